@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test. Tests run in a private network namespace
+# with only loopback up when the machine allows it, so no test can send a packet off the machine.
+# Extra arguments go to ctest (for example -LE slow to leave out the 30-second tests).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+vx_install_packages
+vx_build
+ccache -s 2>/dev/null | grep -E '^(Cacheable calls|  Hits|  Misses)' || true
+
+export QT_QPA_PLATFORM=offscreen
+RUNTIME_DIR="$(mktemp -d)"
+chmod 700 "$RUNTIME_DIR"
+export XDG_RUNTIME_DIR="$RUNTIME_DIR"
+CTEST=(ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$JOBS" --timeout 600 "$@")
+if unshare -n true 2>/dev/null; then
+  echo "test: running in a private network namespace (loopback only)"
+  exec unshare -n bash -c 'ip link set lo up && exec "$@"' bash "${CTEST[@]}"
+fi
+echo "test: no network namespace available here; running on the host network (tests use loopback only)"
+exec "${CTEST[@]}"

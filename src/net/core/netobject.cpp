@@ -1,0 +1,344 @@
+#include "netobject.h"
+
+#include "errorreport.h"
+#include "networktransport.h"
+#include "registryrouter.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+std::atomic<cNetworkTransport*> gNetworkTransport { nullptr };
+
+constexpr const char* kGenericMethodNames[kNumberOfGenericMethods] = {
+    "M_INVALID_MESSAGE",
+    "M_REG_TICK",
+    "M_REPLY_OK",
+    "M_REPLY_FAIL",
+    "M_REG_FIND_OBJECT",
+    "M_TEST_PRINT_REGISTRY",
+    "M_OBJECT_ADD_TO_INFORM_LIST",
+    "M_OBJECT_REMOVE_FROM_INFORM_LIST",
+    "M_OBJECT_ADD_TO_DELETE_LIST",
+    "M_OBJECT_DELETED",
+    "M_ALL_SET_CURRENT_STORE",
+    "M_ALL_GET_CURRENT_STORE",
+    "M_ALL_COPY_DEFAULT_TO_CURRENT_STORE",
+    "M_OBJECT_REMOVE_FROM_DELETE_LIST",
+    "M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED",
+    "M_ALL_UPDATE_CURRENT_STORE",
+    "M_REG_TOCK",
+    "M_TEST_PRINT_MESS_POOLS",
+};
+
+// Size of the subscription payload; remove requests read only the first 8 bytes.
+constexpr UWORD kInformRequestLength = 10;
+constexpr UWORD kRemoveRequestLength = 8;
+
+} // namespace
+
+const char* GenericMethodName(UWORD method)
+{
+    return method < kNumberOfGenericMethods ? kGenericMethodNames[method] : nullptr;
+}
+
+void SetNetworkTransport(cNetworkTransport* transport)
+{
+    gNetworkTransport.store(transport);
+}
+
+cNetworkTransport* GetNetworkTransport()
+{
+    return gNetworkTransport.load();
+}
+
+void SendNetMessage(const cVXNetMessage& message)
+{
+    if (message.GetConnectionId() == kLocalConnection) {
+        if (cRegistryRouter* router = GetRegistryRouter())
+            router->PostNetMessage(message);
+        return;
+    }
+    if (cNetworkTransport* transport = gNetworkTransport.load())
+        transport->SendMessage(message);
+}
+
+void SendNetMessageUDP(const cVXNetMessage& message)
+{
+    if (message.GetConnectionId() == kLocalConnection) {
+        if (cRegistryRouter* router = GetRegistryRouter())
+            router->PostNetMessage(message);
+        return;
+    }
+    if (cNetworkTransport* transport = gNetworkTransport.load())
+        transport->SendMessageUDP(message);
+}
+
+cNetObject::cNetObject(const char* name, UWORD numberOfParameters, bool inTickList, bool inTockList)
+{
+    mNumberOfParameters = numberOfParameters;
+    if (numberOfParameters > kMaxNumberOfParameters)
+        VX_REPORT_ERROR("%s - NumberOfParameters  = 0x%X, exceeds maximum", name ? name : "",
+                        numberOfParameters);
+    if (numberOfParameters > 0)
+        mInformLists.resize(numberOfParameters);
+
+    const char* text = name ? name : "";
+    const std::size_t length = std::strlen(text);
+    if (length > kMaxNameLength) {
+        VX_REPORT_ERROR("ObjectName length too long: %d", static_cast<int>(length));
+        VX_REPORT_ERROR("Name: \"%s\"", text);
+    }
+    // A name that is too long keeps its first 63 characters.
+    std::memcpy(mObjectName, text, std::min<std::size_t>(length, kMaxNameLength));
+    mObjectName[std::min<std::size_t>(length, kMaxNameLength)] = '\0';
+
+    if (cRegistryRouter* router = GetRegistryRouter()) {
+        router->RegisterNetworkObject(this);
+        if (inTickList)
+            router->AddToTickList(this);
+        if (inTockList)
+            router->AddToTockList(this);
+        mRegistered = true;
+    } else {
+        VX_REPORT_ERROR("No registry router for \"%s\"", mObjectName);
+    }
+}
+
+cNetObject::~cNetObject()
+{
+    if (mRegistered) {
+        VX_REPORT_ERROR("This object (%s) should have been unregistered by now", mObjectName);
+        // The router must never keep a pointer to a destroyed object.
+        Unregister();
+    }
+}
+
+void cNetObject::Unregister()
+{
+    const UWORD oldHandle = mHandle;
+    if (mRegistered) {
+        if (cRegistryRouter* router = GetRegistryRouter())
+            router->UnregisterNetworkObject(this);
+        mRegistered = false;
+    }
+
+    cVXNetMessage deleted;
+    deleted.SetMethod(M_OBJECT_DELETED);
+    deleted.SetSource(oldHandle);
+    for (const sDeleteListEntry& entry : mDeleteList) {
+        deleted.SetConnectionId(entry.mConnectionId);
+        deleted.SetDestination(entry.mHandle);
+        SendNetMessage(deleted);
+    }
+    mDeleteList.clear();
+    mInformLists.clear();
+}
+
+void cNetObject::SetHandle(UWORD handle)
+{
+    mHandle = handle;
+    mReplyMessage.SetSource(handle);
+}
+
+cVXNetMessage& cNetObject::PrepareReply(UWORD connectionId, UWORD handle, UWORD method, UWORD length)
+{
+    mReplyMessage.SetConnectionId(connectionId);
+    mReplyMessage.SetDestination(handle);
+    mReplyMessage.SetSource(mHandle);
+    mReplyMessage.SetMethod(method);
+    mReplyMessage.SetLength(length);
+    return mReplyMessage;
+}
+
+void cNetObject::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_OBJECT_ADD_TO_INFORM_LIST:
+        AddObjectToInformList(message);
+        break;
+    case M_OBJECT_REMOVE_FROM_INFORM_LIST:
+        RemoveObjectFromInformList(message);
+        break;
+    case M_OBJECT_ADD_TO_DELETE_LIST:
+        AddObjectToDeleteList(message);
+        break;
+    case M_OBJECT_DELETED:
+        ObjectDeleted(message);
+        break;
+    case M_OBJECT_REMOVE_FROM_DELETE_LIST:
+        RemoveObjectFromDeleteList(message);
+        break;
+    default:
+        VX_REPORT_ERROR("Unknown Method: %X  Source: %X, ConnId: %X ObjectName: \"%s\"",
+                        message.GetMethod(), message.GetSource(), message.GetConnectionId(), mObjectName);
+        break;
+    }
+}
+
+void cNetObject::ActionTick()
+{
+    VX_REPORT_ERROR("Object %s, scanned with no ActionTick?", mObjectName);
+}
+
+void cNetObject::ActionTock()
+{
+    VX_REPORT_ERROR("Object %s, tock scanned with no ActionTock?", mObjectName);
+}
+
+void cNetObject::UpdateNewObject(UWORD, UWORD handle, UWORD, UWORD parameterMethod)
+{
+    VX_REPORT_ERROR("Object Name: \"%s\" SourceMethod: 0x%X, Destination Handle: 0x%X  "
+                    "UpdateNewObject needs overloading to enable sync-up",
+                    mObjectName, parameterMethod, handle);
+}
+
+void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
+{
+    if (message.GetLength() < kInformRequestLength) {
+        VX_REPORT_ERROR("Add to inform list: short payload %u, Object Name: \"%s\"", message.GetLength(),
+                        mObjectName);
+        return;
+    }
+    const UWORD connectionId = message.GetUWORD(0);
+    const UWORD handle = message.GetUWORD(2);
+    const UWORD informMethod = message.GetUWORD(4);
+    const UWORD parameterMethod = message.GetUWORD(6);
+    const UBYTE udp = message.GetUBYTE(8);
+    const UBYTE sendCurrent = message.GetUBYTE(9);
+
+    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    if (index < 0 || index >= mNumberOfParameters) {
+        VX_REPORT_ERROR("Add Parameter out of range Object Name: \"%s\" Parameter: %d, mNumberOfParameters: %d",
+                        mObjectName, index, mNumberOfParameters);
+        return;
+    }
+
+    std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    for (const sInformListEntry& entry : list)
+        if (entry.mConnectionId == connectionId && entry.mHandle == handle && entry.mMethod == informMethod)
+            return;
+    list.push_back({ connectionId, handle, informMethod, udp });
+
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);
+    SendNetMessage(reply);
+
+    if (sendCurrent)
+        UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+}
+
+void cNetObject::RemoveObjectFromInformList(const cVXNetMessage& message)
+{
+    if (message.GetLength() < kRemoveRequestLength) {
+        VX_REPORT_ERROR("Remove from inform list: short payload %u, Object Name: \"%s\"",
+                        message.GetLength(), mObjectName);
+        return;
+    }
+    const UWORD connectionId = message.GetUWORD(0);
+    const UWORD handle = message.GetUWORD(2);
+    const UWORD informMethod = message.GetUWORD(4);
+    const UWORD parameterMethod = message.GetUWORD(6);
+
+    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    if (index < 0 || index >= mNumberOfParameters) {
+        VX_REPORT_ERROR("Remove Parameter out of range. param: %d,  mNumberOfParameters: %d", index,
+                        mNumberOfParameters);
+        return;
+    }
+
+    std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->mConnectionId == connectionId && it->mHandle == handle && it->mMethod == informMethod) {
+            list.erase(std::next(it).base());
+            cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_REMOVE_FROM_DELETE_LIST, 0);
+            SendNetMessage(reply);
+            return;
+        }
+    }
+}
+
+void cNetObject::AddObjectToDeleteList(const cVXNetMessage& message)
+{
+    const UWORD connectionId = message.GetConnectionId();
+    const UWORD handle = message.GetSource();
+    for (sDeleteListEntry& entry : mDeleteList) {
+        if (entry.mConnectionId == connectionId && entry.mHandle == handle) {
+            ++entry.mCount;
+            return;
+        }
+    }
+    mDeleteList.push_back({ connectionId, handle, 1 });
+}
+
+void cNetObject::RemoveObjectFromDeleteList(const cVXNetMessage& message)
+{
+    const UWORD connectionId = message.GetConnectionId();
+    const UWORD handle = message.GetSource();
+    for (auto it = mDeleteList.begin(); it != mDeleteList.end(); ++it) {
+        if (it->mConnectionId == connectionId && it->mHandle == handle) {
+            if (--it->mCount == 0)
+                mDeleteList.erase(it);
+            return;
+        }
+    }
+}
+
+void cNetObject::ObjectDeleted(const cVXNetMessage& message)
+{
+    const UWORD connectionId = message.GetConnectionId();
+    const UWORD handle = message.GetSource();
+    auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId && entry.mHandle == handle; };
+    for (auto& list : mInformLists)
+        std::erase_if(list, matches);
+    std::erase_if(mDeleteList, matches);
+}
+
+void cNetObject::RemoveConnection(UWORD connectionId)
+{
+    auto matches = [&](const auto& entry) { return entry.mConnectionId == connectionId; };
+    for (auto& list : mInformLists)
+        std::erase_if(list, matches);
+    std::erase_if(mDeleteList, matches);
+}
+
+void cNetObject::InformListMembers(const cVXNetMessage& message)
+{
+    const int index = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    if (index < 0 || index >= static_cast<int>(mInformLists.size()))
+        return;
+
+    mInformMessage.CopyFrom(message);
+    mInformMessage.SetSource(mHandle);
+    const UWORD senderConnection = message.GetConnectionId();
+    const UWORD senderHandle = message.GetSource();
+
+    const std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->mHandle == senderHandle && it->mConnectionId == senderConnection)
+            continue;
+        mInformMessage.SetConnectionId(it->mConnectionId);
+        mInformMessage.SetDestination(it->mHandle);
+        mInformMessage.SetMethod(it->mMethod);
+        if (it->mUDP)
+            SendNetMessageUDP(mInformMessage);
+        else
+            SendNetMessage(mInformMessage);
+    }
+}
+
+UWORD cNetObject::GetNumberOfInformListItems(UWORD parameterMethod) const
+{
+    const int index = static_cast<int>(parameterMethod) - PARAMETER_BASE;
+    if (index < 0 || index >= mNumberOfParameters) {
+        VX_REPORT_ERROR("Parameter out of range Object Name: \"%s\" Parameter: %d", mObjectName, index);
+        return 0;
+    }
+    return static_cast<UWORD>(mInformLists[static_cast<std::size_t>(index)].size());
+}
+
+const std::vector<sInformListEntry>* cNetObject::InformList(UWORD parameterIndex) const
+{
+    return parameterIndex < mInformLists.size() ? &mInformLists[parameterIndex] : nullptr;
+}

@@ -1,0 +1,94 @@
+// Base of every network-addressable object: a unique name (at most 63 characters), a handle
+// given by the registry router, parameters with one inform list each, and a delete list of the
+// objects that hold references to this one.
+//
+// Every derived destructor calls Unregister() first, so that no message or tick reaches a
+// half-destroyed object. Objects are created, linked and destroyed on the pump or under the
+// registry lock (LockRegistryRouter).
+#pragma once
+
+#include "netmethods.h"
+#include "vxnetmessage.h"
+#include "vxtypes.h"
+
+#include <vector>
+
+struct sInformListEntry
+{
+    UWORD mConnectionId;
+    UWORD mHandle;
+    UWORD mMethod;
+    UBYTE mUDP;
+};
+
+struct sDeleteListEntry
+{
+    UWORD mConnectionId;
+    UWORD mHandle;
+    UWORD mCount;
+};
+
+class cNetObject
+{
+public:
+    static constexpr int kMaxNameLength = 63;
+
+    cNetObject(const char* name, UWORD numberOfParameters, bool inTickList, bool inTockList);
+    virtual ~cNetObject();
+    cNetObject(const cNetObject&) = delete;
+    cNetObject& operator=(const cNetObject&) = delete;
+
+    virtual void EntrypointMessage(cVXNetMessage& message);
+    virtual void ActionTick();
+    virtual void ActionTock();
+    virtual void RemoveConnection(UWORD connectionId);
+    virtual void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                 UWORD parameterMethod);
+
+    // First step of every derived destructor.
+    void Unregister();
+
+    // Informs the subscribers of the parameter named by the message's method, except the one
+    // that sent the message.
+    void InformListMembers(const cVXNetMessage& message);
+    UWORD GetNumberOfInformListItems(UWORD parameterMethod) const;
+
+    void AddObjectToInformList(const cVXNetMessage& message);
+    void RemoveObjectFromInformList(const cVXNetMessage& message);
+    void AddObjectToDeleteList(const cVXNetMessage& message);
+    void RemoveObjectFromDeleteList(const cVXNetMessage& message);
+    void ObjectDeleted(const cVXNetMessage& message);
+
+    void SetHandle(UWORD handle);
+    UWORD GetHandle() const { return mHandle; }
+    const char* GetObjectName() const { return mObjectName; }
+    UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
+    bool IsRegistered() const { return mRegistered; }
+
+    // Read-only views for diagnostics and tests.
+    const std::vector<sInformListEntry>* InformList(UWORD parameterIndex) const;
+    const std::vector<sDeleteListEntry>& DeleteList() const { return mDeleteList; }
+
+protected:
+    // Builds mReplyMessage as a message of `length` bytes from this object to (connection, handle)
+    // with `method`; the caller fills the payload and sends it.
+    cVXNetMessage& PrepareReply(UWORD connectionId, UWORD handle, UWORD method, UWORD length);
+
+    char mObjectName[kMaxNameLength + 1] {};
+    cVXNetMessage mInformMessage;
+    cVXNetMessage mReplyMessage;
+
+private:
+    // Inform lists keep the newest subscriber first: entries are stored oldest first and walked
+    // from the back.
+    std::vector<sDeleteListEntry> mDeleteList;
+    bool mRegistered = false;
+    UWORD mNumberOfParameters = 0;
+    std::vector<std::vector<sInformListEntry>> mInformLists;
+    UWORD mHandle = kNoHandle;
+};
+
+// A message with connection id 0 is posted into the router's ring; any other goes to the network
+// transport. The message is copied; the caller keeps it.
+void SendNetMessage(const cVXNetMessage& message);
+void SendNetMessageUDP(const cVXNetMessage& message);

@@ -1,0 +1,450 @@
+#include "registryrouter.h"
+
+#include "errorreport.h"
+#include "netobject.h"
+#include "networktransport.h"
+#include "systembuilder.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::atomic<cRegistryRouter*> gRouter { nullptr };
+std::atomic<cSystemBuilder*> gBuilder { nullptr };
+std::atomic<bool> gActionTicksEnabled { false };
+std::atomic<tRouterCreatedHook> gRouterCreatedHook { nullptr };
+
+constexpr std::size_t kMaxPathLength = 128;
+
+} // namespace
+
+cRegistryRouter::cRegistryRouter()
+    : mNameTable(800)
+    , mHandleTable(kMaxHandles, nullptr)
+    , mFreeHandles(kMaxHandles)
+    , mRing(kRingSize, nullptr)
+{
+    for (UWORD i = 0; i < kMaxHandles; ++i)
+        mFreeHandles[i] = static_cast<UWORD>(i + 1);
+    mTickList.reserve(256);
+    mTockList.reserve(64);
+}
+
+cRegistryRouter::~cRegistryRouter()
+{
+    // Buffered messages go back with the pools.
+    if (gRouter.load() == this)
+        gRouter.store(nullptr);
+}
+
+void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
+{
+    QMutexLocker locker(&mRegistryLock);
+    if (!mNameTable.Insert(object->GetObjectName(), object)) {
+        VX_REPORT_ERROR("ERROR! Net object name is not unique, %s", object->GetObjectName());
+        return;
+    }
+    const UWORD handle = TakeHandle();
+    if (handle == kNoHandle) {
+        VX_REPORT_ERROR("Registry is full");
+        return;
+    }
+    object->SetHandle(handle);
+    mHandleTable[handle - 1] = object;
+}
+
+void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
+{
+    QMutexLocker locker(&mRegistryLock);
+    RemoveFromList(mTickList, mTickPosition, object);
+    RemoveFromList(mTockList, mTockPosition, object);
+    mNameTable.Remove(object->GetObjectName(), object);
+    const UWORD handle = object->GetHandle();
+    if (handle >= 1 && handle <= kMaxHandles && mHandleTable[handle - 1] == object) {
+        mHandleTable[handle - 1] = nullptr;
+        ReleaseHandle(handle);
+    }
+}
+
+void cRegistryRouter::RemoveFromList(std::vector<cNetObject*>& list, int& position, const cNetObject* object)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == object) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            if (position >= static_cast<int>(i))
+                --position;
+            return;
+        }
+    }
+}
+
+void cRegistryRouter::AddToTickList(cNetObject* object)
+{
+    QMutexLocker locker(&mRegistryLock);
+    mTickList.push_back(object);
+}
+
+void cRegistryRouter::AddToTockList(cNetObject* object)
+{
+    QMutexLocker locker(&mRegistryLock);
+    mTockList.push_back(object);
+}
+
+UWORD cRegistryRouter::TakeHandle()
+{
+    QMutexLocker locker(&mRegistryLock);
+    const int next = (mTakePosition + 1) % kMaxHandles;
+    if (next == mReleasePosition) {
+        VX_REPORT_ERROR("Not enough handles available!");
+        return kNoHandle;
+    }
+    const UWORD handle = mFreeHandles[static_cast<std::size_t>(mTakePosition)];
+    mTakePosition = next;
+    return handle;
+}
+
+void cRegistryRouter::ReleaseHandle(UWORD handle)
+{
+    QMutexLocker locker(&mRegistryLock);
+    if (mReleasePosition == mTakePosition) {
+        VX_REPORT_ERROR("There are no used handles to release!");
+        return;
+    }
+    mFreeHandles[static_cast<std::size_t>(mReleasePosition)] = handle;
+    mReleasePosition = (mReleasePosition + 1) % kMaxHandles;
+}
+
+void cRegistryRouter::PostNetMessage(const cVXNetMessage& message)
+{
+    if (AddMessageToMessageBuffer(message) && mPumpWaiting.load())
+        WakePump();
+}
+
+bool cRegistryRouter::AddMessageToMessageBuffer(const cVXNetMessage& message)
+{
+    QMutexLocker locker(&mBufferLock);
+    sPooledVXNetMessage* pooled = mPools.GetVXNetMessage(message.GetLength());
+    const int write = mWriteIndex.load(std::memory_order_relaxed);
+    const int next = (write + 1) % kRingSize;
+    if (pooled && next == mReadIndex.load()) {
+        mPools.ReturnVXNetMessage(pooled);
+        pooled = nullptr;
+    }
+    if (!pooled) {
+        if (!mPoolsFullReported) {
+            mPoolsFullReported = true;
+            VX_REPORT_ERROR("Message Pools Full, Message->GetLength() = %X", message.GetLength());
+        }
+        return false;
+    }
+    pooled->mMessage.CopyFrom(message);
+    mRing[static_cast<std::size_t>(write)] = pooled;
+    mBufferedCount.fetch_add(1);
+    mWriteIndex.store(next);
+    return true;
+}
+
+void cRegistryRouter::ProcessMessageBuffer()
+{
+    while (mDispatchEnabled.load()) {
+        const int read = mReadIndex.load(std::memory_order_relaxed);
+        if (read == mWriteIndex.load())
+            break;
+        sPooledVXNetMessage* pooled = mRing[static_cast<std::size_t>(read)];
+        mReadIndex.store((read + 1) % kRingSize);
+        DeliverMessage(pooled->mMessage);
+        QMutexLocker locker(&mBufferLock);
+        mPools.ReturnVXNetMessage(pooled);
+        mBufferedCount.fetch_sub(1);
+    }
+}
+
+void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
+{
+    QMutexLocker locker(&mRegistryLock);
+    const UWORD destination = message.GetDestination();
+    if (destination == 0) {
+        EntrypointMessage(message);
+        return;
+    }
+    if (destination <= kMaxHandles) {
+        if (cNetObject* object = mHandleTable[destination - 1])
+            object->EntrypointMessage(message);
+    }
+}
+
+void cRegistryRouter::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_REG_TICK:
+        TickPass();
+        break;
+    case M_REG_FIND_OBJECT:
+        FindObjectRequest(message);
+        break;
+    case M_TEST_PRINT_REGISTRY:
+        break;
+    case M_REG_TOCK:
+        TockPass();
+        break;
+    case M_TEST_PRINT_MESS_POOLS:
+        PrintMesspools();
+        break;
+    default:
+        VX_REPORT_ERROR("Reg EntrypointMessage unknown method 0x%X, Message->mSource = 0x%X, "
+                        "Message->mConnectionId = 0x%X",
+                        message.GetMethod(), message.GetSource(), message.GetConnectionId());
+        break;
+    }
+}
+
+void cRegistryRouter::RunList(std::vector<cNetObject*>& list, int& position, bool tick)
+{
+    for (position = 0; position < static_cast<int>(list.size()); ++position) {
+        cNetObject* object = list[static_cast<std::size_t>(position)];
+        if (tick)
+            object->ActionTick();
+        else
+            object->ActionTock();
+    }
+    position = -1;
+}
+
+void cRegistryRouter::TickPass()
+{
+    {
+        QMutexLocker locker(&mRegistryLock);
+        RunList(mTickList, mTickPosition, true);
+    }
+    mRouterMessage.SetConnectionId(kLocalConnection);
+    mRouterMessage.SetDestination(0);
+    mRouterMessage.SetSource(0);
+    mRouterMessage.SetMethod(M_REG_TOCK);
+    mRouterMessage.SetLength(0);
+    PostNetMessage(mRouterMessage);
+}
+
+void cRegistryRouter::TockPass()
+{
+    QMutexLocker locker(&mRegistryLock);
+    RunList(mTockList, mTockPosition, false);
+}
+
+void cRegistryRouter::FindObjectRequest(const cVXNetMessage& request)
+{
+    char name[kMaxPathLength];
+    request.GetString(0, name, sizeof name);
+
+    cVXNetMessage reply;
+    reply.SetConnectionId(request.GetConnectionId());
+    reply.SetDestination(request.GetSource());
+    reply.SetSource(0);
+
+    if (const char* slash = std::strchr(name, '/')) {
+        char host[kMaxPathLength];
+        const std::size_t hostLength = static_cast<std::size_t>(slash - name);
+        std::memcpy(host, name, hostLength);
+        host[hostLength] = '\0';
+        cNetworkTransport* transport = GetNetworkTransport();
+        const UWORD connection = transport ? transport->GetConnectionForHost(host) : kNoConnection;
+        if (connection == kNoConnection) {
+            reply.SetMethod(M_REPLY_FAIL);
+            reply.SetLength(0);
+            SendNetMessage(reply);
+            return;
+        }
+        const char* objectName = slash + 1;
+        cVXNetMessage forward;
+        forward.SetConnectionId(connection);
+        forward.SetDestination(0);
+        forward.SetSource(request.GetSource());
+        forward.SetMethod(M_REG_FIND_OBJECT);
+        forward.SetLength(static_cast<UWORD>(std::strlen(objectName) + 1));
+        forward.SetString(objectName, 0);
+        SendNetMessage(forward);
+        return;
+    }
+
+    cNetObject* object = nullptr;
+    {
+        QMutexLocker locker(&mRegistryLock);
+        object = mNameTable.Find(name);
+    }
+    if (object && object->GetHandle() != kNoHandle) {
+        reply.SetMethod(M_REPLY_OK);
+        reply.SetLength(2);
+        reply.SetUWORD(object->GetHandle(), 0);
+    } else {
+        reply.SetMethod(M_REPLY_FAIL);
+        reply.SetLength(0);
+    }
+    SendNetMessage(reply);
+}
+
+void cRegistryRouter::SetMessageDispatchEnabled(bool enabled)
+{
+    mDispatchEnabled.store(enabled);
+}
+
+void cRegistryRouter::RemoveConnection(UWORD connectionId)
+{
+    QMutexLocker locker(&mRegistryLock);
+    for (cNetObject* object : mHandleTable)
+        if (object)
+            object->RemoveConnection(connectionId);
+}
+
+cNetObject* cRegistryRouter::FindObject(const char* name) const
+{
+    QMutexLocker locker(const_cast<QRecursiveMutex*>(&mRegistryLock));
+    return mNameTable.Find(name);
+}
+
+cNetObject* cRegistryRouter::ObjectForHandle(UWORD handle) const
+{
+    QMutexLocker locker(const_cast<QRecursiveMutex*>(&mRegistryLock));
+    return handle >= 1 && handle <= kMaxHandles ? mHandleTable[handle - 1] : nullptr;
+}
+
+void cRegistryRouter::WakePump()
+{
+    QMutexLocker locker(&mPumpMutex);
+    mPumpWake.wakeAll();
+}
+
+void cRegistryRouter::WaitForWork(const std::atomic<bool>& running)
+{
+    // A poster stores the write index before it reads mPumpWaiting; the pump sets mPumpWaiting
+    // before it reads the write index. So either the pump sees the post or the poster wakes it.
+    QMutexLocker locker(&mPumpMutex);
+    mPumpWaiting.store(true);
+    if (running.load() && (!mDispatchEnabled.load() || IsRingEmpty()))
+        mPumpWake.wait(&mPumpMutex);
+    mPumpWaiting.store(false);
+}
+
+namespace {
+
+void AppendMethodDescription(UWORD method, int& adjusted, char* text, std::size_t size)
+{
+    if (method < kNumberOfGenericMethods) {
+        adjusted = method;
+        std::snprintf(text, size, "Is: %s", GenericMethodName(method));
+    } else if (method < NON_PARAMETER_BASE) {
+        adjusted = method;
+        std::snprintf(text, size, "unspecified base method");
+    } else if (method < PARAMETER_BASE) {
+        adjusted = method - NON_PARAMETER_BASE;
+        std::snprintf(text, size, "NON_PARAMETER_BASE method");
+    } else {
+        adjusted = method - PARAMETER_BASE;
+        std::snprintf(text, size, "PARAMETER_BASE method");
+    }
+}
+
+} // namespace
+
+void cRegistryRouter::PrintMesspools()
+{
+    QFile file(QStringLiteral("Messpools.txt"));
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        VX_REPORT_ERROR("Could not open Messpools.txt for writing");
+        return;
+    }
+    const QByteArray time = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss dd/MM/yyyy")).toLatin1();
+    file.write("-------------------Messpools Printout: " + time + "\n");
+
+    auto describe = [this](UWORD handle, char* text, std::size_t size) {
+        if (handle > kMaxHandles)
+            std::snprintf(text, size, "INVALID_HANDLE");
+        else if (handle == 0)
+            std::snprintf(text, size, "Registry");
+        else if (cNetObject* object = mHandleTable[handle - 1])
+            std::snprintf(text, size, "%s", object->GetObjectName());
+        else
+            std::snprintf(text, size, "NULL Object - Handle %d", handle);
+    };
+
+    QMutexLocker locker(&mBufferLock);
+    for (int i = mReadIndex.load(); i != mWriteIndex.load(); i = (i + 1) % kRingSize) {
+        const cVXNetMessage& message = mRing[static_cast<std::size_t>(i)]->mMessage;
+        int adjusted = 0;
+        char methodText[64];
+        AppendMethodDescription(message.GetMethod(), adjusted, methodText, sizeof methodText);
+        char source[96];
+        if (message.GetConnectionId() != 0)
+            std::snprintf(source, sizeof source, "Remote Object - Handle %d", message.GetSource());
+        else
+            describe(message.GetSource(), source, sizeof source);
+        char destination[96];
+        describe(message.GetDestination(), destination, sizeof destination);
+        char line[512];
+        std::snprintf(line, sizeof line,
+                      "Message - Connection ID: %d   RawMethod: %d  Adjusted: %d  %s   Length: %d   "
+                      "Source: \"%s\"   Destination: \"%s\"\n",
+                      message.GetConnectionId(), message.GetMethod(), adjusted, methodText,
+                      message.GetLength(), source, destination);
+        file.write(line);
+    }
+    file.write("----------------------------------End: " + time + "\n");
+}
+
+void CreateRegistryRouterAndSystemBuilder(int mode)
+{
+    gRouter.store(new cRegistryRouter);
+    gBuilder.store(new cSystemBuilder("VXNet System Builder", 0, false, 5, mode));
+    if (tRouterCreatedHook hook = gRouterCreatedHook.load())
+        hook();
+}
+
+void DestroyRegistryRouterAndSystemBuilder()
+{
+    delete gBuilder.exchange(nullptr);
+    delete gRouter.exchange(nullptr);
+}
+
+cRegistryRouter* GetRegistryRouter()
+{
+    return gRouter.load();
+}
+
+cSystemBuilder* GetSystemBuilder()
+{
+    return gBuilder.load();
+}
+
+void SetRouterCreatedHook(tRouterCreatedHook hook)
+{
+    gRouterCreatedHook.store(hook);
+}
+
+void LockRegistryRouter()
+{
+    if (cRegistryRouter* router = gRouter.load())
+        router->LockRegistry();
+}
+
+void UnlockRegistryRouter()
+{
+    if (cRegistryRouter* router = gRouter.load())
+        router->UnlockRegistry();
+}
+
+void SetActionTicksEnabled(bool enabled)
+{
+    gActionTicksEnabled.store(enabled);
+}
+
+bool AreActionTicksEnabled()
+{
+    return gActionTicksEnabled.load();
+}
+
+UWORD GetNumberOfBufferedMessages()
+{
+    cRegistryRouter* router = gRouter.load();
+    return router ? router->GetNumberOfBufferedMessages() : 0;
+}

@@ -1,0 +1,138 @@
+// The registry router: the per-run registry of local network objects (names and handles), the
+// message ring into which any thread posts, the message pools and the tick and tock lists. The
+// message pump (cSyscallThread) empties the ring, delivering one message at a time under the
+// registry lock, strictly in posting order.
+//
+// Lock order (never take a lock on the left while holding one on its right):
+//   registry lock -> system builder list lock -> buffer lock
+//   registry lock -> connection pool lock -> TCP / UDP send lock -> UDP connection send lock
+// The buffer lock is held only for a copy into or out of the ring; the registry lock is never
+// taken while the buffer lock is held. The pump's wake mutex is taken last and alone.
+#pragma once
+
+#include "netobjecthashmap.h"
+#include "vxnetmessage.h"
+#include "vxnetmessagepool.h"
+#include "vxtypes.h"
+
+#include <QMutex>
+#include <QWaitCondition>
+#include <atomic>
+#include <vector>
+
+class cNetObject;
+class cSystemBuilder;
+
+class cRegistryRouter
+{
+public:
+    static constexpr UWORD kMaxHandles = 7500;
+    static constexpr int kRingSize = cVXNetMessagePool::kTotalCount;
+
+    cRegistryRouter();
+    virtual ~cRegistryRouter();
+    cRegistryRouter(const cRegistryRouter&) = delete;
+    cRegistryRouter& operator=(const cRegistryRouter&) = delete;
+
+    void RegisterNetworkObject(cNetObject* object);
+    void UnregisterNetworkObject(cNetObject* object);
+    void AddToTickList(cNetObject* object);
+    void AddToTockList(cNetObject* object);
+
+    UWORD TakeHandle();
+    void ReleaseHandle(UWORD handle);
+
+    // Copies the message into the ring and wakes the pump. Never allocates.
+    void PostNetMessage(const cVXNetMessage& message);
+    // Copies the message into the ring; false when it was dropped (pools or ring full).
+    bool AddMessageToMessageBuffer(const cVXNetMessage& message);
+    // Delivers buffered messages until the ring is empty or dispatch is disabled (pump only).
+    void ProcessMessageBuffer();
+    void DeliverMessage(cVXNetMessage& message);
+    void EntrypointMessage(cVXNetMessage& message);
+
+    void SetMessageDispatchEnabled(bool enabled);
+    bool IsMessageDispatchEnabled() const { return mDispatchEnabled.load(); }
+
+    void RemoveConnection(UWORD connectionId);
+    void PrintMesspools();
+    void PrintRegistry() {}
+
+    void LockRegistry() { mRegistryLock.lock(); }
+    void UnlockRegistry() { mRegistryLock.unlock(); }
+
+    UWORD GetNumberOfBufferedMessages() const { return mBufferedCount.load(); }
+    bool IsRingEmpty() const { return mReadIndex.load() == mWriteIndex.load(); }
+
+    // Look-ups for diagnostics, the discovery objects and tests.
+    cNetObject* FindObject(const char* name) const;
+    cNetObject* ObjectForHandle(UWORD handle) const;
+    ULONG NameTableBucketCount() const { return mNameTable.BucketCount(); }
+
+    // The pump sleeps on this; posters wake it (see syscallthread.cpp).
+    void WakePump();
+    // Waits until a post arrives, the ring is non-empty, or WakePump is called for another reason.
+    void WaitForWork(const std::atomic<bool>& running);
+
+private:
+    void TickPass();
+    void TockPass();
+    void FindObjectRequest(const cVXNetMessage& request);
+    void RunList(std::vector<cNetObject*>& list, int& position, bool tick);
+    static void RemoveFromList(std::vector<cNetObject*>& list, int& position, const cNetObject* object);
+
+    QRecursiveMutex mRegistryLock;
+    QRecursiveMutex mBufferLock;
+    cNetObjectHashMap mNameTable;
+    std::vector<cNetObject*> mHandleTable;
+    std::vector<UWORD> mFreeHandles;
+    int mTakePosition = 0;
+    int mReleasePosition = 0;
+    // Lists run in insertion order; the position keeps a pass correct when an object is removed
+    // during it.
+    std::vector<cNetObject*> mTickList;
+    std::vector<cNetObject*> mTockList;
+    int mTickPosition = -1;
+    int mTockPosition = -1;
+    cVXNetMessage mRouterMessage;
+
+    std::vector<sPooledVXNetMessage*> mRing;
+    std::atomic<int> mWriteIndex { 0 };
+    std::atomic<int> mReadIndex { 0 };
+    std::atomic<UWORD> mBufferedCount { 0 };
+    cVXNetMessagePool mPools;
+    std::atomic<bool> mDispatchEnabled { true };
+    bool mPoolsFullReported = false;
+
+    QMutex mPumpMutex;
+    QWaitCondition mPumpWake;
+    std::atomic<bool> mPumpWaiting { false };
+};
+
+// Process-wide access to the router and builder of the current run.
+void CreateRegistryRouterAndSystemBuilder(int mode);
+void DestroyRegistryRouterAndSystemBuilder();
+cRegistryRouter* GetRegistryRouter();
+cSystemBuilder* GetSystemBuilder();
+
+// Called at the end of CreateRegistryRouterAndSystemBuilder (the transport installs the network
+// connection singleton through it), or nullptr.
+using tRouterCreatedHook = void (*)();
+void SetRouterCreatedHook(tRouterCreatedHook hook);
+
+void LockRegistryRouter();
+void UnlockRegistryRouter();
+
+// RAII form of LockRegistryRouter / UnlockRegistryRouter.
+class cRegistryLocker
+{
+public:
+    cRegistryLocker() { LockRegistryRouter(); }
+    ~cRegistryLocker() { UnlockRegistryRouter(); }
+    cRegistryLocker(const cRegistryLocker&) = delete;
+    cRegistryLocker& operator=(const cRegistryLocker&) = delete;
+};
+
+void SetActionTicksEnabled(bool enabled);
+bool AreActionTicksEnabled();
+UWORD GetNumberOfBufferedMessages();

@@ -1,0 +1,141 @@
+#include "seekobject.h"
+
+#include "errorreport.h"
+#include "registryrouter.h"
+
+#include <cstring>
+
+namespace {
+
+void CopyName(char* dest, const char* source)
+{
+    const std::size_t length = std::min(std::strlen(source ? source : ""), std::size_t(cSeekNameCache::kNameSize - 1));
+    std::memcpy(dest, source ? source : "", length);
+    dest[length] = '\0';
+}
+
+} // namespace
+
+cSeekNameCache::cSeekNameCache(UWORD size)
+    : mEntries(size)
+{
+}
+
+bool cSeekNameCache::Find(const char* name, UWORD& connectionId, UWORD& handle)
+{
+    const std::size_t count = mEntries.size();
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t i = (mLastHit + step) % count;
+        const sEntry& entry = mEntries[i];
+        if (entry.mValid && std::strcmp(entry.mName, name) == 0) {
+            connectionId = entry.mConnectionId;
+            handle = entry.mHandle;
+            mLastHit = static_cast<UWORD>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void cSeekNameCache::Add(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (mEntries.empty())
+        return;
+    sEntry& entry = mEntries[mInsertPosition];
+    CopyName(entry.mName, name);
+    entry.mConnectionId = connectionId;
+    entry.mHandle = handle;
+    entry.mValid = 10;
+    mInsertPosition = static_cast<UWORD>((mInsertPosition + 1) % mEntries.size());
+}
+
+void cSeekNameCache::Clear()
+{
+    for (sEntry& entry : mEntries)
+        entry.mValid = 0;
+}
+
+cSeekObject::cSeekObject(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize)
+    : cNetObject(name, numberOfParameters, inTickList, false)
+{
+    if (cacheSize)
+        mNameCache = new cSeekNameCache(cacheSize);
+}
+
+cSeekObject::~cSeekObject()
+{
+    Unregister();
+    delete mNameCache;
+}
+
+bool cSeekObject::Seek(const char* name)
+{
+    if (mSeekPending)
+        return true;
+    CopyName(mSeekName, name);
+
+    UWORD connectionId = kNoConnection;
+    UWORD handle = kNoHandle;
+    if (mNameCache && mNameCache->Find(mSeekName, connectionId, handle)) {
+        // Answered from the cache, but still delivered by the pump, never inside Seek.
+        mSeekMessage.SetConnectionId(connectionId);
+        mSeekMessage.SetDestination(GetHandle());
+        mSeekMessage.SetSource(0);
+        mSeekMessage.SetMethod(M_REPLY_OK);
+        mSeekMessage.SetLength(3);
+        mSeekMessage.SetUWORD(handle, 0);
+        mSeekMessage.SetUBYTE(0, 2);
+        mSeekPending = true;
+        if (cRegistryRouter* router = GetRegistryRouter())
+            router->PostNetMessage(mSeekMessage);
+        return false;
+    }
+
+    mSeekPending = true;
+    cVXNetMessage& request = PrepareReply(kLocalConnection, 0, M_REG_FIND_OBJECT,
+                                          static_cast<UWORD>(std::strlen(mSeekName) + 1));
+    request.SetString(mSeekName, 0);
+    SendNetMessage(request);
+    return false;
+}
+
+void cSeekObject::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_REPLY_OK:
+        if (mSeekPending) {
+            mSeekPending = false;
+            if (message.GetLength() < 2) {
+                VX_REPORT_ERROR("Seek reply without handle for \"%s\"", mSeekName);
+                FoundObject(mSeekName, kNoConnection, kNoHandle);
+                return;
+            }
+            const UWORD handle = message.GetUWORD(0);
+            if (mNameCache && message.GetLength() == 2)
+                mNameCache->Add(mSeekName, message.GetConnectionId(), handle);
+            FoundObject(mSeekName, message.GetConnectionId(), handle);
+        }
+        break;
+    case M_REPLY_FAIL:
+        if (mSeekPending) {
+            mSeekPending = false;
+            FoundObject(mSeekName, kNoConnection, kNoHandle);
+        }
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cSeekObject::RemoveConnection(UWORD connectionId)
+{
+    cNetObject::RemoveConnection(connectionId);
+    ClearNameCache();
+}
+
+void cSeekObject::ClearNameCache()
+{
+    if (mNameCache)
+        mNameCache->Clear();
+}

@@ -1,0 +1,63 @@
+// A network object that finds other objects by name (locally, or "host/name" on a connected
+// unit) and receives the answer asynchronously in FoundObject. An optional cache answers repeated
+// searches for names already found without asking the router.
+#pragma once
+
+#include "netobject.h"
+
+#include <vector>
+
+class cSeekNameCache
+{
+public:
+    static constexpr int kNameSize = 128;
+
+    explicit cSeekNameCache(UWORD size);
+
+    bool Find(const char* name, UWORD& connectionId, UWORD& handle);
+    void Add(const char* name, UWORD connectionId, UWORD handle);
+    void Clear();
+    UWORD Size() const { return static_cast<UWORD>(mEntries.size()); }
+
+private:
+    struct sEntry
+    {
+        char mName[kNameSize] {};
+        UWORD mConnectionId = kNoConnection;
+        UWORD mHandle = kNoHandle;
+        UBYTE mValid = 0; // 0 empty, 10 filled
+    };
+    std::vector<sEntry> mEntries;
+    UWORD mInsertPosition = 0;
+    UWORD mLastHit = 0;
+};
+
+class cSeekObject : public cNetObject
+{
+public:
+    cSeekObject(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize);
+    ~cSeekObject() override;
+
+    // True: a search is already pending and nothing was done. False: the search has started; the
+    // answer arrives later on the pump in FoundObject.
+    bool Seek(const char* name);
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void RemoveConnection(UWORD connectionId) override;
+    // The answer of a search; connection id and handle are 0xFFFF when nothing was found.
+    virtual void FoundObject(const char* name, UWORD connectionId, UWORD handle) = 0;
+
+    void ClearNameCache();
+    bool IsSeekPending() const { return mSeekPending; }
+
+protected:
+    // Forgets a pending search whose answer will never come.
+    void CancelSeek() { mSeekPending = false; }
+    const char* SeekName() const { return mSeekName; }
+
+private:
+    cSeekNameCache* mNameCache = nullptr;
+    cVXNetMessage mSeekMessage;
+    char mSeekName[cSeekNameCache::kNameSize] {};
+    bool mSeekPending = false;
+};

@@ -1,0 +1,270 @@
+#include "systembuilder.h"
+
+#include "errorreport.h"
+#include "networktransport.h"
+#include "registryrouter.h"
+
+#include <cstring>
+
+namespace {
+
+bool CopyPath(char* dest, const char* path)
+{
+    const char* text = path ? path : "";
+    const std::size_t length = std::strlen(text);
+    if (length >= sParameterLinkingCommand::kPathSize)
+        return false;
+    std::memcpy(dest, text, length + 1);
+    return true;
+}
+
+// The unit part of a path: the text before the first "/", or the whole path.
+void UnitOfPath(const char* path, char* unit, std::size_t size)
+{
+    const char* slash = std::strchr(path, '/');
+    std::size_t length = slash ? static_cast<std::size_t>(slash - path) : std::strlen(path);
+    if (length >= size)
+        length = size - 1;
+    std::memcpy(unit, path, length);
+    unit[length] = '\0';
+}
+
+constexpr UWORD kLinkRequestLength = 10;
+
+} // namespace
+
+sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
+                                                       const char* destinationPath, UWORD destinationMethod,
+                                                       bool bothDirections, UBYTE unlink,
+                                                       UBYTE sendCurrentValue)
+{
+    sParameterLinkingCommand command;
+    command.mSourceMethod = sourceMethod;
+    command.mDestinationMethod = destinationMethod;
+    if (!CopyPath(command.mSourcePath, sourcePath))
+        VX_REPORT_ERROR("Linking path too long: %.127s...", sourcePath);
+    if (!CopyPath(command.mDestinationPath, destinationPath))
+        VX_REPORT_ERROR("Linking path too long: %.127s...", destinationPath);
+    command.mUnlink = unlink;
+    command.mSendCurrentValue = sendCurrentValue;
+    command.mBothDirections = bothDirections ? 1 : 0;
+    return command;
+}
+
+void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                UBYTE sendCurrentValue)
+{
+    if (std::strlen(sourcePath ? sourcePath : "") >= sParameterLinkingCommand::kPathSize
+        || std::strlen(destinationPath ? destinationPath : "") >= sParameterLinkingCommand::kPathSize) {
+        VX_REPORT_ERROR("Linking path too long, command not queued: %.127s -> %.127s",
+                        sourcePath ? sourcePath : "", destinationPath ? destinationPath : "");
+        return;
+    }
+    const sParameterLinkingCommand command = CreateParameterLinkingCommand(
+        sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink, sendCurrentValue);
+    if (cSystemBuilder* builder = GetSystemBuilder())
+        builder->AddLinkCommandToList(command, bothDirections);
+    else
+        VX_REPORT_ERROR("No system builder for link %s -> %s", command.mSourcePath, command.mDestinationPath);
+}
+
+cSystemBuilder::cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize,
+                               int mode)
+    : cSeekObject(name, numberOfParameters, inTickList, cacheSize)
+    , mMode(mode)
+{
+}
+
+cSystemBuilder::~cSystemBuilder()
+{
+    Unregister();
+}
+
+void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& command, bool bothDirections)
+{
+    QMutexLocker locker(&mListLock);
+    ++mPendingCount;
+    ++mAddedCount;
+    ++mListedCount;
+    const bool wasEmpty = mCommands.empty();
+    mCommands.push_back(command);
+    mCommands.back().mBothDirections = bothDirections ? 1 : 0;
+    if (!wasEmpty)
+        return;
+    if (mState != IDLE) {
+        VX_REPORT_ERROR("Empty linking list but not idle");
+        return;
+    }
+    ClearNameCache();
+    mBusy = true;
+    LinkingStarted();
+    ProcessEvent(SB_START_NEXT, kNoConnection, kNoHandle);
+}
+
+void cSystemBuilder::EntrypointMessage(cVXNetMessage& message)
+{
+    QMutexLocker locker(&mListLock);
+    cSeekObject::EntrypointMessage(message);
+}
+
+void cSystemBuilder::SeekCurrent(const char* path)
+{
+    if (Seek(path))
+        VX_REPORT_ERROR("System builder seek already pending for %s", path);
+}
+
+void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle)
+{
+    QMutexLocker locker(&mListLock);
+    if (mCommands.empty()) {
+        VX_REPORT_ERROR("ACTION_ERROR");
+        return;
+    }
+    sParameterLinkingCommand& command = mCommands.front();
+    switch (mState) {
+    case IDLE:
+        if (event == SB_START_NEXT) {
+            mState = SEEKING_SOURCE;
+            mNotFoundReported = false;
+            SeekCurrent(command.mSourcePath);
+        } else {
+            VX_REPORT_ERROR("ACTION_ERROR");
+        }
+        break;
+    case SEEKING_SOURCE:
+        if (event == SB_OBJECT_FOUND) {
+            mState = SEEKING_DESTINATION;
+            mSourceConnection = connectionId;
+            mSourceHandle = handle;
+            SeekCurrent(command.mDestinationPath);
+        } else {
+            SeekCurrent(command.mSourcePath);
+        }
+        break;
+    case SEEKING_DESTINATION:
+        if (event == SB_OBJECT_FOUND) {
+            mState = IDLE;
+            mDestinationConnection = connectionId;
+            mDestinationHandle = handle;
+            SendLink(command);
+            --mPendingCount;
+            ++mProcessedCount;
+            NextCommand();
+        } else if (event == SB_OBJECT_NOT_FOUND) {
+            SeekCurrent(command.mDestinationPath);
+        } else {
+            mState = SEEKING_SOURCE;
+            SeekCurrent(command.mSourcePath);
+        }
+        break;
+    default:
+        VX_REPORT_ERROR("Unhandle action in system builder, %d", mState);
+        break;
+    }
+}
+
+void cSystemBuilder::FoundObject(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (handle != kNoHandle)
+        ProcessEvent(SB_OBJECT_FOUND, connectionId, handle);
+    else
+        ObjectNotFound(name, connectionId, kNoHandle);
+}
+
+void cSystemBuilder::ObjectNotFound(const char* path, UWORD connectionId, UWORD handle)
+{
+    QMutexLocker locker(&mListLock);
+    if (mCommands.empty())
+        return;
+    const sParameterLinkingCommand& command = mCommands.front();
+    if (command.mCallBackFunction) {
+        command.mCallBackFunction(command);
+        mState = IDLE;
+        --mPendingCount;
+        ++mProcessedCount;
+        NextCommand();
+        return;
+    }
+    if (!mNotFoundReported) {
+        mNotFoundReported = true;
+        VX_REPORT_ERROR("Can't find = %s", path);
+        VX_REPORT_ERROR("mSourcePath = %s, mDestinationPath = %s", command.mSourcePath, command.mDestinationPath);
+    }
+    ProcessEvent(SB_OBJECT_NOT_FOUND, connectionId, handle);
+}
+
+void cSystemBuilder::SendLink(const sParameterLinkingCommand& command)
+{
+    const UWORD method = command.mUnlink ? M_OBJECT_REMOVE_FROM_INFORM_LIST : M_OBJECT_ADD_TO_INFORM_LIST;
+
+    cVXNetMessage& toSource = PrepareReply(mSourceConnection, mSourceHandle, method, kLinkRequestLength);
+    toSource.SetUWORD(mDestinationConnection, 0);
+    toSource.SetUWORD(mDestinationHandle, 2);
+    toSource.SetUWORD(command.mDestinationMethod, 4);
+    toSource.SetUWORD(command.mSourceMethod, 6);
+    toSource.SetUBYTE(command.mUnlink ? 0 : command.mUDP, 8);
+    toSource.SetUBYTE(command.mUnlink ? 0 : command.mSendCurrentValue, 9);
+    SendNetMessage(toSource);
+
+    if (!command.mBothDirections)
+        return;
+    cVXNetMessage& toDestination = PrepareReply(mDestinationConnection, mDestinationHandle, method, kLinkRequestLength);
+    toDestination.SetUWORD(mSourceConnection, 0);
+    toDestination.SetUWORD(mSourceHandle, 2);
+    toDestination.SetUWORD(command.mSourceMethod, 4);
+    toDestination.SetUWORD(command.mDestinationMethod, 6);
+    toDestination.SetUBYTE(command.mUnlink ? 0 : command.mUDP, 8);
+    toDestination.SetUBYTE(0, 9);
+    SendNetMessage(toDestination);
+}
+
+void cSystemBuilder::NextCommand()
+{
+    if (!mCommands.empty())
+        mCommands.pop_front();
+    if (!mCommands.empty()) {
+        ProcessEvent(SB_START_NEXT, kNoConnection, kNoHandle);
+        return;
+    }
+    LinkingFinished();
+    mBusy = false;
+}
+
+void cSystemBuilder::RemoveConnection(UWORD connectionId)
+{
+    QMutexLocker locker(&mListLock);
+    if (mMode == 0) {
+        if (mCommands.empty())
+            return;
+        ClearNameCache();
+        cNetworkTransport* transport = GetNetworkTransport();
+        char host[sParameterLinkingCommand::kPathSize];
+        if (!transport || !transport->GetHostNameOfConnection(connectionId, host, sizeof host))
+            return;
+        const sParameterLinkingCommand& command = mCommands.front();
+        char unit[sParameterLinkingCommand::kPathSize];
+        UnitOfPath(command.mSourcePath, unit, sizeof unit);
+        if (std::strcmp(unit, host) == 0) {
+            CancelSeek();
+            ObjectNotFound(command.mSourcePath, connectionId, kNoHandle);
+            return;
+        }
+        UnitOfPath(command.mDestinationPath, unit, sizeof unit);
+        if (std::strcmp(unit, host) == 0) {
+            CancelSeek();
+            ObjectNotFound(command.mDestinationPath, connectionId, kNoHandle);
+        }
+        return;
+    }
+    if (mMode == 1) {
+        mListedCount -= static_cast<int>(mCommands.size());
+        mCommands.clear();
+        mState = IDLE;
+        mSourceConnection = mSourceHandle = kNoConnection;
+        mDestinationConnection = mDestinationHandle = kNoConnection;
+        mPendingCount = 0;
+        mBusy = false;
+        CancelSeek();
+    }
+}

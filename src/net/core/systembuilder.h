@@ -1,0 +1,97 @@
+// The system builder links objects named by path: for each queued linking command it seeks the
+// source, then the destination, then subscribes the destination to the source's parameter (and,
+// in both directions, the source to the destination's). A path is an object name, or a unit's
+// host, "/" and an object name, so local and remote objects are linked alike. One builder per run.
+#pragma once
+
+#include "seekobject.h"
+
+#include <QMutex>
+#include <atomic>
+#include <deque>
+
+struct sParameterLinkingCommand;
+using tLinkingCallback = void (*)(const sParameterLinkingCommand& command);
+
+struct sParameterLinkingCommand
+{
+    static constexpr int kPathSize = 128; // paths of up to 127 characters
+
+    UWORD mSourceMethod = 0;
+    UWORD mDestinationMethod = 0;
+    char mSourcePath[kPathSize] {};
+    char mDestinationPath[kPathSize] {};
+    UBYTE mUDP = 0;
+    UBYTE mSendCurrentValue = 0;
+    UBYTE mUnlink = 0;
+    UBYTE mBothDirections = 0;
+    void* mCallBackObject = nullptr;
+    // Called instead of retrying when an object of the command cannot be found.
+    tLinkingCallback mCallBackFunction = nullptr;
+};
+
+enum eSystemBuilderEvent {
+    SB_OBJECT_FOUND = 0,
+    SB_OBJECT_NOT_FOUND = 1,
+    SB_START_NEXT = 2,
+};
+
+// Queues a link with the current builder (UDP off, no callback). Paths longer than 127
+// characters are reported and the command is not queued.
+void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                UBYTE sendCurrentValue);
+sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
+                                                       const char* destinationPath, UWORD destinationMethod,
+                                                       bool bothDirections, UBYTE unlink,
+                                                       UBYTE sendCurrentValue);
+
+class cSystemBuilder : public cSeekObject
+{
+public:
+    enum eState { IDLE = 0, SEEKING_SOURCE = 1, SEEKING_DESTINATION = 2 };
+
+    cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize, int mode);
+    ~cSystemBuilder() override;
+
+    void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bothDirections);
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void RemoveConnection(UWORD connectionId) override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+    // Hooks called when the builder becomes busy and when it becomes idle again.
+    virtual void LinkingStarted() {}
+    virtual void LinkingFinished() {}
+
+    void ProcessEvent(eSystemBuilderEvent event, UWORD connectionId, UWORD handle);
+    void ObjectNotFound(const char* path, UWORD connectionId, UWORD handle);
+
+    bool IsBusy() const { return mBusy.load(); }
+    int GetListedCount() const { return mListedCount.load(); }
+    int GetProcessedCount() const { return mProcessedCount.load(); }
+    int GetAddedCount() const { return mAddedCount.load(); }
+    UWORD GetPendingCount() const { return mPendingCount.load(); }
+    int GetState() const { return mState; }
+    int GetMode() const { return mMode; }
+
+private:
+    void SendLink(const sParameterLinkingCommand& command);
+    void NextCommand();
+    void SeekCurrent(const char* path);
+
+    QRecursiveMutex mListLock;
+    int mState = IDLE;
+    std::deque<sParameterLinkingCommand> mCommands;
+    UWORD mSourceConnection = kNoConnection;
+    UWORD mSourceHandle = kNoHandle;
+    UWORD mDestinationConnection = kNoConnection;
+    UWORD mDestinationHandle = kNoHandle;
+    int mMode;
+    std::atomic<UWORD> mPendingCount { 0 };
+    std::atomic<bool> mBusy { false };
+    std::atomic<int> mAddedCount { 0 };
+    std::atomic<int> mListedCount { 0 };
+    std::atomic<int> mProcessedCount { 0 };
+    // A missing object is reported once per command, not on every retry.
+    bool mNotFoundReported = false;
+};

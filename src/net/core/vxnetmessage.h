@@ -1,0 +1,82 @@
+// A network message: header (connection id, destination and source handles, method) and an owned
+// payload of up to 65,535 bytes. Words and longs in the payload are big-endian.
+//
+// Payloads arrive from units over the network, so every accessor is bounds-checked against the
+// payload length: a read past the end reports and yields 0, a write past the end reports and
+// writes nothing, a string read stops at the payload end. Well-formed traffic is unaffected.
+#pragma once
+
+#include "vxtypes.h"
+
+#include <cstddef>
+
+class cVXNetMessage
+{
+public:
+    cVXNetMessage() = default;
+    explicit cVXNetMessage(UWORD length);
+    cVXNetMessage(const cVXNetMessage& other);
+    cVXNetMessage& operator=(const cVXNetMessage& other) { return CopyFrom(other); }
+    ~cVXNetMessage();
+
+    cVXNetMessage& CopyFrom(const cVXNetMessage& other);
+
+    // Sets the payload length. Growing beyond the allocated buffer allocates a new buffer of
+    // exactly that size and does not keep the old payload; shrinking keeps buffer and bytes.
+    void SetLength(UWORD length);
+    UWORD GetLength() const { return mLength; }
+    UWORD GetAllocatedLength() const { return mAllocatedLength; }
+
+    UWORD GetConnectionId() const { return mConnectionId; }
+    void SetConnectionId(UWORD id) { mConnectionId = id; }
+    UWORD GetDestination() const { return mDestination; }
+    void SetDestination(UWORD handle) { mDestination = handle; }
+    UWORD GetSource() const { return mSource; }
+    void SetSource(UWORD handle) { mSource = handle; }
+    UWORD GetMethod() const { return mMethod; }
+    void SetMethod(UWORD method) { mMethod = method; }
+
+    UBYTE GetUBYTE(UWORD offset) const;
+    void SetUBYTE(UBYTE value, UWORD offset);
+    UWORD GetUWORD(UWORD offset) const;
+    SWORD GetSWORD(UWORD offset) const { return static_cast<SWORD>(GetUWORD(offset)); }
+    void SetUWORD(UWORD value, UWORD offset);
+    void SetSWORD(SWORD value, UWORD offset) { SetUWORD(static_cast<UWORD>(value), offset); }
+    ULONG GetULONG(UWORD offset) const;
+    SLONG GetSLONG(UWORD offset) const { return static_cast<SLONG>(GetULONG(offset)); }
+    void SetULONG(ULONG value, UWORD offset);
+    void SetSLONG(SLONG value, UWORD offset) { SetULONG(static_cast<ULONG>(value), offset); }
+
+    // Copies the text with its terminating zero; the length is not changed. A text that does not
+    // fit before the payload end is reported and not written.
+    void SetString(const char* text, UWORD offset);
+    // Copies the NUL-terminated text at the offset into `dest` (at most size - 1 characters,
+    // always terminated), stopping at the payload end. Returns the number of characters copied.
+    std::size_t GetString(UWORD offset, char* dest, std::size_t size) const;
+    // Number of characters before the terminator at the offset, or before the payload end when
+    // there is no terminator.
+    std::size_t StringLength(UWORD offset) const;
+
+    // A pointer into the payload (offset up to the length; the end pointer for offset == length),
+    // or nullptr past the end.
+    UBYTE* GetPayloadPointer(UWORD offset);
+    const UBYTE* GetPayloadPointer(UWORD offset) const;
+
+    // True when `count` bytes from `offset` lie inside the payload.
+    bool HasBytes(UWORD offset, std::size_t count) const
+    {
+        return static_cast<std::size_t>(offset) + count <= mLength;
+    }
+
+private:
+    bool CheckRead(UWORD offset, std::size_t count) const;
+    bool CheckWrite(UWORD offset, std::size_t count) const;
+
+    UWORD mLength = 0;
+    UWORD mAllocatedLength = 0;
+    UBYTE* mData = nullptr;
+    UWORD mConnectionId = kNoConnection;
+    UWORD mDestination = kNoHandle;
+    UWORD mSource = 0;
+    UWORD mMethod = 0;
+};

@@ -1,0 +1,211 @@
+#include "nettesthelpers.h"
+#include "testregistry.h"
+
+#include <QTest>
+
+using vxtest::cRecordingProbe;
+using vxtest::MakeMessage;
+using vxtest::MakeSubscription;
+
+class TestNetObject : public QObject
+{
+    Q_OBJECT
+private:
+    static void Subscribe(vxtest::cTestRuntime& runtime, cNetObject& source, cNetObject& subscriber,
+                          UWORD informMethod = PARAMETER_BASE, UWORD parameter = PARAMETER_BASE, UBYTE sendCurrent = 0)
+    {
+        runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, subscriber.GetHandle(),
+                                      informMethod, parameter, 0, sendCurrent));
+        runtime.Drain();
+    }
+
+private slots:
+    void subscribersAreInformedNewestFirstButNotTheSender()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe source("Source", 2, true);
+        cRecordingProbe a("A"), b("B"), c("C");
+        Subscribe(runtime, source, a);
+        Subscribe(runtime, source, b);
+        Subscribe(runtime, source, c);
+        QCOMPARE(a.Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
+
+        // A change from B reaches C and A, newest first, never back to B.
+        runtime.Post(MakeMessage(source.GetHandle(), PARAMETER_BASE, { 0x12, 0x34 }, b.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(c.Count(PARAMETER_BASE), 1);
+        QCOMPARE(a.Count(PARAMETER_BASE), 1);
+        QCOMPARE(b.Count(PARAMETER_BASE), 0);
+        const cVXNetMessage informed = c.ReceivedWithMethod(PARAMETER_BASE).front();
+        QCOMPARE(informed.GetSource(), source.GetHandle());
+        QCOMPARE(informed.GetUWORD(0), UWORD(0x1234));
+
+        // From a sender that is not subscribed every subscriber hears it, C first.
+        struct cOrderProbe : cNetObject {
+            cOrderProbe(const char* n, QList<QString>* log) : cNetObject(n, 1, false, false), mLog(log) {}
+            ~cOrderProbe() override { Unregister(); }
+            void EntrypointMessage(cVXNetMessage& m) override
+            {
+                if (m.GetMethod() == PARAMETER_BASE) *mLog << GetObjectName(); else cNetObject::EntrypointMessage(m);
+            }
+            QList<QString>* mLog;
+        };
+        QList<QString> log;
+        cRecordingProbe source2("Source 2", 1, true);
+        cOrderProbe x("X", &log), y("Y", &log), z("Z", &log);
+        Subscribe(runtime, source2, x);
+        Subscribe(runtime, source2, y);
+        Subscribe(runtime, source2, z);
+        runtime.Post(MakeMessage(source2.GetHandle(), PARAMETER_BASE, { 0, 1 }, 0xFFFF, 0xFFFF));
+        runtime.Drain();
+        QCOMPARE(log, (QList<QString> { "Z", "Y", "X" }));
+    }
+
+    void duplicateAndSecondMethodSubscriptions()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe source("Source", 1);
+        cRecordingProbe subscriber("Subscriber", 2);
+        Subscribe(runtime, source, subscriber);
+        Subscribe(runtime, source, subscriber);
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(1));
+        QCOMPARE(subscriber.Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
+
+        Subscribe(runtime, source, subscriber, PARAMETER_BASE + 1);
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
+        QCOMPARE(subscriber.Count(M_OBJECT_ADD_TO_DELETE_LIST), 2);
+        QCOMPARE(subscriber.DeleteList().size(), std::size_t(1));
+        QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(2));
+        QCOMPARE(subscriber.DeleteList().front().mHandle, source.GetHandle());
+    }
+
+    void sendCurrentValueAsksUpdateNewObject()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe source("Source", 1);
+        source.SetValue(0x0BCD);
+        cRecordingProbe subscriber("Subscriber");
+        Subscribe(runtime, source, subscriber, 0x1005, PARAMETER_BASE, 1);
+        QCOMPARE(source.UpdateRequests(), 1);
+        const auto values = subscriber.ReceivedWithMethod(0x1005);
+        QCOMPARE(values.size(), std::size_t(1));
+        QCOMPARE(values.front().GetUWORD(0), UWORD(0x0BCD));
+    }
+
+    void outOfRangeAndShortRequestsAreReported()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cRecordingProbe source("Source", 2);
+        cRecordingProbe none("No Parameters", 0);
+        cRecordingProbe subscriber("Subscriber");
+        Subscribe(runtime, source, subscriber, PARAMETER_BASE, 0x0FFF);
+        Subscribe(runtime, source, subscriber, PARAMETER_BASE, PARAMETER_BASE + 2);
+        Subscribe(runtime, none, subscriber, PARAMETER_BASE, PARAMETER_BASE);
+        QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"Source\" Parameter: -1, mNumberOfParameters: 2"), 1);
+        QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"Source\" Parameter: 2, mNumberOfParameters: 2"), 1);
+        QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"No Parameters\" Parameter: 0, mNumberOfParameters: 0"), 1);
+        QCOMPARE(subscriber.Count(M_OBJECT_ADD_TO_DELETE_LIST), 0);
+
+        // A subscription request cut short on the wire changes nothing.
+        runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, { 0, 0, 0, 9, 0x10 }));
+        runtime.Drain();
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
+        QVERIFY(capture.HasError("short payload 5"));
+
+        struct cPlain : cNetObject {
+            cPlain() : cNetObject("Plain", 0, false, false) {}
+            ~cPlain() override { Unregister(); }
+        } plain;
+        runtime.Post(MakeMessage(plain.GetHandle(), 0x555, {}, 3, 0));
+        runtime.Drain();
+        QVERIFY(capture.HasError("Unknown Method: 555  Source: 3, ConnId: 0 ObjectName: \"Plain\""));
+    }
+
+    void removeAndDeleteLists()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe source("Source", 2);
+        cRecordingProbe subscriber("Subscriber");
+        // Removing what does not exist sends nothing.
+        runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, subscriber.GetHandle(),
+                                      PARAMETER_BASE, PARAMETER_BASE));
+        runtime.Drain();
+        QCOMPARE(subscriber.Received().size(), std::size_t(0));
+
+        Subscribe(runtime, source, subscriber, PARAMETER_BASE, PARAMETER_BASE);
+        Subscribe(runtime, source, subscriber, PARAMETER_BASE, PARAMETER_BASE + 1);
+        QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(2));
+        runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, subscriber.GetHandle(),
+                                      PARAMETER_BASE, PARAMETER_BASE));
+        runtime.Drain();
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
+        QCOMPARE(subscriber.Count(M_OBJECT_REMOVE_FROM_DELETE_LIST), 1);
+        QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(1));
+
+        // M_OBJECT_DELETED from the subscriber removes it from every list at once.
+        Subscribe(runtime, source, subscriber, 0x1009, PARAMETER_BASE);
+        runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_DELETED, {}, subscriber.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE + 1), UWORD(0));
+    }
+
+    void destroyedObjectTellsItsDeleteList()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe subscriber("Subscriber");
+        auto source = std::make_unique<cRecordingProbe>("Source", 1);
+        const UWORD sourceHandle = source->GetHandle();
+        Subscribe(runtime, *source, subscriber);
+        // The source is on the subscriber's delete list; deleting the subscriber tells the source.
+        auto other = std::make_unique<cRecordingProbe>("Other", 1);
+        Subscribe(runtime, subscriber, *other);
+        QCOMPARE(other->DeleteList().size(), std::size_t(1));
+        source.reset();
+        runtime.Drain();
+        QCOMPARE(subscriber.DeleteList().size(), std::size_t(1)); // the entry for the source stays
+        // An object gone before its deletion notice arrives drops nothing else.
+        QVERIFY(runtime.Router().ObjectForHandle(sourceHandle) == nullptr);
+
+        vxtest::cReportCapture capture;
+        struct cForgetful : cNetObject {
+            cForgetful() : cNetObject("Forgetful", 0, true, false) {}
+        };
+        { cForgetful forgetful; }
+        QVERIFY(capture.HasError("This object (Forgetful) should have been unregistered by now"));
+        runtime.TickPass(); // the router holds no pointer to it any more
+    }
+
+    void removeConnectionKeepsOtherConnections()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe source("Source", 1);
+        for (UWORD connection : { 0, 3, 4 })
+            runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, connection, 20 + connection,
+                                          PARAMETER_BASE, PARAMETER_BASE));
+        runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_ADD_TO_DELETE_LIST, {}, 7, 3));
+        runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_ADD_TO_DELETE_LIST, {}, 7, 4));
+        runtime.Drain();
+        source.RemoveConnection(3);
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
+        QCOMPARE(source.DeleteList().size(), std::size_t(1));
+        QCOMPARE(source.DeleteList().front().mConnectionId, UWORD(4));
+    }
+
+    void longNamesAndTooManyParametersAreReported()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        const QByteArray longName(70, 'n');
+        cRecordingProbe probe(longName.constData(), 0);
+        QVERIFY(capture.HasError("ObjectName length too long: 70"));
+        QCOMPARE(QByteArray(probe.GetObjectName()), QByteArray(63, 'n'));
+        QVERIFY(probe.GetHandle() != kNoHandle);
+        cRecordingProbe many("Many", 0xF001);
+        QVERIFY(capture.HasError("Many - NumberOfParameters  = 0xF001, exceeds maximum"));
+    }
+};
+
+VX_TEST_CLASS(TestNetObject)
+#include "tst_netobject.moc"

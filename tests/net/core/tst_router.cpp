@@ -1,0 +1,366 @@
+#include "nettesthelpers.h"
+#include "networktransport.h"
+#include "systembuilder.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+namespace {
+
+// Checks that messages arrive in the order of the sequence numbers in their payload.
+class cSequenceChecker : public cNetObject
+{
+public:
+    cSequenceChecker()
+        : cNetObject("Sequence Checker", 1, false, false)
+    {
+    }
+    ~cSequenceChecker() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const ULONG sequence = message.GetULONG(0);
+        if (sequence != mExpected)
+            ++mOutOfOrder;
+        mExpected = sequence + 1;
+        ++mReceived;
+    }
+    ULONG mExpected = 0;
+    std::atomic<int> mReceived { 0 };
+    int mOutOfOrder = 0;
+};
+
+// Posts a parameter change to another object from its tick, and records tick and tock order.
+class cTickingObject : public cNetObject
+{
+public:
+    cTickingObject(const char* name, QStringList* log, UWORD target = kNoHandle)
+        : cNetObject(name, 1, true, true)
+        , mLog(log)
+        , mTarget(target)
+    {
+    }
+    ~cTickingObject() override { Unregister(); }
+    void ActionTick() override
+    {
+        *mLog << QStringLiteral("tick ") + QLatin1String(GetObjectName());
+        if (mTarget != kNoHandle) {
+            cVXNetMessage& message = PrepareReply(0, mTarget, PARAMETER_BASE, 0);
+            SendNetMessage(message);
+        }
+    }
+    void ActionTock() override { *mLog << QStringLiteral("tock ") + QLatin1String(GetObjectName()); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == PARAMETER_BASE)
+            *mLog << QStringLiteral("change ") + QLatin1String(GetObjectName());
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+    QStringList* mLog;
+    UWORD mTarget;
+};
+
+// A transport that knows no host.
+class cNoHostTransport : public cNetworkTransport
+{
+public:
+    void SendMessage(const cVXNetMessage&) override { ++mSent; }
+    void SendMessageUDP(const cVXNetMessage&) override { ++mSent; }
+    UWORD GetConnectionForHost(const char* host) override
+    {
+        mAsked = QString::fromLatin1(host);
+        return kNoConnection;
+    }
+    bool GetHostNameOfConnection(UWORD, char*, int) override { return false; }
+    int mSent = 0;
+    QString mAsked;
+};
+
+} // namespace
+
+class TestRouter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void handlesAreHandedOutAndReusedLast()
+    {
+        vxtest::cTestRuntime runtime; // the system builder holds handle 1
+        auto a = std::make_unique<vxtest::cRecordingProbe>("A");
+        auto b = std::make_unique<vxtest::cRecordingProbe>("B");
+        auto c = std::make_unique<vxtest::cRecordingProbe>("C");
+        QCOMPARE(GetSystemBuilder()->GetHandle(), UWORD(1));
+        QCOMPARE(a->GetHandle(), UWORD(2));
+        QCOMPARE(b->GetHandle(), UWORD(3));
+        QCOMPARE(c->GetHandle(), UWORD(4));
+        b.reset();
+        vxtest::cRecordingProbe d("D");
+        QCOMPARE(d.GetHandle(), UWORD(5));
+        QVERIFY(runtime.Router().ObjectForHandle(3) == nullptr);
+        QVERIFY(runtime.Router().FindObject("B") == nullptr);
+    }
+
+    void registryFullAndDuplicateNames()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        std::vector<std::unique_ptr<vxtest::cRecordingProbe>> objects;
+        // One slot of the free-handle ring always stays empty: 7,499 handles can be in use, the
+        // builder holds one of them.
+        for (int i = 0; i < 7498; ++i)
+            objects.push_back(std::make_unique<vxtest::cRecordingProbe>(qPrintable(QStringLiteral("Object %1").arg(i))));
+        QCOMPARE(objects.back()->GetHandle(), UWORD(7499));
+        QVERIFY(capture.Errors().isEmpty());
+
+        vxtest::cRecordingProbe extra("One Too Many");
+        QCOMPARE(extra.GetHandle(), kNoHandle);
+        QVERIFY(capture.HasError("Not enough handles available!"));
+        QVERIFY(capture.HasError("Registry is full"));
+
+        // Freed handles come back, oldest release first.
+        objects[10].reset();
+        objects[20].reset();
+        vxtest::cRecordingProbe again("Again");
+        QCOMPARE(again.GetHandle(), UWORD(7500));
+        vxtest::cRecordingProbe again2("Again 2");
+        QCOMPARE(again2.GetHandle(), UWORD(12));
+
+        capture.Clear();
+        vxtest::cRecordingProbe duplicate("Object 5");
+        QVERIFY(capture.HasError("ERROR! Net object name is not unique, Object 5"));
+        QCOMPARE(duplicate.GetHandle(), kNoHandle);
+        QCOMPARE(runtime.Router().FindObject("Object 5"), objects[5].get());
+    }
+
+    void nameTableGrowsAndKeepsEveryName()
+    {
+        vxtest::cTestRuntime runtime; // the builder's name is the first entry
+        std::vector<std::unique_ptr<vxtest::cRecordingProbe>> objects;
+        for (int i = 0; i < 599; ++i)
+            objects.push_back(std::make_unique<vxtest::cRecordingProbe>(qPrintable(QStringLiteral("Input Channel %1").arg(i))));
+        QCOMPARE(runtime.Router().NameTableBucketCount(), ULONG(800));
+        objects.push_back(std::make_unique<vxtest::cRecordingProbe>("Six Hundred and First"));
+        QCOMPARE(runtime.Router().NameTableBucketCount(), ULONG(1601));
+        for (int i = 600; i < 1300; ++i)
+            objects.push_back(std::make_unique<vxtest::cRecordingProbe>(qPrintable(QStringLiteral("Mix %1").arg(i))));
+        QCOMPARE(runtime.Router().NameTableBucketCount(), ULONG(3203));
+        for (const auto& object : objects)
+            QCOMPARE(runtime.Router().FindObject(object->GetObjectName()), object.get());
+        QCOMPARE(cNetObjectHashMap::Hash(""), ULONG(0));
+        QCOMPARE(cNetObjectHashMap::Hash("ab"), ULONG('a' * 31 + 'b'));
+        QCOMPARE(cNetObjectHashMap::Hash("\xE9"), ULONG(0xFFFFFFE9u)); // characters are signed
+    }
+
+    void findObjectAnswersTheRequester()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe target("Target");
+        vxtest::cRecordingProbe requester("Requester");
+        const QByteArray name("Target");
+        std::vector<UBYTE> payload(name.begin(), name.end());
+        payload.push_back(0);
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
+        payload = { 'N', 'o', 0 };
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
+        // An unterminated name is read only up to the payload end.
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, { 'T', 'a', 'r' }, requester.GetHandle()));
+        runtime.Drain();
+        const auto replies = requester.Received();
+        QCOMPARE(replies.size(), std::size_t(3));
+        QCOMPARE(replies[0].GetMethod(), UWORD(M_REPLY_OK));
+        QCOMPARE(replies[0].GetLength(), UWORD(2));
+        QCOMPARE(replies[0].GetUWORD(0), target.GetHandle());
+        QCOMPARE(replies[0].GetSource(), UWORD(0));
+        QCOMPARE(replies[1].GetMethod(), UWORD(M_REPLY_FAIL));
+        QCOMPARE(replies[2].GetMethod(), UWORD(M_REPLY_FAIL));
+    }
+
+    void findOfPathToUnreachableUnitFails()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe requester("Requester");
+        const QByteArray path("10.9.9.9/Input Channel 01");
+        std::vector<UBYTE> payload(path.begin(), path.end());
+        payload.push_back(0);
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(requester.Count(M_REPLY_FAIL), 1); // no transport at all
+
+        cNoHostTransport transport;
+        SetNetworkTransport(&transport);
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, requester.GetHandle()));
+        runtime.Drain();
+        SetNetworkTransport(nullptr);
+        QCOMPARE(transport.mAsked, QStringLiteral("10.9.9.9"));
+        QCOMPARE(requester.Count(M_REPLY_FAIL), 2);
+        QCOMPARE(transport.mSent, 0);
+    }
+
+    void undeliverableMessagesAreDropped()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        auto gone = std::make_unique<vxtest::cRecordingProbe>("Gone");
+        const UWORD goneHandle = gone->GetHandle();
+        gone.reset();
+        runtime.Post(vxtest::MakeMessage(0x1FF0, PARAMETER_BASE));
+        runtime.Post(vxtest::MakeMessage(goneHandle, PARAMETER_BASE));
+        runtime.Post(vxtest::MakeMessage(0, 0x777, {}, 3, 0));
+        runtime.Drain();
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(0));
+        QCOMPARE(capture.Errors().size(), 1);
+        QVERIFY(capture.HasError("Reg EntrypointMessage unknown method 0x777, Message->mSource = 0x3"));
+    }
+
+    void threeThreadsDeliverInGlobalPostOrder()
+    {
+        vxtest::cTestRuntime runtime;
+        cSequenceChecker checker;
+        const UWORD handle = checker.GetHandle();
+        runtime.StartPump();
+        QMutex orderLock; // makes the global post order observable: sequence numbers in post order
+        ULONG next = 0;
+        constexpr int kPerThread = 33334;
+        QList<QThread*> threads;
+        for (int t = 0; t < 3; ++t) {
+            threads << QThread::create([&] {
+                cVXNetMessage message(4);
+                message.SetConnectionId(0);
+                message.SetDestination(handle);
+                message.SetMethod(PARAMETER_BASE);
+                for (int i = 0; i < kPerThread; ++i) {
+                    while (GetNumberOfBufferedMessages() > 40000)
+                        QThread::yieldCurrentThread();
+                    QMutexLocker locker(&orderLock);
+                    message.SetULONG(next++, 0);
+                    SendNetMessage(message);
+                }
+            });
+            threads.last()->start();
+        }
+        for (QThread* thread : threads) {
+            thread->wait();
+            delete thread;
+        }
+        QVERIFY(runtime.WaitUntilIdle(20000));
+        runtime.StopPump();
+        QCOMPARE(checker.mReceived.load(), 3 * kPerThread);
+        QCOMPARE(checker.mOutOfOrder, 0);
+    }
+
+    void fullPoolsDropAndReportOnce()
+    {
+        vxtest::cTestRuntime runtime; // no pump: nothing is delivered
+        vxtest::cReportCapture capture;
+        const cVXNetMessage message = vxtest::MakeMessage(5, PARAMETER_BASE, { 1, 2 });
+        for (int i = 0; i < 50000; ++i)
+            runtime.Post(message);
+        QVERIFY(capture.Errors().isEmpty());
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50000));
+        for (int i = 0; i < 10; ++i)
+            runtime.Post(message);
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50000));
+        QCOMPARE(capture.Errors(), QStringList { capture.Errors().value(0) });
+        QVERIFY(capture.HasError("Message Pools Full, Message->GetLength() = 2"));
+        // Large messages still have room.
+        runtime.Post(vxtest::MakeMessage(5, PARAMETER_BASE, std::vector<UBYTE>(300)));
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50001));
+    }
+
+    void disabledDispatchKeepsMessages()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe probe("Probe");
+        runtime.StartPump();
+        runtime.Router().SetMessageDispatchEnabled(false);
+        runtime.Post(vxtest::MakeMessage(probe.GetHandle(), PARAMETER_BASE));
+        QTest::qWait(50);
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(1));
+        QCOMPARE(probe.Received().size(), std::size_t(0));
+        runtime.StopPump(); // returns: the pump waits instead of spinning
+    }
+
+    void tickPassDeliversItsPostsBeforeTheTock()
+    {
+        vxtest::cTestRuntime runtime;
+        QStringList log;
+        cTickingObject second("second", &log);
+        cTickingObject first("first", &log, second.GetHandle());
+        runtime.TickPass();
+        QCOMPARE(log, (QStringList { "tick second", "tick first", "change second", "tock second", "tock first" }));
+    }
+
+    void removingDuringATickPassSkipsNobody()
+    {
+        vxtest::cTestRuntime runtime;
+        QStringList log;
+        auto a = std::make_unique<cTickingObject>("a", &log);
+        std::unique_ptr<cTickingObject> b;
+        class cDeleter : public cNetObject
+        {
+        public:
+            cDeleter(std::unique_ptr<cTickingObject>& victim)
+                : cNetObject("deleter", 0, true, false)
+                , mVictim(victim)
+            {
+            }
+            ~cDeleter() override { Unregister(); }
+            void ActionTick() override { mVictim.reset(); }
+            std::unique_ptr<cTickingObject>& mVictim;
+        } deleter(a);
+        b = std::make_unique<cTickingObject>("b", &log);
+        runtime.TickPass();
+        QCOMPARE(log, (QStringList { "tick a", "tick b", "tock b" }));
+    }
+
+    void messpoolsPrintout()
+    {
+        QTemporaryDir dir;
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        {
+            vxtest::cTestRuntime runtime;
+            vxtest::cRecordingProbe probe("Probe Object");
+            runtime.Post(vxtest::MakeMessage(0, 0x1003, { 1, 2, 3 }));
+            runtime.Post(vxtest::MakeMessage(probe.GetHandle(), M_OBJECT_DELETED, {}, 7, 2));
+            runtime.Post(vxtest::MakeMessage(9000, 0x150, {}, 9));
+            runtime.Router().PrintMesspools();
+        }
+        QFile file(dir.filePath("Messpools.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QDir::setCurrent(oldDir);
+        QVERIFY(lines[0].startsWith("-------------------Messpools Printout: "));
+        QCOMPARE(lines[1], QByteArray("Message - Connection ID: 0   RawMethod: 4099  Adjusted: 3  PARAMETER_BASE method"
+                                      "   Length: 3   Source: \"Registry\"   Destination: \"Registry\""));
+        QCOMPARE(lines[2], QByteArray("Message - Connection ID: 2   RawMethod: 9  Adjusted: 9  Is: M_OBJECT_DELETED"
+                                      "   Length: 0   Source: \"Remote Object - Handle 7\"   Destination: \"Probe Object\""));
+        QCOMPARE(lines[3], QByteArray("Message - Connection ID: 0   RawMethod: 336  Adjusted: 80  NON_PARAMETER_BASE method"
+                                      "   Length: 0   Source: \"NULL Object - Handle 9\"   Destination: \"INVALID_HANDLE\""));
+        QVERIFY(lines[4].startsWith("----------------------------------End: "));
+    }
+
+    void removeConnectionReachesEveryObject()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe source("Source", 1);
+        for (UWORD connection : { 0, 3, 4 })
+            runtime.Post(vxtest::MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, connection, 50,
+                                                  PARAMETER_BASE, PARAMETER_BASE));
+        runtime.Drain();
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(3));
+        runtime.Router().RemoveConnection(3);
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
+        for (const sInformListEntry& entry : *source.InformList(0))
+            QVERIFY(entry.mConnectionId != 3);
+    }
+};
+
+VX_TEST_CLASS(TestRouter)
+#include "tst_router.moc"

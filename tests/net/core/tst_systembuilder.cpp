@@ -1,0 +1,219 @@
+#include "nettesthelpers.h"
+#include "networktransport.h"
+#include "systembuilder.h"
+#include "testregistry.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+#include <memory>
+
+using vxtest::cRecordingProbe;
+
+namespace {
+
+// Records the subscription requests an object receives, in order, as "method:payload words".
+QStringList Requests(const cRecordingProbe& probe)
+{
+    QStringList result;
+    for (const cVXNetMessage& message : probe.Received()) {
+        if (message.GetMethod() != M_OBJECT_ADD_TO_INFORM_LIST && message.GetMethod() != M_OBJECT_REMOVE_FROM_INFORM_LIST)
+            continue;
+        result << QStringLiteral("%1:%2,%3,%4,%5,%6,%7")
+                      .arg(message.GetMethod())
+                      .arg(message.GetUWORD(0))
+                      .arg(message.GetUWORD(2))
+                      .arg(message.GetUWORD(4), 0, 16)
+                      .arg(message.GetUWORD(6), 0, 16)
+                      .arg(message.GetUBYTE(8))
+                      .arg(message.GetUBYTE(9));
+    }
+    return result;
+}
+
+int gCallbackCalls = 0;
+QString gCallbackSource;
+void NotFoundCallback(const sParameterLinkingCommand& command)
+{
+    ++gCallbackCalls;
+    gCallbackSource = QString::fromLatin1(command.mSourcePath);
+}
+
+class cHostTransport : public cNetworkTransport
+{
+public:
+    void SendMessage(const cVXNetMessage&) override {}
+    void SendMessageUDP(const cVXNetMessage&) override {}
+    UWORD GetConnectionForHost(const char*) override { return kNoConnection; }
+    bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override
+    {
+        if (connectionId != 3)
+            return false;
+        qstrncpy(dest, "10.1.1.1", static_cast<size_t>(size));
+        return true;
+    }
+};
+
+} // namespace
+
+class TestSystemBuilder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void linkInBothDirections()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe source("Fader", 2);
+        cRecordingProbe destination("Channel", 3);
+        AddParameterLinkingCommand("Fader", 0x1001, "Channel", 0x1002, true, 0, 1);
+        runtime.Drain();
+        const QString s = QString::number(source.GetHandle());
+        const QString d = QString::number(destination.GetHandle());
+        QCOMPARE(Requests(source), QStringList { "6:0," + d + ",1002,1001,0,1" });
+        QCOMPARE(Requests(destination), QStringList { "6:0," + s + ",1001,1002,0,0" });
+        cSystemBuilder* builder = GetSystemBuilder();
+        QVERIFY(!builder->IsBusy());
+        QCOMPARE(builder->GetProcessedCount(), builder->GetListedCount());
+        QCOMPARE(source.GetNumberOfInformListItems(0x1001), UWORD(1));
+        QCOMPARE(destination.GetNumberOfInformListItems(0x1002), UWORD(1));
+        QCOMPARE(source.UpdateRequests(), 1); // the current value of the source, once
+        QCOMPARE(destination.UpdateRequests(), 0);
+    }
+
+    void commandsRunInQueueOrderAndUnlink()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A", 1), b("B", 1), c("C", 1);
+        AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+        AddParameterLinkingCommand("A", 0x1000, "C", 0x1000, false, 0, 0);
+        AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 1, 0);
+        QVERIFY(GetSystemBuilder()->IsBusy());
+        runtime.Drain();
+        const QString hb = QString::number(b.GetHandle());
+        const QString hc = QString::number(c.GetHandle());
+        QCOMPARE(Requests(a), (QStringList { "6:0," + hb + ",1000,1000,0,0", "6:0," + hc + ",1000,1000,0,0",
+                                             "7:0," + hb + ",1000,1000,0,0" }));
+        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 3);
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+    }
+
+    // The destination is created three seconds after its command; the builder keeps seeking it,
+    // reporting the missing object once, and links it as soon as it exists.
+    void lateDestinationIsLinkedOnceItExists()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cRecordingProbe source("Source", 1);
+        runtime.StartPump();
+        {
+            cRegistryLocker locker;
+            AddParameterLinkingCommand("Source", 0x1000, "Late Destination", 0x1000, true, 0, 0);
+        }
+        QTest::qWait(3000);
+        QVERIFY(GetSystemBuilder()->IsBusy());
+        std::unique_ptr<cRecordingProbe> late;
+        {
+            cRegistryLocker locker;
+            late = std::make_unique<cRecordingProbe>("Late Destination", 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy(), 5000);
+        runtime.StopPump();
+        QCOMPARE(source.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(late->GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(capture.CountErrors("Can't find = Late Destination"), 1);
+        QCOMPARE(capture.CountErrors("mSourcePath = Source, mDestinationPath = Late Destination"), 1);
+        late.reset();
+    }
+
+    void callbackGivesUpTheCommand()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A", 1), b("B", 1);
+        gCallbackCalls = 0;
+        sParameterLinkingCommand command = CreateParameterLinkingCommand("Missing", 0x1000, "B", 0x1000, false, 0, 0);
+        command.mCallBackFunction = &NotFoundCallback;
+        GetSystemBuilder()->AddLinkCommandToList(command, false);
+        AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+        runtime.Drain();
+        QCOMPARE(gCallbackCalls, 1);
+        QCOMPARE(gCallbackSource, QStringLiteral("Missing"));
+        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 2);
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+    }
+
+    void modeOneDropsTheQueueWhenAConnectionCloses()
+    {
+        vxtest::cTestRuntime runtime(1);
+        cRecordingProbe a("A", 1), b("B", 1);
+        runtime.StartPump();
+        cSystemBuilder* builder = GetSystemBuilder();
+        {
+            cRegistryLocker locker;
+            AddParameterLinkingCommand("A", 0x1000, "Missing 1", 0x1000, false, 0, 0);
+            AddParameterLinkingCommand("A", 0x1000, "Missing 2", 0x1000, false, 0, 0);
+        }
+        QTest::qWait(50); // the builder keeps seeking "Missing 1"
+        QVERIFY(builder->IsBusy());
+        {
+            cRegistryLocker locker;
+            GetRegistryRouter()->RemoveConnection(2);
+        }
+        QVERIFY(!builder->IsBusy());
+        QCOMPARE(builder->GetPendingCount(), UWORD(0));
+        QCOMPARE(builder->GetState(), int(cSystemBuilder::IDLE));
+        QCOMPARE(builder->GetListedCount(), 0);
+        QVERIFY(runtime.WaitUntilIdle()); // a stale answer of the dropped seek is ignored
+        {
+            cRegistryLocker locker;
+            AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+        }
+        QTRY_VERIFY(!builder->IsBusy());
+        runtime.StopPump();
+        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+    }
+
+    void modeZeroGivesUpOnTheClosedUnitOnly()
+    {
+        vxtest::cTestRuntime runtime(0);
+        cHostTransport transport;
+        SetNetworkTransport(&transport);
+        cRecordingProbe b("B", 1);
+        gCallbackCalls = 0;
+        sParameterLinkingCommand command = CreateParameterLinkingCommand("10.1.1.1/A", 0x1000, "B", 0x1000, false, 0, 0);
+        command.mCallBackFunction = &NotFoundCallback;
+        GetSystemBuilder()->AddLinkCommandToList(command, false);
+        // The find for the unit's object fails (no such connection) and has a callback: given up.
+        runtime.Drain();
+        QCOMPARE(gCallbackCalls, 1);
+
+        command = CreateParameterLinkingCommand("B", 0x1000, "10.1.1.1/A", 0x1000, false, 0, 0);
+        command.mCallBackFunction = &NotFoundCallback;
+        GetSystemBuilder()->AddLinkCommandToList(command, false);
+        runtime.Router().RemoveConnection(4); // another unit: nothing happens
+        QCOMPARE(gCallbackCalls, 1);
+        runtime.Router().RemoveConnection(3);
+        QCOMPARE(gCallbackCalls, 2);
+        runtime.Drain();
+        SetNetworkTransport(nullptr);
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+    }
+
+    void tooLongPathsAreRefused()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        const QByteArray path(128, 'p');
+        AddParameterLinkingCommand(path.constData(), 0x1000, "B", 0x1000, false, 0, 0);
+        QVERIFY(capture.HasError("Linking path too long"));
+        QCOMPARE(GetSystemBuilder()->GetAddedCount(), 0);
+        const QByteArray fits(127, 'p');
+        const sParameterLinkingCommand command =
+            CreateParameterLinkingCommand(fits.constData(), 0x1000, "B", 0x1000, false, 0, 0);
+        QCOMPARE(QByteArray(command.mSourcePath), fits);
+    }
+};
+
+VX_TEST_CLASS(TestSystemBuilder)
+#include "tst_systembuilder.moc"
