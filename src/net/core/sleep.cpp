@@ -1,0 +1,8 @@
+#include "sleep.h"
+
+#include <thread>
+
+void SleepMilliseconds(ULONG)
+{
+    std::this_thread::yield();
+}

@@ -1,0 +1,12 @@
+#include "threadworker.h"
+
+cThreadWorker::cThreadWorker()
+    : QObject(nullptr)
+{
+}
+
+cThreadWorker::~cThreadWorker() = default;
+
+void cThreadWorker::InitOnThread()
+{
+}

@@ -1,0 +1,142 @@
+#include "nettesthelpers.h"
+#include "testregistry.h"
+#include "threadcontroller.h"
+#include "threadworker.h"
+
+#include <QMetaObject>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+
+namespace {
+
+// Records where it starts, works and dies; Busy() keeps its thread occupied for a while.
+class cRecordingWorker : public cThreadWorker
+{
+    Q_OBJECT
+public:
+    struct sTrace
+    {
+        std::atomic<QThread*> mInitThread { nullptr };
+        std::atomic<QThread*> mDeleteThread { nullptr };
+        std::atomic<bool> mBusyDone { false };
+        std::atomic<bool> mDeleted { false };
+        std::atomic<bool> mBusyDoneBeforeDelete { false };
+        QSemaphore mInitialised;
+        QSemaphore mBusyEntered;
+    };
+
+    explicit cRecordingWorker(sTrace& trace)
+        : mTrace(trace)
+    {
+    }
+    ~cRecordingWorker() override
+    {
+        mTrace.mBusyDoneBeforeDelete = mTrace.mBusyDone.load();
+        mTrace.mDeleteThread = QThread::currentThread();
+        mTrace.mDeleted = true;
+    }
+
+    void InitOnThread() override
+    {
+        mTrace.mInitThread = QThread::currentThread();
+        mTrace.mInitialised.release();
+    }
+
+public slots:
+    void Busy()
+    {
+        mTrace.mBusyEntered.release();
+        QThread::msleep(200);
+        mTrace.mBusyDone = true;
+    }
+
+private:
+    sTrace& mTrace;
+};
+
+} // namespace
+
+class TestThreadController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void WorkerStartsAndDiesOnItsThread();
+    void DestroyingWhileTheWorkerIsBusyWaits();
+    void ControllerWithoutWorker();
+    void NullWorkerIsReported();
+    void PriorityReachesTheThread();
+};
+
+void TestThreadController::WorkerStartsAndDiesOnItsThread()
+{
+    cRecordingWorker::sTrace trace;
+    QThread* workerThread = nullptr;
+    {
+        cThreadController controller(QThread::NormalPriority);
+        auto* worker = new cRecordingWorker(trace);
+        controller.StartWorker(worker);
+        workerThread = controller.GetThread();
+        QCOMPARE(worker->thread(), workerThread);
+        QVERIFY(trace.mInitialised.tryAcquire(1, 10000));
+        QCOMPARE(trace.mInitThread.load(), workerThread);
+        QVERIFY(!trace.mDeleted);
+    }
+    QVERIFY(trace.mDeleted);
+    QCOMPARE(trace.mDeleteThread.load(), workerThread);
+    QVERIFY(trace.mDeleteThread.load() != QThread::currentThread());
+}
+
+void TestThreadController::DestroyingWhileTheWorkerIsBusyWaits()
+{
+    cRecordingWorker::sTrace trace;
+    QThread* workerThread = nullptr;
+    {
+        cThreadController controller(QThread::LowestPriority);
+        auto* worker = new cRecordingWorker(trace);
+        controller.StartWorker(worker);
+        workerThread = controller.GetThread();
+        QVERIFY(QMetaObject::invokeMethod(worker, "Busy", Qt::QueuedConnection));
+        QVERIFY(trace.mBusyEntered.tryAcquire(1, 10000));
+        // The controller goes while Busy() still runs.
+    }
+    QVERIFY(trace.mBusyDone);
+    QVERIFY(trace.mDeleted);
+    QVERIFY(trace.mBusyDoneBeforeDelete);
+    QCOMPARE(trace.mDeleteThread.load(), workerThread);
+    QCOMPARE(trace.mInitThread.load(), workerThread);
+}
+
+void TestThreadController::ControllerWithoutWorker()
+{
+    vxtest::cReportCapture reports;
+    {
+        cThreadController controller(QThread::HighPriority);
+        QVERIFY(!controller.GetThread()->isRunning());
+    }
+    QVERIFY(reports.Errors().isEmpty());
+}
+
+void TestThreadController::NullWorkerIsReported()
+{
+    vxtest::cReportCapture reports;
+    cThreadController controller(QThread::NormalPriority);
+    controller.StartWorker(nullptr);
+    QCOMPARE(reports.Errors().size(), 1);
+    QVERIFY(!controller.GetThread()->isRunning());
+}
+
+void TestThreadController::PriorityReachesTheThread()
+{
+    cRecordingWorker::sTrace trace;
+    cThreadController controller(QThread::HighPriority);
+    controller.StartWorker(new cRecordingWorker(trace));
+    QVERIFY(trace.mInitialised.tryAcquire(1, 10000));
+    QVERIFY(controller.GetThread()->isRunning());
+    // The request reaches the thread even though Linux does not act on it.
+    QCOMPARE(controller.GetThread()->priority(), QThread::HighPriority);
+}
+
+VX_TEST_CLASS(TestThreadController)
+#include "tst_threadcontroller.moc"
