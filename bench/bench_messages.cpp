@@ -1,0 +1,123 @@
+// Local messaging: post-and-deliver through one poster and the message pump, and the cost of
+// informing subscribers.
+#include "netobject.h"
+#include "registryrouter.h"
+#include "syscallthread.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class cCountingObject : public cNetObject
+{
+public:
+    explicit cCountingObject(const char* name)
+        : cNetObject(name, 1, false, false)
+    {
+    }
+    ~cCountingObject() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() >= PARAMETER_BASE)
+            mReceived.fetch_add(1, std::memory_order_relaxed);
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+    std::atomic<long> mReceived { 0 };
+};
+
+class cInformingObject : public cNetObject
+{
+public:
+    cInformingObject()
+        : cNetObject("Informing Object", 1, false, false)
+    {
+    }
+    ~cInformingObject() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == PARAMETER_BASE)
+            InformListMembers(message);
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+};
+
+// One poster thread (the benchmark thread) and the pump delivering to an object.
+void BM_PostAndDeliver(benchmark::State& state)
+{
+    CreateRegistryRouterAndSystemBuilder(1);
+    auto target = std::make_unique<cCountingObject>("Target");
+    cSyscallThread pump;
+    pump.Start();
+    cVXNetMessage message(2);
+    message.SetConnectionId(0);
+    message.SetDestination(target->GetHandle());
+    message.SetMethod(PARAMETER_BASE);
+    message.SetUWORD(0x1234, 0);
+    long posted = 0;
+    for (auto _ : state) {
+        // Stay below the pools' size so nothing is dropped.
+        while (GetNumberOfBufferedMessages() > 40000)
+            std::this_thread::yield();
+        SendNetMessage(message);
+        ++posted;
+    }
+    while (target->mReceived.load() < posted)
+        std::this_thread::yield();
+    state.SetItemsProcessed(posted);
+    pump.Stop();
+    target.reset();
+    DestroyRegistryRouterAndSystemBuilder();
+}
+BENCHMARK(BM_PostAndDeliver)->UseRealTime();
+
+// Delivering one parameter change that informs N subscribers (N sends into the ring, then N
+// deliveries), all on the calling thread.
+void BM_InformSubscribers(benchmark::State& state)
+{
+    CreateRegistryRouterAndSystemBuilder(1);
+    cRegistryRouter* router = GetRegistryRouter();
+    auto source = std::make_unique<cInformingObject>();
+    std::vector<std::unique_ptr<cCountingObject>> subscribers;
+    for (int i = 0; i < state.range(0); ++i) {
+        subscribers.push_back(std::make_unique<cCountingObject>(("Subscriber " + std::to_string(i)).c_str()));
+        cVXNetMessage subscribe(10);
+        subscribe.SetConnectionId(0);
+        subscribe.SetDestination(source->GetHandle());
+        subscribe.SetMethod(M_OBJECT_ADD_TO_INFORM_LIST);
+        subscribe.SetUWORD(0, 0);
+        subscribe.SetUWORD(subscribers.back()->GetHandle(), 2);
+        subscribe.SetUWORD(PARAMETER_BASE, 4);
+        subscribe.SetUWORD(PARAMETER_BASE, 6);
+        subscribe.SetUBYTE(0, 8);
+        subscribe.SetUBYTE(0, 9);
+        router->PostNetMessage(subscribe);
+    }
+    router->ProcessMessageBuffer();
+    cVXNetMessage change(2);
+    change.SetConnectionId(0);
+    change.SetDestination(source->GetHandle());
+    change.SetSource(0xFFFF);
+    change.SetMethod(PARAMETER_BASE);
+    change.SetUWORD(7, 0);
+    for (auto _ : state) {
+        router->PostNetMessage(change);
+        router->ProcessMessageBuffer();
+    }
+    state.SetItemsProcessed(state.iterations());
+    subscribers.clear();
+    source.reset();
+    DestroyRegistryRouterAndSystemBuilder();
+}
+BENCHMARK(BM_InformSubscribers)->Arg(1)->Arg(10);
+
+} // namespace
+
+BENCHMARK_MAIN();

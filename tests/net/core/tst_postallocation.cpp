@@ -1,0 +1,89 @@
+// Posting a local message must never allocate: this test program replaces the global allocator
+// with one that counts the allocations of the calling thread while counting is on.
+#include "nettesthelpers.h"
+#include "testregistry.h"
+
+#include <QTest>
+#include <cstdlib>
+#include <new>
+
+namespace {
+thread_local bool tCounting = false;
+thread_local long tAllocations = 0;
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (tCounting)
+        ++tAllocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+class TestPostAllocation : public QObject
+{
+    Q_OBJECT
+private slots:
+    void postingAndDeliveringDoNotAllocate()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe subscriber("Subscriber");
+        class cSink : public cNetObject
+        {
+        public:
+            cSink()
+                : cNetObject("Sink", 1, false, false)
+            {
+            }
+            ~cSink() override { Unregister(); }
+            void EntrypointMessage(cVXNetMessage& message) override
+            {
+                if (message.GetMethod() == PARAMETER_BASE)
+                    InformListMembers(message);
+                else
+                    cNetObject::EntrypointMessage(message);
+            }
+        } sink;
+        runtime.Post(vxtest::MakeSubscription(sink.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, 0x1FFF,
+                                              PARAMETER_BASE, PARAMETER_BASE));
+        cVXNetMessage small = vxtest::MakeMessage(sink.GetHandle(), PARAMETER_BASE, { 1, 2 });
+        cVXNetMessage large = vxtest::MakeMessage(0x1FFF, PARAMETER_BASE, std::vector<UBYTE>(9000));
+        runtime.Post(small); // warm-up: the first post and delivery may set up lazily
+        runtime.Post(large);
+        runtime.Drain();
+
+        tAllocations = 0;
+        tCounting = true;
+        for (int i = 0; i < 1000; ++i) {
+            SendNetMessage(small);
+            SendNetMessage(large);
+        }
+        runtime.Drain(); // delivery and one inform per small message
+        tCounting = false;
+        QCOMPARE(tAllocations, 0L);
+    }
+};
+
+VX_TEST_CLASS(TestPostAllocation)
+#include "tst_postallocation.moc"
