@@ -44,6 +44,14 @@ void cTestRuntime::TickPass()
     Drain();
 }
 
+void cTestRuntime::Subscribe(const cNetObject& source, UWORD parameterMethod, const cNetObject& subscriber,
+                             UWORD informMethod, UBYTE sendCurrent)
+{
+    Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, subscriber.GetHandle(), informMethod,
+                          parameterMethod, 0, sendCurrent));
+    Drain();
+}
+
 void cTestRuntime::StartPump()
 {
     if (!mPump) {

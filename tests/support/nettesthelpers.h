@@ -34,6 +34,10 @@ public:
     int Drain(int maxRounds = 1000);
     // Posts M_REG_TICK and drains: one tick pass followed by its tock pass.
     void TickPass();
+    // Subscribes `subscriber` (local) to `parameterMethod` of `source` under `informMethod`, then
+    // drains.
+    void Subscribe(const cNetObject& source, UWORD parameterMethod, const cNetObject& subscriber,
+                   UWORD informMethod, UBYTE sendCurrent = 0);
 
     // A pump thread for tests that need one.
     void StartPump();

@@ -1,8 +1,13 @@
 #include "sleep.h"
 
+#include <chrono>
 #include <thread>
 
-void SleepMilliseconds(ULONG)
+void SleepMilliseconds(ULONG milliseconds)
 {
-    std::this_thread::yield();
+    if (milliseconds == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

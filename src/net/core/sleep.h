@@ -1,7 +1,6 @@
-// The delay of poll loops and device sequences. It has no effect on this platform: a wait
-// written with it returns at once (real sleeps would stall the GUI thread during start-up).
-// Loops that poll a flag set by another thread still progress, since the call gives up the rest
-// of the caller's time slice.
+// The delay of poll loops and device sequences: suspends the calling thread for at least the given
+// number of milliseconds. Device sequences skip their pauses themselves when no device is open, so
+// start-up never waits for hardware that is not there.
 #pragma once
 
 #include "vxtypes.h"

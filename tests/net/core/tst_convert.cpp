@@ -1,7 +1,9 @@
 #include "convert.h"
+#include "sleep.h"
 #include "nettesthelpers.h"
 #include "testregistry.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
 
@@ -23,6 +25,7 @@ private slots:
     void Frequencies();
     void FrequencyCodes();
     void FrequencyRoundTrip();
+    void SleepWaitsAtLeastTheTime();
     void FrequenciesOutsideTheRange_data();
     void FrequenciesOutsideTheRange();
 };
@@ -183,6 +186,14 @@ void TestConvert::FrequenciesOutsideTheRange()
     QFETCH(double, hertz);
     QFETCH(int, code);
     QCOMPARE(int(FrequencyToUWORD(hertz)), code);
+}
+
+void TestConvert::SleepWaitsAtLeastTheTime()
+{
+    QElapsedTimer timer;
+    timer.start();
+    SleepMilliseconds(30);
+    QVERIFY(timer.elapsed() >= 30);
 }
 
 VX_TEST_CLASS(TestConvert)

@@ -10,24 +10,15 @@ using vxtest::MakeSubscription;
 class TestNetObject : public QObject
 {
     Q_OBJECT
-private:
-    static void Subscribe(vxtest::cTestRuntime& runtime, cNetObject& source, cNetObject& subscriber,
-                          UWORD informMethod = PARAMETER_BASE, UWORD parameter = PARAMETER_BASE, UBYTE sendCurrent = 0)
-    {
-        runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, 0, subscriber.GetHandle(),
-                                      informMethod, parameter, 0, sendCurrent));
-        runtime.Drain();
-    }
-
 private slots:
     void subscribersAreInformedNewestFirstButNotTheSender()
     {
         vxtest::cTestRuntime runtime;
         cRecordingProbe source("Source", 2, true);
         cRecordingProbe a("A"), b("B"), c("C");
-        Subscribe(runtime, source, a);
-        Subscribe(runtime, source, b);
-        Subscribe(runtime, source, c);
+        runtime.Subscribe(source, PARAMETER_BASE, a, PARAMETER_BASE);
+        runtime.Subscribe(source, PARAMETER_BASE, b, PARAMETER_BASE);
+        runtime.Subscribe(source, PARAMETER_BASE, c, PARAMETER_BASE);
         QCOMPARE(a.Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
 
         // A change from B reaches C and A, newest first, never back to B.
@@ -53,9 +44,9 @@ private slots:
         QList<QString> log;
         cRecordingProbe source2("Source 2", 1, true);
         cOrderProbe x("X", &log), y("Y", &log), z("Z", &log);
-        Subscribe(runtime, source2, x);
-        Subscribe(runtime, source2, y);
-        Subscribe(runtime, source2, z);
+        runtime.Subscribe(source2, PARAMETER_BASE, x, PARAMETER_BASE);
+        runtime.Subscribe(source2, PARAMETER_BASE, y, PARAMETER_BASE);
+        runtime.Subscribe(source2, PARAMETER_BASE, z, PARAMETER_BASE);
         runtime.Post(MakeMessage(source2.GetHandle(), PARAMETER_BASE, { 0, 1 }, 0xFFFF, 0xFFFF));
         runtime.Drain();
         QCOMPARE(log, (QList<QString> { "Z", "Y", "X" }));
@@ -66,12 +57,12 @@ private slots:
         vxtest::cTestRuntime runtime;
         cRecordingProbe source("Source", 1);
         cRecordingProbe subscriber("Subscriber", 2);
-        Subscribe(runtime, source, subscriber);
-        Subscribe(runtime, source, subscriber);
+        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
+        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
         QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(1));
         QCOMPARE(subscriber.Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
 
-        Subscribe(runtime, source, subscriber, PARAMETER_BASE + 1);
+        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE + 1);
         QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(2));
         QCOMPARE(subscriber.Count(M_OBJECT_ADD_TO_DELETE_LIST), 2);
         QCOMPARE(subscriber.DeleteList().size(), std::size_t(1));
@@ -85,7 +76,7 @@ private slots:
         cRecordingProbe source("Source", 1);
         source.SetValue(0x0BCD);
         cRecordingProbe subscriber("Subscriber");
-        Subscribe(runtime, source, subscriber, 0x1005, PARAMETER_BASE, 1);
+        runtime.Subscribe(source, PARAMETER_BASE, subscriber, 0x1005, 1);
         QCOMPARE(source.UpdateRequests(), 1);
         const auto values = subscriber.ReceivedWithMethod(0x1005);
         QCOMPARE(values.size(), std::size_t(1));
@@ -99,9 +90,9 @@ private slots:
         cRecordingProbe source("Source", 2);
         cRecordingProbe none("No Parameters", 0);
         cRecordingProbe subscriber("Subscriber");
-        Subscribe(runtime, source, subscriber, PARAMETER_BASE, 0x0FFF);
-        Subscribe(runtime, source, subscriber, PARAMETER_BASE, PARAMETER_BASE + 2);
-        Subscribe(runtime, none, subscriber, PARAMETER_BASE, PARAMETER_BASE);
+        runtime.Subscribe(source, 0x0FFF, subscriber, PARAMETER_BASE);
+        runtime.Subscribe(source, PARAMETER_BASE + 2, subscriber, PARAMETER_BASE);
+        runtime.Subscribe(none, PARAMETER_BASE, subscriber, PARAMETER_BASE);
         QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"Source\" Parameter: -1, mNumberOfParameters: 2"), 1);
         QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"Source\" Parameter: 2, mNumberOfParameters: 2"), 1);
         QCOMPARE(capture.CountErrors("Add Parameter out of range Object Name: \"No Parameters\" Parameter: 0, mNumberOfParameters: 0"), 1);
@@ -133,8 +124,8 @@ private slots:
         runtime.Drain();
         QCOMPARE(subscriber.Received().size(), std::size_t(0));
 
-        Subscribe(runtime, source, subscriber, PARAMETER_BASE, PARAMETER_BASE);
-        Subscribe(runtime, source, subscriber, PARAMETER_BASE, PARAMETER_BASE + 1);
+        runtime.Subscribe(source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
+        runtime.Subscribe(source, PARAMETER_BASE + 1, subscriber, PARAMETER_BASE);
         QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(2));
         runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_REMOVE_FROM_INFORM_LIST, 0, subscriber.GetHandle(),
                                       PARAMETER_BASE, PARAMETER_BASE));
@@ -144,7 +135,7 @@ private slots:
         QCOMPARE(subscriber.DeleteList().front().mCount, UWORD(1));
 
         // M_OBJECT_DELETED from the subscriber removes it from every list at once.
-        Subscribe(runtime, source, subscriber, 0x1009, PARAMETER_BASE);
+        runtime.Subscribe(source, PARAMETER_BASE, subscriber, 0x1009);
         runtime.Post(MakeMessage(source.GetHandle(), M_OBJECT_DELETED, {}, subscriber.GetHandle()));
         runtime.Drain();
         QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(0));
@@ -157,10 +148,10 @@ private slots:
         cRecordingProbe subscriber("Subscriber");
         auto source = std::make_unique<cRecordingProbe>("Source", 1);
         const UWORD sourceHandle = source->GetHandle();
-        Subscribe(runtime, *source, subscriber);
+        runtime.Subscribe(*source, PARAMETER_BASE, subscriber, PARAMETER_BASE);
         // The source is on the subscriber's delete list; deleting the subscriber tells the source.
         auto other = std::make_unique<cRecordingProbe>("Other", 1);
-        Subscribe(runtime, subscriber, *other);
+        runtime.Subscribe(subscriber, PARAMETER_BASE, *other, PARAMETER_BASE);
         QCOMPARE(other->DeleteList().size(), std::size_t(1));
         source.reset();
         runtime.Drain();

@@ -77,9 +77,11 @@ private slots:
         tCounting = true;
         for (int i = 0; i < 1000; ++i) {
             SendNetMessage(small);
-            SendNetMessage(large);
+            SendNetMessage(large); // the large pool holds 50: deliver as we go
+            if (i % 40 == 39)
+                runtime.Drain(); // delivery and one inform per small message
         }
-        runtime.Drain(); // delivery and one inform per small message
+        runtime.Drain();
         tCounting = false;
         QCOMPARE(tAllocations, 0L);
     }

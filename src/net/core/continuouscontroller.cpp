@@ -1,0 +1,271 @@
+#include "continuouscontroller.h"
+
+#include "continuouscontrollerdriver.h"
+#include "errorreport.h"
+
+namespace {
+
+constexpr UWORD kContinuousControllerValueLength = 2;
+constexpr UWORD kContinuousControllerTouchedLength = 1;
+constexpr UWORD kContinuousControllerRangeLength = 5;
+// A range payload longer than 6 bytes carries a value at offset 5.
+constexpr UWORD kContinuousControllerRangeWithValueLength = 7;
+constexpr UWORD kContinuousControllerRangeValueOffset = 5;
+constexpr UWORD kContinuousControllerFlagLength = 1;
+constexpr UWORD kContinuousControllerDeltaLength = 2;
+
+UBYTE ContinuousControllerRangeFlagByte(bool flag)
+{
+    return flag ? 0xFF : 0x00;
+}
+
+} // namespace
+
+cContinuousController::cContinuousController(const char* name, cContinuousControllerDriver* driver,
+                                             UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters, true, false)
+    , mDriver(driver)
+{
+}
+
+cContinuousController::~cContinuousController()
+{
+    Unregister();
+}
+
+void cContinuousController::ActionTick()
+{
+    if (!mDriver)
+        return;
+    if (mFirstTickPending) {
+        // The first poll only learns where the control stands.
+        mValue = mDriver->GetValue();
+        mTouched = mDriver->IsTouched() ? 1 : 0;
+        mFirstTickPending = false;
+        return;
+    }
+    const UWORD value = mDriver->GetValue();
+    const UBYTE touched = mDriver->IsTouched() ? 1 : 0;
+    if (value != mValue) {
+        mValue = value;
+        InformPolledChange(M_CONTINUOUS_CONTROLLER_VALUE, kContinuousControllerValueLength, value);
+    }
+    if (touched != mTouched) {
+        mTouched = touched;
+        InformPolledChange(M_CONTINUOUS_CONTROLLER_TOUCHED, kContinuousControllerTouchedLength, touched);
+    }
+}
+
+void cContinuousController::InformPolledChange(UWORD method, UWORD length, UWORD value)
+{
+    // Connection and source 0xFFFF: the change comes from the control, so no subscriber is skipped.
+    cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, method, length);
+    message.SetSource(kNoHandle);
+    if (length == 1)
+        message.SetUBYTE(static_cast<UBYTE>(value), 0);
+    else
+        message.SetUWORD(value, 0);
+    InformListMembers(message);
+}
+
+void cContinuousController::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_CONTINUOUS_CONTROLLER_VALUE:
+        if (message.GetLength() < kContinuousControllerValueLength) {
+            VX_REPORT_ERROR("Continuous controller \"%s\": value message too short (%d bytes)", mObjectName,
+                            message.GetLength());
+            return;
+        }
+        if (mDriver) {
+            mDriver->NewValue(message.GetUWORD(0));
+            // The driver may have limited or quantised it; the next poll then sees no change.
+            mValue = mDriver->GetValue();
+        }
+        InformListMembers(message);
+        break;
+    case M_CONTINUOUS_CONTROLLER_TOUCHED:
+        VX_REPORT_ERROR("M_CONTINUOUS_CONTROLLER_TOUCHED - is read only");
+        break;
+    case M_CONTINUOUS_CONTROLLER_RANGE:
+        ContinuousControllerRange(message);
+        break;
+    case M_CONTINUOUS_CONTROLLER_FLAG:
+        if (message.GetLength() < kContinuousControllerFlagLength) {
+            VX_REPORT_ERROR("Continuous controller \"%s\": flag message too short (%d bytes)", mObjectName,
+                            message.GetLength());
+            return;
+        }
+        if (mDriver)
+            mDriver->NewFlag(message.GetUBYTE(0) != 0);
+        InformListMembers(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cContinuousController::ContinuousControllerRange(const cVXNetMessage& message)
+{
+    if (message.GetLength() < kContinuousControllerRangeLength) {
+        VX_REPORT_ERROR("Continuous controller \"%s\": range message too short (%d bytes)", mObjectName,
+                        message.GetLength());
+        return;
+    }
+    const UWORD lower = message.GetUWORD(0);
+    const UWORD upper = message.GetUWORD(2);
+    const bool flag = message.GetUBYTE(4) != 0;
+    if (lower > upper) {
+        VX_REPORT_ERROR("ControllerRangeUpper = %d, is lower than ControllerRangeLower = %d", upper, lower);
+        return;
+    }
+    if (mDriver) {
+        mDriver->NewRange(lower, upper, flag);
+        UWORD value = mValue;
+        if (message.GetLength() >= kContinuousControllerRangeWithValueLength)
+            value = message.GetUWORD(kContinuousControllerRangeValueOffset);
+        else if (value > upper)
+            value = upper;
+        else if (value < lower)
+            value = lower;
+        mDriver->NewValue(value);
+        mValue = mDriver->GetValue();
+    }
+    InformListMembers(message);
+}
+
+void cContinuousController::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                            UWORD parameterMethod)
+{
+    switch (parameterMethod) {
+    case M_CONTINUOUS_CONTROLLER_VALUE: {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kContinuousControllerValueLength);
+        reply.SetUWORD(mValue, 0);
+        SendNetMessage(reply);
+        break;
+    }
+    case M_CONTINUOUS_CONTROLLER_TOUCHED: {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kContinuousControllerTouchedLength);
+        reply.SetUBYTE(mTouched, 0);
+        SendNetMessage(reply);
+        break;
+    }
+    case M_CONTINUOUS_CONTROLLER_RANGE:
+        if (mDriver) {
+            cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kContinuousControllerRangeLength);
+            reply.SetUWORD(mDriver->GetLower(), 0);
+            reply.SetUWORD(mDriver->GetUpper(), 2);
+            reply.SetUBYTE(ContinuousControllerRangeFlagByte(mDriver->GetRangeFlag()), 4);
+            SendNetMessage(reply);
+            break;
+        }
+        [[fallthrough]];
+    default:
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        break;
+    }
+}
+
+void cContinuousController::PostContinuousControllerValue(UWORD value)
+{
+    const UWORD lower = mDriver ? mDriver->GetLower() : UWORD { 0 };
+    const UWORD upper = mDriver ? mDriver->GetUpper() : UWORD { 0xFFFF };
+    if (value > upper) {
+        VX_REPORT_ERROR("PostContinuousControllerValue provided out of range value. Min:%d, Max:%d, Val:%d", lower,
+                        upper, value);
+        value = upper;
+    }
+    if (value < lower) {
+        VX_REPORT_ERROR("PostContinuousControllerValue provided out of range value. Min:%d, Max:%d, Val:%d", lower,
+                        upper, value);
+        value = lower;
+    }
+    // A message of its own, not mReplyMessage: this may run on the GUI thread while the pump
+    // uses the reply message.
+    cVXNetMessage message(kContinuousControllerValueLength);
+    message.SetConnectionId(kLocalConnection);
+    message.SetDestination(GetHandle());
+    message.SetSource(GetHandle());
+    message.SetMethod(M_CONTINUOUS_CONTROLLER_VALUE);
+    message.SetUWORD(value, 0);
+    SendNetMessage(message);
+}
+
+void cContinuousController::PostContinuousControllerRangeAndValue(UWORD lower, UWORD upper, UWORD value)
+{
+    if (value > upper) {
+        VX_REPORT_ERROR("PostContinuousControllerRangeAndValue provided out of range values. Min:%d, Max:%d, Val:%d",
+                        lower, upper, value);
+        value = upper;
+    }
+    if (value < lower) {
+        VX_REPORT_ERROR("PostContinuousControllerRangeAndValue provided out of range values. Min:%d, Max:%d, Val:%d",
+                        lower, upper, value);
+        value = lower;
+    }
+    const bool rangeFlag = mDriver ? mDriver->GetRangeFlag() : false;
+
+    cVXNetMessage range(kContinuousControllerRangeWithValueLength);
+    range.SetConnectionId(kLocalConnection);
+    range.SetDestination(GetHandle());
+    range.SetSource(GetHandle());
+    range.SetMethod(M_CONTINUOUS_CONTROLLER_RANGE);
+    range.SetUWORD(lower, 0);
+    range.SetUWORD(upper, 2);
+    range.SetUBYTE(ContinuousControllerRangeFlagByte(rangeFlag), 4);
+    range.SetUWORD(value, kContinuousControllerRangeValueOffset);
+    SendNetMessage(range);
+
+    cVXNetMessage valueMessage(kContinuousControllerValueLength);
+    valueMessage.SetConnectionId(kLocalConnection);
+    valueMessage.SetDestination(GetHandle());
+    valueMessage.SetSource(GetHandle());
+    valueMessage.SetMethod(M_CONTINUOUS_CONTROLLER_VALUE);
+    valueMessage.SetUWORD(value, 0);
+    SendNetMessage(valueMessage);
+}
+
+cContinuousControllerWithDelta::cContinuousControllerWithDelta(const char* name,
+                                                               cContinuousControllerWithDeltaDriver* driver,
+                                                               UWORD numberOfParameters)
+    : cContinuousController(name, driver, numberOfParameters)
+    , mDeltaDriver(driver)
+{
+}
+
+cContinuousControllerWithDelta::~cContinuousControllerWithDelta()
+{
+    Unregister();
+}
+
+void cContinuousControllerWithDelta::ActionTick()
+{
+    if (mDeltaDriver) {
+        const SWORD delta = mDeltaDriver->GetDelta();
+        if (delta != 0) {
+            cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, M_CONTINUOUS_CONTROLLER_DELTA,
+                                                  kContinuousControllerDeltaLength);
+            message.SetSource(kNoHandle);
+            message.SetSWORD(delta, 0);
+            InformListMembers(message);
+        }
+    }
+    cContinuousController::ActionTick();
+}
+
+void cContinuousControllerWithDelta::EntrypointMessage(cVXNetMessage& message)
+{
+    if (message.GetMethod() != M_CONTINUOUS_CONTROLLER_DELTA) {
+        cContinuousController::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < kContinuousControllerDeltaLength) {
+        VX_REPORT_ERROR("Continuous controller \"%s\": delta message too short (%d bytes)", mObjectName,
+                        message.GetLength());
+        return;
+    }
+    if (mDeltaDriver)
+        mDeltaDriver->NewDelta(message.GetSWORD(0));
+    InformListMembers(message);
+}

@@ -1,0 +1,30 @@
+// The network side of an LED: parameter 0x1000 is the LED state (one byte), set only from the
+// network. Subscribers hear of a change once; the driver gets every state received.
+#pragma once
+
+#include "netobject.h"
+
+class cLEDBaseDriver;
+
+enum eLEDObjectMethod : UWORD {
+    // UBYTE LED state
+    M_LED_STATE = 0x1000,
+};
+
+inline constexpr UWORD kLEDObjectParameters = 1;
+
+class cLEDObject : public cNetObject
+{
+public:
+    cLEDObject(const char* name, cLEDBaseDriver* driver);
+    ~cLEDObject() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    UBYTE GetState() const { return mState; }
+
+private:
+    UBYTE mState = 0;
+    cLEDBaseDriver* mDriver;
+};

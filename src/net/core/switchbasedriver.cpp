@@ -1,0 +1,38 @@
+#include "switchbasedriver.h"
+
+#include "errorreport.h"
+#include "registryrouter.h"
+#include "switchobject.h"
+#include "systembuilder.h"
+
+cSwitchBaseDriver::cSwitchBaseDriver(const char* name)
+{
+    if (name) {
+        cRegistryLocker locker;
+        mAudioObject = new cSwitchObject(name, this);
+    }
+}
+
+cSwitchBaseDriver::~cSwitchBaseDriver()
+{
+    DestroyAudioObject();
+}
+
+void cSwitchBaseDriver::NewSecondaryValue(SWORD)
+{
+}
+
+cSwitchObject* cSwitchBaseDriver::GetSwitchObject() const
+{
+    return dynamic_cast<cSwitchObject*>(mAudioObject);
+}
+
+void cSwitchBaseDriver::LinkFrom(const char* sourcePath, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue)
+{
+    if (!mAudioObject) {
+        VX_REPORT_ERROR("LinkFrom: the switch driver has no switch object to link");
+        return;
+    }
+    AddParameterLinkingCommand(sourcePath, sourceMethod, mAudioObject->GetObjectName(), M_SWITCH_STATE, true, unlink,
+                               sendCurrentValue);
+}

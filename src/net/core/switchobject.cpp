@@ -1,0 +1,86 @@
+#include "switchobject.h"
+
+#include "errorreport.h"
+#include "switchbasedriver.h"
+
+namespace {
+
+constexpr UWORD kSwitchObjectStateLength = 1;
+constexpr UWORD kSwitchObjectSecondaryLength = 2;
+
+} // namespace
+
+cSwitchObject::cSwitchObject(const char* name, cSwitchBaseDriver* driver)
+    : cNetObject(name, kSwitchObjectParameters, true, false)
+    , mDriver(driver)
+{
+}
+
+cSwitchObject::~cSwitchObject()
+{
+    Unregister();
+}
+
+void cSwitchObject::ActionTick()
+{
+    if (!mDriver)
+        return;
+    const UBYTE state = mDriver->GetSwitchState();
+    if (mFirstTickPending) {
+        // The first poll only learns the state: a press before it is not reported.
+        mState = state;
+        mFirstTickPending = false;
+        return;
+    }
+    if (state == mState)
+        return;
+    mState = state;
+    // Connection and source 0xFFFF: the change comes from the switch, so no subscriber is skipped.
+    cVXNetMessage& message = PrepareReply(kNoConnection, kNoHandle, M_SWITCH_STATE, kSwitchObjectStateLength);
+    message.SetSource(kNoHandle);
+    message.SetUBYTE(state, 0);
+    InformListMembers(message);
+}
+
+void cSwitchObject::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_SWITCH_STATE: {
+        if (message.GetLength() < kSwitchObjectStateLength) {
+            VX_REPORT_ERROR("Switch \"%s\": state message too short (%d bytes)", mObjectName, message.GetLength());
+            return;
+        }
+        const UBYTE state = message.GetUBYTE(0);
+        if (mDriver)
+            mDriver->SetSwitchState(state);
+        mState = state;
+        InformListMembers(message);
+        break;
+    }
+    case M_SWITCH_SECONDARY_VALUE:
+        if (message.GetLength() < kSwitchObjectSecondaryLength) {
+            VX_REPORT_ERROR("Switch \"%s\": secondary value message too short (%d bytes)", mObjectName,
+                            message.GetLength());
+            return;
+        }
+        if (mDriver)
+            mDriver->NewSecondaryValue(message.GetSWORD(0));
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cSwitchObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod != M_SWITCH_STATE) {
+        VX_REPORT_ERROR("Method undefined at this level");
+        return;
+    }
+    if (mFirstTickPending)
+        ActionTick();
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kSwitchObjectStateLength);
+    reply.SetUBYTE(mState, 0);
+    SendNetMessage(reply);
+}
