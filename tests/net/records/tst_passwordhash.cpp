@@ -1,0 +1,108 @@
+#include "passwordhash.h"
+#include "testregistry.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// The password padded with spaces to 16 bytes, as the login pads it.
+ULONG PasswordHashOf(const QByteArray& password)
+{
+    QByteArray padded = password.left(vxpasswordhash::kPasswordLength);
+    padded.append(QByteArray(vxpasswordhash::kPasswordLength - padded.size(), ' '));
+    return HashPassword(padded.constData());
+}
+
+// True when a word is a packed field-wise product: every residue below its modulus and the
+// spare bit 19 clear.
+bool PasswordHashIsPackedProduct(ULONG word)
+{
+    if (word & (1u << vxpasswordhash::kParityFlagBit))
+        return false;
+    for (const vxpasswordhash::sResidueField& field : vxpasswordhash::kResidueFields) {
+        const ULONG value = (word >> field.mShift) & ((1u << field.mWidth) - 1u);
+        if (value >= field.mModulus)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_PasswordHash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Units compare these values with their own: they must never change.
+    void pinnedValues_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<ULONG>("hash");
+        QTest::newRow("blank") << QByteArray() << ULONG(0x367E9E02);
+        QTest::newRow("ab") << QByteArray("ab") << ULONG(0x05AACD98);
+        QTest::newRow("password") << QByteArray("password") << ULONG(0xD9A4B400);
+        QTest::newRow("16 characters") << QByteArray("Dravo-Console-16") << ULONG(0x8D0029A4);
+    }
+
+    void pinnedValues()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(ULONG, hash);
+        QCOMPARE(PasswordHashOf(password), hash);
+    }
+
+    void blankPasswordHash()
+    {
+        QCOMPARE(GetBlankPasswordHash(), HashPassword("                "));
+    }
+
+    // The hash sees only the sums of byte pairs: exchanging the two bytes of a pair collides.
+    void pairExchangeCollides_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::newRow("ab/ba") << QByteArray("ab") << QByteArray("ba");
+        QTest::newRow("secret/esrcet") << QByteArray("secret") << QByteArray("esrcet");
+        QTest::newRow("third pair") << QByteArray("mixer42") << QByteArray("mixe4r2");
+    }
+
+    void pairExchangeCollides()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QCOMPARE(PasswordHashOf(first), PasswordHashOf(second));
+    }
+
+    void differentPasswordsMostlyDiffer()
+    {
+        const QByteArray passwords[] = {"", "a", "b", "ab", "abc", "admin", "Admin", "1234",
+                                        "4321x", "password", "letmein", "FOH", "monitor", "zzzzzzzzzzzzzzzz"};
+        QSet<ULONG> hashes;
+        for (const QByteArray& password : passwords)
+            hashes.insert(PasswordHashOf(password));
+        QCOMPARE(hashes.size(), int(std::size(passwords)));
+    }
+
+    void reverseMixingUndoesTheMixing()
+    {
+        QRandomGenerator random(20240611);
+        int checked = 0;
+        while (checked < 2000) {
+            const ULONG product = random.generate();
+            if (!PasswordHashIsPackedProduct(product))
+                continue;
+            QCOMPARE(UnmixPasswordHash(MixPasswordHash(product)), product);
+            ++checked;
+        }
+        // A real hash unmixes to a packed product.
+        for (const char* password : {"", "ab", "password", "Dravo-Console-16"})
+            QVERIFY(PasswordHashIsPackedProduct(UnmixPasswordHash(PasswordHashOf(password))));
+    }
+};
+
+VX_TEST_CLASS(tst_PasswordHash)
+#include "tst_passwordhash.moc"
