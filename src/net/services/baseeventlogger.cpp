@@ -1,0 +1,103 @@
+#include "baseeventlogger.h"
+
+cBaseEventLogger::cBaseEventLogger()
+{
+    RegisterTraceEventMetaTypes();
+    connect(this, &cBaseEventLogger::AddEventSignal, this, &cBaseEventLogger::AddEventSlot,
+            Qt::QueuedConnection);
+    connect(this, &cBaseEventLogger::PermanentlyRemoveAllLogsSignal, this,
+            &cBaseEventLogger::PermanentlyRemoveAllLogsSlot, Qt::QueuedConnection);
+    connect(this, &cBaseEventLogger::RequestRecentEventListSignal, this,
+            &cBaseEventLogger::RequestRecentEventListSlot, Qt::QueuedConnection);
+    connect(this, &cBaseEventLogger::RequestHistoricEventListSignal, this,
+            &cBaseEventLogger::RequestHistoricEventListSlot, Qt::QueuedConnection);
+}
+
+cBaseEventLogger::~cBaseEventLogger()
+{
+    StopBeingRunningLogger();
+}
+
+cBaseEventLogger* cBaseEventLogger::Instance()
+{
+    return dynamic_cast<cBaseEventLogger*>(cEventLogger::Instance());
+}
+
+void cBaseEventLogger::MakeRunningLogger()
+{
+    SetRunningLogger(this);
+}
+
+void cBaseEventLogger::StopBeingRunningLogger()
+{
+    ClearRunningLogger(this);
+}
+
+void cBaseEventLogger::InitOnThread()
+{
+    mTimerId = startTimer(1000);
+}
+
+void cBaseEventLogger::LogEvent(const char* text)
+{
+    const sTraceEvent event = MakeTraceEvent(text);
+    emit AddEventSignal(event);
+    emit EventOccurred(event);
+}
+
+void cBaseEventLogger::LogMessage(const char* text)
+{
+    LogEvent(text);
+}
+
+void cBaseEventLogger::LogError(const char* text)
+{
+    const sTraceEvent event = MakeTraceEvent(text);
+    emit AddEventSignal(event);
+    mErrorOccurred.store(true);
+    emit ErrorEventOccurred(event);
+}
+
+void cBaseEventLogger::RequestRecentEventList(UWORD a, UWORD b, UWORD c)
+{
+    emit RequestRecentEventListSignal(a, b, c);
+}
+
+void cBaseEventLogger::RequestHistoricEventList(UWORD a, UWORD b, UWORD c)
+{
+    emit RequestHistoricEventListSignal(a, b, c);
+}
+
+void cBaseEventLogger::PermanentlyRemoveAllLogs()
+{
+    emit PermanentlyRemoveAllLogsSignal();
+}
+
+void cBaseEventLogger::PermanentlyRemoveAllLogsSlot()
+{
+    mEvents = QList<sTraceEvent>();
+    mNewEvents = false;
+    mErrorOccurred.store(false);
+    emit EventLogsCleared();
+}
+
+void cBaseEventLogger::AddEventSlot(sTraceEvent event)
+{
+    mEvents.append(event);
+    ++mRecentCount;
+    mNewEvents = true;
+}
+
+void cBaseEventLogger::RequestRecentEventListSlot(UWORD a, UWORD b, UWORD c)
+{
+    const qsizetype size = mEvents.size();
+    const qsizetype recent = qMin<qsizetype>(mRecentCount, size);
+    emit RecentEventList(mEvents.mid(size - recent), a, b, c);
+}
+
+void cBaseEventLogger::RequestHistoricEventListSlot(UWORD a, UWORD b, UWORD c)
+{
+    const qsizetype size = mEvents.size();
+    const qsizetype recent = qMin<qsizetype>(mRecentCount, size);
+    emit HistoricEventList(mEvents.mid(0, size - recent), a, b, c);
+}

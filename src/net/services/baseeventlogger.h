@@ -1,0 +1,75 @@
+// The event logger's in-memory part: a worker on the logger thread that keeps the list of events
+// (those read back from storage first, then those logged since it started), takes events from
+// any thread through queued hand-over signals, answers list requests and clears the log. Storage
+// is left to the subclass (cFileEventLogger).
+#pragma once
+
+#include "eventlogger.h"
+#include "threadworker.h"
+#include "traceevent.h"
+#include "vxtypes.h"
+
+#include <QList>
+#include <atomic>
+
+class cBaseEventLogger : public cThreadWorker, public cEventLogger
+{
+    Q_OBJECT
+public:
+    cBaseEventLogger();
+    ~cBaseEventLogger() override;
+
+    // The running logger seen as its cBaseEventLogger part; null (with the debug message of
+    // cEventLogger::Instance()) when there is none.
+    static cBaseEventLogger* Instance();
+
+    void InitOnThread() override;
+
+    void LogEvent(const char* text) override;
+    void LogMessage(const char* text) override;
+    void LogError(const char* text) override;
+    // The answers come later as RecentEventList / HistoricEventList with the same three tags.
+    virtual void RequestRecentEventList(UWORD a, UWORD b, UWORD c);
+    virtual void RequestHistoricEventList(UWORD a, UWORD b, UWORD c);
+    bool HasErrorOccurred() override { return mErrorOccurred.load(); }
+    void PermanentlyRemoveAllLogs() override;
+
+    // Set on the logger thread once the logger is ready.
+    bool IsStarted() const { return mStarted.load(); }
+
+signals:
+    void EventOccurred(sTraceEvent event);
+    void ErrorEventOccurred(sTraceEvent event);
+    void EventLogsCleared();
+    void RecentEventList(QList<sTraceEvent> events, UWORD a, UWORD b, UWORD c);
+    void HistoricEventList(QList<sTraceEvent> events, UWORD a, UWORD b, UWORD c);
+
+    // Hand-over to the logger thread (each connected, queued, to the slot of the same name).
+    void AddEventSignal(sTraceEvent event);
+    void PermanentlyRemoveAllLogsSignal();
+    void RequestRecentEventListSignal(UWORD a, UWORD b, UWORD c);
+    void RequestHistoricEventListSignal(UWORD a, UWORD b, UWORD c);
+
+public slots:
+    virtual void PermanentlyRemoveAllLogsSlot();
+    void AddEventSlot(sTraceEvent event);
+    void RequestRecentEventListSlot(UWORD a, UWORD b, UWORD c);
+    void RequestHistoricEventListSlot(UWORD a, UWORD b, UWORD c);
+
+protected:
+    void SetStarted() { mStarted.store(true); }
+    // Ends the routing of reports to this logger; called first by the most derived destructor.
+    void StopBeingRunningLogger();
+
+    // Touched only on the logger thread.
+    QList<sTraceEvent> mEvents;
+    bool mNewEvents = false;
+    std::atomic<bool> mErrorOccurred { false };
+    int mTimerId = 0;
+    ULONG mRecentCount = 0;
+    std::atomic<bool> mStarted { false };
+
+private:
+    friend class cEventLoggerController;
+    void MakeRunningLogger();
+};

@@ -1,0 +1,311 @@
+#include "datafolders.h"
+
+#include "datafilenames.h"
+#include "editorversion.h"
+#include "fileeventlogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QStandardPaths>
+
+namespace {
+
+QString DataFoldersSeparator()
+{
+    return QString(QDir::separator());
+}
+
+QString DataFoldersFolder(const QString& base, const char* name)
+{
+    return base + QString::fromLatin1(name) + DataFoldersSeparator();
+}
+
+QString DataFoldersFile(const QString& base, const char* name)
+{
+    return base + QString::fromLatin1(name);
+}
+
+// The per-user location of this version below a generic location: the generic location, the
+// organisation name and the application name, as the platform derives it for the application
+// object that main names. Built from the same constants here, so the result does not depend on
+// whether the application object was named yet.
+QString DataFoldersVersionLocation(QStandardPaths::StandardLocation genericLocation)
+{
+    return QStandardPaths::writableLocation(genericLocation) + DataFoldersSeparator()
+        + QString::fromLatin1(kEditorOrganisationName) + DataFoldersSeparator() + GetEditorApplicationName()
+        + DataFoldersSeparator();
+}
+
+QMutex& DataFoldersApplicationFolderLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QString& DataFoldersApplicationFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+constexpr char kDataFoldersUSBRoot[] = "VessmarkDravo";
+constexpr char kDataFoldersFactorySetupMarker[] = "NightlyBenchPortMasks.cfg";
+
+} // namespace
+
+// Temporary folder: private to the user (mode 0700), never the shared /tmp, where another user
+// could plant the fixed file names or links in their place.
+QString GetTempFolder()
+{
+    const QString folder = DataFoldersVersionLocation(QStandardPaths::GenericCacheLocation)
+        + QStringLiteral("Temp") + DataFoldersSeparator();
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    QDir dir(folder);
+    if (!dir.exists()) {
+        QDir().mkpath(QDir::cleanPath(folder + QStringLiteral("..")));
+        QDir().mkdir(folder, ownerOnly);
+    } else {
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        if (QFile::permissions(folder) & others)
+            QFile::setPermissions(folder, ownerOnly);
+    }
+    return folder;
+}
+
+QString BuildTempFolder()
+{
+    return GetTempFolder();
+}
+
+QString GetCopiedPatchFile()
+{
+    return DataFoldersFile(GetTempFolder(), "CopiedPatch.dat");
+}
+
+QString GetCopiedPatchFilterFile()
+{
+    return DataFoldersFile(GetTempFolder(), "CopiedPatchFilter.dat");
+}
+
+QString GetTmpInterfacesFile()
+{
+    return DataFoldersFile(GetTempFolder(), "tmpinterfaces");
+}
+
+QString GetInterfacesFile()
+{
+    return DataFoldersFile(GetTempFolder(), "interfaces");
+}
+
+QString GetEthUpFile()
+{
+    return DataFoldersFile(GetTempFolder(), "eth_up");
+}
+
+QString GetShutdownSuccessfulFile()
+{
+    return DataFoldersFile(GetTempFolder(), "shutdown_successful");
+}
+
+QString GetUpdateRequestedFile()
+{
+    return DataFoldersFile(GetTempFolder(), "update_requested");
+}
+
+QString GetDocumentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + DataFoldersSeparator()
+        + QString::fromLatin1(kEditorOrganisationName) + DataFoldersSeparator()
+        + QString::fromLatin1(kEditorProductName) + DataFoldersSeparator();
+}
+
+QString GetShowsFolder()
+{
+    return DataFoldersFolder(GetDocumentsFolder(), "Shows");
+}
+
+QString GetApplicationFolder()
+{
+    {
+        QMutexLocker locker(&DataFoldersApplicationFolderLock());
+        const QString& folder = DataFoldersApplicationFolderOverride();
+        if (!folder.isEmpty())
+            return folder.endsWith(DataFoldersSeparator()) ? folder : folder + DataFoldersSeparator();
+    }
+    return QCoreApplication::applicationDirPath() + DataFoldersSeparator();
+}
+
+void SetApplicationFolder(const QString& folder)
+{
+    QMutexLocker locker(&DataFoldersApplicationFolderLock());
+    DataFoldersApplicationFolderOverride() = folder;
+}
+
+QString GetHelpFolder()
+{
+    return DataFoldersFolder(GetApplicationFolder(), "Help");
+}
+
+QString GetHelpFolderPath()
+{
+    return GetHelpFolder();
+}
+
+QString GetFactoryShowsFolder()
+{
+    return DataFoldersFolder(GetApplicationFolder(), "Factory Shows");
+}
+
+QString GetFactoryLibraryFile()
+{
+    return DataFoldersFile(DataFoldersFolder(GetApplicationFolder(), "Factory Libraries"),
+                           DataFileNames::kLibrary);
+}
+
+QString GetTranslationsFolder()
+{
+    return DataFoldersFolder(GetApplicationFolder(), "Translations");
+}
+
+QString GetHelpManualFile()
+{
+    return DataFoldersFile(GetApplicationFolder(), "Dravo Editor Help.pdf");
+}
+
+QString GetDataFolder()
+{
+    return DataFoldersFolder(DataFoldersVersionLocation(QStandardPaths::GenericDataLocation), "Data");
+}
+
+QString BuildDataFolder()
+{
+    return GetDataFolder();
+}
+
+QString GetUnitNameFile()
+{
+    return DataFoldersFile(GetDataFolder(), "UnitName.dat");
+}
+
+QString GetPreferencesFile()
+{
+    return DataFoldersFile(DataFoldersFolder(GetDataFolder(), "Preferences"), DataFileNames::kPreferences);
+}
+
+QString GetQuickNameFolder()
+{
+    return DataFoldersFolder(GetDataFolder(), "QuickName");
+}
+
+QString GetMeteringViewsFolder()
+{
+    return DataFoldersFolder(GetDataFolder(), "MeteringViews");
+}
+
+QString GetSRAMFolder()
+{
+    return DataFoldersFolder(GetDataFolder(), "SRAM");
+}
+
+QString GetFXSRAMFile()
+{
+    return DataFoldersFile(GetSRAMFolder(), "FX SRAM");
+}
+
+QString GetSurfaceSRAMFile()
+{
+    return DataFoldersFile(GetSRAMFolder(), "Surface SRAM");
+}
+
+QString GetAudioCoreSRAMFile()
+{
+    return DataFoldersFile(GetSRAMFolder(), "Audio Core SRAM");
+}
+
+QString GetLanguageFile()
+{
+    return DataFoldersFile(GetDataFolder(), "Language.dat");
+}
+
+QString GetLastShowRecalledFile()
+{
+    return DataFoldersFile(GetDataFolder(), "LastShowRecalled.dat");
+}
+
+QString GetLibraryFile()
+{
+    return DataFoldersFile(DataFoldersFolder(GetDataFolder(), "Libraries"), DataFileNames::kLibrary);
+}
+
+QString GetPatchesFolder()
+{
+    return DataFoldersFolder(GetDataFolder(), "Patches");
+}
+
+QString GetPatchMapFile()
+{
+    return DataFoldersFile(GetPatchesFolder(), "PatchMap.dat");
+}
+
+QString GetPersistentDataFolder()
+{
+    return DataFoldersFolder(DataFoldersVersionLocation(QStandardPaths::GenericDataLocation), "PersistentData");
+}
+
+QString GetEventLogsFolder()
+{
+    return DataFoldersFolder(GetPersistentDataFolder(), "EventLogs");
+}
+
+QString GetUserProfilesFolder()
+{
+    return DataFoldersFolder(GetPersistentDataFolder(), "UserProfiles");
+}
+
+QString GetStackTraceWarnedFile()
+{
+    return QDir::homePath() + DataFoldersSeparator() + QStringLiteral(".stack_trace_user_warned");
+}
+
+QString GetUSBRootFolderName()
+{
+    return QString::fromLatin1(kDataFoldersUSBRoot) + DataFoldersSeparator();
+}
+
+QString GetUSBShowsFolder()
+{
+    return DataFoldersFolder(GetUSBRootFolderName(), "Shows");
+}
+
+QString GetUSBLibraryFile()
+{
+    return DataFoldersFile(DataFoldersFolder(GetUSBRootFolderName(), "Libraries"), DataFileNames::kLibrary);
+}
+
+QString GetUSBEventLogsFolder()
+{
+    return DataFoldersFolder(GetUSBRootFolderName(), "EventLogs");
+}
+
+QString GetUSBRecordFolder()
+{
+    return DataFoldersFolder(GetUSBRootFolderName(), "USBRecord");
+}
+
+QString GetUSBPlaybackFolder()
+{
+    return DataFoldersFolder(GetUSBRootFolderName(), "USBPlayback");
+}
+
+QString GetFactorySetupMarkerFile()
+{
+    return DataFoldersFile(GetUSBRootFolderName(), kDataFoldersFactorySetupMarker);
+}
+
+cFileEventLogger* CreateEventLogger()
+{
+    return new cFileEventLogger(QDir(GetEventLogsFolder()), QString::fromLatin1(DataFileNames::kEventLog));
+}

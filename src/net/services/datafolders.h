@@ -1,0 +1,82 @@
+// The folders and files in which the console code running inside the editor keeps its data.
+// Folder paths end with the directory separator, file paths do not. None of these functions
+// checks that a path exists; only the private temporary folder is made (mode 0700) when missing,
+// since its files are written without further preparation. Callable from any thread.
+//
+// Bases:
+//   temporary folder   the private per-user cache folder of this version + "Temp/"
+//   documents folder   the documents location + "Vessmark/Dravo Editor/"
+//   application folder the folder of the executable (or the folder set with SetApplicationFolder)
+//   data folder        the per-user application data location of this version + "Data/"
+//   persistent data    the per-user application data location of this version + "PersistentData/"
+//   USB root           "VessmarkDravo/", relative: callers put the USB drive folder in front
+#pragma once
+
+#include <QString>
+
+class cFileEventLogger;
+
+// Temporary folder and its working files.
+QString GetTempFolder();
+QString BuildTempFolder();
+QString GetCopiedPatchFile();
+QString GetCopiedPatchFilterFile();
+QString GetTmpInterfacesFile();
+QString GetInterfacesFile();
+QString GetEthUpFile();
+QString GetShutdownSuccessfulFile();
+QString GetUpdateRequestedFile();
+
+// Documents.
+QString GetDocumentsFolder();
+QString GetShowsFolder();
+
+// Read-only files that come with the program.
+QString GetApplicationFolder();
+QString GetHelpFolder();
+QString GetHelpFolderPath();
+QString GetFactoryShowsFolder();
+QString GetFactoryLibraryFile();
+QString GetTranslationsFolder();
+QString GetHelpManualFile();
+// Replaces the folder of the executable as the application folder (a build tree or test data);
+// an empty path goes back to the folder of the executable.
+void SetApplicationFolder(const QString& folder);
+
+// Data folder (the console's flash file system).
+QString GetDataFolder();
+QString BuildDataFolder();
+QString GetUnitNameFile();
+QString GetPreferencesFile();
+QString GetQuickNameFolder();
+QString GetMeteringViewsFolder();
+QString GetSRAMFolder();
+QString GetFXSRAMFile();
+QString GetSurfaceSRAMFile();
+QString GetAudioCoreSRAMFile();
+QString GetLanguageFile();
+QString GetLastShowRecalledFile();
+QString GetLibraryFile();
+QString GetPatchesFolder();
+QString GetPatchMapFile();
+
+// Persistent data folder.
+QString GetPersistentDataFolder();
+QString GetEventLogsFolder();
+QString GetUserProfilesFolder();
+
+// Home folder.
+QString GetStackTraceWarnedFile();
+
+// Relative to the chosen USB drive folder.
+QString GetUSBRootFolderName();
+QString GetUSBShowsFolder();
+QString GetUSBLibraryFile();
+QString GetUSBEventLogsFolder();
+QString GetUSBRecordFolder();
+QString GetUSBPlaybackFolder();
+QString GetFactorySetupMarkerFile();
+
+// A new file event logger on the event-logs folder with the file name "EventLog.log"; the
+// caller owns it.
+cFileEventLogger* CreateEventLogger();

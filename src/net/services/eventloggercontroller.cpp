@@ -1,0 +1,38 @@
+#include "eventloggercontroller.h"
+
+#include "datafilenames.h"
+#include "datafolders.h"
+#include "fileeventlogger.h"
+#include "sleep.h"
+
+#include <QDir>
+
+cEventLoggerController::cEventLoggerController(cFileEventLogger* logger)
+    : cThreadController(QThread::NormalPriority)
+    , mLogger(logger)
+{
+    RegisterTraceEventMetaTypes();
+    mLogger->MakeRunningLogger();
+    StartWorker(mLogger);
+}
+
+cEventLoggerController::~cEventLoggerController() = default;
+
+cEventLoggerController* cEventLoggerController::Create()
+{
+    return StartAndWait(CreateEventLogger());
+}
+
+cEventLoggerController* cEventLoggerController::Create(const QString& folder)
+{
+    return StartAndWait(new cFileEventLogger(QDir(folder), QString::fromLatin1(DataFileNames::kEventLog)));
+}
+
+cEventLoggerController* cEventLoggerController::StartAndWait(cFileEventLogger* logger)
+{
+    auto* controller = new cEventLoggerController(logger);
+    // Events logged meanwhile wait in the logger thread's queue and follow the stored ones.
+    while (!logger->IsStarted())
+        SleepMilliseconds(1);
+    return controller;
+}

@@ -1,0 +1,32 @@
+// Creates the file event logger, runs it on a thread of its own (normal priority) and owns that
+// thread. Deleting the controller ends the thread; the logger is deleted on it, writing and
+// closing its file first.
+#pragma once
+
+#include "threadcontroller.h"
+
+#include <QString>
+
+class cFileEventLogger;
+
+class cEventLoggerController : public cThreadController
+{
+    Q_OBJECT
+public:
+    // Makes the controller with a logger on the event-logs folder and returns once the logger has
+    // read its stored files. Called once at start-up, before anything else logs.
+    static cEventLoggerController* Create();
+    // The same with the log files in `folder` (a test folder, for instance).
+    static cEventLoggerController* Create(const QString& folder);
+
+    ~cEventLoggerController() override;
+
+    // Valid while the controller exists.
+    cFileEventLogger* GetLogger() const { return mLogger; }
+
+private:
+    explicit cEventLoggerController(cFileEventLogger* logger);
+    static cEventLoggerController* StartAndWait(cFileEventLogger* logger);
+
+    cFileEventLogger* mLogger;
+};

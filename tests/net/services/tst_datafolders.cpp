@@ -1,0 +1,171 @@
+// The folder and file table: each function gives its path under the right base, folders end with
+// the separator, and nothing lies outside the private home of the test.
+#include "datafolders.h"
+#include "editorversion.h"
+#include "testregistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+// The three per-user bases, from the environment the test runs in.
+QString DocumentsBase()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Vessmark/Dravo Editor/");
+}
+
+QString VersionBase(const char* xdgVariable)
+{
+    return qEnvironmentVariable(xdgVariable) + QStringLiteral("/Vessmark/Dravo Editor ") + GetEditorVersionDigits()
+        + QLatin1Char('/');
+}
+
+} // namespace
+
+class tst_DataFolders : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!qEnvironmentVariable("XDG_DATA_HOME").isEmpty(), "tests run with a private XDG tree");
+        QVERIFY2(!qEnvironmentVariable("XDG_CACHE_HOME").isEmpty(), "tests run with a private XDG tree");
+    }
+
+    void paths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+
+        const QString data = VersionBase("XDG_DATA_HOME") + QStringLiteral("Data/");
+        const QString persistent = VersionBase("XDG_DATA_HOME") + QStringLiteral("PersistentData/");
+        const QString temp = VersionBase("XDG_CACHE_HOME") + QStringLiteral("Temp/");
+        const QString app = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+        const QString docs = DocumentsBase();
+
+        QTest::newRow("GetTempFolder") << GetTempFolder() << temp;
+        QTest::newRow("BuildTempFolder") << BuildTempFolder() << temp;
+        QTest::newRow("GetCopiedPatchFile") << GetCopiedPatchFile() << temp + "CopiedPatch.dat";
+        QTest::newRow("GetCopiedPatchFilterFile") << GetCopiedPatchFilterFile() << temp + "CopiedPatchFilter.dat";
+        QTest::newRow("GetTmpInterfacesFile") << GetTmpInterfacesFile() << temp + "tmpinterfaces";
+        QTest::newRow("GetInterfacesFile") << GetInterfacesFile() << temp + "interfaces";
+        QTest::newRow("GetEthUpFile") << GetEthUpFile() << temp + "eth_up";
+        QTest::newRow("GetShutdownSuccessfulFile") << GetShutdownSuccessfulFile() << temp + "shutdown_successful";
+        QTest::newRow("GetUpdateRequestedFile") << GetUpdateRequestedFile() << temp + "update_requested";
+
+        QTest::newRow("GetDocumentsFolder") << GetDocumentsFolder() << docs;
+        QTest::newRow("GetShowsFolder") << GetShowsFolder() << docs + "Shows/";
+
+        QTest::newRow("GetApplicationFolder") << GetApplicationFolder() << app;
+        QTest::newRow("GetHelpFolder") << GetHelpFolder() << app + "Help/";
+        QTest::newRow("GetHelpFolderPath") << GetHelpFolderPath() << app + "Help/";
+        QTest::newRow("GetFactoryShowsFolder") << GetFactoryShowsFolder() << app + "Factory Shows/";
+        QTest::newRow("GetFactoryLibraryFile") << GetFactoryLibraryFile() << app + "Factory Libraries/Library.dat";
+        QTest::newRow("GetTranslationsFolder") << GetTranslationsFolder() << app + "Translations/";
+        QTest::newRow("GetHelpManualFile") << GetHelpManualFile() << app + "Dravo Editor Help.pdf";
+
+        QTest::newRow("GetDataFolder") << GetDataFolder() << data;
+        QTest::newRow("BuildDataFolder") << BuildDataFolder() << data;
+        QTest::newRow("GetUnitNameFile") << GetUnitNameFile() << data + "UnitName.dat";
+        QTest::newRow("GetPreferencesFile") << GetPreferencesFile() << data + "Preferences/Preferences.dat";
+        QTest::newRow("GetQuickNameFolder") << GetQuickNameFolder() << data + "QuickName/";
+        QTest::newRow("GetMeteringViewsFolder") << GetMeteringViewsFolder() << data + "MeteringViews/";
+        QTest::newRow("GetSRAMFolder") << GetSRAMFolder() << data + "SRAM/";
+        QTest::newRow("GetFXSRAMFile") << GetFXSRAMFile() << data + "SRAM/FX SRAM";
+        QTest::newRow("GetSurfaceSRAMFile") << GetSurfaceSRAMFile() << data + "SRAM/Surface SRAM";
+        QTest::newRow("GetAudioCoreSRAMFile") << GetAudioCoreSRAMFile() << data + "SRAM/Audio Core SRAM";
+        QTest::newRow("GetLanguageFile") << GetLanguageFile() << data + "Language.dat";
+        QTest::newRow("GetLastShowRecalledFile") << GetLastShowRecalledFile() << data + "LastShowRecalled.dat";
+        QTest::newRow("GetLibraryFile") << GetLibraryFile() << data + "Libraries/Library.dat";
+        QTest::newRow("GetPatchesFolder") << GetPatchesFolder() << data + "Patches/";
+        QTest::newRow("GetPatchMapFile") << GetPatchMapFile() << data + "Patches/PatchMap.dat";
+
+        QTest::newRow("GetPersistentDataFolder") << GetPersistentDataFolder() << persistent;
+        QTest::newRow("GetEventLogsFolder") << GetEventLogsFolder() << persistent + "EventLogs/";
+        QTest::newRow("GetUserProfilesFolder") << GetUserProfilesFolder() << persistent + "UserProfiles/";
+
+        QTest::newRow("GetStackTraceWarnedFile") << GetStackTraceWarnedFile()
+                                                 << QDir::homePath() + "/.stack_trace_user_warned";
+
+        QTest::newRow("GetUSBRootFolderName") << GetUSBRootFolderName() << QStringLiteral("VessmarkDravo/");
+        QTest::newRow("GetUSBShowsFolder") << GetUSBShowsFolder() << QStringLiteral("VessmarkDravo/Shows/");
+        QTest::newRow("GetUSBLibraryFile") << GetUSBLibraryFile() << QStringLiteral("VessmarkDravo/Libraries/Library.dat");
+        QTest::newRow("GetUSBEventLogsFolder") << GetUSBEventLogsFolder() << QStringLiteral("VessmarkDravo/EventLogs/");
+        QTest::newRow("GetUSBRecordFolder") << GetUSBRecordFolder() << QStringLiteral("VessmarkDravo/USBRecord/");
+        QTest::newRow("GetUSBPlaybackFolder") << GetUSBPlaybackFolder() << QStringLiteral("VessmarkDravo/USBPlayback/");
+        QTest::newRow("GetFactorySetupMarkerFile") << GetFactorySetupMarkerFile()
+                                                   << QStringLiteral("VessmarkDravo/NightlyBenchPortMasks.cfg");
+    }
+
+    void paths()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(path, expected);
+        // Per-user paths stay inside the private home of the test, never in the shared /tmp.
+        if (!QDir::isRelativePath(path) && !path.startsWith(QCoreApplication::applicationDirPath())) {
+            QVERIFY2(path.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(path));
+            QVERIFY2(!path.startsWith(QStringLiteral("/tmp/")), qPrintable(path));
+        }
+    }
+
+    void dataLocationIsThePlatformsOneForTheEditorsNames()
+    {
+        // What the platform derives once main has named the application object.
+        const QString savedOrganisation = QCoreApplication::organizationName();
+        const QString savedApplication = QCoreApplication::applicationName();
+        ApplyEditorApplicationNames();
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Vessmark"));
+        const QString appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QCoreApplication::setOrganizationName(savedOrganisation);
+        QCoreApplication::setApplicationName(savedApplication);
+
+        QCOMPARE(GetDataFolder(), appData + QStringLiteral("/Data/"));
+        QCOMPARE(GetPersistentDataFolder(), appData + QStringLiteral("/PersistentData/"));
+        QCOMPARE(GetTempFolder(), cache + QStringLiteral("/Temp/"));
+    }
+
+    void temporaryFolderIsPrivate()
+    {
+        const QString folder = GetTempFolder();
+        QFileInfo info(folder);
+        QVERIFY(info.isDir());
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(info.permissions() & others, QFile::Permissions());
+
+        // Opened up by somebody: closed again on the next use.
+        QVERIFY(QFile::setPermissions(folder, info.permissions() | QFile::ReadOther | QFile::ExeOther));
+        GetCopiedPatchFile();
+        QCOMPARE(QFileInfo(folder).permissions() & others, QFile::Permissions());
+    }
+
+    void pathFunctionsCreateNoOtherFolder()
+    {
+        GetShowsFolder();
+        GetPatchMapFile();
+        GetEventLogsFolder();
+        QVERIFY(!QFileInfo::exists(GetDocumentsFolder()));
+        QVERIFY(!QFileInfo::exists(GetDataFolder()));
+        QVERIFY(!QFileInfo::exists(GetPersistentDataFolder()));
+    }
+
+    void applicationFolderCanBeSet()
+    {
+        SetApplicationFolder(QStringLiteral("/opt/dravo"));
+        QCOMPARE(GetHelpFolder(), QStringLiteral("/opt/dravo/Help/"));
+        QCOMPARE(GetHelpManualFile(), QStringLiteral("/opt/dravo/Dravo Editor Help.pdf"));
+        SetApplicationFolder(QString());
+        QCOMPARE(GetApplicationFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    }
+};
+
+VX_TEST_CLASS(tst_DataFolders)
+#include "tst_datafolders.moc"

@@ -1,0 +1,261 @@
+// The event-log interface: the running logger and its absence, the error reporter's lines as
+// events, the error flag, the recent and historic lists, the 511-character limit and logging
+// from several threads at once.
+#include "errorreport.h"
+#include "eventlogger.h"
+#include "eventlogtesthelpers.h"
+#include "eventloggercontroller.h"
+#include "fileeventlogger.h"
+#include "nettesthelpers.h"
+#include "testregistry.h"
+
+#include <QMetaType>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <memory>
+#include <vector>
+
+using eventlogtest::ReadLines;
+using eventlogtest::RequestList;
+using eventlogtest::sListAnswer;
+using eventlogtest::StoredText;
+using eventlogtest::Texts;
+using eventlogtest::WriteLogFile;
+
+class tst_EventLogger : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<cEventLoggerController> mController;
+
+    cFileEventLogger* Start()
+    {
+        mController.reset(cEventLoggerController::Create(mDir->path()));
+        return mController->GetLogger();
+    }
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+    }
+
+    void cleanup()
+    {
+        mController.reset();
+        mDir.reset();
+    }
+
+    void metaTypesAreRegistered()
+    {
+        RegisterTraceEventMetaTypes();
+        QVERIFY(QMetaType::fromName("sTraceEvent").isValid());
+        QVERIFY(QMetaType::fromName("QList<sTraceEvent>").isValid());
+    }
+
+    void instanceExistsOnlyWhileTheLoggerRuns()
+    {
+        QTest::ignoreMessage(QtDebugMsg, "Event Logger has not been created yet!");
+        QVERIFY(cEventLogger::Instance() == nullptr);
+
+        cFileEventLogger* logger = Start();
+        QVERIFY(cEventLogger::Instance() == logger);
+        QVERIFY(cBaseEventLogger::Instance() == logger);
+
+        mController.reset();
+        QTest::ignoreMessage(QtDebugMsg, "Event Logger has not been created yet!");
+        QVERIFY(cEventLogger::Instance() == nullptr);
+        // Reports after the logger has gone reach only the console.
+        QTest::ignoreMessage(QtDebugMsg, "Event Logger has not been created yet!");
+        const QByteArray out = vxtest::CaptureStdout([] { VX_REPORT_ERROR("after the logger %d", 1); });
+        QVERIFY(out.startsWith("ERROR: after the logger 1\t("));
+    }
+
+    void reporterLinesBecomeEvents()
+    {
+        cFileEventLogger* logger = Start();
+        QList<sTraceEvent> errors;
+        QList<sTraceEvent> events;
+        connect(logger, &cBaseEventLogger::ErrorEventOccurred, this,
+                [&errors](sTraceEvent event) { errors.append(event); }, Qt::DirectConnection);
+        connect(logger, &cBaseEventLogger::EventOccurred, this,
+                [&events](sTraceEvent event) { events.append(event); }, Qt::DirectConnection);
+
+        const int line = __LINE__ + 1;
+        const QByteArray out = vxtest::CaptureStdout([] { VX_REPORT_ERROR("Failed to open %s", "thing"); });
+        const QByteArray errorLine = "ERROR: Failed to open thing\t(" + QByteArray(__FILE__) + ":"
+            + QByteArray::number(line) + ")";
+        QCOMPARE(out, errorLine + "\n");
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(QByteArray(errors.first().mText), errorLine);
+        QVERIFY(events.isEmpty());
+        QVERIFY(logger->HasErrorOccurred());
+
+        const QByteArray eventOut = vxtest::CaptureStdout([] { VX_REPORT_EVENT("Connection made to %s", "10.0.0.7"); });
+        QVERIFY(eventOut.isEmpty());
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first().Text(), QStringLiteral("Connection made to 10.0.0.7"));
+        QCOMPARE(errors.size(), 1);
+
+        // Both reach the list and the file in order.
+        const QStringList recent = Texts(RequestList(logger, false).mEvents);
+        QCOMPARE(recent, (QStringList { QString::fromLatin1(errorLine), QStringLiteral("Connection made to 10.0.0.7") }));
+        logger->ReleaseFiles();
+        const QStringList lines = ReadLines(mDir->filePath(QStringLiteral("EventLog.log")));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(StoredText(lines.at(1)), QStringLiteral("Connection made to 10.0.0.7"));
+    }
+
+    void onlyLogErrorSetsTheErrorFlag_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 LogEvent, 1 LogMessage, 2 LogError
+        QTest::addColumn<bool>("error");
+        QTest::newRow("LogEvent") << 0 << false;
+        QTest::newRow("LogMessage") << 1 << false;
+        QTest::newRow("LogError") << 2 << true;
+    }
+
+    void onlyLogErrorSetsTheErrorFlag()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, error);
+        cFileEventLogger* logger = Start();
+        cEventLogger* log = cEventLogger::Instance();
+        int errorSignals = 0;
+        int eventSignals = 0;
+        connect(logger, &cBaseEventLogger::ErrorEventOccurred, this, [&errorSignals] { ++errorSignals; },
+                Qt::DirectConnection);
+        connect(logger, &cBaseEventLogger::EventOccurred, this, [&eventSignals] { ++eventSignals; },
+                Qt::DirectConnection);
+
+        if (kind == 0)
+            log->LogEvent("text");
+        else if (kind == 1)
+            log->LogMessage("text");
+        else
+            log->LogError("text");
+
+        QCOMPARE(log->HasErrorOccurred(), error);
+        QCOMPARE(errorSignals, error ? 1 : 0);
+        QCOMPARE(eventSignals, error ? 0 : 1);
+        QCOMPARE(Texts(RequestList(logger, false).mEvents), QStringList { QStringLiteral("text") });
+    }
+
+    void recentAndHistoricListsSplitAtTheStart()
+    {
+        QVERIFY(WriteLogFile(mDir->filePath(QStringLiteral("EventLog.log")), 25, QStringLiteral("stored")));
+        cFileEventLogger* logger = Start();
+        for (int i = 0; i < 15; ++i)
+            logger->LogEvent(QByteArray("new " + QByteArray::number(i)).constData());
+
+        const sListAnswer recent = RequestList(logger, false, 1, 2, 3);
+        QVERIFY(recent.mArrived);
+        QCOMPARE(recent.mEvents.size(), 15);
+        QCOMPARE(recent.mEvents.first().Text(), QStringLiteral("new 0"));
+        QCOMPARE(recent.mEvents.last().Text(), QStringLiteral("new 14"));
+        QCOMPARE(recent.mA, UWORD(1));
+        QCOMPARE(recent.mB, UWORD(2));
+        QCOMPARE(recent.mC, UWORD(3));
+
+        const sListAnswer historic = RequestList(logger, true, 7, 0, 65535);
+        QCOMPARE(historic.mEvents.size(), 25);
+        QCOMPARE(historic.mEvents.first().Text(), QStringLiteral("stored 0"));
+        QCOMPARE(historic.mEvents.last().Text(), QStringLiteral("stored 24"));
+        QCOMPARE(historic.mA, UWORD(7));
+        QCOMPARE(historic.mC, UWORD(65535));
+    }
+
+    void longTextsKeep511Characters_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("511") << 511 << 511;
+        QTest::newRow("512") << 512 << 511;
+        QTest::newRow("2000") << 2000 << 511;
+    }
+
+    void longTextsKeep511Characters()
+    {
+        QFETCH(int, length);
+        QFETCH(int, kept);
+        QByteArray text;
+        for (int i = 0; i < length; ++i)
+            text += char('a' + i % 26);
+        cFileEventLogger* logger = Start();
+        logger->LogEvent(text.constData());
+        const QList<sTraceEvent> recent = RequestList(logger, false).mEvents;
+        QCOMPARE(recent.size(), 1);
+        QCOMPARE(QByteArray(recent.first().mText), text.left(kept));
+
+        // The stored line reads back the same.
+        mController.reset();
+        logger = Start();
+        const QList<sTraceEvent> historic = RequestList(logger, true).mEvents;
+        QCOMPARE(historic.size(), 1);
+        QCOMPARE(QByteArray(historic.first().mText), text.left(kept));
+    }
+
+    void eventsFromSeveralThreadsAllArriveWhole()
+    {
+        constexpr int kThreads = 8;
+        constexpr int kEventsPerThread = 150;
+        cFileEventLogger* logger = Start();
+
+        std::vector<std::unique_ptr<QThread>> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back(QThread::create([t] {
+                for (int i = 0; i < kEventsPerThread; ++i) {
+                    const QByteArray text = "thread " + QByteArray::number(t) + " event "
+                        + QByteArray::number(i).rightJustified(4, '0') + " & :: " + QByteArray(20, char('a' + t));
+                    if (i % 3 == 0)
+                        VX_REPORT_EVENT("%s", text.constData());
+                    else
+                        cEventLogger::Instance()->LogEvent(text.constData());
+                }
+            }));
+        }
+        for (auto& thread : threads)
+            thread->start();
+        for (auto& thread : threads)
+            QVERIFY(thread->wait(30000));
+        logger->ReleaseFiles();
+
+        // 1200 lines pass 25,000 bytes several times: read every stored file, oldest first.
+        QStringList lines;
+        for (int index = cFileEventLogger::kLastRotationIndex; index >= 0; --index) {
+            const QString name = index == 0 ? QStringLiteral("EventLog.log") : QStringLiteral("EventLog.log.%1").arg(index);
+            lines += ReadLines(mDir->filePath(name));
+        }
+        QCOMPARE(lines.size(), kThreads * kEventsPerThread);
+
+        QSet<QString> seen;
+        std::vector<int> next(kThreads, 0);
+        for (const QString& line : lines) {
+            const QStringList parts = line.split(QStringLiteral(" :: "));
+            QCOMPARE(parts.size(), 2);
+            QVERIFY(QDateTime::fromString(parts.at(0), Qt::TextDate).isValid());
+            const QString text = cFileEventLogger::UnescapeEventText(parts.at(1));
+            QVERIFY2(!seen.contains(text), qPrintable(text));
+            seen.insert(text);
+            const int t = text.section(QLatin1Char(' '), 1, 1).toInt();
+            QVERIFY(t >= 0 && t < kThreads);
+            // Whole and in the order each thread logged them.
+            const QString expected = QStringLiteral("thread %1 event %2 & :: %3")
+                                         .arg(t)
+                                         .arg(next[t], 4, 10, QLatin1Char('0'))
+                                         .arg(QString(20, QLatin1Char('a' + t)));
+            QCOMPARE(text, expected);
+            ++next[t];
+        }
+        for (int t = 0; t < kThreads; ++t)
+            QCOMPARE(next[t], kEventsPerThread);
+    }
+};
+
+VX_TEST_CLASS(tst_EventLogger)
+#include "tst_eventlogger.moc"
