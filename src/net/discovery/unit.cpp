@@ -1,0 +1,36 @@
+#include "unit.h"
+
+#include "errorreport.h"
+
+QHostAddress DefaultUnitDiscoveryDestination()
+{
+    return QHostAddress(QHostAddress::Broadcast);
+}
+
+QByteArray DiscoveryTextToLatin1(const QString& text, const char* what)
+{
+    QByteArray bytes = text.toLatin1();
+    if (bytes.size() > kDiscoveryTextMaxBytes) {
+        VX_REPORT_ERROR("%s of %d characters is longer than %d, cut", what, int(bytes.size()),
+                        kDiscoveryTextMaxBytes);
+        bytes.truncate(kDiscoveryTextMaxBytes);
+    }
+    return bytes;
+}
+
+QByteArray DiscoveryTextOfPayload(const QByteArray& payload)
+{
+    const qsizetype zero = payload.indexOf('\0');
+    return zero < 0 ? payload : payload.left(zero);
+}
+
+QHostAddress DiscoveryAddressAsIPv4(const QHostAddress& address)
+{
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        bool isIPv4 = false;
+        const quint32 ipv4 = address.toIPv4Address(&isIPv4);
+        if (isIPv4)
+            return QHostAddress(ipv4);
+    }
+    return address;
+}

@@ -1,0 +1,131 @@
+#include "unitfinder.h"
+
+#include <QMutexLocker>
+#include <QTimer>
+#include <QUdpSocket>
+
+cUnitFinder::cUnitFinder(const QString& findText, QObject* parent, const QHostAddress& destination,
+                         quint16 destinationPort, int tickIntervalMs)
+    : QObject(parent)
+    , mFindText(findText)
+    , mFindBytes(DiscoveryTextToLatin1(findText, "Find text"))
+    , mDestination(destination)
+    , mDestinationPort(destinationPort)
+    , mSocket(new QUdpSocket(this))
+    , mTimer(new QTimer(this))
+{
+    qRegisterMetaType<sUnit>();
+    // IPv4 only: answers then come from plain IPv4 addresses, never from ::ffff:a.b.c.d.
+    mSocket->bind(QHostAddress(QHostAddress::AnyIPv4), 0);
+    connect(mTimer, &QTimer::timeout, this, &cUnitFinder::TimerFired);
+    connect(mSocket, &QUdpSocket::readyRead, this, &cUnitFinder::UDPRead);
+    mTimer->start(tickIntervalMs);
+}
+
+cUnitFinder::~cUnitFinder()
+{
+    mTimer->stop();
+    disconnect(mSocket, nullptr, this, nullptr);
+    mSocket->close();
+    QMutexLocker lock(&mListLock);
+    mFound.clear();
+}
+
+QList<sUnit> cUnitFinder::GetFoundUnits() const
+{
+    QMutexLocker lock(&mListLock);
+    QList<sUnit> units;
+    units.reserve(mFound.size());
+    for (const sFoundUnit& entry : mFound)
+        units.append(entry.mUnit);
+    return units;
+}
+
+QHostAddress cUnitFinder::GetUnitAddress(const QString& unitName) const
+{
+    QMutexLocker lock(&mListLock);
+    for (const sFoundUnit& entry : mFound) {
+        if (entry.mUnit.mUnitName == unitName)
+            return entry.mUnit.mAddress;
+    }
+    return QHostAddress();
+}
+
+void cUnitFinder::SetDestination(const QHostAddress& destination, quint16 destinationPort)
+{
+    mDestination = destination;
+    mDestinationPort = destinationPort;
+}
+
+void cUnitFinder::SetTickInterval(int milliseconds)
+{
+    mTimer->start(milliseconds);
+}
+
+quint16 cUnitFinder::GetLocalPort() const
+{
+    return mSocket->localPort();
+}
+
+void cUnitFinder::UnitReplied(const sUnit& unit)
+{
+    {
+        QMutexLocker lock(&mListLock);
+        for (sFoundUnit& entry : mFound) {
+            if (entry.mUnit == unit) {
+                entry.mCountdown = kUnitFinderCountdown;
+                return;
+            }
+        }
+        if (mFound.size() >= kUnitFinderMaxUnits)
+            return;
+        mFound.append(sFoundUnit { unit, kUnitFinderCountdown });
+    }
+    emit UnitFound(unit);
+}
+
+void cUnitFinder::TimerFired()
+{
+    // The result is not looked at: a finder that cannot send simply finds nothing.
+    mSocket->writeDatagram(mFindBytes, mDestination, mDestinationPort);
+
+    QList<sUnit> expired;
+    {
+        QMutexLocker lock(&mListLock);
+        for (qsizetype i = 0; i < mFound.size();) {
+            if (--mFound[i].mCountdown <= 0) {
+                expired.append(mFound[i].mUnit);
+                mFound.removeAt(i);
+            } else {
+                ++i;
+            }
+        }
+    }
+    for (const sUnit& unit : expired)
+        emit UnitLost(unit);
+}
+
+void cUnitFinder::UDPRead()
+{
+    while (mSocket->hasPendingDatagrams()) {
+        const qint64 size = mSocket->pendingDatagramSize();
+        if (size < 0)
+            break;
+        QByteArray payload(qsizetype(size), '\0');
+        QHostAddress sender;
+        const qint64 read = mSocket->readDatagram(payload.data(), size, &sender);
+        if (read < 0)
+            break;
+        payload.truncate(qsizetype(read));
+
+        QByteArray name = DiscoveryTextOfPayload(payload);
+        // Unit names are short; an outsized answer is kept to the bound, not stored whole.
+        name.truncate(kDiscoveryTextMaxBytes);
+
+        sUnit unit;
+        unit.mAddress = DiscoveryAddressAsIPv4(sender);
+        unit.mUnitName = QString::fromLatin1(name);
+        unit.mFindText = mFindText;
+        UnitReplied(unit);
+    }
+}

@@ -1,0 +1,85 @@
+// Finds the units that answer one find text. Every tick (1 s in the product) it sends the find text
+// to the discovery destination, then counts every found unit down; a unit that answers is found
+// at once (UnitFound) and its countdown set to 5; a unit whose countdown reaches 0 is lost
+// (UnitLost), that is on the fifth tick after its last answer.
+//
+// The finder is a QObject of the thread that makes it (the GUI thread) and works in that thread's
+// event loop. The list accessors may be called from any thread: they return copies taken under a
+// lock (connection threads resolve unit names through them).
+#pragma once
+
+#include "unit.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+class QUdpSocket;
+
+class cUnitFinder : public QObject
+{
+    Q_OBJECT
+public:
+    // Binds a UDP socket to any local IPv4 address and a port chosen by the system and starts the
+    // tick timer; the first find request goes out one tick after construction. `destination` and
+    // `destinationPort` are where find requests go (tests use loopback and a port of their own).
+    explicit cUnitFinder(const QString& findText, QObject* parent = nullptr,
+                         const QHostAddress& destination = DefaultUnitDiscoveryDestination(),
+                         quint16 destinationPort = kUnitDiscoveryPort,
+                         int tickIntervalMs = kUnitFinderTickMs);
+    // Closes the socket and drops the list; no UnitLost is emitted.
+    ~cUnitFinder() override;
+
+    cUnitFinder(const cUnitFinder&) = delete;
+    cUnitFinder& operator=(const cUnitFinder&) = delete;
+
+    const QString& GetFindText() const { return mFindText; }
+
+    // Thread-safe. Copies of the found units, in the order in which they first answered.
+    QList<sUnit> GetFoundUnits() const;
+    // Thread-safe. The address of the first found unit named `unitName`; a null address when none.
+    QHostAddress GetUnitAddress(const QString& unitName) const;
+
+    // Where find requests go from the next tick on.
+    void SetDestination(const QHostAddress& destination, quint16 destinationPort);
+    QHostAddress GetDestination() const { return mDestination; }
+    quint16 GetDestinationPort() const { return mDestinationPort; }
+    // The tick period in milliseconds (restarts the timer).
+    void SetTickInterval(int milliseconds);
+    // The local port of the finder's socket (0 when binding failed).
+    quint16 GetLocalPort() const;
+
+    // An answer arrived: known unit -> countdown back to 5; new unit -> appended and UnitFound,
+    // unless 256 units are listed already (then the answer is dropped).
+    void UnitReplied(const sUnit& unit);
+
+signals:
+    void UnitFound(sUnit unit);
+    void UnitLost(sUnit unit);
+
+public slots:
+    // One tick: send the find request, count every unit down, remove those at 0 and report them
+    // lost in list order.
+    void TimerFired();
+    // Reads every pending answer.
+    void UDPRead();
+
+private:
+    struct sFoundUnit
+    {
+        sUnit mUnit;
+        qint32 mCountdown;
+    };
+
+    QString mFindText;
+    QByteArray mFindBytes;
+    QHostAddress mDestination;
+    quint16 mDestinationPort;
+    QUdpSocket* mSocket;
+    QTimer* mTimer;
+    mutable QMutex mListLock; // guards mFound
+    QList<sFoundUnit> mFound;
+};

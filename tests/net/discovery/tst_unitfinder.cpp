@@ -1,0 +1,261 @@
+#include "discoverytesthelpers.h"
+#include "findme.h"
+#include "testregistry.h"
+#include "unitfinder.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using discoverytest::cScriptedUnit;
+using discoverytest::kFastTickMs;
+using discoverytest::kManualTickMs;
+using discoverytest::Loopback;
+using discoverytest::MakeUnit;
+using discoverytest::UnitsOf;
+
+class tst_UnitFinder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sendsFindTextEveryTick();
+    void answeringUnitIsFoundOnceAndNeverLost();
+    void silencedAnswererIsLostOnFifthTick();
+    void countdown_data();
+    void countdown();
+    void answerPayloadGivesTheName_data();
+    void answerPayloadGivesTheName();
+    void atMost256Units();
+    void unitAddressAndDestruction();
+};
+
+void tst_UnitFinder::sendsFindTextEveryTick()
+{
+    cScriptedUnit sink;
+    cUnitFinder finder("Dravo Find", nullptr, Loopback(), sink.Port(), kManualTickMs);
+    QCOMPARE(finder.GetFindText(), QStringLiteral("Dravo Find"));
+    QVERIFY(finder.GetLocalPort() != 0);
+
+    finder.TimerFired();
+    finder.TimerFired();
+    QTRY_COMPARE(sink.Requests().size(), 2);
+    // The find text alone: no terminator, no length.
+    QCOMPARE(sink.Requests().at(0), QByteArray("Dravo Find"));
+    QCOMPARE(sink.Requests().at(1), QByteArray("Dravo Find"));
+    QCOMPARE(sink.RequestPorts().at(0), finder.GetLocalPort());
+
+    // A new destination takes effect on the next tick.
+    cScriptedUnit other;
+    finder.SetDestination(Loopback(), other.Port());
+    finder.TimerFired();
+    QTRY_COMPARE(other.Requests().size(), 1);
+    QCOMPARE(sink.Requests().size(), 2);
+}
+
+void tst_UnitFinder::answeringUnitIsFoundOnceAndNeverLost()
+{
+    cScriptedUnit unit;
+    unit.Answer("Dravo Find", QByteArray("Unit A", 7));
+    cUnitFinder finder("Dravo Find", nullptr, Loopback(), unit.Port(), kFastTickMs);
+    QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    QSignalSpy lost(&finder, &cUnitFinder::UnitLost);
+
+    QTRY_COMPARE(found.size(), 1);
+    // Many more ticks, each answered.
+    QTRY_VERIFY_WITH_TIMEOUT(unit.Requests().size() >= 15, 10000);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(lost.size(), 0);
+    const sUnit expected = MakeUnit("127.0.0.1", "Unit A", "Dravo Find");
+    QCOMPARE(UnitsOf(found).at(0), expected);
+    QCOMPARE(finder.GetFoundUnits(), QList<sUnit>({ expected }));
+
+    // Silent from now on: lost once, and the list is empty.
+    unit.SetSilent(true);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 10000);
+    QCOMPARE(UnitsOf(lost).at(0), expected);
+    QVERIFY(finder.GetFoundUnits().isEmpty());
+    QCOMPARE(found.size(), 1);
+}
+
+void tst_UnitFinder::silencedAnswererIsLostOnFifthTick()
+{
+    auto* answerer = new cFindMe("Dravo Find", "Unit A", nullptr, 0);
+    cUnitFinder finder("Dravo Find", nullptr, Loopback(), answerer->GetLocalPort(), kManualTickMs);
+    QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    QSignalSpy lost(&finder, &cUnitFinder::UnitLost);
+
+    finder.TimerFired();
+    QTRY_COMPARE(found.size(), 1);
+    QCOMPARE(UnitsOf(found).at(0), MakeUnit("127.0.0.1", "Unit A", "Dravo Find"));
+
+    delete answerer;
+    for (int tick = 1; tick <= 4; ++tick) {
+        finder.TimerFired();
+        QTest::qWait(5);
+        QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("lost on tick %1").arg(tick)));
+        QCOMPARE(finder.GetFoundUnits().size(), 1);
+    }
+    finder.TimerFired();
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(UnitsOf(lost).at(0), MakeUnit("127.0.0.1", "Unit A", "Dravo Find"));
+    QVERIFY(finder.GetFoundUnits().isEmpty());
+    finder.TimerFired();
+    QCOMPARE(lost.size(), 1);
+    QCOMPARE(found.size(), 1);
+}
+
+// Replies and ticks given as a script: "A", "B" ... a reply from that unit, "." a tick. Expected:
+// the units lost, in order, after each tick (empty when none).
+void tst_UnitFinder::countdown_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QStringList>("lostPerTick");
+    QTest::addColumn<QStringList>("remaining");
+
+    QTest::newRow("lost on fifth tick") << QStringList { "A", ".", ".", ".", ".", "." }
+                                        << QStringList { "", "", "", "", "A" } << QStringList {};
+    QTest::newRow("an answer restores the countdown")
+        << QStringList { "A", ".", ".", ".", ".", "A", ".", ".", ".", "." }
+        << QStringList { "", "", "", "", "", "", "", "" } << QStringList { "A" };
+    QTest::newRow("three fall silent together")
+        << QStringList { "A", "B", "C", ".", ".", ".", ".", "." }
+        << QStringList { "", "", "", "", "A B C" } << QStringList {};
+    QTest::newRow("one keeps answering") << QStringList { "A", "B", ".", ".", "B", ".", ".", ".", "B", "." }
+                                         << QStringList { "", "", "", "", "A", "" } << QStringList { "B" };
+    QTest::newRow("a repeated answer is one unit") << QStringList { "A", "A", "A", "." }
+                                                   << QStringList { "" } << QStringList { "A" };
+}
+
+void tst_UnitFinder::countdown()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QStringList, lostPerTick);
+    QFETCH(QStringList, remaining);
+
+    cScriptedUnit sink;
+    cUnitFinder finder("Dravo Find", nullptr, Loopback(), sink.Port(), kManualTickMs);
+    QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    QSignalSpy lost(&finder, &cUnitFinder::UnitLost);
+    const auto unitNamed = [](const QString& name) { return MakeUnit("10.0.0.9", name, "Dravo Find"); };
+
+    QStringList foundNames;
+    int tick = 0;
+    for (const QString& step : script) {
+        if (step != ".") {
+            if (!foundNames.contains(step))
+                foundNames.append(step);
+            finder.UnitReplied(unitNamed(step));
+            continue;
+        }
+        lost.clear();
+        finder.TimerFired();
+        QStringList lostNames;
+        for (const sUnit& unit : UnitsOf(lost))
+            lostNames.append(unit.mUnitName);
+        QCOMPARE(lostNames.join(' '), lostPerTick.at(tick));
+        ++tick;
+    }
+    QCOMPARE(tick, lostPerTick.size());
+
+    QStringList foundReported;
+    for (const sUnit& unit : UnitsOf(found))
+        foundReported.append(unit.mUnitName);
+    QCOMPARE(foundReported, foundNames);
+    QStringList left;
+    for (const sUnit& unit : finder.GetFoundUnits())
+        left.append(unit.mUnitName);
+    QCOMPARE(left, remaining);
+}
+
+void tst_UnitFinder::answerPayloadGivesTheName_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("zero terminated") << QByteArray("Unit A", 7) << QStringLiteral("Unit A");
+    QTest::newRow("no zero byte: taken whole") << QByteArray("Unit A") << QStringLiteral("Unit A");
+    QTest::newRow("bytes after the zero") << QByteArray("Unit A\0junk", 11) << QStringLiteral("Unit A");
+    QTest::newRow("Latin-1") << QByteArray("B\xFChne \xC4\0", 8) << QString::fromLatin1("B\xFChne \xC4");
+    QTest::newRow("empty answer") << QByteArray() << QString();
+    QTest::newRow("overlong name is bounded")
+        << QByteArray(400, 'x') << QString(kDiscoveryTextMaxBytes, QLatin1Char('x'));
+}
+
+void tst_UnitFinder::answerPayloadGivesTheName()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, name);
+
+    cScriptedUnit unit;
+    unit.Answer("WinTorv37 Find", payload);
+    cUnitFinder finder("WinTorv37 Find", nullptr, Loopback(), unit.Port(), kManualTickMs);
+    QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    finder.TimerFired();
+    QTRY_COMPARE(found.size(), 1);
+    const sUnit expected = MakeUnit("127.0.0.1", name, "WinTorv37 Find");
+    QCOMPARE(UnitsOf(found).at(0), expected);
+    QCOMPARE(finder.GetFoundUnits(), QList<sUnit>({ expected }));
+    QCOMPARE(finder.GetUnitAddress(name), QHostAddress("127.0.0.1"));
+}
+
+void tst_UnitFinder::atMost256Units()
+{
+    cScriptedUnit sink;
+    cUnitFinder finder("Dravo Find", nullptr, Loopback(), sink.Port(), kManualTickMs);
+    QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    QSignalSpy lost(&finder, &cUnitFinder::UnitLost);
+    const auto unitNumber = [](int n) {
+        return MakeUnit(QStringLiteral("10.0.%1.%2").arg(n / 256).arg(n % 256), QStringLiteral("U%1").arg(n),
+                        "Dravo Find");
+    };
+
+    for (int n = 0; n < kUnitFinderMaxUnits; ++n)
+        finder.UnitReplied(unitNumber(n));
+    QCOMPARE(found.size(), kUnitFinderMaxUnits);
+
+    // Full: a further distinct unit is dropped, a listed one is still refreshed.
+    finder.UnitReplied(unitNumber(kUnitFinderMaxUnits));
+    QCOMPARE(found.size(), kUnitFinderMaxUnits);
+    QCOMPARE(finder.GetFoundUnits().size(), kUnitFinderMaxUnits);
+    QVERIFY(finder.GetUnitAddress("U256").isNull());
+
+    for (int tick = 0; tick < kUnitFinderCountdown - 1; ++tick)
+        finder.TimerFired();
+    for (int n = 1; n < kUnitFinderMaxUnits; ++n)
+        finder.UnitReplied(unitNumber(n));
+    finder.UnitReplied(unitNumber(kUnitFinderMaxUnits));
+    QCOMPARE(found.size(), kUnitFinderMaxUnits);
+
+    // Unit 0 was not refreshed and goes on this tick; the place it frees is taken at once.
+    finder.TimerFired();
+    QCOMPARE(UnitsOf(lost), QList<sUnit>({ unitNumber(0) }));
+    finder.UnitReplied(unitNumber(kUnitFinderMaxUnits));
+    QCOMPARE(found.size(), kUnitFinderMaxUnits + 1);
+    const QList<sUnit> units = finder.GetFoundUnits();
+    QCOMPARE(units.size(), kUnitFinderMaxUnits);
+    QCOMPARE(units.first(), unitNumber(1));
+    QCOMPARE(units.last(), unitNumber(kUnitFinderMaxUnits));
+}
+
+void tst_UnitFinder::unitAddressAndDestruction()
+{
+    int lostReports = 0;
+    {
+        cUnitFinder finder("Dravo Find", nullptr, Loopback(), 9, kManualTickMs);
+        QObject::connect(&finder, &cUnitFinder::UnitLost, [&lostReports] { ++lostReports; });
+        finder.UnitReplied(MakeUnit("10.0.0.1", "Unit A", "Dravo Find"));
+        finder.UnitReplied(MakeUnit("10.0.0.2", "Unit B", "Dravo Find"));
+        finder.UnitReplied(MakeUnit("10.0.0.3", "Unit A", "Dravo Find"));
+        // The first unit of that name.
+        QCOMPARE(finder.GetUnitAddress("Unit A"), QHostAddress("10.0.0.1"));
+        QCOMPARE(finder.GetUnitAddress("Unit B"), QHostAddress("10.0.0.2"));
+        QVERIFY(finder.GetUnitAddress("Unit C").isNull());
+        QVERIFY(finder.GetUnitAddress("unit a").isNull());
+        QCOMPARE(finder.GetFoundUnits().size(), 3);
+    }
+    // Destruction drops the list without reports.
+    QCOMPARE(lostReports, 0);
+}
+
+VX_TEST_CLASS(tst_UnitFinder)
+#include "tst_unitfinder.moc"
