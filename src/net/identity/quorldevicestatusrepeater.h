@@ -1,0 +1,73 @@
+// Turns the 20-byte device status messages of the remote-audio link master node ("Quorl Master
+// Node", parameters 0x1008 to 0x100B) into separate change-only parameters per device d = 0 to 3,
+// and adds a description made of the link port and the device type, such as "Quorl (QN5307)".
+//
+// | method      | payload  | meaning                                                       |
+// | 0x1000 + d  | 20 bytes | the status message (input; informed on, changed or not)        |
+// | 0x1004 + d  | 1 byte   | connected                                                     |
+// | 0x1008 + d  | 1 byte   | link type (0 no link, 1 Quorl port, 2 expander port)          |
+// | 0x100C + d  | 1 byte   | device position                                               |
+// | 0x1010 + d  | 1 byte   | board id                                                      |
+// | 0x1014 + d  | 1 byte   | audio sync lock                                               |
+// | 0x1018 + d  | 1 byte   | firmware update state                                         |
+// | 0x101C + d  | none     | M_DEVICE_QOS_ERROR: a quality-of-service flag came on         |
+// | 0x1020 + d  | 21 bytes | the description, at most 20 characters and a zero byte        |
+//
+// The first message of a device informs every value; later ones only what changed, and the
+// description only when the board id, link type or position changed.
+#pragma once
+
+#include "netobject.h"
+#include "quorldevicestatus.h"
+
+#include <QString>
+
+class cQuorlDeviceStatusRepeater : public cNetObject
+{
+public:
+    static constexpr int kNumberOfDevices = 4;
+    static constexpr UWORD kNumberOfParameters = 36;
+    static constexpr UWORD kStatusMessageLength = 20;
+    static constexpr int kMaxDescriptionLength = 20;
+
+    static constexpr UWORD kStatusMethod = 0x1000;
+    static constexpr UWORD kConnectedMethod = 0x1004;
+    static constexpr UWORD kLinkTypeMethod = 0x1008;
+    static constexpr UWORD kPositionMethod = 0x100C;
+    static constexpr UWORD kBoardIdMethod = 0x1010;
+    static constexpr UWORD kAudioSyncLockMethod = 0x1014;
+    static constexpr UWORD kFirmwareUpdateStateMethod = 0x1018;
+    static constexpr UWORD M_DEVICE_QOS_ERROR = 0x101C;
+    static constexpr UWORD kDescriptionMethod = 0x1020;
+
+    static constexpr char kMasterNodeName[] = "Quorl Master Node";
+    static constexpr UWORD kMasterNodeStatusMethod = 0x1008;
+
+    // Builds the records and links the master node's four statuses to parameters 0x1000 to 0x1003.
+    explicit cQuorlDeviceStatusRepeater(const char* name);
+    ~cQuorlDeviceStatusRepeater() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    // Queues (or, with unlink, removes) the links from the master node, each sending its present
+    // status at once.
+    void LinkToMasterNode(bool unlink);
+    // "<link type> (<board>)"; empty, with a report, for a link type or board id outside the tables.
+    QString GetDeviceDescription(UBYTE device) const;
+    // Fills a 20-byte status message from the record of the device.
+    void PackDeviceStatus(cVXNetMessage& message, UBYTE device) const;
+
+    const sQuorlDeviceStatus& GetDeviceStatus(UBYTE device) const { return mStatus[device % kNumberOfDevices]; }
+    bool IsDeviceValid(UBYTE device) const { return device < kNumberOfDevices && mValid[device]; }
+
+private:
+    void HandleStatusMessage(const cVXNetMessage& message, UBYTE device);
+    void InformValue(UWORD method, const UBYTE* data, UWORD length);
+    // The description as sent: Latin-1, cut to 20 characters (reported).
+    QByteArray DescriptionBytes(UBYTE device) const;
+
+    sQuorlDeviceStatus mStatus[kNumberOfDevices];
+    bool mValid[kNumberOfDevices] = {};
+    cVXNetMessage mOutgoing;
+};

@@ -1,0 +1,223 @@
+#include "stageboxdiscoveryobjectbase.h"
+
+#include "errorreport.h"
+#include "systembuilder.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr char kStageBoxIdentificationName[] = "Torv Box Identification";
+constexpr char kStageBoxChannelMapperName[] = "Channel Mapper";
+constexpr char kStageBoxMIDIManagerName[] = "MIDI Manager";
+
+// Parameters of the unit's identification object and channel mapper that the links use.
+constexpr UWORD kStageBoxIdentificationMixerConfiguration = PARAMETER_BASE + 3;
+constexpr UWORD kStageBoxIdentificationInputConfiguration = PARAMETER_BASE + 4;
+constexpr UWORD kStageBoxIdentificationLinkTrigger = PARAMETER_BASE + 5;
+constexpr UWORD kStageBoxChannelMapperRowA = PARAMETER_BASE + 54;
+constexpr UWORD kStageBoxChannelMapperRowB = PARAMETER_BASE + 79;
+constexpr UWORD kStageBoxMIDIManagerSetting = PARAMETER_BASE + 1;
+
+} // namespace
+
+cStageBoxDiscoveryObjectBase::cStageBoxDiscoveryObjectBase(const char* name, const char* namePrefix, bool inTickList,
+                                                           bool seekNow)
+    : cDiscoveryObjectBase(name, namePrefix, kStageBoxIdentificationName, kNumberOfParameters, inTickList)
+{
+    if (seekNow)
+        SeekIdentification();
+}
+
+cStageBoxDiscoveryObjectBase::~cStageBoxDiscoveryObjectBase()
+{
+    Unregister();
+}
+
+void cStageBoxDiscoveryObjectBase::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    switch (method) {
+    case M_REPLY_OK:
+        HandleIdentificationReply(message, true);
+        return;
+    case M_REPLY_FAIL:
+        HandleIdentificationReply(message, false);
+        return;
+    case kMixerConfigurationMethod:
+        MixerConfigurationMessage(message);
+        return;
+    case kInputConfigurationMethod:
+        InputConfigurationMessage(message);
+        return;
+    case kLinkTriggerMethod:
+        if (message.GetLength() < 1) {
+            VX_REPORT_ERROR("%s: empty link trigger dropped", mObjectName);
+            return;
+        }
+        if (message.GetUBYTE(0) != 0)
+            LinkAll();
+        return;
+    default:
+        break;
+    }
+    if (method >= kRowAMethod && method < kRowBMethod + kRowLength) {
+        if (message.GetLength() < 1) {
+            VX_REPORT_ERROR("%s: empty value for parameter 0x%X dropped", mObjectName, method);
+            return;
+        }
+        if (method < kRowBMethod)
+            mRowA[method - kRowAMethod] = message.GetUBYTE(0);
+        else
+            mRowB[method - kRowBMethod] = message.GetUBYTE(0);
+        return;
+    }
+    cDiscoveryObjectBase::EntrypointMessage(message);
+}
+
+void cStageBoxDiscoveryObjectBase::MixerConfigurationMessage(const cVXNetMessage& message)
+{
+    if (message.GetLength() < kMixerConfigurationMessageLength) {
+        VX_REPORT_ERROR("%s: mixer configuration message of %u bytes dropped", mObjectName, message.GetLength());
+        return;
+    }
+    sMixerConfigurationSettings configuration;
+    configuration.UnpackMessage(message);
+    if (!configuration.IsValid()) {
+        VX_REPORT_ERROR("%s: Not a valid mixer configuration", mObjectName);
+        return;
+    }
+    mMixerConfiguration = configuration;
+    mMixerConfigurationFlag = message.GetUBYTE(sMixerConfigurationSettings::kMessageSize);
+    if (mFirstConfiguration) {
+        mFirstConfiguration = false;
+        mIdentified = true;
+        IdentificationComplete();
+    } else {
+        MixerConfigurationReceived();
+    }
+}
+
+void cStageBoxDiscoveryObjectBase::InputConfigurationMessage(const cVXNetMessage& message)
+{
+    if (message.GetLength() < sizeof(sInputConfigurationSettings)) {
+        VX_REPORT_ERROR("%s: input configuration message of %u bytes dropped", mObjectName, message.GetLength());
+        return;
+    }
+    for (int i = 0; i < sInputConfigurationSettings::kNumberOfInputPairs; ++i)
+        mInputConfiguration.mStereoLinks[i] = message.GetUBYTE(static_cast<UWORD>(i));
+    if (!mFirstConfiguration)
+        InputConfigurationReceived();
+}
+
+void cStageBoxDiscoveryObjectBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                                   UWORD parameterMethod)
+{
+    if (parameterMethod == kMixerConfigurationMethod) {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kMixerConfigurationMessageLength);
+        mMixerConfiguration.PackMessage(reply, 0);
+        reply.SetUBYTE(mMixerConfigurationFlag, sMixerConfigurationSettings::kMessageSize);
+        SendNetMessage(reply);
+        return;
+    }
+    if (parameterMethod == kInputConfigurationMethod) {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, sizeof(sInputConfigurationSettings));
+        for (int i = 0; i < sInputConfigurationSettings::kNumberOfInputPairs; ++i)
+            reply.SetUBYTE(mInputConfiguration.mStereoLinks[i], static_cast<UWORD>(i));
+        SendNetMessage(reply);
+        return;
+    }
+    if (parameterMethod >= kRowAMethod && parameterMethod < kRowBMethod + kRowLength) {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+        reply.SetUBYTE(parameterMethod < kRowBMethod ? mRowA[parameterMethod - kRowAMethod]
+                                                     : mRowB[parameterMethod - kRowBMethod],
+                       0);
+        SendNetMessage(reply);
+        return;
+    }
+    cDiscoveryObjectBase::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+}
+
+void cStageBoxDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
+{
+    cDiscoveryObjectBase::NameReceived(message);
+    if (message.GetLength() > 0)
+        ProcessEvent(EVENT_REPLY_OK, nullptr);
+}
+
+void cStageBoxDiscoveryObjectBase::FinishIdentification(const cVXNetMessage& reply)
+{
+    mAnswerByte = reply.GetUBYTE(0);
+    if (mAnswerByte == 0) {
+        LinkTrigger();
+        return;
+    }
+    mIdentified = true;
+    IdentificationComplete();
+}
+
+void cStageBoxDiscoveryObjectBase::SendMixerConfiguration(const sMixerConfigurationSettings& configuration)
+{
+    cVXNetMessage message(kMixerConfigurationMessageLength);
+    message.SetMethod(kMixerConfigurationRequestMethod);
+    configuration.PackMessage(message, 0);
+    message.SetUBYTE(0, sMixerConfigurationSettings::kMessageSize);
+    SendToIdentification(message);
+}
+
+void cStageBoxDiscoveryObjectBase::SendInputConfiguration(const sInputConfigurationSettings& configuration)
+{
+    if (configuration == mInputConfiguration)
+        return;
+    cVXNetMessage message(sizeof(sInputConfigurationSettings));
+    message.SetMethod(kInputConfigurationRequestMethod);
+    for (int i = 0; i < sInputConfigurationSettings::kNumberOfInputPairs; ++i)
+        message.SetUBYTE(configuration.mStereoLinks[i], static_cast<UWORD>(i));
+    SendToIdentification(message);
+}
+
+void cStageBoxDiscoveryObjectBase::SetRowValue(UBYTE* row, UWORD baseMethod, UBYTE index, UBYTE value)
+{
+    if (index >= kRowLength) {
+        VX_REPORT_ERROR("%s: row index %d out of range", mObjectName, index);
+        return;
+    }
+    row[index] = value;
+    InformParameter(static_cast<UWORD>(baseMethod + index), &value, 1);
+}
+
+void cStageBoxDiscoveryObjectBase::SetRowAValue(UBYTE index, UBYTE value)
+{
+    SetRowValue(mRowA, kRowAMethod, index, value);
+}
+
+void cStageBoxDiscoveryObjectBase::SetRowBValue(UBYTE index, UBYTE value)
+{
+    SetRowValue(mRowB, kRowBMethod, index, value);
+}
+
+void cStageBoxDiscoveryObjectBase::LinkTrigger()
+{
+    // The present trigger is sent at once, so a unit whose trigger is already set starts the links.
+    AddParameterLinkingCommand(GetIdentificationPath().c_str(), kStageBoxIdentificationLinkTrigger, mObjectName,
+                               kLinkTriggerMethod, false, 0, 1);
+}
+
+void cStageBoxDiscoveryObjectBase::LinkAll()
+{
+    const std::string identification = GetIdentificationPath();
+    AddParameterLinkingCommand(identification.c_str(), kStageBoxIdentificationInputConfiguration, mObjectName,
+                               kInputConfigurationMethod, false, 0, 1);
+    AddParameterLinkingCommand(identification.c_str(), kStageBoxIdentificationMixerConfiguration, mObjectName,
+                               kMixerConfigurationMethod, false, 0, 1);
+    const std::string mapper = std::string(mNamePrefix) + kStageBoxChannelMapperName;
+    for (UWORD i = 0; i < kRowLength; ++i)
+        AddParameterLinkingCommand(mapper.c_str(), static_cast<UWORD>(kStageBoxChannelMapperRowA + i), mObjectName,
+                                   static_cast<UWORD>(kRowAMethod + i), true, 0, 1);
+    for (UWORD i = 0; i < kRowLength; ++i)
+        AddParameterLinkingCommand(mapper.c_str(), static_cast<UWORD>(kStageBoxChannelMapperRowB + i), mObjectName,
+                                   static_cast<UWORD>(kRowBMethod + i), true, 0, 1);
+    const std::string midi = std::string(mNamePrefix) + kStageBoxMIDIManagerName;
+    AddParameterLinkingCommand(midi.c_str(), kStageBoxMIDIManagerSetting, mObjectName, kValueMethod, true, 0, 1);
+}
