@@ -1,0 +1,53 @@
+// Battery-backed state: a data file of fixed size mapped into memory, from which model objects
+// take consecutive regions while they are constructed (in call order, back to back, no
+// alignment). Values written into a region reach the file through the mapping and are found in
+// the same region on the next run when the same requests are made in the same order.
+//
+// A new or empty file starts out all zeros; a shorter file is grown to the store's size, keeping
+// its bytes; a longer one is mapped for its first `size` bytes and left untouched. When the file
+// cannot be opened or mapped, the store works on a zeroed memory buffer of the same size (and
+// says so), so that start-up goes on without persistence. A request that does not fit is served
+// from a zeroed scratch block of its own: the caller never gets an address outside a buffer.
+//
+// No lock: all requests come from the constructors of the owner's model, on one thread.
+#pragma once
+
+#include "vxtypes.h"
+
+#include <QFile>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class cBatteryBackedSRAMManager
+{
+public:
+    cBatteryBackedSRAMManager(const QString& fileName, ULONG size, bool clear);
+    virtual ~cBatteryBackedSRAMManager();
+    cBatteryBackedSRAMManager(const cBatteryBackedSRAMManager&) = delete;
+    cBatteryBackedSRAMManager& operator=(const cBatteryBackedSRAMManager&) = delete;
+
+    // The next `size` bytes of the store. Once a request has not fitted, every later one is
+    // served from scratch memory as well (the regions after it would be misplaced anyway).
+    void* AllocateBBSRAM(std::size_t size);
+
+    ULONG GetSizeOfSRAM() const { return mSizeOfSRAM; }
+    // True while the store is backed by its file (false on the memory fallback).
+    bool IsMapped() const { return mMapped; }
+    // Bytes handed out so far (may exceed the size once a request did not fit).
+    std::size_t GetAllocatedSize() const { return mNextFreeOffset; }
+    // True when `address` lies inside the store (for tests and diagnostics).
+    bool Contains(const void* address) const;
+
+private:
+    void UseMemoryFallback();
+
+    ULONG mSizeOfSRAM = 0;
+    UBYTE* mStartAddress = nullptr;
+    std::size_t mNextFreeOffset = 0;
+    bool mMapped = false;
+    std::unique_ptr<QFile> mFile;
+    std::unique_ptr<UBYTE[]> mFallback;
+    std::vector<std::unique_ptr<UBYTE[]>> mScratchBlocks;
+};

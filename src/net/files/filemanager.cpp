@@ -1,0 +1,448 @@
+#include "filemanager.h"
+
+#include "errorreport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStringConverter>
+#include <QThread>
+#include <QTimerEvent>
+#include <limits>
+
+namespace {
+
+std::atomic<cFileManager*> gFileManagerInstance { nullptr };
+
+QMutex& FileManagerInstanceMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// Paths are built by the program, sometimes with "\\": on this platform that is a separator too,
+// never part of a name.
+QString FileManagerNormalisedPath(const QString& path)
+{
+    QString normalised = QDir::fromNativeSeparators(path);
+    normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return normalised;
+}
+
+} // namespace
+
+bool CreateFolderForFile(const QString& path)
+{
+    const QString folder = QFileInfo(path).path();
+    if (QDir(folder).exists())
+        return true;
+    return QDir().mkpath(folder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// cFile
+
+const char cFile::kVersionStart[] = "{START_VX_VERSION}";
+const char cFile::kVersionEnd[] = "{END_VX_VERSION}";
+
+cFile::cFile(const sFileDef& definition)
+    : mFileName(definition.mPath)
+    , mBinary(definition.mBinary)
+{
+    mFile.setFileName(FileManagerNormalisedPath(mFileName));
+    mExists = mFile.exists();
+    Open();
+}
+
+cFile::~cFile()
+{
+    mTextStream.setDevice(nullptr);
+    mDataStream.setDevice(nullptr);
+    if (mFile.isOpen())
+        mFile.close();
+}
+
+void cFile::Open()
+{
+    if (!mExists)
+        CreateFolderForFile(mFile.fileName());
+
+    QIODevice::OpenMode mode = QIODevice::ReadWrite;
+    if (!mBinary)
+        mode |= QIODevice::Text;
+    if (!mFile.open(mode)) {
+        VX_REPORT_ERROR("Cannot open: %s, %d, - %s", mFile.fileName().toLocal8Bit().constData(),
+                        static_cast<int>(mFile.error()), mFile.errorString().toLocal8Bit().constData());
+    }
+
+    mExists = mFile.exists();
+    mTextStream.setDevice(&mFile);
+    mTextStream.setEncoding(QStringConverter::Latin1);
+    mTextStream.setGenerateByteOrderMark(false);
+    mDataStream.setDevice(&mFile);
+    mDataStream.setVersion(QDataStream::Qt_4_6);
+}
+
+bool cFile::Acquire(void* requester)
+{
+    if (mRequester && mRequester != requester)
+        return false;
+    mRequester = requester;
+    if (!mFile.isOpen())
+        Open();
+    return true;
+}
+
+bool cFile::Release(void* requester)
+{
+    if (requester != mRequester)
+        return false;
+    mRequester = nullptr;
+    if (mFile.isOpen()) {
+        mTextStream.flush();
+        mFile.close();
+    }
+    return true;
+}
+
+QString cFile::VersionLine(ULONG version)
+{
+    return QLatin1String(kVersionStart) + QString::number(version) + QLatin1String(kVersionEnd);
+}
+
+bool cFile::ReadVersion(ULONG& version)
+{
+    if (!mFile.isOpen()) {
+        VX_REPORT_ERROR("Cannot read version from unopened file");
+        return false;
+    }
+    const qint64 position = mTextStream.pos();
+    if (position != 0)
+        Rewind();
+
+    const QString line = mTextStream.readLine();
+    const QLatin1String start(kVersionStart);
+    const QLatin1String end(kVersionEnd);
+    if (line.startsWith(start, Qt::CaseSensitive) && line.endsWith(end, Qt::CaseSensitive)) {
+        QString number = line;
+        number.remove(start, Qt::CaseSensitive);
+        number.remove(end, Qt::CaseSensitive);
+        bool ok = false;
+        const qulonglong value = number.toULongLong(&ok);
+        if (!ok)
+            version = 0;
+        else if (value > std::numeric_limits<ULONG>::max())
+            version = std::numeric_limits<ULONG>::max();
+        else
+            version = static_cast<ULONG>(value);
+        return true;
+    }
+
+    mTextStream.seek(position < 0 ? 0 : position);
+    return false;
+}
+
+bool cFile::ReadVersion(UBYTE& version)
+{
+    ULONG wide = 0;
+    if (!ReadVersion(wide))
+        return false;
+    version = wide > 0xFF ? UBYTE(0xFF) : static_cast<UBYTE>(wide);
+    return true;
+}
+
+void cFile::WriteVersion(UBYTE version)
+{
+    if (!mFile.isOpen()) {
+        VX_REPORT_ERROR("Cannot write version to unopened file");
+        return;
+    }
+    Rewind();
+    mTextStream << VersionLine(version) << Qt::endl;
+}
+
+void cFile::Rewind()
+{
+    mTextStream.seek(0);
+    mFile.seek(0);
+}
+
+void cFile::Truncate()
+{
+    mFile.resize(mFile.pos());
+}
+
+void cFile::Flush()
+{
+    mFile.flush();
+}
+
+qint64 cFile::Size() const
+{
+    return mFile.size();
+}
+
+bool cFile::ReplaceContent(const QByteArray& content)
+{
+    const QString path = mFile.fileName();
+    CreateFolderForFile(path);
+    QSaveFile save(path);
+    if (!save.open(QIODevice::WriteOnly)) {
+        VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(),
+                        save.errorString().toLocal8Bit().constData());
+        return false;
+    }
+    if (save.write(content) != content.size() || !save.commit()) {
+        VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(),
+                        save.errorString().toLocal8Bit().constData());
+        save.cancelWriting();
+        return false;
+    }
+
+    // The old descriptor still names the replaced file: open the new one.
+    mTextStream.setDevice(nullptr);
+    mDataStream.setDevice(nullptr);
+    if (mFile.isOpen())
+        mFile.close();
+    mExists = true;
+    Open();
+    return true;
+}
+
+void cFile::Move(const QString& newPath)
+{
+    if (QFile::exists(newPath) && !QFile::remove(newPath)) {
+        VX_REPORT_ERROR("Could not remove file: %s", newPath.toLocal8Bit().constData());
+        return;
+    }
+    CreateFolderForFile(newPath);
+
+    mTextStream.flush();
+    const QString oldName = mFile.fileName();
+    if (mFile.rename(newPath)) {
+        mFile.setFileName(oldName);
+        mExists = false;
+        Open();
+    } else {
+        VX_REPORT_ERROR("Error renaming file: %s\n%s", oldName.toLocal8Bit().constData(),
+                        mFile.errorString().toLocal8Bit().constData());
+    }
+}
+
+void cFile::Copy(const QString& newPath)
+{
+    if (QFile::exists(newPath) && !QFile::remove(newPath)) {
+        VX_REPORT_ERROR("Could not remove file: %s", newPath.toLocal8Bit().constData());
+        return;
+    }
+    CreateFolderForFile(newPath);
+
+    mTextStream.flush();
+    if (!mFile.copy(newPath)) {
+        VX_REPORT_ERROR("Error copying file: %s\n%s", mFile.fileName().toLocal8Bit().constData(),
+                        mFile.errorString().toLocal8Bit().constData());
+    }
+}
+
+void cFile::SetTextMode()
+{
+    mBinary = false;
+}
+
+void cFile::ReadKeyValues()
+{
+    if (mBinary) {
+        mKeyValues.ReadBinary(mDataStream);
+    } else {
+        mKeyValues.ReadText(mTextStream);
+        mTextStream.seek(0);
+    }
+    mFile.seek(0);
+}
+
+void cFile::WriteKeyValues()
+{
+    if (mBinary) {
+        mKeyValues.WriteBinary(mDataStream);
+    } else {
+        mKeyValues.WriteText(mTextStream);
+        mTextStream.seek(0);
+    }
+    mFile.seek(0);
+    mFile.flush();
+}
+
+// ---------------------------------------------------------------------------------------------
+// cFileManager
+
+cFileManager* cFileManager::Instance()
+{
+    cFileManager* manager = gFileManagerInstance.load(std::memory_order_acquire);
+    if (manager)
+        return manager;
+    QMutexLocker locker(&FileManagerInstanceMutex());
+    manager = gFileManagerInstance.load(std::memory_order_acquire);
+    if (!manager) {
+        manager = new cFileManager;
+        gFileManagerInstance.store(manager, std::memory_order_release);
+    }
+    return manager;
+}
+
+void cFileManager::DestroyInstance()
+{
+    cFileManager* manager = nullptr;
+    {
+        QMutexLocker locker(&FileManagerInstanceMutex());
+        manager = gFileManagerInstance.exchange(nullptr, std::memory_order_acq_rel);
+    }
+    delete manager;
+}
+
+cFileManager::cFileManager()
+{
+    // The probe timer needs an event loop: keep the manager on the application's main thread,
+    // also when a data file is first asked for from another thread.
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && thread() != application->thread())
+        moveToThread(application->thread());
+}
+
+cFileManager::~cFileManager()
+{
+    if (mProbeTimerActive && thread() == QThread::currentThread()) {
+        killTimer(mProbeTimerId);
+        mProbeTimerActive = false;
+    }
+
+    QMutexLocker locker(&mFilesMutex);
+    for (auto it = mFiles.begin(); it != mFiles.end(); ++it) {
+        cFile* file = it.value();
+        if (file->IsOpen()) {
+            VX_REPORT_ERROR("File not Closed %s", file->GetFileName().toLocal8Bit().constData());
+            file->Release(nullptr);
+        }
+        delete file;
+    }
+    mFiles.clear();
+}
+
+QString cFileManager::KeyForPath(const QString& path)
+{
+    // Both separators name one file; letter case counts.
+    return FileManagerNormalisedPath(path);
+}
+
+cFile* cFileManager::GetFile(sFileDef definition, void* requester)
+{
+    const QString key = KeyForPath(definition.mPath);
+    QMutexLocker locker(&mFilesMutex);
+
+    auto it = mFiles.constFind(key);
+    if (it != mFiles.constEnd()) {
+        cFile* file = it.value();
+        return file->Acquire(requester) ? file : nullptr;
+    }
+
+    cFile* file = new cFile(definition);
+    if (requester)
+        file->Acquire(requester);
+    else
+        VX_REPORT_ERROR("No Requester Provided");
+    mFiles.insert(key, file);
+    return file;
+}
+
+void cFileManager::ReleaseFile(cFile* file, void* requester)
+{
+    if (!file) {
+        VX_REPORT_ERROR("Attempt to Release a NULL File");
+        return;
+    }
+    cFile* released = nullptr;
+    {
+        QMutexLocker locker(&mFilesMutex);
+        // Found by address, so a stale pointer of a file released before is never dereferenced.
+        auto it = mFiles.begin();
+        while (it != mFiles.end() && it.value() != file)
+            ++it;
+        if (it == mFiles.end())
+            return;
+        if (!it.value()->Release(requester))
+            return;
+        released = it.value();
+        mFiles.erase(it);
+    }
+    delete released;
+}
+
+int cFileManager::GetNumberOfFiles() const
+{
+    QMutexLocker locker(&mFilesMutex);
+    return static_cast<int>(mFiles.size());
+}
+
+void cFileManager::SetUSBPaths(const QString& probePath, QString usbFolder)
+{
+    bool wasPresent = false;
+    {
+        QMutexLocker locker(&mMutex);
+        wasPresent = mUSBPresent.exchange(false);
+        const QString separator = QString(QDir::separator());
+        if (!usbFolder.isEmpty() && !usbFolder.endsWith(separator))
+            usbFolder += separator;
+        mUSBFolder = usbFolder;
+        mUSBProbeFile.setFileName(probePath);
+    }
+    // Signals go out with no lock held, so that a receiver may ask for the paths again.
+    if (wasPresent)
+        emit USBHotplugChanged(false);
+
+    if (QThread::currentThread() == thread())
+        RestartProbeTimer();
+    else
+        QMetaObject::invokeMethod(this, [this] { RestartProbeTimer(); }, Qt::QueuedConnection);
+}
+
+void cFileManager::ClearUSBPaths()
+{
+    SetUSBPaths(QString(), QString());
+}
+
+QString cFileManager::GetUSBFolder() const
+{
+    QMutexLocker locker(&mMutex);
+    return mUSBFolder;
+}
+
+void cFileManager::RestartProbeTimer()
+{
+    QMutexLocker locker(&mMutex);
+    if (mProbeTimerActive) {
+        killTimer(mProbeTimerId);
+        mProbeTimerActive = false;
+    }
+    mProbeTimerId = startTimer(kUSBProbeIntervalMs);
+    mProbeTimerActive = mProbeTimerId != 0;
+}
+
+void cFileManager::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != mProbeTimerId) {
+        QObject::timerEvent(event);
+        return;
+    }
+    bool present = false;
+    {
+        QMutexLocker locker(&mMutex);
+        const QString probePath = mUSBProbeFile.fileName();
+        present = !probePath.isEmpty() && QFile::exists(probePath);
+        if (present == mUSBPresent.load())
+            return;
+        mUSBPresent.store(present);
+    }
+    emit USBHotplugChanged(present);
+}

@@ -1,0 +1,177 @@
+// The data files of the console code, handed out by path to one requester at a time.
+//
+// A requester describes a file with an sFileDef and asks the file manager for it with its own
+// address as the requester; it uses the cFile only while it holds it and gives it back with
+// ReleaseFile, which closes and deletes the file. Another requester gets null until then; the
+// holder may ask again and gets the same object. A missing file is created, with its missing
+// folders, when it is first asked for.
+//
+// Every text file is 8-bit text: its stream reads and writes Latin-1, writes LF line ends and
+// accepts LF and CR LF on reading. Versioned files begin with the version line
+// "{START_VX_VERSION}<decimal>{END_VX_VERSION}".
+//
+// Calling order of a requester:
+//   reading:   GetFile; stop on null; Exists; ReadVersion for a versioned file; read through
+//              GetTextStream; ReleaseFile.
+//   rewriting: GetFile; WriteVersion (rewinds) or Rewind; write, ending with a stream flush;
+//              Flush; Truncate; ReleaseFile. A file that is written whole at once may instead
+//              use ReplaceContent, which writes a temporary file and renames it over the old
+//              one, so that a crash mid-save leaves the old file.
+//
+// The manager also probes the USB drive folder once a second and announces every change of its
+// presence with USBHotplugChanged(bool).
+#pragma once
+
+#include "keyvaluestore.h"
+#include "vxtypes.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QTextStream>
+#include <atomic>
+
+struct sFileDef
+{
+    // The full path, with "/" or "\\" separators.
+    QString mPath;
+    // False: a text file (text mode, key/value records in text form). Every file of the system is
+    // requested as a text file.
+    bool mBinary = false;
+};
+
+// Makes the folder that will hold `path` (with all missing parents) when it does not exist;
+// true when the folder exists afterwards.
+bool CreateFolderForFile(const QString& path);
+
+class cFile
+{
+public:
+    static const char kVersionStart[];
+    static const char kVersionEnd[];
+
+    explicit cFile(const sFileDef& definition);
+    virtual ~cFile();
+    cFile(const cFile&) = delete;
+    cFile& operator=(const cFile&) = delete;
+
+    // For use while the file is held.
+    QTextStream& GetTextStream() { return mTextStream; }
+    QDataStream& GetDataStream() { return mDataStream; }
+
+    // Whether the file is on disk (true after a successful open, which creates a missing file).
+    bool Exists() const { return mExists; }
+    bool IsOpen() const { return mFile.isOpen(); }
+    bool IsBinary() const { return mBinary; }
+    // The path exactly as the definition gave it.
+    const QString& GetFileName() const { return mFileName; }
+
+    // Reads the first line as a version line. True with the version when the line starts with the
+    // start marker and ends with the end marker (text between them that is no number reads as
+    // 0); the stream is then just behind the line. Otherwise false, the stream goes back to where
+    // it was and the argument is unchanged. The byte form gives versions above 255 as 255 (newer
+    // than any reader knows), never their low byte.
+    bool ReadVersion(ULONG& version);
+    bool ReadVersion(UBYTE& version);
+    // Rewinds and writes the version line; the stream is left just behind it.
+    void WriteVersion(UBYTE version);
+    // The version line without its line end.
+    static QString VersionLine(ULONG version);
+
+    // Seeks the text stream (writing out what it holds, dropping what it read ahead) and the
+    // file to position 0.
+    void Rewind();
+    // Cuts the file at the current position of the file (after the streams are flushed).
+    void Truncate();
+    void Flush();
+    qint64 Size() const;
+
+    // Replaces the whole content at once: writes a temporary file beside the file and renames it
+    // over the old one, then opens the new content (the streams are at position 0). False, with a
+    // report, when the file could not be written; the old content then stays.
+    bool ReplaceContent(const QByteArray& content);
+
+    // Moves the content to `newPath`; the cFile goes on under its own path with a new, empty file.
+    void Move(const QString& newPath);
+    // Copies the file to `newPath`. The copy closes the file; the holder's next GetFile opens it.
+    void Copy(const QString& newPath);
+    // Clears the binary flag: key/value records use the text form at once, the open mode changes
+    // at the next open.
+    void SetTextMode();
+
+    // The file's key/value records at the current position, in the form the binary flag selects.
+    cKeyValueStore& KeyValues() { return mKeyValues; }
+    void ReadKeyValues();
+    void WriteKeyValues();
+
+private:
+    friend class cFileManager;
+
+    void Open();
+    bool Acquire(void* requester);
+    bool Release(void* requester);
+
+    cKeyValueStore mKeyValues;
+    QFile mFile;
+    QDataStream mDataStream;
+    QTextStream mTextStream;
+    QString mFileName;
+    bool mBinary = false;
+    bool mExists = false;
+    void* mRequester = nullptr;
+};
+
+class cFileManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kUSBProbeIntervalMs = 1000;
+
+    // The manager, created on first use; callable from any thread. The manager lives on the
+    // application's main thread, where its probe timer runs.
+    static cFileManager* Instance();
+    // Deletes the manager; the next Instance call creates a new one.
+    static void DestroyInstance();
+
+    // The file of the definition for `requester`, or null when another requester holds it.
+    // Callable from any thread.
+    cFile* GetFile(sFileDef definition, void* requester);
+    // Gives the file back; when `requester` holds it, it is closed and deleted.
+    void ReleaseFile(cFile* file, void* requester);
+    // Number of files handed out and not yet released.
+    int GetNumberOfFiles() const;
+
+    // Sets the USB probe path and folder (a trailing separator is added to a non-empty folder),
+    // reports the drive absent and starts the probe.
+    void SetUSBPaths(const QString& probePath, QString usbFolder);
+    void ClearUSBPaths();
+    bool IsUSBPresent() const { return mUSBPresent.load(); }
+    QString GetUSBFolder() const;
+
+signals:
+    void USBHotplugChanged(bool present);
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    cFileManager();
+    ~cFileManager() override;
+
+    static QString KeyForPath(const QString& path);
+    // Kills the running probe timer and starts a new one (on the manager's thread).
+    void RestartProbeTimer();
+
+    mutable QMutex mFilesMutex;
+    QHash<QString, cFile*> mFiles;
+    QFile mUSBProbeFile;
+    std::atomic<bool> mUSBPresent { false };
+    bool mProbeTimerActive = false;
+    int mProbeTimerId = 0;
+    mutable QMutex mMutex;
+    QString mUSBFolder;
+};

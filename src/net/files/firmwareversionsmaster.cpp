@@ -1,0 +1,96 @@
+#include "firmwareversionsmaster.h"
+
+#include "editorversion.h"
+#include "errorreport.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr char kFirmwareVersionsMasterObjectName[] = "Firmware Versions Master";
+constexpr char kFirmwareVersionsUnavailable[] = "Unavailable";
+
+} // namespace
+
+cFirmwareVersionsMaster::cFirmwareVersionsMaster(const cEngineBoxVersionSource* engineBox,
+                                                 const cSurfaceVersionSource* surface)
+    : cNetObject(kFirmwareVersionsMasterObjectName, kNumberOfVersions, false, false)
+{
+    CopyText(mVersions[0], kEditorVersionText, kMaxTextLength);
+
+    if (surface && surface->GetDeviceErrorCode() == 0) {
+        CopyText(mVersions[1], surface->GetProcessingBoardVersionString(), kDeviceVersionLength);
+        CopyText(mVersions[3], surface->GetMotorBoardVersionString(), kDeviceVersionLength);
+    } else {
+        CopyText(mVersions[1], kFirmwareVersionsUnavailable, kMaxTextLength);
+        CopyText(mVersions[3], kFirmwareVersionsUnavailable, kMaxTextLength);
+    }
+
+    if (engineBox && !engineBox->HasDeviceError())
+        CopyText(mVersions[2], engineBox->GetUSBVersionString(), kDeviceVersionLength);
+    else
+        CopyText(mVersions[2], kFirmwareVersionsUnavailable, kMaxTextLength);
+}
+
+cFirmwareVersionsMaster::~cFirmwareVersionsMaster()
+{
+    Unregister();
+}
+
+void cFirmwareVersionsMaster::CopyText(char* text, const char* source, int maxLength)
+{
+    std::memset(text, 0, kTextSize);
+    if (!source)
+        return;
+    const int length = static_cast<int>(strnlen(source, static_cast<std::size_t>(maxLength)));
+    std::memcpy(text, source, static_cast<std::size_t>(length));
+}
+
+const char* cFirmwareVersionsMaster::GetVersionText(UWORD index) const
+{
+    return index < kNumberOfVersions ? mVersions[index] : nullptr;
+}
+
+void cFirmwareVersionsMaster::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method == M_UI_FIRMWARE_VERSION) {
+        VX_REPORT_ERROR("M_UI_FIRMWARE_VERSION not implemented");
+        return;
+    }
+    if (method > M_UI_FIRMWARE_VERSION && method < PARAMETER_BASE + kNumberOfVersions) {
+        if (message.GetLength() == 0) {
+            VX_REPORT_ERROR("Empty version message for parameter 0x%X dropped", static_cast<unsigned>(method));
+            return;
+        }
+        NewVersionReceived(message, mVersions[method - PARAMETER_BASE]);
+        InformListMembers(message);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cFirmwareVersionsMaster::NewVersionReceived(cVXNetMessage& message, char* text)
+{
+    // The text ends at its NUL or at the payload end; bytes after the NUL do not count.
+    const std::size_t length = message.StringLength(0);
+    if (length > static_cast<std::size_t>(kMaxTextLength))
+        VX_REPORT_ERROR("Incoming version string is too long - it will be truncated.");
+    const std::size_t copied = std::min(length, static_cast<std::size_t>(kMaxTextLength));
+    std::memset(text, 0, kMaxTextLength);
+    if (copied > 0)
+        std::memcpy(text, message.GetPayloadPointer(0), copied);
+}
+
+void cFirmwareVersionsMaster::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                              UWORD parameterMethod)
+{
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfVersions) {
+        VX_REPORT_ERROR("UpdateNewObject method undefined");
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kTextSize);
+    std::memcpy(reply.GetPayloadPointer(0), mVersions[parameterMethod - PARAMETER_BASE], kTextSize);
+    SendNetMessage(reply);
+}

@@ -1,0 +1,196 @@
+#include "sceneplaylistmanager.h"
+
+#include "datafilenames.h"
+#include "datafolders.h"
+#include "errorreport.h"
+#include "filemanager.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char kScenePlaylistExtension[] = ".cue";
+// A play list file holds at most 1 + 2 x 500 meaningful bytes; anything far beyond that is not a
+// play list, and is not read whole into memory.
+constexpr qint64 kScenePlaylistReadLimit = 1 << 20;
+
+bool ScenePlaylistReadFile(const QString& path, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = file.read(kScenePlaylistReadLimit);
+    return true;
+}
+
+bool ScenePlaylistWriteFile(const QString& path, const QByteArray& bytes)
+{
+    CreateFolderForFile(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        VX_REPORT_ERROR("Could not write play list file: %s - %s", path.toLocal8Bit().constData(),
+                        file.errorString().toLocal8Bit().constData());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+cScenePlaylistManager::cScenePlaylistManager(QObject* parent)
+    : QObject(parent)
+{
+    mPlaylist.fill(kEmptyEntry);
+    ReloadPlaylist();
+}
+
+cScenePlaylistManager::~cScenePlaylistManager() = default;
+
+QString cScenePlaylistManager::GetCuelistFile()
+{
+    return GetPatchesFolder() + QString::fromLatin1(DataFileNames::kCuelist);
+}
+
+bool cScenePlaylistManager::IsValidPlaylistName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        if (code == u'/' || code == u'\\' || code < 0x20 || code == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+bool cScenePlaylistManager::CheckName(const QString& name)
+{
+    if (IsValidPlaylistName(name))
+        return true;
+    VX_REPORT_ERROR("Invalid play list name: \"%s\"", name.toLocal8Bit().constData());
+    return false;
+}
+
+QByteArray cScenePlaylistManager::EncodePlaylist(const std::array<UWORD, kPlaylistLength>& playlist)
+{
+    QByteArray bytes;
+    bytes.reserve(1 + 2 * kPlaylistLength);
+    bytes.append(static_cast<char>(kFormatByte));
+    for (UWORD entry : playlist) {
+        if (entry == kEmptyEntry)
+            continue;
+        bytes.append(static_cast<char>(entry & 0xFF));
+        bytes.append(static_cast<char>(entry >> 8));
+    }
+    return bytes;
+}
+
+bool cScenePlaylistManager::DecodePlaylist(const QByteArray& bytes, std::array<UWORD, kPlaylistLength>& playlist)
+{
+    playlist.fill(kEmptyEntry);
+    if (bytes.isEmpty() || static_cast<UBYTE>(bytes.at(0)) != kFormatByte)
+        return false;
+
+    int position = 0;
+    for (qsizetype offset = 1; offset < bytes.size() && position < kPlaylistLength; ++offset) {
+        const UWORD byte = static_cast<UBYTE>(bytes.at(offset));
+        if (offset % 2 == 1) {
+            playlist[static_cast<std::size_t>(position)] = byte;
+        } else {
+            UWORD& entry = playlist[static_cast<std::size_t>(position)];
+            entry = static_cast<UWORD>(entry | (byte << 8));
+            if (entry <= kHighestPatchNumber)
+                ++position;
+            else
+                entry = kEmptyEntry;
+        }
+    }
+    return true;
+}
+
+void cScenePlaylistManager::ReloadPlaylist()
+{
+    mPlaylist.fill(kEmptyEntry);
+    const QString path = GetCuelistFile();
+    QByteArray bytes;
+    if (QFile::exists(path) && ScenePlaylistReadFile(path, bytes)) {
+        if (!DecodePlaylist(bytes, mPlaylist))
+            VX_REPORT_ERROR("Play list file is corrupt, the play list is empty: %s", path.toLocal8Bit().constData());
+    }
+    emit PlaylistChanged();
+}
+
+bool cScenePlaylistManager::SavePlaylist()
+{
+    return ScenePlaylistWriteFile(GetCuelistFile(), EncodePlaylist(mPlaylist));
+}
+
+void cScenePlaylistManager::CommitPlaylist()
+{
+    SavePlaylist();
+    emit PlaylistChanged();
+}
+
+bool cScenePlaylistManager::SavePlaylistAs(const char* name)
+{
+    const QString playlistName = QString::fromLatin1(name ? name : "");
+    if (!CheckName(playlistName))
+        return false;
+
+    const QString target = GetPatchesFolder() + playlistName + QLatin1String(kScenePlaylistExtension);
+    QByteArray bytes;
+    if (ScenePlaylistReadFile(GetCuelistFile(), bytes))
+        ScenePlaylistWriteFile(target, bytes);
+    else
+        QFile::remove(target);
+
+    mPlaylistName = playlistName;
+    emit PlaylistChanged();
+    return true;
+}
+
+bool cScenePlaylistManager::LoadPlaylist(const char* fileName)
+{
+    const QString file = QString::fromLatin1(fileName ? fileName : "");
+    if (!CheckName(file))
+        return false;
+
+    const QLatin1String extension(kScenePlaylistExtension);
+    mPlaylistName = file.endsWith(extension, Qt::CaseSensitive) ? file.chopped(extension.size()) : file;
+
+    const QString source = GetPatchesFolder() + file;
+    QByteArray bytes;
+    if (!QFile::exists(source) || !ScenePlaylistReadFile(source, bytes))
+        return true;
+    ScenePlaylistWriteFile(GetCuelistFile(), bytes);
+    ReloadPlaylist();
+    return true;
+}
+
+bool cScenePlaylistManager::DeletePlaylist(const char* fileName)
+{
+    const QString file = QString::fromLatin1(fileName ? fileName : "");
+    if (!CheckName(file))
+        return false;
+
+    const QString path = GetPatchesFolder() + file;
+    if (QFile::exists(path))
+        QFile::remove(path);
+
+    const QString baseName = file.section(QLatin1Char('.'), 0, 0);
+    if (mPlaylistName == baseName) {
+        mPlaylistName.clear();
+        emit PlaylistChanged();
+    }
+    return true;
+}
+
+bool cScenePlaylistManager::DoesPlaylistExist(const QString& name) const
+{
+    if (!CheckName(name))
+        return false;
+    return QFile::exists(GetPatchesFolder() + name + QLatin1String(kScenePlaylistExtension));
+}

@@ -1,0 +1,70 @@
+// The current scene play list (cue list) and its named copies. The list is a table of 500
+// patch numbers (0xFFFF for an empty position) kept in "Cuelist.dat" of the patches folder;
+// named copies lie beside it as "<name>.cue". Both files are binary: a format byte 1, then the
+// non-empty entries in table order as little-endian words. Values above 500 are dropped on
+// reading, and a reloaded list is packed to the front.
+//
+// Play-list names become file names: a name with a path separator, "..", a control character,
+// or an empty name is refused with a report, so that no name reaches outside the patches folder.
+// Whole files are replaced at once (a temporary file renamed over the old one).
+//
+// GUI thread only.
+#pragma once
+
+#include "vxtypes.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+
+class cScenePlaylistManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPlaylistLength = 500;
+    static constexpr UWORD kEmptyEntry = 0xFFFF;
+    static constexpr UWORD kHighestPatchNumber = 500;
+    static constexpr UBYTE kFormatByte = 1;
+
+    explicit cScenePlaylistManager(QObject* parent = nullptr);
+    ~cScenePlaylistManager() override;
+
+    // Reads "Cuelist.dat" into the table (empty for a missing or corrupt file), then emits
+    // PlaylistChanged().
+    void ReloadPlaylist();
+    // Writes the table to "Cuelist.dat"; false (reported) when it could not be written.
+    bool SavePlaylist();
+    // SavePlaylist, then PlaylistChanged().
+    void CommitPlaylist();
+    // Copies "Cuelist.dat" as it is on disk to "<name>.cue" and names the list after it.
+    bool SavePlaylistAs(const char* name);
+    // Names the list after the file (without a final ".cue") and, when the file exists, makes it
+    // the current list. False for a refused name.
+    bool LoadPlaylist(const char* fileName);
+    // Removes the named file; when it was the current list's, the list loses its name.
+    bool DeletePlaylist(const char* fileName);
+    bool DoesPlaylistExist(const QString& name) const;
+
+    // Read and edit access for the scene pages; CommitPlaylist after editing.
+    std::array<UWORD, kPlaylistLength>& GetPlaylist() { return mPlaylist; }
+    const std::array<UWORD, kPlaylistLength>& GetPlaylist() const { return mPlaylist; }
+    const QString& GetPlaylistName() const { return mPlaylistName; }
+
+    // The file bytes of a table, and a table from file bytes (false for a corrupt file: no
+    // format byte 1).
+    static QByteArray EncodePlaylist(const std::array<UWORD, kPlaylistLength>& playlist);
+    static bool DecodePlaylist(const QByteArray& bytes, std::array<UWORD, kPlaylistLength>& playlist);
+    // True for a name that may become a file name in the patches folder.
+    static bool IsValidPlaylistName(const QString& name);
+    static QString GetCuelistFile();
+
+signals:
+    void PlaylistChanged();
+
+private:
+    static bool CheckName(const QString& name);
+
+    std::array<UWORD, kPlaylistLength> mPlaylist;
+    QString mPlaylistName;
+};

@@ -1,0 +1,324 @@
+// The file manager and its pooled files on real files in a temporary data folder: one holder at a
+// time, folder chains, the version line, rewrites that leave no old tail, whole-file
+// replacement, Latin-1 text, and the table used from two threads at once.
+#include "filestesthelpers.h"
+#include "nettesthelpers.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
+using vxfilestest::ReadAll;
+using vxfilestest::WriteAll;
+
+class tst_FileManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vxfilestest::cTemporaryDataTree> mTree;
+    int mRequesterA = 0;
+    int mRequesterB = 0;
+
+    QString DataPath(const QString& relative) const { return GetDataFolder() + relative; }
+
+private slots:
+    void init()
+    {
+        mTree = std::make_unique<vxfilestest::cTemporaryDataTree>();
+        QVERIFY(mTree->IsValid());
+    }
+
+    void cleanup() { mTree.reset(); }
+
+    void oneHolderAtATimeWithFolderChainCreated()
+    {
+        cFileManager* manager = cFileManager::Instance();
+        const QString path = DataPath(QStringLiteral("x/a.dat"));
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        QVERIFY(file->Exists());
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(file->Size(), qint64(0));
+
+        // The holder asking again gets the same file; another requester gets nothing.
+        QCOMPARE(manager->GetFile(sFileDef { path, false }, &mRequesterA), file);
+        QCOMPARE(manager->GetFile(sFileDef { path, false }, &mRequesterB), static_cast<cFile*>(nullptr));
+        // A release by someone else changes nothing.
+        manager->ReleaseFile(file, &mRequesterB);
+        QCOMPARE(manager->GetNumberOfFiles(), 1);
+        QCOMPARE(manager->GetFile(sFileDef { path, false }, &mRequesterB), static_cast<cFile*>(nullptr));
+
+        file->GetTextStream() << "held" << Qt::endl;
+        manager->ReleaseFile(file, &mRequesterA);
+        QCOMPARE(manager->GetNumberOfFiles(), 0);
+
+        cFile* second = manager->GetFile(sFileDef { path, false }, &mRequesterB);
+        QVERIFY(second);
+        QVERIFY(second->IsOpen());
+        QCOMPARE(second->GetTextStream().readLine(), QStringLiteral("held"));
+        manager->ReleaseFile(second, &mRequesterB);
+    }
+
+    void separatorsNameOneFileButCaseDoesNot()
+    {
+        cFileManager* manager = cFileManager::Instance();
+        const QString slash = DataPath(QStringLiteral("sep/File.dat"));
+        QString backslash = slash;
+        backslash.replace(GetDataFolder() + QStringLiteral("sep/"), GetDataFolder() + QStringLiteral("sep\\"));
+
+        // A path given with "\\" names the file at the "/" path, also on disk.
+        cFile* file = manager->GetFile(sFileDef { backslash, false }, &mRequesterA);
+        QVERIFY(file);
+        QCOMPARE(file->GetFileName(), backslash);
+        QVERIFY(QFileInfo(slash).isFile());
+        QCOMPARE(QDir(GetDataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList { "sep" });
+        QCOMPARE(manager->GetFile(sFileDef { slash, false }, &mRequesterB), static_cast<cFile*>(nullptr));
+        QCOMPARE(manager->GetFile(sFileDef { slash, false }, &mRequesterA), file);
+
+        cFile* other = manager->GetFile(sFileDef { DataPath(QStringLiteral("sep/file.dat")), false }, &mRequesterB);
+        QVERIFY(other);
+        QVERIFY(other != file);
+        QCOMPARE(manager->GetNumberOfFiles(), 2);
+        manager->ReleaseFile(file, &mRequesterA);
+        manager->ReleaseFile(other, &mRequesterB);
+        QCOMPARE(manager->GetNumberOfFiles(), 0);
+    }
+
+    void nullRequesterAndNullFileAreReported()
+    {
+        vxtest::cReportCapture reports;
+        cFileManager* manager = cFileManager::Instance();
+        const QString path = DataPath(QStringLiteral("nobody.dat"));
+        cFile* file = manager->GetFile(sFileDef { path, false }, nullptr);
+        QVERIFY(file);
+        QVERIFY(reports.HasError(QStringLiteral("No Requester Provided")));
+        // Without a holder, the next requester becomes the holder.
+        QCOMPARE(manager->GetFile(sFileDef { path, false }, &mRequesterA), file);
+        QCOMPARE(manager->GetFile(sFileDef { path, false }, &mRequesterB), static_cast<cFile*>(nullptr));
+        manager->ReleaseFile(file, &mRequesterA);
+
+        manager->ReleaseFile(nullptr, &mRequesterA);
+        QVERIFY(reports.HasError(QStringLiteral("Attempt to Release a NULL File")));
+        // A file that was released already is not touched again.
+        manager->ReleaseFile(file, &mRequesterA);
+        QCOMPARE(manager->GetNumberOfFiles(), 0);
+    }
+
+    void readVersion_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("isVersionLine");
+        QTest::addColumn<uint>("version");
+        QTest::addColumn<QString>("nextLine");
+
+        QTest::newRow("3") << QByteArray("{START_VX_VERSION}3{END_VX_VERSION}\nbody\n") << true << 3u << "body";
+        QTest::newRow("300") << QByteArray("{START_VX_VERSION}300{END_VX_VERSION}\nbody\n") << true << 300u << "body";
+        QTest::newRow("empty number") << QByteArray("{START_VX_VERSION}{END_VX_VERSION}\nbody\n") << true << 0u
+                                      << "body";
+        QTest::newRow("no number") << QByteArray("{START_VX_VERSION}x{END_VX_VERSION}\nbody\n") << true << 0u
+                                   << "body";
+        QTest::newRow("CR LF") << QByteArray("{START_VX_VERSION}7{END_VX_VERSION}\r\nbody\r\n") << true << 7u
+                               << "body";
+        QTest::newRow("text after end marker")
+            << QByteArray("{START_VX_VERSION}3{END_VX_VERSION}x\nbody\n") << false << 0u
+            << "{START_VX_VERSION}3{END_VX_VERSION}x";
+        QTest::newRow("text before start marker")
+            << QByteArray("x{START_VX_VERSION}3{END_VX_VERSION}\n") << false << 0u
+            << "x{START_VX_VERSION}3{END_VX_VERSION}";
+        QTest::newRow("lower case markers") << QByteArray("{start_vx_version}3{end_vx_version}\n") << false << 0u
+                                            << "{start_vx_version}3{end_vx_version}";
+        QTest::newRow("unversioned") << QByteArray("first line\nsecond\n") << false << 0u << "first line";
+        QTest::newRow("empty file") << QByteArray() << false << 0u << QString();
+    }
+
+    void readVersion()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, isVersionLine);
+        QFETCH(uint, version);
+        QFETCH(QString, nextLine);
+
+        const QString path = DataPath(QStringLiteral("version.dat"));
+        QVERIFY(WriteAll(path, content));
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+
+        ULONG wide = 12345;
+        QCOMPARE(file->ReadVersion(wide), isVersionLine);
+        QCOMPARE(wide, isVersionLine ? ULONG(version) : ULONG(12345));
+        QCOMPARE(file->GetTextStream().readLine(), nextLine);
+
+        // The byte form reads the same line again from the start; a version that does not fit
+        // a byte reads as the highest, never as its low byte (300 would be 44).
+        UBYTE narrow = 99;
+        QCOMPARE(file->ReadVersion(narrow), isVersionLine);
+        QCOMPARE(narrow, isVersionLine ? UBYTE(version > 255 ? 255 : version) : UBYTE(99));
+        manager->ReleaseFile(file, &mRequesterA);
+    }
+
+    void shorterRewriteLeavesNoOldTail()
+    {
+        const QString path = DataPath(QStringLiteral("rewrite.dat"));
+        QVERIFY(WriteAll(path, QByteArray("{START_VX_VERSION}1{END_VX_VERSION}\n") + QByteArray(500, 'o') + "\n"));
+        cFileManager* manager = cFileManager::Instance();
+
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        file->WriteVersion(5);
+        file->GetTextStream() << "ab" << Qt::endl;
+        file->Flush();
+        file->Truncate();
+        manager->ReleaseFile(file, &mRequesterA);
+        QCOMPARE(ReadAll(path), QByteArray("{START_VX_VERSION}5{END_VX_VERSION}\nab\n"));
+
+        // Rewind and truncate empty the file; the unversioned rewrite follows.
+        file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        file->Rewind();
+        file->Truncate();
+        QCOMPARE(file->Size(), qint64(0));
+        file->GetTextStream() << "plain" << Qt::endl;
+        manager->ReleaseFile(file, &mRequesterA);
+        QCOMPARE(ReadAll(path), QByteArray("plain\n"));
+    }
+
+    void versionOperationsOnAnUnopenableFileAreReported()
+    {
+        vxtest::cReportCapture reports;
+        // A folder stands where the file should be: it cannot be opened as a file.
+        const QString path = DataPath(QStringLiteral("folder.dat"));
+        QVERIFY(QDir().mkpath(path));
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        QVERIFY(!file->IsOpen());
+        QVERIFY(reports.HasError(QStringLiteral("Cannot open: ")));
+        UBYTE version = 7;
+        QVERIFY(!file->ReadVersion(version));
+        QCOMPARE(version, UBYTE(7));
+        file->WriteVersion(3);
+        QVERIFY(reports.HasError(QStringLiteral("Cannot read version from unopened file")));
+        QVERIFY(reports.HasError(QStringLiteral("Cannot write version to unopened file")));
+        manager->ReleaseFile(file, &mRequesterA);
+        QCOMPARE(manager->GetNumberOfFiles(), 0);
+    }
+
+    void textIsLatin1BothWays()
+    {
+        const QString path = DataPath(QStringLiteral("latin1.dat"));
+        const QString text = QStringLiteral("Gr\u00f6\u00dfe \u00e9t\u00e9 \u00ff");
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        file->GetTextStream() << text << Qt::endl;
+        manager->ReleaseFile(file, &mRequesterA);
+        QCOMPARE(ReadAll(path), text.toLatin1() + "\n");
+
+        file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QCOMPARE(file->GetTextStream().readLine(), text);
+        manager->ReleaseFile(file, &mRequesterA);
+    }
+
+    void replaceContentSwapsTheWholeFile()
+    {
+        const QString path = DataPath(QStringLiteral("whole/replace.dat"));
+        QVERIFY(WriteAll(path, QByteArray(1000, 'x')));
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file->ReplaceContent("new\ncontent\n"));
+        QCOMPARE(ReadAll(path), QByteArray("new\ncontent\n"));
+        // The held file now reads the new content from the start.
+        QCOMPARE(file->GetTextStream().readLine(), QStringLiteral("new"));
+        QCOMPARE(file->Size(), qint64(12));
+        manager->ReleaseFile(file, &mRequesterA);
+        // No temporary file is left beside it.
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList { QStringLiteral("replace.dat") });
+    }
+
+    void moveAndCopy()
+    {
+        const QString path = DataPath(QStringLiteral("mc/source.dat"));
+        const QString copy = DataPath(QStringLiteral("mc/copies/copy.dat"));
+        const QString moved = DataPath(QStringLiteral("mc/moved/moved.dat"));
+        QVERIFY(WriteAll(path, "payload\n"));
+        cFileManager* manager = cFileManager::Instance();
+
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        file->Copy(copy);
+        QCOMPARE(ReadAll(copy), QByteArray("payload\n"));
+        // The copy closed the file; asking again opens it.
+        QCOMPARE(manager->GetFile(sFileDef { path, false }, &mRequesterA), file);
+        QVERIFY(file->IsOpen());
+
+        file->Move(moved);
+        QCOMPARE(ReadAll(moved), QByteArray("payload\n"));
+        QVERIFY(file->IsOpen());
+        QCOMPARE(file->Size(), qint64(0));
+        manager->ReleaseFile(file, &mRequesterA);
+    }
+
+    void filesStillOpenAtDestructionAreReported()
+    {
+        vxtest::cReportCapture reports;
+        cFile* file = cFileManager::Instance()->GetFile(sFileDef { DataPath(QStringLiteral("left.dat")), false },
+                                                        &mRequesterA);
+        QVERIFY(file);
+        cFileManager::DestroyInstance();
+        QCOMPARE(reports.CountErrors(QStringLiteral("File not Closed")), 1);
+        // The next pass gets a new, empty manager.
+        QCOMPARE(cFileManager::Instance()->GetNumberOfFiles(), 0);
+    }
+
+    void tableIsSafeFromTwoThreadsAtOnce()
+    {
+        // Two threads (as the GUI thread and the pump) ask for and release the same few files;
+        // a file must never be held by both, and every one must be gone at the end.
+        constexpr int kPaths = 3;
+        constexpr int kRounds = 1500;
+        QStringList paths;
+        for (int i = 0; i < kPaths; ++i)
+            paths << DataPath(QStringLiteral("threads/%1.dat").arg(i));
+        std::atomic<void*> holders[kPaths] = {};
+        std::atomic<int> overlaps { 0 };
+        std::atomic<int> acquired { 0 };
+        cFileManager* manager = cFileManager::Instance();
+
+        const auto work = [&](void* requester) {
+            for (int round = 0; round < kRounds; ++round) {
+                const int index = round % kPaths;
+                cFile* file = manager->GetFile(sFileDef { paths.at(index), false }, requester);
+                if (!file)
+                    continue;
+                ++acquired;
+                void* expected = nullptr;
+                if (!holders[index].compare_exchange_strong(expected, requester))
+                    ++overlaps;
+                file->Rewind();
+                file->GetTextStream() << round << Qt::endl;
+                file->Flush();
+                file->Truncate();
+                holders[index].store(nullptr);
+                manager->ReleaseFile(file, requester);
+            }
+        };
+        std::unique_ptr<QThread> pump(QThread::create(work, static_cast<void*>(&mRequesterB)));
+        pump->start();
+        work(&mRequesterA);
+        QVERIFY(pump->wait(60000));
+
+        QCOMPARE(overlaps.load(), 0);
+        QVERIFY(acquired.load() > 0);
+        QCOMPARE(manager->GetNumberOfFiles(), 0);
+        for (const QString& path : paths)
+            QVERIFY(QFileInfo(path).isFile());
+    }
+};
+
+VX_TEST_CLASS(tst_FileManager)
+#include "tst_filemanager.moc"

@@ -1,0 +1,183 @@
+// The scene play list manager on real files in the patches folder: the byte format both ways,
+// corrupt files, named copies, and names that could leave the folder.
+#include "filestesthelpers.h"
+#include "nettesthelpers.h"
+#include "sceneplaylistmanager.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QList<UWORD> Entries(const cScenePlaylistManager& manager)
+{
+    QList<UWORD> entries;
+    for (UWORD entry : manager.GetPlaylist())
+        if (entry != cScenePlaylistManager::kEmptyEntry)
+            entries << entry;
+    return entries;
+}
+
+} // namespace
+
+class tst_ScenePlaylistManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vxfilestest::cTemporaryDataTree> mTree;
+
+private slots:
+    void init()
+    {
+        mTree = std::make_unique<vxfilestest::cTemporaryDataTree>();
+        QVERIFY(mTree->IsValid());
+    }
+
+    void cleanup() { mTree.reset(); }
+
+    void savedBytesAndReadBack()
+    {
+        cScenePlaylistManager manager;
+        QCOMPARE(Entries(manager), QList<UWORD> {});
+        manager.GetPlaylist()[0] = 12;
+        manager.GetPlaylist()[2] = 7;
+        QSignalSpy changed(&manager, &cScenePlaylistManager::PlaylistChanged);
+        manager.CommitPlaylist();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(vxfilestest::ReadAll(cScenePlaylistManager::GetCuelistFile()), QByteArray("\x01\x0c\x00\x07\x00", 5));
+
+        // Read back packed to the front.
+        manager.ReloadPlaylist();
+        QCOMPARE(manager.GetPlaylist()[0], UWORD(12));
+        QCOMPARE(manager.GetPlaylist()[1], UWORD(7));
+        QCOMPARE(Entries(manager), (QList<UWORD> { 12, 7 }));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void readingFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<UWORD>>("entries");
+        QTest::addColumn<bool>("corrupt");
+        QTest::newRow("patch 500") << QByteArray("\x01\xf4\x01", 3) << QList<UWORD> { 500 } << false;
+        QTest::newRow("patch 501 dropped") << QByteArray("\x01\xf5\x01", 3) << QList<UWORD> {} << false;
+        QTest::newRow("dropped value frees its place")
+            << QByteArray("\x01\x02\x00\xff\xff\x03\x00", 7) << QList<UWORD> { 2, 3 } << false;
+        QTest::newRow("one byte") << QByteArray("\x01", 1) << QList<UWORD> {} << false;
+        QTest::newRow("ends after a low byte") << QByteArray("\x01\x05\x00\x09", 4) << QList<UWORD> { 5, 9 } << false;
+        QTest::newRow("wrong format byte") << QByteArray("\x07\x05\x00", 3) << QList<UWORD> {} << true;
+        QTest::newRow("empty file") << QByteArray() << QList<UWORD> {} << true;
+        QByteArray full(1, '\x01');
+        for (int i = 0; i < 600; ++i)
+            full.append("\x01\x00", 2);
+        QTest::newRow("beyond 500 entries") << full << QList<UWORD>(500, 1) << false;
+    }
+
+    void readingFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<UWORD>, entries);
+        QFETCH(bool, corrupt);
+        QVERIFY(vxfilestest::WriteAll(cScenePlaylistManager::GetCuelistFile(), content));
+        vxtest::cReportCapture reports;
+        cScenePlaylistManager manager;
+        QCOMPARE(Entries(manager), entries);
+        QCOMPARE(reports.HasError(QStringLiteral("Play list file is corrupt")), corrupt);
+    }
+
+    void noFileGivesAnEmptyListAndStillSignals()
+    {
+        cScenePlaylistManager manager;
+        QSignalSpy changed(&manager, &cScenePlaylistManager::PlaylistChanged);
+        manager.ReloadPlaylist();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(Entries(manager), QList<UWORD> {});
+    }
+
+    void namedCopies()
+    {
+        cScenePlaylistManager manager;
+        manager.GetPlaylist()[0] = 3;
+        manager.CommitPlaylist();
+        QVERIFY(manager.SavePlaylistAs("Act One"));
+        QCOMPARE(manager.GetPlaylistName(), QStringLiteral("Act One"));
+        QVERIFY(manager.DoesPlaylistExist(QStringLiteral("Act One")));
+        const QString actOne = GetPatchesFolder() + QStringLiteral("Act One.cue");
+        QCOMPARE(vxfilestest::ReadAll(actOne), QByteArray("\x01\x03\x00", 3));
+
+        // Saving over an existing name replaces it.
+        manager.GetPlaylist()[1] = 4;
+        manager.CommitPlaylist();
+        QVERIFY(manager.SavePlaylistAs("Act One"));
+        QCOMPARE(vxfilestest::ReadAll(actOne), QByteArray("\x01\x03\x00\x04\x00", 5));
+
+        // Loading makes the copy the current list.
+        manager.GetPlaylist().fill(cScenePlaylistManager::kEmptyEntry);
+        manager.CommitPlaylist();
+        QVERIFY(manager.LoadPlaylist("Act One.cue"));
+        QCOMPARE(manager.GetPlaylistName(), QStringLiteral("Act One"));
+        QCOMPARE(Entries(manager), (QList<UWORD> { 3, 4 }));
+        QCOMPARE(vxfilestest::ReadAll(cScenePlaylistManager::GetCuelistFile()), QByteArray("\x01\x03\x00\x04\x00", 5));
+
+        // Only a final lower-case ".cue" is taken off the name; a missing file changes only the name.
+        QSignalSpy changed(&manager, &cScenePlaylistManager::PlaylistChanged);
+        QVERIFY(manager.LoadPlaylist("Other.CUE"));
+        QCOMPARE(manager.GetPlaylistName(), QStringLiteral("Other.CUE"));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(Entries(manager), (QList<UWORD> { 3, 4 }));
+
+        // Deleting the current list's file empties the name and keeps the entries.
+        QVERIFY(manager.LoadPlaylist("Act One.cue"));
+        QVERIFY(manager.DeletePlaylist("Act One.cue"));
+        QVERIFY(!QFileInfo::exists(actOne));
+        QVERIFY(manager.GetPlaylistName().isEmpty());
+        QCOMPARE(Entries(manager), (QList<UWORD> { 3, 4 }));
+    }
+
+    void namesThatCouldLeaveTheFolderAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("parent") << QByteArray("..");
+        QTest::newRow("dot") << QByteArray(".");
+        QTest::newRow("up and over") << QByteArray("../Preferences/Preferences.dat");
+        QTest::newRow("slash") << QByteArray("a/b");
+        QTest::newRow("backslash") << QByteArray("a\\b");
+        QTest::newRow("dots inside") << QByteArray("x..cue");
+        QTest::newRow("absolute") << QByteArray("/etc/passwd");
+        QTest::newRow("control character") << QByteArray("a\nb");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void namesThatCouldLeaveTheFolderAreRefused()
+    {
+        QFETCH(QByteArray, name);
+        // A file the refused names could reach.
+        const QString preferences = GetPreferencesFile();
+        QVERIFY(vxfilestest::WriteAll(preferences, "keep"));
+        cScenePlaylistManager manager;
+        manager.GetPlaylist()[0] = 1;
+        manager.CommitPlaylist();
+        QVERIFY(manager.SavePlaylistAs("Named"));
+
+        vxtest::cReportCapture reports;
+        QVERIFY(!manager.DeletePlaylist(name.constData()));
+        QVERIFY(!manager.SavePlaylistAs(name.constData()));
+        QVERIFY(!manager.LoadPlaylist(name.constData()));
+        QVERIFY(!manager.DoesPlaylistExist(QString::fromLatin1(name)));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Invalid play list name")), 4);
+
+        QCOMPARE(manager.GetPlaylistName(), QStringLiteral("Named"));
+        QCOMPARE(vxfilestest::ReadAll(preferences), QByteArray("keep"));
+        QCOMPARE(QDir(GetPatchesFolder()).entryList(QDir::Files, QDir::Name),
+                 (QStringList { QStringLiteral("Cuelist.dat"), QStringLiteral("Named.cue") }));
+        QCOMPARE(Entries(manager), QList<UWORD> { 1 });
+    }
+};
+
+VX_TEST_CLASS(tst_ScenePlaylistManager)
+#include "tst_sceneplaylistmanager.moc"

@@ -1,0 +1,100 @@
+// The file manager's USB drive probe on a temporary folder standing in for the drive's mount
+// point: presence follows the folder within the probe period, setting the paths reports the
+// drive absent at once, and without a path nothing is announced.
+#include "filestesthelpers.h"
+#include "testregistry.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The probe runs once a second: a change shows within this time.
+constexpr int kUSBProbeWaitMs = 3 * cFileManager::kUSBProbeIntervalMs;
+
+} // namespace
+
+class tst_USBProbe : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vxfilestest::cTemporaryDataTree> mTree;
+
+private slots:
+    void init()
+    {
+        mTree = std::make_unique<vxfilestest::cTemporaryDataTree>();
+        QVERIFY(mTree->IsValid());
+    }
+
+    void cleanup() { mTree.reset(); }
+
+    void withoutPathNothingIsAnnounced()
+    {
+        cFileManager* manager = cFileManager::Instance();
+        QSignalSpy spy(manager, &cFileManager::USBHotplugChanged);
+        // Even a folder that exists is not looked at without a probe path.
+        QVERIFY(QDir().mkpath(mTree->Path() + QStringLiteral("/usb")));
+        QTest::qWait(kUSBProbeWaitMs);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY(!manager->IsUSBPresent());
+        QVERIFY(manager->GetUSBFolder().isEmpty());
+    }
+
+    void presenceFollowsTheFolder()
+    {
+        cFileManager* manager = cFileManager::Instance();
+        QSignalSpy spy(manager, &cFileManager::USBHotplugChanged);
+        const QString usb = mTree->Path() + QStringLiteral("/usb");
+        manager->SetUSBPaths(usb, usb);
+        QCOMPARE(manager->GetUSBFolder(), usb + QLatin1Char('/'));
+        QCOMPARE(spy.count(), 0);
+
+        QVERIFY(QDir().mkpath(usb));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kUSBProbeWaitMs);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QVERIFY(manager->IsUSBPresent());
+
+        QVERIFY(QDir(usb).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, kUSBProbeWaitMs);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+        QVERIFY(!manager->IsUSBPresent());
+
+        // No change, no signal.
+        QTest::qWait(2 * cFileManager::kUSBProbeIntervalMs);
+        QCOMPARE(spy.count(), 2);
+    }
+
+    void settingPathsWhilePresentReportsAbsentAtOnce()
+    {
+        cFileManager* manager = cFileManager::Instance();
+        const QString first = mTree->Path() + QStringLiteral("/first");
+        const QString second = mTree->Path() + QStringLiteral("/second");
+        QVERIFY(QDir().mkpath(first));
+        QVERIFY(QDir().mkpath(second));
+        QSignalSpy spy(manager, &cFileManager::USBHotplugChanged);
+        manager->SetUSBPaths(first, first);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, kUSBProbeWaitMs);
+
+        manager->SetUSBPaths(second, second + QLatin1Char('/'));
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+        QCOMPARE(manager->GetUSBFolder(), second + QLatin1Char('/'));
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, kUSBProbeWaitMs);
+        QCOMPARE(spy.at(2).at(0).toBool(), true);
+
+        // Cleared: absent at once, and the empty probe path never exists.
+        manager->ClearUSBPaths();
+        QCOMPARE(spy.count(), 4);
+        QCOMPARE(spy.at(3).at(0).toBool(), false);
+        QVERIFY(manager->GetUSBFolder().isEmpty());
+        QTest::qWait(2 * cFileManager::kUSBProbeIntervalMs);
+        QCOMPARE(spy.count(), 4);
+    }
+};
+
+VX_TEST_CLASS(tst_USBProbe)
+#include "tst_usbprobe.moc"
