@@ -1,0 +1,11 @@
+#include "dspboardqjfpgaloader.h"
+
+cDSPBoardQJFPGALoader::cDSPBoardQJFPGALoader(cUSBManager* manager)
+    : cUSBDriverBase(manager)
+{
+}
+
+bool cDSPBoardQJFPGALoader::USBSetup()
+{
+    return false;
+}
