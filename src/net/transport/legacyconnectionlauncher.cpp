@@ -1,0 +1,18 @@
+#include "legacyconnectionlauncher.h"
+
+#include "clientconnectionthread.h"
+
+cLegacyConnectionLauncher::cLegacyConnectionLauncher(cClientConnectionThread* thread)
+    : QObject(nullptr)
+    , mThread(thread)
+{
+    connect(mThread, &cClientConnectionThread::CreateLegacyConnectionSignal, this,
+            &cLegacyConnectionLauncher::CreateLegacyConnection);
+}
+
+cLegacyConnectionLauncher::~cLegacyConnectionLauncher() = default;
+
+void cLegacyConnectionLauncher::CreateLegacyConnection()
+{
+    mThread->CreateLegacyConnection();
+}

@@ -1,0 +1,28 @@
+#include "lostcommsreceivercontroller.h"
+
+#include "lostcommsreceiverworker.h"
+
+cLostCommsReceiverController::cLostCommsReceiverController()
+    : cThreadController(QThread::LowestPriority)
+    , mWorker(new cLostCommsReceiverWorker)
+{
+    connect(this, &cLostCommsReceiverController::NewUDPConnectionSignal, mWorker,
+            &cLostCommsReceiverWorker::NewUDPConnectionSlot);
+    connect(this, &cLostCommsReceiverController::ConnectionClosedSignal, mWorker,
+            &cLostCommsReceiverWorker::ConnectionClosedSlot);
+    connect(this, &cLostCommsReceiverController::ReceivedMessageSignal, mWorker,
+            &cLostCommsReceiverWorker::ReceivedMessageSlot);
+    StartWorker(mWorker);
+}
+
+cLostCommsReceiverController::~cLostCommsReceiverController() = default;
+
+void cLostCommsReceiverController::SetLogEnabled(UWORD connectionId, bool enabled)
+{
+    mWorker->SetLogEnabled(connectionId, enabled);
+}
+
+bool cLostCommsReceiverController::IsLogEnabled(UWORD connectionId) const
+{
+    return mWorker->IsLogEnabled(connectionId);
+}

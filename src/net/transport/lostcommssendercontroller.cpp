@@ -1,0 +1,16 @@
+#include "lostcommssendercontroller.h"
+
+#include "lostcommssenderworker.h"
+
+cLostCommsSenderController::cLostCommsSenderController()
+    : cThreadController(QThread::HighPriority)
+    , mWorker(new cLostCommsSenderWorker)
+{
+    connect(this, &cLostCommsSenderController::NewUDPConnectionSignal, mWorker,
+            &cLostCommsSenderWorker::NewUDPConnectionSlot);
+    connect(this, &cLostCommsSenderController::ConnectionClosedSignal, mWorker,
+            &cLostCommsSenderWorker::ConnectionClosedSlot);
+    StartWorker(mWorker);
+}
+
+cLostCommsSenderController::~cLostCommsSenderController() = default;

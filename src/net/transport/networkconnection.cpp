@@ -1,0 +1,545 @@
+#include "networkconnection.h"
+
+#include "clientconnectionthread.h"
+#include "connectionthreadbase.h"
+#include "errorreport.h"
+#include "lostcommsreceivercontroller.h"
+#include "lostcommssendercontroller.h"
+#include "registryrouter.h"
+#include "serverconnectionthread.h"
+#include "stringutil.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <algorithm>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::atomic<cNetworkConnection*> gNetworkConnectionInstance { nullptr };
+QMutex gNetworkConnectionCreationLock;
+std::atomic<bool> gNetworkConnectionAccessAllowed { true };
+std::atomic<quint16> gNetworkConnectionTCPPort { cNetworkConnection::kDefaultTCPPort };
+std::atomic<quint16> gNetworkConnectionLegacyUDPPort { cNetworkConnection::kDefaultLegacyUDPPort };
+std::atomic<int> gNetworkConnectionConnectTimeout { cNetworkConnection::kDefaultConnectTimeoutMs };
+
+void NetworkConnectionRouterCreated()
+{
+    cNetworkConnection::Instance();
+}
+
+// Every program that links the transport gets the pool with its registry router.
+const bool gNetworkConnectionHookInstalled = [] {
+    cNetworkConnection::InstallRouterHook();
+    return true;
+}();
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle and settings
+
+cNetworkConnection* cNetworkConnection::Instance()
+{
+    if (!gNetworkConnectionAccessAllowed.load()) {
+        VX_REPORT_ERROR("Network Connection access after destruction");
+        return nullptr;
+    }
+    if (cNetworkConnection* pool = gNetworkConnectionInstance.load())
+        return pool;
+    QMutexLocker locker(&gNetworkConnectionCreationLock);
+    cNetworkConnection* pool = gNetworkConnectionInstance.load();
+    if (!pool) {
+        pool = new cNetworkConnection;
+        gNetworkConnectionInstance.store(pool);
+        SetNetworkTransport(pool);
+    }
+    return pool;
+}
+
+cNetworkConnection* cNetworkConnection::ExistingInstance()
+{
+    return gNetworkConnectionInstance.load();
+}
+
+void cNetworkConnection::DestroyInstance()
+{
+    cNetworkConnection* pool = nullptr;
+    {
+        QMutexLocker locker(&gNetworkConnectionCreationLock);
+        pool = gNetworkConnectionInstance.load();
+        if (GetNetworkTransport() == pool)
+            SetNetworkTransport(nullptr);
+        if (pool)
+            pool->CloseAllConnections();
+        gNetworkConnectionInstance.store(nullptr);
+    }
+    delete pool;
+}
+
+void cNetworkConnection::SetNetworkConnectionAccessAllowed(bool allowed)
+{
+    gNetworkConnectionAccessAllowed.store(allowed);
+}
+
+void cNetworkConnection::InstallRouterHook()
+{
+    SetRouterCreatedHook(&NetworkConnectionRouterCreated);
+}
+
+void cNetworkConnection::SetTCPPort(quint16 port)
+{
+    gNetworkConnectionTCPPort.store(port);
+}
+
+quint16 cNetworkConnection::GetTCPPort()
+{
+    return gNetworkConnectionTCPPort.load();
+}
+
+void cNetworkConnection::SetLegacyUDPPort(quint16 port)
+{
+    gNetworkConnectionLegacyUDPPort.store(port);
+}
+
+quint16 cNetworkConnection::GetLegacyUDPPort()
+{
+    return gNetworkConnectionLegacyUDPPort.load();
+}
+
+void cNetworkConnection::SetConnectTimeout(int milliseconds)
+{
+    gNetworkConnectionConnectTimeout.store(milliseconds);
+}
+
+int cNetworkConnection::GetConnectTimeout()
+{
+    return gNetworkConnectionConnectTimeout.load();
+}
+
+cNetworkConnection::cNetworkConnection()
+    : QObject(nullptr)
+{
+    (void)gNetworkConnectionHookInstalled;
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<QAbstractSocket::SocketError>("QAbstractSocket::SocketError");
+    // Removals always run on the main thread.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        moveToThread(app->thread());
+    connect(this, &cNetworkConnection::CallDisconnectAtIndex, this, &cNetworkConnection::DisconnectAtIndex,
+            Qt::QueuedConnection);
+}
+
+cNetworkConnection::~cNetworkConnection()
+{
+    DestroyLostCommsControllers();
+    CloseAllConnections();
+}
+
+void cNetworkConnection::CloseAllConnections()
+{
+    std::vector<cConnectionThreadBase*> threads;
+    {
+        QMutexLocker locker(&mPoolLock);
+        for (cConnectionThreadBase*& thread : mThreads) {
+            if (thread) {
+                threads.push_back(thread);
+                thread = nullptr;
+            }
+        }
+        for (cClientConnectionThread* thread : mPendingClients)
+            threads.push_back(thread);
+        mPendingClients.clear();
+    }
+    for (cConnectionThreadBase* thread : threads)
+        thread->quit();
+    // Without the pool lock: a closing thread may still call into the pool.
+    for (cConnectionThreadBase* thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+}
+
+void cNetworkConnection::CreateLostCommsControllers()
+{
+    QMutexLocker locker(&mPoolLock);
+    if (!mSender)
+        mSender = new cLostCommsSenderController;
+    if (!mReceiver)
+        mReceiver = new cLostCommsReceiverController;
+}
+
+void cNetworkConnection::DestroyLostCommsControllers()
+{
+    cLostCommsSenderController* sender = nullptr;
+    cLostCommsReceiverController* receiver = nullptr;
+    {
+        QMutexLocker locker(&mPoolLock);
+        std::swap(sender, mSender);
+        std::swap(receiver, mReceiver);
+    }
+    // Outside the lock: the heartbeat threads call into the pool until they have ended.
+    delete receiver;
+    delete sender;
+}
+
+cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
+{
+    QMutexLocker locker(&mPoolLock);
+    return mReceiver;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ids
+
+UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
+{
+    QMutexLocker locker(&mPoolLock);
+    for (int index = 0; index < kMaxConnections; ++index) {
+        if (!mIdsInUse[index]) {
+            mIdsInUse[index] = true;
+            ++mNumberOfConnections;
+            emit NumberOfConnectionsChanged(mNumberOfConnections);
+            return static_cast<UWORD>(index + 1);
+        }
+    }
+    VX_REPORT_ERROR("All availible connections are in use");
+    return kNoConnection;
+}
+
+void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return;
+    // First: no object keeps a subscription over the vanished connection.
+    if (cRegistryRouter* router = GetRegistryRouter())
+        router->RemoveConnection(connectionId);
+    QMutexLocker locker(&mPoolLock);
+    if (!mIdsInUse[connectionId - 1u])
+        return;
+    mIdsInUse[connectionId - 1u] = false;
+    --mNumberOfConnections;
+    emit NumberOfConnectionsChanged(mNumberOfConnections);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and accepting
+
+cClientConnectionThread* cNetworkConnection::StartClientThread(const std::string& host, UWORD& connectionId)
+{
+    connectionId = AcquireNextAvaiableConnectionID();
+    if (connectionId == kNoConnection)
+        return nullptr;
+    auto* thread = new cClientConnectionThread(connectionId, host);
+    connect(thread, &cConnectionThreadBase::ConnectionThreadDisconnected, this,
+            &cNetworkConnection::ConnectionThreadHasDisconnected);
+    return thread;
+}
+
+void cNetworkConnection::PlaceInSlot(cConnectionThreadBase* thread)
+{
+    const UWORD index = static_cast<UWORD>(thread->GetConnectionId() - 1);
+    {
+        QMutexLocker locker(&mPoolLock);
+        mThreads[index] = thread;
+    }
+    // A connection that ended before it was placed is removed now: its own report found no slot.
+    if (thread->HasEnded())
+        emit CallDisconnectAtIndex(index);
+}
+
+cClientConnectionThread* cNetworkConnection::ConnectToHost(const std::string& host)
+{
+    UWORD connectionId = kNoConnection;
+    cClientConnectionThread* thread = StartClientThread(host, connectionId);
+    if (!thread)
+        return nullptr;
+    connect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
+            &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot, Qt::QueuedConnection);
+    {
+        QMutexLocker locker(&mPoolLock);
+        mPendingClients.push_back(thread);
+    }
+    thread->start(QThread::InheritPriority);
+    return thread;
+}
+
+void cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot()
+{
+    QObject* from = sender();
+    if (!from) {
+        VX_REPORT_ERROR("Client Thread finished attempting connection NULL sender");
+        return;
+    }
+    // Only a thread this pool still holds is touched (a closed one may be gone already).
+    cClientConnectionThread* thread = nullptr;
+    {
+        QMutexLocker locker(&mPoolLock);
+        auto it = std::find_if(mPendingClients.begin(), mPendingClients.end(),
+                               [from](cClientConnectionThread* pending) { return static_cast<QObject*>(pending) == from; });
+        if (it == mPendingClients.end())
+            return;
+        thread = *it;
+        mPendingClients.erase(it);
+    }
+    disconnect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
+               &cNetworkConnection::ClientThreadFinishedAttemptingConnectionSlot);
+    if (thread->IsConnected())
+        PlaceInSlot(thread);
+    else
+        thread->deleteLater(); // its destructor waits for the thread and releases the id
+}
+
+UWORD cNetworkConnection::ConnectToHostBlocking(const std::string& host)
+{
+    UWORD connectionId = kNoConnection;
+    cClientConnectionThread* thread = StartClientThread(host, connectionId);
+    if (!thread)
+        return kNoConnection;
+    thread->start(QThread::InheritPriority);
+    thread->WaitForAttemptFinished();
+    if (!thread->IsConnected()) {
+        thread->deleteLater();
+        return kNoConnection;
+    }
+    PlaceInSlot(thread);
+    return connectionId;
+}
+
+void cNetworkConnection::NewIncomingConnection(qintptr socketDescriptor)
+{
+    const UWORD connectionId = AcquireNextAvaiableConnectionID();
+    if (connectionId == kNoConnection) {
+        ::close(static_cast<int>(socketDescriptor)); // not served
+        return;
+    }
+    auto* thread = new cServerConnectionThread(connectionId, socketDescriptor);
+    connect(thread, &cConnectionThreadBase::ConnectionThreadDisconnected, this,
+            &cNetworkConnection::ConnectionThreadHasDisconnected);
+    PlaceInSlot(thread);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookup and control by host
+
+int cNetworkConnection::IndexForHost(const std::string& host) const
+{
+    for (int index = 0; index < kMaxConnections; ++index)
+        if (mThreads[index] && mThreads[index]->GetHostNameRef() == host)
+            return index;
+    return -1;
+}
+
+UWORD cNetworkConnection::GetConnectionIdForHost(const std::string& host)
+{
+    QMutexLocker locker(&mPoolLock);
+    const int index = IndexForHost(host);
+    return index < 0 ? kNoConnection : static_cast<UWORD>(index + 1);
+}
+
+void cNetworkConnection::DisconnectFromHost(const std::string& host)
+{
+    const UWORD connectionId = GetConnectionIdForHost(host);
+    if (connectionId == kNoConnection) {
+        VX_REPORT_ERROR("Cannot find connection for host: %s", host.c_str());
+        return;
+    }
+    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+}
+
+void cNetworkConnection::SetHostIsLegacy(const std::string& host)
+{
+    QMutexLocker locker(&mPoolLock);
+    const int index = IndexForHost(host);
+    if (index < 0) {
+        VX_REPORT_ERROR("Cannot find connection for host: %s", host.c_str());
+        return;
+    }
+    mThreads[index]->StartLegacyConnection();
+}
+
+QHostAddress cNetworkConnection::GetHostAddress(const std::string& host)
+{
+    QMutexLocker locker(&mPoolLock);
+    const int index = IndexForHost(host);
+    return index < 0 ? QHostAddress() : mThreads[index]->GetPeerAddress();
+}
+
+std::string cNetworkConnection::GetHostName(UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return {};
+    QMutexLocker locker(&mPoolLock);
+    cConnectionThreadBase* thread = mThreads[connectionId - 1u];
+    return thread ? thread->GetHostName() : std::string();
+}
+
+std::string cNetworkConnection::GetHostNameOfConnection(UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return {};
+    QMutexLocker locker(&mPoolLock);
+    cConnectionThreadBase* thread = mThreads[connectionId - 1u];
+    return thread ? thread->GetHostNameRef() : std::string();
+}
+
+bool cNetworkConnection::GetHostNameOfConnection(UWORD connectionId, char* dest, int size)
+{
+    const std::string name = GetHostNameOfConnection(connectionId);
+    if (name.empty() || !dest || size <= 0)
+        return false;
+    vx::strlcpy(dest, name.c_str(), static_cast<std::size_t>(size));
+    return true;
+}
+
+cConnectionThreadBase* cNetworkConnection::GetThreadAtIndex(UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return nullptr;
+    QMutexLocker locker(&mPoolLock);
+    return mThreads[connectionId - 1u];
+}
+
+UBYTE cNetworkConnection::GetNumberOfNetworkConnections()
+{
+    cNetworkConnection* pool = gNetworkConnectionInstance.load();
+    if (!pool)
+        return 0;
+    QMutexLocker locker(&pool->mPoolLock);
+    return pool->mNumberOfConnections;
+}
+
+UWORD cNetworkConnection::GetConnectionForHost(const char* host)
+{
+    if (!host)
+        return kNoConnection;
+    const UWORD connectionId = GetConnectionIdForHost(host);
+    return connectionId != kNoConnection ? connectionId : ConnectToHostBlocking(host);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routing
+
+void cNetworkConnection::SendMessage(const cVXNetMessage& message)
+{
+    const UWORD connectionId = message.GetConnectionId();
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return;
+    QMutexLocker locker(&mPoolLock);
+    if (cConnectionThreadBase* thread = mThreads[connectionId - 1u])
+        thread->SendTCPMessage(message);
+}
+
+void cNetworkConnection::SendMessageUDP(const cVXNetMessage& message)
+{
+    const UWORD connectionId = message.GetConnectionId();
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return;
+    QMutexLocker locker(&mPoolLock);
+    if (cConnectionThreadBase* thread = mThreads[connectionId - 1u])
+        thread->SendUDPMessage(message);
+}
+
+void cNetworkConnection::SendUDPUtilMessage(const UBYTE* payload, UWORD length, UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return;
+    QMutexLocker locker(&mPoolLock);
+    if (cConnectionThreadBase* thread = mThreads[connectionId - 1u])
+        thread->SendUDPUtilMessage(payload, length);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Heartbeat
+
+void cNetworkConnection::UtilityMessageReceived(const UBYTE* payload, int length, UWORD connectionId)
+{
+    if (length < 1 || !payload) {
+        VX_REPORT_ERROR("Empty Util Message Received, ConnectionId %d", connectionId);
+        return;
+    }
+    if (payload[0] != 3) {
+        VX_REPORT_ERROR("Unknown Util Message Received Byte[0] %d", payload[0]);
+        return;
+    }
+    QMutexLocker locker(&mPoolLock);
+    if (mReceiver)
+        mReceiver->ReceivedMessage(connectionId);
+}
+
+void cNetworkConnection::NewUDPConnection(UWORD connectionId)
+{
+    QMutexLocker locker(&mPoolLock);
+    if (mSender)
+        mSender->NewUDPConnection(connectionId);
+    if (mReceiver)
+        mReceiver->NewUDPConnection(connectionId);
+}
+
+void cNetworkConnection::LostCommsToHost(UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return;
+    std::string host;
+    {
+        QMutexLocker locker(&mPoolLock);
+        cConnectionThreadBase* thread = mThreads[connectionId - 1u];
+        if (!thread)
+            return;
+        host = thread->GetHostNameRef();
+        thread->SetLostComms(true);
+    }
+    emit LostComms(connectionId, host);
+    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ends of connections (main thread)
+
+void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return;
+    auto* thread = qobject_cast<cConnectionThreadBase*>(sender());
+    {
+        QMutexLocker locker(&mPoolLock);
+        if (!mThreads[connectionId - 1u] || (thread && mThreads[connectionId - 1u] != thread))
+            return;
+        thread = mThreads[connectionId - 1u];
+    }
+    disconnect(thread, &cConnectionThreadBase::ConnectionThreadDisconnected, this,
+               &cNetworkConnection::ConnectionThreadHasDisconnected);
+    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+}
+
+void cNetworkConnection::DisconnectAtIndex(UWORD index)
+{
+    if (index >= kMaxConnections)
+        return;
+    const UWORD connectionId = static_cast<UWORD>(index + 1);
+    cConnectionThreadBase* thread = nullptr;
+    {
+        QMutexLocker locker(&mPoolLock);
+        if (mReceiver)
+            mReceiver->ConnectionClosed(connectionId);
+        if (mSender)
+            mSender->ConnectionClosed(connectionId);
+        thread = mThreads[index];
+    }
+    if (!thread)
+        return;
+    // Slots are emptied only on this thread, so the thread stays in its slot until below.
+    emit ConnectionDisconnected(connectionId, thread->GetHostNameRef(), thread->GetErrorOccurred(),
+                                thread->GetSocketError());
+    {
+        QMutexLocker locker(&mPoolLock);
+        mThreads[index] = nullptr;
+    }
+    thread->WaitForLegacyConnection(kLegacyWaitMs);
+    thread->quit();
+    thread->wait();
+    thread->deleteLater(); // its destructor releases the id
+}

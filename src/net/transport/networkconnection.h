@@ -1,0 +1,134 @@
+// The process-wide pool of network connections: up to 20 connection threads, known by the
+// connection ids 1 to 20 (0xFFFF: none). It hands out and takes back the ids, opens connections to
+// hosts (in the background or blocking), takes over the connections the TCP server accepts, routes
+// every outgoing network message to the thread of its connection id, owns the two heartbeat
+// controllers, turns a lost heartbeat or a closed connection into the orderly removal of the
+// connection, and announces connections that end.
+//
+// It is the installed cNetworkTransport of the object layer, created with the registry router of
+// each run (router-created hook) and destroyed by the teardown (DestroyInstance).
+//
+// Threads: the pool lives in the main thread; removals always run there (queued). Sends, lookups
+// and the heartbeat reach it from the pump, the heartbeat threads and the connection threads. The
+// pool lock (recursive) guards the ids, the count and the slots, and spans every look-up of a
+// thread together with the hand-over to it, so no thread is used after its removal.
+// NumberOfConnectionsChanged is emitted while the pool lock is held: connect its receivers queued.
+//
+// Ports: the TCP port (server and clients, default 51321), the legacy UDP port (51324) and the
+// connect time-out (10 s) are process-wide settings read when used; tests set their own.
+#pragma once
+
+#include "networktransport.h"
+#include "vxnetmessage.h"
+#include "vxtypes.h"
+
+#include <QAbstractSocket>
+#include <QHostAddress>
+#include <QMutex>
+#include <QObject>
+#include <array>
+#include <atomic>
+#include <string>
+#include <vector>
+
+class cClientConnectionThread;
+class cConnectionThreadBase;
+class cLostCommsReceiverController;
+class cLostCommsSenderController;
+
+class cNetworkConnection : public QObject, public cNetworkTransport
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxConnections = 20;
+    static constexpr quint16 kDefaultTCPPort = 51321;
+    static constexpr quint16 kDefaultLegacyUDPPort = 51324;
+    static constexpr int kDefaultConnectTimeoutMs = 10000;
+    static constexpr qint64 kLegacyWaitMs = 1000;
+
+    // The pool, created on first use; none (reported) while access is not allowed.
+    static cNetworkConnection* Instance();
+    // The pool when it exists; never creates it and never reports.
+    static cNetworkConnection* ExistingInstance();
+    // Closes every connection and deletes the pool.
+    static void DestroyInstance();
+    static void SetNetworkConnectionAccessAllowed(bool allowed);
+    // Installs the router-created hook that makes the pool with each run's registry router.
+    static void InstallRouterHook();
+
+    static void SetTCPPort(quint16 port);
+    static quint16 GetTCPPort();
+    static void SetLegacyUDPPort(quint16 port);
+    static quint16 GetLegacyUDPPort();
+    static void SetConnectTimeout(int milliseconds);
+    static int GetConnectTimeout();
+
+    ~cNetworkConnection() override;
+
+    void CloseAllConnections();
+    void CreateLostCommsControllers();
+    void DestroyLostCommsControllers();
+    cLostCommsReceiverController* GetLostCommsReceiver();
+
+    // Ids.
+    UWORD AcquireNextAvaiableConnectionID();
+    void ReleaseConnectionID(UWORD connectionId);
+
+    // Opening and accepting.
+    cClientConnectionThread* ConnectToHost(const std::string& host);
+    UWORD ConnectToHostBlocking(const std::string& host);
+    void NewIncomingConnection(qintptr socketDescriptor);
+
+    // Lookup and control by host.
+    UWORD GetConnectionIdForHost(const std::string& host);
+    void DisconnectFromHost(const std::string& host);
+    void SetHostIsLegacy(const std::string& host);
+    QHostAddress GetHostAddress(const std::string& host);
+    std::string GetHostName(UWORD connectionId);
+    std::string GetHostNameOfConnection(UWORD connectionId);
+    // Only for use on the pool's thread (a thread may be removed and deleted there).
+    cConnectionThreadBase* GetThreadAtIndex(UWORD connectionId);
+    static UBYTE GetNumberOfNetworkConnections();
+    static ULONG GetReservedValue() { return 0; }
+
+    // cNetworkTransport.
+    void SendMessage(const cVXNetMessage& message) override;
+    void SendMessageUDP(const cVXNetMessage& message) override;
+    UWORD GetConnectionForHost(const char* host) override;
+    bool GetHostNameOfConnection(UWORD connectionId, char* dest, int size) override;
+
+    // Heartbeat.
+    void SendUDPUtilMessage(const UBYTE* payload, UWORD length, UWORD connectionId);
+    void UtilityMessageReceived(const UBYTE* payload, int length, UWORD connectionId);
+    void NewUDPConnection(UWORD connectionId);
+    void LostCommsToHost(UWORD connectionId);
+
+signals:
+    void LostComms(UWORD connectionId, std::string hostName);
+    void ConnectionDisconnected(UWORD connectionId, std::string hostName, bool errorOccurred,
+                                QAbstractSocket::SocketError socketError);
+    void CallDisconnectAtIndex(UWORD index);
+    void NumberOfConnectionsChanged(UBYTE numberOfConnections);
+
+public slots:
+    void ConnectionThreadHasDisconnected(UWORD connectionId);
+    void DisconnectAtIndex(UWORD index);
+    void ClientThreadFinishedAttemptingConnectionSlot();
+
+private:
+    cNetworkConnection();
+    // Pool lock held.
+    int IndexForHost(const std::string& host) const;
+    cClientConnectionThread* StartClientThread(const std::string& host, UWORD& connectionId);
+    // Puts an established or accepted connection into its slot (id - 1).
+    void PlaceInSlot(cConnectionThreadBase* thread);
+
+    QRecursiveMutex mPoolLock;
+    std::array<cConnectionThreadBase*, kMaxConnections> mThreads {};
+    std::array<bool, kMaxConnections> mIdsInUse {};
+    UBYTE mNumberOfConnections = 0;
+    // Client threads started by ConnectToHost that have not finished their attempt yet.
+    std::vector<cClientConnectionThread*> mPendingClients;
+    cLostCommsSenderController* mSender = nullptr;
+    cLostCommsReceiverController* mReceiver = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "vxnettcpserver.h"
+
+#include "errorreport.h"
+#include "networkconnection.h"
+
+#include <unistd.h>
+
+cVXNetTCPServer::cVXNetTCPServer(QObject* parent)
+    : cVXNetTCPServer(parent, cNetworkConnection::GetTCPPort())
+{
+}
+
+cVXNetTCPServer::cVXNetTCPServer(QObject* parent, quint16 port)
+    : QTcpServer(parent)
+{
+    if (!listen(QHostAddress::AnyIPv4, port))
+        VX_REPORT_ERROR("VXNet TCP server cannot listen on port %d: %s", port,
+                        errorString().toLocal8Bit().constData());
+}
+
+cVXNetTCPServer::~cVXNetTCPServer() = default;
+
+void cVXNetTCPServer::incomingConnection(qintptr socketDescriptor)
+{
+    if (cNetworkConnection* pool = cNetworkConnection::Instance())
+        pool->NewIncomingConnection(socketDescriptor);
+    else
+        ::close(static_cast<int>(socketDescriptor));
+}

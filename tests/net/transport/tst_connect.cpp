@@ -1,0 +1,127 @@
+// Opening connections: by dotted address or by a unit name found by discovery, refused and
+// unresolvable hosts, and the time limit of a connect that gets no answer.
+#include "clientconnectionthread.h"
+#include "multiunitfinder.h"
+#include "nettesthelpers.h"
+#include "testregistry.h"
+#include "transporttesthelpers.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using vxtransporttest::cPeerProcess;
+using vxtransporttest::cTransportRuntime;
+using vxtransporttest::WaitFor;
+
+namespace {
+
+// A loopback listener whose accept queue is full: further connects get no answer at all.
+class cSilentListener
+{
+public:
+    cSilentListener()
+    {
+        mListener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(mListener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(mListener, 0);
+        socklen_t length = sizeof address;
+        ::getsockname(mListener, reinterpret_cast<sockaddr*>(&address), &length);
+        mPort = ntohs(address.sin_port);
+        mFiller = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(mFiller, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    ~cSilentListener()
+    {
+        ::close(mFiller);
+        ::close(mListener);
+    }
+    quint16 Port() const { return mPort; }
+
+private:
+    int mListener = -1;
+    int mFiller = -1;
+    quint16 mPort = 0;
+};
+
+quint16 UnusedTcpPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort(); // closed again when the server goes
+}
+
+} // namespace
+
+class tst_Connect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void connectByUnitName()
+    {
+        cPeerProcess peer;
+        QVERIFY(peer.Start({ QStringLiteral("--find-text"), QStringLiteral("Transport Test Find"),
+                             QStringLiteral("--unit-name"), QStringLiteral("Loopback Unit") }));
+        cTransportRuntime runtime(peer.Port());
+        vxtest::cReportCapture reports;
+        cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, peer.DiscoveryPort(), 100);
+        finder.AddUnitFinder(QStringLiteral("Transport Test Find"));
+        cMultiUnitFinder::SetGlobal(&finder);
+        QVERIFY(WaitFor([&] { return !finder.GetFoundUnits().isEmpty(); }, 5000));
+
+        const UWORD id = runtime.Pool().ConnectToHostBlocking("Loopback Unit");
+        QCOMPARE(id, UWORD(1));
+        QCOMPARE(runtime.Pool().GetHostNameOfConnection(id), std::string("Loopback Unit"));
+        QCOMPARE(runtime.Pool().GetHostAddress("Loopback Unit"), QHostAddress(QHostAddress::LocalHost));
+        QVERIFY(reports.Events().contains(QStringLiteral("Connection made to Loopback Unit (VXNet)")));
+
+        // A name no finder has found fails at once, with no attempt, and gives its id back.
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(runtime.Pool().ConnectToHostBlocking("Nobody Here"), kNoConnection);
+        QVERIFY(timer.elapsed() < 2000);
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 1; }, 5000));
+        cMultiUnitFinder::SetGlobal(nullptr);
+    }
+
+    void refusedConnectLeavesNoTrace()
+    {
+        cTransportRuntime runtime(UnusedTcpPort());
+        vxtest::cReportCapture reports;
+        QVERIFY(runtime.Pool().ConnectToHost("127.0.0.1"));
+        QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(1)); // taken while attempting
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 0; }, 5000));
+        QCOMPARE(runtime.Pool().GetConnectionIdForHost("127.0.0.1"), kNoConnection);
+        QVERIFY(reports.Events().isEmpty());
+
+        QCOMPARE(runtime.Pool().ConnectToHostBlocking("127.0.0.1"), kNoConnection);
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 0; }, 5000));
+        QVERIFY(reports.Events().isEmpty());
+    }
+
+    // A connect that gets no answer ends at the time limit as a socket time-out.
+    void connectTimesOut()
+    {
+        cSilentListener silent;
+        cTransportRuntime runtime(silent.Port());
+        cNetworkConnection::SetConnectTimeout(300);
+        vxtest::cReportCapture reports;
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(runtime.Pool().ConnectToHostBlocking("127.0.0.1"), kNoConnection);
+        QVERIFY(timer.elapsed() >= 250);
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Connection attempt to 127.0.0.1 timed out after 300 ms")), 1);
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 0; }, 5000));
+    }
+};
+
+VX_TEST_CLASS(tst_Connect)
+#include "tst_connect.moc"

@@ -1,0 +1,65 @@
+// The heartbeat's loss rule between two processes: a peer frozen with SIGSTOP is declared lost 29
+// to 30 s after its last heartbeat, once, and the connection is removed without a farewell.
+// Takes about 35 s (ctest label "slow").
+#include "nettesthelpers.h"
+#include "testregistry.h"
+#include "transporttesthelpers.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using vxtransporttest::cPeerProcess;
+using vxtransporttest::cTransportRuntime;
+using vxtransporttest::cWireTap;
+using vxtransporttest::WaitFor;
+
+class tst_LostComms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frozenPeerIsDeclaredLost()
+    {
+        cPeerProcess peer;
+        QVERIFY(peer.Start());
+        cWireTap tap(peer.Port());
+        vxtest::cReportCapture reports;
+        cTransportRuntime runtime(tap.Port());
+        QSignalSpy lost(&runtime.Pool(), &cNetworkConnection::LostComms);
+        QSignalSpy disconnected(&runtime.Pool(), &cNetworkConnection::ConnectionDisconnected);
+
+        QCOMPARE(runtime.Pool().ConnectToHostBlocking("127.0.0.1"), UWORD(1));
+        // Beating for a few seconds: watching began at the greeting, so a loss counted from
+        // there would come too early below.
+        QVERIFY(WaitFor([&] { return tap.Datagrams(false).size() >= 4; }, 10000));
+        peer.Pause();
+        const qint64 pausedAt = tap.Now();
+
+        QVERIFY(WaitFor([&] { return lost.count() == 1; }, 40000));
+        const qint64 lostAt = tap.Now();
+        const qint64 lastBeat = tap.Datagrams(false).back().mAtMs;
+        QVERIFY(lastBeat <= pausedAt);
+        // Declared at the 30th one-second step after the last heartbeat (which the tap passed
+        // on a moment before the test process took it in).
+        QVERIFY2(lostAt - lastBeat >= 28900 && lostAt - lastBeat <= 30800,
+                 qPrintable(QString::number(lostAt - lastBeat)));
+        QCOMPARE(lost.at(0).at(0).value<UWORD>(), UWORD(1));
+        QCOMPARE(lost.at(0).at(1).value<std::string>(), std::string("127.0.0.1"));
+
+        QVERIFY(WaitFor([&] { return disconnected.count() == 1; }, 5000));
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 0; }, 5000));
+        QVERIFY(WaitFor([&] { return tap.ClientClosed(); }, 5000));
+        QCOMPARE(reports.Events().count(QStringLiteral("Communication lost to unit - 127.0.0.1")), 1);
+        QCOMPARE(tap.CountFrames(true, QByteArray::fromHex("e00003425945e7")), 0);
+
+        // Thawed, the peer gets no farewell: it notices nothing until its own heartbeat runs out.
+        peer.Resume();
+        vxtransporttest::Spin(2000);
+        QCOMPARE(peer.CountLines(QStringLiteral("Disconnected")), 0);
+        QCOMPARE(lost.count(), 1);
+        QCOMPARE(disconnected.count(), 1);
+    }
+};
+
+VX_TEST_CLASS(tst_LostComms)
+#include "tst_lostcomms.moc"

@@ -1,0 +1,130 @@
+// Objects across two processes: a find for "127.0.0.1/<object>" connects and answers with the
+// connection's id and the peer's handle; a link in both directions carries changes each way as
+// object frames, and each receiver stamps its own connection id on what it receives.
+#include "nettesthelpers.h"
+#include "seekobject.h"
+#include "systembuilder.h"
+#include "testregistry.h"
+#include "transporttesthelpers.h"
+
+#include <QTest>
+
+using vxtransporttest::cPeerProcess;
+using vxtransporttest::cTransportRuntime;
+using vxtransporttest::cWireTap;
+using vxtransporttest::Hex;
+using vxtransporttest::ObjectFrame;
+using vxtransporttest::WaitFor;
+
+namespace {
+
+class cFindRecorder : public cSeekObject
+{
+public:
+    cFindRecorder()
+        : cSeekObject("Transport Find Recorder", 0, false, 0)
+    {
+    }
+    ~cFindRecorder() override { Unregister(); }
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override
+    {
+        mName = name;
+        mConnectionId = connectionId;
+        mHandle = handle;
+        mAnswers.fetch_add(1);
+    }
+    QByteArray mName;
+    UWORD mConnectionId = 0;
+    UWORD mHandle = 0;
+    std::atomic<int> mAnswers { 0 };
+};
+
+QByteArray Word(UWORD value)
+{
+    QByteArray bytes;
+    bytes.append(char(value >> 8));
+    bytes.append(char(value & 0xFF));
+    return bytes;
+}
+
+} // namespace
+
+class tst_ObjectLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findAndLinkBothWays()
+    {
+        cPeerProcess peer;
+        // The peer's first free id is 4, the test's 1: the two ends number the connection apart.
+        QVERIFY(peer.Start({ QStringLiteral("--reserve"), QStringLiteral("3") }));
+        const UWORD peerFader = peer.Handle(QStringLiteral("Peer Fader"));
+        QVERIFY(peerFader != 0);
+        cWireTap tap(peer.Port());
+        vxtest::cReportCapture reports;
+        cTransportRuntime runtime(tap.Port());
+        cFindRecorder finder;
+        vxtest::cRecordingProbe local("Local Fader", 1, true);
+
+        // The find runs on the pump, which connects (blocking) and asks the peer's router.
+        {
+            cRegistryLocker locker;
+            QVERIFY(!finder.Seek("127.0.0.1/Peer Fader"));
+        }
+        QVERIFY(WaitFor([&] { return finder.mAnswers.load() == 1; }, 10000));
+        QCOMPARE(finder.mName, QByteArray("127.0.0.1/Peer Fader"));
+        QCOMPARE(finder.mConnectionId, UWORD(1));
+        QCOMPARE(finder.mHandle, peerFader);
+        QCOMPARE(runtime.Pool().GetConnectionIdForHost("127.0.0.1"), UWORD(1));
+
+        // The peer's object is the source: its present value (0) comes over at link time.
+        AddParameterLinkingCommand("127.0.0.1/Peer Fader", PARAMETER_BASE, "Local Fader", PARAMETER_BASE, true, 0, 1);
+        QVERIFY(WaitFor([&] { return GetSystemBuilder()->GetProcessedCount() == 1 && !GetSystemBuilder()->IsBusy(); },
+                        10000));
+        QVERIFY(WaitFor([&] { return local.Count(PARAMETER_BASE) == 1; }, 5000));
+
+        // A change made in the peer reaches the local object, stamped with the local id.
+        peer.Command("set Peer Fader=1234");
+        QVERIFY(WaitFor([&] { return local.Count(PARAMETER_BASE) == 2; }, 5000));
+        const cVXNetMessage received = local.ReceivedWithMethod(PARAMETER_BASE).back();
+        QCOMPARE(received.GetUWORD(0), UWORD(1234));
+        QCOMPARE(received.GetConnectionId(), UWORD(1));
+        QCOMPARE(received.GetSource(), peerFader);
+        // On the wire the frame carries the peer's own id for the connection.
+        QVERIFY(WaitFor([&] {
+            return tap.CountFrames(false, ObjectFrame(4, local.GetHandle(), peerFader, PARAMETER_BASE, Word(1234))) == 1;
+        }, 1000));
+
+        // A local change goes back the other way and the peer stamps its id.
+        runtime.Runtime().Post(vxtest::MakeMessage(local.GetHandle(), PARAMETER_BASE, { 0x10, 0xE1 }));
+        QVERIFY(peer.WaitForLine(QStringLiteral("VALUE Peer Fader=1000 4321 4"), 5000));
+        QVERIFY(WaitFor([&] {
+            return tap.CountFrames(true, ObjectFrame(1, peerFader, local.GetHandle(), PARAMETER_BASE, Word(4321))) == 1;
+        }, 1000));
+        // The peer does not echo the change back to its sender (3: the link-time value, the
+        // peer's change and the local change itself).
+        vxtransporttest::Spin(300);
+        QCOMPARE(local.Count(PARAMETER_BASE), 3);
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
+    }
+
+    // A find for an object the peer does not have fails over the connection.
+    void findOfMissingObjectFails()
+    {
+        cPeerProcess peer;
+        QVERIFY(peer.Start());
+        cTransportRuntime runtime(peer.Port());
+        cFindRecorder finder;
+        {
+            cRegistryLocker locker;
+            finder.Seek("127.0.0.1/No Such Object");
+        }
+        QVERIFY(WaitFor([&] { return finder.mAnswers.load() == 1; }, 10000));
+        QCOMPARE(finder.mHandle, kNoHandle);
+        QCOMPARE(runtime.Pool().GetConnectionIdForHost("127.0.0.1"), UWORD(1)); // the connection stays
+    }
+};
+
+VX_TEST_CLASS(tst_ObjectLink)
+#include "tst_objectlink.moc"
