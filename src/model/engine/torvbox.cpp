@@ -1,0 +1,377 @@
+#include "torvbox.h"
+
+#include "audiocoredminterface.h"
+#include "batterybackedsrammanager.h"
+#include "datafolders.h"
+#include "dspdiagnosticmanager.h"
+#include "dspm5637x.h"
+#include "errorreport.h"
+#include "findme.h"
+#include "ostranedsps.h"
+#include "registryrouter.h"
+#include "systembuilder.h"
+#include "torvidentification.h"
+#include "usbdeviceport.h"
+#include "usbmanager.h"
+#include "userprofilemanager.h"
+
+#include <QMutexLocker>
+#include <QString>
+#include <QThread>
+
+namespace {
+
+constexpr char kTorvBoxMIDIManagerName[] = "MIDI Manager";
+constexpr char kTorvBoxMMCMediatorName[] = "MIDI MMC Mediator";
+
+} // namespace
+
+// The build order. Battery-backed regions follow it: never reorder, only fill placeholders.
+const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps] = {
+    { BUILD_SRAM_MANAGER, "SRAM manager", &cTorvBox::BuildSRAMManager, true },
+    { BUILD_USB_MANAGER, "USB manager", &cTorvBox::BuildUSBManager, true },
+    { BUILD_BOX_IDENTIFICATION, "Box identification", &cTorvBox::BuildBoxIdentification, true },
+    { BUILD_DEVICE_CHECK, "Device check", &cTorvBox::CheckDevice, true },
+    { BUILD_DSP_BOARD, "DSP board", &cTorvBox::BuildDSPBoard, true },
+    { BUILD_REMOTE_AUDIO_MASTER_NODE, "Remote-audio master node driver", &cTorvBox::BuildRemoteAudioMasterNode, false },
+    { BUILD_SURFACE_MIC_PRES, "Surface mic-pre driver", &cTorvBox::BuildSurfaceMicPres, false },
+    { BUILD_DIGITAL_OUTPUTS, "Digital outputs 12 and 13", &cTorvBox::BuildDigitalOutputs, false },
+    { BUILD_USB_MANAGER_ACTIVE, "USB manager active", &cTorvBox::ActivateUSBManager, true },
+    { BUILD_AUDIO_CORE, "Audio core device manager", &cTorvBox::BuildAudioCore, false },
+    { BUILD_AUDIO_CORE_TO_IDENTIFICATION, "Audio core to identification", &cTorvBox::GiveAudioCoreToIdentification,
+      true },
+    { BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, "Audio core to remote-audio device manager",
+      &cTorvBox::GiveAudioCoreToRemoteAudio, false },
+    { BUILD_MIDI_DRIVER, "MIDI driver and USB MIDI send/receiver", &cTorvBox::BuildMIDIDriver, false },
+    { BUILD_MIDI_MANAGER, "MIDI manager", &cTorvBox::BuildMIDIManager, false },
+    { BUILD_MMC_MEDIATOR, "MMC mediator", &cTorvBox::BuildMMCMediator, false },
+    { BUILD_OPTION_CARD_AND_CLOCK, "Option card net object and clock source selector",
+      &cTorvBox::BuildOptionCardAndClock, false },
+    { BUILD_ETHERNET_LINK_STATUS, "Ethernet link status driver", &cTorvBox::BuildEthernetLinkStatus, false },
+    { BUILD_MIDI_MMC_LINKS, "MIDI manager to MMC mediator links", &cTorvBox::LinkMIDIAndMMC, false },
+    { BUILD_DSP_DIAGNOSTICS, "DSP diagnostics manager", &cTorvBox::BuildDspDiagnostics, true },
+    { BUILD_EMBEDDED_SCENE_RECALL, "Embedded scene recall", &cTorvBox::BuildEmbeddedSceneRecall, false },
+    { BUILD_PATCH_MANAGER, "Patch manager", &cTorvBox::BuildPatchManager, false },
+    { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, "Scene safes and MIDI patch link", &cTorvBox::ConnectSceneSafesAndMIDI,
+      false },
+    { BUILD_UNIT_SERVICES, "Discovery answerer and MIDI-over-TCP server", &cTorvBox::BuildUnitServices, true },
+    { BUILD_EDITOR_CONNECTION_MANAGER, "Editor connection manager", &cTorvBox::BuildEditorConnectionManager, false },
+    { BUILD_USER_PROFILE_MANAGER, "User profile manager", &cTorvBox::BuildUserProfileManager, true },
+    { BUILD_RELEASE_DIGITAL_OUTPUTS, "Digital outputs released", &cTorvBox::ReleaseDigitalOutputs, false },
+};
+
+cTorvBox::cTorvBox(QObject* application, int mode, sTorvBoxOptions options)
+    : mApplication(application)
+    , mMode(mode)
+    , mOptions(std::move(options))
+{
+    cRegistryLocker locker;
+    for (int i = 0; i < kNumberOfTorvBoxBuildSteps; ++i) {
+        const sBuildStepEntry& entry = kBuildSteps[i];
+        sBuildStepRecord& record = mSteps[entry.mStep];
+        record.mRan = true;
+        record.mSRAMStart = AllocatedSRAM();
+        const bool goOn = (this->*entry.mRun)();
+        record.mSRAMEnd = AllocatedSRAM();
+        if (!goOn)
+            break;
+    }
+}
+
+cTorvBox::~cTorvBox()
+{
+    cRegistryLocker locker;
+
+    // 1. The MIDI-over-TCP server.
+    StopTCPMidiServerThread();
+
+    // 2. DSP diagnostics; (Ethernet link status driver; USB MIDI send/receiver; MMC mediator; MIDI
+    //    manager); user profile manager; (MIDI driver).
+    delete mDspDiagnosticManager;
+    mDspDiagnosticManager = nullptr;
+    delete mUserProfileManager;
+    mUserProfileManager = nullptr;
+
+    // 3. The audio core device manager with the whole mixing model.
+    if (mIdentification && mAudioCoreDM)
+        mIdentification->SetAudioCoreDM(nullptr);
+    delete mAudioCoreDM;
+    mAudioCoreDM = nullptr;
+
+    // 4. (Clock source selector driver; option card net object; surface mic-pre driver;
+    //    remote-audio master node driver.)
+
+    // 5. The DSP board.
+    if (gOstraneDSPs) {
+        delete gOstraneDSPs;
+        gOstraneDSPs = nullptr;
+    }
+
+    // 6. The USB manager, kept from the tick thread while it goes.
+    {
+        QMutexLocker tickLocker(&mTimerTickLock);
+        delete mUSBManager;
+        mUSBManager = nullptr;
+    }
+
+    // 7. (Embedded scene recall; patch manager.)
+
+    // 8. The box identification.
+    if (gTorvIdentification == mIdentification)
+        gTorvIdentification = nullptr;
+    delete mIdentification;
+    mIdentification = nullptr;
+
+    // 9. The SRAM manager; the file keeps its content.
+    delete mSRAMManager;
+    mSRAMManager = nullptr;
+
+    // 10. The discovery answerer, then (the editor connection manager).
+    delete mFindMe;
+    mFindMe = nullptr;
+}
+
+std::size_t cTorvBox::AllocatedSRAM() const
+{
+    return mSRAMManager ? mSRAMManager->GetAllocatedSize() : 0;
+}
+
+// --- Build steps -----------------------------------------------------------------------------
+
+bool cTorvBox::BuildSRAMManager()
+{
+    mSRAMManager = new cBatteryBackedSRAMManager(GetAudioCoreSRAMFile(), kSRAMSize, false);
+    return true;
+}
+
+bool cTorvBox::BuildUSBManager()
+{
+    mUSBManager = new cUSBManager(kDSPDeviceName, std::move(mOptions.mUSBPort));
+    return true;
+}
+
+bool cTorvBox::BuildBoxIdentification()
+{
+    mIdentification = new cTorvIdentification(mApplication, mSRAMManager, this);
+    if (!mOptions.mVersionText.isEmpty())
+        mIdentification->SetVersionText(mOptions.mVersionText);
+    gTorvIdentification = mIdentification;
+    return true;
+}
+
+bool cTorvBox::CheckDevice()
+{
+    if (mUSBManager->HasDeviceFailed()) {
+        mConstructionStopped = 1;
+        return false;
+    }
+    return true;
+}
+
+bool cTorvBox::BuildDSPBoard()
+{
+    VX_REPORT_EVENT("Program DSPs");
+    gOstraneDSPs = new cOstraneDSPs(mUSBManager);
+    return true;
+}
+
+bool cTorvBox::BuildRemoteAudioMasterNode()
+{
+    // cQuorlMasterNodeDriver (USB manager, SRAM manager).
+    return true;
+}
+
+bool cTorvBox::BuildSurfaceMicPres()
+{
+    // cKivSurfaceMicPreDriver (USB manager, SRAM manager).
+    return true;
+}
+
+bool cTorvBox::BuildDigitalOutputs()
+{
+    // Two cDigitalOutput (USB manager, ports 12 and 13) that live only until the end of the build.
+    return true;
+}
+
+bool cTorvBox::ActivateUSBManager()
+{
+    mUSBManager->SetActive(true);
+    return true;
+}
+
+bool cTorvBox::BuildAudioCore()
+{
+    // cAudioCoreDM (USB manager, SRAM manager, master node driver, mic-pre driver) into
+    // mAudioCoreDM: the mixers, channels, processing objects, log lookup table and option cards.
+    return true;
+}
+
+bool cTorvBox::GiveAudioCoreToIdentification()
+{
+    if (mAudioCoreDM)
+        mIdentification->SetAudioCoreDM(mAudioCoreDM);
+    return true;
+}
+
+bool cTorvBox::GiveAudioCoreToRemoteAudio()
+{
+    // When the master node driver has a remote-audio device manager, it gets the audio core.
+    return true;
+}
+
+bool cTorvBox::BuildMIDIDriver()
+{
+    // cMIDIDriver (USB manager), then cUSBMIDISendReceiver over it.
+    return true;
+}
+
+bool cTorvBox::BuildMIDIManager()
+{
+    // cStageBoxMIDIManager "MIDI Manager" with the input and mix mixers, the DCA object, the audio
+    // core, its FX return and FX send mixer drivers, the master node driver, the mic-pre driver,
+    // the USB MIDI send/receiver and the SRAM manager.
+    return true;
+}
+
+bool cTorvBox::BuildMMCMediator()
+{
+    // cMIDIMMCMediatorNetObj "MIDI MMC Mediator".
+    return true;
+}
+
+bool cTorvBox::BuildOptionCardAndClock()
+{
+    // The installed option card type is byte 13 of the option card manager's state (0 without an
+    // option card manager); then cOptionCardNetObject (type) and cClockSourceSelectorDriver (USB
+    // manager, SRAM manager, type).
+    mOptionCardType = 0;
+    return true;
+}
+
+bool cTorvBox::BuildEthernetLinkStatus()
+{
+    // cEthernetLinkStatusDriver (USB manager).
+    return true;
+}
+
+bool cTorvBox::LinkMIDIAndMMC()
+{
+    // LinkMIDIManagerToMMCMediator() once the MIDI manager and the MMC mediator are built.
+    return true;
+}
+
+bool cTorvBox::BuildDspDiagnostics()
+{
+    mDspDiagnosticManager = new cDspDiagnosticManager;
+    return true;
+}
+
+bool cTorvBox::BuildEmbeddedSceneRecall()
+{
+    // cEmbeddedPatchRecall "Embedded Scene Recall".
+    return true;
+}
+
+bool cTorvBox::BuildPatchManager()
+{
+    // cKivPatchManager "Patch Manager" (this container), stored in the identification with
+    // SetPatchManager.
+    return true;
+}
+
+bool cTorvBox::ConnectSceneSafesAndMIDI()
+{
+    // The audio core's scene safe manager gets the patch manager; the MIDI manager links itself
+    // both ways to "Patch Manager".
+    return true;
+}
+
+bool cTorvBox::BuildUnitServices()
+{
+    if (IsEditorMode())
+        return true;
+    mFindMe = new cFindMe(QString::fromLatin1(kFindText), QString::fromLatin1(mIdentification->GetName()), nullptr,
+                          mOptions.mDiscoveryPort);
+    // cTCPMidiServerThread (no parent), started at the priority it inherits, into
+    // mTCPMidiServerThread.
+    return true;
+}
+
+bool cTorvBox::BuildEditorConnectionManager()
+{
+    // cEditorConnectionManager "Editor Connection Manager" (every mode).
+    return true;
+}
+
+bool cTorvBox::BuildUserProfileManager()
+{
+    // The register is read as a unit reads it; the user profile manager does not use the value.
+    (void)mUSBManager->ReadRegister(kUserProfileRegister);
+    mUserProfileManager = new cUserProfileManager;
+    return true;
+}
+
+bool cTorvBox::ReleaseDigitalOutputs()
+{
+    // The digital outputs of BUILD_DIGITAL_OUTPUTS are destroyed (and leave the USB manager).
+    return true;
+}
+
+// --- Operations ------------------------------------------------------------------------------
+
+void cTorvBox::TimerTick()
+{
+    QMutexLocker locker(&mTimerTickLock);
+    if (mUSBManager)
+        mUSBManager->TimerTick();
+}
+
+void cTorvBox::InitialiseSafes()
+{
+    if (mAudioCoreDM)
+        mAudioCoreDM->InitialiseSafes();
+}
+
+const char* cTorvBox::GetUSBVersionString() const
+{
+    return mUSBManager ? mUSBManager->GetVersionString() : "No Device";
+}
+
+int cTorvBox::GetBuildStatus() const
+{
+    return mOptions.mBuildStatus ? mOptions.mBuildStatus() : mConstructionStopped;
+}
+
+void cTorvBox::LinkMIDIManagerToMMCMediator()
+{
+    AddParameterLinkingCommand(kTorvBoxMMCMediatorName, PARAMETER_BASE + 6, kTorvBoxMIDIManagerName,
+                               PARAMETER_BASE + 2, false, 0, 1);
+    AddParameterLinkingCommand(kTorvBoxMIDIManagerName, PARAMETER_BASE + 1, kTorvBoxMMCMediatorName,
+                               PARAMETER_BASE + 7, false, 0, 1);
+}
+
+void cTorvBox::StopTCPMidiServerThread()
+{
+    if (mTCPMidiServerThread) {
+        mTCPMidiServerThread->quit();
+        mTCPMidiServerThread->wait();
+        delete mTCPMidiServerThread;
+    }
+    mTCPMidiServerThread = nullptr;
+}
+
+void cTorvBox::UpdateFindMeName()
+{
+    if (mFindMe && mIdentification)
+        mFindMe->SetAnswer(QString::fromLatin1(mIdentification->GetName()));
+}
+
+const char* cTorvBox::GetBuildStepName(eTorvBoxBuildStep step)
+{
+    return step < kNumberOfTorvBoxBuildSteps ? kBuildSteps[step].mName : nullptr;
+}
+
+bool cTorvBox::IsBuildStepBuilt(eTorvBoxBuildStep step)
+{
+    return step < kNumberOfTorvBoxBuildSteps && kBuildSteps[step].mBuilt;
+}

@@ -1,0 +1,207 @@
+// The engine container: the one object that builds, owns and finally deletes the local audio core
+// as a console builds it (battery-backed state, the USB manager of the DSP device, the box
+// identification, the DSP board, device drivers, the mixing model, MIDI objects, the patch
+// manager and the user profile manager). The editor builds it in editor mode (1): no discovery
+// answerer and no MIDI-over-TCP server. Any other mode builds a unit's engine, which answers
+// discovery requests.
+//
+// Build order. The objects are made in the fixed order of eTorvBoxBuildStep; battery-backed
+// regions are handed out in that order, so the same order finds the same records at the next
+// start. An object added later goes into its own step and nowhere else. Steps whose
+// objects do not exist yet are placeholders that create nothing (IsBuildStepBuilt), listed in
+// their place so that nothing has to move when they arrive.
+//
+// Threads: construction and destruction on the GUI thread under the registry lock, before the
+// message pump runs and after it has stopped; TimerTick on the action-tick thread (the USB
+// manager's mutex serialises its servicing with the pump's); everything built runs on the pump.
+#pragma once
+
+#include "firmwareversionsmaster.h"
+#include "unit.h"
+#include "vxtypes.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QtGlobal>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QThread;
+class cAudioCoreDMInterface;
+class cBatteryBackedSRAMManager;
+class cDspDiagnosticManager;
+class cFindMe;
+class cOptionCardManager;
+class cTorvIdentification;
+class cUSBDevicePort;
+class cUSBManager;
+class cUserProfileManager;
+
+enum eTorvBoxBuildStep : UBYTE
+{
+    BUILD_SRAM_MANAGER = 0,           // the audio core SRAM file, 524,288 bytes, kept
+    BUILD_USB_MANAGER,                // "/dev/vx_usb_dsp"
+    BUILD_BOX_IDENTIFICATION,         // "Torv Box Identification", gTorvIdentification
+    BUILD_DEVICE_CHECK,               // stops the build when the device failed to open
+    BUILD_DSP_BOARD,                  // "Program DSPs"; cOstraneDSPs, gOstraneDSPs, gDSPTable
+    BUILD_REMOTE_AUDIO_MASTER_NODE,   // placeholder: cQuorlMasterNodeDriver (USB, SRAM)
+    BUILD_SURFACE_MIC_PRES,           // placeholder: cKivSurfaceMicPreDriver (USB, SRAM)
+    BUILD_DIGITAL_OUTPUTS,            // placeholder: cDigitalOutput for ports 12 and 13 (locals)
+    BUILD_USB_MANAGER_ACTIVE,         // cUSBManager::SetActive(true)
+    BUILD_AUDIO_CORE,                 // placeholder: cAudioCoreDM (USB, SRAM, master node, mic pres)
+    BUILD_AUDIO_CORE_TO_IDENTIFICATION, // the identification gets the audio core (when there is one)
+    BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, // placeholder: the remote-audio device manager gets the audio core
+    BUILD_MIDI_DRIVER,                // placeholder: cMIDIDriver, then cUSBMIDISendReceiver
+    BUILD_MIDI_MANAGER,               // placeholder: cStageBoxMIDIManager "MIDI Manager"
+    BUILD_MMC_MEDIATOR,               // placeholder: cMIDIMMCMediatorNetObj "MIDI MMC Mediator"
+    BUILD_OPTION_CARD_AND_CLOCK,      // placeholder: cOptionCardNetObject, cClockSourceSelectorDriver
+    BUILD_ETHERNET_LINK_STATUS,       // placeholder: cEthernetLinkStatusDriver
+    BUILD_MIDI_MMC_LINKS,             // LinkMIDIManagerToMMCMediator (once both exist)
+    BUILD_DSP_DIAGNOSTICS,            // "DSP Diagnostic Manager"
+    BUILD_EMBEDDED_SCENE_RECALL,      // placeholder: cEmbeddedPatchRecall "Embedded Scene Recall"
+    BUILD_PATCH_MANAGER,              // placeholder: cKivPatchManager "Patch Manager", to the identification
+    BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, // placeholder: safe manager gets the patch manager; MIDI link
+    BUILD_UNIT_SERVICES,              // unit mode: cFindMe "Dravo Find"; cTCPMidiServerThread placeholder
+    BUILD_EDITOR_CONNECTION_MANAGER,  // placeholder: cEditorConnectionManager
+    BUILD_USER_PROFILE_MANAGER,       // device register 0x15, then "User Profile Manager"
+    BUILD_RELEASE_DIGITAL_OUTPUTS,    // placeholder: the two digital outputs go again
+    kNumberOfTorvBoxBuildSteps
+};
+
+// What a test or the application may choose of the engine; the defaults build the product.
+struct sTorvBoxOptions
+{
+    // The UDP port of the discovery answerer (unit mode only).
+    quint16 mDiscoveryPort = kUnitDiscoveryPort;
+    // The port of the DSP device; null: the product's null port (no device on a desktop).
+    std::unique_ptr<cUSBDevicePort> mUSBPort;
+    // The application's build status, reported as the box type; empty: the container's own
+    // construction-stopped flag (which the application keeps as its build status).
+    std::function<int()> mBuildStatus;
+    // The version text of the identification answer; empty: the editor's version text.
+    QByteArray mVersionText;
+};
+
+class cTorvBox : public cEngineBoxVersionSource
+{
+public:
+    static constexpr int kEditorMode = 1;
+    static constexpr int kUnitMode = 0;
+    static constexpr ULONG kSRAMSize = 0x80000;
+    static constexpr char kDSPDeviceName[] = "/dev/vx_usb_dsp";
+    static constexpr char kFindText[] = "Dravo Find";
+    static constexpr UBYTE kUserProfileRegister = 0x15;
+
+    struct sBuildStepRecord
+    {
+        bool mRan = false;
+        // The SRAM bytes the step's objects took: [mSRAMStart, mSRAMEnd).
+        std::size_t mSRAMStart = 0;
+        std::size_t mSRAMEnd = 0;
+    };
+
+    cTorvBox(QObject* application, int mode, sTorvBoxOptions options = {});
+    ~cTorvBox() override;
+    cTorvBox(const cTorvBox&) = delete;
+    cTorvBox& operator=(const cTorvBox&) = delete;
+
+    // The USB manager's timer tick (action-tick thread, every 40 ms).
+    void TimerTick();
+    // Has the audio core device manager push every stored scene safe, when it exists.
+    void InitialiseSafes();
+    // The USB manager's version text; "No Device" when no device is open.
+    const char* GetUSBVersionString() const override;
+    bool HasDeviceError() const override { return mConstructionStopped != 0; }
+    // The option card manager of the audio core device manager (none yet).
+    cOptionCardManager* GetOptionCardManager() const { return nullptr; }
+    // Queues the two one-way links between "MIDI MMC Mediator" and "MIDI Manager".
+    void LinkMIDIManagerToMMCMediator();
+    // Stops, waits for and deletes the MIDI-over-TCP server thread when there is one.
+    void StopTCPMidiServerThread();
+    // Gives the discovery answerer the identification's name, when there is an answerer.
+    void UpdateFindMeName();
+
+    // 1 when the build stopped early (the device failed to open), else 0.
+    int GetConstructionStopped() const { return mConstructionStopped; }
+    // The application's build status (see sTorvBoxOptions::mBuildStatus).
+    int GetBuildStatus() const;
+    int GetMode() const { return mMode; }
+    bool IsEditorMode() const { return mMode == kEditorMode; }
+
+    cBatteryBackedSRAMManager* GetSRAMManager() const { return mSRAMManager; }
+    cUSBManager* GetUSBManager() const { return mUSBManager; }
+    cTorvIdentification* GetIdentification() const { return mIdentification; }
+    cAudioCoreDMInterface* GetAudioCoreDM() const { return mAudioCoreDM; }
+    cDspDiagnosticManager* GetDspDiagnosticManager() const { return mDspDiagnosticManager; }
+    cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
+    cFindMe* GetFindMe() const { return mFindMe; }
+    QThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread; }
+
+    // The build steps in order, their names, and whether a step builds anything yet.
+    static const char* GetBuildStepName(eTorvBoxBuildStep step);
+    static bool IsBuildStepBuilt(eTorvBoxBuildStep step);
+    const sBuildStepRecord& GetBuildStepRecord(eTorvBoxBuildStep step) const { return mSteps[step]; }
+
+private:
+    using tBuildStep = bool (cTorvBox::*)();
+    struct sBuildStepEntry
+    {
+        eTorvBoxBuildStep mStep;
+        const char* mName;
+        tBuildStep mRun;
+        bool mBuilt;
+    };
+    static const sBuildStepEntry kBuildSteps[kNumberOfTorvBoxBuildSteps];
+
+    // Each step answers false to stop the build.
+    bool BuildSRAMManager();
+    bool BuildUSBManager();
+    bool BuildBoxIdentification();
+    bool CheckDevice();
+    bool BuildDSPBoard();
+    bool BuildRemoteAudioMasterNode();
+    bool BuildSurfaceMicPres();
+    bool BuildDigitalOutputs();
+    bool ActivateUSBManager();
+    bool BuildAudioCore();
+    bool GiveAudioCoreToIdentification();
+    bool GiveAudioCoreToRemoteAudio();
+    bool BuildMIDIDriver();
+    bool BuildMIDIManager();
+    bool BuildMMCMediator();
+    bool BuildOptionCardAndClock();
+    bool BuildEthernetLinkStatus();
+    bool LinkMIDIAndMMC();
+    bool BuildDspDiagnostics();
+    bool BuildEmbeddedSceneRecall();
+    bool BuildPatchManager();
+    bool ConnectSceneSafesAndMIDI();
+    bool BuildUnitServices();
+    bool BuildEditorConnectionManager();
+    bool BuildUserProfileManager();
+    bool ReleaseDigitalOutputs();
+
+    std::size_t AllocatedSRAM() const;
+
+    QObject* mApplication;
+    int mMode;
+    sTorvBoxOptions mOptions;
+    int mConstructionStopped = 0;
+    sBuildStepRecord mSteps[kNumberOfTorvBoxBuildSteps];
+
+    cUSBManager* mUSBManager = nullptr;
+    cBatteryBackedSRAMManager* mSRAMManager = nullptr;
+    cTorvIdentification* mIdentification = nullptr;
+    cAudioCoreDMInterface* mAudioCoreDM = nullptr;
+    cDspDiagnosticManager* mDspDiagnosticManager = nullptr;
+    QThread* mTCPMidiServerThread = nullptr;
+    cUserProfileManager* mUserProfileManager = nullptr;
+    cFindMe* mFindMe = nullptr;
+    // The installed option card type (byte 13 of the option card manager's state; 0 without one).
+    UBYTE mOptionCardType = 0;
+
+    // Keeps TimerTick off the USB manager while the destructor deletes it.
+    QMutex mTimerTickLock;
+};

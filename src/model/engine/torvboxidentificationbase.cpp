@@ -1,0 +1,209 @@
+#include "torvboxidentificationbase.h"
+
+#include "charsetvalidator.h"
+#include "datafolders.h"
+#include "errorreport.h"
+#include "filemanager.h"
+#include "keycharsets.h"
+#include "stringutil.h"
+#include "torvbox.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+#include <cstring>
+
+std::atomic<cTorvBoxIdentificationBase::tConnectionCounter> cTorvBoxIdentificationBase::sConnectionCounter { nullptr };
+
+void cTorvBoxIdentificationBase::SetNetworkConnectionCounter(tConnectionCounter counter)
+{
+    sConnectionCounter.store(counter);
+}
+
+UBYTE cTorvBoxIdentificationBase::GetNumberOfNetworkConnections()
+{
+    const tConnectionCounter counter = sConnectionCounter.load();
+    return counter ? counter() : 0;
+}
+
+cTorvBoxIdentificationBase::cTorvBoxIdentificationBase(const char* name, UWORD numberOfParameters, cTorvBox* owner)
+    : cNetObject(name, numberOfParameters, true, false)
+    , mOwner(owner)
+{
+    mValidator = new cCharSetValidator(CHARSET_BRACKETS, kNameLength);
+    mConnections = GetNumberOfNetworkConnections();
+    LoadName();
+}
+
+cTorvBoxIdentificationBase::~cTorvBoxIdentificationBase()
+{
+    Unregister();
+    delete mValidator;
+    mValidator = nullptr;
+}
+
+void cTorvBoxIdentificationBase::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_SEND_STATUS:
+        SendStatus(message);
+        break;
+    case M_GET_BOX_TYPE: {
+        const UBYTE type = GetBoxType();
+        SendToSubscriber(message.GetConnectionId(), message.GetSource(), M_REPLY_OK, &type, 1);
+        break;
+    }
+    case M_PEER_BYTE:
+        PeerByteMessage(message);
+        break;
+    case M_NAME:
+        NameMessage(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cTorvBoxIdentificationBase::PeerByteMessage(const cVXNetMessage& message)
+{
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("%s: empty parameter 0 message dropped", mObjectName);
+        return;
+    }
+    mPeerByte = message.GetUBYTE(0);
+    InformParameter(M_PEER_BYTE, &mPeerByte, 1, message.GetConnectionId(), message.GetSource());
+}
+
+void cTorvBoxIdentificationBase::NameMessage(const cVXNetMessage& message)
+{
+    const UWORD length = message.GetLength();
+    if (length < 1) {
+        VX_REPORT_ERROR("%s: empty name message dropped", mObjectName);
+        return;
+    }
+    const int count = length < kNameLength ? length : kNameLength;
+    if (!SetName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), count))
+        return;
+    UBYTE bytes[kNameLength];
+    std::memcpy(bytes, mName, kNameLength);
+    InformParameter(M_NAME, bytes, kNameLength, message.GetConnectionId(), message.GetSource());
+}
+
+void cTorvBoxIdentificationBase::ActionTick()
+{
+    const UBYTE connections = GetNumberOfNetworkConnections();
+    if (connections == mConnections)
+        return;
+    mConnections = connections;
+    InformParameter(M_CONNECTIONS, &mConnections, 1);
+}
+
+void cTorvBoxIdentificationBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                                 UWORD parameterMethod)
+{
+    switch (parameterMethod) {
+    case M_PEER_BYTE:
+        SendToSubscriber(connectionId, handle, informMethod, &mPeerByte, 1);
+        break;
+    case M_CONNECTIONS:
+        SendToSubscriber(connectionId, handle, informMethod, &mConnections, 1);
+        break;
+    case M_NAME: {
+        UBYTE bytes[kNameLength];
+        std::memcpy(bytes, mName, kNameLength);
+        SendToSubscriber(connectionId, handle, informMethod, bytes, kNameLength);
+        break;
+    }
+    default:
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        break;
+    }
+}
+
+bool cTorvBoxIdentificationBase::SetName(const char* name, int length)
+{
+    if (!name)
+        return false;
+    if (length > kNameLength)
+        length = kNameLength;
+
+    char candidate[kNameLength + 1] {};
+    int used = 0;
+    while (used < length && name[used] != '\0') {
+        candidate[used] = name[used];
+        ++used;
+    }
+    while (used > 0 && candidate[used - 1] == ' ')
+        candidate[--used] = '\0';
+
+    if (!mValidator->IsAcceptable(QString::fromLatin1(candidate, used))) {
+        VX_REPORT_ERROR("%s: unit name \"%s\" not accepted", mObjectName, candidate);
+        return false;
+    }
+
+    std::memset(mName, 0, sizeof mName);
+    std::memcpy(mName, candidate, static_cast<std::size_t>(used));
+    SaveName();
+    if (mOwner)
+        mOwner->UpdateFindMeName();
+    return true;
+}
+
+void cTorvBoxIdentificationBase::LoadName()
+{
+    vx::strlcpy(mName, kDefaultName, sizeof mName);
+
+    const QString path = GetUnitNameFile();
+    if (QFile::exists(path)) {
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, this);
+        if (!file) {
+            VX_REPORT_ERROR("%s: unit name file is in use, the default name is used", mObjectName);
+        } else {
+            const QString line = file->GetTextStream().readLine();
+            if (mValidator->IsAcceptable(line)) {
+                const QByteArray bytes = line.left(kNameLength).toLatin1();
+                std::memset(mName, 0, sizeof mName);
+                std::memcpy(mName, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            }
+            manager->ReleaseFile(file, this);
+        }
+    }
+    SaveName();
+}
+
+void cTorvBoxIdentificationBase::SaveName()
+{
+    cFileManager* manager = cFileManager::Instance();
+    cFile* file = manager->GetFile(sFileDef { GetUnitNameFile(), false }, this);
+    if (!file) {
+        VX_REPORT_ERROR("%s: unit name file is in use, the name is not saved", mObjectName);
+        return;
+    }
+    file->ReplaceContent(QByteArray(mName));
+    manager->ReleaseFile(file, this);
+}
+
+void cTorvBoxIdentificationBase::InformParameter(UWORD method, const UBYTE* bytes, UWORD length,
+                                                 UWORD senderConnection, UWORD senderHandle)
+{
+    mParameterMessage.SetLength(length);
+    for (UWORD i = 0; i < length; ++i)
+        mParameterMessage.SetUBYTE(bytes[i], i);
+    mParameterMessage.SetMethod(method);
+    mParameterMessage.SetConnectionId(senderConnection);
+    mParameterMessage.SetSource(senderHandle);
+    mParameterMessage.SetDestination(GetHandle());
+    InformListMembers(mParameterMessage);
+}
+
+void cTorvBoxIdentificationBase::SendToSubscriber(UWORD connectionId, UWORD handle, UWORD method,
+                                                  const UBYTE* bytes, UWORD length)
+{
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, method, length);
+    for (UWORD i = 0; i < length; ++i)
+        reply.SetUBYTE(bytes[i], i);
+    SendNetMessage(reply);
+}

@@ -1,0 +1,383 @@
+#include "batterybackedsrammanager.h"
+#include "dspdiagnosticmanager.h"
+#include "dspm5637x.h"
+#include "enginetesthelpers.h"
+#include "findme.h"
+#include "nettesthelpers.h"
+#include "ostranedsps.h"
+#include "scriptedusbport.h"
+#include "systembuilder.h"
+#include "testregistry.h"
+#include "torvbox.h"
+#include "torvidentification.h"
+#include "usbdriverbase.h"
+#include "usbdriverdsp.h"
+#include "usbmanager.h"
+#include "userprofilemanager.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QTest>
+#include <QUdpSocket>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+using vxtest::cScriptedUSBPort;
+
+namespace {
+
+// Every process-wide pointer the container fills is empty again.
+bool EngineGlobalsAreNull()
+{
+    if (gTorvIdentification || gOstraneDSPs)
+        return false;
+    for (cDSPM5637x* dsp : gDSPTable) {
+        if (dsp)
+            return false;
+    }
+    return true;
+}
+
+bool IsRegistered(const char* name)
+{
+    return GetRegistryRouter()->FindObject(name) != nullptr;
+}
+
+QByteArray Payload(const cVXNetMessage& message)
+{
+    return QByteArray(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+}
+
+// A polled driver that counts its service steps (on whatever thread the manager runs them).
+class cCountingDriver : public cUSBDriverBase
+{
+public:
+    explicit cCountingDriver(cUSBManager* manager)
+        : cUSBDriverBase(manager)
+    {
+        AddToManager(40, 1);
+    }
+    ~cCountingDriver() override { RemoveFromManager(); }
+    bool USBSetup() override { return TakePollDue(); }
+    void Service() override { mServices.fetch_add(1); }
+    std::atomic<int> mServices { 0 };
+};
+
+// Runs the DSP-diagnostics read of `count` words and waits for its answer.
+void ReadThroughDiagnostics(vxtest::cTestRuntime& runtime, cTorvBox& box, cRecordingProbe& requester, ULONG count)
+{
+    std::vector<UBYTE> payload { 11, 1, 0, 0, 0, 0 };
+    for (int shift = 24; shift >= 0; shift -= 8)
+        payload.push_back(UBYTE(count >> shift));
+    runtime.Post(vxtest::MakeMessage(box.GetDspDiagnosticManager()->GetHandle(), 0x1000, payload,
+                                     requester.GetHandle()));
+}
+
+} // namespace
+
+class tst_torvbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<vxenginetest::cTemporaryDataTree> mTree;
+
+private slots:
+    void init()
+    {
+        mTree = std::make_unique<vxenginetest::cTemporaryDataTree>();
+        QVERIFY(mTree->IsValid());
+    }
+
+    void cleanup()
+    {
+        QVERIFY(EngineGlobalsAreNull());
+        mTree.reset();
+    }
+
+    void theEditorsEngineOpensNoPortAndLeavesNoGlobalBehind()
+    {
+        vxtest::cTestRuntime runtime;
+        cReportCapture reports;
+        auto box = std::make_unique<cTorvBox>(nullptr, cTorvBox::kEditorMode);
+
+        QCOMPARE(box->GetConstructionStopped(), 0);
+        QVERIFY(!box->HasDeviceError());
+        QCOMPARE(QByteArray(box->GetUSBVersionString()), QByteArray("No Device"));
+        QCOMPARE(reports.Events().filter(QStringLiteral("Program DSPs")).size(), 1);
+
+        // The battery-backed state file, at its full size.
+        const QFileInfo sram(GetAudioCoreSRAMFile());
+        QVERIFY(sram.exists());
+        QVERIFY(sram.absoluteFilePath().endsWith(QStringLiteral("/Data/SRAM/Audio Core SRAM")));
+        QCOMPARE(sram.size(), qint64(524288));
+
+        // What the editor's engine has built.
+        QVERIFY(gTorvIdentification);
+        QCOMPARE(gTorvIdentification, box->GetIdentification());
+        QVERIFY(gOstraneDSPs);
+        for (cDSPM5637x* dsp : gDSPTable)
+            QVERIFY(dsp);
+        QVERIFY(IsRegistered("Torv Box Identification"));
+        QVERIFY(IsRegistered("DSP Diagnostic Manager"));
+        QVERIFY(IsRegistered("User Profile Manager"));
+        QVERIFY(box->GetUSBManager()->IsActive());
+        QCOMPARE(QByteArray(gTorvIdentification->GetName()), QByteArray("Dravo Editor"));
+
+        // No discovery answerer and no MIDI-over-TCP server: this process holds no listening TCP
+        // socket (port 51325 or any other) and no UDP socket at all.
+        QVERIFY(!box->GetFindMe());
+        QVERIFY(!box->GetTCPMidiServerThread());
+        QVERIFY(vxenginetest::OwnPorts("tcp", true).isEmpty());
+        QVERIFY(vxenginetest::OwnPorts("tcp6", true).isEmpty());
+        QVERIFY(vxenginetest::OwnPorts("udp", false).isEmpty());
+        QVERIFY(vxenginetest::OwnPorts("udp6", false).isEmpty());
+        box->StopTCPMidiServerThread();
+        box->UpdateFindMeName();
+        box->InitialiseSafes();
+
+        box.reset();
+        QVERIFY(EngineGlobalsAreNull());
+        QVERIFY(!IsRegistered("Torv Box Identification"));
+        QVERIFY(!IsRegistered("DSP Diagnostic Manager"));
+        QVERIFY(!IsRegistered("User Profile Manager"));
+        QCOMPARE(QFileInfo(GetAudioCoreSRAMFile()).size(), qint64(524288));
+    }
+
+    // The build order fixes where each object's battery-backed state sits. This table is the
+    // order: every step's SRAM bytes, back to back from the start of the file. A later object
+    // goes into its own step (and this table) and nowhere else.
+    void sramRegionsFollowTheBuildOrder()
+    {
+        const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
+            { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
+        };
+        vxtest::cTestRuntime runtime;
+        cTorvBox box(nullptr, cTorvBox::kEditorMode);
+
+        std::size_t offset = 0;
+        for (int i = 0; i < kNumberOfTorvBoxBuildSteps; ++i) {
+            const eTorvBoxBuildStep step = eTorvBoxBuildStep(i);
+            const cTorvBox::sBuildStepRecord& record = box.GetBuildStepRecord(step);
+            QVERIFY2(record.mRan, cTorvBox::GetBuildStepName(step));
+            QCOMPARE(record.mSRAMStart, offset);
+            const auto expected = kStepBytes.find(step);
+            QCOMPARE(record.mSRAMEnd - record.mSRAMStart, expected == kStepBytes.end() ? 0 : expected->second);
+            offset = record.mSRAMEnd;
+        }
+        QCOMPARE(box.GetSRAMManager()->GetAllocatedSize(), offset);
+        // The identification's regions start the file.
+        const UBYTE* configuration = reinterpret_cast<const UBYTE*>(&gTorvIdentification->GetMixerConfiguration());
+        QVERIFY(box.GetSRAMManager()->Contains(configuration - 2));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(configuration), 9), QByteArray::fromHex("000108000603010100"));
+
+        // The steps still waiting for their objects, in their place in the order.
+        QStringList placeholders;
+        for (int i = 0; i < kNumberOfTorvBoxBuildSteps; ++i) {
+            if (!cTorvBox::IsBuildStepBuilt(eTorvBoxBuildStep(i)))
+                placeholders << QString::fromLatin1(cTorvBox::GetBuildStepName(eTorvBoxBuildStep(i)));
+        }
+        QCOMPARE(placeholders.first(), QStringLiteral("Remote-audio master node driver"));
+        QVERIFY(placeholders.contains(QStringLiteral("Audio core device manager")));
+    }
+
+    void theUSBManagerHoldsOnlyTheDriversThatStay()
+    {
+        vxtest::cTestRuntime runtime;
+        cTorvBox box(nullptr, cTorvBox::kEditorMode);
+        cUSBManager* manager = box.GetUSBManager();
+        // The DSP driver of the board is the one registered driver built so far.
+        QCOMPARE(int(manager->GetDriverCount()), 1);
+        const sUSBDriverSlot slot = manager->GetSlot(0);
+        QCOMPARE(slot.mDriver, static_cast<cUSBDriverBase*>(gOstraneDSPs->GetDSPDriver()));
+        QCOMPARE(slot.mPriority, cUSBDriverDSP::kPriority);
+        QCOMPARE(slot.mPollPeriod, UBYTE(0));
+    }
+
+    void aSecondContainerReadsBackTheFirstsConfiguration()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe sender("Configuration Sender");
+        cReportCapture reports;
+        {
+            cTorvBox first(nullptr, cTorvBox::kEditorMode);
+            // 1 MG, 1 SG, 0 MFx, 0 SFx, 2 MA, 2 SA, 2 MM, 0 SM, main mode 1, flag 0.
+            runtime.Post(vxtest::MakeMessage(first.GetIdentification()->GetHandle(),
+                                             cTorvIdentification::M_SET_MIXER_CONFIGURATION,
+                                             { 1, 1, 0, 0, 2, 2, 2, 0, 1, 0 }, sender.GetHandle()));
+            runtime.Post(vxtest::MakeMessage(first.GetIdentification()->GetHandle(), cTorvIdentification::M_NAME,
+                                             { 'F', 'O', 'H' }, sender.GetHandle()));
+            runtime.Drain();
+            QCOMPARE(reports.Events().filter(QStringLiteral("New Mixer Configuration")).size(), 1);
+        }
+        QVERIFY(EngineGlobalsAreNull());
+
+        cTorvBox second(nullptr, cTorvBox::kEditorMode);
+        const sMixerConfigurationSettings configuration = gTorvIdentification->GetMixerConfiguration();
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&configuration), 9), QByteArray::fromHex("010100000202010002"));
+        QCOMPARE(QByteArray(gTorvIdentification->GetName()), QByteArray("FOH"));
+        QCOMPARE(QFileInfo(GetAudioCoreSRAMFile()).size(), qint64(524288));
+    }
+
+    void aUnitsEngineAnswersDiscoveryWithItsName()
+    {
+        vxtest::cTestRuntime runtime;
+        sTorvBoxOptions options;
+        options.mDiscoveryPort = 0; // a free port
+        cTorvBox box(nullptr, cTorvBox::kUnitMode, std::move(options));
+        cFindMe* answerer = box.GetFindMe();
+        QVERIFY(answerer);
+        QCOMPARE(answerer->GetFindText(), QStringLiteral("Dravo Find"));
+        const quint16 port = answerer->GetLocalPort();
+        QVERIFY(port != 0);
+        QVERIFY(vxenginetest::OwnPorts("udp", false).contains(port)
+                || vxenginetest::OwnPorts("udp6", false).contains(port));
+
+        QUdpSocket finder;
+        QVERIFY(finder.bind(QHostAddress::LocalHost, 0));
+        const auto ask = [&]() -> QByteArray {
+            finder.writeDatagram(QByteArray("Dravo Find"), QHostAddress::LocalHost, port);
+            QElapsedTimer timer;
+            timer.start();
+            while (!finder.hasPendingDatagrams() && timer.elapsed() < 5000)
+                QTest::qWait(10);
+            if (!finder.hasPendingDatagrams())
+                return QByteArray("no answer");
+            QByteArray answer(int(finder.pendingDatagramSize()), '\0');
+            finder.readDatagram(answer.data(), answer.size());
+            return answer;
+        };
+        QCOMPARE(ask(), QByteArray("Dravo Editor", 13));
+
+        // A new box name reaches the answerer.
+        cRecordingProbe sender("Name Sender");
+        runtime.Post(vxtest::MakeMessage(box.GetIdentification()->GetHandle(), cTorvIdentification::M_NAME,
+                                         { 'S', 't', 'a', 'g', 'e', ' ', ' ' }, sender.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(ask(), QByteArray("Stage", 6));
+    }
+
+    void aDeviceThatFailsToOpenStopsTheBuild()
+    {
+        vxtest::cTestRuntime runtime;
+        sTorvBoxOptions options;
+        auto port = std::make_unique<cScriptedUSBPort>(false);
+        port->SetOpenFailed(true);
+        options.mUSBPort = std::move(port);
+        cReportCapture reports;
+        auto box = std::make_unique<cTorvBox>(nullptr, cTorvBox::kEditorMode, std::move(options));
+
+        QCOMPARE(box->GetConstructionStopped(), 1);
+        QVERIFY(box->HasDeviceError());
+        QVERIFY(box->GetSRAMManager());
+        QVERIFY(box->GetUSBManager());
+        QVERIFY(gTorvIdentification);
+        QVERIFY(!gOstraneDSPs);
+        QVERIFY(!box->GetDspDiagnosticManager());
+        QVERIFY(!box->GetUserProfileManager());
+        QVERIFY(reports.Events().filter(QStringLiteral("Program DSPs")).isEmpty());
+        QVERIFY(box->GetBuildStepRecord(BUILD_DEVICE_CHECK).mRan);
+        QVERIFY(!box->GetBuildStepRecord(BUILD_DSP_BOARD).mRan);
+        box->InitialiseSafes();
+        box->TimerTick();
+
+        // The identification reports the stopped build as its box type.
+        cRecordingProbe requester("Box Type Requester");
+        runtime.Post(vxtest::MakeMessage(gTorvIdentification->GetHandle(), cTorvIdentification::M_GET_BOX_TYPE, {},
+                                         requester.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(Payload(requester.ReceivedWithMethod(M_REPLY_OK).at(0)), QByteArray(1, 1));
+
+        box.reset();
+        QVERIFY(EngineGlobalsAreNull());
+    }
+
+    void theApplicationsBuildStatusAndVersionAreReported()
+    {
+        vxtest::cTestRuntime runtime;
+        sTorvBoxOptions options;
+        options.mBuildStatus = [] { return 1; };
+        options.mVersionText = "V1.0 - Rev. 42";
+        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        cRecordingProbe requester("Status Requester");
+        runtime.Post(vxtest::MakeMessage(gTorvIdentification->GetHandle(), cTorvIdentification::M_SEND_STATUS, {},
+                                         requester.GetHandle()));
+        runtime.Post(vxtest::MakeMessage(gTorvIdentification->GetHandle(), cTorvIdentification::M_GET_BOX_TYPE, {},
+                                         requester.GetHandle()));
+        runtime.Drain();
+        const std::vector<cVXNetMessage> replies = requester.ReceivedWithMethod(M_REPLY_OK);
+        QCOMPARE(int(replies.size()), 2);
+        QCOMPARE(Payload(replies[0]), QByteArray("DravoStagebox V1.0 - Rev. 42", 29));
+        QCOMPARE(Payload(replies[1]), QByteArray(1, 1));
+    }
+
+    void timerTicksAndPumpWorkRunSideBySide()
+    {
+        vxtest::cTestRuntime runtime;
+        cTorvBox box(nullptr, cTorvBox::kEditorMode);
+        cCountingDriver driver(box.GetUSBManager());
+        cRecordingProbe requester("Diagnostics Requester");
+        runtime.StartPump();
+
+        std::atomic<bool> ticking { true };
+        std::thread ticker([&] {
+            while (ticking.load())
+                box.TimerTick();
+        });
+        // DSP reads on the pump service the same USB manager that the tick thread services.
+        for (int i = 0; i < 20; ++i)
+            ReadThroughDiagnostics(runtime, box, requester, 200);
+        QVERIFY(runtime.WaitUntilIdle(30000));
+        QTRY_VERIFY(driver.mServices.load() > 10);
+        ticking.store(false);
+        ticker.join();
+        runtime.StopPump();
+
+        QCOMPARE(requester.Count(0x1001), 20);
+        for (const cVXNetMessage& reply : requester.ReceivedWithMethod(0x1001))
+            QCOMPARE(reply.GetLength(), UWORD(4 + 4 * 200));
+    }
+
+    void theMIDIManagerAndTheMMCMediatorAreLinkedOneWayEach()
+    {
+        vxtest::cTestRuntime runtime;
+        cTorvBox box(nullptr, cTorvBox::kEditorMode);
+        cRecordingProbe mediator("MIDI MMC Mediator", 8);
+        cRecordingProbe manager("MIDI Manager", 3);
+        mediator.SetValue(0x66);
+        manager.SetValue(0x11);
+
+        box.LinkMIDIManagerToMMCMediator();
+        for (int round = 0; round < 50 && GetSystemBuilder()->IsBusy(); ++round)
+            runtime.Drain();
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+
+        // Mediator parameter 6 -> manager parameter 2, current value sent at once.
+        const std::vector<sInformListEntry>* toManager = mediator.InformList(6);
+        QVERIFY(toManager);
+        QCOMPARE(int(toManager->size()), 1);
+        QCOMPARE(toManager->front().mHandle, manager.GetHandle());
+        QCOMPARE(toManager->front().mMethod, UWORD(0x1002));
+        QCOMPARE(toManager->front().mUDP, UBYTE(0));
+        QCOMPARE(manager.Count(0x1002), 1);
+        // Manager parameter 1 -> mediator parameter 7.
+        const std::vector<sInformListEntry>* toMediator = manager.InformList(1);
+        QVERIFY(toMediator);
+        QCOMPARE(int(toMediator->size()), 1);
+        QCOMPARE(toMediator->front().mHandle, mediator.GetHandle());
+        QCOMPARE(toMediator->front().mMethod, UWORD(0x1007));
+        QCOMPARE(mediator.Count(0x1007), 1);
+        // One way each: nothing links back.
+        QVERIFY(manager.InformList(2)->empty());
+        QVERIFY(mediator.InformList(7)->empty());
+    }
+};
+
+VX_TEST_CLASS(tst_torvbox)
+#include "tst_torvbox.moc"
