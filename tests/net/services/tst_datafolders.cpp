@@ -108,10 +108,13 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, expected);
         QCOMPARE(path, expected);
-        // Per-user paths stay inside the private home of the test, never in the shared /tmp.
+        // Per-user paths stay inside the private home of the test, never in the shared temporary
+        // folder (the test home itself may lie anywhere, the build tree too).
         if (!QDir::isRelativePath(path) && !path.startsWith(QCoreApplication::applicationDirPath())) {
             QVERIFY2(path.startsWith(QDir::homePath() + QLatin1Char('/')), qPrintable(path));
-            QVERIFY2(!path.startsWith(QStringLiteral("/tmp/")), qPrintable(path));
+            QVERIFY2(!path.startsWith(QDir::tempPath() + QLatin1Char('/'))
+                         || QDir::homePath().startsWith(QDir::tempPath() + QLatin1Char('/')),
+                     qPrintable(path));
         }
     }
 
