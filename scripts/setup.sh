@@ -12,6 +12,8 @@ PKGS=(
   libarchive-dev libbz2-dev zlib1g-dev libpugixml-dev libxml2-dev libcurl4-openssl-dev
   libbenchmark-dev
   xvfb xauth x11-apps imagemagick fonts-dejavu-core
+  fonts-liberation fonts-roboto-unhinted fonts-comfortaa fonts-quicksand fonts-comic-neue fonts-play
+  fonts-dseg fonts-wqy-microhei
   iproute2 util-linux
 )
 

@@ -2,10 +2,12 @@
 
 #include "datafilenames.h"
 #include "datafolders.h"
+#include "errorreport.h"
 #include "fileeventlogger.h"
 #include "sleep.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 cEventLoggerController::cEventLoggerController(cFileEventLogger* logger)
     : cThreadController(QThread::NormalPriority)
@@ -31,8 +33,16 @@ cEventLoggerController* cEventLoggerController::Create(const QString& folder)
 cEventLoggerController* cEventLoggerController::StartAndWait(cFileEventLogger* logger)
 {
     auto* controller = new cEventLoggerController(logger);
-    // Events logged meanwhile wait in the logger thread's queue and follow the stored ones.
-    while (!logger->IsStarted())
+    // Events logged meanwhile wait in the logger thread's queue and follow the stored ones. A
+    // logger thread that never starts must not freeze the program: give up waiting after a while.
+    QElapsedTimer waited;
+    waited.start();
+    while (!logger->IsStarted()) {
+        if (waited.elapsed() > kStartTimeoutMs) {
+            VX_REPORT_ERROR("Event logger did not start within %d ms", kStartTimeoutMs);
+            break;
+        }
         SleepMilliseconds(1);
+    }
     return controller;
 }

@@ -19,6 +19,9 @@ public:
     // The same with the log files in `folder` (a test folder, for instance).
     static cEventLoggerController* Create(const QString& folder);
 
+    // How long Create waits for the logger thread before it reports and goes on.
+    static constexpr int kStartTimeoutMs = 10000;
+
     ~cEventLoggerController() override;
 
     // Valid while the controller exists.

@@ -1,0 +1,47 @@
+// The program's pictures and font files, compiled into the library vxartwork from the artwork
+// manifest and the font table kept beside it (artwork.csv, fonts.csv). Both tables travel inside
+// the resources too (":/ArtworkManifest.csv", ":/FontTable.csv"), so code and tests read them from
+// the same place as the pictures.
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+// Registers the resources with Qt (once; later calls do nothing). Call before the first ":/" path
+// is opened.
+void InitArtworkResources();
+
+// One font file of the font table: the name under which the code loads it from the resource root
+// and the free font that stands in for it.
+struct sArtworkFontFile
+{
+    QString mResourceName;
+    QString mSourceFile;
+    QString mPackage;
+};
+
+// One family of the font table: the family the code asks for, its substitute and, for heavy faces,
+// the weight to force where fonts are built.
+struct sArtworkFontSubstitute
+{
+    QString mFamily;
+    QString mSubstitute;
+    std::optional<QFont::Weight> mForcedWeight;
+};
+
+// One picture of the manifest (sequences expanded): its ":/" path and its size.
+struct sArtworkImage
+{
+    QString mPath;
+    QSize mSize;
+};
+
+// The file rows of the font table, in table order.
+QList<sArtworkFontFile> ArtworkFontFiles();
+// The family rows of the font table, in table order.
+QList<sArtworkFontSubstitute> ArtworkFontSubstitutes();
+// Every picture of the manifest, in manifest order.
+QList<sArtworkImage> ArtworkImages();

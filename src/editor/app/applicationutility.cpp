@@ -1,0 +1,77 @@
+#include "applicationutility.h"
+
+#include "artworkresources.h"
+#include "baseeventlogger.h"
+#include "datafolders.h"
+#include "errorreport.h"
+#include "eventlogger.h"
+#include "fileeventlogger.h"
+#include "kivapplication.h"
+#include "networkconnection.h"
+#include "registryrouter.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+
+QStringList cApplicationUtility::GetFontResourcePaths()
+{
+    return {
+        QStringLiteral(":/arial.ttf"),         QStringLiteral(":/arialbd.ttf"),
+        QStringLiteral(":/arialn.ttf"),        QStringLiteral(":/arialnb.ttf"),
+        QStringLiteral(":/arlrdbd.ttf"),       QStringLiteral(":/ariblk.ttf"),
+        QStringLiteral(":/swiss.ttf"),         QStringLiteral(":/swissb.ttf"),
+        QStringLiteral(":/swissi.ttf"),        QStringLiteral(":/swissbi.ttf"),
+        QStringLiteral(":/swissc.ttf"),        QStringLiteral(":/swisscb.ttf"),
+        QStringLiteral(":/swisscbi.ttf"),      QStringLiteral(":/swissci.ttf"),
+        QStringLiteral(":/swissck.ttf"),       QStringLiteral(":/swisscl.ttf"),
+        QStringLiteral(":/EE03014T.ttf"),      QStringLiteral(":/ERASMD.ttf"),
+        QStringLiteral(":/hndwr.ttf"),         QStringLiteral(":/GOODTIME.ttf"),
+        QStringLiteral(":/DymoFontInvers.ttf"), QStringLiteral(":/ME25096D.ttf"),
+        QStringLiteral(":/raavi.ttf"),         QStringLiteral(":/digital-7.ttf"),
+        QStringLiteral(":/digital7mono.ttf"),  QStringLiteral(":/Bradley_Hand_ITC_TT_Bold.ttf"),
+        QStringLiteral(":/wqy-microhei-lite.ttc"),
+    };
+}
+
+bool cApplicationUtility::LoadFont(const QString& resourcePath)
+{
+    InitArtworkResources();
+    if (QFontDatabase::addApplicationFont(resourcePath) >= 0)
+        return true;
+    VX_REPORT_ERROR("Font could not be loaded. Path: \"%s\"", resourcePath.toLocal8Bit().constData());
+    return false;
+}
+
+int cApplicationUtility::LoadFonts()
+{
+    int loaded = 0;
+    for (const QString& path : GetFontResourcePaths())
+        loaded += LoadFont(path) ? 1 : 0;
+    for (const sArtworkFontSubstitute& substitute : ArtworkFontSubstitutes())
+        QFont::insertSubstitution(substitute.mFamily, substitute.mSubstitute);
+    return loaded;
+}
+
+void cApplicationUtility::RemoveApplicationFonts()
+{
+    QFontDatabase::removeAllApplicationFonts();
+}
+
+void cApplicationUtility::ShutDownSystem()
+{
+    VX_REPORT_EVENT("System Shutdown");
+    SetActionTicksEnabled(false);
+    if (cKivApplication* application = cKivApplication::ExistingInstance())
+        application->Stop();
+    if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance()) {
+        pool->DestroyLostCommsControllers();
+        cNetworkConnection::DestroyInstance();
+    }
+    cKivApplication::DestroyInstance(false);
+    QFile marker(GetShutdownSuccessfulFile());
+    if (marker.open(QIODevice::WriteOnly))
+        marker.close();
+    if (auto* logger = dynamic_cast<cFileEventLogger*>(cBaseEventLogger::Instance()))
+        logger->ReleaseFiles();
+}

@@ -1,0 +1,188 @@
+#include "editormainwindow.h"
+
+#include "connectionstates.h"
+#include "datafolders.h"
+#include "editorbuildinfo.h"
+#include "editornotificationwidget.h"
+#include "editorseams.h"
+#include "editorsettings.h"
+#include "kivapplication.h"
+#include "kivsurfacehardwarediscovery.h"
+#include "preferencesdialog.h"
+#include "restartrecord.h"
+#include "ui_editormainwindow.h"
+#include "usbdrivedialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QUrl>
+
+cEditorMainWindow::cEditorMainWindow(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                      | Qt::CustomizeWindowHint)
+    , mUi(new Ui::cEditorMainWindow)
+{
+    mUi->setupUi(this);
+    setFixedSize(kWidth, kHeight);
+    setWindowIcon(QIcon(QStringLiteral(":/Resources/Logos/Icon.svg")));
+    setWindowTitle(QStringLiteral("Dravo Editor Surface"));
+
+    if (HasSurfaceWindowPosition()) {
+        const QPoint position = GetSurfaceWindowPosition();
+        const QScreen* screen = QGuiApplication::screenAt(position);
+        if (screen && screen->availableGeometry().contains(position))
+            move(position);
+    }
+
+    mPreferencesAction = new QAction(tr("&Preferences"), this);
+    mPreferencesAction->setShortcut(QKeySequence::Preferences);
+    connect(mPreferencesAction, &QAction::triggered, this, &cEditorMainWindow::OpenPreferencesDialog);
+    mUSBDriveAction = new QAction(tr("&USB Drive"), this);
+    connect(mUSBDriveAction, &QAction::triggered, this, &cEditorMainWindow::OpenUSBDialog);
+    mExitAction = new QAction(tr("E&xit"), this);
+    mExitAction->setShortcut(QKeySequence::Close);
+    connect(mExitAction, &QAction::triggered, this, &QWidget::close);
+    mAboutAction = new QAction(tr("&About"), this);
+    connect(mAboutAction, &QAction::triggered, this, &cEditorMainWindow::OpenAboutDialog);
+    mManualAction = new QAction(tr("&Manual"), this);
+    connect(mManualAction, &QAction::triggered, this, &cEditorMainWindow::OpenHelpManual);
+
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(mPreferencesAction);
+    fileMenu->addAction(mUSBDriveAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(mExitAction);
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(mAboutAction);
+    helpMenu->addAction(mManualAction);
+
+    mContentWidget = new QWidget(mUi->mCentralWidget);
+    mContentWidget->setObjectName(QStringLiteral("mContentWidget"));
+    mContentWidget->setGeometry(0, 0, kWidth, kContentHeight);
+    mNotificationWidget = new cEditorNotificationWidget(mUi->mCentralWidget);
+    mNotificationWidget->setGeometry(0, 0, kWidth, kContentHeight);
+    mNotificationWidget->hide();
+    mContentWidget->stackUnder(mNotificationWidget);
+}
+
+cEditorMainWindow::~cEditorMainWindow()
+{
+    delete mUi;
+}
+
+void cEditorMainWindow::PrepareForRun()
+{
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    const QString console = application ? application->GetConsoleString()
+                                        : QString::fromStdString(cKivSurfaceHardwareDiscovery(nullptr).GetConsoleString());
+    setWindowTitle(console + QStringLiteral(" Editor Surface"));
+    cEditorSeams::Get().CreateRemoteConnectionManager(this, [this](int state) {
+        mNotificationWidget->ConnectionStateChanged(state);
+        ConnectionStateChanged(state);
+    });
+}
+
+void cEditorMainWindow::ShowRestartReason(int reason)
+{
+    mConnectionAttemptSeen = false;
+    QString text;
+    if (reason == RESTART_REASON_LOCAL_MIXER_CONFIGURATION_CHANGED || reason == RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED)
+        text = QStringLiteral("Mixer configuration changed");
+    else if (reason == RESTART_REASON_LOCAL_SHOW_RECALLED || reason == RESTART_REASON_UNIT_SHOW_RECALLED)
+        text = QStringLiteral("Show recalled");
+    if (!text.isEmpty()) {
+        mNotificationWidget->SetReasonText(text);
+        mNotificationWidget->SetOKButtonVisible(false);
+        mNotificationWidget->show();
+    }
+    QMetaObject::invokeMethod(this, &cEditorMainWindow::InvokeLaterQuitEventLoop, Qt::QueuedConnection);
+}
+
+void cEditorMainWindow::OpenPreferencesDialog()
+{
+    if (!mPreferencesDialog)
+        mPreferencesDialog = new cPreferencesDialog(this);
+    mPreferencesDialog->exec();
+}
+
+void cEditorMainWindow::OpenUSBDialog()
+{
+    if (!mUSBDriveDialog)
+        mUSBDriveDialog = new cUSBDriveDialog(this);
+    mUSBDriveDialog->exec();
+}
+
+void cEditorMainWindow::OpenAboutDialog()
+{
+    if (mAboutTitle.isEmpty()) {
+        mAboutTitle = QStringLiteral("About Dravo Editor");
+        mAboutText = QStringLiteral("Dravo Editor ") + GetEditorVersionAndRevisionText()
+            + QStringLiteral("\n\nCopyright (C) Vessmark. All rights reserved.\n"
+                             "This program is provided for use with Vessmark consoles only.");
+    }
+    QMessageBox::about(nullptr, mAboutTitle, mAboutText);
+}
+
+void cEditorMainWindow::OpenHelpManual()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(GetHelpManualFile()));
+}
+
+void cEditorMainWindow::InvokeLaterQuitEventLoop()
+{
+    QMetaObject::invokeMethod(this, &cEditorMainWindow::QuitEventLoop, Qt::QueuedConnection);
+}
+
+void cEditorMainWindow::QuitEventLoop()
+{
+    // Ends the loop without closing any window (a quit would close the windows first).
+    QCoreApplication::exit(0);
+}
+
+void cEditorMainWindow::ConnectionStateChanged(int state)
+{
+    if (state != kConnectionConnectingToHostState)
+        return;
+    if (mConnectionAttemptSeen)
+        mNotificationWidget->hide();
+    mConnectionAttemptSeen = true;
+}
+
+void cEditorMainWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectBoundingMode);
+    gradient.setColorAt(0, QColor(65, 65, 65));
+    gradient.setColorAt(1, QColor(22, 22, 22));
+    painter.fillRect(rect(), gradient);
+}
+
+void cEditorMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!cEditorSeams::Get().IsRemoteConnectionIdle()) {
+        const QMessageBox::StandardButton answer = QMessageBox::warning(
+            this, QStringLiteral("Warning"),
+            QStringLiteral("Editor is currently connected, are you sure you want to exit the application?"),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
+    if (cKivApplication* application = cKivApplication::ExistingInstance())
+        application->CloseEditorGUIDialog();
+    event->accept();
+    SetSurfaceWindowPosition(pos());
+}

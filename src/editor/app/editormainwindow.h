@@ -1,0 +1,76 @@
+// The editor's one top-level window, made once by the program entry and kept across every
+// restart: the menu bar (preferences, USB drive, exit, about, manual), the content widget that
+// hosts the simulated console surface, the stored window position, the question before closing
+// while connected, and the full-window notice of a restart's reason.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+namespace Ui {
+class cEditorMainWindow;
+}
+
+class QAction;
+class cEditorNotificationWidget;
+class cPreferencesDialog;
+class cUSBDriveDialog;
+
+class cEditorMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 1008;
+    static constexpr int kHeight = 730;
+    static constexpr int kContentHeight = 709;
+
+    explicit cEditorMainWindow(QWidget* parent = nullptr);
+    ~cEditorMainWindow() override;
+
+    QWidget* GetContentWidget() const { return mContentWidget; }
+    cEditorNotificationWidget* GetNotificationWidget() const { return mNotificationWidget; }
+    QAction* GetPreferencesAction() const { return mPreferencesAction; }
+    QAction* GetUSBDriveAction() const { return mUSBDriveAction; }
+    QAction* GetExitAction() const { return mExitAction; }
+    QAction* GetAboutAction() const { return mAboutAction; }
+    QAction* GetManualAction() const { return mManualAction; }
+    // Made on first use; null before.
+    cPreferencesDialog* GetPreferencesDialog() const { return mPreferencesDialog; }
+    cUSBDriveDialog* GetUSBDriveDialog() const { return mUSBDriveDialog; }
+
+    // At the start of each run: the title becomes the running console model's name followed by
+    // " Editor Surface", and the run's connection manager reports its states to the window and
+    // its notice.
+    void PrepareForRun();
+    // After a teardown with a restart reason: shows the notice for reasons 2 to 5 and, for every
+    // reason, queues the end of the event loop that the program entry runs next.
+    void ShowRestartReason(int reason);
+
+public slots:
+    void OpenPreferencesDialog();
+    void OpenUSBDialog();
+    void OpenAboutDialog();
+    void OpenHelpManual();
+    void InvokeLaterQuitEventLoop();
+    void QuitEventLoop();
+    void ConnectionStateChanged(int state);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Ui::cEditorMainWindow* mUi;
+    QAction* mPreferencesAction = nullptr;
+    QAction* mUSBDriveAction = nullptr;
+    QAction* mExitAction = nullptr;
+    QAction* mAboutAction = nullptr;
+    QAction* mManualAction = nullptr;
+    cPreferencesDialog* mPreferencesDialog = nullptr;
+    cUSBDriveDialog* mUSBDriveDialog = nullptr;
+    QWidget* mContentWidget = nullptr;
+    cEditorNotificationWidget* mNotificationWidget = nullptr;
+    bool mConnectionAttemptSeen = false;
+    QString mAboutTitle;
+    QString mAboutText;
+};

@@ -1,0 +1,178 @@
+#include "editorprogram.h"
+
+#include "applicationutility.h"
+#include "editormainwindow.h"
+#include "editorseams.h"
+#include "editorsettings.h"
+#include "editorversion.h"
+#include "errorreport.h"
+#include "eventloggercontroller.h"
+#include "filemanager.h"
+#include "hardwaresetupdialog.h"
+#include "kivapplication.h"
+#include "networkconnection.h"
+#include "registryrouter.h"
+#include "restartrecord.h"
+#include "singleapplication.h"
+#include "unixsignalmanager.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <atomic>
+
+namespace {
+
+std::atomic<qint64> gEditorProgramBootTime { 0 };
+
+} // namespace
+
+qint64 cEditorProgram::GetBootTime()
+{
+    return gEditorProgramBootTime.load();
+}
+
+void cEditorProgram::SetBootTime(qint64 millisecondsSinceEpoch)
+{
+    gEditorProgramBootTime.store(millisecondsSinceEpoch);
+}
+
+void cEditorProgram::ApplyEnvironmentOverrides()
+{
+    bool ok = false;
+    const int tcpPort = qEnvironmentVariableIntValue("VX_TCP_PORT", &ok);
+    if (ok && tcpPort > 0 && tcpPort < 65536)
+        cNetworkConnection::SetTCPPort(static_cast<quint16>(tcpPort));
+
+    QHostAddress destination = cKivApplication::GetDiscoveryDestination();
+    quint16 port = cKivApplication::GetDiscoveryPort();
+    const QHostAddress overrideDestination(qEnvironmentVariable("VX_DISCOVERY_DESTINATION"));
+    if (!overrideDestination.isNull() && overrideDestination.protocol() == QAbstractSocket::IPv4Protocol)
+        destination = overrideDestination;
+    const int discoveryPort = qEnvironmentVariableIntValue("VX_DISCOVERY_PORT", &ok);
+    if (ok && discoveryPort > 0 && discoveryPort < 65536)
+        port = static_cast<quint16>(discoveryPort);
+    cKivApplication::SetDiscoveryDestination(destination, port);
+}
+
+cEditorProgram::cEditorProgram() = default;
+
+cEditorProgram::~cEditorProgram()
+{
+    delete mSignalManager;
+}
+
+bool cEditorProgram::IsTerminationRequested() const
+{
+    return mSignalManager && mSignalManager->IsTerminationRequested();
+}
+
+int cEditorProgram::Run()
+{
+    if (!GetBootTime())
+        SetBootTime(QDateTime::currentMSecsSinceEpoch());
+
+    ApplyEditorApplicationNames();
+    cEditorSeams::Get().RegisterConsoleMetaTypes();
+    cApplicationUtility::LoadFonts();
+    if (!mSignalManager)
+        mSignalManager = new cUnixSignalManager;
+
+    mEventLoggerController = cEventLoggerController::Create();
+
+    int result = 0;
+    bool setUpAccepted = true;
+    if (GetAskConsoleIDOnStart()) {
+        cHardwareSetupDialog dialog(nullptr);
+        setUpAccepted = dialog.exec() == QDialog::Accepted && !IsTerminationRequested();
+    }
+
+    if (setUpAccepted) {
+        ApplyEnvironmentOverrides();
+        cNetworkConnection::InstallRouterHook();
+        mMainWindow = new cEditorMainWindow(nullptr);
+        result = RunRestartLoop();
+        delete mMainWindow;
+        mMainWindow = nullptr;
+    }
+
+    cEditorSeams::Get().DestroyGraphicsFactory();
+    cEditorSeams::Get().DestroyImageManager();
+    cApplicationUtility::RemoveApplicationFonts();
+    delete mEventLoggerController;
+    mEventLoggerController = nullptr;
+    return result;
+}
+
+int cEditorProgram::RunRestartLoop()
+{
+    cRestartRecord& record = GetRestartRecord();
+    int result = 0;
+    for (;;) {
+        record.ClearRestartReason();
+        QElapsedTimer runTime;
+        runTime.start();
+        cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
+        CreateRegistryRouterAndSystemBuilder(1);
+
+        cKivApplication* application = cKivApplication::Instance();
+        application->SetMainWindow(mMainWindow);
+
+        qDebug().noquote() << QStringLiteral("Booted in: %1ms").arg(runTime.elapsed());
+        qDebug().noquote() << QStringLiteral("Booted");
+        VX_REPORT_EVENT("System Started");
+
+        if (!IsUSBDriveLocationDefault()) {
+            const QString location = GetUSBDriveLocation();
+            cFileManager::Instance()->SetUSBPaths(location, location);
+        }
+
+        ++mRunCount;
+        emit RunStarted(mRunCount);
+        SetActionTicksEnabled(true);
+        result = QApplication::exec();
+        SetActionTicksEnabled(false);
+
+        TearDownRun();
+        emit RunEnded(mRunCount);
+
+        if (IsTerminationRequested())
+            break;
+        if (record.HasRestartReason()) {
+            // The notice is painted and whatever is pending is processed; the main window ends
+            // this loop two passes later.
+            mMainWindow->ShowRestartReason(record.GetRestartReason());
+            QApplication::exec();
+        }
+        if (!record.HasRestartReason() || IsTerminationRequested())
+            break;
+    }
+    return result;
+}
+
+void cEditorProgram::TearDownRun()
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+    if (cKivApplication* application = cKivApplication::ExistingInstance())
+        application->Stop();
+    if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())
+        pool->DestroyLostCommsControllers();
+    cNetworkConnection::DestroyInstance();
+    cNetworkConnection::SetNetworkConnectionAccessAllowed(false);
+    seams.DestroyRemoteConnectionManager();
+    cKivApplication::DestroyInstance(true);
+    cFileManager::DestroyInstance();
+    DestroyRegistryRouterAndSystemBuilder();
+}
+
+int EditorMain(int argc, char** argv)
+{
+    cEditorProgram::SetBootTime(QDateTime::currentMSecsSinceEpoch());
+    cSingleApplication application(QString::fromLatin1(cSingleApplication::kGuardKey), argc, argv);
+    if (!application.IsFirstInstance())
+        return 0;
+    cEditorProgram program;
+    return program.Run();
+}

@@ -1,0 +1,64 @@
+// What the editor's program entry does, kept in the library so that tests can drive it in-process.
+//
+// Start-up, once per process (the application object and its single-instance guard exist):
+// application names, meta types, the embedded fonts, the event logger on its thread, the hardware
+// set-up dialog when the settings ask for it, the main window. Then the restart loop: each run
+// builds the network-object world (registry router, system builder, connection pool, application
+// singleton with the local console model), runs the event loop, tears the world down in a fixed
+// order and, when the restart record holds a reason, shows it and starts over in the same
+// process. SIGTERM and SIGINT end the running loop and leave through the same teardown.
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+class cEditorMainWindow;
+class cEventLoggerController;
+class cUnixSignalManager;
+
+class cEditorProgram : public QObject
+{
+    Q_OBJECT
+public:
+    cEditorProgram();
+    ~cEditorProgram() override;
+
+    // The program after step 2 of the entry: returns 0 when the hardware set-up dialog is not
+    // accepted, else the result of the last event loop of the last run.
+    int Run();
+
+    // The main window while Run runs (null outside).
+    cEditorMainWindow* GetMainWindow() const { return mMainWindow; }
+    // Runs started so far by Run.
+    int GetRunCount() const { return mRunCount; }
+    bool IsTerminationRequested() const;
+
+    // The time the process started (milliseconds since the epoch), taken once at entry.
+    static qint64 GetBootTime();
+    static void SetBootTime(qint64 millisecondsSinceEpoch);
+
+    // Reads the test overrides of the fixed ports from the environment: VX_TCP_PORT (the TCP port
+    // of object connections), VX_DISCOVERY_DESTINATION and VX_DISCOVERY_PORT (where the unit
+    // finders send their find requests). Unset or invalid values keep the defaults.
+    static void ApplyEnvironmentOverrides();
+
+signals:
+    // A run has been built and its event loop is about to start (the main window is prepared).
+    void RunStarted(int runNumber);
+    // A run's world has been torn down.
+    void RunEnded(int runNumber);
+
+private:
+    // Step 9: the restart loop; returns the result of the last event loop.
+    int RunRestartLoop();
+    void TearDownRun();
+
+    cEditorMainWindow* mMainWindow = nullptr;
+    cEventLoggerController* mEventLoggerController = nullptr;
+    cUnixSignalManager* mSignalManager = nullptr;
+    int mRunCount = 0;
+};
+
+// The whole program: takes the boot time, makes the application object with the single-instance
+// guard "VX Dravo Editor" (a second instance returns 0 at once, without a window) and runs it.
+int EditorMain(int argc, char** argv);

@@ -1,0 +1,196 @@
+#include "editorseams.h"
+
+#include "errorreport.h"
+#include "restartrecord.h"
+#include "traceevent.h"
+#include "vxtypes.h"
+
+#include <QMetaType>
+#include <QObject>
+#include <atomic>
+#include <string>
+
+namespace {
+
+std::atomic<cEditorSeams*> gInstalledEditorSeams { nullptr };
+
+} // namespace
+
+cEditorSeams::~cEditorSeams() = default;
+
+cEditorSeams& cEditorSeams::Get()
+{
+    static cEditorSeams defaults;
+    cEditorSeams* installed = gInstalledEditorSeams.load();
+    return installed ? *installed : defaults;
+}
+
+void cEditorSeams::Install(cEditorSeams* seams)
+{
+    gInstalledEditorSeams.store(seams);
+}
+
+void cEditorSeams::RegisterConsoleMetaTypes()
+{
+    RegisterTraceEventMetaTypes();
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<ULONG>("ULONG");
+    qRegisterMetaType<std::string>("std::string");
+}
+
+// Engine box: not built yet.
+cTorvBox* cEditorSeams::CreateTorvBox(QObject*, int, int& startupFailure)
+{
+    startupFailure = 0;
+    return nullptr;
+}
+void cEditorSeams::DestroyTorvBox(cTorvBox*) {}
+void cEditorSeams::TorvBoxTimerTick(cTorvBox*) {}
+void cEditorSeams::TorvBoxInitialEnquiryComplete(cTorvBox*) {}
+const cEngineBoxVersionSource* cEditorSeams::TorvBoxVersionSource(cTorvBox*)
+{
+    return nullptr;
+}
+
+// Metering repeater: not built yet.
+cOstraneMeteringRepeater* cEditorSeams::CreateMeteringRepeater(const char*)
+{
+    return nullptr;
+}
+void cEditorSeams::DestroyMeteringRepeater(cOstraneMeteringRepeater*) {}
+
+// Surface model: not built yet.
+cKivSurface* cEditorSeams::CreateSurface(int& startupFailure)
+{
+    startupFailure = 0;
+    return nullptr;
+}
+void cEditorSeams::DestroySurface(cKivSurface*) {}
+void cEditorSeams::SurfaceTimerTick(cKivSurface*) {}
+void cEditorSeams::SurfaceInitialEnquiryComplete(cKivSurface*) {}
+void cEditorSeams::SurfaceInputConfigurationChanged(cKivSurface*) {}
+void cEditorSeams::SurfaceMixerConfigurationChanged(cKivSurface*, bool) {}
+
+const cKivSurfaceHardwareDiscoveryBase* cEditorSeams::SurfaceHardwareDiscovery(cKivSurface*)
+{
+    return nullptr;
+}
+
+const cSurfaceVersionSource* cEditorSeams::SurfaceVersionSource(cKivSurface*)
+{
+    return nullptr;
+}
+
+bool cEditorSeams::SurfaceUserHasPermission(cKivSurface*, int)
+{
+    return false;
+}
+
+// No UI user-profile manager yet: the application completes the enquiry itself.
+bool cEditorSeams::ModelRunsUserProfileEnquiry()
+{
+    return false;
+}
+
+// UI managers: not built yet.
+void cEditorSeams::UIManagersInitialEnquiryComplete() {}
+void cEditorSeams::UIManagersInputConfigurationChanged() {}
+void cEditorSeams::UIManagersMixerConfigurationChanged(bool) {}
+void cEditorSeams::DestroyUIManagers() {}
+
+bool cEditorSeams::RecallPatchZero(QObject*, std::function<void()>)
+{
+    VX_REPORT_EVENT("Patch zero recall after restart skipped: no patch memory in this build");
+    return false;
+}
+
+bool cEditorSeams::RecallShow(const sRestartShow& show, QObject*, std::function<void()>)
+{
+    VX_REPORT_EVENT("Show recall after restart skipped (\"%s\"): no show manager in this build",
+                    show.GetName().toLocal8Bit().constData());
+    return false;
+}
+
+std::shared_ptr<cCopyPasteResetActionObject> cEditorSeams::CreateCopyPasteResetActionObject()
+{
+    return {};
+}
+
+// Touch-screen dialog: not built yet.
+QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog*)
+{
+    return nullptr;
+}
+void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog*) {}
+void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog*) {}
+void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog*, bool) {}
+void cEditorSeams::DestroyImageManager() {}
+
+// Simulated surface: not built yet.
+cEditorGUIDialog* cEditorSeams::CreateEditorGUIDialog(QWidget*)
+{
+    return nullptr;
+}
+void cEditorSeams::CloseEditorGUIDialog(cEditorGUIDialog*) {}
+void cEditorSeams::DeleteEditorGUIDialog(cEditorGUIDialog*) {}
+void cEditorSeams::DestroySimSurfaceImages() {}
+
+// Remote connection manager: the registered remote connection layer, else nothing (a
+// reconnection request is only logged).
+namespace {
+
+cEditorSeams::sRemoteConnectionHooks& EditorSeamsRemoteConnectionHooks()
+{
+    static cEditorSeams::sRemoteConnectionHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+void cEditorSeams::SetRemoteConnectionHooks(const sRemoteConnectionHooks& hooks)
+{
+    EditorSeamsRemoteConnectionHooks() = hooks;
+}
+
+void cEditorSeams::CreateRemoteConnectionManager(QObject* context, std::function<void(int)> stateChanged)
+{
+    const sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();
+    if (hooks.mCreateManager)
+        hooks.mCreateManager(context, std::move(stateChanged));
+}
+
+bool cEditorSeams::IsRemoteConnectionIdle()
+{
+    const sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();
+    return hooks.mIsIdle ? hooks.mIsIdle() : true;
+}
+
+void cEditorSeams::ReconnectAfterRestart(const std::string& unitName, const std::string& unitAddress, bool master)
+{
+    const sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();
+    if (hooks.mReconnect) {
+        hooks.mReconnect(unitName, unitAddress, master);
+        return;
+    }
+    VX_REPORT_EVENT("Reconnect to \"%s\" (%s) as %s requested: no connection manager in this build",
+                    unitName.c_str(), unitAddress.c_str(), master ? "master" : "slave");
+}
+
+void cEditorSeams::DestroyRemoteConnectionManager()
+{
+    const sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();
+    if (hooks.mDestroyManager)
+        hooks.mDestroyManager();
+}
+
+// Simulated surface and show manager: not built yet.
+void cEditorSeams::DestroyTouchScreenWindow(cEditorGUIDialog*) {}
+void cEditorSeams::CreateTouchScreenWindow(cEditorGUIDialog*) {}
+
+bool cEditorSeams::GetLastRecalledShow(sRestartShow&)
+{
+    return false;
+}
+
+void cEditorSeams::DestroyGraphicsFactory() {}

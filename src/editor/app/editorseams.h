@@ -1,0 +1,152 @@
+// Where the editor shell meets the parts of the console model and its user interface that other
+// layers build: the engine box, the surface model, the metering repeater, the UI managers, the
+// touch-screen dialog, the simulated surface, the remote connection manager and the painting
+// singletons.
+//
+// Each group of operations below is the one seam of one such part. The default body of a seam
+// (editorseams.cpp) yields nothing while its part is not built: a creator returns null, the other
+// operations do nothing. The shell treats a missing part as absent, never as a start-up failure:
+// the unit finders, heartbeat controllers, TCP server and tick driver are still made. When a part
+// lands, its seam body in editorseams.cpp calls the real class (or the shell calls it directly and
+// the seam goes).
+//
+// A part built in a library that itself builds on the shell (the connection manager, the surface
+// windows) fills its seam by overriding these operations in a subclass of cEditorSeams that the
+// program entry installs (Install) before Run; parts of lower layers are called from
+// editorseams.cpp directly. Tests install their own seams the same way, to stand in for a part
+// (an engine box that fails, a connection manager that records the reconnection).
+#pragma once
+
+#include <QMetaObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QObject;
+class QWidget;
+class cCopyPasteResetActionObject;
+class cEditorGUIDialog;
+class cEngineBoxVersionSource;
+class cKivSurface;
+class cKivSurfaceHardwareDiscoveryBase;
+class cOstraneMeteringRepeater;
+class cSurfaceVersionSource;
+class cTorvBox;
+class cUserInterfaceDialog;
+struct sRestartShow;
+
+class cEditorSeams
+{
+public:
+    cEditorSeams() = default;
+    virtual ~cEditorSeams();
+
+    cEditorSeams(const cEditorSeams&) = delete;
+    cEditorSeams& operator=(const cEditorSeams&) = delete;
+
+    // The seams in use: the installed ones, else the defaults.
+    static cEditorSeams& Get();
+    // Installs `seams` (not owned; null goes back to the defaults). Only while no run exists.
+    static void Install(cEditorSeams* seams);
+
+    // --- Meta types of the console code, for queued connections (once, at start-up).
+    virtual void RegisterConsoleMetaTypes();
+
+    // --- Engine box (audio I/O, devices, the mixing model). `option` 1 leaves out the discovery
+    // answerer and the MIDI-over-TCP server. `startupFailure` receives the box's failure code.
+    virtual cTorvBox* CreateTorvBox(QObject* owner, int option, int& startupFailure);
+    // Registry lock held by the caller.
+    virtual void DestroyTorvBox(cTorvBox* box);
+    // The 40 ms step of the box's USB manager (action-tick thread).
+    virtual void TorvBoxTimerTick(cTorvBox* box);
+    virtual void TorvBoxInitialEnquiryComplete(cTorvBox* box);
+    // What the firmware-versions master reads of the box (null: "Unavailable").
+    virtual const cEngineBoxVersionSource* TorvBoxVersionSource(cTorvBox* box);
+
+    // --- Metering repeater.
+    virtual cOstraneMeteringRepeater* CreateMeteringRepeater(const char* name);
+    // Registry lock held by the caller.
+    virtual void DestroyMeteringRepeater(cOstraneMeteringRepeater* repeater);
+
+    // --- Surface model. `startupFailure` receives the surface's failure code.
+    virtual cKivSurface* CreateSurface(int& startupFailure);
+    // Registry lock held by the caller.
+    virtual void DestroySurface(cKivSurface* surface);
+    // The 40 ms step of the surface's USB managers (action-tick thread).
+    virtual void SurfaceTimerTick(cKivSurface* surface);
+    virtual void SurfaceInitialEnquiryComplete(cKivSurface* surface);
+    virtual void SurfaceInputConfigurationChanged(cKivSurface* surface);
+    virtual void SurfaceMixerConfigurationChanged(cKivSurface* surface, bool flag);
+    // The surface's hardware discovery (console model, banks, user keys).
+    virtual const cKivSurfaceHardwareDiscoveryBase* SurfaceHardwareDiscovery(cKivSurface* surface);
+    // What the firmware-versions master reads of the surface (null: "Unavailable").
+    virtual const cSurfaceVersionSource* SurfaceVersionSource(cKivSurface* surface);
+    // Whether the logged-in user has the permission; false when nobody is logged in.
+    virtual bool SurfaceUserHasPermission(cKivSurface* surface, int permission);
+
+    // --- The user-profile enquiry: whether the UI user-profile manager runs it (and reports its
+    // end). While it is not built, the application completes the enquiry itself once the message
+    // pump runs. (The initial enquiry ends when the discovery object has identified the engine
+    // box; without an engine box the application completes it the same way.)
+    virtual bool ModelRunsUserProfileEnquiry();
+
+    // --- UI managers (the manager holder and what it holds).
+    // InitialEnquiryComplete of the holder, invoked by name with "eApplicationMode" 1 (editor).
+    virtual void UIManagersInitialEnquiryComplete();
+    virtual void UIManagersInputConfigurationChanged();
+    virtual void UIManagersMixerConfigurationChanged(bool flag);
+    virtual void DestroyUIManagers();
+    // Starts recalling patch zero through the patch intermediate; `done` runs on the GUI thread
+    // (queued, with `context`) when the recall has finished. False when nothing can be recalled.
+    virtual bool RecallPatchZero(QObject* context, std::function<void()> done);
+    // Starts recalling the show through the show manager; `done` as above.
+    virtual bool RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done);
+    // The right-click copy/paste/reset action object ("Copy Paste Reset Action Object Name").
+    virtual std::shared_ptr<cCopyPasteResetActionObject> CreateCopyPasteResetActionObject();
+
+    // --- Touch-screen dialog (registers itself with the application when it exists).
+    virtual QObject* UserInterfaceDialogObject(cUserInterfaceDialog* dialog);
+    virtual void UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog* dialog);
+    virtual void UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog* dialog);
+    virtual void UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog* dialog, bool flag);
+    virtual void DestroyImageManager();
+
+    // --- Simulated console surface, made inside the main window's content widget.
+    virtual cEditorGUIDialog* CreateEditorGUIDialog(QWidget* parent);
+    virtual void CloseEditorGUIDialog(cEditorGUIDialog* dialog);
+    // Registry lock held by the caller.
+    virtual void DeleteEditorGUIDialog(cEditorGUIDialog* dialog);
+    virtual void DestroySimSurfaceImages();
+
+    // --- Remote connection manager (one per run).
+    // Makes the run's manager and has each of its state changes call `stateChanged` (GUI thread,
+    // with `context`).
+    virtual void CreateRemoteConnectionManager(QObject* context, std::function<void(int state)> stateChanged);
+    // The manager's state is IDLE_STATE (also when there is none).
+    virtual bool IsRemoteConnectionIdle();
+    // After a restart: connect to the unit again (skipping the password check).
+    virtual void ReconnectAfterRestart(const std::string& unitName, const std::string& unitAddress, bool master);
+    virtual void DestroyRemoteConnectionManager();
+    // The simulated surface's touch-screen window, which the connection steps take down while the
+    // local model is rebuilt and bring back afterwards.
+    virtual void DestroyTouchScreenWindow(cEditorGUIDialog* dialog);
+    virtual void CreateTouchScreenWindow(cEditorGUIDialog* dialog);
+    // The show last recalled in the editor, as the show manager holds it; false when none is known.
+    virtual bool GetLastRecalledShow(sRestartShow& show);
+
+    // The remote connection layer is built above the shell: when it is linked in, it registers its
+    // operations here (before the first run), and the default remote-connection seams above call
+    // them. Empty hooks: nothing is registered.
+    struct sRemoteConnectionHooks
+    {
+        std::function<void(QObject* context, std::function<void(int state)> stateChanged)> mCreateManager;
+        std::function<bool()> mIsIdle;
+        std::function<void(const std::string& unitName, const std::string& unitAddress, bool master)> mReconnect;
+        std::function<void()> mDestroyManager;
+    };
+    static void SetRemoteConnectionHooks(const sRemoteConnectionHooks& hooks);
+
+    // --- Painting singletons destroyed at exit.
+    virtual void DestroyGraphicsFactory();
+};

@@ -1,0 +1,401 @@
+#include "kivapplication.h"
+
+#include "discovery.h"
+#include "editorbuildinfo.h"
+#include "editormainwindow.h"
+#include "editorseams.h"
+#include "editorsettings.h"
+#include "errorreport.h"
+#include "firmwareversionsmaster.h"
+#include "kivsurfacehardwarediscovery.h"
+#include "multiunitfinder.h"
+#include "networkconnection.h"
+#include "quorldevicestatusrepeater.h"
+#include "registryrouter.h"
+#include "restartrecord.h"
+#include "syscallthread.h"
+#include "systembuilderwait.h"
+#include "unit.h"
+#include "vxnettcpserver.h"
+
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+QMutex gKivApplicationLock;
+std::atomic<cKivApplication*> gKivApplication { nullptr };
+
+QHostAddress& KivApplicationDiscoveryDestination()
+{
+    static QHostAddress destination = DefaultUnitDiscoveryDestination();
+    return destination;
+}
+
+quint16& KivApplicationDiscoveryPort()
+{
+    static quint16 port = kUnitDiscoveryPort;
+    return port;
+}
+
+} // namespace
+
+cKivApplication* cKivApplication::Instance()
+{
+    cKivApplication* application = gKivApplication.load();
+    if (application)
+        return application;
+    QMutexLocker locker(&gKivApplicationLock);
+    application = gKivApplication.load();
+    if (!application) {
+        application = new cKivApplication;
+        gKivApplication.store(application);
+    }
+    return application;
+}
+
+cKivApplication* cKivApplication::ExistingInstance()
+{
+    return gKivApplication.load();
+}
+
+void cKivApplication::DestroyInstance(bool deleteEditorGUIDialog)
+{
+    cKivApplication* application = nullptr;
+    {
+        QMutexLocker locker(&gKivApplicationLock);
+        application = gKivApplication.exchange(nullptr);
+        if (application)
+            application->mDeleteEditorGUIDialog = deleteEditorGUIDialog;
+    }
+    delete application;
+}
+
+void cKivApplication::SetDiscoveryDestination(const QHostAddress& destination, quint16 port)
+{
+    KivApplicationDiscoveryDestination() = destination;
+    KivApplicationDiscoveryPort() = port;
+}
+
+QHostAddress cKivApplication::GetDiscoveryDestination()
+{
+    return KivApplicationDiscoveryDestination();
+}
+
+quint16 cKivApplication::GetDiscoveryPort()
+{
+    return KivApplicationDiscoveryPort();
+}
+
+cKivApplication::cKivApplication()
+    : QObject(nullptr)
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+    cRegistryLocker locker;
+
+    mSyscallThread = new cSyscallThread;
+
+    const QByteArray started = (QStringLiteral("Editor Started - ") + GetEditorVersionAndRevisionText()).toLatin1();
+    VX_REPORT_EVENT("%s", started.constData());
+
+    // The parts that depend on the engine box and the surface model are left out when either
+    // reports a start-up failure; a part that does not exist is no failure.
+    bool modelStarted = true;
+    mTorvBox = seams.CreateTorvBox(this, kTorvBoxEditorOption, mStartupFailure);
+    if (mStartupFailure != 0)
+        modelStarted = false;
+
+    if (modelStarted) {
+        mMultiUnitFinder = new cMultiUnitFinder(this, GetDiscoveryDestination(), GetDiscoveryPort());
+        for (const char* findText : kFindTexts)
+            mMultiUnitFinder->AddUnitFinder(QString::fromLatin1(findText));
+        cMultiUnitFinder::SetGlobal(mMultiUnitFinder);
+
+        mMeteringRepeater = seams.CreateMeteringRepeater("Metering Repeater");
+        // The repeater mirrors the engine box's "Quorl Master Node"; without an engine box its
+        // links could never be made and would keep the system builder busy for good.
+        if (mTorvBox)
+            mQuorlDeviceStatusRepeater = new cQuorlDeviceStatusRepeater("Quorl Device Status Repeater");
+
+        mSurface = seams.CreateSurface(mStartupFailure);
+        if (mStartupFailure != 0)
+            modelStarted = false;
+    }
+
+    if (modelStarted) {
+        if (cNetworkConnection* pool = cNetworkConnection::Instance())
+            pool->CreateLostCommsControllers();
+        mTCPServer = new cVXNetTCPServer(this);
+        mActionTickDriver = new cActionTickDriver(this);
+    }
+
+    mFirmwareVersionsMaster = new cFirmwareVersionsMaster(mTorvBox ? seams.TorvBoxVersionSource(mTorvBox) : nullptr,
+                                                          mSurface ? seams.SurfaceVersionSource(mSurface) : nullptr);
+    cDiscovery::Instance()->Create("", this);
+
+    if (!mSurface || !seams.SurfaceHardwareDiscovery(mSurface))
+        mOwnHardwareDiscovery = std::make_unique<cKivSurfaceHardwareDiscovery>(nullptr);
+}
+
+cKivApplication::~cKivApplication()
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+
+    mCopyPasteResetActionObject.reset();
+
+    // The tick thread calls back into the models: it goes first.
+    {
+        cRegistryLocker locker;
+        delete mActionTickDriver;
+        mActionTickDriver = nullptr;
+    }
+
+    if (mDeleteEditorGUIDialog && mEditorGUIDialog) {
+        cRegistryLocker locker;
+        seams.DeleteEditorGUIDialog(mEditorGUIDialog);
+        mEditorGUIDialog = nullptr;
+    }
+
+    seams.DestroyUIManagers();
+    cDiscovery::DestroyInstance();
+
+    {
+        cRegistryLocker locker;
+        if (mSurface)
+            seams.DestroySurface(mSurface);
+        if (mMeteringRepeater)
+            seams.DestroyMeteringRepeater(mMeteringRepeater);
+        delete mQuorlDeviceStatusRepeater;
+        if (mTorvBox)
+            seams.DestroyTorvBox(mTorvBox);
+        delete mFirmwareVersionsMaster;
+        mSurface = nullptr;
+        mMeteringRepeater = nullptr;
+        mQuorlDeviceStatusRepeater = nullptr;
+        mTorvBox = nullptr;
+        mFirmwareVersionsMaster = nullptr;
+    }
+
+    delete mSyscallThread;
+    mSyscallThread = nullptr;
+
+    seams.DestroySimSurfaceImages();
+
+    if (mMultiUnitFinder) {
+        cMultiUnitFinder::SetGlobal(nullptr);
+        delete mMultiUnitFinder;
+        mMultiUnitFinder = nullptr;
+    }
+    // The QObject base deletes the TCP server, a child.
+}
+
+void cKivApplication::SetMainWindow(cEditorMainWindow* window)
+{
+    mMainWindow = window;
+    if (mMainWindow)
+        mMainWindow->PrepareForRun();
+    QMetaObject::invokeMethod(this, &cKivApplication::StartAndShow, Qt::QueuedConnection);
+}
+
+void cKivApplication::StartAndShow()
+{
+    mSyscallThread->Start();
+    CreateEditorGUIDialog();
+    if (mMainWindow)
+        mMainWindow->setVisible(true);
+    if (mActionTickDriver)
+        mActionTickDriver->Start();
+    CompleteEnquiriesNotRunByTheModel();
+}
+
+void cKivApplication::CompleteEnquiriesNotRunByTheModel()
+{
+    const bool initial = mTorvBox == nullptr;
+    const bool userProfiles = !cEditorSeams::Get().ModelRunsUserProfileEnquiry();
+    if (!initial && !userProfiles)
+        return;
+    // As the model would, once the pump runs, under the registry lock.
+    QMetaObject::invokeMethod(
+        this,
+        [this, initial, userProfiles] {
+            cRegistryLocker locker;
+            if (initial)
+                InitialEnquiryComplete();
+            if (userProfiles)
+                UserProfileEnquiryComplete();
+        },
+        Qt::QueuedConnection);
+}
+
+void cKivApplication::CreateEditorGUIDialog()
+{
+    if (mEditorGUIDialog || !mMainWindow)
+        return;
+    mEditorGUIDialog = cEditorSeams::Get().CreateEditorGUIDialog(mMainWindow->GetContentWidget());
+}
+
+void cKivApplication::CloseEditorGUIDialog()
+{
+    if (mEditorGUIDialog)
+        cEditorSeams::Get().CloseEditorGUIDialog(mEditorGUIDialog);
+}
+
+void cKivApplication::Stop()
+{
+    if (mSyscallThread)
+        mSyscallThread->Stop();
+}
+
+bool cKivApplication::CurrentUserHasPermission(int permission) const
+{
+    return mSurface && cEditorSeams::Get().SurfaceUserHasPermission(mSurface, permission);
+}
+
+void cKivApplication::SetUserInterfaceDialog(cUserInterfaceDialog* dialog)
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+    mUserInterfaceDialog = dialog;
+    if (!dialog)
+        return;
+    if (QObject* object = seams.UserInterfaceDialogObject(dialog))
+        connect(object, &QObject::destroyed, this, &cKivApplication::UserInterfaceDialogDestroyed);
+    seams.UserInterfaceDialogEnquiriesComplete(dialog);
+    emit UserInterfaceDialogCreated();
+}
+
+void cKivApplication::UserInterfaceDialogDestroyed()
+{
+    mUserInterfaceDialog = nullptr;
+}
+
+void cKivApplication::InitialEnquiryComplete()
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+    if (mSurface) {
+        seams.SurfaceInitialEnquiryComplete(mSurface);
+        mCopyPasteResetActionObject = seams.CreateCopyPasteResetActionObject();
+    }
+    if (mTorvBox)
+        seams.TorvBoxInitialEnquiryComplete(mTorvBox);
+    seams.UIManagersInitialEnquiryComplete();
+    mInitialEnquiryComplete = true;
+    CheckAllEnquiriesComplete();
+}
+
+void cKivApplication::InputConfigurationChanged()
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+    if (mSurface)
+        seams.SurfaceInputConfigurationChanged(mSurface);
+    if (mUserInterfaceDialog)
+        seams.UserInterfaceDialogInputConfigurationChanged(mUserInterfaceDialog);
+    else
+        seams.UIManagersInputConfigurationChanged();
+}
+
+void cKivApplication::MixerConfigurationChanged(bool flag)
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+    if (mSurface)
+        seams.SurfaceMixerConfigurationChanged(mSurface, flag);
+    if (mUserInterfaceDialog)
+        seams.UserInterfaceDialogMixerConfigurationChanged(mUserInterfaceDialog, flag);
+    else
+        seams.UIManagersMixerConfigurationChanged(flag);
+}
+
+void cKivApplication::UserProfileEnquiryComplete()
+{
+    mUserProfileEnquiryComplete = true;
+    CheckAllEnquiriesComplete();
+}
+
+void cKivApplication::CheckAllEnquiriesComplete()
+{
+    if (!AreAllEnquiriesComplete())
+        return;
+    emit AllEnquiriesComplete();
+    QMetaObject::invokeMethod(this, &cKivApplication::DoRestartTasks, Qt::QueuedConnection);
+}
+
+void cKivApplication::ActionTickCallback()
+{
+    cEditorSeams& seams = cEditorSeams::Get();
+    if (mTorvBox)
+        seams.TorvBoxTimerTick(mTorvBox);
+    if (mSurface)
+        seams.SurfaceTimerTick(mSurface);
+}
+
+void cKivApplication::DoRestartTasks()
+{
+    const cRestartRecord& record = GetRestartRecord();
+    if (record.IsRecallPatchZeroRequired())
+        QMetaObject::invokeMethod(this, &cKivApplication::DoRecallPatchZeroTask, Qt::QueuedConnection);
+    else if (record.IsShowRecallRequired())
+        QMetaObject::invokeMethod(this, &cKivApplication::DoShowRecallTask, Qt::QueuedConnection);
+    else if (record.IsReconnectRequired())
+        QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+}
+
+void cKivApplication::DoRecallPatchZeroTask()
+{
+    if (!WaitForSystemBuilderIdle("recalling patch zero after the restart"))
+        return;
+    // Without patch memory there is nothing to recall: go on with the reconnection.
+    if (!cEditorSeams::Get().RecallPatchZero(this, [this] { PatchZeroRecalled(); }))
+        QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+}
+
+void cKivApplication::PatchZeroRecalled()
+{
+    QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+}
+
+void cKivApplication::DoShowRecallTask()
+{
+    if (!WaitForSystemBuilderIdle("recalling the show after the restart"))
+        return;
+    if (!cEditorSeams::Get().RecallShow(GetRestartRecord().GetShowToRecall(), this, [this] { ShowRecalled(); }))
+        QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+}
+
+void cKivApplication::ShowRecalled()
+{
+    QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+}
+
+void cKivApplication::DoReconnectTask()
+{
+    if (!WaitForSystemBuilderIdle("reconnecting after the restart"))
+        return;
+    const cRestartRecord& record = GetRestartRecord();
+    cEditorSeams::Get().ReconnectAfterRestart(record.GetUnitName(), record.GetUnitAddress(), record.GetConnectAsMaster());
+}
+
+const cKivSurfaceHardwareDiscoveryBase* cKivApplication::GetSurfaceHardwareDiscovery() const
+{
+    if (mOwnHardwareDiscovery)
+        return mOwnHardwareDiscovery.get();
+    return cEditorSeams::Get().SurfaceHardwareDiscovery(mSurface);
+}
+
+int cKivApplication::GetConsoleID() const
+{
+    const cKivSurfaceHardwareDiscoveryBase* discovery = GetSurfaceHardwareDiscovery();
+    return discovery ? static_cast<int>(discovery->GetConsoleID()) : 0;
+}
+
+QString cKivApplication::GetConsoleString() const
+{
+    const cKivSurfaceHardwareDiscoveryBase* discovery = GetSurfaceHardwareDiscovery();
+    return discovery ? QString::fromStdString(discovery->GetConsoleString()) : QString();
+}
+
+int cKivApplication::GetRunningConsoleID()
+{
+    if (const cKivApplication* application = ExistingInstance())
+        return application->GetConsoleID();
+    return static_cast<int>(cKivSurfaceHardwareDiscovery(nullptr).GetConsoleID());
+}

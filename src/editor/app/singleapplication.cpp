@@ -1,0 +1,9 @@
+#include "singleapplication.h"
+
+cSingleApplication::cSingleApplication(const QString& key, int& argc, char** argv)
+    : QApplication(argc, argv)
+    , mGuard(key)
+{
+}
+
+cSingleApplication::~cSingleApplication() = default;

@@ -1,0 +1,37 @@
+// Lets only one editor run at a time. The guard is a lock file named after the guard key in a
+// private per-user folder: the first process holds it while it runs; a second process finds it
+// held and leaves. A lock left behind by a process that ended abnormally (kill -9, crash) is
+// recognised as stale through its dead owner and taken over, so a crash never locks the user out.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+class cSingleInstanceGuard
+{
+public:
+    // The lock file is `key` + ".lock" in DefaultFolder().
+    explicit cSingleInstanceGuard(const QString& key);
+    // The same in another folder (tests).
+    cSingleInstanceGuard(const QString& key, const QString& folder);
+    // Releases the lock when held.
+    ~cSingleInstanceGuard();
+
+    cSingleInstanceGuard(const cSingleInstanceGuard&) = delete;
+    cSingleInstanceGuard& operator=(const cSingleInstanceGuard&) = delete;
+
+    // True when this process now holds the guard (at once, or after removing a stale lock);
+    // false when another live process holds it or the lock file cannot be made.
+    bool IsFirstInstance();
+
+    QString GetLockFilePath() const { return mPath; }
+
+    // The private per-user folder of the guard: the generic cache location + "Vessmark/"
+    // (made with mode 0700 when missing).
+    static QString DefaultFolder();
+
+private:
+    QString mPath;
+    QLockFile mLock;
+    bool mHeld = false;
+};

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Takes a picture of the editor's main window on a virtual X display (Xvfb):
+#
+#   tests/editor/app/editor-screenshot.sh [path of dravo-editor] [output PNG]
+#
+# Defaults: build/src/editor/dravo-editor and editor-screenshot.png in the current folder. The
+# editor runs with a private home (settings, logs and data in a temporary folder, never the real
+# home), skips the set-up dialog, and is ended with SIGTERM once the picture is taken. Needs
+# xvfb-run, xwininfo and ImageMagick's import (packages xvfb, xauth, x11-apps, imagemagick).
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
+PROGRAM="$(realpath "${1:-$ROOT/build/src/editor/dravo-editor}")"
+OUT="$(realpath -m "${2:-editor-screenshot.png}")"
+TITLE="Dravo-50 Editor Surface"
+
+if [ "${VX_SCREENSHOT_INSIDE_XVFB:-}" != 1 ]; then
+  for tool in xvfb-run xwininfo import; do
+    command -v "$tool" >/dev/null || { echo "editor-screenshot: $tool is not installed" >&2; exit 1; }
+  done
+  HOME_DIR="$(mktemp -d)"
+  trap 'rm -rf "$HOME_DIR"' EXIT
+  mkdir -p "$HOME_DIR/config/Vessmark" "$HOME_DIR/run"
+  chmod 700 "$HOME_DIR/run"
+  printf '[Setup]\nAskConsoleIDOnStart=false\n' > "$HOME_DIR/config/Vessmark/Dravo Editor 1.0.conf"
+  # Loopback only: the TCP server on a port of its own, the find requests to 127.0.0.1.
+  export HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/config" XDG_DATA_HOME="$HOME_DIR/data" \
+         XDG_CACHE_HOME="$HOME_DIR/cache" XDG_RUNTIME_DIR="$HOME_DIR/run" \
+         VX_TCP_PORT="${VX_TCP_PORT:-$(shuf -i 40000-59999 -n 1)}" VX_DISCOVERY_DESTINATION=127.0.0.1 \
+         VX_DISCOVERY_PORT="${VX_DISCOVERY_PORT:-$(shuf -i 40000-59999 -n 1)}" VX_SCREENSHOT_INSIDE_XVFB=1 \
+         QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=96
+  exec xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$0" "$PROGRAM" "$OUT"
+fi
+
+"$PROGRAM" >"$HOME/editor.log" 2>&1 &
+PID=$!
+WID=""
+for _ in $(seq 1 200); do
+  WID="$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$TITLE\"" 'index($0, t) {print $1; exit}')"
+  [ -n "$WID" ] && break
+  kill -0 "$PID" 2>/dev/null || { echo "editor-screenshot: the editor ended early" >&2; cat "$HOME/editor.log" >&2; exit 1; }
+  sleep 0.1
+done
+if [ -z "$WID" ]; then
+  echo "editor-screenshot: no window titled \"$TITLE\"" >&2
+  kill "$PID"; wait "$PID" || true
+  exit 1
+fi
+sleep 0.5   # let the first paint finish
+import -window "$WID" "$OUT"
+kill -TERM "$PID"
+wait "$PID"
+echo "editor-screenshot: $OUT"

@@ -1,0 +1,128 @@
+// The embedded fonts with their substitutes, and the orderly system shutdown.
+#include "applicationutility.h"
+#include "artworkresources.h"
+#include "datafolders.h"
+#include "editortesthelpers.h"
+#include "eventloggercontroller.h"
+#include "kivapplication.h"
+#include "nettesthelpers.h"
+#include "networkconnection.h"
+#include "registryrouter.h"
+#include "testregistry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHostAddress>
+#include <QTemporaryDir>
+#include <QTest>
+
+using editortest::FreeTcpPort;
+using editortest::cRecordingSeams;
+using editortest::cSeamsInstaller;
+
+class tst_ApplicationUtility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void allFontsLoadInOrder();
+    void familiesResolveToTheirSubstitutes_data();
+    void familiesResolveToTheirSubstitutes();
+    void missingFontIsReportedAndSkipped();
+    void shutDownSystem();
+};
+
+void tst_ApplicationUtility::initTestCase()
+{
+    cApplicationUtility::RemoveApplicationFonts();
+}
+
+void tst_ApplicationUtility::allFontsLoadInOrder()
+{
+    const QStringList paths = cApplicationUtility::GetFontResourcePaths();
+    QCOMPARE(paths.size(), 27);
+    QCOMPARE(paths.first(), QStringLiteral(":/arial.ttf"));
+    QCOMPARE(paths.last(), QStringLiteral(":/wqy-microhei-lite.ttc"));
+    // The font table has a file for every name, in the same order.
+    QStringList tableNames;
+    for (const sArtworkFontFile& file : ArtworkFontFiles())
+        tableNames << QStringLiteral(":/") + file.mResourceName;
+    QCOMPARE(tableNames, paths);
+
+    vxtest::cReportCapture capture;
+    QCOMPARE(cApplicationUtility::LoadFonts(), 27);
+    QVERIFY2(capture.Errors().isEmpty(), qPrintable(capture.Errors().join(QLatin1Char('\n'))));
+}
+
+void tst_ApplicationUtility::familiesResolveToTheirSubstitutes_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("substitute");
+    for (const sArtworkFontSubstitute& row : ArtworkFontSubstitutes())
+        QTest::newRow(qPrintable(row.mFamily)) << row.mFamily << row.mSubstitute;
+}
+
+void tst_ApplicationUtility::familiesResolveToTheirSubstitutes()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, substitute);
+    cApplicationUtility::LoadFonts();
+    const QFontInfo info(QFont(family, 10));
+    QCOMPARE(info.family(), substitute);
+}
+
+void tst_ApplicationUtility::missingFontIsReportedAndSkipped()
+{
+    vxtest::cReportCapture capture;
+    QVERIFY(!cApplicationUtility::LoadFont(QStringLiteral(":/missing-face.ttf")));
+    QCOMPARE(capture.CountErrors(QStringLiteral("Font could not be loaded. Path: \":/missing-face.ttf\"")), 1);
+    QVERIFY(cApplicationUtility::LoadFont(QStringLiteral(":/swissck.ttf")));
+}
+
+void tst_ApplicationUtility::shutDownSystem()
+{
+    cRecordingSeams seams;
+    seams.mMakeTorvBox = true;
+    cSeamsInstaller installer(&seams);
+    QFile::remove(GetShutdownSuccessfulFile());
+    QTemporaryDir logs;
+    cEventLoggerController* logger = cEventLoggerController::Create(logs.path());
+
+    cNetworkConnection::InstallRouterHook();
+    cNetworkConnection::SetTCPPort(0);
+    cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
+    cKivApplication::SetDiscoveryDestination(QHostAddress(QHostAddress::LocalHost), FreeTcpPort());
+    {
+        vxtest::cTestRuntime runtime(1);
+        cKivApplication* application = cKivApplication::Instance();
+        application->StartAndShow();
+        QVERIFY(cNetworkConnection::ExistingInstance()->GetLostCommsReceiver() != nullptr);
+
+        cApplicationUtility::ShutDownSystem();
+
+        QVERIFY(cKivApplication::ExistingInstance() == nullptr);
+        QVERIFY(cNetworkConnection::ExistingInstance() == nullptr);
+        QVERIFY(!AreActionTicksEnabled());
+        // The simulated surface dialog stays for the page that ends the program.
+        QCOMPARE(seams.CountCalls(QStringLiteral("DeleteEditorGUIDialog")), 0);
+        QCOMPARE(seams.CountCalls(QStringLiteral("DestroyTorvBox")), 1);
+    }
+    cNetworkConnection::SetNetworkConnectionAccessAllowed(false);
+
+    const QFileInfo marker(GetShutdownSuccessfulFile());
+    QVERIFY(marker.exists());
+    QCOMPARE(marker.size(), 0);
+    // The log is complete on disk, its last event the shutdown.
+    QFile log(logs.filePath(QStringLiteral("EventLog.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLatin1(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY2(lines.last().endsWith(QStringLiteral(" :: System Shutdown")), qPrintable(lines.last()));
+    delete logger;
+}
+
+VX_TEST_CLASS(tst_ApplicationUtility)
+#include "tst_applicationutility.moc"

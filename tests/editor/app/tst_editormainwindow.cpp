@@ -1,0 +1,198 @@
+// The main window on its own: the notice of a restart and how it follows the reconnection, the
+// extra event loop it ends, the stored position and the question before closing while connected.
+#include "connectionstates.h"
+#include "editormainwindow.h"
+#include "editornotificationwidget.h"
+#include "editorsettings.h"
+#include "editortesthelpers.h"
+#include "testregistry.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using editortest::ClearEditorSettings;
+using editortest::WhenModalShown;
+using editortest::cRecordingSeams;
+using editortest::cSeamsInstaller;
+
+class tst_EditorMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void constructionLayout();
+    void restartNoticeEndsTheExtraLoop_data();
+    void restartNoticeEndsTheExtraLoop();
+    void noticeFollowsTheReconnection_data();
+    void noticeFollowsTheReconnection();
+    void storedPosition_data();
+    void storedPosition();
+    void closeWhileConnectedAsks_data();
+    void closeWhileConnectedAsks();
+};
+
+void tst_EditorMainWindow::init()
+{
+    ClearEditorSettings();
+}
+
+void tst_EditorMainWindow::constructionLayout()
+{
+    cEditorMainWindow window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Dravo Editor Surface"));
+    QCOMPARE(window.size(), QSize(1008, 730));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.objectName(), QStringLiteral("cEditorMainWindow"));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window.windowIcon().isNull());
+    QCOMPARE(window.GetContentWidget()->geometry(), QRect(0, 0, 1008, 709));
+    QCOMPARE(window.GetNotificationWidget()->geometry(), QRect(0, 0, 1008, 709));
+    QVERIFY(window.GetNotificationWidget()->isHidden());
+    // The content widget lies under the notice.
+    const QObjectList siblings = window.GetContentWidget()->parentWidget()->children();
+    QVERIFY(siblings.indexOf(window.GetContentWidget()) < siblings.indexOf(window.GetNotificationWidget()));
+    QCOMPARE(window.GetPreferencesAction()->shortcut(), QKeySequence(QKeySequence::Preferences));
+    QCOMPARE(window.GetExitAction()->shortcut(), QKeySequence(QKeySequence::Close));
+}
+
+void tst_EditorMainWindow::restartNoticeEndsTheExtraLoop_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("1: no notice") << 1 << QString();
+    QTest::newRow("2") << 2 << QStringLiteral("Mixer configuration changed, reconnecting...");
+    QTest::newRow("3") << 3 << QStringLiteral("Mixer configuration changed, reconnecting...");
+    QTest::newRow("4") << 4 << QStringLiteral("Show recalled, reconnecting...");
+    QTest::newRow("5") << 5 << QStringLiteral("Show recalled, reconnecting...");
+}
+
+void tst_EditorMainWindow::restartNoticeEndsTheExtraLoop()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, notice);
+    cEditorMainWindow window;
+    window.show();
+    window.ShowRestartReason(reason);
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    limit.start(5000);
+    // The loop the program entry runs after a restart ends by itself.
+    QCOMPARE(QCoreApplication::exec(), 0);
+    cEditorNotificationWidget* widget = window.GetNotificationWidget();
+    QCOMPARE(widget->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QCOMPARE(widget->GetDisplayedText(), notice);
+        QVERIFY(!widget->GetOKButton()->isVisible());
+    }
+}
+
+void tst_EditorMainWindow::noticeFollowsTheReconnection_data()
+{
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("okVisible");
+    const int connecting = kConnectionConnectingToHostState;
+    QTest::newRow("reconnecting") << QList<int>({ connecting, 2, 3 }) << QStringLiteral("Show recalled, reconnecting...") << true << false;
+    QTest::newRow("reconnected") << QList<int>({ connecting, kConnectionConnectedState }) << QStringLiteral("Show recalled, reconnected") << true << true;
+    QTest::newRow("failed") << QList<int>({ connecting, kConnectionIdleState }) << QStringLiteral("Show recalled, failed to reconnect") << true << true;
+    QTest::newRow("a second attempt removes it") << QList<int>({ connecting, kConnectionIdleState, connecting })
+                                                 << QStringLiteral("Show recalled, failed to reconnect") << false << true;
+}
+
+void tst_EditorMainWindow::noticeFollowsTheReconnection()
+{
+    QFETCH(QList<int>, states);
+    QFETCH(QString, text);
+    QFETCH(bool, visible);
+    QFETCH(bool, okVisible);
+    cRecordingSeams seams;
+    cSeamsInstaller installer(&seams);
+    cEditorMainWindow window;
+    window.PrepareForRun();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Dravo-50 Editor Surface"));
+    window.show();
+    window.ShowRestartReason(4);
+    for (int state : states)
+        seams.EmitConnectionState(state);
+    cEditorNotificationWidget* widget = window.GetNotificationWidget();
+    QCOMPARE(widget->GetDisplayedText(), text);
+    QCOMPARE(widget->isVisible(), visible);
+    QCOMPARE(widget->GetOKButton()->isVisibleTo(widget), okVisible);
+    if (visible && okVisible) {
+        QTest::mouseClick(widget->GetOKButton(), Qt::LeftButton);
+        QVERIFY(!widget->isVisible());
+    }
+    // Drain the queued end of the restart loop.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+void tst_EditorMainWindow::storedPosition_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<bool>("moved");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("on the screen") << screen.topLeft() + QPoint(10, 20) << true;
+    QTest::newRow("off every screen") << QPoint(screen.right() + 5000, screen.bottom() + 5000) << false;
+}
+
+void tst_EditorMainWindow::storedPosition()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(bool, moved);
+    SetSurfaceWindowPosition(stored);
+    cEditorMainWindow window;
+    QCOMPARE(window.pos() == stored, moved);
+}
+
+void tst_EditorMainWindow::closeWhileConnectedAsks_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("idle: no question") << false << false << true;
+    QTest::newRow("connected, No") << true << false << false;
+    QTest::newRow("connected, Yes") << true << true << true;
+}
+
+void tst_EditorMainWindow::closeWhileConnectedAsks()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, closed);
+    cRecordingSeams seams;
+    seams.mConnectionIdle = !connected;
+    cSeamsInstaller installer(&seams);
+    cEditorMainWindow window;
+    window.show();
+    window.move(30, 40);
+    QStringList failures;
+    bool asked = false;
+    if (connected) {
+        WhenModalShown(QStringLiteral("Warning"), [&](QDialog* box) {
+            asked = true;
+            auto* message = qobject_cast<QMessageBox*>(box);
+            QVERIFY(message);
+            QCOMPARE(message->text(), QStringLiteral("Editor is currently connected, are you sure you want to exit the application?"));
+            QCOMPARE(message->defaultButton(), message->button(QMessageBox::No));
+            QTest::mouseClick(message->button(answerYes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+        }, &failures);
+    }
+    QCOMPARE(window.close(), closed);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    QCOMPARE(asked, connected);
+    QCOMPARE(window.isVisible(), !closed);
+    QCOMPARE(HasSurfaceWindowPosition(), closed);
+    if (closed)
+        QCOMPARE(GetSurfaceWindowPosition(), window.pos());
+}
+
+VX_TEST_CLASS(tst_EditorMainWindow)
+#include "tst_editormainwindow.moc"

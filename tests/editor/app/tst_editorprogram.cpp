@@ -1,0 +1,431 @@
+// The program entry's start-up and restart loop, run in-process: the hardware set-up dialog at
+// start, the main window of a run, restarts asked for by the preferences and by a restart record,
+// the teardown order and what the event log says.
+#include "editormainwindow.h"
+#include "editornotificationwidget.h"
+#include "editorprogram.h"
+#include "editorsettings.h"
+#include "editortesthelpers.h"
+#include "kivapplication.h"
+#include "multiunitfinder.h"
+#include "preferencesdialog.h"
+#include "restartrecord.h"
+#include "testregistry.h"
+#include "unitfinder.h"
+#include "vxnettcpserver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTcpSocket>
+#include <unistd.h>
+
+using editortest::EditorSettings;
+using editortest::ClearEditorSettings;
+using editortest::StoredSettingKeys;
+using editortest::ReadEventLog;
+using editortest::ClearEventLog;
+using editortest::FreeTcpPort;
+using editortest::WhenModalShown;
+using editortest::Later;
+using editortest::cRecordingSeams;
+using editortest::cSeamsInstaller;
+
+class tst_EditorProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void setUpDialogCancelledEndsWithoutStoring();
+    void setUpDialogDoNotAskAgainSkipsItNextTime();
+    void mainWindowOfARun();
+    void preferencesRestartInTheSameProcess_data();
+    void preferencesRestartInTheSameProcess();
+    void restartForUnitMixerConfigurationReconnectsAsSlave();
+    void restartTasksRecallFirstThenReconnect_data();
+    void restartTasksRecallFirstThenReconnect();
+    void threeRestartCyclesTearDownInOrder();
+
+private:
+    // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
+    int RunProgram(const std::function<void(cEditorProgram&, int run)>& onRun);
+
+    cRecordingSeams* mSeams = nullptr;
+    cSeamsInstaller* mInstaller = nullptr;
+    QStringList mFailures;
+};
+
+void tst_EditorProgram::init()
+{
+    ClearEditorSettings();
+    ClearEventLog();
+    GetRestartRecord().Reset();
+    mFailures.clear();
+    mSeams = new cRecordingSeams;
+    mInstaller = new cSeamsInstaller(mSeams);
+    // Nothing goes off the machine: the TCP server and the finders stay on loopback ports.
+    qputenv("VX_TCP_PORT", QByteArray::number(FreeTcpPort()));
+    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
+    qputenv("VX_DISCOVERY_PORT", QByteArray::number(FreeTcpPort()));
+}
+
+void tst_EditorProgram::cleanup()
+{
+    delete mInstaller;
+    delete mSeams;
+    mInstaller = nullptr;
+    mSeams = nullptr;
+    GetRestartRecord().Reset();
+}
+
+int tst_EditorProgram::RunProgram(const std::function<void(cEditorProgram&, int run)>& onRun)
+{
+    cEditorProgram program;
+    connect(&program, &cEditorProgram::RunStarted, &program, [&](int run) { onRun(program, run); });
+    return program.Run();
+}
+
+void tst_EditorProgram::setUpDialogCancelledEndsWithoutStoring()
+{
+    bool dialogSeen = false;
+    WhenModalShown(QStringLiteral("Dravo Editor Setup"), [&](QDialog* dialog) {
+        dialogSeen = true;
+        // Both console models offered, the 50-strip one preselected with empty settings.
+        auto* fifty = dialog->findChild<QRadioButton*>(QStringLiteral("mDravo50RadioButton"));
+        QVERIFY(fifty && fifty->isChecked());
+        dialog->reject();
+    }, &mFailures);
+
+    bool runStarted = false;
+    const int result = RunProgram([&](cEditorProgram&, int) {
+        runStarted = true;
+        QCoreApplication::exit(0);
+    });
+
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QVERIFY(dialogSeen);
+    QCOMPARE(result, 0);
+    QVERIFY(!runStarted);
+    QVERIFY2(StoredSettingKeys().isEmpty(), qPrintable(StoredSettingKeys().join(QLatin1Char(' '))));
+}
+
+void tst_EditorProgram::setUpDialogDoNotAskAgainSkipsItNextTime()
+{
+    WhenModalShown(QStringLiteral("Dravo Editor Setup"), [&](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("mDoNotAskAgainCheckBox"))->setChecked(true);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("mOKButton")), Qt::LeftButton);
+    }, &mFailures);
+    int runs = 0;
+    QCOMPARE(RunProgram([&](cEditorProgram& program, int) {
+                 ++runs;
+                 Later(0, [&program] { program.GetMainWindow()->close(); });
+             }),
+             0);
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(runs, 1);
+    QCOMPARE(EditorSettings()->value(QStringLiteral("Setup/AskConsoleIDOnStart")).toBool(), false);
+    QCOMPARE(EditorSettings()->value(QStringLiteral("Setup/ConsoleID")).toInt(), 2);
+
+    // The next start goes straight to the main window.
+    bool modalSeen = false;
+    runs = 0;
+    QCOMPARE(RunProgram([&](cEditorProgram& program, int) {
+                 ++runs;
+                 modalSeen = QApplication::activeModalWidget() != nullptr;
+                 Later(0, [&program] { program.GetMainWindow()->close(); });
+             }),
+             0);
+    QCOMPARE(runs, 1);
+    QVERIFY(!modalSeen);
+}
+
+void tst_EditorProgram::mainWindowOfARun()
+{
+    SetAskConsoleIDOnStart(false);
+    const quint16 tcpPort = static_cast<quint16>(qEnvironmentVariableIntValue("VX_TCP_PORT"));
+
+    QString title;
+    QSize size;
+    QStringList fileMenu;
+    QStringList helpMenu;
+    QString fileMenuTitle;
+    QString helpMenuTitle;
+    int finders = 0;
+    QStringList findTexts;
+    bool connected = false;
+    QImage shot;
+    const int result = RunProgram([&](cEditorProgram& program, int) {
+        cEditorMainWindow* window = program.GetMainWindow();
+        // Checked once the run is up: the window is shown by the queued StartAndShow.
+        Later(50, [&, window] {
+            title = window->windowTitle();
+            size = window->size();
+            const QList<QAction*> menus = window->menuBar()->actions();
+            if (menus.size() == 2) {
+                fileMenuTitle = menus[0]->text();
+                helpMenuTitle = menus[1]->text();
+                for (QAction* action : menus[0]->menu()->actions())
+                    fileMenu << (action->isSeparator() ? QStringLiteral("-") : action->text());
+                for (QAction* action : menus[1]->menu()->actions())
+                    helpMenu << action->text();
+            }
+            cKivApplication* application = cKivApplication::ExistingInstance();
+            if (application && application->GetMultiUnitFinder()) {
+                for (const auto* finder : application->GetMultiUnitFinder()->GetUnitFinders())
+                    findTexts << finder->GetFindText();
+                finders = application->GetMultiUnitFinder()->GetUnitFinders().size();
+            }
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress(QHostAddress::LocalHost), tcpPort);
+            connected = socket.waitForConnected(5000);
+            socket.abort();
+            shot = window->grab().toImage();
+            // A picture of the window, kept beside the test's settings for a look by eye.
+            const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+            QDir().mkpath(folder);
+            shot.save(folder + QStringLiteral("/editor-main-window.png"));
+            window->close();
+        });
+    });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(title, QStringLiteral("Dravo-50 Editor Surface"));
+    QCOMPARE(size, QSize(1008, 730));
+    QCOMPARE(fileMenuTitle, QStringLiteral("&File"));
+    QCOMPARE(helpMenuTitle, QStringLiteral("&Help"));
+    QCOMPARE(fileMenu, QStringList({ QStringLiteral("&Preferences"), QStringLiteral("&USB Drive"), QStringLiteral("-"),
+                                     QStringLiteral("E&xit") }));
+    QCOMPARE(helpMenu, QStringList({ QStringLiteral("&About"), QStringLiteral("&Manual") }));
+    QCOMPARE(finders, 3);
+    QCOMPARE(findTexts, QStringList({ QStringLiteral("Ostrane Stagebox Find"), QStringLiteral("Dravo Find"),
+                                      QStringLiteral("WinTorv37 Find") }));
+    QVERIFY2(connected, "the TCP server of the run does not accept object connections");
+    // The window paints its dark gradient: lighter at the top than at the bottom.
+    QVERIFY(!shot.isNull());
+    const QColor top = shot.pixelColor(shot.width() / 2, 40);
+    const QColor bottom = shot.pixelColor(shot.width() / 2, shot.height() - 3);
+    QVERIFY2(top.red() > bottom.red() + 20, qPrintable(QStringLiteral("%1 / %2").arg(top.name(), bottom.name())));
+
+    // The event log: the start of the application, then the start of the system.
+    const QStringList events = ReadEventLog();
+    const int started = events.indexOf(QStringLiteral("Editor Started - V1.0 - Rev. 1"));
+    QVERIFY2(started >= 0, qPrintable(events.join(QLatin1Char('\n'))));
+    QCOMPARE(events.indexOf(QStringLiteral("System Started")), started + 1);
+    // The position of the window is kept for the next start.
+    QVERIFY(EditorSettings()->contains(QStringLiteral("Interface/SurfaceWindowPosition")));
+}
+
+void tst_EditorProgram::preferencesRestartInTheSameProcess_data()
+{
+    QTest::addColumn<bool>("answerYes");
+    QTest::newRow("Yes restarts") << true;
+    QTest::newRow("No keeps the run") << false;
+}
+
+void tst_EditorProgram::preferencesRestartInTheSameProcess()
+{
+    QFETCH(bool, answerYes);
+    SetAskConsoleIDOnStart(false);
+    const qint64 pid = ::getpid();
+
+    QStringList titles;
+    bool preferencesAccepted = false;
+    const int result = RunProgram([&](cEditorProgram& program, int run) {
+        cEditorMainWindow* window = program.GetMainWindow();
+        Later(20, [&, window, run] {
+            titles << window->windowTitle();
+            if (run > 1 || (!answerYes && titles.size() > 1)) {
+                window->close();
+                return;
+            }
+            WhenModalShown(QStringLiteral("Preferences"), [&](QDialog* preferences) {
+                preferences->findChild<QRadioButton*>(QStringLiteral("mDravo140RadioButton"))->setChecked(true);
+                WhenModalShown(QStringLiteral("Restart Application"), [&](QDialog* restart) {
+                    auto* box = restart->findChild<QDialogButtonBox*>(QStringLiteral("mButtonBox"));
+                    QTest::mouseClick(box->button(answerYes ? QDialogButtonBox::Yes : QDialogButtonBox::No), Qt::LeftButton);
+                }, &mFailures);
+                QTest::mouseClick(preferences->findChild<QPushButton*>(QStringLiteral("mApplyButton")), Qt::LeftButton);
+            }, &mFailures);
+            window->GetPreferencesAction()->trigger();
+            preferencesAccepted = window->GetPreferencesDialog()->result() == QDialog::Accepted;
+            if (!answerYes) {
+                titles << window->windowTitle();
+                window->close();
+            }
+        });
+    });
+
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    QCOMPARE(::getpid(), pid);
+    QVERIFY(preferencesAccepted);
+    const QStringList events = ReadEventLog();
+    if (answerYes) {
+        QCOMPARE(titles, QStringList({ QStringLiteral("Dravo-50 Editor Surface"), QStringLiteral("Dravo-140 Editor Surface") }));
+        QCOMPARE(GetConsoleID(), 3);
+        QCOMPARE(events.count(QStringLiteral("System Started")), 2);
+    } else {
+        QCOMPARE(titles, QStringList({ QStringLiteral("Dravo-50 Editor Surface"), QStringLiteral("Dravo-50 Editor Surface") }));
+        QCOMPARE(GetConsoleID(), 2);
+        QCOMPARE(events.count(QStringLiteral("System Started")), 1);
+    }
+}
+
+void tst_EditorProgram::restartForUnitMixerConfigurationReconnectsAsSlave()
+{
+    SetAskConsoleIDOnStart(false);
+    QString notice;
+    bool noticeVisible = false;
+    bool okVisible = true;
+    QString afterAttempts;
+    const int result = RunProgram([&](cEditorProgram& program, int run) {
+        cEditorMainWindow* window = program.GetMainWindow();
+        if (run == 1) {
+            // As the connection manager does when the unit's mixer configuration changes.
+            Later(20, [] {
+                cRestartRecord& record = GetRestartRecord();
+                record.Reset();
+                record.SetReconnect("Stage Left", "10.1.2.3", false);
+                record.SetRestartReason(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED);
+                QCoreApplication::exit(0);
+            });
+            return;
+        }
+        cEditorNotificationWidget* widget = window->GetNotificationWidget();
+        notice = widget->GetDisplayedText();
+        noticeVisible = widget->isVisibleTo(window);
+        okVisible = widget->GetOKButton()->isVisibleTo(window);
+        // The reconnection runs once the start-up enquiries are complete; then the first attempt
+        // leaves the notice up, the end of it shows the outcome.
+        Later(100, [&, window, widget] {
+            mSeams->EmitConnectionState(1);
+            mSeams->EmitConnectionState(14);
+            afterAttempts = widget->GetDisplayedText() + (widget->isVisibleTo(window) ? QStringLiteral(" [shown]") : QString());
+            window->close();
+        });
+    });
+
+    QCOMPARE(result, 0);
+    QCOMPARE(notice, QStringLiteral("Mixer configuration changed, reconnecting..."));
+    QVERIFY(noticeVisible);
+    QVERIFY(!okVisible);
+    QCOMPARE(afterAttempts, QStringLiteral("Mixer configuration changed, reconnected [shown]"));
+    QCOMPARE(mSeams->CountCalls(QStringLiteral("ReconnectAfterRestart")), 1);
+    QVERIFY(mSeams->Calls().contains(QStringLiteral("ReconnectAfterRestart Stage Left 10.1.2.3 slave")));
+    QCOMPARE(mSeams->CountCalls(QStringLiteral("RecallPatchZero")), 0);
+}
+
+void tst_EditorProgram::restartTasksRecallFirstThenReconnect_data()
+{
+    QTest::addColumn<bool>("patchZero");
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<bool>("recallSucceeds");
+    QTest::addColumn<QStringList>("expected");
+    const QString reconnect = QStringLiteral("ReconnectAfterRestart Unit 10.0.0.9 master");
+    QTest::newRow("patch zero, then reconnect") << true << false << true
+                                                << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
+    QTest::newRow("patch zero wins over the show") << true << true << true
+                                                   << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
+    QTest::newRow("show, then reconnect") << false << true << true
+                                          << QStringList({ QStringLiteral("RecallShow Gig"), reconnect });
+    QTest::newRow("no patch memory: reconnect all the same") << true << false << false
+                                                              << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
+}
+
+void tst_EditorProgram::restartTasksRecallFirstThenReconnect()
+{
+    QFETCH(bool, patchZero);
+    QFETCH(bool, show);
+    QFETCH(bool, recallSucceeds);
+    QFETCH(QStringList, expected);
+    SetAskConsoleIDOnStart(false);
+    mSeams->mRecallSucceeds = recallSucceeds;
+
+    const int result = RunProgram([&](cEditorProgram& program, int run) {
+        if (run == 1) {
+            Later(20, [&] {
+                cRestartRecord& record = GetRestartRecord();
+                record.Reset();
+                record.SetReconnect("Unit", "10.0.0.9", true);
+                record.SetRecallPatchZero(patchZero);
+                if (show)
+                    record.SetShowRecall(sRestartShow { QFileInfo(QStringLiteral("/shows/Gig.tar.bz2")), 1 });
+                record.SetRestartReason(show && !patchZero ? RESTART_REASON_LOCAL_SHOW_RECALLED
+                                                           : RESTART_REASON_LOCAL_MIXER_CONFIGURATION_CHANGED);
+                QCoreApplication::exit(0);
+            });
+            return;
+        }
+        mSeams->ClearCalls();
+        Later(200, [&program] { program.GetMainWindow()->close(); });
+    });
+
+    QCOMPARE(result, 0);
+    QStringList tasks;
+    for (const QString& call : mSeams->Calls())
+        if (call.startsWith(QStringLiteral("Recall")) || call.startsWith(QStringLiteral("Reconnect")))
+            tasks << call;
+    QCOMPARE(tasks, expected);
+}
+
+void tst_EditorProgram::threeRestartCyclesTearDownInOrder()
+{
+    SetAskConsoleIDOnStart(false);
+    mSeams->mMakeTorvBox = true;
+    mSeams->mMakeSurface = true;
+    int runs = 0;
+    const int result = RunProgram([&](cEditorProgram& program, int run) {
+        runs = run;
+        Later(run <= 3 ? 30 : 200, [&program, run] {
+            if (run <= 3) {
+                cRestartRecord& record = GetRestartRecord();
+                record.Reset();
+                record.SetRestartReason(RESTART_REASON_CONSOLE_MODEL_CHANGED);
+                QCoreApplication::exit(0);
+            } else {
+                program.GetMainWindow()->close();
+            }
+        });
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(runs, 4);
+    QCOMPARE(ReadEventLog().count(QStringLiteral("System Started")), 4);
+    QVERIFY(mSeams->TorvBoxTicks() > 0);
+
+    // Each teardown: the pool is gone before the connection manager, the application after it
+    // (simulated surface, UI managers, then the models in their order), the router last.
+    const QStringList teardown = {
+        QStringLiteral("DestroyRemoteConnectionManager pool=no router=yes"),
+        QStringLiteral("DeleteEditorGUIDialog"),
+        QStringLiteral("DestroyUIManagers"),
+        QStringLiteral("DestroySurface"),
+        QStringLiteral("DestroyMeteringRepeater"),
+        QStringLiteral("DestroyTorvBox"),
+        QStringLiteral("DestroySimSurfaceImages"),
+    };
+    QStringList seen;
+    for (const QString& call : mSeams->Calls())
+        if (teardown.contains(call))
+            seen << call;
+    QStringList expected;
+    for (int i = 0; i < 4; ++i)
+        expected << teardown;
+    QCOMPARE(seen, expected);
+    // Every run builds the engine box with the editor's option.
+    QCOMPARE(mSeams->Calls().count(QStringLiteral("CreateTorvBox 1")), 4);
+}
+
+VX_TEST_CLASS(tst_EditorProgram)
+#include "tst_editorprogram.moc"
