@@ -1,0 +1,17 @@
+// Ties the remote-audio device statuses: parameters 0x1000 to 0x1003 of the unit's "Quorl Device
+// Status Repeater" (one 20-byte status per device) to the editor's repeater of the same name,
+// both ways, with the present values. The unit's repeater is the source in both modes: the
+// devices are the unit's, so connecting as master never overwrites their statuses.
+#pragma once
+
+#include "remoteparameterlink.h"
+
+class cQuorlDeviceRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    static constexpr char kObjectName[] = "Quorl Device Status Repeater";
+    static constexpr UWORD kFirstMethod = PARAMETER_BASE + 0;
+    static constexpr UWORD kLastMethod = PARAMETER_BASE + 3;
+
+    void LinkParameters(bool unlink) override;
+};

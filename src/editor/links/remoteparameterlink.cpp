@@ -1,0 +1,125 @@
+#include "remoteparameterlink.h"
+
+#include "errorreport.h"
+#include "registryrouter.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+cRemoteParameterLink::tCommandObserver& RemoteParameterLinkObserver()
+{
+    static cRemoteParameterLink::tCommandObserver observer;
+    return observer;
+}
+
+// Copies a path into a 128-character field of a command by the length rule of the links.
+void RemoteParameterLinkCopyPath(char* field, const std::string& path, bool source)
+{
+    std::size_t length = path.size();
+    if (length > cRemoteParameterLink::kReportedPathLength) {
+        if (source)
+            VX_REPORT_ERROR("Source Path name truncated due to a possible buffer overflow");
+        else
+            VX_REPORT_ERROR("Destination Path name truncated due to a possible buffer overflow");
+        if (length > cRemoteParameterLink::kMaxPathLength)
+            length = cRemoteParameterLink::kMaxPathLength;
+    }
+    std::memcpy(field, path.data(), length);
+    field[length] = '\0';
+}
+
+} // namespace
+
+void cRemoteParameterLink::SetCommandObserver(tCommandObserver observer)
+{
+    RemoteParameterLinkObserver() = std::move(observer);
+}
+
+cRemoteParameterLink::cRemoteParameterLink()
+    : mSystemBuilder(GetSystemBuilder())
+{
+}
+
+cRemoteParameterLink::~cRemoteParameterLink() = default;
+
+void cRemoteParameterLink::CreateLinks(const std::string& pathPrefix, bool master)
+{
+    mPathPrefix = pathPrefix;
+    mMaster = master;
+    LinkParameters(false);
+    LinkConfigurationParameters();
+}
+
+void cRemoteParameterLink::ConnectionClosed()
+{
+}
+
+void cRemoteParameterLink::LinkConfigurationParameters()
+{
+}
+
+void cRemoteParameterLink::UnlinkConfigurationParameters()
+{
+}
+
+void cRemoteParameterLink::SetLinkPaths(const char* objectName, sParameterLinkingCommand& command)
+{
+    const char* name = objectName ? objectName : "";
+    std::string source = mPathPrefix + name;
+    std::string destination = name;
+    StringToParamLinkingCommand(source, destination, command);
+}
+
+void cRemoteParameterLink::SetNumberedLinkPaths(const char* format, sParameterLinkingCommand& command, UBYTE index)
+{
+    char name[sParameterLinkingCommand::kPathSize];
+    // The formats are the kinds' own constants; the number counts from 1.
+    std::snprintf(name, sizeof name, format ? format : "", index + 1);
+    SetLinkPaths(name, command);
+}
+
+void cRemoteParameterLink::StringToParamLinkingCommand(std::string& source, std::string& destination,
+                                                       sParameterLinkingCommand& command)
+{
+    if (mMaster)
+        std::swap(source, destination);
+    RemoteParameterLinkCopyPath(command.mSourcePath, source, true);
+    RemoteParameterLinkCopyPath(command.mDestinationPath, destination, false);
+}
+
+void cRemoteParameterLink::SetUnitSourceLinkPaths(const char* objectName, sParameterLinkingCommand& command)
+{
+    const char* name = objectName ? objectName : "";
+    RemoteParameterLinkCopyPath(command.mSourcePath, mPathPrefix + name, true);
+    RemoteParameterLinkCopyPath(command.mDestinationPath, name, false);
+}
+
+void cRemoteParameterLink::QueueMethod(sParameterLinkingCommand& command, UWORD method, bool bothDirections)
+{
+    command.mSourceMethod = method;
+    command.mDestinationMethod = method;
+    QueueCommand(command, bothDirections);
+}
+
+void cRemoteParameterLink::QueueMethodRange(sParameterLinkingCommand& command, UWORD first, UWORD last,
+                                            bool bothDirections)
+{
+    for (ULONG method = first; method <= last; ++method)
+        QueueMethod(command, static_cast<UWORD>(method), bothDirections);
+}
+
+void cRemoteParameterLink::QueueCommand(const sParameterLinkingCommand& command, bool bothDirections)
+{
+    sParameterLinkingCommand queued = command;
+    queued.mBothDirections = bothDirections ? 1 : 0;
+    if (const tCommandObserver& observer = RemoteParameterLinkObserver())
+        observer(queued);
+    if (!mSystemBuilder) {
+        VX_REPORT_ERROR("No system builder for link %s -> %s", queued.mSourcePath, queued.mDestinationPath);
+        return;
+    }
+    mSystemBuilder->AddLinkCommandToList(queued, bothDirections);
+}

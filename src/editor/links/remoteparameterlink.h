@@ -1,0 +1,83 @@
+// The base of every parameter-link kind. While the editor is connected to a unit, each piece of
+// the local model that the unit also has is tied to the unit's object of the same name by linking
+// commands of the system builder. A kind knows one area of the model: which objects, which
+// parameters (methods), with which flags. This base knows the rest: the unit's path prefix (its
+// host address and "/"), the direction by the master flag, path lengths and queueing.
+//
+// Direction. As slave (master false) the unit's object is the source of a command and the
+// editor's the destination, so the unit's present values reach the editor at link time; as master
+// the two paths are exchanged. Commands filled with SetUnitSourceLinkPaths keep the unit as source
+// in both modes.
+//
+// Paths. A path of more than 126 characters is reported ("Source Path name truncated due to a
+// possible buffer overflow" or the destination's) and cut to its first 127 characters; the command
+// is still queued. (A path of exactly 127 characters is reported and kept whole.)
+//
+// Threads: the GUI thread only (the connection manager's steps). Queueing takes the system
+// builder's list lock; the builder works through the commands on the message pump.
+#pragma once
+
+#include "systembuilder.h"
+#include "vxtypes.h"
+
+#include <functional>
+#include <string>
+
+class cRemoteParameterLink
+{
+public:
+    // Paths of more than this many characters are reported.
+    static constexpr std::size_t kReportedPathLength = 126;
+    // The longest path a command holds.
+    static constexpr std::size_t kMaxPathLength = sParameterLinkingCommand::kPathSize - 1;
+
+    // Called with every command a kind queues (mBothDirections as queued), just before it goes to
+    // the system builder; tests and diagnostics watch the commands through it. Empty: none.
+    using tCommandObserver = std::function<void(const sParameterLinkingCommand& command)>;
+    static void SetCommandObserver(tCommandObserver observer);
+
+    // Takes the system builder of the current run; every command goes to it.
+    cRemoteParameterLink();
+    virtual ~cRemoteParameterLink();
+    cRemoteParameterLink(const cRemoteParameterLink&) = delete;
+    cRemoteParameterLink& operator=(const cRemoteParameterLink&) = delete;
+
+    // Stores the prefix and the flag, then LinkParameters(false) and LinkConfigurationParameters.
+    virtual void CreateLinks(const std::string& pathPrefix, bool master);
+    // The connection to the unit closed. Nothing here: the subscriptions of a closed connection
+    // vanish with it.
+    virtual void ConnectionClosed();
+    // Queues the kind's fixed commands with mUnlink set to `unlink`.
+    virtual void LinkParameters(bool unlink) = 0;
+    // Kinds whose links depend on the mixer configuration queue them here; nothing by default.
+    virtual void LinkConfigurationParameters();
+    // The same commands as LinkConfigurationParameters with mUnlink set; nothing by default.
+    virtual void UnlinkConfigurationParameters();
+
+    const std::string& GetPathPrefix() const { return mPathPrefix; }
+    bool IsMaster() const { return mMaster; }
+    cSystemBuilder* GetLinkSystemBuilder() const { return mSystemBuilder; }
+
+protected:
+    // Source: prefix + object name, destination: object name (exchanged when master).
+    void SetLinkPaths(const char* objectName, sParameterLinkingCommand& command);
+    // The object name from the printf format and index + 1 (names count from 1), then SetLinkPaths.
+    void SetNumberedLinkPaths(const char* format, sParameterLinkingCommand& command, UBYTE index);
+    // Exchanges the two paths when master, then copies each into the command by the length rule.
+    void StringToParamLinkingCommand(std::string& source, std::string& destination,
+                                     sParameterLinkingCommand& command);
+    // A command filled by hand: the unit's object is the source whatever the master flag. Paths
+    // follow the same length rule.
+    void SetUnitSourceLinkPaths(const char* objectName, sParameterLinkingCommand& command);
+
+    // Sets both methods of the command to `method` and queues it.
+    void QueueMethod(sParameterLinkingCommand& command, UWORD method, bool bothDirections = true);
+    // QueueMethod for every method from `first` to `last`, in order.
+    void QueueMethodRange(sParameterLinkingCommand& command, UWORD first, UWORD last, bool bothDirections = true);
+    // Hands the command to the system builder (reported when there is none).
+    void QueueCommand(const sParameterLinkingCommand& command, bool bothDirections);
+
+    std::string mPathPrefix;
+    bool mMaster = false;
+    cSystemBuilder* mSystemBuilder;
+};

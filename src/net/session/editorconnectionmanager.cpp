@@ -1,0 +1,125 @@
+#include "editorconnectionmanager.h"
+
+#include "convert.h"
+#include "errorreport.h"
+#include "networkconnection.h"
+#include "registryrouter.h"
+#include "systembuilder.h"
+
+#include <QMetaType>
+#include <algorithm>
+
+cEditorConnectionManager::cEditorConnectionManager()
+    : QObject(nullptr)
+    , cNetObject(kObjectName, kNumberOfParameters, false, false)
+    , mClosedMessage(1)
+{
+    mPendingRequests.reserve(kReservedEntries);
+    mEditorConnectionIds.reserve(kReservedEntries);
+
+    qRegisterMetaType<UWORD>("UWORD");
+    if (cNetworkConnection* pool = cNetworkConnection::Instance()) {
+        // The pool emits on its own thread: the relay is direct, the handling queued to this
+        // object's thread.
+        connect(pool, &cNetworkConnection::ConnectionDisconnected, this,
+                &cEditorConnectionManager::DisconnectedConnectionIdSignal, Qt::DirectConnection);
+    }
+    connect(this, &cEditorConnectionManager::DisconnectedConnectionIdSignal, this,
+            &cEditorConnectionManager::DisconnectedConnectionId, Qt::QueuedConnection);
+
+    AddParameterLinkingCommand(kChannelMapperName, kChannelMapperMethod, mObjectName, M_EDITOR_CONNECTION_CLOSED,
+                               true, 0, 0);
+}
+
+cEditorConnectionManager::~cEditorConnectionManager()
+{
+    Unregister();
+}
+
+void cEditorConnectionManager::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_REQUEST_CONNECTION:
+        RequestConnection(message);
+        break;
+    case M_REGISTER_EDITOR_CONNECTION:
+        RegisterEditorConnection(message);
+        break;
+    case M_HOLD_REQUESTS:
+        HoldRequestsMessage(message);
+        break;
+    case M_EDITOR_CONNECTION_CLOSED:
+        // Informed by this object only; what comes back over the link is ignored.
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cEditorConnectionManager::RequestConnection(const cVXNetMessage& message)
+{
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("Editor connection request without a name dropped, ConnId: %u", message.GetConnectionId());
+        return;
+    }
+    sEditorConnectionRequest request;
+    // The name ends at its zero byte or, without one, at the payload end.
+    const auto* name = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
+    request.mEditorName.assign(name, message.StringLength(0));
+    if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())
+        request.mHostName = pool->GetHostNameOfConnection(message.GetConnectionId());
+    request.mConnectionId = message.GetConnectionId();
+    request.mHandle = message.GetSource();
+    mPendingRequests.push_back(std::move(request));
+    AnswerRequests();
+}
+
+void cEditorConnectionManager::RegisterEditorConnection(const cVXNetMessage& message)
+{
+    // The request carries no payload; whatever it does carry is not read.
+    const UWORD connectionId = message.GetConnectionId();
+    if (std::find(mEditorConnectionIds.begin(), mEditorConnectionIds.end(), connectionId)
+        == mEditorConnectionIds.end())
+        mEditorConnectionIds.push_back(connectionId);
+}
+
+void cEditorConnectionManager::HoldRequestsMessage(const cVXNetMessage& message)
+{
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("Editor connection hold flag without a value dropped, ConnId: %u", message.GetConnectionId());
+        return;
+    }
+    mHoldRequests = UBYTEToBool(message.GetUBYTE(0));
+    if (!mHoldRequests)
+        AnswerRequests();
+    InformListMembers(message);
+}
+
+void cEditorConnectionManager::AnswerRequests()
+{
+    if (mHoldRequests)
+        return;
+    for (auto it = mPendingRequests.rbegin(); it != mPendingRequests.rend(); ++it) {
+        cVXNetMessage& reply = PrepareReply(it->mConnectionId, it->mHandle, M_REPLY_OK, 0);
+        SendNetMessage(reply);
+    }
+    mPendingRequests.clear();
+}
+
+void cEditorConnectionManager::DisconnectedConnectionId(UWORD connectionId)
+{
+    cRegistryLocker locker;
+    auto it = std::find(mEditorConnectionIds.begin(), mEditorConnectionIds.end(), connectionId);
+    if (it == mEditorConnectionIds.end())
+        return;
+    mEditorConnectionIds.erase(it);
+
+    mClosedMessage.SetConnectionId(kLocalConnection);
+    mClosedMessage.SetDestination(GetHandle());
+    mClosedMessage.SetSource(GetHandle());
+    mClosedMessage.SetMethod(M_EDITOR_CONNECTION_CLOSED);
+    mClosedMessage.SetLength(1);
+    mClosedMessage.SetUBYTE(0, 0);
+    InformListMembers(mClosedMessage);
+}

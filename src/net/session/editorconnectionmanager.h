@@ -1,0 +1,79 @@
+// The unit side of editor connections, network object "Editor Connection Manager". An editor
+// that has connected registers its connection here (method 0x101) and asks to be accepted
+// (method 0x100 with its name). The manager keeps the requests and answers all of them with
+// M_REPLY_OK whenever editor connections are not held back (parameter 0); it never refuses one.
+// When a registered editor connection closes, parameter 1 informs its subscribers with the byte 0;
+// it is linked both ways with parameter 76 of the unit's "Channel Mapper".
+//
+// | method | payload                          | meaning                                       |
+// | 0x100  | the editor's name, a zero byte   | accept this editor (answered M_REPLY_OK)      |
+// | 0x101  | none                             | the sending connection is an editor's         |
+// | 0x1000 | 1 byte                           | hold flag: while 1 requests wait              |
+// | 0x1001 | 1 byte                           | editor connection closed (informed, never set)|
+//
+// Threads: messages arrive on the message pump under the registry lock. The connection pool
+// announces closed connections on its own thread; the announcement reaches DisconnectedConnectionId
+// queued, on the thread that made the manager, which takes the registry lock around the lists.
+#pragma once
+
+#include "editorconnectionrequest.h"
+#include "netobject.h"
+#include "vxtypes.h"
+
+#include <QObject>
+#include <vector>
+
+class cEditorConnectionManager : public QObject, public cNetObject
+{
+    Q_OBJECT
+public:
+    static constexpr char kObjectName[] = "Editor Connection Manager";
+    static constexpr UWORD kNumberOfParameters = 2;
+    static constexpr int kReservedEntries = 20;
+
+    static constexpr UWORD M_REQUEST_CONNECTION = 0x100;
+    static constexpr UWORD M_REGISTER_EDITOR_CONNECTION = 0x101;
+    static constexpr UWORD M_HOLD_REQUESTS = PARAMETER_BASE + 0;
+    static constexpr UWORD M_EDITOR_CONNECTION_CLOSED = PARAMETER_BASE + 1;
+
+    // The channel mapper's parameter that follows parameter 1.
+    static constexpr char kChannelMapperName[] = "Channel Mapper";
+    static constexpr UWORD kChannelMapperMethod = PARAMETER_BASE + 76;
+
+    // Registers the object, follows the connection pool's closed connections and queues the link
+    // with the channel mapper (both ways, no present value).
+    cEditorConnectionManager();
+    ~cEditorConnectionManager() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+
+    // Answers every pending request, newest first, with M_REPLY_OK and empties the list; does
+    // nothing while requests are held.
+    void AnswerRequests();
+
+    // Registry lock held by callers on other threads than the pump.
+    bool IsHoldingRequests() const { return mHoldRequests; }
+    const std::vector<sEditorConnectionRequest>& GetPendingRequests() const { return mPendingRequests; }
+    const std::vector<UWORD>& GetEditorConnectionIds() const { return mEditorConnectionIds; }
+
+signals:
+    // Relays the pool's ConnectionDisconnected (only the id).
+    void DisconnectedConnectionIdSignal(UWORD connectionId);
+
+public slots:
+    // Forgets a registered editor connection and informs parameter 1 with 0; other ids are ignored.
+    void DisconnectedConnectionId(UWORD connectionId);
+
+protected:
+    // The steps of the message handler, for a unit that adds its own policy around them. Each
+    // checks the payload length first and drops a short message with a report.
+    void RequestConnection(const cVXNetMessage& message);
+    void RegisterEditorConnection(const cVXNetMessage& message);
+    void HoldRequestsMessage(const cVXNetMessage& message);
+
+private:
+    bool mHoldRequests = false;
+    std::vector<sEditorConnectionRequest> mPendingRequests;
+    std::vector<UWORD> mEditorConnectionIds;
+    cVXNetMessage mClosedMessage;
+};

@@ -1,0 +1,174 @@
+// The link manager: which kinds it makes, the order in which it serves them (the ganging kind
+// first), and that a closed connection or a new one never makes it queue an unlink command.
+#include "linktesthelpers.h"
+#include "nettesthelpers.h"
+#include "quorldeviceremoteparameterlink.h"
+#include "remoteparameterlinkmanager.h"
+#include "testregistry.h"
+
+#include <QTest>
+#include <memory>
+
+using vxlinktest::cCommandRecorder;
+using vxlinktest::Describe;
+
+namespace {
+
+// A kind that notes every call in a shared log and ties one method of its own object.
+class cLoggingTestLink : public cRemoteParameterLink
+{
+public:
+    cLoggingTestLink(const char* name, QStringList& log)
+        : mName(name)
+        , mLog(log)
+    {
+    }
+    ~cLoggingTestLink() override { mLog << mName + QStringLiteral(" deleted"); }
+
+    void CreateLinks(const std::string& pathPrefix, bool master) override
+    {
+        mLog << QStringLiteral("%1 CreateLinks %2 %3").arg(mName, QString::fromStdString(pathPrefix)).arg(master);
+        cRemoteParameterLink::CreateLinks(pathPrefix, master);
+    }
+    void ConnectionClosed() override { mLog << mName + QStringLiteral(" ConnectionClosed"); }
+    void LinkParameters(bool unlink) override
+    {
+        sParameterLinkingCommand command;
+        SetLinkPaths(mName.toLatin1().constData(), command);
+        command.mSendCurrentValue = 1;
+        command.mUnlink = unlink ? 1 : 0;
+        QueueMethod(command, 0x1000);
+    }
+    void LinkConfigurationParameters() override { mLog << mName + QStringLiteral(" LinkConfiguration"); }
+    void UnlinkConfigurationParameters() override { mLog << mName + QStringLiteral(" UnlinkConfiguration"); }
+
+private:
+    QString mName;
+    QStringList& mLog;
+};
+
+std::unique_ptr<cRemoteParameterLinkManager> MakeLoggingManager(QStringList& log)
+{
+    std::vector<std::unique_ptr<cRemoteParameterLink>> links;
+    links.push_back(std::make_unique<cLoggingTestLink>("Input Type PEQ Attributes", log));
+    links.push_back(nullptr);
+    links.push_back(std::make_unique<cLoggingTestLink>("Mix Mixer", log));
+    links.push_back(std::make_unique<cLoggingTestLink>("Input Mixer", log));
+    return std::make_unique<cRemoteParameterLinkManager>(std::move(links),
+                                                         std::make_unique<cLoggingTestLink>("Channel Ganging", log));
+}
+
+} // namespace
+
+class tst_RemoteParameterLinkManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void makesTheBuiltKinds()
+    {
+        vxtest::cTestRuntime runtime;
+        cRemoteParameterLinkManager manager;
+        int built = 0;
+        for (int kind = 0; kind < kNumberOfListedLinkKinds; ++kind)
+            if (cRemoteParameterLinkManager::IsLinkKindBuilt(static_cast<eRemoteParameterLinkKind>(kind)))
+                ++built;
+        QCOMPARE(manager.GetNumberOfLinks(), std::size_t(built));
+        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_QUORL_DEVICE));
+        QVERIFY(dynamic_cast<cQuorlDeviceRemoteParameterLink*>(manager.GetLink(0)));
+        QCOMPARE(manager.GetLink(manager.GetNumberOfLinks()), static_cast<cRemoteParameterLink*>(nullptr));
+        QCOMPARE(manager.GetGangingLink() != nullptr, cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_CHANNEL_GANGING));
+
+        QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_PEQ_ATTRIBUTES)),
+                 QStringLiteral("cPEQAttributesRemoteParameterLink"));
+        QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_AMM)),
+                 QStringLiteral("cAMMRemoteParameterLink"));
+        QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_CHANNEL_GANGING)),
+                 QStringLiteral("cChannelGangingRemoteParameterLink"));
+        QCOMPARE(cRemoteParameterLinkManager::GetLinkKindName(kNumberOfLinkKinds), static_cast<const char*>(nullptr));
+        QCOMPARE(cRemoteParameterLinkManager::CreateLinkKind(LINK_MIX_MIXER), nullptr);
+        QVERIFY(cRemoteParameterLinkManager::CreateLinkKind(LINK_QUORL_DEVICE));
+
+        // A connection as master queues exactly the commands of the built kinds.
+        cCommandRecorder recorder;
+        manager.CreateLinks("192.168.1.1/", true);
+        QCOMPARE(recorder.Commands().size(), std::size_t(4));
+        QCOMPARE(Describe(recorder.Commands().front()),
+                 QStringLiteral("192.168.1.1/Quorl Device Status Repeater:1000 -> Quorl Device Status Repeater:1000 "
+                                "s1 u0 p0 b1"));
+    }
+
+    void servesTheGangingKindFirstThenTheListInOrder()
+    {
+        vxtest::cTestRuntime runtime;
+        cCommandRecorder recorder;
+        QStringList log;
+        auto manager = MakeLoggingManager(log);
+        QCOMPARE(manager->GetNumberOfLinks(), std::size_t(3));
+
+        manager->CreateLinks("192.168.1.1/", false);
+        QCOMPARE(log, (QStringList { QStringLiteral("Channel Ganging CreateLinks 192.168.1.1/ 0"),
+                                     QStringLiteral("Channel Ganging LinkConfiguration"),
+                                     QStringLiteral("Input Type PEQ Attributes CreateLinks 192.168.1.1/ 0"),
+                                     QStringLiteral("Input Type PEQ Attributes LinkConfiguration"),
+                                     QStringLiteral("Mix Mixer CreateLinks 192.168.1.1/ 0"),
+                                     QStringLiteral("Mix Mixer LinkConfiguration"),
+                                     QStringLiteral("Input Mixer CreateLinks 192.168.1.1/ 0"),
+                                     QStringLiteral("Input Mixer LinkConfiguration") }));
+        QCOMPARE(Describe(recorder.Commands()),
+                 (QStringList { QStringLiteral("192.168.1.1/Channel Ganging:1000 -> Channel Ganging:1000 s1 u0 p0 b1"),
+                                QStringLiteral("192.168.1.1/Input Type PEQ Attributes:1000 -> Input Type PEQ "
+                                               "Attributes:1000 s1 u0 p0 b1"),
+                                QStringLiteral("192.168.1.1/Mix Mixer:1000 -> Mix Mixer:1000 s1 u0 p0 b1"),
+                                QStringLiteral("192.168.1.1/Input Mixer:1000 -> Input Mixer:1000 s1 u0 p0 b1") }));
+
+        log.clear();
+        manager->UnlinkConfigurationParameters();
+        manager->LinkConfigurationParameters();
+        QCOMPARE(log.size(), 8);
+        QCOMPARE(log.first(), QStringLiteral("Channel Ganging UnlinkConfiguration"));
+        QCOMPARE(log[3], QStringLiteral("Input Mixer UnlinkConfiguration"));
+        QCOMPARE(log[4], QStringLiteral("Channel Ganging LinkConfiguration"));
+    }
+
+    void aClosedConnectionQueuesNothingAndANewOneLinksEverythingAgain()
+    {
+        vxtest::cTestRuntime runtime;
+        cCommandRecorder recorder;
+        QStringList log;
+        auto manager = MakeLoggingManager(log);
+        manager->CreateLinks("192.168.1.1/", false);
+        const QStringList first = Describe(recorder.Commands());
+
+        log.clear();
+        recorder.Clear();
+        manager->ConnectionClosed();
+        QCOMPARE(log, (QStringList { QStringLiteral("Channel Ganging ConnectionClosed"),
+                                     QStringLiteral("Input Type PEQ Attributes ConnectionClosed"),
+                                     QStringLiteral("Mix Mixer ConnectionClosed"),
+                                     QStringLiteral("Input Mixer ConnectionClosed") }));
+        QVERIFY(recorder.Commands().empty());
+
+        // The next connection (another unit, as master) queues everything again; no unlink ever.
+        manager->CreateLinks("10.0.0.9/", true);
+        QCOMPARE(recorder.Commands().size(), std::size_t(first.size()));
+        for (const sParameterLinkingCommand& command : recorder.Commands()) {
+            QCOMPARE(command.mUnlink, UBYTE(0));
+            QVERIFY(QString::fromLatin1(command.mDestinationPath).startsWith(QStringLiteral("10.0.0.9/")));
+        }
+    }
+
+    void deletesTheListInOrderThenTheGangingKind()
+    {
+        vxtest::cTestRuntime runtime;
+        QStringList log;
+        auto manager = MakeLoggingManager(log);
+        manager.reset();
+        QCOMPARE(log, (QStringList { QStringLiteral("Input Type PEQ Attributes deleted"),
+                                     QStringLiteral("Mix Mixer deleted"), QStringLiteral("Input Mixer deleted"),
+                                     QStringLiteral("Channel Ganging deleted") }));
+    }
+};
+
+VX_TEST_CLASS(tst_RemoteParameterLinkManager)
+#include "tst_remoteparameterlinkmanager.moc"

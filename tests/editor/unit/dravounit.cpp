@@ -1,0 +1,457 @@
+// dravo-unit: a headless console for the editor's connection tests, built as a console builds
+// itself from the project's own code: the engine container in unit mode (with its "Torv Box
+// Identification", the discovery answerer for "Dravo Find" and the "User Profile Manager"), the
+// "Editor Connection Manager", the "Quorl Device Status Repeater", the network connection pool
+// with its heartbeat, the TCP server, the message pump and the action tick; and stand-ins for the
+// objects whose subsystems are not built yet: "Kiv Surface Identification", "Surface Soft
+// Controls", "Show Manager Net Object", "Channel Mapper" (the editor connection manager's link)
+// and "Quorl Master Node" (the status repeater's source).
+//
+// Options:
+//   --port N               TCP port of the object connections (0, the default: a free port; printed)
+//   --listen ADDRESS       address the TCP server listens on (default 127.0.0.1; "any" for all)
+//   --discovery-port N     UDP port of the discovery answerer (0, the default: a free port; printed)
+//   --unit-name NAME       the unit's name (1 to 16 characters; default "Dravo Unit")
+//   --version-text TEXT    version text of both identifications (default the engine's, "V1.0")
+//   --surface-type TEXT    surface type of "Kiv Surface Identification" (default "Dravo50Surface")
+//   --admin-password TEXT  password of the Admin user profile (at most 16 characters; default none)
+//   --mixer-config LIST    the mixer configuration, nine numbers in record order separated by commas:
+//                          MG,SG,MFx,SFx,MA,SA,MC,SM,MM (default: the stored or default one)
+//   --refuse-editors       answer every editor's request (0x100) with M_REPLY_FAIL
+//   --hold-editors         start with requests held (parameter 0 of the manager set)
+//   --no-editor-manager    build no "Editor Connection Manager" (editors are not allowed)
+//   --data-dir DIR         keep the unit's data (SRAM, unit name, user profiles) in DIR; default a
+//                          private temporary folder removed at exit
+//
+// Standard output, one line each, flushed:
+//   PORT <tcp port>, DISCOVERY <udp port>, HANDLE <object name>=<handle>, READY (after the others)
+//   EVENT <text>             every line of the unit's event log, among them
+//       "Editor Connection Manager: request 0x101 on connection <id> (<host>)"
+//       "Editor Connection Manager: request 0x100 from "<editor name>" on connection <id> (<host>)"
+//       "Editor Connection Manager: accepted "<editor name>"" / "... held "<editor name>"" /
+//       "... refused "<editor name>""
+//       "Kiv Surface Identification: identification requested on connection <id>"
+//       "New Mixer Configuration: MG = ..." (the box identification's own event)
+//   ERROR: <text>\t(<file>:<line>)   the error reporter's console lines
+//   VALUE <object> 0x<method> <hex bytes> <connection id>   a stand-in's parameter changed by a
+//                            message (e.g. "VALUE Channel Mapper 0x104c 00 0" when an editor
+//                            connection closed, "VALUE Surface Soft Controls 0x1000 00 1")
+//   CONNECTIONS <count>, DISCONNECTED <id> <host> <error 0/1>, LOSTCOMMS <id> <host>
+//   BADCOMMAND <line>
+// Standard input, one command a line:
+//   mixer-config LIST        change the mixer configuration as the unit's own pages do (informs
+//                            every subscriber of "Torv Box Identification" parameter 3)
+//   show-recall              the show manager reports a recalled show (parameter 0 = 1)
+//   hold 0|1                 set the editor connection manager's hold flag (1 holds requests)
+//   disconnect HOST          close the connection to HOST from the unit's side
+//   quit                     (also on the end of the input)
+// Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
+#include "actiontickdriver.h"
+#include "editorconnectionmanager.h"
+#include "errorreport.h"
+#include "filemanager.h"
+#include "findme.h"
+#include "mixerconfigurationsettings.h"
+#include "networkconnection.h"
+#include "passwordhash.h"
+#include "quorldevicestatusrepeater.h"
+#include "registryrouter.h"
+#include "syscallthread.h"
+#include "torvbox.h"
+#include "torvidentification.h"
+#include "unitstandins.h"
+#include "userprofile.h"
+#include "userprofilemanager.h"
+#include "usbdeviceport.h"
+#include "vxnettcpserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace {
+
+using vxunit::PrintLine;
+
+void UnitLogEvent(const char* text)
+{
+    PrintLine(QByteArray("EVENT ") + text);
+}
+
+void UnitLogError(const char*)
+{
+    // The error reporter has printed its console line already.
+}
+
+QByteArray HostOf(UWORD connectionId)
+{
+    cNetworkConnection* pool = cNetworkConnection::ExistingInstance();
+    return pool ? QByteArray::fromStdString(pool->GetHostNameOfConnection(connectionId)) : QByteArray();
+}
+
+// The editor connection manager of this unit, with the unit's policy around the manager's own
+// handling: every request is logged, and a unit that refuses editors answers M_REPLY_FAIL.
+class cUnitEditorConnectionManager : public cEditorConnectionManager
+{
+public:
+    explicit cUnitEditorConnectionManager(bool refuseEditors)
+        : mRefuseEditors(refuseEditors)
+    {
+    }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const UWORD connectionId = message.GetConnectionId();
+        if (message.GetMethod() == M_REGISTER_EDITOR_CONNECTION) {
+            VX_REPORT_EVENT("Editor Connection Manager: request 0x101 on connection %u (%s)", connectionId,
+                            HostOf(connectionId).constData());
+        } else if (message.GetMethod() == M_REQUEST_CONNECTION && message.GetLength() >= 1) {
+            const auto* bytes = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
+            const QByteArray name(bytes, static_cast<qsizetype>(message.StringLength(0)));
+            VX_REPORT_EVENT("Editor Connection Manager: request 0x100 from \"%s\" on connection %u (%s)",
+                            name.constData(), connectionId, HostOf(connectionId).constData());
+            if (mRefuseEditors) {
+                VX_REPORT_EVENT("Editor Connection Manager: refused \"%s\"", name.constData());
+                SendNetMessage(PrepareReply(connectionId, message.GetSource(), M_REPLY_FAIL, 0));
+                return;
+            }
+            cEditorConnectionManager::EntrypointMessage(message);
+            VX_REPORT_EVENT("Editor Connection Manager: %s \"%s\"", IsHoldingRequests() ? "held" : "accepted",
+                            name.constData());
+            return;
+        }
+        cEditorConnectionManager::EntrypointMessage(message);
+    }
+
+private:
+    bool mRefuseEditors;
+};
+
+// The 40 ms step: the engine's USB manager counts down its poll periods.
+class cUnitTickParent : public cActionTickParent
+{
+public:
+    void ActionTickCallback() override
+    {
+        if (cTorvBox* box = mTorvBox.load())
+            box->TimerTick();
+    }
+    std::atomic<cTorvBox*> mTorvBox { nullptr };
+};
+
+// Reads standard input line by line on the main thread.
+class cUnitInput : public QObject
+{
+public:
+    explicit cUnitInput(std::function<void(const QByteArray&)> handler)
+        : mNotifier(STDIN_FILENO, QSocketNotifier::Read)
+        , mHandler(std::move(handler))
+    {
+        connect(&mNotifier, &QSocketNotifier::activated, this, [this] { Read(); });
+    }
+
+private:
+    void Read()
+    {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            mNotifier.setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        mPending.append(buffer, static_cast<qsizetype>(count));
+        qsizetype end;
+        while ((end = mPending.indexOf('\n')) >= 0) {
+            const QByteArray line = mPending.left(end).trimmed();
+            mPending.remove(0, end + 1);
+            if (!line.isEmpty())
+                mHandler(line);
+        }
+    }
+
+    QSocketNotifier mNotifier;
+    std::function<void(const QByteArray&)> mHandler;
+    QByteArray mPending;
+};
+
+// Nine numbers in record order; nothing when the list is malformed or the configuration invalid.
+std::optional<sMixerConfigurationSettings> ParseMixerConfiguration(const QByteArray& text)
+{
+    const QList<QByteArray> parts = text.split(',');
+    if (parts.size() != sMixerConfigurationSettings::kMessageSize)
+        return std::nullopt;
+    UBYTE values[sMixerConfigurationSettings::kMessageSize];
+    for (int i = 0; i < parts.size(); ++i) {
+        bool ok = false;
+        const uint value = parts[i].trimmed().toUInt(&ok);
+        if (!ok || value > 255)
+            return std::nullopt;
+        values[i] = static_cast<UBYTE>(value);
+    }
+    sMixerConfigurationSettings configuration;
+    configuration.mNumberOfMonoGroups = values[0];
+    configuration.mNumberOfStereoGroups = values[1];
+    configuration.mNumberOfMonoFXSends = values[2];
+    configuration.mNumberOfStereoFXSends = values[3];
+    configuration.mNumberOfMonoAuxes = values[4];
+    configuration.mNumberOfStereoAuxes = values[5];
+    configuration.mMainMixMode = values[6];
+    configuration.mNumberOfStereoMatrices = values[7];
+    configuration.mNumberOfMonoMatrices = values[8];
+    if (configuration.mMainMixMode > MAIN_MIX_LCR || !configuration.IsValid())
+        return std::nullopt;
+    return configuration;
+}
+
+int BadOption(const QString& text)
+{
+    PrintLine("BADOPTION " + text.toLocal8Bit());
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The unit's data lives apart from any editor's on the same machine: the data folders derive
+    // from these locations. They are chosen before anything reads a standard location.
+    QByteArray dataDir;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc)
+            dataDir = argv[i + 1];
+        else if (std::strncmp(argv[i], "--data-dir=", 11) == 0)
+            dataDir = argv[i] + 11;
+    }
+    std::unique_ptr<QTemporaryDir> temporaryData;
+    if (dataDir.isEmpty()) {
+        temporaryData = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/dravo-unit-XXXXXX"));
+        if (!temporaryData->isValid())
+            return BadOption(QStringLiteral("no temporary data folder"));
+        dataDir = QFile::encodeName(temporaryData->path());
+    }
+    qputenv("XDG_DATA_HOME", dataDir + "/data");
+    qputenv("XDG_CACHE_HOME", dataDir + "/cache");
+
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption portOption("port", "TCP port (0: a free one)", "port", "0");
+    const QCommandLineOption listenOption("listen", "address to listen on", "address", "127.0.0.1");
+    const QCommandLineOption discoveryPortOption("discovery-port", "UDP port of the answerer", "port", "0");
+    const QCommandLineOption unitNameOption("unit-name", "the unit's name", "name", "Dravo Unit");
+    const QCommandLineOption versionOption("version-text", "version text of the identifications", "text");
+    const QCommandLineOption surfaceOption("surface-type", "surface type", "text", "Dravo50Surface");
+    const QCommandLineOption passwordOption("admin-password", "Admin password", "text");
+    const QCommandLineOption mixerOption("mixer-config", "mixer configuration MG,SG,MFx,SFx,MA,SA,MC,SM,MM", "list");
+    const QCommandLineOption refuseOption("refuse-editors", "refuse every editor");
+    const QCommandLineOption holdOption("hold-editors", "hold editors' requests");
+    const QCommandLineOption noManagerOption("no-editor-manager", "no editor connection manager");
+    const QCommandLineOption dataDirOption("data-dir", "folder of the unit's data", "folder");
+    parser.addOptions({ portOption, listenOption, discoveryPortOption, unitNameOption, versionOption, surfaceOption,
+                        passwordOption, mixerOption, refuseOption, holdOption, noManagerOption, dataDirOption });
+    if (!parser.parse(app.arguments()))
+        return BadOption(parser.errorText());
+
+    bool portOk = false;
+    bool discoveryOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    const uint discoveryPort = parser.value(discoveryPortOption).toUInt(&discoveryOk);
+    if (!portOk || port > 65535 || !discoveryOk || discoveryPort > 65535)
+        return BadOption(QStringLiteral("port"));
+    QHostAddress listenAddress(QHostAddress::AnyIPv4);
+    if (parser.value(listenOption) != QStringLiteral("any") && !listenAddress.setAddress(parser.value(listenOption)))
+        return BadOption(QStringLiteral("listen address"));
+    const QByteArray unitName = parser.value(unitNameOption).toLatin1();
+    if (unitName.isEmpty() || unitName.size() > cTorvBoxIdentificationBase::kNameLength)
+        return BadOption(QStringLiteral("unit name"));
+    std::optional<sMixerConfigurationSettings> mixerConfiguration;
+    if (parser.isSet(mixerOption)) {
+        mixerConfiguration = ParseMixerConfiguration(parser.value(mixerOption).toLatin1());
+        if (!mixerConfiguration)
+            return BadOption(QStringLiteral("mixer configuration"));
+    }
+    std::optional<ULONG> adminPasswordHash;
+    if (parser.isSet(passwordOption)) {
+        const QByteArray password = parser.value(passwordOption).toLatin1();
+        if (password.size() > vxpasswordhash::kPasswordLength)
+            return BadOption(QStringLiteral("admin password longer than 16 characters"));
+        char padded[vxpasswordhash::kPasswordLength + 1];
+        std::memset(padded, vxpasswordhash::kPasswordPadding, vxpasswordhash::kPasswordLength);
+        std::memcpy(padded, password.constData(), static_cast<std::size_t>(password.size()));
+        padded[vxpasswordhash::kPasswordLength] = '\0';
+        adminPasswordHash = HashPassword(padded);
+    }
+
+    SetEventLogHooks(&UnitLogError, &UnitLogEvent);
+    cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
+    CreateRegistryRouterAndSystemBuilder(1);
+    cNetworkConnection* pool = cNetworkConnection::Instance();
+    pool->CreateLostCommsControllers();
+    QObject::connect(pool, &cNetworkConnection::NumberOfConnectionsChanged, &app,
+                     [](UBYTE count) { PrintLine("CONNECTIONS " + QByteArray::number(count)); }, Qt::QueuedConnection);
+    QObject::connect(pool, &cNetworkConnection::ConnectionDisconnected, &app,
+                     [](UWORD id, const std::string& host, bool error, QAbstractSocket::SocketError) {
+                         PrintLine("DISCONNECTED " + QByteArray::number(id) + " " + QByteArray::fromStdString(host)
+                                   + " " + QByteArray::number(error ? 1 : 0));
+                     }, Qt::QueuedConnection);
+    QObject::connect(pool, &cNetworkConnection::LostComms, &app, [](UWORD id, const std::string& host) {
+        PrintLine("LOSTCOMMS " + QByteArray::number(id) + " " + QByteArray::fromStdString(host));
+    }, Qt::QueuedConnection);
+
+    cSyscallThread pump;
+    cUnitTickParent tickParent;
+    std::unique_ptr<cTorvBox> torvBox;
+    std::unique_ptr<cUnitEditorConnectionManager> editorConnectionManager;
+    std::vector<std::unique_ptr<cNetObject>> objects;
+    vxunit::cStandInObject* showManager = nullptr;
+    cTorvIdentification* identification = nullptr;
+    {
+        cRegistryLocker locker;
+        // The stand-ins first: the objects built after them link to them at once.
+        objects.push_back(std::make_unique<vxunit::cStandInObject>(vxunit::kChannelMapperName,
+                                                                   vxunit::kChannelMapperParameters, QByteArray(1, 0)));
+        objects.push_back(std::make_unique<vxunit::cStandInObject>(vxunit::kMasterNodeName, vxunit::kMasterNodeParameters,
+                                                                   vxunit::MasterNodeIdleStatus()));
+
+        sTorvBoxOptions options;
+        options.mDiscoveryPort = static_cast<quint16>(discoveryPort);
+        if (parser.isSet(versionOption))
+            options.mVersionText = parser.value(versionOption).toLatin1();
+        torvBox = std::make_unique<cTorvBox>(nullptr, cTorvBox::kUnitMode, std::move(options));
+        identification = torvBox->GetIdentification();
+        if (!identification || !torvBox->GetUserProfileManager() || !torvBox->GetFindMe()) {
+            PrintLine("BUILDFAILED");
+            return 1;
+        }
+        identification->SetName(unitName.constData(), static_cast<int>(unitName.size()));
+        if (mixerConfiguration)
+            identification->SetMixerConfiguration(*mixerConfiguration);
+        if (adminPasswordHash) {
+            cUserProfile admin = torvBox->GetUserProfileManager()->GetUserProfile(cUserProfileManager::kAdminUserId);
+            admin.SetPasswordHash(*adminPasswordHash);
+            torvBox->GetUserProfileManager()->SetUserProfile(admin, cUserProfileManager::kAdminUserId);
+        }
+
+        objects.push_back(std::make_unique<vxunit::cSurfaceIdentificationStandIn>(
+            parser.value(surfaceOption).toLatin1(), identification->GetVersionText()));
+        objects.push_back(std::make_unique<vxunit::cStandInObject>(vxunit::kSoftControlsName,
+                                                                   vxunit::kSoftControlsParameters, QByteArray(1, 0)));
+        auto show = std::make_unique<vxunit::cStandInObject>(vxunit::kShowManagerName, vxunit::kShowManagerParameters,
+                                                             QByteArray(1, 0));
+        showManager = show.get();
+        objects.push_back(std::move(show));
+        objects.push_back(std::make_unique<cQuorlDeviceStatusRepeater>("Quorl Device Status Repeater"));
+
+        if (!parser.isSet(noManagerOption)) {
+            editorConnectionManager = std::make_unique<cUnitEditorConnectionManager>(parser.isSet(refuseOption));
+            if (parser.isSet(holdOption)) {
+                cVXNetMessage hold(1);
+                hold.SetConnectionId(kLocalConnection);
+                hold.SetDestination(editorConnectionManager->GetHandle());
+                hold.SetSource(0);
+                hold.SetMethod(cEditorConnectionManager::M_HOLD_REQUESTS);
+                hold.SetUBYTE(1, 0);
+                SendNetMessage(hold);
+            }
+        }
+    }
+
+    cVXNetTCPServer server(&app, static_cast<quint16>(port));
+    if (listenAddress != QHostAddress(QHostAddress::AnyIPv4)) {
+        server.close();
+        server.listen(listenAddress, static_cast<quint16>(port));
+    }
+    if (!server.isListening()) {
+        PrintLine("LISTENFAILED " + server.errorString().toLocal8Bit());
+        return 1;
+    }
+    cNetworkConnection::SetTCPPort(server.serverPort());
+
+    auto tickDriver = std::make_unique<cActionTickDriver>(&tickParent);
+    tickParent.mTorvBox = torvBox.get();
+    SetActionTicksEnabled(true);
+    tickDriver->Start();
+    pump.Start();
+
+    PrintLine("PORT " + QByteArray::number(server.serverPort()));
+    PrintLine("DISCOVERY " + QByteArray::number(torvBox->GetFindMe()->GetLocalPort()));
+    {
+        cRegistryLocker locker;
+        for (const char* name : { cEditorConnectionManager::kObjectName, cTorvIdentification::kObjectName,
+                                  "User Profile Manager", vxunit::cSurfaceIdentificationStandIn::kObjectName,
+                                  vxunit::kSoftControlsName, vxunit::kShowManagerName })
+            if (cNetObject* object = GetRegistryRouter()->FindObject(name))
+                PrintLine(QByteArray("HANDLE ") + name + "=" + QByteArray::number(object->GetHandle()));
+    }
+    PrintLine("READY");
+
+    const UWORD identificationHandle = identification->GetHandle();
+    const UWORD managerHandle = editorConnectionManager ? editorConnectionManager->GetHandle() : kNoHandle;
+    cUnitInput input([&](const QByteArray& line) {
+        const QList<QByteArray> words = line.split(' ');
+        const QByteArray command = words.value(0);
+        if (command == "quit") {
+            QCoreApplication::quit();
+        } else if (command == "mixer-config" && words.size() == 2) {
+            const std::optional<sMixerConfigurationSettings> configuration = ParseMixerConfiguration(words[1]);
+            if (!configuration) {
+                PrintLine("BADCOMMAND " + line);
+                return;
+            }
+            // As the unit's own configuration page does: through the identification's method.
+            cVXNetMessage change(cTorvIdentification::kMixerConfigurationMessageLength);
+            change.SetConnectionId(kLocalConnection);
+            change.SetDestination(identificationHandle);
+            change.SetSource(0);
+            change.SetMethod(cTorvIdentification::M_SET_MIXER_CONFIGURATION);
+            configuration->PackMessage(change, 0);
+            change.SetUBYTE(0, sMixerConfigurationSettings::kMessageSize);
+            SendNetMessage(change);
+        } else if (command == "show-recall") {
+            cRegistryLocker locker;
+            showManager->SetLocally(PARAMETER_BASE, QByteArray(1, 1));
+        } else if (command == "hold" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
+                   && managerHandle != kNoHandle) {
+            cVXNetMessage hold(1);
+            hold.SetConnectionId(kLocalConnection);
+            hold.SetDestination(managerHandle);
+            hold.SetSource(0);
+            hold.SetMethod(cEditorConnectionManager::M_HOLD_REQUESTS);
+            hold.SetUBYTE(words[1] == "1" ? 1 : 0, 0);
+            SendNetMessage(hold);
+        } else if (command == "disconnect" && words.size() == 2) {
+            pool->DisconnectFromHost(words[1].toStdString());
+        } else {
+            PrintLine("BADCOMMAND " + line);
+        }
+    });
+
+    const int result = QCoreApplication::exec();
+
+    // Teardown: the tick first, then the connections, the pump, the model.
+    tickParent.mTorvBox = nullptr;
+    {
+        cRegistryLocker locker;
+        tickDriver.reset();
+    }
+    pool->DestroyLostCommsControllers();
+    cNetworkConnection::DestroyInstance();
+    pump.Stop();
+    {
+        cRegistryLocker locker;
+        editorConnectionManager.reset();
+        objects.clear();
+        torvBox.reset();
+    }
+    DestroyRegistryRouterAndSystemBuilder();
+    cFileManager::DestroyInstance();
+    SetEventLogHooks(nullptr, nullptr);
+    return result;
+}

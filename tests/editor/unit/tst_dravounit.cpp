@@ -1,0 +1,369 @@
+// The headless unit as an editor meets it: found by discovery, its objects found over a TCP
+// connection on loopback, its identification texts, the Admin profile and the mixer configuration
+// it reports, an editor's requests (logged 0x101, then 0x100 with the editor's name) with the
+// answers of a willing, a refusing and a managerless unit, and a closed editor connection reaching
+// its channel mapper.
+#include "editorconnectionmanager.h"
+#include "mixerconfigurationsettings.h"
+#include "nettesthelpers.h"
+#include "networkconnection.h"
+#include "passwordhash.h"
+#include "remoteparameterlinkmanager.h"
+#include "seekobject.h"
+#include "systembuilder.h"
+#include "testregistry.h"
+#include "unitprocess.h"
+#include "userprofile.h"
+
+#include <QNetworkDatagram>
+#include <QTest>
+#include <QUdpSocket>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+using vxtest::cRecordingProbe;
+using vxunittest::cUnitProcess;
+using vxunittest::WaitUntil;
+
+namespace {
+
+// The editor side: router, pump and connection pool (with the heartbeat), clients connecting to
+// the unit's port.
+class cEditorSide
+{
+public:
+    explicit cEditorSide(quint16 unitPort)
+    {
+        cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
+        cNetworkConnection::SetTCPPort(unitPort);
+        mReports = std::make_unique<vxtest::cReportCapture>();
+        mRuntime = std::make_unique<vxtest::cTestRuntime>();
+        mRuntime->StartPump();
+        mPool = cNetworkConnection::Instance();
+        mPool->CreateLostCommsControllers();
+    }
+    ~cEditorSide()
+    {
+        mPool->DestroyLostCommsControllers();
+        cNetworkConnection::DestroyInstance();
+        mRuntime.reset();
+        mReports.reset();
+    }
+    cEditorSide(const cEditorSide&) = delete;
+    cEditorSide& operator=(const cEditorSide&) = delete;
+
+    cNetworkConnection& Pool() const { return *mPool; }
+    // What the editor's side reported.
+    QStringList Errors() const { return mReports->Errors(); }
+
+private:
+    std::unique_ptr<vxtest::cReportCapture> mReports;
+    std::unique_ptr<vxtest::cTestRuntime> mRuntime;
+    cNetworkConnection* mPool = nullptr;
+};
+
+// Finds an object by path and then talks to it: sends a request and keeps the answers.
+class cUnitClient : public cSeekObject
+{
+public:
+    cUnitClient()
+        : cSeekObject("Unit Client", 0, false, 0)
+    {
+    }
+    ~cUnitClient() override { Unregister(); }
+
+    // Seeks the path and waits for the answer; true when found.
+    bool Find(const char* path)
+    {
+        const int answers = mFinds.load();
+        {
+            cRegistryLocker locker;
+            if (Seek(path))
+                return false;
+        }
+        return WaitUntil([&] { return mFinds.load() > answers; }, 15000) && mHandle.load() != kNoHandle;
+    }
+
+    // Sends a message to the object found last.
+    void Send(UWORD method, const QByteArray& payload = {})
+    {
+        cVXNetMessage message(static_cast<UWORD>(payload.size()));
+        for (int i = 0; i < payload.size(); ++i)
+            message.SetUBYTE(static_cast<UBYTE>(payload[i]), static_cast<UWORD>(i));
+        message.SetConnectionId(mConnectionId.load());
+        message.SetDestination(mHandle.load());
+        message.SetSource(GetHandle());
+        message.SetMethod(method);
+        SendNetMessage(message);
+    }
+
+    // Sends and waits for an M_REPLY_OK or M_REPLY_FAIL (0 when none came).
+    UWORD Ask(UWORD method, const QByteArray& payload = {})
+    {
+        const int answers = mReplies.load();
+        Send(method, payload);
+        if (!WaitUntil([&] { return mReplies.load() > answers; }, 10000))
+            return 0;
+        return mLastReply.load();
+    }
+
+    void FoundObject(const char*, UWORD connectionId, UWORD handle) override
+    {
+        mConnectionId = connectionId;
+        mHandle = handle;
+        ++mFinds;
+    }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (IsSeekPending()) {
+            cSeekObject::EntrypointMessage(message);
+            return;
+        }
+        if (message.GetMethod() == M_REPLY_OK || message.GetMethod() == M_REPLY_FAIL) {
+            char text[128] = {};
+            message.GetString(0, text, sizeof text);
+            mLastText = QByteArray(text);
+            mLastReply = message.GetMethod();
+            ++mReplies;
+            return;
+        }
+        cSeekObject::EntrypointMessage(message);
+    }
+
+    std::atomic<UWORD> mConnectionId { kNoConnection };
+    std::atomic<UWORD> mHandle { kNoHandle };
+    std::atomic<int> mFinds { 0 };
+    std::atomic<int> mReplies { 0 };
+    std::atomic<UWORD> mLastReply { 0 };
+    QByteArray mLastText; // read after mReplies changed
+};
+
+QByteArray NameWithZero(const char* name)
+{
+    return QByteArray(name, static_cast<qsizetype>(std::strlen(name) + 1));
+}
+
+bool WaitForLinks(int count)
+{
+    return WaitUntil([&] { return GetSystemBuilder()->GetProcessedCount() >= count && !GetSystemBuilder()->IsBusy(); },
+                     15000);
+}
+
+} // namespace
+
+class tst_DravoUnit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void isFoundByDiscoveryAndOverTCP()
+    {
+        cUnitProcess unit;
+        QVERIFY2(unit.Start({ QStringLiteral("--unit-name"), QStringLiteral("Stage Left"),
+                              QStringLiteral("--version-text"), QStringLiteral("V2.1 - Rev. 9"),
+                              QStringLiteral("--surface-type"), QStringLiteral("Dravo140Surface") }),
+                 qPrintable(unit.Lines().join('\n')));
+        QVERIFY(unit.Port() != 0);
+        QVERIFY(unit.DiscoveryPort() != 0);
+        QVERIFY(unit.Handle(QStringLiteral("Editor Connection Manager")) != 0);
+
+        // "Dravo Find" is answered with the unit's name and a zero byte.
+        QUdpSocket finder;
+        QVERIFY(finder.bind(QHostAddress::LocalHost, 0));
+        finder.writeDatagram(QByteArray("Dravo Find"), QHostAddress::LocalHost, unit.DiscoveryPort());
+        QVERIFY(WaitUntil([&] { return finder.hasPendingDatagrams(); }, 5000));
+        QCOMPARE(finder.receiveDatagram().data(), QByteArray("Stage Left\0", 11));
+
+        cEditorSide editor(unit.Port());
+        cUnitClient client;
+        QVERIFY(client.Find("127.0.0.1/Torv Box Identification"));
+        QCOMPARE(client.mHandle.load(), unit.Handle(QStringLiteral("Torv Box Identification")));
+        QCOMPARE(client.Ask(0x100), UWORD(M_REPLY_OK));
+        QCOMPARE(client.mLastText, QByteArray("DravoStagebox V2.1 - Rev. 9"));
+
+        QVERIFY(client.Find("127.0.0.1/Kiv Surface Identification"));
+        QCOMPARE(client.Ask(0x100), UWORD(M_REPLY_OK));
+        QCOMPARE(client.mLastText, QByteArray("Dravo140Surface V2.1 - Rev. 9"));
+        QVERIFY(unit.WaitForLine(QStringLiteral("EVENT Kiv Surface Identification: identification requested"), 5000));
+
+        for (const char* path : { "127.0.0.1/Editor Connection Manager", "127.0.0.1/User Profile Manager",
+                                  "127.0.0.1/Surface Soft Controls", "127.0.0.1/Show Manager Net Object" })
+            QVERIFY2(client.Find(path), path);
+        QCOMPARE(editor.Pool().GetConnectionIdForHost("127.0.0.1"), client.mConnectionId.load());
+        QCOMPARE(editor.Errors(), QStringList());
+        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+    }
+
+    void acceptsAnEditorAndTellsItsChannelMapperWhenItLeaves()
+    {
+        cUnitProcess unit;
+        QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
+        {
+            cEditorSide editor(unit.Port());
+            cUnitClient client;
+            QVERIFY(client.Find("127.0.0.1/Editor Connection Manager"));
+            // 0x101 has no answer; 0x100 is answered at once.
+            client.Send(0x101);
+            QCOMPARE(client.Ask(0x100, NameWithZero("Test Editor")), UWORD(M_REPLY_OK));
+            QVERIFY(unit.WaitForLine(QStringLiteral("EVENT Editor Connection Manager: accepted"), 5000));
+
+            const QStringList requests = unit.LinesWith(QStringLiteral("EVENT Editor Connection Manager: "));
+            QCOMPARE(requests.size(), 3);
+            QVERIFY(requests[0].startsWith(QStringLiteral("EVENT Editor Connection Manager: request 0x101 on connection ")));
+            QVERIFY(requests[0].endsWith(QStringLiteral("(127.0.0.1)")));
+            QVERIFY(requests[1].startsWith(
+                QStringLiteral("EVENT Editor Connection Manager: request 0x100 from \"Test Editor\" on connection ")));
+            QCOMPARE(requests[2], QStringLiteral("EVENT Editor Connection Manager: accepted \"Test Editor\""));
+        }
+        // The editor's side has closed its connection: the channel mapper hears 0 over its link.
+        QVERIFY(unit.WaitForLine(QStringLiteral("VALUE Channel Mapper 0x104c 00 0"), 10000));
+        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+    }
+
+    void heldRefusedAndMissingManagers_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("answer"); // 0: none, -1: no manager
+        QTest::newRow("refusing") << QStringList { QStringLiteral("--refuse-editors") } << int(M_REPLY_FAIL);
+        QTest::newRow("held") << QStringList { QStringLiteral("--hold-editors") } << 0;
+        QTest::newRow("no manager") << QStringList { QStringLiteral("--no-editor-manager") } << -1;
+    }
+
+    void heldRefusedAndMissingManagers()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, answer);
+        cUnitProcess unit;
+        QVERIFY2(unit.Start(options), qPrintable(unit.Lines().join('\n')));
+        cEditorSide editor(unit.Port());
+        cUnitClient client;
+        if (answer < 0) {
+            // A unit without the manager: the find fails over the connection.
+            QVERIFY(!client.Find("127.0.0.1/Editor Connection Manager"));
+            QCOMPARE(client.mHandle.load(), kNoHandle);
+            return;
+        }
+        QVERIFY(client.Find("127.0.0.1/Editor Connection Manager"));
+        if (answer == 0) {
+            client.Send(0x100, NameWithZero("Desk"));
+            QVERIFY(unit.WaitForLine(QStringLiteral("EVENT Editor Connection Manager: held \"Desk\""), 5000));
+            QCOMPARE(client.mReplies.load(), 0);
+            // Letting requests through answers the waiting one.
+            unit.Command("hold 0");
+            QVERIFY(WaitUntil([&] { return client.mReplies.load() == 1; }, 10000));
+            QCOMPARE(client.mLastReply.load(), UWORD(M_REPLY_OK));
+        } else {
+            QCOMPARE(client.Ask(0x100, NameWithZero("Desk")), UWORD(answer));
+            QVERIFY(unit.WaitForLine(QStringLiteral("EVENT Editor Connection Manager: refused \"Desk\""), 5000));
+        }
+    }
+
+    void reportsItsAdminProfileAndMixerConfiguration()
+    {
+        cUnitProcess unit;
+        QVERIFY2(unit.Start({ QStringLiteral("--admin-password"), QStringLiteral("secret"),
+                              QStringLiteral("--mixer-config"), QStringLiteral("2,1,4,2,6,2,1,1,2") }),
+                 qPrintable(unit.Lines().join('\n')));
+        cEditorSide editor(unit.Port());
+        cRecordingProbe profiles("Profile Probe", 1);
+        cRecordingProbe configurations("Configuration Probe", 1);
+        AddParameterLinkingCommand("127.0.0.1/User Profile Manager", PARAMETER_BASE, "Profile Probe", PARAMETER_BASE,
+                                   false, 0, 1);
+        AddParameterLinkingCommand("127.0.0.1/Torv Box Identification", PARAMETER_BASE + 3, "Configuration Probe",
+                                   PARAMETER_BASE, false, 0, 1);
+        QVERIFY(WaitForLinks(2));
+        QVERIFY(WaitUntil([&] { return profiles.Count(PARAMETER_BASE) == 1 && configurations.Count(PARAMETER_BASE) == 1; },
+                          10000));
+
+        // The Admin profile carries the hash of the password padded to 16 characters.
+        cUserProfile admin;
+        QVERIFY(admin.FromMessage(profiles.ReceivedWithMethod(PARAMETER_BASE).front()));
+        QCOMPARE(QByteArray(admin.GetName()), QByteArray("Admin"));
+        QCOMPARE(admin.GetPasswordHash(), HashPassword("secret          "));
+
+        sMixerConfigurationSettings expected { 2, 1, 4, 2, 6, 2, 1, 1, 2 };
+        sMixerConfigurationSettings reported;
+        QCOMPARE(reported.UnpackMessage(configurations.ReceivedWithMethod(PARAMETER_BASE).front()), 9);
+        QVERIFY(reported == expected);
+
+        // A change made on the unit reaches every subscriber.
+        unit.Command("mixer-config 0,1,8,0,6,3,1,1,0");
+        QVERIFY(WaitUntil([&] { return configurations.Count(PARAMETER_BASE) == 2; }, 10000));
+        QCOMPARE(reported.UnpackMessage(configurations.ReceivedWithMethod(PARAMETER_BASE).back()), 9);
+        QVERIFY(reported == (sMixerConfigurationSettings { 0, 1, 8, 0, 6, 3, 1, 1, 0 }));
+        QVERIFY(unit.WaitForLine(QStringLiteral("EVENT New Mixer Configuration: MG = 0, SG = 1"), 5000));
+
+        unit.Command("mixer-config 1,2,3");
+        QVERIFY(unit.WaitForLine(QStringLiteral("BADCOMMAND mixer-config 1,2,3"), 5000));
+    }
+
+    void recallsShowsAndClosesConnectionsOnCommand()
+    {
+        cUnitProcess unit;
+        QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
+        cEditorSide editor(unit.Port());
+        cRecordingProbe shows("Show Probe", 1);
+        AddParameterLinkingCommand("127.0.0.1/Show Manager Net Object", PARAMETER_BASE, "Show Probe", PARAMETER_BASE,
+                                   false, 0, 1);
+        QVERIFY(WaitForLinks(1));
+        QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 1; }, 10000));
+        QCOMPARE(shows.ReceivedWithMethod(PARAMETER_BASE).back().GetUBYTE(0), UBYTE(0));
+
+        unit.Command("show-recall");
+        QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 2; }, 10000));
+        QCOMPARE(shows.ReceivedWithMethod(PARAMETER_BASE).back().GetUBYTE(0), UBYTE(1));
+
+        // The unit ends the connection: the editor's pool loses it.
+        QVERIFY(editor.Pool().GetConnectionIdForHost("127.0.0.1") != kNoConnection);
+        unit.Command("disconnect 127.0.0.1");
+        QVERIFY(WaitUntil([&] { return editor.Pool().GetConnectionIdForHost("127.0.0.1") == kNoConnection; }, 10000));
+        QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED 1 127.0.0.1"), 5000));
+    }
+
+    // The editor's link manager against the unit: every kind it makes finds its objects there,
+    // and the unit's present values arrive at link time.
+    void theLinkManagerTiesTheUnitsObjects()
+    {
+        cUnitProcess unit;
+        QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
+        cEditorSide editor(unit.Port());
+        cRecordingProbe repeater("Quorl Device Status Repeater", 36);
+        cRemoteParameterLinkManager manager;
+        manager.CreateLinks("127.0.0.1/", true);
+        const int listed = GetSystemBuilder()->GetListedCount();
+        QVERIFY(listed > 0);
+        QVERIFY(WaitForLinks(listed));
+        for (UWORD method = 0x1000; method <= 0x1003; ++method) {
+            QVERIFY(WaitUntil([&] { return repeater.Count(method) == 1; }, 5000));
+            QCOMPARE(repeater.ReceivedWithMethod(method).front().GetLength(), UWORD(20));
+        }
+        QCOMPARE(editor.Errors(), QStringList());
+        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+    }
+
+    void refusesBadOptions_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("password over 16 characters")
+            << QStringList { QStringLiteral("--admin-password"), QStringLiteral("seventeen chars!!") };
+        QTest::newRow("invalid mixer configuration")
+            << QStringList { QStringLiteral("--mixer-config"), QStringLiteral("9,9,9,9,9,9,9,9,9") };
+        QTest::newRow("unit name over 16 characters")
+            << QStringList { QStringLiteral("--unit-name"), QStringLiteral("A Very Long Unit Name") };
+    }
+
+    void refusesBadOptions()
+    {
+        QFETCH(QStringList, options);
+        cUnitProcess unit;
+        QVERIFY(!unit.Start(options, 10000));
+        QVERIFY(WaitUntil([&] { return !unit.IsRunning(); }, 5000));
+        QCOMPARE(unit.Process().exitCode(), 2);
+        QVERIFY(unit.HasLine(QStringLiteral("BADOPTION")));
+    }
+};
+
+VX_TEST_CLASS(tst_DravoUnit)
+#include "tst_dravounit.moc"
