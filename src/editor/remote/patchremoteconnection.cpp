@@ -1,0 +1,92 @@
+#include "patchremoteconnection.h"
+
+#include "errorreport.h"
+#include "remoteconnectionmanager.h"
+
+#include <QMetaObject>
+
+namespace {
+
+cPatchRemoteConnection::tTransferManagerFactory& PatchRemoteConnectionFactory()
+{
+    static cPatchRemoteConnection::tTransferManagerFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void cPatchRemoteConnection::SetTransferManagerFactory(tTransferManagerFactory factory)
+{
+    PatchRemoteConnectionFactory() = std::move(factory);
+}
+
+cPatchRemoteConnection::cPatchRemoteConnection(cRemoteConnectionManager* manager, const std::string& hostAddress,
+                                               bool master)
+    : QObject(nullptr)
+    , mManager(manager)
+    , mHostAddress(hostAddress)
+    , mMaster(master)
+{
+    const tTransferManagerFactory& factory = PatchRemoteConnectionFactory();
+    if (factory)
+        mTransferManager = factory(mHostAddress, mMaster);
+    if (!mTransferManager) {
+        // No scene memory in this program: nothing to transfer.
+        QMetaObject::invokeMethod(this, &cPatchRemoteConnection::InitialPatchTransferFinished, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &cPatchRemoteConnection::InitialRecallFilterTransferFinished,
+                                  Qt::QueuedConnection);
+        return;
+    }
+    bool connected = true;
+    connected &= bool(connect(mTransferManager, SIGNAL(InitialPatchTranferFinished()), this,
+                              SLOT(InitialPatchTransferFinished())));
+    connected &= bool(connect(mTransferManager, SIGNAL(PatchTransferProgress(UWORD,UWORD)), this,
+                              SLOT(InitialPatchTransferProgress(UWORD,UWORD))));
+    connected &= bool(connect(mTransferManager, SIGNAL(InitialRecallFilterTranferFinished()), this,
+                              SLOT(InitialRecallFilterTransferFinished())));
+    connected &= bool(connect(mTransferManager, SIGNAL(RecallFilterTransferProgress(UWORD,UWORD)), this,
+                              SLOT(InitialRecallFilterTransferProgress(UWORD,UWORD))));
+    if (!connected)
+        VX_REPORT_ERROR("The patch transfer manager lacks the signals of the initial transfer");
+}
+
+cPatchRemoteConnection::~cPatchRemoteConnection()
+{
+    delete mTransferManager;
+}
+
+void cPatchRemoteConnection::InitialPatchTransferFinished()
+{
+    if (mScenesFinished)
+        return;
+    mScenesFinished = true;
+    mManager->PatchTransferFinished();
+    if (mRecallFiltersPending) {
+        mRecallFiltersPending = false;
+        InitialRecallFilterTransferFinished();
+    }
+}
+
+void cPatchRemoteConnection::InitialPatchTransferProgress(UWORD current, UWORD total)
+{
+    mSceneTransferCurrent = current;
+    mSceneTransferTotal = total;
+}
+
+void cPatchRemoteConnection::InitialRecallFilterTransferFinished()
+{
+    if (mRecallFiltersFinished)
+        return;
+    if (!mScenesFinished) {
+        mRecallFiltersPending = true;
+        return;
+    }
+    mRecallFiltersFinished = true;
+    mManager->RecallFilterTransferFinished();
+}
+
+void cPatchRemoteConnection::InitialRecallFilterTransferProgress(UWORD current, UWORD total)
+{
+    mRecallFilterTransferCurrent = current;
+    mRecallFilterTransferTotal = total;
+}

@@ -1,0 +1,59 @@
+// The initial transfer of the stored scenes and then of the recall filters between the editor and
+// the unit when a connection is made. The transfer itself belongs to the online patch transfer
+// manager of the channel and routing model; this object owns it for the life of the connection,
+// turns its finishes into the connection manager's events (scenes first, then recall filters, each
+// once) and keeps the progress counters that the connect dialog shows.
+//
+// The transfer manager is made by the factory its layer registers (SetTransferManagerFactory):
+// any QObject with the signals InitialPatchTranferFinished(), PatchTransferProgress(UWORD,UWORD),
+// InitialRecallFilterTranferFinished() and RecallFilterTransferProgress(UWORD,UWORD). A program
+// without one has no scene memory to transfer: both transfers finish at once.
+//
+// GUI thread.
+#pragma once
+
+#include "vxtypes.h"
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+class cRemoteConnectionManager;
+
+class cPatchRemoteConnection : public QObject
+{
+    Q_OBJECT
+public:
+    using tTransferManagerFactory = std::function<QObject*(const std::string& hostAddress, bool master)>;
+    // The factory of the transfer manager (an empty one: none).
+    static void SetTransferManagerFactory(tTransferManagerFactory factory);
+
+    cPatchRemoteConnection(cRemoteConnectionManager* manager, const std::string& hostAddress, bool master);
+    ~cPatchRemoteConnection() override;
+
+    UWORD GetSceneTransferCurrent() const { return mSceneTransferCurrent; }
+    UWORD GetSceneTransferTotal() const { return mSceneTransferTotal; }
+    UWORD GetRecallFilterTransferCurrent() const { return mRecallFilterTransferCurrent; }
+    UWORD GetRecallFilterTransferTotal() const { return mRecallFilterTransferTotal; }
+    QObject* GetTransferManager() const { return mTransferManager; }
+
+public slots:
+    void InitialPatchTransferFinished();
+    void InitialPatchTransferProgress(UWORD current, UWORD total);
+    void InitialRecallFilterTransferFinished();
+    void InitialRecallFilterTransferProgress(UWORD current, UWORD total);
+
+private:
+    cRemoteConnectionManager* mManager;
+    std::string mHostAddress;
+    bool mMaster;
+    QObject* mTransferManager = nullptr;
+    UWORD mSceneTransferCurrent = 0;
+    UWORD mSceneTransferTotal = 1;
+    UWORD mRecallFilterTransferCurrent = 0;
+    UWORD mRecallFilterTransferTotal = 1;
+    bool mScenesFinished = false;
+    bool mRecallFiltersFinished = false;
+    // The recall filters finished before the scenes: reported after them.
+    bool mRecallFiltersPending = false;
+};

@@ -1,0 +1,433 @@
+#include "remoteconnectiondialog.h"
+
+#include "editormainwindow.h"
+#include "editorsettings.h"
+#include "editorversion.h"
+#include "ipaddressvalidator.h"
+#include "kivapplication.h"
+#include "multiunitfinder.h"
+#include "ui_remoteconnectiondialog.h"
+
+#include <QCloseEvent>
+#include <QNetworkInterface>
+#include <QPushButton>
+#include <QTimer>
+
+cRemoteConnectionDialog::cRemoteConnectionDialog(cRemoteConnectionManager* manager, cMultiUnitFinder* finder,
+                                                 QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
+    , mUi(new Ui::cRemoteConnectionDialog)
+    , mManager(manager)
+    , mFinder(finder)
+{
+    qRegisterMetaType<sUnit>("sUnit");
+    mUi->setupUi(this);
+    setWindowTitle(QStringLiteral("Connection"));
+    setModal(true);
+
+    mCustomUnit.mAddress = QHostAddress(QStringLiteral("192.168.1.1"));
+    mCustomUnit.mUnitName = QString::fromLatin1(kCustomUnitName);
+    mCurrentUnit = mCustomUnit;
+
+    mValidator = new cIPAddressValidator(this);
+    mUi->mIPAddressEdit->setValidator(mValidator);
+
+    mProgressTimer = new QTimer(this);
+    mPatchTransferTimer = new QTimer(this);
+    mParameterLinkTimer = new QTimer(this);
+    mProgressTimer->setInterval(0);
+    mPatchTransferTimer->setInterval(0);
+    mParameterLinkTimer->setInterval(0);
+
+    connect(mManager, &cRemoteConnectionManager::StartupConnectToUnit, this,
+            &cRemoteConnectionDialog::StartupConnectToUnit);
+    connect(mManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
+            &cRemoteConnectionDialog::ConnectionStateChanged);
+    connect(mManager, &cRemoteConnectionManager::ConnectionError, this, &cRemoteConnectionDialog::ConnectionError,
+            Qt::QueuedConnection);
+    if (mFinder) {
+        connect(mFinder, &cMultiUnitFinder::UnitFound, this, &cRemoteConnectionDialog::FoundUnitsChanged);
+        connect(mFinder, &cMultiUnitFinder::UnitLost, this, &cRemoteConnectionDialog::FoundUnitsChanged);
+    }
+    connect(mUi->mUnitComboBox, &QComboBox::currentIndexChanged, this, &cRemoteConnectionDialog::UnitComboIndexChanged);
+    connect(mUi->mIPAddressEdit, &QLineEdit::textChanged, this, &cRemoteConnectionDialog::IPAddressChanged);
+    connect(mUi->mIPAddressEdit, &QLineEdit::textEdited, this, &cRemoteConnectionDialog::IPAddressUserEdit);
+    connect(mUi->mConnectAsSlaveButton, &QPushButton::clicked, this,
+            &cRemoteConnectionDialog::ConnectAsSlaveButtonPressed);
+    connect(mUi->mConnectAsMasterButton, &QPushButton::clicked, this,
+            &cRemoteConnectionDialog::ConnectAsMasterButtonPressed);
+    connect(mUi->mDisconnectButton, &QPushButton::clicked, this, &cRemoteConnectionDialog::DisconnectButtonPressed);
+    connect(mUi->mCancelButton, &QPushButton::clicked, this, &cRemoteConnectionDialog::CancelButtonPressed);
+    connect(mProgressTimer, &QTimer::timeout, this, &cRemoteConnectionDialog::ProgressTimerFired);
+    connect(mPatchTransferTimer, &QTimer::timeout, this, &cRemoteConnectionDialog::PatchTransferTimerFired);
+    connect(mParameterLinkTimer, &QTimer::timeout, this, &cRemoteConnectionDialog::ParameterLinkTimerFired);
+
+    PopulateUnitCombo();
+    ConnectionStateChanged(mManager->GetState());
+    IPAddressChanged();
+}
+
+cRemoteConnectionDialog::~cRemoteConnectionDialog()
+{
+    delete mUi;
+}
+
+namespace {
+
+std::function<QList<QHostAddress>()>& RemoteConnectionDialogOwnAddressSource()
+{
+    static std::function<QList<QHostAddress>()> source;
+    return source;
+}
+
+} // namespace
+
+void cRemoteConnectionDialog::SetOwnAddressSource(std::function<QList<QHostAddress>()> source)
+{
+    RemoteConnectionDialogOwnAddressSource() = std::move(source);
+}
+
+QList<QHostAddress> cRemoteConnectionDialog::GetOwnAddresses()
+{
+    if (const auto& source = RemoteConnectionDialogOwnAddressSource())
+        return source();
+    QList<QHostAddress> own;
+    const QHostAddress loopback(QHostAddress::LocalHost);
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && address != loopback)
+            own << address;
+    return own;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The unit list and the address
+
+void cRemoteConnectionDialog::PopulateUnitCombo()
+{
+    QComboBox* combo = mUi->mUnitComboBox;
+    combo->clear();
+    const QList<sUnit> units =
+        mFinder ? mFinder->GetFoundUnitsByFindText(QString::fromLatin1(kFindText)) : QList<sUnit>();
+    combo->addItem(mCustomUnit.mUnitName, QVariant::fromValue(mCustomUnit));
+    for (const sUnit& unit : units)
+        combo->addItem(unit.mUnitName, QVariant::fromValue(unit));
+
+    const QString name = GetDefaultUnitName();
+    const QString address = GetDefaultUnitIP();
+    if (name.isEmpty() && combo->count() > 1)
+        combo->setCurrentIndex(1);
+    else
+        SelectUnit(name, address);
+}
+
+void cRemoteConnectionDialog::SelectUnit(const QString& name, const QString& address)
+{
+    QComboBox* combo = mUi->mUnitComboBox;
+    for (int i = 1; i < combo->count(); ++i) {
+        const sUnit unit = combo->itemData(i).value<sUnit>();
+        if (unit.mUnitName == name) {
+            combo->setCurrentIndex(i);
+            SetDefaultUnitIP(unit.mAddress.toString());
+            return;
+        }
+    }
+    combo->setCurrentIndex(0);
+    mUi->mIPAddressEdit->setText(address);
+}
+
+void cRemoteConnectionDialog::FoundUnitsChanged()
+{
+    if (mManager->GetState() == cRemoteConnectionManager::IDLE_STATE)
+        PopulateUnitCombo();
+}
+
+void cRemoteConnectionDialog::UnitComboIndexChanged(int index)
+{
+    if (mState != cRemoteConnectionManager::IDLE_STATE || index < 0)
+        return;
+    mCurrentUnit = mUi->mUnitComboBox->itemData(index).value<sUnit>();
+    mUi->mIPAddressEdit->setText(mCurrentUnit.mAddress.toString());
+    mUi->mIPAddressEdit->setEnabled(mCurrentUnit.mUnitName == QLatin1String(kCustomUnitName)
+                                    && mCurrentUnit.mFindText.isEmpty());
+    mUi->mUnitComboBox->setEnabled(true);
+}
+
+void cRemoteConnectionDialog::IPAddressUserEdit(const QString& text)
+{
+    mCustomUnit.mAddress = QHostAddress(text);
+    // The combo's entry keeps the custom unit too, so that choosing it again shows the address.
+    mUi->mUnitComboBox->setItemData(0, QVariant::fromValue(mCustomUnit));
+}
+
+void cRemoteConnectionDialog::IPAddressChanged()
+{
+    QString text = mUi->mIPAddressEdit->text();
+    int position = 0;
+    const bool acceptable = mValidator->validate(text, position) == QValidator::Acceptable;
+    mUi->mConnectAsSlaveButton->setEnabled(acceptable);
+    mUi->mConnectAsMasterButton->setEnabled(acceptable);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Connecting
+
+void cRemoteConnectionDialog::ConnectAsSlaveButtonPressed()
+{
+    mMaster = false;
+    ConnectButtonPressed();
+}
+
+void cRemoteConnectionDialog::ConnectAsMasterButtonPressed()
+{
+    const QMessageBox::StandardButton answer = QMessageBox::warning(
+        this, QStringLiteral("Warning"),
+        QStringLiteral("All of the current settings on your Dravo, including Scenes, Libraries, Routing & "
+                       "Processing, will be erased and replaced with your Editor settings.\nAre you sure you want "
+                       "to connect?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        mMaster = true;
+        ConnectButtonPressed();
+    }
+    mUi->mConnectAsSlaveButton->setDefault(true);
+}
+
+void cRemoteConnectionDialog::ConnectButtonPressed()
+{
+    disconnect(mManager, &cRemoteConnectionManager::StartupConnectToUnit, this,
+               &cRemoteConnectionDialog::StartupConnectToUnit);
+
+    const QString address = mUi->mIPAddressEdit->text();
+    const std::string unitName = mCurrentUnit.mUnitName.toUtf8().toStdString();
+    const std::string hostAddress = address.toUtf8().toStdString();
+
+    for (const QHostAddress& own : GetOwnAddresses()) {
+        if (own.toString() == address) {
+            QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Cannot connect to your own machine"),
+                                 QMessageBox::Ok);
+            return;
+        }
+    }
+
+    mManager->ConnectToUnit(unitName, hostAddress, mMaster);
+    mAccumulatedTime = 0;
+    mConnectionClock.start();
+    mProgressTimer->start();
+    SetDefaultUnitName(mCurrentUnit.mUnitName);
+    SetDefaultUnitIP(address);
+}
+
+void cRemoteConnectionDialog::StartupConnectToUnit(std::string unitName, std::string hostAddress, bool master)
+{
+    mMaster = master;
+    SelectUnit(QString::fromUtf8(unitName.c_str()), QString::fromUtf8(hostAddress.c_str()));
+    ConnectButtonPressed();
+    exec();
+}
+
+void cRemoteConnectionDialog::DisconnectButtonPressed()
+{
+    mManager->UserDisconnect();
+}
+
+void cRemoteConnectionDialog::CancelButtonPressed()
+{
+    mManager->UserCancel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing the state
+
+bool cRemoteConnectionDialog::IsCancelAllowed(cRemoteConnectionManager::eState state) const
+{
+    return (state >= cRemoteConnectionManager::CONNECTING_TO_HOST_STATE
+            && state <= cRemoteConnectionManager::REQUESTING_CONNECTION_STATE)
+        || state == cRemoteConnectionManager::SYNCHRONISING_MIXER_CONFIGS_STATE;
+}
+
+void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::eState state)
+{
+    using tManager = cRemoteConnectionManager;
+    mState = state;
+    const bool idle = state == tManager::IDLE_STATE;
+    const bool busy = !idle && state != tManager::CONNECTED_STATE && state != tManager::DISCONNECTING_STATE;
+
+    mUi->mUnitComboBox->setEnabled(idle);
+    mUi->mIPAddressEdit->setEnabled(idle && mCurrentUnit.mUnitName == QLatin1String(kCustomUnitName)
+                                    && mCurrentUnit.mFindText.isEmpty());
+    mUi->mConnectAsSlaveButton->setVisible(idle);
+    mUi->mConnectAsMasterButton->setVisible(idle);
+    mUi->mConnectAsSlaveLabel->setVisible(idle);
+    mUi->mConnectAsMasterLabel->setVisible(idle);
+    if (idle)
+        IPAddressChanged();
+    mUi->mDisconnectButton->setVisible(state == tManager::CONNECTED_STATE || state == tManager::DISCONNECTING_STATE);
+    mUi->mCancelButton->setVisible(busy);
+    mUi->mCancelButton->setEnabled(IsCancelAllowed(state));
+    mUi->mProgressBar->setVisible(busy);
+    mUi->mElapsedTimeLabel->setVisible(busy);
+    mUi->mConnectionStatus->setVisible(busy);
+    mUi->mProgressBar->setMaximum(0);
+    mUi->mProgressBar->setValue(0);
+
+    QLabel* status = mUi->mConnectionStatus;
+    switch (state) {
+    case tManager::IDLE_STATE:
+        status->clear();
+        PopulateUnitCombo();
+        mProgressTimer->stop();
+        mPatchTransferTimer->stop();
+        mParameterLinkTimer->stop();
+        break;
+    case tManager::CONNECTING_TO_HOST_STATE:
+        status->setText(QStringLiteral("Connecting to host..."));
+        break;
+    case tManager::GETTING_HARDWARE_ID_STATE:
+        status->setText(QStringLiteral("Getting hardware ID and version..."));
+        break;
+    case tManager::CHECKING_HARDWARE_ID_STATE:
+        status->setText(QStringLiteral("Checking hardware ID and version..."));
+        break;
+    case tManager::GETTING_ADMIN_USER_PROFILE_STATE:
+        status->setText(QStringLiteral("Getting Admin user profile..."));
+        break;
+    case tManager::CHECKING_PASSWORD_STATE:
+        status->setText(QStringLiteral("Checking password..."));
+        mProgressTimer->stop();
+        mAccumulatedTime = mConnectionClock.isValid() ? mConnectionClock.elapsed() : 0;
+        break;
+    case tManager::REQUESTING_CONNECTION_STATE:
+        status->setText(QStringLiteral("Waiting for unit to accept connection..."));
+        break;
+    case tManager::DESTROYING_UI_DIALOG_STATE:
+        status->setText(QStringLiteral("Preparing user interface for connection..."));
+        mConnectionClock.restart();
+        mProgressTimer->start();
+        break;
+    case tManager::INITIALISING_SLAVE_STATE:
+        break;
+    case tManager::TRANSFERRING_SCENES_STATE:
+        status->setText(QStringLiteral("Transferring scenes..."));
+        mPatchTransferTimer->start();
+        break;
+    case tManager::TRANSFERRING_RECALL_FILTERS_STATE:
+        status->setText(QStringLiteral("Transferring recall filters..."));
+        mPatchTransferTimer->start();
+        break;
+    case tManager::SYNCHRONISING_MIXER_CONFIGS_STATE:
+        status->setText(QStringLiteral("Synchronising mixer configurations..."));
+        mPatchTransferTimer->stop();
+        break;
+    case tManager::CREATING_PARAMETER_LINKS_STATE:
+        status->setText(QStringLiteral("Creating parameter links..."));
+        mParameterLinkTimer->start();
+        break;
+    case tManager::CREATING_UI_DIALOG_STATE:
+        status->setText(QStringLiteral("Initialising user interface..."));
+        mProgressTimer->stop();
+        mParameterLinkTimer->stop();
+        break;
+    case tManager::CONNECTED_STATE:
+        status->setText(QStringLiteral("Connected!"));
+        accept();
+        break;
+    case tManager::DISCONNECTING_STATE:
+        break;
+    }
+}
+
+void cRemoteConnectionDialog::ProgressTimerFired()
+{
+    const qint64 elapsed = mAccumulatedTime + (mConnectionClock.isValid() ? mConnectionClock.elapsed() : 0);
+    mUi->mElapsedTimeLabel->setText(QStringLiteral("Elapsed time: ")
+                                    + QString::number(static_cast<double>(elapsed) / 1000.0, 'f', 2)
+                                    + QStringLiteral(" seconds"));
+}
+
+void cRemoteConnectionDialog::PatchTransferTimerFired()
+{
+    UWORD current = 0;
+    UWORD total = 0;
+    if (mState == cRemoteConnectionManager::TRANSFERRING_SCENES_STATE) {
+        mManager->GetPatchTransferProgress(current, total);
+        mUi->mConnectionStatus->setText(QStringLiteral("Transferring scene %1/%2").arg(current + 1).arg(total));
+    } else if (mState == cRemoteConnectionManager::TRANSFERRING_RECALL_FILTERS_STATE) {
+        mManager->GetRecallFilterTransferProgress(current, total);
+        mUi->mConnectionStatus->setText(
+            QStringLiteral("Transferring recall filter %1/%2").arg(current + 1).arg(total));
+    }
+}
+
+void cRemoteConnectionDialog::ParameterLinkTimerFired()
+{
+    mUi->mProgressBar->setMaximum(static_cast<int>(mManager->GetTotalParameterLinks()));
+    mUi->mProgressBar->setValue(static_cast<int>(mManager->GetParameterLinksDone()));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors and closing
+
+QString cRemoteConnectionDialog::GetErrorText(cRemoteConnectionManager::eError error)
+{
+    using tManager = cRemoteConnectionManager;
+    switch (error) {
+    case tManager::HOST_CONNECT_FAILED_ERROR:
+        return QStringLiteral("Could not connect to host");
+    case tManager::NO_FREE_CONNECTION_ERROR:
+        return QStringLiteral("All availible connections are currently in use");
+    case tManager::IDENTIFICATION_NOT_FOUND_ERROR:
+        return QStringLiteral("Ensure the device you are connecting to is a Dravo");
+    case tManager::INVALID_HARDWARE_ID_ERROR:
+        return QStringLiteral("Invalid hardware ID received");
+    case tManager::CONSOLE_TYPE_MISMATCH_ERROR:
+        return QStringLiteral("Dravo type is not the same\nChange Dravo type now?");
+    case tManager::VERSION_MISMATCH_ERROR: {
+        QString version = QString::fromLatin1(kEditorVersionText);
+        version.chop(1);
+        return QStringLiteral("Invalid version. Dravo must be running a %1 firmware version").arg(version);
+    }
+    case tManager::LOST_COMMS_ERROR:
+    case tManager::HOST_DISCONNECTED_ERROR:
+        return QStringLiteral("Lost communication to unit");
+    case tManager::CONNECTION_REJECTED_ERROR:
+        return QStringLiteral("Unit rejected connection");
+    case tManager::EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR:
+        return QStringLiteral("Unit does not allow editor connections");
+    }
+    return {};
+}
+
+QString cRemoteConnectionDialog::GetErrorTitle(cRemoteConnectionManager::eError error)
+{
+    if (error == cRemoteConnectionManager::LOST_COMMS_ERROR || error == cRemoteConnectionManager::HOST_DISCONNECTED_ERROR)
+        return QStringLiteral("Disconnected");
+    return QStringLiteral("Could not connect");
+}
+
+void cRemoteConnectionDialog::ConnectionError(cRemoteConnectionManager::eError error)
+{
+    const QString text = GetErrorText(error);
+    if (text.isEmpty())
+        return;
+    const bool typeMismatch = error == cRemoteConnectionManager::CONSOLE_TYPE_MISMATCH_ERROR;
+    QMessageBox box(QMessageBox::Warning, GetErrorTitle(error), text,
+                    typeMismatch ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, nullptr,
+                    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    box.setWindowModality(Qt::ApplicationModal);
+    const int answer = box.exec();
+    if (typeMismatch && answer == QMessageBox::Ok) {
+        accept();
+        if (cKivApplication* application = cKivApplication::ExistingInstance())
+            if (cEditorMainWindow* window = application->GetMainWindow())
+                window->OpenPreferencesDialog();
+    }
+}
+
+void cRemoteConnectionDialog::closeEvent(QCloseEvent* event)
+{
+    if (mState != cRemoteConnectionManager::IDLE_STATE && mState != cRemoteConnectionManager::CONNECTED_STATE) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

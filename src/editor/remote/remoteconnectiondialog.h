@@ -1,0 +1,96 @@
+// The dialog through which the user picks a unit and connects to it, as slave ("Connect": the
+// editor takes the unit's settings) or as master ("Connect as master": the editor's settings
+// replace the unit's). While the connection manager runs it shows the step, the elapsed time, the
+// scene and recall-filter transfer counters and the parameter-link progress; it shows every
+// connection error in a message box and closes itself once connected. After a restart it serves
+// the automatic reconnect.
+//
+// Cancel works up to the request for acceptance, and again while the mixer configurations are
+// synchronised, so that a unit that never reports its configuration cannot keep the user waiting.
+//
+// GUI thread only.
+#pragma once
+
+#include "remoteconnectionmanager.h"
+#include "unit.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QMessageBox>
+#include <functional>
+#include <string>
+
+namespace Ui {
+class cRemoteConnectionDialog;
+}
+
+class QTimer;
+class cIPAddressValidator;
+class cMultiUnitFinder;
+
+class cRemoteConnectionDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr char kFindText[] = "Dravo Find";
+    static constexpr char kCustomUnitName[] = "Custom";
+
+    // `finder` lists the units found (may be null: only the typed address).
+    cRemoteConnectionDialog(cRemoteConnectionManager* manager, cMultiUnitFinder* finder, QWidget* parent = nullptr);
+    ~cRemoteConnectionDialog() override;
+
+    cRemoteConnectionManager::eState GetState() const { return mState; }
+    bool IsMaster() const { return mMaster; }
+    sUnit GetCurrentUnit() const { return mCurrentUnit; }
+
+    // The IPv4 addresses of this machine's interfaces other than 127.0.0.1.
+    static QList<QHostAddress> GetOwnAddresses();
+    // Tests on a machine without such addresses: where GetOwnAddresses takes them from (empty:
+    // the network interfaces).
+    static void SetOwnAddressSource(std::function<QList<QHostAddress>()> source);
+    // The text of an error's message box ("" for none) and its title.
+    static QString GetErrorText(cRemoteConnectionManager::eError error);
+    static QString GetErrorTitle(cRemoteConnectionManager::eError error);
+
+public slots:
+    void FoundUnitsChanged();
+    void IPAddressUserEdit(const QString& text);
+    void IPAddressChanged();
+    void UnitComboIndexChanged(int index);
+    void ConnectAsSlaveButtonPressed();
+    void ConnectAsMasterButtonPressed();
+    void ConnectButtonPressed();
+    void DisconnectButtonPressed();
+    void CancelButtonPressed();
+    void PatchTransferTimerFired();
+    void ProgressTimerFired();
+    void ParameterLinkTimerFired();
+    void StartupConnectToUnit(std::string unitName, std::string hostAddress, bool master);
+    void ConnectionStateChanged(cRemoteConnectionManager::eState state);
+    void ConnectionError(cRemoteConnectionManager::eError error);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PopulateUnitCombo();
+    void SelectUnit(const QString& name, const QString& address);
+    bool IsCancelAllowed(cRemoteConnectionManager::eState state) const;
+
+    Ui::cRemoteConnectionDialog* mUi;
+    cRemoteConnectionManager* mManager;
+    cMultiUnitFinder* mFinder;
+    cIPAddressValidator* mValidator;
+    sUnit mCustomUnit;
+    sUnit mCurrentUnit;
+    qint64 mAccumulatedTime = 0;
+    QElapsedTimer mConnectionClock;
+    QTimer* mProgressTimer;
+    QTimer* mPatchTransferTimer;
+    QTimer* mParameterLinkTimer;
+    cRemoteConnectionManager::eState mState = cRemoteConnectionManager::IDLE_STATE;
+    bool mMaster = false;
+    bool mPopulating = false;
+};

@@ -1,0 +1,963 @@
+#include "remoteconnectionmanager.h"
+
+#include "clientconnectionthread.h"
+#include "discovery.h"
+#include "editorbuildinfo.h"
+#include "editorconnectionrequester.h"
+#include "editorseams.h"
+#include "errorreport.h"
+#include "kivapplication.h"
+#include "kivsurfaceidentificationdiscovery.h"
+#include "mixerconfigurationremoteconnection.h"
+#include "networkconnection.h"
+#include "patchremoteconnection.h"
+#include "registryrouter.h"
+#include "remoteparameterlinkmanager.h"
+#include "remoteuserloginmanager.h"
+#include "restartrecord.h"
+#include "showmanagerremoteconnection.h"
+#include "slaveconnectioninitialiser.h"
+#include "stageboxdiscoveryobjectbase.h"
+#include "systembuilder.h"
+#include "systembuilderwait.h"
+
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QMutexLocker>
+
+namespace {
+
+QMutex gRemoteConnectionManagerLock;
+cRemoteConnectionManager* gRemoteConnectionManager = nullptr;
+
+// The three characters after the first "V": the major digit, the point and the first minor digit.
+std::string RemoteConnectionVersionPart(const std::string& text, std::size_t vPosition)
+{
+    return text.substr(vPosition + 1, 3);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The transition table
+
+cRemoteConnectionManager::sTransition cRemoteConnectionManager::GetTransition(eState state, eEvent event)
+{
+    // Row = current state, column = event (SUCCESS, FAILURE, CANCEL, DISCONNECT, CONNECTION_LOST).
+    static constexpr sTransition kTable[kNumberOfStates][kNumberOfEvents] = {
+        // IDLE_STATE
+        { { CONNECTING_TO_HOST_STATE, CONNECT_TO_HOST_ACTION },
+          { IDLE_STATE, NO_ACTION },
+          { IDLE_STATE, NO_ACTION },
+          { IDLE_STATE, NO_ACTION },
+          { IDLE_STATE, NO_ACTION } },
+        // CONNECTING_TO_HOST_STATE
+        { { GETTING_HARDWARE_ID_STATE, SEND_GET_HARDWARE_ID_ACTION },
+          { IDLE_STATE, NO_ACTION },
+          { IDLE_STATE, CANCEL_CONNECT_TO_HOST_ACTION },
+          { IDLE_STATE, CANCEL_CONNECT_TO_HOST_ACTION },
+          { IDLE_STATE, NO_ACTION } },
+        // GETTING_HARDWARE_ID_STATE
+        { { CHECKING_HARDWARE_ID_STATE, CHECK_HARDWARE_ID_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, NO_ACTION } },
+        // CHECKING_HARDWARE_ID_STATE
+        { { GETTING_ADMIN_USER_PROFILE_STATE, CONNECT_USER_LOGIN_MANAGER_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, NO_ACTION } },
+        // GETTING_ADMIN_USER_PROFILE_STATE
+        { { CHECKING_PASSWORD_STATE, CHECK_PASSWORD_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, CLEARUP_ACTION } },
+        // CHECKING_PASSWORD_STATE
+        { { REQUESTING_CONNECTION_STATE, REQUEST_CONNECTION_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, CLEARUP_ACTION } },
+        // REQUESTING_CONNECTION_STATE
+        { { DESTROYING_UI_DIALOG_STATE, DESTROY_UI_DIALOG_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { IDLE_STATE, CLEARUP_ACTION } },
+        // DESTROYING_UI_DIALOG_STATE
+        { { INITIALISING_SLAVE_STATE, INITIALISE_SLAVE_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, LOST_AND_RESTORE_UI_ACTION } },
+        // INITIALISING_SLAVE_STATE
+        { { TRANSFERRING_SCENES_STATE, CREATE_PATCH_REMOTE_CONNECTION_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, LOST_AND_RESTORE_UI_ACTION } },
+        // TRANSFERRING_SCENES_STATE
+        { { TRANSFERRING_RECALL_FILTERS_STATE, NO_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, LOST_AND_RESTORE_UI_ACTION } },
+        // TRANSFERRING_RECALL_FILTERS_STATE
+        { { SYNCHRONISING_MIXER_CONFIGS_STATE, SYNCHRONISE_MIXER_CONFIGS_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, LOST_AND_RESTORE_UI_ACTION } },
+        // SYNCHRONISING_MIXER_CONFIGS_STATE
+        { { CREATING_PARAMETER_LINKS_STATE, CREATE_PARAMETER_LINKS_ACTION },
+          { IDLE_STATE, CANCEL_SYNC_AND_DISCONNECT_ACTION },
+          { IDLE_STATE, CANCEL_SYNC_AND_DISCONNECT_ACTION },
+          { IDLE_STATE, CANCEL_SYNC_AND_DISCONNECT_ACTION },
+          { IDLE_STATE, CANCEL_MIXER_CONFIG_SYNC_ACTION } },
+        // CREATING_PARAMETER_LINKS_STATE
+        { { CREATING_UI_DIALOG_STATE, FINISH_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, LOST_AND_RESTORE_UI_ACTION } },
+        // CREATING_UI_DIALOG_STATE
+        { { CONNECTED_STATE, NO_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, ABORT_AND_RESTORE_UI_ACTION },
+          { IDLE_STATE, LOST_AND_RESTORE_UI_ACTION } },
+        // CONNECTED_STATE
+        { { CONNECTED_STATE, NO_ACTION },
+          { CONNECTED_STATE, NO_ACTION },
+          { CONNECTED_STATE, NO_ACTION },
+          { DISCONNECTING_STATE, DISCONNECT_FROM_HOST_ACTION },
+          { DISCONNECTING_STATE, CLEARUP_ACTION } },
+        // DISCONNECTING_STATE
+        { { IDLE_STATE, RECREATE_TOUCH_SCREEN_WINDOW_ACTION },
+          { IDLE_STATE, NO_ACTION },
+          { IDLE_STATE, NO_ACTION },
+          { IDLE_STATE, NO_ACTION },
+          { IDLE_STATE, NO_ACTION } },
+    };
+    return kTable[state][event];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+cRemoteConnectionManager* cRemoteConnectionManager::Instance()
+{
+    QMutexLocker locker(&gRemoteConnectionManagerLock);
+    if (!gRemoteConnectionManager)
+        gRemoteConnectionManager = new cRemoteConnectionManager(nullptr);
+    return gRemoteConnectionManager;
+}
+
+cRemoteConnectionManager* cRemoteConnectionManager::ExistingInstance()
+{
+    QMutexLocker locker(&gRemoteConnectionManagerLock);
+    return gRemoteConnectionManager;
+}
+
+void cRemoteConnectionManager::DestroyInstance()
+{
+    QMutexLocker locker(&gRemoteConnectionManagerLock);
+    delete gRemoteConnectionManager;
+    gRemoteConnectionManager = nullptr;
+}
+
+cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
+    : QObject(parent)
+    , mLinkProgressTimer(this)
+    , mSynchronisationTimer(this)
+{
+    qRegisterMetaType<UWORD>("UWORD");
+    qRegisterMetaType<std::string>("std::string");
+    qRegisterMetaType<cRemoteConnectionManager::eState>("cRemoteConnectionManager::eState");
+    qRegisterMetaType<cRemoteConnectionManager::eEvent>("cRemoteConnectionManager::eEvent");
+    qRegisterMetaType<cRemoteConnectionManager::eError>("cRemoteConnectionManager::eError");
+
+    if (!parent && QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
+
+    mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>();
+
+    mLinkProgressTimer.setInterval(0);
+    connect(&mLinkProgressTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
+    mSynchronisationTimer.setSingleShot(true);
+    connect(&mSynchronisationTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SynchronisationTimedOut);
+    connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
+            &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
+    ConnectPool(cNetworkConnection::ExistingInstance());
+}
+
+cRemoteConnectionManager::~cRemoteConnectionManager()
+{
+    mLinkProgressTimer.stop();
+    mSynchronisationTimer.stop();
+    ClearupConnectionObjects();
+    mParameterLinkManager.reset();
+}
+
+void cRemoteConnectionManager::ConnectPool(cNetworkConnection* pool)
+{
+    mPool = pool;
+    if (!pool)
+        return;
+    connect(pool, &cNetworkConnection::LostComms, this, &cRemoteConnectionManager::HostLostComms,
+            Qt::QueuedConnection);
+    // Relayed at once (the pool empties the connection's slot right after), handled queued.
+    connect(pool, &cNetworkConnection::ConnectionDisconnected, this,
+            [this](UWORD connectionId, std::string hostName, bool, QAbstractSocket::SocketError) {
+                emit DisconnectedConnectionIdSignal(connectionId, hostName);
+            },
+            Qt::DirectConnection);
+}
+
+void cRemoteConnectionManager::SetParameterLinkManager(std::unique_ptr<cRemoteParameterLinkManager> manager)
+{
+    mParameterLinkManager = std::move(manager);
+}
+
+void cRemoteConnectionManager::SetEventLoopQuitter(std::function<void()> quitter)
+{
+    mEventLoopQuitter = std::move(quitter);
+}
+
+std::string cRemoteConnectionManager::GetUnitName() const
+{
+    QMutexLocker locker(&mStringLock);
+    return mUnitName;
+}
+
+std::string cRemoteConnectionManager::GetHostAddress() const
+{
+    QMutexLocker locker(&mStringLock);
+    return mHostAddress;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Driving the machine
+
+void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const std::string& hostAddress, bool master)
+{
+    if (mState.load() != IDLE_STATE) {
+        VX_REPORT_ERROR("Cannot Connect whilst state is not Idle. Current State: %d", static_cast<int>(mState.load()));
+        return;
+    }
+    {
+        QMutexLocker locker(&mStringLock);
+        mUnitName = unitName;
+        mHostAddress = hostAddress;
+    }
+    mMaster = master;
+    ProcessEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::ReconnectAfterRestart(const std::string& unitName, const std::string& hostAddress,
+                                                     bool master)
+{
+    mReconnecting = true;
+    mSkipPasswordCheck = true;
+    emit StartupConnectToUnit(unitName, hostAddress, master);
+}
+
+void cRemoteConnectionManager::UserCancel()
+{
+    ProcessEvent(CANCEL_EVENT);
+}
+
+void cRemoteConnectionManager::UserDisconnect()
+{
+    PostEvent(DISCONNECT_EVENT);
+}
+
+void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent event)
+{
+    if (static_cast<int>(event) < 0 || static_cast<int>(event) >= kNumberOfEvents) {
+        VX_REPORT_ERROR("Unknown connection event %d", static_cast<int>(event));
+        return;
+    }
+    const sTransition transition = GetTransition(mState.load(), event);
+    mState.store(transition.mNextState);
+    emit ConnectionStateChanged(transition.mNextState);
+    PerformAction(transition.mAction);
+}
+
+void cRemoteConnectionManager::PerformAction(eAction action)
+{
+    switch (action) {
+    case NO_ACTION:
+        break;
+    case CONNECT_TO_HOST_ACTION:
+        ClearupConnectionObjects();
+        ConnectToHost();
+        break;
+    case CANCEL_CONNECT_TO_HOST_ACTION:
+        CancelConnectToHost();
+        break;
+    case DISCONNECT_FROM_HOST_ACTION:
+        DisconnectFromHost();
+        break;
+    case SEND_GET_HARDWARE_ID_ACTION:
+        SendGetHardwareID();
+        break;
+    case CHECK_HARDWARE_ID_ACTION:
+        PostSlot(&cRemoteConnectionManager::CheckHardwareID);
+        break;
+    case CONNECT_USER_LOGIN_MANAGER_ACTION:
+        ConnectUserLoginManager();
+        break;
+    case CHECK_PASSWORD_ACTION:
+        PostSlot(&cRemoteConnectionManager::CheckPassword);
+        break;
+    case REQUEST_CONNECTION_ACTION:
+        RequestConnectionToUnit();
+        break;
+    case DESTROY_UI_DIALOG_ACTION:
+        PostSlot(&cRemoteConnectionManager::DestroyUIDialog);
+        break;
+    case ABORT_AND_RESTORE_UI_ACTION:
+        DisconnectFromHost();
+        PostSlot(&cRemoteConnectionManager::CreateUIDialog);
+        break;
+    case INITIALISE_SLAVE_ACTION:
+        InitialiseSlave();
+        break;
+    case CREATE_PATCH_REMOTE_CONNECTION_ACTION:
+        CreatePatchRemoteConnection();
+        break;
+    case SYNCHRONISE_MIXER_CONFIGS_ACTION:
+        SynchroniseMixerConfigs();
+        break;
+    case CANCEL_SYNC_AND_DISCONNECT_ACTION:
+        CancelMixerConfigSync();
+        DisconnectFromHost();
+        break;
+    case CANCEL_MIXER_CONFIG_SYNC_ACTION:
+        CancelMixerConfigSync();
+        break;
+    case CREATE_PARAMETER_LINKS_ACTION:
+        CreateParameterLinks();
+        break;
+    case FINISH_UI_ACTION:
+        PostSlot(&cRemoteConnectionManager::CreateUIDialog);
+        PostEvent(SUCCESS_EVENT);
+        break;
+    case LOST_AND_RESTORE_UI_ACTION:
+        // Ends in IDLE_STATE: the loss handlers have cleared the address, so a follow-up connect
+        // attempt could only fail.
+        ClearupConnectionObjects();
+        PostSlot(&cRemoteConnectionManager::CreateUIDialog);
+        break;
+    case RECREATE_TOUCH_SCREEN_WINDOW_ACTION:
+        if (cKivApplication* application = cKivApplication::ExistingInstance()) {
+            if (cEditorGUIDialog* dialog = application->GetEditorGUIDialog()) {
+                cEditorSeams::Get().DestroyTouchScreenWindow(dialog);
+                cEditorSeams::Get().CreateTouchScreenWindow(dialog);
+            }
+        }
+        break;
+    case CLEARUP_ACTION:
+        ClearupConnectionObjects();
+        break;
+    }
+}
+
+void cRemoteConnectionManager::PostEvent(eEvent event)
+{
+    QMetaObject::invokeMethod(this, [this, event] { ProcessEvent(event); }, Qt::QueuedConnection);
+}
+
+void cRemoteConnectionManager::PostSlot(void (cRemoteConnectionManager::*slot)())
+{
+    QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection);
+}
+
+void cRemoteConnectionManager::PostFailure(eError error)
+{
+    PostEvent(FAILURE_EVENT);
+    emit ConnectionError(error);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step 1 and 2: the TCP connection
+
+void cRemoteConnectionManager::ConnectToHost()
+{
+    cNetworkConnection* pool = mPool ? mPool.data() : cNetworkConnection::ExistingInstance();
+    cClientConnectionThread* thread = pool ? pool->ConnectToHost(GetHostAddress()) : nullptr;
+    if (!thread) {
+        if (!pool)
+            VX_REPORT_ERROR("No network connection pool to connect with");
+        PostFailure(NO_FREE_CONNECTION_ERROR);
+        return;
+    }
+    mConnectAttemptThread = thread;
+    connect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
+            &cRemoteConnectionManager::FinishedAttemptingConnectToHost, Qt::QueuedConnection);
+    // The attempt runs already: one that ended before the connection above is picked up here.
+    if (!thread->IsAttemptingConnection())
+        PostSlot(&cRemoteConnectionManager::FinishedAttemptingConnectToHost);
+}
+
+void cRemoteConnectionManager::FinishedAttemptingConnectToHost()
+{
+    // The attempt's end can be reported twice (signal and pick-up); the first one counts. A thread
+    // that failed may already have been deleted by the pool: not connected.
+    if (mState.load() != CONNECTING_TO_HOST_STATE || !mConnectAttemptThread)
+        return;
+    cClientConnectionThread* thread = mConnectAttemptThread;
+    if (thread->IsAttemptingConnection())
+        return;
+    disconnect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
+               &cRemoteConnectionManager::FinishedAttemptingConnectToHost);
+    const bool connected = thread->IsConnected();
+    mConnectAttemptThread = nullptr;
+    if (connected) {
+        ProcessEvent(SUCCESS_EVENT);
+    } else {
+        emit ConnectionError(HOST_CONNECT_FAILED_ERROR);
+        ProcessEvent(FAILURE_EVENT);
+    }
+}
+
+void cRemoteConnectionManager::CancelConnectToHost()
+{
+    cClientConnectionThread* thread = mConnectAttemptThread;
+    mConnectAttemptThread = nullptr;
+    if (!thread)
+        return;
+    disconnect(thread, &cClientConnectionThread::FinishedAttemptingConnection, this,
+               &cRemoteConnectionManager::FinishedAttemptingConnectToHost);
+    thread->quit();
+    thread->wait();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps 3 to 5: identification
+
+void cRemoteConnectionManager::SendGetHardwareID()
+{
+    cRegistryLocker locker;
+    delete mSurfaceIdentificationDiscovery;
+    mHardwareID.clear();
+    mSurfaceIdentificationDiscovery = new cKivSurfaceIdentificationDiscovery(this, GetHostAddress());
+}
+
+std::string cRemoteConnectionManager::GetExpectedVersionText()
+{
+    return GetEditorVersionAndRevisionText().toStdString();
+}
+
+std::string cRemoteConnectionManager::GetExpectedSurfaceType(int consoleID)
+{
+    return consoleID == 3 ? kDravo140SurfaceType : kDravo50SurfaceType;
+}
+
+void cRemoteConnectionManager::HardwareIDReceived(const std::string& text)
+{
+    if (mState.load() != GETTING_HARDWARE_ID_STATE)
+        return;
+    mHardwareID = text;
+    PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::CheckTorvBoxID(const std::string& text)
+{
+    const std::string expected = std::string(kTorvBoxIdentificationType) + " " + GetExpectedVersionText();
+    if (text.rfind(kTorvBoxIdentificationType, 0) != 0 && text.rfind(kTorvBoxIdentificationFamily, 0) != 0) {
+        PostFailure(CONSOLE_TYPE_MISMATCH_ERROR);
+        return;
+    }
+    CompareVersions(text, expected, true);
+}
+
+void cRemoteConnectionManager::CompareVersions(const std::string& text, const std::string& expected, bool markLegacy)
+{
+    const std::size_t unitV = text.find('V');
+    const std::size_t ownV = expected.find('V');
+    if (unitV == std::string::npos || ownV == std::string::npos) {
+        PostFailure(INVALID_HARDWARE_ID_ERROR);
+        return;
+    }
+    const std::string unitVersion = RemoteConnectionVersionPart(text, unitV);
+    if (unitVersion == RemoteConnectionVersionPart(expected, ownV)) {
+        if (markLegacy) {
+            // The Torv Box passed: the discovery goes on to the surface.
+            if (mSurfaceIdentificationDiscovery)
+                mSurfaceIdentificationDiscovery->SeekSurfaceIdentification();
+        } else {
+            PostEvent(SUCCESS_EVENT);
+        }
+        return;
+    }
+    if (markLegacy && unitVersion == "1.1") {
+        if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())
+            pool->SetHostIsLegacy(GetHostAddress());
+    }
+    PostFailure(VERSION_MISMATCH_ERROR);
+}
+
+void cRemoteConnectionManager::IdentificationFailed()
+{
+    PostFailure(IDENTIFICATION_NOT_FOUND_ERROR);
+}
+
+void cRemoteConnectionManager::CheckHardwareID()
+{
+    if (mState.load() != CHECKING_HARDWARE_ID_STATE)
+        return;
+    const std::string expected =
+        GetExpectedSurfaceType(cKivApplication::GetRunningConsoleID()) + " " + GetExpectedVersionText();
+    const std::size_t unitV = mHardwareID.find('V');
+    const std::size_t ownV = expected.find('V');
+    if (unitV == std::string::npos || ownV == std::string::npos) {
+        PostFailure(INVALID_HARDWARE_ID_ERROR);
+        return;
+    }
+    // The type is the text before the blank that precedes the "V"; a "V" at the very start leaves
+    // the whole text as the type.
+    const std::string unitType = unitV == 0 ? mHardwareID : mHardwareID.substr(0, unitV - 1);
+    const std::string ownType = ownV == 0 ? expected : expected.substr(0, ownV - 1);
+    if (unitType != ownType) {
+        PostFailure(CONSOLE_TYPE_MISMATCH_ERROR);
+        return;
+    }
+    CompareVersions(mHardwareID, expected, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps 6 to 9: login and acceptance
+
+void cRemoteConnectionManager::ConnectUserLoginManager()
+{
+    cRegistryLocker locker;
+    delete mLoginManager;
+    mLoginManager = new cRemoteUserLoginManager(this);
+    connect(mLoginManager, &cRemoteUserLoginManager::AdminUserProfileReceived, this,
+            &cRemoteConnectionManager::AdminUserProfileReceived, Qt::QueuedConnection);
+    // Queued: the result is emitted from inside Authorise, and the slot deletes the login manager.
+    connect(mLoginManager, &cRemoteUserLoginManager::AuthoriseResult, this, &cRemoteConnectionManager::UserLoginResult,
+            Qt::QueuedConnection);
+    mLoginManager->CreateConnection(GetHostAddress(), 0);
+}
+
+void cRemoteConnectionManager::AdminUserProfileReceived()
+{
+    // Only the first profile moves the machine on: a profile that changes on the unit while the
+    // password is asked for must not pass the password check.
+    if (mState.load() != GETTING_ADMIN_USER_PROFILE_STATE)
+        return;
+    PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::CheckPassword()
+{
+    if (mState.load() != CHECKING_PASSWORD_STATE)
+        return;
+    if (mSkipPasswordCheck) {
+        mSkipPasswordCheck = false;
+        QMetaObject::invokeMethod(this, [this] { UserLoginResult(true); }, Qt::QueuedConnection);
+        return;
+    }
+    if (!mLoginManager) {
+        PostEvent(FAILURE_EVENT);
+        return;
+    }
+    mLoginManager->Authorise();
+}
+
+void cRemoteConnectionManager::UserLoginResult(bool ok)
+{
+    if (mState.load() != CHECKING_PASSWORD_STATE)
+        return;
+    {
+        cRegistryLocker locker;
+        delete mLoginManager;
+        mLoginManager = nullptr;
+    }
+    PostEvent(ok ? SUCCESS_EVENT : FAILURE_EVENT);
+}
+
+void cRemoteConnectionManager::RequestConnectionToUnit()
+{
+    cRegistryLocker locker;
+    delete mConnectionRequester;
+    mConnectionRequester = new cEditorConnectionRequester(this, GetHostAddress(), mReconnecting);
+    mReconnecting = false;
+}
+
+void cRemoteConnectionManager::ConnectionAccepted()
+{
+    if (mState.load() != REQUESTING_CONNECTION_STATE)
+        return;
+    PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::ConnectionRejected()
+{
+    if (mState.load() != REQUESTING_CONNECTION_STATE)
+        return;
+    PostFailure(CONNECTION_REJECTED_ERROR);
+}
+
+void cRemoteConnectionManager::EditorConnectionsNotAllowed()
+{
+    if (mState.load() != REQUESTING_CONNECTION_STATE)
+        return;
+    PostFailure(EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR);
+}
+
+std::string cRemoteConnectionManager::GetLocalUnitName()
+{
+    if (const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject()) {
+        const std::string name = discovery->GetUnitName();
+        if (!name.empty())
+            return name;
+    }
+    return "Dravo Editor";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps 10 to 12: the local model
+
+void cRemoteConnectionManager::DestroyUIDialog()
+{
+    if (mState.load() != DESTROYING_UI_DIALOG_STATE)
+        return;
+    if (cKivApplication* application = cKivApplication::ExistingInstance()) {
+        if (cEditorGUIDialog* dialog = application->GetEditorGUIDialog())
+            cEditorSeams::Get().DestroyTouchScreenWindow(dialog);
+    }
+    PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::CreateUIDialog()
+{
+    if (cKivApplication* application = cKivApplication::ExistingInstance()) {
+        if (cEditorGUIDialog* dialog = application->GetEditorGUIDialog())
+            cEditorSeams::Get().CreateTouchScreenWindow(dialog);
+    }
+}
+
+void cRemoteConnectionManager::InitialiseSlave()
+{
+    cRegistryLocker locker;
+    delete mSlaveInitialiser;
+    mSlaveInitialiser = new cSlaveConnectionInitialiser(this, mMaster ? GetHostAddress() + "/" : std::string());
+}
+
+void cRemoteConnectionManager::SlaveInitialised()
+{
+    if (mState.load() != INITIALISING_SLAVE_STATE)
+        return;
+    PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::CreatePatchRemoteConnection()
+{
+    cRegistryLocker locker;
+    delete mPatchRemoteConnection;
+    mPatchRemoteConnection = new cPatchRemoteConnection(this, GetHostAddress(), mMaster);
+}
+
+void cRemoteConnectionManager::PatchTransferFinished()
+{
+    if (mState.load() != TRANSFERRING_SCENES_STATE)
+        return;
+    PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::RecallFilterTransferFinished()
+{
+    // The scenes' event may still be queued ahead of this one.
+    const eState state = mState.load();
+    if (state != TRANSFERRING_SCENES_STATE && state != TRANSFERRING_RECALL_FILTERS_STATE)
+        return;
+    PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::GetPatchTransferProgress(UWORD& current, UWORD& total) const
+{
+    if (!mPatchRemoteConnection)
+        return;
+    current = mPatchRemoteConnection->GetSceneTransferCurrent();
+    total = mPatchRemoteConnection->GetSceneTransferTotal();
+}
+
+void cRemoteConnectionManager::GetRecallFilterTransferProgress(UWORD& current, UWORD& total) const
+{
+    if (!mPatchRemoteConnection)
+        return;
+    current = mPatchRemoteConnection->GetRecallFilterTransferCurrent();
+    total = mPatchRemoteConnection->GetRecallFilterTransferTotal();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Step 13: the mixer configurations
+
+void cRemoteConnectionManager::SynchroniseMixerConfigs()
+{
+    cRegistryLocker locker;
+    delete mMixerConfigurationRemoteConnection;
+    mMixerConfigurationRemoteConnection = new cMixerConfigurationRemoteConnection(this);
+    connect(mMixerConfigurationRemoteConnection,
+            &cMixerConfigurationRemoteConnection::InitialMixerConfigurationSynchronised, this,
+            &cRemoteConnectionManager::InitialMixerConfigsSynchronised, Qt::QueuedConnection);
+    mMixerConfigurationRemoteConnection->Start(GetHostAddress(), mMaster);
+    mSynchronisationTimer.start(mSystemBuilderWaitLimitMs);
+}
+
+void cRemoteConnectionManager::SynchronisationTimedOut()
+{
+    if (mState.load() != SYNCHRONISING_MIXER_CONFIGS_STATE)
+        return;
+    VX_REPORT_ERROR("Mixer configurations not reported within %d ms: synchronising the mixer configurations abandoned",
+                    mSystemBuilderWaitLimitMs);
+    PostEvent(FAILURE_EVENT);
+}
+
+void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
+{
+    if (mState.load() != SYNCHRONISING_MIXER_CONFIGS_STATE)
+        return;
+    mSynchronisationTimer.stop();
+    if (!WaitForSystemBuilder("synchronising the mixer configurations")) {
+        if (mState.load() == SYNCHRONISING_MIXER_CONFIGS_STATE)
+            PostEvent(FAILURE_EVENT);
+        return;
+    }
+    // The wait runs queued work: the connection may have ended meanwhile.
+    if (mState.load() == SYNCHRONISING_MIXER_CONFIGS_STATE)
+        PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::CancelMixerConfigSync()
+{
+    ClearupConnectionObjects();
+    CreateUIDialog();
+}
+
+bool cRemoteConnectionManager::WaitForSystemBuilder(const char* step)
+{
+    return WaitForSystemBuilderIdle(step, mSystemBuilderWaitLimitMs);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Steps 14 to 17: the parameter links
+
+void cRemoteConnectionManager::CreateParameterLinks()
+{
+    const cSystemBuilder* builder = GetSystemBuilder();
+    const ULONG listedBefore = builder ? static_cast<ULONG>(builder->GetListedCount()) : 0;
+    mLinksBase = builder ? static_cast<ULONG>(builder->GetProcessedCount()) : 0;
+    if (mParameterLinkManager)
+        mParameterLinkManager->CreateLinks(GetHostAddress() + "/", mMaster);
+    const ULONG listedAfter = builder ? static_cast<ULONG>(builder->GetListedCount()) : 0;
+    mLinksTotal = listedAfter >= listedBefore ? listedAfter - listedBefore : 0;
+    mLinksDone = 0;
+    mLinksLastDone = 0;
+    mLinksStallClock.start();
+    mLinkProgressTimer.start();
+}
+
+void cRemoteConnectionManager::ConnectionTimerFired()
+{
+    if (mState.load() != CREATING_PARAMETER_LINKS_STATE) {
+        mLinkProgressTimer.stop();
+        return;
+    }
+    const cSystemBuilder* builder = GetSystemBuilder();
+    const ULONG processed = builder ? static_cast<ULONG>(builder->GetProcessedCount()) : mLinksBase;
+    mLinksDone = processed >= mLinksBase ? processed - mLinksBase : 0;
+    if (mLinksDone >= mLinksTotal) {
+        mLinkProgressTimer.stop();
+        ParameterLinksFinished();
+        return;
+    }
+    if (mLinksDone != mLinksLastDone) {
+        mLinksLastDone = mLinksDone;
+        mLinksStallClock.restart();
+    } else if (mLinksStallClock.elapsed() > mSystemBuilderWaitLimitMs) {
+        mLinkProgressTimer.stop();
+        VX_REPORT_ERROR("Parameter links stopped at %u of %u for %d ms: creating the parameter links abandoned",
+                        static_cast<unsigned>(mLinksDone), static_cast<unsigned>(mLinksTotal),
+                        mSystemBuilderWaitLimitMs);
+        PostEvent(FAILURE_EVENT);
+    }
+}
+
+ULONG cRemoteConnectionManager::GetTotalParameterLinks()
+{
+    if (const cSystemBuilder* builder = GetSystemBuilder()) {
+        const ULONG listed = static_cast<ULONG>(builder->GetListedCount());
+        if (mLinksBase + mLinksTotal < listed)
+            mLinksTotal = listed - mLinksBase;
+    }
+    return mLinksTotal;
+}
+
+void cRemoteConnectionManager::ParameterLinksFinished()
+{
+    if (!WaitForSystemBuilder("creating the parameter links")) {
+        if (mState.load() == CREATING_PARAMETER_LINKS_STATE)
+            PostEvent(FAILURE_EVENT);
+        return;
+    }
+    if (mState.load() != CREATING_PARAMETER_LINKS_STATE)
+        return;
+    {
+        cRegistryLocker locker;
+        delete mShowManagerRemoteConnection;
+        mShowManagerRemoteConnection = new cShowManagerRemoteConnection(this, GetHostAddress(), mMaster);
+    }
+    PostEvent(SUCCESS_EVENT);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clean-up, disconnection and loss
+
+void cRemoteConnectionManager::ClearupConnectionObjects()
+{
+    mLinkProgressTimer.stop();
+    mSynchronisationTimer.stop();
+    cRegistryLocker locker;
+    delete mLoginManager;
+    mLoginManager = nullptr;
+    delete mConnectionRequester;
+    mConnectionRequester = nullptr;
+    delete mSlaveInitialiser;
+    mSlaveInitialiser = nullptr;
+    delete mPatchRemoteConnection;
+    mPatchRemoteConnection = nullptr;
+    delete mMixerConfigurationRemoteConnection;
+    mMixerConfigurationRemoteConnection = nullptr;
+    delete mShowManagerRemoteConnection;
+    mShowManagerRemoteConnection = nullptr;
+    delete mSurfaceIdentificationDiscovery;
+    mSurfaceIdentificationDiscovery = nullptr;
+}
+
+void cRemoteConnectionManager::DisconnectFromHost()
+{
+    ClearupConnectionObjects();
+    const std::string host = GetHostAddress();
+    cNetworkConnection* pool = cNetworkConnection::ExistingInstance();
+    if (pool && !host.empty() && pool->GetConnectionIdForHost(host) != kNoConnection) {
+        pool->DisconnectFromHost(host);
+        return;
+    }
+    // Nothing left to close: a user's disconnect ends here instead of waiting for the pool.
+    if (mState.load() == DISCONNECTING_STATE) {
+        {
+            QMutexLocker locker(&mStringLock);
+            mUnitName.clear();
+            mHostAddress.clear();
+        }
+        PostEvent(SUCCESS_EVENT);
+    }
+}
+
+void cRemoteConnectionManager::HostLostComms(UWORD, std::string host)
+{
+    {
+        QMutexLocker locker(&mStringLock);
+        if (mHostAddress.empty() || host != mHostAddress)
+            return;
+    }
+    // The pool's disconnection follows, but finds the address cleared: the link manager hears of
+    // the closed connection here.
+    if (mParameterLinkManager)
+        mParameterLinkManager->ConnectionClosed();
+    {
+        QMutexLocker locker(&mStringLock);
+        mUnitName.clear();
+        mHostAddress.clear();
+    }
+    VX_REPORT_EVENT("Lost communication to unit %s", host.c_str());
+    const eState state = mState.load();
+    PostEvent(CONNECTION_LOST_EVENT);
+    if (state == CONNECTED_STATE)
+        PostEvent(SUCCESS_EVENT);
+    emit ConnectionError(LOST_COMMS_ERROR);
+}
+
+void cRemoteConnectionManager::HostDisconnected(UWORD, std::string host)
+{
+    {
+        QMutexLocker locker(&mStringLock);
+        if (mHostAddress.empty() || host != mHostAddress)
+            return;
+    }
+    if (mParameterLinkManager)
+        mParameterLinkManager->ConnectionClosed();
+    {
+        QMutexLocker locker(&mStringLock);
+        mUnitName.clear();
+        mHostAddress.clear();
+    }
+    const eState state = mState.load();
+    if (state == DISCONNECTING_STATE) {
+        PostEvent(SUCCESS_EVENT);
+        return;
+    }
+    PostEvent(CONNECTION_LOST_EVENT);
+    if (state == CONNECTED_STATE)
+        PostEvent(SUCCESS_EVENT);
+    if (state != IDLE_STATE)
+        emit ConnectionError(HOST_DISCONNECTED_ERROR);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restart triggers
+
+void cRemoteConnectionManager::RestartForLocalMixerConfigChange()
+{
+    Restart(RESTART_REASON_LOCAL_MIXER_CONFIGURATION_CHANGED, true, true, false);
+}
+
+void cRemoteConnectionManager::RestartForUnitMixerConfigChange()
+{
+    Restart(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED, false, false, false);
+}
+
+void cRemoteConnectionManager::RestartForLocalShowRecall()
+{
+    Restart(RESTART_REASON_LOCAL_SHOW_RECALLED, true, false, true);
+}
+
+void cRemoteConnectionManager::RestartForUnitShowRecall()
+{
+    Restart(RESTART_REASON_UNIT_SHOW_RECALLED, false, false, false);
+}
+
+void cRemoteConnectionManager::Restart(int reason, bool master, bool recallPatchZero, bool recallShow)
+{
+    if (mRestartRequested.exchange(true))
+        return;
+    cRestartRecord& record = GetRestartRecord();
+    record.Reset();
+    record.SetRestartReason(reason);
+    record.SetReconnect(GetUnitName(), GetHostAddress(), master);
+    if (recallPatchZero)
+        record.SetRecallPatchZero(true);
+    if (recallShow) {
+        sRestartShow show;
+        if (cEditorSeams::Get().GetLastRecalledShow(show))
+            record.SetShowRecall(show);
+    }
+    VX_REPORT_EVENT("Restarting for reason %d, reconnecting as %s", reason, master ? "master" : "slave");
+    if (cRegistryRouter* router = GetRegistryRouter())
+        router->SetMessageDispatchEnabled(false);
+    if (mEventLoopQuitter) {
+        QMetaObject::invokeMethod(this, [this] { mEventLoopQuitter(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,14 @@
+// Fills the editor shell's remote-connection seam with this layer: each run's connection manager,
+// the connect dialog that serves it (hidden until asked for, and shown by the automatic reconnect
+// after a restart), the reconnect request and the teardown. Loading the library registers it;
+// calling RegisterRemoteConnectionSeams again is harmless.
+//
+// While the touch screen, which owns the connect dialog on a console, is not part of the program,
+// the main window gets a "Connection" menu that opens the dialog.
+#pragma once
+
+class cRemoteConnectionDialog;
+
+void RegisterRemoteConnectionSeams();
+// The connect dialog of the running run (null outside a run).
+cRemoteConnectionDialog* GetRemoteConnectionDialog();

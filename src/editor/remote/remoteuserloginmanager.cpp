@@ -1,0 +1,116 @@
+#include "remoteuserloginmanager.h"
+
+#include "errorreport.h"
+#include "passwordhash.h"
+#include "registryrouter.h"
+#include "remotemessagehelpers.h"
+#include "userlogindialog.h"
+
+#include <QByteArray>
+#include <QMutexLocker>
+#include <QPointer>
+#include <cstring>
+
+cRemoteUserLoginManager::cRemoteUserLoginManager(QObject* parent)
+    : QObject(parent)
+    , cNetObject(kObjectName, 1, false, false)
+{
+    // Before a profile arrives: every permission, no name, the empty password (the blank
+    // profile).
+}
+
+cRemoteUserLoginManager::~cRemoteUserLoginManager()
+{
+    // A dialog still open ends its Authorise, which finds this object gone.
+    if (mDialog)
+        mDialog->reject();
+    cRegistryLocker locker;
+    Unregister();
+}
+
+void cRemoteUserLoginManager::CreateConnection(const std::string& hostAddress, UBYTE unlink)
+{
+    sParameterLinkingCommand command;
+    command.mSourceMethod = M_ADMIN_USER_PROFILE;
+    command.mDestinationMethod = M_ADMIN_USER_PROFILE;
+    RemoteCopyLinkPath(command.mSourcePath, hostAddress + "/" + kUserProfileManagerName,
+                       "Source Path name truncated due to a possible buffer overflow");
+    RemoteCopyLinkPath(command.mDestinationPath, GetObjectName(),
+                       "Destination Path name truncated due to a possible buffer overflow");
+    command.mSendCurrentValue = 1;
+    command.mUnlink = unlink;
+    RemoteQueueLinkCommand(command);
+}
+
+void cRemoteUserLoginManager::EntrypointMessage(cVXNetMessage& message)
+{
+    if (message.GetMethod() != M_ADMIN_USER_PROFILE) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    cUserProfile profile;
+    if (!profile.FromMessage(message)) {
+        VX_REPORT_ERROR("%s: Admin user profile of %u bytes dropped", mObjectName, message.GetLength());
+        return;
+    }
+    {
+        QMutexLocker locker(&mProfileLock);
+        mAdminProfile = profile;
+    }
+    emit AdminUserProfileReceived();
+}
+
+cUserProfile cRemoteUserLoginManager::GetAdminProfile() const
+{
+    QMutexLocker locker(&mProfileLock);
+    return mAdminProfile;
+}
+
+bool cRemoteUserLoginManager::HashTypedPassword(const QString& password, ULONG& hash)
+{
+    const QByteArray bytes = password.toLatin1();
+    if (bytes.size() > kMaxPasswordLength) {
+        VX_REPORT_ERROR("Password is too long!");
+        return false;
+    }
+    char padded[kMaxPasswordLength + 1];
+    std::memset(padded, vxpasswordhash::kPasswordPadding, kMaxPasswordLength);
+    std::memcpy(padded, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    padded[kMaxPasswordLength] = '\0';
+    hash = HashPassword(padded);
+    return true;
+}
+
+void cRemoteUserLoginManager::Authorise()
+{
+    if (GetAdminProfile().GetPasswordHash() == GetBlankPasswordHash()) {
+        emit AuthoriseResult(true);
+        return;
+    }
+
+    QPointer<cRemoteUserLoginManager> self(this);
+    cUserLoginDialog dialog(nullptr);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.SetUserName(QString::fromLatin1(GetAdminProfile().GetName()));
+    dialog.SetUserNameEnabled(false);
+    dialog.ShowWrongCredential(false);
+    mDialog = &dialog;
+
+    bool result = false;
+    for (;;) {
+        const int answer = dialog.exec();
+        if (!self)
+            return; // the connection ended while the dialog was open
+        if (answer != QDialog::Accepted)
+            break;
+        ULONG hash = 0;
+        if (HashTypedPassword(dialog.GetPassword(), hash) && hash == GetAdminProfile().GetPasswordHash()) {
+            dialog.ShowWrongCredential(false);
+            result = true;
+            break;
+        }
+        dialog.ShowWrongCredential(true);
+    }
+    mDialog = nullptr;
+    emit AuthoriseResult(result);
+}

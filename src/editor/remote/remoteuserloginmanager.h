@@ -1,0 +1,64 @@
+// The password check of a connection, made in the editor: the manager subscribes to parameter 0 of
+// the unit's "User Profile Manager", keeps the Admin profile that arrives there (with its password
+// hash) and compares that hash with the hash of the password the user types into the "Login"
+// dialog. The typed password never leaves the editor, and it is never logged.
+//
+// A typed password longer than 16 characters cannot be a profile's password: it is simply wrong,
+// never hashed or compared.
+//
+// Made and deleted by the connection manager on the GUI thread under the registry lock. The
+// profile arrives on the message pump (AdminUserProfileReceived is emitted there); Authorise runs
+// on the GUI thread and keeps its dialog open until the user is through. Deleting the manager
+// while the dialog is open closes the dialog, and Authorise then ends without a result.
+#pragma once
+
+#include "netobject.h"
+#include "userprofile.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <string>
+
+class cUserLoginDialog;
+
+class cRemoteUserLoginManager : public QObject, public cNetObject
+{
+    Q_OBJECT
+public:
+    static constexpr char kObjectName[] = "Editor User Login Manager";
+    static constexpr char kUserProfileManagerName[] = "User Profile Manager";
+    // Parameter 0 of the unit's user profile manager: the Admin profile in its message form.
+    static constexpr UWORD M_ADMIN_USER_PROFILE = PARAMETER_BASE + 0;
+    static constexpr int kMaxPasswordLength = 16;
+
+    explicit cRemoteUserLoginManager(QObject* parent = nullptr);
+    ~cRemoteUserLoginManager() override;
+
+    // Queues the link from parameter 0 of host + "/User Profile Manager" to this object's
+    // parameter 0, with the current value (`unlink` 1 removes it instead).
+    void CreateConnection(const std::string& hostAddress, UBYTE unlink);
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+
+    // The check: true at once when the Admin profile has the empty password; otherwise the login
+    // dialog until the password is right (true) or the user cancels (false). Ends with
+    // AuthoriseResult.
+    void Authorise();
+
+    cUserProfile GetAdminProfile() const;
+    // The hash of a typed password (Latin-1, padded with blanks to 16 characters). False, with
+    // the report "Password is too long!", for a password of more than 16 characters.
+    static bool HashTypedPassword(const QString& password, ULONG& hash);
+    // The dialog while Authorise shows it (tests).
+    cUserLoginDialog* GetLoginDialog() const { return mDialog; }
+
+signals:
+    void AdminUserProfileReceived();
+    void AuthoriseResult(bool ok);
+
+private:
+    mutable QMutex mProfileLock;
+    cUserProfile mAdminProfile;
+    cUserLoginDialog* mDialog = nullptr;
+};

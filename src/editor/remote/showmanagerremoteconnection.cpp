@@ -1,0 +1,76 @@
+#include "showmanagerremoteconnection.h"
+
+#include "convert.h"
+#include "errorreport.h"
+#include "registryrouter.h"
+#include "remoteconnectionmanager.h"
+#include "remotemessagehelpers.h"
+
+cShowManagerRemoteConnection::cShowManagerRemoteConnection(cRemoteConnectionManager* manager,
+                                                           const std::string& hostAddress, bool master)
+    : cNetObject(kObjectName, 2, false, false)
+    , mManager(manager)
+    , mHostAddress(hostAddress)
+    , mMaster(master)
+{
+    LinkShowManagers();
+}
+
+cShowManagerRemoteConnection::~cShowManagerRemoteConnection()
+{
+    cRegistryLocker locker;
+    Unregister();
+}
+
+void cShowManagerRemoteConnection::LinkShowManagers()
+{
+    const std::string localManager = kShowManagerName;
+    const std::string unitManager = mHostAddress + "/" + kShowManagerName;
+    const char* sourceReport = "Source Path name truncated due to a possible buffer overflow";
+    const char* destinationReport = "Destination Path name truncated due to a possible buffer overflow";
+    const auto destination = [](const std::string& path) { return path.substr(0, kMaxDestinationPathLength); };
+
+    sParameterLinkingCommand local;
+    local.mSendCurrentValue = 1;
+    local.mSourceMethod = M_SHOW_RECALLED;
+    local.mDestinationMethod = M_LOCAL_SHOW_RECALLED;
+    RemoteCopyLinkPath(local.mSourcePath, localManager, sourceReport);
+    RemoteCopyLinkPath(local.mDestinationPath, destination(GetObjectName()), destinationReport);
+    RemoteQueueLinkCommand(local);
+
+    sParameterLinkingCommand unit = local;
+    unit.mDestinationMethod = M_UNIT_SHOW_RECALLED;
+    RemoteCopyLinkPath(unit.mSourcePath, unitManager, sourceReport);
+    RemoteQueueLinkCommand(unit);
+
+    sParameterLinkingCommand parameter;
+    parameter.mSendCurrentValue = 1;
+    parameter.mSourceMethod = M_SHOW_PARAMETER_1;
+    parameter.mDestinationMethod = M_SHOW_PARAMETER_1;
+    RemoteCopyLinkPath(parameter.mSourcePath, mMaster ? localManager : unitManager, sourceReport);
+    RemoteCopyLinkPath(parameter.mDestinationPath, destination(mMaster ? unitManager : localManager),
+                       destinationReport);
+    RemoteQueueLinkCommand(parameter);
+}
+
+void cShowManagerRemoteConnection::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method == M_LOCAL_SHOW_RECALLED || method == M_UNIT_SHOW_RECALLED) {
+        if (message.GetLength() < 1) {
+            VX_REPORT_ERROR("%s: empty show recall message dropped", mObjectName);
+            return;
+        }
+        if (!UBYTEToBool(message.GetUBYTE(0)))
+            return;
+        if (method == M_LOCAL_SHOW_RECALLED)
+            mManager->RestartForLocalShowRecall();
+        else
+            mManager->RestartForUnitShowRecall();
+        return;
+    }
+    // The generic methods keep the subscriptions in order (the sources hear when this object
+    // goes); every other method is ignored.
+    if (method < kNumberOfGenericMethods)
+        cNetObject::EntrypointMessage(message);
+}

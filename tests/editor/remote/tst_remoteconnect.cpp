@@ -1,0 +1,392 @@
+// Connecting to a unit end to end: the editor in this process, the unit as the headless unit
+// program on loopback. Every step of a slave and a master connection, the refusals, the login, the
+// mixer configurations and the restarts that a change on either side asks for.
+#include "editorsettings.h"
+#include "editorversion.h"
+#include "remoteendtoend.h"
+#include "remoteuserloginmanager.h"
+#include "testregistry.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vxremotetest;
+using tManager = cRemoteConnectionManager;
+
+namespace {
+
+std::unique_ptr<vxunittest::cUnitProcess> StartRemoteTestUnit(const QStringList& options)
+{
+    auto unit = std::make_unique<vxunittest::cUnitProcess>();
+    if (!unit->Start(options))
+        return nullptr;
+    return unit;
+}
+
+// The index of the first line that contains the text, or -1.
+int RemoteTestLineIndex(const QStringList& lines, const QString& text)
+{
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(text))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+class tst_RemoteConnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void slaveConnectRunsEveryStep();
+    void masterConnectReplacesTheUnitsSettings();
+    void refusals_data();
+    void refusals();
+    void loginWrongThenRightPassword();
+    void loginCancelledReturnsToIdleWithoutABox();
+    void loginOverlongPasswordIsWrong();
+    void slaveTakesTheUnitsConfiguration();
+    void changesWhileConnectedAskForARestart_data();
+    void changesWhileConnectedAskForARestart();
+    void userDisconnects();
+    void ownMachineAddressIsRefused();
+};
+
+void tst_RemoteConnect::init()
+{
+    QSettings(QString::fromLatin1(kEditorOrganisationName), GetEditorApplicationName()).clear();
+    GetRestartRecord().Reset();
+}
+
+void tst_RemoteConnect::cleanup()
+{
+    GetRestartRecord().Reset();
+}
+
+void tst_RemoteConnect::slaveConnectRunsEveryStep()
+{
+    auto unit = StartRemoteTestUnit({});
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    const int configurationEvents = unit->LinesWith(QStringLiteral("New Mixer Configuration")).size();
+
+    editor.Connect(false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(unit->Lines().join(QLatin1Char('\n'))));
+
+    QList<tManager::eState> expected;
+    for (int state = tManager::CONNECTING_TO_HOST_STATE; state <= tManager::CONNECTED_STATE; ++state)
+        expected << static_cast<tManager::eState>(state);
+    QCOMPARE(editor.mStates, expected);
+    QCOMPARE(editor.mStatusTexts,
+             QStringList({ "Connecting to host...", "Getting hardware ID and version...",
+                           "Checking hardware ID and version...", "Getting Admin user profile...", "Checking password...",
+                           "Waiting for unit to accept connection...", "Preparing user interface for connection...",
+                           "Preparing user interface for connection...", "Transferring scenes...",
+                           "Transferring recall filters...", "Synchronising mixer configurations...",
+                           "Creating parameter links...", "Initialising user interface...", "Connected!" }));
+    QVERIFY(!editor.Dialog().isVisible());
+    QCOMPARE(editor.Dialog().result(), int(QDialog::Accepted));
+    QVERIFY(editor.Watcher().Seen().isEmpty()); // no login, no box
+    QVERIFY(editor.mErrors.isEmpty());
+
+    // The unit registered the editor connection, then was asked to accept the editor by name.
+    QVERIFY(unit->WaitForLine(QStringLiteral("accepted"), 5000));
+    const QStringList lines = unit->Lines();
+    const int registered = RemoteTestLineIndex(lines, QStringLiteral("Editor Connection Manager: request 0x101"));
+    const QString name = QString::fromStdString(cRemoteConnectionManager::GetLocalUnitName());
+    const int requested =
+        RemoteTestLineIndex(lines, QStringLiteral("Editor Connection Manager: request 0x100 from \"%1\"").arg(name));
+    QVERIFY2(registered >= 0 && requested > registered, qPrintable(lines.join(QLatin1Char('\n'))));
+
+    // As slave the editor's own soft controls are reset, not the unit's.
+    QTRY_COMPARE(editor.SoftControls().Count(0x1000), 1);
+    QCOMPARE(editor.SoftControls().ReceivedWithMethod(0x1000).at(0).GetUBYTE(0), UBYTE(0));
+    QCOMPARE(unit->LinesWith(QStringLiteral("VALUE Surface Soft Controls")).size(), 0);
+    // Equal configurations: nothing written on either side.
+    QCOMPARE(editor.Transport().CountMethod(0x102), 0);
+    QCOMPARE(editor.TorvBox().SetCount(), 0);
+    QCOMPARE(unit->LinesWith(QStringLiteral("New Mixer Configuration")).size(), configurationEvents);
+    // The settings remember the unit.
+    QCOMPARE(GetDefaultUnitName(), QStringLiteral("Custom"));
+    QCOMPARE(GetDefaultUnitIP(), QStringLiteral("127.0.0.1"));
+}
+
+void tst_RemoteConnect::masterConnectReplacesTheUnitsSettings()
+{
+    const sMixerConfigurationSettings unitConfiguration = MakeMixerConfiguration(2, 1, 4, 2, 4, 2, 2, 1, 1);
+    auto unit = StartRemoteTestUnit({ "--mixer-config", MixerConfigurationOption(unitConfiguration) });
+    QVERIFY(unit);
+    const sMixerConfigurationSettings editorConfiguration = cEditorSide::DefaultConfiguration();
+    QVERIFY(!(editorConfiguration == unitConfiguration));
+    cEditorSide editor(unit->Port(), editorConfiguration);
+
+    editor.Connect(true);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(unit->Lines().join(QLatin1Char('\n'))));
+    QCOMPARE(editor.Watcher().Titles(), QStringList({ "Warning" }));
+    QVERIFY(editor.Manager().IsMaster());
+
+    // The editor's configuration went to the unit's box, which took it.
+    QVERIFY(unit->WaitForLine(MixerConfigurationEvent(editorConfiguration), 5000));
+    QCOMPARE(editor.Transport().CountMethod(0x102), 1);
+    QCOMPARE(editor.TorvBox().SetCount(), 0);
+    QCOMPARE(editor.TorvBox().Configuration(), editorConfiguration);
+    // As master the unit's soft controls are reset, not the editor's.
+    QVERIFY(unit->WaitForLine(QStringLiteral("VALUE Surface Soft Controls 0x1000 00"), 5000));
+    QCOMPARE(editor.SoftControls().Count(0x1000), 0);
+}
+
+void tst_RemoteConnect::refusals_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("other firmware version")
+        << QStringList({ "--version-text", "V2.3" }) << int(tManager::VERSION_MISMATCH_ERROR)
+        << QStringLiteral("Invalid version. Dravo must be running a V1. firmware version");
+    QTest::newRow("other console type")
+        << QStringList({ "--surface-type", "Dravo140Surface" }) << int(tManager::CONSOLE_TYPE_MISMATCH_ERROR)
+        << QStringLiteral("Dravo type is not the same\nChange Dravo type now?");
+    QTest::newRow("unit rejects") << QStringList({ "--refuse-editors" }) << int(tManager::CONNECTION_REJECTED_ERROR)
+                                  << QStringLiteral("Unit rejected connection");
+    QTest::newRow("no editor connection manager")
+        << QStringList({ "--no-editor-manager" }) << int(tManager::EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR)
+        << QStringLiteral("Unit does not allow editor connections");
+}
+
+void tst_RemoteConnect::refusals()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, error);
+    QFETCH(QString, text);
+
+    auto unit = StartRemoteTestUnit(options);
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    editor.Connect(false);
+    QVERIFY(editor.WaitForIdleAfterAttempt());
+    QTRY_COMPARE(editor.Watcher().Texts(), QStringList({ text }));
+    QCOMPARE(editor.Watcher().Titles(), QStringList({ "Could not connect" }));
+    QCOMPARE(editor.mErrors, QList<tManager::eError>({ static_cast<tManager::eError>(error) }));
+    QVERIFY(!editor.mStates.contains(tManager::DESTROYING_UI_DIALOG_STATE));
+    // The connection is closed again.
+    QVERIFY(editor.WaitFor([&] { return editor.Pool().GetConnectionIdForHost(cEditorSide::kUnitAddress) == kNoConnection; }));
+    QVERIFY(unit->WaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+    QCOMPARE(editor.State(), tManager::IDLE_STATE);
+}
+
+void tst_RemoteConnect::loginWrongThenRightPassword()
+{
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+
+    int logins = 0;
+    QStringList checks;
+    editor.Watcher().SetHandler([&](QDialog* dialog) {
+        if (dialog->windowTitle() != QStringLiteral("Login"))
+            return false;
+        auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("mUserNameEdit"));
+        auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"));
+        auto* wrong = dialog->findChild<QLabel*>(QStringLiteral("mWrongCredentialLabel"));
+        checks << QStringLiteral("%1 %2 %3 [%4]")
+                      .arg(user->text(), user->isEnabled() ? "enabled" : "disabled",
+                           wrong->isVisible() ? "wrong" : "-", password->text());
+        QTest::keyClicks(password, ++logins == 1 ? QStringLiteral("wrong") : QStringLiteral("secret"));
+        QTest::keyClick(password, Qt::Key_Return);
+        return true;
+    });
+    editor.Connect(false);
+    QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(checks.join(QLatin1Char('\n'))));
+    // The wrong password showed the notice and emptied the field.
+    QCOMPARE(checks, QStringList({ "Admin disabled - []", "Admin disabled wrong []" }));
+    QVERIFY(editor.mErrors.isEmpty());
+    // The password never travelled, neither as typed nor padded.
+    QVERIFY(!editor.Transport().AnyPayloadContains("secret"));
+    QVERIFY(!editor.Transport().AnyPayloadContains("wrong"));
+}
+
+void tst_RemoteConnect::loginCancelledReturnsToIdleWithoutABox()
+{
+    auto unit = StartRemoteTestUnit({ "--admin-password", "secret" });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    editor.Watcher().SetHandler([](QDialog* dialog) {
+        if (dialog->windowTitle() == QStringLiteral("Login"))
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Cancel)->click();
+        return true;
+    });
+    editor.Connect(false);
+    QVERIFY(editor.WaitForIdleAfterAttempt());
+    editor.Spin(200);
+    QCOMPARE(editor.Watcher().Titles(), QStringList({ "Login" }));
+    QVERIFY(editor.mErrors.isEmpty());
+    QCOMPARE(editor.mStates.last(), tManager::IDLE_STATE);
+    QVERIFY(!editor.mStates.contains(tManager::REQUESTING_CONNECTION_STATE));
+    QVERIFY(unit->WaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+    QVERIFY(unit->LinesWith(QStringLiteral("request 0x10")).isEmpty());
+}
+
+// A typed password of more than 16 characters is wrong, even when its first 16 are the password.
+void tst_RemoteConnect::loginOverlongPasswordIsWrong()
+{
+    const QString password = QStringLiteral("abcdefghijklmnop");
+    auto unit = StartRemoteTestUnit({ "--admin-password", password });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    QStringList seen;
+    editor.Watcher().SetHandler([&](QDialog* dialog) {
+        if (dialog->windowTitle() != QStringLiteral("Login"))
+            return false;
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"));
+        seen << (dialog->findChild<QLabel*>(QStringLiteral("mWrongCredentialLabel"))->isVisible() ? "wrong" : "-");
+        if (seen.size() == 1) {
+            edit->setText(password + QStringLiteral("q"));
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+        return true;
+    });
+    editor.Connect(false);
+    QVERIFY(editor.WaitForIdleAfterAttempt());
+    QCOMPARE(seen, QStringList({ "-", "wrong" }));
+    QVERIFY(!editor.mStates.contains(tManager::REQUESTING_CONNECTION_STATE));
+
+    ULONG hash = 0;
+    QVERIFY(!cRemoteUserLoginManager::HashTypedPassword(password + QStringLiteral("q"), hash));
+    QCOMPARE(hash, ULONG(0));
+    QVERIFY(cRemoteUserLoginManager::HashTypedPassword(password, hash));
+}
+
+void tst_RemoteConnect::slaveTakesTheUnitsConfiguration()
+{
+    const sMixerConfigurationSettings unitConfiguration = MakeMixerConfiguration(4, 0, 2, 2, 8, 0, 3, 0, 2);
+    auto unit = StartRemoteTestUnit({ "--mixer-config", MixerConfigurationOption(unitConfiguration) });
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    const int unitEvents = unit->LinesWith(QStringLiteral("New Mixer Configuration")).size();
+
+    editor.Connect(false);
+    QVERIFY(editor.WaitForState(tManager::CONNECTED_STATE));
+    // The unit's configuration was written into the editor's own box, once; nothing went to the unit.
+    QCOMPARE(editor.TorvBox().Configuration(), unitConfiguration);
+    QCOMPARE(editor.TorvBox().SetCount(), 1);
+    QCOMPARE(editor.Transport().CountMethod(0x102), 0);
+    QCOMPARE(unit->LinesWith(QStringLiteral("New Mixer Configuration")).size(), unitEvents);
+    QCOMPARE(editor.mRestartRequests, 0);
+}
+
+void tst_RemoteConnect::changesWhileConnectedAskForARestart_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("connectAsMaster");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("reconnectAsMaster");
+    QTest::addColumn<bool>("recallPatchZero");
+
+    QTest::newRow("unit mixer configuration") << "unit mixer-config" << false << 3 << false << false;
+    QTest::newRow("unit show recall") << "unit show-recall" << true << 5 << false << false;
+    QTest::newRow("editor mixer configuration") << "editor mixer-config" << false << 2 << true << true;
+    QTest::newRow("editor show recall") << "editor show-recall" << false << 4 << true << false;
+}
+
+void tst_RemoteConnect::changesWhileConnectedAskForARestart()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, connectAsMaster);
+    QFETCH(int, reason);
+    QFETCH(bool, reconnectAsMaster);
+    QFETCH(bool, recallPatchZero);
+
+    auto unit = StartRemoteTestUnit({});
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    editor.Connect(connectAsMaster);
+    QVERIFY(editor.WaitForState(tManager::CONNECTED_STATE));
+    editor.Spin(200);
+    QCOMPARE(editor.mRestartRequests, 0);
+
+    const sMixerConfigurationSettings changed = MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1);
+    if (change == QStringLiteral("unit mixer-config")) {
+        unit->Command("mixer-config " + MixerConfigurationOption(changed).toLatin1());
+    } else if (change == QStringLiteral("unit show-recall")) {
+        unit->Command("show-recall");
+    } else if (change == QStringLiteral("editor mixer-config")) {
+        editor.TorvBox().ChangeLocally(changed);
+    } else {
+        cVXNetMessage recalled(1);
+        recalled.SetConnectionId(kLocalConnection);
+        recalled.SetDestination(editor.ShowManager().GetHandle());
+        recalled.SetMethod(PARAMETER_BASE);
+        recalled.SetUBYTE(1, 0);
+        SendNetMessage(recalled);
+    }
+
+    QVERIFY(editor.WaitFor([&] { return editor.mRestartRequests > 0; }, 10000));
+    editor.Spin(100);
+    QCOMPARE(editor.mRestartRequests, 1);
+    const cRestartRecord& record = GetRestartRecord();
+    QCOMPARE(record.GetRestartReason(), reason);
+    QVERIFY(record.IsReconnectRequired());
+    QCOMPARE(record.GetUnitAddress(), std::string(cEditorSide::kUnitAddress));
+    QCOMPARE(record.GetUnitName(), std::string("Custom"));
+    QCOMPARE(record.GetConnectAsMaster(), reconnectAsMaster);
+    QCOMPARE(record.IsRecallPatchZeroRequired(), recallPatchZero);
+    QVERIFY(!record.IsShowRecallRequired()); // no show manager in this program knows the show
+}
+
+void tst_RemoteConnect::userDisconnects()
+{
+    auto unit = StartRemoteTestUnit({});
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    editor.Connect(false);
+    QVERIFY(editor.WaitForState(tManager::CONNECTED_STATE));
+    editor.mStates.clear();
+
+    editor.Dialog().show();
+    auto* disconnect = editor.Dialog().findChild<QPushButton*>(QStringLiteral("mDisconnectButton"));
+    QVERIFY(disconnect->isVisible());
+    QTest::mouseClick(disconnect, Qt::LeftButton);
+    QVERIFY(editor.WaitForState(tManager::IDLE_STATE, 10000));
+    QCOMPARE(editor.mStates, QList<tManager::eState>({ tManager::DISCONNECTING_STATE, tManager::IDLE_STATE }));
+    QVERIFY(unit->WaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+    editor.Spin(200);
+    QVERIFY(editor.mErrors.isEmpty());
+    QVERIFY(editor.Watcher().Seen().isEmpty());
+    // Idle again: the connect buttons are back.
+    QVERIFY(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"))->isVisible());
+    QVERIFY(!disconnect->isVisible());
+}
+
+// The address of one of this machine's interfaces is refused before anything starts. Without
+// such an interface (a private network namespace) the machine is given one for the test.
+void tst_RemoteConnect::ownMachineAddressIsRefused()
+{
+    QList<QHostAddress> own = cRemoteConnectionDialog::GetOwnAddresses();
+    if (own.isEmpty()) {
+        own << QHostAddress(QStringLiteral("10.20.30.40"));
+        cRemoteConnectionDialog::SetOwnAddressSource([own] { return own; });
+    }
+    QVERIFY(!own.contains(QHostAddress(QHostAddress::LocalHost)));
+    cEditorSide editor(FreeLoopbackPort());
+    editor.Connect(false, own.first().toString());
+    cRemoteConnectionDialog::SetOwnAddressSource({});
+    QTRY_COMPARE(editor.Watcher().Texts(), QStringList({ "Cannot connect to your own machine" }));
+    QCOMPARE(editor.Watcher().Titles(), QStringList({ "Error" }));
+    editor.Spin(100);
+    QVERIFY(editor.mStates.isEmpty());
+    QCOMPARE(editor.State(), tManager::IDLE_STATE);
+    QVERIFY(GetDefaultUnitIP() != own.first().toString());
+}
+
+VX_TEST_CLASS(tst_RemoteConnect)
+#include "tst_remoteconnect.moc"

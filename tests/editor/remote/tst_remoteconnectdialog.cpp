@@ -1,0 +1,311 @@
+// The connect dialog without a unit: the address check, the list of found units and what is
+// selected from the stored settings, which buttons each state offers, closing while connecting,
+// and the master warning.
+#include "editorsettings.h"
+#include "editorversion.h"
+#include "ipaddressvalidator.h"
+#include "multiunitfinder.h"
+#include "nettesthelpers.h"
+#include "networkconnection.h"
+#include "remoteconnectiondialog.h"
+#include "remotetesthelpers.h"
+#include "testregistry.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace vxremotetest;
+using tManager = cRemoteConnectionManager;
+
+namespace {
+
+class cStateSettableManager : public cRemoteConnectionManager
+{
+public:
+    using cRemoteConnectionManager::SetState;
+};
+
+sUnit RemoteDialogTestUnit(const char* address, const char* name, const char* findText)
+{
+    return sUnit { QHostAddress(QString::fromLatin1(address)), QString::fromLatin1(name), QString::fromLatin1(findText) };
+}
+
+} // namespace
+
+class tst_RemoteConnectDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addressCheck_data();
+    void addressCheck();
+    void addressFieldEnablesTheConnectButtons();
+    void unitListAndStoredSelection_data();
+    void unitListAndStoredSelection();
+    void addressCanOnlyBeTypedForCustom();
+    void buttonsOfEachState_data();
+    void buttonsOfEachState();
+    void closingIsRefusedWhileConnecting();
+    void masterWarningAnsweredNoStartsNothing();
+    void elapsedTimeIsShownInSeconds();
+
+private:
+    std::unique_ptr<vxtest::cTestRuntime> mRuntime;
+};
+
+void tst_RemoteConnectDialog::init()
+{
+    QSettings(QString::fromLatin1(kEditorOrganisationName), GetEditorApplicationName()).clear();
+    cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
+    cNetworkConnection::SetTCPPort(FreeLoopbackPort());
+    mRuntime = std::make_unique<vxtest::cTestRuntime>();
+}
+
+void tst_RemoteConnectDialog::cleanup()
+{
+    cNetworkConnection::DestroyInstance();
+    mRuntime.reset();
+}
+
+void tst_RemoteConnectDialog::addressCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");
+    QTest::newRow("all zero") << "0.0.0.0" << false;
+    QTest::newRow("one non-zero part") << "0.0.0.1" << true;
+    QTest::newRow("ordinary") << "192.168.1.1" << true;
+    QTest::newRow("highest") << "255.255.255.255" << true;
+    QTest::newRow("part above 255") << "192.256.1.1" << false;
+    QTest::newRow("empty part") << "192..1.1" << false;
+    QTest::newRow("blanks of the mask") << "10 .0  .0  .1  " << true;
+    QTest::newRow("letters") << "10.a.0.1" << false;
+}
+
+void tst_RemoteConnectDialog::addressCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+    cIPAddressValidator validator;
+    int position = 0;
+    QCOMPARE(validator.validate(text, position) == QValidator::Acceptable, acceptable);
+    if (text == QStringLiteral("0.0.0.0"))
+        QCOMPARE(validator.validate(text, position), QValidator::Invalid);
+}
+
+void tst_RemoteConnectDialog::addressFieldEnablesTheConnectButtons()
+{
+    tManager manager;
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"));
+    auto* slave = dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"));
+    auto* master = dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsMasterButton"));
+    dialog.show();
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QVERIFY(!slave->isEnabled());
+    QTest::keyClicks(edit, QStringLiteral("10.0.0.1"));
+    QCOMPARE(edit->text(), QStringLiteral("10.0.0.1"));
+    QVERIFY(slave->isEnabled());
+    QVERIFY(master->isEnabled());
+    edit->setText(QStringLiteral("10.0.0."));
+    QVERIFY(!slave->isEnabled());
+    QVERIFY(!master->isEnabled());
+}
+
+void tst_RemoteConnectDialog::unitListAndStoredSelection_data()
+{
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QString>("storedAddress");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("shownAddress");
+
+    QTest::newRow("nothing stored: the first found unit") << "" << "" << "FOH" << "10.0.0.5";
+    QTest::newRow("a stored unit that is found") << "Monitors" << "10.9.9.9" << "Monitors" << "10.0.0.6";
+    QTest::newRow("a stored unit that is not found") << "Gone" << "10.0.0.99" << "Custom" << "10.0.0.99";
+}
+
+void tst_RemoteConnectDialog::unitListAndStoredSelection()
+{
+    QFETCH(QString, storedName);
+    QFETCH(QString, storedAddress);
+    QFETCH(QString, selected);
+    QFETCH(QString, shownAddress);
+
+    if (!storedName.isEmpty()) {
+        SetDefaultUnitName(storedName);
+        SetDefaultUnitIP(storedAddress);
+    }
+    cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
+    finder.SingleUnitFound(RemoteDialogTestUnit("10.0.0.4", "Stagebox", "Ostrane Stagebox Find"));
+    finder.SingleUnitFound(RemoteDialogTestUnit("10.0.0.5", "FOH", "Dravo Find"));
+    finder.SingleUnitFound(RemoteDialogTestUnit("10.0.0.6", "Monitors", "Dravo Find"));
+
+    tManager manager;
+    cRemoteConnectionDialog dialog(&manager, &finder);
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"));
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"));
+    // Custom first, then only the units found with "Dravo Find", in the finder's order.
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Custom"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("FOH"));
+    QCOMPARE(combo->itemText(2), QStringLiteral("Monitors"));
+    QCOMPARE(combo->currentText(), selected);
+    QCOMPARE(edit->text(), shownAddress);
+    if (selected == QStringLiteral("Monitors"))
+        QCOMPARE(GetDefaultUnitIP(), QStringLiteral("10.0.0.6"));
+
+    // A unit found later joins the list while the manager is idle.
+    finder.SingleUnitFound(RemoteDialogTestUnit("10.0.0.7", "Broadcast", "Dravo Find"));
+    QCOMPARE(combo->count(), 4);
+    QCOMPARE(combo->itemText(3), QStringLiteral("Broadcast"));
+}
+
+void tst_RemoteConnectDialog::addressCanOnlyBeTypedForCustom()
+{
+    cMultiUnitFinder finder(nullptr, QHostAddress::LocalHost, FreeLoopbackPort(), 3600000);
+    finder.SingleUnitFound(RemoteDialogTestUnit("10.0.0.5", "FOH", "Dravo Find"));
+    tManager manager;
+    cRemoteConnectionDialog dialog(&manager, &finder);
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"));
+    auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("mIPAddressEdit"));
+
+    QCOMPARE(combo->currentIndex(), 1);
+    QVERIFY(!edit->isEnabled());
+    combo->setCurrentIndex(0);
+    QVERIFY(edit->isEnabled());
+    QCOMPARE(edit->text(), QStringLiteral("192.168.1.1"));
+    // What the user types stays with the Custom entry.
+    dialog.show();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("10.1.2.3"));
+    combo->setCurrentIndex(1);
+    QCOMPARE(edit->text(), QStringLiteral("10.0.0.5"));
+    QVERIFY(!edit->isEnabled());
+    combo->setCurrentIndex(0);
+    QCOMPARE(edit->text(), QStringLiteral("10.1.2.3"));
+    QVERIFY(edit->isEnabled());
+}
+
+void tst_RemoteConnectDialog::buttonsOfEachState_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("cancelEnabled");
+    const QMetaEnum states = QMetaEnum::fromType<tManager::eState>();
+    const QStringList texts = { "", "Connecting to host...", "Getting hardware ID and version...",
+                                "Checking hardware ID and version...", "Getting Admin user profile...",
+                                "Checking password...", "Waiting for unit to accept connection...",
+                                "Preparing user interface for connection...", "",
+                                "Transferring scenes...", "Transferring recall filters...",
+                                "Synchronising mixer configurations...", "Creating parameter links...",
+                                "Initialising user interface...", "Connected!", "" };
+    for (int state = 0; state < tManager::kNumberOfStates; ++state) {
+        // Cancel works up to the acceptance request, and while the configurations are synchronised.
+        const bool cancel = (state >= tManager::CONNECTING_TO_HOST_STATE && state <= tManager::REQUESTING_CONNECTION_STATE)
+            || state == tManager::SYNCHRONISING_MIXER_CONFIGS_STATE;
+        QTest::addRow("%s", states.valueToKey(state)) << state << texts[state] << cancel;
+    }
+}
+
+void tst_RemoteConnectDialog::buttonsOfEachState()
+{
+    QFETCH(int, state);
+    QFETCH(QString, status);
+    QFETCH(bool, cancelEnabled);
+
+    cStateSettableManager manager;
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    dialog.show();
+    manager.SetState(static_cast<tManager::eState>(state));
+    dialog.ConnectionStateChanged(static_cast<tManager::eState>(state));
+
+    const bool idle = state == tManager::IDLE_STATE;
+    const bool connected = state == tManager::CONNECTED_STATE || state == tManager::DISCONNECTING_STATE;
+    const bool busy = !idle && !connected;
+    auto visible = [&](const char* name) { return dialog.findChild<QWidget*>(QLatin1String(name))->isVisibleTo(&dialog); };
+    QCOMPARE(visible("mConnectAsSlaveButton"), idle);
+    QCOMPARE(visible("mConnectAsMasterButton"), idle);
+    QCOMPARE(visible("mConnectAsSlaveLabel"), idle);
+    QCOMPARE(visible("mConnectAsMasterLabel"), idle);
+    QCOMPARE(visible("mDisconnectButton"), connected);
+    QCOMPARE(visible("mCancelButton"), busy);
+    QCOMPARE(visible("mProgressBar"), busy);
+    QCOMPARE(visible("mElapsedTimeLabel"), busy);
+    QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("mCancelButton"))->isEnabled(), cancelEnabled);
+    QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("mUnitComboBox"))->isEnabled(), idle);
+    if (!status.isEmpty())
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("mConnectionStatus"))->text(), status);
+    if (state == tManager::CONNECTED_STATE) {
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+}
+
+void tst_RemoteConnectDialog::closingIsRefusedWhileConnecting()
+{
+    cStateSettableManager manager;
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    dialog.show();
+    dialog.ConnectionStateChanged(tManager::GETTING_ADMIN_USER_PROFILE_STATE);
+    QVERIFY(!dialog.close());
+    QVERIFY(dialog.isVisible());
+    dialog.ConnectionStateChanged(tManager::IDLE_STATE);
+    QVERIFY(dialog.close());
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_RemoteConnectDialog::masterWarningAnsweredNoStartsNothing()
+{
+    tManager manager;
+    QSignalSpy states(&manager, &tManager::ConnectionStateChanged);
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    dialog.show();
+    cModalWatcher watcher;
+    watcher.SetIgnored(QStringLiteral("cRemoteConnectionDialog"));
+    bool noIsDefault = false;
+    watcher.SetHandler([&](QDialog* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        noIsDefault = message->defaultButton() == message->button(QMessageBox::No);
+        QTest::mouseClick(message->button(QMessageBox::No), Qt::LeftButton);
+        return true;
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsMasterButton")), Qt::LeftButton);
+    QCOMPARE(watcher.Titles(), QStringList({ "Warning" }));
+    QVERIFY(watcher.Texts().at(0).startsWith(QStringLiteral("All of the current settings on your Dravo")));
+    QVERIFY(noIsDefault);
+    QCOMPARE(states.size(), 0);
+    QCOMPARE(manager.GetState(), tManager::IDLE_STATE);
+    QVERIFY(!dialog.IsMaster());
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"))->isDefault());
+    QVERIFY(GetDefaultUnitName().isEmpty());
+}
+
+void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()
+{
+    cStateSettableManager manager;
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    dialog.show();
+    dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
+    dialog.ProgressTimerFired();
+    const QString text = dialog.findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"))->text();
+    QVERIFY2(QRegularExpression(QStringLiteral("^Elapsed time: \\d+\\.\\d\\d seconds$")).match(text).hasMatch(),
+             qPrintable(text));
+}
+
+VX_TEST_CLASS(tst_RemoteConnectDialog)
+#include "tst_remoteconnectdialog.moc"
