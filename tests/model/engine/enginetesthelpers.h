@@ -1,9 +1,10 @@
-// Fixtures of the engine tests: a temporary per-user data tree for one test, and a look at the
-// sockets this process holds (to tell which ports the engine opened).
+// Fixtures of the engine tests: the shared temporary data tree, and a look at the sockets this
+// process holds (to tell which ports the engine opened).
 #pragma once
 
 #include "datafolders.h"
 #include "filemanager.h"
+#include "temporarydatatree.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,49 +21,9 @@
 
 namespace vxenginetest {
 
-// Points the per-user data and cache locations at a temporary folder while it exists, so that the
-// data folder (SRAM file, unit name file), the persistent data folder (user profiles) and the
-// temporary folder lie inside it. On destruction the file manager goes and the locations are
-// restored.
-class cTemporaryDataTree
-{
-public:
-    cTemporaryDataTree()
-        : mOldData(qgetenv("XDG_DATA_HOME"))
-        , mOldCache(qgetenv("XDG_CACHE_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", QFile::encodeName(mDir.path() + QStringLiteral("/data")));
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(mDir.path() + QStringLiteral("/cache")));
-    }
-    ~cTemporaryDataTree()
-    {
-        cFileManager::DestroyInstance();
-        qputenv("XDG_DATA_HOME", mOldData);
-        qputenv("XDG_CACHE_HOME", mOldCache);
-    }
-    cTemporaryDataTree(const cTemporaryDataTree&) = delete;
-    cTemporaryDataTree& operator=(const cTemporaryDataTree&) = delete;
-
-    bool IsValid() const { return mDir.isValid() && GetDataFolder().startsWith(mDir.path()); }
-
-private:
-    QTemporaryDir mDir;
-    QByteArray mOldData;
-    QByteArray mOldCache;
-};
-
-inline QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool WriteAll(const QString& path, const QByteArray& bytes)
-{
-    CreateFolderForFile(path);
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
+using vxtest::cTemporaryDataTree;
+using vxtest::ReadAll;
+using vxtest::WriteAll;
 
 // The inodes of the sockets this process holds open.
 inline QSet<QString> OwnSocketInodes()
