@@ -244,6 +244,15 @@ void cRegistryRouter::FindObjectRequest(const cVXNetMessage& request)
     reply.SetSource(0);
 
     if (const char* slash = std::strchr(name, '/')) {
+        // Only local objects may resolve a path to a unit: a peer must not make this system open
+        // connections to hosts of its choosing (and block the pump while it connects).
+        if (request.GetConnectionId() != kLocalConnection) {
+            VX_REPORT_ERROR("Find of a unit path refused from connection %u", request.GetConnectionId());
+            reply.SetMethod(M_REPLY_FAIL);
+            reply.SetLength(0);
+            SendNetMessage(reply);
+            return;
+        }
         char host[kMaxPathLength];
         const std::size_t hostLength = static_cast<std::size_t>(slash - name);
         std::memcpy(host, name, hostLength);

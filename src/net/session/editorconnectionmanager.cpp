@@ -71,8 +71,21 @@ void cEditorConnectionManager::RequestConnection(const cVXNetMessage& message)
         request.mHostName = pool->GetHostNameOfConnection(message.GetConnectionId());
     request.mConnectionId = message.GetConnectionId();
     request.mHandle = message.GetSource();
+    // The held list is bounded: peers cannot grow it without limit while requests are held.
+    if (mPendingRequests.size() >= kMaxHeldRequests) {
+        VX_REPORT_ERROR("Too many held editor connection requests, request from ConnId %u dropped",
+                        request.mConnectionId);
+        return;
+    }
     mPendingRequests.push_back(std::move(request));
     AnswerRequests();
+}
+
+void cEditorConnectionManager::RemoveConnection(UWORD connectionId)
+{
+    cNetObject::RemoveConnection(connectionId);
+    std::erase_if(mPendingRequests,
+                  [&](const sEditorConnectionRequest& pending) { return pending.mConnectionId == connectionId; });
 }
 
 void cEditorConnectionManager::RegisterEditorConnection(const cVXNetMessage& message)

@@ -45,7 +45,13 @@ public:
     cEditorConnectionManager();
     ~cEditorConnectionManager() override;
 
+    // Most requests held at once (a request beyond it is reported and dropped).
+    static constexpr std::size_t kMaxHeldRequests = 64;
+
     void EntrypointMessage(cVXNetMessage& message) override;
+    // Also forgets the held requests of the closed connection: its id may be handed to another
+    // peer before the requests are answered.
+    void RemoveConnection(UWORD connectionId) override;
 
     // Answers every pending request, newest first, with M_REPLY_OK and empties the list; does
     // nothing while requests are held.

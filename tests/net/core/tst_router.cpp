@@ -202,6 +202,24 @@ private slots:
         QCOMPARE(transport.mSent, 0);
     }
 
+    // A peer may not make this system connect to a host of its choosing.
+    void findOfPathFromAPeerIsRefused()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cNoHostTransport transport;
+        SetNetworkTransport(&transport);
+        const QByteArray path("10.9.9.9/Input Channel 01");
+        std::vector<UBYTE> payload(path.begin(), path.end());
+        payload.push_back(0);
+        runtime.Post(vxtest::MakeMessage(0, M_REG_FIND_OBJECT, payload, 12, 3));
+        runtime.Drain();
+        SetNetworkTransport(nullptr);
+        QVERIFY(transport.mAsked.isEmpty());
+        QCOMPARE(transport.mSent, 1); // the M_REPLY_FAIL back over connection 3
+        QVERIFY(capture.HasError("Find of a unit path refused from connection 3"));
+    }
+
     void undeliverableMessagesAreDropped()
     {
         vxtest::cTestRuntime runtime;

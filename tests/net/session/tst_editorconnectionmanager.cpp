@@ -137,6 +137,28 @@ private slots:
         QCOMPARE(answers.size(), 3);
     }
 
+    // Held requests of a closed connection are forgotten (its id may soon belong to another
+    // peer); the held list is bounded.
+    void heldRequestsStayBoundedAndFollowTheirConnection()
+    {
+        vxtest::cTestRuntime runtime;
+        sUnit unit(runtime);
+        vxtest::cReportCapture reports;
+        unit.Send(0x1000, { 1 });
+        unit.Send(0x100, NamePayload("Editor"), 40, 3);
+        unit.Send(0x100, NamePayload("Editor again"), 40, 3);
+        unit.Send(0x100, NamePayload("Other"), 41, 4);
+        QCOMPARE(unit.mManager->GetPendingRequests().size(), std::size_t(3));
+        unit.mManager->RemoveConnection(3);
+        QCOMPARE(unit.mManager->GetPendingRequests().size(), std::size_t(1));
+        QCOMPARE(unit.mManager->GetPendingRequests()[0].mConnectionId, UWORD(4));
+
+        for (UWORD handle = 100; handle < 100 + cEditorConnectionManager::kMaxHeldRequests + 5; ++handle)
+            unit.Send(0x100, NamePayload("Flood"), handle, 5);
+        QCOMPARE(unit.mManager->GetPendingRequests().size(), cEditorConnectionManager::kMaxHeldRequests);
+        QVERIFY(reports.HasError("Too many held editor connection requests"));
+    }
+
     void closingARegisteredEditorConnectionTellsTheChannelMapperOnce()
     {
         vxtest::cTestRuntime runtime;
