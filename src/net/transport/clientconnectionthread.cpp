@@ -132,6 +132,11 @@ void cClientConnectionThread::TCPSocketError(QAbstractSocket::SocketError error)
     quit();
 }
 
+void cClientConnectionThread::TCPSendBufferOverflowed()
+{
+    TCPSocketError(QAbstractSocket::SocketResourceError);
+}
+
 void cClientConnectionThread::RemoteUDPPortReceived(quint16 port)
 {
     cUDPConnection* udp = nullptr;

@@ -25,6 +25,8 @@ public:
     void WaitForAttemptFinished();
 
     void StartLegacyConnection() override;
+    // Ends the connection as a socket error (QAbstractSocket::SocketResourceError).
+    void TCPSendBufferOverflowed() override;
     // Connection thread: replaces the TCP connection by the legacy one on the same socket.
     void CreateLegacyConnection();
 

@@ -60,6 +60,8 @@ void cConnectionThreadBase::SetTCPConnection(cTCPConnection* connection)
                 Qt::DirectConnection);
         connect(connection, &cTCPConnection::TCPConnectionDisconnected, this,
                 &cConnectionThreadBase::CallDisconnectedSlot, Qt::QueuedConnection);
+        connect(connection, &cTCPConnection::SendBufferOverflowed, connection, [this] { TCPSendBufferOverflowed(); },
+                Qt::DirectConnection);
     }
 }
 
@@ -146,6 +148,14 @@ void cConnectionThreadBase::WaitForLegacyConnection(qint64 milliseconds)
         if (!mLegacyActive.load() || QDateTime::currentMSecsSinceEpoch() - start > milliseconds)
             break;
     }
+}
+
+void cConnectionThreadBase::TCPSendBufferOverflowed()
+{
+    if (mErrorOccurred.load())
+        return;
+    SetError(QAbstractSocket::SocketResourceError);
+    emit CallDisconnectedSignal();
 }
 
 void cConnectionThreadBase::CallDisconnectedSlot()

@@ -66,6 +66,10 @@ public:
     bool IsLegacyActive() const { return mLegacyActive.load(); }
     // The host name; the server thread adds " - Server Side".
     virtual std::string GetHostName() const;
+    // Connection thread: the TCP connection passed the send buffer limit and has aborted its
+    // socket. The base records a resource error and signals the disconnection, as a socket error
+    // does; the client thread takes its socket error path.
+    virtual void TCPSendBufferOverflowed();
 
 signals:
     void CallDisconnectedSignal();

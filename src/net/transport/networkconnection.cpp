@@ -23,6 +23,7 @@ std::atomic<bool> gNetworkConnectionAccessAllowed { true };
 std::atomic<quint16> gNetworkConnectionTCPPort { cNetworkConnection::kDefaultTCPPort };
 std::atomic<quint16> gNetworkConnectionLegacyUDPPort { cNetworkConnection::kDefaultLegacyUDPPort };
 std::atomic<int> gNetworkConnectionConnectTimeout { cNetworkConnection::kDefaultConnectTimeoutMs };
+std::atomic<qint64> gNetworkConnectionSendBufferLimit { cNetworkConnection::kDefaultSendBufferLimit };
 
 void NetworkConnectionRouterCreated()
 {
@@ -116,6 +117,16 @@ void cNetworkConnection::SetConnectTimeout(int milliseconds)
 int cNetworkConnection::GetConnectTimeout()
 {
     return gNetworkConnectionConnectTimeout.load();
+}
+
+void cNetworkConnection::SetSendBufferLimit(qint64 bytes)
+{
+    gNetworkConnectionSendBufferLimit.store(std::max<qint64>(bytes, 1));
+}
+
+qint64 cNetworkConnection::GetSendBufferLimit()
+{
+    return gNetworkConnectionSendBufferLimit.load();
 }
 
 cNetworkConnection::cNetworkConnection()

@@ -14,8 +14,14 @@
 // thread together with the hand-over to it, so no thread is used after its removal.
 // NumberOfConnectionsChanged is emitted while the pool lock is held: connect its receivers queued.
 //
-// Ports: the TCP port (server and clients, default 51321), the legacy UDP port (51324) and the
-// connect time-out (10 s) are process-wide settings read when used; tests set their own.
+// Ports: the TCP port (server and clients, default 51321), the legacy UDP port (51324), the
+// connect time-out (10 s) and the send buffer limit (32 MiB, read when a TCP connection is made)
+// are process-wide settings read when used; tests set their own.
+//
+// The send buffer limit bounds the bytes waiting to be written to one peer (queued frames and the
+// socket's write buffer). A peer that stops reading while its heartbeat goes on is closed when it
+// is passed, like a socket error (error flag set, QAbstractSocket::SocketResourceError). It is far
+// above any normal burst (a whole show's parameter sync is a few MB).
 #pragma once
 
 #include "networktransport.h"
@@ -44,6 +50,7 @@ public:
     static constexpr quint16 kDefaultTCPPort = 51321;
     static constexpr quint16 kDefaultLegacyUDPPort = 51324;
     static constexpr int kDefaultConnectTimeoutMs = 10000;
+    static constexpr qint64 kDefaultSendBufferLimit = qint64(32) * 1024 * 1024;
     static constexpr qint64 kLegacyWaitMs = 1000;
 
     // The pool, created on first use; none (reported) while access is not allowed.
@@ -62,6 +69,9 @@ public:
     static quint16 GetLegacyUDPPort();
     static void SetConnectTimeout(int milliseconds);
     static int GetConnectTimeout();
+    // Values below 1 are taken as 1.
+    static void SetSendBufferLimit(qint64 bytes);
+    static qint64 GetSendBufferLimit();
 
     ~cNetworkConnection() override;
 

@@ -2,31 +2,44 @@
 
 #include "errorreport.h"
 #include "netmethods.h"
+#include "networkconnection.h"
 #include "registryrouter.h"
 
+#include <QHostAddress>
 #include <QTcpSocket>
 
 cTCPConnection::cTCPConnection(QTcpSocket* socket, UWORD connectionId)
     : QObject(nullptr)
     , mSocket(socket)
+    , mSendBufferLimit(cNetworkConnection::GetSendBufferLimit())
 {
     mConnectionId = connectionId;
     connect(mSocket, &QTcpSocket::readyRead, this, &cTCPConnection::Receive);
+    connect(mSocket, &QTcpSocket::bytesWritten, this, [this] { mSocketBacklog.store(mSocket->bytesToWrite()); });
     connect(this, &cTCPConnection::Send, this, &cTCPConnection::Transmit);
 }
 
 template <typename tWriter>
 void cTCPConnection::QueueFrame(qsizetype size, tWriter write)
 {
-    bool first = false;
+    bool notify = false;
     {
         QMutexLocker locker(&mQueueLock);
-        first = mQueue.isEmpty();
+        if (mSendOverflow.load())
+            return;
         const qsizetype at = mQueue.size();
-        mQueue.resize(at + size);
-        write(reinterpret_cast<UBYTE*>(mQueue.data() + at));
+        if (at + size + mSocketBacklog.load() > mSendBufferLimit) {
+            // The connection thread closes the connection; the queue is released here already.
+            mSendOverflow.store(true);
+            mQueue = QByteArray();
+            notify = true;
+        } else {
+            notify = at == 0;
+            mQueue.resize(at + size);
+            write(reinterpret_cast<UBYTE*>(mQueue.data() + at));
+        }
     }
-    if (first)
+    if (notify)
         emit Send();
 }
 
@@ -67,15 +80,46 @@ void cTCPConnection::Transmit()
     // Nothing is written after the farewell.
     if (mClosed.load())
         return;
+    bool overflow = false;
     {
         QMutexLocker locker(&mQueueLock);
         mQueue.swap(mWriting); // the emptied queue keeps the other buffer's capacity
+        if (!mSendOverflow.load() && !mWriting.isEmpty()
+            && mWriting.size() + mSocket->bytesToWrite() > mSendBufferLimit)
+            mSendOverflow.store(true);
+        overflow = mSendOverflow.load();
+    }
+    if (overflow) {
+        CloseOnSendBufferOverflow();
+        return;
     }
     if (mWriting.isEmpty())
         return;
     mSocket->write(mWriting);
     mWriting.resize(0);
+    mSocketBacklog.store(mSocket->bytesToWrite());
     ++mSentCount;
+}
+
+void cTCPConnection::CloseOnSendBufferOverflow()
+{
+    if (mClosed.exchange(true))
+        return;
+    {
+        QMutexLocker locker(&mQueueLock);
+        mQueue = QByteArray();
+    }
+    mWriting = QByteArray();
+    const QHostAddress address = mSocket->peerAddress();
+    bool convertible = false;
+    const quint32 ipv4 = address.toIPv4Address(&convertible);
+    const QByteArray peer = (convertible ? QHostAddress(ipv4) : address).toString().toLatin1();
+    VX_REPORT_ERROR("Send buffer to %s over %lld bytes, closing connection", peer.constData(),
+                    static_cast<long long>(mSendBufferLimit));
+    // The thread records the error first, then the socket goes (its write buffer with it).
+    emit SendBufferOverflowed();
+    mSocket->abort();
+    mSocketBacklog.store(0);
 }
 
 void cTCPConnection::Receive()
@@ -157,8 +201,11 @@ void cTCPConnection::Close(bool lostComms)
         return;
     mClosing = true;
     if (!lostComms) {
+        // Frames sent before the close go out before the farewell (Transmit aborts the socket
+        // when the waiting bytes are over the limit).
+        if (mSocket->state() == QAbstractSocket::ConnectedState)
+            Transmit();
         if (mSocket->state() == QAbstractSocket::ConnectedState) {
-            Transmit(); // frames sent before the close go out before the farewell
             static const char bye[7] = { char(0xE0), 0x00, 0x03, 'B', 'Y', 'E', char(0xE7) };
             mSocket->write(bye, sizeof bye);
             mSocket->waitForBytesWritten(kByeWriteTimeoutMs);

@@ -12,6 +12,12 @@
 // there. SendVXNetMessage may be called from any thread: frames are appended to the connection's
 // send queue and one queued Send signal per batch has the connection thread write them, so every
 // socket write happens there, in send order, without a queued event per frame.
+//
+// The bytes waiting for a peer (the send queue plus the socket's own write buffer) are bounded by
+// the pool's send buffer limit: a peer that stops reading while its heartbeat goes on would
+// otherwise make them grow until the process runs out of memory. Past the limit the connection
+// reports once, drops everything waiting, aborts the socket and emits SendBufferOverflowed, which
+// the connection thread handles like a socket error. Senders never wait for the socket.
 #pragma once
 
 #include "connectionbase.h"
@@ -66,6 +72,8 @@ signals:
     void HelloReceived(quint16 udpPort);
     void HelloAckReceived(quint16 udpPort);
     void TCPConnectionDisconnected();
+    // The waiting bytes went over the limit; the socket has been aborted (connection thread).
+    void SendBufferOverflowed();
 
 public slots:
     // Writes every waiting frame to the socket (connection thread).
@@ -76,11 +84,20 @@ protected:
     // Appends a frame of `size` bytes to the send queue; `write` fills it in place.
     template <typename tWriter>
     void QueueFrame(qsizetype size, tWriter write);
+    // Past the send buffer limit: reports, drops what waits, aborts the socket and emits
+    // SendBufferOverflowed. Connection thread.
+    void CloseOnSendBufferOverflow();
 
     QTcpSocket* mSocket;
     QMutex mQueueLock; // guards mQueue
     QByteArray mQueue;
     QByteArray mWriting;
+    // The send buffer limit, read from the pool when the connection is made.
+    const qint64 mSendBufferLimit;
+    // The socket's write buffer as last seen on the connection thread, for senders on other threads.
+    std::atomic<qint64> mSocketBacklog { 0 };
+    // The limit was passed: nothing is queued any more (set under the queue lock).
+    std::atomic<bool> mSendOverflow { false };
     // Atomic: sends come from other threads.
     std::atomic<bool> mClosed { false };
     bool mByeReceived = false;

@@ -167,6 +167,7 @@ public:
         cNetworkConnection::SetTCPPort(tcpPort);
         cNetworkConnection::SetLegacyUDPPort(cNetworkConnection::kDefaultLegacyUDPPort);
         cNetworkConnection::SetConnectTimeout(cNetworkConnection::kDefaultConnectTimeoutMs);
+        cNetworkConnection::SetSendBufferLimit(cNetworkConnection::kDefaultSendBufferLimit);
         mRuntime = std::make_unique<vxtest::cTestRuntime>();
         mRuntime->StartPump();
         mPool = cNetworkConnection::Instance();
