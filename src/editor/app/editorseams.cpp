@@ -1,8 +1,13 @@
 #include "editorseams.h"
 
+#include "editorbuildinfo.h"
 #include "errorreport.h"
+#include "networkconnection.h"
 #include "restartrecord.h"
+#include "torvbox.h"
+#include "torvboxidentificationbase.h"
 #include "traceevent.h"
+#include "usbdeviceport.h"
 #include "vxtypes.h"
 
 #include <QMetaType>
@@ -13,6 +18,15 @@
 namespace {
 
 std::atomic<cEditorSeams*> gInstalledEditorSeams { nullptr };
+
+// The engine box that the default seam made (one per run). The other default engine-box seams act
+// only on that one: a box made by a seam that overrides CreateTorvBox belongs to that seam.
+std::atomic<cTorvBox*> gEditorSeamsTorvBox { nullptr };
+
+cTorvBox* EditorSeamsOwnTorvBox(cTorvBox* box)
+{
+    return box && box == gEditorSeamsTorvBox.load() ? box : nullptr;
+}
 
 } // namespace
 
@@ -39,18 +53,52 @@ void cEditorSeams::RegisterConsoleMetaTypes()
     qRegisterMetaType<std::string>("std::string");
 }
 
-// Engine box: not built yet.
-cTorvBox* cEditorSeams::CreateTorvBox(QObject*, int, int& startupFailure)
+// Engine box: the engine container in the editor's mode. Its identification counts the network
+// connections of the pool and answers with the editor's version and revision.
+cTorvBox* cEditorSeams::CreateTorvBox(QObject* owner, int option, int& startupFailure)
 {
-    startupFailure = 0;
-    return nullptr;
+    cTorvBoxIdentificationBase::SetNetworkConnectionCounter(&cNetworkConnection::GetNumberOfNetworkConnections);
+    sTorvBoxOptions options;
+    options.mVersionText = GetEditorVersionAndRevisionText().toLatin1();
+    auto* box = new cTorvBox(owner, option, std::move(options));
+    gEditorSeamsTorvBox.store(box);
+    startupFailure = box->GetConstructionStopped();
+    return box;
 }
-void cEditorSeams::DestroyTorvBox(cTorvBox*) {}
-void cEditorSeams::TorvBoxTimerTick(cTorvBox*) {}
-void cEditorSeams::TorvBoxInitialEnquiryComplete(cTorvBox*) {}
-const cEngineBoxVersionSource* cEditorSeams::TorvBoxVersionSource(cTorvBox*)
+
+void cEditorSeams::DestroyTorvBox(cTorvBox* box)
 {
-    return nullptr;
+    if (!EditorSeamsOwnTorvBox(box))
+        return;
+    gEditorSeamsTorvBox.store(nullptr);
+    delete box;
+}
+
+void cEditorSeams::TorvBoxTimerTick(cTorvBox* box)
+{
+    if (cTorvBox* own = EditorSeamsOwnTorvBox(box))
+        own->TimerTick();
+}
+
+void cEditorSeams::TorvBoxInitialEnquiryComplete(cTorvBox* box)
+{
+    if (cTorvBox* own = EditorSeamsOwnTorvBox(box))
+        own->InitialiseSafes();
+}
+
+const cEngineBoxVersionSource* cEditorSeams::TorvBoxVersionSource(cTorvBox* box)
+{
+    return EditorSeamsOwnTorvBox(box);
+}
+
+bool cEditorSeams::TorvBoxRunsInitialEnquiry(cTorvBox* box)
+{
+    const cTorvBox* own = EditorSeamsOwnTorvBox(box);
+    if (!own)
+        return box != nullptr;
+    // The discovery object ends its enquiry of the box at once when the box reports a build
+    // status; otherwise only when the box's link trigger says that its audio core exists.
+    return own->GetBuildStatus() != 0 || own->GetAudioCoreDM() != nullptr;
 }
 
 // Metering repeater: not built yet.

@@ -63,6 +63,9 @@ public:
     virtual void TorvBoxInitialEnquiryComplete(cTorvBox* box);
     // What the firmware-versions master reads of the box (null: "Unavailable").
     virtual const cEngineBoxVersionSource* TorvBoxVersionSource(cTorvBox* box);
+    // Whether the model ends the initial enquiry of the box (the discovery object's); when it does
+    // not, the application ends it itself once the message pump runs.
+    virtual bool TorvBoxRunsInitialEnquiry(cTorvBox* box);
 
     // --- Metering repeater.
     virtual cOstraneMeteringRepeater* CreateMeteringRepeater(const char* name);
@@ -88,7 +91,8 @@ public:
     // --- The user-profile enquiry: whether the UI user-profile manager runs it (and reports its
     // end). While it is not built, the application completes the enquiry itself once the message
     // pump runs. (The initial enquiry ends when the discovery object has identified the engine
-    // box; without an engine box the application completes it the same way.)
+    // box; without an engine box, or with one whose enquiry the model does not end
+    // (TorvBoxRunsInitialEnquiry), the application completes it the same way.)
     virtual bool ModelRunsUserProfileEnquiry();
 
     // --- UI managers (the manager holder and what it holds).

@@ -211,8 +211,9 @@ void cKivApplication::StartAndShow()
 
 void cKivApplication::CompleteEnquiriesNotRunByTheModel()
 {
-    const bool initial = mTorvBox == nullptr;
-    const bool userProfiles = !cEditorSeams::Get().ModelRunsUserProfileEnquiry();
+    cEditorSeams& seams = cEditorSeams::Get();
+    const bool initial = !mTorvBox || !seams.TorvBoxRunsInitialEnquiry(mTorvBox);
+    const bool userProfiles = !seams.ModelRunsUserProfileEnquiry();
     if (!initial && !userProfiles)
         return;
     // As the model would, once the pump runs, under the registry lock.

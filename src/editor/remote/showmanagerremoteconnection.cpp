@@ -22,6 +22,18 @@ cShowManagerRemoteConnection::~cShowManagerRemoteConnection()
     Unregister();
 }
 
+namespace {
+
+// The system builder calls this in place of retrying when a show manager of a link does not exist
+// (the editor builds no show manager of its own yet): the link is given up instead of holding up
+// every later link for the rest of the run.
+void ShowManagerLinkGivenUp(const sParameterLinkingCommand& command)
+{
+    VX_REPORT_ERROR("Show recall link given up: %s -> %s not found", command.mSourcePath, command.mDestinationPath);
+}
+
+} // namespace
+
 void cShowManagerRemoteConnection::LinkShowManagers()
 {
     const std::string localManager = kShowManagerName;
@@ -31,6 +43,7 @@ void cShowManagerRemoteConnection::LinkShowManagers()
     const auto destination = [](const std::string& path) { return path.substr(0, kMaxDestinationPathLength); };
 
     sParameterLinkingCommand local;
+    local.mCallBackFunction = &ShowManagerLinkGivenUp;
     local.mSendCurrentValue = 1;
     local.mSourceMethod = M_SHOW_RECALLED;
     local.mDestinationMethod = M_LOCAL_SHOW_RECALLED;
@@ -44,6 +57,7 @@ void cShowManagerRemoteConnection::LinkShowManagers()
     RemoteQueueLinkCommand(unit);
 
     sParameterLinkingCommand parameter;
+    parameter.mCallBackFunction = &ShowManagerLinkGivenUp;
     parameter.mSendCurrentValue = 1;
     parameter.mSourceMethod = M_SHOW_PARAMETER_1;
     parameter.mDestinationMethod = M_SHOW_PARAMETER_1;

@@ -5,6 +5,7 @@
 #include "datafolders.h"
 #include "dspdiagnosticmanager.h"
 #include "dspm5637x.h"
+#include "editorconnectionmanager.h"
 #include "errorreport.h"
 #include "findme.h"
 #include "ostranedsps.h"
@@ -55,7 +56,7 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
     { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, "Scene safes and MIDI patch link", &cTorvBox::ConnectSceneSafesAndMIDI,
       false },
     { BUILD_UNIT_SERVICES, "Discovery answerer and MIDI-over-TCP server", &cTorvBox::BuildUnitServices, true },
-    { BUILD_EDITOR_CONNECTION_MANAGER, "Editor connection manager", &cTorvBox::BuildEditorConnectionManager, false },
+    { BUILD_EDITOR_CONNECTION_MANAGER, "Editor connection manager", &cTorvBox::BuildEditorConnectionManager, true },
     { BUILD_USER_PROFILE_MANAGER, "User profile manager", &cTorvBox::BuildUserProfileManager, true },
     { BUILD_RELEASE_DIGITAL_OUTPUTS, "Digital outputs released", &cTorvBox::ReleaseDigitalOutputs, false },
 };
@@ -126,9 +127,11 @@ cTorvBox::~cTorvBox()
     delete mSRAMManager;
     mSRAMManager = nullptr;
 
-    // 10. The discovery answerer, then (the editor connection manager).
+    // 10. The discovery answerer, then the editor connection manager.
     delete mFindMe;
     mFindMe = nullptr;
+    delete mEditorConnectionManager;
+    mEditorConnectionManager = nullptr;
 }
 
 std::size_t cTorvBox::AllocatedSRAM() const
@@ -299,7 +302,18 @@ bool cTorvBox::BuildUnitServices()
 
 bool cTorvBox::BuildEditorConnectionManager()
 {
-    // cEditorConnectionManager "Editor Connection Manager" (every mode).
+    // Every mode has one. The manager links itself both ways with the audio core's "Channel
+    // Mapper" as it is made; while no channel mapper exists (the audio core is not built yet), that
+    // link could never be made and would hold up every later link of the system builder for the
+    // whole run, so the manager is left out then.
+    cRegistryRouter* router = GetRegistryRouter();
+    if (!router || !router->FindObject(cEditorConnectionManager::kChannelMapperName)) {
+        VX_REPORT_EVENT("%s not built: no \"%s\" to link with", cEditorConnectionManager::kObjectName,
+                        cEditorConnectionManager::kChannelMapperName);
+        return true;
+    }
+    mEditorConnectionManager = mOptions.mCreateEditorConnectionManager ? mOptions.mCreateEditorConnectionManager()
+                                                                       : new cEditorConnectionManager;
     return true;
 }
 

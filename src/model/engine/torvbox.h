@@ -32,6 +32,7 @@ class QThread;
 class cAudioCoreDMInterface;
 class cBatteryBackedSRAMManager;
 class cDspDiagnosticManager;
+class cEditorConnectionManager;
 class cFindMe;
 class cOptionCardManager;
 class cTorvIdentification;
@@ -64,7 +65,7 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_PATCH_MANAGER,              // placeholder: cKivPatchManager "Patch Manager", to the identification
     BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, // placeholder: safe manager gets the patch manager; MIDI link
     BUILD_UNIT_SERVICES,              // unit mode: cFindMe "Dravo Find"; cTCPMidiServerThread placeholder
-    BUILD_EDITOR_CONNECTION_MANAGER,  // placeholder: cEditorConnectionManager
+    BUILD_EDITOR_CONNECTION_MANAGER,  // cEditorConnectionManager "Editor Connection Manager"
     BUILD_USER_PROFILE_MANAGER,       // device register 0x15, then "User Profile Manager"
     BUILD_RELEASE_DIGITAL_OUTPUTS,    // placeholder: the two digital outputs go again
     kNumberOfTorvBoxBuildSteps
@@ -82,6 +83,9 @@ struct sTorvBoxOptions
     std::function<int()> mBuildStatus;
     // The version text of the identification answer; empty: the editor's version text.
     QByteArray mVersionText;
+    // Makes the editor connection manager, for a unit that adds its own policy around the
+    // manager's handling (a null result: the unit takes no editors); empty: the plain manager.
+    std::function<cEditorConnectionManager*()> mCreateEditorConnectionManager;
 };
 
 class cTorvBox : public cEngineBoxVersionSource
@@ -137,6 +141,7 @@ public:
     cDspDiagnosticManager* GetDspDiagnosticManager() const { return mDspDiagnosticManager; }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cFindMe* GetFindMe() const { return mFindMe; }
+    cEditorConnectionManager* GetEditorConnectionManager() const { return mEditorConnectionManager; }
     QThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread; }
 
     // The build steps in order, their names, and whether a step builds anything yet.
@@ -199,6 +204,7 @@ private:
     QThread* mTCPMidiServerThread = nullptr;
     cUserProfileManager* mUserProfileManager = nullptr;
     cFindMe* mFindMe = nullptr;
+    cEditorConnectionManager* mEditorConnectionManager = nullptr;
     // The installed option card type (byte 13 of the option card manager's state; 0 without one).
     UBYTE mOptionCardType = 0;
 

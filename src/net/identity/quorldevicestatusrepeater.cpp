@@ -2,6 +2,7 @@
 
 #include "convert.h"
 #include "errorreport.h"
+#include "registryrouter.h"
 #include "systembuilder.h"
 
 namespace {
@@ -54,6 +55,18 @@ constexpr bool QuorlFlagIsQoSError(int flag)
     return flag == 1 || flag == 3 || flag == 5;
 }
 
+// The system builder calls this in place of retrying when an object of a master-node link does
+// not exist when the link is made. The master node is built with the engine, before the repeater,
+// so a node that is missing then will not come: the link is given up instead of holding up every
+// later link. One report for the four links (the one of device 0).
+void QuorlDeviceStatusRepeaterLinkGivenUp(const sParameterLinkingCommand& command)
+{
+    if (command.mDestinationMethod != cQuorlDeviceStatusRepeater::kStatusMethod)
+        return;
+    VX_REPORT_ERROR("Device status links of \"%s\" given up: no \"%s\"", command.mDestinationPath,
+                    command.mSourcePath);
+}
+
 } // namespace
 
 cQuorlDeviceStatusRepeater::cQuorlDeviceStatusRepeater(const char* name)
@@ -69,9 +82,18 @@ cQuorlDeviceStatusRepeater::~cQuorlDeviceStatusRepeater()
 
 void cQuorlDeviceStatusRepeater::LinkToMasterNode(bool unlink)
 {
-    for (UWORD d = 0; d < kNumberOfDevices; ++d)
-        AddParameterLinkingCommand(kMasterNodeName, static_cast<UWORD>(kMasterNodeStatusMethod + d), mObjectName,
-                                   static_cast<UWORD>(kStatusMethod + d), false, unlink ? 1 : 0, 1);
+    cSystemBuilder* builder = GetSystemBuilder();
+    if (!builder) {
+        VX_REPORT_ERROR("No system builder for the device status links of \"%s\"", mObjectName);
+        return;
+    }
+    for (UWORD d = 0; d < kNumberOfDevices; ++d) {
+        sParameterLinkingCommand command = CreateParameterLinkingCommand(
+            kMasterNodeName, static_cast<UWORD>(kMasterNodeStatusMethod + d), mObjectName,
+            static_cast<UWORD>(kStatusMethod + d), false, unlink ? 1 : 0, 1);
+        command.mCallBackFunction = &QuorlDeviceStatusRepeaterLinkGivenUp;
+        builder->AddLinkCommandToList(command, false);
+    }
 }
 
 void cQuorlDeviceStatusRepeater::EntrypointMessage(cVXNetMessage& message)

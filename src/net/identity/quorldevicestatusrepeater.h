@@ -51,7 +51,9 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     // Queues (or, with unlink, removes) the links from the master node, each sending its present
-    // status at once.
+    // status at once. The node is built before the repeater: when it does not exist as the links
+    // are made, they are given up with one report rather than waited for (the system builder
+    // would otherwise hold every later link behind them).
     void LinkToMasterNode(bool unlink);
     // "<link type> (<board>)"; empty, with a report, for a link type or board id outside the tables.
     QString GetDeviceDescription(UBYTE device) const;

@@ -15,6 +15,7 @@
 #include "remoteendtoend.h"
 #include "restartrecord.h"
 #include "testregistry.h"
+#include "torvidentification.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,32 +28,30 @@ using tManager = cRemoteConnectionManager;
 
 namespace {
 
-// Stands in for the parts of the console model that the program does not build yet: the editor's
-// own objects that a connection touches are made at the start of every run and deleted with the
-// UI managers, while the run's registry router still exists.
+// Stands in for the parts of the console model that the program does not build yet (the show
+// manager and the surface's soft controls): made at the start of every run and deleted with the
+// UI managers, while the run's registry router still exists. The engine box is the program's own;
+// its configuration is read as the run ends.
 class cRestartTestSeams : public cEditorSeams
 {
 public:
     void MakeStandIns()
     {
         cRegistryLocker locker;
-        mTorvBox = std::make_unique<cLocalTorvBoxStandIn>(cEditorSide::DefaultConfiguration());
         mProbes.push_back(std::make_unique<vxtest::cRecordingProbe>("Show Manager Net Object", 2, true));
         mProbes.push_back(std::make_unique<vxtest::cRecordingProbe>("Surface Soft Controls", 1));
-        mProbes.push_back(std::make_unique<vxtest::cRecordingProbe>("Quorl Device Status Repeater", 4));
     }
     void DestroyUIManagers() override
     {
         cRegistryLocker locker;
-        if (mTorvBox)
-            mLastConfiguration = mTorvBox->Configuration();
-        mTorvBox.reset();
+        // The application is on its way out (no longer the instance); its box still exists.
+        if (gTorvIdentification)
+            mLastConfiguration = gTorvIdentification->GetMixerConfiguration();
         mProbes.clear();
     }
     sMixerConfigurationSettings mLastConfiguration {};
 
 private:
-    std::unique_ptr<cLocalTorvBoxStandIn> mTorvBox;
     std::vector<std::unique_ptr<vxtest::cRecordingProbe>> mProbes;
 };
 

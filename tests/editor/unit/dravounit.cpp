@@ -1,7 +1,8 @@
 // dravo-unit: a headless console for the editor's connection tests, built as a console builds
 // itself from the project's own code: the engine container in unit mode (with its "Torv Box
-// Identification", the discovery answerer for "Dravo Find" and the "User Profile Manager"), the
-// "Editor Connection Manager", the "Quorl Device Status Repeater", the network connection pool
+// Identification", the discovery answerer for "Dravo Find", the "User Profile Manager" and the
+// "Editor Connection Manager", here with the unit's logging and refusing policy around it), the
+// "Quorl Device Status Repeater", the network connection pool
 // with its heartbeat, the TCP server, the message pump and the action tick; and stand-ins for the
 // objects whose subsystems are not built yet: "Kiv Surface Identification", "Surface Soft
 // Controls", "Show Manager Net Object", "Channel Mapper" (the editor connection manager's link)
@@ -308,7 +309,7 @@ int main(int argc, char** argv)
     cSyscallThread pump;
     cUnitTickParent tickParent;
     std::unique_ptr<cTorvBox> torvBox;
-    std::unique_ptr<cUnitEditorConnectionManager> editorConnectionManager;
+    cEditorConnectionManager* editorConnectionManager = nullptr;
     std::vector<std::unique_ptr<cNetObject>> objects;
     vxunit::cStandInObject* showManager = nullptr;
     cTorvIdentification* identification = nullptr;
@@ -324,6 +325,13 @@ int main(int argc, char** argv)
         options.mDiscoveryPort = static_cast<quint16>(discoveryPort);
         if (parser.isSet(versionOption))
             options.mVersionText = parser.value(versionOption).toLatin1();
+        // The engine makes the editor connection manager: this unit's, or none.
+        const bool noEditorManager = parser.isSet(noManagerOption);
+        const bool refuseEditors = parser.isSet(refuseOption);
+        options.mCreateEditorConnectionManager = [noEditorManager, refuseEditors]() -> cEditorConnectionManager* {
+            return noEditorManager ? nullptr : new cUnitEditorConnectionManager(refuseEditors);
+        };
+        cTorvBoxIdentificationBase::SetNetworkConnectionCounter(&cNetworkConnection::GetNumberOfNetworkConnections);
         torvBox = std::make_unique<cTorvBox>(nullptr, cTorvBox::kUnitMode, std::move(options));
         identification = torvBox->GetIdentification();
         if (!identification || !torvBox->GetUserProfileManager() || !torvBox->GetFindMe()) {
@@ -349,8 +357,12 @@ int main(int argc, char** argv)
         objects.push_back(std::move(show));
         objects.push_back(std::make_unique<cQuorlDeviceStatusRepeater>("Quorl Device Status Repeater"));
 
-        if (!parser.isSet(noManagerOption)) {
-            editorConnectionManager = std::make_unique<cUnitEditorConnectionManager>(parser.isSet(refuseOption));
+        editorConnectionManager = torvBox->GetEditorConnectionManager();
+        if (!parser.isSet(noManagerOption) && !editorConnectionManager) {
+            PrintLine("BUILDFAILED");
+            return 1;
+        }
+        if (editorConnectionManager) {
             if (parser.isSet(holdOption)) {
                 cVXNetMessage hold(1);
                 hold.SetConnectionId(kLocalConnection);
@@ -446,7 +458,7 @@ int main(int argc, char** argv)
     pump.Stop();
     {
         cRegistryLocker locker;
-        editorConnectionManager.reset();
+        editorConnectionManager = nullptr;
         objects.clear();
         torvBox.reset();
     }

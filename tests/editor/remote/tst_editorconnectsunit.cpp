@@ -1,0 +1,237 @@
+// The whole editor program in this process, with its own objects as the program builds them (the
+// engine box with its "Torv Box Identification", the "Quorl Device Status Repeater" and the rest
+// of the shell; no stand-ins), connected as slave to the headless unit whose mixer configuration
+// differs from the editor's. The initial synchronisation writes the unit's configuration into the
+// editor's own box and the connection reaches the connected state in the same run; a later change
+// on the unit restarts the editor, which reconnects as slave and takes the new configuration.
+#include "../unit/unitprocess.h"
+#include "datafolders.h"
+#include "editormainwindow.h"
+#include "editorprogram.h"
+#include "editorseams.h"
+#include "editorsettings.h"
+#include "editorversion.h"
+#include "kivapplication.h"
+#include "quorldevicestatusrepeater.h"
+#include "registryrouter.h"
+#include "remoteconnectiondialog.h"
+#include "remoteconnectionmanager.h"
+#include "remoteconnectionseams.h"
+#include "remoteendtoend.h"
+#include "restartrecord.h"
+#include "testregistry.h"
+#include "torvbox.h"
+#include "torvidentification.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+using namespace vxremotetest;
+
+namespace {
+
+// What the test reads of the editor's own model at one moment (GUI thread, registry lock held).
+struct sEditorModelView
+{
+    bool mHasBox = false;
+    sMixerConfigurationSettings mConfiguration {};
+    int mValidDevices = 0;
+};
+
+sEditorModelView ViewEditorModel()
+{
+    sEditorModelView view;
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    if (!application)
+        return view;
+    cRegistryLocker locker;
+    const cTorvBox* box = application->GetTorvBox();
+    if (box && box->GetIdentification()) {
+        view.mHasBox = true;
+        view.mConfiguration = box->GetIdentification()->GetMixerConfiguration();
+    }
+    if (const cQuorlDeviceStatusRepeater* repeater = application->GetQuorlDeviceStatusRepeater())
+        for (UBYTE d = 0; d < cQuorlDeviceStatusRepeater::kNumberOfDevices; ++d)
+            view.mValidDevices += repeater->IsDeviceValid(d) ? 1 : 0;
+    return view;
+}
+
+QString Describe(const sMixerConfigurationSettings& configuration)
+{
+    return MixerConfigurationOption(configuration);
+}
+
+} // namespace
+
+class tst_EditorConnectsUnit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUnitChange();
+};
+
+void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUnitChange()
+{
+    using tManager = cRemoteConnectionManager;
+    const sMixerConfigurationSettings unitConfiguration = MakeMixerConfiguration(2, 1, 4, 2, 4, 2, 2, 1, 1);
+    const sMixerConfigurationSettings changed = MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1);
+
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret", "--mixer-config",
+                         MixerConfigurationOption(unitConfiguration) }));
+
+    QSettings(QString::fromLatin1(kEditorOrganisationName), GetEditorApplicationName()).clear();
+    // The editor starts from its own stored state: none, so the box's default configuration.
+    QFile::remove(GetAudioCoreSRAMFile());
+    SetAskConsoleIDOnStart(false);
+    GetRestartRecord().Reset();
+    qputenv("VX_TCP_PORT", QByteArray::number(unit.Port()));
+    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
+    qputenv("VX_DISCOVERY_PORT", QByteArray::number(unit.DiscoveryPort()));
+    RegisterRemoteConnectionSeams();
+    // The program's own seams: the real engine box and nothing in its place.
+    cEditorSeams::Install(nullptr);
+
+    cModalWatcher watcher;
+    watcher.SetIgnored(QStringLiteral("cRemoteConnectionDialog"));
+    watcher.SetHandler([](QDialog* dialog) {
+        if (dialog->windowTitle() != QStringLiteral("Login"))
+            return false;
+        dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
+        dialog->accept();
+        return true;
+    });
+
+    QStringList failures;
+    sEditorModelView atStart;
+    sEditorModelView firstConnected;
+    sEditorModelView secondConnected;
+    int restartReasonWhenFirstConnected = -1;
+    int runWhenFirstConnected = 0;
+    int restartReason = 0;
+    bool reconnectedAsSlave = false;
+    QString foundUnit;
+
+    cEditorProgram program;
+    QTimer poll;
+    poll.setInterval(20);
+    int phase = 0;
+    QElapsedTimer clock;
+    connect(&program, &cEditorProgram::RunStarted, &program, [&](int run) {
+        clock.restart();
+        phase = run == 1 ? 1 : 10;
+        poll.start();
+    });
+    connect(&program, &cEditorProgram::RunEnded, &program, [&](int run) {
+        if (run == 1)
+            restartReason = GetRestartRecord().GetRestartReason();
+    });
+    connect(&poll, &QTimer::timeout, &program, [&] {
+        cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+        const tManager* manager = tManager::ExistingInstance();
+        if (clock.elapsed() > 40000) {
+            failures << QStringLiteral("phase %1 did not end").arg(phase);
+            poll.stop();
+            QCoreApplication::exit(1);
+            return;
+        }
+        switch (phase) {
+        case 1: // the unit has been found; open the connect dialog from the menu
+            if (!dialog || dialog->findChild<QComboBox*>()->count() < 2)
+                return;
+            atStart = ViewEditorModel();
+            foundUnit = dialog->findChild<QComboBox*>()->currentText();
+            phase = 2;
+            QTimer::singleShot(0, program.GetMainWindow(), [&program] {
+                program.GetMainWindow()->findChild<QAction*>(QStringLiteral("mConnectAction"))->trigger();
+            });
+            return;
+        case 2:
+            if (!dialog || !dialog->isVisible())
+                return;
+            phase = 3;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+            return;
+        case 3: // connected in the first run: the editor's box holds the unit's configuration
+            if (!manager || manager->GetState() != tManager::CONNECTED_STATE || dialog->isVisible())
+                return;
+            firstConnected = ViewEditorModel();
+            runWhenFirstConnected = program.GetRunCount();
+            restartReasonWhenFirstConnected = GetRestartRecord().GetRestartReason();
+            phase = 4;
+            return;
+        case 4: // the present statuses the links asked for travel after the link step
+            firstConnected.mValidDevices = ViewEditorModel().mValidDevices;
+            if (firstConnected.mValidDevices < cQuorlDeviceStatusRepeater::kNumberOfDevices)
+                return;
+            phase = 5;
+            unit.Command("mixer-config " + MixerConfigurationOption(changed).toLatin1());
+            return;
+        case 5: // waits for the restart
+            return;
+        case 10: // the second run reconnects by itself
+            if (!manager || manager->GetState() != tManager::CONNECTED_STATE || (dialog && dialog->isVisible()))
+                return;
+            secondConnected = ViewEditorModel();
+            reconnectedAsSlave = !manager->IsMaster();
+            phase = 11;
+            return;
+        case 11:
+            secondConnected.mValidDevices = ViewEditorModel().mValidDevices;
+            if (secondConnected.mValidDevices < cQuorlDeviceStatusRepeater::kNumberOfDevices)
+                return;
+            phase = 12;
+            poll.stop();
+            QCoreApplication::exit(0);
+            return;
+        default:
+            return;
+        }
+    });
+
+    const int result = program.Run();
+    qunsetenv("VX_TCP_PORT");
+    qunsetenv("VX_DISCOVERY_DESTINATION");
+    qunsetenv("VX_DISCOVERY_PORT");
+
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                                            + unit.Lines().join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    QCOMPARE(foundUnit, QStringLiteral("Dravo Unit"));
+
+    // The program built its own box, whose configuration differed from the unit's, and its own
+    // status repeater, which had nothing to repeat (no master node in the editor).
+    QVERIFY(atStart.mHasBox);
+    QVERIFY2(!(atStart.mConfiguration == unitConfiguration), qPrintable(Describe(atStart.mConfiguration)));
+    QCOMPARE(atStart.mValidDevices, 0);
+
+    // Connected as slave in the first run, without a restart: the synchronisation wrote the unit's
+    // configuration into the editor's own box, and the parameter links fed the unit's four device
+    // statuses into the editor's own repeater.
+    QCOMPARE(runWhenFirstConnected, 1);
+    QCOMPARE(restartReasonWhenFirstConnected, 0);
+    QVERIFY2(firstConnected.mConfiguration == unitConfiguration, qPrintable(Describe(firstConnected.mConfiguration)));
+    QCOMPARE(firstConnected.mValidDevices, cQuorlDeviceStatusRepeater::kNumberOfDevices);
+    // The slave's configuration never went to the unit.
+    QVERIFY(unit.LinesWith(MixerConfigurationEvent(atStart.mConfiguration)).isEmpty());
+
+    // The change on the unit restarted the editor, which reconnected as slave and took it.
+    QCOMPARE(program.GetRunCount(), 2);
+    QCOMPARE(restartReason, int(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED));
+    QVERIFY(reconnectedAsSlave);
+    QVERIFY(secondConnected.mHasBox);
+    QVERIFY2(secondConnected.mConfiguration == changed, qPrintable(Describe(secondConnected.mConfiguration)));
+    QCOMPARE(secondConnected.mValidDevices, cQuorlDeviceStatusRepeater::kNumberOfDevices);
+    // One login, in the first run only; two registrations of the editor connection, one request.
+    QCOMPARE(watcher.Titles(), QStringList({ "Login" }));
+    QCOMPARE(unit.LinesWith(QStringLiteral("Editor Connection Manager: request 0x101")).size(), 2);
+    QCOMPARE(unit.LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
+}
+
+VX_TEST_CLASS(tst_EditorConnectsUnit)
+#include "tst_editorconnectsunit.moc"
