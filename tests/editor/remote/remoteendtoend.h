@@ -6,9 +6,17 @@
 //
 // Every message the editor sends to a unit passes a recording transport, so tests can tell what
 // travelled (and what never did, such as a typed password).
+//
+// cInProcessEditor is the other kind of end-to-end test: the whole editor program in this process,
+// pointed at the unit, driven through its own menu and dialogs.
 #pragma once
 
 #include "../unit/unitprocess.h"
+#include "editormainwindow.h"
+#include "editorprogram.h"
+#include "editorseams.h"
+#include "editorsettings.h"
+#include "editorversion.h"
 #include "mixerconfigurationsettings.h"
 #include "nettesthelpers.h"
 #include "networkconnection.h"
@@ -16,14 +24,20 @@
 #include "registryrouter.h"
 #include "remoteconnectiondialog.h"
 #include "remoteconnectionmanager.h"
+#include "remoteconnectionseams.h"
 #include "remotetesthelpers.h"
 #include "restartrecord.h"
 
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -367,6 +381,153 @@ private:
     std::unique_ptr<cRemoteConnectionDialog> mDialog;
     QLabel* mStatusLabel = nullptr;
     cModalWatcher mWatcher;
+};
+
+// The whole editor program (cEditorProgram) in this process, pointed at a unit program on loopback
+// (its TCP port, discovery sent to its answerer), with fresh settings, the remote connection seams
+// registered and `seams` installed (none: the program's own). The Login dialog is answered with
+// the password. Run polls the program every 20 ms through phases: phase 1 (the first run) waits
+// until the unit is listed in the connect dialog and opens the dialog from the menu, phase 2
+// presses "connect as slave" and goes to phase 3; from phase 3, and from phase 10 where every later
+// run starts, the test's step decides. A phase that lasts more than 40 s ends the program with a
+// failure.
+class cInProcessEditor
+{
+public:
+    using tManager = cRemoteConnectionManager;
+    // Called on every poll from phase 3 on; it changes the phase and calls Finish at the end.
+    using tStep = std::function<void(int& phase)>;
+
+    cInProcessEditor(const vxunittest::cUnitProcess& unit, const QString& password, cEditorSeams* seams = nullptr)
+        : mUnit(unit)
+    {
+        QSettings(QString::fromLatin1(kEditorOrganisationName), GetEditorApplicationName()).clear();
+        SetAskConsoleIDOnStart(false);
+        GetRestartRecord().Reset();
+        qputenv("VX_TCP_PORT", QByteArray::number(unit.Port()));
+        qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
+        qputenv("VX_DISCOVERY_PORT", QByteArray::number(unit.DiscoveryPort()));
+        RegisterRemoteConnectionSeams();
+        cEditorSeams::Install(seams);
+
+        mWatcher.SetIgnored(QStringLiteral("cRemoteConnectionDialog"));
+        mWatcher.SetHandler([password](QDialog* dialog) {
+            if (dialog->windowTitle() != QStringLiteral("Login"))
+                return false;
+            dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(password);
+            dialog->accept();
+            return true;
+        });
+        mProgram = std::make_unique<cEditorProgram>();
+        mPoll.setInterval(20);
+    }
+    ~cInProcessEditor() { Restore(); }
+    cInProcessEditor(const cInProcessEditor&) = delete;
+    cInProcessEditor& operator=(const cInProcessEditor&) = delete;
+
+    // Runs the program until the step calls Finish (or a phase times out); the program's result.
+    int Run(const tStep& step)
+    {
+        QObject::connect(mProgram.get(), &cEditorProgram::RunStarted, mProgram.get(), [this](int run) {
+            if (mOnRunStarted)
+                mOnRunStarted(run);
+            mClock.restart();
+            mPhase = run == 1 ? 1 : 10;
+            mPoll.start();
+        });
+        QObject::connect(mProgram.get(), &cEditorProgram::RunEnded, mProgram.get(), [this](int run) {
+            if (run == 1)
+                mFirstRunRestartReason = GetRestartRecord().GetRestartReason();
+        });
+        QObject::connect(&mPoll, &QTimer::timeout, mProgram.get(), [this, step] { Poll(step); });
+        const int result = mProgram->Run();
+        Restore();
+        return result;
+    }
+    // Stops polling and ends the program with 0.
+    void Finish()
+    {
+        mPoll.stop();
+        QCoreApplication::exit(0);
+    }
+
+    // Connected, and the connect dialog (if any) shut.
+    static bool IsConnectedWithDialogShut()
+    {
+        const cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+        const tManager* manager = tManager::ExistingInstance();
+        return manager && manager->GetState() == tManager::CONNECTED_STATE && !(dialog && dialog->isVisible());
+    }
+
+    cEditorProgram& Program() { return *mProgram; }
+    cModalWatcher& Watcher() { return mWatcher; }
+    QStringList Failures() const { return mFailures; }
+    // The failures and, after them, the unit's lines.
+    QString FailureReport() const
+    {
+        return mFailures.join(QLatin1Char('\n')) + QLatin1Char('\n') + mUnit.Lines().join(QLatin1Char('\n'));
+    }
+    // The entry the connect dialog listed for the unit.
+    QString FoundUnit() const { return mFoundUnit; }
+    // The restart reason recorded as the first run ended.
+    int FirstRunRestartReason() const { return mFirstRunRestartReason; }
+
+    // Called as a run starts (before its first poll).
+    std::function<void(int run)> mOnRunStarted;
+    // Called in phase 1 as the unit is listed, before the connect dialog opens.
+    std::function<void()> mOnUnitFound;
+
+private:
+    void Poll(const tStep& step)
+    {
+        if (mClock.elapsed() > 40000) {
+            mFailures << QStringLiteral("phase %1 did not end").arg(mPhase);
+            mPoll.stop();
+            QCoreApplication::exit(1);
+            return;
+        }
+        cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+        switch (mPhase) {
+        case 1: // the unit has been found; open the connect dialog from the menu
+            if (!dialog || dialog->findChild<QComboBox*>()->count() < 2)
+                return;
+            if (mOnUnitFound)
+                mOnUnitFound();
+            mFoundUnit = dialog->findChild<QComboBox*>()->currentText();
+            mPhase = 2;
+            QTimer::singleShot(0, mProgram->GetMainWindow(), [this] {
+                mProgram->GetMainWindow()->findChild<QAction*>(QStringLiteral("mConnectAction"))->trigger();
+            });
+            return;
+        case 2:
+            if (!dialog || !dialog->isVisible())
+                return;
+            mPhase = 3;
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+            return;
+        default:
+            step(mPhase);
+            return;
+        }
+    }
+
+    void Restore()
+    {
+        cEditorSeams::Install(nullptr);
+        qunsetenv("VX_TCP_PORT");
+        qunsetenv("VX_DISCOVERY_DESTINATION");
+        qunsetenv("VX_DISCOVERY_PORT");
+    }
+
+    const vxunittest::cUnitProcess& mUnit;
+    cModalWatcher mWatcher;
+    std::unique_ptr<cEditorProgram> mProgram;
+    QTimer mPoll;
+    QElapsedTimer mClock;
+    int mPhase = 0;
+    QStringList mFailures;
+    QString mFoundUnit;
+    int mFirstRunRestartReason = 0;
 };
 
 } // namespace vxremotetest

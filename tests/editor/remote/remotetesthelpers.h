@@ -2,15 +2,15 @@
 // the modal dialogs and message boxes that a connection opens.
 #pragma once
 
+#include "childprocess.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
-#include <QThread>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -28,16 +28,7 @@ inline quint16 FreeLoopbackPort()
 // Runs the event loop of the test thread until `done` holds or the time is up.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    }
-    return true;
+    return vxtest::WaitUntil(done, timeoutMs);
 }
 
 // Watches for modal dialogs and message boxes while a test runs: each one that appears is recorded

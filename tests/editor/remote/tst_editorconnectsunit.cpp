@@ -6,28 +6,18 @@
 // on the unit restarts the editor, which reconnects as slave and takes the new configuration.
 #include "../unit/unitprocess.h"
 #include "datafolders.h"
-#include "editormainwindow.h"
 #include "editorprogram.h"
-#include "editorseams.h"
-#include "editorsettings.h"
-#include "editorversion.h"
 #include "kivapplication.h"
 #include "quorldevicestatusrepeater.h"
 #include "registryrouter.h"
-#include "remoteconnectiondialog.h"
 #include "remoteconnectionmanager.h"
-#include "remoteconnectionseams.h"
 #include "remoteendtoend.h"
 #include "restartrecord.h"
 #include "testregistry.h"
 #include "torvbox.h"
 #include "torvidentification.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QFile>
-#include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 using namespace vxremotetest;
@@ -85,80 +75,24 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
     QVERIFY(unit.Start({ "--admin-password", "secret", "--mixer-config",
                          MixerConfigurationOption(unitConfiguration) }));
 
-    QSettings(QString::fromLatin1(kEditorOrganisationName), GetEditorApplicationName()).clear();
     // The editor starts from its own stored state: none, so the box's default configuration.
     QFile::remove(GetAudioCoreSRAMFile());
-    SetAskConsoleIDOnStart(false);
-    GetRestartRecord().Reset();
-    qputenv("VX_TCP_PORT", QByteArray::number(unit.Port()));
-    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
-    qputenv("VX_DISCOVERY_PORT", QByteArray::number(unit.DiscoveryPort()));
-    RegisterRemoteConnectionSeams();
     // The program's own seams: the real engine box and nothing in its place.
-    cEditorSeams::Install(nullptr);
+    cInProcessEditor editor(unit, QStringLiteral("secret"));
+    cEditorProgram& program = editor.Program();
 
-    cModalWatcher watcher;
-    watcher.SetIgnored(QStringLiteral("cRemoteConnectionDialog"));
-    watcher.SetHandler([](QDialog* dialog) {
-        if (dialog->windowTitle() != QStringLiteral("Login"))
-            return false;
-        dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"))->setText(QStringLiteral("secret"));
-        dialog->accept();
-        return true;
-    });
-
-    QStringList failures;
     sEditorModelView atStart;
     sEditorModelView firstConnected;
     sEditorModelView secondConnected;
     int restartReasonWhenFirstConnected = -1;
     int runWhenFirstConnected = 0;
-    int restartReason = 0;
     bool reconnectedAsSlave = false;
-    QString foundUnit;
 
-    cEditorProgram program;
-    QTimer poll;
-    poll.setInterval(20);
-    int phase = 0;
-    QElapsedTimer clock;
-    connect(&program, &cEditorProgram::RunStarted, &program, [&](int run) {
-        clock.restart();
-        phase = run == 1 ? 1 : 10;
-        poll.start();
-    });
-    connect(&program, &cEditorProgram::RunEnded, &program, [&](int run) {
-        if (run == 1)
-            restartReason = GetRestartRecord().GetRestartReason();
-    });
-    connect(&poll, &QTimer::timeout, &program, [&] {
-        cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
-        const tManager* manager = tManager::ExistingInstance();
-        if (clock.elapsed() > 40000) {
-            failures << QStringLiteral("phase %1 did not end").arg(phase);
-            poll.stop();
-            QCoreApplication::exit(1);
-            return;
-        }
+    editor.mOnUnitFound = [&] { atStart = ViewEditorModel(); };
+    const int result = editor.Run([&](int& phase) {
         switch (phase) {
-        case 1: // the unit has been found; open the connect dialog from the menu
-            if (!dialog || dialog->findChild<QComboBox*>()->count() < 2)
-                return;
-            atStart = ViewEditorModel();
-            foundUnit = dialog->findChild<QComboBox*>()->currentText();
-            phase = 2;
-            QTimer::singleShot(0, program.GetMainWindow(), [&program] {
-                program.GetMainWindow()->findChild<QAction*>(QStringLiteral("mConnectAction"))->trigger();
-            });
-            return;
-        case 2:
-            if (!dialog || !dialog->isVisible())
-                return;
-            phase = 3;
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
-            return;
         case 3: // connected in the first run: the editor's box holds the unit's configuration
-            if (!manager || manager->GetState() != tManager::CONNECTED_STATE || dialog->isVisible())
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
                 return;
             firstConnected = ViewEditorModel();
             runWhenFirstConnected = program.GetRunCount();
@@ -175,10 +109,10 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
         case 5: // waits for the restart
             return;
         case 10: // the second run reconnects by itself
-            if (!manager || manager->GetState() != tManager::CONNECTED_STATE || (dialog && dialog->isVisible()))
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
                 return;
             secondConnected = ViewEditorModel();
-            reconnectedAsSlave = !manager->IsMaster();
+            reconnectedAsSlave = !tManager::ExistingInstance()->IsMaster();
             phase = 11;
             return;
         case 11:
@@ -186,23 +120,16 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
             if (secondConnected.mValidDevices < cQuorlDeviceStatusRepeater::kNumberOfDevices)
                 return;
             phase = 12;
-            poll.stop();
-            QCoreApplication::exit(0);
+            editor.Finish();
             return;
         default:
             return;
         }
     });
 
-    const int result = program.Run();
-    qunsetenv("VX_TCP_PORT");
-    qunsetenv("VX_DISCOVERY_DESTINATION");
-    qunsetenv("VX_DISCOVERY_PORT");
-
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                                            + unit.Lines().join(QLatin1Char('\n'))));
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
-    QCOMPARE(foundUnit, QStringLiteral("Dravo Unit"));
+    QCOMPARE(editor.FoundUnit(), QStringLiteral("Dravo Unit"));
 
     // The program built its own box, whose configuration differed from the unit's, and its own
     // status repeater, which had nothing to repeat (no master node in the editor).
@@ -222,13 +149,13 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
 
     // The change on the unit restarted the editor, which reconnected as slave and took it.
     QCOMPARE(program.GetRunCount(), 2);
-    QCOMPARE(restartReason, int(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED));
+    QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED));
     QVERIFY(reconnectedAsSlave);
     QVERIFY(secondConnected.mHasBox);
     QVERIFY2(secondConnected.mConfiguration == changed, qPrintable(Describe(secondConnected.mConfiguration)));
     QCOMPARE(secondConnected.mValidDevices, cQuorlDeviceStatusRepeater::kNumberOfDevices);
     // One login, in the first run only; two registrations of the editor connection, one request.
-    QCOMPARE(watcher.Titles(), QStringList({ "Login" }));
+    QCOMPARE(editor.Watcher().Titles(), QStringList({ "Login" }));
     QCOMPARE(unit.LinesWith(QStringLiteral("Editor Connection Manager: request 0x101")).size(), 2);
     QCOMPARE(unit.LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
 }

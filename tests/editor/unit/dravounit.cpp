@@ -57,6 +57,7 @@
 #include "passwordhash.h"
 #include "quorldevicestatusrepeater.h"
 #include "registryrouter.h"
+#include "stdinlines.h"
 #include "syscallthread.h"
 #include "torvbox.h"
 #include "torvidentification.h"
@@ -70,26 +71,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostAddress>
-#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
 using vxunit::PrintLine;
-
-void UnitLogEvent(const char* text)
-{
-    PrintLine(QByteArray("EVENT ") + text);
-}
-
-void UnitLogError(const char*)
-{
-    // The error reporter has printed its console line already.
-}
 
 QByteArray HostOf(UWORD connectionId)
 {
@@ -145,42 +134,6 @@ public:
             box->TimerTick();
     }
     std::atomic<cTorvBox*> mTorvBox { nullptr };
-};
-
-// Reads standard input line by line on the main thread.
-class cUnitInput : public QObject
-{
-public:
-    explicit cUnitInput(std::function<void(const QByteArray&)> handler)
-        : mNotifier(STDIN_FILENO, QSocketNotifier::Read)
-        , mHandler(std::move(handler))
-    {
-        connect(&mNotifier, &QSocketNotifier::activated, this, [this] { Read(); });
-    }
-
-private:
-    void Read()
-    {
-        char buffer[4096];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (count <= 0) {
-            mNotifier.setEnabled(false);
-            QCoreApplication::quit();
-            return;
-        }
-        mPending.append(buffer, static_cast<qsizetype>(count));
-        qsizetype end;
-        while ((end = mPending.indexOf('\n')) >= 0) {
-            const QByteArray line = mPending.left(end).trimmed();
-            mPending.remove(0, end + 1);
-            if (!line.isEmpty())
-                mHandler(line);
-        }
-    }
-
-    QSocketNotifier mNotifier;
-    std::function<void(const QByteArray&)> mHandler;
-    QByteArray mPending;
 };
 
 // Nine numbers in record order; nothing when the list is malformed or the configuration invalid.
@@ -290,21 +243,12 @@ int main(int argc, char** argv)
         adminPasswordHash = HashPassword(padded);
     }
 
-    SetEventLogHooks(&UnitLogError, &UnitLogEvent);
+    vxtest::PrintEventLogLines();
     cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
     CreateRegistryRouterAndSystemBuilder(1);
     cNetworkConnection* pool = cNetworkConnection::Instance();
     pool->CreateLostCommsControllers();
-    QObject::connect(pool, &cNetworkConnection::NumberOfConnectionsChanged, &app,
-                     [](UBYTE count) { PrintLine("CONNECTIONS " + QByteArray::number(count)); }, Qt::QueuedConnection);
-    QObject::connect(pool, &cNetworkConnection::ConnectionDisconnected, &app,
-                     [](UWORD id, const std::string& host, bool error, QAbstractSocket::SocketError) {
-                         PrintLine("DISCONNECTED " + QByteArray::number(id) + " " + QByteArray::fromStdString(host)
-                                   + " " + QByteArray::number(error ? 1 : 0));
-                     }, Qt::QueuedConnection);
-    QObject::connect(pool, &cNetworkConnection::LostComms, &app, [](UWORD id, const std::string& host) {
-        PrintLine("LOSTCOMMS " + QByteArray::number(id) + " " + QByteArray::fromStdString(host));
-    }, Qt::QueuedConnection);
+    vxtest::PrintConnectionLines(pool, &app);
 
     cSyscallThread pump;
     cUnitTickParent tickParent;
@@ -406,7 +350,7 @@ int main(int argc, char** argv)
 
     const UWORD identificationHandle = identification->GetHandle();
     const UWORD managerHandle = editorConnectionManager ? editorConnectionManager->GetHandle() : kNoHandle;
-    cUnitInput input([&](const QByteArray& line) {
+    vxtest::cStdinLines input([&](const QByteArray& line) {
         const QList<QByteArray> words = line.split(' ');
         const QByteArray command = words.value(0);
         if (command == "quit") {

@@ -2,30 +2,7 @@
 
 #include "errorreport.h"
 
-#include <cstdio>
-#include <mutex>
-
 namespace vxunit {
-
-namespace {
-
-std::mutex& PrintLock()
-{
-    static std::mutex lock;
-    return lock;
-}
-
-} // namespace
-
-void PrintLine(const QByteArray& line)
-{
-    std::lock_guard<std::mutex> locker(PrintLock());
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-// ---------------------------------------------------------------------------------------------
 
 cStandInObject::cStandInObject(const char* name, UWORD numberOfParameters, const QByteArray& initialValue)
     : cNetObject(name, numberOfParameters, false, false)

@@ -3,6 +3,7 @@
 // stand-ins' places.
 #pragma once
 
+#include "consolelines.h"
 #include "netobject.h"
 #include "vxtypes.h"
 
@@ -14,7 +15,7 @@
 namespace vxunit {
 
 // Prints one line on standard output (whole, flushed, safe from any thread).
-void PrintLine(const QByteArray& line);
+using vxtest::PrintLine;
 
 // A model object whose parameters hold byte strings: a change that arrives by message is stored,
 // printed ("VALUE <name> 0x<method> <hex bytes> <connection id>") and passed to the other

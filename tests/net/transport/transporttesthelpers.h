@@ -4,25 +4,21 @@
 // Everything runs on loopback with ports chosen by the system.
 #pragma once
 
+#include "childprocess.h"
 #include "nettesthelpers.h"
 #include "networkconnection.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QNetworkDatagram>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <QUdpSocket>
-#include <csignal>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <sys/types.h>
 #include <vector>
 
 namespace vxtransporttest {
@@ -30,18 +26,7 @@ namespace vxtransporttest {
 // Runs the event loop of the test thread until `done` holds or the time is up.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        // Objects scheduled for deletion (finished connection threads) go here, as in a running
-        // event loop.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(2);
-    }
-    return true;
+    return vxtest::WaitUntil(done, timeoutMs);
 }
 
 // Keeps the event loop of the test thread running for a while.
@@ -73,85 +58,19 @@ inline QByteArray ObjectFrame(UWORD connection, UWORD destination, UWORD source,
 // ---------------------------------------------------------------------------------------------
 // The peer process
 
-class cPeerProcess
+class cPeerProcess : public vxtest::cChildProcess
 {
 public:
-    cPeerProcess() = default;
-    cPeerProcess(const cPeerProcess&) = delete;
-    cPeerProcess& operator=(const cPeerProcess&) = delete;
-
-    ~cPeerProcess()
+    cPeerProcess()
+        : cChildProcess(QStringLiteral("vxpeer"))
     {
-        if (mProcess.state() == QProcess::NotRunning)
-            return;
-        Resume();
-        Command("quit");
-        mProcess.closeWriteChannel();
-        if (!mProcess.waitForFinished(15000)) {
-            mProcess.kill();
-            mProcess.waitForFinished(3000);
-        }
     }
-
-    static QString Executable() { return QCoreApplication::applicationDirPath() + QStringLiteral("/vxpeer"); }
 
     // Starts the peer and waits for its READY line.
     bool Start(const QStringList& arguments = {}, int timeoutMs = 15000)
     {
-        QObject::connect(&mProcess, &QProcess::readyReadStandardOutput, [this] { ReadLines(); });
-        mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        mProcess.start(Executable(), arguments);
-        if (!mProcess.waitForStarted(timeoutMs))
-            return false;
-        return WaitForLine(QStringLiteral("READY"), timeoutMs);
+        return cChildProcess::Start(arguments, timeoutMs);
     }
-
-    quint16 Port() const { return static_cast<quint16>(Value(QStringLiteral("PORT ")).toUInt()); }
-    quint16 DiscoveryPort() const { return static_cast<quint16>(Value(QStringLiteral("DISCOVERY ")).toUInt()); }
-    UWORD Handle(const QString& object) const
-    {
-        return static_cast<UWORD>(Value(QStringLiteral("HANDLE ") + object + QLatin1Char('=')).toUInt());
-    }
-
-    QStringList Lines() const { return mLines; }
-    int CountLines(const QString& text) const
-    {
-        int count = 0;
-        for (const QString& line : mLines)
-            if (line.contains(text))
-                ++count;
-        return count;
-    }
-    bool WaitForLine(const QString& text, int timeoutMs, int count = 1)
-    {
-        return WaitFor([&] { return CountLines(text) >= count; }, timeoutMs);
-    }
-
-    void Command(const QByteArray& line)
-    {
-        mProcess.write(line + '\n');
-        mProcess.waitForBytesWritten(1000);
-    }
-    void Pause() { ::kill(static_cast<pid_t>(mProcess.processId()), SIGSTOP); }
-    void Resume() { ::kill(static_cast<pid_t>(mProcess.processId()), SIGCONT); }
-
-private:
-    void ReadLines()
-    {
-        while (mProcess.canReadLine())
-            mLines << QString::fromLatin1(mProcess.readLine()).trimmed();
-    }
-
-    QString Value(const QString& prefix) const
-    {
-        for (const QString& line : mLines)
-            if (line.startsWith(prefix))
-                return line.mid(prefix.size());
-        return {};
-    }
-
-    QProcess mProcess;
-    QStringList mLines;
 };
 
 // ---------------------------------------------------------------------------------------------

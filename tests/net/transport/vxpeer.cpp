@@ -28,43 +28,23 @@
 #include "netobject.h"
 #include "networkconnection.h"
 #include "registryrouter.h"
+#include "consolelines.h"
+#include "stdinlines.h"
 #include "syscallthread.h"
 #include "vxnettcpserver.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <cstdio>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-std::mutex gPrintLock;
-
-void PrintLine(const QByteArray& line)
-{
-    std::lock_guard<std::mutex> locker(gPrintLock);
-    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-void PeerLogEvent(const char* text)
-{
-    PrintLine(QByteArray("EVENT ") + text);
-}
-
-void PeerLogError(const char*)
-{
-    // The console line of the report is on standard output already.
-}
+using vxtest::PrintLine;
 
 // A model object with one or more 16-bit parameters; changes arriving by message are printed,
 // stored and passed on to the subscribers.
@@ -177,42 +157,6 @@ private:
     cVXNetMessage mEcho;
 };
 
-// Reads standard input line by line on the main thread.
-class cPeerInput : public QObject
-{
-public:
-    explicit cPeerInput(std::function<void(const QByteArray&)> handler)
-        : mNotifier(STDIN_FILENO, QSocketNotifier::Read)
-        , mHandler(std::move(handler))
-    {
-        connect(&mNotifier, &QSocketNotifier::activated, this, [this] { Read(); });
-    }
-
-private:
-    void Read()
-    {
-        char buffer[4096];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (count <= 0) {
-            mNotifier.setEnabled(false);
-            QCoreApplication::quit();
-            return;
-        }
-        mPending.append(buffer, static_cast<qsizetype>(count));
-        qsizetype end;
-        while ((end = mPending.indexOf('\n')) >= 0) {
-            const QByteArray line = mPending.left(end).trimmed();
-            mPending.remove(0, end + 1);
-            if (!line.isEmpty())
-                mHandler(line);
-        }
-    }
-
-    QSocketNotifier mNotifier;
-    std::function<void(const QByteArray&)> mHandler;
-    QByteArray mPending;
-};
-
 // An old unit: answers the version-2 HELLO with the version-2 HELLO ACK and otherwise stays
 // silent (it understands no version-3 greeting).
 int RunLegacyUnit(quint16 port, quint16 announcedUdpPort)
@@ -256,7 +200,7 @@ int RunLegacyUnit(quint16 port, quint16 announcedUdpPort)
     });
     PrintLine("PORT " + QByteArray::number(server.serverPort()));
     PrintLine("READY");
-    cPeerInput input([](const QByteArray& line) {
+    vxtest::cStdinLines input([](const QByteArray& line) {
         if (line == "quit")
             QCoreApplication::quit();
     });
@@ -282,21 +226,12 @@ int main(int argc, char** argv)
     if (parser.isSet(legacyOption))
         return RunLegacyUnit(port, static_cast<quint16>(parser.value(legacyOption).toUInt()));
 
-    SetEventLogHooks(&PeerLogError, &PeerLogEvent);
+    vxtest::PrintEventLogLines();
     cNetworkConnection::SetTCPPort(port);
     CreateRegistryRouterAndSystemBuilder(1);
     cNetworkConnection* pool = cNetworkConnection::Instance();
     pool->CreateLostCommsControllers();
-    QObject::connect(pool, &cNetworkConnection::NumberOfConnectionsChanged, &app,
-                     [](UBYTE count) { PrintLine("CONNECTIONS " + QByteArray::number(count)); }, Qt::QueuedConnection);
-    QObject::connect(pool, &cNetworkConnection::ConnectionDisconnected, &app,
-                     [](UWORD id, const std::string& host, bool error, QAbstractSocket::SocketError) {
-                         PrintLine("DISCONNECTED " + QByteArray::number(id) + " " + QByteArray(host.c_str()) + " "
-                                   + QByteArray::number(error ? 1 : 0));
-                     }, Qt::QueuedConnection);
-    QObject::connect(pool, &cNetworkConnection::LostComms, &app, [](UWORD id, const std::string& host) {
-        PrintLine("LOSTCOMMS " + QByteArray::number(id) + " " + QByteArray(host.c_str()));
-    }, Qt::QueuedConnection);
+    vxtest::PrintConnectionLines(pool, &app);
     for (int i = parser.value(reserveOption).toInt(); i > 0; --i)
         pool->AcquireNextAvaiableConnectionID();
 
@@ -328,7 +263,7 @@ int main(int argc, char** argv)
         PrintLine(QByteArray("HANDLE ") + object->GetObjectName() + "=" + QByteArray::number(object->GetHandle()));
     PrintLine("READY");
 
-    cPeerInput input([&](const QByteArray& line) {
+    vxtest::cStdinLines input([&](const QByteArray& line) {
         const QList<QByteArray> words = line.split(' ');
         const QByteArray command = words.value(0);
         const QByteArray rest = line.mid(command.size() + 1);

@@ -1,0 +1,123 @@
+#include "childprocess.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <csignal>
+#include <sys/types.h>
+
+namespace vxtest {
+
+bool WaitUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+cChildProcess::cChildProcess(const QString& programName)
+    : mProgramName(programName)
+{
+    QObject::connect(&mProcess, &QProcess::readyReadStandardOutput, [this] { ReadLines(); });
+    mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+cChildProcess::~cChildProcess()
+{
+    if (!IsRunning())
+        return;
+    Resume();
+    Command("quit");
+    mProcess.closeWriteChannel();
+    if (!mProcess.waitForFinished(15000)) {
+        mProcess.kill();
+        mProcess.waitForFinished(3000);
+    }
+}
+
+QString cChildProcess::Executable() const
+{
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + mProgramName;
+}
+
+bool cChildProcess::Start(const QStringList& arguments, int timeoutMs)
+{
+    mProcess.start(Executable(), arguments);
+    if (!mProcess.waitForStarted(timeoutMs))
+        return false;
+    WaitUntil([this] { return HasLine(QStringLiteral("READY")) || !IsRunning(); }, timeoutMs);
+    ReadLines();
+    return HasLine(QStringLiteral("READY"));
+}
+
+quint16 cChildProcess::Port() const
+{
+    return static_cast<quint16>(Value(QStringLiteral("PORT ")).toUInt());
+}
+
+quint16 cChildProcess::DiscoveryPort() const
+{
+    return static_cast<quint16>(Value(QStringLiteral("DISCOVERY ")).toUInt());
+}
+
+quint16 cChildProcess::Handle(const QString& objectName) const
+{
+    return static_cast<quint16>(Value(QStringLiteral("HANDLE ") + objectName + QLatin1Char('=')).toUInt());
+}
+
+QString cChildProcess::Value(const QString& prefix) const
+{
+    for (const QString& line : mLines)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return {};
+}
+
+bool cChildProcess::WaitForLine(const QString& text, int timeoutMs, int count)
+{
+    return WaitUntil([&] { return CountLines(text) >= count; }, timeoutMs);
+}
+
+void cChildProcess::Command(const QByteArray& line)
+{
+    mProcess.write(line + '\n');
+    mProcess.waitForBytesWritten(1000);
+}
+
+void cChildProcess::Pause()
+{
+    Signal(SIGSTOP);
+}
+
+void cChildProcess::Resume()
+{
+    Signal(SIGCONT);
+}
+
+void cChildProcess::Kill()
+{
+    Signal(SIGKILL);
+    mProcess.waitForFinished(5000);
+}
+
+void cChildProcess::Signal(int signal)
+{
+    // Not running: the process id is 0, which would signal the whole process group.
+    if (IsRunning())
+        ::kill(static_cast<pid_t>(mProcess.processId()), signal);
+}
+
+void cChildProcess::ReadLines()
+{
+    while (mProcess.canReadLine())
+        mLines << QString::fromLatin1(mProcess.readLine()).trimmed();
+}
+
+} // namespace vxtest
