@@ -118,6 +118,7 @@ private slots:
             late = std::make_unique<cRecordingProbe>("Late Destination", 1);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy(), 5000);
+        QVERIFY(runtime.WaitUntilIdle()); // the subscriptions the builder sent last are delivered
         runtime.StopPump();
         QCOMPARE(source.GetNumberOfInformListItems(0x1000), UWORD(1));
         QCOMPARE(late->GetNumberOfInformListItems(0x1000), UWORD(1));
@@ -170,6 +171,7 @@ private slots:
             AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
         }
         QTRY_VERIFY(!builder->IsBusy());
+        QVERIFY(runtime.WaitUntilIdle());
         runtime.StopPump();
         QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
     }
