@@ -863,22 +863,27 @@ void cRemoteConnectionManager::DisconnectFromHost()
     }
 }
 
-void cRemoteConnectionManager::HostLostComms(UWORD, std::string host)
+bool cRemoteConnectionManager::ForgetClosedHost(const std::string& host)
 {
     {
         QMutexLocker locker(&mStringLock);
         if (mHostAddress.empty() || host != mHostAddress)
-            return;
+            return false;
     }
-    // The pool's disconnection follows, but finds the address cleared: the link manager hears of
-    // the closed connection here.
     if (mParameterLinkManager)
         mParameterLinkManager->ConnectionClosed();
-    {
-        QMutexLocker locker(&mStringLock);
-        mUnitName.clear();
-        mHostAddress.clear();
-    }
+    QMutexLocker locker(&mStringLock);
+    mUnitName.clear();
+    mHostAddress.clear();
+    return true;
+}
+
+void cRemoteConnectionManager::HostLostComms(UWORD, std::string host)
+{
+    // The pool's disconnection follows, but finds the address cleared: the link manager hears of
+    // the closed connection here.
+    if (!ForgetClosedHost(host))
+        return;
     VX_REPORT_EVENT("Lost communication to unit %s", host.c_str());
     const eState state = mState.load();
     PostEvent(CONNECTION_LOST_EVENT);
@@ -889,18 +894,8 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string host)
 
 void cRemoteConnectionManager::HostDisconnected(UWORD, std::string host)
 {
-    {
-        QMutexLocker locker(&mStringLock);
-        if (mHostAddress.empty() || host != mHostAddress)
-            return;
-    }
-    if (mParameterLinkManager)
-        mParameterLinkManager->ConnectionClosed();
-    {
-        QMutexLocker locker(&mStringLock);
-        mUnitName.clear();
-        mHostAddress.clear();
-    }
+    if (!ForgetClosedHost(host))
+        return;
     const eState state = mState.load();
     if (state == DISCONNECTING_STATE) {
         PostEvent(SUCCESS_EVENT);

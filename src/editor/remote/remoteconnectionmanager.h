@@ -237,6 +237,9 @@ public slots:
     void ConnectionTimerFired();
     void HostLostComms(UWORD connectionId, std::string host);
     void HostDisconnected(UWORD connectionId, std::string host);
+    // When `host` is the connected unit: tells the link manager the connection closed and
+    // forgets the unit; false (nothing done) for any other host.
+    bool ForgetClosedHost(const std::string& host);
     void SynchronisationTimedOut();
 
 protected:

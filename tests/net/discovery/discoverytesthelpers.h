@@ -29,6 +29,19 @@ inline sUnit MakeUnit(const QString& address, const QString& name, const QString
     return sUnit { QHostAddress(address), name, findText };
 }
 
+// Reads the next pending datagram of `socket`; false when there is none (or reading fails).
+inline bool ReadDatagram(QUdpSocket& socket, QByteArray& payload, QHostAddress& sender, quint16& port)
+{
+    if (!socket.hasPendingDatagrams())
+        return false;
+    payload.resize(qsizetype(socket.pendingDatagramSize()));
+    const qint64 read = socket.readDatagram(payload.data(), payload.size(), &sender, &port);
+    if (read < 0)
+        return false;
+    payload.truncate(qsizetype(read));
+    return true;
+}
+
 // A stand-in unit on 127.0.0.1 and a port of its own. Every received request is recorded; a
 // request whose whole payload is a scripted find text is answered with that text's payload.
 class cScriptedUnit
@@ -49,14 +62,10 @@ public:
 private:
     void Read()
     {
-        while (mSocket.hasPendingDatagrams()) {
-            QByteArray payload(qsizetype(mSocket.pendingDatagramSize()), '\0');
-            QHostAddress sender;
-            quint16 port = 0;
-            const qint64 read = mSocket.readDatagram(payload.data(), payload.size(), &sender, &port);
-            if (read < 0)
-                return;
-            payload.truncate(qsizetype(read));
+        QByteArray payload;
+        QHostAddress sender;
+        quint16 port = 0;
+        while (ReadDatagram(mSocket, payload, sender, port)) {
             mRequests.append(payload);
             mRequestPorts.append(port);
             const auto answer = mAnswers.constFind(payload);

@@ -7,6 +7,7 @@
 #include <QUdpSocket>
 
 using discoverytest::Loopback;
+using discoverytest::ReadDatagram;
 
 namespace {
 
@@ -18,14 +19,10 @@ public:
     {
         mSocket.bind(Loopback(), 0);
         QObject::connect(&mSocket, &QUdpSocket::readyRead, [this] {
-            while (mSocket.hasPendingDatagrams()) {
-                QByteArray payload(qsizetype(mSocket.pendingDatagramSize()), '\0');
-                QHostAddress sender;
-                quint16 port = 0;
-                const qint64 read = mSocket.readDatagram(payload.data(), payload.size(), &sender, &port);
-                if (read < 0)
-                    return;
-                payload.truncate(qsizetype(read));
+            QByteArray payload;
+            QHostAddress sender;
+            quint16 port = 0;
+            while (ReadDatagram(mSocket, payload, sender, port)) {
                 mAnswers.append(payload);
                 mAnswerPorts.append(port);
             }
