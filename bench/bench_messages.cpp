@@ -1,8 +1,8 @@
 // Local messaging: post-and-deliver through one poster and the message pump, and the cost of
 // informing subscribers.
-#include "netobject.h"
-#include "registryrouter.h"
-#include "syscallthread.h"
+#include "net/core/netobject.h"
+#include "net/core/registryrouter.h"
+#include "net/core/syscallthread.h"
 
 #include <benchmark/benchmark.h>
 

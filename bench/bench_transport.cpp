@@ -5,10 +5,10 @@
 //   BM_RoundTrip: one message to the peer's "Bench Echo", which sends it straight back; counters
 //     give the median and the 99th percentile of the round trips.
 // The peer is found next to the test executables (../tests/vxpeer) or through VX_PEER.
-#include "netobject.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "syscallthread.h"
+#include "net/core/netobject.h"
+#include "net/core/registryrouter.h"
+#include "net/core/syscallthread.h"
+#include "net/transport/networkconnection.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "artworkresources.h"
+#include "resources/artworkresources.h"
 
 #include <QFile>
 #include <QStringList>

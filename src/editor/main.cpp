@@ -1,5 +1,5 @@
 // The editor program.
-#include "editorprogram.h"
+#include "editor/app/editorprogram.h"
 
 int main(int argc, char** argv)
 {

@@ -1,4 +1,4 @@
-#include "childprocess.h"
+#include "support/childprocess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

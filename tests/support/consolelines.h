@@ -2,8 +2,8 @@
 // output that the tests read (see childprocess.h). Header only: the programs link no test library.
 #pragma once
 
-#include "errorreport.h"
-#include "networkconnection.h"
+#include "net/core/errorreport.h"
+#include "net/transport/networkconnection.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -16,8 +16,8 @@ namespace vxtest {
 // Prints one line on standard output (whole, flushed, safe from any thread).
 inline void PrintLine(const QByteArray& line)
 {
-    static std::mutex lock;
-    std::lock_guard<std::mutex> locker(lock);
+    static std::mutex outputLock;
+    std::lock_guard<std::mutex> locker(outputLock);
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

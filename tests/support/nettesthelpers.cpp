@@ -1,6 +1,6 @@
-#include "nettesthelpers.h"
+#include "support/nettesthelpers.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryFile>
@@ -124,7 +124,7 @@ cRecordingProbe::~cRecordingProbe()
 void cRecordingProbe::EntrypointMessage(cVXNetMessage& message)
 {
     {
-        QMutexLocker locker(&mLock);
+        QMutexLocker locker(&mReceivedLock);
         mReceived.push_back(message);
     }
     const UWORD method = message.GetMethod();
@@ -159,13 +159,13 @@ void cRecordingProbe::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD in
 
 std::vector<cVXNetMessage> cRecordingProbe::Received() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mReceivedLock);
     return mReceived;
 }
 
 std::vector<cVXNetMessage> cRecordingProbe::ReceivedWithMethod(UWORD method) const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mReceivedLock);
     std::vector<cVXNetMessage> result;
     for (const cVXNetMessage& message : mReceived)
         if (message.GetMethod() == method)
@@ -180,7 +180,7 @@ int cRecordingProbe::Count(UWORD method) const
 
 void cRecordingProbe::Clear()
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mReceivedLock);
     mReceived.clear();
 }
 

@@ -3,9 +3,9 @@
 // receives, and a capture of error reports and events.
 #pragma once
 
-#include "netobject.h"
-#include "registryrouter.h"
-#include "syscallthread.h"
+#include "net/core/netobject.h"
+#include "net/core/registryrouter.h"
+#include "net/core/syscallthread.h"
 
 #include <QMutex>
 #include <QString>
@@ -78,7 +78,7 @@ public:
     int UpdateRequests() const { return mUpdateRequests; }
 
 private:
-    mutable QMutex mLock;
+    mutable QMutex mReceivedLock;
     std::vector<cVXNetMessage> mReceived;
     bool mPassOn;
     UWORD mValue = 0;

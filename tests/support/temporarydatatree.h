@@ -5,8 +5,8 @@
 // are restored. Header-only: tests that use it link the data-file library.
 #pragma once
 
-#include "datafolders.h"
-#include "filemanager.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafolders.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "testregistry.h"
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
-#include "applicationutility.h"
+#include "editor/app/applicationutility.h"
 
-#include "artworkresources.h"
-#include "baseeventlogger.h"
-#include "datafolders.h"
-#include "errorreport.h"
-#include "eventlogger.h"
-#include "fileeventlogger.h"
-#include "kivapplication.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
+#include "editor/app/kivapplication.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/services/baseeventlogger.h"
+#include "net/services/datafolders.h"
+#include "net/services/eventlogger.h"
+#include "net/services/fileeventlogger.h"
+#include "net/transport/networkconnection.h"
+#include "resources/artworkresources.h"
 
 #include <QFile>
 #include <QFont>
@@ -64,10 +64,7 @@ void cApplicationUtility::ShutDownSystem()
     SetActionTicksEnabled(false);
     if (cKivApplication* application = cKivApplication::ExistingInstance())
         application->Stop();
-    if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance()) {
-        pool->DestroyLostCommsControllers();
-        cNetworkConnection::DestroyInstance();
-    }
+    cNetworkConnection::DestroyInstance();
     cKivApplication::DestroyInstance(false);
     QFile marker(GetShutdownSuccessfulFile());
     if (marker.open(QIODevice::WriteOnly))

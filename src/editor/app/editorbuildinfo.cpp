@@ -1,6 +1,6 @@
-#include "editorbuildinfo.h"
+#include "editor/app/editorbuildinfo.h"
 
-#include "editorversion.h"
+#include "net/services/editorversion.h"
 
 QString GetEditorVersionAndRevisionText()
 {

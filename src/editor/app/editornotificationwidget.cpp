@@ -1,6 +1,6 @@
-#include "editornotificationwidget.h"
+#include "editor/app/editornotificationwidget.h"
 
-#include "connectionstates.h"
+#include "editor/app/connectionstates.h"
 #include "ui_editornotificationwidget.h"
 
 #include <QLinearGradient>

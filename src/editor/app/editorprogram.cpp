@@ -1,20 +1,20 @@
-#include "editorprogram.h"
+#include "editor/app/editorprogram.h"
 
-#include "applicationutility.h"
-#include "editormainwindow.h"
-#include "editorseams.h"
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "errorreport.h"
-#include "eventloggercontroller.h"
-#include "filemanager.h"
-#include "hardwaresetupdialog.h"
-#include "kivapplication.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "restartrecord.h"
-#include "singleapplication.h"
-#include "unixsignalmanager.h"
+#include "editor/app/applicationutility.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editorseams.h"
+#include "editor/app/hardwaresetupdialog.h"
+#include "editor/app/kivapplication.h"
+#include "editor/app/restartrecord.h"
+#include "editor/app/singleapplication.h"
+#include "editor/app/unixsignalmanager.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/files/filemanager.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
+#include "net/services/eventloggercontroller.h"
+#include "net/transport/networkconnection.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -157,8 +157,6 @@ void cEditorProgram::TearDownRun()
     cEditorSeams& seams = cEditorSeams::Get();
     if (cKivApplication* application = cKivApplication::ExistingInstance())
         application->Stop();
-    if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())
-        pool->DestroyLostCommsControllers();
     cNetworkConnection::DestroyInstance();
     cNetworkConnection::SetNetworkConnectionAccessAllowed(false);
     seams.DestroyRemoteConnectionManager();

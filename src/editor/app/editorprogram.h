@@ -42,6 +42,11 @@ public:
     // finders send their find requests). Unset or invalid values keep the defaults.
     static void ApplyEnvironmentOverrides();
 
+    // Tears one run's world down in the program's order: the application stops (the pump ends),
+    // the transport closes, then the remote connection manager, the application singleton, the
+    // file manager, the system builder and the registry router go. Tests end their runs with it.
+    static void TearDownRun();
+
 signals:
     // A run has been built and its event loop is about to start (the main window is prepared).
     void RunStarted(int runNumber);
@@ -51,7 +56,6 @@ signals:
 private:
     // Step 9: the restart loop; returns the result of the last event loop.
     int RunRestartLoop();
-    void TearDownRun();
 
     cEditorMainWindow* mMainWindow = nullptr;
     cEventLoggerController* mEventLoggerController = nullptr;

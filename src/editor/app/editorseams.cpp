@@ -1,14 +1,14 @@
-#include "editorseams.h"
+#include "editor/app/editorseams.h"
 
-#include "editorbuildinfo.h"
-#include "errorreport.h"
-#include "networkconnection.h"
-#include "restartrecord.h"
-#include "torvbox.h"
-#include "torvboxidentificationbase.h"
-#include "traceevent.h"
-#include "usbdeviceport.h"
-#include "vxtypes.h"
+#include "editor/app/editorbuildinfo.h"
+#include "editor/app/restartrecord.h"
+#include "model/devices/usbdeviceport.h"
+#include "model/engine/torvbox.h"
+#include "model/engine/torvboxidentificationbase.h"
+#include "net/core/errorreport.h"
+#include "net/core/vxtypes.h"
+#include "net/services/traceevent.h"
+#include "net/transport/networkconnection.h"
 
 #include <QMetaType>
 #include <QObject>

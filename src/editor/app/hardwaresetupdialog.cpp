@@ -1,6 +1,6 @@
-#include "hardwaresetupdialog.h"
+#include "editor/app/hardwaresetupdialog.h"
 
-#include "editorsettings.h"
+#include "net/services/editorsettings.h"
 #include "ui_hardwaresetupdialog.h"
 
 cHardwareSetupDialog::cHardwareSetupDialog(QWidget* parent)

@@ -1,22 +1,23 @@
-#include "kivapplication.h"
+#include "editor/app/kivapplication.h"
 
-#include "discovery.h"
-#include "editorbuildinfo.h"
-#include "editormainwindow.h"
-#include "editorseams.h"
-#include "editorsettings.h"
-#include "errorreport.h"
-#include "firmwareversionsmaster.h"
-#include "kivsurfacehardwarediscovery.h"
-#include "multiunitfinder.h"
-#include "networkconnection.h"
-#include "quorldevicestatusrepeater.h"
-#include "registryrouter.h"
-#include "restartrecord.h"
-#include "syscallthread.h"
-#include "systembuilderwait.h"
-#include "unit.h"
-#include "vxnettcpserver.h"
+#include "editor/app/editorbuildinfo.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editorseams.h"
+#include "editor/app/restartrecord.h"
+#include "editor/app/systembuilderwait.h"
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
+#include "net/core/registryrouter.h"
+#include "net/core/syscallthread.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/discovery/unit.h"
+#include "net/files/firmwareversionsmaster.h"
+#include "net/identity/discovery.h"
+#include "net/identity/kivsurfacehardwarediscovery.h"
+#include "net/identity/quorldevicestatusrepeater.h"
+#include "net/services/editorsettings.h"
+#include "net/transport/networkconnection.h"
+#include "net/transport/vxnettcpserver.h"
 
 #include <QMetaObject>
 #include <QMutex>
@@ -24,8 +25,7 @@
 
 namespace {
 
-QMutex gKivApplicationLock;
-std::atomic<cKivApplication*> gKivApplication { nullptr };
+vx::cProcessInstance<cKivApplication> gKivApplication;
 
 QHostAddress& KivApplicationDiscoveryDestination()
 {
@@ -43,33 +43,20 @@ quint16& KivApplicationDiscoveryPort()
 
 cKivApplication* cKivApplication::Instance()
 {
-    cKivApplication* application = gKivApplication.load();
-    if (application)
-        return application;
-    QMutexLocker locker(&gKivApplicationLock);
-    application = gKivApplication.load();
-    if (!application) {
-        application = new cKivApplication;
-        gKivApplication.store(application);
-    }
-    return application;
+    return gKivApplication.Instance([] { return new cKivApplication; });
 }
 
 cKivApplication* cKivApplication::ExistingInstance()
 {
-    return gKivApplication.load();
+    return gKivApplication.ExistingInstance();
 }
 
 void cKivApplication::DestroyInstance(bool deleteEditorGUIDialog)
 {
-    cKivApplication* application = nullptr;
-    {
-        QMutexLocker locker(&gKivApplicationLock);
-        application = gKivApplication.exchange(nullptr);
+    delete gKivApplication.Take([deleteEditorGUIDialog](cKivApplication* application) {
         if (application)
             application->mDeleteEditorGUIDialog = deleteEditorGUIDialog;
-    }
-    delete application;
+    });
 }
 
 void cKivApplication::SetDiscoveryDestination(const QHostAddress& destination, quint16 port)

@@ -14,8 +14,8 @@
 // message handlers on the pump (registry lock held); ActionTickCallback runs on the tick thread.
 #pragma once
 
-#include "actiontickdriver.h"
-#include "unitstageboxdiscoveryobject.h"
+#include "net/core/actiontickdriver.h"
+#include "net/identity/unitstageboxdiscoveryobject.h"
 
 #include <QHostAddress>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "preferencesdialog.h"
+#include "editor/app/preferencesdialog.h"
 
-#include "editorsettings.h"
-#include "kivapplication.h"
-#include "restartapplicationdialog.h"
+#include "editor/app/kivapplication.h"
+#include "editor/app/restartapplicationdialog.h"
+#include "net/services/editorsettings.h"
 #include "ui_preferencesdialog.h"
 
 cPreferencesDialog::cPreferencesDialog(QWidget* parent)

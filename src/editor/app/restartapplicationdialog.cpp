@@ -1,6 +1,6 @@
-#include "restartapplicationdialog.h"
+#include "editor/app/restartapplicationdialog.h"
 
-#include "restartrecord.h"
+#include "editor/app/restartrecord.h"
 #include "ui_restartapplicationdialog.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "restartrecord.h"
+#include "editor/app/restartrecord.h"
 
 QString sRestartShow::GetName() const
 {

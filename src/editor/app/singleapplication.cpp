@@ -1,4 +1,4 @@
-#include "singleapplication.h"
+#include "editor/app/singleapplication.h"
 
 cSingleApplication::cSingleApplication(const QString& key, int& argc, char** argv)
     : QApplication(argc, argv)

@@ -2,7 +2,7 @@
 // lives on the stack of the program entry for the whole process, across every restart.
 #pragma once
 
-#include "singleinstanceguard.h"
+#include "editor/app/singleinstanceguard.h"
 
 #include <QApplication>
 

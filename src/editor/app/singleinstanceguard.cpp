@@ -1,6 +1,6 @@
-#include "singleinstanceguard.h"
+#include "editor/app/singleinstanceguard.h"
 
-#include "editorversion.h"
+#include "net/services/editorversion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "systembuilderwait.h"
+#include "editor/app/systembuilderwait.h"
 
-#include "errorreport.h"
-#include "registryrouter.h"
-#include "systembuilder.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
 
 #include <QEventLoop>
 #include <QObject>

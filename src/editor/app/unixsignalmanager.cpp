@@ -1,6 +1,6 @@
-#include "unixsignalmanager.h"
+#include "editor/app/unixsignalmanager.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

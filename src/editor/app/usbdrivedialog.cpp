@@ -1,7 +1,7 @@
-#include "usbdrivedialog.h"
+#include "editor/app/usbdrivedialog.h"
 
-#include "editorsettings.h"
-#include "filemanager.h"
+#include "net/files/filemanager.h"
+#include "net/services/editorsettings.h"
 #include "ui_usbdrivedialog.h"
 
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "quorldeviceremoteparameterlink.h"
+#include "editor/links/quorldeviceremoteparameterlink.h"
 
 void cQuorlDeviceRemoteParameterLink::LinkParameters(bool unlink)
 {

@@ -4,7 +4,7 @@
 // devices are the unit's, so connecting as master never overwrites their statuses.
 #pragma once
 
-#include "remoteparameterlink.h"
+#include "editor/links/remoteparameterlink.h"
 
 class cQuorlDeviceRemoteParameterLink : public cRemoteParameterLink
 {

@@ -1,7 +1,7 @@
-#include "remoteparameterlink.h"
+#include "editor/links/remoteparameterlink.h"
 
-#include "errorreport.h"
-#include "registryrouter.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 #include <cstdio>
 #include <cstring>

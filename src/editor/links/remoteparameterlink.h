@@ -17,8 +17,8 @@
 // builder's list lock; the builder works through the commands on the message pump.
 #pragma once
 
-#include "systembuilder.h"
-#include "vxtypes.h"
+#include "net/core/systembuilder.h"
+#include "net/core/vxtypes.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "remoteparameterlinkmanager.h"
+#include "editor/links/remoteparameterlinkmanager.h"
 
-#include "quorldeviceremoteparameterlink.h"
+#include "editor/links/quorldeviceremoteparameterlink.h"
 
 namespace {
 

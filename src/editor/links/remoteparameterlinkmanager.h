@@ -12,7 +12,7 @@
 // subscriptions of a closed connection vanish with it.
 #pragma once
 
-#include "remoteparameterlink.h"
+#include "editor/links/remoteparameterlink.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "editorconnectionrequester.h"
+#include "editor/remote/editorconnectionrequester.h"
 
-#include "remoteconnectionmanager.h"
+#include "editor/remote/remoteconnectionmanager.h"
 
 cEditorConnectionRequester::cEditorConnectionRequester(cRemoteConnectionManager* manager,
                                                        const std::string& hostAddress, bool reconnecting)

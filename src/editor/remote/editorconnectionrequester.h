@@ -9,7 +9,7 @@
 // messages arrive on the message pump.
 #pragma once
 
-#include "seekobject.h"
+#include "net/core/seekobject.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "ipaddressvalidator.h"
+#include "editor/remote/ipaddressvalidator.h"
 
 #include <QIntValidator>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "kivsurfaceidentificationdiscovery.h"
+#include "editor/remote/kivsurfaceidentificationdiscovery.h"
 
-#include "remoteconnectionmanager.h"
-#include "remotemessagehelpers.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remotemessagehelpers.h"
 
 cKivSurfaceIdentificationDiscovery::cKivSurfaceIdentificationDiscovery(cRemoteConnectionManager* manager,
                                                                        const std::string& hostAddress)

@@ -8,7 +8,7 @@
 // messages arrive on the message pump.
 #pragma once
 
-#include "seekobject.h"
+#include "net/core/seekobject.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "mixerconfigurationremoteconnection.h"
+#include "editor/remote/mixerconfigurationremoteconnection.h"
 
-#include "errorreport.h"
-#include "registryrouter.h"
-#include "remoteconnectionmanager.h"
-#include "remotemessagehelpers.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remotemessagehelpers.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 cMixerConfigurationRemoteConnection::cMixerConfigurationRemoteConnection(cRemoteConnectionManager* manager)
     : QObject(nullptr)

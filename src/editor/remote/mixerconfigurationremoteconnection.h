@@ -15,8 +15,8 @@
 // arrive on the message pump, where InitialMixerConfigurationSynchronised is emitted.
 #pragma once
 
-#include "mixerconfigurationsettings.h"
-#include "netobject.h"
+#include "net/core/netobject.h"
+#include "net/records/mixerconfigurationsettings.h"
 
 #include <QObject>
 #include <string>

@@ -1,7 +1,7 @@
-#include "patchremoteconnection.h"
+#include "editor/remote/patchremoteconnection.h"
 
-#include "errorreport.h"
-#include "remoteconnectionmanager.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "net/core/errorreport.h"
 
 #include <QMetaObject>
 

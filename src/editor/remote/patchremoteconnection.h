@@ -12,7 +12,7 @@
 // GUI thread.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QObject>
 #include <functional>

@@ -1,11 +1,11 @@
-#include "remoteconnectiondialog.h"
+#include "editor/remote/remoteconnectiondialog.h"
 
-#include "editormainwindow.h"
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "ipaddressvalidator.h"
-#include "kivapplication.h"
-#include "multiunitfinder.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/app/kivapplication.h"
+#include "editor/remote/ipaddressvalidator.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
 #include "ui_remoteconnectiondialog.h"
 
 #include <QCloseEvent>

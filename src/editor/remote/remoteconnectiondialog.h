@@ -11,8 +11,8 @@
 // GUI thread only.
 #pragma once
 
-#include "remoteconnectionmanager.h"
-#include "unit.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "net/discovery/unit.h"
 
 #include <QDialog>
 #include <QElapsedTimer>

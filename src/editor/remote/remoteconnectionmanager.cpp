@@ -1,25 +1,26 @@
-#include "remoteconnectionmanager.h"
+#include "editor/remote/remoteconnectionmanager.h"
 
-#include "clientconnectionthread.h"
-#include "discovery.h"
-#include "editorbuildinfo.h"
-#include "editorconnectionrequester.h"
-#include "editorseams.h"
-#include "errorreport.h"
-#include "kivapplication.h"
-#include "kivsurfaceidentificationdiscovery.h"
-#include "mixerconfigurationremoteconnection.h"
-#include "networkconnection.h"
-#include "patchremoteconnection.h"
-#include "registryrouter.h"
-#include "remoteparameterlinkmanager.h"
-#include "remoteuserloginmanager.h"
-#include "restartrecord.h"
-#include "showmanagerremoteconnection.h"
-#include "slaveconnectioninitialiser.h"
-#include "stageboxdiscoveryobjectbase.h"
-#include "systembuilder.h"
-#include "systembuilderwait.h"
+#include "editor/app/editorbuildinfo.h"
+#include "editor/app/editorseams.h"
+#include "editor/app/kivapplication.h"
+#include "editor/app/restartrecord.h"
+#include "editor/app/systembuilderwait.h"
+#include "editor/links/remoteparameterlinkmanager.h"
+#include "editor/remote/editorconnectionrequester.h"
+#include "editor/remote/kivsurfaceidentificationdiscovery.h"
+#include "editor/remote/mixerconfigurationremoteconnection.h"
+#include "editor/remote/patchremoteconnection.h"
+#include "editor/remote/remoteuserloginmanager.h"
+#include "editor/remote/showmanagerremoteconnection.h"
+#include "editor/remote/slaveconnectioninitialiser.h"
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "net/identity/discovery.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/transport/clientconnectionthread.h"
+#include "net/transport/networkconnection.h"
 
 
 #include <QCoreApplication>
@@ -28,8 +29,7 @@
 
 namespace {
 
-QMutex gRemoteConnectionManagerLock;
-cRemoteConnectionManager* gRemoteConnectionManager = nullptr;
+vx::cProcessInstance<cRemoteConnectionManager> gRemoteConnectionManager;
 
 // The three characters after the first "V": the major digit, the point and the first minor digit.
 std::string RemoteConnectionVersionPart(const std::string& text, std::size_t vPosition)
@@ -151,23 +151,17 @@ cRemoteConnectionManager::sTransition cRemoteConnectionManager::GetTransition(eS
 
 cRemoteConnectionManager* cRemoteConnectionManager::Instance()
 {
-    QMutexLocker locker(&gRemoteConnectionManagerLock);
-    if (!gRemoteConnectionManager)
-        gRemoteConnectionManager = new cRemoteConnectionManager(nullptr);
-    return gRemoteConnectionManager;
+    return gRemoteConnectionManager.Instance([] { return new cRemoteConnectionManager(nullptr); });
 }
 
 cRemoteConnectionManager* cRemoteConnectionManager::ExistingInstance()
 {
-    QMutexLocker locker(&gRemoteConnectionManagerLock);
-    return gRemoteConnectionManager;
+    return gRemoteConnectionManager.ExistingInstance();
 }
 
 void cRemoteConnectionManager::DestroyInstance()
 {
-    QMutexLocker locker(&gRemoteConnectionManagerLock);
-    delete gRemoteConnectionManager;
-    gRemoteConnectionManager = nullptr;
+    gRemoteConnectionManager.DestroyInstance();
 }
 
 cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)

@@ -17,8 +17,8 @@
 // Waits on the system builder have a time limit: a builder still busy after it fails the step.
 #pragma once
 
-#include "systembuilderwait.h"
-#include "vxtypes.h"
+#include "editor/app/systembuilderwait.h"
+#include "net/core/vxtypes.h"
 
 #include <QElapsedTimer>
 #include <QMutex>

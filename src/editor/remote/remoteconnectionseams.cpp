@@ -1,9 +1,9 @@
-#include "remoteconnectionseams.h"
+#include "editor/remote/remoteconnectionseams.h"
 
-#include "editorseams.h"
-#include "kivapplication.h"
-#include "remoteconnectiondialog.h"
-#include "remoteconnectionmanager.h"
+#include "editor/app/editorseams.h"
+#include "editor/app/kivapplication.h"
+#include "editor/remote/remoteconnectiondialog.h"
+#include "editor/remote/remoteconnectionmanager.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
-#include "remotemessagehelpers.h"
+#include "editor/remote/remotemessagehelpers.h"
 
-#include "errorreport.h"
-#include "registryrouter.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,8 +2,8 @@
 // unit, and copying a path into a linking command field with the length rule of the links.
 #pragma once
 
-#include "systembuilder.h"
-#include "vxnetmessage.h"
+#include "net/core/systembuilder.h"
+#include "net/core/vxnetmessage.h"
 
 #include <string>
 

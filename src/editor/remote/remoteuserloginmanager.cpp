@@ -1,10 +1,10 @@
-#include "remoteuserloginmanager.h"
+#include "editor/remote/remoteuserloginmanager.h"
 
-#include "errorreport.h"
-#include "passwordhash.h"
-#include "registryrouter.h"
-#include "remotemessagehelpers.h"
-#include "userlogindialog.h"
+#include "editor/remote/remotemessagehelpers.h"
+#include "editor/remote/userlogindialog.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/records/passwordhash.h"
 
 #include <QByteArray>
 #include <QMutexLocker>

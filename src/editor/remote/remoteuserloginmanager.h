@@ -12,8 +12,8 @@
 // while the dialog is open closes the dialog, and Authorise then ends without a result.
 #pragma once
 
-#include "netobject.h"
-#include "userprofile.h"
+#include "net/core/netobject.h"
+#include "net/records/userprofile.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "showmanagerremoteconnection.h"
+#include "editor/remote/showmanagerremoteconnection.h"
 
-#include "convert.h"
-#include "errorreport.h"
-#include "registryrouter.h"
-#include "remoteconnectionmanager.h"
-#include "remotemessagehelpers.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remotemessagehelpers.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 cShowManagerRemoteConnection::cShowManagerRemoteConnection(cRemoteConnectionManager* manager,
                                                            const std::string& hostAddress, bool master)

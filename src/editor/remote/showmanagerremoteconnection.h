@@ -10,7 +10,7 @@
 // arrive on the message pump.
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "slaveconnectioninitialiser.h"
+#include "editor/remote/slaveconnectioninitialiser.h"
 
-#include "remoteconnectionmanager.h"
+#include "editor/remote/remoteconnectionmanager.h"
 
 cSlaveConnectionInitialiser::cSlaveConnectionInitialiser(cRemoteConnectionManager* manager,
                                                          const std::string& pathPrefix)

@@ -8,7 +8,7 @@
 // answer arrives on the message pump.
 #pragma once
 
-#include "seekobject.h"
+#include "net/core/seekobject.h"
 
 #include <string>
 

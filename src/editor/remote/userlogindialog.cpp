@@ -1,4 +1,4 @@
-#include "userlogindialog.h"
+#include "editor/remote/userlogindialog.h"
 
 #include "ui_userlogindialog.h"
 

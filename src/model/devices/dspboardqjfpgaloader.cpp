@@ -1,4 +1,4 @@
-#include "dspboardqjfpgaloader.h"
+#include "model/devices/dspboardqjfpgaloader.h"
 
 cDSPBoardQJFPGALoader::cDSPBoardQJFPGALoader(cUSBManager* manager)
     : cUSBDriverBase(manager)

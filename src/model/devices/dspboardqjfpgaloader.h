@@ -2,7 +2,7 @@
 // construction with success. It never registers with the USB manager.
 #pragma once
 
-#include "usbdriverbase.h"
+#include "model/devices/usbdriverbase.h"
 
 class cDSPBoardQJFPGALoader : public cUSBDriverBase
 {

@@ -1,7 +1,7 @@
-#include "dspm5637x.h"
+#include "model/devices/dspm5637x.h"
 
-#include "errorreport.h"
-#include "usbdriverdsp.h"
+#include "model/devices/usbdriverdsp.h"
+#include "net/core/errorreport.h"
 
 cDSPM5637x* gDSPTable[kNumberOfDSPs] = {};
 

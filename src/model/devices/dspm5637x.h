@@ -4,7 +4,7 @@
 // return the DSP's last read value (0 while no device delivers one).
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 class cUSBDriverDSP;
 

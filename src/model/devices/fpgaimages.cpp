@@ -1,4 +1,4 @@
-#include "fpgaimages.h"
+#include "model/devices/fpgaimages.h"
 
 const UBYTE gMasterNodeFPGAImage[kLargeFPGAImageSize] = {};
 const UBYTE gOXILCardFPGAImage[kLargeFPGAImageSize] = {};

@@ -4,7 +4,7 @@
 // same number of blocks as with a real image.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 inline constexpr ULONG kLargeFPGAImageSize = 149516;
 inline constexpr ULONG kSmallFPGAImageSize = 54664;

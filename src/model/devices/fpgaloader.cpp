@@ -1,7 +1,7 @@
-#include "fpgaloader.h"
+#include "model/devices/fpgaloader.h"
 
-#include "errorreport.h"
-#include "usbmanager.h"
+#include "model/devices/usbmanager.h"
+#include "net/core/errorreport.h"
 
 #include <vector>
 

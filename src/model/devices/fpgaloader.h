@@ -12,8 +12,8 @@
 // never gets ready ends the load with "FPGA - programming failed".
 #pragma once
 
-#include "usbdriverbase.h"
-#include "vxtypes.h"
+#include "model/devices/usbdriverbase.h"
+#include "net/core/vxtypes.h"
 
 class cFPGALoader : public cUSBDriverBase
 {

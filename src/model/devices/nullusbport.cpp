@@ -1,4 +1,4 @@
-#include "nullusbport.h"
+#include "model/devices/nullusbport.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // (the manager skips them while no device is open).
 #pragma once
 
-#include "usbdeviceport.h"
+#include "model/devices/usbdeviceport.h"
 
 class cNullUSBPort : public cUSBDevicePort
 {

@@ -1,4 +1,4 @@
-#include "ostranedspdata.h"
+#include "model/devices/ostranedspdata.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 // X word 93 = 0x39 in the blocks of groups A to C).
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 enum eOstraneDSPGroup : UBYTE {
     kOstraneGroupA = 0, // DSPs 0-5: inputs

@@ -1,11 +1,11 @@
-#include "ostranedsps.h"
+#include "model/devices/ostranedsps.h"
 
-#include "dspboardqjfpgaloader.h"
-#include "dspm5637x.h"
-#include "errorreport.h"
-#include "ostranedspdata.h"
-#include "usbdriverdsp.h"
-#include "usbmanager.h"
+#include "model/devices/dspboardqjfpgaloader.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/ostranedspdata.h"
+#include "model/devices/usbdriverdsp.h"
+#include "model/devices/usbmanager.h"
+#include "net/core/errorreport.h"
 
 #include <QDateTime>
 #include <QDebug>

@@ -8,7 +8,7 @@
 // the hardware time and are skipped while no device is open (cUSBManager::Pause).
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "ostranemeteringdriver.h"
+#include "model/devices/ostranemeteringdriver.h"
 
-#include "errorreport.h"
-#include "ostranemeteringsources.h"
-#include "registryrouter.h"
-#include "usbmanager.h"
+#include "model/devices/ostranemeteringsources.h"
+#include "model/devices/usbmanager.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 // whole, so no lock is needed between them.
 #pragma once
 
-#include "usbdriverbase.h"
-#include "vxtypes.h"
+#include "model/devices/usbdriverbase.h"
+#include "net/core/vxtypes.h"
 
 #include <atomic>
 

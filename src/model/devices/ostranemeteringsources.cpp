@@ -1,7 +1,7 @@
-#include "ostranemeteringsources.h"
+#include "model/devices/ostranemeteringsources.h"
 
-#include "errorreport.h"
-#include "ostranemeteringdriver.h"
+#include "model/devices/ostranemeteringdriver.h"
+#include "net/core/errorreport.h"
 
 #include <atomic>
 #include <cmath>

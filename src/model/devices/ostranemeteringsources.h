@@ -7,8 +7,8 @@
 // installs its own with SetLevelLookup.
 #pragma once
 
-#include "netobject.h"
-#include "vxtypes.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
 
 class cOstraneMeteringDriver;
 class cUSBManager;

@@ -1,6 +1,6 @@
-#include "usbdeviceport.h"
+#include "model/devices/usbdeviceport.h"
 
-#include "sleep.h"
+#include "net/core/sleep.h"
 
 cUSBDevicePort::~cUSBDevicePort() = default;
 

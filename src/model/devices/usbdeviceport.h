@@ -7,7 +7,7 @@
 // the other threads' service passes.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 class cUSBDevicePort
 {

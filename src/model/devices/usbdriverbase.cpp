@@ -1,6 +1,6 @@
-#include "usbdriverbase.h"
+#include "model/devices/usbdriverbase.h"
 
-#include "usbmanager.h"
+#include "model/devices/usbmanager.h"
 
 cUSBDriverBase::cUSBDriverBase(cUSBManager* manager)
     : mUSBManager(manager)

@@ -7,7 +7,7 @@
 // the registry lock.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <atomic>
 

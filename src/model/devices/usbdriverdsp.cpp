@@ -1,7 +1,7 @@
-#include "usbdriverdsp.h"
+#include "model/devices/usbdriverdsp.h"
 
-#include "errorreport.h"
-#include "usbmanager.h"
+#include "model/devices/usbmanager.h"
+#include "net/core/errorreport.h"
 
 #include <QMutexLocker>
 #include <cstring>
@@ -48,7 +48,7 @@ bool cUSBDriverDSP::USBSetup()
 
 void cUSBDriverDSP::Service()
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     if (!mWaiting)
         return;
     if (!mFirstLatch) {
@@ -81,7 +81,7 @@ void cUSBDriverDSP::QueueCommand(ULONG commandWord, ULONG dataWord, UBYTE dspNum
 {
     if (!CheckDSPNumber(dspNumber))
         return;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     sRingState& ring = mState[dspNumber];
     // A ring is empty when its indexes are equal: the write index must never catch the read
     // index, so a full ring makes room first.
@@ -118,7 +118,7 @@ ULONG cUSBDriverDSP::GetLastReadValue(UBYTE dspNumber) const
 {
     if (dspNumber >= kNumberOfDSPs)
         return 0;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     return mState[dspNumber].mLastReadValue;
 }
 
@@ -126,7 +126,7 @@ bool cUSBDriverDSP::BuildTransferFrame(UBYTE* frame)
 {
     if (!frame)
         return false;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     mAnyReadPending = 0;
     bool anyCommand = false;
     for (UBYTE dsp = 0; dsp < kNumberOfDSPs; ++dsp) {
@@ -186,7 +186,7 @@ void cUSBDriverDSP::ParseTransferReply(UBYTE dspNumber, const UBYTE* replySlotAr
 {
     if (!CheckDSPNumber(dspNumber) || !replySlotArea)
         return;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     sRingState& ring = mState[dspNumber];
     if (!ring.mInFrame || ring.mReadIndex == ring.mWriteIndex)
         return;
@@ -221,7 +221,7 @@ void cUSBDriverDSP::ClearDSPControlLine()
 void cUSBDriverDSP::SetWaitMode(bool longWait)
 {
     {
-        QMutexLocker locker(&mMutex);
+        QMutexLocker locker(&mRingLock);
         mLongWait = longWait ? 1 : 0;
         mWaiting = 1;
         if (!longWait) {
@@ -235,7 +235,7 @@ void cUSBDriverDSP::SetWaitMode(bool longWait)
 
 bool cUSBDriverDSP::IsWaiting() const
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     return mWaiting != 0;
 }
 
@@ -246,7 +246,7 @@ void cUSBDriverDSP::RequestService()
 
 void cUSBDriverDSP::SetCommandObserver(tCommandObserver observer)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     mObserver = std::move(observer);
 }
 
@@ -254,7 +254,7 @@ int cUSBDriverDSP::GetQueuedCommandCount(UBYTE dspNumber) const
 {
     if (dspNumber >= kNumberOfDSPs)
         return 0;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     return Count(mState[dspNumber]);
 }
 
@@ -262,6 +262,6 @@ ULONG cUSBDriverDSP::GetDroppedCommandCount(UBYTE dspNumber) const
 {
     if (dspNumber >= kNumberOfDSPs)
         return 0;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mRingLock);
     return mState[dspNumber].mDropped;
 }

@@ -9,8 +9,8 @@
 // lock -> USB manager -> DSP driver).
 #pragma once
 
-#include "usbdriverbase.h"
-#include "vxtypes.h"
+#include "model/devices/usbdriverbase.h"
+#include "net/core/vxtypes.h"
 
 #include <QRecursiveMutex>
 #include <functional>
@@ -90,7 +90,7 @@ private:
     void FillSlot(UBYTE dsp, sRingState& ring, UBYTE* slot);
     static bool CheckDSPNumber(UBYTE dspNumber);
 
-    mutable QRecursiveMutex mMutex;
+    mutable QRecursiveMutex mRingLock; // guards the command rings and their states
     std::unique_ptr<ULONG[]> mRings;
     sRingState mState[kNumberOfDSPs];
     UBYTE mAnyReadPending = 0;

@@ -1,9 +1,9 @@
-#include "usbmanager.h"
+#include "model/devices/usbmanager.h"
 
-#include "errorreport.h"
-#include "nullusbport.h"
-#include "stringutil.h"
-#include "usbdriverbase.h"
+#include "model/devices/nullusbport.h"
+#include "model/devices/usbdriverbase.h"
+#include "net/core/errorreport.h"
+#include "net/core/stringutil.h"
 
 #include <QMutexLocker>
 
@@ -41,7 +41,7 @@ void cUSBManager::AddDriver(cUSBDriverBase* driver, UBYTE priority, UBYTE pollPe
 {
     if (!driver)
         return;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     if (mDriverCount >= kMaxDrivers) {
         VX_REPORT_ERROR("%s - No room for USB Driver!", mName);
         return;
@@ -66,7 +66,7 @@ void cUSBManager::AddDriver(cUSBDriverBase* driver, UBYTE priority, UBYTE pollPe
 
 void cUSBManager::RemoveDriver(cUSBDriverBase* driver)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     if (!HoldsDriver(driver)) {
         VX_REPORT_ERROR("%s - USB Driver not in list!", mName);
         return;
@@ -76,7 +76,7 @@ void cUSBManager::RemoveDriver(cUSBDriverBase* driver)
 
 void cUSBManager::RemoveDriverIfPresent(cUSBDriverBase* driver)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     for (int i = 0; i < mDriverCount; ++i) {
         if (mSlots[i].mDriver != driver)
             continue;
@@ -90,7 +90,7 @@ void cUSBManager::RemoveDriverIfPresent(cUSBDriverBase* driver)
 
 bool cUSBManager::HoldsDriver(const cUSBDriverBase* driver) const
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     if (!driver)
         return false;
     for (int i = 0; i < mDriverCount; ++i) {
@@ -102,7 +102,7 @@ bool cUSBManager::HoldsDriver(const cUSBDriverBase* driver) const
 
 void cUSBManager::TimerTick()
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     bool anyDue = false;
     for (int i = 0; i < mDriverCount; ++i) {
         sUSBDriverSlot& slot = mSlots[i];
@@ -122,7 +122,7 @@ void cUSBManager::TimerTick()
 
 void cUSBManager::ServiceDrivers()
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     ULONG steps = 0;
     int i = 0;
     // The table may change inside a step (a driver removing itself on this thread): the count is
@@ -145,37 +145,37 @@ void cUSBManager::ServiceDrivers()
 
 void cUSBManager::SetActive(bool active)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     mActive = active;
 }
 
 bool cUSBManager::IsActive() const
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     return mActive;
 }
 
 UBYTE cUSBManager::ReadRegister(UBYTE reg)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     return mPort->ReadRegister(reg);
 }
 
 void cUSBManager::WriteRegister(UBYTE reg, UBYTE value)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     mPort->WriteRegister(reg, value);
 }
 
 ULONG cUSBManager::WriteBytes(const UBYTE* bytes, ULONG count)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     return mPort->Write(bytes, count);
 }
 
 ULONG cUSBManager::ReadBytes(UBYTE* buffer, ULONG count)
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     return mPort->Read(buffer, count);
 }
 
@@ -183,7 +183,7 @@ void cUSBManager::GetErrorText(char* buffer, int size) const
 {
     if (!buffer || size <= 0)
         return;
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     vx::strlcpy(buffer, mPort->ErrorText(), static_cast<std::size_t>(size));
 }
 
@@ -197,19 +197,19 @@ void cUSBManager::Pause(ULONG milliseconds)
 
 bool cUSBManager::IsDeviceOpen() const
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     return mPort->IsOpen();
 }
 
 UBYTE cUSBManager::GetDriverCount() const
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     return mDriverCount;
 }
 
 sUSBDriverSlot cUSBManager::GetSlot(int index) const
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mDeviceLock);
     if (index < 0 || index >= kMaxDrivers)
         return sUSBDriverSlot {};
     return mSlots[index];

@@ -15,7 +15,7 @@
 // Drivers leave the table in their destructors, so every driver is destroyed before its manager.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QRecursiveMutex>
 #include <memory>
@@ -87,7 +87,8 @@ private:
     sUSBDriverSlot mSlots[kMaxDrivers];
     UBYTE mDriverCount = 0;
     bool mActive = false;
-    mutable QRecursiveMutex mMutex;
+    // guards the driver table, the port and the device state (service passes and the pump)
+    mutable QRecursiveMutex mDeviceLock;
     char mVersion[kVersionSize] {};
     std::unique_ptr<cUSBDevicePort> mPort;
 };

@@ -1,7 +1,7 @@
-#include "dspdiagnosticmanager.h"
+#include "model/engine/dspdiagnosticmanager.h"
 
-#include "dspm5637x.h"
-#include "errorreport.h"
+#include "model/devices/dspm5637x.h"
+#include "net/core/errorreport.h"
 
 #include <cstdint>
 

@@ -15,8 +15,8 @@
 // message pump.
 #pragma once
 
-#include "netobject.h"
-#include "vxtypes.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
 
 class cDSPM5637x;
 

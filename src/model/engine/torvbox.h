@@ -16,9 +16,9 @@
 // manager's mutex serialises its servicing with the pump's); everything built runs on the pump.
 #pragma once
 
-#include "firmwareversionsmaster.h"
-#include "unit.h"
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
+#include "net/discovery/unit.h"
+#include "net/files/firmwareversionsmaster.h"
 
 #include <QByteArray>
 #include <QMutex>

@@ -1,12 +1,12 @@
-#include "torvboxidentificationbase.h"
+#include "model/engine/torvboxidentificationbase.h"
 
-#include "charsetvalidator.h"
-#include "datafolders.h"
-#include "errorreport.h"
-#include "filemanager.h"
-#include "keycharsets.h"
-#include "stringutil.h"
-#include "torvbox.h"
+#include "model/engine/torvbox.h"
+#include "net/core/errorreport.h"
+#include "net/core/stringutil.h"
+#include "net/files/filemanager.h"
+#include "net/records/charsetvalidator.h"
+#include "net/records/keycharsets.h"
+#include "net/services/datafolders.h"
 
 #include <QByteArray>
 #include <QFile>

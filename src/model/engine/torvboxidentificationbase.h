@@ -17,8 +17,8 @@
 // engine is built. GUI code that reads the object directly holds the registry lock.
 #pragma once
 
-#include "netobject.h"
-#include "vxtypes.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
 
 #include <atomic>
 

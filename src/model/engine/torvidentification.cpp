@@ -1,12 +1,12 @@
-#include "torvidentification.h"
+#include "model/engine/torvidentification.h"
 
-#include "audiocoredminterface.h"
-#include "batterybackedsrammanager.h"
-#include "convert.h"
-#include "editorversion.h"
-#include "errorreport.h"
-#include "seekobject.h"
-#include "torvbox.h"
+#include "model/engine/audiocoredminterface.h"
+#include "model/engine/torvbox.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/seekobject.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/services/editorversion.h"
 
 #include <cstring>
 

@@ -25,9 +25,9 @@
 // manager through it on the message pump (or under the registry lock).
 #pragma once
 
-#include "inputconfigurationsettings.h"
-#include "mixerconfigurationsettings.h"
-#include "torvboxidentificationbase.h"
+#include "model/engine/torvboxidentificationbase.h"
+#include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerconfigurationsettings.h"
 
 #include <QByteArray>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "torvlink.h"
+#include "model/engine/torvlink.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <algorithm>
 #include <cstring>

@@ -11,7 +11,7 @@
 // device of type 0x4D or 0x7C that joined the chain).
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 struct sTorvLinkSlot
 {

@@ -1,6 +1,6 @@
-#include "actiontickdriver.h"
+#include "net/core/actiontickdriver.h"
 
-#include "registryrouter.h"
+#include "net/core/registryrouter.h"
 
 #include <QTimerEvent>
 

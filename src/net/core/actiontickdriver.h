@@ -3,7 +3,7 @@
 // tick while two are outstanding or more than 4,999 messages are buffered.
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 #include <QObject>
 #include <QThread>

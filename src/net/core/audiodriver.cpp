@@ -1,8 +1,8 @@
-#include "audiodriver.h"
+#include "net/core/audiodriver.h"
 
-#include "errorreport.h"
-#include "netobject.h"
-#include "registryrouter.h"
+#include "net/core/errorreport.h"
+#include "net/core/netobject.h"
+#include "net/core/registryrouter.h"
 
 cAudioDriver::~cAudioDriver()
 {

@@ -1,6 +1,6 @@
-#include "coefflookup.h"
+#include "net/core/coefflookup.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <cmath>
 

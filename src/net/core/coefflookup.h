@@ -2,7 +2,7 @@
 // with 2^23 as unity (0x7FFFFF is full scale). One shared table serves the whole program.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <memory>
 

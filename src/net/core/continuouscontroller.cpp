@@ -1,7 +1,7 @@
-#include "continuouscontroller.h"
+#include "net/core/continuouscontroller.h"
 
-#include "continuouscontrollerdriver.h"
-#include "errorreport.h"
+#include "net/core/continuouscontrollerdriver.h"
+#include "net/core/errorreport.h"
 
 namespace {
 

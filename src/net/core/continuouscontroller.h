@@ -4,7 +4,7 @@
 // driver. The delta form adds a fifth parameter for relative movement (endless rotaries).
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 class cContinuousControllerDriver;
 class cContinuousControllerWithDeltaDriver;

@@ -1,9 +1,9 @@
-#include "continuouscontrollerdriver.h"
+#include "net/core/continuouscontrollerdriver.h"
 
-#include "continuouscontroller.h"
-#include "errorreport.h"
-#include "registryrouter.h"
-#include "systembuilder.h"
+#include "net/core/continuouscontroller.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
 
 cContinuousControllerDriver::cContinuousControllerDriver(const char* name, UWORD lower, UWORD upper,
                                                          bool rangeFlag, bool create)

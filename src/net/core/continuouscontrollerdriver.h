@@ -9,8 +9,8 @@
 // calls DestroyAudioObject() first, before its own members go.
 #pragma once
 
-#include "audiodriver.h"
-#include "vxtypes.h"
+#include "net/core/audiodriver.h"
+#include "net/core/vxtypes.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "convert.h"
+#include "net/core/convert.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // times and frequencies. All are pure functions.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 // 1 for true, 0 for false.
 UBYTE BoolToUBYTE(bool value);

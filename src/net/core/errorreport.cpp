@@ -1,4 +1,4 @@
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <QDebug>
 #include <QMutex>

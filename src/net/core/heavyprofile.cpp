@@ -1,6 +1,7 @@
-#include "heavyprofile.h"
+#include "net/core/heavyprofile.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
@@ -9,8 +10,7 @@
 
 namespace {
 
-QMutex gHeavyProfileInstanceLock;
-cHeavyProfile* gHeavyProfileInstance = nullptr;
+vx::cProcessInstance<cHeavyProfile> gHeavyProfile;
 
 QElapsedTimer& HeavyProfileClock()
 {
@@ -27,7 +27,7 @@ QElapsedTimer& HeavyProfileClock()
 void cHeavyProfileEntry::Start(ULONG time)
 {
     const Qt::HANDLE thread = QThread::currentThreadId();
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     mStartTimes.insert(thread, time);
     if (!mPending.contains(thread))
         mPending.append(thread);
@@ -42,7 +42,7 @@ void cHeavyProfileEntry::Start()
 void cHeavyProfileEntry::End(ULONG time)
 {
     const Qt::HANDLE thread = QThread::currentThreadId();
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     const auto found = mStartTimes.constFind(thread);
     if (found == mStartTimes.constEnd()) {
         VX_REPORT_ERROR("End called before start");
@@ -66,53 +66,48 @@ void cHeavyProfileEntry::End()
 
 ULONG cHeavyProfileEntry::GetStartCount() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     return mStartCount;
 }
 
 ULONG cHeavyProfileEntry::GetEndCount() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     return mEndCount;
 }
 
 ULONG cHeavyProfileEntry::GetShortest() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     return mShortest;
 }
 
 ULONG cHeavyProfileEntry::GetLongest() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     return mLongest;
 }
 
 quint64 cHeavyProfileEntry::GetTotal() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     return mTotal;
 }
 
 int cHeavyProfileEntry::GetPendingCount() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTimesLock);
     return static_cast<int>(mPending.size());
 }
 
 cHeavyProfile& cHeavyProfile::Instance()
 {
-    QMutexLocker locker(&gHeavyProfileInstanceLock);
-    if (!gHeavyProfileInstance)
-        gHeavyProfileInstance = new cHeavyProfile;
-    return *gHeavyProfileInstance;
+    return *gHeavyProfile.Instance([] { return new cHeavyProfile; });
 }
 
 void cHeavyProfile::Destroy()
 {
-    QMutexLocker locker(&gHeavyProfileInstanceLock);
-    delete gHeavyProfileInstance;
-    gHeavyProfileInstance = nullptr;
+    delete gHeavyProfile.Take();
 }
 
 cHeavyProfile::~cHeavyProfile()
@@ -128,7 +123,7 @@ ULONG cHeavyProfile::Now()
 
 cHeavyProfileEntry& cHeavyProfile::Entry(const QString& name)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mEntriesLock);
     cHeavyProfileEntry*& entry = mNamedEntries[name];
     if (!entry)
         entry = new cHeavyProfileEntry;
@@ -137,7 +132,7 @@ cHeavyProfileEntry& cHeavyProfile::Entry(const QString& name)
 
 cHeavyProfileEntry& cHeavyProfile::Entry(ULONG key)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mEntriesLock);
     cHeavyProfileEntry*& entry = mKeyedEntries[key];
     if (!entry)
         entry = new cHeavyProfileEntry;
@@ -146,7 +141,7 @@ cHeavyProfileEntry& cHeavyProfile::Entry(ULONG key)
 
 QStringList cHeavyProfile::Summary() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mEntriesLock);
     QStringList names = mNamedEntries.keys();
     std::sort(names.begin(), names.end());
     QStringList lines;

@@ -6,7 +6,7 @@
 // gives the right duration.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QHash>
 #include <QList>
@@ -39,7 +39,7 @@ public:
     int GetPendingCount() const;
 
 private:
-    mutable QMutex mLock;
+    mutable QMutex mTimesLock; // guards the counts and the start times
     ULONG mStartCount = 0;
     ULONG mEndCount = 0;
     QHash<Qt::HANDLE, ULONG> mStartTimes;
@@ -79,7 +79,7 @@ private:
     cHeavyProfile(const cHeavyProfile&) = delete;
     cHeavyProfile& operator=(const cHeavyProfile&) = delete;
 
-    mutable QMutex mLock;
+    mutable QMutex mEntriesLock; // guards both entry tables
     QHash<QString, cHeavyProfileEntry*> mNamedEntries;
     QHash<ULONG, cHeavyProfileEntry*> mKeyedEntries;
 };

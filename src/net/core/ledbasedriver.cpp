@@ -1,7 +1,7 @@
-#include "ledbasedriver.h"
+#include "net/core/ledbasedriver.h"
 
-#include "ledobject.h"
-#include "registryrouter.h"
+#include "net/core/ledobject.h"
+#include "net/core/registryrouter.h"
 
 cLEDBaseDriver::cLEDBaseDriver(const char* name)
 {

@@ -2,8 +2,8 @@
 // cLEDObject, which other objects link to. A derived destructor calls DestroyAudioObject() first.
 #pragma once
 
-#include "audiodriver.h"
-#include "vxtypes.h"
+#include "net/core/audiodriver.h"
+#include "net/core/vxtypes.h"
 
 class cLEDObject;
 

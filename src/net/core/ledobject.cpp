@@ -1,7 +1,7 @@
-#include "ledobject.h"
+#include "net/core/ledobject.h"
 
-#include "errorreport.h"
-#include "ledbasedriver.h"
+#include "net/core/errorreport.h"
+#include "net/core/ledbasedriver.h"
 
 namespace {
 

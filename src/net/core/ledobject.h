@@ -2,7 +2,7 @@
 // network. Subscribers hear of a change once; the driver gets every state received.
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 class cLEDBaseDriver;
 

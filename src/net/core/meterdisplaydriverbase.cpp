@@ -1,7 +1,7 @@
-#include "meterdisplaydriverbase.h"
+#include "net/core/meterdisplaydriverbase.h"
 
-#include "meternet.h"
-#include "registryrouter.h"
+#include "net/core/meternet.h"
+#include "net/core/registryrouter.h"
 
 cMeterDisplayDriverBase::cMeterDisplayDriverBase(const char* name, SWORD attackStep, SWORD releaseStep)
     : mAttackStep(attackStep)

@@ -3,8 +3,8 @@
 // destructor calls DestroyAudioObject() first.
 #pragma once
 
-#include "audiodriver.h"
-#include "vxtypes.h"
+#include "net/core/audiodriver.h"
+#include "net/core/vxtypes.h"
 
 class cMeterNet;
 

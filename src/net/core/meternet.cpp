@@ -1,7 +1,7 @@
-#include "meternet.h"
+#include "net/core/meternet.h"
 
-#include "errorreport.h"
-#include "meterdisplaydriverbase.h"
+#include "net/core/errorreport.h"
+#include "net/core/meterdisplaydriverbase.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // per message) before it goes to the driver; a jump byte other than 0 sets the level at once.
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 class cMeterDisplayDriverBase;
 

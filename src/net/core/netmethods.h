@@ -2,7 +2,7 @@
 // 0x100 to 0xFFF are an object's own methods; 0x1000 + i addresses parameter i.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 enum eGenericMethod : UWORD {
     M_INVALID_MESSAGE = 0,

@@ -1,8 +1,8 @@
-#include "netobject.h"
+#include "net/core/netobject.h"
 
-#include "errorreport.h"
-#include "networktransport.h"
-#include "registryrouter.h"
+#include "net/core/errorreport.h"
+#include "net/core/networktransport.h"
+#include "net/core/registryrouter.h"
 
 #include <algorithm>
 #include <atomic>

@@ -7,9 +7,9 @@
 // registry lock (LockRegistryRouter).
 #pragma once
 
-#include "netmethods.h"
-#include "vxnetmessage.h"
-#include "vxtypes.h"
+#include "net/core/netmethods.h"
+#include "net/core/vxnetmessage.h"
+#include "net/core/vxtypes.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "netobjecthashmap.h"
+#include "net/core/netobjecthashmap.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // and grows to 2n + 1 buckets when the entry count exceeds 0.75 of the bucket count.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // interface and installs itself, so this layer never includes the transport.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 class cVXNetMessage;
 

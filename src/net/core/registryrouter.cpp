@@ -1,9 +1,9 @@
-#include "registryrouter.h"
+#include "net/core/registryrouter.h"
 
-#include "errorreport.h"
-#include "netobject.h"
-#include "networktransport.h"
-#include "systembuilder.h"
+#include "net/core/errorreport.h"
+#include "net/core/netobject.h"
+#include "net/core/networktransport.h"
+#include "net/core/systembuilder.h"
 
 #include <QDateTime>
 #include <QFile>

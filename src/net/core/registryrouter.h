@@ -10,10 +10,10 @@
 // taken while the buffer lock is held. The pump's wake mutex is taken last and alone.
 #pragma once
 
-#include "netobjecthashmap.h"
-#include "vxnetmessage.h"
-#include "vxnetmessagepool.h"
-#include "vxtypes.h"
+#include "net/core/netobjecthashmap.h"
+#include "net/core/vxnetmessage.h"
+#include "net/core/vxnetmessagepool.h"
+#include "net/core/vxtypes.h"
 
 #include <QMutex>
 #include <QWaitCondition>

@@ -1,7 +1,7 @@
-#include "seekobject.h"
+#include "net/core/seekobject.h"
 
-#include "errorreport.h"
-#include "registryrouter.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // searches for names already found without asking the router.
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "sleep.h"
+#include "net/core/sleep.h"
 
 #include <chrono>
 #include <thread>

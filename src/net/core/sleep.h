@@ -3,6 +3,6 @@
 // start-up never waits for hardware that is not there.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 void SleepMilliseconds(ULONG milliseconds);

@@ -1,4 +1,4 @@
-#include "stringutil.h"
+#include "net/core/stringutil.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include "switchbasedriver.h"
+#include "net/core/switchbasedriver.h"
 
-#include "errorreport.h"
-#include "registryrouter.h"
-#include "switchobject.h"
-#include "systembuilder.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
+#include "net/core/systembuilder.h"
 
 cSwitchBaseDriver::cSwitchBaseDriver(const char* name)
 {

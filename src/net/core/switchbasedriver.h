@@ -4,8 +4,8 @@
 // DestroyAudioObject() first.
 #pragma once
 
-#include "audiodriver.h"
-#include "vxtypes.h"
+#include "net/core/audiodriver.h"
+#include "net/core/vxtypes.h"
 
 class cSwitchObject;
 

@@ -1,7 +1,7 @@
-#include "switchobject.h"
+#include "net/core/switchobject.h"
 
-#include "errorreport.h"
-#include "switchbasedriver.h"
+#include "net/core/errorreport.h"
+#include "net/core/switchbasedriver.h"
 
 namespace {
 

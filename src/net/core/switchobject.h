@@ -3,7 +3,7 @@
 // informs its subscribers when the state changes.
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 class cSwitchBaseDriver;
 

@@ -1,6 +1,6 @@
-#include "syscallthread.h"
+#include "net/core/syscallthread.h"
 
-#include "registryrouter.h"
+#include "net/core/registryrouter.h"
 
 cSyscallThread::cSyscallThread(QObject* parent)
     : QThread(parent)

@@ -4,7 +4,7 @@
 // host, "/" and an object name, so local and remote objects are linked alike. One builder per run.
 #pragma once
 
-#include "seekobject.h"
+#include "net/core/seekobject.h"
 
 #include <QMutex>
 #include <atomic>

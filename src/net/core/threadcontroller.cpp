@@ -1,7 +1,7 @@
-#include "threadcontroller.h"
+#include "net/core/threadcontroller.h"
 
-#include "errorreport.h"
-#include "threadworker.h"
+#include "net/core/errorreport.h"
+#include "net/core/threadworker.h"
 
 cThreadController::cThreadController(QThread::Priority priority)
     : QObject(nullptr)

@@ -1,4 +1,4 @@
-#include "threadworker.h"
+#include "net/core/threadworker.h"
 
 cThreadWorker::cThreadWorker()
     : QObject(nullptr)

@@ -1,6 +1,6 @@
-#include "vxnetmessage.h"
+#include "net/core/vxnetmessage.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 // writes nothing, a string read stops at the payload end. Well-formed traffic is unaffected.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
-#include "vxnetmessagepool.h"
+#include "net/core/vxnetmessagepool.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 cVXNetMessPool::cVXNetMessPool(UWORD payloadSize, UWORD count)
     : mPayloadSize(payloadSize)

@@ -2,7 +2,7 @@
 // start-up, so posting never allocates. Used only under the registry router's buffer lock.
 #pragma once
 
-#include "vxnetmessage.h"
+#include "net/core/vxnetmessage.h"
 
 class cVXNetMessPool;
 

@@ -1,4 +1,4 @@
-#include "findme.h"
+#include "net/discovery/findme.h"
 
 #include <QMutexLocker>
 #include <QUdpSocket>

@@ -6,7 +6,7 @@
 // called from any thread (the engine container passes a new unit name whenever it changes).
 #pragma once
 
-#include "unit.h"
+#include "net/discovery/unit.h"
 
 #include <QByteArray>
 #include <QMutex>

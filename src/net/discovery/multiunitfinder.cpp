@@ -1,6 +1,6 @@
-#include "multiunitfinder.h"
+#include "net/discovery/multiunitfinder.h"
 
-#include "unitfinder.h"
+#include "net/discovery/unitfinder.h"
 
 #include <QMutexLocker>
 

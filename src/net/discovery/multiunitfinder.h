@@ -11,7 +11,7 @@
 // list from any thread. A finder that is destroyed uninstalls itself first.
 #pragma once
 
-#include "unit.h"
+#include "net/discovery/unit.h"
 
 #include <QHostAddress>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "unit.h"
+#include "net/discovery/unit.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 QHostAddress DefaultUnitDiscoveryDestination()
 {

@@ -1,4 +1,4 @@
-#include "unitfinder.h"
+#include "net/discovery/unitfinder.h"
 
 #include <QMutexLocker>
 #include <QTimer>

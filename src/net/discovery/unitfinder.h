@@ -8,7 +8,7 @@
 // lock (connection threads resolve unit names through them).
 #pragma once
 
-#include "unit.h"
+#include "net/discovery/unit.h"
 
 #include <QHostAddress>
 #include <QList>

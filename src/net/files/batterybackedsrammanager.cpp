@@ -1,7 +1,7 @@
-#include "batterybackedsrammanager.h"
+#include "net/files/batterybackedsrammanager.h"
 
-#include "errorreport.h"
-#include "filemanager.h"
+#include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
 
 #include <cstdint>
 #include <cstring>

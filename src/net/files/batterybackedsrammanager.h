@@ -12,7 +12,7 @@
 // No lock: all requests come from the constructors of the owner's model, on one thread.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QFile>
 #include <QString>

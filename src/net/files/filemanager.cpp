@@ -1,6 +1,7 @@
-#include "filemanager.h"
+#include "net/files/filemanager.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,13 +16,7 @@
 
 namespace {
 
-std::atomic<cFileManager*> gFileManagerInstance { nullptr };
-
-QMutex& FileManagerInstanceMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
+vx::cProcessInstance<cFileManager> gFileManager;
 
 // Paths are built by the program, sometimes with "\\": on this platform that is a separator too,
 // never part of a name.
@@ -280,26 +275,12 @@ void cFile::WriteKeyValues()
 
 cFileManager* cFileManager::Instance()
 {
-    cFileManager* manager = gFileManagerInstance.load(std::memory_order_acquire);
-    if (manager)
-        return manager;
-    QMutexLocker locker(&FileManagerInstanceMutex());
-    manager = gFileManagerInstance.load(std::memory_order_acquire);
-    if (!manager) {
-        manager = new cFileManager;
-        gFileManagerInstance.store(manager, std::memory_order_release);
-    }
-    return manager;
+    return gFileManager.Instance([] { return new cFileManager; });
 }
 
 void cFileManager::DestroyInstance()
 {
-    cFileManager* manager = nullptr;
-    {
-        QMutexLocker locker(&FileManagerInstanceMutex());
-        manager = gFileManagerInstance.exchange(nullptr, std::memory_order_acq_rel);
-    }
-    delete manager;
+    delete gFileManager.Take();
 }
 
 cFileManager::cFileManager()
@@ -318,7 +299,7 @@ cFileManager::~cFileManager()
         mProbeTimerActive = false;
     }
 
-    QMutexLocker locker(&mFilesMutex);
+    QMutexLocker locker(&mFilesLock);
     for (auto it = mFiles.begin(); it != mFiles.end(); ++it) {
         cFile* file = it.value();
         if (file->IsOpen()) {
@@ -339,7 +320,7 @@ QString cFileManager::KeyForPath(const QString& path)
 cFile* cFileManager::GetFile(sFileDef definition, void* requester)
 {
     const QString key = KeyForPath(definition.mPath);
-    QMutexLocker locker(&mFilesMutex);
+    QMutexLocker locker(&mFilesLock);
 
     auto it = mFiles.constFind(key);
     if (it != mFiles.constEnd()) {
@@ -364,7 +345,7 @@ void cFileManager::ReleaseFile(cFile* file, void* requester)
     }
     cFile* released = nullptr;
     {
-        QMutexLocker locker(&mFilesMutex);
+        QMutexLocker locker(&mFilesLock);
         // Found by address, so a stale pointer of a file released before is never dereferenced.
         auto it = mFiles.begin();
         while (it != mFiles.end() && it.value() != file)
@@ -381,7 +362,7 @@ void cFileManager::ReleaseFile(cFile* file, void* requester)
 
 int cFileManager::GetNumberOfFiles() const
 {
-    QMutexLocker locker(&mFilesMutex);
+    QMutexLocker locker(&mFilesLock);
     return static_cast<int>(mFiles.size());
 }
 
@@ -389,7 +370,7 @@ void cFileManager::SetUSBPaths(const QString& probePath, QString usbFolder)
 {
     bool wasPresent = false;
     {
-        QMutexLocker locker(&mMutex);
+        QMutexLocker locker(&mUSBLock);
         wasPresent = mUSBPresent.exchange(false);
         const QString separator = QString(QDir::separator());
         if (!usbFolder.isEmpty() && !usbFolder.endsWith(separator))
@@ -414,13 +395,13 @@ void cFileManager::ClearUSBPaths()
 
 QString cFileManager::GetUSBFolder() const
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mUSBLock);
     return mUSBFolder;
 }
 
 void cFileManager::RestartProbeTimer()
 {
-    QMutexLocker locker(&mMutex);
+    QMutexLocker locker(&mUSBLock);
     if (mProbeTimerActive) {
         killTimer(mProbeTimerId);
         mProbeTimerActive = false;
@@ -437,7 +418,7 @@ void cFileManager::timerEvent(QTimerEvent* event)
     }
     bool present = false;
     {
-        QMutexLocker locker(&mMutex);
+        QMutexLocker locker(&mUSBLock);
         const QString probePath = mUSBProbeFile.fileName();
         present = !probePath.isEmpty() && QFile::exists(probePath);
         if (present == mUSBPresent.load())

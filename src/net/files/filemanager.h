@@ -22,8 +22,8 @@
 // presence with USBHotplugChanged(bool).
 #pragma once
 
-#include "keyvaluestore.h"
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
+#include "net/files/keyvaluestore.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -166,12 +166,12 @@ private:
     // Kills the running probe timer and starts a new one (on the manager's thread).
     void RestartProbeTimer();
 
-    mutable QMutex mFilesMutex;
+    mutable QMutex mFilesLock; // guards mFiles
     QHash<QString, cFile*> mFiles;
     QFile mUSBProbeFile;
     std::atomic<bool> mUSBPresent { false };
     bool mProbeTimerActive = false;
     int mProbeTimerId = 0;
-    mutable QMutex mMutex;
+    mutable QMutex mUSBLock; // guards the USB folder, the probe file and the probe timer
     QString mUSBFolder;
 };

@@ -1,7 +1,7 @@
-#include "firmwareversionsmaster.h"
+#include "net/files/firmwareversionsmaster.h"
 
-#include "editorversion.h"
-#include "errorreport.h"
+#include "net/core/errorreport.h"
+#include "net/services/editorversion.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,8 +9,8 @@
 // application hands over what it has (either may be null, giving "Unavailable").
 #pragma once
 
-#include "netobject.h"
-#include "vxtypes.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
 
 // What the master reads of the local engine box.
 class cEngineBoxVersionSource

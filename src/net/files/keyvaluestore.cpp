@@ -1,4 +1,4 @@
-#include "keyvaluestore.h"
+#include "net/files/keyvaluestore.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,9 +1,9 @@
-#include "preferencesmanager.h"
+#include "net/files/preferencesmanager.h"
 
-#include "convert.h"
-#include "datafolders.h"
-#include "errorreport.h"
-#include "filemanager.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafolders.h"
 
 #include <QByteArray>
 #include <QMetaType>

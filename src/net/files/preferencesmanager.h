@@ -7,7 +7,7 @@
 // defaults and is rewritten as version 4; a version-3 file has no ninth line (false).
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QObject>
 

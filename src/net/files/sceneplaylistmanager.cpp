@@ -1,9 +1,9 @@
-#include "sceneplaylistmanager.h"
+#include "net/files/sceneplaylistmanager.h"
 
-#include "datafilenames.h"
-#include "datafolders.h"
-#include "errorreport.h"
-#include "filemanager.h"
+#include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 // GUI thread only.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QObject>
 #include <QString>

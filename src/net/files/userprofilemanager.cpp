@@ -1,9 +1,9 @@
-#include "userprofilemanager.h"
+#include "net/files/userprofilemanager.h"
 
-#include "datafilenames.h"
-#include "datafolders.h"
-#include "errorreport.h"
-#include "filemanager.h"
+#include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -79,7 +79,7 @@ void cUserProfileManager::SetUserProfile(const cUserProfile& profile, UWORD id)
         VX_REPORT_ERROR("Invalid User ID %d", static_cast<int>(id));
         return;
     }
-    QMutexLocker locker(&mProfilesMutex);
+    QMutexLocker locker(&mProfilesLock);
     if (id == kAdminUserId) {
         cUserProfile& admin = mProfiles[kAdminUserId];
         admin.SetPasswordHash(profile.GetPasswordHash());
@@ -96,7 +96,7 @@ cUserProfile cUserProfileManager::GetUserProfile(UWORD id) const
         VX_REPORT_ERROR("Invalid User ID %d", static_cast<int>(id));
         return cUserProfile();
     }
-    QMutexLocker locker(&mProfilesMutex);
+    QMutexLocker locker(&mProfilesLock);
     return mProfiles[id];
 }
 
@@ -184,7 +184,7 @@ void cUserProfileManager::StoreAndWriteDefault(UWORD id)
 {
     const cUserProfile profile = GetDefaultUserProfile(id);
     WriteUserProfile(GetUserProfileFileName(id), profile);
-    QMutexLocker locker(&mProfilesMutex);
+    QMutexLocker locker(&mProfilesLock);
     mProfiles[id] = profile;
 }
 

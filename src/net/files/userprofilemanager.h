@@ -13,9 +13,9 @@
 // changed; its name "Admin", active flag and permissions stay.
 #pragma once
 
-#include "netobject.h"
-#include "userprofile.h"
-#include "vxtypes.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
+#include "net/records/userprofile.h"
 
 #include <QMutex>
 #include <QString>
@@ -62,6 +62,6 @@ private:
     void CreateMissingUserProfiles();
     void StoreAndWriteDefault(UWORD id);
 
-    mutable QMutex mProfilesMutex;
+    mutable QMutex mProfilesLock;
     cUserProfile mProfiles[kNumberOfUsers];
 };

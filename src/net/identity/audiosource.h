@@ -2,7 +2,7 @@
 // that type. In messages it travels as two bytes, type then number. Type 16 means nothing patched.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 enum eAudioSourceType : ULONG
 {

@@ -1,8 +1,8 @@
-#include "channelmapperdiscovery.h"
+#include "net/identity/channelmapperdiscovery.h"
 
-#include "errorreport.h"
-#include "stageboxdiscoveryobjectbase.h"
-#include "systembuilder.h"
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
 
 #include <string>
 

@@ -22,11 +22,11 @@
 // base exists, this class derives from it and those members move there.
 #pragma once
 
-#include "audiosource.h"
-#include "channelstriptype.h"
-#include "inputconfigurationsettings.h"
-#include "mixerconfigurationsettings.h"
-#include "netobject.h"
+#include "net/core/netobject.h"
+#include "net/identity/audiosource.h"
+#include "net/records/channelstriptype.h"
+#include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerconfigurationsettings.h"
 
 #include <vector>
 

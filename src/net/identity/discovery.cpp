@@ -1,41 +1,24 @@
-#include "discovery.h"
+#include "net/identity/discovery.h"
 
-#include "errorreport.h"
-#include "registryrouter.h"
-#include "unitstageboxdiscoveryobject.h"
-
-#include <QMutex>
-#include <atomic>
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
+#include "net/core/registryrouter.h"
+#include "net/identity/unitstageboxdiscoveryobject.h"
 
 namespace {
 
-std::atomic<cDiscovery*> gDiscoveryInstance { nullptr };
-QMutex gDiscoveryInstanceLock;
+vx::cProcessInstance<cDiscovery> gDiscovery;
 
 } // namespace
 
 cDiscovery* cDiscovery::Instance()
 {
-    cDiscovery* instance = gDiscoveryInstance.load(std::memory_order_acquire);
-    if (instance)
-        return instance;
-    QMutexLocker locker(&gDiscoveryInstanceLock);
-    instance = gDiscoveryInstance.load(std::memory_order_relaxed);
-    if (!instance) {
-        instance = new cDiscovery;
-        gDiscoveryInstance.store(instance, std::memory_order_release);
-    }
-    return instance;
+    return gDiscovery.Instance([] { return new cDiscovery; });
 }
 
 void cDiscovery::DestroyInstance()
 {
-    cDiscovery* instance = nullptr;
-    {
-        QMutexLocker locker(&gDiscoveryInstanceLock);
-        instance = gDiscoveryInstance.exchange(nullptr);
-    }
-    delete instance;
+    delete gDiscovery.Take();
 }
 
 cDiscovery::~cDiscovery()

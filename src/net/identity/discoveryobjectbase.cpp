@@ -1,7 +1,7 @@
-#include "discoveryobjectbase.h"
+#include "net/identity/discoveryobjectbase.h"
 
-#include "errorreport.h"
-#include "systembuilder.h"
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -11,7 +11,7 @@
 // around the setters.
 #pragma once
 
-#include "netobject.h"
+#include "net/core/netobject.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "diskutilities.h"
+#include "net/identity/diskutilities.h"
 
-#include "datafolders.h"
-#include "editorsettings.h"
-#include "errorreport.h"
+#include "net/core/errorreport.h"
+#include "net/services/datafolders.h"
+#include "net/services/editorsettings.h"
 
 #include <QDir>
 #include <QFile>

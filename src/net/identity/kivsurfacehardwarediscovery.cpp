@@ -1,7 +1,7 @@
-#include "kivsurfacehardwarediscovery.h"
+#include "net/identity/kivsurfacehardwarediscovery.h"
 
-#include "editorsettings.h"
-#include "errorreport.h"
+#include "net/core/errorreport.h"
+#include "net/services/editorsettings.h"
 
 #include <atomic>
 

@@ -9,7 +9,7 @@
 // exists, this class also derives from cUSBDriverBase and USBSetup/Service become its overrides.
 #pragma once
 
-#include "kivsurfacehardwarediscoverybase.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
 
 class cUSBManager;
 class cKivSurfaceHardwareDiscovery;

@@ -1,6 +1,6 @@
-#include "kivsurfacehardwarediscoverybase.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 namespace {
 

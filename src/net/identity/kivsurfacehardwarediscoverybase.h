@@ -9,7 +9,7 @@
 // Unknown ids and banks are reported and answered with a neutral value.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QList>
 #include <string>

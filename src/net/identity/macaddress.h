@@ -2,7 +2,7 @@
 // also through queued signals (registered at start-up under the name "sMACAddress").
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <QMetaType>
 

@@ -2,7 +2,7 @@
 // as the link master node keeps it: 28 bytes, of which the first 27 are copied out.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 struct sQuorlDeviceStatus
 {

@@ -1,9 +1,9 @@
-#include "quorldevicestatusrepeater.h"
+#include "net/identity/quorldevicestatusrepeater.h"
 
-#include "convert.h"
-#include "errorreport.h"
-#include "registryrouter.h"
-#include "systembuilder.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
 
 namespace {
 

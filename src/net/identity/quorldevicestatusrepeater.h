@@ -17,8 +17,8 @@
 // description only when the board id, link type or position changed.
 #pragma once
 
-#include "netobject.h"
-#include "quorldevicestatus.h"
+#include "net/core/netobject.h"
+#include "net/identity/quorldevicestatus.h"
 
 #include <QString>
 

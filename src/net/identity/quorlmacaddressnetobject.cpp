@@ -1,7 +1,7 @@
-#include "quorlmacaddressnetobject.h"
+#include "net/identity/quorlmacaddressnetobject.h"
 
-#include "convert.h"
-#include "errorreport.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
 
 cQuorlMACAddressNetObject::cQuorlMACAddressNetObject(cQuorlMACAddressReceiver* owner)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)

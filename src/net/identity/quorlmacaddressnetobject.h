@@ -4,8 +4,8 @@
 // 0x1002 the monitors-port mode (1 boolean byte).
 #pragma once
 
-#include "macaddress.h"
-#include "netobject.h"
+#include "net/core/netobject.h"
+#include "net/identity/macaddress.h"
 
 // The page that owns the object. Both calls come on the message pump; the page passes them on
 // through its signals, which Qt queues to the GUI thread.

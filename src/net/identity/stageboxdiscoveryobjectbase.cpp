@@ -1,7 +1,7 @@
-#include "stageboxdiscoveryobjectbase.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
 
-#include "errorreport.h"
-#include "systembuilder.h"
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
 
 #include <cstring>
 #include <string>

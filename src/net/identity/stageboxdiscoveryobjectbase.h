@@ -12,9 +12,9 @@
 // first mixer configuration.
 #pragma once
 
-#include "discoveryobjectbase.h"
-#include "inputconfigurationsettings.h"
-#include "mixerconfigurationsettings.h"
+#include "net/identity/discoveryobjectbase.h"
+#include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerconfigurationsettings.h"
 
 class cStageBoxDiscoveryObjectBase : public cDiscoveryObjectBase
 {

@@ -1,4 +1,4 @@
-#include "surfacediscoveryobjectbase.h"
+#include "net/identity/surfacediscoveryobjectbase.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Parameters: 0 the one-byte value, 1 the unit name.
 #pragma once
 
-#include "discoveryobjectbase.h"
+#include "net/identity/discoveryobjectbase.h"
 
 class cSurfaceDiscoveryObjectBase : public cDiscoveryObjectBase
 {

@@ -1,4 +1,4 @@
-#include "unitstageboxdiscoveryobject.h"
+#include "net/identity/unitstageboxdiscoveryobject.h"
 
 cUnitStageBoxDiscoveryObject::cUnitStageBoxDiscoveryObject(const char* name, const char* namePrefix,
                                                            cDiscoveryApplicationInterface* application)

@@ -2,7 +2,7 @@
 // seeks its identification at once and passes its hooks to the application on the message pump.
 #pragma once
 
-#include "stageboxdiscoveryobjectbase.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
 
 // What the discovery object calls on the application. The application singleton implements it;
 // each call runs on the message pump.

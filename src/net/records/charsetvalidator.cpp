@@ -1,4 +1,4 @@
-#include "charsetvalidator.h"
+#include "net/records/charsetvalidator.h"
 
 cCharSetValidator::cCharSetValidator(eCharSet charSet, int maxLength, QObject* parent)
     : QValidator(parent)

@@ -2,7 +2,7 @@
 // characters that a keyboard character set can produce, and the space.
 #pragma once
 
-#include "keycharsets.h"
+#include "net/records/keycharsets.h"
 
 #include <QString>
 #include <QValidator>

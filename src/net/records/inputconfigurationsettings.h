@@ -2,7 +2,7 @@
 // 2p + 1 (non-zero: the pair is linked). A plain 24-byte record, copied and compared byte by byte.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 struct sInputConfigurationSettings
 {

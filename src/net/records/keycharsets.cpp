@@ -1,6 +1,6 @@
-#include "keycharsets.h"
+#include "net/records/keycharsets.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 namespace {
 

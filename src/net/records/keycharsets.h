@@ -3,7 +3,7 @@
 // 3 with Shift); a zero means the key produces nothing in that position.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 enum eCharSet : int
 {

@@ -1,7 +1,7 @@
-#include "mixerconfigurationsettings.h"
+#include "net/records/mixerconfigurationsettings.h"
 
-#include "errorreport.h"
-#include "vxnetmessage.h"
+#include "net/core/errorreport.h"
+#include "net/core/vxnetmessage.h"
 
 #include <QString>
 #include <QTextStream>

@@ -10,8 +10,10 @@
 //   mono FX sends, mono auxes, stereo FX sends, stereo auxes, mains; see GetBusNumberForMix.
 #pragma once
 
-#include "channelstriptype.h"
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
+#include "net/records/channelstriptype.h"
+
+#include <QMetaType>
 
 class cVXNetMessage;
 class QTextStream;
@@ -123,3 +125,5 @@ struct sMixerConfigurationSettings
 };
 
 static_assert(sizeof(sMixerConfigurationSettings) == 9, "the record is nine bytes");
+
+Q_DECLARE_METATYPE(sMixerConfigurationSettings)

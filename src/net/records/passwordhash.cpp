@@ -1,4 +1,4 @@
-#include "passwordhash.h"
+#include "net/records/passwordhash.h"
 
 #include <cstdint>
 

@@ -17,7 +17,7 @@
 // 4. The product is mixed (MixPasswordHash), which gives the hash.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 namespace vxpasswordhash {
 

@@ -1,9 +1,9 @@
-#include "userprofile.h"
+#include "net/records/userprofile.h"
 
-#include "convert.h"
-#include "errorreport.h"
-#include "passwordhash.h"
-#include "vxnetmessage.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/vxnetmessage.h"
+#include "net/records/passwordhash.h"
 
 #include <cstring>
 

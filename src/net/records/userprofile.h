@@ -4,7 +4,9 @@
 // the editor in the message form of ToMessage / FromMessage.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
+
+#include <QMetaType>
 
 class cVXNetMessage;
 
@@ -110,3 +112,5 @@ private:
     char mComment[kMaxCommentLength + 1];
     UWORD mLoginScene;
 };
+
+Q_DECLARE_METATYPE(cUserProfile)

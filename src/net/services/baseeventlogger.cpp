@@ -1,4 +1,4 @@
-#include "baseeventlogger.h"
+#include "net/services/baseeventlogger.h"
 
 cBaseEventLogger::cBaseEventLogger()
 {

@@ -4,10 +4,10 @@
 // is left to the subclass (cFileEventLogger).
 #pragma once
 
-#include "eventlogger.h"
-#include "threadworker.h"
-#include "traceevent.h"
-#include "vxtypes.h"
+#include "net/core/threadworker.h"
+#include "net/core/vxtypes.h"
+#include "net/services/eventlogger.h"
+#include "net/services/traceevent.h"
 
 #include <QList>
 #include <atomic>

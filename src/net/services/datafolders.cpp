@@ -1,8 +1,8 @@
-#include "datafolders.h"
+#include "net/services/datafolders.h"
 
-#include "datafilenames.h"
-#include "editorversion.h"
-#include "fileeventlogger.h"
+#include "net/services/datafilenames.h"
+#include "net/services/editorversion.h"
+#include "net/services/fileeventlogger.h"
 
 #include <QCoreApplication>
 #include <QDir>

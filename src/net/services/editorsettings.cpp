@@ -1,6 +1,6 @@
-#include "editorsettings.h"
+#include "net/services/editorsettings.h"
 
-#include "editorversion.h"
+#include "net/services/editorversion.h"
 
 #include <QSettings>
 #include <QVariant>

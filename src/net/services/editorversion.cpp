@@ -1,4 +1,4 @@
-#include "editorversion.h"
+#include "net/services/editorversion.h"
 
 #include <QCoreApplication>
 

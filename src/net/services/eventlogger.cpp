@@ -1,6 +1,6 @@
-#include "eventlogger.h"
+#include "net/services/eventlogger.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <QDebug>
 #include <QReadWriteLock>

@@ -1,10 +1,10 @@
-#include "eventloggercontroller.h"
+#include "net/services/eventloggercontroller.h"
 
-#include "datafilenames.h"
-#include "datafolders.h"
-#include "errorreport.h"
-#include "fileeventlogger.h"
-#include "sleep.h"
+#include "net/core/errorreport.h"
+#include "net/core/sleep.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
+#include "net/services/fileeventlogger.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // closing its file first.
 #pragma once
 
-#include "threadcontroller.h"
+#include "net/core/threadcontroller.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "fileeventlogger.h"
+#include "net/services/fileeventlogger.h"
 
-#include "datafolders.h"
-#include "errorreport.h"
-#include "sleep.h"
+#include "net/core/errorreport.h"
+#include "net/core/sleep.h"
+#include "net/services/datafolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +20,7 @@ const QString kFileEventLoggerAmp = QStringLiteral("&amp;");
 
 struct sFileEventLoggerUSBHooks
 {
-    QMutex mLock;
+    QMutex mHooksLock;
     cFileEventLogger::tUSBFolderProvider mUSBFolder;
     cFileEventLogger::tFolderArchiver mArchiver;
 };
@@ -83,7 +83,7 @@ void cFileEventLogger::ReleaseFiles()
 void cFileEventLogger::SetCopyLogsToUSBHooks(tUSBFolderProvider usbFolder, tFolderArchiver archiver)
 {
     sFileEventLoggerUSBHooks& hooks = FileEventLoggerUSBHooks();
-    QMutexLocker locker(&hooks.mLock);
+    QMutexLocker locker(&hooks.mHooksLock);
     hooks.mUSBFolder = std::move(usbFolder);
     hooks.mArchiver = std::move(archiver);
 }
@@ -133,7 +133,7 @@ void cFileEventLogger::CopyLogsToUSB()
     tFolderArchiver archiver;
     {
         sFileEventLoggerUSBHooks& hooks = FileEventLoggerUSBHooks();
-        QMutexLocker locker(&hooks.mLock);
+        QMutexLocker locker(&hooks.mHooksLock);
         usbFolder = hooks.mUSBFolder;
         archiver = hooks.mArchiver;
     }

@@ -6,7 +6,7 @@
 // thread; RequestCopyLogsToUSB and ReleaseFiles are the only operations for other threads.
 #pragma once
 
-#include "baseeventlogger.h"
+#include "net/services/baseeventlogger.h"
 
 #include <QDateTime>
 #include <QDir>

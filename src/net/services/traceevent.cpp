@@ -1,4 +1,4 @@
-#include "traceevent.h"
+#include "net/services/traceevent.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "editorconnectionmanager.h"
+#include "net/session/editorconnectionmanager.h"
 
-#include "convert.h"
-#include "errorreport.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "systembuilder.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "net/transport/networkconnection.h"
 
 #include <QMetaType>
 #include <algorithm>

@@ -16,9 +16,9 @@
 // queued, on the thread that made the manager, which takes the registry lock around the lists.
 #pragma once
 
-#include "editorconnectionrequest.h"
-#include "netobject.h"
-#include "vxtypes.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
+#include "net/session/editorconnectionrequest.h"
 
 #include <QObject>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "editorconnectionrequest.h"
+#include "net/session/editorconnectionrequest.h"
 
-#include "errorreport.h"
-#include "vxnetmessage.h"
+#include "net/core/errorreport.h"
+#include "net/core/vxnetmessage.h"
 
 std::size_t sEditorConnectionRequest::GetMessageLength() const
 {

@@ -6,7 +6,7 @@
 // connection id and the handle as big-endian words; its length is both text lengths + 6.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "clientconnectionthread.h"
+#include "net/transport/clientconnectionthread.h"
 
-#include "errorreport.h"
-#include "legacyconnectionlauncher.h"
-#include "legacytcpconnection.h"
-#include "multiunitfinder.h"
-#include "networkconnection.h"
-#include "tcpconnection.h"
-#include "udpconnection.h"
+#include "net/core/errorreport.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/transport/legacyconnectionlauncher.h"
+#include "net/transport/legacytcpconnection.h"
+#include "net/transport/networkconnection.h"
+#include "net/transport/tcpconnection.h"
+#include "net/transport/udpconnection.h"
 
 #include <QTcpSocket>
 #include <QTimer>

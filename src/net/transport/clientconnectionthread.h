@@ -4,7 +4,7 @@
 // within the pool's connect time-out (10 s) fails as a socket time-out.
 #pragma once
 
-#include "connectionthreadbase.h"
+#include "net/transport/connectionthreadbase.h"
 
 #include <QMutex>
 #include <QWaitCondition>

@@ -1,6 +1,6 @@
-#include "connectionbase.h"
+#include "net/transport/connectionbase.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 #include <algorithm>
 #include <cstring>

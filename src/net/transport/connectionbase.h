@@ -14,8 +14,8 @@
 // This class has no Qt dependency, so that the parser can be fuzzed on its own.
 #pragma once
 
-#include "vxnetmessage.h"
-#include "vxtypes.h"
+#include "net/core/vxnetmessage.h"
+#include "net/core/vxtypes.h"
 
 #include <vector>
 

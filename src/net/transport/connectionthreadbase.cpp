@@ -1,9 +1,9 @@
-#include "connectionthreadbase.h"
+#include "net/transport/connectionthreadbase.h"
 
-#include "errorreport.h"
-#include "networkconnection.h"
-#include "tcpconnection.h"
-#include "udpconnection.h"
+#include "net/core/errorreport.h"
+#include "net/transport/networkconnection.h"
+#include "net/transport/tcpconnection.h"
+#include "net/transport/udpconnection.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -11,8 +11,8 @@
 // connection's own send lock.
 #pragma once
 
-#include "vxnetmessage.h"
-#include "vxtypes.h"
+#include "net/core/vxnetmessage.h"
+#include "net/core/vxtypes.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>

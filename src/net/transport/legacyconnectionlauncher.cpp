@@ -1,6 +1,6 @@
-#include "legacyconnectionlauncher.h"
+#include "net/transport/legacyconnectionlauncher.h"
 
-#include "clientconnectionthread.h"
+#include "net/transport/clientconnectionthread.h"
 
 cLegacyConnectionLauncher::cLegacyConnectionLauncher(cClientConnectionThread* thread)
     : QObject(nullptr)

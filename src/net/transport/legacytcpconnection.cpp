@@ -1,6 +1,6 @@
-#include "legacytcpconnection.h"
+#include "net/transport/legacytcpconnection.h"
 
-#include "networkconnection.h"
+#include "net/transport/networkconnection.h"
 
 cLegacyTCPConnection::cLegacyTCPConnection(QTcpSocket* socket, UWORD connectionId, const QHostAddress& hostAddress)
     : cTCPConnection(socket, connectionId)

@@ -4,7 +4,7 @@
 // unit. Sending, receiving and the farewell are those of the TCP connection.
 #pragma once
 
-#include "tcpconnection.h"
+#include "net/transport/tcpconnection.h"
 
 #include <QHostAddress>
 #include <QUdpSocket>

@@ -1,6 +1,6 @@
-#include "lostcommsreceivercontroller.h"
+#include "net/transport/lostcommsreceivercontroller.h"
 
-#include "lostcommsreceiverworker.h"
+#include "net/transport/lostcommsreceiverworker.h"
 
 cLostCommsReceiverController::cLostCommsReceiverController()
     : cThreadController(QThread::LowestPriority)

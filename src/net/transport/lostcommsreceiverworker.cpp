@@ -1,7 +1,7 @@
-#include "lostcommsreceiverworker.h"
+#include "net/transport/lostcommsreceiverworker.h"
 
-#include "errorreport.h"
-#include "networkconnection.h"
+#include "net/core/errorreport.h"
+#include "net/transport/networkconnection.h"
 
 #include <QTimer>
 

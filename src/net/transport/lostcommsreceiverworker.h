@@ -8,8 +8,8 @@
 // may be set from any thread under the worker's lock.
 #pragma once
 
-#include "threadworker.h"
-#include "vxtypes.h"
+#include "net/core/threadworker.h"
+#include "net/core/vxtypes.h"
 
 #include <QMutex>
 #include <array>

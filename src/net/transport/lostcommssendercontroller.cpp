@@ -1,6 +1,6 @@
-#include "lostcommssendercontroller.h"
+#include "net/transport/lostcommssendercontroller.h"
 
-#include "lostcommssenderworker.h"
+#include "net/transport/lostcommssenderworker.h"
 
 cLostCommsSenderController::cLostCommsSenderController()
     : cThreadController(QThread::HighPriority)

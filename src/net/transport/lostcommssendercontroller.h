@@ -2,8 +2,8 @@
 // events to it, queued to the worker's thread.
 #pragma once
 
-#include "threadcontroller.h"
-#include "vxtypes.h"
+#include "net/core/threadcontroller.h"
+#include "net/core/vxtypes.h"
 
 class cLostCommsSenderWorker;
 

@@ -1,7 +1,7 @@
-#include "lostcommssenderworker.h"
+#include "net/transport/lostcommssenderworker.h"
 
-#include "errorreport.h"
-#include "networkconnection.h"
+#include "net/core/errorreport.h"
+#include "net/transport/networkconnection.h"
 
 #include <QTimer>
 

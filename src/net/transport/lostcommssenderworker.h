@@ -3,8 +3,8 @@
 // controller's thread; its state changes only through queued slot calls.
 #pragma once
 
-#include "threadworker.h"
-#include "vxtypes.h"
+#include "net/core/threadworker.h"
+#include "net/core/vxtypes.h"
 
 #include <array>
 

@@ -1,13 +1,14 @@
-#include "networkconnection.h"
+#include "net/transport/networkconnection.h"
 
-#include "clientconnectionthread.h"
-#include "connectionthreadbase.h"
-#include "errorreport.h"
-#include "lostcommsreceivercontroller.h"
-#include "lostcommssendercontroller.h"
-#include "registryrouter.h"
-#include "serverconnectionthread.h"
-#include "stringutil.h"
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
+#include "net/core/registryrouter.h"
+#include "net/core/stringutil.h"
+#include "net/transport/clientconnectionthread.h"
+#include "net/transport/connectionthreadbase.h"
+#include "net/transport/lostcommsreceivercontroller.h"
+#include "net/transport/lostcommssendercontroller.h"
+#include "net/transport/serverconnectionthread.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -17,8 +18,7 @@
 
 namespace {
 
-std::atomic<cNetworkConnection*> gNetworkConnectionInstance { nullptr };
-QMutex gNetworkConnectionCreationLock;
+vx::cProcessInstance<cNetworkConnection> gNetworkConnection;
 std::atomic<bool> gNetworkConnectionAccessAllowed { true };
 std::atomic<quint16> gNetworkConnectionTCPPort { cNetworkConnection::kDefaultTCPPort };
 std::atomic<quint16> gNetworkConnectionLegacyUDPPort { cNetworkConnection::kDefaultLegacyUDPPort };
@@ -47,36 +47,27 @@ cNetworkConnection* cNetworkConnection::Instance()
         VX_REPORT_ERROR("Network Connection access after destruction");
         return nullptr;
     }
-    if (cNetworkConnection* pool = gNetworkConnectionInstance.load())
-        return pool;
-    QMutexLocker locker(&gNetworkConnectionCreationLock);
-    cNetworkConnection* pool = gNetworkConnectionInstance.load();
-    if (!pool) {
-        pool = new cNetworkConnection;
-        gNetworkConnectionInstance.store(pool);
-        SetNetworkTransport(pool);
-    }
-    return pool;
+    return gNetworkConnection.Instance([] { return new cNetworkConnection; },
+                                       [](cNetworkConnection* pool) { SetNetworkTransport(pool); });
 }
 
 cNetworkConnection* cNetworkConnection::ExistingInstance()
 {
-    return gNetworkConnectionInstance.load();
+    return gNetworkConnection.ExistingInstance();
 }
 
 void cNetworkConnection::DestroyInstance()
 {
-    cNetworkConnection* pool = nullptr;
-    {
-        QMutexLocker locker(&gNetworkConnectionCreationLock);
-        pool = gNetworkConnectionInstance.load();
+    // The heartbeat first (its threads still call into the pool), then every connection; the
+    // object layer loses its transport before the pool goes.
+    if (cNetworkConnection* pool = gNetworkConnection.ExistingInstance())
+        pool->DestroyLostCommsControllers();
+    delete gNetworkConnection.Take([](cNetworkConnection* pool) {
         if (GetNetworkTransport() == pool)
             SetNetworkTransport(nullptr);
         if (pool)
             pool->CloseAllConnections();
-        gNetworkConnectionInstance.store(nullptr);
-    }
-    delete pool;
+    });
 }
 
 void cNetworkConnection::SetNetworkConnectionAccessAllowed(bool allowed)
@@ -416,7 +407,7 @@ cConnectionThreadBase* cNetworkConnection::GetThreadAtIndex(UWORD connectionId)
 
 UBYTE cNetworkConnection::GetNumberOfNetworkConnections()
 {
-    cNetworkConnection* pool = gNetworkConnectionInstance.load();
+    cNetworkConnection* pool = gNetworkConnection.ExistingInstance();
     if (!pool)
         return 0;
     QMutexLocker locker(&pool->mPoolLock);

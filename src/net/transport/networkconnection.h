@@ -24,9 +24,9 @@
 // above any normal burst (a whole show's parameter sync is a few MB).
 #pragma once
 
-#include "networktransport.h"
-#include "vxnetmessage.h"
-#include "vxtypes.h"
+#include "net/core/networktransport.h"
+#include "net/core/vxnetmessage.h"
+#include "net/core/vxtypes.h"
 
 #include <QAbstractSocket>
 #include <QHostAddress>
@@ -57,7 +57,8 @@ public:
     static cNetworkConnection* Instance();
     // The pool when it exists; never creates it and never reports.
     static cNetworkConnection* ExistingInstance();
-    // Closes every connection and deletes the pool.
+    // Stops the heartbeat, closes every connection and deletes the pool: the one teardown of the
+    // transport, for the program and its tests alike.
     static void DestroyInstance();
     static void SetNetworkConnectionAccessAllowed(bool allowed);
     // Installs the router-created hook that makes the pool with each run's registry router.

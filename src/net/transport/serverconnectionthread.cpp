@@ -1,8 +1,8 @@
-#include "serverconnectionthread.h"
+#include "net/transport/serverconnectionthread.h"
 
-#include "errorreport.h"
-#include "tcpconnection.h"
-#include "udpconnection.h"
+#include "net/core/errorreport.h"
+#include "net/transport/tcpconnection.h"
+#include "net/transport/udpconnection.h"
 
 #include <QTcpSocket>
 

@@ -3,7 +3,7 @@
 // is the peer's address text; GetHostName adds " - Server Side".
 #pragma once
 
-#include "connectionthreadbase.h"
+#include "net/transport/connectionthreadbase.h"
 
 class cServerConnectionThread : public cConnectionThreadBase
 {

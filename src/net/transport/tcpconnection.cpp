@@ -1,9 +1,9 @@
-#include "tcpconnection.h"
+#include "net/transport/tcpconnection.h"
 
-#include "errorreport.h"
-#include "netmethods.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
+#include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
+#include "net/core/registryrouter.h"
+#include "net/transport/networkconnection.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>

@@ -20,7 +20,7 @@
 // the connection thread handles like a socket error. Senders never wait for the socket.
 #pragma once
 
-#include "connectionbase.h"
+#include "net/transport/connectionbase.h"
 
 #include <QByteArray>
 #include <QMutex>

@@ -1,8 +1,8 @@
-#include "udpconnection.h"
+#include "net/transport/udpconnection.h"
 
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "tcpconnection.h"
+#include "net/core/registryrouter.h"
+#include "net/transport/networkconnection.h"
+#include "net/transport/tcpconnection.h"
 
 #include <QNetworkDatagram>
 

@@ -12,7 +12,7 @@
 // before the greeting has told the port.
 #pragma once
 
-#include "connectionbase.h"
+#include "net/transport/connectionbase.h"
 
 #include <QByteArray>
 #include <QHostAddress>

@@ -1,7 +1,7 @@
-#include "vxnettcpserver.h"
+#include "net/transport/vxnettcpserver.h"
 
-#include "errorreport.h"
-#include "networkconnection.h"
+#include "net/core/errorreport.h"
+#include "net/transport/networkconnection.h"
 
 #include <unistd.h>
 

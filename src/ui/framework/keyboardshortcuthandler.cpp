@@ -1,4 +1,4 @@
-#include "keyboardshortcuthandler.h"
+#include "ui/framework/keyboardshortcuthandler.h"
 
 #include <QCoreApplication>
 #include <QEvent>

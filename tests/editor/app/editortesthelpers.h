@@ -3,12 +3,12 @@
 // parts of the console model that the shell only reaches through its seams.
 #pragma once
 
-#include "datafolders.h"
-#include "editorseams.h"
-#include "editorversion.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "restartrecord.h"
+#include "editor/app/editorseams.h"
+#include "editor/app/restartrecord.h"
+#include "net/core/registryrouter.h"
+#include "net/services/datafolders.h"
+#include "net/services/editorversion.h"
+#include "net/transport/networkconnection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -174,7 +174,7 @@ public:
 private:
     void Record(const QString& call);
 
-    mutable QMutex mLock;
+    mutable QMutex mCallsLock;
     QStringList mCalls;
     std::atomic<int> mTorvBoxTicks { 0 };
     char mTorvBoxToken = 0;
@@ -198,13 +198,13 @@ inline cRecordingSeams::~cRecordingSeams() = default;
 
 inline void cRecordingSeams::Record(const QString& call)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mCallsLock);
     mCalls << call;
 }
 
 inline QStringList cRecordingSeams::Calls() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mCallsLock);
     return mCalls;
 }
 
@@ -218,7 +218,7 @@ inline int cRecordingSeams::CountCalls(const QString& prefix) const
 
 inline void cRecordingSeams::ClearCalls()
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mCallsLock);
     mCalls.clear();
 }
 

@@ -1,14 +1,14 @@
 // The embedded fonts with their substitutes, and the orderly system shutdown.
-#include "applicationutility.h"
-#include "artworkresources.h"
-#include "datafolders.h"
-#include "editortesthelpers.h"
-#include "eventloggercontroller.h"
-#include "kivapplication.h"
-#include "nettesthelpers.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "testregistry.h"
+#include "editor/app/applicationutility.h"
+#include "editor/app/editortesthelpers.h"
+#include "editor/app/kivapplication.h"
+#include "net/core/registryrouter.h"
+#include "net/services/datafolders.h"
+#include "net/services/eventloggercontroller.h"
+#include "net/transport/networkconnection.h"
+#include "resources/artworkresources.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +17,8 @@
 #include <QHostAddress>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_applicationutility {
 
 using editortest::FreeTcpPort;
 using editortest::cRecordingSeams;
@@ -134,4 +136,7 @@ void tst_ApplicationUtility::shutDownSystem()
 }
 
 VX_TEST_CLASS(tst_ApplicationUtility)
+
+} // namespace tst_applicationutility
+
 #include "tst_applicationutility.moc"

@@ -1,12 +1,14 @@
 // The pictures and fonts of the resources: every picture of the manifest at its size, every font
 // of the font table, the window icon.
-#include "artworkresources.h"
-#include "testregistry.h"
+#include "resources/artworkresources.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
 #include <QTest>
+
+namespace tst_artwork {
 
 class tst_Artwork : public QObject
 {
@@ -68,4 +70,7 @@ void tst_Artwork::windowIconIsAnSvg()
 }
 
 VX_TEST_CLASS(tst_Artwork)
+
+} // namespace tst_artwork
+
 #include "tst_artwork.moc"

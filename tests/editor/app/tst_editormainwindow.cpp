@@ -1,11 +1,11 @@
 // The main window on its own: the notice of a restart and how it follows the reconnection, the
 // extra event loop it ends, the stored position and the question before closing while connected.
-#include "connectionstates.h"
-#include "editormainwindow.h"
-#include "editornotificationwidget.h"
-#include "editorsettings.h"
-#include "editortesthelpers.h"
-#include "testregistry.h"
+#include "editor/app/connectionstates.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editornotificationwidget.h"
+#include "editor/app/editortesthelpers.h"
+#include "net/services/editorsettings.h"
+#include "support/testregistry.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+namespace tst_editormainwindow {
 
 using editortest::ClearEditorSettings;
 using editortest::WhenModalShown;
@@ -195,4 +197,7 @@ void tst_EditorMainWindow::closeWhileConnectedAsks()
 }
 
 VX_TEST_CLASS(tst_EditorMainWindow)
+
+} // namespace tst_editormainwindow
+
 #include "tst_editormainwindow.moc"

@@ -1,8 +1,8 @@
 // The real program as a child process (offscreen): one instance at a time, a new start after a
 // kill -9, the normal teardown on SIGTERM and SIGINT, the find requests and the TCP server.
-#include "editortesthelpers.h"
-#include "singleinstanceguard.h"
-#include "testregistry.h"
+#include "editor/app/editortesthelpers.h"
+#include "editor/app/singleinstanceguard.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +14,8 @@
 #include <csignal>
 #include <map>
 #include <memory>
+
+namespace tst_editorprocess {
 
 using editortest::EditorSettings;
 using editortest::ClearEditorSettings;
@@ -196,4 +198,7 @@ void tst_EditorProcess::findRequestsGoOutEverySecond()
 }
 
 VX_TEST_CLASS(tst_EditorProcess)
+
+} // namespace tst_editorprocess
+
 #include "tst_editorprocess.moc"

@@ -1,18 +1,18 @@
 // The program entry's start-up and restart loop, run in-process: the hardware set-up dialog at
 // start, the main window of a run, restarts asked for by the preferences and by a restart record,
 // the teardown order and what the event log says.
-#include "editormainwindow.h"
-#include "editornotificationwidget.h"
-#include "editorprogram.h"
-#include "editorsettings.h"
-#include "editortesthelpers.h"
-#include "kivapplication.h"
-#include "multiunitfinder.h"
-#include "preferencesdialog.h"
-#include "restartrecord.h"
-#include "testregistry.h"
-#include "unitfinder.h"
-#include "vxnettcpserver.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editornotificationwidget.h"
+#include "editor/app/editorprogram.h"
+#include "editor/app/editortesthelpers.h"
+#include "editor/app/kivapplication.h"
+#include "editor/app/preferencesdialog.h"
+#include "editor/app/restartrecord.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/discovery/unitfinder.h"
+#include "net/services/editorsettings.h"
+#include "net/transport/vxnettcpserver.h"
+#include "support/testregistry.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTcpSocket>
 #include <unistd.h>
+
+namespace tst_editorprogram {
 
 using editortest::EditorSettings;
 using editortest::ClearEditorSettings;
@@ -428,4 +430,7 @@ void tst_EditorProgram::threeRestartCyclesTearDownInOrder()
 }
 
 VX_TEST_CLASS(tst_EditorProgram)
+
+} // namespace tst_editorprogram
+
 #include "tst_editorprogram.moc"

@@ -1,21 +1,24 @@
 // The application singleton on its own: what it builds when the engine box or the surface model
 // fails, or is not built at all, and how the start-up enquiries end.
-#include "discovery.h"
-#include "editortesthelpers.h"
-#include "firmwareversionsmaster.h"
-#include "kivapplication.h"
-#include "multiunitfinder.h"
-#include "nettesthelpers.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "syscallthread.h"
-#include "testregistry.h"
-#include "unitstageboxdiscoveryobject.h"
-#include "vxnettcpserver.h"
+#include "editor/app/editortesthelpers.h"
+#include "editor/app/editorprogram.h"
+#include "editor/app/kivapplication.h"
+#include "net/core/registryrouter.h"
+#include "net/core/syscallthread.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/files/firmwareversionsmaster.h"
+#include "net/identity/discovery.h"
+#include "net/identity/unitstageboxdiscoveryobject.h"
+#include "net/transport/networkconnection.h"
+#include "net/transport/vxnettcpserver.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_kivapplication {
 
 using editortest::EditorSettings;
 using editortest::ClearEditorSettings;
@@ -37,8 +40,6 @@ private slots:
     void instanceAfterDestroyMakesANewOne();
 };
 
-namespace {
-
 // One run's world around the application: router, builder and pool, torn down in the program's
 // order.
 class cKivApplicationRun
@@ -51,21 +52,13 @@ public:
     }
     ~cKivApplicationRun()
     {
-        if (cKivApplication* application = cKivApplication::ExistingInstance())
-            application->Stop();
-        if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())
-            pool->DestroyLostCommsControllers();
-        cNetworkConnection::DestroyInstance();
-        cNetworkConnection::SetNetworkConnectionAccessAllowed(false);
-        cKivApplication::DestroyInstance(true);
+        cEditorProgram::TearDownRun();
         mRuntime.reset();
     }
 
 private:
     std::unique_ptr<vxtest::cTestRuntime> mRuntime;
 };
-
-} // namespace
 
 void tst_KivApplication::initTestCase()
 {
@@ -199,4 +192,7 @@ void tst_KivApplication::instanceAfterDestroyMakesANewOne()
 }
 
 VX_TEST_CLASS(tst_KivApplication)
+
+} // namespace tst_kivapplication
+
 #include "tst_kivapplication.moc"

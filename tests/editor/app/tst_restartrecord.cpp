@@ -1,8 +1,10 @@
 // The restart record: what each writer leaves, and the show it keeps.
-#include "restartrecord.h"
-#include "testregistry.h"
+#include "editor/app/restartrecord.h"
+#include "support/testregistry.h"
 
 #include <QTest>
+
+namespace tst_restartrecord {
 
 class tst_RestartRecord : public QObject
 {
@@ -82,4 +84,7 @@ void tst_RestartRecord::showNameComesFromTheFile()
 }
 
 VX_TEST_CLASS(tst_RestartRecord)
+
+} // namespace tst_restartrecord
+
 #include "tst_restartrecord.moc"

@@ -1,13 +1,13 @@
 // The hardware set-up, preferences, restart and USB drive dialogs against the settings store.
-#include "editorsettings.h"
-#include "editortesthelpers.h"
-#include "filemanager.h"
-#include "hardwaresetupdialog.h"
-#include "preferencesdialog.h"
-#include "restartapplicationdialog.h"
-#include "restartrecord.h"
-#include "testregistry.h"
-#include "usbdrivedialog.h"
+#include "editor/app/editortesthelpers.h"
+#include "editor/app/hardwaresetupdialog.h"
+#include "editor/app/preferencesdialog.h"
+#include "editor/app/restartapplicationdialog.h"
+#include "editor/app/restartrecord.h"
+#include "editor/app/usbdrivedialog.h"
+#include "net/files/filemanager.h"
+#include "net/services/editorsettings.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -18,13 +18,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace tst_setupdialogs {
+
 using editortest::EditorSettings;
 using editortest::ClearEditorSettings;
 using editortest::StoredSettingKeys;
 using editortest::WhenModalShown;
 using editortest::Later;
-
-namespace {
 
 // A USB drive dialog whose folder chooser answers with a set folder (empty: cancelled).
 class cScriptedUSBDriveDialog : public cUSBDriveDialog
@@ -50,8 +50,6 @@ T* Child(QWidget* parent, const char* name)
         qFatal("no child %s", name);
     return child;
 }
-
-} // namespace
 
 class tst_SetupDialogs : public QObject
 {
@@ -297,4 +295,7 @@ void tst_SetupDialogs::usbDriveFollowsThePresence()
 }
 
 VX_TEST_CLASS(tst_SetupDialogs)
+
+} // namespace tst_setupdialogs
+
 #include "tst_setupdialogs.moc"

@@ -1,13 +1,15 @@
 // The single-instance guard: a second holder is refused while the first lives, and a lock left by
 // a process that is gone never locks the user out.
-#include "singleinstanceguard.h"
-#include "testregistry.h"
+#include "editor/app/singleinstanceguard.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_singleinstanceguard {
 
 class tst_SingleInstanceGuard : public QObject
 {
@@ -94,4 +96,7 @@ void tst_SingleInstanceGuard::defaultFolderIsPrivate()
 }
 
 VX_TEST_CLASS(tst_SingleInstanceGuard)
+
+} // namespace tst_singleinstanceguard
+
 #include "tst_singleinstanceguard.moc"

@@ -2,7 +2,7 @@
 // form of a command for comparisons.
 #pragma once
 
-#include "remoteparameterlink.h"
+#include "editor/links/remoteparameterlink.h"
 
 #include <QString>
 #include <QStringList>

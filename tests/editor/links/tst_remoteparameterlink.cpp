@@ -1,20 +1,20 @@
 // The link base: direction by the master flag, numbered names, the path-length rule, the order of
 // CreateLinks, and that commands reach the system builder; and the remote-audio status kind, whose
 // unit object stays the source in both modes.
-#include "linktesthelpers.h"
-#include "nettesthelpers.h"
-#include "quorldeviceremoteparameterlink.h"
-#include "remoteparameterlink.h"
-#include "testregistry.h"
+#include "editor/links/linktesthelpers.h"
+#include "editor/links/quorldeviceremoteparameterlink.h"
+#include "editor/links/remoteparameterlink.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cstring>
 #include <string>
 
+namespace tst_remoteparameterlink {
+
 using vxlinktest::cCommandRecorder;
 using vxlinktest::Describe;
-
-namespace {
 
 // A kind that ties one object: two methods, the second one way and without a present value.
 class cOneObjectTestLink : public cRemoteParameterLink
@@ -59,8 +59,6 @@ private:
     std::string mObjectName;
     QStringList* mCalls;
 };
-
-} // namespace
 
 class tst_RemoteParameterLink : public QObject
 {
@@ -227,4 +225,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_RemoteParameterLink)
+
+} // namespace tst_remoteparameterlink
+
 #include "tst_remoteparameterlink.moc"

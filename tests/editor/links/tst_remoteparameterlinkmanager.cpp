@@ -1,18 +1,18 @@
 // The link manager: which kinds it makes, the order in which it serves them (the ganging kind
 // first), and that a closed connection or a new one never makes it queue an unlink command.
-#include "linktesthelpers.h"
-#include "nettesthelpers.h"
-#include "quorldeviceremoteparameterlink.h"
-#include "remoteparameterlinkmanager.h"
-#include "testregistry.h"
+#include "editor/links/linktesthelpers.h"
+#include "editor/links/quorldeviceremoteparameterlink.h"
+#include "editor/links/remoteparameterlinkmanager.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <memory>
 
+namespace tst_remoteparameterlinkmanager {
+
 using vxlinktest::cCommandRecorder;
 using vxlinktest::Describe;
-
-namespace {
 
 // A kind that notes every call in a shared log and ties one method of its own object.
 class cLoggingTestLink : public cRemoteParameterLink
@@ -57,8 +57,6 @@ std::unique_ptr<cRemoteParameterLinkManager> MakeLoggingManager(QStringList& log
     return std::make_unique<cRemoteParameterLinkManager>(std::move(links),
                                                          std::make_unique<cLoggingTestLink>("Channel Ganging", log));
 }
-
-} // namespace
 
 class tst_RemoteParameterLinkManager : public QObject
 {
@@ -171,4 +169,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_RemoteParameterLinkManager)
+
+} // namespace tst_remoteparameterlinkmanager
+
 #include "tst_remoteparameterlinkmanager.moc"

@@ -11,22 +11,22 @@
 // pointed at the unit, driven through its own menu and dialogs.
 #pragma once
 
-#include "../unit/unitprocess.h"
-#include "editormainwindow.h"
-#include "editorprogram.h"
-#include "editorseams.h"
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "mixerconfigurationsettings.h"
-#include "nettesthelpers.h"
-#include "networkconnection.h"
-#include "networktransport.h"
-#include "registryrouter.h"
-#include "remoteconnectiondialog.h"
-#include "remoteconnectionmanager.h"
-#include "remoteconnectionseams.h"
-#include "remotetesthelpers.h"
-#include "restartrecord.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editorprogram.h"
+#include "editor/app/editorseams.h"
+#include "editor/app/restartrecord.h"
+#include "editor/remote/remoteconnectiondialog.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remoteconnectionseams.h"
+#include "editor/remote/remotetesthelpers.h"
+#include "editor/unit/unitprocess.h"
+#include "net/core/networktransport.h"
+#include "net/core/registryrouter.h"
+#include "net/records/mixerconfigurationsettings.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
+#include "net/transport/networkconnection.h"
+#include "support/nettesthelpers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,7 +88,7 @@ public:
         sMixerConfigurationSettings configuration;
         configuration.UnpackMessage(message);
         {
-            QMutexLocker locker(&mLock);
+            QMutexLocker locker(&mConfigurationLock);
             ++mSetCount;
             if (configuration == mConfiguration)
                 return;
@@ -114,7 +114,7 @@ public:
     {
         cRegistryLocker locker;
         {
-            QMutexLocker lock(&mLock);
+            QMutexLocker lock(&mConfigurationLock);
             mConfiguration = configuration;
         }
         Inform(kNoConnection, kNoHandle);
@@ -122,12 +122,12 @@ public:
 
     sMixerConfigurationSettings Configuration() const
     {
-        QMutexLocker locker(&mLock);
+        QMutexLocker locker(&mConfigurationLock);
         return mConfiguration;
     }
     int SetCount() const
     {
-        QMutexLocker locker(&mLock);
+        QMutexLocker locker(&mConfigurationLock);
         return mSetCount;
     }
 
@@ -143,7 +143,7 @@ private:
         InformListMembers(inform);
     }
 
-    mutable QMutex mLock;
+    mutable QMutex mConfigurationLock;
     sMixerConfigurationSettings mConfiguration;
     int mSetCount = 0;
 };
@@ -174,7 +174,7 @@ public:
 
     std::vector<cVXNetMessage> Sent() const
     {
-        QMutexLocker locker(&mLock);
+        QMutexLocker locker(&mSentLock);
         return mSent;
     }
     int CountMethod(UWORD method) const
@@ -199,12 +199,12 @@ public:
 private:
     void Record(const cVXNetMessage& message)
     {
-        QMutexLocker locker(&mLock);
+        QMutexLocker locker(&mSentLock);
         mSent.push_back(message);
     }
 
     cNetworkTransport* mInner;
-    mutable QMutex mLock;
+    mutable QMutex mSentLock;
     std::vector<cVXNetMessage> mSent;
 };
 
@@ -304,8 +304,6 @@ public:
     ~cEditorSide()
     {
         mRuntime->StopPump();
-        if (mPool)
-            mPool->DestroyLostCommsControllers();
         SetNetworkTransport(mPool);
         cNetworkConnection::DestroyInstance();
         mDialog.reset();

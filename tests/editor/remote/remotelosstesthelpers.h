@@ -2,8 +2,8 @@
 // creates the links and tells of a closed connection.
 #pragma once
 
-#include "remoteparameterlink.h"
-#include "remoteparameterlinkmanager.h"
+#include "editor/links/remoteparameterlink.h"
+#include "editor/links/remoteparameterlinkmanager.h"
 
 #include <atomic>
 #include <memory>

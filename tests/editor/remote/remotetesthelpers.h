@@ -2,7 +2,7 @@
 // the modal dialogs and message boxes that a connection opens.
 #pragma once
 
-#include "childprocess.h"
+#include "support/childprocess.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,17 +1,17 @@
 // The connection state machine: every (state, event) pair of the 16 x 5 table gives the listed
 // next state and action, announces the next state once before the action runs, and the actions
 // that need no unit behave as the table's clean-up paths promise.
-#include "nettesthelpers.h"
-#include "networkconnection.h"
-#include "remotetesthelpers.h"
-#include "remoteconnectionmanager.h"
-#include "testregistry.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remotetesthelpers.h"
+#include "net/transport/networkconnection.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
+namespace tst_connectionstatetable {
 
 // The table as written down for the connection manager: one row per state, in the order of the
 // states, each cell "next state / action" for SUCCESS, FAILURE, CANCEL, DISCONNECT and
@@ -73,8 +73,6 @@ protected:
 private:
     eState mLastAnnounced = IDLE_STATE;
 };
-
-} // namespace
 
 class tst_ConnectionStateTable : public QObject
 {
@@ -293,4 +291,7 @@ void tst_ConnectionStateTable::connectRefusedAndCancelled()
 }
 
 VX_TEST_CLASS(tst_ConnectionStateTable)
+
+} // namespace tst_connectionstatetable
+
 #include "tst_connectionstatetable.moc"

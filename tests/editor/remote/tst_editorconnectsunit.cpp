@@ -4,25 +4,25 @@
 // differs from the editor's. The initial synchronisation writes the unit's configuration into the
 // editor's own box and the connection reaches the connected state in the same run; a later change
 // on the unit restarts the editor, which reconnects as slave and takes the new configuration.
-#include "../unit/unitprocess.h"
-#include "datafolders.h"
-#include "editorprogram.h"
-#include "kivapplication.h"
-#include "quorldevicestatusrepeater.h"
-#include "registryrouter.h"
-#include "remoteconnectionmanager.h"
-#include "remoteendtoend.h"
-#include "restartrecord.h"
-#include "testregistry.h"
-#include "torvbox.h"
-#include "torvidentification.h"
+#include "editor/app/editorprogram.h"
+#include "editor/app/kivapplication.h"
+#include "editor/app/restartrecord.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/unit/unitprocess.h"
+#include "model/engine/torvbox.h"
+#include "model/engine/torvidentification.h"
+#include "net/core/registryrouter.h"
+#include "net/identity/quorldevicestatusrepeater.h"
+#include "net/services/datafolders.h"
+#include "support/testregistry.h"
 
 #include <QFile>
 #include <QTest>
 
-using namespace vxremotetest;
+namespace tst_editorconnectsunit {
 
-namespace {
+using namespace vxremotetest;
 
 // What the test reads of the editor's own model at one moment (GUI thread, registry lock held).
 struct sEditorModelView
@@ -54,8 +54,6 @@ QString Describe(const sMixerConfigurationSettings& configuration)
 {
     return MixerConfigurationOption(configuration);
 }
-
-} // namespace
 
 class tst_EditorConnectsUnit : public QObject
 {
@@ -161,4 +159,7 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
 }
 
 VX_TEST_CLASS(tst_EditorConnectsUnit)
+
+} // namespace tst_editorconnectsunit
+
 #include "tst_editorconnectsunit.moc"

@@ -1,11 +1,11 @@
 // Connecting to a unit end to end: the editor in this process, the unit as the headless unit
 // program on loopback. Every step of a slave and a master connection, the refusals, the login, the
 // mixer configurations and the restarts that a change on either side asks for.
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "remoteendtoend.h"
-#include "remoteuserloginmanager.h"
-#include "testregistry.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/remote/remoteuserloginmanager.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
+#include "support/testregistry.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,10 +13,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_remoteconnect {
+
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
-
-namespace {
 
 std::unique_ptr<vxunittest::cUnitProcess> StartRemoteTestUnit(const QStringList& options)
 {
@@ -34,8 +34,6 @@ int RemoteTestLineIndex(const QStringList& lines, const QString& text)
             return i;
     return -1;
 }
-
-} // namespace
 
 class tst_RemoteConnect : public QObject
 {
@@ -389,4 +387,7 @@ void tst_RemoteConnect::ownMachineAddressIsRefused()
 }
 
 VX_TEST_CLASS(tst_RemoteConnect)
+
+} // namespace tst_remoteconnect
+
 #include "tst_remoteconnect.moc"

@@ -1,15 +1,15 @@
 // The connect dialog without a unit: the address check, the list of found units and what is
 // selected from the stored settings, which buttons each state offers, closing while connecting,
 // and the master warning.
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "ipaddressvalidator.h"
-#include "multiunitfinder.h"
-#include "nettesthelpers.h"
-#include "networkconnection.h"
-#include "remoteconnectiondialog.h"
-#include "remotetesthelpers.h"
-#include "testregistry.h"
+#include "editor/remote/ipaddressvalidator.h"
+#include "editor/remote/remoteconnectiondialog.h"
+#include "editor/remote/remotetesthelpers.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
+#include "net/transport/networkconnection.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,10 +23,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_remoteconnectdialog {
+
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
-
-namespace {
 
 class cStateSettableManager : public cRemoteConnectionManager
 {
@@ -38,8 +38,6 @@ sUnit RemoteDialogTestUnit(const char* address, const char* name, const char* fi
 {
     return sUnit { QHostAddress(QString::fromLatin1(address)), QString::fromLatin1(name), QString::fromLatin1(findText) };
 }
-
-} // namespace
 
 class tst_RemoteConnectDialog : public QObject
 {
@@ -308,4 +306,7 @@ void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()
 }
 
 VX_TEST_CLASS(tst_RemoteConnectDialog)
+
+} // namespace tst_remoteconnectdialog
+
 #include "tst_remoteconnectdialog.moc"

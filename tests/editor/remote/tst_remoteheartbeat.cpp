@@ -1,12 +1,14 @@
 // A unit that stops answering (kill -STOP) while connected: its heartbeat falls silent and after
 // 29 to 30 seconds the editor shows "Lost communication to unit" and is idle again; the link
 // manager hears that the connection closed, also on this path. Takes about 30 seconds.
-#include "remoteendtoend.h"
-#include "remotelosstesthelpers.h"
-#include "testregistry.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/remote/remotelosstesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+
+namespace tst_remoteheartbeat {
 
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
@@ -54,4 +56,7 @@ void tst_RemoteHeartbeat::silentUnitIsLostAfterTheHeartbeatTimeOut()
 }
 
 VX_TEST_CLASS(tst_RemoteHeartbeat)
+
+} // namespace tst_remoteheartbeat
+
 #include "tst_remoteheartbeat.moc"

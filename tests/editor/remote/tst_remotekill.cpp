@@ -1,10 +1,12 @@
 // A unit that dies (kill -9) while connected: the editor shows "Lost communication to unit" and is
 // idle again at once, and the link manager hears that the connection closed.
-#include "remoteendtoend.h"
-#include "remotelosstesthelpers.h"
-#include "testregistry.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/remote/remotelosstesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
+
+namespace tst_remotekill {
 
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
@@ -48,4 +50,7 @@ void tst_RemoteKill::killedUnitIsLostAtOnce()
 }
 
 VX_TEST_CLASS(tst_RemoteKill)
+
+} // namespace tst_remotekill
+
 #include "tst_remotekill.moc"

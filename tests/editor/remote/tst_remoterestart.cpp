@@ -2,23 +2,23 @@
 // through the connect dialog and logs in; the unit then changes its mixer configuration, the
 // editor restarts in-process ("Mixer configuration changed, reconnecting...") and reconnects as
 // slave by itself, without the login dialog and without asking the unit to accept it again.
-#include "../unit/unitprocess.h"
-#include "editormainwindow.h"
-#include "editornotificationwidget.h"
-#include "editorprogram.h"
-#include "editorseams.h"
-#include "remoteconnectionmanager.h"
-#include "remoteendtoend.h"
-#include "restartrecord.h"
-#include "testregistry.h"
-#include "torvidentification.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editornotificationwidget.h"
+#include "editor/app/editorprogram.h"
+#include "editor/app/editorseams.h"
+#include "editor/app/restartrecord.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/unit/unitprocess.h"
+#include "model/engine/torvidentification.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 
+namespace tst_remoterestart {
+
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
-
-namespace {
 
 // Stands in for the parts of the console model that the program does not build yet (the show
 // manager and the surface's soft controls): made at the start of every run and deleted with the
@@ -46,8 +46,6 @@ public:
 private:
     std::vector<std::unique_ptr<vxtest::cRecordingProbe>> mProbes;
 };
-
-} // namespace
 
 class tst_RemoteRestart : public QObject
 {
@@ -117,4 +115,7 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
 }
 
 VX_TEST_CLASS(tst_RemoteRestart)
+
+} // namespace tst_remoterestart
+
 #include "tst_remoterestart.moc"

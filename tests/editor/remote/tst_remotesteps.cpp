@@ -1,20 +1,20 @@
 // Single steps of a connection: the two identification checks (console type, version, the legacy
 // mark), and the steps that wait on the system builder: Cancel while the mixer configurations are
 // synchronised, and the time limits that end a synchronisation or a link step that cannot finish.
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "remoteendtoend.h"
-#include "testregistry.h"
+#include "editor/remote/remoteendtoend.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
+#include "support/testregistry.h"
 
 #include <QMetaEnum>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+namespace tst_remotesteps {
+
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
-
-namespace {
 
 // A manager whose table actions are only recorded, so that single steps can be called alone.
 class cStepManager : public cRemoteConnectionManager
@@ -31,8 +31,6 @@ int RemoteStepsErrorOf(const QSignalSpy& errors)
 {
     return errors.isEmpty() ? -1 : int(errors.at(0).at(0).value<tManager::eError>());
 }
-
-} // namespace
 
 class tst_RemoteSteps : public QObject
 {
@@ -205,4 +203,7 @@ void tst_RemoteSteps::linkStepThatStopsFails()
 }
 
 VX_TEST_CLASS(tst_RemoteSteps)
+
+} // namespace tst_remotesteps
+
 #include "tst_remotesteps.moc"

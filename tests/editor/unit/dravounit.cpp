@@ -47,25 +47,25 @@
 //   disconnect HOST          close the connection to HOST from the unit's side
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
-#include "actiontickdriver.h"
-#include "editorconnectionmanager.h"
-#include "errorreport.h"
-#include "filemanager.h"
-#include "findme.h"
-#include "mixerconfigurationsettings.h"
-#include "networkconnection.h"
-#include "passwordhash.h"
-#include "quorldevicestatusrepeater.h"
-#include "registryrouter.h"
-#include "stdinlines.h"
-#include "syscallthread.h"
-#include "torvbox.h"
-#include "torvidentification.h"
-#include "unitstandins.h"
-#include "userprofile.h"
-#include "userprofilemanager.h"
-#include "usbdeviceport.h"
-#include "vxnettcpserver.h"
+#include "editor/unit/unitstandins.h"
+#include "model/devices/usbdeviceport.h"
+#include "model/engine/torvbox.h"
+#include "model/engine/torvidentification.h"
+#include "net/core/actiontickdriver.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/syscallthread.h"
+#include "net/discovery/findme.h"
+#include "net/files/filemanager.h"
+#include "net/files/userprofilemanager.h"
+#include "net/identity/quorldevicestatusrepeater.h"
+#include "net/records/mixerconfigurationsettings.h"
+#include "net/records/passwordhash.h"
+#include "net/records/userprofile.h"
+#include "net/session/editorconnectionmanager.h"
+#include "net/transport/networkconnection.h"
+#include "net/transport/vxnettcpserver.h"
+#include "support/stdinlines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -397,7 +397,6 @@ int main(int argc, char** argv)
         cRegistryLocker locker;
         tickDriver.reset();
     }
-    pool->DestroyLostCommsControllers();
     cNetworkConnection::DestroyInstance();
     pump.Stop();
     {

@@ -3,17 +3,17 @@
 // it reports, an editor's requests (logged 0x101, then 0x100 with the editor's name) with the
 // answers of a willing, a refusing and a managerless unit, and a closed editor connection reaching
 // its channel mapper.
-#include "editorconnectionmanager.h"
-#include "mixerconfigurationsettings.h"
-#include "nettesthelpers.h"
-#include "networkconnection.h"
-#include "passwordhash.h"
-#include "remoteparameterlinkmanager.h"
-#include "seekobject.h"
-#include "systembuilder.h"
-#include "testregistry.h"
-#include "unitprocess.h"
-#include "userprofile.h"
+#include "editor/links/remoteparameterlinkmanager.h"
+#include "editor/unit/unitprocess.h"
+#include "net/core/seekobject.h"
+#include "net/core/systembuilder.h"
+#include "net/records/mixerconfigurationsettings.h"
+#include "net/records/passwordhash.h"
+#include "net/records/userprofile.h"
+#include "net/session/editorconnectionmanager.h"
+#include "net/transport/networkconnection.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QNetworkDatagram>
 #include <QTest>
@@ -22,11 +22,11 @@
 #include <cstring>
 #include <memory>
 
+namespace tst_dravounit {
+
 using vxtest::cRecordingProbe;
 using vxunittest::cUnitProcess;
 using vxunittest::WaitUntil;
-
-namespace {
 
 // The editor side: router, pump and connection pool (with the heartbeat), clients connecting to
 // the unit's port.
@@ -45,7 +45,6 @@ public:
     }
     ~cEditorSide()
     {
-        mPool->DestroyLostCommsControllers();
         cNetworkConnection::DestroyInstance();
         mRuntime.reset();
         mReports.reset();
@@ -150,8 +149,6 @@ bool WaitForLinks(int count)
     return WaitUntil([&] { return GetSystemBuilder()->GetProcessedCount() >= count && !GetSystemBuilder()->IsBusy(); },
                      15000);
 }
-
-} // namespace
 
 class tst_DravoUnit : public QObject
 {
@@ -366,4 +363,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_DravoUnit)
+
+} // namespace tst_dravounit
+
 #include "tst_dravounit.moc"

@@ -3,7 +3,7 @@
 // resumed or killed like a unit that hangs or dies. See dravounit.cpp for its options and lines.
 #pragma once
 
-#include "childprocess.h"
+#include "support/childprocess.h"
 
 namespace vxunittest {
 

@@ -1,6 +1,6 @@
-#include "unitstandins.h"
+#include "editor/unit/unitstandins.h"
 
-#include "errorreport.h"
+#include "net/core/errorreport.h"
 
 namespace vxunit {
 

@@ -3,9 +3,9 @@
 // stand-ins' places.
 #pragma once
 
-#include "consolelines.h"
-#include "netobject.h"
-#include "vxtypes.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
+#include "support/consolelines.h"
 
 #include <QByteArray>
 #include <functional>

@@ -1,23 +1,23 @@
-#include "dsploopback.h"
-#include "dsprecorder.h"
-#include "dspm5637x.h"
-#include "nettesthelpers.h"
-#include "scriptedusbport.h"
-#include "testregistry.h"
-#include "usbdriverdsp.h"
-#include "usbmanager.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/usbdriverdsp.h"
+#include "model/devices/usbmanager.h"
+#include "support/devices/dsploopback.h"
+#include "support/devices/dsprecorder.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <memory>
 #include <vector>
+
+namespace tst_dspaccess {
 
 using vxtest::cDSPLoopback;
 using vxtest::cDSPRecorder;
 using vxtest::cReportCapture;
 using vxtest::cScriptedUSBPort;
 using vxtest::eDSPMemory;
-
-namespace {
 
 ULONG SlotWord(const QByteArray& frame, int offset, UBYTE dsp)
 {
@@ -41,8 +41,6 @@ struct sDSPRig
     cUSBDriverDSP mDriver { &mManager };
     cDSPRecorder mRecorder { &mDriver };
 };
-
-} // namespace
 
 class tst_dspaccess : public QObject
 {
@@ -332,4 +330,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_dspaccess)
+
+} // namespace tst_dspaccess
+
 #include "tst_dspaccess.moc"

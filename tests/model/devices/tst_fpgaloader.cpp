@@ -1,19 +1,19 @@
-#include "dspboardqjfpgaloader.h"
-#include "fpgaimages.h"
-#include "fpgaloader.h"
-#include "nettesthelpers.h"
-#include "scriptedusbport.h"
-#include "testregistry.h"
-#include "usbmanager.h"
+#include "model/devices/dspboardqjfpgaloader.h"
+#include "model/devices/fpgaimages.h"
+#include "model/devices/fpgaloader.h"
+#include "model/devices/usbmanager.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <memory>
 #include <vector>
 
+namespace tst_fpgaloader {
+
 using vxtest::cReportCapture;
 using vxtest::cScriptedUSBPort;
-
-namespace {
 
 const std::vector<UBYTE> kFpgaTestImage(149516, 0);
 
@@ -28,8 +28,6 @@ std::unique_ptr<cFPGALoader> LoadByRegisters(cUSBManager* manager, ULONG size)
 {
     return std::make_unique<cFPGALoader>(manager, 0x15, kFpgaTestImage.data(), size, false, 0, 0, 6, 2, 4, 0);
 }
-
-} // namespace
 
 class tst_fpgaloader : public QObject
 {
@@ -244,4 +242,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_fpgaloader)
+
+} // namespace tst_fpgaloader
+
 #include "tst_fpgaloader.moc"

@@ -1,21 +1,21 @@
-#include "nettesthelpers.h"
-#include "ostranemeteringdriver.h"
-#include "ostranemeteringsources.h"
-#include "scriptedusbport.h"
-#include "testregistry.h"
-#include "usbmanager.h"
+#include "model/devices/ostranemeteringdriver.h"
+#include "model/devices/ostranemeteringsources.h"
+#include "model/devices/usbmanager.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <memory>
 #include <vector>
+
+namespace tst_metering {
 
 using vxtest::cRecordingProbe;
 using vxtest::cReportCapture;
 using vxtest::cScriptedUSBPort;
 using vxtest::cTestRuntime;
 using vxtest::MakeMessage;
-
-namespace {
 
 // Raw word i of a test block: distinct and recognisable.
 ULONG RawWord(int i)
@@ -44,8 +44,6 @@ std::vector<SWORD> Levels(const cVXNetMessage& message)
         levels.push_back(message.GetSWORD(offset));
     return levels;
 }
-
-} // namespace
 
 class tst_metering : public QObject
 {
@@ -235,4 +233,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_metering)
+
+} // namespace tst_metering
+
 #include "tst_metering.moc"

@@ -1,27 +1,25 @@
-#include "dsploopback.h"
-#include "dsprecorder.h"
-#include "dspm5637x.h"
-#include "nettesthelpers.h"
-#include "ostranedsps.h"
-#include "scriptedusbport.h"
-#include "testregistry.h"
-#include "usbdriverdsp.h"
-#include "usbmanager.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/ostranedsps.h"
+#include "model/devices/usbdriverdsp.h"
+#include "model/devices/usbmanager.h"
+#include "support/devices/dsploopback.h"
+#include "support/devices/dsprecorder.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <memory>
 #include <optional>
 #include <vector>
 
+namespace tst_ostranedsps {
+
 using vxtest::cDSPLoopback;
 using vxtest::cDSPRecorder;
 using vxtest::cReportCapture;
 using vxtest::cScriptedUSBPort;
 using vxtest::eDSPMemory;
-
-Q_DECLARE_METATYPE(vxtest::eDSPMemory)
-
-namespace {
 
 // A board start watched by a recorder (and, when asked, a loopback transfer whose X 0x5C reads
 // answer 0x39 from the given attempt on; 0 = never). The scripted port is closed unless told, so
@@ -64,8 +62,6 @@ struct sBoardRig
 
 // One shared start (nothing answers): the words are those of five identical attempts.
 sBoardRig* gOstraneTestRig = nullptr;
-
-} // namespace
 
 class tst_ostranedsps : public QObject
 {
@@ -324,4 +320,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_ostranedsps)
+
+} // namespace tst_ostranedsps
+
 #include "tst_ostranedsps.moc"

@@ -1,9 +1,9 @@
-#include "nettesthelpers.h"
-#include "nullusbport.h"
-#include "scriptedusbport.h"
-#include "testregistry.h"
-#include "usbdriverbase.h"
-#include "usbmanager.h"
+#include "model/devices/nullusbport.h"
+#include "model/devices/usbdriverbase.h"
+#include "model/devices/usbmanager.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
+namespace tst_usbmanager {
+
 using vxtest::cReportCapture;
 using vxtest::cScriptedUSBPort;
-
-namespace {
 
 // Records the order in which drivers are serviced. A driver has work while its pending count is
 // above 0 or its poll became due.
@@ -82,8 +82,6 @@ std::vector<cUSBDriverBase*> TableOf(const cUSBManager& manager)
         drivers.push_back(manager.GetSlot(i).mDriver);
     return drivers;
 }
-
-} // namespace
 
 class tst_usbmanager : public QObject
 {
@@ -282,4 +280,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_usbmanager)
+
+} // namespace tst_usbmanager
+
 #include "tst_usbmanager.moc"

@@ -2,9 +2,9 @@
 // process holds (to tell which ports the engine opened).
 #pragma once
 
-#include "datafolders.h"
-#include "filemanager.h"
-#include "temporarydatatree.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafolders.h"
+#include "support/temporarydatatree.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,24 +1,24 @@
-#include "dsploopback.h"
-#include "dspdiagnosticmanager.h"
-#include "dspm5637x.h"
-#include "dsprecorder.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "usbdriverdsp.h"
-#include "usbmanager.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/usbdriverdsp.h"
+#include "model/devices/usbmanager.h"
+#include "model/engine/dspdiagnosticmanager.h"
+#include "support/devices/dsploopback.h"
+#include "support/devices/dsprecorder.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <array>
 #include <memory>
 #include <vector>
 
+namespace tst_dspdiagnosticmanager {
+
 using vxtest::cDSPLoopback;
 using vxtest::cDSPRecorder;
 using vxtest::cRecordingProbe;
 using vxtest::cReportCapture;
 using vxtest::eDSPMemory;
-
-namespace {
 
 constexpr UWORD kDiagnosticRead = 0x1000;
 constexpr UWORD kDiagnosticWrite = 0x1002;
@@ -87,8 +87,6 @@ eDSPMemory MemoryOfType(int type)
 {
     return type == 0 ? eDSPMemory::P : type == 1 ? eDSPMemory::X : eDSPMemory::Y;
 }
-
-} // namespace
 
 class tst_dspdiagnosticmanager : public QObject
 {
@@ -258,4 +256,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_dspdiagnosticmanager)
+
+} // namespace tst_dspdiagnosticmanager
+
 #include "tst_dspdiagnosticmanager.moc"

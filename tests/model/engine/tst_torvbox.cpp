@@ -1,19 +1,19 @@
-#include "batterybackedsrammanager.h"
-#include "dspdiagnosticmanager.h"
-#include "dspm5637x.h"
-#include "enginetesthelpers.h"
-#include "findme.h"
-#include "nettesthelpers.h"
-#include "ostranedsps.h"
-#include "scriptedusbport.h"
-#include "systembuilder.h"
-#include "testregistry.h"
-#include "torvbox.h"
-#include "torvidentification.h"
-#include "usbdriverbase.h"
-#include "usbdriverdsp.h"
-#include "usbmanager.h"
-#include "userprofilemanager.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/ostranedsps.h"
+#include "model/devices/usbdriverbase.h"
+#include "model/devices/usbdriverdsp.h"
+#include "model/devices/usbmanager.h"
+#include "model/engine/dspdiagnosticmanager.h"
+#include "model/engine/enginetesthelpers.h"
+#include "model/engine/torvbox.h"
+#include "model/engine/torvidentification.h"
+#include "net/core/systembuilder.h"
+#include "net/discovery/findme.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/files/userprofilemanager.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -26,11 +26,11 @@
 #include <thread>
 #include <vector>
 
+namespace tst_torvbox {
+
 using vxtest::cRecordingProbe;
 using vxtest::cReportCapture;
 using vxtest::cScriptedUSBPort;
-
-namespace {
 
 // Every process-wide pointer the container fills is empty again.
 bool EngineGlobalsAreNull()
@@ -78,8 +78,6 @@ void ReadThroughDiagnostics(vxtest::cTestRuntime& runtime, cTorvBox& box, cRecor
     runtime.Post(vxtest::MakeMessage(box.GetDspDiagnosticManager()->GetHandle(), 0x1000, payload,
                                      requester.GetHandle()));
 }
-
-} // namespace
 
 class tst_torvbox : public QObject
 {
@@ -380,4 +378,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_torvbox)
+
+} // namespace tst_torvbox
+
 #include "tst_torvbox.moc"

@@ -1,19 +1,19 @@
-#include "audiocoredminterface.h"
-#include "batterybackedsrammanager.h"
-#include "enginetesthelpers.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "torvidentification.h"
+#include "model/engine/audiocoredminterface.h"
+#include "model/engine/enginetesthelpers.h"
+#include "model/engine/torvidentification.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+namespace tst_torvidentification {
+
 using vxtest::cRecordingProbe;
 using vxtest::cReportCapture;
-
-namespace {
 
 constexpr UWORD kIdentificationConfigurationParameter = 0x1003;
 
@@ -96,8 +96,6 @@ QByteArray Payload(const cVXNetMessage& message)
 {
     return QByteArray(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
 }
-
-} // namespace
 
 class tst_torvidentification : public QObject
 {
@@ -447,4 +445,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_torvidentification)
+
+} // namespace tst_torvidentification
+
 #include "tst_torvidentification.moc"

@@ -1,12 +1,12 @@
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "torvlink.h"
+#include "model/engine/torvlink.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QByteArray>
 #include <QTest>
 #include <vector>
 
-namespace {
+namespace tst_torvlink {
 
 QByteArray LinkFrame(const cTorvLink& link)
 {
@@ -41,8 +41,6 @@ void Discover(cTorvLink& link, const std::vector<UBYTE>& types)
             reply.push_back(0xFF); // answers are sent inverted: 0xFF is a zero answer
     }
 }
-
-} // namespace
 
 class tst_torvlink : public QObject
 {
@@ -190,4 +188,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_torvlink)
+
+} // namespace tst_torvlink
+
 #include "tst_torvlink.moc"

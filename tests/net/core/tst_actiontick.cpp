@@ -1,11 +1,11 @@
-#include "actiontickdriver.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/core/actiontickdriver.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <atomic>
 
-namespace {
+namespace tst_actiontick {
 
 class cCountingParent : public cActionTickParent
 {
@@ -25,8 +25,6 @@ public:
     void ActionTick() override { ++mTicks; }
     std::atomic<int> mTicks { 0 };
 };
-
-} // namespace
 
 class TestActionTick : public QObject
 {
@@ -117,4 +115,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestActionTick)
+
+} // namespace tst_actiontick
+
 #include "tst_actiontick.moc"

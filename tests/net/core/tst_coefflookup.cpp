@@ -1,9 +1,11 @@
-#include "coefflookup.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/core/coefflookup.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cmath>
+
+namespace tst_coefflookup {
 
 class TestCoeffLookup : public QObject
 {
@@ -120,4 +122,7 @@ void TestCoeffLookup::EmptyTableIsReported()
 }
 
 VX_TEST_CLASS(TestCoeffLookup)
+
+} // namespace tst_coefflookup
+
 #include "tst_coefflookup.moc"

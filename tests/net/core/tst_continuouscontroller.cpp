@@ -1,19 +1,19 @@
-#include "continuouscontroller.h"
-#include "continuouscontrollerdriver.h"
-#include "nettesthelpers.h"
-#include "systembuilder.h"
-#include "testregistry.h"
+#include "net/core/continuouscontroller.h"
+#include "net/core/continuouscontrollerdriver.h"
+#include "net/core/systembuilder.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <deque>
 #include <vector>
 
+namespace tst_continuouscontroller {
+
 using vxtest::cRecordingProbe;
 using vxtest::cReportCapture;
 using vxtest::cTestRuntime;
 using vxtest::MakeMessage;
-
-namespace {
 
 // A control whose position the test sets. With a quantum above 1 it rounds values from the
 // network down to a multiple of it, as a stepped control would.
@@ -83,8 +83,6 @@ std::vector<UWORD> WordsReceived(const cRecordingProbe& probe, UWORD method)
         words.push_back(message.GetUWORD(0));
     return words;
 }
-
-} // namespace
 
 class TestContinuousController : public QObject
 {
@@ -513,5 +511,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestContinuousController)
+
+} // namespace tst_continuouscontroller
 
 #include "tst_continuouscontroller.moc"

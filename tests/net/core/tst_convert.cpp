@@ -1,11 +1,13 @@
-#include "convert.h"
-#include "sleep.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/core/convert.h"
+#include "net/core/sleep.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <cmath>
+
+namespace tst_convert {
 
 class TestConvert : public QObject
 {
@@ -197,4 +199,7 @@ void TestConvert::SleepWaitsAtLeastTheTime()
 }
 
 VX_TEST_CLASS(TestConvert)
+
+} // namespace tst_convert
+
 #include "tst_convert.moc"

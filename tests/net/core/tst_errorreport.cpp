@@ -1,9 +1,11 @@
-#include "errorreport.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/core/errorreport.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <QThread>
+
+namespace tst_errorreport {
 
 class TestErrorReport : public QObject
 {
@@ -80,4 +82,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestErrorReport)
+
+} // namespace tst_errorreport
+
 #include "tst_errorreport.moc"

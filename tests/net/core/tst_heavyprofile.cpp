@@ -1,9 +1,11 @@
-#include "heavyprofile.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/core/heavyprofile.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <QThread>
+
+namespace tst_heavyprofile {
 
 class TestHeavyProfile : public QObject
 {
@@ -144,4 +146,7 @@ void TestHeavyProfile::EntriesLiveUntilDestroyed()
 }
 
 VX_TEST_CLASS(TestHeavyProfile)
+
+} // namespace tst_heavyprofile
+
 #include "tst_heavyprofile.moc"

@@ -1,10 +1,12 @@
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "vxnetmessage.h"
-#include "vxnetmessagepool.h"
+#include "net/core/vxnetmessage.h"
+#include "net/core/vxnetmessagepool.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cstring>
+
+namespace tst_message {
 
 class TestMessage : public QObject
 {
@@ -149,4 +151,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestMessage)
+
+} // namespace tst_message
+
 #include "tst_message.moc"

@@ -1,7 +1,9 @@
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
+
+namespace tst_netobject {
 
 using vxtest::cRecordingProbe;
 using vxtest::MakeMessage;
@@ -199,4 +201,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestNetObject)
+
+} // namespace tst_netobject
+
 #include "tst_netobject.moc"

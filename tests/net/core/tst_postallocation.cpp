@@ -1,21 +1,21 @@
 // Posting a local message must never allocate: this test program replaces the global allocator
 // with one that counts the allocations of the calling thread while counting is on.
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cstdlib>
 #include <new>
 
-namespace {
+namespace tst_postallocation {
 thread_local bool tCounting = false;
 thread_local long tAllocations = 0;
-} // namespace
+} // namespace tst_postallocation
 
 void* operator new(std::size_t size)
 {
-    if (tCounting)
-        ++tAllocations;
+    if (tst_postallocation::tCounting)
+        ++tst_postallocation::tAllocations;
     if (void* p = std::malloc(size ? size : 1))
         return p;
     throw std::bad_alloc();
@@ -40,6 +40,8 @@ void operator delete[](void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+
+namespace tst_postallocation {
 
 class TestPostAllocation : public QObject
 {
@@ -88,4 +90,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestPostAllocation)
+
+} // namespace tst_postallocation
+
 #include "tst_postallocation.moc"

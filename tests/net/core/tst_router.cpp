@@ -1,7 +1,7 @@
-#include "nettesthelpers.h"
-#include "networktransport.h"
-#include "systembuilder.h"
-#include "testregistry.h"
+#include "net/core/networktransport.h"
+#include "net/core/systembuilder.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <atomic>
 #include <memory>
 
-namespace {
+namespace tst_router {
 
 // Checks that messages arrive in the order of the sequence numbers in their payload.
 class cSequenceChecker : public cNetObject
@@ -82,8 +82,6 @@ public:
     int mSent = 0;
     QString mAsked;
 };
-
-} // namespace
 
 class TestRouter : public QObject
 {
@@ -381,4 +379,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestRouter)
+
+} // namespace tst_router
+
 #include "tst_router.moc"

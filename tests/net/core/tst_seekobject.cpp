@@ -1,10 +1,10 @@
-#include "nettesthelpers.h"
-#include "seekobject.h"
-#include "testregistry.h"
+#include "net/core/seekobject.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 
-namespace {
+namespace tst_seekobject {
 
 class cSeeker : public cSeekObject
 {
@@ -20,8 +20,6 @@ public:
     }
     QStringList mFound;
 };
-
-} // namespace
 
 class TestSeekObject : public QObject
 {
@@ -96,4 +94,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestSeekObject)
+
+} // namespace tst_seekobject
+
 #include "tst_seekobject.moc"

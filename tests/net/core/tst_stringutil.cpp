@@ -1,8 +1,10 @@
-#include "stringutil.h"
-#include "testregistry.h"
+#include "net/core/stringutil.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cstring>
+
+namespace tst_stringutil {
 
 class TestStringUtil : public QObject
 {
@@ -94,4 +96,7 @@ void TestStringUtil::AppendToUnterminatedBuffer()
 }
 
 VX_TEST_CLASS(TestStringUtil)
+
+} // namespace tst_stringutil
+
 #include "tst_stringutil.moc"

@@ -1,21 +1,21 @@
-#include "ledbasedriver.h"
-#include "ledobject.h"
-#include "meterdisplaydriverbase.h"
-#include "meternet.h"
-#include "nettesthelpers.h"
-#include "switchbasedriver.h"
-#include "switchobject.h"
-#include "testregistry.h"
+#include "net/core/ledbasedriver.h"
+#include "net/core/ledobject.h"
+#include "net/core/meterdisplaydriverbase.h"
+#include "net/core/meternet.h"
+#include "net/core/switchbasedriver.h"
+#include "net/core/switchobject.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <vector>
+
+namespace tst_switchledmeter {
 
 using vxtest::cRecordingProbe;
 using vxtest::cReportCapture;
 using vxtest::cTestRuntime;
 using vxtest::MakeMessage;
-
-namespace {
 
 class cFakeSwitch : public cSwitchBaseDriver
 {
@@ -86,8 +86,6 @@ cVXNetMessage LevelMessage(UWORD destination, SWORD level, UBYTE jump, UWORD sou
     return MakeMessage(destination, M_METER_LEVEL,
                        { static_cast<UBYTE>(raw >> 8), static_cast<UBYTE>(raw & 0xFF), jump }, source);
 }
-
-} // namespace
 
 using tLevelList = QList<int>;
 
@@ -330,5 +328,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestSwitchLedMeter)
+
+} // namespace tst_switchledmeter
 
 #include "tst_switchledmeter.moc"

@@ -1,16 +1,16 @@
-#include "nettesthelpers.h"
-#include "networktransport.h"
-#include "systembuilder.h"
-#include "testregistry.h"
+#include "net/core/networktransport.h"
+#include "net/core/systembuilder.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 #include <memory>
 
-using vxtest::cRecordingProbe;
+namespace tst_systembuilder {
 
-namespace {
+using vxtest::cRecordingProbe;
 
 // Records the subscription requests an object receives, in order, as "method:payload words".
 QStringList Requests(const cRecordingProbe& probe)
@@ -53,8 +53,6 @@ public:
         return true;
     }
 };
-
-} // namespace
 
 class TestSystemBuilder : public QObject
 {
@@ -218,4 +216,7 @@ private slots:
 };
 
 VX_TEST_CLASS(TestSystemBuilder)
+
+} // namespace tst_systembuilder
+
 #include "tst_systembuilder.moc"

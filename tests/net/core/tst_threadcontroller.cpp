@@ -1,7 +1,7 @@
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "threadcontroller.h"
-#include "threadworker.h"
+#include "net/core/threadcontroller.h"
+#include "net/core/threadworker.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QMetaObject>
 #include <QSemaphore>
@@ -9,7 +9,7 @@
 #include <QThread>
 #include <atomic>
 
-namespace {
+namespace tst_threadcontroller {
 
 // Records where it starts, works and dies; Busy() keeps its thread occupied for a while.
 class cRecordingWorker : public cThreadWorker
@@ -55,8 +55,6 @@ public slots:
 private:
     sTrace& mTrace;
 };
-
-} // namespace
 
 class TestThreadController : public QObject
 {
@@ -139,4 +137,7 @@ void TestThreadController::PriorityReachesTheThread()
 }
 
 VX_TEST_CLASS(TestThreadController)
+
+} // namespace tst_threadcontroller
+
 #include "tst_threadcontroller.moc"

@@ -3,7 +3,7 @@
 // for failure messages. Everything here binds and sends on 127.0.0.1 only.
 #pragma once
 
-#include "unit.h"
+#include "net/discovery/unit.h"
 
 #include <QByteArray>
 #include <QHash>

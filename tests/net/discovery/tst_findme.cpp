@@ -1,15 +1,15 @@
-#include "discoverytesthelpers.h"
-#include "findme.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/discovery/discoverytesthelpers.h"
+#include "net/discovery/findme.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <QUdpSocket>
 
+namespace tst_findme {
+
 using discoverytest::Loopback;
 using discoverytest::ReadDatagram;
-
-namespace {
 
 // A finder stand-in on loopback: sends raw requests to the answerer and collects the answers.
 class cRequester
@@ -34,8 +34,6 @@ public:
     QList<QByteArray> mAnswers;
     QList<quint16> mAnswerPorts;
 };
-
-} // namespace
 
 class tst_FindMe : public QObject
 {
@@ -138,4 +136,7 @@ void tst_FindMe::overlongAnswerIsCutAndReported()
 }
 
 VX_TEST_CLASS(tst_FindMe)
+
+} // namespace tst_findme
+
 #include "tst_findme.moc"

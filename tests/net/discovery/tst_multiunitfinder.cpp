@@ -1,8 +1,8 @@
-#include "discoverytesthelpers.h"
-#include "findme.h"
-#include "multiunitfinder.h"
-#include "testregistry.h"
-#include "unitfinder.h"
+#include "net/discovery/discoverytesthelpers.h"
+#include "net/discovery/findme.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/discovery/unitfinder.h"
+#include "support/testregistry.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -10,14 +10,14 @@
 #include <QThread>
 #include <atomic>
 
+namespace tst_multiunitfinder {
+
 using discoverytest::cScriptedUnit;
 using discoverytest::kFastTickMs;
 using discoverytest::kManualTickMs;
 using discoverytest::Loopback;
 using discoverytest::MakeUnit;
 using discoverytest::UnitsOf;
-
-namespace {
 
 const QStringList kProductFindTexts { "Ostrane Stagebox Find", "Dravo Find", "WinTorv37 Find" };
 
@@ -32,8 +32,6 @@ void TickAll(cMultiUnitFinder& finder)
     for (cUnitFinder* single : finder.GetUnitFinders())
         single->TimerFired();
 }
-
-} // namespace
 
 class tst_MultiUnitFinder : public QObject
 {
@@ -286,4 +284,7 @@ void tst_MultiUnitFinder::globalResolutionFromAnotherThread()
 }
 
 VX_TEST_CLASS(tst_MultiUnitFinder)
+
+} // namespace tst_multiunitfinder
+
 #include "tst_multiunitfinder.moc"

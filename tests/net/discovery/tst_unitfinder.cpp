@@ -1,10 +1,12 @@
-#include "discoverytesthelpers.h"
-#include "findme.h"
-#include "testregistry.h"
-#include "unitfinder.h"
+#include "net/discovery/discoverytesthelpers.h"
+#include "net/discovery/findme.h"
+#include "net/discovery/unitfinder.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_unitfinder {
 
 using discoverytest::cScriptedUnit;
 using discoverytest::kFastTickMs;
@@ -258,4 +260,7 @@ void tst_UnitFinder::unitAddressAndDestruction()
 }
 
 VX_TEST_CLASS(tst_UnitFinder)
+
+} // namespace tst_unitfinder
+
 #include "tst_unitfinder.moc"

@@ -1,7 +1,7 @@
 // Fixtures of the data-file tests: the shared temporary data tree under this area's names.
 #pragma once
 
-#include "temporarydatatree.h"
+#include "support/temporarydatatree.h"
 
 namespace vxfilestest {
 

@@ -6,8 +6,8 @@
 //
 // The file defaults to the audio core store's data file. Exit code 0 on success, 2 on bad
 // arguments.
-#include "batterybackedsrammanager.h"
-#include "datafolders.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/services/datafolders.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -2,10 +2,10 @@
 // are zeros of the exact size, short files are grown (keeping their bytes) instead of faulting,
 // failures fall back to memory, and a request past the end never gets an address outside a
 // buffer.
-#include "batterybackedsrammanager.h"
-#include "filestesthelpers.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/files/filestesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
+namespace tst_batterybackedsram {
 
 constexpr ULONG kAudioCoreSRAMSize = 524288;
 
@@ -24,8 +24,6 @@ bool AllZero(const void* data, std::size_t size)
     const auto* bytes = static_cast<const UBYTE*>(data);
     return std::all_of(bytes, bytes + size, [](UBYTE b) { return b == 0; });
 }
-
-} // namespace
 
 class tst_BatteryBackedSRAM : public QObject
 {
@@ -196,4 +194,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_BatteryBackedSRAM)
+
+} // namespace tst_batterybackedsram
+
 #include "tst_batterybackedsram.moc"

@@ -1,9 +1,9 @@
 // The file manager and its pooled files on real files in a temporary data folder: one holder at a
 // time, folder chains, the version line, rewrites that leave no old tail, whole-file
 // replacement, Latin-1 text, and the table used from two threads at once.
-#include "filestesthelpers.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/files/filestesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +11,8 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+
+namespace tst_filemanager {
 
 using vxfilestest::ReadAll;
 using vxfilestest::WriteAll;
@@ -321,4 +323,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_FileManager)
+
+} // namespace tst_filemanager
+
 #include "tst_filemanager.moc"

@@ -1,18 +1,18 @@
 // The firmware versions master: the texts it starts with (with and without an engine box and a
 // surface), what a new subscriber receives, and incoming version texts.
-#include "editorversion.h"
-#include "firmwareversionsmaster.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/files/firmwareversionsmaster.h"
+#include "net/services/editorversion.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cstring>
 
+namespace tst_firmwareversionsmaster {
+
 using vxtest::cRecordingProbe;
 using vxtest::MakeMessage;
 using vxtest::MakeSubscription;
-
-namespace {
 
 class cFakeEngineBox : public cEngineBoxVersionSource
 {
@@ -38,8 +38,6 @@ std::vector<UBYTE> TextPayload(const QByteArray& text, int length)
     std::memcpy(payload.data(), text.constData(), static_cast<std::size_t>(std::min<int>(text.size(), length)));
     return payload;
 }
-
-} // namespace
 
 class tst_FirmwareVersionsMaster : public QObject
 {
@@ -148,4 +146,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_FirmwareVersionsMaster)
+
+} // namespace tst_firmwareversionsmaster
+
 #include "tst_firmwareversionsmaster.moc"

@@ -1,13 +1,15 @@
 // Key/value records: the text form line by line, where reading stops, the binary form byte for
 // byte, and the records carried by a data file.
-#include "filestesthelpers.h"
-#include "testregistry.h"
+#include "net/files/filestesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QTest>
 #include <QTextStream>
 #include <memory>
+
+namespace tst_keyvaluestore {
 
 class tst_KeyValueStore : public QObject
 {
@@ -172,4 +174,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_KeyValueStore)
+
+} // namespace tst_keyvaluestore
+
 #include "tst_keyvaluestore.moc"

@@ -1,10 +1,10 @@
 // The preferences manager on a real "Preferences.dat": a missing or outdated file is reset and
 // rewritten at the current version, version 3 has no ninth line, only "true" reads as true, and a
 // file read announces exactly the preferences it changed.
-#include "filestesthelpers.h"
-#include "nettesthelpers.h"
-#include "preferencesmanager.h"
-#include "testregistry.h"
+#include "net/files/filestesthelpers.h"
+#include "net/files/preferencesmanager.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+namespace tst_preferencesmanager {
 
 using tPreferenceValues = QList<bool>;
 
@@ -34,8 +34,6 @@ QByteArray FileText(int version, const tPreferenceValues& values)
 }
 
 const tPreferenceValues kResetValues { false, true, false, false, true, false, false, true, false };
-
-} // namespace
 
 class tst_PreferencesManager : public QObject
 {
@@ -201,4 +199,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_PreferencesManager)
+
+} // namespace tst_preferencesmanager
+
 #include "tst_preferencesmanager.moc"

@@ -1,9 +1,9 @@
 // The scene play list manager on real files in the patches folder: the byte format both ways,
 // corrupt files, named copies, and names that could leave the folder.
-#include "filestesthelpers.h"
-#include "nettesthelpers.h"
-#include "sceneplaylistmanager.h"
-#include "testregistry.h"
+#include "net/files/filestesthelpers.h"
+#include "net/files/sceneplaylistmanager.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+namespace tst_sceneplaylistmanager {
 
 QList<UWORD> Entries(const cScenePlaylistManager& manager)
 {
@@ -21,8 +21,6 @@ QList<UWORD> Entries(const cScenePlaylistManager& manager)
             entries << entry;
     return entries;
 }
-
-} // namespace
 
 class tst_ScenePlaylistManager : public QObject
 {
@@ -180,4 +178,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_ScenePlaylistManager)
+
+} // namespace tst_sceneplaylistmanager
+
 #include "tst_sceneplaylistmanager.moc"

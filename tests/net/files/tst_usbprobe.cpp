@@ -1,20 +1,18 @@
 // The file manager's USB drive probe on a temporary folder standing in for the drive's mount
 // point: presence follows the folder within the probe period, setting the paths reports the
 // drive absent at once, and without a path nothing is announced.
-#include "filestesthelpers.h"
-#include "testregistry.h"
+#include "net/files/filestesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
-namespace {
+namespace tst_usbprobe {
 
 // The probe runs once a second: a change shows within this time.
 constexpr int kUSBProbeWaitMs = 3 * cFileManager::kUSBProbeIntervalMs;
-
-} // namespace
 
 class tst_USBProbe : public QObject
 {
@@ -97,4 +95,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_USBProbe)
+
+} // namespace tst_usbprobe
+
 #include "tst_usbprobe.moc"

@@ -1,21 +1,21 @@
 // The user profile manager on real profile files: the default files of a fresh start, the
 // administrator that keeps its name, activity and permissions, profile messages in and out,
 // refused malformed messages, and the line format read back.
-#include "filestesthelpers.h"
-#include "nettesthelpers.h"
-#include "passwordhash.h"
-#include "testregistry.h"
-#include "userprofilemanager.h"
+#include "net/files/filestesthelpers.h"
+#include "net/files/userprofilemanager.h"
+#include "net/records/passwordhash.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QTest>
 #include <memory>
 
+namespace tst_userprofilemanager {
+
 using vxtest::cRecordingProbe;
 using vxtest::MakeMessage;
 using vxtest::MakeSubscription;
-
-namespace {
 
 QStringList ProfileLines(const QString& path)
 {
@@ -45,8 +45,6 @@ cVXNetMessage ProfileMessage(const cUserProfile& profile, UWORD destination, UWO
     message.SetSource(source);
     return message;
 }
-
-} // namespace
 
 class tst_UserProfileManager : public QObject
 {
@@ -300,4 +298,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_UserProfileManager)
+
+} // namespace tst_userprofilemanager
+
 #include "tst_userprofilemanager.moc"

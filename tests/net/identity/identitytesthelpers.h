@@ -2,10 +2,10 @@
 // ("Torv Box Identification" or "Kiv Surface Identification") and a channel mapper.
 #pragma once
 
-#include "mixerconfigurationsettings.h"
-#include "netobject.h"
-#include "stageboxdiscoveryobjectbase.h"
-#include "surfacediscoveryobjectbase.h"
+#include "net/core/netobject.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/identity/surfacediscoveryobjectbase.h"
+#include "net/records/mixerconfigurationsettings.h"
 
 #include <QByteArray>
 #include <QStringList>

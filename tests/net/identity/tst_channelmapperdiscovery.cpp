@@ -1,17 +1,17 @@
 // The channel mapper discovery mirrors the unit's source tables: change hooks per changed entry,
 // the source queries and the links back to the unit.
-#include "channelmapperdiscovery.h"
-#include "identitytesthelpers.h"
-#include "nettesthelpers.h"
-#include "systembuilder.h"
-#include "testregistry.h"
+#include "net/core/systembuilder.h"
+#include "net/identity/channelmapperdiscovery.h"
+#include "net/identity/identitytesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 
+namespace tst_channelmapperdiscovery {
+
 using identitytest::cFakeChannelMapper;
 using identitytest::cRecordingStageBoxDiscovery;
-
-namespace {
 
 class cRecordingChannelMapperDiscovery : public cChannelMapperDiscovery
 {
@@ -30,8 +30,6 @@ public:
 
     QStringList mEvents;
 };
-
-} // namespace
 
 class tst_ChannelMapperDiscovery : public QObject
 {
@@ -123,4 +121,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_ChannelMapperDiscovery)
+
+} // namespace tst_channelmapperdiscovery
+
 #include "tst_channelmapperdiscovery.moc"

@@ -1,20 +1,20 @@
 // The discovery singleton: one holder for all threads, the editor's discovery object and its hooks
 // to the application, and teardown.
-#include "discovery.h"
-#include "identitytesthelpers.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "unitstageboxdiscoveryobject.h"
+#include "net/identity/discovery.h"
+#include "net/identity/identitytesthelpers.h"
+#include "net/identity/unitstageboxdiscoveryobject.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <atomic>
 #include <thread>
 #include <vector>
 
+namespace tst_discovery {
+
 using identitytest::cFakeIdentification;
 using vxtest::cRecordingProbe;
-
-namespace {
 
 class cRecordingApplication : public cDiscoveryApplicationInterface
 {
@@ -27,8 +27,6 @@ public:
     }
     QStringList mCalls;
 };
-
-} // namespace
 
 class tst_Discovery : public QObject
 {
@@ -111,4 +109,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_Discovery)
+
+} // namespace tst_discovery
+
 #include "tst_discovery.moc"

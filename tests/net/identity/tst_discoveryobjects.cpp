@@ -1,19 +1,19 @@
 // Discovery objects against fake identification objects: the identification sequence, the
 // version text, the repeated seek, the configuration mirror and the checks on short messages.
-#include "identitytesthelpers.h"
-#include "nettesthelpers.h"
-#include "systembuilder.h"
-#include "testregistry.h"
+#include "net/core/systembuilder.h"
+#include "net/identity/identitytesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <cstring>
+
+namespace tst_discoveryobjects {
 
 using identitytest::cFakeIdentification;
 using identitytest::cRecordingStageBoxDiscovery;
 using identitytest::cRecordingSurfaceDiscovery;
 using vxtest::cRecordingProbe;
-
-namespace {
 
 cVXNetMessage TextReply(const QByteArray& text, bool terminated)
 {
@@ -25,8 +25,6 @@ cVXNetMessage TextReply(const QByteArray& text, bool terminated)
         message.SetUBYTE(0, static_cast<UWORD>(text.size()));
     return message;
 }
-
-} // namespace
 
 class tst_DiscoveryObjects : public QObject
 {
@@ -388,4 +386,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_DiscoveryObjects)
+
+} // namespace tst_discoveryobjects
+
 #include "tst_discoveryobjects.moc"

@@ -1,9 +1,9 @@
 // Folder removal (whole trees, parents left empty up to the data root, links never followed,
 // failures reported) and free disk space.
-#include "datafolders.h"
-#include "diskutilities.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/identity/diskutilities.h"
+#include "net/services/datafolders.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-namespace {
+namespace tst_diskutilities {
 
 void WriteFile(const QString& path, const QByteArray& data = "data")
 {
@@ -79,8 +79,6 @@ private:
     QByteArray mPath;
     bool mImmutable = false;
 };
-
-} // namespace
 
 class tst_DiskUtilities : public QObject
 {
@@ -218,4 +216,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_DiskUtilities)
+
+} // namespace tst_diskutilities
+
 #include "tst_diskutilities.moc"

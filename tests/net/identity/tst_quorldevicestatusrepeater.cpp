@@ -1,16 +1,16 @@
 // The device status repeater against a fake master node: change-only values, descriptions,
 // quality-of-service errors, present values for new subscribers and short messages.
-#include "nettesthelpers.h"
-#include "quorldevicestatusrepeater.h"
-#include "testregistry.h"
+#include "net/identity/quorldevicestatusrepeater.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <array>
 #include <memory>
 
-using vxtest::cRecordingProbe;
+namespace tst_quorldevicestatusrepeater {
 
-namespace {
+using vxtest::cRecordingProbe;
 
 using tStatusBytes = std::array<UBYTE, 20>;
 
@@ -84,8 +84,6 @@ QString Text(const cVXNetMessage& message)
     message.GetString(0, text, sizeof text);
     return QString::fromLatin1(text);
 }
-
-} // namespace
 
 class tst_QuorlDeviceStatusRepeater : public QObject
 {
@@ -308,4 +306,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_QuorlDeviceStatusRepeater)
+
+} // namespace tst_quorldevicestatusrepeater
+
 #include "tst_quorldevicestatusrepeater.moc"

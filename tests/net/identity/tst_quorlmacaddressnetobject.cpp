@@ -1,13 +1,13 @@
 // The "Quorl MAC Address" object between the model and the factory set-up page.
-#include "nettesthelpers.h"
-#include "quorlmacaddressnetobject.h"
-#include "testregistry.h"
+#include "net/identity/quorlmacaddressnetobject.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 
-using vxtest::cRecordingProbe;
+namespace tst_quorlmacaddressnetobject {
 
-namespace {
+using vxtest::cRecordingProbe;
 
 class cRecordingPage : public cQuorlMACAddressReceiver
 {
@@ -23,8 +23,6 @@ public:
     std::vector<sMACAddress> mAddresses;
     QList<bool> mModes;
 };
-
-} // namespace
 
 class tst_QuorlMACAddressNetObject : public QObject
 {
@@ -85,4 +83,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_QuorlMACAddressNetObject)
+
+} // namespace tst_quorlmacaddressnetobject
+
 #include "tst_quorlmacaddressnetobject.moc"

@@ -1,14 +1,14 @@
 // The console model from the setting Setup/ConsoleID, and the bank layout of each model.
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "kivsurfacehardwarediscovery.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/identity/kivsurfacehardwarediscovery.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QSettings>
 #include <QTest>
 
-namespace {
+namespace tst_surfacehardwarediscovery {
 
 int gSurfaceHardwareHookCalls = 0;
 cKivSurfaceHardwareDiscovery* gSurfaceHardwareHookDriver = nullptr;
@@ -18,8 +18,6 @@ void SurfaceHardwareTestHook(cUSBManager*, cKivSurfaceHardwareDiscovery* driver)
     ++gSurfaceHardwareHookCalls;
     gSurfaceHardwareHookDriver = driver;
 }
-
-} // namespace
 
 class tst_SurfaceHardwareDiscovery : public QObject
 {
@@ -140,4 +138,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_SurfaceHardwareDiscovery)
+
+} // namespace tst_surfacehardwarediscovery
+
 #include "tst_surfacehardwarediscovery.moc"

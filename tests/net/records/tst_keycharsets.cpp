@@ -1,12 +1,12 @@
-#include "charsetvalidator.h"
-#include "keycharsets.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/records/charsetvalidator.h"
+#include "net/records/keycharsets.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 #include <algorithm>
 
-namespace {
+namespace tst_keycharsets {
 
 // Every character a set can produce, sorted, without the space.
 QString KeyCharSetsContent(eCharSet set)
@@ -33,8 +33,6 @@ QString KeyCharSetsPrintableAscii()
 }
 
 const char* const kKeyCharSetsTestLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-} // namespace
 
 class tst_KeyCharSets : public QObject
 {
@@ -188,4 +186,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_KeyCharSets)
+
+} // namespace tst_keycharsets
+
 #include "tst_keycharsets.moc"

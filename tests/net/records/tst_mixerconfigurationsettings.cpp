@@ -1,13 +1,13 @@
-#include "mixerconfigurationsettings.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "vxnetmessage.h"
+#include "net/core/vxnetmessage.h"
+#include "net/records/mixerconfigurationsettings.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QByteArray>
 #include <QTest>
 #include <QTextStream>
 
-namespace {
+namespace tst_mixerconfigurationsettings {
 
 sMixerConfigurationSettings MakeConfig(int mg, int sg, int mfx, int sfx, int ma, int sa, int mc, int sm, int mm)
 {
@@ -36,9 +36,6 @@ struct sTestStripKey
     UBYTE mStripNumber;
 };
 
-} // namespace
-
-Q_DECLARE_METATYPE(sMixerConfigurationSettings)
 
 class tst_MixerConfigurationSettings : public QObject
 {
@@ -338,4 +335,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_MixerConfigurationSettings)
+
+} // namespace tst_mixerconfigurationsettings
+
 #include "tst_mixerconfigurationsettings.moc"

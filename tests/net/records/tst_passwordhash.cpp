@@ -1,12 +1,12 @@
-#include "passwordhash.h"
-#include "testregistry.h"
+#include "net/records/passwordhash.h"
+#include "support/testregistry.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
 
-namespace {
+namespace tst_passwordhash {
 
 // The password padded with spaces to 16 bytes, as the login pads it.
 ULONG PasswordHashOf(const QByteArray& password)
@@ -29,8 +29,6 @@ bool PasswordHashIsPackedProduct(ULONG word)
     }
     return true;
 }
-
-} // namespace
 
 class tst_PasswordHash : public QObject
 {
@@ -105,4 +103,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_PasswordHash)
+
+} // namespace tst_passwordhash
+
 #include "tst_passwordhash.moc"

@@ -1,13 +1,13 @@
-#include "nettesthelpers.h"
-#include "passwordhash.h"
-#include "testregistry.h"
-#include "userprofile.h"
-#include "vxnetmessage.h"
+#include "net/core/vxnetmessage.h"
+#include "net/records/passwordhash.h"
+#include "net/records/userprofile.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QByteArray>
 #include <QTest>
 
-namespace {
+namespace tst_userprofile {
 
 // A payload from raw bytes.
 cVXNetMessage UserProfilePayload(const QByteArray& bytes)
@@ -39,9 +39,6 @@ cUserProfile SampleProfile()
     return profile;
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(cUserProfile)
 
 class tst_UserProfile : public QObject
 {
@@ -239,4 +236,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_UserProfile)
+
+} // namespace tst_userprofile
+
 #include "tst_userprofile.moc"

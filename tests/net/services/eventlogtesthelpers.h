@@ -2,7 +2,7 @@
 // logger's list answers collected on the test thread.
 #pragma once
 
-#include "baseeventlogger.h"
+#include "net/services/baseeventlogger.h"
 
 #include <QDateTime>
 #include <QFile>

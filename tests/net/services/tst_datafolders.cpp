@@ -1,8 +1,8 @@
 // The folder and file table: each function gives its path under the right base, folders end with
 // the separator, and nothing lies outside the private home of the test.
-#include "datafolders.h"
-#include "editorversion.h"
-#include "testregistry.h"
+#include "net/services/datafolders.h"
+#include "net/services/editorversion.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +11,7 @@
 #include <QTest>
 #include <functional>
 
-namespace {
+namespace tst_datafolders {
 
 // The three per-user bases, from the environment the test runs in.
 QString DocumentsBase()
@@ -24,8 +24,6 @@ QString VersionBase(const char* xdgVariable)
     return qEnvironmentVariable(xdgVariable) + QStringLiteral("/Vessmark/Dravo Editor ") + GetEditorVersionDigits()
         + QLatin1Char('/');
 }
-
-} // namespace
 
 class tst_DataFolders : public QObject
 {
@@ -171,4 +169,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_DataFolders)
+
+} // namespace tst_datafolders
+
 #include "tst_datafolders.moc"

@@ -1,14 +1,16 @@
 // Settings accessors over the per-user store of this version: defaults of an empty store, values
 // written and read back, and the store they use.
-#include "editorsettings.h"
-#include "editorversion.h"
-#include "testregistry.h"
+#include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTest>
 #include <memory>
+
+namespace tst_editorsettings {
 
 class tst_EditorSettings : public QObject
 {
@@ -128,4 +130,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_EditorSettings)
+
+} // namespace tst_editorsettings
+
 #include "tst_editorsettings.moc"

@@ -1,13 +1,13 @@
 // The event-log interface: the running logger and its absence, the error reporter's lines as
 // events, the error flag, the recent and historic lists, the 511-character limit and logging
 // from several threads at once.
-#include "errorreport.h"
-#include "eventlogger.h"
-#include "eventlogtesthelpers.h"
-#include "eventloggercontroller.h"
-#include "fileeventlogger.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
+#include "net/core/errorreport.h"
+#include "net/services/eventlogger.h"
+#include "net/services/eventloggercontroller.h"
+#include "net/services/eventlogtesthelpers.h"
+#include "net/services/fileeventlogger.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QMetaType>
 #include <QSet>
@@ -16,6 +16,8 @@
 #include <QThread>
 #include <memory>
 #include <vector>
+
+namespace tst_eventlogger {
 
 using eventlogtest::ReadLines;
 using eventlogtest::RequestList;
@@ -258,4 +260,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_EventLogger)
+
+} // namespace tst_eventlogger
+
 #include "tst_eventlogger.moc"

@@ -1,9 +1,9 @@
 // The file event logger: reading stored files back, the line format and its escaping, rotation,
 // clearing, release for shutdown and the hand-over of the USB copy.
-#include "eventlogtesthelpers.h"
-#include "eventloggercontroller.h"
-#include "fileeventlogger.h"
-#include "testregistry.h"
+#include "net/services/eventloggercontroller.h"
+#include "net/services/eventlogtesthelpers.h"
+#include "net/services/fileeventlogger.h"
+#include "support/testregistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QThread>
 #include <memory>
+
+namespace tst_fileeventlogger {
 
 using eventlogtest::ReadLines;
 using eventlogtest::RequestList;
@@ -384,4 +386,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_FileEventLogger)
+
+} // namespace tst_fileeventlogger
+
 #include "tst_fileeventlogger.moc"

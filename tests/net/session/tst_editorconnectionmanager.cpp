@@ -1,19 +1,19 @@
 // The unit's editor connection manager: held and answered requests, registered editor connections
 // and what their closing tells the channel mapper, and messages too short to read.
-#include "editorconnectionmanager.h"
-#include "nettesthelpers.h"
-#include "networkconnection.h"
-#include "testregistry.h"
+#include "net/session/editorconnectionmanager.h"
+#include "net/transport/networkconnection.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QTest>
 #include <cstring>
 #include <memory>
 
+namespace tst_editorconnectionmanager {
+
 using vxtest::cRecordingProbe;
 using vxtest::MakeMessage;
-
-namespace {
 
 // An editor's requester: notes in a shared list which requester got which answer, in order.
 class cRequesterProbe : public cNetObject
@@ -77,8 +77,6 @@ struct sUnit
     cRecordingProbe mChannelMapper;
     std::unique_ptr<cEditorConnectionManager> mManager;
 };
-
-} // namespace
 
 class tst_EditorConnectionManager : public QObject
 {
@@ -231,4 +229,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_EditorConnectionManager)
+
+} // namespace tst_editorconnectionmanager
+
 #include "tst_editorconnectionmanager.moc"

@@ -1,11 +1,13 @@
 // The message form of an editor's connection request: written and read back, and records that
 // are cut short or lack a terminator.
-#include "editorconnectionrequest.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "vxnetmessage.h"
+#include "net/core/vxnetmessage.h"
+#include "net/session/editorconnectionrequest.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
+
+namespace tst_editorconnectionrequest {
 
 class tst_EditorConnectionRequest : public QObject
 {
@@ -69,4 +71,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_EditorConnectionRequest)
+
+} // namespace tst_editorconnectionrequest
+
 #include "tst_editorconnectionrequest.moc"

@@ -4,8 +4,8 @@
 // out of bounds shows under AddressSanitizer.
 //
 // `fuzz_frameparser --write-seeds <dir>` writes frames made by the encoder as a seed corpus.
-#include "connectionbase.h"
-#include "errorreport.h"
+#include "net/core/errorreport.h"
+#include "net/transport/connectionbase.h"
 
 #include <cstdarg>
 #include <cstdio>

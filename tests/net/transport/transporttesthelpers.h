@@ -4,9 +4,9 @@
 // Everything runs on loopback with ports chosen by the system.
 #pragma once
 
-#include "childprocess.h"
-#include "nettesthelpers.h"
-#include "networkconnection.h"
+#include "net/transport/networkconnection.h"
+#include "support/childprocess.h"
+#include "support/nettesthelpers.h"
 
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -95,8 +95,6 @@ public:
     }
     ~cTransportRuntime()
     {
-        if (mPool)
-            mPool->DestroyLostCommsControllers();
         cNetworkConnection::DestroyInstance();
         mRuntime.reset();
     }

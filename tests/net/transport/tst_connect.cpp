@@ -1,10 +1,10 @@
 // Opening connections: by dotted address or by a unit name found by discovery, refused and
 // unresolvable hosts, and the time limit of a connect that gets no answer.
-#include "clientconnectionthread.h"
-#include "multiunitfinder.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/discovery/multiunitfinder.h"
+#include "net/transport/clientconnectionthread.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,11 +13,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace tst_connect {
+
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
 using vxtransporttest::WaitFor;
-
-namespace {
 
 // A loopback listener whose accept queue is full: further connects get no answer at all.
 class cSilentListener
@@ -56,8 +56,6 @@ quint16 UnusedTcpPort()
     server.listen(QHostAddress::LocalHost, 0);
     return server.serverPort(); // closed again when the server goes
 }
-
-} // namespace
 
 class tst_Connect : public QObject
 {
@@ -124,4 +122,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_Connect)
+
+} // namespace tst_connect
+
 #include "tst_connect.moc"

@@ -1,11 +1,13 @@
 // Orderly ends of a connection, from either side: the closer writes the farewell "BYE", the other
 // side answers with its own, both log the end, and ConnectionDisconnected fires once.
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_connectionend {
 
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
@@ -13,9 +15,7 @@ using vxtransporttest::cWireTap;
 using vxtransporttest::Hex;
 using vxtransporttest::WaitFor;
 
-namespace {
 const QByteArray kBye = QByteArray::fromHex("e00003425945e7");
-}
 
 class tst_ConnectionEnd : public QObject
 {
@@ -75,4 +75,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_ConnectionEnd)
+
+} // namespace tst_connectionend
+
 #include "tst_connectionend.moc"

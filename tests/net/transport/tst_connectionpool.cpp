@@ -1,11 +1,13 @@
 // The pool's ids with a real peer: 20 open connections, a 21st refused, the lowest freed id
 // handed out again, and messages for ids without a connection dropped.
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_connectionpool {
 
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
@@ -63,4 +65,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_ConnectionPool)
+
+} // namespace tst_connectionpool
+
 #include "tst_connectionpool.moc"

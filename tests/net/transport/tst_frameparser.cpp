@@ -1,15 +1,15 @@
 // The framing layer: frames the encoder writes come back intact however the stream is cut, bad
 // frames are dropped with a report and the parser finds the next frame, and random or truncated
 // streams never crash it or make it read outside its buffers.
-#include "connectionbase.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/transport/connectionbase.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QRandomGenerator>
 #include <QTest>
 
-namespace {
+namespace tst_frameparser {
 
 class cParserProbe : public cConnectionBase
 {
@@ -71,8 +71,6 @@ bool SameMessage(const cVXNetMessage& a, const cVXNetMessage& b)
 
 // Longer than any frame: after it the parser waits for a start byte whatever its state was.
 const QByteArray kFrameWindowFiller(65535 + 12, '\0');
-
-} // namespace
 
 class tst_FrameParser : public QObject
 {
@@ -221,4 +219,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_FrameParser)
+
+} // namespace tst_frameparser
+
 #include "tst_frameparser.moc"

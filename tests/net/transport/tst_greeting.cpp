@@ -1,11 +1,13 @@
 // The greeting between two processes, watched on the wire: HELLO and HELLO ACK with protocol
 // version 3 and the UDP ports, then one heartbeat datagram a second each way; other versions and
 // a second HELLO as the protocol handles them.
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
+
+namespace tst_greeting {
 
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
@@ -13,8 +15,6 @@ using vxtransporttest::cWireTap;
 using vxtransporttest::Hex;
 using vxtransporttest::sTapRecord;
 using vxtransporttest::WaitFor;
-
-namespace {
 
 QByteArray GreetingFrame(UBYTE type, UBYTE version, quint16 port)
 {
@@ -28,8 +28,6 @@ QByteArray GreetingFrame(UBYTE type, UBYTE version, quint16 port)
 }
 
 const QByteArray kHeartbeatDatagram = QByteArray::fromHex("e0000103e7");
-
-} // namespace
 
 class tst_Greeting : public QObject
 {
@@ -142,4 +140,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_Greeting)
+
+} // namespace tst_greeting
+
 #include "tst_greeting.moc"

@@ -1,13 +1,15 @@
 // The legacy greeting against an old unit (the peer in its legacy mode): the version-2 HELLO on
 // TCP, and on the unit's version-2 HELLO ACK one version-1 HELLO datagram to the legacy UDP port.
-#include "clientconnectionthread.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/transport/clientconnectionthread.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QNetworkDatagram>
 #include <QTest>
 #include <QUdpSocket>
+
+namespace tst_legacy {
 
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
@@ -56,4 +58,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_Legacy)
+
+} // namespace tst_legacy
+
 #include "tst_legacy.moc"

@@ -1,12 +1,14 @@
 // The heartbeat's loss rule between two processes: a peer frozen with SIGSTOP is declared lost 29
 // to 30 s after its last heartbeat, once, and the connection is removed without a farewell.
 // Takes about 35 s (ctest label "slow").
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+namespace tst_lostcomms {
 
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
@@ -62,4 +64,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_LostComms)
+
+} // namespace tst_lostcomms
+
 #include "tst_lostcomms.moc"

@@ -1,13 +1,15 @@
 // Objects across two processes: a find for "127.0.0.1/<object>" connects and answers with the
 // connection's id and the peer's handle; a link in both directions carries changes each way as
 // object frames, and each receiver stamps its own connection id on what it receives.
-#include "nettesthelpers.h"
-#include "seekobject.h"
-#include "systembuilder.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
+#include "net/core/seekobject.h"
+#include "net/core/systembuilder.h"
+#include "net/transport/transporttesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
+
+namespace tst_objectlink {
 
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
@@ -15,8 +17,6 @@ using vxtransporttest::cWireTap;
 using vxtransporttest::Hex;
 using vxtransporttest::ObjectFrame;
 using vxtransporttest::WaitFor;
-
-namespace {
 
 class cFindRecorder : public cSeekObject
 {
@@ -46,8 +46,6 @@ QByteArray Word(UWORD value)
     bytes.append(char(value & 0xFF));
     return bytes;
 }
-
-} // namespace
 
 class tst_ObjectLink : public QObject
 {
@@ -127,4 +125,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_ObjectLink)
+
+} // namespace tst_objectlink
+
 #include "tst_objectlink.moc"

@@ -2,22 +2,22 @@
 // closed once the waiting bytes pass the limit, like a socket error, long before its heartbeat
 // runs out; the id is handed out again. Traffic the peer keeps up with never trips it, however
 // much is sent in all.
-#include "connectionthreadbase.h"
-#include "nettesthelpers.h"
-#include "testregistry.h"
-#include "transporttesthelpers.h"
-#include "vxnettcpserver.h"
+#include "net/transport/connectionthreadbase.h"
+#include "net/transport/transporttesthelpers.h"
+#include "net/transport/vxnettcpserver.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
+namespace tst_sendbufferlimit {
+
 using vxtransporttest::cPeerProcess;
 using vxtransporttest::cTransportRuntime;
 using vxtransporttest::WaitFor;
-
-namespace {
 
 constexpr qint64 kSendLimitTestLimit = qint64(4) * 1024 * 1024;
 // The largest payload the receiving router pools (its large pool holds 50 of them).
@@ -34,8 +34,6 @@ cVXNetMessage SendLimitBulkMessage(UWORD destination, UWORD source)
         message.SetUWORD(i, i);
     return message;
 }
-
-} // namespace
 
 class tst_SendBufferLimit : public QObject
 {
@@ -170,4 +168,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_SendBufferLimit)
+
+} // namespace tst_sendbufferlimit
+
 #include "tst_sendbufferlimit.moc"

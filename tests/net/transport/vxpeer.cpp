@@ -23,15 +23,15 @@
 //   connect <host> <port>              blocking connect to another peer's TCP port
 //   disconnect <host>                  orderly disconnect of the first connection to the host
 //   quit                               (also on end of input)
-#include "errorreport.h"
-#include "findme.h"
-#include "netobject.h"
-#include "networkconnection.h"
-#include "registryrouter.h"
-#include "consolelines.h"
-#include "stdinlines.h"
-#include "syscallthread.h"
-#include "vxnettcpserver.h"
+#include "net/core/errorreport.h"
+#include "net/core/netobject.h"
+#include "net/core/registryrouter.h"
+#include "net/core/syscallthread.h"
+#include "net/discovery/findme.h"
+#include "net/transport/networkconnection.h"
+#include "net/transport/vxnettcpserver.h"
+#include "support/consolelines.h"
+#include "support/stdinlines.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -292,7 +292,6 @@ int main(int argc, char** argv)
     const int result = QCoreApplication::exec();
 
     answerer.reset();
-    pool->DestroyLostCommsControllers();
     cNetworkConnection::DestroyInstance();
     pump.Stop();
     {

@@ -1,15 +1,15 @@
 // The application-wide Ctrl+Q shortcut: Control with Q alone runs the shutdown hook once and
 // consumes the key press, even when a text field has the focus; every other combination and the
 // key release pass through to the widget.
-#include "keyboardshortcuthandler.h"
-#include "testregistry.h"
+#include "support/testregistry.h"
+#include "ui/framework/keyboardshortcuthandler.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
+namespace tst_keyboardshortcuthandler {
 
 // A text field that counts the presses and releases of Q and W it is given (the simulated
 // modifier keys arrive as key events of their own and are not counted).
@@ -34,8 +34,6 @@ protected:
         QLineEdit::keyReleaseEvent(event);
     }
 };
-
-} // namespace
 
 class tst_KeyboardShortcutHandler : public QObject
 {
@@ -102,4 +100,7 @@ private slots:
 };
 
 VX_TEST_CLASS(tst_KeyboardShortcutHandler)
+
+} // namespace tst_keyboardshortcuthandler
+
 #include "tst_keyboardshortcuthandler.moc"

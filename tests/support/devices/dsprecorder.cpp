@@ -1,6 +1,6 @@
-#include "dsprecorder.h"
+#include "support/devices/dsprecorder.h"
 
-#include "usbdriverdsp.h"
+#include "model/devices/usbdriverdsp.h"
 
 #include <QMutexLocker>
 #include <algorithm>
@@ -58,7 +58,7 @@ void cDSPRecorder::Record(UBYTE dsp, ULONG commandWord, ULONG dataWord)
 {
     if (dsp >= cUSBDriverDSP::kNumberOfDSPs)
         return;
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     mCommands.push_back({ dsp, commandWord, dataWord, mTick });
     if (commandWord & kDSPCommandRead)
         return;
@@ -83,7 +83,7 @@ ULONG cDSPRecorder::Word(UBYTE dsp, eDSPMemory memory, ULONG address) const
 {
     if (dsp >= cUSBDriverDSP::kNumberOfDSPs || address >= kMemoryWords)
         return 0;
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     return const_cast<cDSPRecorder*>(this)->Cell(dsp, memory, address);
 }
 
@@ -97,13 +97,13 @@ std::vector<ULONG> cDSPRecorder::Words(UBYTE dsp, eDSPMemory memory, ULONG addre
 
 std::vector<sDSPWrite> cDSPRecorder::Writes() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     return mWrites;
 }
 
 std::vector<sDSPWrite> cDSPRecorder::WritesOn(UBYTE dsp) const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     std::vector<sDSPWrite> writes;
     for (const sDSPWrite& write : mWrites) {
         if (write.mDSP == dsp)
@@ -114,7 +114,7 @@ std::vector<sDSPWrite> cDSPRecorder::WritesOn(UBYTE dsp) const
 
 std::vector<ULONG> cDSPRecorder::WritesTo(UBYTE dsp, eDSPMemory memory, ULONG address) const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     std::vector<ULONG> values;
     for (const sDSPWrite& write : mWrites) {
         if (write.mDSP == dsp && write.mMemory == memory && write.mAddress == address)
@@ -125,13 +125,13 @@ std::vector<ULONG> cDSPRecorder::WritesTo(UBYTE dsp, eDSPMemory memory, ULONG ad
 
 std::vector<sDSPCommand> cDSPRecorder::Commands() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     return mCommands;
 }
 
 int cDSPRecorder::CountReads(UBYTE dsp, eDSPMemory memory, ULONG address) const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     int count = 0;
     for (const sDSPCommand& command : mCommands) {
         if (command.mDSP == dsp && (command.mCommandWord & kDSPCommandRead)
@@ -144,32 +144,32 @@ int cDSPRecorder::CountReads(UBYTE dsp, eDSPMemory memory, ULONG address) const
 
 void cDSPRecorder::SetTick(ULONG tick)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     mTick = tick;
 }
 
 void cDSPRecorder::AdvanceTick()
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     ++mTick;
 }
 
 ULONG cDSPRecorder::Tick() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     return mTick;
 }
 
 void cDSPRecorder::ClearLog()
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     mWrites.clear();
     mCommands.clear();
 }
 
 void cDSPRecorder::ClearAll()
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mMemoryLock);
     mWrites.clear();
     mCommands.clear();
     std::fill(mMemory.begin(), mMemory.end(), 0);

@@ -1,6 +1,6 @@
-#include "scriptedusbport.h"
+#include "support/devices/scriptedusbport.h"
 
-#include "usbmanager.h"
+#include "model/devices/usbmanager.h"
 
 #include <QMutexLocker>
 #include <algorithm>
@@ -23,19 +23,19 @@ std::unique_ptr<cUSBManager> cScriptedUSBPort::MakeManager(const char* name, cSc
 
 bool cScriptedUSBPort::IsOpen() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mOpen;
 }
 
 bool cScriptedUSBPort::HasOpenFailed() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mOpenFailed;
 }
 
 UBYTE cScriptedUSBPort::ReadRegister(UBYTE reg)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mRegistersRead.push_back(reg);
     auto queued = mRegisterQueues.find(reg);
     if (queued != mRegisterQueues.end() && !queued->second.empty()) {
@@ -49,13 +49,13 @@ UBYTE cScriptedUSBPort::ReadRegister(UBYTE reg)
 
 void cScriptedUSBPort::WriteRegister(UBYTE reg, UBYTE value)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mRegisterWrites.push_back({ reg, value });
 }
 
 ULONG cScriptedUSBPort::Write(const UBYTE* bytes, ULONG count)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     ULONG taken = count;
     if (mWriteLimit >= 0 && taken > static_cast<ULONG>(mWriteLimit))
         taken = static_cast<ULONG>(mWriteLimit);
@@ -65,7 +65,7 @@ ULONG cScriptedUSBPort::Write(const UBYTE* bytes, ULONG count)
 
 ULONG cScriptedUSBPort::Read(UBYTE* buffer, ULONG count)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     ++mReadCalls;
     if (buffer && count > 0)
         std::memset(buffer, 0, count);
@@ -92,56 +92,56 @@ ULONG cScriptedUSBPort::Read(UBYTE* buffer, ULONG count)
 
 const char* cScriptedUSBPort::ErrorText() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mErrorText.c_str();
 }
 
 const char* cScriptedUSBPort::VersionText() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mVersionText.c_str();
 }
 
 void cScriptedUSBPort::Pause(ULONG milliseconds)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mPauses.push_back(milliseconds);
 }
 
 void cScriptedUSBPort::SetOpen(bool open)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mOpen = open;
 }
 
 void cScriptedUSBPort::SetOpenFailed(bool failed)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mOpenFailed = failed;
 }
 
 void cScriptedUSBPort::SetDefaultRegisterValue(UBYTE value)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mDefaultRegister = value;
 }
 
 void cScriptedUSBPort::SetRegister(UBYTE reg, UBYTE value)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mRegisters[reg] = value;
 }
 
 void cScriptedUSBPort::QueueRegisterReads(UBYTE reg, const std::vector<UBYTE>& values)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     for (UBYTE value : values)
         mRegisterQueues[reg].push_back(value);
 }
 
 void cScriptedUSBPort::QueueReply(const QByteArray& reply)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mReplies.push_back(reply);
 }
 
@@ -152,7 +152,7 @@ void cScriptedUSBPort::QueueReply(const std::vector<UBYTE>& reply)
 
 void cScriptedUSBPort::SetResponder(tResponder responder)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mResponder = std::move(responder);
 }
 
@@ -163,31 +163,31 @@ void cScriptedUSBPort::SetOptionCardId(UBYTE id)
 
 void cScriptedUSBPort::SetWriteLimit(int bytes)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mWriteLimit = bytes;
 }
 
 void cScriptedUSBPort::SetErrorText(const char* text)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mErrorText = text ? text : "";
 }
 
 void cScriptedUSBPort::SetVersionText(const char* text)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mVersionText = text ? text : "";
 }
 
 std::vector<cScriptedUSBPort::sRegisterWrite> cScriptedUSBPort::RegisterWrites() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mRegisterWrites;
 }
 
 std::vector<UBYTE> cScriptedUSBPort::RegisterWritesTo(UBYTE reg) const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     std::vector<UBYTE> values;
     for (const sRegisterWrite& write : mRegisterWrites) {
         if (write.mRegister == reg)
@@ -204,31 +204,31 @@ int cScriptedUSBPort::LastRegisterWrite(UBYTE reg) const
 
 std::vector<UBYTE> cScriptedUSBPort::RegistersRead() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mRegistersRead;
 }
 
 QList<QByteArray> cScriptedUSBPort::Frames() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mFrames;
 }
 
 std::vector<ULONG> cScriptedUSBPort::Pauses() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mPauses;
 }
 
 int cScriptedUSBPort::ReadCalls() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     return mReadCalls;
 }
 
 void cScriptedUSBPort::ClearRecords()
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mPortLock);
     mRegisterWrites.clear();
     mRegistersRead.clear();
     mFrames.clear();

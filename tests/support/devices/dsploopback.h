@@ -5,9 +5,9 @@
 // frames and replies can be inspected.
 #pragma once
 
-#include "dsprecorder.h"
-#include "usbdriverbase.h"
-#include "vxtypes.h"
+#include "model/devices/usbdriverbase.h"
+#include "net/core/vxtypes.h"
+#include "support/devices/dsprecorder.h"
 
 #include <QByteArray>
 #include <QList>
@@ -51,7 +51,7 @@ private:
         UWORD mAddress = 0;
     };
 
-    mutable QMutex mLock;
+    mutable QMutex mTransferLock;
     cUSBDriverDSP* mDriver;
     cDSPRecorder* mRecorder;
     tReadResponder mResponder;

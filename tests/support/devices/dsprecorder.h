@@ -8,8 +8,9 @@
 // lets DSP reads return the shadow's words.
 #pragma once
 
-#include "vxtypes.h"
+#include "net/core/vxtypes.h"
 
+#include <QMetaType>
 #include <QMutex>
 #include <vector>
 
@@ -84,7 +85,7 @@ public:
 private:
     ULONG& Cell(UBYTE dsp, eDSPMemory memory, ULONG address);
 
-    mutable QMutex mLock;
+    mutable QMutex mMemoryLock;
     cUSBDriverDSP* mDriver = nullptr;
     std::vector<ULONG> mMemory;
     std::vector<sDSPWrite> mWrites;
@@ -93,3 +94,5 @@ private:
 };
 
 } // namespace vxtest
+
+Q_DECLARE_METATYPE(vxtest::eDSPMemory)

@@ -1,7 +1,7 @@
-#include "dsploopback.h"
+#include "support/devices/dsploopback.h"
 
-#include "usbdriverdsp.h"
-#include "usbmanager.h"
+#include "model/devices/usbdriverdsp.h"
+#include "model/devices/usbmanager.h"
 
 #include <QMutexLocker>
 
@@ -30,7 +30,7 @@ void cDSPLoopback::Service()
     UBYTE reply[cUSBDriverDSP::kSlotAreaLength] {};
     tReadResponder responder;
     {
-        QMutexLocker locker(&mLock);
+        QMutexLocker locker(&mTransferLock);
         responder = mResponder;
     }
     for (UBYTE dsp = 0; dsp < cUSBDriverDSP::kNumberOfDSPs; ++dsp) {
@@ -60,7 +60,7 @@ void cDSPLoopback::Service()
         }
     }
     {
-        QMutexLocker locker(&mLock);
+        QMutexLocker locker(&mTransferLock);
         ++mFrameCount;
         if (mRecordFrames) {
             mFrames.append(QByteArray(reinterpret_cast<const char*>(mFrame), cUSBDriverDSP::kFrameLength));
@@ -73,37 +73,37 @@ void cDSPLoopback::Service()
 
 void cDSPLoopback::SetReadResponder(tReadResponder responder)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTransferLock);
     mResponder = std::move(responder);
 }
 
 void cDSPLoopback::SetRecordFrames(bool record)
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTransferLock);
     mRecordFrames = record;
 }
 
 QList<QByteArray> cDSPLoopback::Frames() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTransferLock);
     return mFrames;
 }
 
 QList<QByteArray> cDSPLoopback::Replies() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTransferLock);
     return mReplies;
 }
 
 int cDSPLoopback::FrameCount() const
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTransferLock);
     return mFrameCount;
 }
 
 void cDSPLoopback::ClearFrames()
 {
-    QMutexLocker locker(&mLock);
+    QMutexLocker locker(&mTransferLock);
     mFrames.clear();
     mReplies.clear();
     mFrameCount = 0;

@@ -7,8 +7,8 @@
 // (the manager owns it). Safe to use from several threads.
 #pragma once
 
-#include "usbdeviceport.h"
-#include "vxtypes.h"
+#include "model/devices/usbdeviceport.h"
+#include "net/core/vxtypes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -88,7 +88,7 @@ public:
     void ClearRecords();
 
 private:
-    mutable QMutex mLock;
+    mutable QMutex mPortLock;
     bool mOpen;
     bool mOpenFailed = false;
     UBYTE mDefaultRegister = 1;
