@@ -5,6 +5,7 @@
 enum eChannelStripType : int
 {
     STRIP_NONE = 0,            // no channel
+    STRIP_INPUT = 1,
     STRIP_MONO_GROUP = 2,
     STRIP_STEREO_GROUP = 3,
     STRIP_MONO_AUX = 4,
@@ -15,6 +16,9 @@ enum eChannelStripType : int
     STRIP_MAIN_LR = 9,         // the stereo main
     STRIP_MONO_MATRIX = 10,
     STRIP_STEREO_MATRIX = 11,
+    STRIP_FX_RETURN = 12,
+    STRIP_DCA = 13,
     STRIP_MONO_WEDGE = 14,
     STRIP_STEREO_IEM = 15,
+    STRIP_MIDI = 16,
 };

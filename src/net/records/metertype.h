@@ -1,0 +1,11 @@
+// The type of a metering point: which kind of level a meter shows (a 32-bit value, 0 to 51).
+// A metering point is a type and a number within it; type 0 is no meter. The metering repeater
+// and the channel model give the types their meaning.
+#pragma once
+
+enum eMeterType : int
+{
+    METER_TYPE_NONE = 0,
+};
+
+inline constexpr int kNumberOfMeterTypes = 52;

@@ -1,0 +1,83 @@
+// Further shared constants of the pages: names of data files and library types, decoupled driver
+// name suffixes, the meter point names, a few sizes, the FX page layout and the hash of the empty
+// password.
+//
+// The texts are built before the first use in any translation unit that includes this header
+// (inline variables are initialised in definition order, ahead of whatever follows); the rest are
+// compile-time constants. None changes afterwards.
+#pragma once
+
+#include "net/core/vxtypes.h"
+#include "net/records/passwordhash.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <string>
+
+// Sizes, width first.
+inline constexpr QSize SIZE_40_20 { 40, 20 };
+inline constexpr QSize SIZE_60_35 { 60, 35 };
+inline constexpr QSize SIZE_40_30 { 40, 30 };
+inline constexpr QSize SIZE_80_40 { 80, 40 };
+inline constexpr QSize SIZE_90_60 { 90, 60 };
+
+// Names of data files and their parts.
+inline const QString USER_PROFILE_NAME_FORMAT = QStringLiteral("User %1");
+inline const QString USER_PROFILE_FILE_EXTENSION = QStringLiteral("prof");
+inline const QString FILE_NAME_EVENT_LOG = QStringLiteral("EventLog.log");
+inline const QString FILE_NAME_LIBRARY = QStringLiteral("Library.dat");
+inline const QString FILE_NAME_HELP_TAGS = QStringLiteral("tags.xml");
+inline const QString FILE_NAME_HELP_MAP = QStringLiteral("map.xml");
+inline const QString FILE_NAME_VERSION = QStringLiteral("Version.txt");
+inline const QString FILE_NAME_CUSTOM_FORMAT = QStringLiteral("Custom%1.dat");
+inline const QString FILE_NAME_PATCH_ZERO = QStringLiteral("PatchZero.dat");
+inline const QString FILE_NAME_CUE_LIST = QStringLiteral("Cuelist.dat");
+inline const QString FILE_NAME_DEFAULT_SCENE_FILTER = QStringLiteral("DefaultSceneFilter.def");
+inline const QString FILE_NAME_CHANNEL_QUICK_NAME = QStringLiteral("ChannelQuickName.dat");
+inline const QString FILE_NAME_PREFERENCES = QStringLiteral("Preferences.dat");
+
+// Preset library types (parts of library keys).
+inline const QString LIBRARY_TYPE_GATE = QStringLiteral("GATE");
+inline const QString LIBRARY_TYPE_COMP = QStringLiteral("COMP");
+inline const QString LIBRARY_TYPE_PEQ = QStringLiteral("PEQ");
+inline const QString LIBRARY_TYPE_GEQ = QStringLiteral("GEQ");
+inline const QString LIBRARY_TYPE_FX = QStringLiteral("FX");
+inline const QString LIBRARY_TYPE_INPUT = QStringLiteral("Input");
+inline const QString LIBRARY_TYPE_MIX = QStringLiteral("Mix");
+inline const QString LIBRARY_TYPE_INVALID = QStringLiteral("InvalidType");
+
+// Appended to an object name to name a decoupled switch or LED driver of the simulated surface.
+inline const std::string DECOUPLED_SWITCH_DRIVER_SUFFIX = " Decupld Switch Drv";
+inline const std::string DECOUPLED_LED_DRIVER_SUFFIX = " Decupld LED Drv";
+
+// The hash of a profile without a password: the password hash of 16 spaces.
+inline const ULONG EMPTY_PASSWORD_HASH = GetBlankPasswordHash();
+
+// The metering points of a channel and their names.
+struct sMeterPointName
+{
+    int mPoint;
+    QString mName;
+};
+
+inline const std::array<sMeterPointName, 8> METER_POINT_NAMES = { {
+    { 0, QStringLiteral("Post PreAmp") },
+    { 1, QStringLiteral("Post HPF") },
+    { 2, QStringLiteral("Post Gate") },
+    { 3, QStringLiteral("Post Ins Ret") },
+    { 4, QStringLiteral("Post PEQ") },
+    { 5, QStringLiteral("Post Comp") },
+    { 6, QStringLiteral("Post Limiter") },
+    { 7, QStringLiteral("Post Delay") },
+} };
+
+// The FX page: where it places its FX unit sub-page, and the places of its send controls.
+inline constexpr QRect FX_UNIT_FORM_GEOMETRY { 70, 136, 660, 256 };
+inline constexpr QPoint FX_FORM_POINT_13_107 { 13, 107 };
+inline constexpr QSize FX_FORM_SIZE_75_22 { 75, 22 };
+inline constexpr QSize FX_FORM_SIZE_140_22 { 140, 22 };
+inline constexpr QPoint FX_FORM_POINT_45_45 { (150 - SIZE_60_35.width()) / 2, 45 };
+inline constexpr QPoint FX_FORM_POINT_45_60 { (150 - SIZE_60_35.width()) / 2, (155 - SIZE_60_35.height()) / 2 };

@@ -1,0 +1,77 @@
+// Painting helpers of the widgets and the graphics factory: render hints, painter paths with
+// rounded corners and quarter ellipses, the fixed gradient presets and shaded gradients, pixmap
+// rotation and alpha replacement; and rectangle and colour helpers.
+//
+// Outlines run through pixel centres: a rectangle's outline is drawn half a pixel inside it, so a
+// one-pixel pen covers exactly the rectangle's border pixels. Everything here runs on the GUI
+// thread (painting and pixmap building).
+#pragma once
+
+#include "net/core/vxtypes.h"
+
+#include <QColor>
+#include <QRect>
+#include <QRectF>
+
+class QGradient;
+class QImage;
+class QLinearGradient;
+class QPainter;
+class QPainterPath;
+class QPixmap;
+
+// The quarter of an ellipse that DrawClockwiseQuarterEllipse adds, each swept clockwise from the
+// path's current point.
+enum eEllipseSector : int
+{
+    ELLIPSE_SECTOR_UPPER_LEFT = 0,  // from the left end up to the top
+    ELLIPSE_SECTOR_UPPER_RIGHT = 1, // from the top to the right end
+    ELLIPSE_SECTOR_LOWER_RIGHT = 2, // from the right end down to the bottom
+    ELLIPSE_SECTOR_LOWER_LEFT = 3,  // from the bottom to the left end
+};
+
+class cDrawingUtility
+{
+public:
+    cDrawingUtility() = delete;
+
+    // Antialiasing for shapes and text and smooth pixmap transformation.
+    static void SetHighQualityRenderHints(QPainter* painter);
+
+    // Appends a clockwise quarter ellipse of the radius, starting at the path's current point. An
+    // unknown sector is reported and adds nothing.
+    static void DrawClockwiseQuarterEllipse(QPainterPath* path, eEllipseSector sector, int radius);
+    // Appends the closed outline of the rectangle (through its border pixel centres) with the
+    // chosen corners rounded to the radius.
+    static void AddRoundedRectPath(QPainterPath* path, const QRect& rect, int radius, bool topLeft, bool topRight,
+                                   bool bottomLeft, bool bottomRight);
+
+    // Stops 0: the colour; 0.7 and 1: the colour darkened by 350 (brightness / 3.5).
+    static void SetShadedGradientColours(QGradient* gradient, const QColor& colour);
+    // A shaded gradient across the rectangle: top to one past the bottom through the middle column
+    // (vertical), or left to one past the right through the middle row (horizontal).
+    static void SetGradientFromRect(QLinearGradient* gradient, const QRect& rect, const QColor& colour,
+                                    Qt::Orientation orientation);
+
+    // The gradient presets: fixed colour stops.
+    static void SetGreyFadeGradientColours(QGradient* gradient);
+    static void SetDarkGlowGradientColours(QGradient* gradient);
+    static void SetScrollHandleGradientColours(QGradient* gradient);
+    static void SetDarkButtonGradientColours(QGradient* gradient);
+    static void SetLightButtonGradientColours(QGradient* gradient);
+    static void SetRedButtonGradientColours(QGradient* gradient);
+    static void SetGreenButtonGradientColours(QGradient* gradient);
+    static void SetSwitchCentreGradientColours(QGradient* gradient);
+
+    // Replaces the pixmap by itself turned 90 degrees clockwise (width and height swap).
+    static void RotatePixmapClockwise(QPixmap& pixmap);
+    // Gives every pixel that is not fully transparent the alpha, keeping its colour.
+    static void SetOpaquePixelsAlpha(QImage& image, UBYTE alpha);
+};
+
+// Left and top move in by n, right and bottom by 2n: width and height shrink by 3n.
+void AdjustRect(QRect& rect, int n);
+void AdjustRectF(QRectF& rect, float n);
+
+// Red, green and blue each raised by the amount, at most 255; the result is opaque.
+QColor LightenColour(const QColor& colour, int amount);

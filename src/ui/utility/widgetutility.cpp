@@ -1,0 +1,39 @@
+#include "ui/utility/widgetutility.h"
+
+#include "ui/constants/palette.h"
+
+#include <QMetaObject>
+#include <QPalette>
+#include <QWidget>
+
+void UpdateRectLater(QWidget* widget, const QRect& area)
+{
+    if (!widget || !widget->isVisible() || !widget->updatesEnabled())
+        return;
+    if (area.left() > area.right() || area.top() > area.bottom())
+        return;
+    QMetaObject::invokeMethod(widget, [widget, area] { widget->update(area); }, Qt::QueuedConnection);
+}
+
+void UpdateLater(QWidget* widget)
+{
+    if (widget)
+        UpdateRectLater(widget, QRect(0, 0, widget->width(), widget->height()));
+}
+
+void SetTransparentBackground(QWidget* widget)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(COLOUR_0_0_0_A0));
+    widget->setPalette(palette);
+}
+
+void DeleteChildObjects(QObject* object)
+{
+    if (!object)
+        return;
+    while (!object->children().isEmpty())
+        delete object->children().first();
+}

@@ -1,0 +1,160 @@
+// The painting helpers: rounded outlines through pixel centres, quarter ellipses, rectangle
+// adjustment, lightening, rotation, alpha replacement and the shaded gradients.
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+#include "ui/constants/palette.h"
+#include "ui/utility/drawingutility.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QTest>
+
+namespace tst_drawingutility {
+
+// The end points of the path's elements, in order (curve control points left out).
+QList<QPointF> PathEndPoints(const QPainterPath& path)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.type == QPainterPath::CurveToDataElement) {
+            // The last data element of a curve is its end point.
+            if (i + 1 == path.elementCount() || path.elementAt(i + 1).type != QPainterPath::CurveToDataElement)
+                points.append(element);
+            continue;
+        }
+        if (element.type != QPainterPath::CurveToElement)
+            points.append(element);
+    }
+    return points;
+}
+
+bool Near(const QPointF& a, const QPointF& b)
+{
+    return qAbs(a.x() - b.x()) < 1e-6 && qAbs(a.y() - b.y()) < 1e-6;
+}
+
+class tst_DrawingUtility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Radius 5, only the top corners rounded: through (0.5, 5.5), (5.5, 0.5), (94.5, 0.5),
+    // (99.5, 5.5), down to (99.5, 29.5), across to (0.5, 29.5) and closed.
+    void roundedRectPathRunsThroughPixelCentres()
+    {
+        QPainterPath path;
+        cDrawingUtility::AddRoundedRectPath(&path, QRect(QPoint(0, 0), QPoint(99, 29)), 5, true, true, false, false);
+        const QList<QPointF> points = PathEndPoints(path);
+        const QList<QPointF> expected = { { 0.5, 5.5 }, { 5.5, 0.5 }, { 94.5, 0.5 }, { 99.5, 5.5 },
+                                          { 99.5, 29.5 }, { 0.5, 29.5 }, { 0.5, 5.5 } };
+        QCOMPARE(points.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            QVERIFY2(Near(points[i], expected[i]), qPrintable(QStringLiteral("point %1: %2, %3").arg(i).arg(points[i].x()).arg(points[i].y())));
+        // The corner arcs bulge outwards: the middle of the top-left arc lies inside the corner square.
+        QVERIFY(path.contains(QPointF(3, 3)));
+        QVERIFY(!path.contains(QPointF(0.8, 0.8)));
+    }
+
+    void quarterEllipseSectors_data()
+    {
+        QTest::addColumn<int>("sector");
+        QTest::addColumn<QPointF>("end");
+        QTest::newRow("upper left") << 0 << QPointF(14, 6);
+        QTest::newRow("upper right") << 1 << QPointF(14, 14);
+        QTest::newRow("lower right") << 2 << QPointF(6, 14);
+        QTest::newRow("lower left") << 3 << QPointF(6, 6);
+    }
+    void quarterEllipseSectors()
+    {
+        QFETCH(int, sector);
+        QFETCH(QPointF, end);
+        QPainterPath path(QPointF(10, 10));
+        cDrawingUtility::DrawClockwiseQuarterEllipse(&path, static_cast<eEllipseSector>(sector), 4);
+        QVERIFY(Near(path.currentPosition(), end));
+    }
+
+    void unknownSectorIsReportedAndAddsNothing()
+    {
+        vxtest::cReportCapture capture;
+        QPainterPath path(QPointF(10, 10));
+        cDrawingUtility::DrawClockwiseQuarterEllipse(&path, static_cast<eEllipseSector>(4), 4);
+        QCOMPARE(path.elementCount(), 1);
+        QCOMPARE(capture.CountErrors(QStringLiteral("Unhandled enum value")), 1);
+    }
+
+    void adjustRect()
+    {
+        QRect rect(QPoint(0, 0), QPoint(99, 29));
+        AdjustRect(rect, 2);
+        QCOMPARE(rect, QRect(QPoint(2, 2), QPoint(95, 25)));
+        QRectF rectF(0, 0, 100, 30);
+        AdjustRectF(rectF, 1.5f);
+        QCOMPARE(rectF, QRectF(1.5, 1.5, 95.5, 25.5));
+    }
+
+    void lightenColour()
+    {
+        QCOMPARE(LightenColour(QColor(250, 100, 0), 60), QColor(255, 160, 60, 255));
+        QCOMPARE(LightenColour(QColor(10, 20, 30, 128), 5), QColor(15, 25, 35, 255));
+    }
+
+    // 40 x 10 becomes 10 x 40; what was the top-left corner is now the top-right corner.
+    void rotatePixmapClockwise()
+    {
+        QImage image(40, 10, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        image.setPixel(0, 0, qRgb(255, 0, 0));
+        image.setPixel(39, 0, qRgb(0, 255, 0));
+        QPixmap pixmap = QPixmap::fromImage(image);
+        cDrawingUtility::RotatePixmapClockwise(pixmap);
+        QCOMPARE(pixmap.size(), QSize(10, 40));
+        const QImage rotated = pixmap.toImage();
+        QCOMPARE(QColor(rotated.pixel(9, 0)), QColor(255, 0, 0));
+        QCOMPARE(QColor(rotated.pixel(9, 39)), QColor(0, 255, 0));
+        QCOMPARE(QColor(rotated.pixel(0, 0)), QColor(0, 0, 0));
+    }
+
+    void setOpaquePixelsAlpha()
+    {
+        QImage image(3, 1, QImage::Format_ARGB32);
+        image.setPixel(0, 0, qRgba(10, 20, 30, 0));
+        image.setPixel(1, 0, qRgba(10, 20, 30, 255));
+        image.setPixel(2, 0, qRgba(200, 100, 50, 1));
+        cDrawingUtility::SetOpaquePixelsAlpha(image, 100);
+        QCOMPARE(image.format(), QImage::Format_ARGB32);
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(image.pixel(1, 0), qRgba(10, 20, 30, 100));
+        QCOMPARE(qAlpha(image.pixel(2, 0)), 100);
+    }
+
+    void gradientFromRect()
+    {
+        QLinearGradient vertical;
+        cDrawingUtility::SetGradientFromRect(&vertical, QRect(10, 20, 30, 40), QColor(210, 140, 70), Qt::Vertical);
+        QCOMPARE(vertical.start(), QPointF(25, 20));
+        QCOMPARE(vertical.finalStop(), QPointF(25, 60));
+        const QGradientStops stops = vertical.stops();
+        QCOMPARE(stops.size(), 3);
+        QCOMPARE(stops[0].second, QColor(210, 140, 70));
+        QCOMPARE(stops[1].first, 0.7);
+        QCOMPARE(stops[1].second, QColor(210, 140, 70).darker(350));
+        QLinearGradient horizontal;
+        cDrawingUtility::SetGradientFromRect(&horizontal, QRect(10, 20, 30, 40), Qt::red, Qt::Horizontal);
+        QCOMPARE(horizontal.start(), QPointF(10, 40));
+        QCOMPARE(horizontal.finalStop(), QPointF(40, 40));
+
+        QLinearGradient preset;
+        cDrawingUtility::SetScrollHandleGradientColours(&preset);
+        QCOMPARE(preset.stops().size(), 9);
+        QCOMPARE(preset.stops().last().second, COLOUR_90_90_90);
+    }
+};
+
+VX_TEST_CLASS(tst_DrawingUtility)
+
+} // namespace tst_drawingutility
+
+#include "tst_drawingutility.moc"
