@@ -1,0 +1,82 @@
+// The deferred repaint, the path of every value change that reaches a widget from the network: the
+// cost of one UpdateLater on the calling thread (visible and hidden widget) and of delivering a
+// batch of them on the GUI thread; and building the prebuilt value lists.
+#include "ui/utility/kivuiutility.h"
+#include "ui/utility/widgetutility.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWidget>
+
+namespace {
+
+// One UpdateLater on a visible widget; the posted calls are delivered outside the timing every
+// 4,096 calls.
+void BM_UpdateLaterVisible(benchmark::State& state)
+{
+    QWidget widget;
+    widget.resize(40, 200);
+    widget.show();
+    QCoreApplication::processEvents();
+    long calls = 0;
+    for (auto _ : state) {
+        UpdateLater(&widget);
+        if ((++calls & 4095) == 0) {
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    QCoreApplication::processEvents();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UpdateLaterVisible);
+
+void BM_UpdateLaterHidden(benchmark::State& state)
+{
+    QWidget widget;
+    widget.resize(40, 200);
+    for (auto _ : state)
+        UpdateLater(&widget);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_UpdateLaterHidden);
+
+// Posting a batch of UpdateLater calls and delivering them (Qt merges them into one paint).
+void BM_UpdateLaterBatchDelivered(benchmark::State& state)
+{
+    QWidget widget;
+    widget.resize(40, 200);
+    widget.show();
+    QCoreApplication::processEvents();
+    const int batch = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < batch; ++i)
+            UpdateLater(&widget);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * batch);
+}
+BENCHMARK(BM_UpdateLaterBatchDelivered)->Arg(1)->Arg(100);
+
+void BM_BuildValueLists(benchmark::State& state)
+{
+    for (auto _ : state)
+        cKivUIUtility::BuildValueLists();
+    cKivUIUtility::ReleaseValueLists();
+}
+BENCHMARK(BM_BuildValueLists);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
