@@ -240,6 +240,14 @@ private slots:
         manager.ActionTasks(none);
         QCOMPARE(parent.mChangedCalls, 2);
         QCOMPARE(insertReturnChanged.count(), 2);
+
+        // A re-patch asked for directly is a transaction of its own, with its one event.
+        manager.RunRepatch(&parent);
+        QCOMPARE(parent.mRepatchCalls, 2);
+        QCOMPARE(parent.mChangedCalls, 3);
+        QCOMPARE(insertReturnChanged.count(), 3);
+        manager.AssignSendPoint(input, manager.GetSendPoint(SOURCE_IO_PORT_INPUTS, 1));
+        QCOMPARE(input->GetSendPoint(), manager.GetSendPoint(SOURCE_IO_PORT_INPUTS, 1));
     }
 
     // Unassigning a source sends all its targets back to the no-source point; the task list is
