@@ -7,6 +7,7 @@
 #include "model/engine/torvboxidentificationbase.h"
 #include "net/core/errorreport.h"
 #include "net/core/vxtypes.h"
+#include "net/records/channelstripkey.h"
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
 
@@ -47,6 +48,7 @@ void cEditorSeams::Install(cEditorSeams* seams)
 void cEditorSeams::RegisterConsoleMetaTypes()
 {
     RegisterTraceEventMetaTypes();
+    RegisterChannelStripKeyMetaTypes();
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<ULONG>("ULONG");

@@ -99,7 +99,7 @@ void cChannelMapperDiscovery::SourceTableMessage(UBYTE parameter, const cVXNetMe
         return;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const sAudioSource received { message.GetUBYTE(static_cast<UWORD>(2 * i)),
+        const sAudioSource received { static_cast<eAudioSourceType>(message.GetUBYTE(static_cast<UWORD>(2 * i))),
                                       message.GetUBYTE(static_cast<UWORD>(2 * i + 1)) };
         if (received == table.mEntries[i])
             continue;
@@ -200,9 +200,9 @@ bool cChannelMapperDiscovery::IsSourceValid(int kind, UBYTE number) const
         return false;
     }
     switch (source.mSourceType) {
-    case SOURCE_LOCAL_ANALOGUE_INPUT:
+    case SOURCE_LOCAL_INPUTS:
         return source.mSourceNumber < 4;
-    case SOURCE_REMOTE_ANALOGUE_INPUT:
+    case SOURCE_REMOTE_INPUTS:
         return source.mSourceNumber < kNumberOfInputChannels;
     default:
         return false;

@@ -23,7 +23,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
-#include "net/identity/audiosource.h"
+#include "net/records/audiosource.h"
 #include "net/records/channelstriptype.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"

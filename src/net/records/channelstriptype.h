@@ -1,5 +1,22 @@
 // The type of a channel strip: which kind of channel a strip, a key or a bus stands for.
 // A 32-bit enumeration; the values are fixed, since they travel in messages and data files.
+//
+// | value | channels                      | numbers               | stereo             |
+// | 0     | none                          | 0                     | no                 |
+// | 1     | input                         | 0-47                  | per input pair     |
+// | 2, 3  | mono / stereo group           | 0 .. count-1          | no / yes           |
+// | 4, 5  | mono / stereo aux             | 0 .. count-1          | no / yes           |
+// | 6, 7  | mono / stereo FX send         | 0 .. count-1          | no / yes           |
+// | 8     | mono or centre main           | 2                     | no                 |
+// | 9     | stereo main                   | 0                     | yes                |
+// | 10, 11| mono / stereo matrix          | 0 .. count-1          | no / yes           |
+// | 12    | FX return                     | 0-7                   | yes                |
+// | 13    | DCA                           | 0-15                  | no                 |
+// | 14    | wedge monitor                 | 0                     | no                 |
+// | 15    | in-ear monitor                | 0                     | yes                |
+// | 16    | MIDI strip                    | 0-31                  | no                 |
+// "count" comes from the mixer configuration of the local unit. A stereo mix, FX send, FX return
+// or IEM is one channel for both sides; only an input pair has a channel per side.
 #pragma once
 
 enum eChannelStripType : int

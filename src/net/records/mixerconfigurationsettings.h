@@ -11,7 +11,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
-#include "net/records/channelstriptype.h"
+#include "net/records/channelstripkey.h"
 
 #include <QMetaType>
 
@@ -79,28 +79,13 @@ struct sMixerConfigurationSettings
     // Engine mix numbering --------------------------------------------------------------------
     UBYTE GetBusNumberForMix(eChannelStripType type, UBYTE number) const;
 
-    // Overloads for a channel strip key (any record with mStripType and mStripNumber).
-    template <typename tKey>
-        requires requires(const tKey& key) { key.mStripType; key.mStripNumber; }
-    bool DoesMixChannelExist(const tKey& key) const
+    // Overloads for a channel strip key.
+    bool DoesMixChannelExist(sChannelStripKey key) const { return DoesMixChannelExist(key.mStripType, key.mStripNumber); }
+    UBYTE GetNumberOfMixChannel(sChannelStripKey key) const
     {
-        return DoesMixChannelExist(static_cast<eChannelStripType>(key.mStripType),
-                                   static_cast<UBYTE>(key.mStripNumber));
+        return GetNumberOfMixChannel(key.mStripType, key.mStripNumber);
     }
-    template <typename tKey>
-        requires requires(const tKey& key) { key.mStripType; key.mStripNumber; }
-    UBYTE GetNumberOfMixChannel(const tKey& key) const
-    {
-        return GetNumberOfMixChannel(static_cast<eChannelStripType>(key.mStripType),
-                                     static_cast<UBYTE>(key.mStripNumber));
-    }
-    template <typename tKey>
-        requires requires(const tKey& key) { key.mStripType; key.mStripNumber; }
-    UBYTE GetBusNumberForMix(const tKey& key) const
-    {
-        return GetBusNumberForMix(static_cast<eChannelStripType>(key.mStripType),
-                                  static_cast<UBYTE>(key.mStripNumber));
-    }
+    UBYTE GetBusNumberForMix(sChannelStripKey key) const { return GetBusNumberForMix(key.mStripType, key.mStripNumber); }
 
     // At most 8 FX sends, 30 send buses and 20 output buses.
     bool IsValid() const;

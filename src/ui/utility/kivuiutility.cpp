@@ -2,6 +2,8 @@
 // of the UI utility.
 #include "ui/utility/kivuiutility.h"
 
+#include "net/records/audiostripkeys.h"
+
 #include "net/core/errorreport.h"
 #include "net/records/passwordhash.h"
 
@@ -101,42 +103,7 @@ eLCDBacklightColours cKivUIUtility::GetDefaultLCDBacklightColour(eChannelStripTy
 
 sChannelStripKey cKivUIUtility::AudioTargetToChannelStripKey(eAudioTargetType type, UBYTE number)
 {
-    switch (type) {
-    case TARGET_CHANNEL_INPUTS:
-    case TARGET_INPUT_INSERT_RETURNS:
-        return { STRIP_INPUT, number };
-    case TARGET_FX_RETURN_INPUTS:
-        return { STRIP_FX_RETURN, static_cast<UBYTE>(number / 2) };
-    case TARGET_MONO_GROUP_INSERT_RETURNS:
-    case TARGET_MONO_GROUP_EXT_INPUTS:
-        return { STRIP_MONO_GROUP, number };
-    case TARGET_STEREO_GROUP_INSERT_RETURNS_LEFT:
-    case TARGET_STEREO_GROUP_INSERT_RETURNS_RIGHT:
-    case TARGET_STEREO_GROUP_EXT_INPUTS_LEFT:
-    case TARGET_STEREO_GROUP_EXT_INPUTS_RIGHT:
-        return { STRIP_STEREO_GROUP, number };
-    case TARGET_MONO_AUX_INSERT_RETURNS:
-    case TARGET_MONO_AUX_EXT_INPUTS:
-        return { STRIP_MONO_AUX, number };
-    case TARGET_STEREO_AUX_INSERT_RETURNS_LEFT:
-    case TARGET_STEREO_AUX_INSERT_RETURNS_RIGHT:
-    case TARGET_STEREO_AUX_EXT_INPUTS_LEFT:
-    case TARGET_STEREO_AUX_EXT_INPUTS_RIGHT:
-        return { STRIP_STEREO_AUX, number };
-    case TARGET_MAIN_INSERT_RETURNS:
-    case TARGET_MAIN_EXT_INPUTS:
-        return number == 2 ? sChannelStripKey { STRIP_MAIN_MC, 2 } : sChannelStripKey { STRIP_MAIN_LR, 0 };
-    case TARGET_MONO_MATRIX_INSERT_RETURNS:
-    case TARGET_MONO_MATRIX_EXT_INPUTS:
-        return { STRIP_MONO_MATRIX, number };
-    case TARGET_STEREO_MATRIX_INSERT_RETURNS_LEFT:
-    case TARGET_STEREO_MATRIX_INSERT_RETURNS_RIGHT:
-    case TARGET_STEREO_MATRIX_EXT_INPUTS_LEFT:
-    case TARGET_STEREO_MATRIX_EXT_INPUTS_RIGHT:
-        return { STRIP_STEREO_MATRIX, number };
-    default:
-        return {};
-    }
+    return ::AudioTargetToChannelStripKey(type, number);
 }
 
 ULONG cKivUIUtility::EncryptPassword(const QString& password)

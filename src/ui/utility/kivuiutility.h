@@ -11,7 +11,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
-#include "net/identity/audiosource.h"
+#include "net/records/audiosource.h"
 #include "net/records/audiotarget.h"
 #include "net/records/channelstripkey.h"
 #include "net/records/channelstriptype.h"

@@ -2,6 +2,8 @@
 // functions, user permissions and keyboard keys.
 #include "ui/utility/kivuiutility.h"
 
+#include "net/records/audiostripkeys.h"
+
 #include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -289,49 +291,8 @@ bool cKivUIUtility::DoesChannelExist(const sChannelStripKey& key)
 
 sChannelStripKey cKivUIUtility::AudioSourceToChannelStripKey(const sAudioSource& source)
 {
-    const UBYTE number = source.mSourceNumber;
-    switch (static_cast<ULONG>(source.mSourceType)) {
-    case 3:  // direct outputs
-    case 4:  // input insert sends
-        return { STRIP_INPUT, number };
-    case 8:  // mono group outputs
-    case 17: // mono group insert sends
-        return { STRIP_MONO_GROUP, number };
-    case 9:  // stereo group outputs, left and right
-    case 18:
-        return { STRIP_STEREO_GROUP, static_cast<UBYTE>(number / 2) };
-    case 10: // mono aux outputs
-    case 19:
-        return { STRIP_MONO_AUX, number };
-    case 11: // stereo aux outputs, left and right
-    case 20:
-        return { STRIP_STEREO_AUX, static_cast<UBYTE>(number / 2) };
-    case 12: // main outputs: left, right, mono/centre
-    case 21:
-        return number == 2 ? sChannelStripKey { STRIP_MAIN_MC, 2 } : sChannelStripKey { STRIP_MAIN_LR, 0 };
-    case 13: // mono matrix outputs
-    case 22:
-        return { STRIP_MONO_MATRIX, number };
-    case 14: // stereo matrix outputs, left and right
-    case 23:
-        return { STRIP_STEREO_MATRIX, static_cast<UBYTE>(number / 2) };
-    case 25: { // FX sends: the mono sends first, then the stereo sends
-        const sMixerConfigurationSettings configuration = CurrentMixerConfiguration();
-        const int mono = configuration.mNumberOfMonoFXSends;
-        const int stereo = configuration.mNumberOfStereoFXSends;
-        if (number < mono)
-            return { STRIP_MONO_FX_SEND, number };
-        if (number < mono + stereo)
-            return { STRIP_STEREO_FX_SEND, static_cast<UBYTE>(number - mono) };
-        return {};
-    }
-    case 26: // wedge
-        return { STRIP_MONO_WEDGE, 0 };
-    case 29: // in-ear monitor
-        return { STRIP_STEREO_IEM, 0 };
-    default:
-        return {};
-    }
+    // The one table of the records library, with the local unit's mixer configuration.
+    return ::AudioSourceToChannelStripKey(source.mSourceType, source.mSourceNumber, CurrentMixerConfiguration());
 }
 
 QStringTr cKivUIUtility::GetMeterSourceDescription(eMeterType type)

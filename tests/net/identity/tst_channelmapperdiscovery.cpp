@@ -21,11 +21,11 @@ public:
 
     void AboutToChangeSource(UBYTE set, const sAudioSource* table, UBYTE index, eChannelStripType type) override
     {
-        mEvents << QStringLiteral("about %1 %2 %3 %4").arg(set).arg(index).arg(int(type)).arg(table[index].mSourceType);
+        mEvents << QStringLiteral("about %1 %2 %3 %4").arg(set).arg(index).arg(int(type)).arg(ULONG(table[index].mSourceType));
     }
     void HaveChangedSource(UBYTE set, const sAudioSource* table, UBYTE index, eChannelStripType type) override
     {
-        mEvents << QStringLiteral("have %1 %2 %3 %4").arg(set).arg(index).arg(int(type)).arg(table[index].mSourceType);
+        mEvents << QStringLiteral("have %1 %2 %3 %4").arg(set).arg(index).arg(int(type)).arg(ULONG(table[index].mSourceType));
     }
 
     QStringList mEvents;
@@ -102,7 +102,7 @@ private slots:
         cRecordingChannelMapperDiscovery mapper("Channel Mapper Discovery", &box);
         runtime.Drain();
 
-        mapper.SetInputSource(3, sAudioSource { SOURCE_REMOTE_ANALOGUE_INPUT, 9 });
+        mapper.SetInputSource(3, sAudioSource { SOURCE_REMOTE_INPUTS, 9 });
         runtime.Drain();
         QCOMPARE(int(unit.mReceived.size()), 1);
         QCOMPARE(unit.mReceived[0].GetMethod(), UWORD(0x1000 + 33));
@@ -116,7 +116,7 @@ private slots:
         runtime.Drain();
         QCOMPARE(capture.CountErrors("source table 17 of 100 bytes dropped"), 1);
         QVERIFY(mapper.mEvents.isEmpty());
-        QCOMPARE(mapper.GetSourceTable(17).at(0).mSourceType, ULONG(SOURCE_MUTED_CHANNEL));
+        QCOMPARE(mapper.GetSourceTable(17).at(0).mSourceType, SOURCE_MUTED_CHANNEL);
     }
 };
 

@@ -30,12 +30,6 @@ sMixerConfigurationSettings SmallConfig()
     return MakeConfig(2, 1, 0, 0, 1, 0, 1, 1, 0);
 }
 
-struct sTestStripKey
-{
-    eChannelStripType mStripType;
-    UBYTE mStripNumber;
-};
-
 
 class tst_MixerConfigurationSettings : public QObject
 {
@@ -217,12 +211,12 @@ private slots:
     void stripKeyOverloads()
     {
         const sMixerConfigurationSettings config = SmallConfig();
-        const sTestStripKey matrix{STRIP_STEREO_MATRIX, 0};
-        const sTestStripKey missing{STRIP_MONO_AUX, 1};
+        const sChannelStripKey matrix{STRIP_STEREO_MATRIX, 0};
+        const sChannelStripKey missing{STRIP_MONO_AUX, 1};
         QVERIFY(config.DoesMixChannelExist(matrix));
         QVERIFY(!config.DoesMixChannelExist(missing));
         QCOMPARE(int(config.GetNumberOfMixChannel(matrix)), 7);
-        QCOMPARE(int(config.GetBusNumberForMix(sTestStripKey{STRIP_MONO_AUX, 0})), 4);
+        QCOMPARE(int(config.GetBusNumberForMix(sChannelStripKey{STRIP_MONO_AUX, 0})), 4);
     }
 
     void validity_data()
