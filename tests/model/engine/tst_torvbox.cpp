@@ -155,6 +155,8 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
+            // the four scene safe manager instances (the temporary one writes the default filter)
+            { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, 4 * 1234 },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
