@@ -25,6 +25,12 @@ bool cPatchAllocationTable::Open(const QString& path, bool& resized)
             return false;
         }
         resized = true;
+        // Reopened, so that the mapping sees the new size.
+        file->close();
+        if (!file->open(QIODevice::ReadWrite)) {
+            VX_REPORT_ERROR("Failed to open patch allocation");
+            return false;
+        }
     }
     if (UBYTE* mapped = file->map(0, kFileSize)) {
         mEntries = reinterpret_cast<sPatchMapEntry*>(mapped);

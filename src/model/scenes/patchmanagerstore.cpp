@@ -76,8 +76,9 @@ bool cPatchManager::WriteFileAtomically(const QString& path, const QByteArray& b
     if (path.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());
+    // Unbuffered: a short write (a full disk) shows in write()'s count and the old file stays.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();

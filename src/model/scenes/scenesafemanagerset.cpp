@@ -33,7 +33,7 @@ bool cSceneSafeManagerSet::WriteDefaultRecallFilter(cSceneSafeManager& instance)
     const QString folder = GetDataFolder();
     QDir().mkpath(folder);
     QSaveFile file(folder + QLatin1String(DataFileNames::kDefaultSceneFilter));
-    if (!file.open(QIODevice::WriteOnly) || !instance.WriteToFile(&file) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !instance.WriteToFile(&file) || !file.commit()) {
         VX_REPORT_ERROR("Failed to write %s", DataFileNames::kDefaultSceneFilter);
         return false;
     }
