@@ -541,7 +541,8 @@ void cSceneSafeManager::PushPreamp(int preamp, ePushMode mode) const
 
 void cSceneSafeManager::InitialiseSafes()
 {
-    if (GetSceneSafeAudioConsumer()) {
+    // Pushes reach the audio core when the engine has one; without an engine there is nothing.
+    if (GetSceneEngine()) {
         for (int i = 0; i < kSafeInputs; ++i)
             PushRecord(RECORD_INPUT, i, PUSH_SCENE_SAFE);
         for (int u = 0; u < kSafeFXUnits; ++u)

@@ -212,6 +212,19 @@ private slots:
         QCOMPARE(surface.mPushes.size(), 32 + 10 + 1);
         QCOMPARE(surface.mPushes.filter(QStringLiteral("SoftKeySafe")).size(), 10);
     }
+
+    void theStartUpPushReportsWhatIsMissing()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture reports;
+        cSceneSafeManager safes("Scene safe manager", nullptr, 1, 0, false);
+        safes.InitialiseSafes();
+        QVERIFY(reports.HasError(QStringLiteral("TorvBox doesn't exist")));
+        QVERIFY(reports.HasError(QStringLiteral("Surface doesn't exist")));
+        // A commit without a patch manager is refused with a report.
+        safes.CommitChanges(true);
+        QVERIFY(reports.HasError(QStringLiteral("PatchManager was NULL for Scene safe manager")));
+    }
 };
 
 VX_TEST_CLASS(TestSceneSafeManager)
