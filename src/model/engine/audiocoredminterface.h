@@ -3,6 +3,7 @@
 // container holds none and every call below is skipped.
 #pragma once
 
+class cSceneSafeManagerSet;
 struct sInputConfigurationSettings;
 struct sMixerConfigurationSettings;
 
@@ -18,4 +19,7 @@ public:
     virtual void ApplyStereoLinkChange(const sInputConfigurationSettings& old) = 0;
     // Has the scene safe manager push every stored scene safe to the model.
     virtual void InitialiseSafes() = 0;
+    // The scene safe manager instances it made, or null while it makes none (the engine
+    // container then makes them itself).
+    virtual cSceneSafeManagerSet* GetSceneSafeManagers() const { return nullptr; }
 };

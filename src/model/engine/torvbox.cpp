@@ -7,6 +7,11 @@
 #include "model/engine/audiocoredminterface.h"
 #include "model/engine/dspdiagnosticmanager.h"
 #include "model/engine/torvidentification.h"
+#include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/sceneenvironment.h"
+#include "model/scenes/scenesafeaudioconsumer.h"
+#include "model/scenes/scenesafemanager.h"
+#include "model/scenes/scenesafemanagerset.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -52,9 +57,9 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
     { BUILD_MIDI_MMC_LINKS, "MIDI manager to MMC mediator links", &cTorvBox::LinkMIDIAndMMC, false },
     { BUILD_DSP_DIAGNOSTICS, "DSP diagnostics manager", &cTorvBox::BuildDspDiagnostics, true },
     { BUILD_EMBEDDED_SCENE_RECALL, "Embedded scene recall", &cTorvBox::BuildEmbeddedSceneRecall, false },
-    { BUILD_PATCH_MANAGER, "Patch manager", &cTorvBox::BuildPatchManager, false },
+    { BUILD_PATCH_MANAGER, "Patch manager", &cTorvBox::BuildPatchManager, true },
     { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, "Scene safes and MIDI patch link", &cTorvBox::ConnectSceneSafesAndMIDI,
-      false },
+      true },
     { BUILD_UNIT_SERVICES, "Discovery answerer and MIDI-over-TCP server", &cTorvBox::BuildUnitServices, true },
     { BUILD_EDITOR_CONNECTION_MANAGER, "Editor connection manager", &cTorvBox::BuildEditorConnectionManager, true },
     { BUILD_USER_PROFILE_MANAGER, "User profile manager", &cTorvBox::BuildUserProfileManager, true },
@@ -67,6 +72,7 @@ cTorvBox::cTorvBox(QObject* application, int mode, sTorvBoxOptions options)
     , mOptions(std::move(options))
 {
     cRegistryLocker locker;
+    SetSceneEngine(this);
     for (int i = 0; i < kNumberOfTorvBoxBuildSteps; ++i) {
         const sBuildStepEntry& entry = kBuildSteps[i];
         sBuildStepRecord& record = mSteps[entry.mStep];
@@ -93,7 +99,10 @@ cTorvBox::~cTorvBox()
     delete mUserProfileManager;
     mUserProfileManager = nullptr;
 
-    // 3. The audio core device manager with the whole mixing model.
+    // 3. The audio core device manager with the whole mixing model (and the scene safe managers
+    //    the container made while the audio core makes none).
+    delete mOwnSceneSafes;
+    mOwnSceneSafes = nullptr;
     if (mIdentification && mAudioCoreDM)
         mIdentification->SetAudioCoreDM(nullptr);
     delete mAudioCoreDM;
@@ -115,7 +124,11 @@ cTorvBox::~cTorvBox()
         mUSBManager = nullptr;
     }
 
-    // 7. (Embedded scene recall; patch manager.)
+    // 7. (Embedded scene recall;) the patch manager.
+    if (mIdentification)
+        mIdentification->SetPatchManager(nullptr);
+    delete mPatchManager;
+    mPatchManager = nullptr;
 
     // 8. The box identification.
     if (gTorvIdentification == mIdentification)
@@ -132,6 +145,9 @@ cTorvBox::~cTorvBox()
     mFindMe = nullptr;
     delete mEditorConnectionManager;
     mEditorConnectionManager = nullptr;
+
+    if (GetSceneEngine() == this)
+        SetSceneEngine(nullptr);
 }
 
 std::size_t cTorvBox::AllocatedSRAM() const
@@ -277,15 +293,20 @@ bool cTorvBox::BuildEmbeddedSceneRecall()
 
 bool cTorvBox::BuildPatchManager()
 {
-    // cKivPatchManager "Patch Manager" (this container), stored in the identification with
-    // SetPatchManager.
+    mPatchManager = new cKivPatchManager(cPatchManager::kObjectName, this);
+    mIdentification->SetPatchManager(mPatchManager);
     return true;
 }
 
 bool cTorvBox::ConnectSceneSafesAndMIDI()
 {
-    // The audio core's scene safe manager gets the patch manager; the MIDI manager links itself
-    // both ways to "Patch Manager".
+    // The scene safe managers belong to the audio core device manager; while it makes none, the
+    // container makes them here. The scenes page's filter gets the patch manager, the patch
+    // manager its two filters.
+    if (!(mAudioCoreDM && mAudioCoreDM->GetSceneSafeManagers()))
+        mOwnSceneSafes = new cSceneSafeManagerSet(mSRAMManager);
+    GetSceneSafeManagers()->ConnectPatchManager(mPatchManager);
+    // The MIDI manager links itself both ways to "Patch Manager" (once it exists).
     return true;
 }
 
@@ -342,8 +363,38 @@ void cTorvBox::TimerTick()
 
 void cTorvBox::InitialiseSafes()
 {
-    if (mAudioCoreDM)
+    if (mAudioCoreDM && mAudioCoreDM->GetSceneSafeManagers())
         mAudioCoreDM->InitialiseSafes();
+    else if (mOwnSceneSafes)
+        mOwnSceneSafes->GetSceneSafeManager()->InitialiseSafes();
+}
+
+cSceneSafeManagerSet* cTorvBox::GetSceneSafeManagers() const
+{
+    if (mAudioCoreDM && mAudioCoreDM->GetSceneSafeManagers())
+        return mAudioCoreDM->GetSceneSafeManagers();
+    return mOwnSceneSafes;
+}
+
+sMixerConfigurationSettings cTorvBox::GetSceneMixerConfiguration() const
+{
+    return mIdentification ? mIdentification->GetMixerConfiguration() : sMixerConfigurationSettings();
+}
+
+bool cTorvBox::IsSceneInputPairLinked(UBYTE pair) const
+{
+    return mIdentification && mIdentification->IsInputPairLinked(pair);
+}
+
+cSceneSafeAudioConsumer* cTorvBox::GetSceneSafeAudioConsumer() const
+{
+    return dynamic_cast<cSceneSafeAudioConsumer*>(mAudioCoreDM);
+}
+
+std::string cTorvBox::GetOptionCardObjectName() const
+{
+    // The option card manager of the audio core reports its card's object (none yet).
+    return std::string();
 }
 
 const char* cTorvBox::GetUSBVersionString() const

@@ -16,6 +16,7 @@
 // manager's mutex serialises its servicing with the pump's); everything built runs on the pump.
 #pragma once
 
+#include "model/scenes/sceneengineinterface.h"
 #include "net/core/vxtypes.h"
 #include "net/discovery/unit.h"
 #include "net/files/firmwareversionsmaster.h"
@@ -34,7 +35,9 @@ class cBatteryBackedSRAMManager;
 class cDspDiagnosticManager;
 class cEditorConnectionManager;
 class cFindMe;
+class cKivPatchManager;
 class cOptionCardManager;
+class cSceneSafeManagerSet;
 class cTorvIdentification;
 class cUSBDevicePort;
 class cUSBManager;
@@ -62,8 +65,9 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_MIDI_MMC_LINKS,             // LinkMIDIManagerToMMCMediator (once both exist)
     BUILD_DSP_DIAGNOSTICS,            // "DSP Diagnostic Manager"
     BUILD_EMBEDDED_SCENE_RECALL,      // placeholder: cEmbeddedPatchRecall "Embedded Scene Recall"
-    BUILD_PATCH_MANAGER,              // placeholder: cKivPatchManager "Patch Manager", to the identification
-    BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, // placeholder: safe manager gets the patch manager; MIDI link
+    BUILD_PATCH_MANAGER,              // cKivPatchManager "Patch Manager", to the identification
+    BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, // scene safe managers (the container's own while the audio core
+                                      // makes none) and the patch manager; MIDI link placeholder
     BUILD_UNIT_SERVICES,              // unit mode: cFindMe "Dravo Find"; cTCPMidiServerThread placeholder
     BUILD_EDITOR_CONNECTION_MANAGER,  // cEditorConnectionManager "Editor Connection Manager"
     BUILD_USER_PROFILE_MANAGER,       // device register 0x15, then "User Profile Manager"
@@ -88,7 +92,7 @@ struct sTorvBoxOptions
     std::function<cEditorConnectionManager*()> mCreateEditorConnectionManager;
 };
 
-class cTorvBox : public cEngineBoxVersionSource
+class cTorvBox : public cEngineBoxVersionSource, public cSceneEngineInterface
 {
 public:
     static constexpr int kEditorMode = 1;
@@ -113,7 +117,8 @@ public:
 
     // The USB manager's timer tick (action-tick thread, every 40 ms).
     void TimerTick();
-    // Has the audio core device manager push every stored scene safe, when it exists.
+    // Has the scene safe manager push every stored scene safe (through the audio core device
+    // manager when it owns the safes).
     void InitialiseSafes();
     // The USB manager's version text; "No Device" when no device is open.
     const char* GetUSBVersionString() const override;
@@ -143,6 +148,18 @@ public:
     cFindMe* GetFindMe() const { return mFindMe; }
     cEditorConnectionManager* GetEditorConnectionManager() const { return mEditorConnectionManager; }
     QThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread; }
+    cKivPatchManager* GetPatchManager() const { return mPatchManager; }
+    // The scene safe managers: the audio core's, or the container's own while it makes none.
+    cSceneSafeManagerSet* GetSceneSafeManagers() const;
+
+    // What the scene memory reads of the engine (registered while the container lives).
+    sMixerConfigurationSettings GetSceneMixerConfiguration() const override;
+    bool IsSceneInputPairLinked(UBYTE pair) const override;
+    cSceneSafeAudioConsumer* GetSceneSafeAudioConsumer() const override;
+    std::string GetOptionCardObjectName() const override;
+    // Kept here until the audio core's shared crossfade tick count takes it.
+    void SetSceneCrossfadeTicks(UWORD ticks) override { mSceneCrossfadeTicks = ticks; }
+    UWORD GetSceneCrossfadeTicks() const { return mSceneCrossfadeTicks; }
 
     // The build steps in order, their names, and whether a step builds anything yet.
     static const char* GetBuildStepName(eTorvBoxBuildStep step);
@@ -205,6 +222,9 @@ private:
     cUserProfileManager* mUserProfileManager = nullptr;
     cFindMe* mFindMe = nullptr;
     cEditorConnectionManager* mEditorConnectionManager = nullptr;
+    cKivPatchManager* mPatchManager = nullptr;
+    cSceneSafeManagerSet* mOwnSceneSafes = nullptr;
+    UWORD mSceneCrossfadeTicks = 0;
     // The installed option card type (byte 13 of the option card manager's state; 0 without one).
     UBYTE mOptionCardType = 0;
 

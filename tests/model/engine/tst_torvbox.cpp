@@ -7,6 +7,8 @@
 #include "model/engine/enginetesthelpers.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
+#include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/sceneenvironment.h"
 #include "net/core/systembuilder.h"
 #include "net/discovery/findme.h"
 #include "net/files/batterybackedsrammanager.h"
@@ -125,6 +127,18 @@ private slots:
         QVERIFY(IsRegistered("Torv Box Identification"));
         QVERIFY(IsRegistered("DSP Diagnostic Manager"));
         QVERIFY(IsRegistered("User Profile Manager"));
+        // The scene memory: the patch manager with its recall filters, the scene safes, and the
+        // default recall filter written by the temporary instance (which is gone again).
+        QVERIFY(IsRegistered("Patch Manager"));
+        QCOMPARE(static_cast<void*>(gTorvIdentification->GetPatchManager()), static_cast<void*>(box->GetPatchManager()));
+        QVERIFY(IsRegistered("Scene safe manager"));
+        QVERIFY(IsRegistered("Recall Filter manager"));
+        QVERIFY(IsRegistered("Scenes Page Recall Filter manager"));
+        QVERIFY(!IsRegistered("TemporaryDefaultRecallFilterManager"));
+        QCOMPARE(QFileInfo(GetDataFolder() + QStringLiteral("DefaultSceneFilter.def")).size(), qint64(1240));
+        QVERIFY(QFileInfo::exists(GetPatchMapFile()));
+        QCOMPARE(GetSceneEngine(), static_cast<cSceneEngineInterface*>(box.get()));
+        QVERIFY(box->GetPatchManager()->GetRecallFilter());
         QVERIFY(box->GetUSBManager()->IsActive());
         QCOMPARE(QByteArray(gTorvIdentification->GetName()), QByteArray("Dravo Editor"));
 
@@ -145,6 +159,9 @@ private slots:
         QVERIFY(!IsRegistered("Torv Box Identification"));
         QVERIFY(!IsRegistered("DSP Diagnostic Manager"));
         QVERIFY(!IsRegistered("User Profile Manager"));
+        QVERIFY(!IsRegistered("Patch Manager"));
+        QVERIFY(!IsRegistered("Scene safe manager"));
+        QVERIFY(!GetSceneEngine());
         QCOMPARE(QFileInfo(GetAudioCoreSRAMFile()).size(), qint64(524288));
     }
 
@@ -155,6 +172,8 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
+            // the four scene safe manager instances (the temporary one writes the default filter)
+            { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, 4 * 1234 },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);

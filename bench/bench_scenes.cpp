@@ -1,0 +1,216 @@
+// Scene memory: storing and recalling a whole scene of the console's object list through the
+// router, and rebuilding the allocation table from a Patches folder of 500 scenes. Every object of
+// the list is a stand-in that answers its store request with a status of a typical size (the
+// model's own objects take their place as they are built).
+#include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/sceneengineinterface.h"
+#include "model/scenes/sceneenvironment.h"
+#include "model/scenes/scenesafemanagerset.h"
+#include "net/core/netobject.h"
+#include "net/core/registryrouter.h"
+#include "net/services/datafolders.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class cBenchEngine : public cSceneEngineInterface
+{
+public:
+    sMixerConfigurationSettings GetSceneMixerConfiguration() const override
+    {
+        // 1 stereo group, 8 mono FX, 6 mono aux, 3 stereo aux, LR main, 1 stereo matrix.
+        sMixerConfigurationSettings c;
+        c.mNumberOfStereoGroups = 1;
+        c.mNumberOfMonoFXSends = 8;
+        c.mNumberOfMonoAuxes = 6;
+        c.mNumberOfStereoAuxes = 3;
+        c.mMainMixMode = 1;
+        c.mNumberOfStereoMatrices = 1;
+        return c;
+    }
+    bool IsSceneInputPairLinked(UBYTE) const override { return false; }
+    cSceneSafeAudioConsumer* GetSceneSafeAudioConsumer() const override { return nullptr; }
+    std::string GetOptionCardObjectName() const override { return {}; }
+    void SetSceneCrossfadeTicks(UWORD) override {}
+};
+
+// Answers a store request with its status; counts the statuses handed back.
+class cStandInObject : public cNetObject
+{
+public:
+    cStandInObject(const char* name, UWORD statusSize)
+        : cNetObject(name, 1, false, false)
+        , mStatus(statusSize, 0x11)
+    {
+    }
+    ~cStandInObject() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == M_ALL_GET_CURRENT_STORE) {
+            cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK,
+                                                static_cast<UWORD>(mStatus.size()));
+            std::memcpy(reply.GetPayloadPointer(0), mStatus.data(), mStatus.size());
+            SendNetMessage(reply);
+        } else if (message.GetMethod() == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED) {
+            ++mApplied;
+        } else {
+            cNetObject::EntrypointMessage(message);
+        }
+    }
+    std::vector<UBYTE> mStatus;
+    long mApplied = 0;
+};
+
+// Records the answers of the patch manager.
+class cRequester : public cNetObject
+{
+public:
+    cRequester()
+        : cNetObject("Bench Requester", 16, false, false)
+    {
+    }
+    ~cRequester() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == M_REPLY_OK)
+            ++mAnswers;
+        else if (message.GetMethod() == PARAMETER_BASE + 7)
+            ++mRecallsFinished;
+        else
+            cNetObject::EntrypointMessage(message);
+    }
+    long mAnswers = 0;
+    long mRecallsFinished = 0;
+};
+
+void Drain()
+{
+    cRegistryRouter* router = GetRegistryRouter();
+    while (!router->IsRingEmpty())
+        router->ProcessMessageBuffer();
+}
+
+void Post(UWORD destination, UWORD source, UWORD method, UWORD patch)
+{
+    cVXNetMessage message(2);
+    message.SetConnectionId(0);
+    message.SetDestination(destination);
+    message.SetSource(source);
+    message.SetMethod(method);
+    message.SetUWORD(patch, 0);
+    SendNetMessage(message);
+}
+
+// A data tree, the router, the engine, the safes, the patch manager and one stand-in per object.
+class cSceneBench
+{
+public:
+    cSceneBench()
+    {
+        qputenv("XDG_DATA_HOME", QFile::encodeName(mDir.path() + QStringLiteral("/data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(mDir.path() + QStringLiteral("/cache")));
+        CreateRegistryRouterAndSystemBuilder(1);
+        SetSceneEngine(&mEngine);
+        cRegistryLocker locker;
+        mSafes = std::make_unique<cSceneSafeManagerSet>(nullptr);
+        mManager = std::make_unique<cKivPatchManager>(cPatchManager::kObjectName, &mEngine);
+        mSafes->ConnectPatchManager(mManager.get());
+        mRequester = std::make_unique<cRequester>();
+        for (const std::string& name :
+             cKivPatchManager::BuildObjectList(mEngine.GetSceneMixerConfiguration(), std::string())) {
+            const bool mixer = name == "Input Mixer" || name == "Mix Mixer" || name == "DCA Levels and Mutes";
+            mObjects.push_back(std::make_unique<cStandInObject>(name.c_str(), mixer ? 6000 : 48));
+        }
+    }
+    ~cSceneBench()
+    {
+        {
+            cRegistryLocker locker;
+            mObjects.clear();
+            mRequester.reset();
+            mManager.reset();
+            mSafes.reset();
+        }
+        SetSceneEngine(nullptr);
+        DestroyRegistryRouterAndSystemBuilder();
+    }
+
+    void Store(UWORD patch)
+    {
+        Post(mManager->GetHandle(), mRequester->GetHandle(), cPatchManager::M_PATCH_STORE, patch);
+        Drain();
+    }
+    void Recall(UWORD patch)
+    {
+        Post(mManager->GetHandle(), mRequester->GetHandle(), cPatchManager::P_RECALL, patch);
+        Drain();
+    }
+
+    QTemporaryDir mDir;
+    cBenchEngine mEngine;
+    std::unique_ptr<cSceneSafeManagerSet> mSafes;
+    std::unique_ptr<cKivPatchManager> mManager;
+    std::unique_ptr<cRequester> mRequester;
+    std::vector<std::unique_ptr<cStandInObject>> mObjects;
+};
+
+void BM_StoreFullScene(benchmark::State& state)
+{
+    cSceneBench bench;
+    for (auto _ : state)
+        bench.Store(7);
+    state.counters["objects"] = double(bench.mObjects.size());
+    state.counters["bytes"] = double(bench.mManager->GetCurrentSettings().mDataLength);
+    state.SetItemsProcessed(bench.mRequester->mAnswers);
+}
+BENCHMARK(BM_StoreFullScene)->Unit(benchmark::kMillisecond);
+
+void BM_RecallFullScene(benchmark::State& state)
+{
+    cSceneBench bench;
+    bench.Store(7);
+    bench.Store(8);
+    UWORD patch = 7;
+    for (auto _ : state) {
+        // Alternating, so that every recall reads its patch file and its recall filter.
+        bench.Recall(patch);
+        patch = patch == 7 ? 8 : 7;
+    }
+    state.counters["objects"] = double(bench.mObjects.size());
+    state.SetItemsProcessed(bench.mObjects.front()->mApplied);
+}
+BENCHMARK(BM_RecallFullScene)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildAllocationTable(benchmark::State& state)
+{
+    cSceneBench bench;
+    // 500 stored scenes of about 4 KB each.
+    cPatch patch;
+    const std::vector<UBYTE> status(4000, 0x22);
+    patch.AppendRecord("Object", nullptr, 0, status.data(), status.size());
+    const QByteArray image = patch.FileImage();
+    for (int n = 1; n <= 500; ++n) {
+        QFile file(GetPatchesFolder() + QStringLiteral("Patch%1.dat").arg(n));
+        file.open(QIODevice::WriteOnly);
+        file.write(image);
+    }
+    for (auto _ : state) {
+        cRegistryLocker locker;
+        bench.mManager->ResetPatchAllocationTable();
+    }
+    state.counters["allocated"] = double(bench.mManager->IsPatchAllocated(500));
+}
+BENCHMARK(BM_RebuildAllocationTable)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,177 @@
+#include "model/scenes/kivpatchmanager.h"
+
+#include "model/scenes/sceneengineinterface.h"
+#include "model/scenes/sceneenvironment.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+struct sMixRow
+{
+    const char* mType;
+    int mCount;
+    bool mStereo;
+};
+
+std::string Format(const char* format, const char* type, int number, const char* side)
+{
+    char name[cPatchManager::kObjectNameSize];
+    std::snprintf(name, sizeof name, format, type, number, side);
+    return name;
+}
+
+std::string Format(const char* format, int number)
+{
+    char name[cPatchManager::kObjectNameSize];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+void AddMixChannels(std::vector<std::string>& list, const char* format, const std::vector<sMixRow>& rows)
+{
+    for (const sMixRow& row : rows) {
+        if (std::strcmp(row.mType, "Main") == 0) {
+            for (int m = 0; m < row.mCount; ++m)
+                list.push_back(Format(format, "Main", m < 2 ? 1 : m + 1, m == 0 ? "Left" : m == 1 ? "Right" : ""));
+            continue;
+        }
+        for (int i = 1; i <= row.mCount; ++i) {
+            if (row.mStereo) {
+                list.push_back(Format(format, row.mType, i, "Left"));
+                list.push_back(Format(format, row.mType, i, "Right"));
+            } else {
+                list.push_back(Format(format, row.mType, i, ""));
+            }
+        }
+    }
+}
+
+struct sGeneralRow
+{
+    int mCount;
+    const char* mName;
+};
+
+constexpr sGeneralRow kGeneralTable[] = {
+    { 1, "Input Mixer" },
+    { 1, "Global Direct Outputs" },
+    { 1, "Input Channel Name Colour Manager" },
+    { 1, "Mono Group Channel Name Colour Manager" },
+    { 1, "Stereo Group Channel Name Colour Manager" },
+    { 1, "Mono Aux Channel Name Colour Manager" },
+    { 1, "Stereo Aux Channel Name Colour Manager" },
+    { 1, "Mono FX Send Channel Name Colour Manager" },
+    { 1, "Stereo FX Send Channel Name Colour Manager" },
+    { 1, "Main Channel Name Colour Manager" },
+    { 1, "Mono Matrix Channel Name Colour Manager" },
+    { 1, "Stereo Matrix Channel Name Colour Manager" },
+    { 1, "FX Return Channel Name Colour Manager" },
+    { 1, "DCA Channel Name Colour Manager" },
+    { 1, "Monitor Channel Name Colour Manager" },
+    { 1, "Channel Mapper" },
+    { 1, "Output Socket Polarity" },
+    { 1, "Channel Ganging" },
+    { 48, "Delay, Input Channel %02d" },
+    { 48, "Digital Attenuator Input Channel %02d" },
+    { 48, "Highpass Filter Input Channel %02d" },
+    { 48, "Direct Output, Input Channel %02d" },
+    { 48, "Gate, Input Channel %02d" },
+    { 48, "SCF Gate, Input Channel %02d" },
+    { 48, "Insert, Input Channel %02d" },
+    { 48, "Parametric EQ, Input Channel %02d" },
+    { 48, "Compressor, Input Channel %02d" },
+    { 48, "SCF Comp, Input Channel %02d" },
+    { 1, "Mix Mixer" },
+    { 1, "DCA Levels and Mutes" },
+    { 1, "Channel Left Bank Switcher" },
+    { 1, "Channel Middle Bank Switcher" },
+    { 1, "Channel Right Bank Switcher" },
+    { 4, "Surface Analogue Input, Number %02d" },
+    { 48, "Remote Quorl Analogue Input, Number %02d" },
+    { 1, "Surface Soft Controls" },
+    { 1, "Quorl Master Node" },
+    { 1, "Talkback Highpass Filter" },
+    { 1, "MIDI Strip Name Colour Manager" },
+    { 32, "Surface Strip, MIDI %02d" },
+    { 1, "AutoMicMixer" },
+    { 1, "FX Global Tap Tempo" },
+};
+
+static_assert(std::size(kGeneralTable) == 42, "the general table has 42 rows");
+
+} // namespace
+
+cKivPatchManager::cKivPatchManager(const char* name, cSceneEngineInterface* engine)
+    : cPatchManager(name)
+    , mEngine(engine)
+{
+}
+
+cKivPatchManager::~cKivPatchManager() = default;
+
+std::vector<std::string> cKivPatchManager::BuildObjectList(const sMixerConfigurationSettings& c,
+                                                           const std::string& optionCardObject)
+{
+    std::vector<std::string> list;
+    const int mains = c.GetNumberOfMainMixChannels();
+    const std::vector<sMixRow> processingRows = {
+        { "Mono Group", c.mNumberOfMonoGroups, false },   { "Stereo Group", c.mNumberOfStereoGroups, true },
+        { "Mono Aux", c.mNumberOfMonoAuxes, false },      { "Stereo Aux", c.mNumberOfStereoAuxes, true },
+        { "Main", mains, false },                         { "Mono Matrix", c.mNumberOfMonoMatrices, false },
+        { "Stereo Matrix", c.mNumberOfStereoMatrices, true },
+    };
+    const std::vector<sMixRow> sendRows = {
+        { "Mono Group", c.mNumberOfMonoGroups, false }, { "Stereo Group", c.mNumberOfStereoGroups, true },
+        { "Mono Aux", c.mNumberOfMonoAuxes, false },    { "Stereo Aux", c.mNumberOfStereoAuxes, true },
+        { "Mono FX", c.mNumberOfMonoFXSends, false },   { "Stereo FX", c.mNumberOfStereoFXSends, true },
+        { "Main", mains, false },
+    };
+    static constexpr const char* kProcessingFormats[] = {
+        "Mix Delay, %s Channel %02d %s",  "Digital Attenuator, %s Channel %02d %s", "Parametric EQ, %s Channel %02d %s",
+        "Graphic EQ, %s Channel %02d %s", "Compressor, %s Channel %02d %s",         "SCF Comp, %s Channel %02d %s",
+        "Insert, %s Channel %02d %s",
+    };
+    for (const char* format : kProcessingFormats)
+        AddMixChannels(list, format, processingRows);
+    AddMixChannels(list, "Send Source Select, %s %02d %s", sendRows);
+
+    for (int mixer = 1; mixer <= 4; ++mixer) {
+        list.push_back(Format("FX Send Mixer %02d", mixer));
+        list.push_back(Format("FX Return Mixer %02d", mixer));
+    }
+    for (int unit = 1; unit <= 8; ++unit) {
+        list.push_back(Format("FX Manager %02d", unit));
+        list.push_back(Format("Parametric EQ, FX Return %02d Left", unit));
+        list.push_back(Format("Parametric EQ, FX Return %02d Right", unit));
+    }
+    if (!optionCardObject.empty())
+        list.push_back(optionCardObject.substr(0, kObjectNameSize - 1));
+    for (const sGeneralRow& row : kGeneralTable) {
+        if (row.mCount == 1) {
+            list.emplace_back(row.mName);
+        } else {
+            for (int i = 1; i <= row.mCount; ++i)
+                list.push_back(Format(row.mName, i));
+        }
+    }
+    return list;
+}
+
+bool cKivPatchManager::GetNextObject(bool restart, char* name, UBYTE*, UBYTE& keyCount)
+{
+    if (restart) {
+        const cSceneEngineInterface* engine = mEngine ? mEngine : GetSceneEngine();
+        mObjects = BuildObjectList(engine ? engine->GetSceneMixerConfiguration() : sMixerConfigurationSettings(),
+                                   engine ? engine->GetOptionCardObjectName() : std::string());
+        mNext = 0;
+    }
+    if (mNext >= mObjects.size())
+        return false;
+    const std::string& object = mObjects[mNext++];
+    std::memset(name, 0, kObjectNameSize);
+    std::memcpy(name, object.data(), std::min<std::size_t>(object.size(), kObjectNameSize - 1));
+    keyCount = 0;
+    return true;
+}

@@ -1,0 +1,292 @@
+// The scene memory of one engine, network object "Patch Manager". It stores the current settings
+// of the model as a patch by asking each covered object for its status (M_ALL_GET_CURRENT_STORE),
+// recalls a patch by handing each stored record back to its object, keeps the patch store on disk
+// (Patches folder: PatchMap.dat, PatchN.dat, FilterPatchN.dat, PatchZero.dat), transfers patches
+// and recall filters to and from a peer, copies and pastes scenes, serves the scenes page's recall
+// filter and announces every change through its parameters. Which objects a scene covers is the
+// subclass's GetNextObject.
+//
+// Parameters: 0x1000 recall (UWORD patch; announced after each request, 0xFFFF after a show
+// release), 0x1002 allocation (500 flags, a refresh byte, 500 unused bytes), 0x1003 all deleted,
+// 0x1004 name (UWORD patch, 14 bytes), 0x1005 description (UWORD, 300 bytes), 0x1006 crossfade
+// (UWORD, UWORD), 0x1007 recall finished, 0x1008/0x1009 recall, 0x100A content changed (UWORD),
+// 0x100B recall filter changed (UWORD).
+//
+// Methods 256-279 (M_PATCH_...): see the enumeration. Patch numbers: 0 the current settings, 1-500
+// the scenes; any other number is refused (reported, and answered M_REPLY_FAIL where an answer is
+// expected).
+//
+// Store and recall run one object at a time on a small state machine (idle, seeking, waiting for a
+// status, recalling); whole-patch stores need it idle, recall requests wait in a ring of 254.
+//
+// Files are written to a temporary file renamed over the old one: a failed write is reported and
+// answered M_REPLY_FAIL, and the old scene stays. Message pump only.
+#pragma once
+
+#include "model/scenes/patch.h"
+#include "model/scenes/patchallocationtable.h"
+#include "net/core/seekobject.h"
+
+#include <QByteArray>
+#include <QString>
+#include <deque>
+#include <memory>
+
+class QIODevice;
+class cSceneSafeManager;
+
+class cPatchManager : public cSeekObject
+{
+public:
+    static constexpr char kObjectName[] = "Patch Manager";
+    static constexpr UWORD kNumberOfParameters = 12;
+    static constexpr UWORD kNameCacheSize = 1400;
+    static constexpr UWORD kNoPatch = 0xFFFF;
+    static constexpr int kNumberOfPatches = cPatchAllocationTable::kNumberOfPatches;
+    static constexpr int kRecallQueueSize = 255;
+    static constexpr int kMaxKeyBytes = 24;
+    static constexpr int kObjectNameSize = 64;
+    static constexpr ULONG kMaxFilterSize = 15000;
+    static constexpr UWORD kAllocationPayloadSize = 1001;
+
+    enum ePatchMethod : UWORD
+    {
+        M_PATCH_STORE_OBJECTS = 256,
+        M_PATCH_REMOVE_OBJECTS = 257,
+        M_PATCH_DELETE = 258,
+        M_PATCH_GET_NAME = 259,
+        M_PATCH_DOWNLOAD = 260,
+        M_PATCH_UPLOAD_START = 261,
+        M_PATCH_UPLOAD_DATA = 262,
+        M_PATCH_GET_FREE_COUNT = 263,
+        M_PATCH_DELETE_ALL = 264,
+        M_PATCH_STORE = 265,
+        M_PATCH_GET_DESCRIPTION = 268,
+        M_PATCH_GET_CROSSFADE_TIME = 269,
+        M_PATCH_COPY = 270,
+        M_PATCH_PASTE = 271,
+        M_PATCH_LOAD_RECALL_FILTER = 272,
+        M_PATCH_PRE_SHOW_RECALL = 273,
+        M_PATCH_POST_SHOW_RECALL = 274,
+        M_PATCH_REMOVE_EMBEDDED_RECALL = 275,
+        M_PATCH_SEND_ALLOCATION = 276,
+        M_PATCH_DOWNLOAD_RECALL_FILTER = 277,
+        M_PATCH_UPLOAD_RECALL_FILTER = 278,
+        M_PATCH_SET_RECALL_DELEGATE = 279,
+    };
+
+    enum eParameter : UWORD
+    {
+        P_RECALL = 0x1000,
+        P_ALLOCATION = 0x1002,
+        P_ALL_DELETED = 0x1003,
+        P_NAME = 0x1004,
+        P_DESCRIPTION = 0x1005,
+        P_CROSSFADE_TIME = 0x1006,
+        P_RECALL_FINISHED = 0x1007,
+        P_RECALL_2 = 0x1008,
+        P_RECALL_3 = 0x1009,
+        P_CONTENT_CHANGED = 0x100A,
+        P_RECALL_FILTER_CHANGED = 0x100B,
+    };
+
+    enum eState
+    {
+        STATE_IDLE = 0,
+        STATE_SEEKING = 1,
+        STATE_WAITING_FOR_STATUS = 2,
+        STATE_RECALLING = 3,
+    };
+
+    enum eEvent
+    {
+        EVENT_FAILURE = 0,
+        EVENT_SUCCESS = 1,
+        EVENT_STORE_OBJECTS = 2,
+        EVENT_REMOVE_OBJECTS = 3,
+        EVENT_START_RECALL = 4,
+        EVENT_CONTINUE = 5,
+    };
+
+    explicit cPatchManager(const char* name);
+    ~cPatchManager() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+
+    // The covered objects: with `restart` the list starts again; each call gives the next
+    // object's name (at most 63 characters and a NUL, into 64 bytes), its key bytes (at most 24)
+    // and their count; false at the end of the list.
+    virtual bool GetNextObject(bool restart, char* name, UBYTE* keyBytes, UBYTE& keyCount) = 0;
+
+    // The recall filter in force (loaded before each recall) and the scenes page's filter; either
+    // may be null (no filters are loaded or committed then).
+    void SetRecallFilters(cSceneSafeManager* recallFilter, cSceneSafeManager* pageFilter);
+    cSceneSafeManager* GetRecallFilter() const { return mRecallFilter; }
+    cSceneSafeManager* GetPageRecallFilter() const { return mPageFilter; }
+
+    // Writes the page filter into the filter file of the scene the page shows (called by the page
+    // filter's CommitChanges).
+    void CommitRecallFilterPage();
+
+    // State for tests and diagnostics.
+    int GetState() const { return mState; }
+    UWORD GetCurrentPatch() const { return mCurrentPatch; }
+    UWORD GetRecallFilterPagePatch() const { return mRecallFilterPagePatch; }
+    UWORD GetSceneCrossfadeTicks() const { return mSceneCrossfadeTicks; }
+    const cPatch& GetCurrentSettings() const { return *mCurrentSettings; }
+    bool IsPatchAllocated(UWORD patch) const;
+    const cPatchAllocationTable& GetAllocationTable() const { return mTable; }
+    // The full paths of a patch's files, empty when the record holds no usable name.
+    QString PatchFilePath(UWORD patch) const;
+    QString FilterFilePath(UWORD patch) const;
+
+    // The patch store (the Patches folder and PatchMap.dat).
+    void ReadPatchAllocationTable();
+    void ResetPatchAllocationTable();
+    void ShiftAllocationTable();
+    void ReadPatchFromFlash(UWORD patch, cPatch& p);
+    bool StorePatchToFlash(UWORD patch, const cPatch& p);
+    bool CreateEmptyPatchFile(UWORD patch);
+    bool WritePatchZero();
+    void RecallFilterPageForceReadFilter(UWORD patch);
+
+private:
+    struct sRequest
+    {
+        UWORD mRequesterHandle = kNoHandle;
+        UWORD mRequesterConnection = kNoConnection;
+        UWORD mPatch = 0;
+        char mObjectName[kObjectNameSize] {};
+        UBYTE mKeyCount = 0;
+        UBYTE mKeys[kMaxKeyBytes] {};
+        bool mUpdate = false;
+    };
+
+    enum eAction
+    {
+        ACTION_NONE,
+        ACTION_ERROR,
+        ACTION_QUEUE,
+        ACTION_REMOVE,
+        ACTION_WALK,
+        ACTION_SERVE,
+        ACTION_NOT_FOUND,
+        ACTION_GET_STATUS,
+        ACTION_ADD_STATUS,
+        ACTION_SKIP_RECORD,
+        ACTION_SEND_RECORD,
+        ACTION_CONTINUE_RECALLS,
+    };
+
+    // Machine.
+    void ProcessEvent(eEvent event, cVXNetMessage* message);
+    void ServeRequests();
+    void GetObjectStatus();
+    void AddStatusToPatch(const cVXNetMessage& answer);
+    void ObjectNotFound();
+    void ObjectFailed();
+    void AppendStoreRequests(const cVXNetMessage& message);
+    void RemoveObjects(const cVXNetMessage& message);
+    void MachineError(int event);
+
+    // Store.
+    void StorePatch(UWORD patch, UWORD requesterConnection, UWORD requesterHandle);
+    void SaveCurrentPatch();
+    void LoadPatch(UWORD patch);
+    bool ValidScene(UWORD patch, const char* what) const;
+
+    // Recall.
+    void RecallRequest(cVXNetMessage& message);
+    // True when a walk over the records has started.
+    bool StartRecall(UWORD patch);
+    void SeekNextRecord();
+    void SendCurrentRecord();
+    void ServeRecallQueue();
+    void LoadRecallFilterFile(UWORD patch, cSceneSafeManager* filter);
+
+    // Other methods.
+    void ParameterEdit(cVXNetMessage& message);
+    void DeletePatch(UWORD patch);
+    void DeleteAll();
+    void AnswerPatchField(const cVXNetMessage& message);
+    void PreShowRecall(const cVXNetMessage& message);
+    void PostShowRecall(const cVXNetMessage& message);
+    void RemoveEmbeddedRecall(const cVXNetMessage& message);
+
+    // Transfers and copy (patchmanagertransfers.cpp).
+    void DownloadPatch(const cVXNetMessage& message);
+    void UploadStart(const cVXNetMessage& message);
+    void UploadData(const cVXNetMessage& message);
+    void DownloadRecallFilter(const cVXNetMessage& message);
+    void UploadRecallFilter(const cVXNetMessage& message);
+    void FinishFilterUpload();
+    void ClearFilterUpload();
+    void ReloadPageAfterFilterUpload(UWORD patch);
+    void CopyPatch(const cVXNetMessage& message);
+    void PastePatch(const cVXNetMessage& message);
+
+    // Files.
+    QString PatchesFile(const QString& name) const;
+    bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+    bool CopyFileAtomically(const QString& from, const QString& to);
+    bool ReadPatchFile(const QString& path, cPatch& p);
+    bool WriteFilterFile(UWORD patch, cSceneSafeManager* filter);
+    void FreeCorruptRecord(UWORD patch);
+
+    // Announcements and answers.
+    void Announce(UWORD parameter, const UBYTE* payload, UWORD length);
+    void AnnouncePatch(UWORD parameter, UWORD patch);
+    void AnnounceAllocation(bool refresh);
+    void PackAllocation(cVXNetMessage& message, bool refresh) const;
+    void Reply(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload = nullptr, UWORD length = 0);
+    void ReplyTo(const cVXNetMessage& request, UWORD method);
+    void SetCrossfadeTicks(UWORD ticks);
+
+    // Machine state.
+    int mState = STATE_IDLE;
+    std::unique_ptr<cPatch> mCurrentSettings;
+    UWORD mCurrentPatch = kNoPatch;
+    bool mDirty = false;
+    UWORD mRecallFilterPagePatch = kNoPatch;
+    ULONG mWalkOffset = 0;
+    char mWalkObjectName[kObjectNameSize] {};
+    UWORD mFoundHandle = kNoHandle;
+    UWORD mFoundConnection = kNoConnection;
+    UWORD mRequesterHandle = kNoHandle;
+    UWORD mRequesterConnection = kNoConnection;
+    bool mFullStore = false;
+    // Set while the full store's patch file could not be written: its end answers FAIL.
+    bool mFullStoreFailed = false;
+    std::deque<sRequest> mRequestQueue;
+    UWORD mRecallQueue[kRecallQueueSize] {};
+    UBYTE mRecallWrite = 0;
+    UBYTE mRecallRead = 0;
+    UWORD mRecallDelegateConnection = kNoConnection;
+    UWORD mSceneCrossfadeTicks = 0;
+
+    // Patch store.
+    cPatchAllocationTable mTable;
+    bool mPatchAllocated[kNumberOfPatches] {};
+    bool mSuppressFilterChangedOnce = false;
+    cSceneSafeManager* mRecallFilter = nullptr;
+    cSceneSafeManager* mPageFilter = nullptr;
+
+    // Transfers.
+    std::unique_ptr<cPatch> mTransferPatch;
+    std::unique_ptr<cPatch> mWorkingPatch;
+    UWORD mUploadTarget = 0;
+    bool mUploadActive = false;
+    bool mUploadHeaderReceived = false;
+    UBYTE mUploadMessageCount = 0;
+    ULONG mUploadOffset = 0;
+    bool mFilterUploadActive = false;
+    UWORD mFilterUploadPatch = 0;
+    ULONG mFilterUploadSize = 0;
+    ULONG mFilterUploadReceived = 0;
+    QByteArray mFilterUploadData;
+    UWORD mCopiedPatch = kNoPatch;
+
+    cVXNetMessage mOutMessage;
+};

@@ -1,0 +1,349 @@
+// The patch store of the patch manager: the allocation table, the patch files, their recall
+// filter files and PatchZero.dat in the Patches folder.
+#include "model/scenes/patchmanager.h"
+
+#include "model/scenes/scenesafemanager.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+constexpr char kNonExistentPatch[] = "Patch allocation table pointing to non existent patch: %d - possibly corrupt";
+
+QByteArray PatchFileNameFor(UWORD patch)
+{
+    return QByteArray("Patch") + QByteArray::number(patch) + ".dat";
+}
+
+// Keeps action ticks off while a file is written and restores them afterwards.
+class cActionTicksOff
+{
+public:
+    cActionTicksOff()
+        : mWereEnabled(AreActionTicksEnabled())
+    {
+        SetActionTicksEnabled(false);
+    }
+    ~cActionTicksOff() { SetActionTicksEnabled(mWereEnabled); }
+    cActionTicksOff(const cActionTicksOff&) = delete;
+    cActionTicksOff& operator=(const cActionTicksOff&) = delete;
+
+private:
+    bool mWereEnabled;
+};
+
+} // namespace
+
+// --- Files --------------------------------------------------------------------------------------
+
+QString cPatchManager::PatchesFile(const QString& name) const
+{
+    const QString folder = GetPatchesFolder();
+    const QString exact = folder + name;
+    if (QFileInfo::exists(exact))
+        return exact;
+    // Names from older stores may differ in case.
+    const QStringList entries = QDir(folder).entryList(QDir::Files);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return folder + entry;
+    }
+    return exact;
+}
+
+QString cPatchManager::PatchFilePath(UWORD patch) const
+{
+    const QString name = mTable.FileName(patch);
+    return name.isEmpty() ? QString() : PatchesFile(name);
+}
+
+QString cPatchManager::FilterFilePath(UWORD patch) const
+{
+    const QString name = mTable.FilterFileName(patch);
+    return name.isEmpty() ? QString() : PatchesFile(name);
+}
+
+bool cPatchManager::WriteFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Unbuffered: a short write (a full disk) shows in write()'s count and the old file stays.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool cPatchManager::CopyFileAtomically(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (from.isEmpty() || !source.open(QIODevice::ReadOnly))
+        return false;
+    return WriteFileAtomically(to, source.readAll());
+}
+
+bool cPatchManager::ReadPatchFile(const QString& path, cPatch& p)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    p.Deserialize(file);
+    return true;
+}
+
+bool cPatchManager::WriteFilterFile(UWORD patch, cSceneSafeManager* filter)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!filter || !filter->WriteToFile(&buffer))
+        return false;
+    return WriteFileAtomically(FilterFilePath(patch), buffer.data());
+}
+
+void cPatchManager::FreeCorruptRecord(UWORD patch)
+{
+    mTable.SetInUse(patch, false);
+    mPatchAllocated[patch - 1] = false;
+}
+
+// --- The allocation table -----------------------------------------------------------------------
+
+void cPatchManager::ReadPatchAllocationTable()
+{
+    bool resized = false;
+    if (!mTable.Open(GetPatchMapFile(), resized))
+        return;
+    if (resized) {
+        ResetPatchAllocationTable();
+        return;
+    }
+    for (UWORD patch = 1; patch <= kNumberOfPatches; ++patch) {
+        mPatchAllocated[patch - 1] = false;
+        if (!mTable.IsInUse(patch))
+            continue;
+        const QString path = PatchFilePath(patch);
+        if (path.isEmpty() || mTable.FilterFileName(patch).isEmpty() || !QFileInfo::exists(path)) {
+            VX_REPORT_ERROR(kNonExistentPatch, patch - 1);
+            FreeCorruptRecord(patch);
+            continue;
+        }
+        mWorkingPatch->Clear();
+        if (!ReadPatchFile(path, *mWorkingPatch))
+            VX_REPORT_ERROR("Failed to open patch file");
+        mPatchAllocated[patch - 1] = mWorkingPatch->mDataLength != 0;
+    }
+}
+
+void cPatchManager::ResetPatchAllocationTable()
+{
+    mTable.ClearAll();
+    std::fill(std::begin(mPatchAllocated), std::end(mPatchAllocated), false);
+    if (!mTable.IsAvailable())
+        return;
+
+    static const QRegularExpression patchName(QStringLiteral("^Patch([0-9]+)\\.dat$"));
+    static const QRegularExpression digitName(QStringLiteral("^[0-9]+\\.dat$"));
+    const QStringList entries = QDir(GetPatchesFolder()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+
+    auto take = [&](UWORD patch, const QString& name) {
+        const QByteArray fileName = name.toLatin1();
+        mTable.SetNames(patch, fileName, "Filter" + fileName);
+        mTable.SetInUse(patch, true);
+        mWorkingPatch->Clear();
+        if (!ReadPatchFile(GetPatchesFolder() + name, *mWorkingPatch))
+            VX_REPORT_ERROR("Failed to open patch file");
+        mPatchAllocated[patch - 1] = mWorkingPatch->mDataLength != 0;
+    };
+
+    // The names this store writes go back to their own records.
+    for (const QString& name : entries) {
+        const QRegularExpressionMatch match = patchName.match(name);
+        if (!match.hasMatch())
+            continue;
+        bool ok = false;
+        const uint patch = match.captured(1).toUInt(&ok);
+        if (ok && patch >= 1 && patch <= kNumberOfPatches && !mTable.IsInUse(static_cast<UWORD>(patch)))
+            take(static_cast<UWORD>(patch), name);
+    }
+    // Digit-only names of older stores fill the free records in listing order.
+    UWORD next = 1;
+    for (const QString& name : entries) {
+        if (!digitName.match(name).hasMatch())
+            continue;
+        if (name.size() > sPatchMapEntry::kNameSize - 1 - 6) {
+            VX_REPORT_ERROR("Patch file name too long for the allocation table: %s", qPrintable(name));
+            continue;
+        }
+        while (next <= kNumberOfPatches && mTable.IsInUse(next))
+            ++next;
+        if (next > kNumberOfPatches) {
+            VX_REPORT_ERROR("No free record for patch file %s", qPrintable(name));
+            break;
+        }
+        take(next, name);
+    }
+    AnnounceAllocation(true);
+}
+
+void cPatchManager::ShiftAllocationTable()
+{
+    if (!mTable.IsAvailable())
+        return;
+    for (UWORD patch = 1; patch < kNumberOfPatches; ++patch) {
+        sPatchMapEntry* entry = mTable.EntryForPatch(patch);
+        sPatchMapEntry* next = mTable.EntryForPatch(static_cast<UWORD>(patch + 1));
+        *entry = *next;
+        mPatchAllocated[patch - 1] = mPatchAllocated[patch];
+        next->mInUse = 0;
+        next->mPatchFileName[0] = 0;
+        next->mFilterFileName[0] = 0;
+        mPatchAllocated[patch] = false;
+    }
+    mTable.Sync();
+}
+
+// --- Patches ------------------------------------------------------------------------------------
+
+void cPatchManager::ReadPatchFromFlash(UWORD patch, cPatch& p)
+{
+    if (patch == 0) {
+        QFile file(GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero));
+        if (file.open(QIODevice::ReadOnly))
+            p.Deserialize(file);
+        return;
+    }
+    if (!ValidScene(patch, "Read patch") || !mTable.IsAvailable())
+        return;
+    for (int attempt = 0;; ++attempt) {
+        if (mPageFilter && patch == mRecallFilterPagePatch)
+            mPageFilter->CommitChanges(false);
+        if (!mTable.IsInUse(patch)) {
+            p.Clear();
+            if (mRecallFilter)
+                mRecallFilter->SetAllSafes(0);
+            return;
+        }
+        const QString path = PatchFilePath(patch);
+        if (path.isEmpty() || mTable.FilterFileName(patch).isEmpty() || !QFileInfo::exists(path)) {
+            VX_REPORT_ERROR(kNonExistentPatch, patch);
+            if (attempt > 0) {
+                // Still pointing nowhere after a rebuild: the record goes.
+                FreeCorruptRecord(patch);
+                continue;
+            }
+            VX_REPORT_ERROR("Resetting allocation table");
+            ResetPatchAllocationTable();
+            continue;
+        }
+        // Cleared first: an unreadable file must not leave another scene's records under this
+        // number.
+        p.Clear();
+        if (!ReadPatchFile(path, p)) {
+            VX_REPORT_ERROR("Failed to open patch file");
+            p.Clear();
+        }
+        LoadRecallFilterFile(patch, mRecallFilter);
+        return;
+    }
+}
+
+bool cPatchManager::StorePatchToFlash(UWORD patch, const cPatch& p)
+{
+    if (!ValidScene(patch, "Store patch") || !mTable.IsAvailable())
+        return false;
+    cActionTicksOff ticksOff;
+    if (mPageFilter && patch == mRecallFilterPagePatch)
+        mPageFilter->CommitChanges(true);
+
+    if (!mTable.IsInUse(patch) || PatchFilePath(patch).isEmpty() || FilterFilePath(patch).isEmpty()) {
+        const QByteArray fileName = PatchFileNameFor(patch);
+        mTable.SetNames(patch, fileName, "Filter" + fileName);
+        const QString defaultFilter = GetDataFolder() + QLatin1String(DataFileNames::kDefaultSceneFilter);
+        if (!CopyFileAtomically(defaultFilter, FilterFilePath(patch)))
+            VX_REPORT_ERROR("Copy failed, Recall Filter for Scene %d may not be at defaults", patch);
+    }
+    if (!WriteFileAtomically(PatchFilePath(patch), p.FileImage())) {
+        VX_REPORT_ERROR("Failed to open patch file");
+        return false;
+    }
+    mTable.SetInUse(patch, true);
+    mPatchAllocated[patch - 1] = p.mDataLength != 0;
+    AnnounceAllocation(false);
+    return true;
+}
+
+bool cPatchManager::CreateEmptyPatchFile(UWORD patch)
+{
+    if (!ValidScene(patch, "Create patch") || !mTable.IsAvailable())
+        return false;
+    const QByteArray fileName = PatchFileNameFor(patch);
+    mTable.SetNames(patch, fileName, "Filter" + fileName);
+    const cPatch empty;
+    if (!WriteFileAtomically(PatchFilePath(patch), empty.FileImage())) {
+        VX_REPORT_ERROR("Failed to open patch file");
+        return false;
+    }
+    mTable.SetInUse(patch, true);
+    mPatchAllocated[patch - 1] = false;
+    AnnounceAllocation(false);
+    return true;
+}
+
+bool cPatchManager::WritePatchZero()
+{
+    if (!WriteFileAtomically(GetPatchesFolder() + QLatin1String(DataFileNames::kPatchZero),
+                             mCurrentSettings->FileImage())) {
+        VX_REPORT_ERROR("Failed to open patch file");
+        return false;
+    }
+    return true;
+}
+
+void cPatchManager::RecallFilterPageForceReadFilter(UWORD patch)
+{
+    if (!mPageFilter || !ValidScene(patch, "Recall filter page"))
+        return;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString path = PatchFilePath(patch);
+        if (!path.isEmpty() && QFileInfo::exists(path)) {
+            LoadRecallFilterFile(patch, mPageFilter);
+            return;
+        }
+        VX_REPORT_ERROR(kNonExistentPatch, patch);
+        VX_REPORT_ERROR("Resetting allocation table");
+        ResetPatchAllocationTable();
+        if (!mTable.IsInUse(patch))
+            break;
+    }
+    mPageFilter->SetAllSafes(0);
+}
+
+void cPatchManager::CommitRecallFilterPage()
+{
+    const UWORD patch = mRecallFilterPagePatch;
+    if (patch == 0 || patch == kNoPatch || !mPageFilter || !mTable.IsAvailable())
+        return;
+    if (!mTable.IsInUse(patch) && !CreateEmptyPatchFile(patch))
+        return;
+    if (!WriteFilterFile(patch, mPageFilter)) {
+        VX_REPORT_ERROR("Failed to write the recall filter of scene %d", patch);
+        return;
+    }
+    if (mSuppressFilterChangedOnce)
+        mSuppressFilterChangedOnce = false;
+    else
+        AnnouncePatch(P_RECALL_FILTER_CHANGED, patch);
+}

@@ -1,0 +1,316 @@
+// Transfers of whole scenes and recall filters to and from a peer, and the user's copy and paste.
+#include "model/scenes/patchmanager.h"
+
+#include "model/scenes/scenesafemanager.h"
+#include "net/core/errorreport.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+
+void cPatchManager::DownloadPatch(const cVXNetMessage& message)
+{
+    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
+    if (patch == 0) {
+        if (mState != STATE_IDLE) {
+            VX_REPORT_ERROR("Trying to save current settings whilst patch manager busy");
+            ReplyTo(message, M_REPLY_FAIL);
+            return;
+        }
+        StorePatch(0, message.GetConnectionId(), message.GetSource());
+        return;
+    }
+    if (!ValidScene(patch, "Download")) {
+        ReplyTo(message, M_REPLY_FAIL);
+        return;
+    }
+    mWorkingPatch->Clear();
+    ReadPatchFromFlash(patch, *mWorkingPatch);
+    cVXNetMessage& out = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK, 0);
+    mWorkingPatch->PackHeaderIntoMessage(out);
+    SendNetMessage(out);
+    ULONG offset = 0;
+    const ULONG length = std::min(mWorkingPatch->mDataLength, cPatch::kDataSize);
+    while (offset < length) {
+        mWorkingPatch->PackDataIntoMessage(out, offset);
+        SendNetMessage(out);
+    }
+}
+
+void cPatchManager::UploadStart(const cVXNetMessage& message)
+{
+    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
+    mUploadActive = false;
+    if (patch > kNumberOfPatches) {
+        VX_REPORT_ERROR("Upload: patch %d out of range", patch);
+        return;
+    }
+    mUploadTarget = patch;
+    mUploadActive = true;
+    mUploadHeaderReceived = false;
+    mUploadMessageCount = 0;
+    mUploadOffset = 0;
+    if (mCurrentPatch == patch) {
+        mCurrentPatch = kNoPatch;
+        mDirty = false;
+    }
+}
+
+void cPatchManager::UploadData(const cVXNetMessage& message)
+{
+    auto finish = [&](UWORD answer) {
+        mUploadActive = false;
+        mUploadHeaderReceived = false;
+        ReplyTo(message, answer);
+    };
+    if (!mUploadActive) {
+        VX_REPORT_ERROR("Upload data without an upload start, refused");
+        ReplyTo(message, M_REPLY_FAIL);
+        return;
+    }
+    ++mUploadMessageCount;
+
+    if (!mUploadHeaderReceived) {
+        mTransferPatch->Clear();
+        if (!mTransferPatch->UnpackHeaderFromMessage(message)) {
+            VX_REPORT_ERROR("Upload header of %d bytes refused", message.GetLength());
+            finish(M_REPLY_FAIL);
+            return;
+        }
+        mUploadHeaderReceived = true;
+        mUploadOffset = 0;
+        if (mTransferPatch->mDataLength > cPatch::kDataSize) {
+            VX_REPORT_ERROR("Upload of %u bytes refused: a scene holds at most %u", mTransferPatch->mDataLength,
+                            cPatch::kDataSize);
+            finish(M_REPLY_FAIL);
+            return;
+        }
+        if (mTransferPatch->mDataLength != 0)
+            return;
+        if (std::memcmp(mTransferPatch->mName, "Empty", 5) == 0) {
+            finish(M_REPLY_OK);
+            return;
+        }
+        if (mUploadTarget == 0 || !StorePatchToFlash(mUploadTarget, *mTransferPatch)) {
+            VX_REPORT_ERROR("Failed to store Preset Name");
+            finish(M_REPLY_FAIL);
+            return;
+        }
+        finish(M_REPLY_OK);
+        return;
+    }
+
+    if (mUploadOffset + message.GetLength() > mTransferPatch->mDataLength
+        || !mTransferPatch->AppendDataFromMessage(message, mUploadOffset)) {
+        VX_REPORT_ERROR("Upload data past the announced length refused");
+        finish(M_REPLY_FAIL);
+        return;
+    }
+    if (mUploadOffset != mTransferPatch->mDataLength)
+        return;
+    if (mUploadTarget == 0) {
+        *mCurrentSettings = *mTransferPatch;
+        mCurrentPatch = 0;
+        mDirty = false;
+    } else if (!StorePatchToFlash(mUploadTarget, *mTransferPatch)) {
+        VX_REPORT_ERROR("Failed to store Scene");
+        finish(M_REPLY_FAIL);
+        return;
+    }
+    finish(M_REPLY_OK);
+}
+
+void cPatchManager::DownloadRecallFilter(const cVXNetMessage& message)
+{
+    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
+    if (!ValidScene(patch, "Recall filter download")) {
+        ReplyTo(message, M_REPLY_FAIL);
+        return;
+    }
+    if (mTable.IsAvailable() && patch == mRecallFilterPagePatch && mPageFilter)
+        mPageFilter->CommitChanges(false);
+    QByteArray bytes;
+    if (mTable.IsInUse(patch)) {
+        QFile file(FilterFilePath(patch));
+        if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+            bytes = file.read(static_cast<qint64>(kMaxFilterSize) + 1);
+            if (bytes.size() > static_cast<qsizetype>(kMaxFilterSize)) {
+                VX_REPORT_ERROR("Recall filter of scene %d longer than %u bytes, not sent", patch, kMaxFilterSize);
+                bytes.clear();
+            }
+        }
+    }
+    const ULONG size = static_cast<ULONG>(bytes.size());
+    const UBYTE header[6] = { UBYTE(patch >> 8), UBYTE(patch), UBYTE(size >> 24), UBYTE(size >> 16),
+                              UBYTE(size >> 8), UBYTE(size) };
+    Reply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK, header, sizeof header);
+    for (qsizetype offset = 0; offset < bytes.size(); offset += cPatch::kSliceSize) {
+        const qsizetype count = std::min<qsizetype>(cPatch::kSliceSize, bytes.size() - offset);
+        Reply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK,
+              reinterpret_cast<const UBYTE*>(bytes.constData() + offset), static_cast<UWORD>(count));
+    }
+}
+
+void cPatchManager::ClearFilterUpload()
+{
+    mFilterUploadActive = false;
+    mFilterUploadPatch = 0;
+    mFilterUploadSize = 0;
+    mFilterUploadReceived = 0;
+    mFilterUploadData.clear();
+}
+
+void cPatchManager::UploadRecallFilter(const cVXNetMessage& message)
+{
+    if (!mFilterUploadActive) {
+        if (message.GetLength() < 6) {
+            VX_REPORT_ERROR("Recall filter upload header too short, refused");
+            ReplyTo(message, M_REPLY_FAIL);
+            return;
+        }
+        const UWORD patch = message.GetUWORD(0);
+        const ULONG size = message.GetULONG(2);
+        if (!ValidScene(patch, "Recall filter upload") || size > kMaxFilterSize) {
+            if (size > kMaxFilterSize)
+                VX_REPORT_ERROR("Recall filter upload of %u bytes refused", size);
+            ReplyTo(message, M_REPLY_FAIL);
+            return;
+        }
+        mFilterUploadPatch = patch;
+        mFilterUploadSize = size;
+        mFilterUploadData.fill('\0', static_cast<qsizetype>(size));
+        mFilterUploadReceived = 0;
+        mFilterUploadActive = true;
+    } else {
+        const ULONG count = message.GetLength();
+        if (count > mFilterUploadSize - mFilterUploadReceived) {
+            VX_REPORT_ERROR("Recall filter data past the announced size refused");
+            ClearFilterUpload();
+            ReplyTo(message, M_REPLY_FAIL);
+            return;
+        }
+        if (count)
+            std::memcpy(mFilterUploadData.data() + mFilterUploadReceived, message.GetPayloadPointer(0), count);
+        mFilterUploadReceived += count;
+    }
+    if (mFilterUploadReceived != mFilterUploadSize)
+        return;
+    const UWORD patch = mFilterUploadPatch;
+    bool ok = true;
+    if (mFilterUploadSize != 0) {
+        if (!mTable.IsInUse(patch) && !CreateEmptyPatchFile(patch))
+            ok = false;
+        if (ok && !WriteFileAtomically(FilterFilePath(patch), mFilterUploadData)) {
+            VX_REPORT_ERROR("Failed to write the recall filter of scene %d", patch);
+            ok = false;
+        }
+    } else if (mTable.IsInUse(patch)) {
+        const QString defaultFilter = GetDataFolder() + QLatin1String(DataFileNames::kDefaultSceneFilter);
+        if (!CopyFileAtomically(defaultFilter, FilterFilePath(patch))) {
+            VX_REPORT_ERROR("Copy failed, Recall Filter for Scene %d may not be at defaults", patch);
+            ok = false;
+        }
+    }
+    ClearFilterUpload();
+    if (ok)
+        ReloadPageAfterFilterUpload(patch);
+    ReplyTo(message, ok ? M_REPLY_OK : M_REPLY_FAIL);
+}
+
+void cPatchManager::ReloadPageAfterFilterUpload(UWORD patch)
+{
+    if (patch != mRecallFilterPagePatch || !mPageFilter)
+        return;
+    if (mTable.IsInUse(patch)) {
+        mSuppressFilterChangedOnce = true;
+        RecallFilterPageForceReadFilter(patch);
+    } else {
+        mPageFilter->SetAllSafes(0);
+    }
+}
+
+void cPatchManager::CopyPatch(const cVXNetMessage& message)
+{
+    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
+    if (!ValidScene(patch, "Copy"))
+        return;
+    if (patch == mCurrentPatch && mDirty)
+        SaveCurrentPatch();
+    QFile::remove(GetCopiedPatchFile());
+    QFile::remove(GetCopiedPatchFilterFile());
+    mCopiedPatch = patch;
+    if (!mTable.IsInUse(patch)) {
+        mCopiedPatch = kNoPatch;
+        return;
+    }
+    if (!CopyFileAtomically(PatchFilePath(patch), GetCopiedPatchFile())) {
+        VX_REPORT_ERROR("Copy of scene %d failed", patch);
+        mCopiedPatch = kNoPatch;
+        return;
+    }
+    CopyFileAtomically(FilterFilePath(patch), GetCopiedPatchFilterFile());
+}
+
+void cPatchManager::PastePatch(const cVXNetMessage& message)
+{
+    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
+    if (mCopiedPatch == kNoPatch || !ValidScene(patch, "Paste") || !mTable.IsAvailable())
+        return;
+
+    // 1. The destination's name (or a made one) and description stay.
+    LoadPatch(patch);
+    bool nameMade = false;
+    char name[cPatch::kNameSize];
+    std::memcpy(name, mCurrentSettings->mName, sizeof name);
+    if (name[0] == 0) {
+        char made[16];
+        std::snprintf(made, sizeof made, "Scene %d", patch);
+        std::memset(name, 0, sizeof name);
+        std::memcpy(name, made, std::min(sizeof name, std::strlen(made)));
+        nameMade = true;
+    }
+    char description[cPatch::kDescriptionSize];
+    std::memcpy(description, mCurrentSettings->mDescription, sizeof description);
+
+    // 2.-4. The copied records and filter under the destination's number. The new files are
+    // written over the old ones, so a failed write leaves the old scene as it was.
+    const QString oldPatchFile = mTable.IsInUse(patch) ? PatchFilePath(patch) : QString();
+    const QString oldFilterFile = mTable.IsInUse(patch) ? FilterFilePath(patch) : QString();
+    mWorkingPatch->Clear();
+    if (!ReadPatchFile(GetCopiedPatchFile(), *mWorkingPatch))
+        mWorkingPatch->Clear();
+    mWorkingPatch->RemoveRecordsNamed(cPatch::kEmbeddedSceneRecallName);
+    std::memcpy(mWorkingPatch->mName, name, sizeof name);
+    std::memcpy(mWorkingPatch->mDescription, description, sizeof description);
+
+    const QByteArray fileName = QByteArray("Patch") + QByteArray::number(patch) + ".dat";
+    const QString newPatchFile = GetPatchesFolder() + QString::fromLatin1(fileName);
+    const QString newFilterFile = GetPatchesFolder() + QStringLiteral("Filter") + QString::fromLatin1(fileName);
+    if (!WriteFileAtomically(newPatchFile, mWorkingPatch->FileImage())) {
+        VX_REPORT_ERROR("Failed to open patch file");
+        return;
+    }
+    if (!CopyFileAtomically(GetCopiedPatchFilterFile(), newFilterFile))
+        QFile::remove(newFilterFile);
+    if (!oldPatchFile.isEmpty() && QFileInfo(oldPatchFile) != QFileInfo(newPatchFile))
+        QFile::remove(oldPatchFile);
+    if (!oldFilterFile.isEmpty() && QFileInfo(oldFilterFile) != QFileInfo(newFilterFile))
+        QFile::remove(oldFilterFile);
+    mTable.SetNames(patch, fileName, "Filter" + fileName);
+    mTable.SetInUse(patch, true);
+
+    // 5.-7. The buffer, the filters and the announcements.
+    mCurrentPatch = patch;
+    mDirty = false;
+    ReadPatchFromFlash(patch, *mCurrentSettings);
+    mPatchAllocated[patch - 1] = mCurrentSettings->mDataLength != 0;
+    if (patch == mRecallFilterPagePatch)
+        RecallFilterPageForceReadFilter(patch);
+    AnnounceAllocation(nameMade);
+    if (mPatchAllocated[patch - 1])
+        AnnouncePatch(P_CONTENT_CHANGED, patch);
+    AnnouncePatch(P_RECALL_FILTER_CHANGED, patch);
+}

@@ -1,0 +1,343 @@
+#include "model/scenes/patchmanager.h"
+#include "model/scenes/scenetesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace tst_patchmanager {
+
+using vxscenetest::cSceneRig;
+using vxscenetest::PatchesPath;
+using vxscenetest::Word;
+
+// The record of an object as a scene stores it: [BE16 L][name\0][0x00][payload].
+QByteArray Record(const QByteArray& name, const QByteArray& payload)
+{
+    return Word(UWORD(name.size() + 2 + payload.size())) + name + QByteArray(1, '\0') + QByteArray(1, '\0') + payload;
+}
+
+QByteArray Name14(const char* name)
+{
+    return QByteArray(name).leftJustified(14, '\0', true);
+}
+
+// Writes fail beyond `bytes` while it lives (and the signal that would end the process is ignored).
+class cFileSizeLimit
+{
+public:
+    explicit cFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &mOld);
+        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mOld;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~cFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &mOld);
+        std::signal(SIGXFSZ, mOldHandler);
+    }
+    cFileSizeLimit(const cFileSizeLimit&) = delete;
+    cFileSizeLimit& operator=(const cFileSizeLimit&) = delete;
+
+private:
+    rlimit mOld {};
+    void (*mOldHandler)(int) = nullptr;
+};
+
+class TestPatchManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aWholeSceneIsStoredIntoItsFiles()
+    {
+        cSceneRig rig;
+        QVERIFY(rig.mTree.IsValid());
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 0);
+        const QByteArray records = Record("Object A", QByteArray("\x01" "aa", 3))
+            + Record("Object B", QByteArray("\x01" "bbbb", 5)) + Record("Object C", QByteArray("\x02" "c", 2));
+        const QByteArray file = vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat")));
+        QCOMPARE(file.size(), 321 + records.size());
+        QCOMPARE(file.left(15), QByteArray(1, '\x02') + Name14("Scene 7"));
+        QCOMPARE(file.mid(321), records);
+
+        const QByteArray defaultFilter = vxtest::ReadAll(vxscenetest::DefaultFilterPath());
+        QCOMPARE(defaultFilter.size(), 1240);
+        QCOMPARE(defaultFilter[0], char(8));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch7.dat"))), defaultFilter);
+
+        const QByteArray map = vxtest::ReadAll(PatchesPath(QStringLiteral("PatchMap.dat")));
+        QCOMPARE(map.size(), 50500);
+        QCOMPARE(map[606], char(1));
+        QCOMPARE(map.mid(607, 11), QByteArray("Patch7.dat\0", 11));
+        QCOMPARE(map.mid(657, 17), QByteArray("FilterPatch7.dat\0", 17));
+        QCOMPARE(map.count(char(1)), 1);
+
+        const QList<UWORD> announced = rig.Announcements();
+        QCOMPARE(announced.mid(0, 3), (QList<UWORD> { cPatchManager::P_NAME, cPatchManager::P_ALLOCATION,
+                                                      cPatchManager::P_CONTENT_CHANGED }));
+        QCOMPARE(rig.Received(cPatchManager::P_NAME).first(), Word(7) + Name14("Scene 7"));
+        QCOMPARE(rig.Received(cPatchManager::P_CONTENT_CHANGED).first(), Word(7));
+        QCOMPARE(rig.Received(cPatchManager::P_ALLOCATION).first().size(), 1001);
+        QCOMPARE(rig.Received(cPatchManager::P_ALLOCATION).first()[6], char(1));
+        QVERIFY(rig.mManager->IsPatchAllocated(7));
+    }
+
+    void aRecallHandsEveryRecordBack()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        rig.Send(cPatchManager::P_CROSSFADE_TIME, Word(7) + Word(384));
+        for (int i = 0; i < 3; ++i)
+            rig.Object(i).mStatus = "changed";
+        rig.mClient->Clear();
+
+        rig.Send(cPatchManager::P_RECALL, Word(7));
+        QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED), QList<QByteArray> { "\x01" "aa" });
+        QCOMPARE(rig.Object(1).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED), QList<QByteArray> { "\x01" "bbbb" });
+        QCOMPARE(rig.Object(2).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED), QList<QByteArray> { "\x02" "c" });
+        // The request is passed on to every subscriber but its sender.
+        QCOMPARE(rig.Announcements(), QList<UWORD> { cPatchManager::P_RECALL_FINISHED });
+        QCOMPARE(rig.mEngine.mCrossfadeTicks, UWORD(37));
+        QCOMPARE(rig.mManager->GetSceneCrossfadeTicks(), UWORD(37));
+
+        // The current settings go back unconditionally.
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(0));
+        QVERIFY(QFileInfo::exists(PatchesPath(QStringLiteral("PatchZero.dat"))));
+        rig.Send(cPatchManager::P_RECALL, Word(0));
+        QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE), QList<QByteArray> { "changed" });
+        QCOMPARE(rig.mEngine.mCrossfadeTicks, UWORD(0));
+
+        // A whole-patch store while a recall walks is refused at once.
+        rig.mClient->Clear();
+        rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), cPatchManager::P_RECALL,
+                                              vxscenetest::Bytes(Word(7)), rig.mClient->GetHandle()));
+        rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), cPatchManager::M_PATCH_STORE,
+                                              vxscenetest::Bytes(Word(5)), rig.mClient->GetHandle()));
+        rig.mRuntime.Drain();
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch5.dat"))));
+    }
+
+    void recallsDuringAStoreWaitInTheirRing()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(8));
+        vxtest::cReportCapture reports;
+        rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), cPatchManager::M_PATCH_STORE,
+                                              vxscenetest::Bytes(Word(5)), rig.mClient->GetHandle()));
+        for (int i = 0; i < 255; ++i) {
+            rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), cPatchManager::P_RECALL,
+                                                  vxscenetest::Bytes(Word(i % 2 ? 8 : 7)), rig.mClient->GetHandle()));
+        }
+        rig.mRuntime.Drain(100000);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Patch Recall Q is full")), 1);
+        const QStringList recalls = reports.Events().filter(QStringLiteral("Scene Recall: "));
+        QCOMPARE(recalls.size(), 254);
+        for (int i = 0; i < recalls.size(); ++i)
+            QVERIFY(recalls[i].contains(QStringLiteral("Scene Recall: %1").arg(i % 2 ? 8 : 7)));
+        QCOMPARE(rig.Object(0).Applied(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).size(), 254);
+        QCOMPARE(rig.mManager->GetState(), int(cPatchManager::STATE_IDLE));
+    }
+
+    void theTableIsRebuiltWithoutLosingScenes()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        QVERIFY(vxtest::WriteAll(PatchesPath(QStringLiteral("12.dat")), cPatch().FileImage()));
+        QFile map(PatchesPath(QStringLiteral("PatchMap.dat")));
+        QVERIFY(map.resize(50499));
+
+        vxtest::cReportCapture reports;
+        rig.Restart();
+        QCOMPARE(QFileInfo(map.fileName()).size(), qint64(50500));
+        const cPatchAllocationTable& table = rig.mManager->GetAllocationTable();
+        QCOMPARE(table.FileName(7), QStringLiteral("Patch7.dat"));
+        QCOMPARE(table.FilterFileName(7), QStringLiteral("FilterPatch7.dat"));
+        QCOMPARE(table.FileName(1), QStringLiteral("12.dat")); // older names fill the free records
+        QVERIFY(rig.mManager->IsPatchAllocated(7));
+
+        QVERIFY(QFile::remove(PatchesPath(QStringLiteral("Patch7.dat"))));
+        rig.Send(cPatchManager::P_RECALL, Word(7));
+        QVERIFY(reports.HasError(
+            QStringLiteral("Patch allocation table pointing to non existent patch: 7 - possibly corrupt")));
+        QVERIFY(reports.HasError(QStringLiteral("Resetting allocation table")));
+        QVERIFY(!table.IsInUse(7));
+    }
+
+    void tableNamesNeverLeaveThePatchesFolder()
+    {
+        cSceneRig rig;
+        const QString outside = GetDataFolder() + QStringLiteral("x.dat");
+        QVERIFY(vxtest::WriteAll(outside, "keep"));
+        {
+            QFile map(PatchesPath(QStringLiteral("PatchMap.dat")));
+            QVERIFY(map.open(QIODevice::ReadWrite));
+            QByteArray record(101, '\0');
+            record[0] = 1;
+            record.replace(1, 8, "../x.dat");
+            record.replace(51, 8, "../y.dat");
+            map.seek(606);
+            map.write(record);
+        }
+        vxtest::cReportCapture reports;
+        rig.Restart();
+        QVERIFY(reports.HasError(QStringLiteral("Patch allocation table pointing to non existent patch: 6")));
+        rig.Send(cPatchManager::P_RECALL, Word(7));
+        rig.Send(cPatchManager::M_PATCH_DELETE, Word(7));
+        rig.Send(cPatchManager::M_PATCH_COPY, Word(7));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        QCOMPARE(vxtest::ReadAll(outside), QByteArray("keep"));
+        QVERIFY(!QFileInfo::exists(GetDataFolder() + QStringLiteral("y.dat")));
+        QCOMPARE(rig.mManager->GetAllocationTable().FileName(7), QStringLiteral("Patch7.dat"));
+    }
+
+    void aFailedWriteIsAnsweredAsAFailureAndKeepsTheOldScene()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        const QByteArray before = vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat")));
+        rig.Object(0).mStatus = QByteArray(400, 'x');
+        rig.mClient->Clear();
+        vxtest::cReportCapture reports;
+        {
+            const cFileSizeLimit limit(200);
+            rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        }
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 0);
+        QVERIFY(reports.HasError(QStringLiteral("Failed to open patch file")));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat"))), before);
+
+        // A scene that was never stored stays free.
+        QVERIFY(QDir().mkpath(PatchesPath(QStringLiteral("Patch9.dat"))));
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(9));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(9));
+    }
+
+    void aRefusingObjectHoldsUpNothing()
+    {
+        cSceneRig rig;
+        rig.Object(1).mRefuse = true;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        const QByteArray file = vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat")));
+        QVERIFY(file.contains("Object A") && file.contains("Object C") && !file.contains("Object B"));
+
+        // One object at a time: the refusal is answered, the next request is served.
+        rig.mClient->Clear();
+        QByteArray requests = Word(7) + QByteArray("Object B") + QByteArray(3, '\0');
+        requests += Word(7) + QByteArray("Object A") + QByteArray(3, '\0');
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, requests);
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QCOMPARE(rig.mManager->GetState(), int(cPatchManager::STATE_IDLE));
+
+        // Answers from anyone but the asked object count for nothing.
+        rig.mClient->Clear();
+        rig.Send(M_REPLY_OK, "forged");
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 0);
+    }
+
+    void patchNumbersAndPayloadsAreChecked()
+    {
+        cSceneRig rig;
+        vxtest::cReportCapture reports;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(501));
+        rig.Send(cPatchManager::M_PATCH_GET_NAME, Word(0));
+        rig.Send(cPatchManager::M_PATCH_DOWNLOAD, Word(0xFFFF));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 3);
+        rig.Send(cPatchManager::P_RECALL, Word(501));
+        rig.Send(cPatchManager::P_RECALL, QByteArray(1, '\x01'));
+        rig.Send(cPatchManager::P_NAME, Word(3) + "short");
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, Word(3) + QByteArray(70, 'n'));
+        rig.Send(cPatchManager::M_PATCH_REMOVE_OBJECTS, Word(3));
+        rig.Send(cPatchManager::M_PATCH_DELETE, Word(0));
+        rig.Send(cPatchManager::M_PATCH_REMOVE_EMBEDDED_RECALL, Word(3));
+        QVERIFY(rig.Received(cPatchManager::P_RECALL).isEmpty());
+        QCOMPARE(rig.mManager->GetState(), int(cPatchManager::STATE_IDLE));
+        QCOMPARE(QDir(GetPatchesFolder()).entryList(QDir::Files), QStringList { QStringLiteral("PatchMap.dat") });
+
+        // A new subscriber learns the current patch and the allocation.
+        vxtest::cRecordingProbe late("Late Client");
+        rig.mRuntime.Subscribe(*rig.mManager, cPatchManager::P_RECALL, late, cPatchManager::P_RECALL, 1);
+        rig.mRuntime.Subscribe(*rig.mManager, cPatchManager::P_ALLOCATION, late, cPatchManager::P_ALLOCATION, 1);
+        QCOMPARE(vxscenetest::Payload(late.ReceivedWithMethod(cPatchManager::P_RECALL).at(0)), Word(0xFFFF));
+        QCOMPARE(late.ReceivedWithMethod(cPatchManager::P_ALLOCATION).at(0).GetUBYTE(500), UBYTE(1));
+    }
+
+    void objectRequestsAndEmbeddedRecalls()
+    {
+        cSceneRig rig(true);
+        vxscenetest::cStatusObject recall("Embedded Scene Recall", "R1");
+        QByteArray requests = Word(4) + QByteArray("Embedded Scene Recall") + QByteArray(3, '\0');
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, requests);
+        recall.mStatus = "R2";
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, requests);
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, Word(4) + QByteArray("Object A") + QByteArray(3, '\0'));
+        rig.Object(0).mStatus = "A2";
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, Word(4) + QByteArray("Object A") + QByteArray(3, '\0'));
+        // Stored when the queue ran dry: one record per object, every embedded recall kept.
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(4));
+        QByteArray file = vxtest::ReadAll(PatchesPath(QStringLiteral("Patch4.dat")));
+        QCOMPARE(file.count("Embedded Scene Recall"), 2);
+        QCOMPARE(file.count("Object A"), 1);
+
+        rig.Send(cPatchManager::M_PATCH_REMOVE_EMBEDDED_RECALL, Word(4) + Word(2));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch4.dat"))).count("Embedded Scene Recall"), 2);
+        rig.Send(cPatchManager::M_PATCH_REMOVE_EMBEDDED_RECALL, Word(4) + Word(1));
+        file = vxtest::ReadAll(PatchesPath(QStringLiteral("Patch4.dat")));
+        QCOMPARE(file.count("Embedded Scene Recall"), 1);
+        QVERIFY(file.contains("R1") && !file.contains("R2"));
+
+        rig.Send(cPatchManager::M_PATCH_REMOVE_OBJECTS, Word(4) + QByteArray("Object B") + QByteArray(1, '\0'));
+        QVERIFY(!vxtest::ReadAll(PatchesPath(QStringLiteral("Patch4.dat"))).contains("Object B"));
+        rig.Send(cPatchManager::M_PATCH_DELETE, Word(4));
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch4.dat"))));
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("FilterPatch4.dat"))));
+        QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(4));
+    }
+
+    void theScenesPageFilterIsCommittedOnTicks()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        rig.Send(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, Word(7));
+        QCOMPARE(rig.mManager->GetRecallFilterPagePatch(), UWORD(7));
+        cSceneSafeManager* page = rig.mSafes->GetScenesPageRecallFilterManager();
+        rig.mRuntime.TickPass(); // the load marked changes pending: written back once
+        rig.mClient->Clear();
+        rig.mRuntime.Post(vxtest::MakeMessage(page->GetHandle(), PARAMETER_BASE + 1318 + 3, { 1 }));
+        rig.mRuntime.Drain();
+        rig.mRuntime.TickPass();
+        rig.mRuntime.TickPass();
+        QCOMPARE(rig.Received(cPatchManager::P_RECALL_FILTER_CHANGED), QList<QByteArray> { Word(7) });
+        const QByteArray filter = vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch7.dat")));
+        QCOMPARE(filter[1124 + 3], char(1));
+
+        // Recalling the scene loads that filter into the recall filter in force.
+        rig.Send(cPatchManager::P_RECALL, Word(7));
+        QCOMPARE(rig.mSafes->GetRecallFilterManager()->GetPreampFlag(3), UBYTE(1));
+        QVERIFY(rig.mEngine.mAudio.mPushes.contains(QStringLiteral("PreampFilter 3 1")));
+    }
+};
+
+VX_TEST_CLASS(TestPatchManager)
+
+} // namespace tst_patchmanager
+
+#include "tst_patchmanager.moc"

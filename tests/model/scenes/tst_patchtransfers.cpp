@@ -1,0 +1,219 @@
+#include "model/scenes/patch.h"
+#include "model/scenes/patchmanager.h"
+#include "model/scenes/scenetesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QFileInfo>
+#include <QTest>
+#include <memory>
+
+namespace tst_patchtransfers {
+
+using vxscenetest::cSceneRig;
+using vxscenetest::Long;
+using vxscenetest::PatchesPath;
+using vxscenetest::Word;
+
+// A scene of exactly 40,000 data bytes: an embedded recall, Object A, and a filler record.
+std::unique_ptr<cPatch> FortyThousandBytes()
+{
+    auto patch = std::make_unique<cPatch>();
+    patch->SetName("Scene 3");
+    patch->SetDescription("Three");
+    patch->mCrossfadeTime = 512;
+    const UBYTE recall[] = { 1, 'R' };
+    const UBYTE a[] = { 1, 'z' };
+    patch->AppendRecord(cPatch::kEmbeddedSceneRecallName, nullptr, 0, recall, sizeof recall);
+    patch->AppendRecord("Object A", nullptr, 0, a, sizeof a);
+    const std::vector<UBYTE> filler(40000 - patch->mDataLength - 10, 0x33);
+    patch->AppendRecord("Filler", nullptr, 0, filler.data(), filler.size());
+    return patch;
+}
+
+// Sends a patch as an upload to `target` in slices of `slice` bytes.
+void Upload(cSceneRig& rig, UWORD target, const cPatch& patch, ULONG slice = cPatch::kSliceSize)
+{
+    rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(target));
+    cVXNetMessage header;
+    patch.PackHeaderIntoMessage(header);
+    rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(header));
+    for (ULONG offset = 0; offset < patch.mDataLength; offset += slice) {
+        const ULONG count = std::min(slice, patch.mDataLength - offset);
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA,
+                 QByteArray(reinterpret_cast<const char*>(patch.mData + offset), int(count)));
+    }
+}
+
+class TestPatchTransfers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aSceneDownloadsInSlicesAndUploadsByteForByte()
+    {
+        cSceneRig rig;
+        Upload(rig, 3, *FortyThousandBytes());
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY(rig.mManager->IsPatchAllocated(3));
+
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_DOWNLOAD, Word(3));
+        const QList<QByteArray> answers = rig.Received(M_REPLY_OK);
+        QCOMPARE(answers.size(), 4);
+        QCOMPARE(answers[0].size(), 320);
+        QCOMPARE(answers[0].mid(316, 4), Long(40000));
+        QCOMPARE(answers[1].size(), 15000);
+        QCOMPARE(answers[2].size(), 15000);
+        QCOMPARE(answers[3].size(), 10000);
+
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(9));
+        for (const QByteArray& answer : answers)
+            rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, answer);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        const QByteArray nine = vxtest::ReadAll(PatchesPath(QStringLiteral("Patch9.dat")));
+        QCOMPARE(nine.size(), 321 + 40000);
+        QCOMPARE(nine, vxtest::ReadAll(PatchesPath(QStringLiteral("Patch3.dat"))));
+    }
+
+    void headerOnlyUploads()
+    {
+        cSceneRig rig;
+        auto patch = std::make_unique<cPatch>();
+        patch->SetName("Empty");
+        Upload(rig, 5, *patch);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch5.dat"))));
+
+        patch->SetName("Scene 3");
+        Upload(rig, 5, *patch);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 2);
+        QCOMPARE(QFileInfo(PatchesPath(QStringLiteral("Patch5.dat"))).size(), qint64(321));
+        QVERIFY(!rig.mManager->IsPatchAllocated(5));
+        QVERIFY(rig.mManager->GetAllocationTable().IsInUse(5));
+
+        // To patch 0 with data: the current settings, without a file.
+        Upload(rig, 0, *FortyThousandBytes());
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(0));
+        QCOMPARE(rig.mManager->GetCurrentSettings().mDataLength, ULONG(40000));
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("PatchZero.dat"))));
+    }
+
+    void uploadsAreBoundedByWhatTheyAnnounce()
+    {
+        cSceneRig rig;
+        vxtest::cReportCapture reports;
+        // More than a scene holds.
+        auto big = std::make_unique<cPatch>();
+        big->mDataLength = cPatch::kDataSize + 1;
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(4));
+        cVXNetMessage header;
+        big->PackHeaderIntoMessage(header);
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(header));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        // Data past the announced length.
+        big->mDataLength = 10;
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(4));
+        big->PackHeaderIntoMessage(header);
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(header));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, QByteArray(11, 'd'));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 2);
+        QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch4.dat"))));
+        // Data without an upload, and a patch number out of range.
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, QByteArray(5, 'd'));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(501));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(header));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 4);
+
+        // Three hundred messages: the 257th is data, not a new header.
+        rig.mClient->Clear();
+        Upload(rig, 6, *FortyThousandBytes(), 150);
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 0);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QCOMPARE(QFileInfo(PatchesPath(QStringLiteral("Patch6.dat"))).size(), qint64(321 + 40000));
+
+        // Recall filters: at most 15,000 bytes, nothing past the announced size.
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(6) + Long(15001));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(6) + Long(4));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, QByteArray(5, 'f'));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 2);
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch6.dat"))),
+                 vxtest::ReadAll(vxscenetest::DefaultFilterPath()));
+    }
+
+    void recallFiltersTravelAndAnEmptyOneRestoresTheDefault()
+    {
+        cSceneRig rig;
+        QByteArray filter = vxtest::ReadAll(vxscenetest::DefaultFilterPath());
+        filter[1124 + 7] = 1;
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(9) + Long(ULONG(filter.size())));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, filter.left(1000));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 0);
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, filter.mid(1000));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        // A free scene got its record and an empty patch file first.
+        QVERIFY(rig.mManager->GetAllocationTable().IsInUse(9));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch9.dat"))), filter);
+
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_DOWNLOAD_RECALL_FILTER, Word(9));
+        const QList<QByteArray> answers = rig.Received(M_REPLY_OK);
+        QCOMPARE(answers.size(), 2);
+        QCOMPARE(answers[0], Word(9) + Long(1240));
+        QCOMPARE(answers[1], filter);
+
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(9) + Long(0));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch9.dat"))),
+                 vxtest::ReadAll(vxscenetest::DefaultFilterPath()));
+    }
+
+    void pasteKeepsTheNameAndTakesRecordsAndFilter()
+    {
+        cSceneRig rig;
+        Upload(rig, 3, *FortyThousandBytes());
+        QByteArray filter = vxtest::ReadAll(vxscenetest::DefaultFilterPath());
+        filter[1124 + 2] = 1;
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(3) + Long(1240));
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, filter);
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(9));
+        rig.Send(cPatchManager::P_NAME, Word(9) + QByteArray("Nine").leftJustified(14, '\0'));
+        rig.Send(cPatchManager::P_DESCRIPTION, Word(9) + QByteArray("Ninth scene").leftJustified(300, '\0'));
+        rig.mClient->Clear();
+
+        rig.Send(cPatchManager::M_PATCH_PASTE, Word(9)); // nothing copied yet
+        QVERIFY(rig.Announcements().isEmpty());
+        rig.Send(cPatchManager::M_PATCH_COPY, Word(3));
+        rig.Send(cPatchManager::M_PATCH_PASTE, Word(9));
+
+        auto nine = std::make_unique<cPatch>();
+        nine->ParseFileImage(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch9.dat"))));
+        QVERIFY(nine->NameIs("Nine"));
+        QCOMPARE(QByteArray(nine->mDescription), QByteArray("Ninth scene"));
+        QCOMPARE(nine->mCrossfadeTime, UWORD(512));
+        QCOMPARE(nine->CountRecordsNamed(cPatch::kEmbeddedSceneRecallName), 0);
+        QCOMPARE(nine->CountRecordsNamed("Object A"), 1);
+        QCOMPARE(nine->CountRecordsNamed("Filler"), 1);
+        QCOMPARE(nine->CountRecordsNamed("Object B"), 0);
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch9.dat"))), filter);
+        QCOMPARE(rig.Received(cPatchManager::P_RECALL_FILTER_CHANGED), QList<QByteArray> { Word(9) });
+        QCOMPARE(rig.Received(cPatchManager::P_CONTENT_CHANGED), QList<QByteArray> { Word(9) });
+        // The pasted filter is the recall filter in force.
+        QCOMPARE(rig.mSafes->GetRecallFilterManager()->GetPreampFlag(2), UBYTE(1));
+
+        // Pasting onto a free scene names it.
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_PASTE, Word(11));
+        nine->ParseFileImage(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch11.dat"))));
+        QVERIFY(nine->NameIs("Scene 11"));
+        QCOMPARE(rig.Received(cPatchManager::P_ALLOCATION).last()[500], char(1));
+    }
+};
+
+VX_TEST_CLASS(TestPatchTransfers)
+
+} // namespace tst_patchtransfers
+
+#include "tst_patchtransfers.moc"
