@@ -210,27 +210,27 @@ inline bool WriteTestArchive(const QString& path, const std::vector<sTestEntry>&
     bool ok = (bzip2 ? archive_write_add_filter_bzip2(writer) : archive_write_add_filter_none(writer)) == ARCHIVE_OK
         && archive_write_set_format_ustar(writer) == ARCHIVE_OK
         && archive_write_open_filename(writer, QFile::encodeName(path).constData()) == ARCHIVE_OK;
-    for (const sTestEntry& spec : entries) {
+    for (const sTestEntry& wanted : entries) {
         if (!ok)
             break;
         struct archive_entry* entry = archive_entry_new();
-        archive_entry_copy_pathname(entry, spec.mPath.constData());
-        archive_entry_set_filetype(entry, spec.mType);
-        archive_entry_set_perm(entry, spec.mType == AE_IFDIR ? 0755 : 0644);
-        const qint64 size = spec.mType == AE_IFREG && spec.mHardlink.isEmpty() ? spec.mContent.size() + spec.mZeroBytes : 0;
+        archive_entry_copy_pathname(entry, wanted.mPath.constData());
+        archive_entry_set_filetype(entry, wanted.mType);
+        archive_entry_set_perm(entry, wanted.mType == AE_IFDIR ? 0755 : 0644);
+        const qint64 size = wanted.mType == AE_IFREG && wanted.mHardlink.isEmpty() ? wanted.mContent.size() + wanted.mZeroBytes : 0;
         archive_entry_set_size(entry, size);
-        if (!spec.mLinkTarget.isEmpty())
-            archive_entry_copy_symlink(entry, spec.mLinkTarget.constData());
-        if (!spec.mHardlink.isEmpty())
-            archive_entry_copy_hardlink(entry, spec.mHardlink.constData());
-        if (spec.mType == AE_IFCHR)
+        if (!wanted.mLinkTarget.isEmpty())
+            archive_entry_copy_symlink(entry, wanted.mLinkTarget.constData());
+        if (!wanted.mHardlink.isEmpty())
+            archive_entry_copy_hardlink(entry, wanted.mHardlink.constData());
+        if (wanted.mType == AE_IFCHR)
             archive_entry_set_rdev(entry, makedev(1, 3));
         ok = archive_write_header(writer, entry) == ARCHIVE_OK;
         if (ok && size > 0) {
-            ok = archive_write_data(writer, spec.mContent.constData(), static_cast<size_t>(spec.mContent.size()))
-                == spec.mContent.size();
+            ok = archive_write_data(writer, wanted.mContent.constData(), static_cast<size_t>(wanted.mContent.size()))
+                == wanted.mContent.size();
             const QByteArray zeros(1 << 20, '\0');
-            for (qint64 left = spec.mZeroBytes; ok && left > 0; left -= zeros.size()) {
+            for (qint64 left = wanted.mZeroBytes; ok && left > 0; left -= zeros.size()) {
                 const qint64 piece = qMin<qint64>(left, zeros.size());
                 ok = archive_write_data(writer, zeros.constData(), static_cast<size_t>(piece)) == piece;
             }
