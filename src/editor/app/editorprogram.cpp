@@ -1,5 +1,6 @@
 #include "editor/app/editorprogram.h"
 
+#include "console/show/eventlogusbcopy.h"
 #include "editor/app/applicationutility.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorseams.h"
@@ -81,6 +82,7 @@ int cEditorProgram::Run()
         mSignalManager = new cUnixSignalManager;
 
     mEventLoggerController = cEventLoggerController::Create();
+    InstallEventLogCopyToUSB();
 
     int result = 0;
     bool setUpAccepted = true;
@@ -101,6 +103,7 @@ int cEditorProgram::Run()
     cEditorSeams::Get().DestroyGraphicsFactory();
     cEditorSeams::Get().DestroyImageManager();
     cApplicationUtility::RemoveApplicationFonts();
+    RemoveEventLogCopyToUSB();
     delete mEventLoggerController;
     mEventLoggerController = nullptr;
     return result;

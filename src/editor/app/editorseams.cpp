@@ -1,6 +1,10 @@
 #include "editor/app/editorseams.h"
 
+#include "console/show/show.h"
+#include "console/show/showmanager.h"
+#include "console/show/showservices.h"
 #include "editor/app/editorbuildinfo.h"
+#include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/engine/torvbox.h"
@@ -14,6 +18,8 @@
 #include <QMetaType>
 #include <QObject>
 #include <atomic>
+#include <memory>
+#include <utility>
 #include <string>
 
 namespace {
@@ -143,11 +149,30 @@ bool cEditorSeams::ModelRunsUserProfileEnquiry()
     return false;
 }
 
-// UI managers: not built yet.
-void cEditorSeams::UIManagersInitialEnquiryComplete() {}
+// UI managers: the holder is not built yet. Of its members, the show, preferences and play-list
+// services exist: they are made where the holder's second phase will make them, on the GUI thread
+// once the start-up enquiries are complete (this call comes on the pump), in the editor's mode,
+// which does not link the show manager to the editor connection manager.
+void cEditorSeams::UIManagersInitialEnquiryComplete()
+{
+    cKivApplication* application = cKivApplication::ExistingInstance();
+    if (!application)
+        return;
+    // Queued with the application as context: dropped when the run ends before it is delivered.
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            if (!cShowServices::ExistingInstance())
+                cShowServices::Create(false);
+        },
+        Qt::QueuedConnection);
+}
 void cEditorSeams::UIManagersInputConfigurationChanged() {}
 void cEditorSeams::UIManagersMixerConfigurationChanged(bool) {}
-void cEditorSeams::DestroyUIManagers() {}
+void cEditorSeams::DestroyUIManagers()
+{
+    cShowServices::DestroyInstance();
+}
 
 bool cEditorSeams::RecallPatchZero(QObject*, std::function<void()>)
 {
@@ -155,11 +180,32 @@ bool cEditorSeams::RecallPatchZero(QObject*, std::function<void()>)
     return false;
 }
 
-bool cEditorSeams::RecallShow(const sRestartShow& show, QObject*, std::function<void()>)
+bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done)
 {
-    VX_REPORT_EVENT("Show recall after restart skipped (\"%s\"): no show manager in this build",
-                    show.GetName().toLocal8Bit().constData());
-    return false;
+    cShowServices* services = cShowServices::ExistingInstance();
+    cShowManager* manager = services ? services->GetShowManager() : nullptr;
+    if (!manager) {
+        VX_REPORT_EVENT("Show recall after restart skipped (\"%s\"): no show manager",
+                        show.GetName().toLocal8Bit().constData());
+        return false;
+    }
+    const auto location = static_cast<eShowLocation>(show.mLocation);
+    // Whichever way the recall ends, `done` runs once.
+    auto finished = std::make_shared<std::function<void()>>(std::move(done));
+    auto once = [finished] {
+        if (*finished)
+            std::exchange(*finished, nullptr)();
+    };
+    const QMetaObject::Connection recalled = QObject::connect(manager, &cShowManager::ShowRecalled, context, once,
+                                                              Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    const QMetaObject::Connection failed = QObject::connect(manager, &cShowManager::ShowRecallFailed, context, once,
+                                                            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    if (manager->RecallShow(cShow(show.mFileInfo, location)) != cShowManager::RECALL_STARTED) {
+        QObject::disconnect(recalled);
+        QObject::disconnect(failed);
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<cCopyPasteResetActionObject> cEditorSeams::CreateCopyPasteResetActionObject()
@@ -234,13 +280,23 @@ void cEditorSeams::DestroyRemoteConnectionManager()
         hooks.mDestroyManager();
 }
 
-// Simulated surface and show manager: not built yet.
+// Simulated surface: not built yet.
 void cEditorSeams::DestroyTouchScreenWindow(cEditorGUIDialog*) {}
 void cEditorSeams::CreateTouchScreenWindow(cEditorGUIDialog*) {}
 
-bool cEditorSeams::GetLastRecalledShow(sRestartShow&)
+// Called on the pump by the connection manager when a recall restarts the editor.
+bool cEditorSeams::GetLastRecalledShow(sRestartShow& show)
 {
-    return false;
+    cShowServices* services = cShowServices::ExistingInstance();
+    cShowManager* manager = services ? services->GetShowManager() : nullptr;
+    if (!manager)
+        return false;
+    const cShow current = manager->GetCurrentShow();
+    if (current.GetFile().filePath().isEmpty())
+        return false;
+    show.mFileInfo = current.GetFile();
+    show.mLocation = current.GetLocation();
+    return true;
 }
 
 void cEditorSeams::DestroyGraphicsFactory() {}

@@ -25,8 +25,8 @@ cShowManagerRemoteConnection::~cShowManagerRemoteConnection()
 namespace {
 
 // The system builder calls this in place of retrying when a show manager of a link does not exist
-// (the editor builds no show manager of its own yet): the link is given up instead of holding up
-// every later link for the rest of the run.
+// (a unit without one, or an editor whose show services are not made): the link is given up
+// instead of holding up every later link for the rest of the run.
 void ShowManagerLinkGivenUp(const sParameterLinkingCommand& command)
 {
     VX_REPORT_ERROR("Show recall link given up: %s -> %s not found", command.mSourcePath, command.mDestinationPath);

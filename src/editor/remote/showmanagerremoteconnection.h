@@ -1,7 +1,7 @@
 // While connected, forces a restart whenever either side recalls a show, and passes parameter 1
 // of the master side's "Show Manager Net Object" to the slave side's.
 //
-// Parameter 0 of a show manager (a byte, 1 when a show was recalled) is linked to this object:
+// Parameter 0 of a show manager (a byte, 1 while a show is being recalled) is linked to this object:
 // the editor's as method 0x1000, the unit's as method 0x1001. A recall on the editor restarts for
 // reason 4 (the show is recalled again after the restart, then the editor reconnects as master),
 // one on the unit for reason 5 (reconnect as slave).

@@ -1,8 +1,9 @@
 // The editor's side of the end-to-end tests, in the test process: the registry router with its
 // pump, the connection pool with the heartbeat (clients connect to the unit's port), stand-ins for
-// the editor's own objects that a connection touches ("Torv Box Identification", "Show Manager Net
-// Object", "Surface Soft Controls", "Quorl Device Status Repeater"), a connection manager and its
-// connect dialog. The unit is the headless unit program (dravo-unit) started on loopback.
+// the editor's own objects that a connection touches ("Torv Box Identification", "Surface Soft
+// Controls", "Quorl Device Status Repeater"), the real show services of a run on a temporary data
+// tree (with "Show Manager Net Object"), a connection manager and its connect dialog. The unit is
+// the headless unit program (dravo-unit) started on loopback.
 //
 // Every message the editor sends to a unit passes a recording transport, so tests can tell what
 // travelled (and what never did, such as a typed password).
@@ -11,6 +12,8 @@
 // pointed at the unit, driven through its own menu and dialogs.
 #pragma once
 
+#include "console/show/showmanager.h"
+#include "console/show/showservices.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/editorseams.h"
@@ -27,6 +30,7 @@
 #include "net/services/editorversion.h"
 #include "net/transport/networkconnection.h"
 #include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -279,11 +283,11 @@ public:
             cRegistryLocker locker;
             if (!(missing & NO_TORV_BOX))
                 mTorvBox = std::make_unique<cLocalTorvBoxStandIn>(configuration);
-            mShowManager = std::make_unique<vxtest::cRecordingProbe>("Show Manager Net Object", 2, true);
             mSoftControls = std::make_unique<vxtest::cRecordingProbe>("Surface Soft Controls", 1);
             if (!(missing & NO_QUORL_REPEATER))
                 mQuorlRepeater = std::make_unique<vxtest::cRecordingProbe>("Quorl Device Status Repeater", 4);
         }
+        cShowServices::Create(false);
         mRuntime->StartPump();
 
         mManager = std::make_unique<cRemoteConnectionManager>();
@@ -308,10 +312,10 @@ public:
         cNetworkConnection::DestroyInstance();
         mDialog.reset();
         mManager.reset();
+        cShowServices::DestroyInstance();
         {
             cRegistryLocker locker;
             mTorvBox.reset();
-            mShowManager.reset();
             mSoftControls.reset();
             mQuorlRepeater.reset();
         }
@@ -357,7 +361,7 @@ public:
     cRemoteConnectionDialog& Dialog() { return *mDialog; }
     cModalWatcher& Watcher() { return mWatcher; }
     cLocalTorvBoxStandIn& TorvBox() { return *mTorvBox; }
-    vxtest::cRecordingProbe& ShowManager() { return *mShowManager; }
+    cShowManager& ShowManager() { return *cShowServices::ExistingInstance()->GetShowManager(); }
     vxtest::cRecordingProbe& SoftControls() { return *mSoftControls; }
     cRecordingTransport& Transport() { return *mTransport; }
     cNetworkConnection& Pool() { return *mPool; }
@@ -368,11 +372,12 @@ public:
     int mRestartRequests = 0;
 
 private:
+    // Made first and gone last: the show files and data files of the run.
+    vxtest::cTemporaryDataTree mDataTree;
     std::unique_ptr<vxtest::cTestRuntime> mRuntime;
     cNetworkConnection* mPool = nullptr;
     std::unique_ptr<cRecordingTransport> mTransport;
     std::unique_ptr<cLocalTorvBoxStandIn> mTorvBox;
-    std::unique_ptr<vxtest::cRecordingProbe> mShowManager;
     std::unique_ptr<vxtest::cRecordingProbe> mSoftControls;
     std::unique_ptr<vxtest::cRecordingProbe> mQuorlRepeater;
     std::unique_ptr<cRemoteConnectionManager> mManager;

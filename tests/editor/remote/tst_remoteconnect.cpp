@@ -3,6 +3,7 @@
 // mixer configurations and the restarts that a change on either side asks for.
 #include "editor/remote/remoteendtoend.h"
 #include "editor/remote/remoteuserloginmanager.h"
+#include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "support/testregistry.h"
@@ -53,6 +54,8 @@ private slots:
     void slaveTakesTheUnitsConfiguration();
     void changesWhileConnectedAskForARestart_data();
     void changesWhileConnectedAskForARestart();
+    void lastShowRecalledPassesFromMasterToSlave_data();
+    void lastShowRecalledPassesFromMasterToSlave();
     void userDisconnects();
     void ownMachineAddressIsRefused();
 };
@@ -320,12 +323,11 @@ void tst_RemoteConnect::changesWhileConnectedAskForARestart()
     } else if (change == QStringLiteral("editor mixer-config")) {
         editor.TorvBox().ChangeLocally(changed);
     } else {
-        cVXNetMessage recalled(1);
-        recalled.SetConnectionId(kLocalConnection);
-        recalled.SetDestination(editor.ShowManager().GetHandle());
-        recalled.SetMethod(PARAMETER_BASE);
-        recalled.SetUBYTE(1, 0);
-        SendNetMessage(recalled);
+        // A real save and recall in the editor.
+        cShowManager& shows = editor.ShowManager();
+        QVERIFY(shows.ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+        QVERIFY(editor.WaitFor([&] { return shows.FindShow(SHOW_LOCATION_UNIT, "Gig") != nullptr; }));
+        QCOMPARE(shows.RecallShow(*shows.FindShow(SHOW_LOCATION_UNIT, "Gig")), int(cShowManager::RECALL_STARTED));
     }
 
     QVERIFY(editor.WaitFor([&] { return editor.mRestartRequests > 0; }, 10000));
@@ -338,7 +340,42 @@ void tst_RemoteConnect::changesWhileConnectedAskForARestart()
     QCOMPARE(record.GetUnitName(), std::string("Custom"));
     QCOMPARE(record.GetConnectAsMaster(), reconnectAsMaster);
     QCOMPARE(record.IsRecallPatchZeroRequired(), recallPatchZero);
-    QVERIFY(!record.IsShowRecallRequired()); // no show manager in this program knows the show
+    // The show recalled in the editor is recalled again after the restart.
+    const bool editorRecall = change == QStringLiteral("editor show-recall");
+    QCOMPARE(record.IsShowRecallRequired(), editorRecall);
+    if (editorRecall) {
+        QCOMPARE(record.GetShowToRecall().GetName(), QStringLiteral("Gig"));
+        QCOMPARE(record.GetShowToRecall().mLocation, int(SHOW_LOCATION_UNIT));
+        QVERIFY(QFile::remove(record.GetShowToRecall().mFileInfo.absoluteFilePath()));
+    }
+}
+
+void tst_RemoteConnect::lastShowRecalledPassesFromMasterToSlave_data()
+{
+    QTest::addColumn<bool>("editorIsMaster");
+    QTest::newRow("unit to editor") << false;
+    QTest::newRow("editor to unit") << true;
+}
+
+// The editor's own "Show Manager Net Object" against the unit's: the master side's last show
+// recalled reaches the slave side's.
+void tst_RemoteConnect::lastShowRecalledPassesFromMasterToSlave()
+{
+    QFETCH(bool, editorIsMaster);
+    auto unit = StartRemoteTestUnit({});
+    QVERIFY(unit);
+    cEditorSide editor(unit->Port());
+    editor.Connect(editorIsMaster);
+    QVERIFY(editor.WaitForState(tManager::CONNECTED_STATE));
+    if (editorIsMaster) {
+        editor.ShowManager().SetLastShowRecalled("Festival");
+        QVERIFY(unit->WaitForLine("VALUE Show Manager Net Object 0x1001 " + QByteArray("Festival", 9).toHex(), 10000));
+    } else {
+        unit->Command("show-name Festival");
+        QVERIFY(editor.WaitFor([&] { return editor.ShowManager().GetLastShowRecalled() == "Festival"; }));
+        QVERIFY(vxtest::ReadAll(GetLastShowRecalledFile()).endsWith("\nFestival\n"));
+    }
+    QCOMPARE(editor.mRestartRequests, 0);
 }
 
 void tst_RemoteConnect::userDisconnects()

@@ -20,26 +20,28 @@ namespace tst_remoterestart {
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
 
-// Stands in for the parts of the console model that the program does not build yet (the show
-// manager and the surface's soft controls): made at the start of every run and deleted with the
-// UI managers, while the run's registry router still exists. The engine box is the program's own;
-// its configuration is read as the run ends.
+// Stands in for the part of the console model that the program does not build yet (the surface's
+// soft controls): made at the start of every run and deleted with the UI managers, while the run's
+// registry router still exists. The engine box and the show manager are the program's own; the
+// box's configuration is read as the run ends.
 class cRestartTestSeams : public cEditorSeams
 {
 public:
     void MakeStandIns()
     {
         cRegistryLocker locker;
-        mProbes.push_back(std::make_unique<vxtest::cRecordingProbe>("Show Manager Net Object", 2, true));
         mProbes.push_back(std::make_unique<vxtest::cRecordingProbe>("Surface Soft Controls", 1));
     }
     void DestroyUIManagers() override
     {
-        cRegistryLocker locker;
-        // The application is on its way out (no longer the instance); its box still exists.
-        if (gTorvIdentification)
-            mLastConfiguration = gTorvIdentification->GetMixerConfiguration();
-        mProbes.clear();
+        {
+            cRegistryLocker locker;
+            // The application is on its way out (no longer the instance); its box still exists.
+            if (gTorvIdentification)
+                mLastConfiguration = gTorvIdentification->GetMixerConfiguration();
+            mProbes.clear();
+        }
+        cEditorSeams::DestroyUIManagers();
     }
     sMixerConfigurationSettings mLastConfiguration {};
 

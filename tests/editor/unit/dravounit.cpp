@@ -43,6 +43,8 @@
 //   mixer-config LIST        change the mixer configuration as the unit's own pages do (informs
 //                            every subscriber of "Torv Box Identification" parameter 3)
 //   show-recall              the show manager reports a recalled show (parameter 0 = 1)
+//   show-name NAME           the show manager names the last show recalled (parameter 1, the
+//                            name and a zero byte)
 //   hold 0|1                 set the editor connection manager's hold flag (1 holds requests)
 //   disconnect HOST          close the connection to HOST from the unit's side
 //   quit                     (also on the end of the input)
@@ -373,6 +375,9 @@ int main(int argc, char** argv)
         } else if (command == "show-recall") {
             cRegistryLocker locker;
             showManager->SetLocally(PARAMETER_BASE, QByteArray(1, 1));
+        } else if (command == "show-name" && words.size() == 2) {
+            cRegistryLocker locker;
+            showManager->SetLocally(PARAMETER_BASE + 1, words[1] + QByteArray(1, '\0'));
         } else if (command == "hold" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
                    && managerHandle != kNoHandle) {
             cVXNetMessage hold(1);

@@ -1,0 +1,52 @@
+// The base of every member of a show: an object that writes one piece of the console's state as
+// a data file into the show's working folder (Archive) and reads it back from there when a show is
+// recalled (Restore). The show manager owns the members (they are its Qt children), calls them on
+// the GUI thread and looks at the completion queries whenever a member signals.
+//
+// Completion: a member that finishes inside Archive or Restore keeps the default queries (true)
+// and emits nothing. A member that finishes later returns false from the start of the call until
+// it has ended, whichever way, and then emits ArchiveComplete() or RestoreComplete(). No member
+// ever blocks: it returns and finishes in a later message or signal.
+//
+// Section files lie at the folder's absolute path, a separator, the member's own sub-folder, a
+// separator and the file name; they are taken through the file manager with the member as
+// requester and (but for the mixer configuration) begin with the version line.
+#pragma once
+
+#include "net/core/vxtypes.h"
+
+#include <QDir>
+#include <QObject>
+#include <QString>
+
+class cArchiverRestorerBase : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit cArchiverRestorerBase(QObject* parent);
+    ~cArchiverRestorerBase() override;
+
+    // True once this member's archiving step has ended (file written, or given up with a report).
+    virtual bool WasArchiveSuccessful();
+    // True once this member's restoring step has ended.
+    virtual bool WasRestoreSuccessful();
+    // Writes this member's piece into the folder.
+    virtual void Archive(QDir folder) = 0;
+    // Before any member restores: whether the recalled show holds a valid mixer configuration that
+    // differs from the current one. Nothing by default.
+    virtual void RestoreStarting(bool mixerConfigurationChanged);
+    // Reads this member's piece back; the show's format version (2 to 8) lets it read older files.
+    virtual void Restore(QDir folder, UBYTE showVersion) = 0;
+
+    // The member's class name, for reports.
+    const char* GetMemberName() const;
+
+    // folder/section/file, with the folder's absolute path.
+    static QString SectionFilePath(const QDir& folder, const QString& section, const QString& file);
+    static QString SectionFolderPath(const QDir& folder, const QString& section);
+
+signals:
+    void ArchiveComplete();
+    void RestoreComplete();
+};

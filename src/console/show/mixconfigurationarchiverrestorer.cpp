@@ -1,0 +1,51 @@
+#include "console/show/mixconfigurationarchiverrestorer.h"
+
+#include "console/show/heldfile.h"
+#include "console/show/showdiscovery.h"
+#include "net/core/errorreport.h"
+
+#include <QTextStream>
+
+cMixConfigurationArchiverRestorer::cMixConfigurationArchiverRestorer(QObject* parent)
+    : cArchiverRestorerBase(parent)
+{
+}
+
+cMixConfigurationArchiverRestorer::~cMixConfigurationArchiverRestorer() = default;
+
+void cMixConfigurationArchiverRestorer::Archive(QDir folder)
+{
+    sMixerConfigurationSettings configuration;
+    if (!ShowDiscoveryMixerConfiguration(configuration)) {
+        VX_REPORT_ERROR("No local discovery object: the mixer configuration is not archived");
+        return;
+    }
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(kFileName)), this);
+    if (!file) {
+        VX_REPORT_ERROR("Could not get file");
+        return;
+    }
+    file->Rewind();
+    QTextStream& stream = file->GetTextStream();
+    configuration.WriteToText(stream);
+    stream.flush();
+    file->Flush();
+    file->Truncate();
+}
+
+void cMixConfigurationArchiverRestorer::Restore(QDir, UBYTE) {}
+
+sMixerConfigurationSettings cMixConfigurationArchiverRestorer::ReadMixerConfiguration(const QDir& folder)
+{
+    sMixerConfigurationSettings configuration {};
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(kFileName)), this);
+    if (!file) {
+        VX_REPORT_ERROR("Could not get file");
+        return configuration;
+    }
+    file->Rewind();
+    sMixerConfigurationSettings read {};
+    if (read.ReadFromText(file->GetTextStream()))
+        configuration = read;
+    return configuration;
+}

@@ -1,0 +1,36 @@
+#include "console/show/preferencesarchiverrestorer.h"
+
+#include "console/show/heldfile.h"
+#include "console/show/showservices.h"
+#include "net/core/errorreport.h"
+#include "net/files/preferencesmanager.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
+
+#include <QFile>
+
+cPreferencesArchiverRestorer::cPreferencesArchiverRestorer(QObject* parent)
+    : cArchiverRestorerBase(parent)
+{
+}
+
+cPreferencesArchiverRestorer::~cPreferencesArchiverRestorer() = default;
+
+void cPreferencesArchiverRestorer::Archive(QDir folder)
+{
+    const QString section = SectionFolderPath(folder, QLatin1String(kFolderName));
+    QDir().mkpath(section);
+    QFile::copy(GetPreferencesFile(), section + QDir::separator() + QLatin1String(DataFileNames::kPreferences));
+}
+
+void cPreferencesArchiverRestorer::Restore(QDir folder, UBYTE)
+{
+    cPreferencesManager* manager = cShowServices::GetPreferencesManagerOfRun();
+    if (!manager) {
+        VX_REPORT_ERROR("No preferences manager: the show's preferences are not restored");
+        return;
+    }
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(DataFileNames::kPreferences)), this);
+    if (file && file->Exists())
+        manager->RestoreFromFile(file.Get());
+}

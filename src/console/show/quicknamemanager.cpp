@@ -1,0 +1,157 @@
+#include "console/show/quicknamemanager.h"
+
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
+
+#include <QTextStream>
+
+namespace {
+
+vx::cProcessInstance<cQuickNameManager> gQuickNameManager;
+
+} // namespace
+
+cQuickNameManager* cQuickNameManager::Instance()
+{
+    return gQuickNameManager.Instance([] { return new cQuickNameManager; });
+}
+
+cQuickNameManager* cQuickNameManager::ExistingInstance()
+{
+    return gQuickNameManager.ExistingInstance();
+}
+
+void cQuickNameManager::DestroyInstance()
+{
+    delete gQuickNameManager.Take();
+}
+
+cQuickNameManager::cQuickNameManager()
+{
+    if (cFile* file = GetFile(QUICK_NAME_CHANNEL, GetQuickNameFolder()))
+        ReadFile(QUICK_NAME_CHANNEL, file);
+}
+
+cQuickNameManager::~cQuickNameManager()
+{
+    WriteFile(QUICK_NAME_CHANNEL);
+}
+
+bool cQuickNameManager::IsKnownType(eQuickNameType type)
+{
+    return type == QUICK_NAME_CHANNEL;
+}
+
+QString cQuickNameManager::GetQuickNameAtIndex(eQuickNameType type, UWORD index) const
+{
+    if (index >= kNumberOfQuickNames) {
+        VX_REPORT_ERROR("Invalid quick name index");
+        return QString();
+    }
+    if (!IsKnownType(type)) {
+        VX_REPORT_ERROR("Unknown Quick Name type");
+        return QString();
+    }
+    return mNames[index];
+}
+
+QStringList cQuickNameManager::GetQuickNames(eQuickNameType type) const
+{
+    QStringList names;
+    for (const QString& name : mNames)
+        names.append(IsKnownType(type) ? name : QString());
+    return names;
+}
+
+void cQuickNameManager::SetQuickNameAtIndex(eQuickNameType type, const QString& name, UWORD index)
+{
+    if (index >= kNumberOfQuickNames) {
+        VX_REPORT_ERROR("Invalid quick name index");
+        return;
+    }
+    if (!IsKnownType(type)) {
+        VX_REPORT_ERROR("Unknown Quick Name type");
+        return;
+    }
+    if (mNames[index] == name)
+        return;
+    mNames[index] = name;
+    WriteFile(type);
+    emit QuickNamesChanged(type);
+}
+
+cFile* cQuickNameManager::GetFile(eQuickNameType type, const QString& folderPath)
+{
+    if (!IsKnownType(type)) {
+        VX_REPORT_ERROR("Unknown Quick Name type");
+        return nullptr;
+    }
+    QString path = folderPath;
+    if (!path.endsWith(QDir::separator()))
+        path += QDir::separator();
+    sFileDef definition;
+    definition.mPath = path + QLatin1String(DataFileNames::kChannelQuickName);
+    cFile* file = cFileManager::Instance()->GetFile(definition, this);
+    if (!file)
+        VX_REPORT_ERROR("Could not get file");
+    return file;
+}
+
+void cQuickNameManager::ReadFile(eQuickNameType type, cFile* file)
+{
+    QStringList lines;
+    bool rewrite = false;
+    if (!file) {
+        VX_REPORT_ERROR("Couldn't get QuickNames file");
+    } else {
+        ULONG version = 0;
+        if (file->ReadVersion(version) && version == kFileVersion) {
+            QTextStream& stream = file->GetTextStream();
+            while (!stream.atEnd())
+                lines.append(stream.readLine());
+        } else {
+            rewrite = true;
+        }
+        cFileManager::Instance()->ReleaseFile(file, this);
+    }
+    if (rewrite || lines.size() != kNumberOfQuickNames) {
+        WriteFile(type);
+        return;
+    }
+    bool changed = false;
+    for (int index = 0; index < kNumberOfQuickNames; ++index) {
+        if (mNames[index] != lines.at(index)) {
+            mNames[index] = lines.at(index);
+            changed = true;
+        }
+    }
+    if (changed)
+        emit QuickNamesChanged(type);
+}
+
+void cQuickNameManager::WriteFile(eQuickNameType type)
+{
+    cFile* file = GetFile(type, GetQuickNameFolder());
+    if (!file)
+        return;
+    file->WriteVersion(kFileVersion);
+    QTextStream& stream = file->GetTextStream();
+    for (const QString& name : mNames)
+        stream << name << '\n';
+    stream.flush();
+    file->Flush();
+    file->Truncate();
+    cFileManager::Instance()->ReleaseFile(file, this);
+}
+
+void cQuickNameManager::RestoreFromFolder(const QDir& folder)
+{
+    cFile* file = GetFile(QUICK_NAME_CHANNEL, folder.absolutePath());
+    if (!file)
+        return;
+    ReadFile(QUICK_NAME_CHANNEL, file);
+    WriteFile(QUICK_NAME_CHANNEL);
+}

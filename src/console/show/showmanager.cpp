@@ -1,0 +1,579 @@
+#include "console/show/showmanager.h"
+
+#include "console/show/heldfile.h"
+#include "console/show/midisettingsarchiverrestorer.h"
+#include "console/show/mixconfigurationarchiverrestorer.h"
+#include "console/show/preferencesarchiverrestorer.h"
+#include "console/show/quicknamearchiverrestorer.h"
+#include "console/show/showdiscovery.h"
+#include "console/show/showfinishednotifier.h"
+#include "console/show/showmanagernetobject.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "net/files/filemanager.h"
+#include "net/identity/diskutilities.h"
+#include "net/services/datafolders.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+namespace {
+
+QByteArray ShowManagerText(const QString& text)
+{
+    return text.toLocal8Bit();
+}
+
+} // namespace
+
+cShowManager::cShowManager(QObject* parent)
+    : QObject(parent)
+{
+    {
+        cRegistryLocker locker;
+        mNetObject = new cShowManagerNetObject(this);
+        CreateMembers();
+        mShowFinishedNotifier = new cShowFinishedNotifier;
+    }
+    mTimeLimit.setSingleShot(true);
+    mTimeLimit.setInterval(kDefaultTimeLimitMs);
+    connect(&mTimeLimit, &QTimer::timeout, this, &cShowManager::OperationTimedOut);
+
+    ReadLastShowRecalledFile();
+
+    connect(cFileManager::Instance(), &cFileManager::USBHotplugChanged, this, &cShowManager::USBHotplugChanged);
+    connect(this, &cShowManager::RecallingShow, this, &cShowManager::InvokeLaterCallRestorers, Qt::QueuedConnection);
+    connect(this, &cShowManager::InvokeLaterCallRestorers, this, &cShowManager::CallRestorers, Qt::QueuedConnection);
+    connect(mShowFinishedNotifier, &cShowFinishedNotifier::StateChangedSignal, this,
+            &cShowManager::RecallPatchZeroDelivered, Qt::QueuedConnection);
+
+    RefreshShowLists();
+}
+
+cShowManager::~cShowManager()
+{
+    mTimeLimit.stop();
+    RemoveWorkingRoot();
+    ClearShows();
+    cRegistryLocker locker;
+    delete mShowFinishedNotifier;
+    mShowFinishedNotifier = nullptr;
+    delete mNetObject;
+    mNetObject = nullptr;
+    // The members go with this object, as its children.
+}
+
+// The members, in the order in which they archive and restore. The mixer configuration is kept
+// apart. The members of state that this program does not model yet join the list at their places
+// when their models exist: the preset libraries (first), the metering views (second), then after
+// the preferences the signal generator, talkback, the input and mix PEQ attributes and the audio
+// clock source; after the MIDI settings the scene safes, the bank switcher, the PAFL settings, the
+// preamp options and the scenes (last).
+void cShowManager::CreateMembers()
+{
+    mMixConfigurationArchiverRestorer = new cMixConfigurationArchiverRestorer(this);
+    connect(mMixConfigurationArchiverRestorer, &cArchiverRestorerBase::ArchiveComplete, this,
+            &cShowManager::ArchiveComplete, Qt::QueuedConnection);
+    AppendArchiverRestorer(new cQuickNameArchiverRestorer(this));
+    AppendArchiverRestorer(new cPreferencesArchiverRestorer(this));
+    AppendArchiverRestorer(new cMIDISettingsArchiverRestorer(this));
+}
+
+void cShowManager::AppendArchiverRestorer(cArchiverRestorerBase* member)
+{
+    member->setParent(this);
+    mArchiverRestorers.append(member);
+    connect(member, &cArchiverRestorerBase::ArchiveComplete, this, &cShowManager::ArchiveComplete,
+            Qt::QueuedConnection);
+    connect(member, &cArchiverRestorerBase::RestoreComplete, this, &cShowManager::RestoreComplete,
+            Qt::QueuedConnection);
+}
+
+void cShowManager::SetTimeLimit(int milliseconds)
+{
+    mTimeLimit.setInterval(milliseconds);
+}
+
+void cShowManager::SetExtractLimits(const cArchiveManager::sExtractLimits& limits)
+{
+    mExtractLimits = limits;
+}
+
+// --- The last show recalled ------------------------------------------------------------------
+
+void cShowManager::ReadLastShowRecalledFile()
+{
+    cHeldFile file(GetLastShowRecalledFile(), this);
+    if (!file)
+        return;
+    UBYTE version = 0;
+    if (!file->ReadVersion(version) || version < kOldestShowVersion || version > kShowVersion)
+        return;
+    const QString name = file->GetTextStream().readLine();
+    file.Release();
+    if (name.isEmpty())
+        return;
+    mLastShowRecalled = name;
+    emit ShowRecalled(name);
+}
+
+void cShowManager::WriteLastShowRecalledFile(const QString& name)
+{
+    cHeldFile file(GetLastShowRecalledFile(), this);
+    if (!file) {
+        VX_REPORT_ERROR("Could not get file");
+        return;
+    }
+    file->WriteVersion(kShowVersion);
+    QTextStream& stream = file->GetTextStream();
+    stream << name << '\n';
+    stream.flush();
+    file->Flush();
+    file->Truncate();
+}
+
+void cShowManager::SetLastShowRecalled(const QString& name)
+{
+    if (!name.isEmpty() && !cShow::IsValidShowName(name)) {
+        VX_REPORT_ERROR("Show name refused as last show recalled: \"%s\"", ShowManagerText(name).constData());
+        return;
+    }
+    mLastShowRecalled = name;
+    emit ShowRecalled(name);
+    WriteLastShowRecalledFile(name);
+}
+
+void cShowManager::LinkToEditorConnectionManager()
+{
+    AddParameterLinkingCommand(cShowManagerNetObject::kObjectName, cShowManagerNetObject::M_SHOW_RECALL_STATE,
+                               kEditorConnectionManagerName, PARAMETER_BASE, false, 0, 1);
+}
+
+cShow cShowManager::GetCurrentShow() const
+{
+    QMutexLocker locker(&mCurrentShowLock);
+    return mCurrentShow;
+}
+
+void cShowManager::SetCurrentShow(const cShow& show)
+{
+    QMutexLocker locker(&mCurrentShowLock);
+    mCurrentShow = show;
+}
+
+// --- The working folder ----------------------------------------------------------------------
+
+bool cShowManager::MakeWorkingRoot(const char* templateName)
+{
+    RemoveWorkingRoot();
+    mWorkingRoot = std::make_unique<QTemporaryDir>(GetTempFolder() + QLatin1String(templateName));
+    if (!mWorkingRoot->isValid()) {
+        VX_REPORT_ERROR("Could not make a working folder in %s: %s", ShowManagerText(GetTempFolder()).constData(),
+                        ShowManagerText(mWorkingRoot->errorString()).constData());
+        mWorkingRoot.reset();
+        return false;
+    }
+    return true;
+}
+
+void cShowManager::RemoveWorkingRoot()
+{
+    // QTemporaryDir removes its tree without following links.
+    if (mWorkingRoot && !mWorkingRoot->remove())
+        VX_REPORT_ERROR("Unable to remove directory: %s", ShowManagerText(mWorkingRoot->path()).constData());
+    mWorkingRoot.reset();
+}
+
+QDir cShowManager::GetWorkingFolder() const
+{
+    return QDir(mWorkingRoot ? mWorkingRoot->filePath(QLatin1String(kWorkingFolderName)) : QString());
+}
+
+QString cShowManager::UnfinishedMembers(bool archive) const
+{
+    QStringList names;
+    if (archive && !mMixConfigurationArchiverRestorer->WasArchiveSuccessful())
+        names << QLatin1String(mMixConfigurationArchiverRestorer->GetMemberName());
+    for (cArchiverRestorerBase* member : mArchiverRestorers) {
+        if (!(archive ? member->WasArchiveSuccessful() : member->WasRestoreSuccessful()))
+            names << QLatin1String(member->GetMemberName());
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+// --- Saving ----------------------------------------------------------------------------------
+
+bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
+{
+    if (!cShow::IsValidShowName(name)) {
+        VX_REPORT_ERROR("Show name refused: \"%s\"", ShowManagerText(name).constData());
+        return false;
+    }
+    if (location != SHOW_LOCATION_UNIT && location != SHOW_LOCATION_USB) {
+        VX_REPORT_ERROR("Unsupported Show Archive Location");
+        return false;
+    }
+    if (GetShowsFolderOf(location).isEmpty()) {
+        VX_REPORT_ERROR("No USB drive chosen: show \"%s\" not saved", ShowManagerText(name).constData());
+        return false;
+    }
+    if (IsBusy()) {
+        VX_REPORT_ERROR("Show \"%s\" not saved: a show is being saved or recalled", ShowManagerText(name).constData());
+        return false;
+    }
+    if (!MakeWorkingRoot("ShowSave-XXXXXX"))
+        return false;
+    const QDir folder = GetWorkingFolder();
+    if (!QDir().mkpath(folder.absolutePath())) {
+        VX_REPORT_ERROR("Could not make the working folder %s", ShowManagerText(folder.absolutePath()).constData());
+        RemoveWorkingRoot();
+        return false;
+    }
+    mArchiveName = name;
+    mArchiveLocation = location;
+    {
+        cHeldFile version(folder.absolutePath() + QDir::separator() + QLatin1String(kVersionFileName), this);
+        if (!version) {
+            VX_REPORT_ERROR("Could not get file");
+            RemoveWorkingRoot();
+            return false;
+        }
+        version->WriteVersion(kShowVersion);
+        version->GetTextStream().flush();
+        version->Flush();
+    }
+    mOperation = OPERATION_SAVE;
+    mArchiving = true;
+    mTimeLimit.start();
+    mMixConfigurationArchiverRestorer->Archive(folder);
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->Archive(folder);
+    // Members that ended inside the call emit nothing: look once more when this pass is over.
+    QMetaObject::invokeMethod(this, &cShowManager::ArchiveComplete, Qt::QueuedConnection);
+    return true;
+}
+
+void cShowManager::ArchiveComplete()
+{
+    if (!mArchiving)
+        return;
+    if (!mMixConfigurationArchiverRestorer->WasArchiveSuccessful())
+        return;
+    for (cArchiverRestorerBase* member : mArchiverRestorers) {
+        if (!member->WasArchiveSuccessful())
+            return;
+    }
+    FinishSave();
+}
+
+void cShowManager::FinishSave()
+{
+    mArchiving = false;
+    mTimeLimit.stop();
+    const QString output = GetShowsFolderOf(mArchiveLocation) + mArchiveName;
+    const bool packed = cArchiveManager::Archive(GetWorkingFolder().absolutePath(), output,
+                                                 cArchiveManager::COMPRESSION_BZIP2);
+    if (packed && mArchiveLocation == SHOW_LOCATION_USB)
+        SyncFileSystem();
+    RemoveWorkingRoot();
+    mOperation = OPERATION_NONE;
+    RefreshShowLists();
+    if (packed) {
+        emit ShowArchived();
+    } else {
+        VX_REPORT_ERROR("Show \"%s\" could not be saved", ShowManagerText(mArchiveName).constData());
+        emit ShowArchiveFailed();
+    }
+}
+
+// --- Recalling -------------------------------------------------------------------------------
+
+int cShowManager::RecallShow(const cShow& show)
+{
+    if (IsBusy()) {
+        VX_REPORT_ERROR("Show \"%s\" not recalled: a show is being saved or recalled",
+                        ShowManagerText(show.GetName()).constData());
+        return RECALL_REFUSED;
+    }
+    if (!MakeWorkingRoot("ShowRecall-XXXXXX"))
+        return RECALL_UNPACK_FAILED;
+    cArchiveManager::sExtractLimits limits = mExtractLimits;
+    limits.mRequiredTopFolder = QLatin1String(kWorkingFolderName);
+    if (!cArchiveManager::Extract(show.GetFile().absoluteFilePath(), mWorkingRoot->path(), limits)) {
+        VX_REPORT_ERROR("Show \"%s\" could not be unpacked", ShowManagerText(show.GetName()).constData());
+        RemoveWorkingRoot();
+        return RECALL_UNPACK_FAILED;
+    }
+    const QString versionPath = GetWorkingFolder().absolutePath() + QDir::separator() + QLatin1String(kVersionFileName);
+    if (!QFileInfo(versionPath).isFile()) {
+        VX_REPORT_ERROR("Show \"%s\" has no version file", ShowManagerText(show.GetName()).constData());
+        RemoveWorkingRoot();
+        return RECALL_NO_VERSION_FILE;
+    }
+    {
+        cHeldFile version(versionPath, this);
+        UBYTE number = 0;
+        if (!version || !version->ReadVersion(number) || number < kOldestShowVersion || number > kShowVersion) {
+            version.Release();
+            VX_REPORT_ERROR("Show \"%s\" has an unreadable or unknown version", ShowManagerText(show.GetName()).constData());
+            RemoveWorkingRoot();
+            return RECALL_BAD_VERSION;
+        }
+        mRecallVersion = number;
+    }
+    SetCurrentShow(cShow(show.GetFile(), show.GetLocation()));
+    mLastShowRecalled = show.GetName();
+    mOperation = OPERATION_RECALL;
+    mTimeLimit.start();
+    mNetObject->ShowRecallStarted();
+    emit RecallingShow();
+    return RECALL_STARTED;
+}
+
+void cShowManager::CallRestorers()
+{
+    if (mOperation != OPERATION_RECALL || mRestoring || mAwaitingFinishMarker || !mWorkingRoot)
+        return;
+    const QDir folder = GetWorkingFolder();
+    const sMixerConfigurationSettings configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder);
+    bool changed = false;
+    if (configuration.IsValid()) {
+        sMixerConfigurationSettings current {};
+        changed = ShowDiscoveryMixerConfiguration(current) && !(configuration == current);
+    } else {
+        VX_REPORT_ERROR("Show: \"%s\" contained an invalid mixer configuration",
+                        ShowManagerText(mLastShowRecalled).constData());
+    }
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->RestoreStarting(changed);
+    if (changed)
+        ShowDiscoverySendMixerConfiguration(configuration);
+    mRestoring = true;
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->Restore(folder, mRecallVersion);
+    QMetaObject::invokeMethod(this, &cShowManager::RestoreComplete, Qt::QueuedConnection);
+}
+
+void cShowManager::RestoreComplete()
+{
+    if (!mRestoring)
+        return;
+    for (cArchiverRestorerBase* member : mArchiverRestorers) {
+        if (!member->WasRestoreSuccessful())
+            return;
+    }
+    RemoveWorkingRoot();
+    // Behind every message the restorers posted: delivered after all of them.
+    cVXNetMessage marker(1);
+    marker.SetConnectionId(kLocalConnection);
+    marker.SetDestination(mShowFinishedNotifier->GetHandle());
+    marker.SetSource(kNoHandle);
+    marker.SetMethod(cShowFinishedNotifier::M_STATE);
+    marker.SetUBYTE(1, 0);
+    mAwaitingFinishMarker = true;
+    mRestoring = false;
+    SendNetMessage(marker);
+}
+
+void cShowManager::RecallPatchZeroDelivered()
+{
+    if (mShowFinishedNotifier->GetState() == 0)
+        return;
+    mShowFinishedNotifier->ResetState();
+    if (!mAwaitingFinishMarker)
+        return;
+    mAwaitingFinishMarker = false;
+    mTimeLimit.stop();
+    mOperation = OPERATION_NONE;
+    mNetObject->ShowRecallFinished();
+    const QString name = mLastShowRecalled;
+    emit ShowRecalled(name);
+    WriteLastShowRecalledFile(name);
+}
+
+void cShowManager::EndRecall()
+{
+    mRestoring = false;
+    mAwaitingFinishMarker = false;
+    RemoveWorkingRoot();
+    mOperation = OPERATION_NONE;
+    mNetObject->ShowRecallFinished();
+    emit ShowRecallFailed();
+}
+
+void cShowManager::OperationTimedOut()
+{
+    if (mOperation == OPERATION_SAVE) {
+        VX_REPORT_ERROR("Show \"%s\" not saved: no end from %s", ShowManagerText(mArchiveName).constData(),
+                        ShowManagerText(UnfinishedMembers(true)).constData());
+        mArchiving = false;
+        RemoveWorkingRoot();
+        mOperation = OPERATION_NONE;
+        emit ShowArchiveFailed();
+    } else if (mOperation == OPERATION_RECALL) {
+        if (mRestoring)
+            VX_REPORT_ERROR("Recall of show \"%s\" ended: no end from %s", ShowManagerText(mLastShowRecalled).constData(),
+                            ShowManagerText(UnfinishedMembers(false)).constData());
+        else
+            VX_REPORT_ERROR("Recall of show \"%s\" ended: the restore did not finish in time",
+                            ShowManagerText(mLastShowRecalled).constData());
+        EndRecall();
+    }
+}
+
+void cShowManager::USBHotplugChanged(bool)
+{
+    RefreshShowLists();
+}
+
+// --- Show lists and files --------------------------------------------------------------------
+
+QString cShowManager::GetShowsFolderOf(eShowLocation location)
+{
+    switch (location) {
+    case SHOW_LOCATION_FACTORY:
+        return GetFactoryShowsFolder();
+    case SHOW_LOCATION_UNIT:
+        return GetShowsFolder();
+    case SHOW_LOCATION_USB: {
+        const QString usb = cFileManager::Instance()->GetUSBFolder();
+        return usb.isEmpty() ? QString() : usb + GetUSBShowsFolder();
+    }
+    }
+    return QString();
+}
+
+void cShowManager::ClearShows()
+{
+    QMutexLocker locker(&mShowsLock);
+    qDeleteAll(mShows);
+    mShows.clear();
+}
+
+QList<cShow*> cShowManager::GetShows() const
+{
+    QMutexLocker locker(&mShowsLock);
+    return mShows;
+}
+
+void cShowManager::RefreshShowLists()
+{
+    ClearShows();
+    AddShowsInFolder(GetShowsFolderOf(SHOW_LOCATION_FACTORY), SHOW_LOCATION_FACTORY);
+    AddShowsInFolder(GetShowsFolderOf(SHOW_LOCATION_UNIT), SHOW_LOCATION_UNIT);
+    if (cFileManager::Instance()->IsUSBPresent())
+        AddShowsInFolder(GetShowsFolderOf(SHOW_LOCATION_USB), SHOW_LOCATION_USB);
+    emit ShowsChanged();
+}
+
+void cShowManager::AddShowsInFolder(const QString& folder, eShowLocation location)
+{
+    if (folder.isEmpty())
+        return;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        { QStringLiteral("*") + QLatin1String(cShow::kShowSuffix) },
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir()) {
+            // A link to a folder could lead back up the tree.
+            if (!entry.isSymLink())
+                AddShowsInFolder(entry.absoluteFilePath(), location);
+            continue;
+        }
+        auto* show = new cShow(entry, location);
+        QMutexLocker locker(&mShowsLock);
+        mShows.append(show);
+    }
+}
+
+cShow* cShowManager::FindShow(eShowLocation location, const QString& name) const
+{
+    QMutexLocker locker(&mShowsLock);
+    for (cShow* show : mShows) {
+        if (show->GetLocation() == location && show->GetName() == name)
+            return show;
+    }
+    return nullptr;
+}
+
+bool cShowManager::IsShowNameFree(const cShow& show, eShowLocation location) const
+{
+    return FindShow(location, show.GetName()) == nullptr;
+}
+
+void cShowManager::RemoveShow(cShow* show)
+{
+    bool owned = false;
+    {
+        QMutexLocker locker(&mShowsLock);
+        owned = mShows.removeAll(show) > 0;
+    }
+    const QString path = show->GetFile().absoluteFilePath();
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        VX_REPORT_ERROR("Error Removing Show File");
+    // A descriptor that is not the list's belongs to the caller.
+    if (owned)
+        delete show;
+    SyncFileSystem();
+    emit ShowsChanged();
+}
+
+int cShowManager::RenameShow(cShow* show, const QString& newName)
+{
+    if (!cShow::IsValidShowName(newName)) {
+        VX_REPORT_ERROR("Show name refused: \"%s\"", ShowManagerText(newName).constData());
+        return RENAME_REFUSED;
+    }
+    const QString newPath = show->GetFile().absolutePath() + QDir::separator() + newName
+        + QLatin1String(cShow::kShowSuffix);
+    if (QFileInfo::exists(newPath))
+        return RENAME_NAME_EXISTS;
+    {
+        QMutexLocker locker(&mShowsLock);
+        if (!mShows.contains(show))
+            return RENAME_NOT_LISTED;
+    }
+    if (!show->Rename(newName))
+        VX_REPORT_ERROR("Show \"%s\" could not be renamed", ShowManagerText(show->GetName()).constData());
+    SyncFileSystem();
+    RefreshShowLists();
+    return RENAME_DONE;
+}
+
+cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation destination)
+{
+    const cShow source = *show;
+    if (!IsShowNameFree(source, destination))
+        return SHOW_COPY_NAME_EXISTS;
+    if (destination != SHOW_LOCATION_UNIT && destination != SHOW_LOCATION_USB) {
+        VX_REPORT_ERROR("Shows are copied to the unit or the USB drive only");
+        return SHOW_COPY_FAILED;
+    }
+    const QString folder = GetShowsFolderOf(destination);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        VX_REPORT_ERROR("Could not make the shows folder %s", ShowManagerText(folder).constData());
+        return SHOW_COPY_FAILED;
+    }
+    const QString target = folder + source.GetFile().fileName();
+    if (QFileInfo::exists(target))
+        return SHOW_COPY_NAME_EXISTS;
+    // Copied under a passing name, so that a failed copy never leaves a broken show behind.
+    const QString part = target + QLatin1String(cArchiveManager::kPartSuffix);
+    QFile::remove(part);
+    if (!QFile::copy(source.GetFile().absoluteFilePath(), part) || !QFile::rename(part, target)) {
+        QFile::remove(part);
+        VX_REPORT_ERROR("Could not copy show \"%s\"", ShowManagerText(source.GetName()).constData());
+        return SHOW_COPY_FAILED;
+    }
+    if (destination == SHOW_LOCATION_USB)
+        SyncFileSystem();
+    if (QThread::currentThread() == thread())
+        RefreshShowLists();
+    else
+        QMetaObject::invokeMethod(this, &cShowManager::RefreshShowLists, Qt::QueuedConnection);
+    return SHOW_COPY_SUCCESS;
+}

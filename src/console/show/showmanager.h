@@ -1,0 +1,175 @@
+// Saves and recalls shows and keeps the lists of shows.
+//
+// Saving asks every member (archiver/restorer) to write its piece of the console state into a
+// fresh private working folder "Show", packs the folder into "<name>.tar.bz2" in the unit's or
+// the USB drive's shows folder and removes the folder. Recalling unpacks a show archive into a
+// fresh private folder, checks its version (2 to 8), tells every member whether the mixer
+// configuration changes, sends a changed configuration to the unit, asks every member to restore,
+// and announces the end only after every message that the restorers posted has been delivered:
+// a finish marker posted to the "ShowFinishedNotifier" object follows them through the message
+// queue. The net object "Show Manager Net Object" publishes the recall state (1 while recalling)
+// and the last show recalled, which is also kept in "LastShowRecalled.dat" of the data folder.
+//
+// Shows come from USB drives and other people: an archive is unpacked only as the archive
+// manager allows (files and folders below "Show/", within a size limit), into a private folder
+// (mode 0700) that is removed after every recall, failed ones included; a failed recall changes
+// neither the current show nor the data folder. A failed save never loses the old show: the
+// archive replaces it only when it was written whole, and the failure is reported
+// (ShowArchiveFailed) instead of ShowArchived(). A save or recall whose members do not finish
+// within the time limit ends with a report naming them; a second save or recall while one runs
+// is refused. Show names that could leave the shows folder are refused.
+//
+// Everything runs on the GUI thread but CopyShow (which may run on a pool thread) and
+// GetCurrentShow (read by the connection manager on the pump). The members' completion signals
+// arrive queued.
+#pragma once
+
+#include "console/show/archivemanager.h"
+#include "console/show/show.h"
+#include "net/core/vxtypes.h"
+
+#include <QDir>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+
+class QTemporaryDir;
+class cArchiverRestorerBase;
+class cMixConfigurationArchiverRestorer;
+class cShowFinishedNotifier;
+class cShowManagerNetObject;
+
+class cShowManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum eRecallResult {
+        RECALL_STARTED = 0,
+        RECALL_UNPACK_FAILED = 1,
+        RECALL_NO_VERSION_FILE = 2,
+        RECALL_BAD_VERSION = 3,
+        // A save or recall is under way.
+        RECALL_REFUSED = 4,
+    };
+    enum eShowCopyResult { SHOW_COPY_SUCCESS = 0, SHOW_COPY_NAME_EXISTS = 1, SHOW_COPY_FAILED = 2 };
+    enum eRenameResult { RENAME_DONE = 0, RENAME_NAME_EXISTS = 1, RENAME_NOT_LISTED = 2, RENAME_REFUSED = 3 };
+
+    static constexpr char kWorkingFolderName[] = "Show";
+    static constexpr char kVersionFileName[] = "Version.dat";
+    static constexpr UBYTE kShowVersion = 8;
+    static constexpr UBYTE kOldestShowVersion = 2;
+    static constexpr int kDefaultTimeLimitMs = 10000;
+    static constexpr char kEditorConnectionManagerName[] = "Editor Connection Manager";
+
+    explicit cShowManager(QObject* parent = nullptr);
+    ~cShowManager() override;
+
+    // Starts saving the state as `name` to location 1 or 2; ShowArchived() or ShowArchiveFailed()
+    // follows. False (reported, nothing follows) for a refused name or location, or while a save
+    // or recall is under way.
+    bool ArchiveShow(const QString& name, eShowLocation location);
+    // Starts recalling the show (an eRecallResult); after RECALL_STARTED, ShowRecalled(name) or
+    // ShowRecallFailed() follows.
+    int RecallShow(const cShow& show);
+    // Links the net object's recall state to the local "Editor Connection Manager" (send current).
+    void LinkToEditorConnectionManager();
+    // A show recalled elsewhere: stores the name, emits ShowRecalled and writes the file. A name
+    // that could not be a show's is refused with a report.
+    void SetLastShowRecalled(const QString& name);
+
+    // --- Show lists and files.
+    // Factory, unit and (when the drive is present) USB shows; emits ShowsChanged().
+    void RefreshShowLists();
+    void AddShowsInFolder(const QString& folder, eShowLocation location);
+    // The first show of that location with exactly that name, or null.
+    cShow* FindShow(eShowLocation location, const QString& name) const;
+    bool IsShowNameFree(const cShow& show, eShowLocation location) const;
+    // Deletes the show's file and takes the descriptor off the list (deleting it when the list
+    // owned it); emits ShowsChanged().
+    void RemoveShow(cShow* show);
+    // An eRenameResult.
+    int RenameShow(cShow* show, const QString& newName);
+    // Copies the show's file into the shows folder of location 1 or 2. Callable from a pool thread;
+    // `show` must stay alive during the call. The lists are rebuilt on the GUI thread.
+    eShowCopyResult CopyShow(cShow* show, eShowLocation destination);
+    // The descriptors (owned by the manager; valid until the next rebuild).
+    QList<cShow*> GetShows() const;
+    // The shows folder of a location (the USB one below the chosen drive folder); empty for a
+    // USB location without a drive folder.
+    static QString GetShowsFolderOf(eShowLocation location);
+
+    QString GetLastShowRecalled() const { return mLastShowRecalled; }
+    // The show being or last recalled; from any thread.
+    cShow GetCurrentShow() const;
+    bool IsBusy() const { return mOperation != OPERATION_NONE; }
+    cShowManagerNetObject* GetNetObject() const { return mNetObject; }
+    cShowFinishedNotifier* GetFinishedNotifier() const { return mShowFinishedNotifier; }
+
+    // Takes the member into the list (after the others) and connects its completion signals.
+    void AppendArchiverRestorer(cArchiverRestorerBase* member);
+    const QList<cArchiverRestorerBase*>& GetArchiverRestorers() const { return mArchiverRestorers; }
+
+    void SetTimeLimit(int milliseconds);
+    void SetExtractLimits(const cArchiveManager::sExtractLimits& limits);
+
+signals:
+    void ShowsChanged();
+    void RecallingShow();
+    void ShowRecalled(const QString& name);
+    void ShowArchived();
+    void ShowArchiveFailed();
+    void ShowRecallFailed();
+    void InvokeLaterCallRestorers();
+
+public slots:
+    void USBHotplugChanged(bool present);
+    void ArchiveComplete();
+    void RestoreComplete();
+    void CallRestorers();
+    void RecallPatchZeroDelivered();
+
+private:
+    enum eOperation { OPERATION_NONE, OPERATION_SAVE, OPERATION_RECALL };
+
+    void CreateMembers();
+    void ReadLastShowRecalledFile();
+    void WriteLastShowRecalledFile(const QString& name);
+    // A fresh private folder below the temporary folder; false (reported) when none can be made.
+    bool MakeWorkingRoot(const char* templateName);
+    void RemoveWorkingRoot();
+    QDir GetWorkingFolder() const;
+    // The name of every member that has not ended the step, for reports.
+    QString UnfinishedMembers(bool archive) const;
+    void OperationTimedOut();
+    void FinishSave();
+    void EndRecall();
+    void SetCurrentShow(const cShow& show);
+    void ClearShows();
+
+    cShowManagerNetObject* mNetObject = nullptr;
+    cShowFinishedNotifier* mShowFinishedNotifier = nullptr;
+    cMixConfigurationArchiverRestorer* mMixConfigurationArchiverRestorer = nullptr;
+    QList<cArchiverRestorerBase*> mArchiverRestorers;
+
+    mutable QMutex mShowsLock; // guards mShows
+    QList<cShow*> mShows;
+
+    QString mArchiveName;
+    eShowLocation mArchiveLocation = SHOW_LOCATION_UNIT;
+    UBYTE mRecallVersion = 0;
+    QString mLastShowRecalled;
+    mutable QMutex mCurrentShowLock; // guards mCurrentShow
+    cShow mCurrentShow;
+
+    eOperation mOperation = OPERATION_NONE;
+    bool mArchiving = false;
+    bool mRestoring = false;
+    bool mAwaitingFinishMarker = false;
+    std::unique_ptr<QTemporaryDir> mWorkingRoot;
+    QTimer mTimeLimit;
+    cArchiveManager::sExtractLimits mExtractLimits;
+};

@@ -1,0 +1,166 @@
+// The show lists and the operations on show files: which files are listed and in what order, the
+// USB drive's shows after a hot-plug, case-sensitive finds, renames and copies that never replace
+// a show, and removal; the descriptor's name and order.
+#include "console/show/showtesthelpers.h"
+#include "net/files/filemanager.h"
+#include "support/testregistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <memory>
+
+namespace tst_showlists {
+
+using vxshowtest::cShowFixture;
+using vxshowtest::ReadAll;
+using vxshowtest::WriteAll;
+
+QStringList Names(const QList<cShow*>& shows)
+{
+    QStringList names;
+    for (const cShow* show : shows)
+        names << QStringLiteral("%1:%2").arg(show->GetLocation()).arg(show->GetName());
+    return names;
+}
+
+class tst_ShowLists : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<cShowFixture> mFixture;
+
+    cShowManager& Manager() { return cShowFixture::Manager(); }
+    QString UnitFile(const QString& name) const { return GetShowsFolder() + name; }
+    QString USBFolder() const { return mFixture->Path() + "/usb/"; }
+    // Points the file manager at a USB folder and waits until the drive is seen.
+    void PlugInUSB()
+    {
+        QVERIFY(QDir().mkpath(USBFolder()));
+        QSignalSpy changed(&Manager(), &cShowManager::ShowsChanged);
+        cFileManager::Instance()->SetUSBPaths(USBFolder(), USBFolder());
+        QVERIFY(vxshowtest::WaitFor([] { return cFileManager::Instance()->IsUSBPresent(); }, 5000));
+        QVERIFY(vxshowtest::WaitFor([&] { return changed.count() > 0; }, 5000));
+    }
+
+private slots:
+    void init()
+    {
+        mFixture = std::make_unique<cShowFixture>();
+        QVERIFY(mFixture->IsValid());
+    }
+    void cleanup() { mFixture.reset(); }
+
+    void showFilesAreListedByNameIgnoringCase()
+    {
+        for (const char* name : { "b.tar.bz2", "A.tar.bz2", "c.tar.bz2", "d.tar", "notes.txt", ".hidden.tar.bz2",
+                                  "Deeper.tar.bz2/e.tar.bz2" })
+            QVERIFY(WriteAll(UnitFile(name), "x"));
+        QVERIFY(WriteAll(GetFactoryShowsFolder() + "Factory.tar.bz2", "x"));
+        QSignalSpy changed(&Manager(), &cShowManager::ShowsChanged);
+        Manager().RefreshShowLists();
+        QCOMPARE(changed.count(), 1);
+        // Factory shows first; a folder named like a show is searched.
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "0:Factory", "1:A", "1:b", "1:c", "1:e" }));
+    }
+
+    void usbShowsFollowAfterAHotPlug()
+    {
+        QVERIFY(WriteAll(UnitFile("Unit.tar.bz2"), "x"));
+        QVERIFY(WriteAll(USBFolder() + "VessmarkDravo/Shows/Stick.tar.bz2", "x"));
+        Manager().RefreshShowLists();
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Unit" }));
+        PlugInUSB();
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Unit", "2:Stick" }));
+    }
+
+    void findIsCaseSensitive()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "x"));
+        Manager().RefreshShowLists();
+        QVERIFY(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"));
+        QVERIFY(!Manager().FindShow(SHOW_LOCATION_UNIT, "gig"));
+        QVERIFY(!Manager().FindShow(SHOW_LOCATION_USB, "Gig"));
+        QVERIFY(!Manager().IsShowNameFree(*Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"), SHOW_LOCATION_UNIT));
+    }
+
+    void renameNeverReplacesAShow()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "gig"));
+        QVERIFY(WriteAll(UnitFile("Other.tar.bz2"), "other"));
+        Manager().RefreshShowLists();
+        cShow* gig = Manager().FindShow(SHOW_LOCATION_UNIT, "Gig");
+        QCOMPARE(Manager().RenameShow(gig, "Other"), int(cShowManager::RENAME_NAME_EXISTS));
+        QCOMPARE(Manager().RenameShow(gig, "../Other"), int(cShowManager::RENAME_REFUSED));
+        cShow stray(QFileInfo(UnitFile("Gig.tar.bz2")), SHOW_LOCATION_UNIT);
+        QCOMPARE(Manager().RenameShow(&stray, "New"), int(cShowManager::RENAME_NOT_LISTED));
+        QCOMPARE(ReadAll(UnitFile("Gig.tar.bz2")), QByteArray("gig"));
+        QCOMPARE(ReadAll(UnitFile("Other.tar.bz2")), QByteArray("other"));
+
+        QCOMPARE(Manager().RenameShow(gig, "New"), int(cShowManager::RENAME_DONE));
+        QCOMPARE(ReadAll(UnitFile("New.tar.bz2")), QByteArray("gig"));
+        QVERIFY(!QFile::exists(UnitFile("Gig.tar.bz2")));
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:New", "1:Other" }));
+    }
+
+    // The show page copies on a pool thread; the lists are rebuilt on the GUI thread afterwards.
+    void copyToTheUSBDriveFromAPoolThread()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "gig"));
+        PlugInUSB();
+        cShow* gig = Manager().FindShow(SHOW_LOCATION_UNIT, "Gig");
+        QSignalSpy changed(&Manager(), &cShowManager::ShowsChanged);
+        int result = -1;
+        std::unique_ptr<QThread> pool(QThread::create([&] { result = Manager().CopyShow(gig, SHOW_LOCATION_USB); }));
+        pool->start();
+        QVERIFY(pool->wait(10000));
+        QCOMPARE(result, int(cShowManager::SHOW_COPY_SUCCESS));
+        const QString copy = USBFolder() + "VessmarkDravo/Shows/Gig.tar.bz2";
+        QCOMPARE(ReadAll(copy), QByteArray("gig"));
+        QVERIFY(vxshowtest::WaitFor([&] { return changed.count() > 0; }));
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Gig", "2:Gig" }));
+
+        // Copying again finds the name taken and copies nothing.
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "changed"));
+        Manager().RefreshShowLists();
+        QCOMPARE(Manager().CopyShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"), SHOW_LOCATION_USB),
+                 cShowManager::SHOW_COPY_NAME_EXISTS);
+        QCOMPARE(ReadAll(copy), QByteArray("gig"));
+        QCOMPARE(QDir(USBFolder() + "VessmarkDravo/Shows").entryList(QDir::Files), QStringList({ "Gig.tar.bz2" }));
+    }
+
+    void removeOfAShowWhoseFileIsGone()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig.tar.bz2"), "x"));
+        QVERIFY(WriteAll(UnitFile("Keep.tar.bz2"), "x"));
+        Manager().RefreshShowLists();
+        QVERIFY(QFile::remove(UnitFile("Gig.tar.bz2")));
+        QSignalSpy changed(&Manager(), &cShowManager::ShowsChanged);
+        vxtest::cReportCapture reports;
+        Manager().RemoveShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(reports.Errors(), QStringList());
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Keep" }));
+        Manager().RemoveShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Keep"));
+        QVERIFY(!QFile::exists(UnitFile("Keep.tar.bz2")));
+        QCOMPARE(Names(Manager().GetShows()), QStringList());
+    }
+
+    void descriptorsAreNamedAfterTheirFileAndSortIgnoringCase()
+    {
+        QCOMPARE(cShow(QFileInfo("/a.b.c/Gig.tar.bz2"), SHOW_LOCATION_UNIT).GetName(), QString("Gig"));
+        std::vector<cShow> shows { cShow(QFileInfo("/s/beta.tar.bz2"), SHOW_LOCATION_UNIT),
+                                   cShow(QFileInfo("/s/Alpha.tar.bz2"), SHOW_LOCATION_UNIT),
+                                   cShow(QFileInfo("/s/gamma.tar.bz2"), SHOW_LOCATION_UNIT) };
+        std::sort(shows.begin(), shows.end());
+        QCOMPARE(shows[0].GetName() + shows[1].GetName() + shows[2].GetName(), QString("Alphabetagamma"));
+    }
+};
+
+VX_TEST_CLASS(tst_ShowLists)
+
+} // namespace tst_showlists
+
+#include "tst_showlists.moc"

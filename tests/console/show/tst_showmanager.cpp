@@ -1,0 +1,382 @@
+// The show manager on real files: a save packs every member into "<name>.tar.bz2"; a recall
+// restores every value, publishes the recall state and announces the end after the restorers'
+// messages; refused shows change nothing; a failed save keeps the old show; members that never
+// finish end the save or recall after the time limit; a running save or recall refuses another.
+#include "console/show/archiverrestorerbase.h"
+#include "console/show/quicknamemanager.h"
+#include "console/show/showmanagernetobject.h"
+#include "console/show/showtesthelpers.h"
+#include "net/files/preferencesmanager.h"
+#include "support/testregistry.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <memory>
+
+namespace tst_showmanager {
+
+using vxshowtest::cShowFixture;
+using vxshowtest::ReadAll;
+using vxshowtest::VersionLine;
+using vxshowtest::WriteAll;
+
+// A member that records what it is asked and, when told, never ends its step.
+class cRecordingMember : public cArchiverRestorerBase
+{
+    Q_OBJECT
+
+public:
+    explicit cRecordingMember(QObject* parent)
+        : cArchiverRestorerBase(parent)
+    {
+    }
+    bool WasArchiveSuccessful() override { return !mStallArchive; }
+    bool WasRestoreSuccessful() override { return !mStallRestore; }
+    void Archive(QDir) override { ++mArchives; }
+    void RestoreStarting(bool changed) override { mStarting << changed; }
+    void Restore(QDir, UBYTE version) override { mVersions << version; }
+
+    bool mStallArchive = false;
+    bool mStallRestore = false;
+    int mArchives = 0;
+    QList<bool> mStarting;
+    QList<int> mVersions;
+};
+
+QStringList TemporaryEntries()
+{
+    return QDir(GetTempFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class tst_ShowManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<cShowFixture> mFixture;
+
+    cShowManager& Manager() { return cShowFixture::Manager(); }
+    cRecordingMember* AppendMember()
+    {
+        auto* member = new cRecordingMember(&Manager());
+        Manager().AppendArchiverRestorer(member);
+        return member;
+    }
+
+private slots:
+    void init()
+    {
+        mFixture = std::make_unique<cShowFixture>();
+        QVERIFY(mFixture->IsValid());
+    }
+    void cleanup() { mFixture.reset(); }
+
+    void savePacksEveryMemberIntoTheShowsFolder()
+    {
+        QSignalSpy archived(&Manager(), &cShowManager::ShowArchived);
+        QSignalSpy changed(&Manager(), &cShowManager::ShowsChanged);
+        QVERIFY(mFixture->Save("Gig"));
+        QCOMPARE(archived.count(), 1);
+        QVERIFY(changed.count() >= 1);
+
+        const QString archive = GetShowsFolder() + "Gig.tar.bz2";
+        QVERIFY(ReadAll(archive).startsWith("BZh"));
+        const vxshowtest::sReadArchive read = vxshowtest::ReadTestArchive(archive);
+        QCOMPARE(read.mFormat, ARCHIVE_FORMAT_TAR_USTAR);
+        const QStringList files { "Show/Version.dat", "Show/MixConfig/MixConfig.dat", "Show/MIDI/MIDISettings.dat",
+                                  "Show/Preferences/Preferences.dat", "Show/QuickName/ChannelQuickName.dat" };
+        for (const QString& file : files)
+            QVERIFY2(read.mPaths.contains(file), qPrintable(read.mPaths.join(' ')));
+        for (const QString& path : read.mPaths)
+            QVERIFY2(path.startsWith("Show/"), qPrintable(path));
+        QCOMPARE(read.mContents.value("Show/Version.dat"), VersionLine(8));
+
+        const QString tar = QStandardPaths::findExecutable("tar");
+        if (!tar.isEmpty()) {
+            QProcess process;
+            process.start(tar, { "-tvjf", archive });
+            QVERIFY(process.waitForFinished(10000));
+            QCOMPARE(process.exitCode(), 0);
+            const QString listing = QString::fromLocal8Bit(process.readAllStandardOutput());
+            for (const QString& file : files)
+                QVERIFY2(listing.contains(file), qPrintable(listing));
+        }
+        // The working folder is gone; the show is listed.
+        QCOMPARE(TemporaryEntries(), QStringList());
+        QVERIFY(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"));
+    }
+
+    void outputNamesGetTheShowSuffix_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("other suffix") << "Gig.old";
+        QTest::newRow("tar") << "Gig.tar";
+    }
+    void outputNamesGetTheShowSuffix()
+    {
+        QFETCH(QString, name);
+        QVERIFY(mFixture->Save(name));
+        QCOMPARE(QDir(GetShowsFolder()).entryList(QDir::Files), QStringList({ "Gig.tar.bz2" }));
+    }
+
+    void recallRestoresAndAnnouncesTheEndAfterTheRestorersMessages()
+    {
+        QVERIFY(mFixture->Save("Gig"));
+        vxtest::cRecordingProbe& state =
+            mFixture->Subscribe(*Manager().GetNetObject(), cShowManagerNetObject::M_SHOW_RECALL_STATE, "State Probe");
+        vxtest::cRecordingProbe& midi = mFixture->Subscribe(*cShowFixture::Discovery(), PARAMETER_BASE, "MIDI Probe");
+        int midiMessagesWhenRecalled = -1;
+        QStringList names;
+        connect(&Manager(), &cShowManager::ShowRecalled, this, [&](const QString& name) {
+            names << name;
+            midiMessagesWhenRecalled = midi.Count(PARAMETER_BASE);
+        });
+
+        int recalled = 0;
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Gig"), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        QCOMPARE(names, QStringList({ "Gig" }));
+        QCOMPARE(midiMessagesWhenRecalled, 1);
+        QList<int> states;
+        for (const cVXNetMessage& message : state.ReceivedWithMethod(PARAMETER_BASE))
+            states << message.GetUBYTE(0);
+        QCOMPARE(states, QList<int>({ 1, 0 }));
+        QCOMPARE(ReadAll(GetLastShowRecalledFile()), VersionLine(8) + "Gig\n");
+        QCOMPARE(Manager().GetLastShowRecalled(), QString("Gig"));
+        QCOMPARE(Manager().GetCurrentShow().GetName(), QString("Gig"));
+        QCOMPARE(TemporaryEntries(), QStringList());
+        QVERIFY(!Manager().IsBusy());
+    }
+
+    void refusedShowsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<int>("result");
+        QTest::newRow("newer version") << QByteArray("9") << int(cShowManager::RECALL_BAD_VERSION);
+        QTest::newRow("version 1") << QByteArray("1") << int(cShowManager::RECALL_BAD_VERSION);
+        QTest::newRow("no version line") << QByteArray("junk") << int(cShowManager::RECALL_BAD_VERSION);
+        QTest::newRow("no version file") << QByteArray("none") << int(cShowManager::RECALL_NO_VERSION_FILE);
+        QTest::newRow("not an archive") << QByteArray("text") << int(cShowManager::RECALL_UNPACK_FAILED);
+        QTest::newRow("missing file") << QByteArray("missing") << int(cShowManager::RECALL_UNPACK_FAILED);
+    }
+    void refusedShowsChangeNothing()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(int, result);
+        const QString archive = GetShowsFolder() + "Bad.tar.bz2";
+        QVERIFY(QDir().mkpath(GetShowsFolder()));
+        if (kind == "text") {
+            QVERIFY(WriteAll(archive, QByteArray(3000, 'x')));
+        } else if (kind != "missing") {
+            std::vector<vxshowtest::sTestEntry> entries { vxshowtest::FileEntry("Show/MIDI/MIDISettings.dat",
+                                                                                VersionLine(1) + "77\n") };
+            if (kind == "junk")
+                entries.push_back(vxshowtest::FileEntry("Show/Version.dat", "junk\n"));
+            else if (kind != "none")
+                entries.push_back(vxshowtest::FileEntry("Show/Version.dat", VersionLine(kind.toInt())));
+            QVERIFY(vxshowtest::WriteTestArchive(archive, entries));
+        }
+        QVERIFY(WriteAll(GetLastShowRecalledFile(), VersionLine(8) + "Before\n"));
+        const auto dataBefore = vxshowtest::SnapshotTree(GetDataFolder());
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        vxtest::cReportCapture reports;
+
+        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Bad")), result);
+        QTest::qWait(30);
+        QCOMPARE(recalled.count(), 0);
+        QVERIFY(!reports.Errors().isEmpty());
+        QCOMPARE(TemporaryEntries(), QStringList());
+        QCOMPARE(vxshowtest::SnapshotTree(GetDataFolder()), dataBefore);
+        QCOMPARE(Manager().GetNetObject()->GetShowRecallState(), UBYTE(0));
+        QCOMPARE(Manager().GetCurrentShow().GetName(), QString());
+        QVERIFY(!Manager().IsBusy());
+        UBYTE midi = 0;
+        {
+            cRegistryLocker locker;
+            midi = cShowFixture::Discovery()->GetValue();
+        }
+        QCOMPARE(midi, UBYTE(0));
+    }
+
+    // Every value the members keep comes back: the MIDI setting, the preferences, the quick names,
+    // and the mixer configuration, which the unit is asked to take again.
+    void roundTripBringsEveryValueBack()
+    {
+        cShowServices* services = cShowServices::ExistingInstance();
+        cPreferencesManager* preferences = services->GetPreferencesManager();
+        cQuickNameManager* quickNames = cQuickNameManager::Instance();
+        const sMixerConfigurationSettings saved { 2, 1, 0, 2, 4, 2, 1, 1, 2 };
+        const sMixerConfigurationSettings other { 1, 0, 4, 0, 4, 0, 1, 0, 1 };
+        QVERIFY(saved.IsValid() && other.IsValid());
+        mFixture->SetDiscoveryConfiguration(saved);
+        {
+            cRegistryLocker locker;
+            cShowFixture::Discovery()->SetValue(5);
+        }
+        preferences->SetShowRTAPeakBand(true);
+        preferences->SetFillPEQGraphSeparateCurves(false);
+        quickNames->SetQuickNameAtIndex(QUICK_NAME_CHANNEL, "Vox", 0);
+        quickNames->SetQuickNameAtIndex(QUICK_NAME_CHANNEL, "Gtr", 14);
+        QVERIFY(mFixture->Save("Gig"));
+        const QByteArray preferencesFile = ReadAll(GetPreferencesFile());
+        const QByteArray quickNameFile = ReadAll(GetQuickNameFolder() + "ChannelQuickName.dat");
+
+        mFixture->SetDiscoveryConfiguration(other);
+        {
+            cRegistryLocker locker;
+            cShowFixture::Discovery()->SetValue(9);
+        }
+        preferences->SetShowRTAPeakBand(false);
+        preferences->SetFillPEQGraphSeparateCurves(true);
+        quickNames->SetQuickNameAtIndex(QUICK_NAME_CHANNEL, "Bass", 0);
+        quickNames->SetQuickNameAtIndex(QUICK_NAME_CHANNEL, "", 14);
+        mFixture->Identification().Clear();
+
+        int recalled = 0;
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Gig"), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        {
+            cRegistryLocker locker;
+            QCOMPARE(cShowFixture::Discovery()->GetValue(), UBYTE(5));
+        }
+        QVERIFY(preferences->GetShowRTAPeakBand());
+        QVERIFY(!preferences->GetFillPEQGraphSeparateCurves());
+        QCOMPARE(quickNames->GetQuickNameAtIndex(QUICK_NAME_CHANNEL, 0), QString("Vox"));
+        QCOMPARE(quickNames->GetQuickNameAtIndex(QUICK_NAME_CHANNEL, 14), QString("Gtr"));
+        QCOMPARE(ReadAll(GetPreferencesFile()), preferencesFile);
+        QCOMPARE(ReadAll(GetQuickNameFolder() + "ChannelQuickName.dat"), quickNameFile);
+        // The unit is asked to take the show's configuration: nine bytes and a zero byte.
+        const std::vector<cVXNetMessage> sent = mFixture->Identification().ReceivedWithMethod(0x102);
+        QCOMPARE(sent.size(), std::size_t(1));
+        sMixerConfigurationSettings asked {};
+        QCOMPARE(asked.UnpackMessage(sent.front()), 9);
+        QVERIFY(asked == saved);
+    }
+
+    void unchangedConfigurationIsNotSentAndVersionTwoIsPassedOn()
+    {
+        cRecordingMember* member = AppendMember();
+        QVERIFY(mFixture->Save("Gig"));
+        // The same show as version 2.
+        const vxshowtest::sReadArchive read = vxshowtest::ReadTestArchive(GetShowsFolder() + "Gig.tar.bz2");
+        std::vector<vxshowtest::sTestEntry> entries;
+        for (const QString& path : read.mPaths) {
+            if (path.endsWith('/'))
+                continue;
+            entries.push_back(vxshowtest::FileEntry(path.toLatin1(), path == "Show/Version.dat" ? VersionLine(2)
+                                                                                                : read.mContents.value(path)));
+        }
+        QVERIFY(vxshowtest::WriteTestArchive(GetShowsFolder() + "Old.tar.bz2", entries));
+        mFixture->Identification().Clear();
+
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Old")), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(member->mStarting, QList<bool>({ false }));
+        QCOMPARE(member->mVersions, QList<int>({ 2 }));
+        QCOMPARE(mFixture->Identification().Count(0x102), 0);
+    }
+
+    void invalidShowNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("slash") << "../Preferences";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("line break") << "Gig\nx";
+        QTest::newRow("tab") << "Gig\tx";
+    }
+    void invalidShowNamesAreRefused()
+    {
+        QFETCH(QString, name);
+        vxtest::cReportCapture reports;
+        QVERIFY(!Manager().ArchiveShow(name, SHOW_LOCATION_UNIT));
+        QVERIFY(reports.HasError("Show name refused"));
+        QVERIFY(!Manager().IsBusy());
+        QCOMPARE(TemporaryEntries(), QStringList());
+        QVERIFY(!QDir(GetShowsFolder()).exists() || QDir(GetShowsFolder()).isEmpty());
+    }
+
+    void failedSaveKeepsTheOldShow()
+    {
+        QVERIFY(mFixture->Save("Gig"));
+        const QString archive = GetShowsFolder() + "Gig.tar.bz2";
+        const QByteArray before = ReadAll(archive);
+        const QString shows = GetShowsFolder();
+        QVERIFY(QFile::setPermissions(shows, QFile::ReadOwner | QFile::ExeOwner));
+        QSignalSpy archived(&Manager(), &cShowManager::ShowArchived);
+        QSignalSpy failed(&Manager(), &cShowManager::ShowArchiveFailed);
+        vxtest::cReportCapture reports;
+        {
+            vxshowtest::cNoPermissionOverride obeyPermissions;
+            QVERIFY(Manager().ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+            QVERIFY(vxshowtest::WaitFor([&] { return failed.count() > 0; }));
+        }
+        QVERIFY(QFile::setPermissions(shows, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(archived.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(reports.HasError("could not be saved"));
+        QCOMPARE(ReadAll(archive), before);
+        QCOMPARE(QDir(shows).entryList(QDir::Files), QStringList({ "Gig.tar.bz2" }));
+        QCOMPARE(TemporaryEntries(), QStringList());
+    }
+
+    void saveWhoseMemberNeverEndsStopsAfterTheTimeLimit()
+    {
+        QVERIFY(mFixture->Save("Gig"));
+        const QByteArray before = ReadAll(GetShowsFolder() + "Gig.tar.bz2");
+        cRecordingMember* member = AppendMember();
+        member->mStallArchive = true;
+        Manager().SetTimeLimit(150);
+        QSignalSpy archived(&Manager(), &cShowManager::ShowArchived);
+        QSignalSpy failed(&Manager(), &cShowManager::ShowArchiveFailed);
+        vxtest::cReportCapture reports;
+
+        QVERIFY(Manager().ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+        // One at a time.
+        QVERIFY(!Manager().ArchiveShow("Other", SHOW_LOCATION_UNIT));
+        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_REFUSED));
+        QVERIFY(vxshowtest::WaitFor([&] { return failed.count() > 0; }));
+        QCOMPARE(archived.count(), 0);
+        QVERIFY2(reports.HasError("no end from tst_showmanager::cRecordingMember"), qPrintable(reports.Errors().join('\n')));
+        QCOMPARE(ReadAll(GetShowsFolder() + "Gig.tar.bz2"), before);
+        QCOMPARE(TemporaryEntries(), QStringList());
+        QVERIFY(!Manager().IsBusy());
+        // A member signalling late changes nothing any more.
+        emit member->ArchiveComplete();
+        QTest::qWait(30);
+        QCOMPARE(archived.count(), 0);
+    }
+
+    void recallWhoseMemberNeverEndsStopsAfterTheTimeLimit()
+    {
+        QVERIFY(mFixture->Save("Gig"));
+        cRecordingMember* member = AppendMember();
+        member->mStallRestore = true;
+        Manager().SetTimeLimit(150);
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
+        vxtest::cReportCapture reports;
+
+        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
+        QVERIFY(!Manager().ArchiveShow("Other", SHOW_LOCATION_UNIT));
+        QVERIFY(vxshowtest::WaitFor([&] { return failed.count() > 0; }));
+        QCOMPARE(recalled.count(), 0);
+        QVERIFY(reports.HasError("no end from tst_showmanager::cRecordingMember"));
+        QCOMPARE(Manager().GetNetObject()->GetShowRecallState(), UBYTE(0));
+        QCOMPARE(TemporaryEntries(), QStringList());
+        QVERIFY(!QFile::exists(GetLastShowRecalledFile()) || !ReadAll(GetLastShowRecalledFile()).contains("Gig"));
+        emit member->RestoreComplete();
+        QTest::qWait(30);
+        QCOMPARE(recalled.count(), 0);
+        QVERIFY(!Manager().IsBusy());
+    }
+};
+
+VX_TEST_CLASS(tst_ShowManager)
+
+} // namespace tst_showmanager
+
+#include "tst_showmanager.moc"

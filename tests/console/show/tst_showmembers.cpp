@@ -1,0 +1,302 @@
+// The show members on their own: the files of the mixer configuration, MIDI and preferences
+// members and how they read them back, and the frame of the members that fetch a model object's
+// store by message (seek failed, refusal, stray answers).
+#include "console/show/archiverrestorerseekobjectbase.h"
+#include "console/show/midisettingsarchiverrestorer.h"
+#include "console/show/mixconfigurationarchiverrestorer.h"
+#include "console/show/preferencesarchiverrestorer.h"
+#include "console/show/showtesthelpers.h"
+#include "net/files/preferencesmanager.h"
+#include "support/testregistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QMutex>
+#include <atomic>
+#include <memory>
+
+namespace tst_showmembers {
+
+using vxshowtest::cShowFixture;
+using vxshowtest::ReadAll;
+using vxshowtest::VersionLine;
+using vxshowtest::WriteAll;
+
+// A model object with a store: answers M_ALL_GET_CURRENT_STORE with its store, or refuses it.
+class cStoreModel : public cNetObject
+{
+public:
+    cStoreModel(const char* name, const QByteArray& store)
+        : cNetObject(name, 1, false, false)
+        , mStore(store)
+    {
+    }
+    ~cStoreModel() override { Unregister(); }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == M_ALL_GET_CURRENT_STORE) {
+            cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(),
+                                                mRefuse ? M_REPLY_FAIL : M_REPLY_OK,
+                                                static_cast<UWORD>(mRefuse ? 0 : mStore.size()));
+            for (qsizetype i = 0; !mRefuse && i < mStore.size(); ++i)
+                reply.SetUBYTE(static_cast<UBYTE>(mStore.at(i)), static_cast<UWORD>(i));
+            SendNetMessage(reply);
+            return;
+        }
+        if (message.GetMethod() == M_ALL_SET_CURRENT_STORE) {
+            QMutexLocker locker(&mSetLock);
+            mSet = QByteArray(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+
+    QByteArray Set() const
+    {
+        QMutexLocker locker(&mSetLock);
+        return mSet;
+    }
+
+    const QByteArray mStore;
+    std::atomic<bool> mRefuse { false };
+
+private:
+    mutable QMutex mSetLock; // guards mSet
+    QByteArray mSet;
+};
+
+// A member of the seek kind: the store as one line of decimal bytes, each followed by a comma.
+class cStoreMember : public cArchiverRestorerSeekObjectBase
+{
+    Q_OBJECT
+
+public:
+    cStoreMember(QObject* parent, const char* model)
+        : cArchiverRestorerSeekObjectBase(parent, "Store Archiver Restorer", model)
+    {
+    }
+    void Archive(QDir folder) override { RequestStore(folder, M_ALL_GET_CURRENT_STORE); }
+    void Restore(QDir, UBYTE) override { SendToModelObject(M_ALL_SET_CURRENT_STORE, QByteArray("\x01\x02", 2)); }
+
+protected:
+    void ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override
+    {
+        QByteArray line;
+        for (UWORD i = 0; i < reply.GetLength(); ++i)
+            line += QByteArray::number(reply.GetUBYTE(i)) + ",";
+        WriteAll(folder.filePath("Store/Store.dat"), line + "\n");
+    }
+};
+
+class tst_ShowMembers : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<cShowFixture> mFixture;
+    std::unique_ptr<QTemporaryDir> mShow;
+
+    QDir Folder() const { return QDir(mShow->path()); }
+    UBYTE MIDISetting()
+    {
+        cRegistryLocker locker;
+        return cShowFixture::Discovery()->GetValue();
+    }
+    void SetMIDISetting(UBYTE value)
+    {
+        cRegistryLocker locker;
+        cShowFixture::Discovery()->SetValue(value);
+    }
+
+private slots:
+    void init()
+    {
+        mFixture = std::make_unique<cShowFixture>();
+        QVERIFY(mFixture->IsValid());
+        mShow = std::make_unique<QTemporaryDir>();
+    }
+    void cleanup()
+    {
+        mShow.reset();
+        mFixture.reset();
+    }
+
+    void mixerConfigurationIsWrittenAsTenLinesAndReadBack()
+    {
+        const sMixerConfigurationSettings configuration { 2, 1, 0, 2, 4, 2, 1, 1, 2 };
+        mFixture->SetDiscoveryConfiguration(configuration);
+        cMixConfigurationArchiverRestorer member(nullptr);
+        member.Archive(Folder());
+        QCOMPARE(ReadAll(Folder().filePath("MixConfig/MixConfig.dat")), QByteArray("1\n2\n1\n0\n2\n4\n2\n1\n1\n2\n"));
+        QVERIFY(member.ReadMixerConfiguration(Folder()) == configuration);
+        // Restoring is the manager's business: the member's own Restore changes nothing.
+        member.Restore(Folder(), 8);
+        QCOMPARE(ReadAll(Folder().filePath("MixConfig/MixConfig.dat")), QByteArray("1\n2\n1\n0\n2\n4\n2\n1\n1\n2\n"));
+    }
+
+    void unreadableMixerConfigurationIsAllZero_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("version 2") << QByteArray("2\n2\n1\n0\n2\n4\n2\n1\n1\n2\n");
+        QTest::newRow("missing") << QByteArray();
+    }
+    void unreadableMixerConfigurationIsAllZero()
+    {
+        QFETCH(QByteArray, file);
+        if (!file.isEmpty())
+            QVERIFY(WriteAll(Folder().filePath("MixConfig/MixConfig.dat"), file));
+        vxtest::cReportCapture reports;
+        cMixConfigurationArchiverRestorer member(nullptr);
+        QVERIFY(member.ReadMixerConfiguration(Folder()) == sMixerConfigurationSettings {});
+        QVERIFY(reports.HasError("Invalid Version Number"));
+    }
+
+    void midiSettingIsWrittenWithItsVersion()
+    {
+        SetMIDISetting(5);
+        cMIDISettingsArchiverRestorer member(nullptr);
+        member.Archive(Folder());
+        QCOMPARE(ReadAll(Folder().filePath("MIDI/MIDISettings.dat")), VersionLine(1) + "5\n");
+    }
+
+    void midiSettingIsRestoredCutToAByte_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("value") << VersionLine(1) + "7\n" << 7;
+        QTest::newRow("above a byte") << VersionLine(1) + "300\n" << 44;
+        QTest::newRow("no number") << VersionLine(1) + "abc\n" << 0;
+        QTest::newRow("version 2 ignored") << VersionLine(2) + "7\n" << 9;
+        QTest::newRow("no version line ignored") << QByteArray("7\n") << 9;
+        QTest::newRow("missing file ignored") << QByteArray() << 9;
+    }
+    void midiSettingIsRestoredCutToAByte()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, expected);
+        SetMIDISetting(9);
+        if (!file.isEmpty())
+            QVERIFY(WriteAll(Folder().filePath("MIDI/MIDISettings.dat"), file));
+        vxtest::cReportCapture reports;
+        cMIDISettingsArchiverRestorer member(nullptr);
+        member.Restore(Folder(), 8);
+        QCOMPARE(int(MIDISetting()), expected);
+        QCOMPARE(reports.Errors(), QStringList());
+    }
+
+    void preferencesRestoreAnnouncesWhatChanged()
+    {
+        cPreferencesManager* preferences = cShowServices::ExistingInstance()->GetPreferencesManager();
+        cPreferencesArchiverRestorer member(nullptr);
+        member.Archive(Folder());
+        QCOMPARE(ReadAll(Folder().filePath("Preferences/Preferences.dat")), ReadAll(GetPreferencesFile()));
+        QSignalSpy curves(preferences, &cPreferencesManager::FillPEQGraphSeparateCurvesPrefChange);
+        QSignalSpy sync(preferences, &cPreferencesManager::SyncStripAssignsLayersWithSurfacePrefChange);
+        member.Restore(Folder(), 8);
+        QCOMPARE(curves.count() + sync.count(), 0);
+
+        preferences->SetFillPEQGraphSeparateCurves(!preferences->GetFillPEQGraphSeparateCurves());
+        preferences->SetSyncStripAssignsLayersWithSurface(!preferences->GetSyncStripAssignsLayersWithSurface());
+        member.Restore(Folder(), 8);
+        QCOMPARE(curves.count(), 1);
+        QCOMPARE(sync.count(), 1);
+        QCOMPARE(ReadAll(GetPreferencesFile()), ReadAll(Folder().filePath("Preferences/Preferences.dat")));
+    }
+
+    void showWithoutPreferencesResetsThem()
+    {
+        cPreferencesManager* preferences = cShowServices::ExistingInstance()->GetPreferencesManager();
+        preferences->SetShowRTAPeakBand(true);
+        preferences->SetFillPEQGraphSeparateCurves(false);
+        vxtest::cReportCapture reports;
+        cPreferencesArchiverRestorer member(nullptr);
+        member.Restore(Folder(), 8);
+        QVERIFY(reports.Events().join('\n').contains("Saved preferences file invalid or missing. Resetting."));
+        QVERIFY(preferences->GetFillPEQGraphSeparateCurves());
+        QVERIFY(preferences->GetShowRTAPeakBand()); // preference 3 keeps its value
+        QVERIFY(ReadAll(GetPreferencesFile()).startsWith(VersionLine(4)));
+    }
+
+    void preferencesAreNotRestoredWithoutAManager()
+    {
+        cShowServices::DestroyInstance();
+        QVERIFY(WriteAll(Folder().filePath("Preferences/Preferences.dat"), VersionLine(4) + "true\n"));
+        vxtest::cReportCapture reports;
+        cPreferencesArchiverRestorer member(nullptr);
+        member.Restore(Folder(), 8);
+        QVERIFY(reports.HasError("No preferences manager"));
+    }
+
+    void seekMemberWritesTheStoreWhenItArrives()
+    {
+        cStoreModel* model = nullptr;
+        cStoreMember* member = nullptr;
+        {
+            cRegistryLocker locker;
+            model = new cStoreModel("Store Model", QByteArray("\x01\x00\xFF", 3));
+            member = new cStoreMember(nullptr, "Store Model");
+        }
+        QVERIFY(vxshowtest::WaitFor([&] { return member->IsFound(); }));
+        QCOMPARE(member->GetFoundHandle(), model->GetHandle());
+        QSignalSpy complete(member, &cArchiverRestorerBase::ArchiveComplete);
+        member->Archive(Folder());
+        QVERIFY(vxshowtest::WaitFor([&] { return complete.count() == 1; }));
+        QVERIFY(member->WasArchiveSuccessful());
+        QCOMPARE(member->GetState(), 1);
+        QCOMPARE(ReadAll(Folder().filePath("Store/Store.dat")), QByteArray("1,0,255,\n"));
+
+        // A refusal ends the step without a file.
+        model->mRefuse = true;
+        QFile::remove(Folder().filePath("Store/Store.dat"));
+        vxtest::cReportCapture reports;
+        member->Archive(Folder());
+        QVERIFY(!member->WasArchiveSuccessful());
+        QVERIFY(vxshowtest::WaitFor([&] { return complete.count() == 2; }));
+        QVERIFY(member->WasArchiveSuccessful());
+        QVERIFY(reports.HasError("Archive Failure"));
+        QVERIFY(!QFile::exists(Folder().filePath("Store/Store.dat")));
+
+        // An answer nobody asked for, or from another object, is dropped.
+        mFixture->Runtime().Post(vxtest::MakeMessage(member->GetHandle(), M_REPLY_OK, { 7 }, model->GetHandle()));
+        QVERIFY(vxshowtest::WaitFor([&] { return reports.HasError("unexpected answer"); }));
+        QCOMPARE(complete.count(), 2);
+
+        // A failed seek answer changes nothing found before.
+        member->FoundObject("Store Model", kNoConnection, kNoHandle);
+        QVERIFY(member->IsFound());
+        member->Restore(Folder(), 8);
+        QVERIFY(vxshowtest::WaitFor([&] { return model->Set() == QByteArray("\x01\x02", 2); }));
+        cRegistryLocker locker;
+        delete member;
+        delete model;
+    }
+
+    void seekMemberWithoutItsModelObjectEndsAtOnce()
+    {
+        vxtest::cReportCapture reports;
+        cStoreMember* member = nullptr;
+        {
+            cRegistryLocker locker;
+            member = new cStoreMember(nullptr, "Missing Model");
+        }
+        QVERIFY(vxshowtest::WaitFor([&] { return reports.HasError("M_REPLY_FAIL, in State 0"); }));
+        QSignalSpy complete(member, &cArchiverRestorerBase::ArchiveComplete);
+        member->Archive(Folder());
+        QVERIFY(member->WasArchiveSuccessful());
+        QVERIFY(reports.HasError("tst_showmembers::cStoreMember::Seek Failed / Incomplete."));
+        member->Restore(Folder(), 8);
+        QVERIFY(reports.HasError("model object never found, nothing restored"));
+        QTest::qWait(20);
+        QCOMPARE(complete.count(), 0);
+        QCOMPARE(member->GetState(), 0);
+        cRegistryLocker locker;
+        delete member;
+    }
+};
+
+VX_TEST_CLASS(tst_ShowMembers)
+
+} // namespace tst_showmembers
+
+#include "tst_showmembers.moc"
