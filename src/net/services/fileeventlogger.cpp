@@ -4,6 +4,7 @@
 #include "net/core/sleep.h"
 #include "net/services/datafolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -49,6 +50,9 @@ cFileEventLogger::~cFileEventLogger()
 {
     // No report reaches this logger any more while it writes its last events.
     StopBeingRunningLogger();
+    // Events logged just before the thread was told to quit may still wait in its queue (the
+    // event loop can end before it gets to them): they are taken in, then written.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     RleaseFile();
     delete mFile;
 }
