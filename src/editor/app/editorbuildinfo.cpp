@@ -4,5 +4,5 @@
 
 QString GetEditorVersionAndRevisionText()
 {
-    return QString::fromLatin1(kEditorVersionText) + QStringLiteral(" - Rev. ") + QString::fromLatin1(kEditorRevisionText);
+    return QString::fromLatin1(kEditorVersionAndRevisionText);
 }

@@ -46,6 +46,11 @@ void cEditorProgram::ApplyEnvironmentOverrides()
     const int tcpPort = qEnvironmentVariableIntValue("VX_TCP_PORT", &ok);
     if (ok && tcpPort > 0 && tcpPort < 65536)
         cNetworkConnection::SetTCPPort(static_cast<quint16>(tcpPort));
+    // The port of this program's own server, when it differs from the units' (a unit and an editor
+    // on one machine).
+    const int serverPort = qEnvironmentVariableIntValue("VX_TCP_SERVER_PORT", &ok);
+    cNetworkConnection::SetServerPort(ok && serverPort > 0 && serverPort < 65536 ? static_cast<quint16>(serverPort)
+                                                                                   : 0);
 
     QHostAddress destination = cKivApplication::GetDiscoveryDestination();
     quint16 port = cKivApplication::GetDiscoveryPort();

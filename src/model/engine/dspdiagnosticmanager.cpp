@@ -116,7 +116,7 @@ void cDspDiagnosticManager::Process_SetDspValueMessage(const cVXNetMessage& mess
     cDSPM5637x* dsp = FindDSP(request.mDSPNumber);
     if (!dsp)
         return;
-    VX_REPORT_EVENT("DSP No %x MemType %x mDSP %x", request.mDSPNumber, request.mMemoryType,
+    VX_REPORT_ERROR("DSP No %x MemType %x mDSP %x", request.mDSPNumber, request.mMemoryType,
                     static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(dsp)));
     if (!CheckRange(request))
         return;

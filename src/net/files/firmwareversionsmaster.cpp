@@ -17,7 +17,7 @@ cFirmwareVersionsMaster::cFirmwareVersionsMaster(const cEngineBoxVersionSource* 
                                                  const cSurfaceVersionSource* surface)
     : cNetObject(kFirmwareVersionsMasterObjectName, kNumberOfVersions, false, false)
 {
-    CopyText(mVersions[0], kEditorVersionText, kMaxTextLength);
+    CopyText(mVersions[0], kEditorVersionAndRevisionText, kMaxTextLength);
 
     if (surface && surface->GetDeviceErrorCode() == 0) {
         CopyText(mVersions[1], surface->GetProcessingBoardVersionString(), kDeviceVersionLength);

@@ -1,5 +1,5 @@
 // The network object "Firmware Versions Master": the version texts of the user interface (the
-// editor's version), the surface's processing board, the engine box and the surface's
+// editor's whole version-and-revision text, "V1.0 - Rev. 1"), the surface's processing board, the engine box and the surface's
 // motor-fader board, as four text parameters (0x1000 to 0x1003). A new subscriber receives the
 // current text at once, as a 30-byte payload; texts that arrive for parameters 1 to 3 replace the
 // stored ones (cut to 29 characters) and go on to the other subscribers. Parameter 0 cannot be

@@ -7,6 +7,14 @@
 
 // "V" followed by the version number.
 inline constexpr char kEditorVersionText[] = "V1.0";
+// The build's revision number.
+inline constexpr char kEditorRevisionText[] = "1";
+// The version-and-revision text, as the box identification and the firmware versions give it and
+// as every start logs it: "V" and the version, " - Rev. " and the revision ("V1.0 - Rev. 1").
+inline constexpr char kEditorVersionAndRevisionText[] = "V1.0 - Rev. 1";
+static_assert(sizeof(kEditorVersionAndRevisionText)
+                  == sizeof(kEditorVersionText) + sizeof(" - Rev. ") - 1 + sizeof(kEditorRevisionText) - 1,
+              "the version-and-revision text is made of the version and the revision");
 
 inline constexpr char kEditorOrganisationName[] = "Vessmark";
 // The application name is this text, a blank and the version digits.

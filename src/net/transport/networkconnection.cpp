@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QMetaType>
+#include <QPointer>
 #include <algorithm>
 #include <unistd.h>
 #include <vector>
@@ -23,6 +24,8 @@ std::atomic<bool> gNetworkConnectionAccessAllowed { true };
 std::atomic<quint16> gNetworkConnectionTCPPort { cNetworkConnection::kDefaultTCPPort };
 std::atomic<quint16> gNetworkConnectionLegacyUDPPort { cNetworkConnection::kDefaultLegacyUDPPort };
 std::atomic<int> gNetworkConnectionConnectTimeout { cNetworkConnection::kDefaultConnectTimeoutMs };
+std::atomic<int> gNetworkConnectionGreetingTimeout { cNetworkConnection::kDefaultGreetingTimeoutMs };
+std::atomic<quint16> gNetworkConnectionServerPort { 0 };
 std::atomic<qint64> gNetworkConnectionSendBufferLimit { cNetworkConnection::kDefaultSendBufferLimit };
 
 void NetworkConnectionRouterCreated()
@@ -100,6 +103,27 @@ quint16 cNetworkConnection::GetLegacyUDPPort()
     return gNetworkConnectionLegacyUDPPort.load();
 }
 
+void cNetworkConnection::SetServerPort(quint16 port)
+{
+    gNetworkConnectionServerPort.store(port);
+}
+
+quint16 cNetworkConnection::GetServerPort()
+{
+    const quint16 port = gNetworkConnectionServerPort.load();
+    return port ? port : GetTCPPort();
+}
+
+void cNetworkConnection::SetGreetingTimeout(int milliseconds)
+{
+    gNetworkConnectionGreetingTimeout.store(std::max(milliseconds, 1));
+}
+
+int cNetworkConnection::GetGreetingTimeout()
+{
+    return gNetworkConnectionGreetingTimeout.load();
+}
+
 void cNetworkConnection::SetConnectTimeout(int milliseconds)
 {
     gNetworkConnectionConnectTimeout.store(milliseconds);
@@ -155,6 +179,9 @@ void cNetworkConnection::CloseAllConnections()
         for (cClientConnectionThread* thread : mPendingClients)
             threads.push_back(thread);
         mPendingClients.clear();
+        // Threads on their way out are waited for too: none may outlive the pool.
+        threads.insert(threads.end(), mRetiringThreads.begin(), mRetiringThreads.end());
+        mRetiringThreads.clear();
     }
     for (cConnectionThreadBase* thread : threads)
         thread->quit();
@@ -197,9 +224,16 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
 // ---------------------------------------------------------------------------------------------
 // Ids
 
-UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
+UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing)
 {
     QMutexLocker locker(&mPoolLock);
+    if (!outgoing && mNumberOfConnections >= kMaxConnections - kIdsKeptForOutgoing) {
+        if (!mRefusingIncoming) {
+            mRefusingIncoming = true;
+            VX_REPORT_ERROR("All availible connections are in use");
+        }
+        return kNoConnection;
+    }
     for (int index = 0; index < kMaxConnections; ++index) {
         if (!mIdsInUse[index]) {
             mIdsInUse[index] = true;
@@ -224,6 +258,7 @@ void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
         return;
     mIdsInUse[connectionId - 1u] = false;
     --mNumberOfConnections;
+    mRefusingIncoming = false;
     emit NumberOfConnectionsChanged(mNumberOfConnections);
 }
 
@@ -313,7 +348,7 @@ UWORD cNetworkConnection::ConnectToHostBlocking(const std::string& host)
 
 void cNetworkConnection::NewIncomingConnection(qintptr socketDescriptor)
 {
-    const UWORD connectionId = AcquireNextAvaiableConnectionID();
+    const UWORD connectionId = AcquireNextAvaiableConnectionID(false);
     if (connectionId == kNoConnection) {
         ::close(static_cast<int>(socketDescriptor)); // not served
         return;
@@ -541,7 +576,35 @@ void cNetworkConnection::DisconnectAtIndex(UWORD index)
         mThreads[index] = nullptr;
     }
     thread->WaitForLegacyConnection(kLegacyWaitMs);
+    RetireThread(thread);
+}
+
+void cNetworkConnection::RetireThread(cConnectionThreadBase* thread)
+{
+    {
+        QMutexLocker locker(&mPoolLock);
+        mRetiringThreads.push_back(thread);
+    }
+    // Guarded: CloseAllConnections may have deleted the thread before a queued call arrives.
+    const QPointer<cConnectionThreadBase> guarded(thread);
+    auto finished = [this, guarded] {
+        if (guarded)
+            RetiredThreadFinished(guarded.data());
+    };
+    connect(thread, &QThread::finished, this, finished, Qt::QueuedConnection);
     thread->quit();
-    thread->wait();
-    thread->deleteLater(); // its destructor releases the id
+    if (thread->isFinished())
+        QMetaObject::invokeMethod(this, finished, Qt::QueuedConnection);
+}
+
+void cNetworkConnection::RetiredThreadFinished(cConnectionThreadBase* thread)
+{
+    {
+        QMutexLocker locker(&mPoolLock);
+        auto it = std::find(mRetiringThreads.begin(), mRetiringThreads.end(), thread);
+        if (it == mRetiringThreads.end())
+            return; // already taken by CloseAllConnections, or finished twice
+        mRetiringThreads.erase(it);
+    }
+    delete thread; // finished: its destructor does not wait; it releases the id
 }

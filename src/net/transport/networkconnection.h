@@ -14,9 +14,16 @@
 // thread together with the hand-over to it, so no thread is used after its removal.
 // NumberOfConnectionsChanged is emitted while the pool lock is held: connect its receivers queued.
 //
-// Ports: the TCP port (server and clients, default 51321), the legacy UDP port (51324), the
-// connect time-out (10 s) and the send buffer limit (32 MiB, read when a TCP connection is made)
-// are process-wide settings read when used; tests set their own.
+// Ports: the TCP port (server and clients, default 51321; the server's own port can be set apart
+// for tests that run a unit and an editor on one machine), the legacy UDP port (51324), the
+// connect time-out (10 s), the greeting time-out (10 s) and the send buffer limit (32 MiB, read
+// when a TCP connection is made) are process-wide settings read when used; tests set their own.
+//
+// No peer may lock the program out: a connection the peer closes is removed at once, an accepted
+// connection that does not greet within the greeting time-out is closed, accepted connections
+// never take the last free id (it is kept for this program's own connection to a unit), and a
+// removed connection's thread ends and is deleted without holding up the main thread (an orderly
+// farewell may wait on a slow peer); its id is free again when it has ended.
 //
 // The send buffer limit bounds the bytes waiting to be written to one peer (queued frames and the
 // socket's write buffer). A peer that stops reading while its heartbeat goes on is closed when it
@@ -50,6 +57,9 @@ public:
     static constexpr quint16 kDefaultTCPPort = 51321;
     static constexpr quint16 kDefaultLegacyUDPPort = 51324;
     static constexpr int kDefaultConnectTimeoutMs = 10000;
+    static constexpr int kDefaultGreetingTimeoutMs = 10000;
+    // Ids that accepted connections leave free for this program's own connections.
+    static constexpr int kIdsKeptForOutgoing = 1;
     static constexpr qint64 kDefaultSendBufferLimit = qint64(32) * 1024 * 1024;
     static constexpr qint64 kLegacyWaitMs = 1000;
 
@@ -68,8 +78,13 @@ public:
     static quint16 GetTCPPort();
     static void SetLegacyUDPPort(quint16 port);
     static quint16 GetLegacyUDPPort();
+    // The port the TCP server listens on; 0 (the default) means the TCP port.
+    static void SetServerPort(quint16 port);
+    static quint16 GetServerPort();
     static void SetConnectTimeout(int milliseconds);
     static int GetConnectTimeout();
+    static void SetGreetingTimeout(int milliseconds);
+    static int GetGreetingTimeout();
     // Values below 1 are taken as 1.
     static void SetSendBufferLimit(qint64 bytes);
     static qint64 GetSendBufferLimit();
@@ -81,8 +96,9 @@ public:
     void DestroyLostCommsControllers();
     cLostCommsReceiverController* GetLostCommsReceiver();
 
-    // Ids.
-    UWORD AcquireNextAvaiableConnectionID();
+    // Ids. An outgoing connection may take any free id, an incoming one all but the last
+    // kIdsKeptForOutgoing; none left: reported, kNoConnection.
+    UWORD AcquireNextAvaiableConnectionID(bool outgoing = true);
     void ReleaseConnectionID(UWORD connectionId);
 
     // Opening and accepting.
@@ -133,6 +149,10 @@ private:
     cClientConnectionThread* StartClientThread(const std::string& host, UWORD& connectionId);
     // Puts an established or accepted connection into its slot (id - 1).
     void PlaceInSlot(cConnectionThreadBase* thread);
+    // Ends a thread that has left its slot: it is deleted (and its id released) once it has
+    // finished, without waiting for it here.
+    void RetireThread(cConnectionThreadBase* thread);
+    void RetiredThreadFinished(cConnectionThreadBase* thread);
 
     QRecursiveMutex mPoolLock;
     std::array<cConnectionThreadBase*, kMaxConnections> mThreads {};
@@ -140,6 +160,10 @@ private:
     UBYTE mNumberOfConnections = 0;
     // Client threads started by ConnectToHost that have not finished their attempt yet.
     std::vector<cClientConnectionThread*> mPendingClients;
+    // Threads that have left their slot and are ending.
+    std::vector<cConnectionThreadBase*> mRetiringThreads;
+    // Incoming connections are being refused for want of ids (reported once until an id is free).
+    bool mRefusingIncoming = false;
     cLostCommsSenderController* mSender = nullptr;
     cLostCommsReceiverController* mReceiver = nullptr;
 };

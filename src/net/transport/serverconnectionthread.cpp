@@ -1,10 +1,12 @@
 #include "net/transport/serverconnectionthread.h"
 
 #include "net/core/errorreport.h"
+#include "net/transport/networkconnection.h"
 #include "net/transport/tcpconnection.h"
 #include "net/transport/udpconnection.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 cServerConnectionThread::cServerConnectionThread(UWORD connectionId, qintptr socketDescriptor)
     : cConnectionThreadBase(connectionId, "ServerSide")
@@ -39,16 +41,54 @@ void cServerConnectionThread::run()
     socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
     VX_REPORT_EVENT("Connection made from %s (VXNet)", GetHostName().c_str());
 
+    mSocket = &socket;
+    connect(&socket, &QTcpSocket::errorOccurred, this, &cServerConnectionThread::PeerSocketEnded,
+            Qt::DirectConnection);
+    connect(&socket, &QTcpSocket::disconnected, this,
+            [this] { PeerSocketEnded(QAbstractSocket::RemoteHostClosedError); }, Qt::DirectConnection);
+
     auto* tcp = new cTCPConnection(&socket, mConnectionId);
     SetTCPConnection(tcp);
     connect(tcp, &cTCPConnection::HelloReceived, this, &cServerConnectionThread::RemoteUDPPortReceived,
             Qt::DirectConnection);
-    exec();
 
-    const bool lostComms = IsLostComms();
+    QTimer greeting;
+    greeting.setSingleShot(true);
+    connect(&greeting, &QTimer::timeout, this, &cServerConnectionThread::GreetingTimedOut, Qt::DirectConnection);
+    connect(tcp, &cTCPConnection::GreetingReceived, &greeting, &QTimer::stop, Qt::DirectConnection);
+    greeting.start(cNetworkConnection::GetGreetingTimeout());
+    // The peer may have closed before the socket was taken over.
+    if (socket.state() != QAbstractSocket::ConnectedState)
+        PeerSocketEnded(QAbstractSocket::RemoteHostClosedError);
+    exec();
+    greeting.stop();
+
+    const bool lostComms = IsLostComms() || GetErrorOccurred();
     CloseTCPConnection(lostComms);
     CloseUDPConnection(lostComms);
+    mSocket = nullptr;
     VX_REPORT_EVENT("%s Disconnected (VXNet)", GetHostName().c_str());
+}
+
+void cServerConnectionThread::PeerSocketEnded(QAbstractSocket::SocketError error)
+{
+    // A farewell, an earlier error or the greeting time-out has ended the connection already.
+    if (HasEnded())
+        return;
+    SetError(error);
+    emit CallDisconnectedSignal();
+}
+
+void cServerConnectionThread::GreetingTimedOut()
+{
+    if (HasEnded())
+        return;
+    VX_REPORT_ERROR("No greeting from %s within %d ms, closing the connection", GetHostNameRef().c_str(),
+                    cNetworkConnection::GetGreetingTimeout());
+    SetError(QAbstractSocket::SocketTimeoutError);
+    if (mSocket)
+        mSocket->abort();
+    emit CallDisconnectedSignal();
 }
 
 void cServerConnectionThread::RemoteUDPPortReceived(quint16 port)

@@ -174,6 +174,7 @@ void cTCPConnection::UtilMessageReceived(const UBYTE* payload, UWORD length)
         }
         const UBYTE version = payload[1];
         const quint16 port = static_cast<quint16>((payload[2] << 8) | payload[3]);
+        emit GreetingReceived();
         if (payload[0] == kUtilHello) {
             if (version == kProtocolVersion)
                 emit HelloReceived(port);

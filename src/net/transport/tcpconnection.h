@@ -71,6 +71,8 @@ signals:
     void Send();
     void HelloReceived(quint16 udpPort);
     void HelloAckReceived(quint16 udpPort);
+    // A well-formed HELLO or HELLO ACK arrived, of any protocol version: the peer has greeted.
+    void GreetingReceived();
     void TCPConnectionDisconnected();
     // The waiting bytes went over the limit; the socket has been aborted (connection thread).
     void SendBufferOverflowed();

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 cVXNetTCPServer::cVXNetTCPServer(QObject* parent)
-    : cVXNetTCPServer(parent, cNetworkConnection::GetTCPPort())
+    : cVXNetTCPServer(parent, cNetworkConnection::GetServerPort())
 {
 }
 

@@ -387,7 +387,8 @@ private:
 };
 
 // The whole editor program (cEditorProgram) in this process, pointed at a unit program on loopback
-// (its TCP port, discovery sent to its answerer), with fresh settings, the remote connection seams
+// (its TCP port, discovery sent to its answerer; the editor's own server on `serverPort` when one
+// is given), with fresh settings, the remote connection seams
 // registered and `seams` installed (none: the program's own). The Login dialog is answered with
 // the password. Run polls the program every 20 ms through phases: phase 1 (the first run) waits
 // until the unit is listed in the connect dialog and opens the dialog from the menu, phase 2
@@ -401,13 +402,17 @@ public:
     // Called on every poll from phase 3 on; it changes the phase and calls Finish at the end.
     using tStep = std::function<void(int& phase)>;
 
-    cInProcessEditor(const vxunittest::cUnitProcess& unit, const QString& password, cEditorSeams* seams = nullptr)
+    cInProcessEditor(const vxunittest::cUnitProcess& unit, const QString& password, cEditorSeams* seams = nullptr,
+                     quint16 serverPort = 0)
         : mUnit(unit)
     {
         QSettings(QString::fromLatin1(kEditorOrganisationName), GetEditorApplicationName()).clear();
         SetAskConsoleIDOnStart(false);
         GetRestartRecord().Reset();
         qputenv("VX_TCP_PORT", QByteArray::number(unit.Port()));
+        // The editor's own server: on a port of its own when the test gives one.
+        if (serverPort)
+            qputenv("VX_TCP_SERVER_PORT", QByteArray::number(serverPort));
         qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
         qputenv("VX_DISCOVERY_PORT", QByteArray::number(unit.DiscoveryPort()));
         RegisterRemoteConnectionSeams();
@@ -479,6 +484,8 @@ public:
     std::function<void(int run)> mOnRunStarted;
     // Called in phase 1 as the unit is listed, before the connect dialog opens.
     std::function<void()> mOnUnitFound;
+    // When set, phase 1 waits (polling it) until it holds before it connects.
+    std::function<bool()> mConnectWhen;
 
 private:
     void Poll(const tStep& step)
@@ -493,6 +500,8 @@ private:
         switch (mPhase) {
         case 1: // the unit has been found; open the connect dialog from the menu
             if (!dialog || dialog->findChild<QComboBox*>()->count() < 2)
+                return;
+            if (mConnectWhen && !mConnectWhen())
                 return;
             if (mOnUnitFound)
                 mOnUnitFound();
@@ -518,6 +527,7 @@ private:
     {
         cEditorSeams::Install(nullptr);
         qunsetenv("VX_TCP_PORT");
+        qunsetenv("VX_TCP_SERVER_PORT");
         qunsetenv("VX_DISCOVERY_DESTINATION");
         qunsetenv("VX_DISCOVERY_PORT");
     }

@@ -202,7 +202,8 @@ private slots:
         Send(rig, method, std::vector<UBYTE>(payload.begin(), payload.end()));
 
         QCOMPARE(reports.CountErrors(error), 1);
-        QCOMPARE(int(reports.Errors().size()), 1);
+        // Besides the "DSP No" line every write reports before it checks the request.
+        QCOMPARE(int(reports.Errors().size() - reports.Errors().filter(QStringLiteral("DSP No ")).size()), 1);
         QCOMPARE(rig.requester.Count(0x1001), 0);
         QCOMPARE(rig.requester.Count(0x1003), 0);
         QVERIFY(rig.recorder.Commands().empty());
@@ -250,8 +251,9 @@ private slots:
         const std::vector<cVXNetMessage> acks = rig.requester.ReceivedWithMethod(0x1003);
         QCOMPARE(int(acks.size()), 1);
         QCOMPARE(acks.front().GetLength(), UWORD(0));
-        QVERIFY(reports.Errors().isEmpty());
-        QCOMPARE(reports.Events().filter(QStringLiteral("DSP No 3 MemType %1 mDSP").arg(memoryType)).size(), 1);
+        // The write is reported as an error line (it changes DSP memory behind the model's back).
+        QCOMPARE(reports.Errors().size(), 1);
+        QCOMPARE(reports.Errors().filter(QStringLiteral("DSP No 3 MemType %1 mDSP").arg(memoryType)).size(), 1);
     }
 };
 

@@ -52,7 +52,8 @@ private slots:
         QTest::addColumn<int>("surfaceError");
         QTest::addColumn<QStringList>("texts");
 
-        const QString ui = QString::fromLatin1(kEditorVersionText);
+        // The editor's whole version text, as the box identification gives it.
+        const QString ui = QStringLiteral("V1.0 - Rev. 1");
         QTest::newRow("nothing yet") << false << false << false << 0
                                      << QStringList { ui, "Unavailable", "Unavailable", "Unavailable" };
         QTest::newRow("box and surface") << true << false << true << 0
@@ -139,7 +140,7 @@ private slots:
         runtime.Post(MakeMessage(master.GetHandle(), PARAMETER_BASE + 2, {}));
         runtime.Drain();
         QVERIFY(reports.HasError(QStringLiteral("M_UI_FIRMWARE_VERSION not implemented")));
-        QCOMPARE(QString::fromLatin1(master.GetVersionText(0)), QString::fromLatin1(kEditorVersionText));
+        QCOMPARE(QString::fromLatin1(master.GetVersionText(0)), QStringLiteral("V1.0 - Rev. 1"));
         QCOMPARE(QByteArray(master.GetVersionText(2)), QByteArray(29, 'x'));
         QCOMPARE(page.Count(PARAMETER_BASE + 2), 3);
     }

@@ -1,11 +1,16 @@
-// The pool's ids with a real peer: 20 open connections, a 21st refused, the lowest freed id
-// handed out again, and messages for ids without a connection dropped.
+// The pool's ids: 20 outgoing connections, a 21st refused, the lowest freed id handed out
+// again; a peer (the same pool in another process) accepts only 19 and keeps the last id for its
+// own outgoing connections, and the connection it refuses ends here at once; messages for ids
+// without a connection are dropped.
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 namespace tst_connectionpool {
 
@@ -18,18 +23,23 @@ class tst_ConnectionPool : public QObject
     Q_OBJECT
 
 private slots:
-    void twentyConnections()
+    void twentyOutgoingConnections()
     {
-        cPeerProcess peer;
-        QVERIFY(peer.Start());
+        // A plain listener that keeps every socket: no pool on the far side, no greeting.
+        QTcpServer far;
+        QVERIFY(far.listen(QHostAddress::LocalHost, 0));
+        std::vector<std::unique_ptr<QTcpSocket>> held;
+        connect(&far, &QTcpServer::newConnection, &far, [&] {
+            while (QTcpSocket* socket = far.nextPendingConnection())
+                held.emplace_back(socket);
+        });
         vxtest::cReportCapture reports;
-        cTransportRuntime runtime(peer.Port(), false);
+        cTransportRuntime runtime(far.serverPort(), false);
         cNetworkConnection& pool = runtime.Pool();
 
         for (UWORD expected = 1; expected <= 20; ++expected)
             QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), expected);
         QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(20));
-        QVERIFY(peer.WaitForLine(QStringLiteral("CONNECTIONS 20"), 10000));
         // Two connections to one host: the lower slot answers for it.
         QCOMPARE(pool.GetConnectionIdForHost("127.0.0.1"), UWORD(1));
 
@@ -42,16 +52,38 @@ private slots:
         QCOMPARE(disconnected.count(), 1);
         QCOMPARE(disconnected.at(0).at(0).value<UWORD>(), UWORD(5));
         QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 19; }, 5000));
-        QVERIFY(peer.WaitForLine(QStringLiteral("CONNECTIONS 19"), 5000));
         QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), UWORD(5));
         QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(20));
+    }
 
-        vxtransporttest::Spin(500); // the greeting of connection 5 gives it its UDP path
+    void peerKeepsAnIdForItsOwnConnections()
+    {
+        cPeerProcess peer;
+        QVERIFY(peer.Start());
+        vxtest::cReportCapture reports;
+        cTransportRuntime runtime(peer.Port(), false);
+        cNetworkConnection& pool = runtime.Pool();
+        QSignalSpy disconnected(&pool, &cNetworkConnection::ConnectionDisconnected);
+
+        for (UWORD expected = 1; expected <= 19; ++expected)
+            QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), expected);
+        QVERIFY(peer.WaitForLine(QStringLiteral("CONNECTIONS 19"), 10000));
+
+        // The 20th is accepted by the peer's socket layer and closed by its pool: it ends here
+        // at once (no heartbeat runs), and the peer reports the refusal once.
+        QCOMPARE(pool.ConnectToHostBlocking("127.0.0.1"), UWORD(20));
+        QVERIFY(WaitFor([&] { return disconnected.count() == 1; }, 5000));
+        QCOMPARE(disconnected.at(0).at(0).value<UWORD>(), UWORD(20));
+        QVERIFY(WaitFor([] { return cNetworkConnection::GetNumberOfNetworkConnections() == 19; }, 5000));
+        QVERIFY(peer.WaitForLine(QStringLiteral("All availible connections are in use"), 5000));
+        QCOMPARE(peer.CountLines(QStringLiteral("CONNECTIONS 20")), 0);
+
+        vxtransporttest::Spin(500); // the greetings give the connections their UDP paths
         // Messages for ids without a connection go nowhere; only the good one arrives.
         cVXNetMessage change(2);
         change.SetDestination(peer.Handle(QStringLiteral("Peer Fader")));
         change.SetMethod(PARAMETER_BASE);
-        const std::pair<UWORD, UWORD> sends[] = { { 0xFFFF, 1 }, { 21, 2 }, { 5, 3 } };
+        const std::pair<UWORD, UWORD> sends[] = { { 0xFFFF, 1 }, { 21, 2 }, { 20, 4 }, { 5, 3 } };
         for (const auto& [connection, value] : sends) {
             change.SetConnectionId(connection);
             change.SetUWORD(value, 0);

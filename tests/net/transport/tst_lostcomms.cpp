@@ -1,5 +1,6 @@
 // The heartbeat's loss rule between two processes: a peer frozen with SIGSTOP is declared lost 29
-// to 30 s after its last heartbeat, once, and the connection is removed without a farewell.
+// to 30 s after its last heartbeat, once, and the connection is removed without a farewell; the
+// thawed peer finds its socket closed and removes its side at once.
 // Takes about 35 s (ctest label "slow").
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
@@ -54,10 +55,11 @@ private slots:
         QCOMPARE(reports.Events().count(QStringLiteral("Communication lost to unit - 127.0.0.1")), 1);
         QCOMPARE(tap.CountFrames(true, QByteArray::fromHex("e00003425945e7")), 0);
 
-        // Thawed, the peer gets no farewell: it notices nothing until its own heartbeat runs out.
+        // Thawed, the peer finds its socket closed without a farewell and removes the connection
+        // at once, long before its own heartbeat would run out.
         peer.Resume();
-        vxtransporttest::Spin(2000);
-        QCOMPARE(peer.CountLines(QStringLiteral("Disconnected")), 0);
+        QVERIFY(peer.WaitForLine(QStringLiteral("DISCONNECTED "), 5000));
+        QCOMPARE(peer.CountLines(QStringLiteral("LOSTCOMMS")), 0);
         QCOMPARE(lost.count(), 1);
         QCOMPARE(disconnected.count(), 1);
     }

@@ -7,6 +7,7 @@
 //   --unit-name N        ... with the unit name N (default "Peer Unit")
 //   --discovery-port N   UDP port of the answerer (0: any free port; printed)
 //   --reserve N          take N connection ids at start, so the peer's ids differ from the test's
+//   --greeting-timeout MS  close accepted connections that have not greeted within MS
 //   --legacy-unit PORT   instead of the runtime: an old unit that answers the version-2 HELLO
 //                        {1, 2} with the version-2 HELLO ACK {2, 2, PORT}
 //
@@ -219,7 +220,10 @@ int main(int argc, char** argv)
     const QCommandLineOption discoveryPortOption("discovery-port", "UDP port of the answerer", "port", "0");
     const QCommandLineOption reserveOption("reserve", "connection ids to take at start", "count", "0");
     const QCommandLineOption legacyOption("legacy-unit", "act as an old unit announcing this UDP port", "port");
-    parser.addOptions({ portOption, findTextOption, unitNameOption, discoveryPortOption, reserveOption, legacyOption });
+    const QCommandLineOption greetingOption("greeting-timeout", "greeting time-out of accepted connections", "ms",
+                                            QString::number(cNetworkConnection::kDefaultGreetingTimeoutMs));
+    parser.addOptions(
+        { portOption, findTextOption, unitNameOption, discoveryPortOption, reserveOption, legacyOption, greetingOption });
     parser.process(app);
     const auto port = static_cast<quint16>(parser.value(portOption).toUInt());
 
@@ -228,6 +232,7 @@ int main(int argc, char** argv)
 
     vxtest::PrintEventLogLines();
     cNetworkConnection::SetTCPPort(port);
+    cNetworkConnection::SetGreetingTimeout(parser.value(greetingOption).toInt());
     CreateRegistryRouterAndSystemBuilder(1);
     cNetworkConnection* pool = cNetworkConnection::Instance();
     pool->CreateLostCommsControllers();

@@ -1,0 +1,430 @@
+// A hostile host on the network against the real editor program (in this process, with its own
+// TCP server) and the unit program: 1,000 connect-and-close cycles without a greeting, 20 greeted
+// connections that vanish without a farewell, random frames (random handles, methods and payload
+// lengths, truncated frames, junk, oversize lengths) and random datagrams to the UDP ports, and 20
+// idle connections that never greet, held while the editor connects. Afterwards the editor
+// connects to the unit as slave, a clean client is served by both, neither has crashed, and
+// neither has grown by more than kMemoryBoundBytes of resident memory. About 25 s (the idle
+// connections end by the 10-second greeting time-out); ctest label "slow".
+#include "editor/app/editorprogram.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/remote/remotetesthelpers.h"
+#include "editor/unit/unitprocess.h"
+#include "net/transport/networkconnection.h"
+#include "support/testregistry.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <random>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace tst_hostilepeers {
+
+using namespace vxremotetest;
+
+constexpr qint64 kMemoryBoundBytes = qint64(64) * 1024 * 1024;
+constexpr int kCycles = 1000;
+constexpr int kGreetedConnections = 20;
+constexpr int kIdleConnections = 20;
+constexpr int kRandomFrames = 20000;
+constexpr int kRandomDatagrams = 2000;
+
+// Resident memory of a process (Linux).
+qint64 ResidentBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// A blocking loopback socket (plain POSIX: it runs on a thread of its own while the editor's event
+// loop runs on the test thread). The hostile host has an address of its own, 127.0.0.2, as a host
+// on the network would: the unit is 127.0.0.1.
+class cRawSocket
+{
+public:
+    explicit cRawSocket(int type = SOCK_STREAM, quint32 from = kHostileAddress)
+        : mFd(::socket(AF_INET, type, 0))
+    {
+        timeval timeout { 2, 0 };
+        ::setsockopt(mFd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+        ::setsockopt(mFd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+        sockaddr_in source {};
+        source.sin_family = AF_INET;
+        source.sin_addr.s_addr = htonl(from);
+        ::bind(mFd, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+    }
+    static constexpr quint32 kHostileAddress = 0x7F000002;
+    static constexpr quint32 kCleanAddress = 0x7F000003;
+    ~cRawSocket() { Close(false); }
+    cRawSocket(const cRawSocket&) = delete;
+    cRawSocket& operator=(const cRawSocket&) = delete;
+
+    bool Connect(quint16 port)
+    {
+        const sockaddr_in address = Address(port);
+        return ::connect(mFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    bool Send(const QByteArray& bytes)
+    {
+        qsizetype sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(mFd, bytes.constData() + sent, static_cast<size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+            if (n <= 0)
+                return false;
+            sent += n;
+        }
+        return true;
+    }
+    void SendTo(quint16 port, const QByteArray& bytes)
+    {
+        const sockaddr_in address = Address(port);
+        ::sendto(mFd, bytes.constData(), static_cast<size_t>(bytes.size()), 0, reinterpret_cast<const sockaddr*>(&address),
+                 sizeof address);
+    }
+    // Reads what is there (waiting up to the receive time-out for the first bytes).
+    QByteArray Receive(bool wait)
+    {
+        char buffer[4096];
+        const ssize_t n = ::recv(mFd, buffer, sizeof buffer, wait ? 0 : MSG_DONTWAIT);
+        return n > 0 ? QByteArray(buffer, static_cast<qsizetype>(n)) : QByteArray();
+    }
+    // Closed with a FIN, or reset (linger 0).
+    void Close(bool reset)
+    {
+        if (mFd < 0)
+            return;
+        if (reset) {
+            linger off { 1, 0 };
+            ::setsockopt(mFd, SOL_SOCKET, SO_LINGER, &off, sizeof off);
+        }
+        ::close(mFd);
+        mFd = -1;
+    }
+
+private:
+    static sockaddr_in Address(quint16 port)
+    {
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+    int mFd;
+};
+
+QByteArray UtilFrame(const QByteArray& payload)
+{
+    QByteArray frame;
+    frame.append(char(0xE0)).append(char(payload.size() >> 8)).append(char(payload.size() & 0xFF));
+    return frame.append(payload).append(char(0xE7));
+}
+
+QByteArray Hello(quint16 udpPort)
+{
+    return UtilFrame(QByteArray::fromHex("0103") + QByteArray(1, char(udpPort >> 8)) + QByteArray(1, char(udpPort)));
+}
+
+// The UDP port of a HELLO ACK (0 when none came).
+quint16 ReadHelloAck(cRawSocket& socket)
+{
+    const QByteArray reply = socket.Receive(true);
+    if (reply.size() < 8 || !reply.startsWith(QByteArray::fromHex("e0000402")))
+        return 0;
+    return static_cast<quint16>((quint8(reply[5]) << 8) | quint8(reply[6]));
+}
+
+// The hostile host. Everything it sends comes from one seeded generator: a failure repeats.
+class cHostileHost
+{
+public:
+    explicit cHostileHost(std::vector<quint16> targets, std::vector<quint16> datagramPorts)
+        : mTargets(std::move(targets))
+        , mDatagramPorts(std::move(datagramPorts))
+        , mRandom(20261217)
+    {
+    }
+
+    // Runs the attacks that end by themselves (cycles, vanishing greeted peers, random input).
+    void RunAttacks()
+    {
+        for (quint16 port : mTargets)
+            ConnectAndClose(port);
+        for (quint16 port : mTargets)
+            GreetAndVanish(port);
+        for (quint16 port : mTargets)
+            RandomInput(port);
+    }
+    // Opens idle connections to the port and keeps them until the host is destroyed: at least
+    // kIdleConnections, more (up to twice as many) until `enough` holds.
+    void HoldIdleConnections(quint16 port, const std::function<bool()>& enough = {})
+    {
+        for (int i = 0; i < 2 * kIdleConnections; ++i) {
+            if (i >= kIdleConnections && (!enough || enough()))
+                return;
+            auto socket = std::make_unique<cRawSocket>();
+            if (socket->Connect(port))
+                mIdle.push_back(std::move(socket));
+            if (i >= kIdleConnections)
+                ::usleep(50000);
+        }
+    }
+    QStringList Failures() const
+    {
+        std::lock_guard<std::mutex> locker(mFailuresLock);
+        return mFailures;
+    }
+
+private:
+    void Fail(const QString& text)
+    {
+        std::lock_guard<std::mutex> locker(mFailuresLock);
+        mFailures << text;
+    }
+
+    void ConnectAndClose(quint16 port)
+    {
+        int connected = 0;
+        for (int cycle = 0; cycle < kCycles; ++cycle) {
+            cRawSocket socket;
+            connected += socket.Connect(port) ? 1 : 0;
+            socket.Close(cycle % 2 == 1);
+            // Paced a little: a flood faster than the program takes connections only fills the
+            // kernel's accept queue, whose dropped handshakes the client retries after a second.
+            ::usleep(500);
+        }
+        if (connected < kCycles)
+            Fail(QStringLiteral("port %1: %2 of %3 connects failed").arg(port).arg(kCycles - connected).arg(kCycles));
+    }
+
+    void GreetAndVanish(quint16 port)
+    {
+        std::vector<std::unique_ptr<cRawSocket>> sockets;
+        int greeted = 0;
+        for (int i = 0; i < kGreetedConnections; ++i) {
+            auto socket = std::make_unique<cRawSocket>();
+            if (socket->Connect(port) && socket->Send(Hello(static_cast<quint16>(40000 + i))) && ReadHelloAck(*socket))
+                ++greeted;
+            sockets.push_back(std::move(socket));
+        }
+        // 19 are served (the last id stays free for the program's own connections).
+        if (greeted < kGreetedConnections - 1)
+            Fail(QStringLiteral("port %1: only %2 greeted connections answered").arg(port).arg(greeted));
+        for (std::size_t i = 0; i < sockets.size(); ++i)
+            sockets[i]->Close(i % 2 == 0); // no farewell
+    }
+
+    QByteArray RandomBytes(int count)
+    {
+        QByteArray bytes(count, Qt::Uninitialized);
+        for (char& byte : bytes)
+            byte = static_cast<char>(mRandom() & 0xFF);
+        return bytes;
+    }
+    int Below(int n) { return static_cast<int>(mRandom() % static_cast<unsigned>(n)); }
+
+    QByteArray RandomFrame()
+    {
+        static const UWORD kMethods[] = { 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0x100, 0x101, 0x102, 0x103,
+                                          0x1000, 0x1001, 0x1002, 0x1003, 0x1010, 0x1020 };
+        const int kind = Below(10);
+        if (kind == 0)
+            return RandomBytes(1 + Below(100)); // junk
+        if (kind == 1) { // an oversize length that never completes
+            QByteArray frame = QByteArray::fromHex("f0") + RandomBytes(8) + QByteArray::fromHex("ffff");
+            return frame + RandomBytes(Below(300));
+        }
+        if (kind == 2) // a util frame with random contents
+            return UtilFrame(RandomBytes(Below(12)));
+        const UWORD destination = static_cast<UWORD>(Below(4) == 0 ? mRandom() : 1 + Below(600));
+        const UWORD method = static_cast<UWORD>(Below(3) == 0 ? mRandom() : kMethods[Below(std::size(kMethods))]);
+        const QByteArray payload = RandomBytes(Below(5) == 0 ? Below(2000) : Below(40));
+        // A declared length that lies now and then (the frame is truncated or overlong).
+        const int declared = kind == 3 ? Below(0x10000) : int(payload.size());
+        QByteArray frame;
+        frame.append(char(0xF0));
+        for (UWORD word : { UWORD(mRandom()), destination, UWORD(mRandom()), method, UWORD(declared) })
+            frame.append(char(word >> 8)).append(char(word & 0xFF));
+        return frame.append(payload).append(char(0xF7));
+    }
+
+    void RandomInput(quint16 port)
+    {
+        // Greeted connections carry most of it (their UDP ports take datagrams); ungreeted ones
+        // and those cut off mid-frame get the rest.
+        std::vector<quint16> udpPorts = mDatagramPorts;
+        int sent = 0;
+        while (sent < kRandomFrames) {
+            cRawSocket socket;
+            if (!socket.Connect(port)) {
+                Fail(QStringLiteral("port %1: random input could not connect").arg(port));
+                return;
+            }
+            const bool greet = Below(4) != 0;
+            if (greet) {
+                socket.Send(Hello(static_cast<quint16>(41000 + Below(1000))));
+                if (const quint16 udp = ReadHelloAck(socket))
+                    udpPorts.push_back(udp);
+            }
+            const int frames = 50 + Below(500);
+            for (int i = 0; i < frames && sent < kRandomFrames; ++i, ++sent) {
+                if (!socket.Send(RandomFrame()))
+                    break; // the program closed it (a farewell frame, or a full send buffer)
+                if (i % 50 == 0)
+                    socket.Receive(false); // keep replies from piling up
+            }
+            socket.Close(Below(2) == 0);
+        }
+        cRawSocket datagrams(SOCK_DGRAM);
+        for (int i = 0; i < kRandomDatagrams && !udpPorts.empty(); ++i) {
+            const QByteArray bytes = Below(3) == 0 ? QByteArray::fromHex("e0000103e7") : RandomBytes(1 + Below(600));
+            datagrams.SendTo(udpPorts[static_cast<std::size_t>(Below(int(udpPorts.size())))], bytes);
+        }
+    }
+
+    std::vector<quint16> mTargets;
+    std::vector<quint16> mDatagramPorts;
+    std::mt19937 mRandom;
+    std::vector<std::unique_ptr<cRawSocket>> mIdle;
+    mutable std::mutex mFailuresLock;
+    QStringList mFailures;
+};
+
+// A clean client: greets and gets the HELLO ACK.
+bool CleanClientIsServed(quint16 port)
+{
+    cRawSocket socket(SOCK_STREAM, cRawSocket::kCleanAddress);
+    return socket.Connect(port) && socket.Send(Hello(42000)) && ReadHelloAck(socket) != 0;
+}
+
+class tst_HostilePeers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void neitherProgramIsLockedOutFrozenOrCrashed();
+};
+
+void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
+{
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+    const qint64 unitPid = unit.Process().processId();
+    const quint16 editorPort = FreeLoopbackPort();
+
+    cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, editorPort);
+    cHostileHost host({ editorPort, unit.Port() }, { unit.DiscoveryPort() });
+    std::atomic<bool> attacksDone { false };
+    std::atomic<bool> editorIdleHeld { false };
+    std::thread attacker;
+    std::thread idleOnEditor;
+    UBYTE editorConnectionsWhenConnecting = 0;
+    qint64 editorMemoryBefore = 0;
+    qint64 unitMemoryBefore = 0;
+    qint64 editorMemoryAfter = 0;
+    qint64 unitMemoryAfter = 0;
+    bool cleanClientsServed = false;
+    int unitGreetingTimeOuts = 0;
+    QElapsedTimer clock;
+
+    editor.mOnRunStarted = [&](int run) {
+        if (run != 1)
+            return;
+        editorMemoryBefore = ResidentBytes(QCoreApplication::applicationPid());
+        unitMemoryBefore = ResidentBytes(unitPid);
+        clock.start();
+        attacker = std::thread([&] {
+            host.RunAttacks();
+            host.HoldIdleConnections(unit.Port());
+            attacksDone.store(true);
+        });
+    };
+    // The unit closes the idle connections held on it (its greeting time-out; until then it has no
+    // id for the editor). Then idle connections take every id of the editor's server but the one
+    // kept for its own connections, and the editor connects to the unit with that one.
+    editor.mConnectWhen = [&] {
+        if (!attacksDone.load())
+            return false;
+        unitGreetingTimeOuts = unit.CountLines(QStringLiteral("No greeting from 127.0.0.2 within 10000 ms"));
+        if (unitGreetingTimeOuts == 0 || unit.LinesWith(QStringLiteral("CONNECTIONS ")).back() != "CONNECTIONS 0")
+            return false;
+        if (!idleOnEditor.joinable())
+            idleOnEditor = std::thread([&] {
+                host.HoldIdleConnections(editorPort, [] {
+                    return cNetworkConnection::GetNumberOfNetworkConnections() == cNetworkConnection::kMaxConnections - 1;
+                });
+                editorIdleHeld.store(true);
+            });
+        editorConnectionsWhenConnecting = cNetworkConnection::GetNumberOfNetworkConnections();
+        return editorIdleHeld.load() && editorConnectionsWhenConnecting == cNetworkConnection::kMaxConnections - 1;
+    };
+    const int result = editor.Run([&](int& phase) {
+        if (phase != 3 || !cInProcessEditor::IsConnectedWithDialogShut())
+            return;
+        // Connected as slave. The editor's idle connections end by its greeting time-out too; then
+        // a clean client is served by both programs.
+        phase = 4;
+        QTimer::singleShot(0, [&] {
+            // The client runs on a thread of its own: the editor serves it from this thread.
+            auto served = [&](quint16 port) {
+                std::future<bool> answer = std::async(std::launch::async, [port] { return CleanClientIsServed(port); });
+                WaitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
+                return answer.get();
+            };
+            // Until the editor's greeting time-out has closed the idle connections, the client is
+            // refused (every id but the one kept for outgoing connections is taken).
+            QElapsedTimer waited;
+            waited.start();
+            bool editorServed = false;
+            while (!editorServed && waited.elapsed() < 15000)
+                editorServed = served(editorPort);
+            cleanClientsServed = editorServed && served(unit.Port());
+            editorMemoryAfter = ResidentBytes(QCoreApplication::applicationPid());
+            unitMemoryAfter = ResidentBytes(unitPid);
+            editor.Finish();
+        });
+    });
+    if (attacker.joinable())
+        attacker.join();
+    if (idleOnEditor.joinable())
+        idleOnEditor.join();
+
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QVERIFY2(host.Failures().isEmpty(), qPrintable(host.Failures().join('\n')));
+    QVERIFY(attacksDone.load());
+    QVERIFY(unit.IsRunning());
+    QVERIFY(cleanClientsServed);
+    QVERIFY(unitGreetingTimeOuts > 0);
+    QCOMPARE(int(editorConnectionsWhenConnecting), cNetworkConnection::kMaxConnections - 1);
+    qInfo("resident memory: editor %lld -> %lld KiB, unit %lld -> %lld KiB, %lld ms", editorMemoryBefore / 1024,
+          editorMemoryAfter / 1024, unitMemoryBefore / 1024, unitMemoryAfter / 1024, clock.elapsed());
+    QVERIFY(editorMemoryBefore > 0 && unitMemoryBefore > 0);
+    QVERIFY2(editorMemoryAfter - editorMemoryBefore < kMemoryBoundBytes, "the editor grew past the bound");
+    QVERIFY2(unitMemoryAfter - unitMemoryBefore < kMemoryBoundBytes, "the unit grew past the bound");
+}
+
+VX_TEST_CLASS(tst_HostilePeers)
+
+} // namespace tst_hostilepeers
+
+#include "tst_hostilepeers.moc"
