@@ -77,6 +77,12 @@ bool cConnectionThreadBase::HasUDPConnection()
     return mUDPConnection != nullptr;
 }
 
+bool cConnectionThreadBase::HasUDPPath()
+{
+    QMutexLocker locker(&mUDPSendLock);
+    return mUDPConnection && mUDPConnection->GetRemotePort() != 0;
+}
+
 void cConnectionThreadBase::CloseTCPConnection(bool lostComms)
 {
     QMutexLocker locker(&mTCPSendLock);

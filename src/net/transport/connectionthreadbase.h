@@ -46,6 +46,8 @@ public:
     void SetTCPConnection(cTCPConnection* connection);
     void SetUDPConnection(cUDPConnection* connection);
     bool HasUDPConnection();
+    // The greeting has given the UDP connection its peer's port: messages can go by UDP.
+    bool HasUDPPath();
     void CloseTCPConnection(bool lostComms);
     void CloseUDPConnection(bool lostComms);
 

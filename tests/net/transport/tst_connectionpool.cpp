@@ -2,6 +2,7 @@
 // again; a peer (the same pool in another process) accepts only 19 and keeps the last id for its
 // own outgoing connections, and the connection it refuses ends here at once; messages for ids
 // without a connection are dropped.
+#include "net/transport/connectionthreadbase.h"
 #include "net/transport/transporttesthelpers.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -78,7 +79,8 @@ private slots:
         QVERIFY(peer.WaitForLine(QStringLiteral("All availible connections are in use"), 5000));
         QCOMPARE(peer.CountLines(QStringLiteral("CONNECTIONS 20")), 0);
 
-        vxtransporttest::Spin(500); // the greetings give the connections their UDP paths
+        // The greeting gives connection 5 its UDP path.
+        QVERIFY(WaitFor([&] { return pool.GetThreadAtIndex(5) && pool.GetThreadAtIndex(5)->HasUDPPath(); }, 5000));
         // Messages for ids without a connection go nowhere; only the good one arrives.
         cVXNetMessage change(2);
         change.SetDestination(peer.Handle(QStringLiteral("Peer Fader")));
