@@ -163,7 +163,7 @@ void cCompressor::LoadDefaults()
     mThreshold = 0;
     mIn = 0;
     mType = kDefaultType;
-    mReleaseCoefficient = static_cast<ULONG>(ExponentialRampWord(UWORDToTime(kDefaultRelease), vxramp::kCompressorStep));
+    mReleaseCoefficient = CompressorReleaseCoefficient(kCompressorTypes[COMPRESS_MANUAL_RMS], kDefaultRelease);
     mWet = 0;
     mDry = kCompressorLevelOff;
     mParallel = 0;
@@ -318,7 +318,8 @@ void cCompressor::InformCurrent(UWORD parameter)
 void cCompressor::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters || method == PARAMETER_BASE + P_THRESHOLD_RANGE) {
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters
+        || method == PARAMETER_BASE + P_THRESHOLD_RANGE) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
@@ -539,8 +540,8 @@ void cCompressor::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD inform
     case P_ATTACK: SendUWORD(connectionId, handle, informMethod, mAttack); break;
     case P_RELEASE: SendUWORD(connectionId, handle, informMethod, mRelease); break;
     case P_THRESHOLD_RANGE:
-        WriteRange(PrepareReply(connectionId, handle, informMethod, kRangeLength), SWORDToUWORD(ThresholdMinimum(mType)),
-                   SWORDToUWORD(kThresholdMaximum));
+        WriteRange(PrepareReply(connectionId, handle, informMethod, kRangeLength),
+                   SWORDToUWORD(ThresholdMinimum(mType)), SWORDToUWORD(kThresholdMaximum));
         SendPrepared();
         break;
     case P_THRESHOLD: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mThreshold)); break;

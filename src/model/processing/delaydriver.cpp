@@ -58,9 +58,9 @@ void cDelayDriver::SetTwoLines(UWORD samples, UBYTE secondSlot)
 }
 
 cInputDelayDriver::cInputDelayDriver(const char* name, UBYTE channel, cBatteryBackedSRAMManager* sramManager)
-    : cDelayDriver(name, cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING, cOstraneDSPs::GetEquateValue(kDelayInputGainEquate),
-                   static_cast<UBYTE>(channel / kDelayInputsPerDSP), static_cast<UBYTE>(channel % kDelayInputsPerDSP),
-                   sramManager)
+    : cDelayDriver(name, cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING,
+                   cOstraneDSPs::GetEquateValue(kDelayInputGainEquate), static_cast<UBYTE>(channel / kDelayInputsPerDSP),
+                   static_cast<UBYTE>(channel % kDelayInputsPerDSP), sramManager)
 {
 }
 

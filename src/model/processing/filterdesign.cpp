@@ -218,8 +218,8 @@ void CalculateGraphicEQBandCoeffs(const double& g, const double& f, int bandInde
                                   double& b1, double& b2, double& a1, double& a2)
 {
     const int index = std::clamp(bandIndex, 0, vxfilter::kGraphicEQBandWidths - 1);
-    FilterDesignProportional(g, f, vxfilter::kGraphicEQBandWidthTable[index], kFilterDesignGraphicDivisor, n, b0, b1, b2, a1,
-                             a2);
+    const double q = vxfilter::kGraphicEQBandWidthTable[index];
+    FilterDesignProportional(g, f, q, kFilterDesignGraphicDivisor, n, b0, b1, b2, a1, a2);
 }
 
 void CalculateBilinearBellCoeffs(double numeratorBandwidth, double denominatorBandwidth, double w, double K,

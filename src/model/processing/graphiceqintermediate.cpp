@@ -191,7 +191,8 @@ void cGraphicEqIntermediate::InformBand(UWORD method, UBYTE band, UWORD leadingW
                                         const sGraphicEQ24BitBandCoeffs& words)
 {
     const UWORD start = withBandNumber ? 1 : 2;
-    cVXNetMessage& message = PrepareInform(method, withBandNumber ? kGraphicEqCoefficientsLength : kGraphicEqBandRecordLength);
+    const UWORD length = withBandNumber ? kGraphicEqCoefficientsLength : kGraphicEqBandRecordLength;
+    cVXNetMessage& message = PrepareInform(method, length);
     if (withBandNumber)
         message.SetUBYTE(band, 0);
     else

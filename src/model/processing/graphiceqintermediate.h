@@ -71,7 +71,8 @@ private:
     void ChooseBellTypes();
     float ApproxTotalBandError(UBYTE band, UBYTE range) const;
     void InformCorrectedGains();
-    void InformBand(UWORD method, UBYTE band, UWORD leadingWord, bool withBandNumber, const sGraphicEQ24BitBandCoeffs& words);
+    void InformBand(UWORD method, UBYTE band, UWORD leadingWord, bool withBandNumber,
+                    const sGraphicEQ24BitBandCoeffs& words);
     void BandRecordMessage(const cVXNetMessage& message, UBYTE band);
     void LongFormMessage(const cVXNetMessage& message);
     void Flatten();

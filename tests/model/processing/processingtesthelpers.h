@@ -52,8 +52,8 @@ public:
     void OpenSRAM()
     {
         mSRAM.reset();
-        mSRAM = std::make_unique<cBatteryBackedSRAMManager>(mFolder.filePath(QStringLiteral("Audio Core SRAM")), kSRAMSize,
-                                                            false);
+        const QString file = mFolder.filePath(QStringLiteral("Audio Core SRAM"));
+        mSRAM = std::make_unique<cBatteryBackedSRAMManager>(file, kSRAMSize, false);
         mRecordStart = static_cast<UBYTE*>(mSRAM->AllocateBBSRAM(0));
     }
 

@@ -4,7 +4,7 @@
 #include "model/processing/coefficienttables.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
-#include "processingtesthelpers.h"
+#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -188,7 +188,8 @@ private slots:
         cProcessingRig rig;
         sCompressorFixture compressor(rig);
         compressor.Send(cCompressor::P_TYPE, { COMPRESS_AUTO_SLOW_OPTO });
-        QCOMPARE(Words(*compressor.mProbe, Method(cCompressor::P_ATTACK)), std::vector<UWORD> { TimeToUWORD(0.004247) });
+        QCOMPARE(Words(*compressor.mProbe, Method(cCompressor::P_ATTACK)),
+                 std::vector<UWORD> { TimeToUWORD(0.004247) });
         QCOMPARE(Words(*compressor.mProbe, Method(cCompressor::P_RELEASE)), std::vector<UWORD> { TimeToUWORD(0.273) });
         QCOMPARE(compressor.Word(12), SLONG(0x14000));
         QCOMPARE(compressor.Word(17), SLONG(0));
@@ -360,7 +361,8 @@ private slots:
     {
         cProcessingRig rig;
         cCompressorDriver left("Compressor, Stereo Group Channel 01 Left", rig.DSP(6), 0x1200, 0x400, rig.SRAM());
-        cCompressorDriver right("Compressor, Stereo Group Channel 01 Right", rig.DSP(6), 0x1200 + 25, 0x402, rig.SRAM());
+        cCompressorDriver right("Compressor, Stereo Group Channel 01 Right", rig.DSP(6), 0x1200 + 25, 0x402,
+                                rig.SRAM());
         left.GetCompressor()->SetRecallFilter(false);
         rig.Post(left.GetCompressor()->GetHandle(), Method(cCompressor::P_RATIO), Word(0x0A00));
         cCompressorIntermediate intermediate("Compressor, Mix Channel 01 - Intermediate",
@@ -375,7 +377,8 @@ private slots:
         QCOMPARE(right.GetCompressor()->GetType(), ULONG(COMPRESS_16T));
         // A change on the first block reaches the intermediate; the range follows the type.
         cRecordingProbe page("Compressor Page", 12);
-        rig.Subscribe(intermediate, Method(cCompressor::P_THRESHOLD_RANGE), page, Method(cCompressor::P_THRESHOLD_RANGE), 1);
+        const UWORD range = Method(cCompressor::P_THRESHOLD_RANGE);
+        rig.Subscribe(intermediate, range, page, range, 1);
         const auto ranges = page.ReceivedWithMethod(Method(cCompressor::P_THRESHOLD_RANGE));
         QCOMPARE(int(ranges.size()), 1);
         QCOMPARE(ranges[0].GetUWORD(0), SWORDToUWORD(-4608));

@@ -4,7 +4,7 @@
 #include "model/processing/delaysettings.h"
 #include "model/processing/legacydelay.h"
 #include "net/core/coefflookup.h"
-#include "processingtesthelpers.h"
+#include "model/processing/processingtesthelpers.h"
 #include "support/devices/dsprecorder.h"
 #include "support/testregistry.h"
 
@@ -26,7 +26,9 @@ constexpr UBYTE kMix = 5;
 constexpr int kMixDSP = 7;
 constexpr ULONG kMixSlot = 1;
 
-std::vector<UBYTE> LegacyRecord(UBYTE version, UBYTE channels, UBYTE flag, const std::vector<std::pair<int, UWORD>>& times)
+using tTimes = std::vector<std::pair<int, UWORD>>;
+
+std::vector<UBYTE> LegacyRecord(UBYTE version, UBYTE channels, UBYTE flag, const tTimes& times)
 {
     const int maskBytes = (channels + 7) / 8;
     std::vector<UBYTE> bytes { version };
@@ -206,7 +208,8 @@ private slots:
         cInputLegacyDelay legacy(links);
         std::vector<std::unique_ptr<cInputDelayDriver>> inputs;
         for (UBYTE channel = 1; channel < 48; ++channel) {
-            const QByteArray name = QByteArray("Delay, Input Channel ") + QByteArray::number(channel + 1).rightJustified(2, '0');
+            const QByteArray name =
+                QByteArray("Delay, Input Channel ") + QByteArray::number(channel + 1).rightJustified(2, '0');
             inputs.push_back(std::make_unique<cInputDelayDriver>(name.constData(), channel, rig.SRAM()));
         }
         cInputDelayDriver& second = *inputs[0];
@@ -254,7 +257,8 @@ private slots:
         legacy.LinkDelays(false);
         rig.Drain();
         rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE,
-                 LegacyRecord(1, 20, 0, { { 0, 10 }, { 1, 11 }, { 2, 12 }, { 3, 13 }, { 5, 15 }, { 6, 16 }, { 7, 17 } }));
+                 LegacyRecord(1, 20, 0,
+                              { { 0, 10 }, { 1, 11 }, { 2, 12 }, { 3, 13 }, { 5, 15 }, { 6, 16 }, { 7, 17 } }));
         QCOMPARE(group.GetDelay()->GetTime(), UWORD(10));
         QCOMPARE(auxLeft.GetDelay()->GetTime(), UWORD(11));
         QCOMPARE(auxLeft.GetDelay()->GetTime(), UWORD(11)); // channel 2 is the aux's right half

@@ -3,7 +3,7 @@
 #include "model/processing/gateintermediate.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
-#include "processingtesthelpers.h"
+#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "model/processing/graphiceqdriver.h"
 #include "model/processing/graphiceqintermediate.h"
 #include "net/core/convert.h"
-#include "processingtesthelpers.h"
+#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -179,7 +179,8 @@ private slots:
         for (UBYTE b = 0; b < kBands; ++b) {
             QCOMPARE(geq.Left().GetCoefficients(b), geq.Right().GetCoefficients(b));
             QCOMPARE(geq.DSPBand(1, b), ToVector(geq.Right().GetCoefficients(b)));
-            QCOMPARE(geq.Right().GetCoefficients(b), geq.mIntermediate->Bell(geq.mIntermediate->GetCorrectedGain(b), b));
+            const float corrected = geq.mIntermediate->GetCorrectedGain(b);
+            QCOMPARE(geq.Right().GetCoefficients(b), geq.mIntermediate->Bell(corrected, b));
         }
         QCOMPARE(geq.Left().GetGain(1), GainCode(3.0));
     }

@@ -2,7 +2,7 @@
 #include "model/processing/highpassfilterdriver.h"
 #include "model/processing/highpassfilterintermediate.h"
 #include "net/core/convert.h"
-#include "processingtesthelpers.h"
+#include "model/processing/processingtesthelpers.h"
 #include "support/devices/dsprecorder.h"
 #include "support/testregistry.h"
 
@@ -67,7 +67,8 @@ private slots:
         const std::vector<UWORD> expected { 0xB01, 0xB02, 0xB03, 0xB04, 0xB05, 0xB00,
                                             0xB01, 0xB02, 0xB03, 0xB04, 0xB05, 0xB00 };
         QCOMPARE(addresses, expected);
-        QCOMPARE(rig.mRecorder.WritesTo(kDSP, eDSPMemory::X, kMailbox), (std::vector<ULONG> { kDestination, kDestination + 5 }));
+        QCOMPARE(rig.mRecorder.WritesTo(kDSP, eDSPMemory::X, kMailbox),
+                 (std::vector<ULONG> { kDestination, kDestination + 5 }));
         QCOMPARE(rig.RecordWord(0), UWORD(0xB2B1));
         QCOMPARE(rig.RecordWord(2 + 40 + 4), UWORD(0xDCBA));
     }

@@ -8,7 +8,7 @@
 #include "model/processing/outputpolarity.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
-#include "processingtesthelpers.h"
+#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -42,9 +42,10 @@ struct sAttenuators
 class cPolarityOwner : public cOutputPolarityOwner
 {
 public:
-    void UpdateLocalOutputPolarity(UBYTE output) override { mCalls.push_back(QStringLiteral("local %1").arg(output)); }
-    void UpdateRemoteOutputPolarity(UBYTE output) override { mCalls.push_back(QStringLiteral("remote %1").arg(output)); }
-    void UpdateIOPortOutputPolarity(UBYTE output) override { mCalls.push_back(QStringLiteral("io %1").arg(output)); }
+    void UpdateLocalOutputPolarity(UBYTE output) override { Call("local", output); }
+    void UpdateRemoteOutputPolarity(UBYTE output) override { Call("remote", output); }
+    void UpdateIOPortOutputPolarity(UBYTE output) override { Call("io", output); }
+    void Call(const char* kind, UBYTE output) { mCalls.push_back(QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(output)); }
     QStringList mCalls;
 };
 
@@ -63,9 +64,10 @@ struct sIdentification
 
 std::unique_ptr<cDirectOutputDriver> MakeDirectOutput(cProcessingRig& rig, UBYTE channel)
 {
-    const QByteArray name = QByteArray("Direct Output, Input Channel ") + QByteArray::number(channel + 1).rightJustified(2, '0');
-    return std::make_unique<cDirectOutputDriver>(name.constData(), rig.DSP(channel / 8), static_cast<UBYTE>(channel % 8),
-                                                 channel, rig.SRAM());
+    const QByteArray name =
+        QByteArray("Direct Output, Input Channel ") + QByteArray::number(channel + 1).rightJustified(2, '0');
+    return std::make_unique<cDirectOutputDriver>(name.constData(), rig.DSP(channel / 8),
+                                                 static_cast<UBYTE>(channel % 8), channel, rig.SRAM());
 }
 
 class TestOutputStages : public QObject
@@ -188,7 +190,7 @@ private slots:
         // Unlinking the pair moves the second channel's links to its own fader and mute.
         sInputConfigurationSettings links = identification.mIdentification->GetInputConfiguration();
         links.mStereoLinks[22] = 0;
-        std::vector<UBYTE> payload(links.mStereoLinks, links.mStereoLinks + sInputConfigurationSettings::kNumberOfInputPairs);
+        const std::vector<UBYTE> payload(std::begin(links.mStereoLinks), std::end(links.mStereoLinks));
         rig.Post(identification.mIdentification->GetHandle(), cTorvIdentification::M_SET_STEREO_LINKS, payload);
         QCOMPARE(int(identification.mIdentification->GetInputConfiguration().mStereoLinks[22]), 0);
         second->InputConfigurationChanged();

@@ -5,7 +5,7 @@
 #include "model/processing/parametriceqintermediate.h"
 #include "model/processing/peqattributesnetobject.h"
 #include "net/core/convert.h"
-#include "processingtesthelpers.h"
+#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>
