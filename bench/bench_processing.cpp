@@ -61,45 +61,51 @@ void BM_GEQMove(benchmark::State& state)
 }
 BENCHMARK(BM_GEQMove)->Unit(benchmark::kMicrosecond);
 
-// Every band of the 48 input and 20 mix parametric EQs (graphic-style bells, normalisation 8)
-// with new gains, frequencies and widths.
-void BM_PEQRecall(benchmark::State& state)
+using tPEQs = std::vector<std::unique_ptr<cParametricEqIntermediate>>;
+
+// The 48 input and 20 mix parametric EQs (graphic-style bells, normalisation 8).
+tPEQs MakePEQs()
 {
-    sBenchRuntime runtime;
-    std::vector<std::unique_ptr<cParametricEqIntermediate>> eqs;
+    tPEQs eqs;
     for (int c = 0; c < kInputChannels + kMixChannels; ++c) {
         const std::string name = "Parametric EQ " + std::to_string(c) + " - Intermediate";
         eqs.push_back(std::make_unique<cParametricEqIntermediate>(name.c_str(), kPEQBands, "Parametric EQ Block",
                                                                   nullptr, 8.0, false, true, nullptr));
     }
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        for (auto& eq : eqs) {
-            for (int b = 0; b < kPEQBands; ++b) {
-                sPEQBand band;
-                band.mType = static_cast<UBYTE>(b == 3 ? PEQ_HIGH_SHELF : PEQ_BELL);
-                band.mGain = static_cast<SWORD>(((step + b) % 31 - 15) * 256);
-                band.mFrequency = static_cast<UWORD>(18000 + 8000 * b + step % 500);
-                band.mWidth = static_cast<UWORD>(256 * ((step + b) % 15));
-                benchmark::DoNotOptimize(eq->ComputeBand(band, false));
-            }
+    return eqs;
+}
+
+// Every band of every parametric EQ with new gains, frequencies and widths.
+void DesignPEQRecall(const tPEQs& eqs, int step)
+{
+    for (const auto& eq : eqs) {
+        for (int b = 0; b < kPEQBands; ++b) {
+            sPEQBand band;
+            band.mType = static_cast<UBYTE>(b == 3 ? PEQ_HIGH_SHELF : PEQ_BELL);
+            band.mGain = static_cast<SWORD>(((step + b) % 31 - 15) * 256);
+            band.mFrequency = static_cast<UWORD>(18000 + 8000 * b + step % 500);
+            band.mWidth = static_cast<UWORD>(256 * ((step + b) % 15));
+            benchmark::DoNotOptimize(eq->ComputeBand(band, false));
         }
     }
+}
+
+void BM_PEQRecall(benchmark::State& state)
+{
+    sBenchRuntime runtime;
+    const tPEQs eqs = MakePEQs();
+    int step = 0;
+    for (auto _ : state)
+        DesignPEQRecall(eqs, ++step);
     state.SetItemsProcessed(state.iterations() * (kInputChannels + kMixChannels) * kPEQBands);
 }
 BENCHMARK(BM_PEQRecall)->Unit(benchmark::kMicrosecond);
 
-// A whole-console EQ recall: every parametric EQ band as above and all 20 mix graphic EQs moved.
+// A whole-console EQ recall: every parametric EQ band and all 20 mix graphic EQs moved.
 void BM_ConsoleEQRecall(benchmark::State& state)
 {
     sBenchRuntime runtime;
-    std::vector<std::unique_ptr<cParametricEqIntermediate>> eqs;
-    for (int c = 0; c < kInputChannels + kMixChannels; ++c) {
-        const std::string name = "Parametric EQ " + std::to_string(c) + " - Intermediate";
-        eqs.push_back(std::make_unique<cParametricEqIntermediate>(name.c_str(), kPEQBands, "Parametric EQ Block",
-                                                                  nullptr, 8.0, false, true, nullptr));
-    }
+    const tPEQs eqs = MakePEQs();
     std::vector<std::unique_ptr<cGraphicEqIntermediate>> geqs;
     for (int m = 0; m < kMixChannels; ++m) {
         const std::string name = "Graphic EQ " + std::to_string(m) + " - Intermediate";
@@ -107,16 +113,7 @@ void BM_ConsoleEQRecall(benchmark::State& state)
     }
     int step = 0;
     for (auto _ : state) {
-        ++step;
-        for (auto& eq : eqs) {
-            for (int b = 0; b < kPEQBands; ++b) {
-                sPEQBand band;
-                band.mGain = static_cast<SWORD>(((step + b) % 31 - 15) * 256);
-                band.mFrequency = static_cast<UWORD>(18000 + 8000 * b + step % 500);
-                band.mWidth = static_cast<UWORD>(256 * ((step + b) % 15));
-                benchmark::DoNotOptimize(eq->ComputeBand(band, false));
-            }
-        }
+        DesignPEQRecall(eqs, ++step);
         for (auto& geq : geqs)
             DesignGEQMove(*geq, step);
     }

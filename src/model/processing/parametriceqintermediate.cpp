@@ -226,26 +226,18 @@ void cParametricEqIntermediate::BandSetMessage(const cVXNetMessage& message)
     }
     const sPEQBand received = sPEQBand::Read(message, 1);
     sPEQBand& values = mBandValues[band];
-    if (received.mGain != values.mGain) {
-        values.mGain = received.mGain;
-        InformBandValue(BAND_GAIN, band);
-    }
-    if (received.mFrequency != values.mFrequency) {
-        values.mFrequency = received.mFrequency;
-        InformBandValue(BAND_FREQUENCY, band);
-    }
-    if (received.mWidth != values.mWidth) {
-        values.mWidth = received.mWidth;
-        InformBandValue(BAND_WIDTH, band);
-    }
-    if (received.mType != values.mType) {
-        values.mType = received.mType;
-        InformBandValue(BAND_TYPE, band);
-    }
-    if (received.mBellShape != values.mBellShape) {
-        values.mBellShape = received.mBellShape;
-        InformBandValue(BAND_BELL_SHAPE, band);
-    }
+    // Each value that differs is kept and informed on its own parameter.
+    auto take = [&](auto& field, auto value, eBandParameter parameter) {
+        if (value == field)
+            return;
+        field = value;
+        InformBandValue(parameter, band);
+    };
+    take(values.mGain, received.mGain, BAND_GAIN);
+    take(values.mFrequency, received.mFrequency, BAND_FREQUENCY);
+    take(values.mWidth, received.mWidth, BAND_WIDTH);
+    take(values.mType, received.mType, BAND_TYPE);
+    take(values.mBellShape, received.mBellShape, BAND_BELL_SHAPE);
     InformListMembers(message);
 }
 
