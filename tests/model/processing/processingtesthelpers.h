@@ -108,6 +108,22 @@ private:
     UBYTE* mRecordStart = nullptr;
 };
 
+// The method of parameter `parameter`.
+inline UWORD Method(UWORD parameter)
+{
+    return static_cast<UWORD>(PARAMETER_BASE + parameter);
+}
+
+// Asks a block for its status record on behalf of the probe (whose log is cleared first) and
+// returns the answer (empty when none came).
+inline cVXNetMessage RequestStatus(cProcessingRig& rig, const cNetObject& block, cRecordingProbe& probe)
+{
+    probe.Clear();
+    rig.Post(block.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, probe.GetHandle());
+    const auto replies = probe.ReceivedWithMethod(M_REPLY_OK);
+    return replies.empty() ? cVXNetMessage() : replies.back();
+}
+
 // Big-endian payload builders.
 inline std::vector<UBYTE> Word(UWORD value)
 {

@@ -19,11 +19,6 @@ constexpr ULONG kGainBase = 0x400 + 2 * 3;
 constexpr int kDSP = 1;
 constexpr UWORD kRecordSize = 37;
 
-UWORD Method(UWORD parameter)
-{
-    return static_cast<UWORD>(PARAMETER_BASE + parameter);
-}
-
 struct sCompressorFixture
 {
     explicit sCompressorFixture(cProcessingRig& rig)
@@ -53,13 +48,7 @@ struct sCompressorFixture
     {
         mRig.Post(Block().GetHandle(), Method(parameter), payload, mProbe->GetHandle());
     }
-    cVXNetMessage Status()
-    {
-        mProbe->Clear();
-        mRig.Post(Block().GetHandle(), M_ALL_GET_CURRENT_STORE, {}, mProbe->GetHandle());
-        const auto replies = mProbe->ReceivedWithMethod(M_REPLY_OK);
-        return replies.empty() ? cVXNetMessage() : replies.back();
-    }
+    cVXNetMessage Status() { return RequestStatus(mRig, Block(), *mProbe); }
     SLONG Word(UBYTE offset) const { return mRig.Y(kDSP, kCoefficientBase + offset); }
 
     cProcessingRig& mRig;

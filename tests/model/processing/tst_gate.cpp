@@ -19,11 +19,6 @@ constexpr ULONG kGainBase = 0x420 + 2 * kSlot;
 constexpr int kDSP = 2;
 constexpr UWORD kRecordSize = 28;
 
-UWORD Method(UWORD parameter)
-{
-    return static_cast<UWORD>(PARAMETER_BASE + parameter);
-}
-
 struct sGateFixture
 {
     explicit sGateFixture(cProcessingRig& rig)
@@ -37,13 +32,7 @@ struct sGateFixture
     }
     cGate& Gate() const { return *mDriver->GetGate(); }
     SLONG Word(UBYTE offset) const { return mRig.Y(kDSP, kCoefficientBase + offset); }
-    cVXNetMessage Status()
-    {
-        mProbe.Clear();
-        mRig.Post(Gate().GetHandle(), M_ALL_GET_CURRENT_STORE, {}, mProbe.GetHandle());
-        const auto replies = mProbe.ReceivedWithMethod(M_REPLY_OK);
-        return replies.empty() ? cVXNetMessage() : replies.back();
-    }
+    cVXNetMessage Status() { return RequestStatus(mRig, Gate(), mProbe); }
 
     cProcessingRig& mRig;
     std::unique_ptr<cGateDriver> mDriver;

@@ -140,10 +140,7 @@ private slots:
         cProcessingRig rig;
         sEQFixture eq(rig, 4, false);
         cRecordingProbe probe("EQ Probe", 3);
-        rig.Post(eq.EQ().GetHandle(), M_ALL_GET_CURRENT_STORE, {}, probe.GetHandle());
-        const auto replies = probe.ReceivedWithMethod(M_REPLY_OK);
-        QCOMPARE(int(replies.size()), 1);
-        cVXNetMessage record = replies[0];
+        cVXNetMessage record = RequestStatus(rig, eq.EQ(), probe);
         QCOMPARE(int(record.GetLength()), 94);
         // Recall a record with band 2 changed: only that band is loaded, both lists are informed.
         SetDSPWord24(record, -5, 1 + 23 * 2);
