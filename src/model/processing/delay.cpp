@@ -1,0 +1,164 @@
+#include "model/processing/delay.h"
+
+#include "model/processing/delaydriver.h"
+#include "model/processing/delaysettings.h"
+#include "net/core/convert.h"
+#include "net/core/systembuilder.h"
+
+cDelay::cDelay(const char* name, cDelayDriver* driver, UWORD settingsFlagMethod, cBatteryBackedSRAMManager* sramManager)
+    : cProcessingBlock(name, kNumberOfParameters, true)
+    , mDriver(driver)
+    , mRecord(sramManager, name)
+{
+    // The first ticks write the restored delay.
+    mMarkers.AllocateFirst(mRecord);
+    mRecord.Bind(mTime);
+    mRecord.Bind(mBypass);
+    mMarkers.AllocateSecond(mRecord);
+    if (!mMarkers.Check()) {
+        LoadDefaults();
+        mMarkers.Write();
+    }
+    AddParameterLinkingCommand(cDelaySettings::kObjectName, settingsFlagMethod, mObjectName,
+                               PARAMETER_BASE + P_MUTE_WHILE_CHANGING, true, 0, 1);
+}
+
+cDelay::~cDelay()
+{
+    Unregister();
+}
+
+void cDelay::StartChange()
+{
+    mState = PENDING;
+    mCountdown = kMuteTicks;
+}
+
+void cDelay::SetTime(UWORD time)
+{
+    if (time == mTime)
+        return;
+    mTime = time;
+    mTimeChanged = true;
+    StartChange();
+}
+
+void cDelay::SetBypass(UBYTE bypass)
+{
+    if (bypass == mBypass)
+        return;
+    mBypass = bypass;
+    mBypassChanged = true;
+    StartChange();
+}
+
+void cDelay::ActionTick()
+{
+    if (!mTimeChanged && !mBypassChanged)
+        return;
+    switch (mState) {
+    case PENDING:
+        if (!mMuteWhileChanging) {
+            mState = APPLY;
+            break;
+        }
+        if (mCountdown == kMuteTicks)
+            mDriver->SetOutputGain(cDelayDriver::kMutedGain);
+        if (mCountdown > 0)
+            --mCountdown;
+        if (mCountdown == 0)
+            mState = APPLY;
+        break;
+    case APPLY:
+        mTimeChanged = false;
+        mBypassChanged = false;
+        mState = IDLE;
+        mDriver->SetDelay(mBypass ? 0 : mTime.Get());
+        mDriver->RestoreOutputGain();
+        break;
+    case IDLE:
+        break;
+    }
+}
+
+void cDelay::LoadDefaults()
+{
+    SetBypass(0);
+    InformAllUBYTE(PARAMETER_BASE + P_BYPASS, 0);
+    SetTime(0);
+    InformAllUWORD(PARAMETER_BASE + P_TIME, 0);
+}
+
+void cDelay::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    switch (static_cast<int>(method) - PARAMETER_BASE) {
+    case P_TIME:
+        if (!HasPayload(message, 2))
+            return;
+        SetTime(message.GetUWORD(0));
+        break;
+    case P_BYPASS:
+        if (!HasPayload(message, 1))
+            return;
+        SetBypass(message.GetUBYTE(0));
+        break;
+    case P_MUTE_WHILE_CHANGING:
+        if (!HasPayload(message, 1))
+            return;
+        mMuteWhileChanging = UBYTEToBool(message.GetUBYTE(0));
+        break;
+    case P_LEGACY_TIME:
+        if (IsGuarded() || !HasPayload(message, 2))
+            return;
+        SetTime(message.GetUWORD(0));
+        InformAllUWORD(PARAMETER_BASE + P_TIME, mTime);
+        return;
+    case P_LEGACY_BYPASS:
+        if (IsGuarded() || !HasPayload(message, 1))
+            return;
+        SetBypass(message.GetUBYTE(0));
+        InformAllUBYTE(PARAMETER_BASE + P_BYPASS, mBypass);
+        return;
+    default:
+        cProcessingBlock::EntrypointMessage(message);
+        return;
+    }
+    InformListMembers(message);
+}
+
+void cDelay::SetStatus(const cVXNetMessage& message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE version = message.GetUBYTE(0);
+    if (version > kStatusVersion) {
+        ReportVersion("Invalid version number", version);
+        return;
+    }
+    if (version < kStatusVersion || !HasPayload(message, kStatusLength))
+        return; // older records carry nothing this block reads
+    SetTime(message.GetUWORD(1));
+    InformAllUWORD(PARAMETER_BASE + P_TIME, mTime);
+    SetBypass(message.GetUBYTE(3));
+    InformAllUBYTE(PARAMETER_BASE + P_BYPASS, mBypass);
+}
+
+void cDelay::GetStatus(const cVXNetMessage& request)
+{
+    cVXNetMessage& reply = PrepareStatusReply(request, kStatusLength);
+    reply.SetUBYTE(kStatusVersion, 0);
+    reply.SetUWORD(mTime, 1);
+    reply.SetUBYTE(mBypass, 3);
+    SendPrepared();
+}
+
+void cDelay::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    case P_TIME: SendUWORD(connectionId, handle, informMethod, mTime); break;
+    case P_BYPASS: SendUBYTE(connectionId, handle, informMethod, mBypass); break;
+    case P_MUTE_WHILE_CHANGING: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mMuteWhileChanging)); break;
+    default: cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod); break;
+    }
+}

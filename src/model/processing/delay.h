@@ -1,0 +1,69 @@
+// The delay of an input channel, a mix channel or a PFL output: block network object with 5
+// parameters, kept in battery-backed memory. A change is applied on the action tick: at the
+// second tick after it arrives, or, with "mute while changing" on, at the fourth, the output
+// being held at -64 dB from the first (a burst of changes within a tick is applied once).
+//
+// Parameters: 0 delay time (UWORD, samples at 48 kHz), 1 bypass (UBYTE; a bypassed delay writes
+// 0 and keeps its time), 2 mute while changing (UBYTE, linked from "Delay Settings"), 3 and 4 the
+// time and bypass of an old-format scene (from the legacy delay objects; ignored while the block
+// is scene-safe or recall-filtered).
+#pragma once
+
+#include "model/processing/processingblock.h"
+#include "model/processing/sramrecord.h"
+
+class cBatteryBackedSRAMManager;
+class cDelayDriver;
+
+class cDelay : public cProcessingBlock
+{
+public:
+    enum eParameter : UWORD {
+        P_TIME = 0,
+        P_BYPASS = 1,
+        P_MUTE_WHILE_CHANGING = 2,
+        P_LEGACY_TIME = 3,
+        P_LEGACY_BYPASS = 4,
+        kNumberOfParameters = 5,
+    };
+    enum eChangeState : UBYTE { IDLE = 0, PENDING = 1, APPLY = 2 };
+    static constexpr UWORD kFirstMarker = 0x66B5;
+    static constexpr UWORD kSecondMarker = 0x36A8;
+    static constexpr UBYTE kStatusVersion = 3;
+    static constexpr UWORD kStatusLength = 4;
+    static constexpr UBYTE kMuteTicks = 3;
+
+    // `settingsFlagMethod`: the "Delay Settings" parameter of this kind's mute-while-changing flag.
+    cDelay(const char* name, cDelayDriver* driver, UWORD settingsFlagMethod, cBatteryBackedSRAMManager* sramManager);
+    ~cDelay() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void ActionTick() override;
+    void LoadDefaults() override;
+
+    UWORD GetTime() const { return mTime; }
+    bool GetBypass() const { return mBypass != 0; }
+    bool GetMuteWhileChanging() const { return mMuteWhileChanging; }
+    eChangeState GetChangeState() const { return mState; }
+
+protected:
+    void SetStatus(const cVXNetMessage& message) override;
+    void GetStatus(const cVXNetMessage& request) override;
+
+private:
+    void SetTime(UWORD time);
+    void SetBypass(UBYTE bypass);
+    void StartChange();
+
+    cDelayDriver* mDriver;
+    cSRAMRecord mRecord;
+    cSRAMMarkers mMarkers { kFirstMarker, kSecondMarker };
+    cSRAMValue<UWORD> mTime;
+    cSRAMValue<UBYTE> mBypass;
+    bool mMuteWhileChanging = false;
+    bool mTimeChanged = true;
+    bool mBypassChanged = false;
+    eChangeState mState = PENDING;
+    UBYTE mCountdown = kMuteTicks;
+};

@@ -1,0 +1,50 @@
+// The digital attenuator of an input or mix channel or a talk path: gain, polarity and mute, kept
+// in battery-backed memory with the scene-safe flag. Parameters: 0 gain (offset binary, 1/256 dB),
+// 1 polarity invert (one byte, any non-zero byte inverts), 2 mute (one byte). Gain and polarity
+// changes are not written while muted; the stored values take effect when the mute goes off.
+#pragma once
+
+#include "model/processing/processingblock.h"
+#include "model/processing/sramrecord.h"
+
+class cBatteryBackedSRAMManager;
+class cDigitalAttenuatorDriver;
+
+class cDigitalAttenuator : public cProcessingBlock
+{
+public:
+    enum eParameter : UWORD { P_GAIN = 0, P_POLARITY = 1, P_MUTE = 2, kNumberOfParameters = 3 };
+    static constexpr UWORD kFirstMarker = 0x5432;
+    static constexpr UWORD kSecondMarker = 0x1122;
+    static constexpr UBYTE kStatusVersion = 2;
+    static constexpr UWORD kStatusLength = 5;
+
+    cDigitalAttenuator(const char* name, cDigitalAttenuatorDriver* driver, cBatteryBackedSRAMManager* sramManager);
+    ~cDigitalAttenuator() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void SetSceneSafe(bool safe) override;
+    bool IsSceneSafe() const override;
+    void LoadDefaults() override;
+    // Writes the current state: off while muted, else the gain with its polarity.
+    void UpdateDriver();
+
+    SWORD GetGain() const { return mGain; }
+    bool GetMute() const { return mMute != 0; }
+
+protected:
+    void SetStatus(const cVXNetMessage& message) override;
+    void GetStatus(const cVXNetMessage& request) override;
+
+private:
+    void Apply(SWORD gain, UBYTE polarity, UBYTE mute);
+
+    cDigitalAttenuatorDriver* mDriver;
+    cSRAMRecord mRecord;
+    cSRAMMarkers mMarkers { kFirstMarker, kSecondMarker };
+    cSRAMValue<SWORD> mGain;
+    cSRAMValue<UBYTE> mPolarity;
+    cSRAMValue<UBYTE> mMute;
+    cSRAMValue<UBYTE> mSceneSafe;
+};

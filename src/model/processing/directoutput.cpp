@@ -1,0 +1,208 @@
+#include "model/processing/directoutput.h"
+
+#include "model/engine/torvidentification.h"
+#include "model/processing/directoutputdriver.h"
+#include "net/core/convert.h"
+#include "net/core/systembuilder.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDirectOutputOff = -32767;
+
+} // namespace
+
+cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel,
+                             cBatteryBackedSRAMManager* sramManager)
+    : cProcessingBlock(name, kNumberOfParameters)
+    , mDriver(driver)
+    , mChannel(channel)
+    , mRecord(sramManager, name)
+{
+    mMarkers.AllocateFirst(mRecord);
+    mRecord.Bind(mLevel);
+    mMarkers.AllocateSecond(mRecord);
+    if (mMarkers.Check()) {
+        UpdateLevel();
+    } else {
+        ClearFlags();
+        LoadDefaults();
+        mMarkers.Write();
+    }
+    mDriver->SetSource(mSource);
+    mPairLinked = ReadPairLinked();
+    LinkInputMixer(false);
+    SetRecallFilter(false);
+    mCompensation = false;
+    mLastPreampGain = 0;
+    mFirstPreampValue = true;
+}
+
+cDirectOutput::~cDirectOutput()
+{
+    Unregister();
+}
+
+bool cDirectOutput::ReadPairLinked() const
+{
+    const UBYTE pair = mChannel / 2;
+    if (!gTorvIdentification || pair >= sInputConfigurationSettings::kNumberOfInputPairs)
+        return false;
+    return gTorvIdentification->GetInputConfiguration().mStereoLinks[pair] != 0;
+}
+
+void cDirectOutput::LinkInputMixer(bool unlink)
+{
+    // A stereo-linked pair follows its first channel.
+    const UWORD channel = mPairLinked ? static_cast<UWORD>(mChannel & ~1u) : mChannel;
+    const UBYTE remove = unlink ? 1 : 0;
+    const UBYTE sendCurrent = unlink ? 0 : 1;
+    AddParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerFader + channel), mObjectName, M_FADER,
+                               false, remove, sendCurrent);
+    AddParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerMute + channel), mObjectName, M_MUTE,
+                               false, remove, sendCurrent);
+}
+
+void cDirectOutput::InputConfigurationChanged()
+{
+    const bool linked = ReadPairLinked();
+    if (linked == mPairLinked)
+        return;
+    LinkInputMixer(true);
+    mPairLinked = linked;
+    LinkInputMixer(false);
+}
+
+void cDirectOutput::UpdateLevel()
+{
+    int level = mLevel;
+    if (mFollowMute && mMuted) {
+        level = kDirectOutputOff;
+    } else if (mFollowFader && level != kDirectOutputOff) {
+        // Off when the fader is off or the sum falls below off.
+        level = mFader == kDirectOutputOff ? kDirectOutputOff : std::max(level + mFader, kDirectOutputOff);
+        level = std::min(level, 32767);
+    }
+    mOutputLevel = static_cast<SWORD>(level);
+    mDriver->SetLevel(mOutputLevel);
+}
+
+void cDirectOutput::PreampGain(SWORD gain)
+{
+    if (mFirstPreampValue) {
+        mFirstPreampValue = false;
+    } else if (mCompensation) {
+        const int level = std::clamp(mLevel + mLastPreampGain - gain, int(kLowestLevel), int(kHighestLevel));
+        mLevel = static_cast<SWORD>(level);
+        InformAllUWORD(PARAMETER_BASE + P_LEVEL, SWORDToUWORD(mLevel));
+        UpdateLevel();
+    }
+    mLastPreampGain = gain;
+}
+
+void cDirectOutput::LoadDefaults()
+{
+    mLevel = 0;
+    UpdateLevel();
+    InformAllUWORD(PARAMETER_BASE + P_LEVEL, SWORDToUWORD(0));
+}
+
+void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    const bool isWord = method == PARAMETER_BASE + P_LEVEL || method == M_FADER || method == M_PREAMP_GAIN;
+    switch (method) {
+    case PARAMETER_BASE + P_SOURCE:
+    case PARAMETER_BASE + P_LEVEL:
+    case PARAMETER_BASE + P_FOLLOW_FADER:
+    case PARAMETER_BASE + P_FOLLOW_MUTE:
+    case PARAMETER_BASE + P_COMPENSATION:
+    case M_FADER:
+    case M_MUTE:
+    case M_PREAMP_GAIN:
+        if (!HasPayload(message, isWord ? 2 : 1))
+            return;
+        break;
+    default:
+        cProcessingBlock::EntrypointMessage(message);
+        return;
+    }
+    switch (method) {
+    case PARAMETER_BASE + P_SOURCE:
+        mSource = message.GetUBYTE(0);
+        mDriver->SetSource(mSource);
+        InformListMembers(message);
+        break;
+    case PARAMETER_BASE + P_LEVEL:
+        mLevel = UWORDToSWORD(message.GetUWORD(0));
+        UpdateLevel();
+        InformListMembers(message);
+        break;
+    case PARAMETER_BASE + P_FOLLOW_FADER:
+        mFollowFader = UBYTEToBool(message.GetUBYTE(0));
+        UpdateLevel();
+        break;
+    case PARAMETER_BASE + P_FOLLOW_MUTE:
+        mFollowMute = UBYTEToBool(message.GetUBYTE(0));
+        UpdateLevel();
+        break;
+    case PARAMETER_BASE + P_COMPENSATION:
+        mCompensation = UBYTEToBool(message.GetUBYTE(0));
+        break;
+    case M_FADER:
+        mFader = UWORDToSWORD(message.GetUWORD(0));
+        if (mFollowFader)
+            UpdateLevel();
+        break;
+    case M_MUTE:
+        mMuted = UBYTEToBool(message.GetUBYTE(0));
+        if (mFollowMute)
+            UpdateLevel();
+        break;
+    case M_PREAMP_GAIN:
+        PreampGain(UWORDToSWORD(message.GetUWORD(0)));
+        break;
+    default:
+        break;
+    }
+}
+
+void cDirectOutput::SetStatus(const cVXNetMessage& message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE version = message.GetUBYTE(0);
+    if (version != kStatusVersion) {
+        ReportVersion("Direct output version mismatch", version);
+        return;
+    }
+    if (!HasPayload(message, kStatusLength))
+        return;
+    const SWORD level = message.GetSWORD(1);
+    if (level == mLevel)
+        return;
+    mLevel = level;
+    UpdateLevel();
+    InformAllUWORD(PARAMETER_BASE + P_LEVEL, SWORDToUWORD(level));
+}
+
+void cDirectOutput::GetStatus(const cVXNetMessage& request)
+{
+    cVXNetMessage& reply = PrepareStatusReply(request, kStatusLength);
+    reply.SetUBYTE(kStatusVersion, 0);
+    reply.SetSWORD(mLevel, 1);
+    SendPrepared();
+}
+
+void cDirectOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    switch (static_cast<int>(parameterMethod) - PARAMETER_BASE) {
+    case P_SOURCE: SendUBYTE(connectionId, handle, informMethod, mSource); break;
+    case P_LEVEL: SendUWORD(connectionId, handle, informMethod, SWORDToUWORD(mLevel)); break;
+    case P_FOLLOW_FADER: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mFollowFader)); break;
+    case P_FOLLOW_MUTE: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mFollowMute)); break;
+    case P_COMPENSATION: SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mCompensation)); break;
+    default: cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod); break;
+    }
+}

@@ -1,0 +1,230 @@
+#include "model/processing/graphiceq.h"
+
+#include "model/processing/graphiceqdriver.h"
+#include "model/processing/processingobject.h"
+#include "net/core/errorreport.h"
+
+cGraphicEq::cGraphicEq(const char* name, cGraphicEqDriver* driver, UBYTE bands, cBatteryBackedSRAMManager* sramManager)
+    : cProcessingBlock(name, static_cast<UWORD>(bands + 7))
+    , mBands(bands)
+    , mDriver(driver)
+    , mRecord(sramManager, name)
+{
+    mMarkers.AllocateFirst(mRecord);
+    mRecord.Bind(mWords, 5u * bands);
+    mRecord.Bind(mGains, bands);
+    mRecord.Bind(mIn);
+    mRecord.Bind(mType);
+    mRecord.Bind(mSceneSafe);
+    mMarkers.AllocateSecond(mRecord);
+    if (mMarkers.Check()) {
+        WriteAll();
+    } else {
+        ClearFlags();
+        LoadDefaults(true);
+        mMarkers.Write();
+    }
+    SetRecallFilter(false);
+}
+
+cGraphicEq::~cGraphicEq()
+{
+    Unregister();
+}
+
+void cGraphicEq::SetSceneSafe(bool safe)
+{
+    mSceneSafe = safe ? 1 : 0;
+}
+
+bool cGraphicEq::IsSceneSafe() const
+{
+    return mSceneSafe != 0;
+}
+
+sGraphicEQ24BitBandCoeffs cGraphicEq::GetCoefficients(UBYTE band) const
+{
+    sGraphicEQ24BitBandCoeffs words;
+    for (int k = 0; k < 5; ++k)
+        words.mWords[k] = mWords[5u * band + static_cast<std::size_t>(k)];
+    return words;
+}
+
+void cGraphicEq::SetBand(UBYTE band, UWORD gain, const sGraphicEQ24BitBandCoeffs& words)
+{
+    mGains[band] = gain;
+    for (int k = 0; k < 5; ++k)
+        mWords[5u * band + static_cast<std::size_t>(k)] = words.mWords[k];
+}
+
+void cGraphicEq::WriteBand(UBYTE band)
+{
+    mDriver->SetBandCoefficients(band, GetCoefficients(band).mWords);
+}
+
+void cGraphicEq::WriteAll()
+{
+    for (UBYTE b = 0; b < mBands; ++b)
+        WriteBand(b);
+    mDriver->SetIn(mIn != 0);
+}
+
+void cGraphicEq::LoadDefaults(bool includingType)
+{
+    for (UBYTE b = 0; b < mBands; ++b)
+        SetBand(b, kFlatGain, kGraphicEQFlatBand);
+    mIn = 0;
+    if (includingType)
+        mType = GEQ_CONSTANT_Q;
+    WriteAll();
+    InformLongForm();
+}
+
+void cGraphicEq::WriteLongForm(cVXNetMessage& message) const
+{
+    message.SetUBYTE(mIn, 0);
+    message.SetUBYTE(mType, 1);
+    for (UBYTE b = 0; b < mBands; ++b) {
+        const UWORD at = static_cast<UWORD>(2 + kBandRecordLength * b);
+        message.SetUWORD(mGains[b], at);
+        for (int k = 0; k < 5; ++k)
+            message.SetSLONG(mWords[5u * b + static_cast<std::size_t>(k)], static_cast<UWORD>(at + 2 + 4 * k));
+    }
+}
+
+void cGraphicEq::InformLongForm()
+{
+    WriteLongForm(PrepareInform(M_LONG_FORM, LongFormLength()));
+    InformPrepared();
+}
+
+void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method >= M_FIRST_BAND && method < M_FIRST_BAND + mBands) {
+        if (!HasPayload(message, kBandRecordLength))
+            return;
+        const UBYTE band = static_cast<UBYTE>(method - M_FIRST_BAND);
+        sGraphicEQ24BitBandCoeffs words;
+        for (int k = 0; k < 5; ++k)
+            words.mWords[k] = message.GetSLONG(static_cast<UWORD>(2 + 4 * k));
+        SetBand(band, message.GetUWORD(0), words);
+        WriteBand(band);
+        InformListMembers(message);
+        return;
+    }
+    switch (method) {
+    case M_IN:
+        if (!HasPayload(message, 1))
+            return;
+        mIn = message.GetUBYTE(0) != 0 ? 1 : 0;
+        mDriver->SetIn(mIn != 0);
+        break;
+    case M_LONG_FORM:
+        if (!HasPayload(message, LongFormLength()))
+            return;
+        mIn = message.GetUBYTE(0) != 0 ? 1 : 0;
+        mType = message.GetUBYTE(1);
+        for (UBYTE b = 0; b < mBands; ++b) {
+            const UWORD at = static_cast<UWORD>(2 + kBandRecordLength * b);
+            sGraphicEQ24BitBandCoeffs words;
+            for (int k = 0; k < 5; ++k)
+                words.mWords[k] = message.GetSLONG(static_cast<UWORD>(at + 2 + 4 * k));
+            SetBand(b, message.GetUWORD(at), words);
+        }
+        WriteAll();
+        break;
+    case M_TYPE:
+        if (!HasPayload(message, 1))
+            return;
+        mType = message.GetUBYTE(0);
+        break;
+    default:
+        cProcessingBlock::EntrypointMessage(message);
+        return;
+    }
+    InformListMembers(message);
+}
+
+void cGraphicEq::SetStatus(const cVXNetMessage& message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE version = message.GetUBYTE(0);
+    if (version != 1 && version != kStatusVersion) {
+        ReportVersion("Version number mismatch", version);
+        return;
+    }
+    // Version 1 has no type byte.
+    if (!HasPayload(message, static_cast<UWORD>(StatusLength() - (version == 1 ? 1 : 0))))
+        return;
+    bool changed = false;
+    for (UBYTE b = 0; b < mBands; ++b) {
+        const UWORD at = static_cast<UWORD>(1 + 17 * b);
+        const UWORD gain = message.GetUWORD(at);
+        if (gain != mGains[b]) {
+            mGains[b] = gain;
+            changed = true;
+        }
+        sGraphicEQ24BitBandCoeffs words;
+        for (int k = 0; k < 5; ++k)
+            words.mWords[k] = GetDSPWord24(message, static_cast<UWORD>(at + 2 + 3 * k));
+        if (!(words == GetCoefficients(b))) {
+            SetBand(b, gain, words);
+            WriteBand(b);
+            changed = true;
+        }
+    }
+    const UBYTE in = message.GetUBYTE(static_cast<UWORD>(1 + 17 * mBands)) != 0 ? 1 : 0;
+    if (in != mIn) {
+        mIn = in;
+        mDriver->SetIn(in != 0);
+        changed = true;
+    }
+    const UBYTE type = version == 1 ? UBYTE(GEQ_CONSTANT_Q) : message.GetUBYTE(static_cast<UWORD>(2 + 17 * mBands));
+    if (type != mType) {
+        mType = type;
+        changed = true;
+    }
+    if (changed)
+        InformLongForm();
+}
+
+void cGraphicEq::GetStatus(const cVXNetMessage& request)
+{
+    cVXNetMessage& reply = PrepareStatusReply(request, StatusLength());
+    reply.SetUBYTE(kStatusVersion, 0);
+    for (UBYTE b = 0; b < mBands; ++b) {
+        const UWORD at = static_cast<UWORD>(1 + 17 * b);
+        reply.SetUWORD(mGains[b], at);
+        const sGraphicEQ24BitBandCoeffs words = GetCoefficients(b);
+        for (int k = 0; k < 5; ++k)
+            SetDSPWord24(reply, words.mWords[k], static_cast<UWORD>(at + 2 + 3 * k));
+    }
+    reply.SetUBYTE(mIn, static_cast<UWORD>(1 + 17 * mBands));
+    reply.SetUBYTE(mType, static_cast<UWORD>(2 + 17 * mBands));
+    SendPrepared();
+}
+
+void cGraphicEq::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod >= M_FIRST_BAND && parameterMethod < M_FIRST_BAND + mBands) {
+        const UBYTE band = static_cast<UBYTE>(parameterMethod - M_FIRST_BAND);
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, kBandRecordLength);
+        reply.SetUWORD(mGains[band], 0);
+        const sGraphicEQ24BitBandCoeffs words = GetCoefficients(band);
+        for (int k = 0; k < 5; ++k)
+            reply.SetSLONG(words.mWords[k], static_cast<UWORD>(2 + 4 * k));
+        SendPrepared();
+        return;
+    }
+    switch (parameterMethod) {
+    case M_IN: SendUBYTE(connectionId, handle, informMethod, mIn); break;
+    case M_TYPE: SendUBYTE(connectionId, handle, informMethod, mType); break;
+    case M_LONG_FORM:
+        WriteLongForm(PrepareReply(connectionId, handle, informMethod, LongFormLength()));
+        SendPrepared();
+        break;
+    default: cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod); break;
+    }
+}

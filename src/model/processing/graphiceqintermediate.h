@@ -1,0 +1,88 @@
+// The part of a mix channel's graphic equaliser that thinks: it holds the band gains the user
+// sets, corrects them for the overlap of neighbouring bands (combinational gain reduction),
+// designs one peaking biquad per band and streams each band's gain and words to the blocks of
+// the channel (both halves of a stereo mix), at most five bands per action tick.
+//
+// Parameters (n = 28 bands):
+//   0x1000 in                     0x1001 flatten command      0x1002 long form (from the block)
+//   0x1003 GEQ type               0x1004 narrow cuts          0x1005 band coefficients (output)
+//   0x1006 change notification (output; sent when a change has fully reached the blocks)
+//   0x1007 + b user gain          0x1007 + n + b band record, exchanged with the blocks
+//   0x1007 + 2n + b corrected gain (output)                   0x1007 + 3n + b centre frequency
+#pragma once
+
+#include "model/processing/coefficienttables.h"
+#include "model/processing/processingobject.h"
+
+#include <array>
+
+class cGraphicEqIntermediate : public cProcessingObject
+{
+public:
+    enum eMethod : UWORD {
+        M_IN = 0x1000,
+        M_FLATTEN = 0x1001,
+        M_LONG_FORM = 0x1002,
+        M_TYPE = 0x1003,
+        M_NARROW_CUTS = 0x1004,
+        M_COEFFICIENTS = 0x1005,
+        M_CHANGED = 0x1006,
+        M_FIRST_USER_GAIN = 0x1007,
+    };
+    static constexpr int kBands = kGraphicEQBands;
+    static constexpr int kBandsPerTick = 5;
+    static constexpr UWORD kBandRecordMethod = M_FIRST_USER_GAIN + kBands;
+    static constexpr UWORD kCorrectedGainMethod = M_FIRST_USER_GAIN + 2 * kBands;
+    static constexpr UWORD kCentreFrequencyMethod = M_FIRST_USER_GAIN + 3 * kBands;
+
+    // Only 28 bands exist: another count is reported and 28 are made. `secondBlock` may be null.
+    cGraphicEqIntermediate(const char* name, int bands, const char* firstBlock, const char* secondBlock);
+    ~cGraphicEqIntermediate() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+    void ActionTick() override;
+
+    // The corrected gains (dB) from the user gains, the GEQ type and narrow cuts; marks the bands
+    // whose corrected gain moved by at least 1/256 dB.
+    void ModifyGainsForCombinationalGainReduction();
+    // The words of one band from a corrected gain in dB (b0, b1, b2, -a1, -a2 as in the block).
+    sGraphicEQ24BitBandCoeffs Bell(double gain, UBYTE band) const;
+    // Sends up to five dirty bands (coefficients, and the band records when `toBlocks`); true when
+    // nothing is left pending.
+    bool SendDirtyBands(bool toBlocks);
+
+    float GetCorrectedGain(UBYTE band) const { return mBands[band].mCorrected; }
+    UWORD GetUserGain(UBYTE band) const { return mBands[band].mUserGain; }
+    ULONG GetType() const { return mType; }
+
+private:
+    struct sBand
+    {
+        UWORD mUserGain = 0x8000;
+        float mCorrected = 0.0f;
+        bool mCut = false;
+        eGEQBellType mBellType = GEQ_BELL_CONSTANT_Q;
+        UBYTE mProfile = 0;
+        float mLastSent = 0.0f;
+        bool mDirty = false;
+    };
+
+    void ChooseBellTypes();
+    float ApproxTotalBandError(UBYTE band, UBYTE range) const;
+    void InformCorrectedGains();
+    void InformBand(UWORD method, UBYTE band, UWORD leadingWord, bool withBandNumber,
+                    const sGraphicEQ24BitBandCoeffs& words);
+    void BandRecordMessage(const cVXNetMessage& message, UBYTE band);
+    void LongFormMessage(const cVXNetMessage& message);
+    void Flatten();
+    void MarkDirty(bool (*which)(const sBand&));
+
+    std::array<sBand, kBands> mBands;
+    UBYTE mCursor = 0;
+    bool mRecompute = false;
+    bool mChanged = false;
+    UBYTE mIn = 0;
+    ULONG mType = GEQ_CONSTANT_Q;
+    bool mNarrowCuts = false;
+};

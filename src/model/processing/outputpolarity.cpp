@@ -1,0 +1,114 @@
+#include "model/processing/outputpolarity.h"
+
+cOutputPolarity::cOutputPolarity(cOutputPolarityOwner* owner, cBatteryBackedSRAMManager* sramManager)
+    : cProcessingBlock(kObjectName, kNumberOfParameters)
+    , mOwner(owner)
+    , mRecord(sramManager, kObjectName)
+{
+    mMarkers.AllocateFirst(mRecord);
+    mRecord.Bind(mFlags, kNumberOfParameters);
+    mMarkers.AllocateSecond(mRecord);
+    if (!mMarkers.Check()) {
+        for (UWORD p = 0; p < kNumberOfParameters; ++p)
+            mFlags[p] = 0;
+        mMarkers.Write();
+    }
+}
+
+cOutputPolarity::~cOutputPolarity()
+{
+    Unregister();
+}
+
+bool cOutputPolarity::Flag(UWORD parameter) const
+{
+    return parameter < kNumberOfParameters && mFlags[parameter] != 0;
+}
+
+bool cOutputPolarity::IsLocalInverted(UBYTE output) const
+{
+    return output < kLocalOutputs && Flag(output);
+}
+
+bool cOutputPolarity::IsRemoteInverted(UBYTE output) const
+{
+    return output < kRemoteOutputs && Flag(static_cast<UWORD>(kFirstRemote + output));
+}
+
+bool cOutputPolarity::IsIOPortInverted(UBYTE output) const
+{
+    return output < kIOPortOutputs && Flag(static_cast<UWORD>(kFirstIOPort + output));
+}
+
+void cOutputPolarity::UpdateOwner(UWORD parameter)
+{
+    if (!mOwner)
+        return;
+    if (parameter < kFirstRemote)
+        mOwner->UpdateLocalOutputPolarity(static_cast<UBYTE>(parameter));
+    else if (parameter < kFirstIOPort)
+        mOwner->UpdateRemoteOutputPolarity(static_cast<UBYTE>(parameter - kFirstRemote));
+    else
+        mOwner->UpdateIOPortOutputPolarity(static_cast<UBYTE>(parameter - kFirstIOPort));
+}
+
+void cOutputPolarity::SetFlag(UWORD parameter, UBYTE value)
+{
+    mFlags[parameter] = value != 0 ? 1 : 0;
+    UpdateOwner(parameter);
+}
+
+void cOutputPolarity::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+        cProcessingBlock::EntrypointMessage(message);
+        return;
+    }
+    if (!HasPayload(message, 1))
+        return;
+    SetFlag(static_cast<UWORD>(method - PARAMETER_BASE), message.GetUBYTE(0));
+    InformListMembers(message);
+}
+
+void cOutputPolarity::LoadDefaults()
+{
+    for (UWORD p = 0; p < kNumberOfParameters; ++p) {
+        if (!Flag(p))
+            continue;
+        SetFlag(p, 0);
+        InformAllUBYTE(static_cast<UWORD>(PARAMETER_BASE + p), 0);
+    }
+}
+
+void cOutputPolarity::SetStatus(const cVXNetMessage& message)
+{
+    if (!HasPayload(message, 1) || message.GetUBYTE(0) != kStatusVersion)
+        return;
+    if (!HasPayload(message, kStatusLength))
+        return;
+    for (UWORD p = 0; p < kNumberOfParameters; ++p) {
+        const UBYTE value = message.GetUBYTE(static_cast<UWORD>(1 + p)) != 0 ? 1 : 0;
+        if (value == mFlags[p])
+            continue;
+        SetFlag(p, value);
+        InformAllUBYTE(static_cast<UWORD>(PARAMETER_BASE + p), value);
+    }
+}
+
+void cOutputPolarity::GetStatus(const cVXNetMessage& request)
+{
+    cVXNetMessage& reply = PrepareStatusReply(request, kStatusLength);
+    reply.SetUBYTE(kStatusVersion, 0);
+    for (UWORD p = 0; p < kNumberOfParameters; ++p)
+        reply.SetUBYTE(mFlags[p], static_cast<UWORD>(1 + p));
+    SendPrepared();
+}
+
+void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod >= PARAMETER_BASE && parameterMethod < PARAMETER_BASE + kNumberOfParameters)
+        SendUBYTE(connectionId, handle, informMethod, mFlags[parameterMethod - PARAMETER_BASE]);
+    else
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+}

@@ -1,0 +1,108 @@
+#include "model/processing/processingobject.h"
+
+#include "net/core/errorreport.h"
+
+cProcessingObject::cProcessingObject(const char* name, UWORD numberOfParameters, bool inTickList)
+    : cNetObject(name, numberOfParameters, inTickList, false)
+{
+}
+
+cVXNetMessage& cProcessingObject::PrepareInform(UWORD method, UWORD length)
+{
+    // No sender: every subscriber is told.
+    mValueMessage.SetConnectionId(kNoConnection);
+    mValueMessage.SetSource(kNoHandle);
+    mValueMessage.SetDestination(kNoHandle);
+    mValueMessage.SetMethod(method);
+    mValueMessage.SetLength(length);
+    return mValueMessage;
+}
+
+void cProcessingObject::InformPrepared()
+{
+    InformListMembers(mValueMessage);
+}
+
+void cProcessingObject::InformAll(UWORD method, const UBYTE* data, UWORD length)
+{
+    cVXNetMessage& message = PrepareInform(method, length);
+    for (UWORD i = 0; i < length; ++i)
+        message.SetUBYTE(data[i], i);
+    InformPrepared();
+}
+
+void cProcessingObject::InformAllUBYTE(UWORD method, UBYTE value)
+{
+    PrepareInform(method, 1).SetUBYTE(value, 0);
+    InformPrepared();
+}
+
+void cProcessingObject::InformAllUWORD(UWORD method, UWORD value)
+{
+    PrepareInform(method, 2).SetUWORD(value, 0);
+    InformPrepared();
+}
+
+void cProcessingObject::SendValue(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* data, UWORD length)
+{
+    cVXNetMessage& message = PrepareReply(connectionId, handle, method, length);
+    for (UWORD i = 0; i < length; ++i)
+        message.SetUBYTE(data[i], i);
+    SendNetMessage(message);
+}
+
+void cProcessingObject::SendUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value)
+{
+    PrepareReply(connectionId, handle, method, 1).SetUBYTE(value, 0);
+    SendNetMessage(mReplyMessage);
+}
+
+void cProcessingObject::SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value)
+{
+    PrepareReply(connectionId, handle, method, 2).SetUWORD(value, 0);
+    SendNetMessage(mReplyMessage);
+}
+
+cVXNetMessage& cProcessingObject::PrepareStatusReply(const cVXNetMessage& request, UWORD length)
+{
+    return PrepareReply(request.GetConnectionId(), request.GetSource(), M_REPLY_OK, length);
+}
+
+void cProcessingObject::SendPrepared()
+{
+    SendNetMessage(mReplyMessage);
+}
+
+bool cProcessingObject::HasPayload(const cVXNetMessage& message, UWORD length) const
+{
+    if (message.GetLength() >= length)
+        return true;
+    VX_REPORT_ERROR("%s: method 0x%X needs %u bytes, got %u", mObjectName, message.GetMethod(),
+                    static_cast<unsigned>(length), static_cast<unsigned>(message.GetLength()));
+    return false;
+}
+
+void WriteRange(cVXNetMessage& message, UWORD lower, UWORD upper)
+{
+    message.SetUWORD(lower, 0);
+    message.SetUWORD(upper, 2);
+    message.SetUBYTE(0, 4);
+}
+
+void SetDSPWord24(cVXNetMessage& message, SLONG word, UWORD offset)
+{
+    const ULONG bits = static_cast<ULONG>(word);
+    message.SetUBYTE(static_cast<UBYTE>(bits >> 16), offset);
+    message.SetUBYTE(static_cast<UBYTE>(bits >> 8), static_cast<UWORD>(offset + 1));
+    message.SetUBYTE(static_cast<UBYTE>(bits), static_cast<UWORD>(offset + 2));
+}
+
+SLONG GetDSPWord24(const cVXNetMessage& message, UWORD offset)
+{
+    ULONG bits = (static_cast<ULONG>(message.GetUBYTE(offset)) << 16)
+                 | (static_cast<ULONG>(message.GetUBYTE(static_cast<UWORD>(offset + 1))) << 8)
+                 | message.GetUBYTE(static_cast<UWORD>(offset + 2));
+    if (bits & 0x800000)
+        bits |= 0xFF000000u;
+    return static_cast<SLONG>(bits);
+}

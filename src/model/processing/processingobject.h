@@ -1,0 +1,47 @@
+// Base of the network objects of the processing model (blocks, intermediates, settings): the
+// ways they inform and answer values.
+//
+// Informing "every subscriber" includes the object that sent a change (a control whose value was
+// clamped snaps back); informing a received message skips its sender.
+#pragma once
+
+#include "net/core/netobject.h"
+
+class cProcessingObject : public cNetObject
+{
+public:
+    cProcessingObject(const char* name, UWORD numberOfParameters, bool inTickList);
+
+protected:
+    // The message informed by InformAll: the caller fills its payload after PrepareInform.
+    cVXNetMessage& PrepareInform(UWORD method, UWORD length);
+    // Informs the prepared message to every subscriber of its parameter.
+    void InformPrepared();
+    void InformAll(UWORD method, const UBYTE* data, UWORD length);
+    void InformAllUBYTE(UWORD method, UBYTE value);
+    void InformAllUWORD(UWORD method, UWORD value);
+
+    // Sends a value to one subscriber (UpdateNewObject).
+    void SendValue(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* data, UWORD length);
+    void SendUBYTE(UWORD connectionId, UWORD handle, UWORD method, UBYTE value);
+    void SendUWORD(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
+    // Answers a status request with M_REPLY_OK to its sender; the caller fills the payload of the
+    // returned message and sends it with SendPrepared.
+    cVXNetMessage& PrepareStatusReply(const cVXNetMessage& request, UWORD length);
+    void SendPrepared();
+
+    // True when the message carries at least `length` bytes; otherwise reports and is false, and
+    // the caller applies nothing.
+    bool HasPayload(const cVXNetMessage& message, UWORD length) const;
+
+private:
+    cVXNetMessage mValueMessage;
+};
+
+// The five-byte range of a value: lower and upper code (UWORD each) and a zero byte.
+inline constexpr UWORD kRangeLength = 5;
+void WriteRange(cVXNetMessage& message, UWORD lower, UWORD upper);
+
+// Signed 24-bit words of the status records: three bytes, high byte first.
+void SetDSPWord24(cVXNetMessage& message, SLONG word, UWORD offset);
+SLONG GetDSPWord24(const cVXNetMessage& message, UWORD offset);

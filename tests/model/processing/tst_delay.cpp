@@ -1,0 +1,274 @@
+#include "model/processing/delay.h"
+#include "model/processing/delaydriver.h"
+#include "model/processing/delayintermediate.h"
+#include "model/processing/delaysettings.h"
+#include "model/processing/legacydelay.h"
+#include "net/core/coefflookup.h"
+#include "model/processing/processingtesthelpers.h"
+#include "support/devices/dsprecorder.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <memory>
+
+namespace tst_delay {
+
+using namespace vxprocessingtest;
+using vxtest::eDSPMemory;
+
+constexpr ULONG kLineBase = 0x1050;   // equate 239
+constexpr ULONG kMixGainBase = 0x428; // equate 137
+constexpr UWORD kTime = PARAMETER_BASE + cDelay::P_TIME;
+constexpr UWORD kBypass = PARAMETER_BASE + cDelay::P_BYPASS;
+
+// Mix 5 sits on DSP 7, slot 1; its second line is slot 5.
+constexpr UBYTE kMix = 5;
+constexpr int kMixDSP = 7;
+constexpr ULONG kMixSlot = 1;
+
+using tTimes = std::vector<std::pair<int, UWORD>>;
+
+std::vector<UBYTE> LegacyRecord(UBYTE version, UBYTE channels, UBYTE flag, const tTimes& times)
+{
+    const int maskBytes = (channels + 7) / 8;
+    std::vector<UBYTE> bytes { version };
+    std::vector<UBYTE> mask(static_cast<std::size_t>(maskBytes), 0);
+    for (const auto& [channel, time] : times)
+        mask[static_cast<std::size_t>(channel / 8)] |= static_cast<UBYTE>(1u << (channel % 8));
+    bytes.insert(bytes.end(), mask.begin(), mask.end());
+    bytes.push_back(channels);
+    bytes.push_back(2); // feet
+    AppendWord(bytes, 0x9600);
+    if (version == 2)
+        bytes.push_back(flag);
+    for (const auto& [channel, time] : times)
+        AppendWord(bytes, time);
+    return bytes;
+}
+
+struct sDelayFixture
+{
+    explicit sDelayFixture(cProcessingRig& rig)
+        : mRig(rig)
+    {
+        mSettings = std::make_unique<cDelaySettings>(rig.SRAM());
+        mMix = std::make_unique<cMixDelayDriver>("Mix Delay, Stereo Aux Channel 02 Left", kMix, rig.SRAM());
+        mInput = std::make_unique<cInputDelayDriver>("Delay, Input Channel 01", 0, rig.SRAM());
+        rig.Drain();
+        rig.Tick();
+        rig.Tick();
+    }
+    ~sDelayFixture()
+    {
+        mInput.reset();
+        mMix.reset();
+    }
+    cDelay& Mix() const { return *mMix->GetDelay(); }
+    SLONG Line(ULONG slot) const { return mRig.X(kMixDSP, kLineBase + slot); }
+
+    cProcessingRig& mRig;
+    std::unique_ptr<cDelaySettings> mSettings;
+    std::unique_ptr<cMixDelayDriver> mMix;
+    std::unique_ptr<cInputDelayDriver> mInput;
+};
+
+class TestDelay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshRecords()
+    {
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        QCOMPARE(delays.mSettings->GetValue(6), UWORD(0x9400));
+        for (UWORD p = 0; p < 6; ++p)
+            QCOMPARE(delays.mSettings->GetValue(p), UWORD(0));
+        QCOMPARE(rig.RecordWord(0), UWORD(0xD66A));
+        QCOMPARE(rig.RecordWord(2 + 4 + 1 + 4 + 1 + 4 + 1 + 2), UWORD(0x76FE));
+        QCOMPARE(delays.Mix().GetTime(), UWORD(0));
+        QVERIFY(!delays.Mix().GetBypass());
+        // The restored (default) delay was written by the first ticks.
+        QCOMPARE(delays.Line(kMixSlot), SLONG(1));
+        QCOMPARE(delays.Line(kMixSlot + 4), SLONG(1));
+        QCOMPARE(rig.X(0, kLineBase), SLONG(1));
+    }
+
+    void mixDelayRunsTwoLines_data()
+    {
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("4094") << 4094 << 4095 << 1;
+        QTest::newRow("4095") << 4095 << 4095 << 2;
+        QTest::newRow("8000") << 8000 << 4095 << 3907;
+        QTest::newRow("100") << 100 << 101 << 1;
+    }
+
+    void mixDelayRunsTwoLines()
+    {
+        QFETCH(int, time);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        rig.Post(delays.Mix().GetHandle(), kTime, Word(static_cast<UWORD>(time)));
+        rig.Tick();
+        QCOMPARE(delays.Line(kMixSlot), SLONG(1)); // not yet
+        rig.Tick();
+        QCOMPARE(delays.Line(kMixSlot), SLONG(first));
+        QCOMPARE(delays.Line(kMixSlot + 4), SLONG(second));
+        QCOMPARE(rig.Y(kMixDSP, kMixGainBase + kMixSlot), SLONG(0x7FFFFF));
+    }
+
+    void muteWhileChanging()
+    {
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_MIX_MUTE_WHILE_CHANGING, { 1 });
+        QVERIFY(delays.Mix().GetMuteWhileChanging());
+        QVERIFY(!delays.mInput->GetDelay()->GetMuteWhileChanging());
+        rig.mRecorder.SetTick(0);
+        rig.mRecorder.ClearLog();
+        rig.Post(delays.Mix().GetHandle(), kTime, Word(480));
+        for (int tick = 0; tick < 5; ++tick)
+            rig.Tick();
+        const auto gains = rig.mRecorder.WritesTo(kMixDSP, eDSPMemory::Y, kMixGainBase + kMixSlot);
+        QCOMPARE(gains, (std::vector<ULONG> { ULONG(cCoeffLookup::Shared().GetCoefficient(-0x4000)), 0x7FFFFF }));
+        std::vector<ULONG> ticks;
+        for (const auto& write : rig.mRecorder.WritesOn(kMixDSP))
+            ticks.push_back(write.mTick);
+        // Both gain words muted on tick 1; both lines and both gains restored on tick 4.
+        QCOMPARE(ticks, (std::vector<ULONG> { 1, 1, 4, 4, 4, 4 }));
+        QCOMPARE(delays.Line(kMixSlot), SLONG(481));
+        QCOMPARE(rig.Y(kMixDSP, kMixGainBase + kMixSlot + 4), SLONG(0x7FFFFF));
+    }
+
+    void bypassKeepsTheTime()
+    {
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        cInputDelayDriver& input = *delays.mInput;
+        rig.Post(input.GetDelay()->GetHandle(), kTime, Word(960));
+        rig.Post(input.GetDelay()->GetHandle(), kBypass, { 1 });
+        rig.Tick();
+        rig.Tick();
+        QCOMPARE(rig.X(0, kLineBase), SLONG(1));
+        QCOMPARE(input.GetDelay()->GetTime(), UWORD(960));
+        rig.Post(input.GetDelay()->GetHandle(), kBypass, { 0 });
+        rig.Tick();
+        rig.Tick();
+        QCOMPARE(rig.X(0, kLineBase), SLONG(961));
+    }
+
+    void recallsAndLegacyValuesRespectTheFlags()
+    {
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        cReportCapture reports;
+        delays.mMix->SetSceneSafe(true);
+        rig.Post(delays.Mix().GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 3, 0x01, 0x00, 0 });
+        rig.Post(delays.Mix().GetHandle(), PARAMETER_BASE + cDelay::P_LEGACY_TIME, Word(300));
+        QCOMPARE(delays.Mix().GetTime(), UWORD(0));
+        rig.Post(delays.Mix().GetHandle(), M_ALL_SET_CURRENT_STORE, { 3, 0x01, 0x00, 1 });
+        QCOMPARE(delays.Mix().GetTime(), UWORD(256));
+        QVERIFY(delays.Mix().GetBypass());
+        delays.mMix->SetSceneSafe(false);
+        rig.Post(delays.Mix().GetHandle(), PARAMETER_BASE + cDelay::P_LEGACY_TIME, Word(300));
+        QCOMPARE(delays.Mix().GetTime(), UWORD(300));
+        // Version 2 is ignored without a report; 4 is reported.
+        rig.Post(delays.Mix().GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0x00, 0x10, 0 });
+        QCOMPARE(delays.Mix().GetTime(), UWORD(300));
+        QVERIFY(reports.Errors().isEmpty());
+        rig.Post(delays.Mix().GetHandle(), M_ALL_SET_CURRENT_STORE, { 4, 0x00, 0x10, 0 });
+        QVERIFY(reports.HasError(QStringLiteral("Invalid version number")));
+    }
+
+    void intermediateForwardsToTheSecondBlock()
+    {
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        cMixDelayDriver right("Mix Delay, Stereo Aux Channel 02 Right", kMix + 1, rig.SRAM());
+        rig.Post(delays.Mix().GetHandle(), kTime, Word(1000));
+        cDelayIntermediate intermediate("Delay, Mix Channel 06 - Intermediate", "Mix Delay, Stereo Aux Channel 02 Left",
+                                        "Mix Delay, Stereo Aux Channel 02 Right");
+        rig.Drain();
+        QCOMPARE(intermediate.GetValue(cDelay::P_TIME), UWORD(1000));
+        QCOMPARE(right.GetDelay()->GetTime(), UWORD(1000));
+        rig.Post(intermediate.GetHandle(), kBypass, { 1 });
+        QVERIFY(delays.Mix().GetBypass());
+        QVERIFY(right.GetDelay()->GetBypass());
+    }
+
+    void legacyRecords()
+    {
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        sInputConfigurationSettings links;
+        links.mStereoLinks[0] = 1; // inputs 1 and 2
+        cInputLegacyDelay legacy(links);
+        std::vector<std::unique_ptr<cInputDelayDriver>> inputs;
+        for (UBYTE channel = 1; channel < 48; ++channel) {
+            const QByteArray name =
+                QByteArray("Delay, Input Channel ") + QByteArray::number(channel + 1).rightJustified(2, '0');
+            inputs.push_back(std::make_unique<cInputDelayDriver>(name.constData(), channel, rig.SRAM()));
+        }
+        cInputDelayDriver& second = *inputs[0];
+        cInputDelayDriver& third = *inputs[1];
+        legacy.LinkDelays(false);
+        rig.Drain();
+        cReportCapture reports;
+        rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE, LegacyRecord(2, 40, 1, { { 0, 100 } }));
+        QVERIFY(reports.HasError(QStringLiteral("Incorrect number of channels")));
+        QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(0));
+        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING, { 1 });
+        rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                 LegacyRecord(2, 48, 1, { { 0, 100 }, { 1, 200 }, { 2, 300 } }));
+        // A stored flag of 1 arrives as 0; units and temperature reach the settings.
+        QCOMPARE(delays.mSettings->GetValue(1), UWORD(0));
+        QCOMPARE(delays.mSettings->GetValue(0), UWORD(2));
+        QCOMPARE(delays.mSettings->GetValue(6), UWORD(0x9600));
+        QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(100));
+        QCOMPARE(third.GetDelay()->GetTime(), UWORD(300));
+        // The second channel of a linked pair is not linked.
+        QCOMPARE(second.GetDelay()->GetTime(), UWORD(0));
+        // A record that announces more times than it carries is refused as a whole.
+        auto shortRecord = LegacyRecord(1, 48, 0, { { 0, 700 }, { 2, 800 } });
+        shortRecord.pop_back();
+        rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE, shortRecord);
+        QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(100));
+    }
+
+    void mixLegacyLinksTheFirstBlockOfEachMix()
+    {
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        sMixerConfigurationSettings configuration;
+        configuration.mNumberOfMonoGroups = 1;
+        configuration.mNumberOfStereoAuxes = 1;
+        configuration.mMainMixMode = MAIN_MIX_LCR;
+        configuration.mNumberOfMonoMatrices = 1;
+        cMixDelayDriver group("Mix Delay, Mono Group Channel 01 ", 0, rig.SRAM());
+        cMixDelayDriver auxLeft("Mix Delay, Stereo Aux Channel 01 Left", 1, rig.SRAM());
+        cMixDelayDriver mainLeft("Mix Delay, Main Channel 01 Left", 3, rig.SRAM());
+        cMixDelayDriver centre("Mix Delay, Main Channel 03 ", 5, rig.SRAM());
+        cMixDelayDriver mono("Mix Delay, Main Channel 04 ", 6, rig.SRAM());
+        cMixDelayDriver matrix("Mix Delay, Mono Matrix Channel 01 ", 7, rig.SRAM());
+        cMixLegacyDelay legacy(configuration);
+        legacy.LinkDelays(false);
+        rig.Drain();
+        rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                 LegacyRecord(1, 20, 0,
+                              { { 0, 10 }, { 1, 11 }, { 2, 12 }, { 3, 13 }, { 5, 15 }, { 6, 16 }, { 7, 17 } }));
+        QCOMPARE(group.GetDelay()->GetTime(), UWORD(10));
+        QCOMPARE(auxLeft.GetDelay()->GetTime(), UWORD(11));
+        QCOMPARE(auxLeft.GetDelay()->GetTime(), UWORD(11)); // channel 2 is the aux's right half
+        QCOMPARE(mainLeft.GetDelay()->GetTime(), UWORD(13));
+        QCOMPARE(centre.GetDelay()->GetTime(), UWORD(15));
+        QCOMPARE(mono.GetDelay()->GetTime(), UWORD(16));
+        QCOMPARE(matrix.GetDelay()->GetTime(), UWORD(17));
+    }
+};
+
+VX_TEST_CLASS(TestDelay)
+} // namespace tst_delay
+#include "tst_delay.moc"

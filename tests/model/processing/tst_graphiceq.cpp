@@ -1,0 +1,313 @@
+#include "model/processing/coefficienttables.h"
+#include "model/processing/graphiceq.h"
+#include "model/processing/graphiceqdriver.h"
+#include "model/processing/graphiceqintermediate.h"
+#include "net/core/convert.h"
+#include "model/processing/processingtesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+namespace tst_graphiceq {
+
+using namespace vxprocessingtest;
+
+constexpr int kDSP = 7; // mixes 4 to 7
+constexpr ULONG kMailbox = 0xB00;
+constexpr const char* kLeft = "Graphic EQ, Stereo Aux Channel 01 Left";
+constexpr const char* kRight = "Graphic EQ, Stereo Aux Channel 01 Right";
+constexpr const char* kIntermediateName = "Graphic EQ, Mix Channel 05 - Intermediate";
+constexpr int kBands = kGraphicEQBands;
+constexpr UWORD kUserGain = cGraphicEqIntermediate::M_FIRST_USER_GAIN;
+
+ULONG BandBase(int slot)
+{
+    return 0x8A0 + 140 * static_cast<ULONG>(slot);
+}
+
+ULONG InGain(int slot)
+{
+    return 0x420 + 2 * static_cast<ULONG>(slot);
+}
+
+UWORD GainCode(double dB)
+{
+    return SWORDToUWORD(static_cast<SWORD>(dB * 256.0));
+}
+
+struct sGEQFixture
+{
+    explicit sGEQFixture(cProcessingRig& rig, bool withIntermediate = true)
+        : mRig(rig)
+    {
+        mLeft = std::make_unique<cGraphicEqDriver>(kLeft, kBands, rig.DSP(kDSP), kMailbox, BandBase(0), InGain(0),
+                                                   rig.SRAM());
+        mRight = std::make_unique<cGraphicEqDriver>(kRight, kBands, rig.DSP(kDSP), kMailbox, BandBase(1), InGain(1),
+                                                    rig.SRAM());
+        if (withIntermediate) {
+            mIntermediate = std::make_unique<cGraphicEqIntermediate>(kIntermediateName, kBands, kLeft, kRight);
+            rig.Drain();
+            // Loading the first block's long form designs every band; the bands it leaves pending
+            // reach the blocks on the following ticks.
+            for (int tick = 0; tick < 6; ++tick)
+                rig.Tick();
+        }
+    }
+    ~sGEQFixture()
+    {
+        mIntermediate.reset();
+        mRight.reset();
+        mLeft.reset();
+    }
+    cGraphicEq& Left() const { return *mLeft->GetGraphicEq(); }
+    cGraphicEq& Right() const { return *mRight->GetGraphicEq(); }
+    void Send(UWORD method, const std::vector<UBYTE>& payload)
+    {
+        mRig.Post(mIntermediate->GetHandle(), method, payload);
+    }
+    // A band's words as the DSP holds them, in the block's order.
+    std::vector<SLONG> DSPBand(int slot, int band) const
+    {
+        const auto w = mRig.XWords(kDSP, BandBase(slot) + 5 * static_cast<ULONG>(band), 5);
+        return { w[4], w[3], w[2], w[1], w[0] };
+    }
+
+    cProcessingRig& mRig;
+    std::unique_ptr<cGraphicEqDriver> mLeft;
+    std::unique_ptr<cGraphicEqDriver> mRight;
+    std::unique_ptr<cGraphicEqIntermediate> mIntermediate;
+};
+
+std::vector<SLONG> ToVector(const sGraphicEQ24BitBandCoeffs& words)
+{
+    return std::vector<SLONG>(words.mWords, words.mWords + 5);
+}
+
+class TestGraphicEQ : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshBlockIsFlatAndOut()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig, false);
+        for (UBYTE b = 0; b < kBands; ++b) {
+            QCOMPARE(geq.Left().GetGain(b), UWORD(0x8000));
+            QCOMPARE(geq.Left().GetCoefficients(b), kGraphicEQFlatBand);
+        }
+        QCOMPARE(geq.DSPBand(0, 27), ToVector(kGraphicEQFlatBand));
+        QVERIFY(!geq.Left().GetIn());
+        QCOMPARE(int(geq.Left().GetType()), 0);
+        QVERIFY(!geq.Left().IsSceneSafe());
+        QCOMPARE(rig.RecordWord(0), UWORD(0x3571));
+        QCOMPARE(rig.RecordWord(2 + 560 + 56 + 3), UWORD(0x2186));
+        // Out: in gain 0, bypass gain full scale; in: the other way round.
+        QCOMPARE(rig.Y(kDSP, InGain(0)), SLONG(0));
+        QCOMPARE(rig.Y(kDSP, InGain(0) + 1), SLONG(0x7FFFFF));
+        rig.Post(geq.Left().GetHandle(), cGraphicEq::M_IN, { 1 });
+        QCOMPARE(rig.Y(kDSP, InGain(0)), SLONG(0x7FFFFF));
+        QCOMPARE(rig.Y(kDSP, InGain(0) + 1), SLONG(0));
+    }
+
+    // Band 10 alone at +6 dB: the corrected gains of the three correction profiles.
+    void correctionOfNeighbours_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("band9");
+        QTest::addColumn<double>("band10");
+        QTest::addColumn<double>("band11");
+        QTest::addColumn<double>("tolerance");
+        QTest::newRow("Constant-Q") << 0 << -5.0 / 256 << 6.0 << -5.0 / 256 << 1e-9;
+        QTest::newRow("Proportional-Q") << 1 << -0.56 << 6.09 << -0.56 << 0.01;
+        QTest::newRow("Digi-GEQ") << 2 << -1.21 << 6.16 << -1.23 << 0.01;
+    }
+
+    void correctionOfNeighbours()
+    {
+        QFETCH(int, type);
+        QFETCH(double, band9);
+        QFETCH(double, band10);
+        QFETCH(double, band11);
+        QFETCH(double, tolerance);
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        geq.Send(cGraphicEqIntermediate::M_TYPE, { static_cast<UBYTE>(type) });
+        geq.Send(kUserGain + 10, Word(GainCode(6.0)));
+        rig.Tick();
+        const cGraphicEqIntermediate& intermediate = *geq.mIntermediate;
+        QVERIFY(std::fabs(intermediate.GetCorrectedGain(9) - band9) <= tolerance);
+        QVERIFY(std::fabs(intermediate.GetCorrectedGain(10) - band10) <= tolerance);
+        QVERIFY(std::fabs(intermediate.GetCorrectedGain(11) - band11) <= tolerance);
+        if (type == 0) {
+            for (UBYTE b : { 0, 5, 8, 12, 20, 27 })
+                QCOMPARE(intermediate.GetCorrectedGain(b), 0.0f);
+        } else {
+            QVERIFY(intermediate.GetCorrectedGain(8) < 0.0f); // smaller cuts further out
+            QVERIFY(intermediate.GetCorrectedGain(8) > intermediate.GetCorrectedGain(9));
+        }
+        // Every corrected gain is a whole number of 1/256 dB.
+        for (UBYTE b = 0; b < kBands; ++b) {
+            const double steps = intermediate.GetCorrectedGain(b) * 256.0;
+            QCOMPARE(steps, std::trunc(steps));
+        }
+    }
+
+    // A full change of all 28 bands reaches both blocks within six ticks, five bands a tick, and
+    // the change is notified only after the last.
+    void fullChangeStreamsFiveBandsATick()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        cRecordingProbe page("GEQ Page", 119);
+        rig.Subscribe(*geq.mIntermediate, cGraphicEqIntermediate::M_CHANGED, page, cGraphicEqIntermediate::M_CHANGED);
+        rig.Subscribe(geq.Right(), cGraphicEq::M_FIRST_BAND + 27, page, 0x1000);
+        for (UWORD b = 0; b < kBands; ++b)
+            geq.Send(static_cast<UWORD>(kUserGain + b), Word(GainCode(b % 2 ? 3.0 : -4.0)));
+        std::vector<int> written;
+        for (int tick = 1; tick <= 7; ++tick) {
+            rig.Tick();
+            int bands = 0;
+            for (UBYTE b = 0; b < kBands; ++b)
+                bands += geq.Right().GetGain(b) != 0x8000 ? 1 : 0;
+            written.push_back(bands);
+            QCOMPARE(page.Count(cGraphicEqIntermediate::M_CHANGED), tick >= 6 ? 1 : 0);
+        }
+        QCOMPARE(written, (std::vector<int> { 5, 10, 15, 20, 25, 28, 28 }));
+        // Both halves hold the same bands, in the DSP as well.
+        for (UBYTE b = 0; b < kBands; ++b) {
+            QCOMPARE(geq.Left().GetCoefficients(b), geq.Right().GetCoefficients(b));
+            QCOMPARE(geq.DSPBand(1, b), ToVector(geq.Right().GetCoefficients(b)));
+            const float corrected = geq.mIntermediate->GetCorrectedGain(b);
+            QCOMPARE(geq.Right().GetCoefficients(b), geq.mIntermediate->Bell(corrected, b));
+        }
+        QCOMPARE(geq.Left().GetGain(1), GainCode(3.0));
+    }
+
+    void flatBandsAndNarrowCuts()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        cGraphicEqIntermediate& intermediate = *geq.mIntermediate;
+        // At 0 dB numerator and denominator are equal.
+        for (UBYTE b : { 0, 13, 27 }) {
+            const sGraphicEQ24BitBandCoeffs flat = intermediate.Bell(0.0, b);
+            QCOMPARE(flat.mWords[0], SLONG(0x100000));
+            QCOMPARE(flat.mWords[3], -flat.mWords[1]);
+            QVERIFY(std::abs(flat.mWords[4] + flat.mWords[2]) <= 1);
+        }
+        geq.Send(kUserGain + 4, Word(GainCode(-6.0)));
+        geq.Send(kUserGain + 20, Word(GainCode(6.0)));
+        rig.Tick();
+        const sGraphicEQ24BitBandCoeffs cut = geq.Left().GetCoefficients(4);
+        const sGraphicEQ24BitBandCoeffs boost = geq.Left().GetCoefficients(20);
+        geq.Send(cGraphicEqIntermediate::M_NARROW_CUTS, { 1 });
+        rig.Tick();
+        rig.Tick();
+        QVERIFY(!(geq.Left().GetCoefficients(4) == cut));
+        QCOMPARE(geq.Left().GetCoefficients(20), boost);
+        // Half the bandwidth: the cut narrows, its depth at the centre stays.
+        QVERIFY(std::abs(geq.Left().GetCoefficients(4).mWords[1]) > 0);
+    }
+
+    void hybridUsesTwoBellTypes()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        geq.Send(cGraphicEqIntermediate::M_TYPE, { GEQ_HYBRID });
+        geq.Send(kUserGain + 4, Word(GainCode(-6.0)));
+        geq.Send(kUserGain + 20, Word(GainCode(6.0)));
+        rig.Tick();
+        const float cut = geq.mIntermediate->GetCorrectedGain(4);
+        const float boost = geq.mIntermediate->GetCorrectedGain(20);
+        rig.Post(geq.mIntermediate->GetHandle(), cGraphicEqIntermediate::M_TYPE, { GEQ_CONSTANT_Q });
+        rig.Tick();
+        // The cut band behaves as Constant-Q, the boosted band does not.
+        QCOMPARE(geq.mIntermediate->GetCorrectedGain(4), cut);
+        QVERIFY(geq.mIntermediate->GetCorrectedGain(20) != boost);
+    }
+
+    void flattenAndLongForm()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig);
+        geq.Send(kUserGain + 7, Word(GainCode(9.0)));
+        rig.Tick();
+        QCOMPARE(geq.Right().GetGain(7), GainCode(9.0));
+        geq.Send(cGraphicEqIntermediate::M_FLATTEN, { 1 });
+        QCOMPARE(geq.Left().GetGain(7), UWORD(0x8000));
+        QCOMPARE(geq.Right().GetGain(7), UWORD(0x8000));
+        QCOMPARE(geq.mIntermediate->GetUserGain(7), UWORD(0x8000));
+        const sGraphicEQ24BitBandCoeffs flat = geq.Left().GetCoefficients(7);
+        QCOMPARE(flat.mWords[0], SLONG(0x100000));
+        QCOMPARE(flat.mWords[3], -flat.mWords[1]);
+        // A recall on the first block reaches the intermediate through the long form.
+        std::vector<UBYTE> record { 2 };
+        for (int b = 0; b < kBands; ++b) {
+            AppendWord(record, b == 3 ? GainCode(-2.0) : UWORD(0x8000));
+            for (int k = 0; k < 5; ++k)
+                Append24(record, kGraphicEQFlatBand.mWords[k]);
+        }
+        record.push_back(1);
+        record.push_back(GEQ_DIGI);
+        rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        QCOMPARE(geq.mIntermediate->GetUserGain(3), GainCode(-2.0));
+        QCOMPARE(geq.mIntermediate->GetType(), ULONG(GEQ_DIGI));
+        QVERIFY(geq.mIntermediate->GetCorrectedGain(3) < 0.0f);
+        QVERIFY(geq.Right().GetIn());
+        QCOMPARE(int(geq.Right().GetType()), int(GEQ_DIGI));
+        // Until the next tick the blocks hold the recalled words; the tick streams the bands the
+        // long form left pending, designed from the corrected gains, to both blocks.
+        QCOMPARE(geq.Left().GetCoefficients(3), kGraphicEQFlatBand);
+        rig.Tick();
+        QCOMPARE(geq.Left().GetCoefficients(3), geq.mIntermediate->Bell(geq.mIntermediate->GetCorrectedGain(3), 3));
+        QCOMPARE(geq.Right().GetCoefficients(3), geq.Left().GetCoefficients(3));
+    }
+
+    void storeRecordsAndFlags()
+    {
+        cProcessingRig rig;
+        sGEQFixture geq(rig, false);
+        std::vector<UBYTE> record { 1 };
+        for (int b = 0; b < kBands; ++b) {
+            AppendWord(record, GainCode(1.0));
+            for (int k = 0; k < 5; ++k)
+                Append24(record, -k);
+        }
+        record.push_back(1);
+        rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 0 });
+        QCOMPARE(geq.Left().GetGain(0), UWORD(0x8000));
+        rig.Post(geq.Left().GetHandle(), cGraphicEq::M_TYPE, { GEQ_HYBRID });
+        rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        QCOMPARE(geq.Left().GetGain(0), GainCode(1.0));
+        QCOMPARE(geq.Left().GetCoefficients(0).mWords[4], SLONG(-4));
+        QCOMPARE(geq.DSPBand(0, 0)[4], SLONG(-4));
+        QCOMPARE(int(geq.Left().GetType()), 0); // version 1 reads as type 0
+        // Method 12 keeps the type; method 14 is ignored while safe; the safe flag is kept.
+        rig.Post(geq.Left().GetHandle(), cGraphicEq::M_TYPE, { GEQ_DIGI });
+        rig.Post(geq.Left().GetHandle(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        QCOMPARE(int(geq.Left().GetType()), int(GEQ_DIGI));
+        QCOMPARE(geq.Left().GetGain(0), UWORD(0x8000));
+        geq.mLeft->SetSceneSafe(true);
+        rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record);
+        QCOMPARE(geq.Left().GetGain(0), UWORD(0x8000));
+        geq.mRight.reset();
+        geq.mLeft.reset();
+        rig.OpenSRAM();
+        geq.mLeft = std::make_unique<cGraphicEqDriver>(kLeft, kBands, rig.DSP(kDSP), kMailbox, BandBase(0), InGain(0),
+                                                       rig.SRAM());
+        QVERIFY(geq.Left().IsSceneSafe());
+        QCOMPARE(int(geq.Left().GetType()), int(GEQ_DIGI));
+        geq.mLeft->LoadDefaults();
+        QVERIFY(!geq.Left().IsSceneSafe());
+        QCOMPARE(int(geq.Left().GetType()), 0);
+        cReportCapture reports;
+        rig.Post(geq.Left().GetHandle(), M_ALL_SET_CURRENT_STORE, { 3 });
+        QVERIFY(reports.HasError(QStringLiteral("Version number mismatch")));
+    }
+};
+
+VX_TEST_CLASS(TestGraphicEQ)
+} // namespace tst_graphiceq
+#include "tst_graphiceq.moc"

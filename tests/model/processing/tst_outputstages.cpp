@@ -1,0 +1,272 @@
+#include "model/engine/torvidentification.h"
+#include "model/processing/digitalattenuator.h"
+#include "model/processing/digitalattenuatordriver.h"
+#include "model/processing/digitaloutput.h"
+#include "model/processing/directoutput.h"
+#include "model/processing/directoutputdriver.h"
+#include "model/processing/directoutputglobal.h"
+#include "model/processing/outputpolarity.h"
+#include "net/core/coefflookup.h"
+#include "net/core/convert.h"
+#include "model/processing/processingtesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <memory>
+
+namespace tst_outputstages {
+
+using namespace vxprocessingtest;
+
+constexpr ULONG kInputAttenuator = 0x430 + 3; // equate 124 + index
+constexpr ULONG kMixAttenuator = 0x418 + 2;   // equate 134 + index
+constexpr ULONG kDirectOutputLevel = 0x438;   // equate 125
+constexpr ULONG kDirectOutputSource = 0x1030; // equate 235
+constexpr UWORD kInputMixerParameters = 0x700;
+
+struct sAttenuators
+{
+    explicit sAttenuators(cProcessingRig& rig)
+        : mInput(std::make_unique<cDigitalAttenuatorDriver>("Digital Attenuator Input Channel 04", rig.DSP(0),
+                                                             kInputAttenuator, rig.SRAM(),
+                                                             cDigitalAttenuatorDriver::kInputOffset))
+        , mMix(std::make_unique<cDigitalAttenuatorDriver>("Digital Attenuator, Mono Aux Channel 03 ", rig.DSP(6),
+                                                           kMixAttenuator, rig.SRAM(),
+                                                           cDigitalAttenuatorDriver::kMixOffset))
+    {
+    }
+    std::unique_ptr<cDigitalAttenuatorDriver> mInput;
+    std::unique_ptr<cDigitalAttenuatorDriver> mMix;
+};
+
+class cPolarityOwner : public cOutputPolarityOwner
+{
+public:
+    void UpdateLocalOutputPolarity(UBYTE output) override { Call("local", output); }
+    void UpdateRemoteOutputPolarity(UBYTE output) override { Call("remote", output); }
+    void UpdateIOPortOutputPolarity(UBYTE output) override { Call("io", output); }
+    void Call(const char* kind, UBYTE output) { mCalls.push_back(QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(output)); }
+    QStringList mCalls;
+};
+
+// Sets gTorvIdentification to a fresh identification (inputs 45 to 48 linked in pairs) while it
+// lives.
+struct sIdentification
+{
+    explicit sIdentification(cProcessingRig& rig)
+        : mIdentification(std::make_unique<cTorvIdentification>(nullptr, rig.SRAM(), nullptr))
+    {
+        gTorvIdentification = mIdentification.get();
+    }
+    ~sIdentification() { gTorvIdentification = nullptr; }
+    std::unique_ptr<cTorvIdentification> mIdentification;
+};
+
+std::unique_ptr<cDirectOutputDriver> MakeDirectOutput(cProcessingRig& rig, UBYTE channel)
+{
+    const QByteArray name =
+        QByteArray("Direct Output, Input Channel ") + QByteArray::number(channel + 1).rightJustified(2, '0');
+    return std::make_unique<cDirectOutputDriver>(name.constData(), rig.DSP(channel / 8),
+                                                 static_cast<UBYTE>(channel % 8), channel, rig.SRAM());
+}
+
+class TestOutputStages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void attenuatorWords()
+    {
+        cProcessingRig rig;
+        sAttenuators attenuators(rig);
+        // Fresh records: 0 dB, written 24.08 dB and 36.12 dB lower: the shared table's entries 240
+        // and 361 (the table steps by whole 1/256 dB, so entry 361 is -9241/256 dB: 131,463).
+        QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(529284));
+        QCOMPARE(rig.Y(6, kMixAttenuator), SLONG(131463));
+        QCOMPARE(rig.Y(6, kMixAttenuator), cCoeffLookup::Shared().GetCoefficient(-9246));
+        QCOMPARE(rig.RecordWord(0), UWORD(0x5432));
+        QCOMPARE(rig.RecordWord(7), UWORD(0x1122));
+        const UWORD handle = attenuators.mInput->GetAttenuator()->GetHandle();
+        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_POLARITY, { 5 });
+        QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(-529284));
+        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_MUTE, { 1 });
+        QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
+        // Changes while muted wait for the mute to go off.
+        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_GAIN, Word(SWORDToUWORD(-1536)));
+        QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
+        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_MUTE, { 0 });
+        QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-1536 - 6164));
+        // Below offset - 29685 the word is 0.
+        rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_GAIN, Word(SWORDToUWORD(3082 - 29686)));
+        QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
+        attenuators.mMix->SetTemporaryGain(-0x4000);
+        QCOMPARE(rig.Y(6, kMixAttenuator), cCoeffLookup::Shared().GetCoefficient(-0x4000 - 9246));
+        attenuators.mMix->GetAttenuator()->UpdateDriver();
+        QCOMPARE(rig.Y(6, kMixAttenuator), SLONG(131463));
+    }
+
+    void attenuatorRecords()
+    {
+        cProcessingRig rig;
+        sAttenuators attenuators(rig);
+        cDigitalAttenuator& attenuator = *attenuators.mInput->GetAttenuator();
+        rig.Post(attenuator.GetHandle(), PARAMETER_BASE + cDigitalAttenuator::P_MUTE, { 1 });
+        // Version 1 has no mute byte: mute off.
+        rig.Post(attenuator.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 0xFA, 0x00, 0 });
+        QVERIFY(!attenuator.GetMute());
+        QCOMPARE(attenuator.GetGain(), SWORD(-1536));
+        cReportCapture reports;
+        rig.Post(attenuator.GetHandle(), M_ALL_SET_CURRENT_STORE, { 3, 0, 0, 0, 0 });
+        QVERIFY(reports.HasError(QStringLiteral("Mismatched version numbers")));
+        // The scene-safe flag is kept across a restart; the recall filter is not.
+        attenuators.mInput->SetSceneSafe(true);
+        attenuators.mInput->SetRecallFilter(true);
+        attenuators.mMix.reset();
+        attenuators.mInput.reset();
+        rig.OpenSRAM();
+        sAttenuators again(rig);
+        QVERIFY(again.mInput->GetAttenuator()->IsSceneSafe());
+        QVERIFY(!again.mInput->GetAttenuator()->IsRecallFiltered());
+        QCOMPARE(again.mInput->GetAttenuator()->GetGain(), SWORD(-1536));
+        again.mInput->LoadDefaults();
+        QVERIFY(!again.mInput->GetAttenuator()->IsSceneSafe());
+    }
+
+    void directOutputFollowsFaderAndMute()
+    {
+        cProcessingRig rig;
+        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        auto output = MakeDirectOutput(rig, 9); // DSP 1, slot 1
+        rig.Drain();
+        cDirectOutput& block = *output->GetDirectOutput();
+        // The source point 2 taps equate 68 (0xE0) + slot.
+        QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xE0 + 1));
+        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerFader + 9, Word(SWORDToUWORD(-2560)));
+        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerMute + 9, { 1 });
+        QCOMPARE(rig.Y(1, kDirectOutputLevel + 1), SLONG(0));
+        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_FOLLOW_MUTE, { 0 });
+        QCOMPARE(block.GetOutputLevel(), SWORD(-2560));
+        QCOMPARE(rig.Y(1, kDirectOutputLevel + 1), cCoeffLookup::Shared().GetCoefficient(-2560 - 3072));
+        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_FOLLOW_FADER, { 0 });
+        QCOMPARE(block.GetOutputLevel(), SWORD(0));
+        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_SOURCE, { 9 });
+        QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xB0 + 1)); // unknown: the last point
+    }
+
+    void preampCompensation()
+    {
+        cProcessingRig rig;
+        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        auto output = MakeDirectOutput(rig, 0);
+        rig.Drain();
+        cDirectOutput& block = *output->GetDirectOutput();
+        cRecordingProbe page("Direct Output Page", 5);
+        rig.Subscribe(block, PARAMETER_BASE + cDirectOutput::P_LEVEL, page, PARAMETER_BASE + cDirectOutput::P_LEVEL);
+        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_COMPENSATION, { 1 });
+        rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_LEVEL, Word(SWORDToUWORD(2560)));
+        page.Clear();
+        // The first preamp value is only recorded.
+        rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(0)));
+        QCOMPARE(page.Count(PARAMETER_BASE + cDirectOutput::P_LEVEL), 0);
+        // Lowered by 6 dB: the level would rise to +16 dB, and stays at the +10 dB limit.
+        rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(-1536)));
+        QCOMPARE(block.GetLevel(), SWORD(2560));
+        QCOMPARE(Words(page, PARAMETER_BASE + cDirectOutput::P_LEVEL), std::vector<UWORD> { SWORDToUWORD(2560) });
+        // Raised by 12 dB: 12 dB lower.
+        rig.Post(block.GetHandle(), cDirectOutput::M_PREAMP_GAIN, Word(SWORDToUWORD(1536)));
+        QCOMPARE(block.GetLevel(), SWORD(2560 - 3072));
+    }
+
+    void stereoPairFollowsItsFirstChannel()
+    {
+        cProcessingRig rig;
+        sIdentification identification(rig);
+        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        auto first = MakeDirectOutput(rig, 44);
+        auto second = MakeDirectOutput(rig, 45);
+        rig.Drain();
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 44), UWORD(2));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 45), UWORD(0));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerMute + 44), UWORD(2));
+        // Unlinking the pair moves the second channel's links to its own fader and mute.
+        sInputConfigurationSettings links = identification.mIdentification->GetInputConfiguration();
+        links.mStereoLinks[22] = 0;
+        const std::vector<UBYTE> payload(std::begin(links.mStereoLinks), std::end(links.mStereoLinks));
+        rig.Post(identification.mIdentification->GetHandle(), cTorvIdentification::M_SET_STEREO_LINKS, payload);
+        QCOMPARE(int(identification.mIdentification->GetInputConfiguration().mStereoLinks[22]), 0);
+        second->InputConfigurationChanged();
+        rig.Drain();
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 44), UWORD(1));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 45), UWORD(1));
+    }
+
+    void globalSettingsReachEveryDirectOutput()
+    {
+        cProcessingRig rig;
+        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        cDirectOutputGlobal global(rig.SRAM());
+        std::vector<std::unique_ptr<cDirectOutputDriver>> outputs;
+        for (UBYTE channel = 0; channel < 48; ++channel)
+            outputs.push_back(MakeDirectOutput(rig, channel));
+        rig.Drain();
+        // First use: source 2, not following the fader.
+        QCOMPARE(rig.X(5, kDirectOutputSource + 7), SLONG(0xE0 + 7));
+        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerMute + 47, { 0 });
+        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerFader + 47, Word(SWORDToUWORD(-5120)));
+        QCOMPARE(outputs[47]->GetDirectOutput()->GetOutputLevel(), SWORD(0));
+        cRecordingProbe page("Direct Output Page", 4);
+        rig.Subscribe(global, PARAMETER_BASE + cDirectOutputGlobal::P_SOURCE, page, PARAMETER_BASE);
+        rig.Post(global.GetHandle(), PARAMETER_BASE + cDirectOutputGlobal::P_FOLLOW_FADER, { 1 });
+        QCOMPARE(outputs[47]->GetDirectOutput()->GetOutputLevel(), SWORD(-5120));
+        rig.Post(global.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 1, 1 });
+        QCOMPARE(rig.X(5, kDirectOutputSource + 7), SLONG(0x90 + 7));
+        QCOMPARE(Words(page, PARAMETER_BASE), std::vector<UWORD> { 0 });
+        rig.Post(global.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 1, 1 });
+        QCOMPARE(page.Count(PARAMETER_BASE), 1); // nothing changed, nothing informed
+        cReportCapture reports;
+        rig.Post(global.GetHandle(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        QVERIFY(reports.HasError(QStringLiteral("Unknown Method")));
+    }
+
+    void outputPolarity()
+    {
+        cProcessingRig rig;
+        cPolarityOwner owner;
+        cOutputPolarity polarity(&owner, rig.SRAM());
+        QCOMPARE(rig.RecordWord(0), UWORD(0x6725));
+        rig.Post(polarity.GetHandle(), PARAMETER_BASE + 3, { 1 });
+        rig.Post(polarity.GetHandle(), PARAMETER_BASE + 0x18 + 63, { 1 });
+        rig.Post(polarity.GetHandle(), PARAMETER_BASE + 0x58 + 1, { 1 });
+        QCOMPARE(owner.mCalls, (QStringList { "local 3", "remote 63", "io 1" }));
+        QVERIFY(polarity.IsRemoteInverted(63));
+        owner.mCalls.clear();
+        // A record of another version changes nothing and reports nothing.
+        cReportCapture reports;
+        std::vector<UBYTE> record(cOutputPolarity::kStatusLength, 0);
+        record[0] = 2;
+        rig.Post(polarity.GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        QVERIFY(polarity.IsLocalInverted(3));
+        QVERIFY(reports.Errors().isEmpty());
+        record[0] = 1;
+        record[1 + 5] = 1;
+        record[1 + 3] = 1;
+        rig.Post(polarity.GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        QCOMPARE(owner.mCalls, (QStringList { "local 5", "remote 63", "io 1" }));
+        owner.mCalls.clear();
+        rig.Post(polarity.GetHandle(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        QCOMPARE(owner.mCalls, (QStringList { "local 3", "local 5" }));
+        QVERIFY(!polarity.IsLocalInverted(3));
+    }
+
+    void digitalOutputTakesOneServiceTurn()
+    {
+        cUSBManager manager("/dev/vx_usb_dsp");
+        cDigitalOutput output(&manager, 12);
+        QVERIFY(output.IsServed());
+        QVERIFY(!output.USBSetup());
+        QCOMPARE(int(output.GetRegister()), 12);
+    }
+};
+
+VX_TEST_CLASS(TestOutputStages)
+} // namespace tst_outputstages
+#include "tst_outputstages.moc"

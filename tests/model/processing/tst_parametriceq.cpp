@@ -1,0 +1,318 @@
+#include "model/processing/coefficienttables.h"
+#include "model/processing/filterdesign.h"
+#include "model/processing/parametriceq.h"
+#include "model/processing/parametriceqdriver.h"
+#include "model/processing/parametriceqintermediate.h"
+#include "model/processing/peqattributesnetobject.h"
+#include "net/core/convert.h"
+#include "model/processing/processingtesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <memory>
+
+namespace tst_parametriceq {
+
+using namespace vxprocessingtest;
+using tBand = cParametricEqIntermediate::eBandParameter;
+
+constexpr int kDSP = 0;
+constexpr ULONG kMailbox = 0xB00;
+constexpr int kSlot = 2;
+constexpr ULONG kDestination = 0x8F0 + 20 * kSlot;
+constexpr const char* kBlockName = "Parametric EQ, Input Channel 03";
+constexpr const char* kIntermediateName = "Parametric EQ, Input Channel 03 - Intermediate";
+constexpr const char* kAttributesName = "Input Type PEQ Attributes";
+constexpr UWORD k1kHz = 36707;
+
+// The DSP words b0, b1, b2, a1, a2 of a section.
+std::vector<SLONG> SectionWords(const sFilterSection& s)
+{
+    return { CoefficientToDSPWord(s.mB0), CoefficientToDSPWord(s.mB1), CoefficientToDSPWord(s.mB2),
+             CoefficientToDSPWord(s.mA1), CoefficientToDSPWord(s.mA2) };
+}
+
+std::vector<SLONG> BandWords(const sPEQBand& band)
+{
+    return std::vector<SLONG>(band.mWords, band.mWords + 5);
+}
+
+struct sEQFixture
+{
+    sEQFixture(cProcessingRig& rig, UBYTE bands, bool withIntermediate = true, bool fullRange = false)
+        : mRig(rig)
+    {
+        mAttributes = std::make_unique<cPEQAttributesNetObject>(kAttributesName, rig.SRAM(), fullRange);
+        mDriver = std::make_unique<cParametricEQDriver>(kBlockName, bands, rig.DSP(kDSP), kMailbox, kDestination,
+                                                        rig.SRAM());
+        if (withIntermediate) {
+            mIntermediate = std::make_unique<cParametricEqIntermediate>(kIntermediateName, bands, kBlockName, nullptr,
+                                                                        8.0, false, true, kAttributesName);
+            rig.Drain();
+        }
+    }
+    ~sEQFixture()
+    {
+        mIntermediate.reset();
+        mDriver.reset();
+    }
+    cParametricEQ& EQ() const { return *mDriver->GetEQ(); }
+    void SetBand(tBand parameter, UBYTE band, const std::vector<UBYTE>& payload)
+    {
+        mRig.Post(mIntermediate->GetHandle(), mIntermediate->BandMethod(parameter, band), payload);
+    }
+    // The band as the DSP holds it, in the block's order b0, b1, b2, a1, a2.
+    std::vector<SLONG> DSPBand(int band) const
+    {
+        const auto w = mRig.XWords(kDSP, kDestination + 5 * static_cast<ULONG>(band), 5);
+        return { w[4], w[3], w[2], w[1], w[0] };
+    }
+
+    cProcessingRig& mRig;
+    std::unique_ptr<cPEQAttributesNetObject> mAttributes;
+    std::unique_ptr<cParametricEQDriver> mDriver;
+    std::unique_ptr<cParametricEqIntermediate> mIntermediate;
+};
+
+class TestParametricEQ : public QObject
+{
+    Q_OBJECT
+private slots:
+    void freshBlocksHoldFlatDefaults_data()
+    {
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<int>("bypass");
+        QTest::addColumn<std::vector<int>>("types");
+        QTest::addColumn<std::vector<int>>("frequencies");
+        QTest::newRow("4 bands") << 4 << 0 << std::vector<int> { 0, 0, 0, 0 }
+                                 << std::vector<int> { 18327, 26007, 42798, 52014 };
+        QTest::newRow("2 bands") << 2 << 1 << std::vector<int> { 4, 3 } << std::vector<int> { 16791, 56622 };
+        QTest::newRow("1 band") << 1 << 1 << std::vector<int> { 4 } << std::vector<int> { 21398 };
+        QTest::newRow("8 bands") << 8 << 0 << std::vector<int> { 1, 0, 0, 0, 0, 0, 0, 2 }
+                                 << std::vector<int> { 18327, 26007, 42798, 42798, 42798, 42798, 42798, 49643 };
+    }
+
+    void freshBlocksHoldFlatDefaults()
+    {
+        QFETCH(int, bands);
+        QFETCH(int, bypass);
+        QFETCH(std::vector<int>, types);
+        QFETCH(std::vector<int>, frequencies);
+        cProcessingRig rig;
+        sEQFixture eq(rig, static_cast<UBYTE>(bands), false);
+        QCOMPARE(int(eq.EQ().GetBypass()), bypass);
+        for (int b = 0; b < bands; ++b) {
+            const sPEQBand band = eq.EQ().GetBand(static_cast<UBYTE>(b));
+            QCOMPARE(int(band.mType), types[static_cast<std::size_t>(b)]);
+            QCOMPARE(int(band.mFrequency), frequencies[static_cast<std::size_t>(b)]);
+            QCOMPARE(band.mWidth, UWORD(2688));
+            QCOMPARE(band.mGain, SWORD(0));
+            // A flat section: b1 = -a1, b2 = -a2, and in the DSP.
+            QCOMPARE(band.mWords[1], -band.mWords[3]);
+            QCOMPARE(band.mWords[2], -band.mWords[4]);
+            QCOMPARE(eq.DSPBand(b), BandWords(band));
+        }
+        QCOMPARE(eq.EQ().GetBand(0).mWords[0], bands > 2 ? SLONG(0x100000) : SLONG(0x400000));
+    }
+
+    void bandSetsAndBypass()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4, false);
+        cReportCapture reports;
+        std::vector<UBYTE> set { 4 };
+        for (int i = 0; i < 28; ++i)
+            set.push_back(static_cast<UBYTE>(i));
+        rig.Post(eq.EQ().GetHandle(), PARAMETER_BASE + cParametricEQ::P_BAND_SET, set);
+        QVERIFY(reports.HasError(QStringLiteral("Parametric EQ Band number out-of-range = 4")));
+        set[0] = 3;
+        rig.Post(eq.EQ().GetHandle(), PARAMETER_BASE + cParametricEQ::P_BAND_SET, set);
+        QCOMPARE(eq.EQ().GetBand(3).mWords[0], SLONG(0x00010203));
+        QCOMPARE(eq.DSPBand(3)[0], SLONG(0x010203)); // the low 24 bits reach the DSP
+        rig.mRecorder.ClearLog();
+        rig.Post(eq.EQ().GetHandle(), PARAMETER_BASE + cParametricEQ::P_BYPASS, { 1 });
+        QCOMPARE(int(eq.EQ().GetBypass()), 1);
+        QVERIFY(rig.mRecorder.Writes().empty());
+    }
+
+    void statusRecord()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4, false);
+        cRecordingProbe probe("EQ Probe", 3);
+        cVXNetMessage record = RequestStatus(rig, eq.EQ(), probe);
+        QCOMPARE(int(record.GetLength()), 94);
+        // Recall a record with band 2 changed: only that band is loaded, both lists are informed.
+        SetDSPWord24(record, -5, 1 + 23 * 2);
+        record.SetSWORD(512, 1 + 23 * 2 + 15);
+        rig.Subscribe(eq.EQ(), PARAMETER_BASE + cParametricEQ::P_ALL_BANDS, probe, PARAMETER_BASE + 1);
+        rig.mRecorder.ClearLog();
+        record.SetConnectionId(0);
+        record.SetDestination(eq.EQ().GetHandle());
+        record.SetMethod(M_ALL_SET_CURRENT_STORE);
+        rig.mRuntime.Post(record);
+        rig.Drain();
+        QCOMPARE(eq.EQ().GetBand(2).mWords[0], SLONG(-5));
+        QCOMPARE(eq.EQ().GetBand(2).mGain, SWORD(512));
+        QCOMPARE(int(rig.mRecorder.WritesTo(kDSP, vxtest::eDSPMemory::X, kMailbox).size()), 1);
+        QCOMPARE(probe.Count(PARAMETER_BASE + 1), 1);
+        cReportCapture reports;
+        record.SetUBYTE(2, 0);
+        rig.mRuntime.Post(record);
+        rig.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("PEQ - Mismatch version numbers")));
+    }
+
+    void driverDefaultsClearTheFlags()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 2, false);
+        eq.mDriver->SetSceneSafe(true);
+        eq.mDriver->SetRecallFilter(true);
+        rig.Post(eq.EQ().GetHandle(), M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        QVERIFY(eq.EQ().IsGuarded());
+        eq.mDriver->LoadDefaults();
+        QVERIFY(!eq.EQ().IsGuarded());
+    }
+
+    // The intermediate is filled from the block when linked; a band change designs the band and
+    // sends it; +20 dB is used as +15 dB.
+    void gainIsLimitedTo15dB()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4);
+        QVERIFY(eq.mIntermediate->IsInitialised());
+        QCOMPARE(eq.mIntermediate->GetBand(1).mFrequency, UWORD(26007));
+        eq.SetBand(tBand::BAND_GAIN, 1, Word(SWORDToUWORD(5120)));
+        QCOMPARE(eq.EQ().GetBand(1).mGain, SWORD(3840));
+        const std::vector<SLONG> at20 = eq.DSPBand(1);
+        // Width code 2688 with graphic-style bells: width table entry 10 (q 1.903).
+        sFilterSection s;
+        CalculateGraphicEQBandCoeffs(15.0, UWORDToFrequency(26007), 10, 8.0, s.mB0, s.mB1, s.mB2, s.mA1, s.mA2);
+        QCOMPARE(at20, SectionWords(s));
+        eq.SetBand(tBand::BAND_GAIN, 1, Word(SWORDToUWORD(3840)));
+        QCOMPARE(eq.DSPBand(1), at20);
+    }
+
+    void lowPassIsRaisedTo40Hz()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4);
+        eq.SetBand(tBand::BAND_TYPE, 0, { PEQ_LOW_PASS });
+        eq.SetBand(tBand::BAND_FREQUENCY, 0, Word(10699)); // 20 Hz
+        sFilterSection s;
+        CalculateSecondOrderLowPassCoeffs(vxfilter::kButterworthQ, 40.0, 8.0, s.mB0, s.mB1, s.mB2, s.mA1, s.mA2);
+        QCOMPARE(eq.DSPBand(0), SectionWords(s));
+        QCOMPARE(eq.EQ().GetBand(0).mFrequency, UWORD(10699));
+        // A high-pass band is not raised.
+        eq.SetBand(tBand::BAND_TYPE, 0, { PEQ_HIGH_PASS });
+        CalculateSecondOrderHighPassCoeffs(vxfilter::kButterworthQ, UWORDToFrequency(10699), 8.0, s.mB0, s.mB1, s.mB2,
+                                           s.mA1, s.mA2);
+        QCOMPARE(eq.DSPBand(0), SectionWords(s));
+    }
+
+    void withdrawingFullRangeClampsTheBands()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4, true, true);
+        QVERIFY(eq.mIntermediate->GetAllowFullRange());
+        eq.SetBand(tBand::BAND_FREQUENCY, 0, Word(k1kHz));
+        QCOMPARE(eq.EQ().GetBand(0).mFrequency, k1kHz);
+        cRecordingProbe page("EQ Page", 40);
+        rig.Subscribe(*eq.mIntermediate, eq.mIntermediate->BandMethod(tBand::BAND_FREQUENCY, 0), page, 0x1001);
+        rig.Subscribe(*eq.mIntermediate, eq.mIntermediate->BandMethod(tBand::BAND_FREQUENCY_RANGE, 0), page, 0x1002);
+        rig.Post(eq.mAttributes->GetHandle(), PARAMETER_BASE, { 0 });
+        QVERIFY(!eq.mIntermediate->GetAllowFullRange());
+        QCOMPARE(Words(page, 0x1001), std::vector<UWORD> { 26007 });
+        const auto ranges = page.ReceivedWithMethod(0x1002);
+        QCOMPARE(int(ranges.size()), 1);
+        QCOMPARE(ranges[0].GetUWORD(0), UWORD(10699));
+        QCOMPARE(ranges[0].GetUWORD(2), UWORD(26007));
+        QCOMPARE(eq.EQ().GetBand(0).mFrequency, UWORD(26007));
+        sFilterSection s;
+        CalculateGraphicEQBandCoeffs(0.0, UWORDToFrequency(26007), 10, 8.0, s.mB0, s.mB1, s.mB2, s.mA1, s.mA2);
+        QCOMPARE(eq.DSPBand(0), SectionWords(s));
+    }
+
+    void bypassSendsFlatBandsOfEachType()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4);
+        eq.SetBand(tBand::BAND_BELL_SHAPE, 2, { 1 });
+        eq.SetBand(tBand::BAND_GAIN, 2, Word(SWORDToUWORD(1536)));
+        eq.SetBand(tBand::BAND_TYPE, 3, { PEQ_HIGH_SHELF });
+        eq.SetBand(tBand::BAND_GAIN, 3, Word(SWORDToUWORD(-1536)));
+        sFilterSection s;
+        CalculatePeakingEQCoeffs(6.0, UWORDToFrequency(42798), 10.5, 8.0, s.mB0, s.mB1, s.mB2, s.mA1, s.mA2);
+        QCOMPARE(eq.DSPBand(2), SectionWords(s)); // the symmetric form, q = width
+        rig.Post(eq.mIntermediate->GetHandle(), cParametricEqIntermediate::M_BYPASS, { 1 });
+        QCOMPARE(int(eq.EQ().GetBypass()), 1);
+        for (int b = 0; b < 4; ++b) {
+            const std::vector<SLONG> words = eq.DSPBand(b);
+            QCOMPARE(words[1], -words[3]);
+            QCOMPARE(words[2], -words[4]);
+        }
+        // A bell keeps its graphic-style flat form, the symmetric flag notwithstanding.
+        CalculateGraphicEQBandCoeffs(0.0, UWORDToFrequency(42798), 10, 8.0, s.mB0, s.mB1, s.mB2, s.mA1, s.mA2);
+        QCOMPARE(eq.DSPBand(2), SectionWords(s));
+        QCOMPARE(eq.EQ().GetBand(2).mGain, SWORD(1536));
+    }
+
+    // A notch band computes nothing: reported, not sent; the block keeps its words.
+    void notchSendsNothing()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 4);
+        cReportCapture reports;
+        const std::vector<SLONG> before = eq.DSPBand(1);
+        eq.SetBand(tBand::BAND_TYPE, 1, { PEQ_NOTCH });
+        QVERIFY(reports.HasError(QStringLiteral("notch")));
+        QCOMPARE(eq.DSPBand(1), before);
+        QCOMPARE(int(eq.EQ().GetBand(1).mType), int(PEQ_BELL));
+        eq.SetBand(tBand::BAND_TYPE, 1, { 9 });
+        QVERIFY(reports.HasError(QStringLiteral("Unknown filter type!!")));
+        QCOMPARE(eq.DSPBand(1), before);
+        // A width of 0 with a proportional bell would divide by zero: not sent either.
+        cParametricEqIntermediate plain("Plain EQ - Intermediate", 4, kBlockName, nullptr, 8.0, false, false, nullptr);
+        rig.Drain();
+        rig.Post(plain.GetHandle(), plain.BandMethod(tBand::BAND_WIDTH, 0), Word(0));
+        QVERIFY(reports.HasError(QStringLiteral("cannot be computed")));
+    }
+
+    void bandValuesBeforeInitialisationAreDropped()
+    {
+        cProcessingRig rig;
+        sEQFixture eq(rig, 2, false);
+        cParametricEqIntermediate early("SCF Gate, Input Channel 03 - Intermediate", 2, kBlockName, nullptr, 2.0,
+                                        false, true, nullptr);
+        // Delivered before the links have brought the block's values.
+        rig.mRuntime.Post(MakeMessage(early.GetHandle(), early.BandMethod(tBand::BAND_GAIN, 0), Word(0x8100)));
+        rig.Drain();
+        QVERIFY(early.IsInitialised());
+        QCOMPARE(early.GetBand(0).mGain, SWORD(0));
+        QCOMPARE(eq.EQ().GetBand(0).mGain, SWORD(0));
+        QCOMPARE(early.GetBand(1).mFrequency, UWORD(56622));
+    }
+
+    void ranges()
+    {
+        UWORD lower = 0;
+        UWORD upper = 0;
+        QVERIFY(cParametricEqIntermediate::GetWidthRange(PEQ_NOTCH, true, lower, upper));
+        QCOMPARE(upper, UWORD(896));
+        QVERIFY(cParametricEqIntermediate::GetWidthRange(PEQ_BELL, true, lower, upper));
+        QCOMPARE(upper, UWORD(3968));
+        QVERIFY(cParametricEqIntermediate::GetWidthRange(PEQ_BELL, false, lower, upper));
+        QCOMPARE(lower, UWORD(128));
+        QCOMPARE(cParametricEqIntermediate::GetFrequencyRangesUpper(2, 1), UWORD(56622));
+        QCOMPARE(cParametricEqIntermediate::GetFrequencyRangesLower(8, 5), UWORD(36707));
+        cReportCapture reports;
+        QCOMPARE(cParametricEqIntermediate::GetFrequencyRangesLower(5, 0), UWORD(0));
+        QVERIFY(reports.HasError(QStringLiteral("Unknown number of bands")));
+        QVERIFY(!cParametricEqIntermediate::GetWidthRange(6, true, lower, upper));
+    }
+};
+
+VX_TEST_CLASS(TestParametricEQ)
+} // namespace tst_parametriceq
+#include "tst_parametriceq.moc"
