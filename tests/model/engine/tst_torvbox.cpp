@@ -174,6 +174,8 @@ private slots:
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
             // the four scene safe manager instances (the temporary one writes the default filter)
             { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, 4 * 1234 },
+            // The audio core so far: main PAFL gains 16, DCAs 151, input mixer 2 + 48 x 624 + 2.
+            { BUILD_AUDIO_CORE, 16 + 151 + 2 + 48 * 624 + 2 },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
@@ -201,7 +203,7 @@ private slots:
                 placeholders << QString::fromLatin1(cTorvBox::GetBuildStepName(eTorvBoxBuildStep(i)));
         }
         QCOMPARE(placeholders.first(), QStringLiteral("Remote-audio master node driver"));
-        QVERIFY(placeholders.contains(QStringLiteral("Audio core device manager")));
+        QVERIFY(!placeholders.contains(QStringLiteral("Audio core device manager")));
     }
 
     void theUSBManagerHoldsOnlyTheDriversThatStay()
