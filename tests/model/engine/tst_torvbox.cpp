@@ -1,3 +1,5 @@
+#include "model/audio/audiocoredm.h"
+#include "model/audio/inputmixer.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/usbdriverbase.h"
@@ -204,6 +206,32 @@ private slots:
         }
         QCOMPARE(placeholders.first(), QStringLiteral("Remote-audio master node driver"));
         QVERIFY(!placeholders.contains(QStringLiteral("Audio core device manager")));
+    }
+
+    void theEnginesAudioCoreBuildsTheMixingModelAndLetsTheConnectionManagerLink()
+    {
+        vxtest::cTestRuntime runtime;
+        sTorvBoxOptions options;
+        cScriptedUSBPort* port = nullptr;
+        {
+            auto owned = std::make_unique<cScriptedUSBPort>(false);
+            port = owned.get();
+            options.mUSBPort = std::move(owned);
+        }
+        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        QVERIFY(box.GetAudioCoreDM());
+        QCOMPARE(static_cast<cAudioCoreDMInterface*>(box.GetAudioCoreDM()), gTorvIdentification->GetAudioCoreDM());
+        for (const char* name : { "Input Mixer", "DCA Levels and Mutes", "Main PAFL Gains", "Channel Mapper",
+                                  "Metering Sources" })
+            QVERIFY2(IsRegistered(name), name);
+        // The editor connection manager finds the channel mapper to link with.
+        QVERIFY(box.GetEditorConnectionManager());
+        // The audio core ends its build by raising the board's lines 14, 13 and 12.
+        QCOMPARE(port->LastRegisterWrite(14), 1);
+        QCOMPARE(port->LastRegisterWrite(13), 1);
+        QCOMPARE(port->LastRegisterWrite(12), 1);
+        // The audio core reads the identification's configuration.
+        QCOMPARE(box.GetAudioCoreDM()->GetInputMixer()->GetConfiguration(), gTorvIdentification->GetMixerConfiguration());
     }
 
     void theUSBManagerHoldsOnlyTheDriversThatStay()
