@@ -59,8 +59,12 @@ SWORD cLogLookupTable::GetEntry(UWORD index) const
 
 SWORD cLogLookupTable::Lookup(ULONG value)
 {
-    if (value > kLogLookupLargestValue)
+    return GetLogTableValue(gLogLookupTable.load(), value);
+}
+
+SWORD GetLogTableValue(const SWORD* table, ULONG level)
+{
+    if (level > kLogLookupLargestValue)
         return 0;
-    const SWORD* table = gLogLookupTable.load();
-    return table ? table[value / 2] : kOff;
+    return table ? table[level / 2] : cLogLookupTable::kOff;
 }

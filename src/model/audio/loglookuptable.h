@@ -28,8 +28,7 @@ public:
     SWORD GetEntry(UWORD index) const;
     const SWORD* GetEntries() const { return mEntries.get(); }
 
-    // The level of value v through the process-wide table: 0 above 0x7FFF, else entry v / 2. Off
-    // while no table exists.
+    // GetLogTableValue through the process-wide table (the meters' level look-up).
     static SWORD Lookup(ULONG value);
 
 private:
@@ -39,3 +38,7 @@ private:
 // The table of the audio core device manager, or null while none exists. Set and cleared on the
 // GUI thread under the registry lock; read on the message pump.
 extern std::atomic<const SWORD*> gLogLookupTable;
+
+// The level of `level` in a 16,384-entry table: 0 above 0x7FFF, else entry level / 2. Off without a
+// table.
+SWORD GetLogTableValue(const SWORD* table, ULONG level);

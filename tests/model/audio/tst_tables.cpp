@@ -53,6 +53,7 @@ private slots:
             QCOMPARE(cLogLookupTable::Lookup(0x7FFF), SWORD(14));
             QCOMPARE(cLogLookupTable::Lookup(0x8000), SWORD(0));
             QCOMPARE(cLogLookupTable::Lookup(0xFFFFFFFF), SWORD(0));
+            QCOMPARE(GetLogTableValue(table.GetEntries(), 16385), SWORD(-1531));
             gLogLookupTable.store(nullptr);
         }
     }
