@@ -10,6 +10,13 @@
 // change rebuilds over the same bytes. A step whose objects are not built yet is a named place that
 // creates nothing (IsBuildStepBuilt); an object added later goes into its own step.
 //
+// Requests. Besides the configuration changes below, the audio core is the hub through which the
+// scene memory pushes scene safes and recall filters to the objects they guard, the MIDI and
+// remote-audio managers read and write channel names and colours, the channel mapper activates
+// inserts and rewrites attenuators, and the FX channel-type object reaches the FX drivers. Each of
+// these requests arrives with the objects it reaches (name and colour managers, scene safe
+// managers, channel holders, FX drivers).
+//
 // Not a network object. Construction and destruction on the GUI thread under the registry lock;
 // every request afterwards arrives on the message pump.
 #pragma once

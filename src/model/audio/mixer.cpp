@@ -1229,7 +1229,8 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
     // Mono FX sends, mono auxes, stereo FX sends, stereo auxes.
     for (int k = 0; k < counts[STATUS_MFX]; ++k) {
         const bool known = k < own.mMonoFX;
-        applySend(known ? own.MonoFX(k) : -1, false, known && guards.mFXSends[k].mRouting != 0, true, false);
+        const bool guarded = known && k < cMixerSafeFlagSource::kNumberOfFXSends && guards.mFXSends[k].mRouting != 0;
+        applySend(known ? own.MonoFX(k) : -1, false, guarded, true, false);
     }
     for (int k = 0; k < counts[STATUS_MA]; ++k) {
         const bool known = k < own.mMonoAux;
