@@ -463,29 +463,28 @@ SWORD cMixer::CalculateCrosspointGain(UBYTE input, UBYTE row, SWORD level) const
     }
 }
 
-void cMixer::SetCrosspointGain(UBYTE input, UBYTE row, SWORD gain)
+bool cMixer::StoreCrosspointGain(UBYTE input, UBYTE row, SWORD gain)
 {
     if (input >= mNumberOfInputs || row >= kNumberOfRows)
-        return;
+        return false;
     SWORD& stored = Crosspoint(input, row);
     if (stored == gain)
-        return;
+        return false;
     stored = gain;
     if (mDriver)
         mDriver->SetCrosspointGain(input, row, gain, false);
-    InformCrosspointGain(input, row);
+    return true;
+}
+
+void cMixer::SetCrosspointGain(UBYTE input, UBYTE row, SWORD gain)
+{
+    if (StoreCrosspointGain(input, row, gain))
+        InformCrosspointGain(input, row);
 }
 
 void cMixer::WriteCrosspointGain(UBYTE input, UBYTE row, SWORD gain)
 {
-    if (input >= mNumberOfInputs || row >= kNumberOfRows)
-        return;
-    SWORD& stored = Crosspoint(input, row);
-    if (stored == gain)
-        return;
-    stored = gain;
-    if (mDriver)
-        mDriver->SetCrosspointGain(input, row, gain, false);
+    StoreCrosspointGain(input, row, gain);
 }
 
 void cMixer::UpdateCrosspoint(UBYTE input, UBYTE row, bool pair, bool stereoRow)

@@ -273,6 +273,8 @@ private:
     template <typename tStore>
     void SetInputAttribute(UBYTE input, bool recompute, tStore store);
     void SetupMainsAttribs(UBYTE& row);
+    // Stores a changed crosspoint and writes it to the driver; false when it was unchanged.
+    bool StoreCrosspointGain(UBYTE input, UBYTE row, SWORD gain);
     void InitialiseRecords();
     bool SideOk(UBYTE input, eBusType type) const;
     bool RampPass();
