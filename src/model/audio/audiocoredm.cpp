@@ -9,6 +9,8 @@
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
 #include "model/devices/usbmanager.h"
+#include "model/scenes/scenesafemanager.h"
+#include "model/scenes/scenesafemanagerset.h"
 #include "net/core/errorreport.h"
 #include "net/files/batterybackedsrammanager.h"
 
@@ -103,9 +105,8 @@ const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCore
     { AUDIO_CORE_CHANNEL_MAPPER, "Channel mapper", &cAudioCoreDM::BuildChannelMapper, true },
     { AUDIO_CORE_GLOBALS, "Direct output, metering sources, preamp options and FX channel types",
       &cAudioCoreDM::BuildGlobals, false },
-    { AUDIO_CORE_SCENE_SAFE_MANAGERS, "Scene safe managers", &cAudioCoreDM::BuildSceneSafeManagers, false },
-    { AUDIO_CORE_DEFAULT_RECALL_FILTER, "Default recall filter file", &cAudioCoreDM::WriteDefaultRecallFilter,
-      false },
+    { AUDIO_CORE_SCENE_SAFE_MANAGERS, "Scene safe managers and the default recall filter file",
+      &cAudioCoreDM::BuildSceneSafeManagers, true },
     { AUDIO_CORE_TALKBACK_ATTENUATOR, "Talkback attenuator", &cAudioCoreDM::BuildTalkbackAttenuator, false },
     { AUDIO_CORE_LEGACY_DELAYS, "Legacy delays", &cAudioCoreDM::BuildLegacyDelays, false },
     { AUDIO_CORE_AUTO_MIC_MIXER, "Automatic mic mixer", &cAudioCoreDM::BuildAutoMicMixer, false },
@@ -146,8 +147,8 @@ cAudioCoreDM::~cAudioCoreDM()
     // metering sources global, direct output global; intermediates;) the channel mapper; (input
     // channels; mix channels and send selects; PEQ attributes; signal generator; delay settings; PFL
     // delays;) the metering driver; (monitors;) the input (and mix) mixer drivers; (FX mixers; FX
-    // managers; tap tempo; ganging;) the DCA object; the main PAFL gains; (scene safe managers; name
-    // and colour managers; talkback filter; external talk attenuator; legacy delays; auto mic
+    // managers; tap tempo; ganging;) the DCA object; the main PAFL gains; the scene safe managers;
+    // (name and colour managers; talkback filter; external talk attenuator; legacy delays; auto mic
     // mixer; zero-dB input; option card manager; talkback attenuator;) the log lookup table.
     delete mChannelMapper;
     mChannelMapper = nullptr;
@@ -159,6 +160,7 @@ cAudioCoreDM::~cAudioCoreDM()
     mDCALevelsAndMutes = nullptr;
     delete mMainPAFLGains;
     mMainPAFLGains = nullptr;
+    mSceneSafeManagers.reset();
 
     if (mLogLookupTable) {
         cOstraneMeteringSources::SetLevelLookup(nullptr);
@@ -334,14 +336,9 @@ void cAudioCoreDM::BuildGlobals()
 
 void cAudioCoreDM::BuildSceneSafeManagers()
 {
-    // "Scene safe manager" (1, 0, 0), "Recall Filter manager" (0, 1, 0), "Scenes Page Recall Filter
-    // manager" (0, 0, 1); the DCA object gets the first two (SetSafeFlagSources).
-}
-
-void cAudioCoreDM::WriteDefaultRecallFilter()
-{
-    // A temporary "TemporaryDefaultRecallFilterManager" (0, 0, 0) writes "DefaultSceneFilter.def"
-    // in the data folder (rewritten on every start).
+    mSceneSafeManagers = std::make_unique<cSceneSafeManagerSet>(mSRAMManager);
+    mDCALevelsAndMutes->SetSceneSafeManagers(mSceneSafeManagers->GetSceneSafeManager(),
+                                             mSceneSafeManagers->GetRecallFilterManager());
 }
 
 void cAudioCoreDM::BuildTalkbackAttenuator()
@@ -535,11 +532,13 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
     // 4. The mix intermediates and their links.
     BuildMixIntermediates();
 
-    // 5. (The scene safe manager, the channel selector, the ganging master and the channel mapper
-    //    driver update; the channel selector again; the mix legacy delay.)
+    // 5. The scene safe manager (and the channel selector, the ganging master and the channel
+    //    mapper driver; the channel selector again; the mix legacy delay) follow.
+    if (mSceneSafeManagers)
+        mSceneSafeManagers->GetSceneSafeManager()->MixerConfigurationChanged();
 }
 
-void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings&)
+void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings& old)
 {
     // 1.-2. (The input intermediates go, with the attenuator links of the pairs linked before.)
     // 3. (Ganging;) the input intermediates again; the input mixer re-applies the links (and the
@@ -548,13 +547,21 @@ void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings&)
     BuildInputIntermediates();
     if (mInputMixerDriver)
         mInputMixerDriver->ReapplyInputConfiguration();
-    // 4.-5. (Per changed pair: the scene safes re-applied, a newly linked pair's processing reset
-    //    and its preamp options cleared; the input legacy delay.)
+    // 4. Per pair whose link changed: the scene safes of both inputs are cleared (and a newly
+    //    linked pair's processing reset and its preamp options cleared). 5. (The input legacy
+    //    delay.)
+    for (UBYTE pair = 0; pair < sInputConfigurationSettings::kNumberOfInputPairs; ++pair) {
+        if ((old.mStereoLinks[pair] != 0) == (mStereoLinks->mStereoLinks[pair] != 0) || !mSceneSafeManagers)
+            continue;
+        mSceneSafeManagers->GetSceneSafeManager()->ClearInputChannel(static_cast<UBYTE>(2 * pair));
+        mSceneSafeManagers->GetSceneSafeManager()->ClearInputChannel(static_cast<UBYTE>(2 * pair + 1));
+    }
 }
 
 void cAudioCoreDM::InitialiseSafes()
 {
-    // The scene safe manager pushes every stored safe to the model once it is built.
+    if (mSceneSafeManagers)
+        mSceneSafeManagers->GetSceneSafeManager()->InitialiseSafes();
 }
 
 const char* cAudioCoreDM::GetBuildStepName(eAudioCoreBuildStep step)

@@ -41,6 +41,7 @@ class cLogLookupTable;
 class cMainPAFLGains;
 class cOstraneMeteringDriver;
 class cQuorlMasterNodeDriver;
+class cSceneSafeManagerSet;
 class cUSBManager;
 
 enum eAudioCoreBuildStep : UBYTE
@@ -72,8 +73,9 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_CHANNEL_MAPPER,           // "Channel Mapper" (a stand-in until the channel mapper USB driver)
     AUDIO_CORE_GLOBALS,                  // placeholder: direct output, metering sources global, preamp options,
                                          // "FX Channels Types Name"
-    AUDIO_CORE_SCENE_SAFE_MANAGERS,      // placeholder: three cSceneSafeManager, the first two to the DCA object
-    AUDIO_CORE_DEFAULT_RECALL_FILTER,    // placeholder: "DefaultSceneFilter.def" rewritten on every start
+    AUDIO_CORE_SCENE_SAFE_MANAGERS,      // the scene safe managers (their set), the first two to the DCA
+                                         // object; the set's temporary instance rewrites
+                                         // "DefaultSceneFilter.def" on every start
     AUDIO_CORE_TALKBACK_ATTENUATOR,      // placeholder: "Talkback Digital Attenuator"
     AUDIO_CORE_LEGACY_DELAYS,            // placeholder: input, mix and PFL legacy delays
     AUDIO_CORE_AUTO_MIC_MIXER,           // placeholder: cAutoMicMixer
@@ -148,7 +150,9 @@ public:
     // --- cAudioCoreDMInterface (the box identification and the engine container) ----------------
     void ApplyMixerConfigurationChange(const sMixerConfigurationSettings& old) override;
     void ApplyStereoLinkChange(const sInputConfigurationSettings& old) override;
+    // The scene safe manager pushes every stored scene safe.
     void InitialiseSafes() override;
+    cSceneSafeManagerSet* GetSceneSafeManagers() const override { return mSceneSafeManagers.get(); }
 
     // --- Slot plans ---------------------------------------------------------------------------
     static std::array<sMixSlot, kNumberOfMixSlots> PlanMixSlots(const sMixerConfigurationSettings& configuration);
@@ -225,7 +229,6 @@ private:
     void BuildChannelMapper();
     void BuildGlobals();
     void BuildSceneSafeManagers();
-    void WriteDefaultRecallFilter();
     void BuildTalkbackAttenuator();
     void BuildLegacyDelays();
     void BuildAutoMicMixer();
@@ -249,6 +252,7 @@ private:
     cInputMixerDriver* mInputMixerDriver = nullptr;
     cOstraneMeteringDriver* mMeteringDriver = nullptr;
     cChannelMapperStandIn* mChannelMapper = nullptr;
+    std::unique_ptr<cSceneSafeManagerSet> mSceneSafeManagers;
 
     std::size_t mSavedSRAMPosition = 0;
     std::array<sMixSlot, kNumberOfMixSlots> mMixSlots {};

@@ -3,6 +3,7 @@
 #include "model/audio/audiomodelhelpers.h"
 #include "model/audio/mixer.h"
 #include "model/audio/mixermidireporter.h"
+#include "model/scenes/scenesafemanager.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 
@@ -66,8 +67,8 @@ void cDCALevelsAndMutes::SetMonitorMixer(cDCAMonitorMixer* mixer)
     mMonitorMixer = mixer;
 }
 
-void cDCALevelsAndMutes::SetSafeFlagSources(const cMixerSafeFlagSource* sceneSafes,
-                                            const cMixerSafeFlagSource* recallFilter)
+void cDCALevelsAndMutes::SetSceneSafeManagers(const cSceneSafeManager* sceneSafes,
+                                              const cSceneSafeManager* recallFilter)
 {
     mSceneSafes = sceneSafes;
     mRecallFilter = recallFilter;
@@ -442,15 +443,15 @@ sMixerRecallGuards cDCALevelsAndMutes::GetRecallGuards(bool unconditional) const
     sMixerRecallGuards guards;
     if (unconditional)
         return guards;
-    for (const cMixerSafeFlagSource* source : { mSceneSafes, mRecallFilter }) {
+    for (const cSceneSafeManager* source : { mSceneSafes, mRecallFilter }) {
         if (!source)
             continue;
-        for (UBYTE i = 0; i < cMixerSafeFlagSource::kNumberOfMixBuses; ++i)
-            guards.mMixBuses[i] |= source->GetMixChannelSafeFlags(i);
-        for (UBYTE i = 0; i < cMixerSafeFlagSource::kNumberOfFXSends; ++i)
-            guards.mFXSends[i] |= source->GetFXSendSafeFlags(i);
-        for (UBYTE i = 0; i < cMixerSafeFlagSource::kNumberOfDCAs; ++i)
-            guards.mDCAs[i] |= source->GetDCASafeFlags(i);
+        for (UBYTE i = 0; i < sMixerRecallGuards::kNumberOfMixBuses; ++i)
+            guards.mMixBuses[i] |= source->GetMixChannelFlags(i);
+        for (UBYTE i = 0; i < sMixerRecallGuards::kNumberOfFXSends; ++i)
+            guards.mFXSends[i] |= source->GetFXSendFlags(i);
+        for (UBYTE i = 0; i < sMixerRecallGuards::kNumberOfDCAs; ++i)
+            guards.mDCAs[i] |= source->GetDCAFlags(i);
     }
     return guards;
 }
@@ -458,9 +459,9 @@ sMixerRecallGuards cDCALevelsAndMutes::GetRecallGuards(bool unconditional) const
 sInputChannelSafeFlags cDCALevelsAndMutes::GetInputRecallFlags(UBYTE input) const
 {
     sInputChannelSafeFlags flags;
-    for (const cMixerSafeFlagSource* source : { mSceneSafes, mRecallFilter })
+    for (const cSceneSafeManager* source : { mSceneSafes, mRecallFilter })
         if (source)
-            flags |= source->GetInputChannelSafeFlags(input);
+            flags |= source->GetInputChannelFlags(input);
     return flags;
 }
 

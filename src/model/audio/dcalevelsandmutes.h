@@ -41,6 +41,7 @@
 class cBatteryBackedSRAMManager;
 class cMixer;
 class cMixerMIDIReporter;
+class cSceneSafeManager;
 
 class cDCALevelsAndMutes : public cNetObject
 {
@@ -97,8 +98,9 @@ public:
     void SetMixMixer(cDCAMixMixer* mixer);
     void SetMonitorMixer(cDCAMonitorMixer* mixer);
     void SetStageBoxMIDIManager(cMixerMIDIReporter* manager) { mMIDIManager = manager; }
-    // The scene safes and the recall filter through which the mixers read their flags.
-    void SetSafeFlagSources(const cMixerSafeFlagSource* sceneSafes, const cMixerSafeFlagSource* recallFilter);
+    // The scene safe manager and the recall filter manager through which the mixers read their
+    // flags (either may be null: nothing guarded by it).
+    void SetSceneSafeManagers(const cSceneSafeManager* sceneSafes, const cSceneSafeManager* recallFilter);
 
     // --- The stage-box MIDI manager ------------------------------------------------------------
     void SetDCALevel(UBYTE dca, UWORD level);
@@ -168,8 +170,8 @@ private:
     cDCAMixMixer* mMixMixer = nullptr;
     cDCAMonitorMixer* mMonitorMixer = nullptr;
     cMixerMIDIReporter* mMIDIManager = nullptr;
-    const cMixerSafeFlagSource* mSceneSafes = nullptr;
-    const cMixerSafeFlagSource* mRecallFilter = nullptr;
+    const cSceneSafeManager* mSceneSafes = nullptr;
+    const cSceneSafeManager* mRecallFilter = nullptr;
 
     bool mInputSideActive = false;
     bool mOutputSideActive = false;

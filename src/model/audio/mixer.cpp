@@ -1137,7 +1137,7 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
     auto rowMethod = [&](UWORD base, int row) { return static_cast<UWORD>(base + input * kNumberOfBusRows + row); };
     auto mixBus = [&](eChannelStripType type, int number) -> const sMixChannelSafeFlags* {
         const UBYTE bus = mConfiguration.GetNumberOfMixChannel(type, static_cast<UBYTE>(number));
-        return bus < cMixerSafeFlagSource::kNumberOfMixBuses ? &guards.mMixBuses[bus] : nullptr;
+        return bus < sMixerRecallGuards::kNumberOfMixBuses ? &guards.mMixBuses[bus] : nullptr;
     };
 
     // Flags of one or two rows; the inform names the first row.
@@ -1228,7 +1228,7 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
     // Mono FX sends, mono auxes, stereo FX sends, stereo auxes.
     for (int k = 0; k < counts[STATUS_MFX]; ++k) {
         const bool known = k < own.mMonoFX;
-        const bool guarded = known && k < cMixerSafeFlagSource::kNumberOfFXSends && guards.mFXSends[k].mRouting != 0;
+        const bool guarded = known && k < sMixerRecallGuards::kNumberOfFXSends && guards.mFXSends[k].mRouting != 0;
         applySend(known ? own.MonoFX(k) : -1, false, guarded, true, false);
     }
     for (int k = 0; k < counts[STATUS_MA]; ++k) {
@@ -1239,7 +1239,7 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
     for (int k = 0; k < counts[STATUS_SFX]; ++k) {
         const bool known = k < own.mStereoFX;
         const int record = own.mMonoFX + k;
-        const bool guarded = known && record < cMixerSafeFlagSource::kNumberOfFXSends
+        const bool guarded = known && record < sMixerRecallGuards::kNumberOfFXSends
                              && guards.mFXSends[record].mRouting != 0;
         applySend(known ? own.StereoFX(k) : -1, true, guarded, guarded, true);
     }

@@ -5,11 +5,14 @@
 #include "model/audio/mainpaflgains.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
+#include "model/scenes/scenesafemanager.h"
+#include "model/scenes/scenesafemanagerset.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/services/datafolders.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 namespace tst_audiocoredm {
@@ -22,6 +25,8 @@ using vxtest::cReportCapture;
 constexpr auto Configuration = &vxtest::MakeMixerConfiguration;
 
 constexpr std::size_t kInputSideBytes = 16 + 151 + 2 + 48 * 624 + 2;
+// The scene safe managers (four instances, the temporary one included) come after the mix side.
+constexpr std::size_t kSceneSafeBytes = 4 * 1234;
 
 // 8 mono groups, 4 + 4 FX sends, 4 mono and 2 stereo auxes, main mode 1, 2 mono matrices: 20 mix
 // buses, 30 send buses.
@@ -143,7 +148,9 @@ private slots:
                      - rig.core->GetBuildStepRecord(AUDIO_CORE_INPUT_MIXER).mSRAMStart,
                  std::size_t(2 + 48 * 624 + 2));
         QCOMPARE(rig.core->GetSavedSRAMPosition(), kInputSideBytes);
-        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes);
+        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes + kSceneSafeBytes);
+        QVERIFY(rig.core->GetSceneSafeManagers());
+        QVERIFY(QFileInfo::exists(GetDataFolder() + QStringLiteral("DefaultSceneFilter.def")));
         QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_INPUT_MIXER));
         QVERIFY(!cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_MIX_MIXER));
 
@@ -173,8 +180,10 @@ private slots:
         rig.runtime.Post(vxtest::MakeMessage(rig.core->GetMainPAFLGains()->GetHandle(), PARAMETER_BASE + 1,
                                              Word(0x1234), sender.GetHandle()));
         rig.runtime.Drain();
-        const QByteArray inputSide(static_cast<const char*>(rig.sram->AllocateBBSRAM(0)) - kInputSideBytes,
-                                   int(16 + 151));
+        // The start of the file: what the next request would get, less what was handed out.
+        const std::size_t position = rig.sram->GetAllocatedSize();
+        const char* start = static_cast<const char*>(rig.sram->AllocateBBSRAM(0)) - position;
+        const QByteArray inputSide(start, int(16 + 151));
 
         const sMixerConfigurationSettings old = rig.configuration;
         rig.configuration.mNumberOfMonoGroups = 6;
@@ -182,9 +191,8 @@ private slots:
         rig.core->ApplyMixerConfigurationChange(old);
         rig.runtime.Drain();
 
-        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes);
-        QCOMPARE(QByteArray(static_cast<const char*>(rig.sram->AllocateBBSRAM(0)) - kInputSideBytes, int(16 + 151)),
-                 inputSide);
+        QCOMPARE(rig.sram->GetAllocatedSize(), position);
+        QCOMPARE(QByteArray(start, int(16 + 151)), inputSide);
         QCOMPARE(rig.core->GetDCALevelsAndMutes()->GetLevel(3), SWORD(-1536));
         QCOMPARE(rig.core->GetMainPAFLGains()->GetGain(1), UWORD(0x1234));
         QCOMPARE(MixSlotText(rig.core->GetMixSlot(6)), QStringLiteral("Stereo Group 0 Left"));
@@ -219,15 +227,26 @@ private slots:
         QCOMPARE(int(cAudioCoreDM::SendBusOfMixBus(now, first)), sendBus);
     }
 
-    void aStereoLinkChangeReachesTheInputMixer()
+    void aStereoLinkChangeReachesTheInputMixerAndClearsThePairsSafes()
     {
         sCoreRig rig;
+        cSceneSafeManager& safes = *rig.core->GetSceneSafeManagers()->GetSceneSafeManager();
+        cRecordingProbe sender("Sender");
+        for (UWORD input : { 9, 11 })
+            rig.runtime.Post(vxtest::MakeMessage(safes.GetHandle(), UWORD(PARAMETER_BASE + input), { 1 },
+                                                 sender.GetHandle()));
+        rig.runtime.Drain();
+        QVERIFY(safes.GetInputChannelFlags(11).IsFullySafe());
+
         const sInputConfigurationSettings old = rig.links;
         rig.links.mStereoLinks[5] = 1;
         rig.core->ApplyStereoLinkChange(old);
         rig.runtime.Drain();
         QCOMPARE(int(rig.core->GetInputMixer()->GetInputAttributes(10).mStereo), 1);
         QCOMPARE(int(rig.core->GetInputMixer()->GetInputAttributes(11).mLeft), 0);
+        // The safes of the pair whose link changed are cleared; others stay.
+        QVERIFY(!safes.GetInputChannelFlags(11).IsFullySafe());
+        QVERIFY(safes.GetInputChannelFlags(9).IsFullySafe());
     }
 
     void aStateFileTooSmallGivesWorkingMemoryAfterAReport()

@@ -1,5 +1,6 @@
 #include "model/audio/audiotesthelpers.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/scenes/scenesafemanager.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/services/datafolders.h"
 #include "support/temporarydatatree.h"
@@ -60,23 +61,6 @@ public:
     bool mOutputAFL = false;
     int mSuspends = 0;
     int mRestores = 0;
-};
-
-// One set of stored flags in which only the listed DCAs are guarded.
-class cGuardingSource : public cMixerSafeFlagSource
-{
-public:
-    sInputChannelSafeFlags GetInputChannelSafeFlags(UBYTE) const override { return {}; }
-    sMixChannelSafeFlags GetMixChannelSafeFlags(UBYTE) const override { return {}; }
-    sFXSendSafeFlags GetFXSendSafeFlags(UBYTE) const override { return {}; }
-    sDCASafeFlags GetDCASafeFlags(UBYTE dca) const override
-    {
-        sDCASafeFlags flags;
-        if (dca == mGuardedDCA)
-            flags.mLevel = 1;
-        return flags;
-    }
-    UBYTE mGuardedDCA = 255;
 };
 
 // A version-2 status: every DCA unmuted, fader-to-zero off, at `level`; DCA 4 at `level4`.
@@ -209,9 +193,11 @@ private slots:
     void statusesAreReadInBothVersionsUnderTheGuards()
     {
         sMixerRig rig;
-        cGuardingSource safes;
-        safes.mGuardedDCA = 4;
-        rig.dcas->SetSafeFlagSources(&safes, nullptr);
+        // Scene safes in which DCA 4's level is safe.
+        cSceneSafeManager safes("Test Scene Safes", nullptr, 0, 0, false);
+        rig.Send(safes, PARAMETER_BASE + cSceneSafeManager::kDCAParameters + 32 + 4, { 1 });
+        QVERIFY(safes.GetDCAFlags(4).mLevel != 0);
+        rig.dcas->SetSceneSafeManagers(&safes, nullptr);
         rig.SendDCA(cDCALevelsAndMutes::kFaderToZeroParam + 9, { 1 });
 
         // Method 14: DCA 4's level is safe.
@@ -247,7 +233,7 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("Version number mismatch, Version  = 3")), 1);
         QCOMPARE(reports.CountErrors(QStringLiteral("version 2 status of 64 bytes is short")), 1);
         QCOMPARE(rig.dcas->GetLevel(3), SWORD(0));
-        rig.dcas->SetSafeFlagSources(nullptr, nullptr);
+        rig.dcas->SetSceneSafeManagers(nullptr, nullptr);
     }
 
     void theMainPAFLGainsAreStoredInformedAndRecalled()

@@ -1,4 +1,5 @@
 #include "model/audio/audiotesthelpers.h"
+#include "model/scenes/scenesafemanager.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -60,22 +61,6 @@ void PutLevel(QByteArray& status, int at, SWORD level)
     status[at] = char(UWORD(level) >> 8);
     status[at + 1] = char(level);
 }
-
-// Guards the routing of one input (input flag 3) in the recall filter.
-class cRoutingFilter : public cMixerSafeFlagSource
-{
-public:
-    sInputChannelSafeFlags GetInputChannelSafeFlags(UBYTE input) const override
-    {
-        sInputChannelSafeFlags flags;
-        flags.mRouting = input == mInput ? 1 : 0;
-        return flags;
-    }
-    sMixChannelSafeFlags GetMixChannelSafeFlags(UBYTE) const override { return {}; }
-    sFXSendSafeFlags GetFXSendSafeFlags(UBYTE) const override { return {}; }
-    sDCASafeFlags GetDCASafeFlags(UBYTE) const override { return {}; }
-    UBYTE mInput = 255;
-};
 
 class tst_timedrecall : public QObject
 {
@@ -204,9 +189,11 @@ private slots:
     void theRecallFilterGuardsAnInputsRoutingOnly()
     {
         sMixerRig rig;
-        cRoutingFilter filter;
-        filter.mInput = 5;
-        rig.dcas->SetSafeFlagSources(nullptr, &filter);
+        // A recall filter that guards the routing of input 5 (input flag 3).
+        cSceneSafeManager filter("Test Recall Filter", nullptr, 0, 0, false);
+        rig.Send(filter, PARAMETER_BASE + cSceneSafeManager::kInputParameters + 9 * 48 + 5, { 1 });
+        QVERIFY(filter.GetInputChannelFlags(5).mRouting != 0);
+        rig.dcas->SetSceneSafeManagers(nullptr, &filter);
         QByteArray status = StatusOf(rig);
         for (int input : { 4, 5 }) {
             status[At(input, 0)] = 1;                 // mono group 1
@@ -234,7 +221,7 @@ private slots:
         // Unconditionally (method 10) the filter does not count.
         Recall(rig, rig.Mixer(), status, M_ALL_SET_CURRENT_STORE);
         QCOMPARE(int(rig.Mixer().GetInputAttributes(5).mBusAssign[0]), 1);
-        rig.dcas->SetSafeFlagSources(nullptr, nullptr);
+        rig.dcas->SetSceneSafeManagers(nullptr, nullptr);
     }
 
     void badStatusesAreReportedAndApplyNothing_data()

@@ -174,10 +174,9 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
-            // the four scene safe manager instances (the temporary one writes the default filter)
-            { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, 4 * 1234 },
-            // The audio core so far: main PAFL gains 16, DCAs 151, input mixer 2 + 48 x 624 + 2.
-            { BUILD_AUDIO_CORE, 16 + 151 + 2 + 48 * 624 + 2 },
+            // The audio core so far: main PAFL gains 16, DCAs 151, input mixer 2 + 48 x 624 + 2, and
+            // the four scene safe manager instances (the temporary one writes the default filter).
+            { BUILD_AUDIO_CORE, 16 + 151 + 2 + 48 * 624 + 2 + 4 * 1234 },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
