@@ -15,6 +15,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -136,6 +137,9 @@ void Subscribe(cRegistryRouter* router, const cNetObject& source, UWORD paramete
 
 void BM_WholeModelRecall(benchmark::State& state)
 {
+    // The audio core writes its default recall filter into the data folder: a temporary one.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     CreateRegistryRouterAndSystemBuilder(1);
     cRegistryRouter* router = GetRegistryRouter();
 
