@@ -1,10 +1,10 @@
 #include "model/engine/torvbox.h"
 
+#include "model/audio/audiocoredm.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/devices/usbmanager.h"
-#include "model/engine/audiocoredminterface.h"
 #include "model/engine/dspdiagnosticmanager.h"
 #include "model/engine/torvidentification.h"
 #include "model/scenes/kivpatchmanager.h"
@@ -43,7 +43,7 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
     { BUILD_SURFACE_MIC_PRES, "Surface mic-pre driver", &cTorvBox::BuildSurfaceMicPres, false },
     { BUILD_DIGITAL_OUTPUTS, "Digital outputs 12 and 13", &cTorvBox::BuildDigitalOutputs, false },
     { BUILD_USB_MANAGER_ACTIVE, "USB manager active", &cTorvBox::ActivateUSBManager, true },
-    { BUILD_AUDIO_CORE, "Audio core device manager", &cTorvBox::BuildAudioCore, false },
+    { BUILD_AUDIO_CORE, "Audio core device manager", &cTorvBox::BuildAudioCore, true },
     { BUILD_AUDIO_CORE_TO_IDENTIFICATION, "Audio core to identification", &cTorvBox::GiveAudioCoreToIdentification,
       true },
     { BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, "Audio core to remote-audio device manager",
@@ -220,8 +220,12 @@ bool cTorvBox::ActivateUSBManager()
 
 bool cTorvBox::BuildAudioCore()
 {
-    // cAudioCoreDM (USB manager, SRAM manager, master node driver, mic-pre driver) into
-    // mAudioCoreDM: the mixers, channels, processing objects, log lookup table and option cards.
+    // The master node and mic-pre drivers of BUILD_REMOTE_AUDIO_MASTER_NODE and
+    // BUILD_SURFACE_MIC_PRES go in place of the two nulls once they are built. The audio core reads
+    // the identification's mixer configuration and stereo-link table, which outlive it.
+    mAudioCoreDM = new cAudioCoreDM(mUSBManager, mSRAMManager, nullptr, nullptr,
+                                    &mIdentification->GetMixerConfiguration(),
+                                    &mIdentification->GetInputConfiguration());
     return true;
 }
 
@@ -324,9 +328,8 @@ bool cTorvBox::BuildUnitServices()
 bool cTorvBox::BuildEditorConnectionManager()
 {
     // Every mode has one. The manager links itself both ways with the audio core's "Channel
-    // Mapper" as it is made; while no channel mapper exists (the audio core is not built yet), that
-    // link could never be made and would hold up every later link of the system builder for the
-    // whole run, so the manager is left out then.
+    // Mapper" as it is made; without a channel mapper that link could never be made and would hold
+    // up every later link of the system builder for the whole run, so the manager is left out then.
     cRegistryRouter* router = GetRegistryRouter();
     if (!router || !router->FindObject(cEditorConnectionManager::kChannelMapperName)) {
         VX_REPORT_EVENT("%s not built: no \"%s\" to link with", cEditorConnectionManager::kObjectName,

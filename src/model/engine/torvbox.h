@@ -30,7 +30,7 @@
 
 class QObject;
 class QThread;
-class cAudioCoreDMInterface;
+class cAudioCoreDM;
 class cBatteryBackedSRAMManager;
 class cDspDiagnosticManager;
 class cEditorConnectionManager;
@@ -54,7 +54,7 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_SURFACE_MIC_PRES,           // placeholder: cKivSurfaceMicPreDriver (USB, SRAM)
     BUILD_DIGITAL_OUTPUTS,            // placeholder: cDigitalOutput for ports 12 and 13 (locals)
     BUILD_USB_MANAGER_ACTIVE,         // cUSBManager::SetActive(true)
-    BUILD_AUDIO_CORE,                 // placeholder: cAudioCoreDM (USB, SRAM, master node, mic pres)
+    BUILD_AUDIO_CORE,                 // cAudioCoreDM (USB, SRAM, master node, mic pres): the mixing model
     BUILD_AUDIO_CORE_TO_IDENTIFICATION, // the identification gets the audio core (when there is one)
     BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, // placeholder: the remote-audio device manager gets the audio core
     BUILD_MIDI_DRIVER,                // placeholder: cMIDIDriver, then cUSBMIDISendReceiver
@@ -142,7 +142,7 @@ public:
     cBatteryBackedSRAMManager* GetSRAMManager() const { return mSRAMManager; }
     cUSBManager* GetUSBManager() const { return mUSBManager; }
     cTorvIdentification* GetIdentification() const { return mIdentification; }
-    cAudioCoreDMInterface* GetAudioCoreDM() const { return mAudioCoreDM; }
+    cAudioCoreDM* GetAudioCoreDM() const { return mAudioCoreDM; }
     cDspDiagnosticManager* GetDspDiagnosticManager() const { return mDspDiagnosticManager; }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cFindMe* GetFindMe() const { return mFindMe; }
@@ -216,7 +216,7 @@ private:
     cUSBManager* mUSBManager = nullptr;
     cBatteryBackedSRAMManager* mSRAMManager = nullptr;
     cTorvIdentification* mIdentification = nullptr;
-    cAudioCoreDMInterface* mAudioCoreDM = nullptr;
+    cAudioCoreDM* mAudioCoreDM = nullptr;
     cDspDiagnosticManager* mDspDiagnosticManager = nullptr;
     QThread* mTCPMidiServerThread = nullptr;
     cUserProfileManager* mUserProfileManager = nullptr;

@@ -1,6 +1,6 @@
 #include "model/engine/torvidentification.h"
 
-#include "model/engine/audiocoredminterface.h"
+#include "model/audio/audiocoredminterface.h"
 #include "model/engine/torvbox.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"

@@ -37,6 +37,10 @@ public:
     bool IsMapped() const { return mMapped; }
     // Bytes handed out so far (may exceed the size once a request did not fit).
     std::size_t GetAllocatedSize() const { return mNextFreeOffset; }
+    // Moves the allocation position. An owner that rebuilds part of its model over the same
+    // regions keeps the position, sets it back to where that part started, makes the same
+    // requests again and then restores the kept position.
+    void SetAllocatedSize(std::size_t offset) { mNextFreeOffset = offset; }
     // True when `address` lies inside the store (for tests and diagnostics).
     bool Contains(const void* address) const;
 

@@ -1,6 +1,7 @@
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 
 #include <cstring>
@@ -19,6 +20,15 @@ constexpr UWORD kStageBoxIdentificationLinkTrigger = PARAMETER_BASE + 5;
 constexpr UWORD kStageBoxChannelMapperRowA = PARAMETER_BASE + 54;
 constexpr UWORD kStageBoxChannelMapperRowB = PARAMETER_BASE + 79;
 constexpr UWORD kStageBoxMIDIManagerSetting = PARAMETER_BASE + 1;
+
+// The system builder calls this in place of retrying when the MIDI manager of the MIDI-setting link
+// does not exist. A box builds its MIDI manager with its engine, before it raises the link trigger,
+// so a manager that is missing then will not come: the link is given up instead of holding up
+// every later link of the builder.
+void StageBoxMIDILinkGivenUp(const sParameterLinkingCommand& command)
+{
+    VX_REPORT_ERROR("MIDI setting link of \"%s\" given up: no \"%s\"", command.mDestinationPath, command.mSourcePath);
+}
 
 } // namespace
 
@@ -219,5 +229,10 @@ void cStageBoxDiscoveryObjectBase::LinkAll()
         AddParameterLinkingCommand(mapper.c_str(), static_cast<UWORD>(kStageBoxChannelMapperRowB + i), mObjectName,
                                    static_cast<UWORD>(kRowBMethod + i), true, 0, 1);
     const std::string midi = std::string(mNamePrefix) + kStageBoxMIDIManagerName;
-    AddParameterLinkingCommand(midi.c_str(), kStageBoxMIDIManagerSetting, mObjectName, kValueMethod, true, 0, 1);
+    if (cSystemBuilder* builder = GetSystemBuilder()) {
+        sParameterLinkingCommand command =
+            CreateParameterLinkingCommand(midi.c_str(), kStageBoxMIDIManagerSetting, mObjectName, kValueMethod, true, 0, 1);
+        command.mCallBackFunction = &StageBoxMIDILinkGivenUp;
+        builder->AddLinkCommandToList(command, true);
+    }
 }

@@ -29,6 +29,7 @@
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/transport/networkconnection.h"
+#include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 
@@ -212,22 +213,7 @@ private:
     std::vector<cVXNetMessage> mSent;
 };
 
-inline sMixerConfigurationSettings MakeMixerConfiguration(UBYTE monoGroups, UBYTE stereoGroups, UBYTE monoFX,
-                                                          UBYTE stereoFX, UBYTE monoAuxes, UBYTE stereoAuxes,
-                                                          UBYTE mainMode, UBYTE stereoMatrices, UBYTE monoMatrices)
-{
-    sMixerConfigurationSettings configuration;
-    configuration.mNumberOfMonoGroups = monoGroups;
-    configuration.mNumberOfStereoGroups = stereoGroups;
-    configuration.mNumberOfMonoFXSends = monoFX;
-    configuration.mNumberOfStereoFXSends = stereoFX;
-    configuration.mNumberOfMonoAuxes = monoAuxes;
-    configuration.mNumberOfStereoAuxes = stereoAuxes;
-    configuration.mMainMixMode = mainMode;
-    configuration.mNumberOfStereoMatrices = stereoMatrices;
-    configuration.mNumberOfMonoMatrices = monoMatrices;
-    return configuration;
-}
+using vxtest::MakeMixerConfiguration;
 
 // The unit program's option text of a configuration (record order).
 inline QString MixerConfigurationOption(const sMixerConfigurationSettings& c)

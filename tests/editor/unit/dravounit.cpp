@@ -35,8 +35,9 @@
 //       "New Mixer Configuration: MG = ..." (the box identification's own event)
 //   ERROR: <text>\t(<file>:<line>)   the error reporter's console lines
 //   VALUE <object> 0x<method> <hex bytes> <connection id>   a stand-in's parameter changed by a
-//                            message (e.g. "VALUE Channel Mapper 0x104c 00 0" when an editor
-//                            connection closed, "VALUE Surface Soft Controls 0x1000 00 1")
+//                            message ("VALUE Surface Soft Controls 0x1000 00 1"), or the channel
+//                            mapper's parameter 76 informed ("VALUE Channel Mapper 0x104c 00 0"
+//                            when an editor connection closed)
 //   CONNECTIONS <count>, DISCONNECTED <id> <host> <error 0/1>, LOSTCOMMS <id> <host>
 //   BADCOMMAND <line>
 // Standard input, one command a line:
@@ -262,8 +263,6 @@ int main(int argc, char** argv)
     {
         cRegistryLocker locker;
         // The stand-ins first: the objects built after them link to them at once.
-        objects.push_back(std::make_unique<vxunit::cStandInObject>(vxunit::kChannelMapperName,
-                                                                   vxunit::kChannelMapperParameters, QByteArray(1, 0)));
         objects.push_back(std::make_unique<vxunit::cStandInObject>(vxunit::kMasterNodeName, vxunit::kMasterNodeParameters,
                                                                    vxunit::MasterNodeIdleStatus()));
 
@@ -302,6 +301,9 @@ int main(int argc, char** argv)
         showManager = show.get();
         objects.push_back(std::move(show));
         objects.push_back(std::make_unique<cQuorlDeviceStatusRepeater>("Quorl Device Status Repeater"));
+        objects.push_back(std::make_unique<vxunit::cParameterEcho>(
+            "Channel Mapper Echo", vxunit::kChannelMapperName,
+            std::vector<UWORD> { vxunit::kChannelMapperTalkbackMethod }));
 
         editorConnectionManager = torvBox->GetEditorConnectionManager();
         if (!parser.isSet(noManagerOption) && !editorConnectionManager) {

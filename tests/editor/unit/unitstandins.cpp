@@ -1,6 +1,7 @@
 #include "editor/unit/unitstandins.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
 
 namespace vxunit {
 
@@ -63,6 +64,32 @@ QByteArray cStandInObject::GetValue(UWORD method) const
 {
     const std::size_t index = static_cast<std::size_t>(method) - PARAMETER_BASE;
     return method >= PARAMETER_BASE && index < mValues.size() ? mValues[index] : QByteArray();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+cParameterEcho::cParameterEcho(const char* name, const char* watchedName, const std::vector<UWORD>& methods)
+    : cNetObject(name, 0, false, false)
+    , mWatchedName(watchedName)
+{
+    for (UWORD method : methods)
+        AddParameterLinkingCommand(watchedName, method, name, method, false, 0, 0);
+}
+
+cParameterEcho::~cParameterEcho()
+{
+    Unregister();
+}
+
+void cParameterEcho::EntrypointMessage(cVXNetMessage& message)
+{
+    if (message.GetMethod() < PARAMETER_BASE) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    const QByteArray value(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+    PrintLine(QByteArray("VALUE ") + mWatchedName.c_str() + " 0x" + QByteArray::number(message.GetMethod(), 16) + " "
+              + value.toHex() + " " + QByteArray::number(message.GetConnectionId()));
 }
 
 // ---------------------------------------------------------------------------------------------

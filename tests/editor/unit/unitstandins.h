@@ -39,6 +39,21 @@ private:
     cVXNetMessage mOutgoing;
 };
 
+// Prints the changes of parameters of another (engine) object as that object's: it subscribes to
+// each of `methods` of `watchedName` (one way, no present value) and prints every value it is
+// informed of as "VALUE <watched name> 0x<method> <hex bytes> <connection id>".
+class cParameterEcho : public cNetObject
+{
+public:
+    cParameterEcho(const char* name, const char* watchedName, const std::vector<UWORD>& methods);
+    ~cParameterEcho() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+
+private:
+    std::string mWatchedName;
+};
+
 // "Kiv Surface Identification": method 0x100 is answered with M_REPLY_OK and the surface
 // identification text (the surface type, a blank and the version text, zero-terminated); method
 // 0x101 with M_REPLY_OK and one byte 0 (started normally).
@@ -65,10 +80,10 @@ inline constexpr UWORD kSoftControlsParameters = 57;
 // parameter 1 passed from the master side to the slave side.
 inline constexpr char kShowManagerName[] = "Show Manager Net Object";
 inline constexpr UWORD kShowManagerParameters = 2;
-// The channel mapper, "Channel Mapper": only parameter 76 (one byte), which the editor connection
-// manager ties to its parameter 1.
+// The engine's channel mapper, "Channel Mapper", and its parameter 76, which the editor connection
+// manager ties to its parameter 1: the unit prints its changes through a cParameterEcho.
 inline constexpr char kChannelMapperName[] = "Channel Mapper";
-inline constexpr UWORD kChannelMapperParameters = 77;
+inline constexpr UWORD kChannelMapperTalkbackMethod = PARAMETER_BASE + 76;
 // The remote-audio master node, "Quorl Master Node": the device statuses of parameters 8 to 11
 // (20 bytes each, "no link, no device") that the device status repeater mirrors.
 inline constexpr char kMasterNodeName[] = "Quorl Master Node";

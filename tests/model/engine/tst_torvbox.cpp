@@ -1,3 +1,5 @@
+#include "model/audio/audiocoredm.h"
+#include "model/audio/inputmixer.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/usbdriverbase.h"
@@ -172,8 +174,9 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
-            // the four scene safe manager instances (the temporary one writes the default filter)
-            { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, 4 * 1234 },
+            // The audio core so far: main PAFL gains 16, DCAs 151, input mixer 2 + 48 x 624 + 2, and
+            // the four scene safe manager instances (the temporary one writes the default filter).
+            { BUILD_AUDIO_CORE, 16 + 151 + 2 + 48 * 624 + 2 + 4 * 1234 },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
@@ -201,7 +204,33 @@ private slots:
                 placeholders << QString::fromLatin1(cTorvBox::GetBuildStepName(eTorvBoxBuildStep(i)));
         }
         QCOMPARE(placeholders.first(), QStringLiteral("Remote-audio master node driver"));
-        QVERIFY(placeholders.contains(QStringLiteral("Audio core device manager")));
+        QVERIFY(!placeholders.contains(QStringLiteral("Audio core device manager")));
+    }
+
+    void theEnginesAudioCoreBuildsTheMixingModelAndLetsTheConnectionManagerLink()
+    {
+        vxtest::cTestRuntime runtime;
+        sTorvBoxOptions options;
+        cScriptedUSBPort* port = nullptr;
+        {
+            auto owned = std::make_unique<cScriptedUSBPort>(false);
+            port = owned.get();
+            options.mUSBPort = std::move(owned);
+        }
+        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        QVERIFY(box.GetAudioCoreDM());
+        QCOMPARE(static_cast<cAudioCoreDMInterface*>(box.GetAudioCoreDM()), gTorvIdentification->GetAudioCoreDM());
+        for (const char* name : { "Input Mixer", "DCA Levels and Mutes", "Main PAFL Gains", "Channel Mapper",
+                                  "Metering Sources" })
+            QVERIFY2(IsRegistered(name), name);
+        // The editor connection manager finds the channel mapper to link with.
+        QVERIFY(box.GetEditorConnectionManager());
+        // The audio core ends its build by raising the board's lines 14, 13 and 12.
+        QCOMPARE(port->LastRegisterWrite(14), 1);
+        QCOMPARE(port->LastRegisterWrite(13), 1);
+        QCOMPARE(port->LastRegisterWrite(12), 1);
+        // The audio core reads the identification's configuration.
+        QCOMPARE(box.GetAudioCoreDM()->GetInputMixer()->GetConfiguration(), gTorvIdentification->GetMixerConfiguration());
     }
 
     void theUSBManagerHoldsOnlyTheDriversThatStay()

@@ -1,4 +1,4 @@
-#include "model/engine/audiocoredminterface.h"
+#include "model/audio/audiocoredminterface.h"
 #include "model/engine/enginetesthelpers.h"
 #include "model/engine/torvidentification.h"
 #include "net/files/batterybackedsrammanager.h"

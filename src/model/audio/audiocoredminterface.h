@@ -1,6 +1,6 @@
 // What the engine container and the box identification ask of the audio core device manager (the
-// owner of the mixing model). The audio core device manager implements it; until it exists the
-// container holds none and every call below is skipped.
+// owner of the mixing model, cAudioCoreDM). A container or identification without an audio core
+// skips every call below.
 #pragma once
 
 class cSceneSafeManagerSet;

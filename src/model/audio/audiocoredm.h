@@ -1,0 +1,262 @@
+// The audio core device manager: the owner of the whole mixing model of the audio core. The engine
+// container creates one; it builds, in a fixed order, the mixing model's objects, names and
+// numbers them after the box's mixer configuration and stereo-link table, keeps them, and deletes
+// them again. It owns the process-wide log lookup table. When the box identification reports a new
+// mixer configuration or stereo-link table, it rebuilds the part of the model that depends on it.
+//
+// Build order. The objects are made in the order of eAudioCoreBuildStep. Battery-backed regions
+// are handed out in that order, so the same order finds the same records at the next start: the
+// input side first, then (from a saved allocation position) the mix side, which a configuration
+// change rebuilds over the same bytes. A step whose objects are not built yet is a named place that
+// creates nothing (IsBuildStepBuilt); an object added later goes into its own step.
+//
+// Requests. Besides the configuration changes below, the audio core is the hub through which the
+// scene memory pushes scene safes and recall filters to the objects they guard, the MIDI and
+// remote-audio managers read and write channel names and colours, the channel mapper activates
+// inserts and rewrites attenuators, and the FX channel-type object reaches the FX drivers. Each of
+// these requests arrives with the objects it reaches (name and colour managers, scene safe
+// managers, channel holders, FX drivers).
+//
+// Not a network object. Construction and destruction on the GUI thread under the registry lock;
+// every request afterwards arrives on the message pump.
+#pragma once
+
+#include "model/audio/audiocoredminterface.h"
+#include "net/core/vxtypes.h"
+#include "net/records/channelstriptype.h"
+#include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerconfigurationsettings.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+class cBatteryBackedSRAMManager;
+class cChannelMapperStandIn;
+class cDCALevelsAndMutes;
+class cInputMixer;
+class cInputMixerDriver;
+class cKivSurfaceMicPreDriver;
+class cLogLookupTable;
+class cMainPAFLGains;
+class cOstraneMeteringDriver;
+class cQuorlMasterNodeDriver;
+class cSceneSafeManagerSet;
+class cUSBManager;
+
+enum eAudioCoreBuildStep : UBYTE
+{
+    AUDIO_CORE_LOG_TABLE = 0,            // the log lookup table (gLogLookupTable, the meters' level law)
+    AUDIO_CORE_ZERO_DB_MIC_PRE,          // placeholder: cZerodBInput "Zero dB Mic-Pre"
+    AUDIO_CORE_OPTION_CARD_MANAGER,      // placeholder: cOptionCardManager (USB, SRAM), register 0x10 nonzero
+    AUDIO_CORE_NAME_COLOUR_MANAGERS,     // placeholder: the 13 cNameColourManager; monitors "Wedge", "IEM"
+    AUDIO_CORE_MAIN_PAFL_GAINS,          // "Main PAFL Gains"
+    AUDIO_CORE_DCA,                      // "DCA Levels and Mutes"
+    AUDIO_CORE_GANGING_MASTER,           // placeholder: cChannelGangingMaster "Channel Ganging"
+    AUDIO_CORE_INPUT_MIXER,              // cInputMixerDriver with "Input Mixer"
+    AUDIO_CORE_FX_MIXERS,                // placeholder: "FX Return Mixer %02d", "FX Send Mixer %02d", 01-04
+    AUDIO_CORE_MIX_MIXER,                // placeholder: cMixMixerDriver
+    AUDIO_CORE_REFRESH_MIXERS,           // the DCA object pushes its state to the mixers
+    AUDIO_CORE_MONITORS,                 // placeholder: monitor mixer driver (DSP 11), monitor manager driver
+    AUDIO_CORE_EXTERNAL_TALK_ATTENUATOR, // placeholder: "External Talk To PAFL Digital Attenuator"
+    AUDIO_CORE_TALKBACK_FILTER,          // placeholder: "Talkback Highpass Filter" and its intermediate
+    AUDIO_CORE_METERING,                 // "Metering Sources"
+    AUDIO_CORE_SIGNAL_GENERATOR_AND_DELAYS, // placeholder: signal generator, delay settings, "PFL %02d Delay"
+    AUDIO_CORE_PEQ_ATTRIBUTES,           // placeholder: "Input Type PEQ Attributes", "Mix Type PEQ Attributes"
+    AUDIO_CORE_INPUT_CHANNELS,           // placeholder: the 48 cInputChannel
+    AUDIO_CORE_INPUT_INTERMEDIATES,      // placeholder: eight intermediates per input or pair, pair links
+    AUDIO_CORE_FX_RETURN_EQUALISERS,     // placeholder: "Parametric EQ, FX Return %02d %s" and intermediates
+    AUDIO_CORE_SAVE_SRAM_POSITION,       // the allocation position where the mix side starts
+    AUDIO_CORE_MIX_CHANNELS,             // the mix and send slot plans; placeholder: cMixChannel, send selects
+    AUDIO_CORE_MIX_INTERMEDIATES,        // placeholder: six intermediates per mix bus or pair, pair links
+    AUDIO_CORE_GANGS_AND_FX_UNITS,       // placeholder: ganging relink, "FX Global Tap Tempo", FX managers
+    AUDIO_CORE_CHANNEL_MAPPER,           // "Channel Mapper" (a stand-in until the channel mapper USB driver)
+    AUDIO_CORE_GLOBALS,                  // placeholder: direct output, metering sources global, preamp options,
+                                         // "FX Channels Types Name"
+    AUDIO_CORE_SCENE_SAFE_MANAGERS,      // the scene safe managers (their set), the first two to the DCA
+                                         // object; the set's temporary instance rewrites
+                                         // "DefaultSceneFilter.def" on every start
+    AUDIO_CORE_TALKBACK_ATTENUATOR,      // placeholder: "Talkback Digital Attenuator"
+    AUDIO_CORE_LEGACY_DELAYS,            // placeholder: input, mix and PFL legacy delays
+    AUDIO_CORE_AUTO_MIC_MIXER,           // placeholder: cAutoMicMixer
+    AUDIO_CORE_CHANNEL_SELECTOR,         // placeholder: "Channel Selector"
+    AUDIO_CORE_OPTION_CARD_OBJECTS,      // placeholder: the option card's set-up objects
+    AUDIO_CORE_BOARD_LINES,              // pause 300 ms, then board lines 14, 13 and 12 set
+    kNumberOfAudioCoreBuildSteps
+};
+
+class cAudioCoreDM : public cAudioCoreDMInterface
+{
+public:
+    static constexpr int kNumberOfMixSlots = sMixerConfigurationSettings::kMaxMixOutputs;
+    static constexpr int kNumberOfSendSlots = sMixerConfigurationSettings::kMaxSendBuses;
+    static constexpr int kSendSlotNameLength = 64;
+    static constexpr ULONG kBoardStartPause = 300;
+    static constexpr UBYTE kNoBus = 255;
+
+    // The name and colour managers, one per strip type.
+    enum eNameColourManager : SBYTE {
+        NAME_COLOUR_NONE = -1,
+        NAME_COLOUR_INPUT = 0,
+        NAME_COLOUR_MONO_GROUP,
+        NAME_COLOUR_STEREO_GROUP,
+        NAME_COLOUR_MONO_AUX,
+        NAME_COLOUR_STEREO_AUX,
+        NAME_COLOUR_MONO_FX_SEND,
+        NAME_COLOUR_STEREO_FX_SEND,
+        NAME_COLOUR_MAIN,
+        NAME_COLOUR_MONO_MATRIX,
+        NAME_COLOUR_STEREO_MATRIX,
+        NAME_COLOUR_FX_RETURN,
+        NAME_COLOUR_DCA,
+        NAME_COLOUR_MONITOR,
+    };
+
+    // One of the 20 mix channel slots, in mix bus order.
+    struct sMixSlot
+    {
+        eChannelStripType mType = STRIP_NONE; // STRIP_NONE: "Unused"
+        const char* mTypeWord = "Unused";     // "Mono Group" ... "Stereo Matrix", "Main"
+        UBYTE mNumber = 0;                    // within the type, from 0
+        const char* mHalfWord = "";           // "Left", "Right" or ""
+        eNameColourManager mNameColour = NAME_COLOUR_NONE;
+    };
+
+    // One of the 30 send source select slots, in send bus order.
+    struct sSendSlot
+    {
+        char mName[kSendSlotNameLength] = {}; // "Send Source Select, %s %02d %s"
+        bool mUnused = true;
+    };
+
+    struct sBuildStepRecord
+    {
+        bool mRan = false;
+        // The SRAM bytes the step's objects took: [mSRAMStart, mSRAMEnd).
+        std::size_t mSRAMStart = 0;
+        std::size_t mSRAMEnd = 0;
+    };
+
+    // `configuration` and `stereoLinks`: the box's current records (kept by the box
+    // identification, which outlives the audio core). The master node and mic-pre drivers may be
+    // null (not built yet).
+    cAudioCoreDM(cUSBManager* usbManager, cBatteryBackedSRAMManager* sram, cQuorlMasterNodeDriver* masterNode,
+                 cKivSurfaceMicPreDriver* micPres, const sMixerConfigurationSettings* configuration,
+                 const sInputConfigurationSettings* stereoLinks);
+    ~cAudioCoreDM() override;
+    cAudioCoreDM(const cAudioCoreDM&) = delete;
+    cAudioCoreDM& operator=(const cAudioCoreDM&) = delete;
+
+    // --- cAudioCoreDMInterface (the box identification and the engine container) ----------------
+    void ApplyMixerConfigurationChange(const sMixerConfigurationSettings& old) override;
+    void ApplyStereoLinkChange(const sInputConfigurationSettings& old) override;
+    // The scene safe manager pushes every stored scene safe.
+    void InitialiseSafes() override;
+    cSceneSafeManagerSet* GetSceneSafeManagers() const override { return mSceneSafeManagers.get(); }
+
+    // --- Slot plans ---------------------------------------------------------------------------
+    static std::array<sMixSlot, kNumberOfMixSlots> PlanMixSlots(const sMixerConfigurationSettings& configuration);
+    static std::array<sSendSlot, kNumberOfSendSlots> PlanSendSlots(const sMixerConfigurationSettings& configuration);
+    // The first mix bus whose channel a configuration change resets: compared type by type in mix
+    // bus order, the buses before the first type whose count differs plus the smaller count of
+    // that type; 0 when only the FX sends changed.
+    static UBYTE FirstChangedMixBus(const sMixerConfigurationSettings& old, const sMixerConfigurationSettings& now);
+    // The send bus of that mix bus under `now` when it is a group, aux or main bus; kNoBus else.
+    static UBYTE SendBusOfMixBus(const sMixerConfigurationSettings& now, UBYTE mixBus);
+
+    const sMixSlot& GetMixSlot(int slot) const { return mMixSlots[static_cast<std::size_t>(slot) % kNumberOfMixSlots]; }
+    const sSendSlot& GetSendSlot(int slot) const
+    {
+        return mSendSlots[static_cast<std::size_t>(slot) % kNumberOfSendSlots];
+    }
+
+    // --- Objects ------------------------------------------------------------------------------
+    cLogLookupTable* GetLogLookupTable() const { return mLogLookupTable.get(); }
+    cMainPAFLGains* GetMainPAFLGains() const { return mMainPAFLGains; }
+    cDCALevelsAndMutes* GetDCALevelsAndMutes() const { return mDCALevelsAndMutes; }
+    cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver; }
+    cInputMixer* GetInputMixer() const;
+    cOstraneMeteringDriver* GetMeteringDriver() const { return mMeteringDriver; }
+    cChannelMapperStandIn* GetChannelMapper() const { return mChannelMapper; }
+    const sMixerConfigurationSettings& GetMixerConfiguration() const { return *mConfiguration; }
+    const sInputConfigurationSettings& GetStereoLinks() const { return *mStereoLinks; }
+
+    // The allocation position before the mix side.
+    std::size_t GetSavedSRAMPosition() const { return mSavedSRAMPosition; }
+    // The first mix bus and send bus the last configuration change reset (kNoBus: none yet).
+    UBYTE GetLastResetMixBus() const { return mLastResetMixBus; }
+    UBYTE GetLastResetSendBus() const { return mLastResetSendBus; }
+
+    static const char* GetBuildStepName(eAudioCoreBuildStep step);
+    static bool IsBuildStepBuilt(eAudioCoreBuildStep step);
+    const sBuildStepRecord& GetBuildStepRecord(eAudioCoreBuildStep step) const { return mSteps[step]; }
+
+private:
+    using tBuildStep = void (cAudioCoreDM::*)();
+    struct sBuildStepEntry
+    {
+        eAudioCoreBuildStep mStep;
+        const char* mName;
+        tBuildStep mRun;
+        bool mBuilt;
+    };
+    static const sBuildStepEntry kBuildSteps[kNumberOfAudioCoreBuildSteps];
+
+    void BuildLogTable();
+    void BuildZerodBMicPre();
+    void BuildOptionCardManager();
+    void BuildNameColourManagers();
+    void BuildMainPAFLGains();
+    void BuildDCA();
+    void BuildGangingMaster();
+    void BuildInputMixer();
+    void BuildFXMixers();
+    void BuildMixMixer();
+    void RefreshMixers();
+    void BuildMonitors();
+    void BuildExternalTalkAttenuator();
+    void BuildTalkbackFilter();
+    void BuildMetering();
+    void BuildSignalGeneratorAndDelays();
+    void BuildPEQAttributes();
+    void BuildInputChannels();
+    void BuildInputIntermediates();
+    void BuildFXReturnEqualisers();
+    void SaveSRAMPosition();
+    void BuildMixChannels();
+    void BuildMixIntermediates();
+    void BuildGangsAndFXUnits();
+    void BuildChannelMapper();
+    void BuildGlobals();
+    void BuildSceneSafeManagers();
+    void BuildTalkbackAttenuator();
+    void BuildLegacyDelays();
+    void BuildAutoMicMixer();
+    void BuildChannelSelector();
+    void BuildOptionCardObjects();
+    void RaiseBoardLines();
+
+    std::size_t AllocatedSRAM() const;
+
+    cUSBManager* mUSBManager;
+    cBatteryBackedSRAMManager* mSRAMManager;
+    cQuorlMasterNodeDriver* mMasterNode;
+    cKivSurfaceMicPreDriver* mMicPres;
+    const sMixerConfigurationSettings* mConfiguration;
+    const sInputConfigurationSettings* mStereoLinks;
+    sBuildStepRecord mSteps[kNumberOfAudioCoreBuildSteps];
+
+    std::unique_ptr<cLogLookupTable> mLogLookupTable;
+    cMainPAFLGains* mMainPAFLGains = nullptr;
+    cDCALevelsAndMutes* mDCALevelsAndMutes = nullptr;
+    cInputMixerDriver* mInputMixerDriver = nullptr;
+    cOstraneMeteringDriver* mMeteringDriver = nullptr;
+    cChannelMapperStandIn* mChannelMapper = nullptr;
+    std::unique_ptr<cSceneSafeManagerSet> mSceneSafeManagers;
+
+    std::size_t mSavedSRAMPosition = 0;
+    std::array<sMixSlot, kNumberOfMixSlots> mMixSlots {};
+    std::array<sSendSlot, kNumberOfSendSlots> mSendSlots {};
+    UBYTE mLastResetMixBus = kNoBus;
+    UBYTE mLastResetSendBus = kNoBus;
+};

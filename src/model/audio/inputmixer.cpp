@@ -1,0 +1,671 @@
+#include "model/audio/inputmixer.h"
+
+#include "model/audio/channelganginginterface.h"
+#include "model/audio/dcalevelsandmutes.h"
+#include "model/audio/mixermidireporter.h"
+#include "model/audio/panlookup.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/ostranedsps.h"
+#include "net/core/coefflookup.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+namespace {
+
+constexpr UWORD kInputMixerNoHandle = 0xFFFF;
+constexpr UBYTE kInputMixerRowsPerInput = 32;
+
+// One block of per-input parameters: its first method, the entries per input, the payload bytes.
+struct sInputMixerBlock
+{
+    UWORD mBase;
+    UWORD mPerInput;
+    UWORD mBytes;
+};
+
+} // namespace
+
+// --- Driver --------------------------------------------------------------------------------------
+
+cInputMixerDriver::cInputMixerDriver(cBatteryBackedSRAMManager* sram, cDCALevelsAndMutes* dcas,
+                                     cChannelGangingInterface* gangs, const sMixerConfigurationSettings* configuration,
+                                     const sInputConfigurationSettings* stereoLinks)
+    : cMixerDriver(configuration)
+    , mCrosspointBase(cOstraneDSPs::GetEquateValue(kCrosspointEquate))
+    , mMonitorTapLeft(cOstraneDSPs::GetEquateValue(kMonitorTapLeftEquate))
+    , mMonitorTapRight(cOstraneDSPs::GetEquateValue(kMonitorTapRightEquate))
+{
+    const sMixerConfigurationSettings current = configuration ? *configuration : sMixerConfigurationSettings {};
+    mAudioObject = new cInputMixer(this, sram, current, stereoLinks, dcas, gangs);
+}
+
+cInputMixerDriver::~cInputMixerDriver()
+{
+    DestroyAudioObject();
+}
+
+cInputMixer* cInputMixerDriver::GetInputMixer() const
+{
+    return static_cast<cInputMixer*>(mAudioObject);
+}
+
+ULONG cInputMixerDriver::CrosspointCoefficient(SWORD gain, bool invert)
+{
+    if (gain < kCrosspointFloor)
+        return 0;
+    const SWORD level = static_cast<SWORD>(gain - kCrosspointHeadroom);
+    return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level, invert ? 1 : 0, 0));
+}
+
+void cInputMixerDriver::SetCrosspointGain(UBYTE input, UBYTE row, SWORD gain, bool invert)
+{
+    if (input >= cInputMixer::kNumberOfInputs || row >= cMixer::kNumberOfRows)
+        return;
+    if (cDSPM5637x* dsp = gDSPTable[input / kInputsPerDSP])
+        dsp->WriteULONGYMem(mCrosspointBase + kInputsPerDSP * row + input % kInputsPerDSP,
+                            CrosspointCoefficient(gain, invert));
+}
+
+void cInputMixerDriver::SetMonitorTapGains(UBYTE channel, SWORD left, SWORD right)
+{
+    if (channel / kInputsPerDSP >= kNumberOfDSPs)
+        return;
+    if (cDSPM5637x* dsp = gDSPTable[channel / kInputsPerDSP]) {
+        dsp->WriteULONGYMem(mMonitorTapLeft, static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(left)));
+        dsp->WriteULONGYMem(mMonitorTapRight, static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(right)));
+    }
+}
+
+void cInputMixerDriver::ReapplyInputConfiguration()
+{
+    if (cInputMixer* mixer = GetInputMixer())
+        mixer->ReapplyInputConfiguration();
+}
+
+// --- Construction --------------------------------------------------------------------------------
+
+cInputMixer::cInputMixer(cInputMixerDriver* driver, cBatteryBackedSRAMManager* sram,
+                         const sMixerConfigurationSettings& configuration,
+                         const sInputConfigurationSettings* stereoLinks, cDCALevelsAndMutes* dcas,
+                         cChannelGangingInterface* gangs)
+    : cMixer(kObjectName, kNumberOfParameters, sram, kNumberOfInputs, driver, configuration, dcas)
+    , mStereoLinks(stereoLinks)
+    , mGangs(gangs)
+{
+    if (mGangs)
+        mGangs->SetInputMixer(this);
+    if (dcas)
+        dcas->SetInputMixer(this);
+    ApplyInputConfiguration();
+    RecalculateAllCrosspoints();
+}
+
+cInputMixer::~cInputMixer()
+{
+    Unregister();
+    if (mGangs)
+        mGangs->SetInputMixer(nullptr);
+    if (cDCALevelsAndMutes* dcas = GetDCAObject())
+        dcas->SetInputMixer(nullptr);
+}
+
+UBYTE cInputMixer::LeftOfPair(UBYTE input) const
+{
+    return IsStereo(input) ? static_cast<UBYTE>(input & ~1) : input;
+}
+
+// --- Stereo links ----------------------------------------------------------------------------------
+
+void cInputMixer::ApplyInputConfiguration()
+{
+    const UBYTE mode = GetConfiguration().mMainMixMode;
+    for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
+        sInputAttributes& r = Record(input);
+        const bool linked = mStereoLinks && mStereoLinks->mStereoLinks[input / 2] != 0;
+        if (!linked) {
+            if (r.mStereo != 0)
+                r.Initialise(mode);
+            r.mStereo = 0;
+            continue;
+        }
+        if (r.mStereo == 0) {
+            r.Initialise(mode);
+            r.mMainLeftGain = 0;
+            r.mMainRightGain = 0;
+            r.mMainCentreGain = kLevelOff;
+            r.mStereoGroupLeftGain = 0;
+            r.mStereoGroupRightGain = 0;
+            for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
+                r.mSendPanLeftGain[row] = 0;
+                r.mSendPanRightGain[row] = 0;
+            }
+        }
+        r.mStereo = 1;
+        r.mLeft = input % 2 == 0 ? 1 : 0;
+    }
+}
+
+void cInputMixer::ReapplyInputConfiguration()
+{
+    ApplyInputConfiguration();
+    for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
+        const SWORD level = GetPairLevel(input);
+        for (UBYTE row = 0; row < kNumberOfRows; ++row)
+            SetCrosspointGain(input, row, CalculateCrosspointGain(input, row, level));
+    }
+    InformAll();
+    if (cDCALevelsAndMutes* dcas = GetDCAObject())
+        dcas->UpdatePAFLStatus(0, 0, 0);
+}
+
+// --- Informs -----------------------------------------------------------------------------------
+
+void cInputMixer::InformMute(UBYTE input)
+{
+    InformFlag(static_cast<UWORD>(kMuteBase + input), IsChannelMuted(input));
+}
+
+void cInputMixer::InformDCAMuted(UBYTE input, bool muted)
+{
+    InformFlag(static_cast<UWORD>(kDCAMutedBase + input), muted);
+}
+
+void cInputMixer::InformCrosspointGain(UBYTE input, UBYTE row)
+{
+    InformLevel(static_cast<UWORD>(kCrosspointBase + kInputMixerRowsPerInput * input + row), GetCrosspoint(input, row));
+}
+
+void cInputMixer::InformAll()
+{
+    for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
+        const sInputAttributes& r = Record(input);
+        InformLevel(static_cast<UWORD>(kFaderBase + input), r.mFader.mCurrent);
+        InformFlag(static_cast<UWORD>(kMainAssignBase + input), r.mMainAssign != 0);
+        InformFlag(static_cast<UWORD>(kMainMonoAssignBase + input), r.mMainMonoAssign != 0);
+        InformFlag(static_cast<UWORD>(kMuteBase + input), r.mMute != 0);
+        InformFlag(static_cast<UWORD>(kDCAMutedBase + input), IsChannelDCAMuted(input) && r.mMute == 0);
+        InformPosition(static_cast<UWORD>(kMainPanBase + input), r.mMainPan.mCurrent);
+        InformFlag(static_cast<UWORD>(kListenBase + input), r.mListen != 0);
+        const UWORD rowBase = static_cast<UWORD>(input * kNumberOfBusRows);
+        for (UBYTE row = 0; row < kNumberOfBusRows; ++row)
+            InformFlag(static_cast<UWORD>(kBusAssignBase + rowBase + row), r.mBusAssign[row] != 0);
+        for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
+            InformFlag(static_cast<UWORD>(kSendOnBase + rowBase + row), r.mSendOn[row] != 0);
+            InformFlag(static_cast<UWORD>(kPreFadeBase + rowBase + row), r.mSendPreFade[row] != 0);
+            InformLevel(static_cast<UWORD>(kSendLevelBase + rowBase + row), r.mSendLevel[row].mCurrent);
+            InformPosition(static_cast<UWORD>(kSendPanBase + rowBase + row), r.mSendPan[row].mCurrent);
+        }
+        for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca)
+            InformFlag(static_cast<UWORD>(kDCAAssignBase + input * kNumberOfDCAs + dca), r.mDCAAssign[dca] != 0);
+    }
+}
+
+void cInputMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
+{
+    mMemberInform.CopyFrom(received);
+    mMemberInform.SetConnectionId(kInputMixerNoHandle);
+    mMemberInform.SetDestination(kInputMixerNoHandle);
+    mMemberInform.SetSource(kInputMixerNoHandle);
+    mMemberInform.SetMethod(method);
+    InformListMembers(mMemberInform);
+}
+
+// --- Safe flags ----------------------------------------------------------------------------------
+
+sInputChannelSafeFlags cInputMixer::GetStoreFlags(UBYTE) const
+{
+    // The scene safe manager's working records: nothing is safe.
+    return sInputChannelSafeFlags {};
+}
+
+sInputChannelSafeFlags cInputMixer::GetRecallFlags(UBYTE input) const
+{
+    const cDCALevelsAndMutes* dcas = GetDCAObject();
+    return dcas ? dcas->GetInputRecallFlags(input) : sInputChannelSafeFlags {};
+}
+
+// --- Parameters --------------------------------------------------------------------------------
+
+void cInputMixer::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(message);
+        return;
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(message, true);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(message, false);
+        return;
+    default:
+        break;
+    }
+    const UWORD method = message.GetMethod();
+    const bool readOnly = method >= kDCAMutedBase && method < kMonitorFollow1Base;
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters || readOnly) {
+        cMixer::EntrypointMessage(message);
+        return;
+    }
+    if (HandleParameter(message))
+        InformListMembers(message);
+}
+
+template <typename tApply>
+void cInputMixer::ForEachGangMember(UBYTE input, eGangKind kind, tApply apply)
+{
+    if (!mGangs || kind == GANG_KIND_NONE || !mGangs->IsInputChannelGanged(input))
+        return;
+    const sChannelGang* gang = mGangs->GetGang(mGangs->GetInputGangNumber(input));
+    if (!gang)
+        return;
+    static constexpr sChannelGang::eAttribute kAttributes[] = { sChannelGang::GANG_SPARE, sChannelGang::GANG_FADER,
+                                                                sChannelGang::GANG_MUTE, sChannelGang::GANG_PANS,
+                                                                sChannelGang::GANG_ROUTING };
+    if (!gang->HasAttribute(kAttributes[kind]))
+        return;
+    for (UBYTE slot : gang->mMembers) {
+        if (slot == sChannelGang::kEmptySlot)
+            continue;
+        const UBYTE member = static_cast<UBYTE>(slot % kNumberOfInputs);
+        if (member != input)
+            apply(member);
+    }
+}
+
+bool cInputMixer::HandleParameter(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    // The blocks in method order, with what each needs of the payload.
+    static constexpr sInputMixerBlock kBlocks[] = {
+        { kCrosspointBase, kInputMixerRowsPerInput, 2 }, { kFaderBase, 1, 2 },        { kMainAssignBase, 1, 1 },
+        { kMainMonoAssignBase, 1, 1 },                   { kMuteBase, 1, 1 },         { kMainPanBase, 1, 2 },
+        { kListenBase, 1, 1 },                           { kBusAssignBase, 30, 1 },   { kSendOnBase, 30, 1 },
+        { kPreFadeBase, 30, 1 },                         { kSendLevelBase, 30, 2 },   { kSendPanBase, 30, 2 },
+        { kDCAAssignBase, 16, 1 },                       { kDCAMutedBase, 1, 1 },     { kMonitorFollow1Base, 1, 1 },
+        { kMonitorFollow2Base, 1, 1 },                   { kAllBusAssignBase, 0, 1 }, { kAllSendOnBase, 0, 1 },
+        { kAllPreFadeBase, 0, 1 },                       { kTrimBase, 1, 2 },
+    };
+    const sInputMixerBlock* block = nullptr;
+    for (const sInputMixerBlock& candidate : kBlocks)
+        if (method >= candidate.mBase)
+            block = &candidate;
+    if (!block)
+        return false;
+    if (message.GetLength() < block->mBytes) {
+        VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", mObjectName, method, block->mBytes,
+                        message.GetLength());
+        return false;
+    }
+    const UWORD offset = static_cast<UWORD>(method - block->mBase);
+    const UBYTE input = static_cast<UBYTE>(block->mPerInput > 0 ? offset / block->mPerInput : 0);
+    const UBYTE item = static_cast<UBYTE>(block->mPerInput > 0 ? offset % block->mPerInput : offset);
+    const UWORD word = block->mBytes == 2 ? message.GetUWORD(0) : 0;
+    const UBYTE byte = message.GetUBYTE(0);
+    const UWORD base = block->mBase;
+    auto memberMethod = [&](UBYTE member) {
+        return static_cast<UWORD>(base + member * block->mPerInput + item);
+    };
+    auto flag = [byte]() { return UBYTEToBool(byte); };
+    auto position = [&]() -> bool {
+        if (word > cPanLookup::kMaxPosition) {
+            VX_REPORT_ERROR("%s: pan position %u for parameter 0x%X out of range; dropped", mObjectName, word, method);
+            return false;
+        }
+        return true;
+    };
+
+    switch (base) {
+    case kCrosspointBase:
+        WriteCrosspointGain(input, item, UWORDToSWORD(word));
+        return true;
+    case kFaderBase: {
+        const SWORD level = UWORDToSWORD(word);
+        SetChannelLevel(input, level);
+        ForEachGangMember(input, GANG_KIND_FADER, [&](UBYTE member) {
+            SetChannelLevel(member, level);
+            InformWithPayload(memberMethod(member), message);
+        });
+        if (mMIDIManager)
+            mMIDIManager->SendInputLevel(input, word);
+        return true;
+    }
+    case kMainAssignBase: {
+        const bool value = flag();
+        SetMainAssignment(input, value);
+        ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
+            SetMainAssignment(member, value);
+            InformWithPayload(memberMethod(member), message);
+        });
+        if (mMIDIManager)
+            mMIDIManager->SendInputMainAssign(input, value);
+        return true;
+    }
+    case kMainMonoAssignBase: {
+        const bool value = flag();
+        SetMainMonoAssignment(input, value);
+        ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
+            SetMainMonoAssignment(member, value);
+            InformWithPayload(memberMethod(member), message);
+        });
+        return true;
+    }
+    case kMuteBase: {
+        const bool value = flag();
+        SetChannelMute(input, value);
+        ForEachGangMember(input, GANG_KIND_MUTE, [&](UBYTE member) {
+            SetChannelMute(member, value);
+            InformMute(member);
+        });
+        if (mMIDIManager)
+            mMIDIManager->SendInputMute(input, value);
+        return true;
+    }
+    case kMainPanBase: {
+        if (!position())
+            return false;
+        const UWORD position256 = static_cast<UWORD>(word << 8);
+        SetMainPan(input, position256, true);
+        UpdateChannelCrosspoints(input);
+        ForEachGangMember(input, GANG_KIND_PANS, [&](UBYTE member) {
+            SetMainPan(member, position256, true);
+            UpdateChannelCrosspoints(member);
+            InformWithPayload(memberMethod(member), message);
+        });
+        return true;
+    }
+    case kListenBase:
+        SetChannelPAFL(input, flag());
+        return true;
+    case kBusAssignBase:
+    case kSendOnBase:
+    case kPreFadeBase: {
+        const bool value = flag();
+        auto set = [&](UBYTE channel) {
+            if (base == kBusAssignBase)
+                SetBusAssignment(channel, item, value);
+            else if (base == kSendOnBase)
+                SetSendOn(channel, item, value);
+            else
+                SetSendPreFade(channel, item, value);
+        };
+        set(input);
+        ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
+            set(member);
+            InformWithPayload(memberMethod(member), message);
+        });
+        return true;
+    }
+    case kSendLevelBase: {
+        const SWORD level = UWORDToSWORD(word);
+        SetSendLevel(input, item, level);
+        ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
+            SetSendLevel(member, item, level);
+            InformWithPayload(memberMethod(member), message);
+        });
+        if (mMIDIManager)
+            mMIDIManager->SendInputSendLevel(input, item, word);
+        return true;
+    }
+    case kSendPanBase: {
+        if (!position())
+            return false;
+        const UWORD position256 = static_cast<UWORD>(word << 8);
+        SetSendPan(input, item, position256, true);
+        ForEachGangMember(input, GANG_KIND_PANS, [&](UBYTE member) {
+            SetSendPan(member, item, position256, true);
+            InformWithPayload(memberMethod(member), message);
+        });
+        return true;
+    }
+    case kDCAAssignBase: {
+        const bool value = flag();
+        SetChannelDCAAssignment(item, input, value);
+        ForEachGangMember(input, GANG_KIND_ROUTING, [&](UBYTE member) {
+            SetChannelDCAAssignment(item, member, value);
+            InformWithPayload(memberMethod(member), message);
+        });
+        if (mMIDIManager)
+            mMIDIManager->SendInputDCAAssign(input, item, value);
+        return true;
+    }
+    case kMonitorFollow1Base:
+        SetMonitorFollow1(input, byte != 0);
+        return true;
+    case kMonitorFollow2Base:
+        SetMonitorFollow2(input, byte != 0);
+        return true;
+    case kAllBusAssignBase:
+    case kAllSendOnBase:
+    case kAllPreFadeBase:
+        if (item >= kNumberOfBusRows)
+            return false;
+        SetRowForAllInputs(base, item, flag());
+        return true;
+    case kTrimBase:
+        SetChannelTrim(input, UWORDToSWORD(word));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cInputMixer::SetRowForAllInputs(UWORD allBase, UBYTE row, bool value)
+{
+    for (UBYTE input = 0; input < kNumberOfInputs; ++input) {
+        const sInputAttributes& r = Record(input);
+        const UWORD rowIndex = static_cast<UWORD>(input * kNumberOfBusRows + row);
+        if (allBase == kAllBusAssignBase) {
+            if ((r.mBusAssign[row] != 0) == value)
+                continue;
+            SetBusAssignment(input, row, value);
+            InformFlag(static_cast<UWORD>(kBusAssignBase + rowIndex), value);
+        } else if (allBase == kAllSendOnBase) {
+            if ((r.mSendOn[row] != 0) == value)
+                continue;
+            SetSendOn(input, row, value);
+            InformFlag(static_cast<UWORD>(kSendOnBase + rowIndex), value);
+        } else {
+            if ((r.mSendPreFade[row] != 0) == value)
+                continue;
+            SetSendPreFade(input, row, value);
+            InformFlag(static_cast<UWORD>(kPreFadeBase + rowIndex), value);
+        }
+    }
+}
+
+void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    const UWORD m = parameterMethod;
+    auto reply = [&](UWORD value, UWORD length) {
+        cVXNetMessage& message = PrepareReply(connectionId, handle, informMethod, length);
+        if (length == 1)
+            message.SetUBYTE(static_cast<UBYTE>(value), 0);
+        else
+            message.SetUWORD(value, 0);
+        SendNetMessage(message);
+    };
+    auto perInput = [m](UWORD base, UWORD count) { return m >= base && m < base + kNumberOfInputs * count; };
+    auto inputOf = [m](UWORD base, UWORD count) { return static_cast<UBYTE>((m - base) / count); };
+    auto itemOf = [m](UWORD base, UWORD count) { return static_cast<UBYTE>((m - base) % count); };
+
+    if (perInput(kCrosspointBase, kInputMixerRowsPerInput)) {
+        reply(SWORDToUWORD(GetCrosspoint(inputOf(kCrosspointBase, 32), itemOf(kCrosspointBase, 32))), 2);
+        return;
+    }
+    if (perInput(kFaderBase, 1)) {
+        reply(SWORDToUWORD(Record(inputOf(kFaderBase, 1)).mFader.mCurrent), 2);
+        return;
+    }
+    if (perInput(kSendLevelBase, kNumberOfBusRows)) {
+        const sInputAttributes& r = Record(inputOf(kSendLevelBase, kNumberOfBusRows));
+        reply(SWORDToUWORD(r.mSendLevel[itemOf(kSendLevelBase, kNumberOfBusRows)].mCurrent), 2);
+        return;
+    }
+    if (perInput(kMainPanBase, 1)) {
+        reply(Record(inputOf(kMainPanBase, 1)).mMainPan.GetPosition(), 2);
+        return;
+    }
+    if (perInput(kSendPanBase, kNumberOfBusRows)) {
+        const sInputAttributes& r = Record(inputOf(kSendPanBase, kNumberOfBusRows));
+        reply(r.mSendPan[itemOf(kSendPanBase, kNumberOfBusRows)].GetPosition(), 2);
+        return;
+    }
+    if (perInput(kMainMonoAssignBase, 1)) {
+        reply(Record(inputOf(kMainMonoAssignBase, 1)).mMainMonoAssign, 1);
+        return;
+    }
+    if (perInput(kDCAAssignBase, kNumberOfDCAs)) {
+        const sInputAttributes& r = Record(inputOf(kDCAAssignBase, kNumberOfDCAs));
+        reply(UBYTEToBool(r.mDCAAssign[itemOf(kDCAAssignBase, kNumberOfDCAs)]) ? 1 : 0, 1);
+        return;
+    }
+    if (perInput(kDCAMutedBase, 1)) {
+        reply(IsChannelDCAMuted(inputOf(kDCAMutedBase, 1)) ? 1 : 0, 1);
+        return;
+    }
+    // The flags answered as 1 or 0.
+    struct sFlagBlock
+    {
+        UWORD mBase;
+        UWORD mCount;
+        bool (*mRead)(const sInputAttributes&, UBYTE);
+    };
+    static constexpr sFlagBlock kFlags[] = {
+        { kMainAssignBase, 1, [](const sInputAttributes& r, UBYTE) { return r.mMainAssign != 0; } },
+        { kMuteBase, 1, [](const sInputAttributes& r, UBYTE) { return r.mMute != 0; } },
+        { kListenBase, 1, [](const sInputAttributes& r, UBYTE) { return r.mListen != 0; } },
+        { kBusAssignBase, 30, [](const sInputAttributes& r, UBYTE row) { return r.mBusAssign[row] != 0; } },
+        { kSendOnBase, 30, [](const sInputAttributes& r, UBYTE row) { return r.mSendOn[row] != 0; } },
+        { kPreFadeBase, 30, [](const sInputAttributes& r, UBYTE row) { return r.mSendPreFade[row] != 0; } },
+        { kMonitorFollow1Base, 1, [](const sInputAttributes& r, UBYTE) { return r.mMonitorFollow1 != 0; } },
+        { kMonitorFollow2Base, 1, [](const sInputAttributes& r, UBYTE) { return r.mMonitorFollow2 != 0; } },
+    };
+    for (const sFlagBlock& block : kFlags) {
+        if (perInput(block.mBase, block.mCount)) {
+            const sInputAttributes& r = Record(inputOf(block.mBase, block.mCount));
+            reply(block.mRead(r, itemOf(block.mBase, block.mCount)) ? 1 : 0, 1);
+            return;
+        }
+    }
+    cMixer::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+}
+
+// --- Channel ganging -----------------------------------------------------------------------------
+
+void cInputMixer::CopyChannelLevel(UBYTE from, UBYTE to)
+{
+    if (from >= kNumberOfInputs || to >= kNumberOfInputs)
+        return;
+    const SWORD level = Record(from).mFader.mCurrent;
+    SetChannelLevel(to, level);
+    InformLevel(static_cast<UWORD>(kFaderBase + to), level);
+}
+
+void cInputMixer::CopyMute(UBYTE from, UBYTE to)
+{
+    if (from >= kNumberOfInputs || to >= kNumberOfInputs)
+        return;
+    SetChannelMute(to, Record(from).mMute != 0);
+    InformMute(to);
+}
+
+void cInputMixer::CopyMainPan(UBYTE from, UBYTE to)
+{
+    if (from >= kNumberOfInputs || to >= kNumberOfInputs)
+        return;
+    const UWORD position256 = Record(from).mMainPan.mCurrent;
+    SetMainPan(to, position256, true);
+    UpdateChannelCrosspoints(to);
+    InformPosition(static_cast<UWORD>(kMainPanBase + to), position256);
+}
+
+void cInputMixer::CopySendPans(UBYTE from, UBYTE to)
+{
+    if (from >= kNumberOfInputs || to >= kNumberOfInputs)
+        return;
+    for (UBYTE row = 0; row < kNumberOfBusRows; row += 2) {
+        const UWORD position256 = Record(from).mSendPan[row].mCurrent;
+        SetSendPan(to, row, position256, true);
+        InformPosition(static_cast<UWORD>(kSendPanBase + to * kNumberOfBusRows + row), position256);
+    }
+}
+
+void cInputMixer::CopyRouting(UBYTE from, UBYTE to)
+{
+    if (from >= kNumberOfInputs || to >= kNumberOfInputs)
+        return;
+    const sInputAttributes& leader = Record(from);
+    SetMainAssignment(to, leader.mMainAssign != 0);
+    InformFlag(static_cast<UWORD>(kMainAssignBase + to), leader.mMainAssign != 0);
+    SetMainMonoAssignment(to, leader.mMainMonoAssign != 0);
+    InformFlag(static_cast<UWORD>(kMainMonoAssignBase + to), leader.mMainMonoAssign != 0);
+    const UWORD rowBase = static_cast<UWORD>(to * kNumberOfBusRows);
+    for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
+        SetBusAssignment(to, row, leader.mBusAssign[row] != 0);
+        InformFlag(static_cast<UWORD>(kBusAssignBase + rowBase + row), leader.mBusAssign[row] != 0);
+    }
+    for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
+        SetSendOn(to, row, leader.mSendOn[row] != 0);
+        InformFlag(static_cast<UWORD>(kSendOnBase + rowBase + row), leader.mSendOn[row] != 0);
+    }
+    for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
+        SetSendPreFade(to, row, leader.mSendPreFade[row] != 0);
+        InformFlag(static_cast<UWORD>(kPreFadeBase + rowBase + row), leader.mSendPreFade[row] != 0);
+    }
+    for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
+        const SWORD level = leader.mSendLevel[row].mCurrent;
+        SetSendLevel(to, row, level);
+        InformLevel(static_cast<UWORD>(kSendLevelBase + rowBase + row), level);
+    }
+    for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca) {
+        SetChannelDCAAssignment(dca, to, leader.mDCAAssign[dca] != 0);
+        InformFlag(static_cast<UWORD>(kDCAAssignBase + to * kNumberOfDCAs + dca), leader.mDCAAssign[dca] != 0);
+    }
+}
+
+// --- Stage-box MIDI ------------------------------------------------------------------------------
+
+void cInputMixer::SetChannelLevelFromRemote(UBYTE input, UWORD level)
+{
+    if (input >= kNumberOfInputs)
+        return;
+    input = LeftOfPair(input);
+    SetChannelLevel(input, UWORDToSWORD(level));
+    InformValue(static_cast<UWORD>(kFaderBase + input), level, 2);
+}
+
+void cInputMixer::SetMuteFromRemote(UBYTE input, bool mute)
+{
+    if (input >= kNumberOfInputs)
+        return;
+    input = LeftOfPair(input);
+    SetChannelMute(input, mute);
+    InformMute(input);
+}
+
+void cInputMixer::SetMainAssignmentFromRemote(UBYTE input, bool assigned)
+{
+    if (input >= kNumberOfInputs)
+        return;
+    input = LeftOfPair(input);
+    SetMainAssignment(input, assigned);
+    InformFlag(static_cast<UWORD>(kMainAssignBase + input), assigned);
+}
+
+void cInputMixer::SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level)
+{
+    if (input >= kNumberOfInputs || row >= kNumberOfBusRows)
+        return;
+    input = LeftOfPair(input);
+    SetSendLevel(input, row, UWORDToSWORD(level));
+    InformValue(static_cast<UWORD>(kSendLevelBase + input * kNumberOfBusRows + row), level, 2);
+}
+
+void cInputMixer::SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member)
+{
+    if (input >= kNumberOfInputs || dca >= kNumberOfDCAs)
+        return;
+    SetChannelDCAAssignment(dca, input, member);
+    InformFlag(static_cast<UWORD>(kDCAAssignBase + input * kNumberOfDCAs + dca), member);
+}

@@ -1,0 +1,165 @@
+// "Input Mixer": the mixer of the 48 input channels, on the crosspoint base (cMixer), which does all
+// the gain work. This adds the parameter numbering and handlers (with gang propagation and the
+// stage-box MIDI echo), the answers to newly linked objects, the full inform, the stereo-link
+// handling and the copy operations of channel ganging and stage-box MIDI. Its driver owns it and
+// writes its crosspoints and monitor tap gains into the six input DSPs.
+//
+// Parameters (method; i = input 0-47, r = row, d = DCA 0-15); levels UWORD offset binary, flags
+// UBYTE (0/1 through UBYTEToBool), pans UWORD positions 0-74:
+//   0x1000 + 32i + r  crosspoint gain (written straight to the DSP)
+//   0x1600 + i fader            0x1630 + i main assignment    0x1660 + i main mono assignment
+//   0x1690 + i mute             0x16C0 + i main pan           0x16F0 + i listen
+//   0x1720 + 30i + r bus assignment       0x1CC0 + 30i + r send on
+//   0x2260 + 30i + r send pre-fade        0x2800 + 30i + r send level
+//   0x2DA0 + 30i + r send pan (left row of a stereo send)
+//   0x3340 + 16i + d DCA membership       0x3640 + i muted by a DCA (read only)
+//   0x3670 + i / 0x36A0 + i monitor-follow flags (any nonzero byte is on)
+//   0x36D0 / 0x36EE / 0x370C + r: bus assignment, send on, pre-fade of every input on row r
+//   0x372A + i trim
+// Every write is informed to the other subscribers as received. Methods 10 and 14 apply a status
+// (14 under the scene safes and the recall filter), 11 answers it (cMixer).
+//
+// A payload shorter than its parameter needs, an index past the table and a pan position above 74
+// are reported and change nothing.
+#pragma once
+
+#include "model/audio/mixer.h"
+#include "net/records/inputconfigurationsettings.h"
+
+class cChannelGangingInterface;
+class cInputMixer;
+class cMixerMIDIReporter;
+
+class cInputMixerDriver : public cMixerDriver
+{
+public:
+    // Equates of the DSP board: the crosspoint block and the monitor tap gains.
+    static constexpr UWORD kCrosspointEquate = 0x80;
+    static constexpr UWORD kMonitorTapLeftEquate = 0x81;
+    static constexpr UWORD kMonitorTapRightEquate = 0x82;
+    // 24.08 dB: a crosspoint of 0 dB is written as the coefficient of -24.08 dB.
+    static constexpr SWORD kCrosspointHeadroom = 6164;
+    // Below -103.9 dB a crosspoint is written as 0 without a look-up.
+    static constexpr SWORD kCrosspointFloor = -26603;
+    static constexpr UBYTE kInputsPerDSP = 8;
+
+    // `configuration` and `stereoLinks` are the box's current records (kept by the box
+    // identification); the driver reads them whenever it is told they changed.
+    cInputMixerDriver(cBatteryBackedSRAMManager* sram, cDCALevelsAndMutes* dcas, cChannelGangingInterface* gangs,
+                      const sMixerConfigurationSettings* configuration, const sInputConfigurationSettings* stereoLinks);
+    ~cInputMixerDriver() override;
+
+    void SetCrosspointGain(UBYTE input, UBYTE row, SWORD gain, bool invert) override;
+    void SetMonitorTapGains(UBYTE channel, SWORD left, SWORD right) override;
+
+    void ReapplyInputConfiguration();
+    cInputMixer* GetInputMixer() const;
+
+    // The DSP word of a crosspoint gain.
+    static ULONG CrosspointCoefficient(SWORD gain, bool invert);
+
+private:
+    ULONG mCrosspointBase;
+    ULONG mMonitorTapLeft;
+    ULONG mMonitorTapRight;
+};
+
+class cInputMixer : public cMixer
+{
+public:
+    static constexpr char kObjectName[] = "Input Mixer";
+    static constexpr UWORD kNumberOfParameters = 0x275A;
+    static constexpr UBYTE kNumberOfInputs = 48;
+
+    static constexpr UWORD kCrosspointBase = 0x1000;
+    static constexpr UWORD kFaderBase = 0x1600;
+    static constexpr UWORD kMainAssignBase = 0x1630;
+    static constexpr UWORD kMainMonoAssignBase = 0x1660;
+    static constexpr UWORD kMuteBase = 0x1690;
+    static constexpr UWORD kMainPanBase = 0x16C0;
+    static constexpr UWORD kListenBase = 0x16F0;
+    static constexpr UWORD kBusAssignBase = 0x1720;
+    static constexpr UWORD kSendOnBase = 0x1CC0;
+    static constexpr UWORD kPreFadeBase = 0x2260;
+    static constexpr UWORD kSendLevelBase = 0x2800;
+    static constexpr UWORD kSendPanBase = 0x2DA0;
+    static constexpr UWORD kDCAAssignBase = 0x3340;
+    static constexpr UWORD kDCAMutedBase = 0x3640;
+    static constexpr UWORD kMonitorFollow1Base = 0x3670;
+    static constexpr UWORD kMonitorFollow2Base = 0x36A0;
+    static constexpr UWORD kAllBusAssignBase = 0x36D0;
+    static constexpr UWORD kAllSendOnBase = 0x36EE;
+    static constexpr UWORD kAllPreFadeBase = 0x370C;
+    static constexpr UWORD kTrimBase = 0x372A;
+
+    cInputMixer(cInputMixerDriver* driver, cBatteryBackedSRAMManager* sram,
+                const sMixerConfigurationSettings& configuration, const sInputConfigurationSettings* stereoLinks,
+                cDCALevelsAndMutes* dcas, cChannelGangingInterface* gangs);
+    ~cInputMixer() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    // --- cMixer --------------------------------------------------------------------------------
+    // Brings the stereo and left flags of every record in line with the stereo-link table; linking
+    // or unlinking a pair re-initialises both records.
+    void ApplyInputConfiguration() override;
+    void InformMute(UBYTE input) override;
+    void InformDCAMuted(UBYTE input, bool muted) override;
+    void InformCrosspointGain(UBYTE input, UBYTE row) override;
+    UWORD GetListenParamBase() const override { return kListenBase; }
+    UWORD GetBusAssignParamBase() const override { return kBusAssignBase; }
+    UWORD GetSendOnParamBase() const override { return kSendOnBase; }
+    UWORD GetPreFadeParamBase() const override { return kPreFadeBase; }
+    UWORD GetSendLevelParamBase() const override { return kSendLevelBase; }
+    UWORD GetSendPanParamBase() const override { return kSendPanBase; }
+    UWORD GetMainAssignParamBase() const override { return kMainAssignBase; }
+    UWORD GetMainMonoAssignParamBase() const override { return kMainMonoAssignBase; }
+    UWORD GetMuteParamBase() const override { return kMuteBase; }
+    UWORD GetFaderParamBase() const override { return kFaderBase; }
+    UWORD GetMainPanParamBase() const override { return kMainPanBase; }
+    UWORD GetMonitorFollow1ParamBase() const override { return kMonitorFollow1Base; }
+    UWORD GetMonitorFollow2ParamBase() const override { return kMonitorFollow2Base; }
+    UWORD GetDCAAssignParamBase() const override { return kDCAAssignBase; }
+    void InformAll() override;
+    sInputChannelSafeFlags GetStoreFlags(UBYTE input) const override;
+    sInputChannelSafeFlags GetRecallFlags(UBYTE input) const override;
+
+    // ApplyInputConfiguration, every crosspoint recomputed (only changes go out), InformAll, and
+    // the listen status updated.
+    void ReapplyInputConfiguration();
+
+    // --- Channel ganging: copy the leader's settings to a member (informed) ---------------------
+    void CopyChannelLevel(UBYTE from, UBYTE to);
+    void CopyMute(UBYTE from, UBYTE to);
+    void CopyMainPan(UBYTE from, UBYTE to);
+    void CopySendPans(UBYTE from, UBYTE to);
+    void CopyRouting(UBYTE from, UBYTE to);
+
+    // --- Stage-box MIDI: apply a received change (informed as received) ------------------------
+    void SetStageBoxMIDIManager(cMixerMIDIReporter* manager) { mMIDIManager = manager; }
+    void SetChannelLevelFromRemote(UBYTE input, UWORD level);
+    void SetMuteFromRemote(UBYTE input, bool mute);
+    void SetMainAssignmentFromRemote(UBYTE input, bool assigned);
+    void SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level);
+    void SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member);
+
+private:
+    // The kinds of parameter write that move gang members too.
+    enum eGangKind { GANG_KIND_NONE, GANG_KIND_FADER, GANG_KIND_MUTE, GANG_KIND_PANS, GANG_KIND_ROUTING };
+
+    bool HandleParameter(cVXNetMessage& message);
+    // The write-only parameters that set one row's flag of every input (bus assignment, send on or
+    // pre-fade, by the block's base); only inputs whose flag differs are changed and informed.
+    void SetRowForAllInputs(UWORD allBase, UBYTE row, bool value);
+    // Applies `apply` to every other member of the input's gang when the gang moves `kind`.
+    template <typename tApply>
+    void ForEachGangMember(UBYTE input, eGangKind kind, tApply apply);
+    void InformWithPayload(UWORD method, const cVXNetMessage& received);
+    UBYTE LeftOfPair(UBYTE input) const;
+
+    const sInputConfigurationSettings* mStereoLinks;
+    cChannelGangingInterface* mGangs;
+    cMixerMIDIReporter* mMIDIManager = nullptr;
+    cVXNetMessage mMemberInform;
+};

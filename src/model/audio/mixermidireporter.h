@@ -1,0 +1,25 @@
+// What the input mixer and the DCA object report to the stage-box MIDI manager ("MIDI Manager"),
+// which transmits every change the mixer makes in its MIDI remote-control protocol. The manager
+// implements this and registers itself with each mixer when it is built; until then (and in an
+// engine without one) the mixers report nothing. Called on the message pump.
+//
+// Seam: the stage-box MIDI manager is built with the MIDI objects of the engine; the mix, FX return
+// and FX send mixers add their own reports here when they are built.
+#pragma once
+
+#include "net/core/vxtypes.h"
+
+class cMixerMIDIReporter
+{
+public:
+    virtual ~cMixerMIDIReporter() = default;
+
+    virtual void SendInputMute(UBYTE input, bool mute) = 0;
+    // Levels as the offset-binary words received.
+    virtual void SendInputLevel(UBYTE input, UWORD level) = 0;
+    virtual void SendInputMainAssign(UBYTE input, bool assigned) = 0;
+    virtual void SendInputDCAAssign(UBYTE input, UBYTE dca, bool member) = 0;
+    virtual void SendInputSendLevel(UBYTE input, UBYTE row, UWORD level) = 0;
+    virtual void SendDCAMute(UBYTE dca, bool mute) = 0;
+    virtual void SendDCALevel(UBYTE dca, UWORD level) = 0;
+};

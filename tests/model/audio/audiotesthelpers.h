@@ -1,0 +1,167 @@
+// Fixtures of the mixing-model tests: the DSPs of the mix rack watched by a recorder (without a
+// board start), and the input mixer with its DCA object on the real router, driven by messages from
+// a sender and watched by a subscriber.
+#pragma once
+
+#include "model/audio/dcalevelsandmutes.h"
+#include "model/audio/inputmixer.h"
+#include "model/audio/levelramp.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/usbdriverdsp.h"
+#include "model/devices/usbmanager.h"
+#include "net/core/convert.h"
+#include "support/devices/dsprecorder.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/mixerconfigurations.h"
+#include "support/nettesthelpers.h"
+
+#include <memory>
+#include <vector>
+
+namespace vxaudiotest {
+
+// The 16 DSP access objects of gDSPTable on one DSP driver (a closed scripted port), every queued
+// command decoded by a recorder.
+class cDSPRack
+{
+public:
+    cDSPRack()
+    {
+        mManager = vxtest::cScriptedUSBPort::MakeManager("/dev/vx_usb_dsp", &mPort, false);
+        mDriver = std::make_unique<cUSBDriverDSP>(mManager.get());
+        mRecorder.Attach(mDriver.get());
+        for (UBYTE n = 0; n < kNumberOfDSPs; ++n) {
+            mDSPs[n] = std::make_unique<cDSPM5637x>(mDriver.get(), n);
+            gDSPTable[n] = mDSPs[n].get();
+        }
+    }
+    ~cDSPRack()
+    {
+        for (cDSPM5637x*& dsp : gDSPTable)
+            dsp = nullptr;
+        mRecorder.Detach();
+    }
+    cDSPRack(const cDSPRack&) = delete;
+    cDSPRack& operator=(const cDSPRack&) = delete;
+
+    vxtest::cDSPRecorder& Recorder() { return mRecorder; }
+    cUSBManager* Manager() const { return mManager.get(); }
+    vxtest::cScriptedUSBPort* Port() const { return mPort; }
+
+    // The Y word of a crosspoint of the input mixer (DSP input / 8, 0x450 + 8 row + input mod 8).
+    ULONG Crosspoint(UBYTE input, UBYTE row) const
+    {
+        return mRecorder.Y(static_cast<UBYTE>(input / 8), 0x450u + 8u * row + input % 8u);
+    }
+
+private:
+    vxtest::cScriptedUSBPort* mPort = nullptr;
+    std::unique_ptr<cUSBManager> mManager;
+    std::unique_ptr<cUSBDriverDSP> mDriver;
+    std::unique_ptr<cDSPM5637x> mDSPs[kNumberOfDSPs];
+    vxtest::cDSPRecorder mRecorder;
+};
+
+inline std::vector<UBYTE> Word(UWORD value)
+{
+    return { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
+}
+
+// A level in 1/256 dB as a level parameter carries it.
+inline std::vector<UBYTE> Level(SWORD level)
+{
+    return Word(SWORDToUWORD(level));
+}
+
+inline UWORD FirstWord(const cVXNetMessage& message)
+{
+    return message.GetUWORD(0);
+}
+
+// 4 mono groups (rows 0-3), 1 stereo group (4, 5), 2 mono FX sends (6, 7), 1 stereo FX send
+// (10, 11), 2 mono auxes (8, 9), 1 stereo aux (12, 13), main LR (14, 15), 2 mono matrices.
+inline sMixerConfigurationSettings TestConfiguration(UBYTE mainMixMode = MAIN_MIX_LR)
+{
+    return vxtest::MakeMixerConfiguration(4, 1, 2, 1, 2, 1, mainMixMode, 0, 2);
+}
+
+// The input mixer and its DCA object (no battery-backed file: fresh records) on the router.
+struct sMixerRig
+{
+    explicit sMixerRig(const sMixerConfigurationSettings& config = TestConfiguration(),
+                       const sInputConfigurationSettings& stereoLinks = {}, cChannelGangingInterface* gangs = nullptr)
+        : configuration(config)
+        , links(stereoLinks)
+    {
+        dcas = std::make_unique<cDCALevelsAndMutes>(nullptr);
+        driver = std::make_unique<cInputMixerDriver>(nullptr, dcas.get(), gangs, &configuration, &links);
+        dcas->RefreshMixers();
+        runtime.Drain();
+        rack.Recorder().ClearLog();
+        watcher.Clear();
+    }
+    ~sMixerRig()
+    {
+        driver.reset();
+        dcas.reset();
+    }
+
+    cInputMixer& Mixer() { return *driver->GetInputMixer(); }
+
+    // A parameter message from the sender, delivered with everything it causes.
+    void Send(const cNetObject& to, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        runtime.Post(vxtest::MakeMessage(to.GetHandle(), method, payload, sender.GetHandle()));
+        runtime.Drain();
+    }
+    void SendMixer(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
+    void SendDCA(UWORD index, const std::vector<UBYTE>& payload)
+    {
+        Send(*dcas, static_cast<UWORD>(PARAMETER_BASE + index), payload);
+    }
+    // The watcher (and with `senderToo` the sender) follows a parameter under its own method;
+    // both forget what they received so far.
+    void Watch(const cNetObject& object, UWORD method, bool senderToo = false)
+    {
+        runtime.Subscribe(object, method, watcher, method);
+        if (senderToo)
+            runtime.Subscribe(object, method, sender, method);
+        watcher.Clear();
+        sender.Clear();
+    }
+    void Ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            runtime.TickPass();
+    }
+    // The values the watcher was informed of under a method, in order.
+    std::vector<UWORD> Informed(UWORD method, bool word = true) const
+    {
+        std::vector<UWORD> values;
+        for (const cVXNetMessage& message : watcher.ReceivedWithMethod(method))
+            values.push_back(word ? message.GetUWORD(0) : message.GetUBYTE(0));
+        return values;
+    }
+
+    vxtest::cTestRuntime runtime;
+    cDSPRack rack;
+    sMixerConfigurationSettings configuration;
+    sInputConfigurationSettings links;
+    vxtest::cRecordingProbe sender { "Sender", 0x3000 };
+    vxtest::cRecordingProbe watcher { "Watcher", 0x3000 };
+    std::unique_ptr<cDCALevelsAndMutes> dcas;
+    std::unique_ptr<cInputMixerDriver> driver;
+};
+
+// Crosspoint method of the input mixer.
+inline UWORD CrosspointMethod(UBYTE input, UBYTE row)
+{
+    return static_cast<UWORD>(cInputMixer::kCrosspointBase + 32 * input + row);
+}
+
+inline UWORD RowMethod(UWORD base, UBYTE input, UBYTE row)
+{
+    return static_cast<UWORD>(base + 30 * input + row);
+}
+
+} // namespace vxaudiotest

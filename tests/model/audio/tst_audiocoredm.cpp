@@ -1,0 +1,297 @@
+#include "model/audio/audiocoredm.h"
+#include "model/audio/audiotesthelpers.h"
+#include "model/audio/channelmapperstandin.h"
+#include "model/audio/loglookuptable.h"
+#include "model/audio/mainpaflgains.h"
+#include "model/devices/ostranemeteringdriver.h"
+#include "model/devices/ostranemeteringsources.h"
+#include "model/scenes/scenesafemanager.h"
+#include "model/scenes/scenesafemanagerset.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/services/datafolders.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+namespace tst_audiocoredm {
+
+using vxaudiotest::cDSPRack;
+using vxaudiotest::Level;
+using vxaudiotest::Word;
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+constexpr auto Configuration = &vxtest::MakeMixerConfiguration;
+
+constexpr std::size_t kInputSideBytes = 16 + 151 + 2 + 48 * 624 + 2;
+// The scene safe managers (four instances, the temporary one included) come after the mix side.
+constexpr std::size_t kSceneSafeBytes = 4 * 1234;
+
+// 8 mono groups, 4 + 4 FX sends, 4 mono and 2 stereo auxes, main mode 1, 2 mono matrices: 20 mix
+// buses, 30 send buses.
+sMixerConfigurationSettings ExampleConfiguration()
+{
+    return Configuration(8, 0, 4, 4, 4, 2, MAIN_MIX_LR, 0, 2);
+}
+
+QString MixSlotText(const cAudioCoreDM::sMixSlot& slot)
+{
+    return QStringLiteral("%1 %2 %3").arg(QLatin1String(slot.mTypeWord)).arg(slot.mNumber).arg(QLatin1String(slot.mHalfWord));
+}
+
+// The audio core on a DSP rack and a battery-backed file of `sramSize` bytes in a temporary tree.
+struct sCoreRig
+{
+    explicit sCoreRig(const sMixerConfigurationSettings& config = ExampleConfiguration(), ULONG sramSize = 0x80000)
+        : configuration(config)
+    {
+        sram = std::make_unique<cBatteryBackedSRAMManager>(GetAudioCoreSRAMFile(), sramSize, false);
+        Build();
+    }
+    ~sCoreRig()
+    {
+        core.reset();
+        sram.reset();
+    }
+    void Build()
+    {
+        cRegistryLocker locker;
+        core = std::make_unique<cAudioCoreDM>(rack.Manager(), sram.get(), nullptr, nullptr, &configuration, &links);
+        runtime.Drain();
+    }
+
+    vxtest::cTemporaryDataTree tree;
+    vxtest::cTestRuntime runtime;
+    cDSPRack rack;
+    sMixerConfigurationSettings configuration;
+    sInputConfigurationSettings links;
+    std::unique_ptr<cBatteryBackedSRAMManager> sram;
+    std::unique_ptr<cAudioCoreDM> core;
+};
+
+class tst_audiocoredm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theExampleConfigurationNamesEveryMixAndSendSlot()
+    {
+        sCoreRig rig;
+        QStringList mix;
+        for (int slot = 0; slot < cAudioCoreDM::kNumberOfMixSlots; ++slot)
+            mix << MixSlotText(rig.core->GetMixSlot(slot));
+        QStringList expectedMix;
+        for (int n = 0; n < 8; ++n)
+            expectedMix << QStringLiteral("Mono Group %1 ").arg(n);
+        for (int n = 0; n < 4; ++n)
+            expectedMix << QStringLiteral("Mono Aux %1 ").arg(n);
+        expectedMix << "Stereo Aux 0 Left" << "Stereo Aux 0 Right" << "Stereo Aux 1 Left" << "Stereo Aux 1 Right"
+                    << "Main 0 Left" << "Main 0 Right" << "Mono Matrix 0 " << "Mono Matrix 1 ";
+        QCOMPARE(mix, expectedMix);
+
+        QStringList send;
+        for (int slot = 0; slot < cAudioCoreDM::kNumberOfSendSlots; ++slot) {
+            QVERIFY(!rig.core->GetSendSlot(slot).mUnused);
+            send << QString::fromLatin1(rig.core->GetSendSlot(slot).mName).mid(20);
+        }
+        QStringList expectedSend;
+        for (int n = 1; n <= 8; ++n)
+            expectedSend << QStringLiteral("Mono Group %1 ").arg(n, 2, 10, QLatin1Char('0'));
+        for (int n = 1; n <= 4; ++n)
+            expectedSend << QStringLiteral("Mono FX %1 ").arg(n, 2, 10, QLatin1Char('0'));
+        for (int n = 1; n <= 4; ++n)
+            expectedSend << QStringLiteral("Mono Aux %1 ").arg(n, 2, 10, QLatin1Char('0'));
+        for (int n = 1; n <= 4; ++n)
+            expectedSend << QStringLiteral("Stereo FX %1 Left").arg(n, 2, 10, QLatin1Char('0'))
+                         << QStringLiteral("Stereo FX %1 Right").arg(n, 2, 10, QLatin1Char('0'));
+        expectedSend << "Stereo Aux 01 Left" << "Stereo Aux 01 Right" << "Stereo Aux 02 Left" << "Stereo Aux 02 Right"
+                     << "Main 01 Left" << "Main 01 Right";
+        QCOMPARE(send, expectedSend);
+        QCOMPARE(QByteArray(rig.core->GetSendSlot(0).mName), QByteArray("Send Source Select, Mono Group 01 "));
+    }
+
+    void unusedSlotsAndTheNameColourManagersOfStereoHalves()
+    {
+        const auto mix = cAudioCoreDM::PlanMixSlots(Configuration(1, 1, 0, 0, 0, 1, MAIN_MIX_LR_M, 1, 0));
+        QCOMPARE(MixSlotText(mix[1]), QStringLiteral("Stereo Group 0 Left"));
+        QCOMPARE(mix[1].mNameColour, cAudioCoreDM::NAME_COLOUR_STEREO_GROUP);
+        QCOMPARE(mix[2].mNameColour, cAudioCoreDM::NAME_COLOUR_NONE);
+        QCOMPARE(mix[4].mNameColour, cAudioCoreDM::NAME_COLOUR_STEREO_AUX); // a stereo aux's right half keeps it
+        QCOMPARE(MixSlotText(mix[7]), QStringLiteral("Main 2 "));
+        QCOMPARE(mix[7].mType, STRIP_MAIN_MC);
+        QCOMPARE(MixSlotText(mix[8]), QStringLiteral("Main 3 "));
+        QCOMPARE(mix[10].mNameColour, cAudioCoreDM::NAME_COLOUR_NONE);
+        QCOMPARE(MixSlotText(mix[11]), QStringLiteral("Unused 0 "));
+        QCOMPARE(mix[11].mType, STRIP_NONE);
+
+        const auto send = cAudioCoreDM::PlanSendSlots(Configuration(1, 1, 0, 0, 0, 1, MAIN_MIX_LR_M, 1, 0));
+        QCOMPARE(QByteArray(send[5].mName), QByteArray("Send Source Select, Main 01 Left"));
+        QCOMPARE(QByteArray(send[7].mName), QByteArray("Send Source Select, Main 03 "));
+        QCOMPARE(QByteArray(send[8].mName), QByteArray("Send Source Select, Main 04 "));
+        QCOMPARE(QByteArray(send[9].mName), QByteArray("Send Source Select, Unused 10 "));
+        QVERIFY(send[9].mUnused && !send[8].mUnused);
+    }
+
+    void theModelIsBuiltInOrderWithTheInputSideFirst()
+    {
+        sCoreRig rig;
+        std::size_t offset = 0;
+        for (int i = 0; i < kNumberOfAudioCoreBuildSteps; ++i) {
+            const auto step = eAudioCoreBuildStep(i);
+            const cAudioCoreDM::sBuildStepRecord& record = rig.core->GetBuildStepRecord(step);
+            QVERIFY2(record.mRan, cAudioCoreDM::GetBuildStepName(step));
+            QCOMPARE(record.mSRAMStart, offset);
+            offset = record.mSRAMEnd;
+        }
+        QCOMPARE(rig.core->GetBuildStepRecord(AUDIO_CORE_INPUT_MIXER).mSRAMEnd
+                     - rig.core->GetBuildStepRecord(AUDIO_CORE_INPUT_MIXER).mSRAMStart,
+                 std::size_t(2 + 48 * 624 + 2));
+        QCOMPARE(rig.core->GetSavedSRAMPosition(), kInputSideBytes);
+        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes + kSceneSafeBytes);
+        QVERIFY(rig.core->GetSceneSafeManagers());
+        QVERIFY(QFileInfo::exists(GetDataFolder() + QStringLiteral("DefaultSceneFilter.def")));
+        QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_INPUT_MIXER));
+        QVERIFY(!cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_MIX_MIXER));
+
+        // The objects on the router, by their names.
+        for (const char* name : { "Main PAFL Gains", "DCA Levels and Mutes", "Input Mixer", "Metering Sources",
+                                  "Channel Mapper" })
+            QVERIFY2(GetRegistryRouter()->FindObject(name), name);
+        // The log table is published, and the meters read through it.
+        QCOMPARE(gLogLookupTable.load(), rig.core->GetLogLookupTable()->GetEntries());
+        QCOMPARE(cLogLookupTable::Lookup(16384), SWORD(-1531));
+
+        {
+            cRegistryLocker locker;
+            rig.core.reset();
+        }
+        QVERIFY(!gLogLookupTable.load());
+        for (const char* name : { "Main PAFL Gains", "DCA Levels and Mutes", "Input Mixer", "Channel Mapper" })
+            QVERIFY2(!GetRegistryRouter()->FindObject(name), name);
+    }
+
+    void aConfigurationChangeRebuildsTheMixSideOverTheSameBytes()
+    {
+        sCoreRig rig;
+        cRecordingProbe sender("Sender");
+        rig.runtime.Post(vxtest::MakeMessage(rig.core->GetDCALevelsAndMutes()->GetHandle(), PARAMETER_BASE + 3,
+                                             Level(-1536), sender.GetHandle()));
+        rig.runtime.Post(vxtest::MakeMessage(rig.core->GetMainPAFLGains()->GetHandle(), PARAMETER_BASE + 1,
+                                             Word(0x1234), sender.GetHandle()));
+        rig.runtime.Drain();
+        // The start of the file: what the next request would get, less what was handed out.
+        const std::size_t position = rig.sram->GetAllocatedSize();
+        const char* start = static_cast<const char*>(rig.sram->AllocateBBSRAM(0)) - position;
+        const QByteArray inputSide(start, int(16 + 151));
+
+        const sMixerConfigurationSettings old = rig.configuration;
+        rig.configuration.mNumberOfMonoGroups = 6;
+        rig.configuration.mNumberOfStereoGroups = 1;
+        rig.core->ApplyMixerConfigurationChange(old);
+        rig.runtime.Drain();
+
+        QCOMPARE(rig.sram->GetAllocatedSize(), position);
+        QCOMPARE(QByteArray(start, int(16 + 151)), inputSide);
+        QCOMPARE(rig.core->GetDCALevelsAndMutes()->GetLevel(3), SWORD(-1536));
+        QCOMPARE(rig.core->GetMainPAFLGains()->GetGain(1), UWORD(0x1234));
+        QCOMPARE(MixSlotText(rig.core->GetMixSlot(6)), QStringLiteral("Stereo Group 0 Left"));
+        QCOMPARE(rig.core->GetLastResetMixBus(), UBYTE(6));
+        QCOMPARE(rig.core->GetInputMixer()->GetConfiguration(), rig.configuration);
+        QCOMPARE(rig.core->GetInputMixer()->GetBusType(6), cMixer::STEREO_GROUP_LEFT_BUS);
+    }
+
+    void theFirstChangedBusOfAConfigurationChange_data()
+    {
+        QTest::addColumn<sMixerConfigurationSettings>("old");
+        QTest::addColumn<sMixerConfigurationSettings>("now");
+        QTest::addColumn<int>("mixBus");
+        QTest::addColumn<int>("sendBus");
+        const sMixerConfigurationSettings base = Configuration(2, 1, 2, 1, 2, 1, MAIN_MIX_LR, 0, 2);
+        QTest::newRow("a stereo aux added: the buses before it are kept")
+            << base << Configuration(2, 1, 2, 1, 2, 2, MAIN_MIX_LR, 0, 2) << 8 << 12;
+        QTest::newRow("only FX sends changed") << base << Configuration(2, 1, 1, 1, 2, 1, MAIN_MIX_LR, 0, 2) << 0 << 0;
+        QTest::newRow("a mono group fewer") << base << Configuration(1, 1, 2, 1, 2, 1, MAIN_MIX_LR, 0, 2) << 1 << 1;
+        QTest::newRow("mono mains added") << base << Configuration(2, 1, 2, 1, 2, 1, MAIN_MIX_LR_M, 0, 2) << 10 << 14;
+        QTest::newRow("a matrix more") << base << Configuration(2, 1, 2, 1, 2, 1, MAIN_MIX_LR, 0, 3) << 12
+                                       << int(cAudioCoreDM::kNoBus);
+    }
+    void theFirstChangedBusOfAConfigurationChange()
+    {
+        QFETCH(sMixerConfigurationSettings, old);
+        QFETCH(sMixerConfigurationSettings, now);
+        QFETCH(int, mixBus);
+        QFETCH(int, sendBus);
+        const UBYTE first = cAudioCoreDM::FirstChangedMixBus(old, now);
+        QCOMPARE(int(first), mixBus);
+        QCOMPARE(int(cAudioCoreDM::SendBusOfMixBus(now, first)), sendBus);
+    }
+
+    void aStereoLinkChangeReachesTheInputMixerAndClearsThePairsSafes()
+    {
+        sCoreRig rig;
+        cSceneSafeManager& safes = *rig.core->GetSceneSafeManagers()->GetSceneSafeManager();
+        cRecordingProbe sender("Sender");
+        for (UWORD input : { 9, 11 })
+            rig.runtime.Post(vxtest::MakeMessage(safes.GetHandle(), UWORD(PARAMETER_BASE + input), { 1 },
+                                                 sender.GetHandle()));
+        rig.runtime.Drain();
+        QVERIFY(safes.GetInputChannelFlags(11).IsFullySafe());
+
+        const sInputConfigurationSettings old = rig.links;
+        rig.links.mStereoLinks[5] = 1;
+        rig.core->ApplyStereoLinkChange(old);
+        rig.runtime.Drain();
+        QCOMPARE(int(rig.core->GetInputMixer()->GetInputAttributes(10).mStereo), 1);
+        QCOMPARE(int(rig.core->GetInputMixer()->GetInputAttributes(11).mLeft), 0);
+        // The safes of the pair whose link changed are cleared; others stay.
+        QVERIFY(!safes.GetInputChannelFlags(11).IsFullySafe());
+        QVERIFY(safes.GetInputChannelFlags(9).IsFullySafe());
+    }
+
+    void aStateFileTooSmallGivesWorkingMemoryAfterAReport()
+    {
+        cReportCapture reports;
+        sCoreRig rig(ExampleConfiguration(), 1024);
+        QVERIFY(reports.HasError(QStringLiteral("Alloccation out of range")));
+        cRecordingProbe sender("Sender");
+        rig.runtime.Post(vxtest::MakeMessage(rig.core->GetInputMixer()->GetHandle(), cInputMixer::kFaderBase + 2,
+                                             Word(0x8000), sender.GetHandle()));
+        rig.runtime.Drain();
+        QCOMPARE(rig.core->GetInputMixer()->GetCrosspoint(2, 28), SWORD(-1024)); // main left, centred
+        QVERIFY(!rig.sram->Contains(&rig.core->GetInputMixer()->GetInputAttributes(0)));
+    }
+
+    void theChannelMapperStandInAnswersWithValuesOfItsSizes()
+    {
+        sCoreRig rig;
+        cChannelMapperStandIn& mapper = *rig.core->GetChannelMapper();
+        cRecordingProbe watcher("Watcher", 101);
+        cRecordingProbe sender("Sender", 101);
+        rig.runtime.Subscribe(mapper, PARAMETER_BASE + 33, watcher, PARAMETER_BASE + 33, 1);
+        const cVXNetMessage table = watcher.ReceivedWithMethod(PARAMETER_BASE + 33).at(0);
+        QCOMPARE(table.GetLength(), UWORD(96));
+        QCOMPARE(int(table.GetUBYTE(0)), 16);
+        QCOMPARE(int(table.GetUBYTE(1)), 0);
+
+        rig.runtime.Subscribe(mapper, PARAMETER_BASE + 76, watcher, PARAMETER_BASE + 76);
+        rig.runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + 76, { 1 }, sender.GetHandle()));
+        rig.runtime.Drain();
+        QCOMPARE(watcher.Count(PARAMETER_BASE + 76), 1);
+        QCOMPARE(mapper.GetValue(76), QByteArray(1, 1));
+
+        cReportCapture reports;
+        rig.runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + 34, { 1, 2, 3 }, sender.GetHandle()));
+        rig.runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + 77, { 1 }, sender.GetHandle()));
+        rig.runtime.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("parameter 34 needs 48 bytes, got 3")));
+        QVERIFY(reports.HasError(QStringLiteral("parameter 77 is set by the mapper only")));
+        QCOMPARE(mapper.GetValue(77), QByteArray(1, 0));
+    }
+};
+
+VX_TEST_CLASS(tst_audiocoredm)
+
+} // namespace tst_audiocoredm
+
+#include "tst_audiocoredm.moc"

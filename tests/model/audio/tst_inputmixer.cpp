@@ -1,0 +1,338 @@
+#include "model/audio/audiotesthelpers.h"
+#include "model/audio/channelganginginterface.h"
+#include "model/audio/mixermidireporter.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <tuple>
+
+namespace tst_inputmixer {
+
+using vxaudiotest::CrosspointMethod;
+using vxaudiotest::Level;
+using vxaudiotest::RowMethod;
+using vxaudiotest::sMixerRig;
+using vxaudiotest::Word;
+using vxtest::cReportCapture;
+
+constexpr ULONG kZeroDBCrosspoint = 529284; // the coefficient of -24.08 dB
+constexpr UWORD kZeroDB = 0x8000;
+
+// One gang of inputs, as the ganging master would answer for it.
+class cFakeGanging : public cChannelGangingInterface
+{
+public:
+    bool IsInputChannelGanged(UBYTE channel) const override
+    {
+        for (UBYTE member : mGang.mMembers)
+            if (member != sChannelGang::kEmptySlot && member % 48 == channel)
+                return true;
+        return false;
+    }
+    UBYTE GetInputGangNumber(UBYTE) const override { return 2; }
+    const sChannelGang* GetGang(UBYTE gang) const override { return gang == 2 ? &mGang : nullptr; }
+    void SetInputMixer(cInputMixer* mixer) override { mMixer = mixer; }
+
+    sChannelGang mGang;
+    cInputMixer* mMixer = nullptr;
+};
+
+class cRecordingMIDIReporter : public cMixerMIDIReporter
+{
+public:
+    void SendInputMute(UBYTE input, bool mute) override { mCalls.push_back({ "mute", input, 0, mute }); }
+    void SendInputLevel(UBYTE input, UWORD level) override { mCalls.push_back({ "level", input, 0, level }); }
+    void SendInputMainAssign(UBYTE input, bool on) override { mCalls.push_back({ "main", input, 0, on }); }
+    void SendInputDCAAssign(UBYTE input, UBYTE dca, bool on) override { mCalls.push_back({ "dca", input, dca, on }); }
+    void SendInputSendLevel(UBYTE input, UBYTE row, UWORD level) override
+    {
+        mCalls.push_back({ "send", input, row, level });
+    }
+    void SendDCAMute(UBYTE dca, bool mute) override { mCalls.push_back({ "dcamute", dca, 0, mute }); }
+    void SendDCALevel(UBYTE dca, UWORD level) override { mCalls.push_back({ "dcalevel", dca, 0, level }); }
+
+    struct sCall
+    {
+        const char* mWhat;
+        int mChannel;
+        int mItem;
+        int mValue;
+        bool operator==(const sCall& other) const
+        {
+            return QByteArray(mWhat) == other.mWhat && mChannel == other.mChannel && mItem == other.mItem
+                   && mValue == other.mValue;
+        }
+    };
+    std::vector<sCall> mCalls;
+};
+
+class tst_inputmixer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aFaderWriteInformsAndWritesOnlyTheCrosspointsItChanges()
+    {
+        sMixerRig rig;
+        rig.SendMixer(RowMethod(cInputMixer::kBusAssignBase, 1, 0), { 1 });
+        rig.Watch(rig.Mixer(), CrosspointMethod(1, 0));
+        rig.Watch(rig.Mixer(), CrosspointMethod(1, 1));
+        rig.Watch(rig.Mixer(), 0x1601, true);
+        rig.rack.Recorder().ClearLog();
+
+        rig.SendMixer(0x1601, Word(kZeroDB));
+        QCOMPARE(rig.Informed(CrosspointMethod(1, 0)), std::vector<UWORD> { kZeroDB });
+        QCOMPARE(rig.rack.Recorder().Y(0, 0x451), kZeroDBCrosspoint);
+        // The fader write reaches the other subscribers, not its sender.
+        QCOMPARE(rig.Informed(0x1601), std::vector<UWORD> { kZeroDB });
+        QCOMPARE(rig.sender.Count(0x1601), 0);
+        // Unassigned rows stay off: nothing informed, nothing written.
+        QVERIFY(rig.Informed(CrosspointMethod(1, 1)).empty());
+        QVERIFY(rig.rack.Recorder().WritesTo(0, vxtest::eDSPMemory::Y, 0x459).empty());
+        // The main rows (14, 15) follow: main assignment is on by default.
+        QCOMPARE(rig.Mixer().GetCrosspoint(1, 14), SWORD(-1024));
+        QCOMPARE(rig.Mixer().GetCrosspoint(1, 15), SWORD(-1024));
+
+        // The same value again changes nothing but informs the received message.
+        rig.rack.Recorder().ClearLog();
+        rig.SendMixer(0x1601, Word(kZeroDB));
+        QCOMPARE(rig.Informed(CrosspointMethod(1, 0)).size(), std::size_t(1));
+        QCOMPARE(rig.Informed(0x1601).size(), std::size_t(2));
+        QVERIFY(rig.rack.Recorder().Writes().empty());
+    }
+
+    void aLinkedPairFeedsMonoRowsSixDecibelsDownAndOnlyItsOwnSide()
+    {
+        sInputConfigurationSettings links;
+        links.mStereoLinks[0] = 1;
+        sMixerRig rig(vxaudiotest::TestConfiguration(), links);
+        rig.SendMixer(RowMethod(cInputMixer::kBusAssignBase, 0, 0), { 1 });
+        rig.SendMixer(RowMethod(cInputMixer::kBusAssignBase, 0, 4), { 1 }); // stereo group, left row
+        rig.SendMixer(0x1600, Word(kZeroDB));
+
+        QCOMPARE(rig.Mixer().GetCrosspoint(0, 0), SWORD(-1536));
+        QCOMPARE(rig.Mixer().GetCrosspoint(1, 0), SWORD(-1536));
+        // A pair's stereo-group gains are 0 dB: left feeds the left row only, right the right row.
+        QCOMPARE(rig.Mixer().GetCrosspoint(0, 4), SWORD(0));
+        QCOMPARE(rig.Mixer().GetCrosspoint(0, 5), SWORD(-32767));
+        QCOMPARE(rig.Mixer().GetCrosspoint(1, 4), SWORD(-32767));
+        QCOMPARE(rig.Mixer().GetCrosspoint(1, 5), SWORD(0));
+        // The right side took the left side's settings.
+        QCOMPARE(rig.Mixer().GetInputAttributes(1).mFader.mCurrent, SWORD(0));
+        QCOMPARE(int(rig.Mixer().GetInputAttributes(1).mBusAssign[0]), 1);
+    }
+
+    void aWrittenCrosspointGoesStraightToTheDSP_data()
+    {
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<ULONG>("word");
+        QTest::newRow("-26,604: below the floor") << -26604 << ULONG(0);
+        QTest::newRow("-26,603: the look-up of off") << -26603 << ULONG(0);
+        QTest::newRow("0 dB") << 0 << kZeroDBCrosspoint;
+        QTest::newRow("+24.08 dB: full scale") << 6164 << ULONG(0x7FFFFF);
+        QTest::newRow("above: full scale") << 7000 << ULONG(0x7FFFFF);
+    }
+    void aWrittenCrosspointGoesStraightToTheDSP()
+    {
+        QFETCH(int, gain);
+        QFETCH(ULONG, word);
+        sMixerRig rig;
+        rig.SendMixer(RowMethod(cInputMixer::kBusAssignBase, 9, 2), { 1 });
+        // A word that differs from every expected one first, so that the write is seen.
+        rig.SendMixer(CrosspointMethod(9, 2), Level(-3000));
+        rig.SendMixer(CrosspointMethod(9, 2), Level(SWORD(gain)));
+        QCOMPARE(rig.rack.Recorder().Y(1, 0x450 + 8 * 2 + 1), word);
+        QCOMPARE(rig.Mixer().GetCrosspoint(9, 2), SWORD(gain));
+        // The next recomputation of that crosspoint replaces it.
+        rig.SendMixer(0x1609, Word(kZeroDB));
+        QCOMPARE(rig.rack.Recorder().Y(1, 0x450 + 8 * 2 + 1), kZeroDBCrosspoint);
+    }
+
+    void theAllInputSettersChangeAndInformOnlyWhatDiffers()
+    {
+        sMixerRig rig;
+        rig.SendMixer(RowMethod(cInputMixer::kBusAssignBase, 5, 2), { 1 });
+        rig.Watch(rig.Mixer(), RowMethod(cInputMixer::kBusAssignBase, 5, 2));
+        rig.Watch(rig.Mixer(), RowMethod(cInputMixer::kBusAssignBase, 47, 2));
+        rig.SendMixer(cInputMixer::kAllBusAssignBase + 2, { 1 });
+        for (UBYTE input = 0; input < 48; ++input)
+            QCOMPARE(int(rig.Mixer().GetInputAttributes(input).mBusAssign[2]), 1);
+        QVERIFY(rig.Informed(RowMethod(cInputMixer::kBusAssignBase, 5, 2), false).empty());
+        QCOMPARE(rig.Informed(RowMethod(cInputMixer::kBusAssignBase, 47, 2), false), std::vector<UWORD> { 1 });
+
+        rig.SendMixer(cInputMixer::kAllPreFadeBase + 7, { 1 });
+        rig.SendMixer(cInputMixer::kAllSendOnBase + 7, { 0 });
+        QCOMPARE(int(rig.Mixer().GetInputAttributes(30).mSendPreFade[7]), 1);
+        QCOMPARE(int(rig.Mixer().GetInputAttributes(30).mSendOn[7]), 0);
+    }
+
+    void gangMembersFollowTheLeaderButOnlyTheLeaderIsEchoedToMIDI()
+    {
+        cFakeGanging gangs;
+        gangs.mGang.mChannelStripType = 1;
+        gangs.mGang.mMembers[0] = 3;
+        gangs.mGang.mMembers[1] = 4 + 48; // members count modulo 48
+        gangs.mGang.mAttributes[sChannelGang::GANG_FADER] = 1;
+        gangs.mGang.mAttributes[sChannelGang::GANG_MUTE] = 1;
+        cRecordingMIDIReporter midi;
+        {
+            sMixerRig rig(vxaudiotest::TestConfiguration(), {}, &gangs);
+            QCOMPARE(gangs.mMixer, &rig.Mixer());
+            rig.Mixer().SetStageBoxMIDIManager(&midi);
+            rig.Watch(rig.Mixer(), 0x1604);
+            rig.Watch(rig.Mixer(), cInputMixer::kMuteBase + 4);
+
+            rig.SendMixer(0x1603, Level(-2560));
+            QCOMPARE(rig.Mixer().GetInputAttributes(4).mFader.mCurrent, SWORD(-2560));
+            QCOMPARE(rig.Informed(0x1604), std::vector<UWORD> { SWORDToUWORD(-2560) });
+            // A mute is informed to members with their resulting mute.
+            rig.SendMixer(cInputMixer::kMuteBase + 3, { 1 });
+            QCOMPARE(rig.Informed(cInputMixer::kMuteBase + 4, false), std::vector<UWORD> { 1 });
+            // Routing is not ganged here.
+            rig.SendMixer(cInputMixer::kMainAssignBase + 3, { 0 });
+            QCOMPARE(int(rig.Mixer().GetInputAttributes(4).mMainAssign), 1);
+
+            const std::vector<cRecordingMIDIReporter::sCall> expected {
+                { "level", 3, 0, SWORDToUWORD(-2560) }, { "mute", 3, 0, 1 }, { "main", 3, 0, 0 } };
+            QVERIFY(midi.mCalls == expected);
+        }
+        QVERIFY(!gangs.mMixer);
+    }
+
+    void remoteChangesOfAPairLandOnItsLeftSide()
+    {
+        sInputConfigurationSettings links;
+        links.mStereoLinks[2] = 1; // inputs 4 and 5
+        sMixerRig rig(vxaudiotest::TestConfiguration(), links);
+        rig.Watch(rig.Mixer(), RowMethod(cInputMixer::kSendLevelBase, 4, 6));
+        rig.Watch(rig.Mixer(), RowMethod(cInputMixer::kSendLevelBase, 5, 6));
+
+        rig.Mixer().SetSendLevelFromRemote(5, 6, SWORDToUWORD(-1280));
+        rig.runtime.Drain();
+        QCOMPARE(rig.Mixer().GetInputAttributes(4).mSendLevel[6].mCurrent, SWORD(-1280));
+        QCOMPARE(rig.Mixer().GetInputAttributes(5).mSendLevel[6].mCurrent, SWORD(-1280));
+        QCOMPARE(rig.Informed(RowMethod(cInputMixer::kSendLevelBase, 4, 6)), std::vector<UWORD> { SWORDToUWORD(-1280) });
+        QVERIFY(rig.Informed(RowMethod(cInputMixer::kSendLevelBase, 5, 6)).empty());
+    }
+
+    void badWritesAreReportedAndChangeNothing_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("short fader") << 0x1602 << QByteArray(1, 0x40) << "needs 2 bytes, got 1";
+        QTest::newRow("empty mute") << int(cInputMixer::kMuteBase + 2) << QByteArray() << "needs 1 bytes, got 0";
+        QTest::newRow("pan past the table") << int(cInputMixer::kMainPanBase + 2) << QByteArray::fromHex("004b")
+                                            << "pan position 75";
+        QTest::newRow("muted by a DCA is read only") << int(cInputMixer::kDCAMutedBase + 2) << QByteArray(1, 1)
+                                                     << "Unknown Method: 3642";
+        QTest::newRow("past the parameters") << 0x375A << QByteArray(2, 0) << "Unknown Method: 375A";
+    }
+    void badWritesAreReportedAndChangeNothing()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, report);
+        sMixerRig rig;
+        rig.Watch(rig.Mixer(), UWORD(method));
+        cReportCapture reports;
+        rig.SendMixer(UWORD(method), std::vector<UBYTE>(payload.begin(), payload.end()));
+        QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join(QLatin1Char('\n'))));
+        QVERIFY(rig.watcher.Received().empty());
+        const cMixer::sInputAttributes& record = rig.Mixer().GetInputAttributes(2);
+        QCOMPARE(record.mFader.mCurrent, SWORD(-32767));
+        QCOMPARE(int(record.mMute), 0);
+        QCOMPARE(int(record.mMainPan.mCurrent), 0x2500);
+    }
+
+    void aNewLinkGetsThePresentValue_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("value");
+        QTest::newRow("fader") << 0x1602 << 2 << int(SWORDToUWORD(-512));
+        QTest::newRow("main pan position") << int(cInputMixer::kMainPanBase + 2) << 2 << 10;
+        QTest::newRow("crosspoint: main left of a centred input")
+            << int(CrosspointMethod(3, 14)) << 2 << int(SWORDToUWORD(-512 - 1024));
+        QTest::newRow("send level") << int(RowMethod(cInputMixer::kSendLevelBase, 2, 7)) << 2 << int(kZeroDB);
+        QTest::newRow("mute") << int(cInputMixer::kMuteBase + 2) << 1 << 1;
+        QTest::newRow("muted by a DCA, though muted itself") << int(cInputMixer::kDCAMutedBase + 2) << 1 << 1;
+        QTest::newRow("DCA membership") << int(cInputMixer::kDCAAssignBase + 2 * 16 + 5) << 1 << 1;
+        QTest::newRow("send on") << int(RowMethod(cInputMixer::kSendOnBase, 2, 7)) << 1 << 1;
+    }
+    void aNewLinkGetsThePresentValue()
+    {
+        QFETCH(int, method);
+        QFETCH(int, length);
+        QFETCH(int, value);
+        sMixerRig rig;
+        rig.SendMixer(0x1602, Level(-512));
+        rig.SendMixer(0x1603, Level(-512));
+        rig.SendMixer(cInputMixer::kMainPanBase + 2, Word(10));
+        rig.SendMixer(RowMethod(cInputMixer::kSendLevelBase, 2, 7), Word(kZeroDB));
+        rig.SendDCA(cDCALevelsAndMutes::kMuteParam + 5, { 1 });
+        rig.SendMixer(cInputMixer::kDCAAssignBase + 2 * 16 + 5, { 1 });
+        rig.SendMixer(cInputMixer::kMuteBase + 2, { 1 });
+
+        rig.runtime.Subscribe(rig.Mixer(), UWORD(method), rig.watcher, UWORD(method), 1);
+        const std::vector<cVXNetMessage> answers = rig.watcher.ReceivedWithMethod(UWORD(method));
+        QCOMPARE(int(answers.size()), 1);
+        QCOMPARE(int(answers[0].GetLength()), length);
+        QCOMPARE(length == 2 ? int(answers[0].GetUWORD(0)) : int(answers[0].GetUBYTE(0)), value);
+    }
+
+    void theFullInformShowsDCAMutedOnlyWhenNotMutedItself()
+    {
+        sMixerRig rig;
+        rig.SendDCA(cDCALevelsAndMutes::kMuteParam + 1, { 1 });
+        rig.SendMixer(cInputMixer::kDCAAssignBase + 6 * 16 + 1, { 1 });
+        rig.SendMixer(cInputMixer::kDCAAssignBase + 7 * 16 + 1, { 1 });
+        rig.SendMixer(cInputMixer::kMuteBase + 7, { 1 });
+        rig.Watch(rig.Mixer(), cInputMixer::kDCAMutedBase + 6);
+        rig.Watch(rig.Mixer(), cInputMixer::kDCAMutedBase + 7);
+        rig.Mixer().InformAll();
+        rig.runtime.Drain();
+        QCOMPARE(rig.Informed(cInputMixer::kDCAMutedBase + 6, false), std::vector<UWORD> { 1 });
+        QCOMPARE(rig.Informed(cInputMixer::kDCAMutedBase + 7, false), std::vector<UWORD> { 0 });
+    }
+
+    void linkingAPairResetsBothRecords()
+    {
+        sMixerRig rig(vxaudiotest::TestConfiguration(MAIN_MIX_LR));
+        for (UBYTE input : { 6, 7 }) {
+            rig.SendMixer(RowMethod(cInputMixer::kBusAssignBase, input, 0), { 1 });
+            rig.SendMixer(RowMethod(cInputMixer::kSendOnBase, input, 6), { 0 });
+            rig.SendMixer(RowMethod(cInputMixer::kSendLevelBase, input, 6), Word(kZeroDB));
+            rig.SendMixer(cInputMixer::kFaderBase + input, Word(kZeroDB));
+            rig.SendMixer(cInputMixer::kMainAssignBase + input, { 0 });
+        }
+        rig.Watch(rig.Mixer(), cInputMixer::kFaderBase + 7);
+        rig.links.mStereoLinks[3] = 1;
+        rig.driver->ReapplyInputConfiguration();
+        rig.runtime.Drain();
+
+        for (UBYTE input : { 6, 7 }) {
+            const cMixer::sInputAttributes& r = rig.Mixer().GetInputAttributes(input);
+            QCOMPARE(int(r.mStereo), 1);
+            QCOMPARE(int(r.mLeft), input == 6 ? 1 : 0);
+            QCOMPARE(r.mMainLeftGain, SWORD(0));
+            QCOMPARE(r.mMainRightGain, SWORD(0));
+            QCOMPARE(r.mMainCentreGain, SWORD(-32767));
+            QCOMPARE(r.mStereoGroupLeftGain, SWORD(0));
+            QCOMPARE(int(r.mBusAssign[0]), 0);
+            QCOMPARE(int(r.mMainAssign), 1);
+            QCOMPARE(int(r.mSendOn[6]), 1);
+            QCOMPARE(r.mSendLevel[6].mCurrent, SWORD(-32767));
+            QCOMPARE(r.mFader.mCurrent, SWORD(-32767));
+            QCOMPARE(rig.Mixer().GetCrosspoint(input, 0), SWORD(-32767));
+        }
+        // The full inform tells subscribers of the reset values.
+        QCOMPARE(rig.Informed(cInputMixer::kFaderBase + 7), std::vector<UWORD> { 0 });
+    }
+};
+
+VX_TEST_CLASS(tst_inputmixer)
+
+} // namespace tst_inputmixer
+
+#include "tst_inputmixer.moc"
