@@ -461,8 +461,12 @@ private:
         // A closed outline through points given as fractions of the box.
         auto polygon = [&at](std::initializer_list<QPointF> points) {
             QPainterPath path;
-            for (const QPointF& point : points)
-                path.isEmpty() ? path.moveTo(at(point.x(), point.y())) : path.lineTo(at(point.x(), point.y()));
+            for (const QPointF& point : points) {
+                if (path.elementCount() == 0)
+                    path.moveTo(at(point.x(), point.y()));
+                else
+                    path.lineTo(at(point.x(), point.y()));
+            }
             path.closeSubpath();
             return path;
         };
