@@ -41,19 +41,6 @@ void BM_WholeGallery(benchmark::State& state)
 }
 BENCHMARK(BM_WholeGallery)->Unit(benchmark::kMillisecond);
 
-void BM_LevelMeterGradientCold(benchmark::State& state)
-{
-    cGraphicsFactory* factory = cGraphicsFactory::Instance();
-    GAIN lower = -30000;
-    for (auto _ : state) {
-        // A new lower level each time: never a cache hit.
-        benchmark::DoNotOptimize(factory->GetMeterGradient(QSize(10, 200), lower, lower + 6144, LEVEL_METER, GRAPHICS_LIT));
-        if (++lower > 20000)
-            lower = -30000;
-    }
-}
-BENCHMARK(BM_LevelMeterGradientCold)->Unit(benchmark::kMicrosecond);
-
 void BM_ImageManagerBuild(benchmark::State& state)
 {
     for (auto _ : state) {
