@@ -1,5 +1,5 @@
 // The graphics factory: drawing every operation of the artwork gallery's factory section cold (a
-// new factory, every pixmap drawn) and warm (every request a cache hit), one meter gradient cold,
+// new factory, every pixmap drawn) and warm (every request a cache hit), the whole gallery picture,
 // and decoding the touch-screen image caches.
 #include "ui/graphics/artworkgallery.h"
 #include "ui/graphics/graphicsfactory.h"
