@@ -19,6 +19,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QSaveFile>
 #include <QString>
@@ -26,6 +27,7 @@
 #include <QTextStream>
 #include <QtMath>
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -207,6 +209,13 @@ bool HasWord(const QString& variant, const char* word)
     return variant.toLower().split(QLatin1Char('-'), Qt::SkipEmptyParts).contains(QLatin1String(word));
 }
 
+// The first word of the variant: the glyph of an icon, the symbol of a transport button, the
+// connector of a socket, the surface of a texture.
+QString FirstWord(const QString& variant)
+{
+    return variant.toLower().section(QLatin1Char('-'), 0, 0);
+}
+
 class cArtworkPainter
 {
 public:
@@ -215,40 +224,42 @@ public:
     // Draws the row into a new image; nullopt for an unknown kind.
     std::optional<QImage> Draw(const sArtworkRow& row) const
     {
+        using DrawFunction = void (cArtworkPainter::*)(QPainter&, const QRectF&, const sArtworkRow&) const;
+        static const std::map<QString, DrawFunction> kinds = {
+            { QStringLiteral("logo"), &cArtworkPainter::DrawLogo },
+            { QStringLiteral("plate"), &cArtworkPainter::DrawPlate },
+            { QStringLiteral("button"), &cArtworkPainter::DrawButton },
+            { QStringLiteral("led"), &cArtworkPainter::DrawLED },
+            { QStringLiteral("icon"), &cArtworkPainter::DrawIcon },
+            { QStringLiteral("transport"), &cArtworkPainter::DrawTransport },
+            { QStringLiteral("socket"), &cArtworkPainter::DrawSocket },
+            { QStringLiteral("background"), &cArtworkPainter::DrawBackground },
+            { QStringLiteral("fader"), &cArtworkPainter::DrawFader },
+            { QStringLiteral("slot"), &cArtworkPainter::DrawSlot },
+            { QStringLiteral("frame"), &cArtworkPainter::DrawFrame },
+            { QStringLiteral("rotary"), &cArtworkPainter::DrawRotary },
+            { QStringLiteral("pointer"), &cArtworkPainter::DrawPointer },
+            { QStringLiteral("meter"), &cArtworkPainter::DrawMeter },
+            { QStringLiteral("vu"), &cArtworkPainter::DrawVU },
+            { QStringLiteral("scale"), &cArtworkPainter::DrawScale },
+            { QStringLiteral("selector"), &cArtworkPainter::DrawSelector },
+            { QStringLiteral("toggle"), &cArtworkPainter::DrawToggle },
+            { QStringLiteral("label"), &cArtworkPainter::DrawLabel },
+            { QStringLiteral("fade"), &cArtworkPainter::DrawFade },
+            { QStringLiteral("arrow"), &cArtworkPainter::DrawArrow },
+        };
         QImage image(row.mWidth, row.mHeight, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
+        if (row.mKind == QLatin1String("texture")) {
+            DrawTexture(image, row);
+            return image;
+        }
+        const auto kind = kinds.find(row.mKind);
+        if (kind == kinds.end())
+            return std::nullopt;
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        const QRectF rect(0, 0, row.mWidth, row.mHeight);
-        const QString& kind = row.mKind;
-        if (kind == QLatin1String("logo"))
-            DrawLogo(painter, rect, row);
-        else if (kind == QLatin1String("plate"))
-            DrawPlate(painter, rect, row);
-        else if (kind == QLatin1String("button"))
-            DrawButton(painter, rect, row);
-        else if (kind == QLatin1String("led"))
-            DrawLED(painter, rect, row);
-        else if (kind == QLatin1String("icon"))
-            DrawIcon(painter, rect, row);
-        else if (kind == QLatin1String("texture"))
-            DrawTexture(image, row);
-        else if (kind == QLatin1String("background"))
-            DrawBackground(painter, rect, row);
-        else if (kind == QLatin1String("fader"))
-            DrawFader(painter, rect, row);
-        else if (kind == QLatin1String("rotary"))
-            DrawRotary(painter, rect, row);
-        else if (kind == QLatin1String("pointer"))
-            DrawPointer(painter, rect, row);
-        else if (kind == QLatin1String("meter"))
-            DrawMeter(painter, rect, row);
-        else if (kind == QLatin1String("vu"))
-            DrawVU(painter, rect, row);
-        else if (kind == QLatin1String("scale"))
-            DrawScale(painter, rect, row);
-        else
-            return std::nullopt;
+        (this->*(kind->second))(painter, QRectF(0, 0, row.mWidth, row.mHeight), row);
         painter.end();
         return image;
     }
@@ -311,6 +322,23 @@ private:
         p.drawText(rect, Qt::AlignCenter, text);
     }
 
+    // The square of side min(w, h) centred in the rectangle, inset by `inset`.
+    static QRectF Square(const QRectF& rect, qreal inset = 0)
+    {
+        const qreal side = qMin(rect.width(), rect.height()) - 2 * inset;
+        return QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    }
+
+    static void FillShaded(QPainter& p, const QRectF& rect, const QColor& top, const QColor& bottom, qreal radius)
+    {
+        QLinearGradient face(rect.topLeft(), rect.bottomLeft());
+        face.setColorAt(0, top);
+        face.setColorAt(1, bottom);
+        p.setPen(QPen(QColor(12, 12, 12), 1));
+        p.setBrush(face);
+        p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+
     void DrawLogo(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const bool small = HasWord(row.mVariant, "small");
@@ -322,7 +350,7 @@ private:
             p.setBrush(plate);
             p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
         }
-        const QColor text = small ? QColor(235, 235, 235) : QColor(240, 240, 240);
+        const QColor text(238, 238, 238);
         if (HasWord(row.mVariant, "vertical")) {
             p.save();
             p.translate(rect.center());
@@ -347,82 +375,403 @@ private:
         p.setPen(QPen(QColor(20, 20, 20), 1));
         p.setBrush(ColourFromWord(row.mVariant, QColor(60, 60, 60)));
         p.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+        if (HasWord(row.mVariant, "graph")) {
+            // A graph area: dark field with a grid of faint lines.
+            p.fillRect(rect.adjusted(1, 1, -1, -1), QColor(16, 18, 20));
+            p.setPen(QPen(QColor(70, 80, 90), 1));
+            for (int i = 1; i < 8; ++i) {
+                const qreal x = qRound(rect.width() * i / 8) + 0.5;
+                p.drawLine(QPointF(x, 1), QPointF(x, rect.height() - 1));
+            }
+            for (int i = 1; i < 4; ++i) {
+                const qreal y = qRound(rect.height() * i / 4) + 0.5;
+                p.drawLine(QPointF(1, y), QPointF(rect.width() - 1, y));
+            }
+            return;
+        }
+        // A bevel line along the top.
+        p.setPen(QPen(QColor(110, 110, 110), 1));
+        p.drawLine(QPointF(1.5, 1.5), QPointF(rect.width() - 1.5, 1.5));
         FitText(p, rect, row.mLabel, QColor(230, 230, 230));
     }
 
+    // A push button: shaded face (darker and inverted while down), a lamp strip of the colour word
+    // (bright when on, dim when off) and the label; disabled buttons are flat and grey.
     void DrawButton(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const bool down = HasWord(row.mVariant, "down");
         const bool disabled = HasWord(row.mVariant, "disabled");
         const bool on = HasWord(row.mVariant, "on");
-        QColor top = down ? QColor(45, 45, 45) : QColor(95, 95, 95);
-        QColor bottom = down ? QColor(80, 80, 80) : QColor(35, 35, 35);
+        QColor top = down ? QColor(40, 40, 40) : QColor(100, 100, 100);
+        QColor bottom = down ? QColor(85, 85, 85) : QColor(32, 32, 32);
         if (disabled) {
-            top = QColor(70, 70, 70);
-            bottom = QColor(60, 60, 60);
+            top = QColor(72, 72, 72);
+            bottom = QColor(58, 58, 58);
         }
-        QLinearGradient face(rect.topLeft(), rect.bottomLeft());
-        face.setColorAt(0, top);
-        face.setColorAt(1, bottom);
         const qreal radius = qMin(rect.width(), rect.height()) / 6;
-        p.setPen(QPen(QColor(15, 15, 15), 1));
-        p.setBrush(face);
-        p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+        FillShaded(p, rect, top, bottom, radius);
         const QColor lamp = ColourFromWord(row.mVariant, QColor());
-        if (lamp.isValid()) {
-            const QRectF lampRect(rect.width() * 0.2, rect.height() * 0.12, rect.width() * 0.6, qMax(2.0, rect.height() * 0.12));
-            p.fillRect(lampRect, on ? lamp : lamp.darker(350));
+        const bool small = rect.height() < 20;
+        if (lamp.isValid() && !disabled) {
+            const QRectF lampRect = small ? QRectF(rect.width() * 0.25, rect.height() * 0.25, rect.width() * 0.5, rect.height() * 0.3)
+                                          : QRectF(rect.width() * 0.2, rect.height() * 0.12, rect.width() * 0.6,
+                                                   qMax(2.0, rect.height() * 0.12));
+            p.fillRect(lampRect, on ? lamp.lighter(115) : lamp.darker(340));
+        } else if (on && !disabled) {
+            // No lamp colour: an "on" button gets a light ring.
+            p.setPen(QPen(QColor(230, 230, 230), qMax(1.0, rect.height() / 16)));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(rect.adjusted(2, 2, -2, -2), radius, radius);
         }
-        FitText(p, rect.adjusted(2, rect.height() * 0.25, -2, -2), row.mLabel,
-                disabled ? QColor(130, 130, 130) : QColor(230, 230, 230));
+        if (down && !disabled) {
+            p.setPen(QPen(QColor(0, 0, 0, 140), 1));
+            p.drawLine(QPointF(2, 1.5), QPointF(rect.width() - 2, 1.5));
+        }
+        const QRectF textRect = small || !lamp.isValid() ? rect.adjusted(2, 2, -2, -2) : rect.adjusted(2, rect.height() * 0.25, -2, -2);
+        FitText(p, textRect.translated(0, down ? 1 : 0), row.mLabel, disabled ? QColor(125, 125, 125) : QColor(232, 232, 232));
+    }
+
+    static void DrawLEDDisc(QPainter& p, const QRectF& disc, const QColor& colour, bool on)
+    {
+        const QColor lit = on ? colour : colour.darker(350);
+        QRadialGradient glow(disc.center() - QPointF(disc.width() / 6, disc.height() / 6), disc.width() / 2);
+        glow.setColorAt(0, on ? lit.lighter(170) : lit.lighter(130));
+        glow.setColorAt(1, lit.darker(150));
+        p.setPen(QPen(QColor(10, 10, 10), disc.width() > 8 ? 1 : 0.5));
+        p.setBrush(glow);
+        p.drawEllipse(disc);
     }
 
     void DrawLED(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
-        const bool on = HasWord(row.mVariant, "on");
-        const QColor colour = ColourFromWord(row.mVariant, QColor(220, 30, 30));
-        const QColor lit = on ? colour : colour.darker(350);
-        QRadialGradient disc(rect.center(), qMin(rect.width(), rect.height()) / 2);
-        disc.setColorAt(0, on ? lit.lighter(160) : lit);
-        disc.setColorAt(1, lit.darker(150));
-        p.setPen(Qt::NoPen);
-        p.setBrush(disc);
-        p.drawEllipse(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+        DrawLEDDisc(p, Square(rect, 0.5), ColourFromWord(row.mVariant, QColor(220, 30, 30)), HasWord(row.mVariant, "on"));
     }
 
+    // Icons: simple vector glyphs named by the first word of the variant, in the colour word.
     void DrawIcon(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
-        const QColor colour = ColourFromWord(row.mVariant, QColor(230, 230, 230));
-        const QRectF inner = rect.adjusted(1, 1, -1, -1);
-        p.setPen(QPen(colour, qMax(1.0, rect.width() / 16)));
+        const QString glyph = FirstWord(row.mVariant);
+        const QColor colour = ColourFromWord(row.mVariant, QColor(232, 232, 232));
+        const QRectF box = Square(rect, 0.5);
+        const qreal w = box.width();
+        const qreal pen = qMax(1.0, w / 10);
+        p.setPen(QPen(colour, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
-        if (HasWord(row.mVariant, "triangle")) {
+        auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + box.width() * x, box.top() + box.height() * y); };
+        // A closed outline through points given as fractions of the box.
+        auto polygon = [&at](std::initializer_list<QPointF> points) {
             QPainterPath path;
-            path.moveTo(inner.center().x(), inner.top());
-            path.lineTo(inner.bottomRight());
-            path.lineTo(inner.bottomLeft());
+            for (const QPointF& point : points) {
+                if (path.elementCount() == 0)
+                    path.moveTo(at(point.x(), point.y()));
+                else
+                    path.lineTo(at(point.x(), point.y()));
+            }
             path.closeSubpath();
-            p.drawPath(path);
-            FitText(p, inner.adjusted(0, inner.height() * 0.3, 0, 0), row.mLabel, colour);
-            return;
-        }
-        if (HasWord(row.mVariant, "tick")) {
+            return path;
+        };
+        auto disc = [&](const QColor& fill, const QString& text) {
+            p.setPen(QPen(fill.darker(160), pen / 2));
+            p.setBrush(fill);
+            p.drawEllipse(box.adjusted(pen / 2, pen / 2, -pen / 2, -pen / 2));
+            FitText(p, box.adjusted(w * 0.2, w * 0.15, -w * 0.2, -w * 0.1), text, QColor(250, 250, 250));
+        };
+        if (glyph == QLatin1String("warning")) {
+            p.setPen(QPen(QColor(40, 30, 0), pen / 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(colour);
+            p.drawPath(polygon({ { 0.5, 0.06 }, { 0.96, 0.92 }, { 0.04, 0.92 } }));
+            FitText(p, QRectF(at(0.3, 0.3), at(0.7, 0.9)), QStringLiteral("!"), QColor(20, 20, 20));
+        } else if (glyph == QLatin1String("info")) {
+            disc(colour, QStringLiteral("i"));
+        } else if (glyph == QLatin1String("question")) {
+            disc(colour, QStringLiteral("?"));
+        } else if (glyph == QLatin1String("exclaim")) {
+            disc(colour, QStringLiteral("!"));
+        } else if (glyph == QLatin1String("error")) {
+            disc(colour, QString());
+            p.setPen(QPen(QColor(250, 250, 250), pen * 1.4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(at(0.32, 0.32), at(0.68, 0.68));
+            p.drawLine(at(0.68, 0.32), at(0.32, 0.68));
+        } else if (glyph == QLatin1String("cross")) {
+            p.setPen(QPen(colour, pen * 1.8, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(at(0.18, 0.18), at(0.82, 0.82));
+            p.drawLine(at(0.82, 0.18), at(0.18, 0.82));
+        } else if (glyph == QLatin1String("tick")) {
             QPainterPath path;
-            path.moveTo(inner.left() + inner.width() * 0.15, inner.center().y());
-            path.lineTo(inner.left() + inner.width() * 0.42, inner.bottom() - inner.height() * 0.15);
-            path.lineTo(inner.right() - inner.width() * 0.1, inner.top() + inner.height() * 0.15);
+            path.moveTo(at(0.12, 0.52));
+            path.lineTo(at(0.4, 0.82));
+            path.lineTo(at(0.9, 0.18));
+            p.setPen(QPen(colour, pen * 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawPath(path);
-            return;
+        } else if (glyph == QLatin1String("power")) {
+            p.drawArc(QRectF(at(0.15, 0.18), at(0.85, 0.88)), 120 * 16, 300 * 16);
+            p.drawLine(at(0.5, 0.08), at(0.5, 0.5));
+        } else if (glyph == QLatin1String("padlock")) {
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(at(0.25, 0.06), at(0.75, 0.62)), 0, 180 * 16);
+            p.drawLine(at(0.25, 0.34), at(0.25, 0.46));
+            p.drawLine(at(0.75, 0.34), at(0.75, 0.46));
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawRoundedRect(QRectF(at(0.12, 0.46), at(0.88, 0.96)), w / 12, w / 12);
+            p.setBrush(QColor(30, 30, 30));
+            p.drawEllipse(QRectF(at(0.44, 0.62), at(0.56, 0.74)));
+        } else if (glyph == QLatin1String("user")) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(QRectF(at(0.3, 0.04), at(0.7, 0.44)));
+            QPainterPath body;
+            body.moveTo(at(0.08, 0.98));
+            body.cubicTo(at(0.08, 0.5), at(0.92, 0.5), at(0.92, 0.98));
+            body.closeSubpath();
+            p.drawPath(body);
+        } else if (glyph == QLatin1String("usb")) {
+            p.drawLine(at(0.5, 0.1), at(0.5, 0.85));
+            p.drawLine(at(0.5, 0.55), at(0.22, 0.38));
+            p.drawLine(at(0.5, 0.65), at(0.78, 0.45));
+            p.setBrush(colour);
+            p.drawEllipse(QRectF(at(0.4, 0.8), at(0.6, 0.98)));
+            p.drawRect(QRectF(at(0.7, 0.36), at(0.86, 0.5)));
+            p.drawEllipse(QRectF(at(0.14, 0.3), at(0.28, 0.44)));
+            p.drawPath(polygon({ { 0.5, 0.02 }, { 0.6, 0.16 }, { 0.4, 0.16 } }));
+        } else if (glyph == QLatin1String("dustbin")) {
+            p.drawLine(at(0.12, 0.2), at(0.88, 0.2));
+            p.drawLine(at(0.4, 0.2), at(0.42, 0.08));
+            p.drawLine(at(0.42, 0.08), at(0.58, 0.08));
+            p.drawLine(at(0.58, 0.08), at(0.6, 0.2));
+            p.drawPolyline(QPolygonF({ at(0.2, 0.26), at(0.27, 0.95), at(0.73, 0.95), at(0.8, 0.26) }));
+            for (const qreal x : { 0.38, 0.5, 0.62 })
+                p.drawLine(at(x, 0.36), at(x, 0.84));
+        } else if (glyph == QLatin1String("scene")) {
+            // A clapper board.
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(at(0.1, 0.38), at(0.9, 0.94)));
+            p.drawLine(at(0.1, 0.38), at(0.86, 0.1));
+            for (const qreal x : { 0.3, 0.55 })
+                p.drawLine(at(x, 0.31), at(x + 0.12, 0.22));
+        } else if (glyph == QLatin1String("factory")) {
+            p.setBrush(colour);
+            p.setPen(Qt::NoPen);
+            p.drawPath(polygon({ { 0.06, 0.94 }, { 0.06, 0.45 }, { 0.34, 0.62 }, { 0.34, 0.45 }, { 0.62, 0.62 }, { 0.62, 0.1 },
+                                 { 0.9, 0.1 }, { 0.9, 0.94 } }));
+        } else if (glyph == QLatin1String("backspace")) {
+            QPainterPath key;
+            key.moveTo(rect.left() + 1, rect.center().y());
+            key.lineTo(rect.left() + rect.height(), rect.top() + 0.5);
+            key.lineTo(rect.right() - 0.5, rect.top() + 0.5);
+            key.lineTo(rect.right() - 0.5, rect.bottom() - 0.5);
+            key.lineTo(rect.left() + rect.height(), rect.bottom() - 0.5);
+            key.closeSubpath();
+            p.setPen(QPen(colour, 1));
+            p.drawPath(key);
+            const QPointF c(rect.center().x() + rect.height() / 2, rect.center().y());
+            const qreal r = rect.height() / 4;
+            p.drawLine(c + QPointF(-r, -r), c + QPointF(r, r));
+            p.drawLine(c + QPointF(r, -r), c + QPointF(-r, r));
+        } else if (glyph == QLatin1String("globe")) {
+            p.drawEllipse(box.adjusted(pen, pen, -pen, -pen));
+            p.drawEllipse(QRectF(at(0.32, 0.08), at(0.68, 0.92)));
+            p.drawLine(at(0.08, 0.5), at(0.92, 0.5));
+            p.drawLine(at(0.5, 0.08), at(0.5, 0.92));
+        } else if (glyph == QLatin1String("record") || glyph == QLatin1String("disc")) {
+            p.setPen(Qt::NoPen);
+            QRadialGradient ball(at(0.4, 0.4), w / 2);
+            ball.setColorAt(0, colour.lighter(150));
+            ball.setColorAt(1, colour.darker(140));
+            p.setBrush(ball);
+            p.drawEllipse(box.adjusted(w * 0.12, w * 0.12, -w * 0.12, -w * 0.12));
+        } else if (glyph == QLatin1String("play") || glyph == QLatin1String("pause")) {
+            DrawTransportGlyph(p, box.adjusted(w * 0.1, w * 0.1, -w * 0.1, -w * 0.1), glyph, colour);
+        } else if (glyph == QLatin1String("switch")) {
+            const bool on = HasWord(row.mVariant, "on");
+            const QRectF track = rect.adjusted(1, rect.height() * 0.2, -1, -rect.height() * 0.2);
+            p.setPen(QPen(QColor(15, 15, 15), 1));
+            p.setBrush(on ? QColor(50, 180, 60) : QColor(90, 90, 90));
+            p.drawRoundedRect(track, track.height() / 2, track.height() / 2);
+            const qreal knob = rect.height() * 0.8;
+            const QRectF k(on ? rect.right() - knob - 0.5 : rect.left() + 0.5, rect.center().y() - knob / 2, knob, knob);
+            p.setBrush(QColor(225, 225, 225));
+            p.drawEllipse(k);
+        } else if (glyph == QLatin1String("store")) {
+            // A floppy-like box with an arrow into it.
+            p.drawRect(QRectF(at(0.1, 0.35), at(0.9, 0.92)));
+            p.drawLine(at(0.5, 0.05), at(0.5, 0.65));
+            p.drawLine(at(0.3, 0.45), at(0.5, 0.65));
+            p.drawLine(at(0.7, 0.45), at(0.5, 0.65));
+        } else if (glyph == QLatin1String("edit")) {
+            // A pencil.
+            p.setPen(QPen(colour, pen * 1.6, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(at(0.2, 0.8), at(0.8, 0.2));
+            p.setPen(QPen(colour, pen / 2));
+            p.drawLine(at(0.08, 0.92), at(0.2, 0.8));
+        } else if (glyph == QLatin1String("recall")) {
+            p.drawArc(QRectF(at(0.12, 0.12), at(0.88, 0.88)), 90 * 16, 270 * 16);
+            p.drawPath(polygon({ { 0.5, 0.0 }, { 0.68, 0.12 }, { 0.5, 0.24 } }));
+        } else if (glyph == QLatin1String("filter")) {
+            p.drawPath(polygon({ { 0.06, 0.12 }, { 0.94, 0.12 }, { 0.58, 0.52 }, { 0.58, 0.92 }, { 0.42, 0.8 }, { 0.42, 0.52 } }));
+        } else if (glyph == QLatin1String("shield")) {
+            QPainterPath shield;
+            shield.moveTo(at(0.5, 0.05));
+            shield.lineTo(at(0.9, 0.2));
+            shield.cubicTo(at(0.9, 0.6), at(0.7, 0.85), at(0.5, 0.96));
+            shield.cubicTo(at(0.3, 0.85), at(0.1, 0.6), at(0.1, 0.2));
+            shield.closeSubpath();
+            p.drawPath(shield);
+        } else if (glyph == QLatin1String("speaker")) {
+            p.setBrush(QColor(220, 220, 220));
+            p.setPen(Qt::NoPen);
+            p.drawPath(polygon({ { 0.08, 0.36 }, { 0.28, 0.36 }, { 0.52, 0.14 }, { 0.52, 0.86 }, { 0.28, 0.64 }, { 0.08, 0.64 } }));
+            p.setPen(QPen(colour, pen * 1.2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(at(0.62, 0.34), at(0.92, 0.66));
+            p.drawLine(at(0.92, 0.34), at(0.62, 0.66));
+        } else {
+            // Any other glyph: the label in a ring.
+            p.drawEllipse(box.adjusted(pen, pen, -pen, -pen));
+            FitText(p, box.adjusted(w * 0.15, w * 0.15, -w * 0.15, -w * 0.15), row.mLabel, colour);
         }
-        p.drawEllipse(inner);
-        FitText(p, inner, row.mLabel, colour);
     }
 
+    static void DrawTransportGlyph(QPainter& p, const QRectF& box, const QString& glyph, const QColor& colour)
+    {
+        auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + box.width() * x, box.top() + box.height() * y); };
+        auto triangle = [&](qreal left, qreal right, bool pointsRight) {
+            QPainterPath path;
+            path.moveTo(at(pointsRight ? left : right, 0.15));
+            path.lineTo(at(pointsRight ? right : left, 0.5));
+            path.lineTo(at(pointsRight ? left : right, 0.85));
+            path.closeSubpath();
+            p.drawPath(path);
+        };
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        if (glyph == QLatin1String("play")) {
+            triangle(0.25, 0.8, true);
+        } else if (glyph == QLatin1String("pause")) {
+            p.drawRect(QRectF(at(0.25, 0.18), at(0.42, 0.82)));
+            p.drawRect(QRectF(at(0.58, 0.18), at(0.75, 0.82)));
+        } else if (glyph == QLatin1String("record")) {
+            p.drawEllipse(QRectF(at(0.25, 0.2), at(0.75, 0.8)));
+        } else if (glyph == QLatin1String("stop")) {
+            p.drawRect(QRectF(at(0.27, 0.22), at(0.73, 0.78)));
+        } else if (glyph == QLatin1String("rewind")) {
+            triangle(0.12, 0.5, false);
+            triangle(0.5, 0.88, false);
+        } else if (glyph == QLatin1String("forward")) {
+            triangle(0.12, 0.5, true);
+            triangle(0.5, 0.88, true);
+        } else if (glyph == QLatin1String("skipback")) {
+            p.drawRect(QRectF(at(0.18, 0.15), at(0.26, 0.85)));
+            triangle(0.26, 0.8, false);
+        } else if (glyph == QLatin1String("skipforward")) {
+            triangle(0.2, 0.74, true);
+            p.drawRect(QRectF(at(0.74, 0.15), at(0.82, 0.85)));
+        }
+    }
+
+    // Transport buttons: a button face with the symbol; lit (green, red for record) when on, grey
+    // when off, faint when disabled.
+    void DrawTransport(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        const QString glyph = FirstWord(row.mVariant);
+        const bool down = HasWord(row.mVariant, "down");
+        const bool on = HasWord(row.mVariant, "on");
+        const bool disabled = HasWord(row.mVariant, "disabled");
+        FillShaded(p, rect, down ? QColor(38, 38, 38) : QColor(96, 96, 96), down ? QColor(80, 80, 80) : QColor(30, 30, 30), 6);
+        QColor colour = glyph == QLatin1String("record") ? QColor(230, 40, 40) : QColor(60, 220, 80);
+        if (!on)
+            colour = QColor(205, 205, 205);
+        if (disabled)
+            colour = QColor(95, 95, 95);
+        const qreal side = rect.height() * 0.6;
+        DrawTransportGlyph(p, QRectF(rect.center().x() - side / 2, rect.center().y() - side / 2 + (down ? 1 : 0), side, side), glyph,
+                           colour);
+    }
+
+    // Connector faces seen from the front.
+    void DrawSocket(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        const QString type = FirstWord(row.mVariant);
+        const QRectF box = Square(rect, 1);
+        const qreal w = box.width();
+        auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + box.width() * x, box.top() + box.height() * y); };
+        p.setPen(QPen(QColor(15, 15, 15), 1));
+        if (type == QLatin1String("xlr")) {
+            const bool male = HasWord(row.mVariant, "male");
+            QRadialGradient metal(at(0.4, 0.35), w * 0.6);
+            metal.setColorAt(0, QColor(205, 205, 210));
+            metal.setColorAt(1, QColor(110, 110, 115));
+            p.setBrush(metal);
+            p.drawEllipse(box);
+            p.setBrush(QColor(25, 25, 25));
+            p.drawEllipse(box.adjusted(w * 0.12, w * 0.12, -w * 0.12, -w * 0.12));
+            p.setBrush(male ? QColor(220, 200, 120) : QColor(5, 5, 5));
+            const qreal r = w * 0.07;
+            for (const QPointF& c : { at(0.32, 0.42), at(0.68, 0.42), at(0.5, 0.7) })
+                p.drawEllipse(c, r, r);
+            // The latch notch.
+            p.setBrush(QColor(150, 150, 155));
+            p.drawRect(QRectF(at(0.46, 0.08), at(0.54, 0.16)));
+            if (!male)
+                p.drawRect(QRectF(at(0.44, 0.84), at(0.56, 0.92)));
+        } else if (type == QLatin1String("phono")) {
+            const QColor ring = ColourFromWord(row.mVariant, QColor(230, 230, 230));
+            p.setBrush(QColor(185, 185, 190));
+            p.drawEllipse(box.adjusted(w * 0.1, w * 0.1, -w * 0.1, -w * 0.1));
+            p.setBrush(ring);
+            p.drawEllipse(box.adjusted(w * 0.22, w * 0.22, -w * 0.22, -w * 0.22));
+            p.setBrush(QColor(10, 10, 10));
+            p.drawEllipse(box.adjusted(w * 0.4, w * 0.4, -w * 0.4, -w * 0.4));
+        } else if (type == QLatin1String("rj45")) {
+            p.setBrush(QColor(170, 170, 175));
+            p.drawRect(QRectF(at(0.1, 0.15), at(0.9, 0.85)));
+            p.setBrush(QColor(15, 15, 15));
+            p.drawRect(QRectF(at(0.2, 0.25), at(0.8, 0.7)));
+            p.drawRect(QRectF(at(0.38, 0.7), at(0.62, 0.78)));
+            p.setPen(QPen(QColor(200, 170, 60), 1));
+            for (int i = 0; i < 8; ++i) {
+                const qreal x = box.left() + w * (0.25 + 0.07 * i);
+                p.drawLine(QPointF(x, box.top() + w * 0.28), QPointF(x, box.top() + w * 0.38));
+            }
+        } else {
+            // USB (A): a flat port, with a play or record mark for the USB audio sockets.
+            p.setBrush(QColor(170, 170, 175));
+            p.drawRect(QRectF(at(0.08, 0.3), at(0.92, 0.62)));
+            p.setBrush(QColor(20, 20, 20));
+            p.drawRect(QRectF(at(0.16, 0.36), at(0.84, 0.56)));
+            p.setBrush(QColor(40, 90, 200));
+            p.drawRect(QRectF(at(0.2, 0.38), at(0.8, 0.45)));
+            if (HasWord(row.mVariant, "play"))
+                DrawTransportGlyph(p, QRectF(at(0.35, 0.66), at(0.65, 0.98)), QStringLiteral("play"), QColor(60, 220, 80));
+            else if (HasWord(row.mVariant, "rec"))
+                DrawTransportGlyph(p, QRectF(at(0.35, 0.66), at(0.65, 0.98)), QStringLiteral("record"), QColor(230, 40, 40));
+            else
+                DrawIcon(p, QRectF(at(0.38, 0.66), at(0.62, 0.98)), sArtworkRow { {}, 0, 0, {}, QStringLiteral("usb"), {} });
+        }
+    }
+
+    // Seeded grain of `base` over the whole image, with a per-row shade for brushed surfaces.
     static void DrawTexture(QImage& image, const sArtworkRow& row)
     {
         cNoise noise(StableHash(row.mPath));
-        const QColor base = ColourFromWord(row.mVariant, QColor(90, 90, 92));
-        const bool brushed = HasWord(row.mVariant, "brushed");
+        const QString surface = FirstWord(row.mVariant);
+        const bool brushed = surface == QLatin1String("brushed");
+        QColor base = ColourFromWord(row.mVariant, QColor(90, 90, 92));
+        int spread = 12;
+        if (surface == QLatin1String("vinyl")) {
+            base = base.darker(160);
+            spread = 6;
+        } else if (surface == QLatin1String("foam")) {
+            base = QColor(26, 26, 28);
+            spread = 10;
+        } else if (surface == QLatin1String("glass")) {
+            base = QColor(24, 26, 30);
+            spread = 2;
+        } else if (surface == QLatin1String("powder")) {
+            spread = 8;
+        } else if (surface == QLatin1String("lines")) {
+            base = QColor(40, 14, 14);
+            spread = 4;
+        }
         const int w = image.width();
         const int h = image.height();
         std::vector<int> rowShade(static_cast<size_t>(h));
@@ -431,61 +780,184 @@ private:
         for (int y = 0; y < h; ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < w; ++x) {
-                const int grain = brushed ? rowShade[static_cast<size_t>(y)] + noise.Below(7) - 3 : noise.Below(25) - 12;
+                int grain = brushed ? rowShade[static_cast<size_t>(y)] + noise.Below(5) - 2 : noise.Below(2 * spread + 1) - spread;
+                if (surface == QLatin1String("foam") && noise.Below(9) == 0)
+                    grain -= 14; // the pores
                 line[x] = qRgb(qBound(0, base.red() + grain, 255), qBound(0, base.green() + grain, 255),
                                qBound(0, base.blue() + grain, 255));
             }
+        }
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF rect(0, 0, w, h);
+        if (surface == QLatin1String("glass") || HasWord(row.mVariant, "specular")) {
+            // A soft reflection across the upper part.
+            QLinearGradient shine(rect.topLeft(), rect.bottomLeft());
+            shine.setColorAt(0, QColor(255, 255, 255, 46));
+            shine.setColorAt(0.45, QColor(255, 255, 255, 10));
+            shine.setColorAt(0.5, QColor(255, 255, 255, 0));
+            p.fillRect(rect, shine);
+        }
+        if (surface == QLatin1String("lines")) {
+            // Tileable construction lines: diagonals at a period that divides the size.
+            p.setPen(QPen(QColor(200, 40, 40, 150), 2));
+            const int period = qMax(8, w / 13);
+            for (int x = -h; x < w + h; x += period)
+                p.drawLine(QPointF(x, 0), QPointF(x + h, h));
         }
     }
 
     void DrawBackground(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
+        const bool rear = HasWord(row.mVariant, "rear");
+        const bool noisy = HasWord(row.mVariant, "noise");
         QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
-        gradient.setColorAt(0, QColor(65, 65, 65));
-        gradient.setColorAt(1, QColor(22, 22, 22));
+        gradient.setColorAt(0, rear ? QColor(52, 52, 56) : QColor(66, 66, 68));
+        gradient.setColorAt(1, rear ? QColor(18, 18, 20) : QColor(22, 22, 24));
         p.fillRect(rect, gradient);
         cNoise noise(StableHash(row.mPath));
+        const int specks = static_cast<int>(rect.width() * rect.height() / (noisy ? 12 : 60));
         p.setPen(Qt::NoPen);
-        for (int i = 0; i < static_cast<int>(rect.width() * rect.height() / 40); ++i) {
-            const int shade = 30 + noise.Below(50);
+        for (int i = 0; i < specks; ++i) {
+            const int shade = 30 + noise.Below(60);
             p.fillRect(QRectF(noise.Below(static_cast<int>(rect.width())), noise.Below(static_cast<int>(rect.height())), 1, 1),
-                       QColor(shade, shade, shade, 60));
+                       QColor(shade, shade, shade, 70));
         }
-        FitText(p, rect, row.mLabel, QColor(255, 255, 255, 40));
+        if (HasWord(row.mVariant, "panel") || rear) {
+            // A plate with screws in the corners and the effect's name in faint text.
+            p.setPen(QPen(QColor(120, 120, 120), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(rect.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+            if (rect.width() > 60 && rect.height() > 40) {
+                const qreal r = 3;
+                for (const QPointF& c : { QPointF(9, 9), QPointF(rect.width() - 9, 9), QPointF(9, rect.height() - 9),
+                                          QPointF(rect.width() - 9, rect.height() - 9) }) {
+                    p.setBrush(QColor(150, 150, 150));
+                    p.drawEllipse(c, r, r);
+                    p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
+                }
+            }
+            if (rear && rect.height() > 100) {
+                // Jacks along the bottom of a rear panel.
+                p.setBrush(QColor(20, 20, 20));
+                for (int i = 0; i < 4; ++i)
+                    p.drawEllipse(QPointF(rect.width() * (0.62 + 0.09 * i), rect.height() * 0.78), 9, 9);
+            }
+            FitText(p, rect.adjusted(rect.width() * 0.1, rect.height() * 0.3, -rect.width() * 0.1, -rect.height() * 0.3), row.mLabel,
+                    QColor(255, 255, 255, 70));
+            return;
+        }
+        FitText(p, rect, row.mLabel, QColor(255, 255, 255, 50));
     }
 
-    static void DrawFader(QPainter& p, const QRectF& rect, const sArtworkRow&)
+    // Fader caps: a rounded cap with a dark gradient and a light centre line; the style word gives
+    // the colour of the cap's face.
+    void DrawFader(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
+        const QString style = FirstWord(row.mVariant);
+        QColor face(70, 70, 70);
+        QColor line(235, 235, 235);
+        if (style == QLatin1String("modern"))
+            face = QColor(150, 152, 156);
+        else if (style == QLatin1String("vintage"))
+            face = QColor(200, 185, 150), line = QColor(30, 30, 30);
+        else if (style == QLatin1String("minorityreport"))
+            face = QColor(60, 110, 170);
+        else if (style == QLatin1String("badscience"))
+            face = QColor(160, 40, 40);
+        else if (style == QLatin1String("surface") || style == QLatin1String("amm"))
+            face = QColor(95, 95, 98);
+        if (HasWord(row.mVariant, "on"))
+            face = QColor(250, 140, 20);
         QLinearGradient cap(rect.topLeft(), rect.bottomLeft());
-        cap.setColorAt(0, QColor(80, 80, 80));
-        cap.setColorAt(0.5, QColor(30, 30, 30));
-        cap.setColorAt(1, QColor(70, 70, 70));
+        cap.setColorAt(0, face.lighter(130));
+        cap.setColorAt(0.5, face.darker(220));
+        cap.setColorAt(1, face.lighter(115));
         const qreal radius = qMin(rect.width(), rect.height()) / 5;
         p.setPen(QPen(QColor(10, 10, 10), 1));
         p.setBrush(cap);
         p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        p.setPen(QPen(QColor(230, 230, 230), qMax(1.0, rect.height() / 20)));
+        p.setPen(QPen(line, qMax(1.0, rect.height() / 20)));
         p.drawLine(QPointF(rect.left() + 1, rect.center().y()), QPointF(rect.right() - 1, rect.center().y()));
     }
 
-    static void DrawRotary(QPainter& p, const QRectF& rect, const sArtworkRow& row)
+    // A fader track: a dark slot down the middle with scale ticks either side (none on a narrow
+    // groove); orange slot for the selected look.
+    void DrawSlot(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        const bool narrow = rect.width() < 12;
+        const qreal slotWidth = narrow ? rect.width() - 1 : qMax(4.0, rect.width() / 6);
+        const QRectF slot(rect.center().x() - slotWidth / 2, 2, slotWidth, rect.height() - 4);
+        if (!narrow) {
+            p.setPen(QPen(QColor(170, 170, 170), 1));
+            for (int i = 0; i <= 10; ++i) {
+                const qreal y = qRound(4 + (rect.height() - 8) * i / 10.0) + 0.5;
+                const qreal tick = i % 5 == 0 ? rect.width() * 0.3 : rect.width() * 0.18;
+                p.drawLine(QPointF(slot.left() - 3 - tick, y), QPointF(slot.left() - 3, y));
+                p.drawLine(QPointF(slot.right() + 3, y), QPointF(slot.right() + 3 + tick, y));
+            }
+        }
+        p.setPen(QPen(QColor(110, 110, 110), 1));
+        p.setBrush(HasWord(row.mVariant, "orange") ? QColor(250, 140, 20) : QColor(8, 8, 8));
+        p.drawRoundedRect(slot.adjusted(0.5, 0.5, -0.5, -0.5), slotWidth / 2, slotWidth / 2);
+    }
+
+    void DrawFrame(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        const QColor colour = ColourFromWord(row.mVariant, QColor(128, 128, 128));
+        p.setBrush(QColor(0, 0, 0, 90));
+        p.setPen(QPen(colour, 2));
+        p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 5, 5);
+    }
+
+    // Rotary bases: a shaded knob; "on" adds a lit ring of the colour word (orange when none),
+    // "disabled" dims it; a colour word alone tints the cap.
+    void DrawRotary(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const bool disabled = HasWord(row.mVariant, "disabled");
-        QRadialGradient disc(rect.center() - QPointF(rect.width() / 6, rect.height() / 6), qMin(rect.width(), rect.height()) / 1.5);
-        disc.setColorAt(0, disabled ? QColor(90, 90, 90) : QColor(130, 130, 130));
-        disc.setColorAt(1, QColor(20, 20, 20));
-        p.setPen(QPen(QColor(10, 10, 10), 1));
-        p.setBrush(disc);
-        p.drawEllipse(rect.adjusted(1, 1, -1, -1));
+        const bool on = HasWord(row.mVariant, "on");
+        const QColor tint = ColourFromWord(row.mVariant, QColor(125, 125, 128));
+        const QRectF box = Square(rect, 1);
+        const qreal ring = qMax(2.0, box.width() / 12);
+        p.setPen(Qt::NoPen);
+        p.setBrush(on ? ColourFromWord(row.mVariant, QColor(250, 140, 20)) : QColor(28, 28, 30));
+        p.drawEllipse(box);
+        // Scale dots around the knob.
+        p.setBrush(QColor(200, 200, 200, disabled ? 80 : 200));
+        for (int i = 0; i <= 10; ++i) {
+            const qreal angle = qDegreesToRadians(-135.0 + 27.0 * i);
+            const QPointF dot = box.center() + QPointF(qSin(angle), -qCos(angle)) * (box.width() / 2 - ring / 2);
+            p.drawEllipse(dot, ring / 4, ring / 4);
+        }
+        const QRectF knob = box.adjusted(ring * 1.5, ring * 1.5, -ring * 1.5, -ring * 1.5);
+        QRadialGradient cap(knob.center() - QPointF(knob.width() / 5, knob.height() / 5), knob.width() / 1.4);
+        cap.setColorAt(0, disabled ? tint.darker(160) : tint.lighter(125));
+        cap.setColorAt(1, QColor(18, 18, 18));
+        p.setPen(QPen(QColor(8, 8, 8), 1));
+        p.setBrush(cap);
+        p.drawEllipse(knob);
     }
 
-    static void DrawPointer(QPainter& p, const QRectF& rect, const sArtworkRow& row)
+    // Pointers: a line from the centre to the top on a transparent square, or tick marks round it.
+    void DrawPointer(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
-        p.setPen(QPen(ColourFromWord(row.mVariant, QColor(240, 240, 240)), qMax(1.0, rect.width() / 12), Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(rect.center(), QPointF(rect.center().x(), rect.top() + rect.height() * 0.1));
+        const QRectF box = Square(rect, 1);
+        const QColor colour = ColourFromWord(row.mVariant, QColor(240, 240, 240));
+        if (HasWord(row.mVariant, "marks")) {
+            p.setPen(QPen(colour, 1.2));
+            for (int i = 0; i <= 10; ++i) {
+                const qreal angle = qDegreesToRadians(-135.0 + 27.0 * i);
+                const QPointF dir(qSin(angle), -qCos(angle));
+                p.drawLine(box.center() + dir * box.width() * 0.4, box.center() + dir * box.width() * 0.49);
+            }
+            return;
+        }
+        p.setPen(QPen(colour, qMax(1.5, box.width() / 14), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(box.center().x(), box.center().y() - box.height() * 0.08),
+                   QPointF(box.center().x(), box.top() + box.height() * 0.14));
     }
 
-    static void DrawMeter(QPainter& p, const QRectF& rect, const sArtworkRow& row)
+    void DrawMeter(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const bool full = HasWord(row.mVariant, "full");
         const bool vertical = rect.height() >= rect.width();
@@ -494,23 +966,51 @@ private:
         bar.setColorAt(0.75, full ? QColor(240, 210, 30) : QColor(55, 50, 15));
         bar.setColorAt(1, full ? QColor(230, 30, 30) : QColor(60, 15, 15));
         p.fillRect(rect, bar);
+        if (HasWord(row.mVariant, "bypassed")) {
+            // Grey wash with diagonal stripes.
+            p.fillRect(rect, QColor(90, 90, 90, 200));
+            p.setPen(QPen(QColor(40, 40, 40, 200), 2));
+            for (qreal y = -rect.width(); y < rect.height(); y += 8)
+                p.drawLine(QPointF(0, y), QPointF(rect.width(), y + rect.width()));
+        }
+        // Segment gaps.
+        p.setPen(QPen(QColor(0, 0, 0, 150), 1));
+        if (vertical)
+            for (qreal y = rect.bottom() - 3.5; y > 0; y -= 4)
+                p.drawLine(QPointF(0, y), QPointF(rect.width(), y));
     }
 
-    static void DrawVU(QPainter& p, const QRectF& rect, const sArtworkRow& row)
+    // VU frames: a meter face with an arc scale and the needle at the angle of the frame's index.
+    void DrawVU(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
-        p.fillRect(rect, QColor(235, 220, 170));
         p.setPen(QPen(QColor(40, 40, 40), 1));
-        p.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setBrush(QColor(236, 222, 172));
+        p.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        const QPointF pivot(rect.center().x(), rect.bottom() - 3);
+        const qreal length = qMin(rect.height() * 0.85, rect.width() * 0.6);
+        // The scale: black up to 0 VU, red beyond.
+        const QRectF arc(pivot.x() - length * 0.9, pivot.y() - length * 0.9, length * 1.8, length * 1.8);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(30, 30, 30), 1));
+        p.drawArc(arc, (90 - 18) * 16, 63 * 16);
+        p.setPen(QPen(QColor(200, 30, 30), 2));
+        p.drawArc(arc, 45 * 16, 27 * 16);
+        p.setPen(QPen(QColor(30, 30, 30), 1));
+        for (int i = 0; i <= 8; ++i) {
+            const qreal angle = qDegreesToRadians(-45.0 + 90.0 * i / 8);
+            const QPointF dir(qSin(angle), -qCos(angle));
+            p.drawLine(pivot + dir * length * 0.9, pivot + dir * length * 0.98);
+        }
         const qreal span = row.mLast > row.mFirst ? qreal(row.mIndex - row.mFirst) / (row.mLast - row.mFirst) : 0;
         const qreal angle = qDegreesToRadians(-45.0 + 90.0 * span);
-        const QPointF pivot(rect.center().x(), rect.bottom() - 2);
-        const qreal length = rect.height() * 0.85;
         p.setPen(QPen(QColor(20, 20, 20), 1.2));
         p.drawLine(pivot, pivot + QPointF(length * qSin(angle), -length * qCos(angle)));
+        p.setBrush(QColor(20, 20, 20));
+        p.drawEllipse(pivot, 2, 2);
     }
 
     // Digits as 3 x 5 pixel glyphs, centred.
-    static void DrawScale(QPainter& p, const QRectF& rect, const sArtworkRow& row)
+    void DrawScale(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         static const char* const glyphs[10] = { "111101101101111", "010110010010111", "111001111100111", "111001111001111",
                                                 "101101111001001", "111100111001111", "111100111101111", "111001001001001",
@@ -530,6 +1030,76 @@ private:
             }
             x0 += 4;
         }
+    }
+
+    // A three-position type selector: a body with the label and the lever at the state's position.
+    void DrawSelector(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        int state = 0;
+        for (int i = 0; i < 3; ++i)
+            if (HasWord(row.mVariant, qPrintable(QStringLiteral("state%1").arg(i))))
+                state = i;
+        FillShaded(p, rect, QColor(80, 80, 82), QColor(28, 28, 30), 6);
+        FitText(p, QRectF(0, 2, rect.width(), rect.height() * 0.18), row.mLabel, QColor(230, 230, 230));
+        const QRectF track(rect.center().x() - 5, rect.height() * 0.24, 10, rect.height() * 0.7);
+        p.setBrush(QColor(10, 10, 10));
+        p.drawRoundedRect(track, 4, 4);
+        for (int i = 0; i < 3; ++i) {
+            const qreal y = track.top() + track.height() * (0.17 + 0.33 * i);
+            p.setPen(QPen(QColor(150, 150, 150), 1));
+            p.drawLine(QPointF(4, y), QPointF(track.left() - 4, y));
+            if (i == state) {
+                p.setPen(QPen(QColor(10, 10, 10), 1));
+                p.setBrush(QColor(250, 140, 20));
+                p.drawRoundedRect(QRectF(rect.width() * 0.18, y - 6, rect.width() * 0.64, 12), 3, 3);
+            }
+        }
+    }
+
+    // A bat toggle: the plate with the lever thrown to one end ("on": right or down).
+    void DrawToggle(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        const bool on = HasWord(row.mVariant, "on");
+        const bool vertical = HasWord(row.mVariant, "vertical");
+        FillShaded(p, rect, QColor(70, 70, 72), QColor(24, 24, 26), qMin(rect.width(), rect.height()) / 4);
+        const QPointF centre = rect.center();
+        const qreal reach = (vertical ? rect.height() : rect.width()) * 0.32;
+        const QPointF end = centre + (vertical ? QPointF(0, on ? reach : -reach) : QPointF(on ? reach : -reach, 0));
+        const qreal thick = qMax(2.0, qMin(rect.width(), rect.height()) / 5);
+        p.setPen(QPen(QColor(200, 200, 205), thick, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(centre, end);
+        p.setPen(QPen(QColor(20, 20, 20), 1));
+        p.setBrush(QColor(120, 120, 125));
+        p.drawEllipse(centre, thick * 0.8, thick * 0.8);
+        p.setBrush(on ? QColor(60, 220, 80) : QColor(230, 230, 230));
+        p.drawEllipse(end, thick * 0.7, thick * 0.7);
+    }
+
+    void DrawLabel(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        FitText(p, rect, row.mLabel, QColor(225, 225, 225));
+    }
+
+    // A shade: black from transparent at the top to half opaque at the bottom.
+    void DrawFade(QPainter& p, const QRectF& rect, const sArtworkRow&) const
+    {
+        QLinearGradient shade(rect.topLeft(), rect.bottomLeft());
+        shade.setColorAt(0, QColor(0, 0, 0, 0));
+        shade.setColorAt(1, QColor(0, 0, 0, 150));
+        p.fillRect(rect, shade);
+    }
+
+    void DrawArrow(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
+    {
+        const bool left = HasWord(row.mVariant, "left");
+        QPainterPath path;
+        path.moveTo(left ? rect.right() - 1 : rect.left() + 1, rect.top() + 1);
+        path.lineTo(left ? rect.left() + 1 : rect.right() - 1, rect.center().y());
+        path.lineTo(left ? rect.right() - 1 : rect.left() + 1, rect.bottom() - 1);
+        path.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 220, 220));
+        p.drawPath(path);
     }
 
     QString mFamily;
