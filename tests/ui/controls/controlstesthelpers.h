@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
+#include <QWidget>
 #include <QString>
 #include <functional>
 
@@ -65,6 +67,15 @@ public:
 private:
     bool mAvailable;
 };
+
+// The widget painted alone on a transparent image (no window background), at its own size.
+inline QImage RenderAlone(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 // The smallest rectangle holding every pixel that passes the test (a null rectangle when none).
 inline QRect InkRect(const QImage& image, const std::function<bool(QColor)>& isInk)
