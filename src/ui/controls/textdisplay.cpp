@@ -245,10 +245,8 @@ QPixmap cTextDisplay::RenderPixmap() const
 
 void cTextDisplay::paintEvent(QPaintEvent*)
 {
-    if (mPixmapDirty) {
-        mPixmapDirty = false;
+    if (mPixmapDirty.exchange(false))
         mPixmap = RenderPixmap();
-    }
     if (mPixmap.isNull())
         return;
     QPainter painter(this);

@@ -18,6 +18,7 @@
 #include <QSizePolicy>
 #include <QString>
 #include <QWidget>
+#include <atomic>
 
 struct sFontAndColour;
 
@@ -97,7 +98,7 @@ private:
     QColor mActiveColour;
     bool mIsActive = false;
     QPixmap mPixmap;
-    bool mPixmapDirty = false;
+    std::atomic<bool> mPixmapDirty { false }; // UpdatePixmap may run on any thread
     UBYTE mAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
     SWORD mIndent = -1;
     Qt::Orientation mOrientation = Qt::Horizontal;
