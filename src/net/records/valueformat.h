@@ -163,3 +163,29 @@ inline constexpr const sVXCCFormat* CC_FORMAT_TABLE[] = {
     &CC_FORMAT_35_2, &CC_FORMAT_39_1, &CC_FORMAT_36_3, &CC_FORMAT_37_0, &CC_FORMAT_38_0,
     &CC_FORMAT_18_0_COMPACT, &CC_FORMAT_19_0,
 };
+
+// The format of an effect parameter's format number (0 to 27, as the effect parameter types carry
+// it); every other number, negative ones included, gives kCCFormatInteger.
+constexpr sVXCCFormat GetCCFormat(int formatNumber)
+{
+    constexpr const sVXCCFormat* kNumberedFormats[] = {
+        &kCCFormatNull,                     &kCCFormatInteger,
+        &kCCFormatMillisecondsCompact,      &kCCFormatFourDigits,
+        &kCCFormatSixteenths,               &kCCFormatSixteenthsOneDecimal,
+        &kCCFormatSixteenthsMilliseconds,   &kCCFormatSixteenthsSigned,
+        &kCCFormatOffsetSigned,             &kCCFormatHalfDb,
+        &kCCFormatLogTimeSeconds,           &kCCFormatLogTimeMsOrSeconds,
+        &kCCFormatLogTime,                  &kCCFormatLogFrequency,
+        &kCCFormatLogFrequencyOffBelow15Hz, &kCCFormatLogFrequencyOffBelow20Hz,
+        &kCCFormatLogFrequencyOffAbove20kHz, &kCCFormatLogFrequencyKilo,
+        &kCCFormatDbMinusInfOneDecimal,     &kCCFormatDbOffAtMinus40,
+        &kCCFormatNegatedDbOffAtMinus40,    &kCCFormatDbMinusInfBare,
+        &kCCFormatSquaredFraction,          &kCCFormatSamples48kMilliseconds,
+        &kCCFormatSamples48kMillisecondsBare, &kCCFormatTapTempo,
+        &kCCFormatBpmBare,                  &kCCFormatBpm,
+    };
+    constexpr int kCount = static_cast<int>(sizeof(kNumberedFormats) / sizeof(kNumberedFormats[0]));
+    if (formatNumber < 0 || formatNumber >= kCount)
+        return kCCFormatInteger;
+    return *kNumberedFormats[formatNumber];
+}

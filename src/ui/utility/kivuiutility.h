@@ -29,6 +29,7 @@
 
 class QMouseEvent;
 class QWidget;
+class cTextDisplay;
 
 // One prebuilt list of selectable items: the value sent and the text shown for items 0 to
 // mCount - 1. Owned by cKivUIUtility; users keep the pointer and never change or free the list.
@@ -102,6 +103,14 @@ public:
     // The rounded distance from the point to the rectangle: 0 inside (and on the far edge lines
     // one past the last column or row), kNoDistance for an empty rectangle.
     static int GetDistanceFromRect(const QPoint& point, QRect rect);
+    // Places two text displays side by side in the area, each at its size hint, the second right
+    // after the first, on one baseline: the pair starts at the left edge, is centred (free width
+    // halved, truncated) or ends at the right edge; the display whose font has the larger ascent
+    // (the first on a tie) stands at top + (height - the first's height) / 2, the other lower by
+    // the difference. A null display is not moved and counts as -1 by -1 with ascent 0. An
+    // unknown alignment is reported and starts the pair at x = 0. Defined beside the text
+    // display (library vxuicontrols), which its callers use anyway.
+    static void LayoutTwinTextDisplays(QRect area, cTextDisplay* first, cTextDisplay* second, eAlignment alignment);
 
     // Prebuilt value lists ------------------------------------------------------------------------
     // Builds every list (the UI manager holder does so once when it is created). Building again

@@ -6,6 +6,7 @@
 #include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "ui/constants/pageconstants.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -53,7 +54,7 @@ struct sValueListStorage
     sValueList<32> mFXUnitInputs;
     sValueList<64> mFXUnitOutputs;
     sValueList<32> mFXUnitOutputPairs;
-    sValueList<25> mPEQWidths;
+    sValueList<kPEQWidthCount> mPEQWidths;
     sValueList<kValueListDelayTimes> mDelayTimes;
 };
 
@@ -135,11 +136,6 @@ QString DelayTimeText(int tenths)
              QString::number((tenths % 600) / 10.0, 'f', 1), seconds);
 }
 
-constexpr const char* kPEQWidthTexts[25] = {
-    "1.5", "1.4", "1.3", "1.2", "1.1", "1",   "0.95", "0.9", "0.85", "0.8", "3/4", "0.7", "2/3",
-    "0.6", "0.55", "0.5", "0.45", "0.4", "1/3", "0.3", "1/4", "0.2", "1/6", "0.13", "1/9",
-};
-
 sInputConfigurationSettings CurrentInputConfiguration()
 {
     const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
@@ -193,7 +189,7 @@ void cKivUIUtility::BuildValueLists()
         return cUICommonTr::tr("FX Unit %1\nOP %2/%3")
             .arg(QString::number(value / 8 + 1), QString::number(value % 8 + 1), QString::number(value % 8 + 2));
     });
-    FillValueList(lists.mPEQWidths, ValueListIndex, [](int i) { return QString::fromLatin1(kPEQWidthTexts[i]); });
+    FillValueList(lists.mPEQWidths, ValueListIndex, [](int i) { return QString::fromLatin1(kPEQWidthTexts[i].mText); });
     // Tenths of a second as seconds in 8.8 fixed point: floor(128 x / 5).
     FillValueList(lists.mDelayTimes, [](int i) { return 128 * i / 5; }, DelayTimeText);
 }

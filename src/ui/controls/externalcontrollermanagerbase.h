@@ -1,0 +1,70 @@
+// Attaches one widget at a time (a user control, a list box, an endless rotary) to the external
+// controller, the console's touch-screen rotary, so that turning the rotary moves the widget.
+// Subclasses say whether an external controller exists at all and name its network object.
+//
+// Attaching links the driver object of the widget with the controller in both directions (its
+// value with the controller's value 0x1000, or its delta with the controller's delta 0x1004) and
+// then tells the widget through its ConnectedToExternalControl() slot; detaching removes the
+// links and calls DisconnectedFromExternalControl(). Everything runs on the GUI thread; the links
+// are queued with the system builder.
+//
+// The UI manager holder makes the system's manager and installs it (Install); controls ask the
+// installed one at construction whether attaching is possible. With none installed nothing can be
+// attached, which is what the editor's own manager answers anyway.
+#pragma once
+
+#include "net/core/vxtypes.h"
+
+#include <QWidget>
+#include <string>
+
+class cExternalControllerManagerBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum eControlType : int
+    {
+        CONTROL_TYPE_ABSOLUTE = 0, // the widget's value (and range) parameter
+        CONTROL_TYPE_DELTA = 1,    // the widget's delta parameter
+    };
+
+    explicit cExternalControllerManagerBase(QWidget* parent = nullptr);
+    ~cExternalControllerManagerBase() override;
+
+    // Whether an external controller can be attached at all.
+    virtual bool IsExternalControlAvailable() const = 0;
+    // The network object name of the external controller.
+    virtual const char* GetControllerObjectName() const = 0;
+
+    // Detaches the widget attached before, then attaches this one: links `parameterMethod` of the
+    // driver object `objectName` both ways with the controller (and, for absolute control, a
+    // non-zero `rangeMethod` one way to the controller's range) and tells the widget.
+    void ConnectWidget(QWidget* widget, const char* objectName, UWORD parameterMethod, UWORD rangeMethod,
+                       eControlType type);
+    // Detaches the attached widget; any other widget is reported.
+    void DisconnectWidget(QWidget* widget);
+    // Forgets the attached widget without a message or a change of links, when it is that one.
+    void ForgetWidget(QObject* object);
+    QWidget* GetConnectedWidget() const { return mWidget; }
+
+    // The manager of the system, or null when none is installed.
+    static cExternalControllerManagerBase* GetInstalled();
+    static void Install(cExternalControllerManagerBase* manager);
+
+signals:
+    void ConnectedToExternalControlSignal();
+    void DisconnectedFromExternalControlSignal();
+
+public slots:
+    void WidgetDeleted(QObject* object);
+
+private:
+    void LinkAttachedWidget(UBYTE unlink);
+
+    QWidget* mWidget = nullptr;
+    std::string mObjectName;
+    UWORD mParameterMethod = 0;
+    UWORD mRangeMethod = 0;
+    eControlType mControlType = CONTROL_TYPE_ABSOLUTE;
+};

@@ -1,0 +1,106 @@
+// Fixtures of the control tests: a minimal user control (what every real control adds to the
+// base: storing the position and repainting later), an external-controller manager whose answer
+// the test chooses, and helpers that find the ink of rendered text.
+#pragma once
+
+#include "ui/controls/externalcontrollermanagerbase.h"
+#include "ui/controls/usercontrol.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QRegion>
+#include <QWidget>
+#include <QString>
+#include <functional>
+
+namespace controlstest {
+
+class cTestControl : public cUserControl
+{
+    Q_OBJECT
+
+public:
+    explicit cTestControl(QWidget* parent = nullptr)
+        : cUserControl(parent)
+    {
+    }
+    ~cTestControl() override { EmitAboutToBeDeleted(); }
+
+    void SetPositionFromUser(float position) override { StorePositionFromUser(position); }
+    void SetPosition(float position) override
+    {
+        StorePosition(position);
+        RepaintLater();
+    }
+    void RepaintLater() override
+    {
+        ++mRepaints;
+        cUserControl::RepaintLater();
+    }
+    void setObjectName(const QString& name) override
+    {
+        cUserControl::setObjectName(name);
+        mChildName = name + QStringLiteral(" ValueTextDisplay");
+    }
+
+    int mRepaints = 0;
+    QString mChildName;
+};
+
+// Installed as the system's manager for the life of the fixture.
+class cTestExternalControllerManager : public cExternalControllerManagerBase
+{
+    Q_OBJECT
+
+public:
+    explicit cTestExternalControllerManager(bool available)
+        : mAvailable(available)
+    {
+        Install(this);
+    }
+    ~cTestExternalControllerManager() override { Install(nullptr); }
+
+    bool IsExternalControlAvailable() const override { return mAvailable; }
+    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
+
+private:
+    bool mAvailable;
+};
+
+// The widget painted alone on a transparent image (no window background), at its own size.
+inline QImage RenderAlone(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The smallest rectangle holding every pixel that passes the test (a null rectangle when none).
+inline QRect InkRect(const QImage& image, const std::function<bool(QColor)>& isInk)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isInk(image.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// Pixels with some opacity (text on a transparent pixmap).
+inline bool IsOpaqueInk(QColor colour)
+{
+    return colour.alpha() > 96;
+}
+
+// Pixels close to a colour (text on a known background), per channel.
+inline std::function<bool(QColor)> IsNear(QColor wanted, int tolerance = 60)
+{
+    return [wanted, tolerance](QColor colour) {
+        return std::abs(colour.red() - wanted.red()) <= tolerance && std::abs(colour.green() - wanted.green()) <= tolerance
+               && std::abs(colour.blue() - wanted.blue()) <= tolerance;
+    };
+}
+
+} // namespace controlstest
