@@ -379,8 +379,8 @@ private:
 // the password. Run polls the program every 20 ms through phases: phase 1 (the first run) waits
 // until the unit is listed in the connect dialog and opens the dialog from the menu, phase 2
 // presses "connect as slave" and goes to phase 3; from phase 3, and from phase 10 where every later
-// run starts, the test's step decides. A phase that lasts more than 40 s ends the program with a
-// failure.
+// run starts, the test's step decides. A run that lasts more than mRunLimitMs (40 s) ends the
+// program with a failure.
 class cInProcessEditor
 {
 public:
@@ -472,11 +472,13 @@ public:
     std::function<void()> mOnUnitFound;
     // When set, phase 1 waits (polling it) until it holds before it connects.
     std::function<bool()> mConnectWhen;
+    // A run that lasts longer ends the program with a failure.
+    qint64 mRunLimitMs = 40000;
 
 private:
     void Poll(const tStep& step)
     {
-        if (mClock.elapsed() > 40000) {
+        if (mClock.elapsed() > mRunLimitMs) {
             mFailures << QStringLiteral("phase %1 did not end").arg(mPhase);
             mPoll.stop();
             QCoreApplication::exit(1);

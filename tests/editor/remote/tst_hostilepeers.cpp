@@ -332,6 +332,8 @@ void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
     const quint16 editorPort = FreeLoopbackPort();
 
     cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, editorPort);
+    // Two greeting time-outs of 10 s each come before the end, on a machine that may be slow.
+    editor.mRunLimitMs = 120000;
     cHostileHost host({ editorPort, unit.Port() }, { unit.DiscoveryPort() });
     std::atomic<bool> attacksDone { false };
     std::atomic<bool> editorIdleHeld { false };
