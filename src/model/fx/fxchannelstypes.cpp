@@ -1,0 +1,47 @@
+#include "model/fx/fxchannelstypes.h"
+
+#include "net/core/convert.h"
+
+cFXChannelsTypes::cFXChannelsTypes(cFXChannelsTypesHost* host, const char* name)
+    : cProcessingObject(name, kNumberOfParameters, false)
+    , mHost(host)
+{
+}
+
+cFXChannelsTypes::~cFXChannelsTypes()
+{
+    Unregister();
+}
+
+void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!HasPayload(message, 1))
+        return;
+    const UWORD index = static_cast<UWORD>(method - PARAMETER_BASE);
+    const bool enabled = UBYTEToBool(message.GetUBYTE(0));
+    mSwitches[index] = enabled;
+    const UBYTE unit = static_cast<UBYTE>(index % kNumberOfUnits);
+    if (mHost) {
+        if (method < kSendParameter)
+            mHost->EnableFXReturn(unit, enabled);
+        else if (method < kUnitParameter)
+            mHost->EnableFXSend(unit, enabled);
+        else
+            mHost->EnableFXUnit(unit, enabled);
+    }
+    InformListMembers(message);
+}
+
+void cFXChannelsTypes::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfParameters) {
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    SendUBYTE(connectionId, handle, informMethod, BoolToUBYTE(mSwitches[parameterMethod - PARAMETER_BASE]));
+}

@@ -1,0 +1,120 @@
+#include "model/fx/fxglobaltaptempo.h"
+
+#include "model/devices/dspm5637x.h"
+#include "model/devices/ostranedsps.h"
+#include "model/fx/fxprogramdefine.h"
+#include "model/fx/fxtaputility.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+cFXGlobalTapTempo::cFXGlobalTapTempo(cDSPM5637x* dsp, const char* name, cBatteryBackedSRAMManager* sram)
+    : cProcessingObject(name, 2, false)
+    , mDSP(dsp)
+    , mRecord(sram, name)
+{
+    mMarkers.AllocateFirst(mRecord);
+    mRecord.Bind(mPeriod);
+    mRecord.Bind(mFlag);
+    mMarkers.AllocateSecond(mRecord);
+    if (!mMarkers.Check()) {
+        mPeriod = kDefaultPeriodMs;
+        mFlag = UBYTE(0);
+        mMarkers.Write();
+    }
+    WriteTempoToDSP();
+}
+
+cFXGlobalTapTempo::~cFXGlobalTapTempo()
+{
+    Unregister();
+}
+
+void cFXGlobalTapTempo::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_ALL_SET_CURRENT_STORE:
+        if (!HasPayload(message, kStatusLength))
+            return;
+        SetStatus(message);
+        InformListMembers(message);
+        break;
+    case M_ALL_GET_CURRENT_STORE: {
+        cVXNetMessage& reply = PrepareStatusReply(message, kStatusLength);
+        reply.SetUWORD(mPeriod.Get(), 0);
+        reply.SetUBYTE(mFlag.Get(), 2);
+        SendPrepared();
+        break;
+    }
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        if (mSceneSafe || mRecallFiltered || !HasPayload(message, kStatusLength))
+            return;
+        SetStatus(message);
+        break;
+    case kPeriodParameter:
+        if (HasPayload(message, 2))
+            SetPeriod(message);
+        break;
+    case kFlagParameter:
+        if (!HasPayload(message, 1))
+            return;
+        mFlag = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+        InformListMembers(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cFXGlobalTapTempo::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    switch (parameterMethod) {
+    case kPeriodParameter:
+        SendUWORD(connectionId, handle, informMethod, mPeriod.Get());
+        break;
+    case kFlagParameter:
+        SendUBYTE(connectionId, handle, informMethod, mFlag.Get());
+        break;
+    default:
+        VX_REPORT_ERROR("Method undefined at this level: 0x%X, %s", parameterMethod, mObjectName);
+        break;
+    }
+}
+
+void cFXGlobalTapTempo::SetTempoFromMIDI(UWORD /*beatsPerMinute*/)
+{
+}
+
+void cFXGlobalTapTempo::WriteTempoToDSP()
+{
+    if (!mDSP)
+        return;
+    const ULONG samples = cFXTapUtility::MsToSamples(mPeriod.Get());
+    for (UWORD equate : kTempoEquates)
+        mDSP->WriteULONGYMem(cOstraneDSPs::GetEquateValue(equate), samples);
+}
+
+void cFXGlobalTapTempo::SetStatus(const cVXNetMessage& message)
+{
+    // Stored as it comes: a recalled period is the one that was stored.
+    mPeriod = message.GetUWORD(0);
+    mFlag = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(2)));
+    InformAllUWORD(kPeriodParameter, mPeriod.Get());
+    InformAllUBYTE(kFlagParameter, mFlag.Get());
+    WriteTempoToDSP();
+}
+
+void cFXGlobalTapTempo::SetPeriod(cVXNetMessage& message)
+{
+    const UWORD received = message.GetUWORD(0);
+    const UWORD period = cFXProgramDefine::LimitValue(received, cFXTapUtility::kMinDelayMs,
+                                                      cFXTapUtility::kMaxDelayMs);
+    if (period == mPeriod.Get())
+        return;
+    mPeriod = period;
+    WriteTempoToDSP();
+    if (period == received)
+        InformListMembers(message);
+    else
+        InformAllUWORD(kPeriodParameter, period);
+}
