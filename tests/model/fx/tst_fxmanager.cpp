@@ -1,0 +1,262 @@
+#include "model/fx/fxtesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <cstring>
+
+namespace tst_fxmanager {
+
+using namespace vxfxtest;
+using tManager = cFXManagerNetObject;
+
+// The status a manager answers to a store request.
+cVXNetMessage StoredStatus(cFXRig& fx, int unit, cRecordingProbe& probe)
+{
+    return RequestStatus(fx.mRig, fx.Manager(unit), probe);
+}
+
+QString NameOf(const cVXNetMessage& status)
+{
+    char name[19] = {};
+    status.GetString(3, name, sizeof name);
+    return QString::fromLatin1(name);
+}
+
+class TestFXManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A new subscriber of the status gets the whole record of a fresh store at once.
+    void freshRecordAnswersItsStatus()
+    {
+        cFXRig fx;
+        cRecordingProbe probe("Status Probe", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kStatusParameter, probe, tManager::kStatusParameter, 1);
+        const auto statuses = probe.ReceivedWithMethod(tManager::kStatusParameter);
+        QCOMPARE(statuses.size(), std::size_t(1));
+        const cVXNetMessage& status = statuses.front();
+        QCOMPARE(status.GetLength(), UWORD(72));
+        QCOMPARE(int(status.GetUBYTE(0)), 2);
+        QCOMPARE(status.GetUWORD(1), UWORD(0));
+        QCOMPARE(NameOf(status), QStringLiteral("Empty Rack"));
+        QCOMPARE(status.GetUWORD(70), UWORD(22));
+        QCOMPARE(QString::fromLatin1(fx.Manager(0).GetObjectName()), QStringLiteral("FX Manager 01"));
+        QCOMPARE(QString::fromLatin1(fx.Manager(7).GetObjectName()), QStringLiteral("FX Manager 08"));
+    }
+
+    void statusSurvivesRestart()
+    {
+        cFXRig fx;
+        std::vector<UWORD> values(48, 0x8000);
+        values[0] = 0x8050; // LFO select
+        fx.Send(3, tManager::kStatusParameter, StatusPayload(2, 7, "My Flanger", values, 30));
+        fx.Restart();
+        cRecordingProbe probe("Status Probe", 1);
+        const cVXNetMessage status = StoredStatus(fx, 3, probe);
+        QCOMPARE(status.GetUWORD(1), UWORD(7));
+        QCOMPARE(NameOf(status), QStringLiteral("My Flanger"));
+        QCOMPARE(status.GetUWORD(70), UWORD(30));
+        // Stored values were clamped into their ranges: LFO select 0x8000-0x8040.
+        QCOMPARE(status.GetUWORD(22), UWORD(0x8040));
+        QCOMPARE(status.GetUWORD(22 + 2 * 5), UWORD(0x8010)); // Mod Regen 0x8010-0x8140
+        QCOMPARE(status.GetUWORD(22 + 2 * 7), UWORD(0));      // empty slot: 0-0
+        // The other units kept their own records.
+        QCOMPARE(StoredStatus(fx, 2, probe).GetUWORD(1), UWORD(0));
+    }
+
+    // A version-1 status (70 bytes, no mix) is kept as version 2 with mix 22.
+    void versionOneStatus()
+    {
+        cFXRig fx;
+        fx.Send(0, tManager::kStatusParameter, StatusPayload(3, 29, "Four", std::vector<UWORD>(48, 0x8010), 5));
+        const std::vector<UBYTE> v1 = StatusPayload(1, 29, "Old", std::vector<UWORD>(48, 0x8010));
+        QCOMPARE(v1.size(), std::size_t(70));
+        fx.Send(0, M_ALL_SET_CURRENT_STORE, v1);
+        cRecordingProbe probe("Status Probe", 1);
+        const cVXNetMessage status = StoredStatus(fx, 0, probe);
+        QCOMPARE(status.GetLength(), UWORD(72));
+        QCOMPARE(int(status.GetUBYTE(0)), 2);
+        QCOMPARE(status.GetUWORD(70), UWORD(22));
+        QCOMPARE(NameOf(status), QStringLiteral("Old"));
+        // Slots 24 to 47 became 0 and were clamped: slot 28 (Attack 0x39A7-0x7F79) to its minimum.
+        QCOMPARE(fx.Manager(0).GetStoredValue(28), UWORD(0x39A7));
+        QCOMPARE(fx.Manager(0).GetStoredValue(24), UWORD(0x7E80)); // Trim 0x7E80-0x8180
+    }
+
+    void versionThreeStatus()
+    {
+        cFXRig fx;
+        std::vector<UWORD> values(48, 0x8010);
+        values[47] = 0x8020;
+        fx.Send(0, tManager::kStatusParameter, StatusPayload(3, 18, "V3", values));
+        cRecordingProbe probe("Status Probe", 1);
+        const cVXNetMessage status = StoredStatus(fx, 0, probe);
+        QCOMPARE(status.GetLength(), UWORD(120));
+        QCOMPARE(int(status.GetUBYTE(0)), 3);
+        QCOMPARE(status.GetUWORD(118), UWORD(0x8020));
+    }
+
+    void rejectedStatuses_data()
+    {
+        QTest::addColumn<std::vector<UBYTE>>("payload");
+        QTest::addColumn<QString>("report");
+        std::vector<UBYTE> v0 = StatusPayload(2, 7);
+        v0[0] = 0;
+        std::vector<UBYTE> v4 = StatusPayload(3, 7);
+        v4[0] = 4;
+        std::vector<UBYTE> shortV2 = StatusPayload(2, 7);
+        shortV2.pop_back();
+        std::vector<UBYTE> shortV3 = StatusPayload(3, 7);
+        shortV3.resize(100);
+        std::vector<UBYTE> shortV1 = StatusPayload(1, 7);
+        shortV1.resize(30);
+        QTest::newRow("version 0") << v0 << QStringLiteral("SetStatus unhandled version number: 0");
+        QTest::newRow("version 4") << v4 << QStringLiteral("SetStatus unhandled version number: 4");
+        QTest::newRow("short version 2") << shortV2 << QStringLiteral("needs 72 bytes, got 71");
+        QTest::newRow("short version 3") << shortV3 << QStringLiteral("needs 120 bytes, got 100");
+        QTest::newRow("short version 1") << shortV1 << QStringLiteral("needs 70 bytes, got 30");
+        QTest::newRow("empty") << std::vector<UBYTE> {} << QStringLiteral("needs 1 bytes, got 0");
+    }
+
+    // A status that cannot be read is reported and changes nothing.
+    void rejectedStatuses()
+    {
+        QFETCH(std::vector<UBYTE>, payload);
+        QFETCH(QString, report);
+        cFXRig fx;
+        fx.Settle();
+        cRecordingProbe subscriber("Subscriber", 1);
+        fx.mRig.Subscribe(fx.Manager(1), tManager::kFirstValueParameter, subscriber, 0x1000);
+        vxtest::cReportCapture reports;
+        fx.Send(1, tManager::kStatusParameter, payload);
+        fx.Send(1, M_ALL_SET_CURRENT_STORE, payload);
+        QCOMPARE(reports.CountErrors(report), 2);
+        QCOMPARE(fx.Manager(1).GetStoredProgramType(), 0u);
+        QVERIFY(!fx.Manager(1).IsProgramChangePending());
+        QCOMPARE(subscriber.Count(0x1000), 0);
+    }
+
+    // A program type above 37 becomes the empty rack with version 2.
+    void unknownProgramBecomesEmptyRack()
+    {
+        cFXRig fx;
+        fx.Send(0, tManager::kStatusParameter, StatusPayload(3, 7));
+        fx.Send(0, tManager::kStatusParameter, StatusPayload(3, 38));
+        QCOMPARE(fx.Manager(0).GetStoredProgramType(), 0u);
+        QCOMPARE(int(fx.Manager(0).GetStatusVersion()), 2);
+    }
+
+    // A status from a subscriber reaches every other subscriber as parameters, not its sender.
+    void statusInformsOthers()
+    {
+        cFXRig fx;
+        cRecordingProbe sender("Sender", 1);
+        cRecordingProbe other("Other", 1);
+        for (cRecordingProbe* probe : { &sender, &other }) {
+            fx.mRig.Subscribe(fx.Manager(0), tManager::kStatusParameter, *probe, 0x1000);
+            fx.mRig.Subscribe(fx.Manager(0), tManager::kProgramTypeParameter, *probe, 0x1001);
+            fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstRangeParameter, *probe, 0x1002);
+            fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter, *probe, 0x1003);
+        }
+        std::vector<UWORD> values(48, 0);
+        values[0] = 3000; // Delay 5-2700
+        fx.Send(0, tManager::kStatusParameter, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
+        for (UWORD method = 0x1000; method <= 0x1003; ++method)
+            QCOMPARE(sender.Count(method), 0);
+        QCOMPARE(other.Count(0x1000), 1);
+        QCOMPARE(Words(other, 0x1001), std::vector<UWORD> { 35 });
+        QCOMPARE(Words(other, 0x1003), std::vector<UWORD> { 2700 });
+        const auto ranges = other.ReceivedWithMethod(0x1002);
+        QCOMPARE(ranges.size(), std::size_t(1));
+        QCOMPARE(ranges[0].GetUWORD(0), UWORD(5));
+        QCOMPARE(ranges[0].GetUWORD(2), UWORD(2700));
+        // A store recall has no sender: everyone hears it.
+        fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", values), sender.GetHandle());
+        QCOMPARE(sender.Count(0x1000), 1);
+    }
+
+    // A value outside its range is stored clamped and told to the sender as well.
+    void outOfRangeValueGoesBackToSender()
+    {
+        cFXRig fx;
+        fx.Load(0, 35);
+        cRecordingProbe sender("Sender", 1);
+        cRecordingProbe other("Other", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter, sender, 0x1000);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter, other, 0x1000);
+        fx.Send(0, tManager::kFirstValueParameter, Word(3000), sender.GetHandle());
+        QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(2700));
+        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 2700 });
+        QCOMPARE(Words(other, 0x1000), std::vector<UWORD> { 2700 });
+        sender.Clear();
+        other.Clear();
+        fx.Send(0, tManager::kFirstValueParameter, Word(1000), sender.GetHandle());
+        QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(1000));
+        QCOMPARE(sender.Count(0x1000), 0);
+        QCOMPARE(Words(other, 0x1000), std::vector<UWORD> { 1000 });
+    }
+
+    void sceneSafeKeepsRecall()
+    {
+        cFXRig fx;
+        fx.Manager(2).SetSceneSafe(true);
+        fx.Send(2, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, StatusPayload(2, 7));
+        QCOMPARE(fx.Manager(2).GetStoredProgramType(), 0u);
+        fx.Manager(2).SetSceneSafe(false);
+        fx.Manager(2).SetRecallFiltered(true);
+        fx.Send(2, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, StatusPayload(2, 7));
+        QCOMPARE(fx.Manager(2).GetStoredProgramType(), 0u);
+        fx.Send(2, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 7));
+        QCOMPARE(fx.Manager(2).GetStoredProgramType(), 7u);
+    }
+
+    // What a new subscriber is sent: program type, 19-byte name, values, ranges, mix.
+    void currentValuesOnRequest()
+    {
+        cFXRig fx;
+        fx.Load(0, 35);
+        cRecordingProbe probe("Probe", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kProgramTypeParameter, probe, 0x2000, 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kNameParameter, probe, 0x2001, 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstRangeParameter + 1, probe, 0x2002, 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kMixParameter, probe, 0x2003, 1);
+        QCOMPARE(Words(probe, 0x2000), std::vector<UWORD> { 35 });
+        QCOMPARE(probe.ReceivedWithMethod(0x2001).at(0).GetLength(), UWORD(19));
+        const cVXNetMessage range = probe.ReceivedWithMethod(0x2002).at(0);
+        QCOMPARE(range.GetLength(), UWORD(5));
+        QCOMPARE(range.GetUWORD(2), UWORD(2700));
+        QCOMPARE(Words(probe, 0x2003), std::vector<UWORD> { 22 });
+        vxtest::cReportCapture reports;
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kListenParameter, probe, 0x2004, 1);
+        QVERIFY(reports.HasError(QStringLiteral("IFX Method 1063 undefined at this level")));
+    }
+
+    // Every parameter method with no payload is reported and changes nothing; the name takes at
+    // most 18 characters.
+    void shortAndOddPayloads()
+    {
+        cFXRig fx;
+        fx.Load(0, 35);
+        for (UWORD method = tManager::kProgramTypeParameter; method <= tManager::kStatusParameter; ++method)
+            fx.Send(0, method, {});
+        fx.Send(0, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 2, 0 });
+        QCOMPARE(fx.Manager(0).GetStoredProgramType(), 35u);
+        QCOMPARE(fx.Manager(0).GetMix(), UWORD(22));
+        QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(5)); // the delay's minimum, as loaded
+        fx.Send(0, tManager::kNameParameter, std::vector<UBYTE>(40, 'A'));
+        char name[19];
+        fx.Manager(0).GetProgramName(name);
+        QCOMPARE(QString::fromLatin1(name), QString(18, QLatin1Char('A')));
+        // A mix above 44 is kept but writes no gains.
+        fx.Driver(0).SetBypassed(false);
+        fx.mRig.mRecorder.ClearLog();
+        vxtest::cReportCapture reports;
+        fx.Send(0, tManager::kMixParameter, Word(45));
+        QVERIFY(reports.HasError(QStringLiteral("Value Out of Range = 45")));
+        QCOMPARE(fx.mRig.mRecorder.Writes().size(), std::size_t(0));
+    }
+};
+
+VX_TEST_CLASS(TestFXManager)
+} // namespace tst_fxmanager
+#include "tst_fxmanager.moc"

@@ -1,0 +1,196 @@
+#include "model/fx/fxchannelstypes.h"
+#include "model/fx/fxtesthelpers.h"
+#include "net/core/coefflookup.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <cstring>
+
+namespace tst_fxtaptempo {
+
+using namespace vxfxtest;
+using vxtest::eDSPMemory;
+using tManager = cFXManagerNetObject;
+
+// Records the return and send switches the channel types pass on.
+class cMixerHost : public cFXChannelsTypesHost
+{
+public:
+    void EnableFXReturn(UBYTE unit, bool enabled) override { mCalls.push_back({ 'R', unit, enabled }); }
+    void EnableFXSend(UBYTE unit, bool enabled) override { mCalls.push_back({ 'S', unit, enabled }); }
+    void EnableFXUnit(UBYTE unit, bool enabled) override { mCalls.push_back({ 'U', unit, enabled }); }
+
+    struct sCall
+    {
+        char mKind;
+        UBYTE mUnit;
+        bool mEnabled;
+        bool operator==(const sCall&) const = default;
+    };
+    std::vector<sCall> mCalls;
+};
+
+ULONG Coefficient(GAIN level)
+{
+    return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level));
+}
+
+class TestFXTapTempo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void periodIsLimitedAndWritten()
+    {
+        cFXRig fx;
+        cFXGlobalTapTempo& tempo = fx.TapTempo();
+        QCOMPARE(QString::fromLatin1(tempo.GetObjectName()), QStringLiteral("FX Global Tap Tempo"));
+        QCOMPARE(tempo.GetPeriod(), UWORD(500));
+        QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4608), 24000u);
+        cRecordingProbe sender("Sender", 1);
+        cRecordingProbe other("Other", 1);
+        fx.mRig.Subscribe(tempo, cFXGlobalTapTempo::kPeriodParameter, sender, 0x1000);
+        fx.mRig.Subscribe(tempo, cFXGlobalTapTempo::kPeriodParameter, other, 0x1000);
+
+        fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(3000), sender.GetHandle());
+        QCOMPARE(tempo.GetPeriod(), UWORD(2700));
+        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 2700 });
+        QCOMPARE(Words(other, 0x1000), std::vector<UWORD> { 2700 });
+        QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4608), 129600u);
+        QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4609), 129600u);
+
+        // The stored value again: nothing is sent or written.
+        fx.mRig.mRecorder.ClearLog();
+        fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(2700), sender.GetHandle());
+        fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(4000), sender.GetHandle());
+        QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(other.Count(0x1000), 1);
+        QVERIFY(fx.mRig.mRecorder.Writes().empty());
+
+        // A value in range goes to the others only.
+        fx.mRig.Post(tempo.GetHandle(), 0x1000, Word(1000), sender.GetHandle());
+        QCOMPARE(sender.Count(0x1000), 1);
+        QCOMPARE(Words(other, 0x1000), (std::vector<UWORD> { 2700, 1000 }));
+        QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4609), 48000u);
+    }
+
+    void storedAcrossRestarts()
+    {
+        cFXRig fx;
+        fx.mRig.Post(fx.TapTempo().GetHandle(), 0x1000, Word(750));
+        fx.mRig.Post(fx.TapTempo().GetHandle(), 0x1001, { 1 });
+        fx.Restart();
+        QCOMPARE(fx.TapTempo().GetPeriod(), UWORD(750));
+        QVERIFY(fx.TapTempo().GetFlag());
+        // The tap tempo's record is the first of the store: spoil its first marker.
+        fx.mRig.RecordStart()[0] ^= 0xFF;
+        fx.Restart();
+        QCOMPARE(fx.TapTempo().GetPeriod(), UWORD(500));
+        QVERIFY(!fx.TapTempo().GetFlag());
+    }
+
+    void statusAndSafes()
+    {
+        cFXRig fx;
+        cFXGlobalTapTempo& tempo = fx.TapTempo();
+        cRecordingProbe probe("Probe", 1);
+        fx.mRig.Post(tempo.GetHandle(), M_ALL_SET_CURRENT_STORE, { 0x03, 0xE8, 1 });
+        QCOMPARE(tempo.GetPeriod(), UWORD(1000));
+        const cVXNetMessage status = RequestStatus(fx.mRig, tempo, probe);
+        QCOMPARE(status.GetLength(), UWORD(3));
+        QCOMPARE(status.GetUWORD(0), UWORD(1000));
+        QCOMPARE(int(status.GetUBYTE(2)), 1);
+        tempo.SetSceneSafe(true);
+        fx.mRig.Post(tempo.GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 0x01, 0xF4, 0 });
+        QCOMPARE(tempo.GetPeriod(), UWORD(1000));
+        tempo.SetSceneSafe(false);
+        fx.mRig.Post(tempo.GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 0x01, 0xF4, 0 });
+        QCOMPARE(tempo.GetPeriod(), UWORD(500));
+        // Short payloads change nothing.
+        vxtest::cReportCapture reports;
+        fx.mRig.Post(tempo.GetHandle(), M_ALL_SET_CURRENT_STORE, { 0x01 });
+        fx.mRig.Post(tempo.GetHandle(), 0x1000, { 0x01 });
+        fx.mRig.Post(tempo.GetHandle(), 0x1001, {});
+        QCOMPARE(tempo.GetPeriod(), UWORD(500));
+        QCOMPARE(reports.CountErrors(QStringLiteral("needs")), 3);
+    }
+
+    // A delay locked to the global tempo takes the period into both taps and tells everyone.
+    void lockedDelayFollowsTempo()
+    {
+        cFXRig fx;
+        std::vector<UWORD> values(48, 0x8000);
+        values[0] = 1000;
+        values[1] = 1000;
+        fx.Load(0, 35, values);
+        // Switching the lock on takes the global tempo into both taps on the next tick.
+        fx.Send(0, tManager::kFirstValueParameter + 10, Word(0x8010));
+        fx.Tick();
+        QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(500));
+        QCOMPARE(fx.Manager(0).GetStoredValue(1), UWORD(500));
+        // A recall of the program with the lock on follows the tempo as well.
+        values[0] = 2000;
+        values[10] = 0x8010;
+        fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", values));
+        fx.Tick();
+        QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(500));
+        cRecordingProbe probe("Probe", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter, probe, 0x1000);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter + 1, probe, 0x1001);
+        fx.mRig.Post(fx.TapTempo().GetHandle(), 0x1000, Word(600));
+        fx.Tick();
+        QCOMPARE(Words(probe, 0x1000), std::vector<UWORD> { 600 });
+        QCOMPARE(Words(probe, 0x1001), std::vector<UWORD> { 600 });
+        // Unlocked: the tempo no longer reaches it.
+        fx.Send(0, tManager::kFirstValueParameter + 10, Word(0x8000));
+        fx.Tick();
+        fx.mRig.Post(fx.TapTempo().GetHandle(), 0x1000, Word(700));
+        fx.Tick();
+        QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(600));
+    }
+
+    void channelTypesSwitchUnits()
+    {
+        cFXRig fx;
+        cMixerHost mixers;
+        fx.Units().CreateChannelsTypes(&mixers);
+        cFXChannelsTypes& types = *fx.Units().GetChannelsTypes();
+        QCOMPARE(QString::fromLatin1(types.GetObjectName()), QStringLiteral("FX Channels Types Name"));
+        cDSPRecorder& recorder = fx.mRig.mRecorder;
+        // Bypassed: wet off, dry unity; a mix change writes nothing.
+        QCOMPARE(recorder.Y(13, 1712), 0u);
+        QCOMPARE(recorder.Y(13, 1713), 0x7FFFFFu);
+        recorder.ClearLog();
+        fx.Send(3, tManager::kMixParameter, Word(10));
+        QVERIFY(recorder.Writes().empty());
+
+        fx.mRig.Post(types.GetHandle(), cFXChannelsTypes::kUnitParameter + 3, { 1 });
+        QVERIFY(!fx.Driver(3).IsBypassed());
+        QCOMPARE(recorder.WritesTo(13, eDSPMemory::Y, 1712), std::vector<ULONG> { Coefficient(-409) });
+        QCOMPARE(recorder.WritesTo(13, eDSPMemory::Y, 1713), std::vector<ULONG> { Coefficient(-3584) });
+        fx.Send(3, tManager::kMixParameter, Word(0));
+        QCOMPARE(recorder.Y(13, 1712), 0x7FFFFFu);
+        QCOMPARE(recorder.Y(13, 1713), 0u);
+        fx.mRig.Post(types.GetHandle(), cFXChannelsTypes::kUnitParameter + 3, { 0 });
+        QCOMPARE(recorder.Y(13, 1712), 0u);
+        QCOMPARE(recorder.Y(13, 1713), 0x7FFFFFu);
+
+        fx.mRig.Post(types.GetHandle(), cFXChannelsTypes::kReturnParameter + 6, { 1 });
+        fx.mRig.Post(types.GetHandle(), cFXChannelsTypes::kSendParameter + 1, { 1 });
+        QCOMPARE(mixers.mCalls.size(), std::size_t(2));
+        QVERIFY((mixers.mCalls[0] == cMixerHost::sCall { 'R', 6, true }));
+        QVERIFY((mixers.mCalls[1] == cMixerHost::sCall { 'S', 1, true }));
+        QVERIFY(types.IsReturnEnabled(6));
+
+        cRecordingProbe probe("Probe", 1);
+        fx.mRig.Subscribe(types, cFXChannelsTypes::kSendParameter + 1, probe, 0x1000, 1);
+        QCOMPARE(Words(probe, 0x1000), std::vector<UWORD> { 1 });
+        vxtest::cReportCapture reports;
+        fx.mRig.Post(types.GetHandle(), cFXChannelsTypes::kUnitParameter + 7, {});
+        QVERIFY(!types.IsUnitEnabled(7));
+        QCOMPARE(reports.CountErrors(QStringLiteral("needs 1 bytes")), 1);
+    }
+};
+
+VX_TEST_CLASS(TestFXTapTempo)
+} // namespace tst_fxtaptempo
+#include "tst_fxtaptempo.moc"
