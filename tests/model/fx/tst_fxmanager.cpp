@@ -1,6 +1,7 @@
 #include "model/fx/fxtesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <cstring>
 
@@ -254,6 +255,40 @@ private slots:
         fx.Send(0, tManager::kMixParameter, Word(45));
         QVERIFY(reports.HasError(QStringLiteral("Value Out of Range = 45")));
         QCOMPARE(fx.mRig.mRecorder.Writes().size(), std::size_t(0));
+    }
+
+    // Any payload on any method, with ticks between: nothing breaks, and every stored value stays
+    // inside its slot's range.
+    void randomPayloads()
+    {
+        cFXRig fx;
+        cFXChannelsTypesHost* noMixers = nullptr;
+        fx.Units().CreateChannelsTypes(noMixers);
+        QRandomGenerator random(17);
+        std::vector<UWORD> methods { M_ALL_SET_CURRENT_STORE, M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED };
+        for (UWORD method = 0x1000; method <= 0x1064; ++method)
+            methods.push_back(method);
+        const UWORD targets[] = { fx.Manager(0).GetHandle(), fx.TapTempo().GetHandle(),
+                                  fx.Units().GetChannelsTypes()->GetHandle() };
+        for (int i = 0; i < 1500; ++i) {
+            const UWORD method = methods[random.bounded(static_cast<int>(methods.size()))];
+            std::vector<UBYTE> payload(static_cast<std::size_t>(random.bounded(130)));
+            for (UBYTE& byte : payload)
+                byte = static_cast<UBYTE>(random.bounded(256));
+            if (!payload.empty() && (method == M_ALL_SET_CURRENT_STORE || method == 0x1064))
+                payload[0] = static_cast<UBYTE>(random.bounded(1, 4));
+            fx.mRig.Post(targets[random.bounded(3)], method, payload);
+            if (i % 50 == 0)
+                fx.Tick(random.bounded(200));
+        }
+        fx.Settle(200);
+        const tManager& manager = fx.Manager(0);
+        QVERIFY(manager.GetStoredProgramType() < 38);
+        for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot) {
+            const sIFXDSPParameterType type = cFXProgramDefine::GetSlotParameterType(manager.GetStoredProgramType(), slot);
+            QVERIFY(manager.GetStoredValue(slot) >= type.mMinimum && manager.GetStoredValue(slot) <= type.mMaximum);
+        }
+        QVERIFY(fx.TapTempo().GetPeriod() > 0);
     }
 };
 
