@@ -1,9 +1,9 @@
 #include "model/processing/directoutput.h"
 
-#include "model/engine/torvidentification.h"
 #include "model/processing/directoutputdriver.h"
 #include "net/core/convert.h"
 #include "net/core/systembuilder.h"
+#include "net/records/inputconfigurationsettings.h"
 
 #include <algorithm>
 
@@ -14,11 +14,12 @@ constexpr int kDirectOutputOff = -32767;
 } // namespace
 
 cDirectOutput::cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel,
-                             cBatteryBackedSRAMManager* sramManager)
+                             cBatteryBackedSRAMManager* sramManager, const sInputConfigurationSettings* stereoLinks)
     : cProcessingBlock(name, kNumberOfParameters)
     , mDriver(driver)
     , mChannel(channel)
     , mRecord(sramManager, name)
+    , mStereoLinks(stereoLinks)
 {
     mMarkers.AllocateFirst(mRecord);
     mRecord.Bind(mLevel);
@@ -47,9 +48,9 @@ cDirectOutput::~cDirectOutput()
 bool cDirectOutput::ReadPairLinked() const
 {
     const UBYTE pair = mChannel / 2;
-    if (!gTorvIdentification || pair >= sInputConfigurationSettings::kNumberOfInputPairs)
+    if (!mStereoLinks || pair >= sInputConfigurationSettings::kNumberOfInputPairs)
         return false;
-    return gTorvIdentification->GetInputConfiguration().mStereoLinks[pair] != 0;
+    return mStereoLinks->mStereoLinks[pair] != 0;
 }
 
 void cDirectOutput::LinkInputMixer(bool unlink)

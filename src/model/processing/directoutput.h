@@ -13,6 +13,7 @@
 
 class cBatteryBackedSRAMManager;
 class cDirectOutputDriver;
+struct sInputConfigurationSettings;
 
 class cDirectOutput : public cProcessingBlock
 {
@@ -38,7 +39,10 @@ public:
     static constexpr UWORD kInputMixerMute = 0x1690;
     static constexpr const char* kInputMixerName = "Input Mixer";
 
-    cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel, cBatteryBackedSRAMManager* sramManager);
+    // `stereoLinks`: the box's stereo-link record, kept by the owner for the block's life (null:
+    // every input mono).
+    cDirectOutput(const char* name, cDirectOutputDriver* driver, UBYTE channel, cBatteryBackedSRAMManager* sramManager,
+                  const sInputConfigurationSettings* stereoLinks);
     ~cDirectOutput() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
@@ -75,5 +79,6 @@ private:
     SWORD mLastPreampGain = 0;
     bool mFirstPreampValue = true;
     bool mPairLinked = false;
+    const sInputConfigurationSettings* mStereoLinks;
     SWORD mOutputLevel = -32767;
 };

@@ -16,11 +16,12 @@ constexpr int kDirectOutputHeadroom = 3072; // 12 dB
 } // namespace
 
 cDirectOutputDriver::cDirectOutputDriver(const char* name, cDSPM5637x* dsp, UBYTE index, UBYTE channel,
-                                         cBatteryBackedSRAMManager* sramManager)
+                                         cBatteryBackedSRAMManager* sramManager,
+                                         const sInputConfigurationSettings* stereoLinks)
     : cProcessingDriver(dsp)
     , mIndex(index)
 {
-    mAudioObject = new cDirectOutput(name, this, channel, sramManager);
+    mAudioObject = new cDirectOutput(name, this, channel, sramManager, stereoLinks);
 }
 
 cDirectOutput* cDirectOutputDriver::GetDirectOutput() const

@@ -6,6 +6,7 @@
 #include "model/processing/processingdriver.h"
 
 class cBatteryBackedSRAMManager;
+struct sInputConfigurationSettings;
 class cDirectOutput;
 
 // The points of an input channel a direct output can take its signal from (an
@@ -16,8 +17,9 @@ class cDirectOutputDriver : public cProcessingDriver
 {
 public:
     // `index`: the channel's slot on its DSP (0 to 7); `channel`: the input channel from 0.
+    // `stereoLinks`: see cDirectOutput.
     cDirectOutputDriver(const char* name, cDSPM5637x* dsp, UBYTE index, UBYTE channel,
-                        cBatteryBackedSRAMManager* sramManager);
+                        cBatteryBackedSRAMManager* sramManager, const sInputConfigurationSettings* stereoLinks);
 
     cDirectOutput* GetDirectOutput() const;
     // An unknown point is reported and the last point (7) is used.

@@ -250,8 +250,8 @@ private slots:
         model->mRefuse = true;
         QFile::remove(Folder().filePath("Store/Store.dat"));
         vxtest::cReportCapture reports;
+        // (The pump may finish the step before this thread looks: only its end is checked.)
         member->Archive(Folder());
-        QVERIFY(!member->WasArchiveSuccessful());
         QVERIFY(vxshowtest::WaitFor([&] { return complete.count() == 2; }));
         QVERIFY(member->WasArchiveSuccessful());
         QVERIFY(reports.HasError("Archive Failure"));

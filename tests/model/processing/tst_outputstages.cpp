@@ -49,25 +49,24 @@ public:
     QStringList mCalls;
 };
 
-// Sets gTorvIdentification to a fresh identification (inputs 45 to 48 linked in pairs) while it
-// lives.
+// A fresh box identification (inputs 45 to 48 linked in pairs), the owner of the stereo-link
+// record the direct outputs read.
 struct sIdentification
 {
     explicit sIdentification(cProcessingRig& rig)
         : mIdentification(std::make_unique<cTorvIdentification>(nullptr, rig.SRAM(), nullptr))
     {
-        gTorvIdentification = mIdentification.get();
     }
-    ~sIdentification() { gTorvIdentification = nullptr; }
     std::unique_ptr<cTorvIdentification> mIdentification;
 };
 
-std::unique_ptr<cDirectOutputDriver> MakeDirectOutput(cProcessingRig& rig, UBYTE channel)
+std::unique_ptr<cDirectOutputDriver> MakeDirectOutput(cProcessingRig& rig, UBYTE channel,
+                                                      const sInputConfigurationSettings* stereoLinks = nullptr)
 {
     const QByteArray name =
         QByteArray("Direct Output, Input Channel ") + QByteArray::number(channel + 1).rightJustified(2, '0');
     return std::make_unique<cDirectOutputDriver>(name.constData(), rig.DSP(channel / 8),
-                                                 static_cast<UBYTE>(channel % 8), channel, rig.SRAM());
+                                                 static_cast<UBYTE>(channel % 8), channel, rig.SRAM(), stereoLinks);
 }
 
 class TestOutputStages : public QObject
@@ -181,16 +180,17 @@ private slots:
         cProcessingRig rig;
         sIdentification identification(rig);
         cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
-        auto first = MakeDirectOutput(rig, 44);
-        auto second = MakeDirectOutput(rig, 45);
+        const sInputConfigurationSettings* links = &identification.mIdentification->GetInputConfiguration();
+        auto first = MakeDirectOutput(rig, 44, links);
+        auto second = MakeDirectOutput(rig, 45, links);
         rig.Drain();
         QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 44), UWORD(2));
         QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 45), UWORD(0));
         QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerMute + 44), UWORD(2));
         // Unlinking the pair moves the second channel's links to its own fader and mute.
-        sInputConfigurationSettings links = identification.mIdentification->GetInputConfiguration();
-        links.mStereoLinks[22] = 0;
-        const std::vector<UBYTE> payload(std::begin(links.mStereoLinks), std::end(links.mStereoLinks));
+        sInputConfigurationSettings unlinked = identification.mIdentification->GetInputConfiguration();
+        unlinked.mStereoLinks[22] = 0;
+        const std::vector<UBYTE> payload(std::begin(unlinked.mStereoLinks), std::end(unlinked.mStereoLinks));
         rig.Post(identification.mIdentification->GetHandle(), cTorvIdentification::M_SET_STEREO_LINKS, payload);
         QCOMPARE(int(identification.mIdentification->GetInputConfiguration().mStereoLinks[22]), 0);
         second->InputConfigurationChanged();

@@ -47,7 +47,7 @@ private slots:
         drivers.push_back(std::make_unique<cGraphicEqDriver>("Q", 28, rig.DSP(6), 0xB00, 0x8A0, 0x420, rig.SRAM()));
         drivers.push_back(std::make_unique<cMixDelayDriver>("M", 3, rig.SRAM()));
         drivers.push_back(std::make_unique<cDigitalAttenuatorDriver>("A", rig.DSP(0), 0x430, rig.SRAM(), 3082));
-        drivers.push_back(std::make_unique<cDirectOutputDriver>("D", rig.DSP(0), 0, 0, rig.SRAM()));
+        drivers.push_back(std::make_unique<cDirectOutputDriver>("D", rig.DSP(0), 0, 0, rig.SRAM(), nullptr));
         cPEQAttributesNetObject attributes("Input Type PEQ Attributes", rig.SRAM(), false);
         cCompressorIntermediate compressor("CI", "C", nullptr);
         cHighPassFilterIntermediate highPass("HI", "H", nullptr);
