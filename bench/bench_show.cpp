@@ -3,9 +3,10 @@
 // unpacking into a private folder, restoring, and the finish marker through the message pump.
 #include "console/show/quicknamemanager.h"
 #include "console/show/showmanager.h"
-#include "console/show/showservices.h"
+#include "console/show/showmemberservices.h"
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
+#include "net/files/preferencesmanager.h"
 #include "net/identity/discovery.h"
 #include "net/services/datafolders.h"
 
@@ -96,14 +97,21 @@ int main(int argc, char** argv)
     cDiscovery::Instance()->Create("", nullptr);
     auto pump = std::make_unique<cSyscallThread>();
     pump->Start();
-    cShowServices::Create(false);
-    gBenchShowManager = cShowServices::ExistingInstance()->GetShowManager();
+    // The show and preferences managers as the UI manager holder makes them.
+    auto showManager = std::make_unique<cShowManager>(nullptr);
+    auto preferences = std::make_unique<cPreferencesManager>(nullptr);
+    cShowMemberServices::SetPreferencesManager(preferences.get());
+    gBenchShowManager = showManager.get();
     for (UWORD index = 0; index < cQuickNameManager::kNumberOfQuickNames; ++index)
         cQuickNameManager::Instance()->SetQuickNameAtIndex(QUICK_NAME_CHANNEL, QStringLiteral("Name %1").arg(index), index);
 
     benchmark::RunSpecifiedBenchmarks();
 
-    cShowServices::DestroyInstance();
+    gBenchShowManager = nullptr;
+    showManager.reset();
+    cShowMemberServices::SetPreferencesManager(nullptr);
+    preferences.reset();
+    cQuickNameManager::DestroyInstance();
     pump->Stop();
     pump.reset();
     cDiscovery::DestroyInstance();

@@ -153,7 +153,8 @@ void cAudioSendRecievePointManager::LinkToChannelMapper()
 {
     const std::string mapper = DiscoveredNamePrefix() + kChannelMapperName;
     for (const sPointManagerRoutingParameter& row : kPointManagerRoutingParameters)
-        AddParameterLinkingCommand(mapper.c_str(), row.mMapperParameter, mObjectName, row.mParameter, true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(mapper.c_str(), row.mMapperParameter, mObjectName, row.mParameter, true, 0,
+                                           0xFF);
 }
 
 UWORD cAudioSendRecievePointManager::GetRoutingParameter(eAudioTargetType type)

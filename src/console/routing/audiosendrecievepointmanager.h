@@ -91,7 +91,7 @@ public:
     void ActionTick() override;
 
     // Queues the 22 links with "<unit prefix>Channel Mapper" (both directions, the mapper sends
-    // its current routing once linked).
+    // its current routing once linked; given up with one report when there is no such object).
     void LinkToChannelMapper();
 
     // Look-up (no lock; never null: an unknown type or number is reported and answered with the

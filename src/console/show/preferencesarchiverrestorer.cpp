@@ -1,7 +1,7 @@
 #include "console/show/preferencesarchiverrestorer.h"
 
 #include "console/show/heldfile.h"
-#include "console/show/showservices.h"
+#include "console/show/showmemberservices.h"
 #include "net/core/errorreport.h"
 #include "net/files/preferencesmanager.h"
 #include "net/services/datafilenames.h"
@@ -25,7 +25,7 @@ void cPreferencesArchiverRestorer::Archive(QDir folder)
 
 void cPreferencesArchiverRestorer::Restore(QDir folder, UBYTE)
 {
-    cPreferencesManager* manager = cShowServices::GetPreferencesManagerOfRun();
+    cPreferencesManager* manager = cShowMemberServices::GetPreferencesManager();
     if (!manager) {
         VX_REPORT_ERROR("No preferences manager: the show's preferences are not restored");
         return;

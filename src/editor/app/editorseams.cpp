@@ -1,8 +1,8 @@
 #include "editor/app/editorseams.h"
 
+#include "console/metering/ostranemeteringrepeater.h"
 #include "console/show/show.h"
 #include "console/show/showmanager.h"
-#include "console/show/showservices.h"
 #include "editor/app/editorbuildinfo.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
@@ -14,6 +14,8 @@
 #include "net/records/channelstripkey.h"
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
+#include "ui/images/imagemanager.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -33,6 +35,13 @@ std::atomic<cTorvBox*> gEditorSeamsTorvBox { nullptr };
 cTorvBox* EditorSeamsOwnTorvBox(cTorvBox* box)
 {
     return box && box == gEditorSeamsTorvBox.load() ? box : nullptr;
+}
+
+// The show manager of the UI manager holder, or null.
+cShowManager* HolderShowManager()
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    return holder ? holder->GetShowManager() : nullptr;
 }
 
 } // namespace
@@ -55,6 +64,7 @@ void cEditorSeams::RegisterConsoleMetaTypes()
 {
     RegisterTraceEventMetaTypes();
     RegisterChannelStripKeyMetaTypes();
+    cKivUIManagerHolder::RegisterMetaTypes();
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<ULONG>("ULONG");
@@ -109,12 +119,15 @@ bool cEditorSeams::TorvBoxRunsInitialEnquiry(cTorvBox* box)
     return own->GetBuildStatus() != 0 || own->GetAudioCoreDM() != nullptr;
 }
 
-// Metering repeater: not built yet.
-cOstraneMeteringRepeater* cEditorSeams::CreateMeteringRepeater(const char*)
+cOstraneMeteringRepeater* cEditorSeams::CreateMeteringRepeater(const char* name)
 {
-    return nullptr;
+    return new cOstraneMeteringRepeater(name);
 }
-void cEditorSeams::DestroyMeteringRepeater(cOstraneMeteringRepeater*) {}
+
+void cEditorSeams::DestroyMeteringRepeater(cOstraneMeteringRepeater* repeater)
+{
+    delete repeater;
+}
 
 // Surface model: not built yet.
 cKivSurface* cEditorSeams::CreateSurface(int& startupFailure)
@@ -143,35 +156,42 @@ bool cEditorSeams::SurfaceUserHasPermission(cKivSurface*, int)
     return false;
 }
 
-// No UI user-profile manager yet: the application completes the enquiry itself.
+// The UI user-profile manager completes the enquiry once the surface's user identification has
+// sent the current user; without a surface model nothing sends it.
 bool cEditorSeams::ModelRunsUserProfileEnquiry()
 {
-    return false;
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    return application && application->GetSurface();
 }
 
-// UI managers: the holder is not built yet. Of its members, the show, preferences and play-list
-// services exist: they are made where the holder's second phase will make them, on the GUI thread
-// once the start-up enquiries are complete (this call comes on the pump), in the editor's mode,
-// which does not link the show manager to the editor connection manager.
+// UI managers: the holder's second phase runs on the GUI thread, where the holder lives (this call
+// comes on the pump). Queued with the application as context: dropped when the run ends first.
 void cEditorSeams::UIManagersInitialEnquiryComplete()
 {
     cKivApplication* application = cKivApplication::ExistingInstance();
     if (!application)
         return;
-    // Queued with the application as context: dropped when the run ends before it is delivered.
     QMetaObject::invokeMethod(
         application,
-        [] {
-            if (!cShowServices::ExistingInstance())
-                cShowServices::Create(false);
-        },
+        [] { cKivUIManagerHolder::Instance()->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION); },
         Qt::QueuedConnection);
 }
-void cEditorSeams::UIManagersInputConfigurationChanged() {}
-void cEditorSeams::UIManagersMixerConfigurationChanged(bool) {}
+
+void cEditorSeams::UIManagersInputConfigurationChanged()
+{
+    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+        holder->HandleInputConfigurationChange();
+}
+
+void cEditorSeams::UIManagersMixerConfigurationChanged(bool flag)
+{
+    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+        holder->HandleMixerConfigurationChange(flag);
+}
+
 void cEditorSeams::DestroyUIManagers()
 {
-    cShowServices::DestroyInstance();
+    cKivUIManagerHolder::DestroyInstance();
 }
 
 bool cEditorSeams::RecallPatchZero(QObject*, std::function<void()>)
@@ -182,8 +202,7 @@ bool cEditorSeams::RecallPatchZero(QObject*, std::function<void()>)
 
 bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done)
 {
-    cShowServices* services = cShowServices::ExistingInstance();
-    cShowManager* manager = services ? services->GetShowManager() : nullptr;
+    cShowManager* manager = HolderShowManager();
     if (!manager) {
         VX_REPORT_EVENT("Show recall after restart skipped (\"%s\"): no show manager",
                         show.GetName().toLocal8Bit().constData());
@@ -221,7 +240,10 @@ QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog*)
 void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog*) {}
 void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog*) {}
 void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog*, bool) {}
-void cEditorSeams::DestroyImageManager() {}
+void cEditorSeams::DestroyImageManager()
+{
+    cImageManager::DestroyInstance();
+}
 
 // Simulated surface: not built yet.
 cEditorGUIDialog* cEditorSeams::CreateEditorGUIDialog(QWidget*)
@@ -287,8 +309,7 @@ void cEditorSeams::CreateTouchScreenWindow(cEditorGUIDialog*) {}
 // Called on the pump by the connection manager when a recall restarts the editor.
 bool cEditorSeams::GetLastRecalledShow(sRestartShow& show)
 {
-    cShowServices* services = cShowServices::ExistingInstance();
-    cShowManager* manager = services ? services->GetShowManager() : nullptr;
+    cShowManager* manager = HolderShowManager();
     if (!manager)
         return false;
     const cShow current = manager->GetCurrentShow();

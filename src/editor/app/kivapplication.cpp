@@ -18,6 +18,7 @@
 #include "net/services/editorsettings.h"
 #include "net/transport/networkconnection.h"
 #include "net/transport/vxnettcpserver.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 #include <QMetaObject>
 #include <QMutex>
@@ -79,6 +80,15 @@ cKivApplication::cKivApplication()
     : QObject(nullptr)
 {
     cEditorSeams& seams = cEditorSeams::Get();
+    cKivUIManagerHolder::SetApplicationHooks(
+        { [] {
+             const cKivApplication* application = ExistingInstance();
+             return application ? application->GetSurfaceHardwareDiscovery() : nullptr;
+         },
+          [] {
+              if (cKivApplication* application = ExistingInstance())
+                  application->UserProfileEnquiryComplete();
+          } });
     cRegistryLocker locker;
 
     mSyscallThread = new cSyscallThread;
@@ -187,6 +197,9 @@ void cKivApplication::SetMainWindow(cEditorMainWindow* window)
 
 void cKivApplication::StartAndShow()
 {
+    // The UI managers' holder with its first members, before the simulated surface that uses it
+    // and before the pump and the tick run.
+    cKivUIManagerHolder::Instance();
     mSyscallThread->Start();
     CreateEditorGUIDialog();
     if (mMainWindow)

@@ -153,6 +153,16 @@ cVXNetMessage& cNetObject::PrepareReply(UWORD connectionId, UWORD handle, UWORD 
     return mReplyMessage;
 }
 
+cVXNetMessage& cNetObject::PrepareInform(cVXNetMessage& message, UWORD method, UWORD length) const
+{
+    message.SetConnectionId(kNoConnection);
+    message.SetDestination(kNoHandle);
+    message.SetSource(mHandle);
+    message.SetMethod(method);
+    message.SetLength(length);
+    return message;
+}
+
 void cNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {

@@ -73,6 +73,10 @@ protected:
     // Builds mReplyMessage as a message of `length` bytes from this object to (connection, handle)
     // with `method`; the caller fills the payload and sends it.
     cVXNetMessage& PrepareReply(UWORD connectionId, UWORD handle, UWORD method, UWORD length);
+    // Addresses `message` as a change of this object's parameter `method` for all its subscribers
+    // (connection id and destination 0xFFFF) with a payload of `length` bytes, for
+    // InformListMembers; the caller fills the payload.
+    cVXNetMessage& PrepareInform(cVXNetMessage& message, UWORD method, UWORD length) const;
 
     char mObjectName[kMaxNameLength + 1] {};
     cVXNetMessage mInformMessage;

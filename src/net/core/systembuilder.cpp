@@ -4,6 +4,10 @@
 #include "net/core/networktransport.h"
 #include "net/core/registryrouter.h"
 
+#include <QByteArray>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <cstring>
 
 namespace {
@@ -31,6 +35,22 @@ void UnitOfPath(const char* path, char* unit, std::size_t size)
 
 constexpr UWORD kLinkRequestLength = 10;
 
+// Reports a given-up optional link once per pair of paths in the process.
+void OptionalLinkGivenUp(const sParameterLinkingCommand& command)
+{
+    static QMutex reportedLock;
+    static QSet<QByteArray> reported;
+    const QByteArray key = QByteArray(command.mSourcePath) + '\n' + QByteArray(command.mDestinationPath);
+    {
+        QMutexLocker locker(&reportedLock);
+        if (reported.contains(key))
+            return;
+        reported.insert(key);
+    }
+    VX_REPORT_ERROR("Links given up, object not found: \"%s\" -> \"%s\"", command.mSourcePath,
+                    command.mDestinationPath);
+}
+
 } // namespace
 
 sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
@@ -51,9 +71,11 @@ sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, U
     return command;
 }
 
-void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                UWORD destinationMethod, bool bothDirections, UBYTE unlink,
-                                UBYTE sendCurrentValue)
+namespace {
+
+void QueueParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                  UWORD destinationMethod, bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue,
+                                  UBYTE udp, tLinkingCallback givenUp)
 {
     if (std::strlen(sourcePath ? sourcePath : "") >= sParameterLinkingCommand::kPathSize
         || std::strlen(destinationPath ? destinationPath : "") >= sParameterLinkingCommand::kPathSize) {
@@ -61,12 +83,32 @@ void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, cons
                         sourcePath ? sourcePath : "", destinationPath ? destinationPath : "");
         return;
     }
-    const sParameterLinkingCommand command = CreateParameterLinkingCommand(
+    sParameterLinkingCommand command = CreateParameterLinkingCommand(
         sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink, sendCurrentValue);
+    command.mUDP = udp;
+    command.mCallBackFunction = givenUp;
     if (cSystemBuilder* builder = GetSystemBuilder())
         builder->AddLinkCommandToList(command, bothDirections);
     else
         VX_REPORT_ERROR("No system builder for link %s -> %s", command.mSourcePath, command.mDestinationPath);
+}
+
+} // namespace
+
+void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                UBYTE sendCurrentValue)
+{
+    QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
+                                 sendCurrentValue, 0, nullptr);
+}
+
+void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                        UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                        UBYTE sendCurrentValue, UBYTE udp)
+{
+    QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
+                                 sendCurrentValue, udp, &OptionalLinkGivenUp);
 }
 
 cSystemBuilder::cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize,

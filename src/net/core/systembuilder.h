@@ -41,6 +41,12 @@ enum eSystemBuilderEvent {
 void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
                                 UWORD destinationMethod, bool bothDirections, UBYTE unlink,
                                 UBYTE sendCurrentValue);
+// The same for a link to an object that a build may lack (a model object that comes with a part not
+// built in this program): when an object of the command cannot be found, the command is given up
+// instead of being sought again for good, with one report per pair of paths in the process.
+void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                        UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                        UBYTE sendCurrentValue, UBYTE udp = 0);
 sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
                                                        const char* destinationPath, UWORD destinationMethod,
                                                        bool bothDirections, UBYTE unlink,

@@ -1,6 +1,8 @@
-// The colour of a channel's LCD scribble strip backlight, stored per channel as a 32-bit value.
-// The model only stores it; what each value looks like belongs to the user interface.
+// The colour of a channel's LCD scribble strip backlight, stored per channel as a 32-bit value,
+// and the colour that paints each value on screen.
 #pragma once
+
+#include <QColor>
 
 enum eLCDBacklightColours : int
 {
@@ -15,3 +17,7 @@ enum eLCDBacklightColours : int
 };
 
 inline constexpr int kNumberOfLCDBacklightColours = 8;
+
+// Red, green, yellow, blue, purple (140, 0, 153), light blue (0, 102, 255) or white; black for 0
+// and every value outside 1 to 7. Any thread.
+const QColor& LCDBacklightQColor(eLCDBacklightColours colour);

@@ -3,9 +3,20 @@
 // and the channel model give the types their meaning.
 #pragma once
 
+#include "net/core/vxtypes.h"
+
 enum eMeterType : int
 {
     METER_TYPE_NONE = 0,
 };
 
 inline constexpr int kNumberOfMeterTypes = 52;
+
+// One metering point: a meter type and a number within it.
+struct sMeterPoint
+{
+    eMeterType mMeterType = METER_TYPE_NONE;
+    UBYTE mNumber = 0;
+
+    bool operator==(const sMeterPoint& other) const = default;
+};

@@ -55,6 +55,8 @@ enum eUserPermissions : int
     PERMISSION_AMM = 39,
 };
 
+Q_DECLARE_METATYPE(eUserPermissions)
+
 class cUserProfile
 {
 public:

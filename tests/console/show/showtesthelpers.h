@@ -1,14 +1,18 @@
 // Fixtures of the show tests: a whole show set-up on real files (a temporary home, data tree and
 // application folder, a router with a running pump, the local discovery object with a stand-in of
-// the engine's identification object, and the show services of a run); archives written and read
+// the engine's identification object, and the show services of a run as the UI manager holder
+// makes them); archives written and read
 // with libarchive; snapshots of folder trees; and, when the tests run as root, a thread that obeys
 // file permissions like any other user.
 #pragma once
 
+#include "console/show/quicknamemanager.h"
 #include "console/show/showmanager.h"
-#include "console/show/showservices.h"
+#include "console/show/showmemberservices.h"
 #include "net/core/registryrouter.h"
 #include "net/identity/discovery.h"
+#include "net/files/preferencesmanager.h"
+#include "net/files/sceneplaylistmanager.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
@@ -53,6 +57,60 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
     return true;
 }
 
+// The show, preferences and play-list services of a run, made and destroyed in the order of the
+// UI manager holder (which lives in a higher layer than these tests): the show manager (its
+// ShowRecalled reloads the play list), the preferences manager (registered for the show's
+// members), the play-list manager; the quick names go last.
+class cTestShowServices
+{
+public:
+    static cTestShowServices* Create()
+    {
+        if (!Slot())
+            Slot().reset(new cTestShowServices);
+        return Slot().get();
+    }
+    static cTestShowServices* Existing() { return Slot().get(); }
+    static void Destroy() { Slot().reset(); }
+
+    ~cTestShowServices()
+    {
+        delete mShowManager;
+        delete mScenePlaylistManager;
+        cShowMemberServices::SetPreferencesManager(nullptr);
+        delete mPreferencesManager;
+        cQuickNameManager::DestroyInstance();
+    }
+    cTestShowServices(const cTestShowServices&) = delete;
+    cTestShowServices& operator=(const cTestShowServices&) = delete;
+
+    cShowManager* GetShowManager() const { return mShowManager; }
+    cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager; }
+    cScenePlaylistManager* GetScenePlaylistManager() const { return mScenePlaylistManager; }
+
+private:
+    cTestShowServices()
+    {
+        mShowManager = new cShowManager(nullptr);
+        QObject::connect(mShowManager, &cShowManager::ShowRecalled, mShowManager, [this] {
+            if (mScenePlaylistManager)
+                mScenePlaylistManager->ReloadPlaylist();
+        });
+        mPreferencesManager = new cPreferencesManager(nullptr);
+        cShowMemberServices::SetPreferencesManager(mPreferencesManager);
+        mScenePlaylistManager = new cScenePlaylistManager(nullptr);
+    }
+    static std::unique_ptr<cTestShowServices>& Slot()
+    {
+        static std::unique_ptr<cTestShowServices> services;
+        return services;
+    }
+
+    cShowManager* mShowManager = nullptr;
+    cPreferencesManager* mPreferencesManager = nullptr;
+    cScenePlaylistManager* mScenePlaylistManager = nullptr;
+};
+
 // The shows, data and temporary folders of one test, and the objects a show touches.
 class cShowFixture
 {
@@ -75,11 +133,11 @@ public:
         mRuntime->StartPump();
         WaitFor([] { return Discovery()->IsAddressKnown(); }, 5000);
         if (makeServices)
-            cShowServices::Create(false);
+            cTestShowServices::Create();
     }
     ~cShowFixture()
     {
-        cShowServices::DestroyInstance();
+        cTestShowServices::Destroy();
         mRuntime->StopPump();
         cDiscovery::DestroyInstance();
         {
@@ -99,7 +157,7 @@ public:
     vxtest::cTestRuntime& Runtime() { return *mRuntime; }
     vxtest::cRecordingProbe& Identification() { return *mIdentification; }
     static cStageBoxDiscoveryObjectBase* Discovery() { return cDiscovery::Instance()->GetDiscoveryObject(); }
-    static cShowManager& Manager() { return *cShowServices::ExistingInstance()->GetShowManager(); }
+    static cShowManager& Manager() { return *cTestShowServices::Existing()->GetShowManager(); }
 
     // A probe subscribed (locally) to a parameter of `source`, its messages recorded.
     vxtest::cRecordingProbe& Subscribe(const cNetObject& source, UWORD parameterMethod, const char* name)

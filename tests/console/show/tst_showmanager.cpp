@@ -204,7 +204,7 @@ private slots:
     // and the mixer configuration, which the unit is asked to take again.
     void roundTripBringsEveryValueBack()
     {
-        cShowServices* services = cShowServices::ExistingInstance();
+        vxshowtest::cTestShowServices* services = vxshowtest::cTestShowServices::Existing();
         cPreferencesManager* preferences = services->GetPreferencesManager();
         cQuickNameManager* quickNames = cQuickNameManager::Instance();
         const sMixerConfigurationSettings saved { 2, 1, 0, 2, 4, 2, 1, 1, 2 };

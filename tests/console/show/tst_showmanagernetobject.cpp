@@ -157,9 +157,9 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, name);
-        cShowServices::DestroyInstance();
+        vxshowtest::cTestShowServices::Destroy();
         QVERIFY(WriteAll(GetLastShowRecalledFile(), file));
-        cShowServices::Create(false);
+        vxshowtest::cTestShowServices::Create();
         QCOMPARE(Manager().GetLastShowRecalled(), name);
         QCOMPARE(NetObject().GetLastShowRecalledText(), name);
     }

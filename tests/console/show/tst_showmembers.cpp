@@ -187,7 +187,7 @@ private slots:
 
     void preferencesRestoreAnnouncesWhatChanged()
     {
-        cPreferencesManager* preferences = cShowServices::ExistingInstance()->GetPreferencesManager();
+        cPreferencesManager* preferences = vxshowtest::cTestShowServices::Existing()->GetPreferencesManager();
         cPreferencesArchiverRestorer member(nullptr);
         member.Archive(Folder());
         QCOMPARE(ReadAll(Folder().filePath("Preferences/Preferences.dat")), ReadAll(GetPreferencesFile()));
@@ -206,7 +206,7 @@ private slots:
 
     void showWithoutPreferencesResetsThem()
     {
-        cPreferencesManager* preferences = cShowServices::ExistingInstance()->GetPreferencesManager();
+        cPreferencesManager* preferences = vxshowtest::cTestShowServices::Existing()->GetPreferencesManager();
         preferences->SetShowRTAPeakBand(true);
         preferences->SetFillPEQGraphSeparateCurves(false);
         vxtest::cReportCapture reports;
@@ -220,7 +220,7 @@ private slots:
 
     void preferencesAreNotRestoredWithoutAManager()
     {
-        cShowServices::DestroyInstance();
+        vxshowtest::cTestShowServices::Destroy();
         QVERIFY(WriteAll(Folder().filePath("Preferences/Preferences.dat"), VersionLine(4) + "true\n"));
         vxtest::cReportCapture reports;
         cPreferencesArchiverRestorer member(nullptr);

@@ -1,8 +1,9 @@
 // The editor's side of the end-to-end tests, in the test process: the registry router with its
 // pump, the connection pool with the heartbeat (clients connect to the unit's port), stand-ins for
 // the editor's own objects that a connection touches ("Torv Box Identification", "Surface Soft
-// Controls", "Quorl Device Status Repeater"), the real show services of a run on a temporary data
-// tree (with "Show Manager Net Object"), a connection manager and its connect dialog. The unit is
+// Controls", "Quorl Device Status Repeater"), the real UI manager holder of a run with its show
+// services on a temporary data tree (with "Show Manager Net Object"), a connection manager and its
+// connect dialog. The unit is
 // the headless unit program (dravo-unit) started on loopback.
 //
 // Every message the editor sends to a unit passes a recording transport, so tests can tell what
@@ -13,7 +14,6 @@
 #pragma once
 
 #include "console/show/showmanager.h"
-#include "console/show/showservices.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/editorseams.h"
@@ -32,6 +32,7 @@
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -273,7 +274,8 @@ public:
             if (!(missing & NO_QUORL_REPEATER))
                 mQuorlRepeater = std::make_unique<vxtest::cRecordingProbe>("Quorl Device Status Repeater", 4);
         }
-        cShowServices::Create(false);
+        // The UI managers of a run in the editor's mode, with the show services the connection uses.
+        cKivUIManagerHolder::Instance()->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
         mRuntime->StartPump();
 
         mManager = std::make_unique<cRemoteConnectionManager>();
@@ -298,7 +300,7 @@ public:
         cNetworkConnection::DestroyInstance();
         mDialog.reset();
         mManager.reset();
-        cShowServices::DestroyInstance();
+        cKivUIManagerHolder::DestroyInstance();
         {
             cRegistryLocker locker;
             mTorvBox.reset();
@@ -347,7 +349,7 @@ public:
     cRemoteConnectionDialog& Dialog() { return *mDialog; }
     cModalWatcher& Watcher() { return mWatcher; }
     cLocalTorvBoxStandIn& TorvBox() { return *mTorvBox; }
-    cShowManager& ShowManager() { return *cShowServices::ExistingInstance()->GetShowManager(); }
+    cShowManager& ShowManager() { return *cKivUIManagerHolder::ExistingInstance()->GetShowManager(); }
     vxtest::cRecordingProbe& SoftControls() { return *mSoftControls; }
     cRecordingTransport& Transport() { return *mTransport; }
     cNetworkConnection& Pool() { return *mPool; }

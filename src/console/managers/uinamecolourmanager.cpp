@@ -1,0 +1,473 @@
+#include "console/managers/uinamecolourmanager.h"
+
+#include "console/routing/discoveredunit.h"
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+
+#include <QByteArray>
+#include <QMutexLocker>
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+// One table of the manager: its strip type, entries, first entry, the model object it mirrors and
+// the model object's channels (the monitors share one object), its first name and colour
+// parameters.
+struct sNameColourTable
+{
+    eChannelStripType mType;
+    UBYTE mEntries;
+    UWORD mFirstEntry;
+    const char* mModelName;
+    bool mPrefixed;
+    UBYTE mModelChannel;  // the model object's channel of entry 0
+    UBYTE mModelChannels; // N: the model object's colours start at parameter N
+    UWORD mFirstName;
+    UWORD mFirstColour;
+};
+
+constexpr std::array<sNameColourTable, 15> kTables = { {
+    { STRIP_INPUT, 48, 0, "Input Channel Name Colour Manager", true, 0, 48, 0x1000, 0x1030 },
+    { STRIP_MONO_GROUP, 30, 48, "Mono Group Channel Name Colour Manager", true, 0, 30, 0x1060, 0x107E },
+    { STRIP_STEREO_GROUP, 15, 78, "Stereo Group Channel Name Colour Manager", true, 0, 15, 0x109C, 0x10AB },
+    { STRIP_MONO_AUX, 30, 93, "Mono Aux Channel Name Colour Manager", true, 0, 30, 0x10BA, 0x10D8 },
+    { STRIP_STEREO_AUX, 15, 123, "Stereo Aux Channel Name Colour Manager", true, 0, 15, 0x10F6, 0x1105 },
+    { STRIP_MONO_FX_SEND, 8, 138, "Mono FX Send Channel Name Colour Manager", true, 0, 8, 0x1114, 0x111C },
+    { STRIP_STEREO_FX_SEND, 8, 146, "Stereo FX Send Channel Name Colour Manager", true, 0, 8, 0x1124, 0x112C },
+    { STRIP_MAIN_MC, 3, 154, "Main Channel Name Colour Manager", true, 0, 3, 0x1134, 0x1137 },
+    { STRIP_MONO_MATRIX, 20, 157, "Mono Matrix Channel Name Colour Manager", true, 0, 20, 0x113A, 0x114E },
+    { STRIP_STEREO_MATRIX, 10, 177, "Stereo Matrix Channel Name Colour Manager", true, 0, 10, 0x1162, 0x116C },
+    { STRIP_FX_RETURN, 8, 187, "FX Return Channel Name Colour Manager", true, 0, 8, 0x1176, 0x117E },
+    { STRIP_DCA, 16, 195, "DCA Channel Name Colour Manager", true, 0, 16, 0x1186, 0x1196 },
+    { STRIP_MONO_WEDGE, 1, 211, "Monitor Channel Name Colour Manager", true, 0, 2, 0x11A6, 0x11A8 },
+    { STRIP_STEREO_IEM, 1, 212, "Monitor Channel Name Colour Manager", true, 1, 2, 0x11A7, 0x11A9 },
+    { STRIP_MIDI, 32, 213, "MIDI Strip Name Colour Manager", false, 0, 32, 0x11AA, 0x11CA },
+} };
+
+constexpr UWORD kNameLength = cUINameColourManager::kMaxNameLength + 1;
+
+// The table of a strip type; null for type 0 and types without one. Types 8 and 9 share the main
+// table.
+const sNameColourTable* TableOfType(int type)
+{
+    if (type == STRIP_MAIN_LR)
+        type = STRIP_MAIN_MC;
+    for (const sNameColourTable& table : kTables)
+        if (table.mType == type)
+            return &table;
+    return nullptr;
+}
+
+// What one parameter of the manager carries.
+struct sParameterInfo
+{
+    int mEntry = -1;
+    bool mColour = false;
+    sChannelStripKey mKey;
+};
+
+const std::array<sParameterInfo, cUINameColourManager::kNumberOfParameters>& ParameterTable()
+{
+    static const auto table = [] {
+        std::array<sParameterInfo, cUINameColourManager::kNumberOfParameters> parameters {};
+        for (const sNameColourTable& t : kTables) {
+            for (UBYTE n = 0; n < t.mEntries; ++n) {
+                sChannelStripKey key { t.mType, n };
+                if (t.mType == STRIP_MAIN_MC)
+                    key = n < 2 ? sChannelStripKey { STRIP_MAIN_LR, n } : sChannelStripKey { STRIP_MAIN_MC, n };
+                else if (t.mType == STRIP_MONO_WEDGE || t.mType == STRIP_STEREO_IEM)
+                    key.mStripNumber = 0;
+                const int entry = t.mFirstEntry + n;
+                parameters[static_cast<std::size_t>(t.mFirstName + n - PARAMETER_BASE)] = { entry, false, key };
+                parameters[static_cast<std::size_t>(t.mFirstColour + n - PARAMETER_BASE)] = { entry, true, key };
+            }
+        }
+        return parameters;
+    }();
+    return table;
+}
+
+QString NameFromMessage(const cVXNetMessage& message)
+{
+    char text[kNameLength] {};
+    message.GetString(0, text, sizeof text);
+    return QString::fromLatin1(text);
+}
+
+} // namespace
+
+cUINameColourManager::cUINameColourManager(const char* name)
+    : QObject(nullptr)
+    , cNetObject(name, kNumberOfParameters, true, false)
+    , mEntries(kNumberOfEntries)
+{
+    for (sEntry& entry : mEntries)
+        entry.mName = QStringLiteral("NoName");
+    LinkToModel();
+}
+
+cUINameColourManager::~cUINameColourManager()
+{
+    Unregister();
+}
+
+void cUINameColourManager::LinkToModel()
+{
+    const std::string prefix = DiscoveredNamePrefix();
+    for (const sNameColourTable& t : kTables) {
+        const std::string model = (t.mPrefixed ? prefix : std::string()) + t.mModelName;
+        const bool monitor = t.mType == STRIP_MONO_WEDGE || t.mType == STRIP_STEREO_IEM;
+        for (UBYTE n = 0; n < t.mEntries; ++n) {
+            const int channel = t.mModelChannel + n;
+            AddOptionalParameterLinkingCommand(model.c_str(), static_cast<UWORD>(PARAMETER_BASE + channel), mObjectName,
+                                               static_cast<UWORD>(t.mFirstName + n), !monitor, 0, 0xFF);
+            AddOptionalParameterLinkingCommand(model.c_str(),
+                                               static_cast<UWORD>(PARAMETER_BASE + t.mModelChannels + channel),
+                                               mObjectName, static_cast<UWORD>(t.mFirstColour + n), true, 0, 0xFF);
+        }
+    }
+}
+
+int cUINameColourManager::EntryOfKey(sChannelStripKey key, bool asRead, bool quiet)
+{
+    const sNameColourTable* table = TableOfType(key.mStripType);
+    if (!table)
+        return -1;
+    UBYTE number = key.mStripNumber;
+    if (number >= table->mEntries) {
+        if (!quiet)
+            VX_REPORT_ERROR("Channel strip number out of range, %d, %d", static_cast<int>(key.mStripType), number);
+        return -1;
+    }
+    if (asRead && key.mStripType == STRIP_INPUT && number % 2 == 1 && IsDiscoveredInputLinked(number))
+        --number;
+    return table->mFirstEntry + number;
+}
+
+UWORD cUINameColourManager::GetNameParameter(sChannelStripKey key)
+{
+    const sNameColourTable* table = TableOfType(key.mStripType);
+    return table && key.mStripNumber < table->mEntries ? static_cast<UWORD>(table->mFirstName + key.mStripNumber) : 0;
+}
+
+UWORD cUINameColourManager::GetColourParameter(sChannelStripKey key)
+{
+    const sNameColourTable* table = TableOfType(key.mStripType);
+    return table && key.mStripNumber < table->mEntries ? static_cast<UWORD>(table->mFirstColour + key.mStripNumber) : 0;
+}
+
+QString cUINameColourManager::NameOf(sChannelStripKey key) const
+{
+    if (key.mStripType == STRIP_NONE)
+        return QStringLiteral("Unused");
+    if (!TableOfType(key.mStripType)) {
+        VX_REPORT_ERROR("Unhandled channel strip type, %d, %d", static_cast<int>(key.mStripType), key.mStripNumber);
+        return QStringLiteral("NoName");
+    }
+    const int entry = EntryOfKey(key, true);
+    return entry < 0 ? QStringLiteral("NoName") : mEntries[static_cast<std::size_t>(entry)].mName;
+}
+
+eLCDBacklightColours cUINameColourManager::ColourOf(sChannelStripKey key) const
+{
+    if (key.mStripType == STRIP_NONE)
+        return LCD_BACKLIGHT_OFF;
+    if (!TableOfType(key.mStripType)) {
+        VX_REPORT_ERROR("Unhandeled channel strip type, %d, %d", static_cast<int>(key.mStripType), key.mStripNumber);
+        return LCD_BACKLIGHT_OFF;
+    }
+    const int entry = EntryOfKey(key, true);
+    return entry < 0 ? LCD_BACKLIGHT_OFF : mEntries[static_cast<std::size_t>(entry)].mColour;
+}
+
+QString cUINameColourManager::GetName(eChannelStripType type, UBYTE number) const
+{
+    QMutexLocker locker(&mNameDataLock);
+    return NameOf({ type, number });
+}
+
+eLCDBacklightColours cUINameColourManager::GetLCDBacklightColour(eChannelStripType type, UBYTE number) const
+{
+    QMutexLocker locker(&mColourDataLock);
+    return ColourOf({ type, number });
+}
+
+void cUINameColourManager::AddKey(QList<sChannelStripKey>& keys, sChannelStripKey key)
+{
+    if (!keys.contains(key))
+        keys.append(key);
+}
+
+void cUINameColourManager::HandOver(sTracking& tracking, sOutgoing& outgoing)
+{
+    QMutexLocker locker(&outgoing.mLock);
+    outgoing.mKeys.append(tracking.mSendKeys);
+    tracking.mSendKeys.clear();
+    tracking.mSendPending = false;
+    outgoing.mPending = true;
+}
+
+QList<sChannelStripKey> cUINameColourManager::TakeNotifyKeys(sTracking& tracking)
+{
+    // The odd input of a stereo-linked pair hears of its even partner's change.
+    QList<sChannelStripKey> keys;
+    while (!tracking.mNotifyKeys.isEmpty()) {
+        const sChannelStripKey key = tracking.mNotifyKeys.takeFirst();
+        if (key.mStripType == STRIP_INPUT && key.mStripNumber % 2 == 0 && IsDiscoveredInputLinked(key.mStripNumber)) {
+            const sChannelStripKey odd { STRIP_INPUT, static_cast<UBYTE>(key.mStripNumber + 1) };
+            if (!tracking.mNotifyKeys.contains(odd))
+                tracking.mNotifyKeys.append(odd);
+        }
+        keys.append(key);
+    }
+    tracking.mNotifyPending = false;
+    return keys;
+}
+
+QList<sNameChangeEvent> cUINameColourManager::CreateNameChangeEvents()
+{
+    QMutexLocker locker(&mNameListenerLock);
+    if (!mNameTracking.mNotifyPending)
+        VX_REPORT_ERROR("Not tracking name changes");
+    QList<sNameChangeEvent> events;
+    for (const sChannelStripKey key : TakeNotifyKeys(mNameTracking)) {
+        const int entry = EntryOfKey(key, false, true);
+        if (entry < 0)
+            continue;
+        const QString name = NameOf(key);
+        for (cNameChangeListener* listener : mEntries[static_cast<std::size_t>(entry)].mNameListeners)
+            events.append({ listener, key, name });
+    }
+    return events;
+}
+
+QList<sColourChangeEvent> cUINameColourManager::CreateColourChangeEvents()
+{
+    QMutexLocker locker(&mColourListenerLock);
+    if (!mColourTracking.mNotifyPending)
+        VX_REPORT_ERROR("Not tracking colour changes");
+    QList<sColourChangeEvent> events;
+    for (const sChannelStripKey key : TakeNotifyKeys(mColourTracking)) {
+        const int entry = EntryOfKey(key, false, true);
+        if (entry < 0)
+            continue;
+        const eLCDBacklightColours colour = ColourOf(key);
+        for (cColourChangeListener* listener : mEntries[static_cast<std::size_t>(entry)].mColourListeners)
+            events.append({ listener, key, colour });
+    }
+    return events;
+}
+
+void cUINameColourManager::SetNames(const QList<sChannelNameSetting>& settings)
+{
+    QList<sNameChangeEvent> events;
+    {
+        QMutexLocker locker(&mNameDataLock);
+        mNameTracking.mNotifyPending = true;
+        mNameTracking.mSendPending = true;
+        for (const sChannelNameSetting& setting : settings) {
+            const eChannelStripType type = setting.mKey.mStripType;
+            // Monitor names belong to the model; strips without a table have no name.
+            if (type == STRIP_MONO_WEDGE || type == STRIP_STEREO_IEM || !TableOfType(type))
+                continue;
+            const int entry = EntryOfKey(setting.mKey, false);
+            if (entry < 0)
+                continue;
+            QString& name = mEntries[static_cast<std::size_t>(entry)].mName;
+            if (name == setting.mName)
+                continue;
+            name = setting.mName;
+            AddKey(mNameTracking.mNotifyKeys, setting.mKey);
+            AddKey(mNameTracking.mSendKeys, setting.mKey);
+        }
+        HandOver(mNameTracking, mOutgoingNames);
+        events = CreateNameChangeEvents();
+    }
+    for (const sNameChangeEvent& event : events)
+        event.mListener->NameChanged(event.mKey, event.mName);
+}
+
+void cUINameColourManager::ResetName(sChannelStripKey key)
+{
+    const int type = key.mStripType;
+    const bool numbered = (type >= STRIP_INPUT && type <= STRIP_DCA) || type == STRIP_MIDI;
+    SetName(key, numbered ? QString::number(key.mStripNumber + 1) : QStringLiteral("NoName"));
+}
+
+void cUINameColourManager::SetColours(const QList<sChannelColourSetting>& settings)
+{
+    QList<sColourChangeEvent> events;
+    {
+        QMutexLocker locker(&mColourDataLock);
+        mColourTracking.mNotifyPending = true;
+        mColourTracking.mSendPending = true;
+        for (const sChannelColourSetting& setting : settings) {
+            if (!TableOfType(setting.mKey.mStripType))
+                continue;
+            const int entry = EntryOfKey(setting.mKey, false);
+            if (entry < 0)
+                continue;
+            eLCDBacklightColours& colour = mEntries[static_cast<std::size_t>(entry)].mColour;
+            if (colour == setting.mColour)
+                continue;
+            colour = setting.mColour;
+            AddKey(mColourTracking.mNotifyKeys, setting.mKey);
+            AddKey(mColourTracking.mSendKeys, setting.mKey);
+        }
+        HandOver(mColourTracking, mOutgoingColours);
+        events = CreateColourChangeEvents();
+    }
+    for (const sColourChangeEvent& event : events)
+        event.mListener->ColourChanged(event.mKey, event.mColour);
+}
+
+void cUINameColourManager::AddNameChangeListener(cNameChangeListener* listener, sChannelStripKey key)
+{
+    const int entry = EntryOfKey(key, false, key.mStripType == STRIP_NONE);
+    if (entry < 0 || !listener)
+        return;
+    QMutexLocker locker(&mNameListenerLock);
+    QList<cNameChangeListener*>& listeners = mEntries[static_cast<std::size_t>(entry)].mNameListeners;
+    if (!listeners.contains(listener))
+        listeners.append(listener);
+}
+
+void cUINameColourManager::RemoveNameChangeListener(cNameChangeListener* listener, sChannelStripKey key)
+{
+    const int entry = EntryOfKey(key, false, true);
+    if (entry < 0)
+        return;
+    QMutexLocker locker(&mNameListenerLock);
+    mEntries[static_cast<std::size_t>(entry)].mNameListeners.removeAll(listener);
+}
+
+void cUINameColourManager::AddColourChangeListener(cColourChangeListener* listener, sChannelStripKey key)
+{
+    const int entry = EntryOfKey(key, false, key.mStripType == STRIP_NONE);
+    if (entry < 0 || !listener)
+        return;
+    QMutexLocker locker(&mColourListenerLock);
+    QList<cColourChangeListener*>& listeners = mEntries[static_cast<std::size_t>(entry)].mColourListeners;
+    if (!listeners.contains(listener))
+        listeners.append(listener);
+}
+
+void cUINameColourManager::RemoveColourChangeListener(cColourChangeListener* listener, sChannelStripKey key)
+{
+    const int entry = EntryOfKey(key, false, true);
+    if (entry < 0)
+        return;
+    QMutexLocker locker(&mColourListenerLock);
+    mEntries[static_cast<std::size_t>(entry)].mColourListeners.removeAll(listener);
+}
+
+void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
+        const sParameterInfo& info = ParameterTable()[static_cast<std::size_t>(method - PARAMETER_BASE)];
+        if (message.GetLength() == 0) {
+            VX_REPORT_ERROR("Empty %s message 0x%X for strip (%d, %d) dropped", info.mColour ? "colour" : "name", method,
+                            static_cast<int>(info.mKey.mStripType), info.mKey.mStripNumber);
+            return;
+        }
+        if (info.mColour)
+            ColourMessage(message, info.mEntry, info.mKey);
+        else
+            NameMessage(message, info.mEntry, info.mKey);
+        InformListMembers(message);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cUINameColourManager::NameMessage(const cVXNetMessage& message, int entry, sChannelStripKey key)
+{
+    QList<sNameChangeEvent> events;
+    {
+        QMutexLocker locker(&mNameDataLock);
+        const QString received = NameFromMessage(message);
+        QString& name = mEntries[static_cast<std::size_t>(entry)].mName;
+        if (name != received) {
+            mNameTracking.mNotifyPending = true;
+            name = received;
+            AddKey(mNameTracking.mNotifyKeys, key);
+            events = CreateNameChangeEvents();
+        }
+    }
+    for (const sNameChangeEvent& event : events)
+        event.mListener->NameChanged(event.mKey, event.mName);
+}
+
+void cUINameColourManager::ColourMessage(const cVXNetMessage& message, int entry, sChannelStripKey key)
+{
+    QList<sColourChangeEvent> events;
+    {
+        QMutexLocker locker(&mColourDataLock);
+        const auto received = static_cast<eLCDBacklightColours>(message.GetUBYTE(0));
+        eLCDBacklightColours& colour = mEntries[static_cast<std::size_t>(entry)].mColour;
+        if (colour != received) {
+            mColourTracking.mNotifyPending = true;
+            colour = received;
+            AddKey(mColourTracking.mNotifyKeys, key);
+            events = CreateColourChangeEvents();
+        }
+    }
+    for (const sColourChangeEvent& event : events)
+        event.mListener->ColourChanged(event.mKey, event.mColour);
+}
+
+namespace {
+
+// Takes the queued keys when the queue's lock is free; nothing (and the flag kept) when it is not.
+QList<sChannelStripKey> TakeOutgoingKeys(std::atomic<bool>& pending, QMutex& lock, QList<sChannelStripKey>& keys)
+{
+    if (!pending.load() || !lock.tryLock())
+        return {};
+    pending = false;
+    QList<sChannelStripKey> taken;
+    taken.swap(keys);
+    lock.unlock();
+    return taken;
+}
+
+} // namespace
+
+void cUINameColourManager::SendNames()
+{
+    const QList<sChannelStripKey> keys = TakeOutgoingKeys(mOutgoingNames.mPending, mOutgoingNames.mLock, mOutgoingNames.mKeys);
+    for (const sChannelStripKey key : keys) {
+        QByteArray text;
+        {
+            QMutexLocker locker(&mNameDataLock);
+            text = NameOf(key).toLatin1().left(kMaxNameLength);
+        }
+        cVXNetMessage& message = PrepareInform(mOutgoing, GetNameParameter(key), kNameLength);
+        for (UWORD i = 0; i < kNameLength; ++i)
+            message.SetUBYTE(i < text.size() ? static_cast<UBYTE>(text.at(i)) : 0, i);
+        InformListMembers(message);
+    }
+}
+
+void cUINameColourManager::SendColours()
+{
+    const QList<sChannelStripKey> keys = TakeOutgoingKeys(mOutgoingColours.mPending, mOutgoingColours.mLock,
+                                                          mOutgoingColours.mKeys);
+    for (const sChannelStripKey key : keys) {
+        eLCDBacklightColours colour = LCD_BACKLIGHT_OFF;
+        {
+            QMutexLocker locker(&mColourDataLock);
+            colour = ColourOf(key);
+        }
+        PrepareInform(mOutgoing, GetColourParameter(key), 1).SetUBYTE(static_cast<UBYTE>(colour), 0);
+        InformListMembers(mOutgoing);
+    }
+}
+
+void cUINameColourManager::ActionTick()
+{
+    SendNames();
+    SendColours();
+}

@@ -1,0 +1,45 @@
+#include "console/managers/uiunitnamemanager.h"
+
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "net/identity/discovery.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+
+#include <QByteArray>
+
+cUIUnitNameManager::cUIUnitNameManager(QObject* parent)
+    : QObject(parent)
+    , cNetObject(kObjectName, 1, false, false)
+{
+    AddOptionalParameterLinkingCommand(cDiscovery::kDiscoveryObjectName, 0x1001, mObjectName, 0x1000, false, 0, 0);
+}
+
+cUIUnitNameManager::~cUIUnitNameManager()
+{
+    Unregister();
+}
+
+QString cUIUnitNameManager::GetUnitName() const
+{
+    // The pump writes the name under the registry lock.
+    cRegistryLocker locker;
+    const cStageBoxDiscoveryObjectBase* unit = cDiscovery::Instance()->GetDiscoveryObject();
+    return unit ? QString::fromLatin1(unit->GetUnitName()) : QString();
+}
+
+void cUIUnitNameManager::SetUnitName(const QString& name)
+{
+    const QByteArray text = name.toLatin1().left(kMaxUnitNameLength);
+    cRegistryLocker locker;
+    if (cStageBoxDiscoveryObjectBase* unit = cDiscovery::Instance()->GetDiscoveryObject())
+        unit->SetUnitName(text.constData());
+}
+
+void cUIUnitNameManager::EntrypointMessage(cVXNetMessage& message)
+{
+    if (message.GetMethod() == 0x1000) {
+        emit UnitNameChanged(GetUnitName());
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}

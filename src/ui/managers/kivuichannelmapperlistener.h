@@ -1,0 +1,24 @@
+// "UI Channel Mapper Listener": follows the talkback state of the mixer's "Channel Mapper" (its
+// parameter 0x104D, one byte, linked to this object's 0x1000) and has the UI manager holder
+// announce it.
+#pragma once
+
+#include "net/core/netobject.h"
+
+class cKivUIManagerHolder;
+
+class cKivUIChannelMapperListener : public cNetObject
+{
+public:
+    static constexpr char kObjectName[] = "UI Channel Mapper Listener";
+    static constexpr char kChannelMapperName[] = "Channel Mapper";
+    static constexpr UWORD kTalkbackMethod = 0x1000;
+
+    explicit cKivUIChannelMapperListener(cKivUIManagerHolder* holder);
+    ~cKivUIChannelMapperListener() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+
+private:
+    cKivUIManagerHolder* mHolder;
+};

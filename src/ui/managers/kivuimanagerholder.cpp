@@ -1,0 +1,282 @@
+#include "ui/managers/kivuimanagerholder.h"
+
+#include "console/channels/channelmanager.h"
+#include "console/managers/uibankswitchermanager.h"
+#include "console/managers/uicopypasteresetmanager.h"
+#include "console/managers/uicustomrotarymanager.h"
+#include "console/managers/uinamecolourmanager.h"
+#include "console/managers/uioptioncardmanager.h"
+#include "console/managers/uisoftcontrolmanager.h"
+#include "console/managers/uiunitnamemanager.h"
+#include "console/managers/uiuserprofilemanager.h"
+#include "console/routing/audiosendrecievepointmanager.h"
+#include "console/routing/discoveredunit.h"
+#include "console/show/quicknamemanager.h"
+#include "console/show/showmanager.h"
+#include "console/show/showmemberservices.h"
+#include "net/core/errorreport.h"
+#include "net/core/processinstance.h"
+#include "net/core/registryrouter.h"
+#include "net/files/preferencesmanager.h"
+#include "net/files/sceneplaylistmanager.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "ui/managers/kivuichannelmapperlistener.h"
+#include "ui/managers/kivuichannelselectlistener.h"
+#include "ui/images/imagemanager.h"
+#include "ui/managers/kivuichanneltypenames.h"
+#include "ui/utility/kivuiutility.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMutex>
+#include <QMutexLocker>
+#include <string>
+
+namespace {
+
+vx::cProcessInstance<cKivUIManagerHolder> gKivUIManagerHolder;
+
+QMutex gApplicationHooksLock; // guards gApplicationHooks
+cKivUIManagerHolder::sApplicationHooks gApplicationHooks;
+
+cKivUIManagerHolder::sApplicationHooks ApplicationHooks()
+{
+    QMutexLocker locker(&gApplicationHooksLock);
+    return gApplicationHooks;
+}
+
+template <typename T>
+void DeleteMember(T*& member)
+{
+    delete member;
+    member = nullptr;
+}
+
+} // namespace
+
+void cKivUIManagerHolder::SetApplicationHooks(const sApplicationHooks& hooks)
+{
+    QMutexLocker locker(&gApplicationHooksLock);
+    gApplicationHooks = hooks;
+}
+
+void cKivUIManagerHolder::RegisterMetaTypes()
+{
+    qRegisterMetaType<eApplicationMode>("eApplicationMode");
+    qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<eUserPermissions>("eUserPermissions");
+    qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");
+    qRegisterMetaType<eCustomRotaryId>("eCustomRotaryId");
+    qRegisterMetaType<sCustomRotarySetting>("sCustomRotarySetting");
+    qRegisterMetaType<sUIStripAssignmentEvent>("sUIStripAssignmentEvent");
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<UWORD>("UWORD");
+}
+
+cKivUIManagerHolder* cKivUIManagerHolder::Instance()
+{
+    if (cKivUIManagerHolder* holder = gKivUIManagerHolder.ExistingInstance())
+        return holder;
+    bool made = false;
+    cKivUIManagerHolder* holder = gKivUIManagerHolder.Instance([&made] {
+        made = true;
+        return new cKivUIManagerHolder;
+    });
+    if (!made) {
+        VX_REPORT_ERROR("KivUIManagerHolder creation contested. access may NULL");
+        return holder;
+    }
+    // Outside the creation lock: a caller on another thread meanwhile gets the holder with its
+    // first members still being made.
+    holder->RunPhaseOne();
+    return holder;
+}
+
+cKivUIManagerHolder* cKivUIManagerHolder::ExistingInstance()
+{
+    return gKivUIManagerHolder.ExistingInstance();
+}
+
+void cKivUIManagerHolder::DestroyInstance()
+{
+    delete gKivUIManagerHolder.Take();
+}
+
+cKivUIManagerHolder::cKivUIManagerHolder()
+    : QObject(nullptr)
+{
+}
+
+void cKivUIManagerHolder::RunPhaseOne()
+{
+    RegisterMetaTypes();
+    cKivUIUtility::BuildValueLists();
+    // The effect display-name tables are built here when the effect panels exist.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+    // The application destroys the image manager at exit, not the holder.
+    cImageManager::Instance();
+    // Then, as their parts come: the FX, automatic-mic-mixer and compressor-skin images; the
+    // external controller, switch style and routing managers; the UI firmware versions; the four
+    // custom metering managers.
+}
+
+void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
+{
+    if (mPhaseTwoDone) {
+        VX_REPORT_ERROR("UI managers made twice: InitialEnquiryComplete ignored");
+        return;
+    }
+    mPhaseTwoDone = true;
+
+    const sApplicationHooks hooks = ApplicationHooks();
+    const cKivSurfaceHardwareDiscoveryBase* hardware =
+        hooks.mSurfaceHardwareDiscovery ? hooks.mSurfaceHardwareDiscovery() : nullptr;
+    if (!hardware)
+        VX_REPORT_ERROR("No surface hardware discovery: the UI bank switcher and soft control managers are left out");
+    cKivUIUtility::RefreshInputValueLists();
+
+    {
+        cRegistryLocker locker;
+        // The routing manager takes the main mix mode here when it exists.
+        mUINameColourManager = new cUINameColourManager(cUINameColourManager::kObjectName);
+        if (hardware)
+            mUIBankSwitcherManager = new cUIBankSwitcherManager(cUIBankSwitcherManager::kObjectName, *hardware);
+        mUICustomRotaryManager = new cUICustomRotaryManager(cUICustomRotaryManager::kObjectName);
+        if (hardware)
+            mUISoftControlManager = new cUISoftControlManager(
+                cUISoftControlManager::kObjectName, cUISoftControlManager::kSurfaceSoftControlsName,
+                hardware->GetNumberOfUserSwitches(), hardware->GetNumberOfUserLEDs());
+        mUICopyPasteResetManager = new cUICopyPasteResetManager(cUICopyPasteResetManager::kObjectName);
+        const std::string prefix = DiscoveredNamePrefix();
+        mUIUserProfileManager = new cUIUserProfileManager(prefix.c_str(), &cKivUIManagerHolder::UserProfileEnquiryComplete);
+        mUIOptionCardManager = new cUIOptionCardManager(prefix.c_str());
+        mUIUnitNameManager = new cUIUnitNameManager(nullptr);
+        mChannelTypeNames = std::make_unique<cKivUIChannelTypeNames>();
+        mAudioSendRecievePointManager = new cAudioSendRecievePointManager(
+            cAudioSendRecievePointManager::kObjectName, mUINameColourManager, mChannelTypeNames.get());
+        // The library manager is made here when it exists.
+    }
+
+    mChannelManager = new cChannelManager(mAudioSendRecievePointManager);
+    // The FX rack is made here (with the point manager) and its units linked under the prefix.
+    mShowManager = new cShowManager(nullptr);
+    connect(mShowManager, &cShowManager::ShowRecalled, this, &cKivUIManagerHolder::ShowRecalled);
+    if (mode == APPLICATION_MODE_LOCAL)
+        mShowManager->LinkToEditorConnectionManager();
+
+    mPreferencesManager = new cPreferencesManager(nullptr);
+    cShowMemberServices::SetPreferencesManager(mPreferencesManager);
+    mScenePlaylistManager = new cScenePlaylistManager(nullptr);
+    // The patch intermediate is made here when it exists.
+    mChannelSelectListener = new cKivUIChannelSelectListener(this);
+    mChannelMapperListener = new cKivUIChannelMapperListener(this);
+    // The socket manager is made here when it exists.
+}
+
+cKivUIManagerHolder::~cKivUIManagerHolder()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+
+    // The custom metering managers go first when they exist. The listeners are network objects:
+    // they go under the registry lock like the managers.
+    {
+        cRegistryLocker locker;
+        DeleteMember(mChannelMapperListener);
+        DeleteMember(mChannelSelectListener);
+    }
+    // The external controller manager goes here.
+    DeleteMember(mShowManager);
+    DeleteMember(mChannelManager);
+    // The patch intermediate.
+    DeleteMember(mScenePlaylistManager);
+    // The FX rack and the socket manager.
+    cShowMemberServices::SetPreferencesManager(nullptr);
+    DeleteMember(mPreferencesManager);
+
+    {
+        cRegistryLocker locker;
+        // The library manager and the UI firmware versions.
+        DeleteMember(mAudioSendRecievePointManager);
+        mChannelTypeNames.reset();
+        DeleteMember(mUINameColourManager);
+        DeleteMember(mUIBankSwitcherManager);
+        DeleteMember(mUICustomRotaryManager);
+        DeleteMember(mUISoftControlManager);
+        DeleteMember(mUICopyPasteResetManager);
+        DeleteMember(mUIUserProfileManager);
+        DeleteMember(mUIOptionCardManager);
+        DeleteMember(mUIUnitNameManager);
+    }
+    // The switch style manager, the FX images (released first), the automatic-mic-mixer and
+    // compressor-skin images and the routing manager go here.
+    cQuickNameManager::DestroyInstance();
+    cKivUIUtility::ReleaseValueLists();
+    // The effect display-name tables are freed here.
+}
+
+void cKivUIManagerHolder::UserProfileEnquiryComplete()
+{
+    const sApplicationHooks hooks = ApplicationHooks();
+    if (hooks.mUserProfileEnquiryComplete)
+        hooks.mUserProfileEnquiryComplete();
+}
+
+void cKivUIManagerHolder::SetSelectedChannel(cChannel* channel)
+{
+    if (channel && channel->IsStereo() && !channel->IsFirstOfPair() && channel->GetStereoPartner())
+        channel = channel->GetStereoPartner();
+    if (mSelectedChannel.exchange(channel) == channel)
+        return;
+    emit ChannelChanged(channel);
+}
+
+void cKivUIManagerHolder::SetSelectedMixChannel(cChannel* channel)
+{
+    if (channel && channel->IsStereo() && !channel->IsFirstOfPair() && channel->GetStereoPartner())
+        channel = channel->GetStereoPartner();
+    if (mSelectedMixChannel.exchange(channel) == channel)
+        return;
+    emit MixChannelChanged(channel);
+}
+
+void cKivUIManagerHolder::SetTalkbackState(bool on)
+{
+    emit TalkbackStateChanged(on);
+}
+
+void cKivUIManagerHolder::HandleInputConfigurationChange()
+{
+    cKivUIUtility::RefreshInputValueLists();
+    if (mAudioSendRecievePointManager)
+        mAudioSendRecievePointManager->RefreshInputPointDescriptions();
+    if (mChannelManager)
+        mChannelManager->UpdateInputChannels();
+    emit InputConfigurationChanged();
+}
+
+void cKivUIManagerHolder::HandleMixerConfigurationChange(bool flag)
+{
+    emit ChannelManagerAboutToChange();
+    // The routing manager takes the main mix mode again here when it exists.
+    if (mAudioSendRecievePointManager)
+        mAudioSendRecievePointManager->UpdateFXSendPointKeys();
+    if (mChannelManager)
+        mChannelManager->UpdateMixChannels(flag);
+    emit MixerConfigurationChanged(flag);
+}
+
+void cKivUIManagerHolder::ShowRecalled()
+{
+    if (mScenePlaylistManager)
+        mScenePlaylistManager->ReloadPlaylist();
+}
+
+bool cKivUIManagerHolder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F10)
+        return true;
+    return QObject::eventFilter(watched, event);
+}
