@@ -414,11 +414,13 @@ void cOstraneMeteringRepeater::HandleBandedFrame(const cVXNetMessage& message)
     mSummaryMessage.SetSource(GetHandle());
     InformListMembers(mSummaryMessage);
 
-    const UWORD firstEffectMeter = 4 * kNumberOfBands;
+    // The levels after the two band sets: 64 effect meters, then the last single point.
+    const UWORD firstEffectMeter = 2 * kNumberOfBands;
     for (UWORD j = 0; j < kNumberOfEffectMeters; ++j)
         SendShortLevel(static_cast<UWORD>(cMeteringUtility::kFirstEffectMeterPoint + j),
                        message.GetSWORD(static_cast<UWORD>(2 * (firstEffectMeter + j))));
-    SendShortLevel(cMeteringUtility::kLastSinglePoint, message.GetSWORD(static_cast<UWORD>(2 * (firstEffectMeter + kNumberOfEffectMeters))));
+    SendShortLevel(cMeteringUtility::kLastSinglePoint,
+                   message.GetSWORD(static_cast<UWORD>(2 * (firstEffectMeter + kNumberOfEffectMeters))));
 }
 
 void cOstraneMeteringRepeater::HandleSelection(const cVXNetMessage& message)

@@ -10,6 +10,7 @@
 #include "net/core/registryrouter.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "support/discoveredconfiguration.h"
 #include "support/nettesthelpers.h"
 
 #include <QHash>
@@ -227,24 +228,6 @@ struct sRoutingFixture
     cAudioSendRecievePointManager mManager { cAudioSendRecievePointManager::kObjectName, &mNames, &mTypeNames };
 };
 
-// Makes the local unit's discovery object (once per run of the holder) and gives it a mixer and
-// an input configuration, as the unit would. The caller destroys the holder
-// (cDiscovery::DestroyInstance) before its runtime.
-inline void SetDiscoveredConfiguration(vxtest::cTestRuntime& runtime, const sMixerConfigurationSettings& mixer,
-                                       const sInputConfigurationSettings& inputs)
-{
-    if (!cDiscovery::Instance()->GetDiscoveryObject())
-        cDiscovery::Instance()->Create("", nullptr);
-    const UWORD handle = cDiscovery::Instance()->GetDiscoveryObject()->GetHandle();
-    cVXNetMessage configuration(cStageBoxDiscoveryObjectBase::kMixerConfigurationMessageLength);
-    mixer.PackMessage(configuration, 0);
-    std::vector<UBYTE> mixerBytes;
-    for (UWORD i = 0; i < configuration.GetLength(); ++i)
-        mixerBytes.push_back(configuration.GetUBYTE(i));
-    runtime.Post(vxtest::MakeMessage(handle, cStageBoxDiscoveryObjectBase::kMixerConfigurationMethod, mixerBytes));
-    runtime.Post(vxtest::MakeMessage(handle, cStageBoxDiscoveryObjectBase::kInputConfigurationMethod,
-                                     std::vector<UBYTE>(std::begin(inputs.mStereoLinks), std::end(inputs.mStereoLinks))));
-    runtime.Drain();
-}
+using vxtest::SetDiscoveredConfiguration;
 
 } // namespace routingtest

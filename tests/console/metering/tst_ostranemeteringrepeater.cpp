@@ -1,0 +1,253 @@
+// The metering repeater on the real router: levels repeated on their points, signal indicators
+// with their hold, the selected channel's mirrors, the banded frame, dropped frames when the
+// buffer is backed up, short frames and the history rings.
+#include "console/metering/meteringutility.h"
+#include "console/metering/ostranemeteringrepeater.h"
+#include "net/identity/discovery.h"
+#include "support/discoveredconfiguration.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <map>
+#include <vector>
+
+namespace tst_ostranemeteringrepeater {
+
+using Repeater = cOstraneMeteringRepeater;
+
+constexpr GAIN kQuiet = -20000;
+
+// `count` big-endian levels, all `fill` but the ones given.
+std::vector<UBYTE> Levels(int count, GAIN fill, const std::map<int, GAIN>& levels = {})
+{
+    std::vector<UBYTE> bytes;
+    for (int i = 0; i < count; ++i) {
+        const auto it = levels.find(i);
+        const auto v = static_cast<UWORD>(it == levels.end() ? fill : it->second);
+        bytes.push_back(UBYTE(v >> 8));
+        bytes.push_back(UBYTE(v & 0xFF));
+    }
+    return bytes;
+}
+
+// The repeater with a meter that watches chosen points (each under its own method).
+struct sRepeaterFixture
+{
+    sRepeaterFixture() { mRuntime.Drain(); }
+    ~sRepeaterFixture() { cDiscovery::DestroyInstance(); }
+
+    void Watch(UWORD point, UBYTE sendCurrent = 0) { mRuntime.Subscribe(mRepeater, point, mMeter, point, sendCurrent); }
+    void Frame(UWORD method, const std::vector<UBYTE>& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(mRepeater.GetHandle(), method, payload));
+        mRuntime.Drain();
+    }
+    void BandedFrame() { Frame(Repeater::kBandedFrameMethod, Levels(127, kQuiet)); }
+    void Select(eChannelStripType type, UBYTE index) { Frame(Repeater::kSelectionMethod, { UBYTE(type), 0, index }); }
+    // The last message on a point.
+    cVXNetMessage Last(UWORD point) const { return mMeter.ReceivedWithMethod(point).back(); }
+    GAIN LastLevel(UWORD point) const { return Last(point).GetSWORD(0); }
+
+    vxtest::cTestRuntime mRuntime;
+    Repeater mRepeater;
+    vxtest::cRecordingProbe mMeter { "Meter", Repeater::kNumberOfParameters };
+};
+
+class tst_OstraneMeteringRepeater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A 96-level input frame reaches the subscriber of its first point with state byte 0; the
+    // point of a later value carries that value.
+    void levelsReachTheirPoints()
+    {
+        sRepeaterFixture fixture;
+        fixture.Watch(0x100D);
+        fixture.Watch(0x100D + 95);
+        fixture.Frame(0x1000, Levels(96, kQuiet, { { 0, -1234 }, { 95, 77 } }));
+        QCOMPARE(fixture.mMeter.Count(0x100D), 1);
+        const cVXNetMessage level = fixture.Last(0x100D);
+        QCOMPARE(level.GetLength(), UWORD(3));
+        QCOMPARE(level.GetSWORD(0), GAIN(-1234));
+        QCOMPARE(level.GetUBYTE(2), UBYTE(0));
+        QCOMPARE(fixture.LastLevel(0x100D + 95), GAIN(77));
+        QCOMPARE(fixture.mRepeater.GetDroppedFrameCount(), ULONG(0));
+    }
+
+    // An input at the threshold lights its indicator on the next banded pass, which sends 1 once;
+    // ten passes later it sends 0. Re-triggering while lit sends nothing. Each pass ends with the
+    // two end-of-frame points.
+    void indicatorHoldsForTenPasses()
+    {
+        sRepeaterFixture fixture;
+        fixture.Watch(0x13FE);
+        fixture.Watch(0x13FE + 1);
+        fixture.Watch(Repeater::kEndOfFrameLevelMethod);
+        fixture.Watch(Repeater::kEndOfFrameMethod);
+        fixture.Frame(0x1000, Levels(96, kQuiet, { { 0, Repeater::kIndicatorThreshold }, { 1, -768 } }));
+        QCOMPARE(fixture.mMeter.Count(0x13FE), 0);
+
+        fixture.BandedFrame();
+        QCOMPARE(fixture.mMeter.Count(0x13FE), 1);
+        QCOMPARE(fixture.Last(0x13FE).GetUBYTE(0), UBYTE(1));
+        QCOMPARE(fixture.mMeter.Count(0x13FE + 1), 0);
+        QCOMPARE(fixture.LastLevel(Repeater::kEndOfFrameLevelMethod), GAIN(-32767));
+        QCOMPARE(fixture.Last(Repeater::kEndOfFrameLevelMethod).GetUBYTE(2), UBYTE(1));
+        QCOMPARE(fixture.Last(Repeater::kEndOfFrameMethod).GetLength(), UWORD(1));
+
+        // Input 0 again (value 48 of the second input frame): the hold starts over, silently.
+        fixture.Frame(0x1001, Levels(96, kQuiet, { { 48, 0 } }));
+        for (int pass = 2; pass <= 10; ++pass)
+            fixture.BandedFrame();
+        QCOMPARE(fixture.mMeter.Count(0x13FE), 1);
+        QVERIFY(fixture.mRepeater.IsIndicatorOn(0));
+        fixture.BandedFrame();
+        QCOMPARE(fixture.mMeter.Count(0x13FE), 2);
+        QCOMPARE(fixture.Last(0x13FE).GetUBYTE(0), UBYTE(0));
+        QVERIFY(!fixture.mRepeater.IsIndicatorOn(0));
+    }
+
+    // With more than 1,000 messages waiting behind it, a frame is dropped and counted; an 0x1007
+    // frame is still passed on whole. A lit indicator answers a new subscriber at once.
+    void backedUpFramesAreDropped()
+    {
+        sRepeaterFixture fixture;
+        vxtest::cRecordingProbe sink("Sink", 1);
+        fixture.Watch(0x100D);
+        fixture.Watch(0x1007);
+        const auto backlog = [&] {
+            for (int i = 0; i <= Repeater::kMaxBufferedMessages; ++i)
+                fixture.mRuntime.Post(vxtest::MakeMessage(sink.GetHandle(), 0x1000));
+        };
+        fixture.mRuntime.Post(vxtest::MakeMessage(fixture.mRepeater.GetHandle(), 0x1000, Levels(96, 0)));
+        fixture.mRuntime.Post(vxtest::MakeMessage(fixture.mRepeater.GetHandle(), 0x1007, Levels(80, 0)));
+        backlog();
+        fixture.mRuntime.Drain();
+        QCOMPARE(fixture.mRepeater.GetDroppedFrameCount(), ULONG(2));
+        QCOMPARE(fixture.mMeter.Count(0x100D), 0);
+        QVERIFY(!fixture.mRepeater.IsIndicatorOn(0));
+        QCOMPARE(fixture.mMeter.Count(0x1007), 1);
+        QCOMPARE(fixture.Last(0x1007).GetLength(), UWORD(160));
+
+        fixture.Frame(0x1000, Levels(96, 0));
+        QCOMPARE(fixture.mMeter.Count(0x100D), 1);
+        fixture.Watch(0x13FE, 1);
+        QCOMPARE(fixture.mMeter.Count(0x13FE), 1);
+        QCOMPARE(fixture.Last(0x13FE).GetUBYTE(0), UBYTE(1));
+    }
+
+    // A short frame is dropped with one report, whatever follows; a short selection too.
+    void shortFramesAreDropped()
+    {
+        sRepeaterFixture fixture;
+        vxtest::cReportCapture capture;
+        fixture.Watch(0x100D);
+        fixture.Watch(Repeater::kEndOfFrameMethod);
+        fixture.Frame(0x1000, Levels(95, 0));
+        fixture.Frame(0x1000, Levels(95, 0));
+        fixture.Frame(Repeater::kBandedFrameMethod, Levels(126, 0));
+        fixture.Frame(Repeater::kSelectionMethod, { 1, 0 });
+        QCOMPARE(fixture.mMeter.Count(0x100D), 0);
+        QCOMPARE(fixture.mMeter.Count(Repeater::kEndOfFrameMethod), 0);
+        QCOMPARE(capture.CountErrors("Metering frame 0x1000 of 190 bytes dropped"), 1);
+        QCOMPARE(capture.CountErrors("Metering frame 0x100A of 252 bytes dropped"), 1);
+        QVERIFY(capture.HasError("Selected channel of 2 bytes dropped"));
+    }
+
+    // A selected stereo input (pair 2) mirrors both sides and lights indicator A with the louder
+    // side, and the partner's own indicator, not the selected input's; a mono mix output mirrors
+    // its post-fader level. A selection resets the mirrors with state byte 1.
+    void selectedChannelIsMirrored()
+    {
+        sRepeaterFixture fixture;
+        sInputConfigurationSettings inputs;
+        inputs.mStereoLinks[2] = 1;
+        vxtest::SetDiscoveredConfiguration(fixture.mRuntime, sMixerConfigurationSettings {}, inputs);
+        for (UWORD point = 0x13EE; point <= 0x13FC; ++point)
+            fixture.Watch(point);
+
+        fixture.Select(STRIP_INPUT, 4);
+        QCOMPARE(fixture.LastLevel(0x13EE), GAIN(0));
+        QCOMPARE(fixture.Last(0x13EE).GetUBYTE(2), UBYTE(1));
+        QCOMPARE(fixture.LastLevel(0x13F2), GAIN(Repeater::kResetLevel));
+        fixture.Frame(0x1000, Levels(96, kQuiet, { { 4, -800 }, { 5, -700 }, { 52, -30000 }, { 53, -100 } }));
+        QCOMPARE(fixture.LastLevel(0x13F9), GAIN(-800));
+        QCOMPARE(fixture.LastLevel(0x13FA), GAIN(-700));
+        QCOMPARE(fixture.LastLevel(0x13F5), GAIN(-30000));
+        QCOMPARE(fixture.LastLevel(0x13F6), GAIN(-100));
+        QVERIFY(fixture.mRepeater.IsIndicatorOn(Repeater::kIndicatorA));
+        QVERIFY(fixture.mRepeater.IsIndicatorOn(Repeater::kIndicatorA + 1));
+        QVERIFY(fixture.mRepeater.IsIndicatorOn(5));
+        QVERIFY(!fixture.mRepeater.IsIndicatorOn(4));
+
+        fixture.Frame(0x1001, Levels(96, kQuiet, { { 4, -900 }, { 5, -600 } }));
+        QCOMPARE(fixture.LastLevel(0x13F3), GAIN(-900));
+        QCOMPARE(fixture.LastLevel(0x13F4), GAIN(-600));
+        QCOMPARE(fixture.LastLevel(0x13F2), GAIN(-600));
+        QVERIFY(fixture.mRepeater.IsIndicatorOn(Repeater::kIndicatorA + 2));
+
+        fixture.Select(STRIP_MONO_AUX, 3);
+        fixture.Frame(0x1006, Levels(80, kQuiet, { { 43, -5 } }));
+        QCOMPARE(fixture.LastLevel(0x13F3), GAIN(-5));
+        QCOMPARE(fixture.LastLevel(0x13F2), GAIN(-5));
+        fixture.Frame(0x1008, Levels(56, kQuiet, { { 3, -44 } }));
+        QCOMPARE(fixture.LastLevel(0x13F0), GAIN(-44));
+    }
+
+    // The banded frame: both band levels, the summary of band maxima with the loudest band (ties
+    // keep the earlier one), the 64 effect meters and the last single point.
+    void bandedFrame()
+    {
+        sRepeaterFixture fixture;
+        for (UWORD point : { UWORD(0x136E), UWORD(0x138D + 30), Repeater::kBandedSummaryMethod,
+                             Repeater::kLoudestBandMethod, UWORD(0x13AD + 63), UWORD(0x13ED) })
+            fixture.Watch(point);
+        std::map<int, GAIN> levels { { 0, -10 }, { 3, 500 }, { 31 + 7, 500 }, { 31 + 30, -3 }, { 62 + 63, 9 },
+                                     { 126, 11 } };
+        fixture.Frame(Repeater::kBandedFrameMethod, Levels(127, -32767, levels));
+        QCOMPARE(fixture.Last(0x136E).GetLength(), UWORD(2));
+        QCOMPARE(fixture.LastLevel(0x136E), GAIN(-10));
+        QCOMPARE(fixture.LastLevel(0x138D + 30), GAIN(-3));
+        QCOMPARE(fixture.Last(Repeater::kLoudestBandMethod).GetUBYTE(0), UBYTE(3));
+        const cVXNetMessage summary = fixture.Last(Repeater::kBandedSummaryMethod);
+        QCOMPARE(summary.GetLength(), UWORD(63));
+        QCOMPARE(summary.GetSWORD(0), GAIN(-10));
+        QCOMPARE(summary.GetSWORD(2 * 7), GAIN(500));
+        QCOMPARE(summary.GetSWORD(2 * 30), GAIN(-3));
+        QCOMPARE(summary.GetUBYTE(62), UBYTE(3));
+        QCOMPARE(fixture.LastLevel(0x13AD + 63), GAIN(9));
+        QCOMPARE(fixture.LastLevel(0x13ED), GAIN(11));
+    }
+
+    // The gain-reduction frames feed the history rings; a ring keeps the newest 300 levels.
+    void historyRings()
+    {
+        sRepeaterFixture fixture;
+        fixture.Frame(0x1004, Levels(96, kQuiet, { { 0, -1 }, { 95, -2 } }));
+        fixture.Frame(0x1008, Levels(56, kQuiet, { { 19, -3 } }));
+        QCOMPARE(fixture.mRepeater.GetMeteringCache(0x118D).Values(), std::vector<GAIN>({ -1 }));
+        QCOMPARE(Repeater::GetMeteringCacheIndex(0x118D + 95), UWORD(95));
+        QCOMPARE(fixture.mRepeater.GetMeteringCache(0x118D + 95).Values(), std::vector<GAIN>({ -2 }));
+        QCOMPARE(Repeater::GetMeteringCacheIndex(0x12E5 + 19), UWORD(115));
+        QCOMPARE(fixture.mRepeater.GetMeteringCache(0x12E5 + 19).Values(), std::vector<GAIN>({ -3 }));
+        {
+            vxtest::cReportCapture capture;
+            QCOMPARE(Repeater::GetMeteringCacheIndex(0x100D), UWORD(0));
+            QVERIFY(capture.HasError("Metering Cache does not exist for this MeterPoint!"));
+        }
+
+        Repeater::sMeteringHistory ring;
+        for (int i = 0; i < 301; ++i)
+            ring.Push(GAIN(i));
+        const std::vector<GAIN> values = ring.Values();
+        QCOMPARE(int(values.size()), 300);
+        QCOMPARE(values.front(), GAIN(1));
+        QCOMPARE(values.back(), GAIN(300));
+    }
+};
+
+VX_TEST_CLASS(tst_OstraneMeteringRepeater)
+} // namespace tst_ostranemeteringrepeater
+#include "tst_ostranemeteringrepeater.moc"
