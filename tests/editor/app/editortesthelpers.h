@@ -124,7 +124,8 @@ inline void WhenModalShown(const QString& title, std::function<void(QDialog*)> s
 }
 
 // Seams that record what the shell asks of the parts it cannot build, and can stand in for an
-// engine box and a surface model (opaque tokens the shell only hands back to its seams).
+// engine box and a surface model (opaque tokens the shell only hands back to its seams). The UI
+// managers' calls are recorded and go on to the real holder.
 class cRecordingSeams : public cEditorSeams
 {
 public:
@@ -274,14 +275,17 @@ inline void cRecordingSeams::SurfaceInitialEnquiryComplete(cKivSurface*)
     Record(QStringLiteral("SurfaceInitialEnquiryComplete"));
 }
 
+// The UI managers are real: the calls are recorded and passed on.
 inline void cRecordingSeams::UIManagersInitialEnquiryComplete()
 {
     Record(QStringLiteral("UIManagersInitialEnquiryComplete"));
+    cEditorSeams::UIManagersInitialEnquiryComplete();
 }
 
 inline void cRecordingSeams::DestroyUIManagers()
 {
     Record(QStringLiteral("DestroyUIManagers"));
+    cEditorSeams::DestroyUIManagers();
 }
 
 inline bool cRecordingSeams::RecallPatchZero(QObject* context, std::function<void()> done)

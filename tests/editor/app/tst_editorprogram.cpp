@@ -13,11 +13,13 @@
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
 #include "support/testregistry.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 #include <QAction>
 #include <QDir>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -59,6 +61,7 @@ private slots:
     void restartTasksRecallFirstThenReconnect_data();
     void restartTasksRecallFirstThenReconnect();
     void threeRestartCyclesTearDownInOrder();
+    void uiManagersAreRebuiltByEveryRun();
 
 private:
     // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
@@ -427,6 +430,47 @@ void tst_EditorProgram::threeRestartCyclesTearDownInOrder()
     QCOMPARE(seen, expected);
     // Every run builds the engine box with the editor's option.
     QCOMPARE(mSeams->Calls().count(QStringLiteral("CreateTorvBox 1")), 4);
+}
+
+// Each run makes the UI manager holder with its second phase once the enquiries are complete and
+// destroys it in its teardown; the next run makes a new one. (Run under the sanitizers, this shows
+// that nothing of it is left behind.)
+void tst_EditorProgram::uiManagersAreRebuiltByEveryRun()
+{
+    SetAskConsoleIDOnStart(false);
+    int holdersDestroyed = 0;
+    QList<int> runsWithUIManagers;
+    const int result = RunProgram([&](cEditorProgram& program, int run) {
+        auto* poll = new QTimer(&program);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        connect(poll, &QTimer::timeout, &program, [&, poll, run, clock] {
+            cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+            if (!holder || !holder->IsPhaseTwoDone() || !holder->GetShowManager()) {
+                if (clock->elapsed() > 10000) {
+                    poll->deleteLater();
+                    program.GetMainWindow()->close();
+                }
+                return;
+            }
+            poll->deleteLater();
+            runsWithUIManagers << run;
+            connect(holder, &QObject::destroyed, &program, [&] { ++holdersDestroyed; });
+            if (run < 3) {
+                GetRestartRecord().Reset();
+                GetRestartRecord().SetRestartReason(RESTART_REASON_CONSOLE_MODEL_CHANGED);
+                QCoreApplication::exit(0);
+            } else {
+                program.GetMainWindow()->close();
+            }
+        });
+        poll->start(10);
+    });
+    QCOMPARE(result, 0);
+    QCOMPARE(runsWithUIManagers, (QList<int> { 1, 2, 3 }));
+    QCOMPARE(holdersDestroyed, 3);
+    QVERIFY(!cKivUIManagerHolder::ExistingInstance());
+    QCOMPARE(mSeams->CountCalls(QStringLiteral("DestroyUIManagers")), 3);
 }
 
 VX_TEST_CLASS(tst_EditorProgram)
