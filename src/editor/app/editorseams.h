@@ -89,8 +89,9 @@ public:
     virtual bool SurfaceUserHasPermission(cKivSurface* surface, int permission);
 
     // --- The user-profile enquiry: whether the UI user-profile manager runs it (and reports its
-    // end). While it is not built, the application completes the enquiry itself once the message
-    // pump runs. (The initial enquiry ends when the discovery object has identified the engine
+    // end), which it can only with a surface model whose user identification sends the current
+    // user. When it does not, the application completes the enquiry itself once the message pump
+    // runs. (The initial enquiry ends when the discovery object has identified the engine
     // box; without an engine box, or with one whose enquiry the model does not end
     // (TorvBoxRunsInitialEnquiry), the application completes it the same way.)
     virtual bool ModelRunsUserProfileEnquiry();
