@@ -1,10 +1,17 @@
 #include "model/audio/audiocoredm.h"
 
+#include "model/audio/channelganging.h"
 #include "model/audio/channelmapperstandin.h"
 #include "model/audio/dcalevelsandmutes.h"
 #include "model/audio/inputmixer.h"
 #include "model/audio/loglookuptable.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/audio/meteringsourcesglobal.h"
+#include "model/audio/mixmixer.h"
+#include "model/audio/monitormanager.h"
+#include "model/audio/monitormixer.h"
+#include "model/audio/namecolourmanager.h"
+#include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
@@ -16,10 +23,34 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 
 namespace {
 
 constexpr char kAudioCoreMeteringName[] = "Metering Sources";
+constexpr UBYTE kAudioCoreMonitorDSP = 11;
+
+// The name and colour managers in the order of eNameColourManager: name, channels, default colour.
+struct sAudioCoreNameColour
+{
+    const char* mName;
+    UBYTE mChannels;
+    UBYTE mColour;
+};
+
+constexpr sAudioCoreNameColour kAudioCoreNameColours[cAudioCoreDM::kNumberOfNameColourManagers] = {
+    { "Input Channel Name Colour Manager", 48, 2 },      { "Mono Group Channel Name Colour Manager", 30, 4 },
+    { "Stereo Group Channel Name Colour Manager", 15, 4 }, { "Mono Aux Channel Name Colour Manager", 30, 6 },
+    { "Stereo Aux Channel Name Colour Manager", 15, 6 }, { "Mono FX Send Channel Name Colour Manager", 8, 6 },
+    { "Stereo FX Send Channel Name Colour Manager", 8, 6 }, { "Main Channel Name Colour Manager", 3, 3 },
+    { "Mono Matrix Channel Name Colour Manager", 20, 5 }, { "Stereo Matrix Channel Name Colour Manager", 10, 5 },
+    { "FX Return Channel Name Colour Manager", 8, 2 },   { "DCA Channel Name Colour Manager", 16, 1 },
+    { "Monitor Channel Name Colour Manager", 2, 1 },
+};
+
+// The monitor channels are named at every start.
+constexpr const char* kAudioCoreMonitorNames[] = { "Wedge", "IEM" };
 
 // One mix type in mix bus order, for the slot plan and the reset rule.
 struct sAudioCoreMixType
@@ -78,15 +109,15 @@ const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCore
     { AUDIO_CORE_LOG_TABLE, "Log lookup table", &cAudioCoreDM::BuildLogTable, true },
     { AUDIO_CORE_ZERO_DB_MIC_PRE, "Zero dB mic-pre", &cAudioCoreDM::BuildZerodBMicPre, false },
     { AUDIO_CORE_OPTION_CARD_MANAGER, "Option card manager", &cAudioCoreDM::BuildOptionCardManager, false },
-    { AUDIO_CORE_NAME_COLOUR_MANAGERS, "Name and colour managers", &cAudioCoreDM::BuildNameColourManagers, false },
+    { AUDIO_CORE_NAME_COLOUR_MANAGERS, "Name and colour managers", &cAudioCoreDM::BuildNameColourManagers, true },
     { AUDIO_CORE_MAIN_PAFL_GAINS, "Main PAFL gains", &cAudioCoreDM::BuildMainPAFLGains, true },
     { AUDIO_CORE_DCA, "DCA levels and mutes", &cAudioCoreDM::BuildDCA, true },
-    { AUDIO_CORE_GANGING_MASTER, "Channel ganging master", &cAudioCoreDM::BuildGangingMaster, false },
+    { AUDIO_CORE_GANGING_MASTER, "Channel ganging master", &cAudioCoreDM::BuildGangingMaster, true },
     { AUDIO_CORE_INPUT_MIXER, "Input mixer", &cAudioCoreDM::BuildInputMixer, true },
     { AUDIO_CORE_FX_MIXERS, "FX return and FX send mixers", &cAudioCoreDM::BuildFXMixers, false },
-    { AUDIO_CORE_MIX_MIXER, "Mix mixer", &cAudioCoreDM::BuildMixMixer, false },
+    { AUDIO_CORE_MIX_MIXER, "Mix mixer", &cAudioCoreDM::BuildMixMixer, true },
     { AUDIO_CORE_REFRESH_MIXERS, "DCA state pushed to the mixers", &cAudioCoreDM::RefreshMixers, true },
-    { AUDIO_CORE_MONITORS, "Monitor mixer and monitor manager", &cAudioCoreDM::BuildMonitors, false },
+    { AUDIO_CORE_MONITORS, "Monitor mixer and monitor manager", &cAudioCoreDM::BuildMonitors, true },
     { AUDIO_CORE_EXTERNAL_TALK_ATTENUATOR, "External talk to PAFL attenuator",
       &cAudioCoreDM::BuildExternalTalkAttenuator, false },
     { AUDIO_CORE_TALKBACK_FILTER, "Talkback high-pass filter", &cAudioCoreDM::BuildTalkbackFilter, false },
@@ -101,10 +132,10 @@ const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCore
     { AUDIO_CORE_MIX_CHANNELS, "Mix channels and send source selects", &cAudioCoreDM::BuildMixChannels, true },
     { AUDIO_CORE_MIX_INTERMEDIATES, "Mix intermediates", &cAudioCoreDM::BuildMixIntermediates, false },
     { AUDIO_CORE_GANGS_AND_FX_UNITS, "Gang links, tap tempo and FX managers", &cAudioCoreDM::BuildGangsAndFXUnits,
-      false },
+      true },
     { AUDIO_CORE_CHANNEL_MAPPER, "Channel mapper", &cAudioCoreDM::BuildChannelMapper, true },
     { AUDIO_CORE_GLOBALS, "Direct output, metering sources, preamp options and FX channel types",
-      &cAudioCoreDM::BuildGlobals, false },
+      &cAudioCoreDM::BuildGlobals, true },
     { AUDIO_CORE_SCENE_SAFE_MANAGERS, "Scene safe managers and the default recall filter file",
       &cAudioCoreDM::BuildSceneSafeManagers, true },
     { AUDIO_CORE_TALKBACK_ATTENUATOR, "Talkback attenuator", &cAudioCoreDM::BuildTalkbackAttenuator, false },
@@ -143,24 +174,31 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager* usbManager, cBatteryBackedSRAMManager* s
 
 cAudioCoreDM::~cAudioCoreDM()
 {
-    // In the order the model is taken down: (channel selector; FX channel types, preamp options,
-    // metering sources global, direct output global; intermediates;) the channel mapper; (input
-    // channels; mix channels and send selects; PEQ attributes; signal generator; delay settings; PFL
-    // delays;) the metering driver; (monitors;) the input (and mix) mixer drivers; (FX mixers; FX
-    // managers; tap tempo; ganging;) the DCA object; the main PAFL gains; the scene safe managers;
-    // (name and colour managers; talkback filter; external talk attenuator; legacy delays; auto mic
-    // mixer; zero-dB input; option card manager; talkback attenuator;) the log lookup table.
-    delete mChannelMapper;
-    mChannelMapper = nullptr;
-    delete mMeteringDriver;
-    mMeteringDriver = nullptr;
-    delete mInputMixerDriver;
-    mInputMixerDriver = nullptr;
-    delete mDCALevelsAndMutes;
-    mDCALevelsAndMutes = nullptr;
-    delete mMainPAFLGains;
-    mMainPAFLGains = nullptr;
+    // In the order the model is taken down: (channel selector; FX channel types, preamp options;)
+    // the metering sources global, (direct output global; intermediates;) the channel mapper;
+    // (input channels; mix channels and send selects; PEQ attributes; signal generator; delay
+    // settings; PFL delays;) the metering driver; the monitor manager and monitor mixer; the input
+    // and mix mixer drivers; (FX mixers; FX managers; tap tempo;) the ganging master; the DCA
+    // object; the main PAFL gains; the scene safe managers; the name and colour managers;
+    // (talkback filter; external talk attenuator; legacy delays; auto mic mixer; zero-dB input;
+    // option card manager; talkback attenuator;) the log lookup table.
+    auto destroy = [](auto*& object) {
+        delete object;
+        object = nullptr;
+    };
+    destroy(mMeteringSourcesGlobal);
+    destroy(mChannelMapper);
+    destroy(mMeteringDriver);
+    destroy(mMonitorManagerDriver);
+    destroy(mMonitorMixerDriver);
+    destroy(mInputMixerDriver);
+    destroy(mMixMixerDriver);
+    destroy(mGangingMaster);
+    destroy(mDCALevelsAndMutes);
+    destroy(mMainPAFLGains);
     mSceneSafeManagers.reset();
+    for (cNameColourManager*& manager : mNameColourManagers)
+        destroy(manager);
 
     if (mLogLookupTable) {
         cOstraneMeteringSources::SetLevelLookup(nullptr);
@@ -178,6 +216,21 @@ std::size_t cAudioCoreDM::AllocatedSRAM() const
 cInputMixer* cAudioCoreDM::GetInputMixer() const
 {
     return mInputMixerDriver ? mInputMixerDriver->GetInputMixer() : nullptr;
+}
+
+cMixMixer* cAudioCoreDM::GetMixMixer() const
+{
+    return mMixMixerDriver ? mMixMixerDriver->GetMixMixer() : nullptr;
+}
+
+cMonitorMixer* cAudioCoreDM::GetMonitorMixer() const
+{
+    return mMonitorMixerDriver ? mMonitorMixerDriver->GetMonitorMixer() : nullptr;
+}
+
+cMonitorManager* cAudioCoreDM::GetMonitorManager() const
+{
+    return mMonitorManagerDriver ? mMonitorManagerDriver->GetMonitorManager() : nullptr;
 }
 
 // --- Build steps -----------------------------------------------------------------------------
@@ -201,11 +254,13 @@ void cAudioCoreDM::BuildOptionCardManager()
 
 void cAudioCoreDM::BuildNameColourManagers()
 {
-    // The 13 cNameColourManager (name, channels, default colour, "", SRAM, first number 1) in the
-    // order of eNameColourManager: inputs 48/2, mono groups 30/4, stereo groups 15/4, mono auxes
-    // 30/6, stereo auxes 15/6, mono FX sends 8/6, stereo FX sends 8/6, mains 3/3, mono matrices 20/5,
-    // stereo matrices 10/5, FX returns 8/2, DCAs 16/1, monitors 2/1; then the monitor entries are
-    // named "Wedge" and "IEM".
+    for (int i = 0; i < kNumberOfNameColourManagers; ++i) {
+        const sAudioCoreNameColour& entry = kAudioCoreNameColours[i];
+        mNameColourManagers[i] = new cNameColourManager(entry.mName, entry.mChannels, entry.mColour, "", mSRAMManager, 1);
+    }
+    cNameColourManager* monitors = mNameColourManagers[NAME_COLOUR_MONITOR];
+    for (UBYTE channel = 0; channel < std::size(kAudioCoreMonitorNames); ++channel)
+        monitors->SetName(channel, kAudioCoreMonitorNames[channel]);
 }
 
 void cAudioCoreDM::BuildMainPAFLGains()
@@ -220,13 +275,13 @@ void cAudioCoreDM::BuildDCA()
 
 void cAudioCoreDM::BuildGangingMaster()
 {
-    // cChannelGangingMaster (this, SRAM, mixer configuration) "Channel Ganging"; the input mixer
-    // driver below then gets it in place of null.
+    mGangingMaster = new cChannelGangingMaster(mSRAMManager, mConfiguration, mStereoLinks);
 }
 
 void cAudioCoreDM::BuildInputMixer()
 {
-    mInputMixerDriver = new cInputMixerDriver(mSRAMManager, mDCALevelsAndMutes, nullptr, mConfiguration, mStereoLinks);
+    mInputMixerDriver =
+        new cInputMixerDriver(mSRAMManager, mDCALevelsAndMutes, mGangingMaster, mConfiguration, mStereoLinks);
 }
 
 void cAudioCoreDM::BuildFXMixers()
@@ -237,7 +292,7 @@ void cAudioCoreDM::BuildFXMixers()
 
 void cAudioCoreDM::BuildMixMixer()
 {
-    // cMixMixerDriver (SRAM, DCA object, ganging master).
+    mMixMixerDriver = new cMixMixerDriver(mSRAMManager, mDCALevelsAndMutes, mGangingMaster, mConfiguration);
 }
 
 void cAudioCoreDM::RefreshMixers()
@@ -247,8 +302,12 @@ void cAudioCoreDM::RefreshMixers()
 
 void cAudioCoreDM::BuildMonitors()
 {
-    // The monitor mixer driver on DSP 11; the monitor manager driver with the input mixer, the FX
-    // return mixer drivers, the mix mixer and the FX send mixer drivers.
+    mMonitorMixerDriver = new cMonitorMixerDriver(gDSPTable[kAudioCoreMonitorDSP], mSRAMManager, mDCALevelsAndMutes);
+    // The FX return and FX send mixers join the monitor manager when they are built.
+    sMonitorMixers mixers;
+    mixers.mInputMixer = GetInputMixer();
+    mixers.mMixMixer = GetMixMixer();
+    mMonitorManagerDriver = new cMonitorManagerDriver(mixers);
 }
 
 void cAudioCoreDM::BuildExternalTalkAttenuator()
@@ -319,8 +378,9 @@ void cAudioCoreDM::BuildMixIntermediates()
 
 void cAudioCoreDM::BuildGangsAndFXUnits()
 {
-    // The ganging master relinks every gang; "FX Global Tap Tempo" on DSP 11; the eight FX manager
-    // drivers, driver n on gDSPTable[12 + n / 2] with the tap tempo.
+    mGangingMaster->RelinkAllGangs();
+    // "FX Global Tap Tempo" on DSP 11; the eight FX manager drivers, driver n on gDSPTable[12 + n / 2]
+    // with the tap tempo.
 }
 
 void cAudioCoreDM::BuildChannelMapper()
@@ -330,8 +390,9 @@ void cAudioCoreDM::BuildChannelMapper()
 
 void cAudioCoreDM::BuildGlobals()
 {
-    // The direct output global; "Global Metering Sources"; the preamp option manager; "FX Channels
-    // Types Name".
+    // (The direct output global;) "Global Metering Sources"; (the preamp option manager; "FX
+    // Channels Types Name".)
+    mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mSRAMManager);
 }
 
 void cAudioCoreDM::BuildSceneSafeManagers()
@@ -514,6 +575,10 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
     //    follows.
     if (mInputMixerDriver)
         mInputMixerDriver->NewMixerConfiguration();
+    if (mMixMixerDriver)
+        mMixMixerDriver->NewMixerConfiguration();
+    if (mMonitorMixerDriver)
+        mMonitorMixerDriver->Refresh();
     if (mDCALevelsAndMutes)
         mDCALevelsAndMutes->UpdatePAFLStatus(0, 0, 0);
 
@@ -532,18 +597,22 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
     // 4. The mix intermediates and their links.
     BuildMixIntermediates();
 
-    // 5. The scene safe manager (and the channel selector, the ganging master and the channel
+    // 5. The scene safe manager, (the channel selector,) the ganging master (and the channel
     //    mapper driver; the channel selector again; the mix legacy delay) follow.
     if (mSceneSafeManagers)
         mSceneSafeManagers->GetSceneSafeManager()->MixerConfigurationChanged();
+    if (mGangingMaster)
+        mGangingMaster->MixerConfigurationChanged();
 }
 
 void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings& old)
 {
     // 1.-2. (The input intermediates go, with the attenuator links of the pairs linked before.)
-    // 3. (Ganging;) the input intermediates again; the input mixer re-applies the links (and the
+    // 3. Ganging; the input intermediates again; the input mixer re-applies the links (and the
     //    automatic mic mixer, the channel selector, the channel mapper and every input channel's
     //    direct output follow).
+    if (mGangingMaster)
+        mGangingMaster->InputConfigurationChanged();
     BuildInputIntermediates();
     if (mInputMixerDriver)
         mInputMixerDriver->ReapplyInputConfiguration();
@@ -572,4 +641,233 @@ const char* cAudioCoreDM::GetBuildStepName(eAudioCoreBuildStep step)
 bool cAudioCoreDM::IsBuildStepBuilt(eAudioCoreBuildStep step)
 {
     return step < kNumberOfAudioCoreBuildSteps && kBuildSteps[step].mBuilt;
+}
+
+// --- Names and colours -----------------------------------------------------------------------------
+
+cNameColourManager* cAudioCoreDM::GetNameColourManager(eNameColourManager which) const
+{
+    return which >= 0 && which < kNumberOfNameColourManagers ? mNameColourManagers[which] : nullptr;
+}
+
+cNameColourManager* cAudioCoreDM::NameColourManagerOfType(int type, UBYTE index) const
+{
+    switch (type) {
+    case STRIP_INPUT:
+        return GetNameColourManager(NAME_COLOUR_INPUT);
+    case STRIP_MONO_GROUP:
+        return GetNameColourManager(NAME_COLOUR_MONO_GROUP);
+    case STRIP_STEREO_GROUP:
+        return GetNameColourManager(NAME_COLOUR_STEREO_GROUP);
+    case STRIP_MONO_AUX:
+        return GetNameColourManager(NAME_COLOUR_MONO_AUX);
+    case STRIP_STEREO_AUX:
+        return GetNameColourManager(NAME_COLOUR_STEREO_AUX);
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND:
+        return GetNameColourManager(index < mConfiguration->mNumberOfMonoFXSends ? NAME_COLOUR_MONO_FX_SEND
+                                                                                 : NAME_COLOUR_STEREO_FX_SEND);
+    case STRIP_MAIN_MC:
+    case STRIP_MAIN_LR:
+        return GetNameColourManager(NAME_COLOUR_MAIN);
+    case STRIP_MONO_MATRIX:
+        return GetNameColourManager(NAME_COLOUR_MONO_MATRIX);
+    case STRIP_STEREO_MATRIX:
+        return GetNameColourManager(NAME_COLOUR_STEREO_MATRIX);
+    case STRIP_FX_RETURN:
+        return GetNameColourManager(NAME_COLOUR_FX_RETURN);
+    case STRIP_DCA:
+        return GetNameColourManager(NAME_COLOUR_DCA);
+    default:
+        return nullptr;
+    }
+}
+
+const char* cAudioCoreDM::GetChannelName(int type, UBYTE index) const
+{
+    const cNameColourManager* manager = NameColourManagerOfType(type, index);
+    return manager ? manager->GetName(index) : nullptr;
+}
+
+void cAudioCoreDM::SetChannelName(int type, UBYTE index, const char* name)
+{
+    if (cNameColourManager* manager = NameColourManagerOfType(type, index))
+        manager->SetName(index, name);
+}
+
+void cAudioCoreDM::SetChannelColour(int type, UBYTE index, UBYTE colour)
+{
+    if (colour > kMaxChannelColour)
+        return;
+    if (cNameColourManager* manager = NameColourManagerOfType(type, index))
+        manager->SetColour(index, colour);
+}
+
+UBYTE cAudioCoreDM::GetChannelColour(int type, UBYTE index) const
+{
+    const cNameColourManager* manager = NameColourManagerOfType(type, index);
+    return manager ? manager->GetColour(index) : 0;
+}
+
+// --- Scene safes and recall filters ----------------------------------------------------------------
+
+void cAudioCoreDM::SetNameColourFlag(cNameColourManager* manager, UBYTE entry, UBYTE flag, bool safe)
+{
+    if (!manager)
+        return;
+    if (safe)
+        manager->SetSceneSafe(entry, flag);
+    else
+        manager->SetRecallFilter(entry, flag);
+}
+
+void cAudioCoreDM::InputChannelFlags(UBYTE input, const sInputChannelSafeFlags& flags, bool safe)
+{
+    // (The input channel holder takes bytes 6-12; the mixers read bytes 0-4 from the managers.)
+    if (input >= cInputMixer::kNumberOfInputs)
+        return;
+    cNameColourManager* names = GetNameColourManager(NAME_COLOUR_INPUT);
+    SetNameColourFlag(names, input, flags.mNameColour, safe);
+    if (input % 2 == 0 && mStereoLinks->mStereoLinks[input / 2] != 0)
+        SetNameColourFlag(names, static_cast<UBYTE>(input + 1), flags.mNameColour, safe);
+}
+
+void cAudioCoreDM::MixChannelFlags(UBYTE bus, const sMixChannelSafeFlags& flags, bool safe)
+{
+    // Seam: the mix channel holder takes the record and hands byte 11 to the channel's name and
+    // colour manager (and the send source select byte 8); until the holders exist the audio core
+    // gives byte 11 to the manager of the bus's slot itself.
+    if (bus >= kNumberOfMixSlots)
+        return;
+    auto apply = [&](UBYTE slot) {
+        const sMixSlot& entry = mMixSlots[slot];
+        SetNameColourFlag(GetNameColourManager(entry.mNameColour), entry.mNumber, flags.mNameColour, safe);
+    };
+    apply(bus);
+    if (std::strcmp(mMixSlots[bus].mHalfWord, "Left") == 0 && bus + 1 < kNumberOfMixSlots)
+        apply(static_cast<UBYTE>(bus + 1));
+}
+
+void cAudioCoreDM::FXSendFlags(UBYTE send, const sFXSendSafeFlags& flags, bool safe)
+{
+    // (Byte 2 goes to the FX send's send source selects.)
+    const UBYTE mono = mConfiguration->mNumberOfMonoFXSends;
+    if (send >= mono && send < mono + mConfiguration->mNumberOfStereoFXSends)
+        SetNameColourFlag(GetNameColourManager(NAME_COLOUR_STEREO_FX_SEND), static_cast<UBYTE>(send - mono),
+                          flags.mNameColour, safe);
+    else
+        SetNameColourFlag(GetNameColourManager(NAME_COLOUR_MONO_FX_SEND), send, flags.mNameColour, safe);
+}
+
+void cAudioCoreDM::FXReturnFlags(UBYTE half, const sFXReturnSafeFlags& flags, bool safe)
+{
+    // (Byte 6 goes to the two equalisers of the FX return.)
+    if (half % 2 != 0)
+        return;
+    SetNameColourFlag(GetNameColourManager(NAME_COLOUR_FX_RETURN), static_cast<UBYTE>(half / 2), flags.mNameColour,
+                      safe);
+}
+
+void cAudioCoreDM::GeneralFlags(const sGeneralSafeFlags& flags, bool safe)
+{
+    // (Bytes 0-3 and 8-11 go to the channel mapper, the option card, the output polarity, the
+    // talkback filter, the remote-audio master node, the direct output global, the auto mic mixer
+    // and the tap tempo.)
+    if (!mGangingMaster)
+        return;
+    if (safe)
+        mGangingMaster->SetSceneSafe(flags.mChannelGanging);
+    else
+        mGangingMaster->SetRecallFilter(flags.mChannelGanging);
+}
+
+bool cAudioCoreDM::IsValidPreamp(UBYTE preamp) const
+{
+    // (Preamps 0-47 are the remote-audio master node's inputs, 48-51 the surface mic-pres.)
+    if (preamp < kNumberOfPreamps)
+        return true;
+    VX_REPORT_ERROR("Invalid preamp safe: %d", preamp);
+    return false;
+}
+
+void cAudioCoreDM::InputChannelSceneSafeChanged(UBYTE input, const sInputChannelSafeFlags& flags)
+{
+    InputChannelFlags(input, flags, true);
+}
+
+void cAudioCoreDM::InputChannelRecallFilterChanged(UBYTE input, const sInputChannelSafeFlags& flags)
+{
+    InputChannelFlags(input, flags, false);
+}
+
+void cAudioCoreDM::MixChannelSceneSafeChanged(UBYTE bus, const sMixChannelSafeFlags& flags)
+{
+    MixChannelFlags(bus, flags, true);
+}
+
+void cAudioCoreDM::MixChannelRecallFilterChanged(UBYTE bus, const sMixChannelSafeFlags& flags)
+{
+    MixChannelFlags(bus, flags, false);
+}
+
+void cAudioCoreDM::FXReturnSceneSafeChanged(UBYTE half, const sFXReturnSafeFlags& flags)
+{
+    FXReturnFlags(half, flags, true);
+}
+
+void cAudioCoreDM::FXReturnRecallFilterChanged(UBYTE half, const sFXReturnSafeFlags& flags)
+{
+    FXReturnFlags(half, flags, false);
+}
+
+void cAudioCoreDM::FXSendSceneSafeChanged(UBYTE send, const sFXSendSafeFlags& flags)
+{
+    FXSendFlags(send, flags, true);
+}
+
+void cAudioCoreDM::FXSendRecallFilterChanged(UBYTE send, const sFXSendSafeFlags& flags)
+{
+    FXSendFlags(send, flags, false);
+}
+
+void cAudioCoreDM::FXUnitSceneSafeChanged(UBYTE, const sFXUnitSafeFlags&)
+{
+    // Seam: byte 0 goes to FX manager driver N once the FX managers are built.
+}
+
+void cAudioCoreDM::FXUnitRecallFilterChanged(UBYTE, const sFXUnitSafeFlags&)
+{
+    // Seam: as FXUnitSceneSafeChanged.
+}
+
+void cAudioCoreDM::DCASceneSafeChanged(UBYTE dca, const sDCASafeFlags& flags)
+{
+    SetNameColourFlag(GetNameColourManager(NAME_COLOUR_DCA), dca, flags.mNameColour, true);
+}
+
+void cAudioCoreDM::DCARecallFilterChanged(UBYTE dca, const sDCASafeFlags& flags)
+{
+    SetNameColourFlag(GetNameColourManager(NAME_COLOUR_DCA), dca, flags.mNameColour, false);
+}
+
+void cAudioCoreDM::GeneralSceneSafeChanged(const sGeneralSafeFlags& flags)
+{
+    GeneralFlags(flags, true);
+}
+
+void cAudioCoreDM::GeneralRecallFilterChanged(const sGeneralSafeFlags& flags)
+{
+    GeneralFlags(flags, false);
+}
+
+void cAudioCoreDM::PreampSceneSafeChanged(UBYTE preamp, bool)
+{
+    // Seam: the preamp's scene-safe setter once the analogue inputs are built.
+    IsValidPreamp(preamp);
+}
+
+void cAudioCoreDM::PreampRecallFilterChanged(UBYTE preamp, bool)
+{
+    // Seam: the preamp's recall-filter setter once the analogue inputs are built.
+    IsValidPreamp(preamp);
 }

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "model/audio/audiocoredminterface.h"
+#include "model/scenes/scenesafeaudioconsumer.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstriptype.h"
 #include "net/records/inputconfigurationsettings.h"
@@ -32,6 +33,7 @@
 #include <memory>
 
 class cBatteryBackedSRAMManager;
+class cChannelGangingMaster;
 class cChannelMapperStandIn;
 class cDCALevelsAndMutes;
 class cInputMixer;
@@ -39,6 +41,14 @@ class cInputMixerDriver;
 class cKivSurfaceMicPreDriver;
 class cLogLookupTable;
 class cMainPAFLGains;
+class cMeteringSourcesGlobal;
+class cMixMixer;
+class cMixMixerDriver;
+class cMonitorManager;
+class cMonitorManagerDriver;
+class cMonitorMixer;
+class cMonitorMixerDriver;
+class cNameColourManager;
 class cOstraneMeteringDriver;
 class cQuorlMasterNodeDriver;
 class cSceneSafeManagerSet;
@@ -49,15 +59,15 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_LOG_TABLE = 0,            // the log lookup table (gLogLookupTable, the meters' level law)
     AUDIO_CORE_ZERO_DB_MIC_PRE,          // placeholder: cZerodBInput "Zero dB Mic-Pre"
     AUDIO_CORE_OPTION_CARD_MANAGER,      // placeholder: cOptionCardManager (USB, SRAM), register 0x10 nonzero
-    AUDIO_CORE_NAME_COLOUR_MANAGERS,     // placeholder: the 13 cNameColourManager; monitors "Wedge", "IEM"
+    AUDIO_CORE_NAME_COLOUR_MANAGERS,     // the 13 cNameColourManager; monitors named "Wedge", "IEM"
     AUDIO_CORE_MAIN_PAFL_GAINS,          // "Main PAFL Gains"
     AUDIO_CORE_DCA,                      // "DCA Levels and Mutes"
-    AUDIO_CORE_GANGING_MASTER,           // placeholder: cChannelGangingMaster "Channel Ganging"
+    AUDIO_CORE_GANGING_MASTER,           // cChannelGangingMaster "Channel Ganging"
     AUDIO_CORE_INPUT_MIXER,              // cInputMixerDriver with "Input Mixer"
     AUDIO_CORE_FX_MIXERS,                // placeholder: "FX Return Mixer %02d", "FX Send Mixer %02d", 01-04
-    AUDIO_CORE_MIX_MIXER,                // placeholder: cMixMixerDriver
+    AUDIO_CORE_MIX_MIXER,                // cMixMixerDriver with "Mix Mixer"
     AUDIO_CORE_REFRESH_MIXERS,           // the DCA object pushes its state to the mixers
-    AUDIO_CORE_MONITORS,                 // placeholder: monitor mixer driver (DSP 11), monitor manager driver
+    AUDIO_CORE_MONITORS,                 // "Monitor Mixer" (DSP 11), "Monitor Manager"
     AUDIO_CORE_EXTERNAL_TALK_ATTENUATOR, // placeholder: "External Talk To PAFL Digital Attenuator"
     AUDIO_CORE_TALKBACK_FILTER,          // placeholder: "Talkback Highpass Filter" and its intermediate
     AUDIO_CORE_METERING,                 // "Metering Sources"
@@ -69,10 +79,10 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_SAVE_SRAM_POSITION,       // the allocation position where the mix side starts
     AUDIO_CORE_MIX_CHANNELS,             // the mix and send slot plans; placeholder: cMixChannel, send selects
     AUDIO_CORE_MIX_INTERMEDIATES,        // placeholder: six intermediates per mix bus or pair, pair links
-    AUDIO_CORE_GANGS_AND_FX_UNITS,       // placeholder: ganging relink, "FX Global Tap Tempo", FX managers
+    AUDIO_CORE_GANGS_AND_FX_UNITS,       // every gang linked; placeholder: "FX Global Tap Tempo", FX managers
     AUDIO_CORE_CHANNEL_MAPPER,           // "Channel Mapper" (a stand-in until the channel mapper USB driver)
-    AUDIO_CORE_GLOBALS,                  // placeholder: direct output, metering sources global, preamp options,
-                                         // "FX Channels Types Name"
+    AUDIO_CORE_GLOBALS,                  // "Global Metering Sources"; placeholder: direct output global,
+                                         // preamp options, "FX Channels Types Name"
     AUDIO_CORE_SCENE_SAFE_MANAGERS,      // the scene safe managers (their set), the first two to the DCA
                                          // object; the set's temporary instance rewrites
                                          // "DefaultSceneFilter.def" on every start
@@ -85,7 +95,7 @@ enum eAudioCoreBuildStep : UBYTE
     kNumberOfAudioCoreBuildSteps
 };
 
-class cAudioCoreDM : public cAudioCoreDMInterface
+class cAudioCoreDM : public cAudioCoreDMInterface, public cSceneSafeAudioConsumer
 {
 public:
     static constexpr int kNumberOfMixSlots = sMixerConfigurationSettings::kMaxMixOutputs;
@@ -93,6 +103,9 @@ public:
     static constexpr int kSendSlotNameLength = 64;
     static constexpr ULONG kBoardStartPause = 300;
     static constexpr UBYTE kNoBus = 255;
+    static constexpr int kNumberOfNameColourManagers = 13;
+    static constexpr UBYTE kMaxChannelColour = 7;
+    static constexpr UBYTE kNumberOfPreamps = 52;
 
     // The name and colour managers, one per strip type.
     enum eNameColourManager : SBYTE {
@@ -154,6 +167,38 @@ public:
     void InitialiseSafes() override;
     cSceneSafeManagerSet* GetSceneSafeManagers() const override { return mSceneSafeManagers.get(); }
 
+    // --- cSceneSafeAudioConsumer (the scene safe managers) ----------------------------------
+    // Each flag record reaches the objects that honour its items; the items of objects that are
+    // not built yet (channel holders, send source selects, FX units, preamps, the channel mapper's
+    // safes, the talkback filter, the direct output global, the auto mic mixer, the tap tempo) are
+    // left where they are until those objects exist.
+    void InputChannelSceneSafeChanged(UBYTE input, const sInputChannelSafeFlags& flags) override;
+    void InputChannelRecallFilterChanged(UBYTE input, const sInputChannelSafeFlags& flags) override;
+    void MixChannelSceneSafeChanged(UBYTE bus, const sMixChannelSafeFlags& flags) override;
+    void MixChannelRecallFilterChanged(UBYTE bus, const sMixChannelSafeFlags& flags) override;
+    void FXReturnSceneSafeChanged(UBYTE half, const sFXReturnSafeFlags& flags) override;
+    void FXReturnRecallFilterChanged(UBYTE half, const sFXReturnSafeFlags& flags) override;
+    void FXSendSceneSafeChanged(UBYTE send, const sFXSendSafeFlags& flags) override;
+    void FXSendRecallFilterChanged(UBYTE send, const sFXSendSafeFlags& flags) override;
+    void FXUnitSceneSafeChanged(UBYTE unit, const sFXUnitSafeFlags& flags) override;
+    void FXUnitRecallFilterChanged(UBYTE unit, const sFXUnitSafeFlags& flags) override;
+    void DCASceneSafeChanged(UBYTE dca, const sDCASafeFlags& flags) override;
+    void DCARecallFilterChanged(UBYTE dca, const sDCASafeFlags& flags) override;
+    void GeneralSceneSafeChanged(const sGeneralSafeFlags& flags) override;
+    void GeneralRecallFilterChanged(const sGeneralSafeFlags& flags) override;
+    void PreampSceneSafeChanged(UBYTE preamp, bool safe) override;
+    void PreampRecallFilterChanged(UBYTE preamp, bool filtered) override;
+
+    // --- Channel names and colours (the MIDI and remote-audio managers) -----------------------
+    // `type`: an eChannelStripType 1-13; FX sends (6 and 7) are the mono ones below the mono FX
+    // send count, else the stereo ones, with the index passed on unchanged.
+    const char* GetChannelName(int type, UBYTE index) const;
+    void SetChannelName(int type, UBYTE index, const char* name);
+    // Colours above 7 are ignored; an unchanged colour informs nobody.
+    void SetChannelColour(int type, UBYTE index, UBYTE colour);
+    UBYTE GetChannelColour(int type, UBYTE index) const;
+    cNameColourManager* GetNameColourManager(eNameColourManager which) const;
+
     // --- Slot plans ---------------------------------------------------------------------------
     static std::array<sMixSlot, kNumberOfMixSlots> PlanMixSlots(const sMixerConfigurationSettings& configuration);
     static std::array<sSendSlot, kNumberOfSendSlots> PlanSendSlots(const sMixerConfigurationSettings& configuration);
@@ -178,6 +223,12 @@ public:
     cInputMixer* GetInputMixer() const;
     cOstraneMeteringDriver* GetMeteringDriver() const { return mMeteringDriver; }
     cChannelMapperStandIn* GetChannelMapper() const { return mChannelMapper; }
+    cChannelGangingMaster* GetChannelGanging() const { return mGangingMaster; }
+    cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver; }
+    cMixMixer* GetMixMixer() const;
+    cMonitorMixer* GetMonitorMixer() const;
+    cMonitorManager* GetMonitorManager() const;
+    cMeteringSourcesGlobal* GetMeteringSourcesGlobal() const { return mMeteringSourcesGlobal; }
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return *mConfiguration; }
     const sInputConfigurationSettings& GetStereoLinks() const { return *mStereoLinks; }
 
@@ -237,6 +288,16 @@ private:
     void RaiseBoardLines();
 
     std::size_t AllocatedSRAM() const;
+    // The name and colour manager of a strip type code (null for other codes).
+    cNameColourManager* NameColourManagerOfType(int type, UBYTE index) const;
+    // Hands byte `flag` of a record to one entry of a manager, as scene safe or recall filter.
+    void SetNameColourFlag(cNameColourManager* manager, UBYTE entry, UBYTE flag, bool safe);
+    void InputChannelFlags(UBYTE input, const sInputChannelSafeFlags& flags, bool safe);
+    void MixChannelFlags(UBYTE bus, const sMixChannelSafeFlags& flags, bool safe);
+    void FXSendFlags(UBYTE send, const sFXSendSafeFlags& flags, bool safe);
+    void FXReturnFlags(UBYTE half, const sFXReturnSafeFlags& flags, bool safe);
+    void GeneralFlags(const sGeneralSafeFlags& flags, bool safe);
+    bool IsValidPreamp(UBYTE preamp) const;
 
     cUSBManager* mUSBManager;
     cBatteryBackedSRAMManager* mSRAMManager;
@@ -247,11 +308,17 @@ private:
     sBuildStepRecord mSteps[kNumberOfAudioCoreBuildSteps];
 
     std::unique_ptr<cLogLookupTable> mLogLookupTable;
+    cNameColourManager* mNameColourManagers[kNumberOfNameColourManagers] = {};
     cMainPAFLGains* mMainPAFLGains = nullptr;
     cDCALevelsAndMutes* mDCALevelsAndMutes = nullptr;
+    cChannelGangingMaster* mGangingMaster = nullptr;
     cInputMixerDriver* mInputMixerDriver = nullptr;
+    cMixMixerDriver* mMixMixerDriver = nullptr;
+    cMonitorMixerDriver* mMonitorMixerDriver = nullptr;
+    cMonitorManagerDriver* mMonitorManagerDriver = nullptr;
     cOstraneMeteringDriver* mMeteringDriver = nullptr;
     cChannelMapperStandIn* mChannelMapper = nullptr;
+    cMeteringSourcesGlobal* mMeteringSourcesGlobal = nullptr;
     std::unique_ptr<cSceneSafeManagerSet> mSceneSafeManagers;
 
     std::size_t mSavedSRAMPosition = 0;

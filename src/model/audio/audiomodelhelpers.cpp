@@ -1,6 +1,39 @@
 #include "model/audio/audiomodelhelpers.h"
 
+#include "model/audio/levelramp.h"
+#include "model/audio/panlookup.h"
+#include "net/core/coefflookup.h"
+#include "net/core/convert.h"
 #include "net/core/netobject.h"
+
+#include <algorithm>
+#include <cstring>
+
+UBYTE* AllocateMarkedRecords(cBatteryBackedSRAMManager* sram, std::size_t bytes, UWORD startMarker, UWORD endMarker,
+                             std::unique_ptr<UBYTE[]>& own, bool& fresh)
+{
+    constexpr std::size_t kMarkerSize = sizeof(UWORD);
+    UBYTE* start = nullptr;
+    UBYTE* records = nullptr;
+    UBYTE* end = nullptr;
+    if (sram) {
+        start = static_cast<UBYTE*>(sram->AllocateBBSRAM(kMarkerSize));
+        records = static_cast<UBYTE*>(sram->AllocateBBSRAM(bytes));
+        end = static_cast<UBYTE*>(sram->AllocateBBSRAM(kMarkerSize));
+    } else {
+        own = std::make_unique<UBYTE[]>(bytes + 2 * kMarkerSize);
+        start = own.get();
+        records = start + kMarkerSize;
+        end = records + bytes;
+    }
+    UWORD stored[2] = {};
+    std::memcpy(&stored[0], start, kMarkerSize);
+    std::memcpy(&stored[1], end, kMarkerSize);
+    fresh = stored[0] != startMarker || stored[1] != endMarker;
+    std::memcpy(start, &startMarker, kMarkerSize);
+    std::memcpy(end, &endMarker, kMarkerSize);
+    return records;
+}
 
 void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD method, const UBYTE* bytes,
                            UWORD length)
@@ -13,4 +46,43 @@ void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD met
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
     object.InformListMembers(message);
+}
+
+void cParameterInformer::Word(UWORD method, UWORD value)
+{
+    const UBYTE bytes[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
+    Bytes(method, bytes, 2);
+}
+
+void cParameterInformer::Level(UWORD method, SWORD level)
+{
+    Word(method, SWORDToUWORD(level));
+}
+
+SWORD SumLevels(int a, int b)
+{
+    if (a == kLevelOff || b == kLevelOff)
+        return kLevelOff;
+    return static_cast<SWORD>(std::clamp(a + b, static_cast<int>(kLevelOff), 32767));
+}
+
+ULONG HeadroomCoefficient(SWORD gain, bool invert)
+{
+    if (gain < kMixCoefficientFloor)
+        return 0;
+    const SWORD level = static_cast<SWORD>(gain - kMixHeadroom);
+    return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level, invert ? 1 : 0, 0));
+}
+
+void SplitLCRPan(UWORD position256, GAIN& left, GAIN& centre, GAIN& right)
+{
+    constexpr UWORD kCentre256 = cPanLookup::kCentre << 8;
+    const int q = position256 / 128;
+    if (position256 < kCentre256) {
+        cPanLookup::GetPanGains(left, centre, static_cast<UBYTE>(q));
+        right = kLevelOff;
+    } else {
+        cPanLookup::GetPanGains(centre, right, static_cast<UBYTE>(std::min(q - cPanLookup::kMaxPosition, 255)));
+        left = kLevelOff;
+    }
 }

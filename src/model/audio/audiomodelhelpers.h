@@ -1,13 +1,15 @@
 // Small helpers shared by the objects of the mixing model.
 #pragma once
 
+#include "model/audio/levelramp.h"
+#include "model/audio/panlookup.h"
+#include "net/core/vxnetmessage.h"
 #include "net/core/vxtypes.h"
 #include "net/files/batterybackedsrammanager.h"
 
 #include <memory>
 
 class cNetObject;
-class cVXNetMessage;
 
 // The battery-backed record of an object: `sizeof(tState)` bytes from the store, or (without a
 // store) a zeroed record of the object's own in `own`. The record type must be packed (any address).
@@ -21,7 +23,90 @@ tState* AllocateModelState(cBatteryBackedSRAMManager* sram, std::unique_ptr<tSta
     return own.get();
 }
 
+// A battery-backed region framed by two marker words: the start marker (2 bytes), `bytes` of
+// records and the end marker (2 bytes), allocated from the store in that order (or, without a
+// store, zeroed memory of the object's own in `own`). Returns the records; `fresh` tells whether
+// either marker was wrong, in which case the caller writes its defaults. The markers are written
+// (any alignment).
+UBYTE* AllocateMarkedRecords(cBatteryBackedSRAMManager* sram, std::size_t bytes, UWORD startMarker, UWORD endMarker,
+                             std::unique_ptr<UBYTE[]>& own, bool& fresh);
+
 // Informs every subscriber of `method` of `object` (none is skipped as the sender) with `length`
 // bytes, built in the object's scratch message `message`.
 void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD method, const UBYTE* bytes,
                            UWORD length);
+
+// Informs of one object's parameters, built in a scratch message of its own and sent to every
+// subscriber: flags as one byte 0/1, levels as offset-binary words, pan positions (kept x 256) as
+// the word 0-74.
+class cParameterInformer
+{
+public:
+    explicit cParameterInformer(cNetObject& object)
+        : mObject(object)
+    {
+    }
+
+    void Bytes(UWORD method, const UBYTE* bytes, UWORD length)
+    {
+        InformEverySubscriber(mObject, mMessage, method, bytes, length);
+    }
+    void Byte(UWORD method, UBYTE value) { Bytes(method, &value, 1); }
+    void Flag(UWORD method, bool value) { Byte(method, value ? 1 : 0); }
+    void Word(UWORD method, UWORD value);
+    void Level(UWORD method, SWORD level);
+    void Position(UWORD method, UWORD position256) { Word(method, static_cast<UWORD>(position256 >> 8)); }
+
+private:
+    cNetObject& mObject;
+    cVXNetMessage mMessage;
+};
+
+// A sum of levels (1/256 dB): off when either is off, never below off, never past the top.
+SWORD SumLevels(int a, int b);
+
+// The DSP word of a mix gain: the coefficient of the gain 24.08 dB down (so 0 dB is written as
+// -24.08 dB and +24.08 dB reaches full scale); below -103.9 dB (off included) 0 without a look-up.
+inline constexpr SWORD kMixHeadroom = 6164;
+inline constexpr SWORD kMixCoefficientFloor = -26603;
+ULONG HeadroomCoefficient(SWORD gain, bool invert);
+
+// The L C R split of a mono pan: a position left of the centre shares the signal between left and
+// centre, one right of it between centre and right; the third gain is off. `position256` is the
+// pan position x 256 (so a fade moves through half steps of the 0-148 split).
+void SplitLCRPan(UWORD position256, GAIN& left, GAIN& centre, GAIN& right);
+
+// The image gains of one mixer record from its main pan (a ramp of position x 256): the pan law for
+// a mono record, the balance law for one side of a stereo pair. Main left/right and listen
+// left/right take the law's gains; in L C R mode (4) a mono record's main gains split between left,
+// centre and right, and a pair's centre gain is switched off when `pairCentreOff` (else left
+// alone). Modes 0-3 and 4 only; the caller checks the mode.
+template <typename tRecord>
+void ApplyImageControlGains(tRecord& r, UBYTE mainMixMode, bool pairCentreOff)
+{
+    constexpr UBYTE kLCR = 4;
+    const bool balance = r.mStereo != 0;
+    const UBYTE position = r.mMainPan.GetPosition();
+    GAIN left = r.mListenLeftGain;
+    GAIN right = r.mListenRightGain;
+    if (balance)
+        cPanLookup::GetBalanceGains(left, right, position);
+    else
+        cPanLookup::GetPanGains(left, right, position);
+    r.mListenLeftGain = left;
+    r.mListenRightGain = right;
+    if (mainMixMode != kLCR || balance) {
+        r.mMainLeftGain = left;
+        r.mMainRightGain = right;
+        if (mainMixMode == kLCR && pairCentreOff)
+            r.mMainCentreGain = kLevelOff;
+        return;
+    }
+    GAIN mainLeft = r.mMainLeftGain;
+    GAIN mainCentre = r.mMainCentreGain;
+    GAIN mainRight = r.mMainRightGain;
+    SplitLCRPan(r.mMainPan.mCurrent, mainLeft, mainCentre, mainRight);
+    r.mMainLeftGain = mainLeft;
+    r.mMainCentreGain = mainCentre;
+    r.mMainRightGain = mainRight;
+}

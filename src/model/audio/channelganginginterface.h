@@ -1,18 +1,16 @@
-// What the mixers ask of channel ganging ("Channel Ganging"): whether a channel is ganged, in
-// which gang, and the gang's record, so that a fader, mute, pan or routing change moves the other
-// members too. The ganging master implements it; the input mixer registers itself with it when it
-// is built.
-//
-// Seam: the ganging master is built with the mix side of the model; until then the audio core has
-// none and no change is propagated.
+// What the mixers ask of channel ganging ("Channel Ganging", cChannelGangingBase): whether a
+// channel is ganged, in which gang, and the gang's record, so that a fader, mute, pan or routing
+// change moves the other members too. The input mixer and the mix mixer register themselves with
+// it when they are built (the ganging copies a leader's settings to the members through them).
 #pragma once
 
 #include "net/core/vxtypes.h"
 
 class cInputMixer;
+class cMixMixer;
 
-// One gang (28 bytes of battery-backed state).
-struct sChannelGang
+// One gang (28 bytes of battery-backed state, at any address).
+struct __attribute__((packed)) sChannelGang
 {
     static constexpr int kNumberOfMembers = 8;
     static constexpr int kNumberOfAttributes = 13;
@@ -45,7 +43,7 @@ struct sChannelGang
     bool HasAttribute(eAttribute attribute) const { return mAttributes[attribute] != 0; }
 };
 
-static_assert(sizeof(sChannelGang) == 28);
+static_assert(sizeof(sChannelGang) == 28 && alignof(sChannelGang) == 1);
 
 class cChannelGangingInterface
 {
@@ -59,8 +57,14 @@ public:
     virtual bool IsInputChannelGanged(UBYTE channel) const = 0;
     // The first input gang that has the channel as member (0 with a report when none has).
     virtual UBYTE GetInputGangNumber(UBYTE channel) const = 0;
+    // False while ganging is suspended; else whether the mix bus (its strip type and number within
+    // the type) is a member of a gang of that type.
+    virtual bool IsMixChannelGanged(UBYTE bus) const = 0;
+    // The first gang of the bus's type that has it as member (0 with a report when none has).
+    virtual UBYTE GetMixGangNumber(UBYTE bus) const = 0;
     // Gang 0-7, or null with a report.
     virtual const sChannelGang* GetGang(UBYTE gang) const = 0;
-    // The input mixer registers itself (and leaves with null).
+    // The mixers register themselves (and leave with null).
     virtual void SetInputMixer(cInputMixer* mixer) = 0;
+    virtual void SetMixMixer(cMixMixer* mixer) = 0;
 };

@@ -4,8 +4,8 @@
 // below and register with the DCA object when they are built (each may be absent: the DCA object
 // skips what is missing). Everything is called on the message pump.
 //
-// Seam: the mix mixer, the FX send mixers and the monitor mixer are built with the mix side and
-// the effects of the model; they implement these interfaces as they arrive.
+// Seam: the FX send mixers are built with the effects of the model; they implement
+// cDCAFXSendMixer when they arrive (the mix mixer and the monitor mixer implement theirs).
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -49,6 +49,8 @@ public:
     virtual void SetOutputAFL(bool on) = 0;
     virtual void SuspendPAFL() = 0;
     virtual void RestorePAFL() = 0;
+    // The monitor manager: while a monitor source is selected the listen feed is held off.
+    virtual void SetListenBusesDisabled(bool disabled) = 0;
 };
 
 // The monitor mixer.

@@ -1,5 +1,6 @@
 #include "model/audio/inputmixer.h"
 
+#include "model/audio/audiomodelhelpers.h"
 #include "model/audio/channelganginginterface.h"
 #include "model/audio/dcalevelsandmutes.h"
 #include "model/audio/mixermidireporter.h"
@@ -51,10 +52,7 @@ cInputMixer* cInputMixerDriver::GetInputMixer() const
 
 ULONG cInputMixerDriver::CrosspointCoefficient(SWORD gain, bool invert)
 {
-    if (gain < kCrosspointFloor)
-        return 0;
-    const SWORD level = static_cast<SWORD>(gain - kCrosspointHeadroom);
-    return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level, invert ? 1 : 0, 0));
+    return HeadroomCoefficient(gain, invert);
 }
 
 void cInputMixerDriver::SetCrosspointGain(UBYTE input, UBYTE row, SWORD gain, bool invert)

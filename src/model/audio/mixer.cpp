@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr UWORD kMixerMarkerSize = 2;
-
 // Bytes of one mono and one stereo send record in a status.
 constexpr int kMixerMonoSendBytes = 4;
 constexpr int kMixerStereoSendBytes = 5;
@@ -23,26 +21,6 @@ constexpr int kMixerStatusFixedBytes = 24;
 // The sender's counts in a status: mono groups, stereo groups, mono FX sends, stereo FX sends,
 // mono auxes, stereo auxes.
 enum eMixerStatusCount { STATUS_MG = 0, STATUS_SG, STATUS_MFX, STATUS_SFX, STATUS_MA, STATUS_SA };
-
-UWORD MixerReadMarker(const UBYTE* bytes)
-{
-    UWORD value = 0;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-void MixerWriteMarker(UBYTE* bytes, UWORD value)
-{
-    std::memcpy(bytes, &value, sizeof value);
-}
-
-// A sum of levels: off when either is off, never below off, never past the top of the range.
-SWORD MixerSum(int a, int b)
-{
-    if (a == kLevelOff || b == kLevelOff)
-        return kLevelOff;
-    return static_cast<SWORD>(std::clamp(a + b, static_cast<int>(kLevelOff), 32767));
-}
 
 bool MixerIsLeftType(cMixer::eBusType type)
 {
@@ -175,21 +153,11 @@ cMixer::cMixer(const char* name, UWORD numberOfParameters, cBatteryBackedSRAMMan
     , mDCAs(dcas)
 {
     const std::size_t recordBytes = static_cast<std::size_t>(numberOfInputs) * sizeof(sInputAttributes);
-    if (sram) {
-        mStartMarker = static_cast<UBYTE*>(sram->AllocateBBSRAM(kMixerMarkerSize));
-        mRecords = static_cast<sInputAttributes*>(sram->AllocateBBSRAM(recordBytes));
-        mEndMarker = static_cast<UBYTE*>(sram->AllocateBBSRAM(kMixerMarkerSize));
-    } else {
-        mOwnState = std::make_unique<UBYTE[]>(recordBytes + 2 * kMixerMarkerSize);
-        mStartMarker = mOwnState.get();
-        mRecords = reinterpret_cast<sInputAttributes*>(mOwnState.get() + kMixerMarkerSize);
-        mEndMarker = mOwnState.get() + kMixerMarkerSize + recordBytes;
-    }
-    if (MixerReadMarker(mStartMarker) != kStartMarker || MixerReadMarker(mEndMarker) != kEndMarker) {
+    bool fresh = false;
+    mRecords = reinterpret_cast<sInputAttributes*>(
+        AllocateMarkedRecords(sram, recordBytes, kStartMarker, kEndMarker, mOwnState, fresh));
+    if (fresh)
         InitialiseRecords();
-        MixerWriteMarker(mStartMarker, kStartMarker);
-        MixerWriteMarker(mEndMarker, kEndMarker);
-    }
 
     std::fill(std::begin(mDCALevels), std::end(mDCALevels), kLevelOff);
     mMatrix.assign(static_cast<std::size_t>(kNumberOfRows) * numberOfInputs, kLevelOff);
@@ -406,7 +374,7 @@ SWORD cMixer::CalculateCrosspointGain(UBYTE input, UBYTE row, SWORD level) const
     const eBusType type = mBusTypes[row];
     const bool stereo = r.mStereo != 0;
     const bool muted = r.mMute != 0;
-    auto monoRow = [stereo](SWORD gain) { return stereo ? MixerSum(gain, kStereoOnMonoRow) : gain; };
+    auto monoRow = [stereo](SWORD gain) { return stereo ? SumLevels(gain, kStereoOnMonoRow) : gain; };
 
     switch (type) {
     case MONO_GROUP_BUS:
@@ -417,12 +385,12 @@ SWORD cMixer::CalculateCrosspointGain(UBYTE input, UBYTE row, SWORD level) const
     case STEREO_GROUP_RIGHT_BUS:
         if (!SideOk(input, type) || r.mBusAssign[row] == 0 || muted)
             return kLevelOff;
-        return MixerSum(level, type == STEREO_GROUP_LEFT_BUS ? r.mStereoGroupLeftGain : r.mStereoGroupRightGain);
+        return SumLevels(level, type == STEREO_GROUP_LEFT_BUS ? r.mStereoGroupLeftGain : r.mStereoGroupRightGain);
     case MONO_SEND_BUS: {
         if (r.mSendOn[row] == 0 || muted || IsChannelDCAMuted(input))
             return kLevelOff;
         const SWORD send = r.mSendLevel[row].mCurrent;
-        return monoRow(r.mSendPreFade[row] != 0 ? send : MixerSum(level, send));
+        return monoRow(r.mSendPreFade[row] != 0 ? send : SumLevels(level, send));
     }
     case STEREO_SEND_LEFT_BUS:
     case STEREO_SEND_RIGHT_BUS: {
@@ -430,17 +398,17 @@ SWORD cMixer::CalculateCrosspointGain(UBYTE input, UBYTE row, SWORD level) const
             return kLevelOff;
         const SWORD send = r.mSendLevel[row].mCurrent;
         const SWORD pan = type == STEREO_SEND_LEFT_BUS ? r.mSendPanLeftGain[row] : r.mSendPanRightGain[row];
-        return r.mSendPreFade[row] != 0 ? MixerSum(send, pan) : MixerSum(MixerSum(level, send), pan);
+        return r.mSendPreFade[row] != 0 ? SumLevels(send, pan) : SumLevels(SumLevels(level, send), pan);
     }
     case MAIN_LEFT_BUS:
     case MAIN_RIGHT_BUS:
         if (!SideOk(input, type) || r.mMainAssign == 0 || muted)
             return kLevelOff;
-        return MixerSum(level, type == MAIN_LEFT_BUS ? r.mMainLeftGain : r.mMainRightGain);
+        return SumLevels(level, type == MAIN_LEFT_BUS ? r.mMainLeftGain : r.mMainRightGain);
     case MAIN_CENTRE_BUS:
         if (r.mMainAssign == 0 || muted)
             return kLevelOff;
-        return MixerSum(level, r.mMainCentreGain);
+        return SumLevels(level, r.mMainCentreGain);
     case MAIN_MONO_BUS:
         if (r.mMainMonoAssign == 0 || muted)
             return kLevelOff;
@@ -457,7 +425,7 @@ SWORD cMixer::CalculateCrosspointGain(UBYTE input, UBYTE row, SWORD level) const
             return 0;
         if (muted)
             return kLevelOff;
-        return MixerSum(level, type == LISTEN_LEFT_BUS ? r.mListenLeftGain : r.mListenRightGain);
+        return SumLevels(level, type == LISTEN_LEFT_BUS ? r.mListenLeftGain : r.mListenRightGain);
     default:
         return kLevelOff;
     }
@@ -744,47 +712,11 @@ void cMixer::SetImageControlGains(UBYTE input, bool pair)
     }
     if (mode == MAIN_MIX_NONE)
         return;
-    auto apply = [this, mode](sInputAttributes& r) {
-        const bool balance = r.mStereo != 0;
-        const UBYTE position = r.mMainPan.GetPosition();
-        auto lookup = [balance](GAIN& left, GAIN& right, UBYTE at) {
-            if (balance)
-                cPanLookup::GetBalanceGains(left, right, at);
-            else
-                cPanLookup::GetPanGains(left, right, at);
-        };
-        GAIN left = r.mListenLeftGain;
-        GAIN right = r.mListenRightGain;
-        lookup(left, right, position);
-        r.mListenLeftGain = left;
-        r.mListenRightGain = right;
-        r.mStereoGroupLeftGain = left;
-        r.mStereoGroupRightGain = right;
-        if (mode != MAIN_MIX_LCR || balance) {
-            // L/R modes, and L C R pairs (the centre is not touched).
-            r.mMainLeftGain = left;
-            r.mMainRightGain = right;
-            return;
-        }
-        // L C R, mono: split between left and centre or centre and right, through fractions.
-        const int q = r.mMainPan.mCurrent / 128;
-        GAIN first = 0;
-        GAIN second = 0;
-        if (r.mMainPan.mCurrent < kCentrePan) {
-            first = r.mMainLeftGain;
-            second = r.mMainCentreGain;
-            cPanLookup::GetPanGains(first, second, static_cast<UBYTE>(q));
-            r.mMainLeftGain = first;
-            r.mMainCentreGain = second;
-            r.mMainRightGain = kLevelOff;
-        } else {
-            first = r.mMainCentreGain;
-            second = r.mMainRightGain;
-            cPanLookup::GetPanGains(first, second, static_cast<UBYTE>(std::min(q - cPanLookup::kMaxPosition, 255)));
-            r.mMainCentreGain = first;
-            r.mMainRightGain = second;
-            r.mMainLeftGain = kLevelOff;
-        }
+    // The stereo-group gains follow the listen gains; an L C R pair keeps its centre gain.
+    auto apply = [mode](sInputAttributes& r) {
+        ApplyImageControlGains(r, mode, false);
+        r.mStereoGroupLeftGain = r.mListenLeftGain;
+        r.mStereoGroupRightGain = r.mListenRightGain;
     };
     apply(mRecords[input]);
     if (pair && IsLeftOfPair(input))

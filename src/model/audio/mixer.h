@@ -288,10 +288,8 @@ private:
     cDCALevelsAndMutes* mDCAs;
     eBusType mBusTypes[kNumberOfRows];
     bool mListenBusesDisabled = false;
-    // Battery-backed: start marker, records, end marker (any alignment).
-    UBYTE* mStartMarker = nullptr;
+    // Battery-backed between two markers (any alignment).
     sInputAttributes* mRecords = nullptr;
-    UBYTE* mEndMarker = nullptr;
     // Pushed by the DCA object (not persistent).
     SWORD mDCALevels[kNumberOfDCAs];
     bool mDCAMutes[kNumberOfDCAs] = {};

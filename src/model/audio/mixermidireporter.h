@@ -3,8 +3,8 @@
 // implements this and registers itself with each mixer when it is built; until then (and in an
 // engine without one) the mixers report nothing. Called on the message pump.
 //
-// Seam: the stage-box MIDI manager is built with the MIDI objects of the engine; the mix, FX return
-// and FX send mixers add their own reports here when they are built.
+// Seam: the stage-box MIDI manager is built with the MIDI objects of the engine; the FX return and
+// FX send mixers add their own reports here when they are built.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -20,6 +20,12 @@ public:
     virtual void SendInputMainAssign(UBYTE input, bool assigned) = 0;
     virtual void SendInputDCAAssign(UBYTE input, UBYTE dca, bool member) = 0;
     virtual void SendInputSendLevel(UBYTE input, UBYTE row, UWORD level) = 0;
+    // The mix mixer's mixes by record; the send level is a group send to aux record `row`.
+    virtual void SendMixMute(UBYTE mix, bool mute) = 0;
+    virtual void SendMixLevel(UBYTE mix, UWORD level) = 0;
+    virtual void SendMixMainAssign(UBYTE mix, bool assigned) = 0;
+    virtual void SendMixDCAAssign(UBYTE mix, UBYTE dca, bool member) = 0;
+    virtual void SendMixSendLevel(UBYTE mix, UBYTE row, UWORD level) = 0;
     virtual void SendDCAMute(UBYTE dca, bool mute) = 0;
     virtual void SendDCALevel(UBYTE dca, UWORD level) = 0;
 };

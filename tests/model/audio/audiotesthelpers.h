@@ -6,6 +6,7 @@
 #include "model/audio/dcalevelsandmutes.h"
 #include "model/audio/inputmixer.h"
 #include "model/audio/levelramp.h"
+#include "model/audio/mixermidireporter.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/usbdriverdsp.h"
 #include "model/devices/usbmanager.h"
@@ -16,6 +17,7 @@
 #include "support/nettesthelpers.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vxaudiotest {
@@ -151,6 +153,44 @@ struct sMixerRig
     vxtest::cRecordingProbe watcher { "Watcher", 0x3000 };
     std::unique_ptr<cDCALevelsAndMutes> dcas;
     std::unique_ptr<cInputMixerDriver> driver;
+};
+
+// Records what the mixers report to the stage-box MIDI manager, in order.
+class cRecordingMIDIReporter : public cMixerMIDIReporter
+{
+public:
+    void SendInputMute(UBYTE input, bool mute) override { mCalls.push_back({ "mute", input, 0, mute }); }
+    void SendInputLevel(UBYTE input, UWORD level) override { mCalls.push_back({ "level", input, 0, level }); }
+    void SendInputMainAssign(UBYTE input, bool on) override { mCalls.push_back({ "main", input, 0, on }); }
+    void SendInputDCAAssign(UBYTE input, UBYTE dca, bool on) override { mCalls.push_back({ "dca", input, dca, on }); }
+    void SendInputSendLevel(UBYTE input, UBYTE row, UWORD level) override
+    {
+        mCalls.push_back({ "send", input, row, level });
+    }
+    void SendMixMute(UBYTE mix, bool mute) override { mCalls.push_back({ "mixmute", mix, 0, mute }); }
+    void SendMixLevel(UBYTE mix, UWORD level) override { mCalls.push_back({ "mixlevel", mix, 0, level }); }
+    void SendMixMainAssign(UBYTE mix, bool on) override { mCalls.push_back({ "mixmain", mix, 0, on }); }
+    void SendMixDCAAssign(UBYTE mix, UBYTE dca, bool on) override { mCalls.push_back({ "mixdca", mix, dca, on }); }
+    void SendMixSendLevel(UBYTE mix, UBYTE row, UWORD level) override
+    {
+        mCalls.push_back({ "mixsend", mix, row, level });
+    }
+    void SendDCAMute(UBYTE dca, bool mute) override { mCalls.push_back({ "dcamute", dca, 0, mute }); }
+    void SendDCALevel(UBYTE dca, UWORD level) override { mCalls.push_back({ "dcalevel", dca, 0, level }); }
+
+    struct sCall
+    {
+        const char* mWhat;
+        int mChannel;
+        int mItem;
+        int mValue;
+        bool operator==(const sCall& other) const
+        {
+            return std::string_view(mWhat) == other.mWhat && mChannel == other.mChannel && mItem == other.mItem
+                   && mValue == other.mValue;
+        }
+    };
+    std::vector<sCall> mCalls;
 };
 
 // Crosspoint method of the input mixer.

@@ -24,9 +24,14 @@ using vxtest::cRecordingProbe;
 using vxtest::cReportCapture;
 constexpr auto Configuration = &vxtest::MakeMixerConfiguration;
 
-constexpr std::size_t kInputSideBytes = 16 + 151 + 2 + 48 * 624 + 2;
-// The scene safe managers (four instances, the temporary one included) come after the mix side.
-constexpr std::size_t kSceneSafeBytes = 4 * 1234;
+// The name and colour managers (213 channels, 10 bytes each and 4 marker bytes a manager), the main
+// PAFL gains, the DCAs, the ganging, the input mixer, the mix mixer, the monitor mixer.
+constexpr std::size_t kNameColourBytes = 213 * 10 + 13 * 4;
+constexpr std::size_t kMixMixerBytes = 2 + 20 * 780 + 2;
+constexpr std::size_t kInputSideBytes = kNameColourBytes + 16 + 151 + 228 + 2 + 48 * 624 + 2 + kMixMixerBytes + 13;
+// The global metering sources and the scene safe managers (four instances, the temporary one
+// included) come after the mix side.
+constexpr std::size_t kAfterMixSideBytes = 12 + 4 * 1234;
 
 // 8 mono groups, 4 + 4 FX sends, 4 mono and 2 stereo auxes, main mode 1, 2 mono matrices: 20 mix
 // buses, 30 send buses.
@@ -148,15 +153,18 @@ private slots:
                      - rig.core->GetBuildStepRecord(AUDIO_CORE_INPUT_MIXER).mSRAMStart,
                  std::size_t(2 + 48 * 624 + 2));
         QCOMPARE(rig.core->GetSavedSRAMPosition(), kInputSideBytes);
-        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes + kSceneSafeBytes);
+        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes + kAfterMixSideBytes);
         QVERIFY(rig.core->GetSceneSafeManagers());
         QVERIFY(QFileInfo::exists(GetDataFolder() + QStringLiteral("DefaultSceneFilter.def")));
         QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_INPUT_MIXER));
-        QVERIFY(!cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_MIX_MIXER));
+        QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_MIX_MIXER));
+        QVERIFY(!cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_FX_MIXERS));
 
         // The objects on the router, by their names.
         for (const char* name : { "Main PAFL Gains", "DCA Levels and Mutes", "Input Mixer", "Metering Sources",
-                                  "Channel Mapper" })
+                                  "Channel Mapper", "Mix Mixer", "Channel Ganging", "Monitor Mixer",
+                                  "Monitor Manager", "Global Metering Sources", "Input Channel Name Colour Manager",
+                                  "Monitor Channel Name Colour Manager" })
             QVERIFY2(GetRegistryRouter()->FindObject(name), name);
         // The log table is published, and the meters read through it.
         QCOMPARE(gLogLookupTable.load(), rig.core->GetLogLookupTable()->GetEntries());
@@ -167,7 +175,8 @@ private slots:
             rig.core.reset();
         }
         QVERIFY(!gLogLookupTable.load());
-        for (const char* name : { "Main PAFL Gains", "DCA Levels and Mutes", "Input Mixer", "Channel Mapper" })
+        for (const char* name : { "Main PAFL Gains", "DCA Levels and Mutes", "Input Mixer", "Channel Mapper",
+                                  "Mix Mixer", "Channel Ganging", "Monitor Manager", "DCA Channel Name Colour Manager" })
             QVERIFY2(!GetRegistryRouter()->FindObject(name), name);
     }
 

@@ -1,6 +1,5 @@
 #include "model/audio/audiotesthelpers.h"
 #include "model/audio/channelganginginterface.h"
-#include "model/audio/mixermidireporter.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -8,6 +7,7 @@
 
 namespace tst_inputmixer {
 
+using vxaudiotest::cRecordingMIDIReporter;
 using vxaudiotest::CrosspointMethod;
 using vxaudiotest::Level;
 using vxaudiotest::RowMethod;
@@ -30,40 +30,14 @@ public:
         return false;
     }
     UBYTE GetInputGangNumber(UBYTE) const override { return 2; }
+    bool IsMixChannelGanged(UBYTE) const override { return false; }
+    UBYTE GetMixGangNumber(UBYTE) const override { return 0; }
+    void SetMixMixer(cMixMixer*) override {}
     const sChannelGang* GetGang(UBYTE gang) const override { return gang == 2 ? &mGang : nullptr; }
     void SetInputMixer(cInputMixer* mixer) override { mMixer = mixer; }
 
     sChannelGang mGang;
     cInputMixer* mMixer = nullptr;
-};
-
-class cRecordingMIDIReporter : public cMixerMIDIReporter
-{
-public:
-    void SendInputMute(UBYTE input, bool mute) override { mCalls.push_back({ "mute", input, 0, mute }); }
-    void SendInputLevel(UBYTE input, UWORD level) override { mCalls.push_back({ "level", input, 0, level }); }
-    void SendInputMainAssign(UBYTE input, bool on) override { mCalls.push_back({ "main", input, 0, on }); }
-    void SendInputDCAAssign(UBYTE input, UBYTE dca, bool on) override { mCalls.push_back({ "dca", input, dca, on }); }
-    void SendInputSendLevel(UBYTE input, UBYTE row, UWORD level) override
-    {
-        mCalls.push_back({ "send", input, row, level });
-    }
-    void SendDCAMute(UBYTE dca, bool mute) override { mCalls.push_back({ "dcamute", dca, 0, mute }); }
-    void SendDCALevel(UBYTE dca, UWORD level) override { mCalls.push_back({ "dcalevel", dca, 0, level }); }
-
-    struct sCall
-    {
-        const char* mWhat;
-        int mChannel;
-        int mItem;
-        int mValue;
-        bool operator==(const sCall& other) const
-        {
-            return QByteArray(mWhat) == other.mWhat && mChannel == other.mChannel && mItem == other.mItem
-                   && mValue == other.mValue;
-        }
-    };
-    std::vector<sCall> mCalls;
 };
 
 class tst_inputmixer : public QObject

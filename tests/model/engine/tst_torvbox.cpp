@@ -174,9 +174,13 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
-            // The audio core so far: main PAFL gains 16, DCAs 151, input mixer 2 + 48 x 624 + 2, and
-            // the four scene safe manager instances (the temporary one writes the default filter).
-            { BUILD_AUDIO_CORE, 16 + 151 + 2 + 48 * 624 + 2 + 4 * 1234 },
+            // The audio core so far: 13 name and colour managers (213 channels, 10 bytes each and
+            // 4 marker bytes a manager), main PAFL gains 16, DCAs 151, ganging 228, input mixer
+            // 2 + 48 x 624 + 2, mix mixer 2 + 20 x 780 + 2, monitor mixer 13, global metering sources
+            // 12, and the four scene safe manager instances (the temporary one writes the default
+            // filter).
+            { BUILD_AUDIO_CORE,
+              213 * 10 + 13 * 4 + 16 + 151 + 228 + 2 + 48 * 624 + 2 + 2 + 20 * 780 + 2 + 13 + 12 + 4 * 1234 },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
@@ -221,7 +225,7 @@ private slots:
         QVERIFY(box.GetAudioCoreDM());
         QCOMPARE(static_cast<cAudioCoreDMInterface*>(box.GetAudioCoreDM()), gTorvIdentification->GetAudioCoreDM());
         for (const char* name : { "Input Mixer", "DCA Levels and Mutes", "Main PAFL Gains", "Channel Mapper",
-                                  "Metering Sources" })
+                                  "Metering Sources", "Mix Mixer", "Monitor Mixer", "Channel Ganging" })
             QVERIFY2(IsRegistered(name), name);
         // The editor connection manager finds the channel mapper to link with.
         QVERIFY(box.GetEditorConnectionManager());

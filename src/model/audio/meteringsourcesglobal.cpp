@@ -1,0 +1,92 @@
+#include "model/audio/meteringsourcesglobal.h"
+
+#include "model/audio/audiomodelhelpers.h"
+#include "net/core/errorreport.h"
+
+cMeteringSourcesGlobal::cMeteringSourcesGlobal(cBatteryBackedSRAMManager* sram)
+    : cNetObject(kObjectName, kNumberOfLocations, false, false)
+{
+    mState = AllocateModelState(sram, mOwnState);
+    if (mState->mStartMarker != kStartMarker || mState->mEndMarker != kEndMarker) {
+        for (UBYTE location = 0; location < kNumberOfLocations; ++location)
+            mState->mTypes[location] = kFirstUseTypes[location];
+        mState->mStartMarker = kStartMarker;
+        mState->mEndMarker = kEndMarker;
+    }
+}
+
+cMeteringSourcesGlobal::~cMeteringSourcesGlobal()
+{
+    Unregister();
+}
+
+UBYTE cMeteringSourcesGlobal::GetMeterType(UBYTE location) const
+{
+    return location < kNumberOfLocations ? static_cast<UBYTE>(mState->mTypes[location]) : 0;
+}
+
+void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    switch (method) {
+    case M_ALL_SET_CURRENT_STORE:
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(message);
+        return;
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(message);
+        return;
+    default:
+        break;
+    }
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfLocations) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("%s: empty meter type message dropped", mObjectName);
+        return;
+    }
+    mState->mTypes[method - PARAMETER_BASE] = message.GetUBYTE(0);
+    InformListMembers(message);
+}
+
+void cMeteringSourcesGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                             UWORD parameterMethod)
+{
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfLocations) {
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+    reply.SetUBYTE(GetMeterType(static_cast<UBYTE>(parameterMethod - PARAMETER_BASE)), 0);
+    SendNetMessage(reply);
+}
+
+void cMeteringSourcesGlobal::SetStatus(const cVXNetMessage& message)
+{
+    if (message.GetLength() < 1 || message.GetUBYTE(0) != kStatusVersion) {
+        VX_REPORT_ERROR("Metering sources global version mismatch");
+        return;
+    }
+    if (message.GetLength() < kStatusSize) {
+        VX_REPORT_ERROR("%s: store record of %u bytes is short; nothing applied", mObjectName, message.GetLength());
+        return;
+    }
+    for (UBYTE location = 0; location < kNumberOfLocations; ++location) {
+        const UBYTE type = message.GetUBYTE(static_cast<UWORD>(1 + location));
+        if (type == mState->mTypes[location])
+            continue;
+        mState->mTypes[location] = type;
+        InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(PARAMETER_BASE + location), &type, 1);
+    }
+}
+
+void cMeteringSourcesGlobal::GetStatus(const cVXNetMessage& request)
+{
+    cVXNetMessage& reply = PrepareReply(request.GetConnectionId(), request.GetSource(), M_REPLY_OK, kStatusSize);
+    reply.SetUBYTE(kStatusVersion, 0);
+    for (UBYTE location = 0; location < kNumberOfLocations; ++location)
+        reply.SetUBYTE(GetMeterType(location), static_cast<UWORD>(1 + location));
+    SendNetMessage(reply);
+}

@@ -1,0 +1,53 @@
+// "Global Metering Sources": which kind of metering point (an eMeterType number) the console's
+// meters show at each of two meter locations. Parameter 0x1000 is location 0, 0x1001 location 1,
+// one byte each (the model does not check the values). Methods 10 and 14 apply a store record
+// (there are no safes), 11 answers it: version 1, then the two types (3 bytes). A record whose
+// types equal the stored ones informs nothing; each changed type is informed to every subscriber.
+//
+// Battery-backed: marker 0xA55A, the two types (ULONG each), marker 0x12AB; a wrong marker gives
+// types 5 and 18 and informs nothing. Runs on the message pump.
+#pragma once
+
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
+
+#include <memory>
+
+class cBatteryBackedSRAMManager;
+
+class cMeteringSourcesGlobal : public cNetObject
+{
+public:
+    static constexpr char kObjectName[] = "Global Metering Sources";
+    static constexpr UBYTE kNumberOfLocations = 2;
+    static constexpr UWORD kStartMarker = 0xA55A;
+    static constexpr UWORD kEndMarker = 0x12AB;
+    static constexpr UBYTE kStatusVersion = 1;
+    static constexpr UWORD kStatusSize = 1 + kNumberOfLocations;
+    static constexpr ULONG kFirstUseTypes[kNumberOfLocations] = { 5, 18 };
+
+    struct __attribute__((packed)) sState
+    {
+        UWORD mStartMarker;
+        ULONG mTypes[kNumberOfLocations];
+        UWORD mEndMarker;
+    };
+
+    explicit cMeteringSourcesGlobal(cBatteryBackedSRAMManager* sram);
+    ~cMeteringSourcesGlobal() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    UBYTE GetMeterType(UBYTE location) const;
+
+private:
+    void SetStatus(const cVXNetMessage& message);
+    void GetStatus(const cVXNetMessage& request);
+
+    sState* mState = nullptr;
+    std::unique_ptr<sState> mOwnState;
+    cVXNetMessage mInformBuild;
+};
+
+static_assert(sizeof(cMeteringSourcesGlobal::sState) == 12, "the battery-backed record");

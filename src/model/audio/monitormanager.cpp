@@ -1,0 +1,237 @@
+#include "model/audio/monitormanager.h"
+
+#include "model/audio/dcamixers.h"
+#include "model/audio/levelramp.h"
+#include "model/audio/mixer.h"
+#include "model/audio/mixmixer.h"
+#include "model/devices/dspm5637x.h"
+#include "model/devices/ostranedsps.h"
+#include "net/core/errorreport.h"
+
+namespace {
+
+// The DSP equates of the tap-point bases, by select type 1-9: input channel, mix channel (on an
+// even and on an odd mix DSP).
+struct sMonitorTapPoint
+{
+    UWORD mInput;
+    UWORD mMixEven;
+    UWORD mMixOdd;
+};
+
+constexpr sMonitorTapPoint kMonitorTapPoints[cMonitorManager::kLastChannelTap] = {
+    { 66, 66, 66 }, { 56, 73, 74 }, { 58, 58, 58 }, { 63, 63, 63 }, { 68, 68, 68 },
+    { 59, 79, 79 }, { 80, 80, 80 }, { 64, 85, 85 }, { 60, 81, 81 },
+};
+
+constexpr UBYTE kMonitorInputsPerDSP = 8;
+constexpr UBYTE kMonitorMixesPerDSP = 4;
+constexpr UBYTE kMonitorFirstMixDSP = 6;
+constexpr UBYTE kMonitorFirstFXDSP = 12;
+
+} // namespace
+
+// --- Driver --------------------------------------------------------------------------------------
+
+cMonitorManagerDriver::cMonitorManagerDriver(const sMonitorMixers& mixers)
+{
+    mManager = std::make_unique<cMonitorManager>(this, mixers);
+}
+
+cMonitorManagerDriver::~cMonitorManagerDriver() = default;
+
+ULONG cMonitorManagerDriver::TapPointBase(UBYTE selectType, bool mixChannel, UBYTE dsp)
+{
+    if (selectType < 1 || selectType > cMonitorManager::kLastChannelTap)
+        return 0;
+    const sMonitorTapPoint& point = kMonitorTapPoints[selectType - 1];
+    const UWORD equate = !mixChannel ? point.mInput : (dsp % 2 == 0 ? point.mMixEven : point.mMixOdd);
+    return cOstraneDSPs::GetEquateValue(equate);
+}
+
+void cMonitorManagerDriver::NewMonitorSettings(UBYTE channelType, UBYTE firstChannel, UBYTE secondChannel,
+                                               UBYTE fxNumber, UBYTE selectType)
+{
+    if (selectType == cMonitorManager::kNoSource)
+        return;
+    if (selectType > cMonitorManager::kLastFXPoint) {
+        VX_REPORT_ERROR("Unknown Monitor Select Type");
+        return;
+    }
+    if (selectType >= cMonitorManager::kFirstFXPoint) {
+        WriteFXPoint(fxNumber, selectType, kFXPointOn);
+        return;
+    }
+    UBYTE dsp = 0;
+    UBYTE first = 0;
+    UBYTE second = 0;
+    if (channelType == cMonitorManager::kInputChannel) {
+        dsp = static_cast<UBYTE>(firstChannel / kMonitorInputsPerDSP);
+        first = static_cast<UBYTE>(firstChannel % kMonitorInputsPerDSP);
+        second = static_cast<UBYTE>(secondChannel % kMonitorInputsPerDSP);
+    } else if (channelType == cMonitorManager::kMixChannel) {
+        dsp = static_cast<UBYTE>(firstChannel / kMonitorMixesPerDSP + kMonitorFirstMixDSP);
+        first = static_cast<UBYTE>(firstChannel % kMonitorMixesPerDSP);
+        second = static_cast<UBYTE>(secondChannel % kMonitorMixesPerDSP);
+    } else {
+        return;
+    }
+    if (dsp >= kNumberOfDSPs)
+        return;
+    cDSPM5637x* target = gDSPTable[dsp];
+    if (!target)
+        return;
+    const ULONG base = TapPointBase(selectType, channelType == cMonitorManager::kMixChannel, dsp);
+    target->WriteULONGXMem(cOstraneDSPs::GetEquateValue(kLeftSelectEquate), base + first);
+    target->WriteULONGXMem(cOstraneDSPs::GetEquateValue(kRightSelectEquate), base + second);
+}
+
+void cMonitorManagerDriver::ClearFXMonitorSettings(UBYTE fxNumber, UBYTE selectType)
+{
+    if (selectType < cMonitorManager::kFirstFXPoint || selectType > cMonitorManager::kLastFXPoint) {
+        VX_REPORT_ERROR("ClearFXMonitorSettings: Bad switch value: %d", selectType);
+        return;
+    }
+    WriteFXPoint(fxNumber, selectType, 0);
+}
+
+void cMonitorManagerDriver::WriteFXPoint(UBYTE fxNumber, UBYTE selectType, ULONG value)
+{
+    const UBYTE dsp = static_cast<UBYTE>(fxNumber / 2 + kMonitorFirstFXDSP);
+    if (fxNumber >= cMonitorManager::kNumberOfFXUnits || !gDSPTable[dsp])
+        return;
+    const UWORD equate = fxNumber % 2 == 0 ? kEvenFXPointEquate : kOddFXPointEquate;
+    const ULONG address = cOstraneDSPs::GetEquateValue(equate) + (selectType - cMonitorManager::kFirstFXPoint);
+    gDSPTable[dsp]->WriteULONGYMem(address, value);
+}
+
+// --- Manager -------------------------------------------------------------------------------------
+
+cMonitorManager::cMonitorManager(cMonitorManagerDriver* driver, const sMonitorMixers& mixers)
+    : cNetObject(kObjectName, 1, true, false)
+    , mDriver(driver)
+    , mMixers(mixers)
+{
+    if (mDriver)
+        mDriver->NewMonitorSettings(mSelection.mChannelType, mSelection.mFirstChannel, mSelection.mSecondChannel,
+                                    mSelection.mFXNumber, mSelection.mSelectType);
+}
+
+cMonitorManager::~cMonitorManager()
+{
+    Unregister();
+}
+
+void cMonitorManager::SetTapGains(UBYTE channelType, UBYTE channel, SWORD gain)
+{
+    if (channelType == kInputChannel && mMixers.mInputMixer)
+        mMixers.mInputMixer->SetMonitorTapGains(channel, gain, gain);
+    else if (channelType == kMixChannel && mMixers.mMixMixer)
+        mMixers.mMixMixer->SetMonitorTapGains(channel, gain, gain);
+}
+
+bool cMonitorManager::IsAcceptable(const cVXNetMessage& message) const
+{
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("%s: empty selection dropped", mObjectName);
+        return false;
+    }
+    const UBYTE type = message.GetUBYTE(0);
+    if (type > kLastFXPoint) {
+        VX_REPORT_ERROR("%s: monitor select type %d out of range; nothing selected", mObjectName, type);
+        return false;
+    }
+    const UWORD needed = type == kNoSource ? 1 : (type >= kFirstFXPoint ? 2 : 4);
+    if (message.GetLength() < needed) {
+        VX_REPORT_ERROR("%s: selection of type %d needs %u bytes, got %u; dropped", mObjectName, type, needed,
+                        message.GetLength());
+        return false;
+    }
+    if (type >= kFirstFXPoint) {
+        if (message.GetUBYTE(1) >= kNumberOfFXUnits) {
+            VX_REPORT_ERROR("%s: FX number %d out of range; nothing selected", mObjectName, message.GetUBYTE(1));
+            return false;
+        }
+    } else if (type != kNoSource) {
+        const UBYTE channelType = message.GetUBYTE(1);
+        const UBYTE limit = channelType == kInputChannel ? kNumberOfInputs : (channelType == kMixChannel ? kNumberOfMixes : 0);
+        if (limit != 0 && (message.GetUBYTE(2) >= limit || message.GetUBYTE(3) >= limit)) {
+            VX_REPORT_ERROR("%s: channel %d/%d of channel type %d out of range; nothing selected", mObjectName,
+                            message.GetUBYTE(2), message.GetUBYTE(3), channelType);
+            return false;
+        }
+    }
+    return true;
+}
+
+void cMonitorManager::NewSelection(const cVXNetMessage& message)
+{
+    // 1. The previous source goes.
+    const sSelection previous = mSelection;
+    if (previous.mSelectType >= 1 && previous.mSelectType <= kLastChannelTap)
+        SetTapGains(previous.mChannelType, previous.mFirstChannel, kLevelOff);
+    else if (previous.mSelectType >= kFirstFXPoint && previous.mSelectType <= kLastFXPoint && mDriver)
+        mDriver->ClearFXMonitorSettings(previous.mFXNumber, previous.mSelectType);
+
+    // 2. Every mixer learns whether a source is selected.
+    const UBYTE type = message.GetUBYTE(0);
+    mSelection.mSelectType = type;
+    const bool disabled = type != kNoSource;
+    if (mMixers.mInputMixer)
+        mMixers.mInputMixer->SetListenBusesDisabled(disabled);
+    for (int slot = 0; slot < sMonitorMixers::kNumberOfFXMixers; ++slot) {
+        if (mMixers.mFXReturnMixers[slot])
+            mMixers.mFXReturnMixers[slot]->SetListenBusesDisabled(disabled);
+        if (mMixers.mFXSendMixers[slot])
+            mMixers.mFXSendMixers[slot]->SetListenBusesDisabled(disabled);
+    }
+    if (mMixers.mMixMixer)
+        mMixers.mMixMixer->SetListenBusesDisabled(disabled);
+
+    // 3.-4. The new source, its tap muted until it is routed.
+    if (type >= 1 && type <= kLastChannelTap) {
+        mSelection.mChannelType = message.GetUBYTE(1);
+        mSelection.mFirstChannel = message.GetUBYTE(2);
+        mSelection.mSecondChannel = message.GetUBYTE(3);
+        mSelection.mFXNumber = 0;
+        SetTapGains(mSelection.mChannelType, mSelection.mFirstChannel, kLevelOff);
+    } else if (type >= kFirstFXPoint) {
+        mSelection.mFXNumber = message.GetUBYTE(1);
+        mSelection.mChannelType = kFXChannel;
+        mSelection.mFirstChannel = 1;
+        mSelection.mSecondChannel = 1;
+    }
+
+    // 5. Routed on the fourth tick.
+    mCountdown = kApplyDelayTicks;
+    mState = WAITING;
+}
+
+void cMonitorManager::EntrypointMessage(cVXNetMessage& message)
+{
+    if (message.GetMethod() != PARAMETER_BASE) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!IsAcceptable(message))
+        return;
+    NewSelection(message);
+    InformListMembers(message);
+}
+
+void cMonitorManager::ActionTick()
+{
+    if (mState == WAITING) {
+        if (--mCountdown <= 0)
+            mState = APPLY;
+        return;
+    }
+    if (mState != APPLY)
+        return;
+    mState = IDLE;
+    if (mDriver)
+        mDriver->NewMonitorSettings(mSelection.mChannelType, mSelection.mFirstChannel, mSelection.mSecondChannel,
+                                    mSelection.mFXNumber, mSelection.mSelectType);
+    if (mSelection.mSelectType >= 1 && mSelection.mSelectType <= kLastChannelTap)
+        SetTapGains(mSelection.mChannelType, mSelection.mFirstChannel, mSelection.mSelectType == 2 ? kTapPoint2Gain : 0);
+}
