@@ -87,39 +87,15 @@ inline sMixerConfigurationSettings TestConfiguration(UBYTE mainMixMode = MAIN_MI
     return vxtest::MakeMixerConfiguration(4, 1, 2, 1, 2, 1, mainMixMode, 0, 2);
 }
 
-// The input mixer and its DCA object (no battery-backed file: fresh records) on the router.
-struct sMixerRig
+// The real router with a DSP rack, a sender and a watcher: messages from the sender are delivered
+// with everything they cause, the watcher records what it is informed of.
+struct sRouterRig
 {
-    explicit sMixerRig(const sMixerConfigurationSettings& config = TestConfiguration(),
-                       const sInputConfigurationSettings& stereoLinks = {}, cChannelGangingInterface* gangs = nullptr)
-        : configuration(config)
-        , links(stereoLinks)
-    {
-        dcas = std::make_unique<cDCALevelsAndMutes>(nullptr);
-        driver = std::make_unique<cInputMixerDriver>(nullptr, dcas.get(), gangs, &configuration, &links);
-        dcas->RefreshMixers();
-        runtime.Drain();
-        rack.Recorder().ClearLog();
-        watcher.Clear();
-    }
-    ~sMixerRig()
-    {
-        driver.reset();
-        dcas.reset();
-    }
-
-    cInputMixer& Mixer() { return *driver->GetInputMixer(); }
-
     // A parameter message from the sender, delivered with everything it causes.
     void Send(const cNetObject& to, UWORD method, const std::vector<UBYTE>& payload)
     {
         runtime.Post(vxtest::MakeMessage(to.GetHandle(), method, payload, sender.GetHandle()));
         runtime.Drain();
-    }
-    void SendMixer(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
-    void SendDCA(UWORD index, const std::vector<UBYTE>& payload)
-    {
-        Send(*dcas, static_cast<UWORD>(PARAMETER_BASE + index), payload);
     }
     // The watcher (and with `senderToo` the sender) follows a parameter under its own method;
     // both forget what they received so far.
@@ -144,13 +120,49 @@ struct sMixerRig
             values.push_back(word ? message.GetUWORD(0) : message.GetUBYTE(0));
         return values;
     }
+    // Forgets what the DSPs and the watcher saw so far.
+    void ClearLogs()
+    {
+        rack.Recorder().ClearLog();
+        watcher.Clear();
+        sender.Clear();
+    }
 
     vxtest::cTestRuntime runtime;
     cDSPRack rack;
-    sMixerConfigurationSettings configuration;
-    sInputConfigurationSettings links;
     vxtest::cRecordingProbe sender { "Sender", 0x3000 };
     vxtest::cRecordingProbe watcher { "Watcher", 0x3000 };
+};
+
+// The input mixer and its DCA object (no battery-backed file: fresh records) on the router.
+struct sMixerRig : sRouterRig
+{
+    explicit sMixerRig(const sMixerConfigurationSettings& config = TestConfiguration(),
+                       const sInputConfigurationSettings& stereoLinks = {}, cChannelGangingInterface* gangs = nullptr)
+        : configuration(config)
+        , links(stereoLinks)
+    {
+        dcas = std::make_unique<cDCALevelsAndMutes>(nullptr);
+        driver = std::make_unique<cInputMixerDriver>(nullptr, dcas.get(), gangs, &configuration, &links);
+        dcas->RefreshMixers();
+        runtime.Drain();
+        ClearLogs();
+    }
+    ~sMixerRig()
+    {
+        driver.reset();
+        dcas.reset();
+    }
+
+    cInputMixer& Mixer() { return *driver->GetInputMixer(); }
+    void SendMixer(UWORD method, const std::vector<UBYTE>& payload) { Send(Mixer(), method, payload); }
+    void SendDCA(UWORD index, const std::vector<UBYTE>& payload)
+    {
+        Send(*dcas, static_cast<UWORD>(PARAMETER_BASE + index), payload);
+    }
+
+    sMixerConfigurationSettings configuration;
+    sInputConfigurationSettings links;
     std::unique_ptr<cDCALevelsAndMutes> dcas;
     std::unique_ptr<cInputMixerDriver> driver;
 };
