@@ -462,15 +462,17 @@ void cChannelGangingBase::InformGang(UBYTE gang)
     InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(PARAMETER_BASE + gang), bytes, kGangRecordSize);
 }
 
-void cChannelGangingBase::SetGang(UBYTE gang, const sChannelGang& record)
+bool cChannelGangingBase::SetGang(UBYTE gang, const sChannelGang& record)
 {
     LinkGang(gang, kUnlink);
     sChannelGang stored = record;
     const bool dropped = DropLinkedRightChannels(stored);
     mGangs[gang] = stored;
     LinkGang(gang, kLink);
+    // Every subscriber, the sender too, learns the gang as stored.
     if (dropped)
         InformGang(gang);
+    return dropped;
 }
 
 // --- Messages ------------------------------------------------------------------------------------
@@ -501,8 +503,9 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
                         kGangRecordSize);
         return;
     }
-    SetGang(static_cast<UBYTE>(method - PARAMETER_BASE), ReadGang(message, 0));
-    InformListMembers(message);
+    // A record that lost members was informed as stored; the received one would show them again.
+    if (!SetGang(static_cast<UBYTE>(method - PARAMETER_BASE), ReadGang(message, 0)))
+        InformListMembers(message);
 }
 
 void cChannelGangingBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

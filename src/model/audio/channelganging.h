@@ -14,7 +14,8 @@
 // Links are made by name ("Compressor, Input Channel %02d", "Parametric EQ, %s Channel %02d %s",
 // ...) with the system builder. A link whose object does not exist (yet) is dropped by the
 // builder with a trace, so a missing processing object never holds up the builder's queue; the
-// rest of the gang stays linked. Right channels of stereo-linked input pairs are never members.
+// rest of the gang stays linked. Right channels of stereo-linked input pairs are never members: a
+// written gang that names one is stored without it and informed as stored (to the writer too).
 //
 // While ganging is suspended (the editor mirrors a connected unit's ganging), no link is made or
 // removed and the mixers are told nothing is ganged; gang writes are still stored.
@@ -86,7 +87,8 @@ protected:
     static void ResetGang(sChannelGang& gang);
 
 private:
-    void SetGang(UBYTE gang, const sChannelGang& record);
+    // Stores a gang written to its parameter and links it again; whether members were dropped.
+    bool SetGang(UBYTE gang, const sChannelGang& record);
     void SetStatus(const cVXNetMessage& message);
     void GetStatus(const cVXNetMessage& request);
     void LinkProcessing(UBYTE unlink, UBYTE gang, UBYTE leader, UBYTE member);

@@ -1,0 +1,228 @@
+#include "model/audio/channelmapperstandin.h"
+#include "model/audio/mixsidetesthelpers.h"
+#include "model/audio/monitormanager.h"
+#include "model/audio/monitormixer.h"
+#include "net/core/coefflookup.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_monitors {
+
+using vxaudiotest::Level;
+using vxaudiotest::MixCoefficient;
+using vxaudiotest::MixMethod;
+using vxaudiotest::sMixSideRig;
+using vxtest::cReportCapture;
+using vxtest::eDSPMemory;
+
+constexpr ULONG kLeftSelect = 0x1078;
+constexpr ULONG kRightSelect = 0x1079;
+constexpr ULONG kMixTapLeft = 0x4BC;
+constexpr ULONG kInputTapLeft = 0x550;
+constexpr ULONG kMonitor1 = 0x94A;
+constexpr ULONG kMonitor2 = 0x94B;
+constexpr ULONG kListenTrim = 0x94C;
+
+ULONG Coefficient(SWORD level)
+{
+    return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level));
+}
+
+// The mix side with the monitor mixer on DSP 11 and the monitor manager (the channel mapper is
+// there for the monitor mixer's talkback link).
+struct sMonitorRig : sMixSideRig
+{
+    sMonitorRig()
+    {
+        mapper = std::make_unique<cChannelMapperStandIn>();
+        monitorMixer = std::make_unique<cMonitorMixerDriver>(gDSPTable[11], nullptr, dcas.get());
+        sMonitorMixers mixers;
+        mixers.mInputMixer = &Input();
+        mixers.mMixMixer = &Mix();
+        manager = std::make_unique<cMonitorManagerDriver>(mixers);
+        runtime.Drain();
+        ClearLogs();
+    }
+    ~sMonitorRig()
+    {
+        manager.reset();
+        monitorMixer.reset();
+        mapper.reset();
+    }
+    void Select(const std::vector<UBYTE>& selection) { Send(*manager->GetMonitorManager(), PARAMETER_BASE, selection); }
+    void SendMonitor(UWORD index, const std::vector<UBYTE>& payload)
+    {
+        Send(*monitorMixer->GetMonitorMixer(), UWORD(PARAMETER_BASE + index), payload);
+    }
+    std::size_t SelectWrites(UBYTE dsp) { return rack.Recorder().WritesTo(dsp, eDSPMemory::X, kLeftSelect).size(); }
+
+    std::unique_ptr<cChannelMapperStandIn> mapper;
+    std::unique_ptr<cMonitorMixerDriver> monitorMixer;
+    std::unique_ptr<cMonitorManagerDriver> manager;
+};
+
+class tst_monitors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tapPoint2OfAMixChannelIsRoutedOnTheFourthTick()
+    {
+        sMonitorRig rig;
+        rig.Select({ 2, 2, 5, 5 });
+        // The tap is muted at once, every mixer holds its listen feed off.
+        QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft), ULONG(0));
+        QVERIFY(rig.Input().AreListenBusesDisabled());
+        rig.Ticks(3);
+        QCOMPARE(rig.SelectWrites(7), std::size_t(0));
+        rig.Ticks(1);
+        // Mix channel 5: DSP 7 (odd), index 1, base 132 (equate 74).
+        QCOMPARE(rig.rack.Recorder().X(7, kLeftSelect), ULONG(133));
+        QCOMPARE(rig.rack.Recorder().X(7, kRightSelect), ULONG(133));
+        QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft), Coefficient(-3082));
+        QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft + 1), Coefficient(-3082));
+        QCOMPARE(rig.manager->GetMonitorManager()->GetState(), cMonitorManager::IDLE);
+    }
+
+    void selectingTheSameChannelAgainMutesWaitsAndRoutesAgain()
+    {
+        sMonitorRig rig;
+        rig.Select({ 1, 0, 9, 10 });
+        rig.Ticks(4);
+        // Input 9: DSP 1, indexes 1 and 2, base 208 (equate 66); the tap back at 0 dB.
+        QCOMPARE(rig.rack.Recorder().X(1, kLeftSelect), ULONG(209));
+        QCOMPARE(rig.rack.Recorder().X(1, kRightSelect), ULONG(210));
+        QCOMPARE(rig.rack.Recorder().Y(1, kInputTapLeft), ULONG(0x7FFFFF));
+        rig.Select({ 1, 0, 9, 10 });
+        QCOMPARE(rig.rack.Recorder().Y(1, kInputTapLeft), ULONG(0));
+        rig.Ticks(2);
+        // A selection while one is pending starts the wait again.
+        rig.Select({ 1, 0, 9, 10 });
+        rig.Ticks(3);
+        QCOMPARE(rig.SelectWrites(1), std::size_t(1));
+        rig.Ticks(1);
+        QCOMPARE(rig.SelectWrites(1), std::size_t(2));
+        QCOMPARE(rig.rack.Recorder().Y(1, kInputTapLeft), ULONG(0x7FFFFF));
+    }
+
+    void clearingTheSelectionMutesTheOldTapAndWritesNothingMore()
+    {
+        sMonitorRig rig;
+        rig.Select({ 8, 2, 0, 1 });
+        rig.Ticks(4);
+        // Mix channel 0: DSP 6, tap point 8 on a mix channel is equate 85 (176).
+        QCOMPARE(rig.rack.Recorder().X(6, kLeftSelect), ULONG(176));
+        QCOMPARE(rig.rack.Recorder().X(6, kRightSelect), ULONG(177));
+        rig.ClearLogs();
+        rig.Select({ 0 });
+        QCOMPARE(rig.rack.Recorder().Y(6, kMixTapLeft), ULONG(0));
+        QVERIFY(!rig.Input().AreListenBusesDisabled());
+        rig.Ticks(8);
+        for (UBYTE dsp = 0; dsp < 16; ++dsp)
+            QCOMPARE(rig.SelectWrites(dsp), std::size_t(0));
+    }
+
+    void anFXMonitorPointIsSwitchedOnAndOff()
+    {
+        sMonitorRig rig;
+        rig.Select({ 11, 3 });
+        rig.Ticks(4);
+        // FX 3: DSP 13, odd, equate 190 (0x890) + 1.
+        QCOMPARE(rig.rack.Recorder().Y(13, 0x891), ULONG(0x7FFFFF));
+        QCOMPARE(int(rig.manager->GetMonitorManager()->GetSelection().mChannelType), 5);
+        rig.Select({ 0 });
+        QCOMPARE(rig.rack.Recorder().Y(13, 0x891), ULONG(0));
+    }
+
+    void aSelectionOutOfRangeIsReportedAndWritesNothing_data()
+    {
+        QTest::addColumn<QList<int>>("selection");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("input 48") << QList<int> { 1, 0, 48, 48 } << "out of range";
+        QTest::newRow("second input 48") << QList<int> { 1, 0, 3, 48 } << "out of range";
+        QTest::newRow("mix 20") << QList<int> { 2, 2, 20, 20 } << "out of range";
+        QTest::newRow("FX 8") << QList<int> { 10, 8 } << "FX number 8 out of range";
+        QTest::newRow("type 14") << QList<int> { 14, 0, 0, 0 } << "select type 14 out of range";
+        QTest::newRow("a channel selection of 3 bytes") << QList<int> { 1, 0, 5 } << "needs 4 bytes, got 3";
+        QTest::newRow("nothing") << QList<int> {} << "empty selection";
+    }
+    void aSelectionOutOfRangeIsReportedAndWritesNothing()
+    {
+        QFETCH(QList<int>, selection);
+        QFETCH(QString, report);
+        sMonitorRig rig;
+        rig.Watch(*rig.manager->GetMonitorManager(), PARAMETER_BASE);
+        std::vector<UBYTE> payload;
+        for (int byte : selection)
+            payload.push_back(UBYTE(byte));
+        cReportCapture reports;
+        rig.Select(payload);
+        rig.Ticks(5);
+        QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join('\n')));
+        QVERIFY(rig.rack.Recorder().Writes().empty());
+        QVERIFY(rig.watcher.Received().empty());
+        QCOMPARE(int(rig.manager->GetMonitorManager()->GetSelection().mSelectType), 0);
+        QVERIFY(!rig.Input().AreListenBusesDisabled());
+    }
+
+    void monitorLevelsAreWrittenBelowTheHeadroomAndMutedAsOff()
+    {
+        sMonitorRig rig;
+        rig.SendMonitor(cMonitorMixer::MONITOR_1_LEVEL, Level(-28160)); // -110 dB
+        QCOMPARE(rig.rack.Recorder().WritesTo(11, eDSPMemory::Y, kMonitor1).back(), ULONG(0));
+        rig.SendMonitor(cMonitorMixer::MONITOR_1_LEVEL, Level(0));
+        QCOMPARE(rig.rack.Recorder().Y(11, kMonitor1), MixCoefficient(0));
+        rig.SendMonitor(cMonitorMixer::MONITOR_2_LEVEL, Level(-1536));
+        rig.SendMonitor(cMonitorMixer::MONITOR_2_MUTE, { 1 });
+        QCOMPARE(rig.rack.Recorder().Y(11, kMonitor2), ULONG(0));
+        // A level change of a muted monitor is stored, not written.
+        rig.SendMonitor(cMonitorMixer::MONITOR_2_LEVEL, Level(-512));
+        QCOMPARE(rig.rack.Recorder().Y(11, kMonitor2), ULONG(0));
+        rig.SendMonitor(cMonitorMixer::MONITOR_2_MUTE, { 0 });
+        QCOMPARE(rig.rack.Recorder().Y(11, kMonitor2), MixCoefficient(-512));
+    }
+
+    void theListenTrimFollowsPreFadeListenAndDimsOnTalkback()
+    {
+        sMonitorRig rig;
+        rig.SendMonitor(cMonitorMixer::PFL_TRIM, Level(-1536));
+        // No pre-fade listen: 0 dB.
+        QCOMPARE(rig.rack.Recorder().Y(11, kListenTrim), ULONG(0x7FFFFF));
+        rig.SendMonitor(cMonitorMixer::DIM_ON_TALKBACK, { 1 });
+        rig.SendMonitor(cMonitorMixer::TALKBACK_ACTIVE, { 1 });
+        QCOMPARE(rig.rack.Recorder().Y(11, kListenTrim), ULONG(838859)); // -20 dB
+        // An input listened with input AFL off is a pre-fade listen: the trim applies too.
+        rig.Send(rig.Input(), cInputMixer::kListenBase + 3, { 1 });
+        QCOMPARE(rig.rack.Recorder().Y(11, kListenTrim), Coefficient(-1536 - 5120));
+        rig.SendMonitor(cMonitorMixer::TALKBACK_ACTIVE, { 0 });
+        QCOMPARE(rig.rack.Recorder().Y(11, kListenTrim), Coefficient(-1536));
+        // The talkback flag is linked from the channel mapper.
+        QCOMPARE(rig.mapper->GetNumberOfInformListItems(cMonitorMixer::kTalkbackSourceMethod), UWORD(1));
+    }
+
+    void aListenedMixSwitchesTheMonitorsItFeeds()
+    {
+        sMonitorRig rig;
+        const cMonitorMixer& monitors = *rig.monitorMixer->GetMonitorMixer();
+        rig.SendMonitor(cMonitorMixer::MONITOR_1_MUTE, { 1 });
+        rig.Watch(monitors, PARAMETER_BASE + cMonitorMixer::MONITOR_1_MUTE);
+        rig.Watch(monitors, PARAMETER_BASE + cMonitorMixer::MONITOR_2_MUTE);
+        rig.SendMix(MixMethod(cMixMixer::kMonitorFollow1Base, 4), { 1 });
+        rig.SendMix(MixMethod(cMixMixer::kListenBase, 4), { 1 });
+        QVERIFY(!monitors.IsMonitorMuted(0));
+        QVERIFY(monitors.IsMonitorMuted(1));
+        QCOMPARE(rig.Informed(PARAMETER_BASE + cMonitorMixer::MONITOR_1_MUTE, false), std::vector<UWORD> { 0 });
+        QCOMPARE(rig.Informed(PARAMETER_BASE + cMonitorMixer::MONITOR_2_MUTE, false), std::vector<UWORD> { 1 });
+        QCOMPARE(rig.rack.Recorder().Y(11, kMonitor2), ULONG(0));
+        // Neither flag: nothing changes.
+        rig.SendMix(MixMethod(cMixMixer::kListenBase, 5), { 1 });
+        QVERIFY(!monitors.IsMonitorMuted(0) && monitors.IsMonitorMuted(1));
+    }
+};
+
+VX_TEST_CLASS(tst_monitors)
+
+} // namespace tst_monitors
+
+#include "tst_monitors.moc"
