@@ -3,6 +3,7 @@
 #include "model/audio/channelmapperstandin.h"
 #include "model/audio/loglookuptable.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/audio/namecolourmanager.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
 #include "model/scenes/scenesafemanager.h"
@@ -13,6 +14,7 @@
 #include "support/testregistry.h"
 
 #include <QFileInfo>
+#include <cstring>
 #include <QTest>
 
 namespace tst_audiocoredm {
@@ -256,6 +258,107 @@ private slots:
         // The safes of the pair whose link changed are cleared; others stay.
         QVERIFY(!safes.GetInputChannelFlags(11).IsFullySafe());
         QVERIFY(safes.GetInputChannelFlags(9).IsFullySafe());
+    }
+
+    void theNameAndColourManagersStartNumberedAndTheMonitorsNamedAtEveryStart()
+    {
+        sCoreRig rig;
+        cNameColourManager* inputs = rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_INPUT);
+        for (UBYTE input = 0; input < 48; ++input) {
+            QCOMPARE(QByteArray(inputs->GetName(input)), QByteArray::number(input + 1));
+            QCOMPARE(int(inputs->GetColour(input)), 2);
+        }
+        cNameColourManager* monitors = rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_MONITOR);
+        QCOMPARE(QByteArray(monitors->GetName(0)), QByteArray("Wedge"));
+        QCOMPARE(QByteArray(monitors->GetName(1)), QByteArray("IEM"));
+        QCOMPARE(int(rig.core->GetChannelColour(STRIP_DCA, 15)), 1);
+        monitors->SetName(0, "Stage");
+        inputs->SetName(0, "Kick");
+        {
+            cRegistryLocker locker;
+            rig.core.reset();
+        }
+        rig.sram.reset();
+        rig.sram = std::make_unique<cBatteryBackedSRAMManager>(GetAudioCoreSRAMFile(), 0x80000, false);
+        rig.Build();
+        QCOMPARE(QByteArray(rig.core->GetChannelName(STRIP_INPUT, 0)), QByteArray("Kick"));
+        QCOMPARE(QByteArray(rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_MONITOR)->GetName(0)),
+                 QByteArray("Wedge"));
+    }
+
+    void namesAndColoursByStripType()
+    {
+        sCoreRig rig;
+        cRecordingProbe watcher("Watcher", 0x100);
+        cNameColourManager* dcas = rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_DCA);
+        rig.runtime.Subscribe(*dcas, PARAMETER_BASE + 16 + 2, watcher, PARAMETER_BASE + 16 + 2);
+        rig.core->SetChannelColour(STRIP_DCA, 2, 8);
+        rig.core->SetChannelColour(STRIP_DCA, 2, 1);
+        rig.runtime.Drain();
+        QCOMPARE(watcher.Count(PARAMETER_BASE + 16 + 2), 0);
+        rig.core->SetChannelColour(STRIP_DCA, 2, 7);
+        rig.runtime.Drain();
+        QCOMPARE(watcher.Count(PARAMETER_BASE + 16 + 2), 1);
+        // FX sends below the mono count are the mono ones, the index passed on unchanged.
+        rig.core->SetChannelName(STRIP_STEREO_FX_SEND, 2, "Verb");
+        rig.core->SetChannelName(STRIP_MONO_FX_SEND, 5, "Delay");
+        QCOMPARE(QByteArray(rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_MONO_FX_SEND)->GetName(2)),
+                 QByteArray("Verb"));
+        QCOMPARE(QByteArray(rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_STEREO_FX_SEND)->GetName(5)),
+                 QByteArray("Delay"));
+        QCOMPARE(QByteArray(rig.core->GetChannelName(STRIP_MAIN_LR, 0)), QByteArray("1"));
+        QVERIFY(!rig.core->GetChannelName(STRIP_NONE, 0));
+        QVERIFY(!rig.core->GetChannelName(STRIP_MONO_WEDGE, 0));
+        QCOMPARE(int(rig.core->GetChannelColour(STRIP_MIDI, 0)), 0);
+    }
+
+    void aSceneSafeNameIsLeftByAConditionalRecallOnly()
+    {
+        sCoreRig rig;
+        rig.links.mStereoLinks[5] = 1; // inputs 11 and 12
+        sInputChannelSafeFlags safe;
+        safe.mNameColour = 1;
+        rig.core->InputChannelSceneSafeChanged(3, safe);
+        rig.core->InputChannelRecallFilterChanged(10, safe);
+        cNameColourManager* inputs = rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_INPUT);
+        QVERIFY(inputs->IsSceneSafe(3));
+        QVERIFY(inputs->IsRecallFiltered(10) && inputs->IsRecallFiltered(11));
+
+        std::vector<UBYTE> record(1 + 10 * 48, 0);
+        record[0] = 2;
+        for (int channel = 0; channel < 48; ++channel)
+            std::memcpy(&record[std::size_t(1 + 9 * channel)], "Scene", 5);
+        cRecordingProbe sender("Sender");
+        rig.runtime.Post(vxtest::MakeMessage(inputs->GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, record,
+                                             sender.GetHandle()));
+        rig.runtime.Drain();
+        QCOMPARE(QByteArray(inputs->GetName(3)), QByteArray("4"));
+        QCOMPARE(QByteArray(inputs->GetName(11)), QByteArray("12"));
+        QCOMPARE(QByteArray(inputs->GetName(2)), QByteArray("Scene"));
+        rig.runtime.Post(vxtest::MakeMessage(inputs->GetHandle(), M_ALL_SET_CURRENT_STORE, record, sender.GetHandle()));
+        rig.runtime.Drain();
+        QCOMPARE(QByteArray(inputs->GetName(3)), QByteArray("Scene"));
+        QVERIFY(inputs->IsSceneSafe(3));
+
+        // The other records reach their managers: a stereo aux's left bus (slot 12) names both halves'
+        // channel, a DCA its entry, an even FX return half its return.
+        sMixChannelSafeFlags mix;
+        mix.mNameColour = 1;
+        rig.core->MixChannelSceneSafeChanged(12, mix);
+        QVERIFY(rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_STEREO_AUX)->IsSceneSafe(0));
+        sDCASafeFlags dca;
+        dca.mNameColour = 1;
+        rig.core->DCARecallFilterChanged(9, dca);
+        QVERIFY(rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_DCA)->IsRecallFiltered(9));
+        sFXReturnSafeFlags fxReturn;
+        fxReturn.mNameColour = 1;
+        rig.core->FXReturnSceneSafeChanged(5, fxReturn);
+        rig.core->FXReturnSceneSafeChanged(6, fxReturn);
+        QVERIFY(!rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_FX_RETURN)->IsSceneSafe(2));
+        QVERIFY(rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_FX_RETURN)->IsSceneSafe(3));
+        cReportCapture reports;
+        rig.core->PreampSceneSafeChanged(52, true);
+        QVERIFY(reports.HasError(QStringLiteral("Invalid preamp safe: 52")));
     }
 
     void aStateFileTooSmallGivesWorkingMemoryAfterAReport()

@@ -1,0 +1,194 @@
+#include "model/audio/meteringsourcesglobal.h"
+#include "model/audio/namecolourmanager.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/services/datafolders.h"
+#include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <cstring>
+
+namespace tst_namecolour {
+
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+
+std::vector<UBYTE> Text(const char* text)
+{
+    return std::vector<UBYTE>(text, text + std::strlen(text) + 1);
+}
+
+QByteArray Payload(const cVXNetMessage& message)
+{
+    return QByteArray(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+}
+
+// One object on the router with a sender and a watcher of its parameters.
+struct sObjectRig
+{
+    void Send(const cNetObject& to, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        runtime.Post(vxtest::MakeMessage(to.GetHandle(), method, payload, sender.GetHandle()));
+        runtime.Drain();
+    }
+    void Watch(const cNetObject& object, UWORD method) { runtime.Subscribe(object, method, watcher, method); }
+    // A store record of a manager of `channels` channels with every name and colour given.
+    static std::vector<UBYTE> Record(int channels, const char* name, UBYTE colour, UBYTE version = 2)
+    {
+        std::vector<UBYTE> record(std::size_t(1 + 10 * channels), 0);
+        record[0] = version;
+        for (int channel = 0; channel < channels; ++channel) {
+            std::strncpy(reinterpret_cast<char*>(&record[std::size_t(1 + 9 * channel)]), name, 8);
+            record[std::size_t(1 + 9 * channels + channel)] = colour;
+        }
+        return record;
+    }
+
+    vxtest::cTestRuntime runtime;
+    cRecordingProbe sender { "Sender", 0x200 };
+    cRecordingProbe watcher { "Watcher", 0x200 };
+};
+
+class tst_namecolour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void freshMemoryNamesTheChannelsByNumberAndARestartKeepsTheNames()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        for (int run = 0; run < 2; ++run) {
+            cBatteryBackedSRAMManager sram(GetAudioCoreSRAMFile(), 0x1000, false);
+            cNameColourManager inputs("Input Channel Name Colour Manager", 48, 2, "", &sram, 1);
+            QCOMPARE(QByteArray(inputs.GetName(47)), QByteArray("48"));
+            QCOMPARE(QByteArray(inputs.GetName(1)), run == 0 ? QByteArray("2") : QByteArray("Kick"));
+            QCOMPARE(int(inputs.GetColour(0)), run == 0 ? 2 : 7);
+            QCOMPARE(QByteArray(inputs.GetName(0)), QByteArray("1"));
+            QVERIFY(!inputs.GetName(48));
+            inputs.SetName(1, "Kick");
+            inputs.SetColour(0, 7);
+        }
+    }
+
+    void aNameIsStoredAsEightCharactersAndInformedAsStored()
+    {
+        sObjectRig rig;
+        cNameColourManager dcas("DCA Channel Name Colour Manager", 16, 1, "", nullptr, 1);
+        rig.Watch(dcas, PARAMETER_BASE + 3);
+        rig.Send(dcas, PARAMETER_BASE + 3, Text("Backing Vox"));
+        QCOMPARE(QByteArray(dcas.GetName(3)), QByteArray("Backing "));
+        const std::vector<cVXNetMessage> informed = rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 3);
+        QCOMPARE(int(informed.size()), 1);
+        QCOMPARE(Payload(informed[0]), QByteArray("Backing \0", 9));
+        // A name without its NUL, and one shorter than its buffer, end where the payload ends.
+        rig.Send(dcas, PARAMETER_BASE + 4, { 'V', 'o', 'x' });
+        QCOMPARE(QByteArray(dcas.GetName(4)), QByteArray("Vox"));
+        // Colours are bytes; an empty message is refused.
+        cReportCapture reports;
+        rig.Send(dcas, PARAMETER_BASE + 16 + 4, {});
+        QVERIFY(reports.HasError(QStringLiteral("empty message")));
+        rig.Send(dcas, PARAMETER_BASE + 16 + 4, { 5 });
+        QCOMPARE(int(dcas.GetColour(4)), 5);
+    }
+
+    void setNameInformsOnlyAChange()
+    {
+        sObjectRig rig;
+        cNameColourManager monitors("Monitor Channel Name Colour Manager", 2, 1, "", nullptr, 1);
+        rig.Watch(monitors, PARAMETER_BASE + 0);
+        QVERIFY(monitors.SetName(0, "Wedge"));
+        QVERIFY(!monitors.SetName(0, "Wedge"));
+        QVERIFY(!monitors.SetName(2, "IEM"));
+        rig.runtime.Drain();
+        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0), 1);
+    }
+
+    void aRecallHonoursTheFlagsOnlyWhenConditional()
+    {
+        sObjectRig rig;
+        cNameColourManager inputs("Input Channel Name Colour Manager", 48, 2, "", nullptr, 1);
+        inputs.SetSceneSafe(3, 1);
+        inputs.SetRecallFilter(5, 1);
+        inputs.SetSceneSafe(48, 1); // past the count: ignored
+        rig.Watch(inputs, PARAMETER_BASE + 3);
+        rig.Send(inputs, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, sObjectRig::Record(48, "Scene", 6));
+        QCOMPARE(QByteArray(inputs.GetName(3)), QByteArray("4"));
+        QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("6"));
+        QCOMPARE(int(inputs.GetColour(3)), 2);
+        QCOMPARE(QByteArray(inputs.GetName(4)), QByteArray("Scene"));
+        QCOMPARE(int(inputs.GetColour(47)), 6);
+        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 3), 0);
+
+        rig.Send(inputs, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(48, "Scene", 6));
+        QCOMPARE(QByteArray(inputs.GetName(3)), QByteArray("Scene"));
+        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 3), 1);
+        QVERIFY(inputs.IsSceneSafe(3));
+
+        // The store record round-trips.
+        rig.Send(inputs, M_ALL_GET_CURRENT_STORE, {});
+        const cVXNetMessage answer = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
+        const std::vector<UBYTE> record = sObjectRig::Record(48, "Scene", 6);
+        QCOMPARE(Payload(answer), QByteArray(reinterpret_cast<const char*>(record.data()), int(record.size())));
+    }
+
+    void aBadStoreRecordIsReportedAndChangesNothing()
+    {
+        sObjectRig rig;
+        cNameColourManager mains("Main Channel Name Colour Manager", 3, 3, "", nullptr, 1);
+        cReportCapture reports;
+        rig.Send(mains, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(3, "Old", 1, 1));
+        QVERIFY(reports.HasError(QStringLiteral("Bad version number in NameColourManager message, Version = 1")));
+        std::vector<UBYTE> shortRecord = sObjectRig::Record(3, "Short", 1);
+        shortRecord.pop_back();
+        rig.Send(mains, M_ALL_SET_CURRENT_STORE, shortRecord);
+        QVERIFY(reports.HasError(QStringLiteral("is short")));
+        QCOMPARE(QByteArray(mains.GetName(0)), QByteArray("1"));
+        QCOMPARE(int(mains.GetColour(2)), 3);
+    }
+
+    void aLinkGetsTheNameOrTheColour()
+    {
+        sObjectRig rig;
+        cNameColourManager returns("FX Return Channel Name Colour Manager", 8, 2, "", nullptr, 1);
+        rig.runtime.Subscribe(returns, PARAMETER_BASE + 7, rig.watcher, PARAMETER_BASE + 7, 1);
+        rig.runtime.Subscribe(returns, PARAMETER_BASE + 8 + 7, rig.watcher, PARAMETER_BASE + 8 + 7, 1);
+        QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 7).at(0)), QByteArray("8\0\0\0\0\0\0\0\0", 9));
+        QCOMPARE(Payload(rig.watcher.ReceivedWithMethod(PARAMETER_BASE + 15).at(0)), QByteArray(1, 2));
+    }
+
+    void theGlobalMeteringSourcesKeepTwoTypes()
+    {
+        sObjectRig rig;
+        vxtest::cTemporaryDataTree tree;
+        {
+            cBatteryBackedSRAMManager sram(GetAudioCoreSRAMFile(), 0x100, false);
+            cMeteringSourcesGlobal sources(&sram);
+            QCOMPARE(int(sources.GetMeterType(0)), 5);
+            QCOMPARE(int(sources.GetMeterType(1)), 18);
+            rig.Watch(sources, PARAMETER_BASE + 0);
+            rig.Watch(sources, PARAMETER_BASE + 1);
+            rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 1, 5, 18 });
+            QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0) + rig.watcher.Count(PARAMETER_BASE + 1), 0);
+            rig.Send(sources, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 1, 5, 9 });
+            QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0), 0);
+            QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 1), 1);
+            cReportCapture reports;
+            rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 2, 1, 1 });
+            QVERIFY(reports.HasError(QStringLiteral("Metering sources global version mismatch")));
+            rig.Send(sources, PARAMETER_BASE + 0, { 12 });
+        }
+        // The types survive a restart.
+        cBatteryBackedSRAMManager again(GetAudioCoreSRAMFile(), 0x100, false);
+        cMeteringSourcesGlobal restarted(&again);
+        QCOMPARE(int(restarted.GetMeterType(0)), 12);
+        QCOMPARE(int(restarted.GetMeterType(1)), 9);
+    }
+};
+
+VX_TEST_CLASS(tst_namecolour)
+
+} // namespace tst_namecolour
+
+#include "tst_namecolour.moc"
