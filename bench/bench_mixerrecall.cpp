@@ -1,13 +1,15 @@
 // A whole-model scene recall of the mixing core through the real router: the status of every input
-// (assignments, sends, fader, mute, pan, DCA memberships) to "Input Mixer", the 16 DCA levels and
-// mutes to "DCA Levels and Mutes" and the listen gains to "Main PAFL Gains", delivered by the message
-// pump, with every crosspoint, fader, mute and DCA parameter followed by a subscriber (as the
-// parameter links and the surface follow them). Two scenes alternate, so every recall changes every
+// (assignments, sends, fader, mute, pan, DCA memberships) to "Input Mixer", of every mix (group and
+// matrix sends, main assignment, fader, mute, pan, balance, DCA memberships) to "Mix Mixer", the 16
+// DCA levels and mutes to "DCA Levels and Mutes" and the listen gains to "Main PAFL Gains",
+// delivered by the message pump, with every crosspoint, fader, mute and DCA parameter followed by a
+// subscriber (as the parameter links and the surface follow them). Two scenes alternate, so every recall changes every
 // crosspoint; the recall is done when the pump has delivered everything it caused.
 #include "model/audio/audiocoredm.h"
 #include "model/audio/dcalevelsandmutes.h"
 #include "model/audio/inputmixer.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/audio/mixmixer.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/usbdriverdsp.h"
 #include "model/devices/usbmanager.h"
@@ -85,6 +87,38 @@ std::vector<UBYTE> InputScene(const sMixerConfigurationSettings& c, bool second)
         bytes.insert(bytes.end(), { static_cast<UBYTE>(second ? 50 : 37), 0, 0 });
         for (int dca = 0; dca < cDCALevelsAndMutes::kNumberOfDCAs; ++dca)
             bytes.push_back((input + (second ? 1 : 0)) % cDCALevelsAndMutes::kNumberOfDCAs == dca ? 1 : 0);
+    }
+    return bytes;
+}
+
+// The mix mixer's status (version 4) of one of two scenes: every group sends to every aux, every
+// group, aux and main to every matrix.
+std::vector<UBYTE> MixScene(const sMixerConfigurationSettings& c, bool second)
+{
+    const int groups = c.mNumberOfMonoGroups + c.mNumberOfStereoGroups;
+    const int auxes = c.mNumberOfMonoAuxes + c.mNumberOfStereoAuxes;
+    const int mains = c.mMainMixMode == MAIN_MIX_NONE ? 0 : (c.mMainMixMode == MAIN_MIX_LR ? 1 : 3);
+    const int matrices = c.mNumberOfMonoMatrices + c.mNumberOfStereoMatrices;
+    std::vector<UBYTE> bytes { cMixMixer::kStatusVersion, c.mNumberOfMonoGroups,   c.mNumberOfStereoGroups,
+                               c.mNumberOfMonoAuxes,      c.mNumberOfStereoAuxes,  c.mNumberOfMonoMatrices,
+                               c.mNumberOfStereoMatrices, static_cast<UBYTE>(mains) };
+    auto send = [&]() {
+        bytes.insert(bytes.end(), { 1, static_cast<UBYTE>(second ? 1 : 0) });
+        PutWord(bytes, second ? -1536 : 0);
+        bytes.push_back(second ? 20 : 37);
+    };
+    for (int mix = 0; mix < groups + auxes + mains + matrices; ++mix) {
+        if (mix < groups)
+            for (int aux = 0; aux < auxes; ++aux)
+                send();
+        if (mix < groups + auxes + mains)
+            for (int matrix = 0; matrix < matrices; ++matrix)
+                send();
+        bytes.insert(bytes.end(), { 1, 0, static_cast<UBYTE>(second && mix % 4 == 0 ? 1 : 0) });
+        PutWord(bytes, second ? -2560 : 0);
+        bytes.insert(bytes.end(), { static_cast<UBYTE>(second ? 50 : 37), static_cast<UBYTE>(second ? 30 : 37), 0, 0 });
+        for (int dca = 0; dca < cDCALevelsAndMutes::kNumberOfDCAs; ++dca)
+            bytes.push_back((mix + (second ? 1 : 0)) % cDCALevelsAndMutes::kNumberOfDCAs == dca ? 1 : 0);
     }
     return bytes;
 }
@@ -175,16 +209,26 @@ void BM_WholeModelRecall(benchmark::State& state)
             Subscribe(router, mixer, static_cast<UWORD>(cInputMixer::kMuteBase + input), *subscriber);
             Subscribe(router, mixer, static_cast<UWORD>(cInputMixer::kDCAMutedBase + input), *subscriber);
         }
+        const cMixMixer& mixes = *core->GetMixMixer();
+        for (UWORD method = cMixMixer::kCrosspointBase; method < cMixMixer::kFaderBase; ++method)
+            Subscribe(router, mixes, method, *subscriber);
+        for (UBYTE mix = 0; mix < cMixMixer::kNumberOfMixes; ++mix) {
+            Subscribe(router, mixes, static_cast<UWORD>(cMixMixer::kFaderBase + mix), *subscriber);
+            Subscribe(router, mixes, static_cast<UWORD>(cMixMixer::kMuteBase + mix), *subscriber);
+            Subscribe(router, mixes, static_cast<UWORD>(cMixMixer::kDCAMutedBase + mix), *subscriber);
+        }
         for (UWORD index = 0; index < 2 * cDCALevelsAndMutes::kNumberOfDCAs; ++index)
             Subscribe(router, *core->GetDCALevelsAndMutes(), static_cast<UWORD>(PARAMETER_BASE + index), *subscriber);
         router->ProcessMessageBuffer();
     }
 
-    const cVXNetMessage scenes[2][3] = {
+    const cVXNetMessage scenes[2][4] = {
         { RecallMessage(core->GetInputMixer()->GetHandle(), InputScene(configuration, false)),
+          RecallMessage(core->GetMixMixer()->GetHandle(), MixScene(configuration, false)),
           RecallMessage(core->GetDCALevelsAndMutes()->GetHandle(), DCAScene(false)),
           RecallMessage(core->GetMainPAFLGains()->GetHandle(), PAFLScene(false)) },
         { RecallMessage(core->GetInputMixer()->GetHandle(), InputScene(configuration, true)),
+          RecallMessage(core->GetMixMixer()->GetHandle(), MixScene(configuration, true)),
           RecallMessage(core->GetDCALevelsAndMutes()->GetHandle(), DCAScene(true)),
           RecallMessage(core->GetMainPAFLGains()->GetHandle(), PAFLScene(true)) },
     };
@@ -200,7 +244,7 @@ void BM_WholeModelRecall(benchmark::State& state)
             router->PostNetMessage(message);
         WaitForRecall(router);
         const long informed = subscriber->mReceived.load() - before;
-        messages += 3 + informed;
+        messages += 4 + informed;
         crosspoints += informed;
         scene ^= 1;
     }
