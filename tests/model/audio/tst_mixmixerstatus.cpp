@@ -78,17 +78,21 @@ private slots:
 
     void aStatusCarriesEveryMixToAnotherMixer()
     {
-        sMixSideRig from;
-        from.SendMix(MixMethod(M::kFaderBase, 2), Level(-256));
-        from.SendMix(MixMethod(M::kMainAssignBase, 2), { 1 });
-        from.SendMix(MixMethod(M::kMainPanBase, 0), Word(20));
-        from.SendMix(MixMethod(M::kMuteBase, 4), { 1 });
-        from.SendMix(MixMethod(M::kBalanceBase, 6), Word(50));
-        from.SendMix(SendMethod(M::kGroupSendLevelBase, 1, 6), Level(-512));
-        from.SendMix(SendMethod(M::kGroupSendPanBase, 1, 6), Word(10));
-        from.SendMix(SendMethod(M::kMatrixPreFadeBase, 8, 12), { 1 });
-        from.SendMix(M::kDCAAssignBase + 20 * 7 + 11, { 1 });
-        const std::vector<UBYTE> status = Payload(from.MixStatus());
+        // One router at a time: the status is taken, then the first mixer goes.
+        std::vector<UBYTE> status;
+        {
+            sMixSideRig from;
+            from.SendMix(MixMethod(M::kFaderBase, 2), Level(-256));
+            from.SendMix(MixMethod(M::kMainAssignBase, 2), { 1 });
+            from.SendMix(MixMethod(M::kMainPanBase, 0), Word(20));
+            from.SendMix(MixMethod(M::kMuteBase, 4), { 1 });
+            from.SendMix(MixMethod(M::kBalanceBase, 6), Word(50));
+            from.SendMix(SendMethod(M::kGroupSendLevelBase, 1, 6), Level(-512));
+            from.SendMix(SendMethod(M::kGroupSendPanBase, 1, 6), Word(10));
+            from.SendMix(SendMethod(M::kMatrixPreFadeBase, 8, 12), { 1 });
+            from.SendMix(M::kDCAAssignBase + 20 * 7 + 11, { 1 });
+            status = Payload(from.MixStatus());
+        }
 
         sMixSideRig to;
         to.Watch(to.Mix(), MixMethod(M::kFaderBase, 2));
@@ -137,13 +141,16 @@ private slots:
     void aStatusFromMoreGroupsAppliesTheCommonPartAndSkipsTheRest()
     {
         // 4 mono groups: records 0-3, the stereo group 4/5, the mono auxes 6, 7.
-        sMixSideRig from(vxtest::MakeMixerConfiguration(4, 1, 1, 1, 2, 1, MAIN_MIX_LR, 1, 2));
-        for (UBYTE group = 0; group < 4; ++group)
-            from.SendMix(MixMethod(M::kFaderBase, group), Level(SWORD(-256 * (group + 1))));
-        from.SendMix(MixMethod(M::kFaderBase, 4), Level(-2560));
-        from.SendMix(SendMethod(M::kGroupSendLevelBase, 3, 6), Level(-3000));
-        from.SendMix(MixMethod(M::kFaderBase, 7), Level(-3072));
-        const std::vector<UBYTE> status = Payload(from.MixStatus());
+        std::vector<UBYTE> status;
+        {
+            sMixSideRig from(vxtest::MakeMixerConfiguration(4, 1, 1, 1, 2, 1, MAIN_MIX_LR, 1, 2));
+            for (UBYTE group = 0; group < 4; ++group)
+                from.SendMix(MixMethod(M::kFaderBase, group), Level(SWORD(-256 * (group + 1))));
+            from.SendMix(MixMethod(M::kFaderBase, 4), Level(-2560));
+            from.SendMix(SendMethod(M::kGroupSendLevelBase, 3, 6), Level(-3000));
+            from.SendMix(MixMethod(M::kFaderBase, 7), Level(-3072));
+            status = Payload(from.MixStatus());
+        }
 
         sMixSideRig to;
         to.Send(to.Mix(), M_ALL_SET_CURRENT_STORE, status);
