@@ -20,9 +20,9 @@
 #include "net/files/preferencesmanager.h"
 #include "net/files/sceneplaylistmanager.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "ui/images/imagemanager.h"
 #include "ui/managers/kivuichannelmapperlistener.h"
 #include "ui/managers/kivuichannelselectlistener.h"
-#include "ui/images/imagemanager.h"
 #include "ui/managers/kivuichanneltypenames.h"
 #include "ui/utility/kivuiutility.h"
 

@@ -9,6 +9,7 @@
 #include "net/services/datafolders.h"
 #include "net/services/editorversion.h"
 #include "net/transport/networkconnection.h"
+#include "support/freeport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -81,13 +82,7 @@ inline void ClearEventLog()
     QDir(GetEventLogsFolder()).removeRecursively();
 }
 
-// A loopback TCP port that was free a moment ago.
-inline quint16 FreeTcpPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
+using vxtest::FreeLoopbackPort;
 
 // Calls `step` from the event loop after `ms`.
 inline void Later(int ms, std::function<void()> step)

@@ -20,7 +20,7 @@
 
 namespace tst_applicationutility {
 
-using editortest::FreeTcpPort;
+using editortest::FreeLoopbackPort;
 using editortest::cRecordingSeams;
 using editortest::cSeamsInstaller;
 
@@ -96,7 +96,7 @@ void tst_ApplicationUtility::shutDownSystem()
     cNetworkConnection::InstallRouterHook();
     cNetworkConnection::SetTCPPort(0);
     cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
-    cKivApplication::SetDiscoveryDestination(QHostAddress(QHostAddress::LocalHost), FreeTcpPort());
+    cKivApplication::SetDiscoveryDestination(QHostAddress(QHostAddress::LocalHost), FreeLoopbackPort());
     {
         vxtest::cTestRuntime runtime(1);
         cKivApplication* application = cKivApplication::Instance();

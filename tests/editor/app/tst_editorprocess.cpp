@@ -21,7 +21,7 @@ using editortest::EditorSettings;
 using editortest::ClearEditorSettings;
 using editortest::ReadEventLog;
 using editortest::ClearEventLog;
-using editortest::FreeTcpPort;
+using editortest::FreeLoopbackPort;
 
 class tst_EditorProcess : public QObject
 {
@@ -61,7 +61,7 @@ void tst_EditorProcess::init()
     // Straight to the main window.
     EditorSettings()->setValue(QStringLiteral("Setup/AskConsoleIDOnStart"), false);
     EditorSettings()->sync();
-    mTcpPort = FreeTcpPort();
+    mTcpPort = FreeLoopbackPort();
 }
 
 void tst_EditorProcess::cleanup()
@@ -82,7 +82,7 @@ std::unique_ptr<QProcess> tst_EditorProcess::Start(quint16 discoveryPort)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("VX_TCP_PORT"), QString::number(mTcpPort));
     environment.insert(QStringLiteral("VX_DISCOVERY_DESTINATION"), QStringLiteral("127.0.0.1"));
-    environment.insert(QStringLiteral("VX_DISCOVERY_PORT"), QString::number(discoveryPort ? discoveryPort : FreeTcpPort()));
+    environment.insert(QStringLiteral("VX_DISCOVERY_PORT"), QString::number(discoveryPort ? discoveryPort : FreeLoopbackPort()));
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->start(mProgram, {});

@@ -38,7 +38,7 @@ using editortest::ClearEditorSettings;
 using editortest::StoredSettingKeys;
 using editortest::ReadEventLog;
 using editortest::ClearEventLog;
-using editortest::FreeTcpPort;
+using editortest::FreeLoopbackPort;
 using editortest::WhenModalShown;
 using editortest::Later;
 using editortest::cRecordingSeams;
@@ -81,9 +81,9 @@ void tst_EditorProgram::init()
     mSeams = new cRecordingSeams;
     mInstaller = new cSeamsInstaller(mSeams);
     // Nothing goes off the machine: the TCP server and the finders stay on loopback ports.
-    qputenv("VX_TCP_PORT", QByteArray::number(FreeTcpPort()));
+    qputenv("VX_TCP_PORT", QByteArray::number(FreeLoopbackPort()));
     qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
-    qputenv("VX_DISCOVERY_PORT", QByteArray::number(FreeTcpPort()));
+    qputenv("VX_DISCOVERY_PORT", QByteArray::number(FreeLoopbackPort()));
 }
 
 void tst_EditorProgram::cleanup()

@@ -1,7 +1,7 @@
 // The application singleton on its own: what it builds when the engine box or the surface model
 // fails, or is not built at all, and how the start-up enquiries end.
-#include "editor/app/editortesthelpers.h"
 #include "editor/app/editorprogram.h"
+#include "editor/app/editortesthelpers.h"
 #include "editor/app/kivapplication.h"
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
@@ -22,7 +22,7 @@ namespace tst_kivapplication {
 
 using editortest::EditorSettings;
 using editortest::ClearEditorSettings;
-using editortest::FreeTcpPort;
+using editortest::FreeLoopbackPort;
 using editortest::cRecordingSeams;
 using editortest::cSeamsInstaller;
 
@@ -64,7 +64,7 @@ void tst_KivApplication::initTestCase()
 {
     cNetworkConnection::InstallRouterHook();
     cNetworkConnection::SetTCPPort(0);
-    cKivApplication::SetDiscoveryDestination(QHostAddress(QHostAddress::LocalHost), FreeTcpPort());
+    cKivApplication::SetDiscoveryDestination(QHostAddress(QHostAddress::LocalHost), FreeLoopbackPort());
 }
 
 void tst_KivApplication::whatIsBuilt_data()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/childprocess.h"
+#include "support/freeport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,13 +18,7 @@
 
 namespace vxremotetest {
 
-// A loopback TCP port that was free a moment ago.
-inline quint16 FreeLoopbackPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
+using vxtest::FreeLoopbackPort;
 
 // Runs the event loop of the test thread until `done` holds or the time is up.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs)

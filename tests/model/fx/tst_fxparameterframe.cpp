@@ -1,6 +1,6 @@
 #include "model/fx/fxconversions.h"
-#include "model/fx/fxtesthelpers.h"
 #include "model/fx/fxtaputility.h"
+#include "model/fx/fxtesthelpers.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
 #include "support/testregistry.h"

@@ -1,10 +1,10 @@
+#include "model/processing/coefficienttables.h"
 #include "model/processing/compressor.h"
 #include "model/processing/compressordriver.h"
 #include "model/processing/compressorintermediate.h"
-#include "model/processing/coefficienttables.h"
+#include "model/processing/processingtesthelpers.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
-#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "model/processing/delayintermediate.h"
 #include "model/processing/delaysettings.h"
 #include "model/processing/legacydelay.h"
-#include "net/core/coefflookup.h"
 #include "model/processing/processingtesthelpers.h"
+#include "net/core/coefflookup.h"
 #include "support/devices/dsprecorder.h"
 #include "support/testregistry.h"
 

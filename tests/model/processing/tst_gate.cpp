@@ -1,9 +1,9 @@
 #include "model/processing/gate.h"
 #include "model/processing/gatedriver.h"
 #include "model/processing/gateintermediate.h"
+#include "model/processing/processingtesthelpers.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
-#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "model/processing/graphiceq.h"
 #include "model/processing/graphiceqdriver.h"
 #include "model/processing/graphiceqintermediate.h"
-#include "net/core/convert.h"
 #include "model/processing/processingtesthelpers.h"
+#include "net/core/convert.h"
 #include "support/testregistry.h"
 
 #include <QTest>

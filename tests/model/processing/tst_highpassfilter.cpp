@@ -1,8 +1,8 @@
 #include "model/processing/highpassfilter.h"
 #include "model/processing/highpassfilterdriver.h"
 #include "model/processing/highpassfilterintermediate.h"
-#include "net/core/convert.h"
 #include "model/processing/processingtesthelpers.h"
+#include "net/core/convert.h"
 #include "support/devices/dsprecorder.h"
 #include "support/testregistry.h"
 

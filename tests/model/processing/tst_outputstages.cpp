@@ -6,9 +6,9 @@
 #include "model/processing/directoutputdriver.h"
 #include "model/processing/directoutputglobal.h"
 #include "model/processing/outputpolarity.h"
+#include "model/processing/processingtesthelpers.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
-#include "model/processing/processingtesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QTest>

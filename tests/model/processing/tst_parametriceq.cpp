@@ -4,8 +4,8 @@
 #include "model/processing/parametriceqdriver.h"
 #include "model/processing/parametriceqintermediate.h"
 #include "model/processing/peqattributesnetobject.h"
-#include "net/core/convert.h"
 #include "model/processing/processingtesthelpers.h"
+#include "net/core/convert.h"
 #include "support/testregistry.h"
 
 #include <QTest>
