@@ -1,6 +1,7 @@
 #include "ui/managers/kivuimanagerholder.h"
 
 #include "console/channels/channelmanager.h"
+#include "console/channels/routingmanager.h"
 #include "console/managers/uibankswitchermanager.h"
 #include "console/managers/uicopypasteresetmanager.h"
 #include "console/managers/uicustomrotarymanager.h"
@@ -14,6 +15,7 @@
 #include "console/show/quicknamemanager.h"
 #include "console/show/showmanager.h"
 #include "console/show/showmemberservices.h"
+#include "console/sockets/socketmanager.h"
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
@@ -118,8 +120,9 @@ void cKivUIManagerHolder::RunPhaseOne()
     // The application destroys the image manager at exit, not the holder.
     cImageManager::Instance();
     // Then, as their parts come: the FX, automatic-mic-mixer and compressor-skin images; the
-    // external controller, switch style and routing managers; the UI firmware versions; the four
-    // custom metering managers.
+    // external controller and switch style managers before the routing manager; the UI firmware
+    // versions and the four custom metering managers after it.
+    mRoutingManager = new cRoutingManager;
 }
 
 void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
@@ -139,7 +142,8 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
 
     {
         cRegistryLocker locker;
-        // The routing manager takes the main mix mode here when it exists.
+        if (mRoutingManager)
+            mRoutingManager->UpdateMixerConfiguration();
         mUINameColourManager = new cUINameColourManager(cUINameColourManager::kObjectName);
         if (hardware)
             mUIBankSwitcherManager = new cUIBankSwitcherManager(cUIBankSwitcherManager::kObjectName, *hardware);
@@ -159,7 +163,7 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
         // The library manager is made here when it exists.
     }
 
-    mChannelManager = new cChannelManager(mAudioSendRecievePointManager);
+    mChannelManager = new cChannelManager(mAudioSendRecievePointManager, mUINameColourManager);
     // The FX rack is made here (with the point manager) and its units linked under the prefix.
     mShowManager = new cShowManager(nullptr);
     connect(mShowManager, &cShowManager::ShowRecalled, this, &cKivUIManagerHolder::ShowRecalled);
@@ -172,7 +176,7 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
     // The patch intermediate is made here when it exists.
     mChannelSelectListener = new cKivUIChannelSelectListener(this);
     mChannelMapperListener = new cKivUIChannelMapperListener(this);
-    // The socket manager is made here when it exists.
+    mSocketManager = new cSocketManager({ mAudioSendRecievePointManager, mUIUserProfileManager, mUIOptionCardManager });
 }
 
 cKivUIManagerHolder::~cKivUIManagerHolder()
@@ -192,7 +196,8 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
     DeleteMember(mChannelManager);
     // The patch intermediate.
     DeleteMember(mScenePlaylistManager);
-    // The FX rack and the socket manager.
+    // The FX rack goes here.
+    DeleteMember(mSocketManager);
     cShowMemberServices::SetPreferencesManager(nullptr);
     DeleteMember(mPreferencesManager);
 
@@ -211,7 +216,8 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         DeleteMember(mUIUnitNameManager);
     }
     // The switch style manager, the FX images (released first), the automatic-mic-mixer and
-    // compressor-skin images and the routing manager go here.
+    // compressor-skin images go here.
+    DeleteMember(mRoutingManager);
     cQuickNameManager::DestroyInstance();
     cKivUIUtility::ReleaseValueLists();
     // The effect display-name tables are freed here.
@@ -260,11 +266,12 @@ void cKivUIManagerHolder::HandleInputConfigurationChange()
 void cKivUIManagerHolder::HandleMixerConfigurationChange(bool flag)
 {
     emit ChannelManagerAboutToChange();
-    // The routing manager takes the main mix mode again here when it exists.
+    if (mRoutingManager)
+        mRoutingManager->UpdateMixerConfiguration();
     if (mAudioSendRecievePointManager)
         mAudioSendRecievePointManager->UpdateFXSendPointKeys();
     if (mChannelManager)
-        mChannelManager->UpdateMixChannels(flag);
+        mChannelManager->UpdateMixChannels();
     emit MixerConfigurationChanged(flag);
 }
 

@@ -9,9 +9,8 @@
 // its first members; the application calls InitialEnquiryComplete once the start-up enquiries are
 // complete, which makes the UI managers and the model-facing services; DestroyInstance deletes
 // them in a fixed order. Getters do no locking and return null for members whose phase has not
-// run. Members of later parts (the effect rack, images and style caches, the routing, socket,
-// library and custom metering managers, the patch intermediate) join the phases at the places
-// marked in the source.
+// run. Members of later parts (the effect rack, images and style caches, the library and custom
+// metering managers, the patch intermediate) join the phases at the places marked in the source.
 //
 // It swallows the F10 key release for the whole application (the console's keyboard sends F10 as
 // a key of its own); the F10 press and every other key pass.
@@ -37,8 +36,10 @@ class cKivUIChannelMapperListener;
 class cKivUIChannelSelectListener;
 class cKivUIChannelTypeNames;
 class cPreferencesManager;
+class cRoutingManager;
 class cScenePlaylistManager;
 class cShowManager;
+class cSocketManager;
 class cSouthToolbar;
 class cSwitchWidget;
 class cTFTSwitchRotaryManager;
@@ -83,6 +84,9 @@ public:
     // The meta types of the holder's and its managers' signals, for queued connections.
     static void RegisterMetaTypes();
 
+    // Phase 1 member.
+    cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+
     // Phase 2 members.
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
     cUIBankSwitcherManager* GetUIBankSwitcherManager() const { return mUIBankSwitcherManager; }
@@ -99,6 +103,7 @@ public:
     cScenePlaylistManager* GetScenePlaylistManager() const { return mScenePlaylistManager; }
     cKivUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
     cKivUIChannelMapperListener* GetChannelMapperListener() const { return mChannelMapperListener; }
+    cSocketManager* GetSocketManager() const { return mSocketManager; }
 
     // Selection (not owned). The first channel of a stereo pair stands for the pair.
     cChannel* GetSelectedChannel() const { return mSelectedChannel.load(); }
@@ -154,6 +159,9 @@ private:
     void RunPhaseOne();
     static void UserProfileEnquiryComplete();
 
+    // Phase 1.
+    cRoutingManager* mRoutingManager = nullptr;
+
     // Phase 2.
     cUINameColourManager* mUINameColourManager = nullptr;
     cUIBankSwitcherManager* mUIBankSwitcherManager = nullptr;
@@ -171,6 +179,7 @@ private:
     cScenePlaylistManager* mScenePlaylistManager = nullptr;
     cKivUIChannelSelectListener* mChannelSelectListener = nullptr;
     cKivUIChannelMapperListener* mChannelMapperListener = nullptr;
+    cSocketManager* mSocketManager = nullptr;
     bool mPhaseTwoDone = false;
 
     std::atomic<cChannel*> mSelectedChannel { nullptr };

@@ -3,6 +3,7 @@
 // selection (stereo pairs, from the surface and from a page), talkback, configuration changes in
 // order, the user-profile enquiry reaching the application hook, and teardown.
 #include "console/channels/channelmanager.h"
+#include "console/channels/routingmanager.h"
 #include "console/managers/uibankswitchermanager.h"
 #include "console/managers/uinamecolourmanager.h"
 #include "console/managers/uioptioncardmanager.h"
@@ -10,11 +11,13 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/show/showmanager.h"
+#include "console/sockets/socketmanager.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/userprofile.h"
 #include "support/discoveredconfiguration.h"
 #include "support/fakemodelobject.h"
+#include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/images/imagemanager.h"
@@ -57,15 +60,16 @@ std::vector<UBYTE> ProfileMessage(const cUserProfile& profile)
     return vxtest::PayloadOf(message);
 }
 
-// A run's router with the discovery object (input pair 0 linked), the surface's and the mixer's
-// objects the holder's members link to, and the application hooks; the holder goes first.
+// A run's router with the discovery object (input pair 0 linked; two stereo auxes, the LR+M main
+// mode), the surface's and the mixer's objects the holder's members link to, and the application
+// hooks; the holder goes first.
 struct sHolderFixture
 {
     sHolderFixture()
     {
         sInputConfigurationSettings inputs;
         inputs.mStereoLinks[0] = 1;
-        vxtest::SetDiscoveredConfiguration(mRuntime, sMixerConfigurationSettings {}, inputs);
+        vxtest::SetDiscoveredConfiguration(mRuntime, kMixer, inputs);
         mHardware.SetConsoleID(2);
         mIdentification.SetValue(0x1000, { 0xFF, 0xFF });
         for (UWORD id = 0; id < 10; ++id) {
@@ -91,6 +95,7 @@ struct sHolderFixture
         return holder;
     }
 
+    const sMixerConfigurationSettings kMixer = vxtest::MakeMixerConfiguration(2, 0, 0, 0, 2, 2, MAIN_MIX_LR_M, 0, 0);
     vxtest::cTestRuntime mRuntime;
     cKivSurfaceHardwareDiscoveryBase mHardware;
     vxtest::cFakeModelObject mBankSwitcherManager { "Bank Switcher Manager", 0x12 };
@@ -119,7 +124,9 @@ private slots:
         QVERIFY(!holder->GetUINameColourManager());
         QVERIFY(!holder->GetChannelManager());
         QVERIFY(!holder->GetShowManager());
+        QVERIFY(!holder->GetSocketManager());
         QVERIFY(!holder->GetSelectedChannel());
+        QVERIFY(holder->GetRoutingManager());
         Holder::DestroyInstance();
         QVERIFY(!Holder::ExistingInstance());
         QVERIFY(!cKivUIUtility::GetFXUnitNumberList());
@@ -168,6 +175,9 @@ private slots:
         QVERIFY(holder->GetScenePlaylistManager());
         QVERIFY(holder->GetChannelSelectListener());
         QVERIFY(holder->GetChannelMapperListener());
+        QCOMPARE(holder->GetSocketManager()->mSockets.size(), 264);
+        QCOMPARE(holder->GetSocketManager()->mSockets.first()->GetManager(), holder->GetAudioSendRecievePointManager());
+        QCOMPARE(holder->GetRoutingManager()->GetMainMixMode(), UBYTE(MAIN_MIX_LR_M));
         QCOMPARE(fixture.mBankSwitcherManager.GetNumberOfInformListItems(0x1005), UWORD(1));
         QCOMPARE(fixture.mChannelMapper.GetNumberOfInformListItems(0x104D), UWORD(1));
         QVERIFY(!GetSystemBuilder()->IsBusy());
@@ -213,6 +223,7 @@ private slots:
         fixture.mBankSwitcherManager.Send(0x1006, { STRIP_STEREO_AUX, 1, 1 });
         fixture.mRuntime.Drain();
         QCOMPARE(mixChanged.count(), 1);
+        QVERIFY(channels->GetChannel(STRIP_STEREO_AUX, 1));
         QCOMPARE(holder->GetSelectedMixChannel(), channels->GetChannel(STRIP_STEREO_AUX, 1));
 
         holder->SetSelectedChannel(nullptr);
@@ -233,7 +244,8 @@ private slots:
         QCOMPARE(talkback.at(1).at(0).toBool(), false);
     }
 
-    // A mixer-configuration change is announced before the members change and after; an input
+    // A mixer-configuration change is announced before the members change and after, with the
+    // routing manager's main mode and the mix channels brought up to date in between; an input
     // change pairs the inputs again before it is announced.
     void configurationChanges()
     {
@@ -241,16 +253,23 @@ private slots:
         Holder* holder = fixture.Complete();
         QStringList order;
         connect(holder, &Holder::ChannelManagerAboutToChange, holder, [&] { order << QStringLiteral("about to change"); });
-        connect(holder, &Holder::MixerConfigurationChanged, holder,
-                [&](bool flag) { order << QStringLiteral("changed %1").arg(flag); });
+        connect(holder, &Holder::MixerConfigurationChanged, holder, [&](bool flag) {
+            order << QStringLiteral("changed %1, main mode %2, stereo aux 1 %3")
+                         .arg(flag)
+                         .arg(holder->GetRoutingManager()->GetMainMixMode())
+                         .arg(holder->GetChannelManager()->GetChannel(STRIP_STEREO_AUX, 1) ? "kept" : "gone");
+        });
+        const sMixerConfigurationSettings mixer = vxtest::MakeMixerConfiguration(2, 0, 0, 0, 2, 1, MAIN_MIX_LR, 0, 0);
+        vxtest::SetDiscoveredConfiguration(fixture.mRuntime, mixer, {});
         holder->HandleMixerConfigurationChange(false);
-        QCOMPARE(order, (QStringList { QStringLiteral("about to change"), QStringLiteral("changed 0") }));
+        QCOMPARE(order, (QStringList { QStringLiteral("about to change"),
+                                       QStringLiteral("changed 0, main mode 1, stereo aux 1 gone") }));
 
         cChannel* third = holder->GetChannelManager()->GetChannel(STRIP_INPUT, 3);
         QVERIFY(!third->IsStereo());
         sInputConfigurationSettings inputs;
         inputs.mStereoLinks[1] = 1;
-        vxtest::SetDiscoveredConfiguration(fixture.mRuntime, sMixerConfigurationSettings {}, inputs);
+        vxtest::SetDiscoveredConfiguration(fixture.mRuntime, mixer, inputs);
         bool pairedWhenAnnounced = false;
         connect(holder, &Holder::InputConfigurationChanged, holder, [&] { pairedWhenAnnounced = third->IsStereo(); });
         holder->HandleInputConfigurationChange();

@@ -1,0 +1,495 @@
+#include "console/channels/channel.h"
+
+#include "console/managers/uinamecolourmanager.h"
+#include "console/routing/channeltypenamesource.h"
+#include "console/routing/discoveredunit.h"
+#include "net/core/errorreport.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <cstdio>
+
+namespace {
+
+constexpr UBYTE kNoMixNumber = 255;
+
+// Long and short texts of the strip types (index = type); the stereo input has its own.
+constexpr const char* kChannelTypeNames[] = {
+    nullptr,      "Input",    "Mono Group",  "Stereo Group",  "Mono Aux",  "Stereo Aux",
+    "Mono FX",    "Stereo FX", "Main",       "Main",          "Mono Matrix", "Stereo Matrix",
+    "FX Return",  "DCA",      "Mono Wedge",  "Stereo IEM",    "MIDI",
+};
+constexpr const char* kChannelTypeShortNames[] = {
+    "",      "Ip",  "Grp", "St Grp", "Aux",  "St Aux", "FX",   "St FX", "Main",
+    "Main",  "Mtx", "St Mtx", "FXRet", "DCA", "PAFL",  "PAFL", "MIDI",
+};
+constexpr int kNumberOfStripTypes = STRIP_MIDI + 1;
+
+bool IsStereoStripType(eChannelStripType type)
+{
+    switch (type) {
+    case STRIP_STEREO_GROUP:
+    case STRIP_STEREO_AUX:
+    case STRIP_STEREO_FX_SEND:
+    case STRIP_MAIN_LR:
+    case STRIP_STEREO_MATRIX:
+    case STRIP_FX_RETURN:
+    case STRIP_STEREO_IEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+sMeterPoint ChannelMeterPoint(int type, int number)
+{
+    return { static_cast<eMeterType>(type), static_cast<UBYTE>(number) };
+}
+
+} // namespace
+
+cChannel::cChannel(eChannelSlotType slotType, UBYTE slotIndex, cAudioSendRecievePointManager* manager,
+                   cUINameColourManager* names)
+    : QObject(nullptr)
+    , cAudioRecievePointParent(PARENT_CHANNEL)
+    , cAudioSendPointParent(PARENT_CHANNEL)
+    , mSlotType(slotType)
+    , mSlotIndex(slotIndex)
+    , mPointManager(manager)
+    , mNames(names)
+    , mMixNumber(slotType == SLOT_MIX ? slotIndex : kNoMixNumber)
+{
+    CreateMixerName();
+    UpdateConfiguration(true);
+}
+
+cChannel::~cChannel()
+{
+    // The name and colour manager outlives the channels; it must not call a channel that went.
+    const sChannelStripKey key = GetChannelStripKey();
+    if (mNames) {
+        mNames->RemoveNameChangeListener(this, key);
+        mNames->RemoveColourChangeListener(this, key);
+    }
+    // The point-parent bases release the points.
+}
+
+void cChannel::CreateMixerName()
+{
+    const std::string prefix = DiscoveredNamePrefix();
+    switch (mSlotType) {
+    case SLOT_INPUT:
+        std::snprintf(mMixerName, sizeof mMixerName, "%sInput Mixer", prefix.c_str());
+        break;
+    case SLOT_MIX:
+        std::snprintf(mMixerName, sizeof mMixerName, "%sMix Mixer", prefix.c_str());
+        break;
+    case SLOT_FX_SEND:
+        std::snprintf(mMixerName, sizeof mMixerName, "%sFX Send Mixer %02d", prefix.c_str(), mSlotIndex / 4 + 1);
+        break;
+    case SLOT_FX_RETURN:
+        std::snprintf(mMixerName, sizeof mMixerName, "%sFX Return Mixer %02d", prefix.c_str(), mSlotIndex / 4 + 1);
+        break;
+    case SLOT_DCA:
+        std::snprintf(mMixerName, sizeof mMixerName, "%sDCA Levels and Mutes", prefix.c_str());
+        break;
+    case SLOT_MONITOR:
+        std::snprintf(mMixerName, sizeof mMixerName, "%sMonitor Mixer", prefix.c_str());
+        break;
+    default:
+        mMixerName[0] = '\0';
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration
+
+void cChannel::UpdateConfiguration(bool initial)
+{
+    const sMixerConfigurationSettings mixer = DiscoveredMixerConfiguration();
+    sChannelStripKey key;
+    UBYTE bus = 0;
+    switch (mSlotType) {
+    case SLOT_INPUT:
+        key = { STRIP_INPUT, mSlotIndex };
+        break;
+    case SLOT_MIX: {
+        const eChannelStripType type = mixer.GetChannelStripTypeForBus(mSlotIndex);
+        const UBYTE number = mixer.GetMixNumberForBus(mSlotIndex);
+        if (mixer.DoesMixChannelExist(type, number)) {
+            key = { type, number };
+            if (type >= STRIP_MONO_GROUP && type <= STRIP_MAIN_LR)
+                bus = mixer.GetBusNumberForMix(key);
+        }
+        break;
+    }
+    case SLOT_FX_SEND: {
+        const int pair = mSlotIndex / 2;
+        const int mono = mixer.mNumberOfMonoFXSends;
+        if (pair < mono) {
+            if (mSlotIndex % 2 == 0)
+                key = { STRIP_MONO_FX_SEND, static_cast<UBYTE>(pair) };
+        } else if (pair < mono + mixer.mNumberOfStereoFXSends) {
+            key = { STRIP_STEREO_FX_SEND, static_cast<UBYTE>(pair - mono) };
+        }
+        if (!key.IsEmpty())
+            bus = mixer.GetBusNumberForMix(key);
+        break;
+    }
+    case SLOT_FX_RETURN:
+        key = { STRIP_FX_RETURN, static_cast<UBYTE>(mSlotIndex / 2) };
+        break;
+    case SLOT_DCA:
+        key = { STRIP_DCA, mSlotIndex };
+        break;
+    case SLOT_MONITOR:
+        if (mSlotIndex == 0)
+            key = { STRIP_MONO_WEDGE, 0 };
+        else if (mSlotIndex == 1)
+            key = { STRIP_STEREO_IEM, 0 };
+        break;
+    case SLOT_MIDI:
+        key = { STRIP_MIDI, mSlotIndex };
+        break;
+    }
+
+    bool numberChanged = false;
+    bool nameChanged = false;
+    bool colourChanged = false;
+    const sChannelStripKey oldKey = GetChannelStripKey();
+    if (!(key == oldKey)) {
+        numberChanged = key.mStripNumber != oldKey.mStripNumber;
+        {
+            QMutexLocker lock(&mIntermediateNameLock);
+            mGateIntermediateNameSet = false;
+            mCompIntermediateNameSet = false;
+        }
+        const QString oldName = GetName();
+        const eLCDBacklightColours oldColour = GetLCDBacklightColour();
+        if (mNames) {
+            mNames->RemoveNameChangeListener(this, oldKey);
+            mNames->RemoveColourChangeListener(this, oldKey);
+        }
+        mChannelStripKey.store(key);
+        if (mNames) {
+            mNames->AddNameChangeListener(this, key);
+            mNames->AddColourChangeListener(this, key);
+        }
+        if (!initial) {
+            nameChanged = GetName() != oldName;
+            colourChanged = GetLCDBacklightColour() != oldColour;
+        }
+    }
+    mBusNumber.store(bus);
+
+    bool stereo = IsStereoStripType(key.mStripType);
+    if (key.mStripType == STRIP_INPUT) {
+        const int pair = mSlotIndex / 2;
+        stereo = pair < sInputConfigurationSettings::kNumberOfInputPairs
+              && DiscoveredInputConfiguration().mStereoLinks[pair] != 0;
+    }
+    const bool stereoChanged = stereo != mStereo.load();
+    // A stereo mix keeps its side while it stays stereo, unless its buses moved: mix slots take
+    // their side from the bus numbering, which also places a stereo mix that starts on an odd bus.
+    if (stereoChanged || (mSlotType == SLOT_MIX && stereo)) {
+        bool first = true;
+        if (stereo) {
+            if (key.mStripType == STRIP_STEREO_IEM)
+                first = key.mStripNumber % 2 == 0;
+            else if (mSlotType == SLOT_MIX)
+                first = mixer.GetNumberOfMixChannel(key) == mSlotIndex;
+            else
+                first = mSlotIndex % 2 == 0;
+        }
+        mFirstOfPair.store(first);
+        mStereo.store(stereo);
+    }
+
+    ClaimAudioParentage();
+
+    if (nameChanged)
+        emit ChannelNameChanged(GetName(), this);
+    if (colourChanged) {
+        const eLCDBacklightColours colour = GetLCDBacklightColour();
+        emit ChannelColourChanged(colour, LCDBacklightQColor(colour), this);
+    }
+    if (numberChanged || (stereoChanged && key.mStripType == STRIP_INPUT))
+        emit ChannelNumberStringChanged(GetNumberString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Names and colour
+
+QString cChannel::GetName() const
+{
+    return mNames ? mNames->GetName(GetChannelStripKey()) : QString();
+}
+
+void cChannel::SetName(const QString& name)
+{
+    if (mNames)
+        mNames->SetName(GetChannelStripKey(), name);
+}
+
+void cChannel::ResetName()
+{
+    if (mNames)
+        mNames->ResetName(GetChannelStripKey());
+}
+
+eLCDBacklightColours cChannel::GetLCDBacklightColour() const
+{
+    return mNames ? mNames->GetLCDBacklightColour(GetChannelStripKey()) : LCD_BACKLIGHT_OFF;
+}
+
+QColor cChannel::GetColour() const
+{
+    return LCDBacklightQColor(GetLCDBacklightColour());
+}
+
+void cChannel::SetLCDBacklightColour(eLCDBacklightColours colour)
+{
+    if (mNames)
+        mNames->SetColour(GetChannelStripKey(), colour);
+}
+
+QString cChannel::GetNumberString() const
+{
+    const sChannelStripKey key = GetChannelStripKey();
+    if (key.mStripType == STRIP_INPUT && IsStereo()) {
+        const int left = key.mStripNumber & ~1;
+        return QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
+                                           "Stereo channel separator - %1:Left channel number, %2:Right channel number")
+            .arg(left + 1)
+            .arg(left + 2);
+    }
+    return QString::number(key.mStripNumber + 1);
+}
+
+void cChannel::NameChanged(sChannelStripKey, QString name)
+{
+    emit ChannelNameChanged(name, this);
+}
+
+void cChannel::ColourChanged(sChannelStripKey, eLCDBacklightColours colour)
+{
+    emit ChannelColourChanged(colour, LCDBacklightQColor(colour), this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Type texts and mixer parameters
+
+const char* cChannel::GetChannelTypeName(eChannelStripType type, bool stereo)
+{
+    if (type <= STRIP_NONE || type >= kNumberOfStripTypes) {
+        VX_REPORT_ERROR("Unhandled Channel Type in GetChannelTypeName %d", static_cast<int>(type));
+        return nullptr;
+    }
+    if (type == STRIP_INPUT && stereo)
+        return "St Input";
+    return kChannelTypeNames[type];
+}
+
+const char* cChannel::GetChannelTypeShortName(eChannelStripType type, bool stereo)
+{
+    if (type < STRIP_NONE || type >= kNumberOfStripTypes) {
+        VX_REPORT_ERROR("Unhandled Channel Type in GetChannelTypeName %d", static_cast<int>(type));
+        return nullptr;
+    }
+    if (type == STRIP_INPUT && stereo)
+        return "St Ip";
+    return kChannelTypeShortNames[type];
+}
+
+const char* cChannel::GetChannelTypeName() const
+{
+    return GetChannelTypeName(GetChannelStripType(), IsStereo());
+}
+
+const char* cChannel::GetChannelTypeShortName() const
+{
+    return GetChannelTypeShortName(GetChannelStripType(), IsStereo());
+}
+
+UWORD cChannel::GetMuteParam() const
+{
+    const int i = mSlotIndex;
+    switch (mSlotType) {
+    case SLOT_INPUT:
+        return static_cast<UWORD>(0x1690 + i);
+    case SLOT_MIX:
+        return static_cast<UWORD>(0x12A8 + i);
+    case SLOT_FX_SEND:
+        return static_cast<UWORD>(0x1002 + (i / 2) % 2);
+    case SLOT_FX_RETURN:
+        return static_cast<UWORD>(0x108C + i % 4);
+    case SLOT_DCA:
+        return static_cast<UWORD>(0x1010 + i);
+    case SLOT_MONITOR:
+        if (i == 0)
+            return 0x1001;
+        if (i == 1)
+            return 0x1003;
+        VX_REPORT_ERROR("Unhandled Monitor Number %d", i);
+        return 0;
+    default:
+        VX_REPORT_ERROR("Unhandled Type %d, Number %d", static_cast<int>(mSlotType), i);
+        return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Meter points
+
+sMeterPoint cChannel::ReportNoMeter(const char* kind) const
+{
+    VX_REPORT_ERROR("No %s Meter for ChannelStripType: %d", kind, static_cast<int>(GetChannelStripType()));
+    return {};
+}
+
+sMeterPoint cChannel::MeterOfInputOrMix(const char* kind, int inputType, int mixType) const
+{
+    const eChannelStripType type = GetChannelStripType();
+    if (type == STRIP_INPUT && inputType)
+        return ChannelMeterPoint(inputType, mSlotIndex);
+    if (IsMixStripType(type) && mixType)
+        return ChannelMeterPoint(mixType, mSlotIndex);
+    return ReportNoMeter(kind);
+}
+
+sMeterPoint cChannel::GetPostDigitalAttenMeterPoint() const
+{
+    return MeterOfInputOrMix("PostDigitalAtten", 1, 12);
+}
+
+sMeterPoint cChannel::GetPostPEQMeterPoint() const
+{
+    if (GetChannelStripType() == STRIP_FX_RETURN)
+        return GetFXReturnPreFadePostEQMeterPoint();
+    return MeterOfInputOrMix("PostPEQ", 2, 14);
+}
+
+sMeterPoint cChannel::GetPostCompMeterPoint() const
+{
+    return MeterOfInputOrMix("PostComp", 3, 16);
+}
+
+sMeterPoint cChannel::GetPostDelayMeterPoint() const
+{
+    return MeterOfInputOrMix("PostDelay", 5, 0);
+}
+
+sMeterPoint cChannel::GetPostGateSCMeterPoint() const
+{
+    return MeterOfInputOrMix("PostGateSC", 6, 0);
+}
+
+sMeterPoint cChannel::GetPostCompSCMeterPoint() const
+{
+    return MeterOfInputOrMix("PostCompSC", 7, 20);
+}
+
+sMeterPoint cChannel::GetGateGRMeterPoint() const
+{
+    return MeterOfInputOrMix("GateGR", 9, 0);
+}
+
+sMeterPoint cChannel::GetCompGRMeterPoint() const
+{
+    return MeterOfInputOrMix("CompGR", 10, 22);
+}
+
+sMeterPoint cChannel::GetPostMixMatrixMeterPoint() const
+{
+    return MeterOfInputOrMix("PostMixMatrix", 0, 13);
+}
+
+sMeterPoint cChannel::GetPostGEQMeterPoint() const
+{
+    return MeterOfInputOrMix("PostGEQ", 0, 15);
+}
+
+sMeterPoint cChannel::GetMixPostFaderMuteMeterPoint() const
+{
+    return MeterOfInputOrMix("MixPostFaderMute", 0, 18);
+}
+
+sMeterPoint cChannel::GetMixPostInsertMeterPoint() const
+{
+    return MeterOfInputOrMix("MixPostInsert", 0, 19);
+}
+
+sMeterPoint cChannel::GetPAFLMeterPoint() const
+{
+    switch (GetChannelStripType()) {
+    case STRIP_MONO_WEDGE:
+        return ChannelMeterPoint(26, 0);
+    case STRIP_STEREO_IEM:
+        return IsFirstOfPair() ? ChannelMeterPoint(24, 0) : ChannelMeterPoint(25, 0);
+    default:
+        return ReportNoMeter("PAFL");
+    }
+}
+
+sMeterPoint cChannel::GetFXSendMeterPoint() const
+{
+    switch (GetChannelStripType()) {
+    case STRIP_MONO_FX_SEND:
+        return ChannelMeterPoint(33, mSlotIndex / 2);
+    case STRIP_STEREO_FX_SEND:
+        return ChannelMeterPoint(IsFirstOfPair() ? 31 : 32, mSlotIndex / 2);
+    default:
+        return ReportNoMeter("FXSend");
+    }
+}
+
+sMeterPoint cChannel::GetFXReturnPreFadePreEQMeterPoint() const
+{
+    if (GetChannelStripType() == STRIP_FX_RETURN)
+        return ChannelMeterPoint(IsFirstOfPair() ? 34 : 35, mSlotIndex / 2);
+    return ReportNoMeter("FXReturnPreFadePreEQ");
+}
+
+sMeterPoint cChannel::GetFXReturnPreFadePostEQMeterPoint() const
+{
+    if (GetChannelStripType() == STRIP_FX_RETURN)
+        return ChannelMeterPoint(IsFirstOfPair() ? 38 : 39, mSlotIndex / 2);
+    return ReportNoMeter("FXReturnPreFadePostEQ");
+}
+
+sMeterPoint cChannel::GetMainMeterPoint() const
+{
+    const eChannelStripType type = GetChannelStripType();
+    if (type == STRIP_INPUT)
+        return GetPostDelayMeterPoint();
+    if (IsMixStripType(type))
+        return GetMixPostFaderMuteMeterPoint();
+    switch (type) {
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND:
+        return GetFXSendMeterPoint();
+    case STRIP_FX_RETURN:
+        return GetFXReturnPreFadePostEQMeterPoint();
+    case STRIP_MONO_WEDGE:
+    case STRIP_STEREO_IEM:
+        return GetPAFLMeterPoint();
+    default:
+        return ReportNoMeter("Main");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Diagnostics
+
+void cChannel::PrintSendRecievePoints() const
+{
+    const sChannelStripKey key = GetChannelStripKey();
+    const cChannelTypeNameSource* types = mPointManager ? mPointManager->GetChannelTypeNameSource() : nullptr;
+    const QString shortType = types ? types->GetShortChannelTypeName(key.mStripType, true) : QString();
+    VX_REPORT_ERROR("%s,  Num: %d,  \"%s\"", shortType.toLocal8Bit().constData(), key.mStripNumber,
+                    GetName().toLocal8Bit().constData());
+    PrintRecievePoints();
+    PrintSendPoints();
+    VX_REPORT_ERROR("----");
+}
