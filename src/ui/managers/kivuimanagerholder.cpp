@@ -10,6 +10,7 @@
 #include "console/managers/uisoftcontrolmanager.h"
 #include "console/managers/uiunitnamemanager.h"
 #include "console/managers/uiuserprofilemanager.h"
+#include "console/optioncards/optioncard.h"
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/routing/discoveredunit.h"
 #include "console/show/quicknamemanager.h"
@@ -67,6 +68,8 @@ void cKivUIManagerHolder::RegisterMetaTypes()
 {
     qRegisterMetaType<eApplicationMode>("eApplicationMode");
     qRegisterMetaType<cChannel*>("cChannel*");
+    qRegisterMetaType<eLCDBacklightColours>("eLCDBacklightColours");
+    qRegisterMetaType<eOXILMode>("eOXILMode");
     qRegisterMetaType<eUserPermissions>("eUserPermissions");
     qRegisterMetaType<eCopyPasteResetTask>("eCopyPasteResetTask");
     qRegisterMetaType<eCustomRotaryId>("eCustomRotaryId");
