@@ -37,6 +37,12 @@ namespace tst_hostilepeers {
 using namespace vxremotetest;
 
 constexpr qint64 kMemoryBoundBytes = qint64(64) * 1024 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory in quarantine (256 MB): resident memory says nothing there.
+constexpr bool kMemoryIsMeasured = false;
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
 constexpr int kCycles = 1000;
 constexpr int kGreetedConnections = 20;
 constexpr int kIdleConnections = 20;
@@ -421,8 +427,10 @@ void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
     qInfo("resident memory: editor %lld -> %lld KiB, unit %lld -> %lld KiB, %lld ms", editorMemoryBefore / 1024,
           editorMemoryAfter / 1024, unitMemoryBefore / 1024, unitMemoryAfter / 1024, clock.elapsed());
     QVERIFY(editorMemoryBefore > 0 && unitMemoryBefore > 0);
-    QVERIFY2(editorMemoryAfter - editorMemoryBefore < kMemoryBoundBytes, "the editor grew past the bound");
-    QVERIFY2(unitMemoryAfter - unitMemoryBefore < kMemoryBoundBytes, "the unit grew past the bound");
+    if (kMemoryIsMeasured) {
+        QVERIFY2(editorMemoryAfter - editorMemoryBefore < kMemoryBoundBytes, "the editor grew past the bound");
+        QVERIFY2(unitMemoryAfter - unitMemoryBefore < kMemoryBoundBytes, "the unit grew past the bound");
+    }
 }
 
 VX_TEST_CLASS(tst_HostilePeers)

@@ -216,9 +216,10 @@ private slots:
         QCOMPARE(cFXProgramDefine::HasParameter(ULONG(program), ULONG(type), ULONG(subType)), found);
         QCOMPARE(reports.CountErrors(QStringLiteral("not matched")), found ? 0 : 1);
         if (!found) {
-            const char* name = cFXProgramDefine::GetParameterType(ULONG(type)).mName;
-            QVERIFY(reports.HasError(QString::asprintf("ParameterType %d: %s, SubType 0x%X not matched", type, name,
-                                                       static_cast<unsigned>(subType))));
+            // A copy of the row: the name is an array inside it.
+            const sIFXDSPParameterType parameterType = cFXProgramDefine::GetParameterType(ULONG(type));
+            QVERIFY(reports.HasError(QString::asprintf("ParameterType %d: %s, SubType 0x%X not matched", type,
+                                                       parameterType.mName, static_cast<unsigned>(subType))));
         }
     }
 
