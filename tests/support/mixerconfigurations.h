@@ -8,7 +8,8 @@ namespace vxtest {
 
 inline sMixerConfigurationSettings MakeMixerConfiguration(UBYTE monoGroups, UBYTE stereoGroups, UBYTE monoFX,
                                                           UBYTE stereoFX, UBYTE monoAuxes, UBYTE stereoAuxes,
-                                                          UBYTE mainMode, UBYTE stereoMatrices, UBYTE monoMatrices)
+                                                          UBYTE mainMode, UBYTE stereoMatrices = 0,
+                                                          UBYTE monoMatrices = 0)
 {
     sMixerConfigurationSettings configuration;
     configuration.mNumberOfMonoGroups = monoGroups;

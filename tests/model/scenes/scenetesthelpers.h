@@ -12,6 +12,7 @@
 #include "model/scenes/scenesafemanagerset.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
+#include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 
@@ -148,23 +149,9 @@ public:
     std::size_t mNext = 0;
 };
 
-// A mixer configuration from its counts (record order differs: see the parameter names).
-inline sMixerConfigurationSettings MixerConfiguration(UBYTE monoGroups, UBYTE stereoGroups, UBYTE monoFX,
-                                                     UBYTE stereoFX, UBYTE monoAux, UBYTE stereoAux, UBYTE mainMode,
-                                                     UBYTE stereoMatrices = 0, UBYTE monoMatrices = 0)
-{
-    sMixerConfigurationSettings c;
-    c.mNumberOfMonoGroups = monoGroups;
-    c.mNumberOfStereoGroups = stereoGroups;
-    c.mNumberOfMonoFXSends = monoFX;
-    c.mNumberOfStereoFXSends = stereoFX;
-    c.mNumberOfMonoAuxes = monoAux;
-    c.mNumberOfStereoAuxes = stereoAux;
-    c.mMainMixMode = mainMode;
-    c.mNumberOfStereoMatrices = stereoMatrices;
-    c.mNumberOfMonoMatrices = monoMatrices;
-    return c;
-}
+// A mixer configuration from its counts, in record order.
+using vxtest::MakeMixerConfiguration;
+inline constexpr auto MixerConfiguration = [](auto... counts) { return MakeMixerConfiguration(counts...); };
 
 inline QByteArray Word(UWORD value)
 {
