@@ -474,6 +474,9 @@ void cLibraryManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD in
         SendAllLibraries(connectionId, handle);
         return;
     }
+    // Parameters 0 to 3 carry changes, not a value: a new subscriber of them gets nothing.
+    if (parameterMethod >= M_LIBRARY_CLEAR && parameterMethod <= M_LIBRARY_RENAMED)
+        return;
     cSeekObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
 }
 
