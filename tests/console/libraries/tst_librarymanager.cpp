@@ -162,6 +162,21 @@ private slots:
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 1);
         // The rows stored and recalled after it: nothing waited behind the silent object.
         QCOMPARE(target.Sets(), (std::vector<QByteArray> { QByteArray("\x02") }));
+
+        // A seek whose answer does not come in time ends its command; the late answer is ignored.
+        reports.Clear();
+        manager.CreateLibrary(Key("Late"), { "Gate A" }, nullptr);
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_SEEKING_STORE_OBJECT);
+        fixture.Clock().Advance(cLibraryManager::kDefaultTimeLimitMs);
+        {
+            cRegistryLocker locker;
+            manager.ActionTick();
+        }
+        QVERIFY(reports.HasError("Could Not Find Object Handle in Library Manager"));
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Late")), tLibraryRows());
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
     }
 
     void newSubscriberGetsClearAndEveryInternalLibrary()
