@@ -10,6 +10,7 @@
 #include "net/services/datafolders.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QMutexLocker>
 
 namespace {
@@ -98,7 +99,10 @@ cLibraryManager::cLibraryManager(const cMonotonicClock* clock)
     connect(files, &cFileManager::USBHotplugChanged, this, &cLibraryManager::USBHotplugChanged);
 
     cOperationLock lock(this);
-    mLibraryFiles[LIBRARY_LOCATION_FACTORY] = AcquireLibraryFile(GetFactoryLibraryFile());
+    // The factory libraries come with the program: a program folder without them is left as it is
+    // (no file is made there), and the factory location stays empty.
+    if (QFile::exists(GetFactoryLibraryFile()))
+        mLibraryFiles[LIBRARY_LOCATION_FACTORY] = AcquireLibraryFile(GetFactoryLibraryFile());
     mLibraryFiles[LIBRARY_LOCATION_INTERNAL] = AcquireLibraryFile(GetLibraryFile());
     if (files->IsUSBPresent())
         mLibraryFiles[LIBRARY_LOCATION_USB] = AcquireLibraryFile(files->GetUSBFolder() + GetUSBLibraryFile());

@@ -122,12 +122,15 @@ private slots:
         QVERIFY(vxtest::WriteAll(GetLibraryFile(), QByteArray()));
         fixture.Manager();
         QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1));
+        // No factory file is made in the program folder.
+        QVERIFY(!QFile::exists(GetFactoryLibraryFile()));
     }
 
     void namesCannotMakeUpSections()
     {
         cLibraryFixture fixture;
         QVERIFY(vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + "[Library]\nPlain\nGATE\n1,\n\n"));
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), QByteArray()));
         cLibraryManager& manager = fixture.Manager();
         QCOMPARE(manager.RenameLibrary(Key("Plain"), "Evil\n\n[Library]\r\nInjected"), cLibraryManager::LIBRARY_COPY_DONE);
         manager.CreateLibrary(Key("Typed", LIBRARY_LOCATION_INTERNAL, "GATE\n\n[Library]"), {}, nullptr);
