@@ -331,7 +331,20 @@ void cLibraryManager::GetStatusFailed()
     const sLibraryCommand& head = *mCommandQueue.front();
     VX_REPORT_ERROR("Object Could not be Found by Library Manager %s during GetStatus", KeyText(head.mObjectName).constData());
     mWaitingForStatus = false;
-    if (sLibrary* library = FindLibrary(head.mKey)) {
+    sLibrary* library = FindLibrary(head.mKey);
+    if (library && head.mRowsBeforeUpdate) {
+        // A failed update puts the library back as it was and drops the update's other steps.
+        VX_REPORT_ERROR("Library Manager: the update of \"%s\" failed: the library keeps its rows",
+                        KeyText(library->mKey.mName).constData());
+        library->mDataList = *head.mRowsBeforeUpdate;
+        const auto rowsBefore = head.mRowsBeforeUpdate;
+        for (auto it = std::next(mCommandQueue.begin()); it != mCommandQueue.end();)
+            it = (*it)->mRowsBeforeUpdate == rowsBefore ? mCommandQueue.erase(it) : std::next(it);
+        if (library->mKey.mLocation == LIBRARY_LOCATION_INTERNAL)
+            QueueLibraryAdded(library->mKey);
+        mLibraryFileDirty[library->mKey.mLocation] = true;
+        emit LibraryChangedSignal(library->mKey.mLocation);
+    } else if (library) {
         const sLibraryKey key = library->mKey;
         TakeLibraryFromList(library);
         delete library;

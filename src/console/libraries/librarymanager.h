@@ -102,6 +102,9 @@ public:
         sLibraryKey mKey;
         QString mObjectName;
         cPatchFlags mPatchFlags;
+        // Set on the store steps of an update: the rows the library held before it, put back
+        // when a step fails (an update never loses the library it replaces).
+        std::shared_ptr<const tLibraryRows> mRowsBeforeUpdate;
     };
     // Fetches the object's state and appends it as the library's next row.
     struct sLibraryStoreCommand : sLibraryCommand

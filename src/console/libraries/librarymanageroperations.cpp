@@ -94,10 +94,13 @@ void cLibraryManager::UpdateLibrary(sLibraryKey key, QList<QString> objectNames,
         ReportLibraryNotFound(key);
         return;
     }
+    const auto rowsBefore = std::make_shared<const tLibraryRows>(library->mDataList);
     library->mDataList.clear();
     std::list<std::unique_ptr<sLibraryCommand>> commands;
-    for (int i = 0; i < objectNames.size() && i < kMaxObjectsPerCall; ++i)
+    for (int i = 0; i < objectNames.size() && i < kMaxObjectsPerCall; ++i) {
         commands.push_back(std::make_unique<sLibraryStoreCommand>(library->mKey, objectNames.at(i), nullptr));
+        commands.back()->mRowsBeforeUpdate = rowsBefore;
+    }
     Q_UNUSED(flags);
     AppendCommands(commands);
 }

@@ -105,6 +105,39 @@ private slots:
         QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1) + "[Library]\nOther\nGATE\n7,\n\n");
     }
 
+    void failedUpdateKeepsTheOldRows()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Comp 1", "\x05");
+        fixture.AddObject("Comp 2", "\x06");
+        fixture.AddObject("Comp 3", "", cStateObject::MODE_REFUSE);
+        fixture.AddObject("Comp 4", "\x08");
+        cLibraryManager& manager = fixture.Manager();
+        manager.CreateLibrary(Key("Bus"), { "Comp 1", "Comp 2" }, nullptr);
+        fixture.Runtime().Drain();
+        const QByteArray file = cLibraryFixture::InternalFile();
+        QCOMPARE(file, VersionLine(1) + "[Library]\nBus\nGATE\n5,\n6,\n\n");
+
+        // The second step is refused: the library keeps both rows, the update's last step is
+        // dropped, a later command runs, and the file still holds the old rows.
+        vxtest::cReportCapture reports;
+        QSignalSpy changed(&manager, &cLibraryManager::LibraryChangedSignal);
+        manager.UpdateLibrary(Key("Bus"), { "Comp 4", "Comp 3", "Comp 1" }, nullptr);
+        manager.CreateLibrary(Key("Other"), { "Comp 4" }, nullptr);
+        fixture.Runtime().Drain();
+        QVERIFY(reports.HasError("the update of \"Bus\" failed: the library keeps its rows"));
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Bus")), (tLibraryRows { Row({ 5 }), Row({ 6 }) }));
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Other")), (tLibraryRows { Row({ 8 }) }));
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        QCOMPARE(cLibraryFixture::InternalFile(), file + "[Library]\nOther\nGATE\n8,\n\n");
+
+        // An update whose steps all answer replaces the rows.
+        manager.UpdateLibrary(Key("Bus"), { "Comp 4" }, nullptr);
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Bus")), (tLibraryRows { Row({ 8 }) }));
+    }
+
     void recallSendsFirstByteFlagsAndRest()
     {
         cLibraryFixture fixture;
