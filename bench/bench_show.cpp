@@ -1,6 +1,7 @@
-// Saving and recalling a whole show with every member that exists (mixer configuration, quick
-// names, preferences, MIDI settings) on real files: the members' files, packing with bzip2,
+// Saving and recalling a whole show with every member that exists (mixer configuration, preset
+// libraries, quick names, preferences, MIDI settings) on real files: the members' files, packing with bzip2,
 // unpacking into a private folder, restoring, and the finish marker through the message pump.
+#include "console/libraries/librarymanager.h"
 #include "console/show/quicknamemanager.h"
 #include "console/show/showmanager.h"
 #include "console/show/showmemberservices.h"
@@ -97,7 +98,13 @@ int main(int argc, char** argv)
     cDiscovery::Instance()->Create("", nullptr);
     auto pump = std::make_unique<cSyscallThread>();
     pump->Start();
-    // The show and preferences managers as the UI manager holder makes them.
+    // The library, show and preferences managers as the UI manager holder makes them.
+    std::unique_ptr<cLibraryManager> libraries;
+    {
+        cRegistryLocker locker;
+        libraries = std::make_unique<cLibraryManager>();
+    }
+    cShowMemberServices::SetLibraryManager(libraries.get());
     auto showManager = std::make_unique<cShowManager>(nullptr);
     auto preferences = std::make_unique<cPreferencesManager>(nullptr);
     cShowMemberServices::SetPreferencesManager(preferences.get());
@@ -111,6 +118,11 @@ int main(int argc, char** argv)
     showManager.reset();
     cShowMemberServices::SetPreferencesManager(nullptr);
     preferences.reset();
+    cShowMemberServices::SetLibraryManager(nullptr);
+    {
+        cRegistryLocker locker;
+        libraries.reset();
+    }
     cQuickNameManager::DestroyInstance();
     pump->Stop();
     pump.reset();

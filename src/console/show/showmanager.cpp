@@ -1,6 +1,7 @@
 #include "console/show/showmanager.h"
 
 #include "console/show/heldfile.h"
+#include "console/show/libraryarchiverrestorer.h"
 #include "console/show/midisettingsarchiverrestorer.h"
 #include "console/show/mixconfigurationarchiverrestorer.h"
 #include "console/show/preferencesarchiverrestorer.h"
@@ -69,7 +70,7 @@ cShowManager::~cShowManager()
 
 // The members, in the order in which they archive and restore. The mixer configuration is kept
 // apart. The members of state that this program does not model yet join the list at their places
-// when their models exist: the preset libraries (first), the metering views (second), then after
+// when their models exist: the metering views (second, after the preset libraries), then after
 // the preferences the signal generator, talkback, the input and mix PEQ attributes and the audio
 // clock source; after the MIDI settings the scene safes, the bank switcher, the PAFL settings, the
 // preamp options and the scenes (last).
@@ -78,6 +79,7 @@ void cShowManager::CreateMembers()
     mMixConfigurationArchiverRestorer = new cMixConfigurationArchiverRestorer(this);
     connect(mMixConfigurationArchiverRestorer, &cArchiverRestorerBase::ArchiveComplete, this,
             &cShowManager::ArchiveComplete, Qt::QueuedConnection);
+    AppendArchiverRestorer(new cLibraryArchiverRestorer(this));
     AppendArchiverRestorer(new cQuickNameArchiverRestorer(this));
     AppendArchiverRestorer(new cPreferencesArchiverRestorer(this));
     AppendArchiverRestorer(new cMIDISettingsArchiverRestorer(this));

@@ -5,6 +5,7 @@
 namespace {
 
 std::atomic<cPreferencesManager*> gShowMemberPreferencesManager { nullptr };
+std::atomic<cLibraryManager*> gShowMemberLibraryManager { nullptr };
 
 } // namespace
 
@@ -16,4 +17,14 @@ void cShowMemberServices::SetPreferencesManager(cPreferencesManager* manager)
 cPreferencesManager* cShowMemberServices::GetPreferencesManager()
 {
     return gShowMemberPreferencesManager.load();
+}
+
+void cShowMemberServices::SetLibraryManager(cLibraryManager* manager)
+{
+    gShowMemberLibraryManager.store(manager);
+}
+
+cLibraryManager* cShowMemberServices::GetLibraryManager()
+{
+    return gShowMemberLibraryManager.load();
 }

@@ -1,10 +1,11 @@
 // What the show's members reach of the services that the UI manager holder (a higher layer) makes
 // and owns: the holder registers each service here when it makes it and takes it out before it
-// deletes it. Only the preferences manager so far (the preferences archiver restores into it).
+// deletes it: the preferences manager and the library manager (their archivers restore into them).
 //
 // Set and cleared on the GUI thread; read on the GUI thread.
 #pragma once
 
+class cLibraryManager;
 class cPreferencesManager;
 
 class cShowMemberServices
@@ -15,4 +16,7 @@ public:
     // The preferences manager of the run (not owned), or null.
     static void SetPreferencesManager(cPreferencesManager* manager);
     static cPreferencesManager* GetPreferencesManager();
+    // The library manager of the run (not owned), or null.
+    static void SetLibraryManager(cLibraryManager* manager);
+    static cLibraryManager* GetLibraryManager();
 };

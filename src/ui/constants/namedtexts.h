@@ -8,6 +8,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "net/records/librarytypes.h"
 #include "net/records/passwordhash.h"
 
 #include <QPoint>
@@ -39,15 +40,8 @@ inline const QString FILE_NAME_DEFAULT_SCENE_FILTER = QStringLiteral("DefaultSce
 inline const QString FILE_NAME_CHANNEL_QUICK_NAME = QStringLiteral("ChannelQuickName.dat");
 inline const QString FILE_NAME_PREFERENCES = QStringLiteral("Preferences.dat");
 
-// Preset library types (parts of library keys).
-inline const QString LIBRARY_TYPE_GATE = QStringLiteral("GATE");
-inline const QString LIBRARY_TYPE_COMP = QStringLiteral("COMP");
-inline const QString LIBRARY_TYPE_PEQ = QStringLiteral("PEQ");
-inline const QString LIBRARY_TYPE_GEQ = QStringLiteral("GEQ");
-inline const QString LIBRARY_TYPE_FX = QStringLiteral("FX");
-inline const QString LIBRARY_TYPE_INPUT = QStringLiteral("Input");
-inline const QString LIBRARY_TYPE_MIX = QStringLiteral("Mix");
-inline const QString LIBRARY_TYPE_INVALID = QStringLiteral("InvalidType");
+// Preset library types (parts of library keys) are shared with the library manager:
+// net/records/librarytypes.h.
 
 // Appended to an object name to name a decoupled switch or LED driver of the simulated surface.
 inline const std::string DECOUPLED_SWITCH_DRIVER_SUFFIX = " Decupld Switch Drv";

@@ -13,6 +13,7 @@
 #include "console/optioncards/optioncard.h"
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/routing/discoveredunit.h"
+#include "console/libraries/librarymanager.h"
 #include "console/show/quicknamemanager.h"
 #include "console/show/showmanager.h"
 #include "console/show/showmemberservices.h"
@@ -163,7 +164,8 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
         mChannelTypeNames = std::make_unique<cKivUIChannelTypeNames>();
         mAudioSendRecievePointManager = new cAudioSendRecievePointManager(
             cAudioSendRecievePointManager::kObjectName, mUINameColourManager, mChannelTypeNames.get());
-        // The library manager is made here when it exists.
+        mLibraryManager = new cLibraryManager;
+        cShowMemberServices::SetLibraryManager(mLibraryManager);
     }
 
     mChannelManager = new cChannelManager(mAudioSendRecievePointManager, mUINameColourManager);
@@ -206,7 +208,9 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
 
     {
         cRegistryLocker locker;
-        // The library manager and the UI firmware versions.
+        cShowMemberServices::SetLibraryManager(nullptr);
+        DeleteMember(mLibraryManager);
+        // The UI firmware versions go here.
         DeleteMember(mAudioSendRecievePointManager);
         mChannelTypeNames.reset();
         DeleteMember(mUINameColourManager);

@@ -9,8 +9,9 @@
 // its first members; the application calls InitialEnquiryComplete once the start-up enquiries are
 // complete, which makes the UI managers and the model-facing services; DestroyInstance deletes
 // them in a fixed order. Getters do no locking and return null for members whose phase has not
-// run. Members of later parts (the effect rack, images and style caches, the library and custom
-// metering managers, the patch intermediate) join the phases at the places marked in the source.
+// run. The library manager is made with the UI managers. Members of later parts (the effect rack,
+// images and style caches, the custom metering managers, the patch intermediate) join the phases
+// at the places marked in the source.
 //
 // It swallows the F10 key release for the whole application (the console's keyboard sends F10 as
 // a key of its own); the F10 press and every other key pass.
@@ -30,6 +31,7 @@
 class QEvent;
 class cAudioSendRecievePointManager;
 class cChannelManager;
+class cLibraryManager;
 class cHomeScreen;
 class cKivSurfaceHardwareDiscoveryBase;
 class cKivUIChannelMapperListener;
@@ -99,6 +101,7 @@ public:
     cAudioSendRecievePointManager* GetAudioSendRecievePointManager() const { return mAudioSendRecievePointManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
     cShowManager* GetShowManager() const { return mShowManager; }
+    cLibraryManager* GetLibraryManager() const { return mLibraryManager; }
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager; }
     cScenePlaylistManager* GetScenePlaylistManager() const { return mScenePlaylistManager; }
     cKivUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
@@ -175,6 +178,7 @@ private:
     cAudioSendRecievePointManager* mAudioSendRecievePointManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
     cShowManager* mShowManager = nullptr;
+    cLibraryManager* mLibraryManager = nullptr;
     cPreferencesManager* mPreferencesManager = nullptr;
     cScenePlaylistManager* mScenePlaylistManager = nullptr;
     cKivUIChannelSelectListener* mChannelSelectListener = nullptr;

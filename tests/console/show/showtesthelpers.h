@@ -6,6 +6,7 @@
 // file permissions like any other user.
 #pragma once
 
+#include "console/libraries/librarymanager.h"
 #include "console/show/quicknamemanager.h"
 #include "console/show/showmanager.h"
 #include "console/show/showmemberservices.h"
@@ -16,6 +17,7 @@
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
+#include "support/nopermissionoverride.h"
 #include "support/temporarydatatree.h"
 
 #include <QByteArray>
@@ -57,8 +59,9 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000)
     return true;
 }
 
-// The show, preferences and play-list services of a run, made and destroyed in the order of the
-// UI manager holder (which lives in a higher layer than these tests): the show manager (its
+// The library manager and the show, preferences and play-list services of a run, made and
+// destroyed in the order of the UI manager holder (which lives in a higher layer than these
+// tests): the library manager (registered for the show's members), the show manager (its
 // ShowRecalled reloads the play list), the preferences manager (registered for the show's
 // members), the play-list manager; the quick names go last.
 class cTestShowServices
@@ -79,18 +82,29 @@ public:
         delete mScenePlaylistManager;
         cShowMemberServices::SetPreferencesManager(nullptr);
         delete mPreferencesManager;
+        cShowMemberServices::SetLibraryManager(nullptr);
+        {
+            cRegistryLocker locker;
+            delete mLibraryManager;
+        }
         cQuickNameManager::DestroyInstance();
     }
     cTestShowServices(const cTestShowServices&) = delete;
     cTestShowServices& operator=(const cTestShowServices&) = delete;
 
     cShowManager* GetShowManager() const { return mShowManager; }
+    cLibraryManager* GetLibraryManager() const { return mLibraryManager; }
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager; }
     cScenePlaylistManager* GetScenePlaylistManager() const { return mScenePlaylistManager; }
 
 private:
     cTestShowServices()
     {
+        {
+            cRegistryLocker locker;
+            mLibraryManager = new cLibraryManager;
+        }
+        cShowMemberServices::SetLibraryManager(mLibraryManager);
         mShowManager = new cShowManager(nullptr);
         QObject::connect(mShowManager, &cShowManager::ShowRecalled, mShowManager, [this] {
             if (mScenePlaylistManager)
@@ -106,6 +120,7 @@ private:
         return services;
     }
 
+    cLibraryManager* mLibraryManager = nullptr;
     cShowManager* mShowManager = nullptr;
     cPreferencesManager* mPreferencesManager = nullptr;
     cScenePlaylistManager* mScenePlaylistManager = nullptr;
@@ -365,36 +380,7 @@ inline QMap<QString, QByteArray> SnapshotTree(const QString& folder)
     return tree;
 }
 
-// While it exists, the calling thread loses the capabilities that let root ignore file
-// permissions; for any other user it does nothing.
-class cNoPermissionOverride
-{
-public:
-    cNoPermissionOverride()
-    {
-        if (::geteuid() != 0)
-            return;
-        mHeader.version = _LINUX_CAPABILITY_VERSION_3;
-        mHeader.pid = 0;
-        if (::syscall(SYS_capget, &mHeader, mSaved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = { mSaved[0], mSaved[1] };
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
-        mActive = ::syscall(SYS_capset, &mHeader, reduced) == 0;
-    }
-    ~cNoPermissionOverride()
-    {
-        if (mActive)
-            ::syscall(SYS_capset, &mHeader, mSaved);
-    }
-    cNoPermissionOverride(const cNoPermissionOverride&) = delete;
-    cNoPermissionOverride& operator=(const cNoPermissionOverride&) = delete;
-
-private:
-    __user_cap_header_struct mHeader {};
-    __user_cap_data_struct mSaved[2] {};
-    bool mActive = false;
-};
+using vxtest::cNoPermissionOverride;
 
 } // namespace vxshowtest
 

@@ -1,0 +1,91 @@
+// The preset library files on real files: the manager's start with a full internal location (the
+// file read and parsed), and one rewrite of that file after a change (written whole to a
+// temporary file and renamed over the old one).
+#include "console/libraries/librarymanager.h"
+#include "net/core/registryrouter.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafolders.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+// The internal file with `count` whole-input-channel libraries of 12 rows of 60 bytes each.
+void BenchLibrariesWriteFile(int count)
+{
+    QByteArray text = cFile::VersionLine(cLibraryManager::kLibraryFileVersion).toLatin1() + '\n';
+    QByteArray row;
+    for (int i = 0; i < 60; ++i)
+        row += QByteArray::number((i * 37) & 0xFF, 16) + ',';
+    for (int library = 0; library < count; ++library) {
+        text += "[Library]\nChannel " + QByteArray::number(library) + "\nInput\n";
+        for (int i = 0; i < 12; ++i)
+            text += row + '\n';
+        text += '\n';
+    }
+    CreateFolderForFile(GetLibraryFile());
+    QFile file(GetLibraryFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text);
+}
+
+void BM_StartWithFullLibraryFile(benchmark::State& state)
+{
+    BenchLibrariesWriteFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        cRegistryLocker locker;
+        auto manager = std::make_unique<cLibraryManager>();
+        if (manager->GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL) != state.range(0))
+            state.SkipWithError("libraries not read");
+    }
+}
+BENCHMARK(BM_StartWithFullLibraryFile)->Arg(250)->Unit(benchmark::kMillisecond);
+
+void BM_RewriteLibraryFile(benchmark::State& state)
+{
+    BenchLibrariesWriteFile(static_cast<int>(state.range(0)));
+    std::unique_ptr<cLibraryManager> manager;
+    {
+        cRegistryLocker locker;
+        manager = std::make_unique<cLibraryManager>();
+    }
+    cLibraryManager::sLibraryKey key(QStringLiteral("Channel 0"), LIBRARY_LOCATION_INTERNAL, QStringLiteral("Input"));
+    bool renamed = false;
+    for (auto _ : state) {
+        const QString name = renamed ? QStringLiteral("Channel 0") : QStringLiteral("Renamed");
+        if (manager->RenameLibrary(key, name) != cLibraryManager::LIBRARY_COPY_DONE)
+            state.SkipWithError("rename failed");
+        key.mName = name;
+        renamed = !renamed;
+    }
+    cRegistryLocker locker;
+    manager.reset();
+}
+BENCHMARK(BM_RewriteLibraryFile)->Arg(250)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + "/cache"));
+    QCoreApplication app(argc, argv);
+    SetApplicationFolder(home.path() + "/app");
+    benchmark::Initialize(&argc, argv);
+    CreateRegistryRouterAndSystemBuilder(1);
+
+    benchmark::RunSpecifiedBenchmarks();
+
+    cFileManager::DestroyInstance();
+    DestroyRegistryRouterAndSystemBuilder();
+    SetApplicationFolder(QString());
+    benchmark::Shutdown();
+    return 0;
+}

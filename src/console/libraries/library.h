@@ -1,0 +1,52 @@
+// One preset library in memory: its key and its rows. Row i holds the state bytes of the i-th
+// object that answered when the library was stored, exactly as the object handed them out; rows
+// may differ in length. A library holds at most 255 rows (row indexes and counts travel as bytes).
+//
+// In the library file a library is a section: the line "[Library]", the name, the type, one line
+// per row (each byte in lower-case hexadecimal without leading zeros, each followed by a comma)
+// and an empty line that ends the section. Serialise and Deserialise handle the lines after
+// "[Library]".
+#pragma once
+
+#include "console/libraries/librarykey.h"
+
+#include <QList>
+#include <QString>
+
+class QTextStream;
+
+using tLibraryRow = QList<UBYTE>;
+using tLibraryRows = QList<tLibraryRow>;
+
+inline constexpr int kMaxLibraryRows = 255;
+inline const QString LIBRARY_SECTION_MARKER = QStringLiteral("[Library]");
+
+struct sLibrary
+{
+    explicit sLibrary(const sLibraryKey& key)
+        : mKey(key)
+    {
+    }
+    sLibrary(const QString& name, eLibraryLocation location, const QString& type)
+        : mKey(name, location, type)
+    {
+    }
+
+    bool operator==(const sLibrary& other) const = default;
+
+    // Writes the name, the type and the rows, each followed by a line end.
+    bool Serialise(QTextStream& stream) const;
+    // Reads a section from the line after "[Library]": the name, the type (the location stays as
+    // it is) and rows up to the empty line that ends the section (or the end of the text). False
+    // when a row holds an entry that is no hexadecimal number; the reading then stops at that line.
+    bool Deserialise(QTextStream& stream);
+
+    // One row line without its line end: "1,0,ff,1a,".
+    static QString RowText(const tLibraryRow& row);
+    // The row of a row line; false when an entry is no hexadecimal number. The part after the last
+    // comma is dropped, whatever it holds. Each entry gives its low eight bits ("1ff" is 255).
+    static bool ParseRow(const QString& line, tLibraryRow& row);
+
+    sLibraryKey mKey;
+    tLibraryRows mDataList;
+};

@@ -1,0 +1,45 @@
+#include "console/show/libraryarchiverrestorer.h"
+
+#include "console/libraries/librarymanager.h"
+#include "console/show/heldfile.h"
+#include "console/show/showmemberservices.h"
+#include "net/core/errorreport.h"
+#include "net/services/datafilenames.h"
+#include "net/services/datafolders.h"
+
+#include <QFile>
+
+cLibraryArchiverRestorer::cLibraryArchiverRestorer(QObject* parent)
+    : cArchiverRestorerBase(parent)
+{
+}
+
+cLibraryArchiverRestorer::~cLibraryArchiverRestorer() = default;
+
+void cLibraryArchiverRestorer::Archive(QDir folder)
+{
+    const QString section = SectionFolderPath(folder, QLatin1String(kFolderName));
+    QDir().mkpath(section);
+    const QString source = GetLibraryFile();
+    const QString destination = section + QDir::separator() + QLatin1String(DataFileNames::kLibrary);
+    if (QFile::exists(destination))
+        return;
+    if (QFile::exists(source) && !QFile::copy(source, destination))
+        VX_REPORT_ERROR("Libraries not saved with the show: %s could not be copied", source.toLocal8Bit().constData());
+}
+
+void cLibraryArchiverRestorer::Restore(QDir folder, UBYTE)
+{
+    cLibraryManager* manager = cShowMemberServices::GetLibraryManager();
+    if (!manager) {
+        VX_REPORT_ERROR("No library manager: the show's libraries are not restored");
+        return;
+    }
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(DataFileNames::kLibrary)), this);
+    if (!file) {
+        VX_REPORT_ERROR("The show's library file is in use: the show's libraries are not restored");
+        return;
+    }
+    if (file->Exists())
+        manager->RestoreLibrariesFromFile(file.Get());
+}

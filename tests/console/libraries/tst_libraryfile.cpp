@@ -1,0 +1,168 @@
+// The library file: row lines, the layout the manager writes, what it reads back from files it did
+// not write (duplicates, damaged sections, other versions, a missing last line end), that a file
+// it cannot read whole is kept before it is rewritten, and that names cannot make up sections.
+#include "console/libraries/librarytesthelpers.h"
+#include "support/nopermissionoverride.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace tst_libraryfile {
+
+using vxlibrarytest::cLibraryFixture;
+using vxlibrarytest::Key;
+using vxlibrarytest::Row;
+using vxlibrarytest::VersionLine;
+
+class TestLibraryFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseRow_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<tLibraryRow>("row");
+        QTest::newRow("written form") << "1,0,ff,1a," << true << Row({ 1, 0, 255, 26 });
+        QTest::newRow("low eight bits") << "1ff," << true << Row({ 255 });
+        QTest::newRow("negative") << "-1," << true << Row({ 255 });
+        QTest::newRow("no final comma") << "1,2" << true << Row({ 1 });
+        QTest::newRow("empty entry") << "1,,2," << false << tLibraryRow();
+        QTest::newRow("not hexadecimal") << "1,g," << false << tLibraryRow();
+    }
+    void parseRow()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, ok);
+        QFETCH(tLibraryRow, row);
+        tLibraryRow parsed;
+        QCOMPARE(sLibrary::ParseRow(line, parsed), ok);
+        if (ok)
+            QCOMPARE(parsed, row);
+    }
+
+    void writtenFileReadsBack()
+    {
+        cLibraryFixture fixture;
+        const QByteArray file = VersionLine(1) + "[Library]\n[Library]\nGATE\n1,0,ff,1a,\n7,\n\n"
+                                + "[Library]\nEmpty\nInput\n\n" + "[Library]\n[Library]\nCOMP\n2,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("[Library]")), (tLibraryRows { Row({ 1, 0, 255, 26 }), Row({ 7 }) }));
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Empty", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_INPUT)), tLibraryRows());
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 3);
+        // A rewrite gives the same text back.
+        QCOMPARE(manager.RenameLibrary(Key("Empty", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_INPUT), "Empty"),
+                 cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
+        manager.DeleteLibrary(Key("Nothing"));
+        QCOMPARE(manager.CopyLibrary(Key("[Library]"), LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
+        QCOMPARE(manager.RenameLibrary(Key("[Library]", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP), "Two"),
+                 cLibraryManager::LIBRARY_COPY_DONE);
+        QCOMPARE(cLibraryFixture::InternalFile(), QByteArray(file).replace("[Library]\n[Library]\nCOMP", "[Library]\nTwo\nCOMP"));
+        QVERIFY(!QFile::exists(GetLibraryFile() + ".unreadable"));
+    }
+
+    void filesItDidNotWrite_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("duplicate key") << VersionLine(1) + "[Library]\nA\nGATE\n1,\n\n[Library]\nA\nGATE\n2,\n\n"
+                                              "[Library]\nA\nCOMP\n3,\n\n"
+                                       << QStringList { "A", "A" }
+                                       << "Library not unique. Name: \"A\"  Loc: 1  Type: \"GATE\"" << true;
+        QTest::newRow("damaged section") << VersionLine(1) + "[Library]\nBad\nGATE\n1,x,\n\n[Library]\nGood\nGATE\n1,\n\n"
+                                         << QStringList { "Good" } << "Error DeSerializing Library" << true;
+        QTest::newRow("version 2") << VersionLine(2) + "[Library]\nNew\nGATE\n1,\n\n" << QStringList()
+                                   << "has version 2" << true;
+        QTest::newRow("no version line") << QByteArray("[Library]\nOld\nGATE\n1,\n\n") << QStringList()
+                                         << "has no version line" << true;
+        QTest::newRow("version 0") << VersionLine(0) + "[Library]\nZero\nGATE\n1,\n\n" << QStringList { "Zero" } << QString()
+                                   << false;
+        QTest::newRow("no last line end") << VersionLine(1) + "[Library]\nEnd\nGATE\n1,\n2," << QStringList { "End" }
+                                          << QString() << false;
+    }
+    void filesItDidNotWrite()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, names);
+        QFETCH(QString, report);
+        QFETCH(bool, kept);
+        cLibraryFixture fixture;
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        vxtest::cReportCapture reports;
+        cLibraryManager& manager = fixture.Manager();
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QStringList loaded;
+        for (const auto& key : keys)
+            loaded << key.mName;
+        QCOMPARE(loaded, names);
+        if (!report.isEmpty())
+            QVERIFY2(reports.HasError(report), qPrintable(reports.Errors().join('\n')));
+        // Nothing rewritten at load; a file not read whole is kept before the next rewrite.
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
+        QCOMPARE(QFile::exists(GetLibraryFile() + ".unreadable"), kept);
+        if (kept) {
+            manager.DeleteLibrary(keys.value(0));
+            fixture.Restart();
+            QCOMPARE(vxtest::ReadAll(GetLibraryFile() + ".unreadable"), file);
+        }
+        if (names == QStringList { "End" })
+            QCOMPARE(manager.GetCopyOfLibraryDataList(keys.at(0)), (tLibraryRows { Row({ 1 }), Row({ 2 }) }));
+    }
+
+    void emptyFileGetsVersionLine()
+    {
+        cLibraryFixture fixture;
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), QByteArray()));
+        fixture.Manager();
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1));
+        // No factory file is made in the program folder.
+        QVERIFY(!QFile::exists(GetFactoryLibraryFile()));
+    }
+
+    void namesCannotMakeUpSections()
+    {
+        cLibraryFixture fixture;
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + "[Library]\nPlain\nGATE\n1,\n\n"));
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), QByteArray()));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.RenameLibrary(Key("Plain"), "Evil\n\n[Library]\r\nInjected"), cLibraryManager::LIBRARY_COPY_DONE);
+        manager.CreateLibrary(Key("Typed", LIBRARY_LOCATION_INTERNAL, "GATE\n\n[Library]"), {}, nullptr);
+        QCOMPARE(manager.CopyLibrary(Key("Typed", LIBRARY_LOCATION_INTERNAL, "GATE  [Library]"), LIBRARY_LOCATION_FACTORY),
+                 cLibraryManager::LIBRARY_COPY_DONE);
+        fixture.Restart();
+        QList<cLibraryManager::sLibraryKey> keys;
+        fixture.Manager().GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(keys, QList<cLibraryManager::sLibraryKey> { Key("Evil  [Library]  Injected") });
+        QCOMPARE(fixture.Manager().GetNumberOfLibraries(LIBRARY_LOCATION_FACTORY), 1);
+    }
+
+    void failedWriteKeepsOldFile()
+    {
+        cLibraryFixture fixture;
+        const QByteArray file = VersionLine(1) + "[Library]\nKeep\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        cLibraryManager& manager = fixture.Manager();
+        // The folder cannot take a new file: the rewrite fails and the old file stays whole.
+        const QString folder = QFileInfo(GetLibraryFile()).absolutePath();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        vxtest::cReportCapture reports;
+        {
+            vxtest::cNoPermissionOverride obeyPermissions;
+            manager.DeleteLibrary(Key("Keep"));
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(reports.HasError("not written"));
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
+    }
+};
+
+VX_TEST_CLASS(TestLibraryFile)
+} // namespace tst_libraryfile
+#include "tst_libraryfile.moc"

@@ -1,0 +1,434 @@
+// The library manager with objects on a real router: storing (a missing object, a refusal, one
+// file write at the end), recalling (row byte 0, the flags, the rest; a row index past the rows),
+// the command time limit, the exchange with peers (a new subscriber, change notifications, names
+// cut to 18 characters, crafted messages), the page operations and the USB drive.
+#include "console/libraries/librarytesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_librarymanager {
+
+using vxlibrarytest::cLibraryFixture;
+using vxlibrarytest::cStateObject;
+using vxlibrarytest::Key;
+using vxlibrarytest::Row;
+using vxlibrarytest::VersionLine;
+
+cVXNetMessage ToManager(cLibraryManager& manager, UWORD method, const QByteArray& payload)
+{
+    std::vector<UBYTE> bytes(payload.begin(), payload.end());
+    return vxtest::MakeMessage(manager.GetHandle(), method, bytes);
+}
+
+// A 33-byte key field as a peer writes it.
+QByteArray KeyBytes(const QByteArray& name, int location, const QByteArray& type)
+{
+    QByteArray bytes = name.left(18).leftJustified(19, '\0');
+    bytes.append(static_cast<char>(location));
+    bytes.append(type.left(12).leftJustified(13, '\0'));
+    return bytes;
+}
+
+QByteArray LibraryPayload(const QByteArray& key, const QList<QByteArray>& rows)
+{
+    QByteArray bytes = key;
+    bytes.append(static_cast<char>(rows.size()));
+    for (const QByteArray& row : rows) {
+        bytes.append(static_cast<char>(row.size() >> 8));
+        bytes.append(static_cast<char>(row.size() & 0xFF));
+        bytes.append(row);
+    }
+    return bytes;
+}
+
+class TestLibraryManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storeSkipsMissingObjectAndWritesOnce()
+    {
+        cLibraryFixture fixture;
+        QVERIFY(fixture.IsValid());
+        fixture.AddObject("Gate A", QByteArray("\x01\x02\x03", 3));
+        cStateObject& last = fixture.AddObject("Gate C", QByteArray("\x0a\x00\xff", 3), cStateObject::MODE_HOLD);
+        cLibraryManager& manager = fixture.Manager();
+        QSignalSpy changed(&manager, &cLibraryManager::LibraryChangedSignal);
+        const QByteArray before = cLibraryFixture::InternalFile();
+        QCOMPARE(before, VersionLine(1));
+
+        vxtest::cReportCapture reports;
+        manager.CreateLibrary(Key("Vocal Gate"), { "Gate A", "Gate B", "Gate C" }, nullptr);
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_WAITING_FOR_STATUS);
+        QCOMPARE(reports.CountErrors("Could Not Find Object Handle in Library Manager"), 1);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).value<eLibraryLocation>(), LIBRARY_LOCATION_INTERNAL);
+        // Nothing written before the last row.
+        QCOMPARE(cLibraryFixture::InternalFile(), before);
+
+        last.Answer();
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Vocal Gate")), (tLibraryRows { Row({ 1, 2, 3 }), Row({ 10, 0, 255 }) }));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1) + "[Library]\nVocal Gate\nGATE\n1,2,3,\na,0,ff,\n\n");
+
+        // The same key again is refused; the same name with another type is not.
+        reports.Clear();
+        manager.CreateLibrary(Key("Vocal Gate"), { "Gate A" }, nullptr);
+        QVERIFY(reports.HasError("Library not unique. Name: \"Vocal Gate\"  Loc: 1  Type: \"GATE\""));
+        manager.CreateLibrary(Key("Vocal Gate", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP), { "Gate A" }, nullptr);
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 2);
+    }
+
+    void refusalDeletesLibraryAndQueueRunsOn()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Comp 1", "\x05");
+        fixture.AddObject("Comp 2", "", cStateObject::MODE_REFUSE);
+        fixture.AddObject("Comp 3", "\x07");
+        cLibraryManager& manager = fixture.Manager();
+        vxtest::cReportCapture reports;
+        manager.CreateLibrary(Key("Bus"), { "Comp 1", "Comp 2", "Comp 3" }, nullptr);
+        manager.CreateLibrary(Key("Other"), { "Comp 3" }, nullptr);
+        fixture.Runtime().Drain();
+        QVERIFY(reports.HasError("Object Could not be Found by Library Manager Comp 2 during GetStatus"));
+        QVERIFY(reports.HasError("Library not found. Name: \"Bus\"  Loc: 1  Type: \"GATE\""));
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(keys, QList<cLibraryManager::sLibraryKey> { Key("Other") });
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1) + "[Library]\nOther\nGATE\n7,\n\n");
+    }
+
+    void failedUpdateKeepsTheOldRows()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Comp 1", "\x05");
+        fixture.AddObject("Comp 2", "\x06");
+        fixture.AddObject("Comp 3", "", cStateObject::MODE_REFUSE);
+        fixture.AddObject("Comp 4", "\x08");
+        cLibraryManager& manager = fixture.Manager();
+        manager.CreateLibrary(Key("Bus"), { "Comp 1", "Comp 2" }, nullptr);
+        fixture.Runtime().Drain();
+        const QByteArray file = cLibraryFixture::InternalFile();
+        QCOMPARE(file, VersionLine(1) + "[Library]\nBus\nGATE\n5,\n6,\n\n");
+
+        // The second step is refused: the library keeps both rows, the update's last step is
+        // dropped, a later command runs, and the file still holds the old rows.
+        vxtest::cReportCapture reports;
+        QSignalSpy changed(&manager, &cLibraryManager::LibraryChangedSignal);
+        manager.UpdateLibrary(Key("Bus"), { "Comp 4", "Comp 3", "Comp 1" }, nullptr);
+        manager.CreateLibrary(Key("Other"), { "Comp 4" }, nullptr);
+        fixture.Runtime().Drain();
+        QVERIFY(reports.HasError("the update of \"Bus\" failed: the library keeps its rows"));
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Bus")), (tLibraryRows { Row({ 5 }), Row({ 6 }) }));
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Other")), (tLibraryRows { Row({ 8 }) }));
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        QCOMPARE(cLibraryFixture::InternalFile(), file + "[Library]\nOther\nGATE\n8,\n\n");
+
+        // An update whose steps all answer replaces the rows.
+        manager.UpdateLibrary(Key("Bus"), { "Comp 4" }, nullptr);
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Bus")), (tLibraryRows { Row({ 8 }) }));
+    }
+
+    void recallSendsFirstByteFlagsAndRest()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Gate A", QByteArray("\x01\x02\x03", 3));
+        fixture.AddObject("Gate C", QByteArray("\x04\x05", 2));
+        cStateObject& first = fixture.AddObject("Target 1", "");
+        cStateObject& second = fixture.AddObject("Target 2", "");
+        cStateObject& third = fixture.AddObject("Target 3", "");
+        cLibraryManager& manager = fixture.Manager();
+        manager.CreateLibrary(Key("Two"), { "Gate A", "Gate C" }, nullptr);
+        fixture.Runtime().Drain();
+
+        vxtest::cReportCapture reports;
+        const QList<cPatchFlags> flags { cPatchFlags({ 9, 8 }) };
+        manager.RecallObjectsFromLibrary(Key("Two"), { "Target 1", "Target 2", "Target 3" }, &flags);
+        fixture.Runtime().Drain();
+        QCOMPARE(first.Sets(), (std::vector<QByteArray> { QByteArray("\x01\x09\x08\x02\x03", 5) }));
+        QCOMPARE(second.Sets(), (std::vector<QByteArray> { QByteArray("\x04\x05", 2) }));
+        QVERIFY(third.Sets().empty());
+        QCOMPARE(reports.CountErrors("Library Data Index does not exist in library"), 1);
+
+        // One object by row index; a missing object is skipped with its report.
+        manager.RecallObjectFromLibrary(Key("Two"), "Target 3", 1, nullptr);
+        manager.RecallObjectFromLibrary(Key("Two"), "Nobody", 0, nullptr);
+        fixture.Runtime().Drain();
+        QCOMPARE(third.Sets(), (std::vector<QByteArray> { QByteArray("\x04\x05", 2) }));
+        QVERIFY(reports.HasError("Object Could not be Found by Library Manager Nobody during SetStatus"));
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+    }
+
+    void unansweredStatusTimesOut()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Silent", "\x01", cStateObject::MODE_SILENT);
+        fixture.AddObject("Gate A", "\x02");
+        cStateObject& target = fixture.AddObject("Target", "");
+        cLibraryManager& manager = fixture.Manager();
+        manager.CreateLibrary(Key("Stuck"), { "Silent" }, nullptr);
+        manager.CreateLibrary(Key("Next"), { "Gate A" }, nullptr);
+        manager.RecallObjectFromLibrary(Key("Next"), "Target", 0, nullptr);
+        fixture.Runtime().Drain();
+        fixture.Runtime().TickPass();
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_WAITING_FOR_STATUS);
+        QCOMPARE(manager.GetNumberOfQueuedCommands(), 3);
+
+        vxtest::cReportCapture reports;
+        fixture.Clock().Advance(cLibraryManager::kDefaultTimeLimitMs - 1);
+        fixture.Runtime().TickPass();
+        QCOMPARE(manager.GetNumberOfQueuedCommands(), 3);
+        fixture.Clock().Advance(1);
+        fixture.Runtime().TickPass();
+        fixture.Runtime().Drain();
+        QVERIFY(reports.HasError("Object Could not be Found by Library Manager Silent during GetStatus"));
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 1);
+        // The rows stored and recalled after it: nothing waited behind the silent object.
+        QCOMPARE(target.Sets(), (std::vector<QByteArray> { QByteArray("\x02") }));
+
+        // A seek whose answer does not come in time ends its command; the late answer is ignored.
+        reports.Clear();
+        manager.CreateLibrary(Key("Late"), { "Gate A" }, nullptr);
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_SEEKING_STORE_OBJECT);
+        fixture.Clock().Advance(cLibraryManager::kDefaultTimeLimitMs);
+        {
+            cRegistryLocker locker;
+            manager.ActionTick();
+        }
+        QVERIFY(reports.HasError("Could Not Find Object Handle in Library Manager"));
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Late")), tLibraryRows());
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+    }
+
+    void newSubscriberGetsClearAndEveryInternalLibrary()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Gate A", "\x01");
+        cLibraryManager& manager = fixture.Manager();
+        manager.CreateLibrary(Key("First"), { "Gate A" }, nullptr);
+        manager.CreateLibrary(Key("ABCDEFGHIJKLMNOPQRS"), { "Gate A" }, nullptr);
+        manager.CreateLibrary(Key("Factory", LIBRARY_LOCATION_FACTORY), { "Gate A" }, nullptr);
+        fixture.Runtime().Drain();
+
+        vxtest::cRecordingProbe& peer = fixture.AddProbe("Peer Library Manager");
+        fixture.Runtime().Subscribe(manager, cLibraryManager::M_LIBRARY_ADDED, peer, cLibraryManager::M_LIBRARY_ADDED);
+        fixture.Runtime().Subscribe(manager, cLibraryManager::M_LIBRARY_SUBSCRIBE_ALL, peer,
+                                    cLibraryManager::M_LIBRARY_SUBSCRIBE_ALL, 1);
+        std::vector<cVXNetMessage> received;
+        for (const cVXNetMessage& message : peer.Received()) {
+            if (message.GetMethod() >= PARAMETER_BASE)
+                received.push_back(message);
+        }
+        QCOMPARE(received.size(), std::size_t(3));
+        QCOMPARE(received.at(0).GetMethod(), cLibraryManager::M_LIBRARY_CLEAR);
+        QCOMPARE(received.at(0).GetLength(), UWORD(1));
+        QCOMPARE(received.at(0).GetUBYTE(0), UBYTE(LIBRARY_LOCATION_INTERNAL));
+        cLibraryManager::sLibraryKey key;
+        QCOMPARE(received.at(1).GetMethod(), cLibraryManager::M_LIBRARY_ADDED);
+        QVERIFY(cLibraryManager::ReadKey(received.at(1), 0, key));
+        QCOMPARE(key, Key("First"));
+        QCOMPARE(received.at(1).GetLength(), UWORD(cLibraryManager::kLibraryHeaderLength + 2 + 1));
+        QCOMPARE(received.at(1).GetUBYTE(cLibraryManager::kKeyLength), UBYTE(1));
+        QVERIFY(cLibraryManager::ReadKey(received.at(2), 0, key));
+        QCOMPARE(key.mName, QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+    }
+
+    void changesReachSubscribersAtTheNextTick()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Gate A", "\x01");
+        cLibraryManager& manager = fixture.Manager();
+        vxtest::cRecordingProbe& peer = fixture.AddProbe("Peer Library Manager");
+        for (UWORD method = cLibraryManager::M_LIBRARY_REMOVED; method <= cLibraryManager::M_LIBRARY_RENAMED; ++method)
+            fixture.Runtime().Subscribe(manager, method, peer, method);
+
+        manager.CreateLibrary(Key("Lead"), { "Gate A" }, nullptr);
+        fixture.Runtime().Drain();
+        QCOMPARE(peer.Count(cLibraryManager::M_LIBRARY_ADDED), 0);
+        fixture.Runtime().TickPass();
+        // Queued at creation (no rows) and at the row: both send the library as it is now.
+        QCOMPARE(peer.Count(cLibraryManager::M_LIBRARY_ADDED), 2);
+        QCOMPARE(peer.ReceivedWithMethod(cLibraryManager::M_LIBRARY_ADDED).back().GetUBYTE(cLibraryManager::kKeyLength),
+                 UBYTE(1));
+
+        QCOMPARE(manager.RenameLibrary(Key("Lead"), "Lead 2"), cLibraryManager::LIBRARY_COPY_DONE);
+        manager.DeleteLibrary(Key("Lead 2"));
+        fixture.Runtime().TickPass();
+        const std::vector<cVXNetMessage> renamed = peer.ReceivedWithMethod(cLibraryManager::M_LIBRARY_RENAMED);
+        QCOMPARE(renamed.size(), std::size_t(1));
+        cLibraryManager::sLibraryKey oldKey;
+        cLibraryManager::sLibraryKey newKey;
+        QVERIFY(cLibraryManager::ReadKey(renamed.at(0), 0, oldKey));
+        QVERIFY(cLibraryManager::ReadKey(renamed.at(0), cLibraryManager::kKeyLength, newKey));
+        QCOMPARE(oldKey, Key("Lead"));
+        QCOMPARE(newKey, Key("Lead 2"));
+        QCOMPARE(peer.Count(cLibraryManager::M_LIBRARY_REMOVED), 1);
+    }
+
+    void receivedChanges()
+    {
+        cLibraryFixture fixture;
+        cLibraryManager& manager = fixture.Manager();
+        vxtest::cRecordingProbe& next = fixture.AddProbe("Next Library Manager");
+        fixture.Runtime().Subscribe(manager, cLibraryManager::M_LIBRARY_ADDED, next, cLibraryManager::M_LIBRARY_ADDED);
+        QSignalSpy changed(&manager, &cLibraryManager::LibraryChangedSignal);
+
+        const QByteArray key = KeyBytes("Peer EQ", 1, "PEQ");
+        fixture.Runtime().Post(ToManager(manager, cLibraryManager::M_LIBRARY_ADDED, LibraryPayload(key, { "\x01\x02", "\x03" })));
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Peer EQ", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_PEQ)),
+                 (tLibraryRows { Row({ 1, 2 }), Row({ 3 }) }));
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1) + "[Library]\nPeer EQ\nPEQ\n1,2,\n3,\n\n");
+        QCOMPARE(next.Count(cLibraryManager::M_LIBRARY_ADDED), 1);
+        // The same key again replaces the rows.
+        fixture.Runtime().Post(ToManager(manager, cLibraryManager::M_LIBRARY_ADDED, LibraryPayload(key, { "\x09" })));
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Peer EQ", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_PEQ)),
+                 (tLibraryRows { Row({ 9 }) }));
+        QCOMPARE(changed.count(), 2);
+
+        // A rename to the USB location moves the library.
+        fixture.Runtime().Post(
+            ToManager(manager, cLibraryManager::M_LIBRARY_RENAMED, key + KeyBytes("Peer EQ", 2, "PEQ")));
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 0);
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 1);
+        QCOMPARE(changed.count(), 4);
+
+        fixture.Runtime().Post(ToManager(manager, cLibraryManager::M_LIBRARY_CLEAR, QByteArray("\x02", 1)));
+        fixture.Runtime().Drain();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 0);
+    }
+
+    void craftedMessagesAreRefused_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray key = KeyBytes("Crafted", 1, "GATE");
+        QTest::newRow("clear without location") << int(cLibraryManager::M_LIBRARY_CLEAR) << QByteArray();
+        QTest::newRow("clear of location 7") << int(cLibraryManager::M_LIBRARY_CLEAR) << QByteArray("\x07", 1);
+        QTest::newRow("remove with short key") << int(cLibraryManager::M_LIBRARY_REMOVED) << key.left(32);
+        QTest::newRow("library without count") << int(cLibraryManager::M_LIBRARY_ADDED) << key;
+        QTest::newRow("row count past the payload")
+            << int(cLibraryManager::M_LIBRARY_ADDED) << LibraryPayload(key, { "\x01" }).replace(33, 1, "\x05");
+        QTest::newRow("row length past the payload")
+            << int(cLibraryManager::M_LIBRARY_ADDED) << LibraryPayload(key, { "\x01\x02\x03" }).chopped(1);
+        QTest::newRow("location 3") << int(cLibraryManager::M_LIBRARY_ADDED)
+                                    << LibraryPayload(KeyBytes("Crafted", 3, "GATE"), { "\x01" });
+        QTest::newRow("location 200") << int(cLibraryManager::M_LIBRARY_ADDED)
+                                      << LibraryPayload(KeyBytes("Crafted", 200, "GATE"), { "\x01" });
+        QTest::newRow("name without NUL") << int(cLibraryManager::M_LIBRARY_ADDED)
+                                          << LibraryPayload(QByteArray(19, 'N') + "\x01" + QByteArray("GATE").leftJustified(13, '\0'),
+                                                            { "\x01" });
+        QTest::newRow("type without NUL") << int(cLibraryManager::M_LIBRARY_ADDED)
+                                          << LibraryPayload(QByteArray("X").leftJustified(19, '\0') + "\x01" + QByteArray(13, 'T'),
+                                                            { "\x01" });
+        QTest::newRow("rename with one key") << int(cLibraryManager::M_LIBRARY_RENAMED) << key + key.left(20);
+    }
+
+    void craftedMessagesAreRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, payload);
+        cLibraryFixture fixture;
+        fixture.AddObject("Gate A", "\x01");
+        cLibraryManager& manager = fixture.Manager();
+        manager.CreateLibrary(Key("Crafted"), { "Gate A" }, nullptr);
+        fixture.Runtime().Drain();
+        vxtest::cRecordingProbe& next = fixture.AddProbe("Next Library Manager");
+        fixture.Runtime().Subscribe(manager, static_cast<UWORD>(method), next, static_cast<UWORD>(method));
+        const QByteArray file = cLibraryFixture::InternalFile();
+
+        vxtest::cReportCapture reports;
+        fixture.Runtime().Post(ToManager(manager, static_cast<UWORD>(method), payload));
+        fixture.Runtime().Drain();
+        QVERIFY(reports.HasError("refused"));
+        QCOMPARE(next.Count(static_cast<UWORD>(method)), 0);
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Crafted")), (tLibraryRows { Row({ 1 }) }));
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 1);
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
+    }
+
+    void pageOperations()
+    {
+        cLibraryFixture fixture;
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), VersionLine(1) + "[Library]\nWarm\nCOMP\n1,2,\n\n"));
+        cLibraryManager& manager = fixture.Manager();
+        const auto factoryKey = Key("Warm", LIBRARY_LOCATION_FACTORY, LIBRARY_TYPE_COMP);
+        QCOMPARE(manager.CopyLibrary(factoryKey, LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_DONE);
+        QCOMPARE(manager.CopyLibrary(factoryKey, LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
+        QCOMPARE(manager.CopyLibrary(factoryKey, LIBRARY_LOCATION_FACTORY), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
+        QCOMPARE(manager.CopyLibrary(Key("None"), LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_NOT_FOUND);
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1) + "[Library]\nWarm\nCOMP\n1,2,\n\n");
+
+        const auto internalKey = Key("Warm", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP);
+        QCOMPARE(manager.RenameLibrary(internalKey, "Warm"), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
+        QCOMPARE(manager.RenameLibrary(Key("None"), "X"), cLibraryManager::LIBRARY_COPY_NOT_FOUND);
+        QCOMPARE(manager.MoveLibrary(internalKey, LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeysOfType(&keys, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP);
+        manager.GetLibraryKeysOfType(&keys, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_GATE);
+        QCOMPARE(keys, QList<cLibraryManager::sLibraryKey> { internalKey });
+        manager.DeleteLibrary(internalKey);
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1));
+        QVERIFY(manager.IsLibrarySpaceAvailable());
+        QCOMPARE(manager.GetLibrarySpaceUsed(), 0.0F);
+
+        QVERIFY(CaseInsensitiveLessThan("alpha", "Beta"));
+        QVERIFY(!CaseInsensitiveLessThan("ABC", "abc"));
+        QVERIFY(!CaseInsensitiveLessThan("abc", "ABC"));
+    }
+
+    void spaceRunsOutAt250()
+    {
+        cLibraryFixture fixture;
+        QByteArray file = VersionLine(1);
+        for (int i = 0; i < cLibraryManager::kMaxInternalLibraries - 1; ++i)
+            file += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        cLibraryManager& manager = fixture.Manager();
+        QVERIFY(manager.IsLibrarySpaceAvailable());
+        manager.CreateLibrary(Key("Last"), {}, nullptr);
+        QVERIFY(!manager.IsLibrarySpaceAvailable());
+        QCOMPARE(manager.GetLibrarySpaceUsed(), 1.0F);
+    }
+
+    void usbDriveComesAndGoes()
+    {
+        cLibraryFixture fixture;
+        cLibraryManager& manager = fixture.Manager();
+        QSignalSpy changed(&manager, &cLibraryManager::LibraryChangedSignal);
+        const QString drive = fixture.Path() + QStringLiteral("/usb");
+        const QString probe = drive + QStringLiteral("/probe");
+        const QString file = drive + QStringLiteral("/VessmarkDravo/Libraries/Library.dat");
+        QVERIFY(QDir().mkpath(drive));
+        cFileManager::Instance()->SetUSBPaths(probe, drive);
+
+        QVERIFY(QDir().mkpath(probe));
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+        QCOMPARE(changed.at(0).at(0).value<eLibraryLocation>(), LIBRARY_LOCATION_USB);
+        QCOMPARE(vxtest::ReadAll(file), VersionLine(1));
+
+        QCOMPARE(manager.CopyLibrary(Key("None"), LIBRARY_LOCATION_USB), cLibraryManager::LIBRARY_COPY_NOT_FOUND);
+        QVERIFY(QDir(probe).removeRecursively());
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 5000);
+        QCOMPARE(changed.at(1).at(0).value<eLibraryLocation>(), LIBRARY_LOCATION_USB);
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 0);
+    }
+};
+
+VX_TEST_CLASS(TestLibraryManager)
+} // namespace tst_librarymanager
+#include "tst_librarymanager.moc"
