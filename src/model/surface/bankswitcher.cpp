@@ -677,6 +677,7 @@ void cBankSwitcher::EntrypointMessage(cVXNetMessage& message)
         SetStripAssignments(message);
         return;
     case P_UNUSED_2:
+    case P_GEQ_FLIP: // the layer keys' radio group reports its disabled flag here
         return;
     case P_LAYER: {
         if (!message.HasBytes(0, 1))
