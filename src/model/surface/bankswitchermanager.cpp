@@ -299,34 +299,30 @@ void cBankSwitcherManager::SetCustomRotary(eCustomRotaryId id, eCustomRotaryMode
     stored[4] = key.mStripNumber;
 }
 
-void cBankSwitcherManager::NewCustomRotaryModeMessage(const cVXNetMessage& message, eCustomRotaryId id)
+bool cBankSwitcherManager::NewCustomRotaryModeMessage(const cVXNetMessage& message, eCustomRotaryId id)
 {
     if (!IsValidId(id)) {
         VX_REPORT_ERROR("Unknown Custom Rotary ID %d", static_cast<int>(id));
-        return;
+        return false;
     }
-    if (!message.HasBytes(0, 1)) {
-        VX_REPORT_ERROR("Unknown custom rotary mode: empty message");
-        return;
+    const UBYTE mode = message.HasBytes(0, 1) ? message.GetUBYTE(0) : 0;
+    if (!message.HasBytes(0, 1) || (mode == CUSTOM_ROTARY_MODE_CHANNEL && !message.HasBytes(0, 3))) {
+        VX_REPORT_ERROR("Custom rotary mode message too short (%u bytes)", message.GetLength());
+        return false;
     }
-    const UBYTE mode = message.GetUBYTE(0);
     if (mode == CUSTOM_ROTARY_MODE_CHANNEL) {
-        if (!message.HasBytes(0, 3)) {
-            VX_REPORT_ERROR("Custom rotaries cannot send to channel type %d", -1);
-        } else {
-            const UBYTE type = message.GetUBYTE(1);
-            if (type < STRIP_MONO_AUX || type > STRIP_STEREO_FX_SEND)
-                VX_REPORT_ERROR("Custom rotaries cannot send to channel type %d", type);
-            else
-                SetCustomRotary(id, CUSTOM_ROTARY_MODE_CHANNEL,
-                                { static_cast<eChannelStripType>(type), message.GetUBYTE(2) });
-        }
+        const UBYTE type = message.GetUBYTE(1);
+        if (type < STRIP_MONO_AUX || type > STRIP_STEREO_FX_SEND)
+            VX_REPORT_ERROR("Custom rotaries cannot send to channel type %d", type);
+        else
+            SetCustomRotary(id, CUSTOM_ROTARY_MODE_CHANNEL, { static_cast<eChannelStripType>(type), message.GetUBYTE(2) });
     } else if (mode <= CUSTOM_ROTARY_MODE_5) {
         SetCustomRotary(id, static_cast<eCustomRotaryMode>(mode), {});
     } else {
         VX_REPORT_ERROR("Unknown custom rotary mode %d", mode);
     }
     mChannels.CustomRotaryModeChanged(id);
+    return true;
 }
 
 void cBankSwitcherManager::SendCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id)
@@ -436,8 +432,8 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_CUSTOM_ROTARY_1:
     case P_CUSTOM_ROTARY_2:
-        NewCustomRotaryModeMessage(message, index == P_CUSTOM_ROTARY_1 ? CUSTOM_ROTARY_1 : CUSTOM_ROTARY_2);
-        InformListMembers(message);
+        if (NewCustomRotaryModeMessage(message, index == P_CUSTOM_ROTARY_1 ? CUSTOM_ROTARY_1 : CUSTOM_ROTARY_2))
+            InformListMembers(message);
         break;
     case P_SHOW_VALUES:
         mState->mShowValues = byte;

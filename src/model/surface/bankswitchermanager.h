@@ -110,7 +110,8 @@ public:
     static eChannelRotaryFunction GetRotaryFunctionFromCustomID(eCustomRotaryId id);
     static eCustomRotaryId GetCustomIDFromRotaryFunction(eChannelRotaryFunction function);
     bool IsCustomRotaryActive(eCustomRotaryId id) const;
-    void NewCustomRotaryModeMessage(const cVXNetMessage& message, eCustomRotaryId id);
+    // False (reported, nothing stored or told) for a bad id or a message shorter than its mode needs.
+    bool NewCustomRotaryModeMessage(const cVXNetMessage& message, eCustomRotaryId id);
     void SendCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id);
 
     // Status ------------------------------------------------------------------------------------

@@ -174,10 +174,15 @@ struct sSurfaceRig
     }
 
     cBankSwitcher& Bank(eBank bank) const { return *mManager->GetBankSwitcher(bank); }
+    // Delivers a message with the method, or a change of the parameter with the index.
+    void Deliver(const cNetObject& to, UWORD method, const std::vector<UBYTE>& payload, UWORD source = 0)
+    {
+        mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, payload, source));
+        mRuntime.Drain(100000);
+    }
     void Send(const cNetObject& to, UWORD index, const std::vector<UBYTE>& payload, UWORD source = 0)
     {
-        mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), static_cast<UWORD>(PARAMETER_BASE + index), payload, source));
-        mRuntime.Drain(100000);
+        Deliver(to, static_cast<UWORD>(PARAMETER_BASE + index), payload, source);
     }
 
     vxtest::cTestRuntime& mRuntime;
