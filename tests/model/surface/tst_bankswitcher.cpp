@@ -168,6 +168,28 @@ private slots:
         QCOMPARE(right.GetAssignment(0, 0), (sChannelStripKey { STRIP_DCA, 0 }));
     }
 
+    void fxChannelsNotInUseAreHidden()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe visible("Visible Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& middle = rig.Bank(BANK_MIDDLE);
+        runtime.Subscribe(middle, PARAMETER_BASE + cBankSwitcher::P_VISIBLE, visible, kInform);
+        rig.Send(middle, cBankSwitcher::P_LAYER, { 2 });
+        QCOMPARE(middle.GetVisibleControl(4), rig.mChannels.GetUnusedChannel());
+        QCOMPARE(middle.GetAssignment(2, 4), (sChannelStripKey { STRIP_FX_RETURN, 0 }));
+        rig.Send(middle, cBankSwitcher::P_FX_RETURN_IN_USE + 0, { 1 });
+        rig.Send(middle, cBankSwitcher::P_FX_SEND_IN_USE + 1, { 1 });
+        QCOMPARE(middle.GetVisibleControl(4), rig.mChannels.Control(STRIP_FX_RETURN, 0));
+        QCOMPARE(middle.GetVisibleControl(1), rig.mChannels.Control(STRIP_MONO_FX_SEND, 1));
+        QCOMPARE(middle.GetVisibleControl(5), rig.mChannels.GetUnusedChannel());
+        const auto pairs = LastPairs(visible);
+        QCOMPARE(pairs[2 * 8 + 4], std::make_pair(int(STRIP_FX_RETURN), 0));
+        QCOMPARE(pairs[2 * 8 + 5], std::make_pair(0, 0));
+        QCOMPARE(pairs[2 * 8 + 0], std::make_pair(0, 0));
+    }
+
     void resetSnapsFadersAndTheFaderLawReachesTheStrip()
     {
         vxtest::cTemporaryDataTree tree;
