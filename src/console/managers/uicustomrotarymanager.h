@@ -10,6 +10,7 @@
 // the tick only try-locks.
 #pragma once
 
+#include "model/surface/surfacetypes.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -18,22 +19,6 @@
 #include <QObject>
 #include <array>
 #include <atomic>
-
-enum eCustomRotaryId : int
-{
-    CUSTOM_ROTARY_1 = 0,
-    CUSTOM_ROTARY_2 = 1,
-};
-
-enum eCustomRotaryMode : int
-{
-    CUSTOM_ROTARY_MODE_0 = 0,
-    CUSTOM_ROTARY_MODE_1 = 1,
-    CUSTOM_ROTARY_MODE_CHANNEL = 2, // addresses the channel strip of the setting
-    CUSTOM_ROTARY_MODE_3 = 3,
-    CUSTOM_ROTARY_MODE_4 = 4,
-    CUSTOM_ROTARY_MODE_5 = 5,
-};
 
 struct sCustomRotarySetting
 {
@@ -46,7 +31,6 @@ struct sCustomRotarySetting
     }
 };
 
-Q_DECLARE_METATYPE(eCustomRotaryId)
 Q_DECLARE_METATYPE(sCustomRotarySetting)
 
 class cUICustomRotaryManager : public QObject, public cNetObject

@@ -1,0 +1,202 @@
+// "Bank Switcher Manager": the one place on the surface that knows the selected channel, the mix
+// the faders show, the rotary function of the strip rotaries, the two custom rotary settings, the
+// layer links between the banks and the surface preferences the bank switchers follow. It owns
+// the three bank switchers (left, middle, right; a bank the console model lacks has no strips) and
+// the send-on-rotaries manager; the surface channels (every strip control) are handed to it.
+//
+// | parameter | payload                         | on arrival                                           |
+// | 0         | UBYTE                           | informed unchanged                                   |
+// | 1, 2, 3   | UBYTE                           | Sel follows PAFL, Mix follows input / mix PAFL       |
+// | 4         | UBYTE                           | GEQ fader flip key (permission "GEQ")                |
+// | 5         | type, number, channel index     | select the strip control of (type, number)           |
+// | 6         | type, number, mix index         | the mix the faders show                              |
+// | 7         | UBYTE                           | display mode of the alternative view                 |
+// | 8         | any                             | clear every freeze                                   |
+// | 9         | UBYTE                           | RTA option                                           |
+// | 11        | UBYTE                           | alternative view                                     |
+// | 13        | UBYTE                           | rotary function                                      |
+// | 14, 15    | mode [, type, number]           | custom rotary 1 / 2 setting                          |
+// | 16        | UBYTE                           | show-values flag                                     |
+// | 17        | left, middle, right             | layer links                                          |
+//
+// Status (version 3, 17 bytes; versions 1 and 2 are still read): version, the three PAFL options,
+// display mode, RTA option, show values, custom rotary 1 (mode, type, number), custom rotary 2,
+// rotary function, layer links. Battery-backed state between the guard words 0xABCD and 0xFEAD.
+//
+// User permissions are asked through a check the application installs (all granted without one).
+#pragma once
+
+#include "model/surface/surfacetypes.h"
+#include "net/core/netobject.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "net/records/channelstripkey.h"
+#include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerconfigurationsettings.h"
+#include "net/records/userprofile.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class cBankSwitcher;
+class cBatteryBackedSRAMManager;
+class cChannelStripControl;
+class cSendOnRotariesManager;
+class cStageBoxDiscoveryObjectBase;
+class cStripDisplayInterface;
+class cStripLEDInterface;
+class cSurfaceChannelsInterface;
+
+class cBankSwitcherManager : public cNetObject
+{
+public:
+    static constexpr char kObjectName[] = "Bank Switcher Manager";
+    static constexpr UWORD kNumberOfParameters = 18;
+    static constexpr UBYTE kStatusVersion = 3;
+    static constexpr UWORD kStatusLength = 17;
+    static constexpr UWORD kFirstGuard = 0xABCD;
+    static constexpr UWORD kSecondGuard = 0xFEAD;
+
+    enum eParameter : UWORD
+    {
+        P_RELAY = 0,
+        P_SELECT_FOLLOWS_PAFL = 1,
+        P_MIX_FOLLOWS_INPUT_PAFL = 2,
+        P_MIX_FOLLOWS_MIX_PAFL = 3,
+        P_GEQ_FLIP_KEY = 4,
+        P_SELECTED_CHANNEL = 5,
+        P_CURRENT_MIX = 6,
+        P_DISPLAY_MODE = 7,
+        P_CLEAR_ALL_FREEZES = 8,
+        P_RTA_OPTION = 9,
+        P_ALTERNATIVE_VIEW = 11,
+        P_IGNORED_12 = 12,
+        P_ROTARY_FUNCTION = 13,
+        P_CUSTOM_ROTARY_1 = 14,
+        P_CUSTOM_ROTARY_2 = 15,
+        P_SHOW_VALUES = 16,
+        P_LAYER_LINKS = 17,
+    };
+
+    using tPermissionCheck = std::function<bool(eUserPermissions)>;
+
+    cBankSwitcherManager(cStageBoxDiscoveryObjectBase* discovery, const cKivSurfaceHardwareDiscoveryBase& hardware,
+                         cStripLEDInterface* leds, const std::vector<cStripDisplayInterface*>& displays,
+                         cBatteryBackedSRAMManager* sram, cSurfaceChannelsInterface& channels);
+    ~cBankSwitcherManager() override;
+
+    // Once the strip controls exist: initialises the three banks, sets the default mix and selects
+    // the unused strip.
+    void Initialise();
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    void SetPermissionCheck(tPermissionCheck check) { mPermissionCheck = std::move(check); }
+    bool UserHasPermission(eUserPermissions permission) const;
+
+    // Selection and mix -----------------------------------------------------------------------
+    void SelectChannel(cChannelStripControl* control);
+    cChannelStripControl* GetSelectedChannel() const { return mSelectedChannel; }
+    void SetMix(eChannelStripType type, UBYTE number, UBYTE mixIndex);
+    void SetDefaultMix();
+    void RestoreDefaultMix();
+    sChannelStripKey GetCurrentMix() const { return mCurrentMix; }
+
+    // Custom rotaries ------------------------------------------------------------------------
+    eCustomRotaryMode GetCustomRotaryMode(eCustomRotaryId id) const;
+    sChannelStripKey GetCustomRotaryChannelStripKey(eCustomRotaryId id) const;
+    static eChannelRotaryFunction GetRotaryFunctionFromCustomID(eCustomRotaryId id);
+    static eCustomRotaryId GetCustomIDFromRotaryFunction(eChannelRotaryFunction function);
+    bool IsCustomRotaryActive(eCustomRotaryId id) const;
+    // False (reported, nothing stored or told) for a bad id or a message shorter than its mode needs.
+    bool NewCustomRotaryModeMessage(const cVXNetMessage& message, eCustomRotaryId id);
+    void SendCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id);
+
+    // Status ------------------------------------------------------------------------------------
+    void GetStatus(cVXNetMessage& message) const;
+    void SetStatus(const cVXNetMessage& message);
+
+    // Events from the surface root ----------------------------------------------------------
+    // Bytes 4, 5 and 6 of a 12-byte general safes record: the flags of the three banks.
+    void BankSceneSafeChanged(const UBYTE* record, std::size_t length);
+    void BankRecallFilterChanged(const UBYTE* record, std::size_t length);
+    // The surface channels have rebuilt their strip controls for a new mixer configuration.
+    void MixerConfigurationChanged(bool flag, const std::function<void()>& rebuildStrips);
+    void InputConfigurationChanged(const std::function<void()>& applyInputConfiguration);
+    void RefreshAllBanks();
+    void SendOnRotariesChanged(eChannelStripType type, UBYTE number);
+
+    // Used by the bank switchers ------------------------------------------------------------
+    void ApplyLayerLink(eBank bank);
+    void ApplyLayerLinks();
+    void SafesModeChanged(bool on);
+    void FreezeModeEnded();
+
+    // Reads ----------------------------------------------------------------------------------
+    cBankSwitcher* GetBankSwitcher(eBank bank) const;
+    cSendOnRotariesManager& GetSendOnRotariesManager() const { return *mSendOnRotaries; }
+    cSurfaceChannelsInterface& GetSurfaceChannels() const { return mChannels; }
+    eChannelRotaryFunction GetRotaryFunction() const;
+    bool IsAlternativeView() const { return mAlternativeView != 0; }
+    ULONG GetDisplayMode() const;
+    bool GetShowValues() const;
+    bool GetRTAOption() const;
+    bool IsSafesMode() const { return mSafesMode != 0; }
+    bool GetSelectFollowsPAFL() const;
+    bool IsLayerLinked(eBank bank) const;
+    const char* GetNamePrefix() const;
+    const sMixerConfigurationSettings& GetMixerConfiguration() const;
+    const sInputConfigurationSettings& GetInputConfiguration() const;
+    const cKivSurfaceHardwareDiscoveryBase& GetHardware() const { return mHardware; }
+
+private:
+#pragma pack(push, 1)
+    struct sState
+    {
+        UBYTE mFirstGuard[2];
+        UBYTE mSelectFollowsPAFL;
+        UBYTE mMixFollowsInputPAFL;
+        UBYTE mMixFollowsMixPAFL;
+        UBYTE mRelay;
+        UBYTE mDisplayMode[4];
+        UBYTE mRTAOption;
+        UBYTE mCustomModes[8];
+        UBYTE mCustomKeys[16];
+        UBYTE mShowValues;
+        UBYTE mRotaryFunction[4];
+        UBYTE mLayerLinks[3];
+        UBYTE mSecondGuard[2];
+    };
+#pragma pack(pop)
+
+    void SetDefaults();
+    void SetOption(UWORD index, bool on);
+    UBYTE* OptionByte(UWORD index) const;
+    void CopyOptionsToBanks();
+    void SetCustomRotary(eCustomRotaryId id, eCustomRotaryMode mode, sChannelStripKey key);
+    void InformByte(UWORD index, UBYTE value);
+    void InformBytes(UWORD index, const UBYTE* bytes, UWORD length);
+    void InformSelectedChannel();
+    void InformCurrentMix();
+    void InformLayerLinks();
+    void LinkManagerControls();
+    std::vector<cBankSwitcher*> Banks() const;
+
+    cStageBoxDiscoveryObjectBase* mDiscovery;
+    const cKivSurfaceHardwareDiscoveryBase& mHardware;
+    cSurfaceChannelsInterface& mChannels;
+    std::unique_ptr<cSendOnRotariesManager> mSendOnRotaries;
+    sState* mState = nullptr;
+    std::unique_ptr<sState> mOwnState;
+    std::array<std::unique_ptr<cBankSwitcher>, 3> mBanks;
+    cChannelStripControl* mSelectedChannel = nullptr;
+    sChannelStripKey mCurrentMix;
+    UBYTE mCurrentMixIndex = 0;
+    sChannelStripKey mDefaultMix;
+    UBYTE mAlternativeView = 0;
+    UBYTE mSafesMode = 0;
+    UBYTE mConfigurationChange = 0;
+    tPermissionCheck mPermissionCheck;
+};

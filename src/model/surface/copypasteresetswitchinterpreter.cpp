@@ -1,0 +1,113 @@
+#include "model/surface/copypasteresetswitchinterpreter.h"
+
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+
+#include <cstdio>
+
+namespace {
+
+struct sBlockKey
+{
+    UWORD mSelectorMethod;
+    UBYTE mTarget;
+};
+
+constexpr sBlockKey kBlockKeys[] = {
+    { 0x2000, 3 }, { 0x2001, 4 }, { 0x2002, 5 },  { 0x1FF6, 6 },  { 0x200D, 7 }, { 0x200B, 8 },
+    { 0x2022, 9 }, { 0x205C, 10 }, { 0x2032, 11 }, { 0x202A, 12 }, { 0x2036, 2 },
+};
+
+constexpr UBYTE kFXReturnTarget = 9;
+constexpr UBYTE kBankSelectTarget = 1;
+constexpr UBYTE kBankMixTarget = 2;
+constexpr UWORD kNumberOfFXReturnKeys = 8;
+constexpr UWORD kBankAssignmentOfSelectMethod = 0x1000;
+constexpr UWORD kBankAssignmentOfMixMethod = 0x1003;
+constexpr UWORD kBankSwitcherManagerSelectedMethod = 0x1005;
+
+void Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod, bool current)
+{
+    AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, false, 0, current ? 1 : 0);
+}
+
+} // namespace
+
+cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSurfaceHardwareDiscoveryBase& hardware,
+                                                                   const char* namePrefix)
+    : cNetObject(kObjectName, kNumberOfParameters, false, false)
+{
+    for (UWORD i = 0; i < 3; ++i)
+        Link(kObjectName, static_cast<UWORD>(kCopyMethod + i), kManagerName, static_cast<UWORD>(PARAMETER_BASE + i), false);
+    const char* keys[] = { "Control Surface Copy Switch", "Control Surface Paste Switch", "Control Surface Reset Switch" };
+    for (UWORD i = 0; i < 3; ++i)
+        Link(keys[i], PARAMETER_BASE, kObjectName, static_cast<UWORD>(kCopyKeyMethod + i), false);
+    char selector[sParameterLinkingCommand::kPathSize];
+    std::snprintf(selector, sizeof selector, "%sChannel Selector", namePrefix ? namePrefix : "");
+    for (UWORD i = 0; i < std::size(kBlockKeys); ++i)
+        Link(selector, kBlockKeys[i].mSelectorMethod, kObjectName, static_cast<UWORD>(kFirstBlockKeyMethod + i), false);
+    for (eBank bank : hardware.GetBankList()) {
+        const std::string name = hardware.GetBankSwitcherName(bank);
+        Link(name.c_str(), kBankAssignmentOfSelectMethod, kObjectName, kBankSelectMethod, false);
+        Link(name.c_str(), kBankAssignmentOfMixMethod, kObjectName, kBankMixMethod, false);
+    }
+    Link("Bank Switcher Manager", kBankSwitcherManagerSelectedMethod, kObjectName, kSelectedChannelMethod, true);
+}
+
+cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter()
+{
+    Unregister();
+}
+
+void cCopyPasteResetSwitchInterpreter::SendRequest(UBYTE target, UBYTE type, UBYTE number)
+{
+    if (mMode == MODE_NONE)
+        return;
+    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(kCopyMethod + mMode - 1), 3);
+    message.SetUBYTE(target, 0);
+    message.SetUBYTE(type, 1);
+    message.SetUBYTE(number, 2);
+    InformListMembers(message);
+}
+
+void cCopyPasteResetSwitchInterpreter::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < kCopyKeyMethod || method > kSelectedChannelMethod) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    const bool twoBytes = method == kBankSelectMethod || method == kBankMixMethod || method == kSelectedChannelMethod;
+    if (!message.HasBytes(0, twoBytes ? 2 : 1)) {
+        VX_REPORT_ERROR("%s: message 0x%04X too short (%u bytes)", mObjectName, method, message.GetLength());
+        return;
+    }
+    const UBYTE value = message.GetUBYTE(0);
+    if (method < kFirstBlockKeyMethod) {
+        if (value == 0)
+            return;
+        const UBYTE keyMode = static_cast<UBYTE>(MODE_COPY + (method - kCopyKeyMethod));
+        mMode = mMode == keyMode ? UBYTE(MODE_NONE) : keyMode;
+        cVXNetMessage& inform = PrepareInform(mInformMessage, kModeMethod, 1);
+        inform.SetUBYTE(mMode, 0);
+        InformListMembers(inform);
+        return;
+    }
+    if (method < kFirstFXReturnKeyMethod) {
+        if (value != 0 && mSelectedType != STRIP_NONE)
+            SendRequest(kBlockKeys[method - kFirstBlockKeyMethod].mTarget, static_cast<UBYTE>(mSelectedType),
+                        mSelectedNumber);
+        return;
+    }
+    if (method < kFirstFXReturnKeyMethod + kNumberOfFXReturnKeys) {
+        if (value != 0)
+            SendRequest(kFXReturnTarget, STRIP_FX_RETURN, static_cast<UBYTE>(method - kFirstFXReturnKeyMethod));
+        return;
+    }
+    if (method == kBankSelectMethod || method == kBankMixMethod) {
+        SendRequest(method == kBankSelectMethod ? kBankSelectTarget : kBankMixTarget, value, message.GetUBYTE(1));
+        return;
+    }
+    mSelectedType = static_cast<eChannelStripType>(value);
+    mSelectedNumber = message.GetUBYTE(1);
+}

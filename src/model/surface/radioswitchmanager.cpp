@@ -1,0 +1,102 @@
+#include "model/surface/radioswitchmanager.h"
+
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+
+#include <cstdio>
+
+cRadioSwitchManager::cRadioSwitchManager(const char* name, const char* switchNameFormat, UBYTE numberOfSwitches)
+    : cNetObject(name, static_cast<UWORD>(numberOfSwitches + 3), false, false)
+    , mSwitchNameFormat(switchNameFormat ? switchNameFormat : "")
+    , mNumberOfSwitches(numberOfSwitches)
+{
+    char switchName[sParameterLinkingCommand::kPathSize];
+    for (UBYTE i = 0; i < mNumberOfSwitches; ++i) {
+        std::snprintf(switchName, sizeof switchName, mSwitchNameFormat.c_str(), i + 1);
+        AddOptionalParameterLinkingCommand(mObjectName, static_cast<UWORD>(kFirstSwitchMethod + i), switchName,
+                                           PARAMETER_BASE, true, 0, 1);
+    }
+}
+
+cRadioSwitchManager::~cRadioSwitchManager()
+{
+    Unregister();
+}
+
+void cRadioSwitchManager::InformSwitchState(UBYTE index, UBYTE state)
+{
+    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(kFirstSwitchMethod + index), 1);
+    message.SetUBYTE(state, 0);
+    InformListMembers(message);
+}
+
+void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    const bool known = method == kSelectionMethod || method == kDisabledMethod
+        || (method >= kFirstSwitchMethod && method < kFirstSwitchMethod + mNumberOfSwitches);
+    if (!known) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!message.HasBytes(0, 1)) {
+        VX_REPORT_ERROR("%s: empty message 0x%04X", mObjectName, method);
+        return;
+    }
+    const UBYTE value = message.GetUBYTE(0);
+    if (method == kSelectionMethod) {
+        if (value >= mNumberOfSwitches) {
+            VX_REPORT_ERROR("Radio Switch Out-of-range, %d", value);
+            return;
+        }
+        if (value != mSelectedIndex) {
+            const UBYTE old = mSelectedIndex;
+            mSelectedIndex = value;
+            if (!mDisabled) {
+                InformSwitchState(old, 0);
+                InformSwitchState(value, 1);
+            }
+        }
+        InformListMembers(message);
+        return;
+    }
+    if (method == kDisabledMethod) {
+        mDisabled = UBYTEToBool(value);
+        InformSwitchState(mSelectedIndex, mDisabled ? 0 : 1);
+        InformListMembers(message);
+        return;
+    }
+    const UBYTE index = static_cast<UBYTE>(method - kFirstSwitchMethod);
+    if (value == 0)
+        return;
+    if (mDisabled) {
+        InformSwitchState(index, 0);
+        return;
+    }
+    if (index == mSelectedIndex)
+        return;
+    InformSwitchState(mSelectedIndex, 0);
+    mSelectedIndex = index;
+    cVXNetMessage& selection = PrepareInform(mInformMessage, kSelectionMethod, 1);
+    selection.SetUBYTE(index, 0);
+    InformListMembers(selection);
+}
+
+void cRadioSwitchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    UBYTE value;
+    if (parameterMethod == kSelectionMethod)
+        value = mSelectedIndex;
+    else if (parameterMethod == kDisabledMethod)
+        value = mDisabled ? 1 : 0;
+    else if (parameterMethod >= kFirstSwitchMethod && parameterMethod < kFirstSwitchMethod + mNumberOfSwitches)
+        value = parameterMethod - kFirstSwitchMethod == mSelectedIndex ? 1 : 0;
+    else {
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+    reply.SetUBYTE(value, 0);
+    SendNetMessage(reply);
+}

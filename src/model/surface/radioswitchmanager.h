@@ -1,0 +1,41 @@
+// A group of latching surface switches that behave as radio buttons: exactly one is lit, a press
+// on another moves the selection, and the selection is published on parameter 0 for the objects
+// that follow it (a bank's layer, the rotaries' function). Disabled, the group puts every switch
+// out and refuses presses.
+//
+// | method          | payload | meaning                                                      |
+// | 0x1000          | UBYTE   | selected index, in and out                                   |
+// | 0x1002          | UBYTE   | disabled                                                     |
+// | 0x1003 + i      | UBYTE   | state of switch i, linked both ways with the switch object  |
+//
+// Switch i is the object named by the format with i + 1 ("%d" or "%02d").
+#pragma once
+
+#include "net/core/netobject.h"
+
+#include <string>
+
+class cRadioSwitchManager : public cNetObject
+{
+public:
+    static constexpr UWORD kSelectionMethod = PARAMETER_BASE + 0;
+    static constexpr UWORD kDisabledMethod = PARAMETER_BASE + 2;
+    static constexpr UWORD kFirstSwitchMethod = PARAMETER_BASE + 3;
+
+    cRadioSwitchManager(const char* name, const char* switchNameFormat, UBYTE numberOfSwitches);
+    ~cRadioSwitchManager() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    void InformSwitchState(UBYTE index, UBYTE state);
+    UBYTE GetSelectedIndex() const { return mSelectedIndex; }
+    bool IsDisabled() const { return mDisabled; }
+    UBYTE GetNumberOfSwitches() const { return mNumberOfSwitches; }
+
+private:
+    UBYTE mSelectedIndex = 0;
+    std::string mSwitchNameFormat;
+    bool mDisabled = false;
+    UBYTE mNumberOfSwitches;
+};

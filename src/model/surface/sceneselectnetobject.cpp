@@ -1,0 +1,20 @@
+#include "model/surface/sceneselectnetobject.h"
+
+cSceneSelectNetObject::cSceneSelectNetObject()
+    : cNetObject(kObjectName, kNumberOfParameters, false, false)
+{
+}
+
+cSceneSelectNetObject::~cSceneSelectNetObject()
+{
+    Unregister();
+}
+
+void cSceneSelectNetObject::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters)
+        InformListMembers(message);
+    else
+        cNetObject::EntrypointMessage(message);
+}

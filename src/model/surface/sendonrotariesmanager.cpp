@@ -1,0 +1,139 @@
+#include "model/surface/sendonrotariesmanager.h"
+
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/surfacestate.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+#include <cstring>
+
+cSendOnRotariesManager::cSendOnRotariesManager(cBankSwitcherManager& manager, cBatteryBackedSRAMManager* sram)
+    : cNetObject(kObjectName, kNumberOfParameters, false, false)
+    , mManager(manager)
+{
+    mMarkerA = AllocateSurfaceState(sram, 2, mOwnState);
+    mFlags = AllocateSurfaceState(sram, kNumberOfFlags, mOwnState);
+    mMarkerB = AllocateSurfaceState(sram, 2, mOwnState);
+    if (ReadStateWord(mMarkerA) != kMarkerA || ReadStateWord(mMarkerB) != kMarkerB) {
+        std::memset(mFlags, 0, kNumberOfFlags);
+        WriteStateWord(mMarkerA, kMarkerA);
+        WriteStateWord(mMarkerB, kMarkerB);
+    }
+}
+
+cSendOnRotariesManager::~cSendOnRotariesManager()
+{
+    Unregister();
+}
+
+int cSendOnRotariesManager::FlagIndex(eChannelStripType type, UBYTE number)
+{
+    for (const sGroup& group : kGroups) {
+        if (group.mType == type)
+            return number < group.mSize ? group.mFirst + number : -1;
+    }
+    return -1;
+}
+
+const cSendOnRotariesManager::sGroup* cSendOnRotariesManager::GroupOfFlag(int flag)
+{
+    for (const sGroup& group : kGroups) {
+        if (flag >= group.mFirst && flag < group.mFirst + group.mSize)
+            return &group;
+    }
+    return nullptr;
+}
+
+bool cSendOnRotariesManager::IsSendOnRotariesActive(eChannelStripType type, UBYTE number) const
+{
+    const int flag = FlagIndex(type, number);
+    return flag >= 0 && mFlags[flag] != 0;
+}
+
+void cSendOnRotariesManager::SetFlag(int flag, bool on)
+{
+    mFlags[flag] = on ? 1 : 0;
+    const sGroup* group = GroupOfFlag(flag);
+    mManager.SendOnRotariesChanged(group->mType, static_cast<UBYTE>(flag - group->mFirst));
+}
+
+void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED) {
+        SetStatus(message);
+        return;
+    }
+    if (method == M_ALL_GET_CURRENT_STORE) {
+        cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK, 0);
+        GetStatus(reply);
+        SendNetMessage(reply);
+        return;
+    }
+    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfFlags) {
+        if (!message.HasBytes(0, 1)) {
+            VX_REPORT_ERROR("%s: empty flag 0x%04X", mObjectName, method);
+            return;
+        }
+        SetFlag(method - PARAMETER_BASE, UBYTEToBool(message.GetUBYTE(0)));
+        InformListMembers(message);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+void cSendOnRotariesManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                             UWORD parameterMethod)
+{
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfFlags) {
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+    reply.SetUBYTE(mFlags[parameterMethod - PARAMETER_BASE], 0);
+    SendNetMessage(reply);
+}
+
+void cSendOnRotariesManager::GetStatus(cVXNetMessage& message) const
+{
+    message.SetLength(kStatusLength);
+    UWORD offset = 0;
+    message.SetUBYTE(kStatusVersion, offset++);
+    for (const sGroup& group : kGroups) {
+        message.SetUBYTE(group.mSize, offset++);
+        for (UBYTE i = 0; i < group.mSize; ++i)
+            message.SetUBYTE(mFlags[group.mFirst + i], offset++);
+    }
+}
+
+void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
+{
+    if (!message.HasBytes(0, 1) || message.GetUBYTE(0) != kStatusVersion) {
+        VX_REPORT_ERROR("Version mismatch");
+        return;
+    }
+    UWORD offset = 1;
+    for (const sGroup& group : kGroups) {
+        if (!message.HasBytes(offset, 1))
+            return;
+        const UBYTE count = message.GetUBYTE(offset++);
+        if (count > group.mSize) {
+            VX_REPORT_ERROR("Message too big");
+            continue;
+        }
+        if (!message.HasBytes(offset, count)) {
+            VX_REPORT_ERROR("%s: status ends inside a group", mObjectName);
+            return;
+        }
+        for (UBYTE i = 0; i < count; ++i, ++offset) {
+            const int flag = group.mFirst + i;
+            const bool on = message.GetUBYTE(offset) != 0;
+            if ((mFlags[flag] != 0) == on)
+                continue;
+            SetFlag(flag, on);
+            cVXNetMessage& inform = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + flag), 1);
+            inform.SetUBYTE(on ? 1 : 0, 0);
+            InformListMembers(inform);
+        }
+    }
+}

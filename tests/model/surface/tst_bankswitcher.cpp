@@ -1,0 +1,310 @@
+#include "model/surface/bankswitcher.h"
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/faderlaw.h"
+#include "model/surface/radioswitchmanager.h"
+#include "model/surface/surfacetestrig.h"
+#include "net/identity/discovery.h"
+#include "support/fakemodelobject.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_bankswitcher {
+
+using vxsurfacetest::PairsOf;
+using vxsurfacetest::sSurfaceRig;
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+
+constexpr UWORD kInform = 0x0F00;
+
+std::vector<std::pair<int, int>> LastPairs(const cRecordingProbe& probe)
+{
+    const auto received = probe.ReceivedWithMethod(kInform);
+    return received.empty() ? std::vector<std::pair<int, int>> {} : PairsOf(received.back());
+}
+
+class tst_bankswitcher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { cDiscovery::DestroyInstance(); }
+
+    void factoryAssignmentsSurviveARestartAndAStatusFillsInOrder()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe probe("Assignments Probe");
+        {
+            sSurfaceRig rig(runtime);
+            cBankSwitcher& left = rig.Bank(BANK_LEFT);
+            QCOMPARE(left.GetObjectName(), "Channel Left Bank Switcher");
+            runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_ASSIGNMENTS, probe, kInform, 1);
+            const auto pairs = LastPairs(probe);
+            QCOMPARE(pairs.size(), std::size_t(48));
+            QCOMPARE(pairs[0], std::make_pair(1, 0));
+            QCOMPARE(pairs[1], std::make_pair(1, 2));
+            QCOMPARE(pairs[2], std::make_pair(1, 3));
+            QCOMPARE(pairs[46], std::make_pair(1, 47));
+            QCOMPARE(pairs[47], std::make_pair(0, 0));
+            // A linked pair's right input binds the control of its left input.
+            QCOMPARE(left.GetVisibleControl(0), rig.mChannels.Control(STRIP_INPUT, 0));
+            for (eBank bank : { BANK_MIDDLE, BANK_RIGHT }) {
+                const cBankSwitcher& b = rig.Bank(bank);
+                for (UBYTE s = 0; s < 6; ++s)
+                    QCOMPARE(b.GetAssignment(0, s), (sChannelStripKey { STRIP_DCA, s }));
+                QCOMPARE(b.GetAssignment(0, 6), (sChannelStripKey { STRIP_MAIN_LR, 0 }));
+                QCOMPARE(b.GetAssignment(0, 7), (sChannelStripKey { STRIP_MAIN_MC, 2 }));
+                QCOMPARE(b.GetAssignment(3, 0), (sChannelStripKey { STRIP_INPUT, 46 }));
+            }
+            // New assignments through parameter 1 are kept across a restart.
+            std::vector<UBYTE> assignments(96, 0);
+            assignments[0] = STRIP_DCA;
+            assignments[1] = 9;
+            rig.Send(left, cBankSwitcher::P_ASSIGNMENTS, assignments);
+            QCOMPARE(left.GetVisibleControl(0), rig.mChannels.Control(STRIP_DCA, 9));
+            rig.Restart();
+            QCOMPARE(rig.Bank(BANK_LEFT).GetAssignment(0, 0), (sChannelStripKey { STRIP_DCA, 9 }));
+            QCOMPARE(rig.Bank(BANK_LEFT).GetAssignment(0, 1), sChannelStripKey {});
+            QCOMPARE(rig.Bank(BANK_RIGHT).GetAssignment(0, 0), (sChannelStripKey { STRIP_DCA, 0 }));
+
+            // The 98-byte status of a 12-strip bank fills the right bank's 32 entries in order.
+            std::vector<UBYTE> status { 1, 12 };
+            for (int i = 0; i < 48; ++i) {
+                status.push_back(STRIP_INPUT);
+                status.push_back(UBYTE(i));
+            }
+            cBankSwitcher& right = rig.Bank(BANK_RIGHT);
+            runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+            runtime.Drain();
+            for (UBYTE i = 0; i < 32; ++i)
+                QCOMPARE(right.GetAssignment(UBYTE(i / 8), UBYTE(i % 8)), (sChannelStripKey { STRIP_INPUT, i }));
+
+            // A short status is refused whole.
+            cReportCapture reports;
+            status.resize(50);
+            runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+            runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 8 }));
+            runtime.Drain();
+            QCOMPARE(reports.CountErrors("Bank switcher versions mismatch"), 2);
+            QCOMPARE(right.GetAssignment(3, 7), (sChannelStripKey { STRIP_INPUT, 31 }));
+        }
+    }
+
+    void layerKeysFreezesAndLayerLinks()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRadioSwitchManager layers("Control Surface Fader Bank 01 Radio Switch Manager",
+                                   "Control Surface Fader Bank 01 Layer %02d Switch", 4);
+        cRecordingProbe visible("Visible Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_VISIBLE, visible, kInform);
+
+        // Strip 0 frozen on layer 0 keeps input 0 when switch 3 selects layer 2.
+        rig.Send(left, cBankSwitcher::P_FROZEN + 0, { 1 });
+        QVERIFY(left.IsStripFrozen(0));
+        rig.Send(layers, 3 + 2, { 1 });
+        QCOMPARE(layers.GetSelectedIndex(), UBYTE(2));
+        QCOMPARE(left.GetLayer(), UBYTE(2));
+        QCOMPARE(left.GetVisibleControl(0), rig.mChannels.Control(STRIP_INPUT, 0));
+        const sChannelStripKey layer2Strip1 = left.GetAssignment(2, 1);
+        QCOMPARE(layer2Strip1.mStripType, STRIP_INPUT);
+        QCOMPARE(left.GetVisibleControl(1), rig.mChannels.Control(STRIP_INPUT, layer2Strip1.mStripNumber));
+        const auto pairs = LastPairs(visible);
+        QCOMPARE(pairs.size(), std::size_t(48));
+        for (int layer = 0; layer < 4; ++layer)
+            QCOMPARE(pairs[std::size_t(layer * 12)], std::make_pair(1, 0));
+        // Unfreezing shows the current layer again.
+        rig.Send(left, cBankSwitcher::P_FROZEN + 0, { 0 });
+        QCOMPARE(left.GetVisibleControl(0), rig.mChannels.Control(STRIP_INPUT, left.GetAssignment(2, 0).mStripNumber));
+
+        // Layer links left and right: a right-bank layer change moves the left bank, not the middle.
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_LAYER_LINKS, { 1, 0, 1 });
+        QCOMPARE(rig.Bank(BANK_RIGHT).GetLayer(), UBYTE(2));
+        QCOMPARE(rig.Bank(BANK_MIDDLE).GetLayer(), UBYTE(0));
+        rig.Send(rig.Bank(BANK_RIGHT), cBankSwitcher::P_LAYER, { 3 });
+        QCOMPARE(rig.Bank(BANK_RIGHT).GetLayer(), UBYTE(3));
+        QCOMPARE(left.GetLayer(), UBYTE(3));
+        QCOMPARE(rig.Bank(BANK_MIDDLE).GetLayer(), UBYTE(0));
+        QCOMPARE(rig.Bank(BANK_RIGHT).GetVisibleControl(7), rig.mChannels.Control(STRIP_STEREO_IEM, 0));
+
+        // A layer out of range is refused.
+        cReportCapture reports;
+        rig.Send(left, cBankSwitcher::P_LAYER, { 4 });
+        QCOMPARE(left.GetLayer(), UBYTE(3));
+        QVERIFY(reports.HasError("layer 4 out of range"));
+    }
+
+    void aStatusInformsTheFreezesAsTheyStand()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe frozen("Frozen Probe", 2);
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& right = rig.Bank(BANK_RIGHT);
+        rig.Send(right, cBankSwitcher::P_FROZEN + 2, { 1 });
+        runtime.Subscribe(right, PARAMETER_BASE + cBankSwitcher::P_FROZEN + 2, frozen, kInform);
+        runtime.Subscribe(right, PARAMETER_BASE + cBankSwitcher::P_FROZEN + 3, frozen, kInform + 1);
+        cVXNetMessage status;
+        right.GetStatus(status);
+        QCOMPARE(status.GetLength(), UWORD(66));
+        runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE, vxtest::PayloadOf(status)));
+        runtime.Drain();
+        QCOMPARE(frozen.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(1));
+        QCOMPARE(frozen.ReceivedWithMethod(kInform + 1).back().GetUBYTE(0), UBYTE(0));
+        QVERIFY(right.IsStripFrozen(2));
+        // A scene-safe bank ignores the recall that honours safes.
+        const UBYTE safes[12] = { 0, 0, 0, 0, 0, 0, 1 };
+        rig.mManager->BankSceneSafeChanged(safes, sizeof safes);
+        std::vector<UBYTE> other = vxtest::PayloadOf(status);
+        other[2] = STRIP_INPUT;
+        other[3] = 5;
+        runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, other));
+        runtime.Drain();
+        QCOMPARE(right.GetAssignment(0, 0), (sChannelStripKey { STRIP_DCA, 0 }));
+    }
+
+    void fxChannelsNotInUseAreHidden()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe visible("Visible Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& middle = rig.Bank(BANK_MIDDLE);
+        runtime.Subscribe(middle, PARAMETER_BASE + cBankSwitcher::P_VISIBLE, visible, kInform);
+        rig.Send(middle, cBankSwitcher::P_LAYER, { 2 });
+        QCOMPARE(middle.GetVisibleControl(4), rig.mChannels.GetUnusedChannel());
+        QCOMPARE(middle.GetAssignment(2, 4), (sChannelStripKey { STRIP_FX_RETURN, 0 }));
+        rig.Send(middle, cBankSwitcher::P_FX_RETURN_IN_USE + 0, { 1 });
+        rig.Send(middle, cBankSwitcher::P_FX_SEND_IN_USE + 1, { 1 });
+        QCOMPARE(middle.GetVisibleControl(4), rig.mChannels.Control(STRIP_FX_RETURN, 0));
+        QCOMPARE(middle.GetVisibleControl(1), rig.mChannels.Control(STRIP_MONO_FX_SEND, 1));
+        QCOMPARE(middle.GetVisibleControl(5), rig.mChannels.GetUnusedChannel());
+        const auto pairs = LastPairs(visible);
+        QCOMPARE(pairs[2 * 8 + 4], std::make_pair(int(STRIP_FX_RETURN), 0));
+        QCOMPARE(pairs[2 * 8 + 5], std::make_pair(0, 0));
+        QCOMPARE(pairs[2 * 8 + 0], std::make_pair(0, 0));
+    }
+
+    void resetSnapsFadersAndTheFaderLawReachesTheStrip()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        auto* input = rig.mChannels.Control(STRIP_INPUT, 0);
+        rig.Send(left, cBankSwitcher::P_FADER, { 0, 100 });
+        QCOMPARE(input->mFaderPositions.back(), UWORD(100));
+        QCOMPARE(input->mFaderLevels.back(), cFaderLaw::GainOfPosition(100));
+        rig.Send(left, cBankSwitcher::P_RESET, { 1 });
+        rig.Send(left, cBankSwitcher::P_FADER, { 0, 120 });
+        QCOMPARE(left.GetStoredFaderPosition(0), UWORD(196));
+        QCOMPARE(input->mFaderLevels.back(), UWORD(0x8000));
+        rig.Send(left, cBankSwitcher::P_FADER, { 0, 150 });
+        QCOMPARE(left.GetStoredFaderPosition(0), UWORD(0));
+        QCOMPARE(input->mFaderLevels.back(), UWORD(0));
+        rig.Send(left, cBankSwitcher::P_RESET, { 0 });
+        // The strip's level arriving from the model moves the fader by the law.
+        rig.Send(*input, cChannelStripControl::P_LEVEL, { 0x8A, 0x00 });
+        QCOMPARE(left.GetStoredFaderPosition(0), UWORD(255));
+    }
+
+    void permissionsSetKeysBack()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe select("Select Probe");
+        cRecordingProbe flip("Flip Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_SELECT + 1, select, kInform);
+        runtime.Subscribe(*rig.mManager, PARAMETER_BASE + cBankSwitcherManager::P_GEQ_FLIP_KEY, flip, kInform);
+        rig.mDenied = { PERMISSION_SEL_KEYS, PERMISSION_GEQ };
+        rig.Send(left, cBankSwitcher::P_SELECT + 1, { 1 });
+        QCOMPARE(select.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(0));
+        QCOMPARE(rig.mManager->GetSelectedChannel(), rig.mChannels.GetUnusedChannel());
+
+        rig.mManager->SelectChannel(rig.mChannels.Control(STRIP_MONO_AUX, 0));
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_GEQ_FLIP_KEY, { 1 });
+        QCOMPARE(flip.Count(kInform), 1);
+        QCOMPARE(left.GetFlipPage(), UBYTE(0));
+
+        rig.mDenied.clear();
+        rig.Send(left, cBankSwitcher::P_SELECT + 1, { 1 });
+        QCOMPARE(rig.mManager->GetSelectedChannel(), left.GetVisibleControl(1));
+    }
+
+    void geqFaderFlip()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        vxtest::cFakeModelObject selector("Channel Selector", 4200);
+        cRecordingProbe flipState("Flip State Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        cBankSwitcher& right = rig.Bank(BANK_RIGHT);
+        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_GEQ_FLIP, flipState, kInform);
+
+        // An input has no GEQ: the key does nothing.
+        rig.mManager->SelectChannel(rig.mChannels.Control(STRIP_INPUT, 4));
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_GEQ_FLIP_KEY, { 1 });
+        QCOMPARE(left.GetFlipPage(), UBYTE(0));
+
+        auto* aux = rig.mChannels.Control(STRIP_MONO_AUX, 0);
+        rig.mManager->SelectChannel(aux);
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_GEQ_FLIP_KEY, { 1 });
+        QCOMPARE(left.GetFlipPage(), UBYTE(1));
+        QCOMPARE(flipState.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(1));
+        QCOMPARE(left.GetVisibleControl(0), rig.mChannels.GetUnusedChannel());
+        QCOMPARE(right.GetVisibleControl(7), aux);
+        QCOMPARE(left.GetListener(0)->GetStripText(), std::string(" 31  "));
+
+        // A flipped fader at 0 sets band 0 to -12 dB on the channel selector's link.
+        rig.Send(left, cBankSwitcher::P_FADER + 0, { 0, 0 });
+        QCOMPARE(left.GetBandGain(0), UWORD(29696));
+        const auto received = selector.Received(UWORD(PARAMETER_BASE + 4151));
+        QVERIFY(!received.empty());
+        QCOMPARE(received.back().GetUWORD(0), UWORD(29696));
+        rig.Send(left, cBankSwitcher::P_FADER + 1, { 0, 255 });
+        QCOMPARE(left.GetBandGain(1), UWORD(35840));
+        rig.Send(left, cBankSwitcher::P_FADER + 2, { 0, 127 });
+        QCOMPARE(left.GetBandGain(2), UWORD(32755));
+        QCOMPARE(left.GetSelectIndication(2), UBYTE(1));
+        // The show-values flag shows the gain for a moment, then the band name.
+        QCOMPARE(left.GetListener(2)->GetStripText(), std::string(" -0.1"));
+        for (int tick = 0; tick < 25; ++tick)
+            runtime.TickPass();
+        QCOMPARE(left.GetListener(2)->GetStripText(), std::string(" 50  "));
+
+        // A band reset puts the fader at 127.
+        rig.Send(left, cBankSwitcher::P_SELECT + 0, { 1 });
+        QCOMPARE(left.GetBandGain(0), UWORD(0x8000));
+        QCOMPARE(left.GetStoredFaderPosition(0), UWORD(127));
+
+        // The kept strip's fader stays a normal fader.
+        rig.Send(right, cBankSwitcher::P_FADER + 7, { 0, 196 });
+        QCOMPARE(aux->mFaderLevels.back(), UWORD(0x8000));
+
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_GEQ_FLIP_KEY, { 1 });
+        QCOMPARE(left.GetFlipPage(), UBYTE(2));
+        QCOMPARE(left.GetBandOfStrip(0), 4);
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_GEQ_FLIP_KEY, { 1 });
+        QCOMPARE(left.GetFlipPage(), UBYTE(0));
+        QCOMPARE(flipState.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(0));
+        QCOMPARE(left.GetVisibleControl(0), rig.mChannels.Control(STRIP_INPUT, 0));
+
+        // A short RTA message is refused.
+        cReportCapture reports;
+        rig.Send(*rig.mManager, cBankSwitcherManager::P_GEQ_FLIP_KEY, { 1 });
+        rig.Send(left, cBankSwitcher::P_RTA, std::vector<UBYTE>(20, 0));
+        QVERIFY(reports.HasError("RTA message of 20 bytes"));
+    }
+};
+
+VX_TEST_CLASS(tst_bankswitcher)
+} // namespace tst_bankswitcher
+#include "tst_bankswitcher.moc"

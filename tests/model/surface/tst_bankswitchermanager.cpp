@@ -1,0 +1,119 @@
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/surfacetestrig.h"
+#include "net/identity/discovery.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_bankswitchermanager {
+
+using vxsurfacetest::sSurfaceRig;
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+
+constexpr UWORD kInform = 0x0F00;
+
+class tst_bankswitchermanager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { cDiscovery::DestroyInstance(); }
+
+    void statusVersions_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("rotaryFunction");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("1 keeps the rotary function, clears the links") << 1 << 1 << false;
+        QTest::newRow("2 sets the rotary function, clears the links") << 2 << 3 << false;
+        QTest::newRow("3 sets both") << 3 << 3 << true;
+    }
+    void statusVersions()
+    {
+        QFETCH(int, version);
+        QFETCH(int, rotaryFunction);
+        QFETCH(bool, linked);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe links("Links Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcherManager& manager = *rig.mManager;
+        runtime.Subscribe(manager, PARAMETER_BASE + cBankSwitcherManager::P_LAYER_LINKS, links, kInform);
+        rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { 1 });
+        rig.Send(manager, cBankSwitcherManager::P_LAYER_LINKS, { 0, 1, 1 });
+        rig.Send(rig.Bank(BANK_RIGHT), cBankSwitcher::P_LAYER, { 2 });
+        QCOMPARE(rig.Bank(BANK_MIDDLE).GetLayer(), UBYTE(2));
+
+        std::vector<UBYTE> status { UBYTE(version), 1, 0, 0, 2, 0, 1, 2, STRIP_MONO_AUX, 3, 4, 0, 0, 3, 1, 0, 1 };
+        status.resize(version == 1 ? 13 : version == 2 ? 14 : 17);
+        rig.Deliver(manager, M_ALL_SET_CURRENT_STORE, status);
+        QCOMPARE(int(manager.GetRotaryFunction()), rotaryFunction);
+        QCOMPARE(manager.IsLayerLinked(BANK_LEFT), linked);
+        QCOMPARE(manager.IsLayerLinked(BANK_MIDDLE), false);
+        QCOMPARE(manager.GetCustomRotaryMode(CUSTOM_ROTARY_1), CUSTOM_ROTARY_MODE_CHANNEL);
+        QCOMPARE(manager.GetCustomRotaryChannelStripKey(CUSTOM_ROTARY_1), (sChannelStripKey { STRIP_MONO_AUX, 3 }));
+        QCOMPARE(manager.GetCustomRotaryMode(CUSTOM_ROTARY_2), CUSTOM_ROTARY_MODE_4);
+        QVERIFY(rig.Bank(BANK_LEFT).GetSelectIndication(0) == 0);
+        QCOMPARE(links.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(linked ? 1 : 0));
+        // Version 3 links left and right: the first linked bank (left) leads, the right bank follows it.
+        QCOMPARE(rig.Bank(BANK_LEFT).GetLayer(), UBYTE(0));
+        QCOMPARE(rig.Bank(BANK_RIGHT).GetLayer(), UBYTE(linked ? 0 : 2));
+
+        cVXNetMessage stored;
+        manager.GetStatus(stored);
+        QCOMPARE(stored.GetLength(), UWORD(17));
+        QCOMPARE(stored.GetUBYTE(0), UBYTE(3));
+        QCOMPARE(stored.GetUBYTE(8), UBYTE(STRIP_MONO_AUX));
+        QCOMPARE(stored.GetUBYTE(13), UBYTE(rotaryFunction));
+    }
+
+    void badStatusesAndSettingsAreRefused()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        cBankSwitcherManager& manager = *rig.mManager;
+        cReportCapture reports;
+        rig.Deliver(manager, M_ALL_SET_CURRENT_STORE, { 4, 1, 1, 1 });
+        rig.Deliver(manager, M_ALL_SET_CURRENT_STORE, { 3, 1, 1, 1 });
+        QCOMPARE(reports.CountErrors("Bank Swithcer Manager - Mismatch version numbers"), 2);
+        QVERIFY(!manager.GetSelectFollowsPAFL());
+
+        // A group is refused as a custom rotary's channel, yet the strips are told.
+        rig.Send(manager, cBankSwitcherManager::P_CUSTOM_ROTARY_1, { 2, STRIP_MONO_AUX, 1 });
+        rig.Send(manager, cBankSwitcherManager::P_CUSTOM_ROTARY_1, { 2, STRIP_MONO_GROUP, 0 });
+        QVERIFY(reports.HasError("Custom rotaries cannot send to channel type 2"));
+        QCOMPARE(manager.GetCustomRotaryChannelStripKey(CUSTOM_ROTARY_1), (sChannelStripKey { STRIP_MONO_AUX, 1 }));
+        QCOMPARE(rig.mChannels.mCustomRotaryChanges.size(), std::size_t(2));
+        rig.Send(manager, cBankSwitcherManager::P_CUSTOM_ROTARY_2, { 2, STRIP_MONO_AUX });
+        QVERIFY(reports.HasError("Custom rotary mode message too short"));
+        QCOMPARE(rig.mChannels.mCustomRotaryChanges.size(), std::size_t(2));
+        QCOMPARE(manager.GetCustomIDFromRotaryFunction(ROTARY_FUNCTION_PAN), CUSTOM_ROTARY_1);
+        QVERIFY(reports.HasError("Not a Custom Rotary Function: 1"));
+
+        // Selecting a channel that has no strip control keeps the old selection.
+        auto* aux = rig.mChannels.Control(STRIP_MONO_AUX, 2);
+        rig.Send(manager, cBankSwitcherManager::P_SELECTED_CHANNEL, { STRIP_MONO_AUX, 2, 0 });
+        QCOMPARE(manager.GetSelectedChannel(), aux);
+        rig.Send(manager, cBankSwitcherManager::P_SELECTED_CHANNEL, { STRIP_MONO_MATRIX, 9, 0 });
+        QVERIFY(reports.HasError("Attempt to select non-existant channel"));
+        QCOMPARE(manager.GetSelectedChannel(), aux);
+        // The strip showing the selected channel shows its select indication.
+        QCOMPARE(rig.Bank(BANK_MIDDLE).GetSelectIndication(0), UBYTE(0));
+        rig.Send(rig.Bank(BANK_MIDDLE), cBankSwitcher::P_LAYER, { 1 });
+        QCOMPARE(rig.Bank(BANK_MIDDLE).GetSelectIndication(2), UBYTE(1));
+
+        // The mix key makes the strip's channel the mix the faders show; its release restores the main mix.
+        rig.Send(rig.Bank(BANK_MIDDLE), cBankSwitcher::P_MIX + 2, { 1 });
+        QCOMPARE(manager.GetCurrentMix(), (sChannelStripKey { STRIP_MONO_AUX, 2 }));
+        QVERIFY(aux->IsSelectedMix());
+        rig.Send(rig.Bank(BANK_MIDDLE), cBankSwitcher::P_MIX + 2, { 0 });
+        QCOMPARE(manager.GetCurrentMix(), (sChannelStripKey { STRIP_MAIN_LR, 0 }));
+    }
+};
+
+VX_TEST_CLASS(tst_bankswitchermanager)
+} // namespace tst_bankswitchermanager
+#include "tst_bankswitchermanager.moc"

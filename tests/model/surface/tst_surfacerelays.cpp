@@ -1,0 +1,186 @@
+#include "model/surface/copypasteresetswitchinterpreter.h"
+#include "model/surface/radioswitchmanager.h"
+#include "model/surface/sceneselectnetobject.h"
+#include "model/surface/sendonrotariesmanager.h"
+#include "model/surface/surfacetestrig.h"
+#include "net/identity/discovery.h"
+#include "support/fakemodelobject.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_surfacerelays {
+
+using vxsurfacetest::sSurfaceRig;
+using vxtest::cFakeModelObject;
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+using vxtest::MakeMessage;
+
+constexpr UWORD kInform = 0x0F00;
+
+std::vector<UBYTE> LastPayload(const cRecordingProbe& probe, UWORD method)
+{
+    const auto received = probe.ReceivedWithMethod(method);
+    return received.empty() ? std::vector<UBYTE> {} : vxtest::PayloadOf(received.back());
+}
+
+class tst_surfacerelays : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { cDiscovery::DestroyInstance(); }
+
+    void radioSwitchGroup()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe probe("Radio Probe", 4);
+        cRadioSwitchManager radio("Test Radio Switch Manager", "Test Radio %02d Switch", 4);
+        runtime.Subscribe(radio, cRadioSwitchManager::kSelectionMethod, probe, kInform);
+        runtime.Subscribe(radio, cRadioSwitchManager::kFirstSwitchMethod + 1, probe, kInform + 1);
+        runtime.Subscribe(radio, cRadioSwitchManager::kFirstSwitchMethod + 0, probe, kInform + 2, 1);
+        QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 1 });
+
+        cReportCapture reports;
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kSelectionMethod, { 4 }));
+        runtime.Drain();
+        QVERIFY(reports.HasError("Radio Switch Out-of-range, 4"));
+        QCOMPARE(radio.GetSelectedIndex(), UBYTE(0));
+        QCOMPARE(probe.Count(kInform), 0);
+
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kFirstSwitchMethod + 1, { 1 }));
+        runtime.Drain();
+        QCOMPARE(radio.GetSelectedIndex(), UBYTE(1));
+        QCOMPARE(LastPayload(probe, kInform), std::vector<UBYTE> { 1 });
+        QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 0 });
+        // The lit switch pressed again sends nothing.
+        probe.Clear();
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kFirstSwitchMethod + 1, { 1 }));
+        runtime.Drain();
+        QVERIFY(probe.Received().empty());
+
+        // Disabled: a press is set back and the selection stays; enabling lights the selection.
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kDisabledMethod, { 1 }));
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kFirstSwitchMethod + 0, { 1 }, probe.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(radio.GetSelectedIndex(), UBYTE(1));
+        QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 0 });
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kDisabledMethod, { 0 }));
+        runtime.Drain();
+        QCOMPARE(LastPayload(probe, kInform + 1), std::vector<UBYTE> { 1 });
+    }
+
+    void sendsOnRotariesStatus()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe probe("Sends Probe", 2);
+        std::vector<UBYTE> status;
+        {
+            sSurfaceRig rig(runtime);
+            cSendOnRotariesManager& sends = rig.mManager->GetSendOnRotariesManager();
+            runtime.Subscribe(sends, PARAMETER_BASE + 45, probe, kInform);
+            runtime.Subscribe(sends, PARAMETER_BASE + 65, probe, kInform + 1);
+            // Counts 30, 15, 20, 11 (too big), then the FX send groups.
+            status = { 1, 30 };
+            status.resize(2 + 30, 0);
+            status[2 + 29] = 1;
+            status.push_back(15);
+            status.resize(status.size() + 15, 0);
+            status.push_back(20);
+            status.push_back(1); // mono matrix 0
+            status.resize(status.size() + 19, 0);
+            status.push_back(11);
+            status.push_back(1); // read as the next count: one mono FX send flag
+            status.push_back(1); // mono FX send 0
+            cReportCapture reports;
+            runtime.Post(MakeMessage(sends.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+            runtime.Drain();
+            QVERIFY(reports.HasError("Message too big"));
+            QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_AUX, 29));
+            QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_MATRIX, 0));
+            QVERIFY(!sends.IsSendOnRotariesActive(STRIP_STEREO_MATRIX, 0));
+            QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_FX_SEND, 0));
+            QVERIFY(!sends.IsSendOnRotariesActive(STRIP_INPUT, 0));
+            QCOMPARE(LastPayload(probe, kInform), std::vector<UBYTE> { 1 });
+            QCOMPARE(probe.Count(kInform + 1), 0);
+            QCOMPARE(rig.mChannels.mSendsOnRotaries.size(), std::size_t(3));
+            // Repeating the flags changes nothing and tells nobody.
+            runtime.Post(MakeMessage(sends.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+            runtime.Drain();
+            QCOMPARE(rig.mChannels.mSendsOnRotaries.size(), std::size_t(3));
+            cVXNetMessage stored;
+            sends.GetStatus(stored);
+            QCOMPARE(stored.GetLength(), UWORD(98));
+            QCOMPARE(stored.GetUBYTE(69), UBYTE(10));
+            rig.Restart();
+            QVERIFY(rig.mManager->GetSendOnRotariesManager().IsSendOnRotariesActive(STRIP_MONO_MATRIX, 0));
+        }
+    }
+
+    void sceneSelectRelay()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe probe("Scene Probe");
+        cSceneSelectNetObject relay;
+        QCOMPARE(relay.GetObjectName(), "Surface Scene Select");
+        runtime.Subscribe(relay, PARAMETER_BASE + 1, probe, kInform);
+        runtime.Post(MakeMessage(relay.GetHandle(), PARAMETER_BASE + 1, { 0, 7 }));
+        runtime.Drain();
+        QCOMPARE(LastPayload(probe, kInform), (std::vector<UBYTE> { 0, 7 }));
+    }
+
+    void copyPasteResetInterpreter()
+    {
+        vxtest::cTestRuntime runtime;
+        cFakeModelObject manager("Copy Paste Reset Manager", 3);
+        cFakeModelObject selector("Channel Selector", 4200);
+        cKivSurfaceHardwareDiscoveryBase hardware;
+        hardware.SetConsoleID(3);
+        cCopyPasteResetSwitchInterpreter interpreter(hardware, "");
+        cRecordingProbe probe("Mode Probe");
+        runtime.Drain(100000);
+        runtime.Subscribe(interpreter, cCopyPasteResetSwitchInterpreter::kModeMethod, probe, kInform);
+        auto post = [&](UWORD method, std::vector<UBYTE> payload) {
+            runtime.Post(MakeMessage(interpreter.GetHandle(), method, payload));
+            runtime.Drain();
+        };
+        // Copy, Copy: mode 1 then 0; releases are ignored.
+        post(0x1003, { 1 });
+        post(0x1003, { 0 });
+        post(0x1003, { 1 });
+        auto modes = probe.ReceivedWithMethod(kInform);
+        QCOMPARE(modes.size(), std::size_t(2));
+        QCOMPARE(modes[0].GetUBYTE(0), UBYTE(1));
+        QCOMPARE(modes[1].GetUBYTE(0), UBYTE(0));
+        // Without a mode the bank keys send nothing; without a selected channel the block keys neither.
+        post(0x1019, { STRIP_INPUT, 4 });
+        post(0x1004, { 1 });
+        post(0x1004 + 2 + 3, { 1 });
+        QVERIFY(manager.Received().empty());
+        // Paste while copy is active is mode 2 at once.
+        post(0x1003, { 1 });
+        post(0x1004, { 1 });
+        QCOMPARE(probe.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(2));
+        post(0x101B, { STRIP_INPUT, 4 });
+        post(0x1006 + 10, { 1 });
+        QCOMPARE(vxtest::PayloadOf(manager.Received(0x1001).back()), (std::vector<UBYTE> { 2, STRIP_INPUT, 4 }));
+        selector.Send(0x200D, { 1 }); // the selected channel's key of target 7
+        runtime.Drain();
+        QCOMPARE(vxtest::PayloadOf(manager.Received(0x1001).back()), (std::vector<UBYTE> { 7, STRIP_INPUT, 4 }));
+        post(0x1019, { STRIP_DCA, 3 });
+        QCOMPARE(vxtest::PayloadOf(manager.Received(0x1001).back()), (std::vector<UBYTE> { 1, STRIP_DCA, 3 }));
+        post(0x1011 + 5, { 1 });
+        QCOMPARE(vxtest::PayloadOf(manager.Received(0x1001).back()), (std::vector<UBYTE> { 9, STRIP_FX_RETURN, 5 }));
+        cReportCapture reports;
+        post(0x101A, { STRIP_DCA });
+        QVERIFY(reports.HasError("too short"));
+        QCOMPARE(manager.Count(0x1001), 4);
+    }
+};
+
+VX_TEST_CLASS(tst_surfacerelays)
+} // namespace tst_surfacerelays
+#include "tst_surfacerelays.moc"
