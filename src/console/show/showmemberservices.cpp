@@ -6,6 +6,7 @@ namespace {
 
 std::atomic<cPreferencesManager*> gShowMemberPreferencesManager { nullptr };
 std::atomic<cLibraryManager*> gShowMemberLibraryManager { nullptr };
+std::atomic<cPatchIntermediate*> gShowMemberPatchIntermediate { nullptr };
 
 } // namespace
 
@@ -27,4 +28,14 @@ void cShowMemberServices::SetLibraryManager(cLibraryManager* manager)
 cLibraryManager* cShowMemberServices::GetLibraryManager()
 {
     return gShowMemberLibraryManager.load();
+}
+
+void cShowMemberServices::SetPatchIntermediate(cPatchIntermediate* intermediate)
+{
+    gShowMemberPatchIntermediate.store(intermediate);
+}
+
+cPatchIntermediate* cShowMemberServices::GetPatchIntermediate()
+{
+    return gShowMemberPatchIntermediate.load();
 }

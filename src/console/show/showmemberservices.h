@@ -1,11 +1,13 @@
 // What the show's members reach of the services that the UI manager holder (a higher layer) makes
 // and owns: the holder registers each service here when it makes it and takes it out before it
-// deletes it: the preferences manager and the library manager (their archivers restore into them).
+// deletes it: the preferences manager and the library manager (their archivers restore into them),
+// and the patch intermediate (the scene archiver stores and recalls scenes through it).
 //
 // Set and cleared on the GUI thread; read on the GUI thread.
 #pragma once
 
 class cLibraryManager;
+class cPatchIntermediate;
 class cPreferencesManager;
 
 class cShowMemberServices
@@ -19,4 +21,7 @@ public:
     // The library manager of the run (not owned), or null.
     static void SetLibraryManager(cLibraryManager* manager);
     static cLibraryManager* GetLibraryManager();
+    // The patch intermediate of the run (not owned), or null.
+    static void SetPatchIntermediate(cPatchIntermediate* intermediate);
+    static cPatchIntermediate* GetPatchIntermediate();
 };

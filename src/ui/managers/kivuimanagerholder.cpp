@@ -18,6 +18,7 @@
 #include "console/show/showmanager.h"
 #include "console/show/showmemberservices.h"
 #include "console/sockets/socketmanager.h"
+#include "model/scenes/patchintermediate.h"
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
@@ -178,7 +179,11 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
     mPreferencesManager = new cPreferencesManager(nullptr);
     cShowMemberServices::SetPreferencesManager(mPreferencesManager);
     mScenePlaylistManager = new cScenePlaylistManager(nullptr);
-    // The patch intermediate is made here when it exists.
+    {
+        cRegistryLocker locker;
+        mPatchIntermediate = new cPatchIntermediate(mScenePlaylistManager, DiscoveredNamePrefix());
+    }
+    cShowMemberServices::SetPatchIntermediate(mPatchIntermediate);
     mChannelSelectListener = new cKivUIChannelSelectListener(this);
     mChannelMapperListener = new cKivUIChannelMapperListener(this);
     mSocketManager = new cSocketManager({ mAudioSendRecievePointManager, mUIUserProfileManager, mUIOptionCardManager });
@@ -199,7 +204,11 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
     // The external controller manager goes here.
     DeleteMember(mShowManager);
     DeleteMember(mChannelManager);
-    // The patch intermediate.
+    cShowMemberServices::SetPatchIntermediate(nullptr);
+    {
+        cRegistryLocker locker;
+        DeleteMember(mPatchIntermediate);
+    }
     DeleteMember(mScenePlaylistManager);
     // The FX rack goes here.
     DeleteMember(mSocketManager);

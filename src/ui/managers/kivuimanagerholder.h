@@ -10,8 +10,8 @@
 // complete, which makes the UI managers and the model-facing services; DestroyInstance deletes
 // them in a fixed order. Getters do no locking and return null for members whose phase has not
 // run. The library manager is made with the UI managers. Members of later parts (the effect rack,
-// images and style caches, the custom metering managers, the patch intermediate) join the phases
-// at the places marked in the source.
+// images and style caches, the custom metering managers) join the phases at the places marked in
+// the source.
 //
 // It swallows the F10 key release for the whole application (the console's keyboard sends F10 as
 // a key of its own); the F10 press and every other key pass.
@@ -37,6 +37,7 @@ class cKivSurfaceHardwareDiscoveryBase;
 class cKivUIChannelMapperListener;
 class cKivUIChannelSelectListener;
 class cKivUIChannelTypeNames;
+class cPatchIntermediate;
 class cPreferencesManager;
 class cRoutingManager;
 class cScenePlaylistManager;
@@ -104,6 +105,7 @@ public:
     cLibraryManager* GetLibraryManager() const { return mLibraryManager; }
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager; }
     cScenePlaylistManager* GetScenePlaylistManager() const { return mScenePlaylistManager; }
+    cPatchIntermediate* GetPatchIntermediate() const { return mPatchIntermediate; }
     cKivUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
     cKivUIChannelMapperListener* GetChannelMapperListener() const { return mChannelMapperListener; }
     cSocketManager* GetSocketManager() const { return mSocketManager; }
@@ -181,6 +183,7 @@ private:
     cLibraryManager* mLibraryManager = nullptr;
     cPreferencesManager* mPreferencesManager = nullptr;
     cScenePlaylistManager* mScenePlaylistManager = nullptr;
+    cPatchIntermediate* mPatchIntermediate = nullptr;
     cKivUIChannelSelectListener* mChannelSelectListener = nullptr;
     cKivUIChannelMapperListener* mChannelMapperListener = nullptr;
     cSocketManager* mSocketManager = nullptr;

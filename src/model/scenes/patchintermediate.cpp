@@ -1,0 +1,693 @@
+#include "model/scenes/patchintermediate.h"
+
+#include "model/scenes/patchmanager.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "net/files/sceneplaylistmanager.h"
+
+#include <QMutexLocker>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr UBYTE kSendCurrentValue = 0xFF;
+
+QString PatchText(const char* bytes, std::size_t size)
+{
+    return QString::fromLatin1(bytes, static_cast<qsizetype>(strnlen(bytes, size)));
+}
+
+} // namespace
+
+cPatchIntermediate::cPatchIntermediate(cScenePlaylistManager* playlists, const std::string& namePrefix)
+    : QObject(nullptr)
+    , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
+    , mPlaylistManager(playlists)
+{
+    mPlaylists[0] = cPlaylist::AllScenes();
+    std::array<UWORD, cPlaylist::kLength> cues;
+    cues.fill(cPlaylist::kEmpty);
+    if (mPlaylistManager) {
+        cues = mPlaylistManager->GetPlaylist();
+        connect(mPlaylistManager, &cScenePlaylistManager::PlaylistChanged, this, &cPatchIntermediate::PlaylistChanged,
+                Qt::QueuedConnection);
+    }
+    mPlaylists[1] = cPlaylist::FromCueList(cues);
+    const std::string manager = namePrefix + kPatchManagerName;
+    Seek(manager.c_str());
+}
+
+cPatchIntermediate::~cPatchIntermediate()
+{
+    Unregister();
+}
+
+// --- Requests --------------------------------------------------------------------------------
+
+bool cPatchIntermediate::IsScene(UWORD patch, const char* what)
+{
+    if (patch >= 1 && patch <= kNumberOfPatches)
+        return true;
+    VX_REPORT_ERROR("%s: Patch %d is not a valid patch number", what, patch);
+    return false;
+}
+
+bool cPatchIntermediate::SendToPatchManager(UWORD method, const UBYTE* payload, UWORD length)
+{
+    const UWORD handle = mPatchManagerHandle.load();
+    if (handle == kNoHandle) {
+        VX_REPORT_ERROR("Patch Manager not found: request %d not sent", method);
+        return false;
+    }
+    cVXNetMessage message(length);
+    message.SetConnectionId(mPatchManagerConnection.load());
+    message.SetDestination(handle);
+    message.SetSource(GetHandle());
+    message.SetMethod(method);
+    if (length)
+        std::memcpy(message.GetPayloadPointer(0), payload, length);
+    SendNetMessage(message);
+    return true;
+}
+
+bool cPatchIntermediate::SendPatchRequest(UWORD method, UWORD patch)
+{
+    const UBYTE payload[2] = { UBYTE(patch >> 8), UBYTE(patch) };
+    return SendToPatchManager(method, payload, 2);
+}
+
+bool cPatchIntermediate::EnterBusyState(int state)
+{
+    int idle = BUSY_IDLE;
+    return mBusyState.compare_exchange_strong(idle, state);
+}
+
+void cPatchIntermediate::RecallPatch(UWORD patch)
+{
+    if (patch == kNoPatch)
+        return;
+    if (patch > kNumberOfPatches) {
+        VX_REPORT_ERROR("Patch %d is not a valid patch number", patch);
+        return;
+    }
+    if (!SendPatchRequest(cPatchManager::P_RECALL, patch))
+        return;
+    mRecallInProgress.store(true);
+    mCurrentPatch.store(patch);
+    emit PatchRecalled(patch == 0 ? QString() : GetPatchName(patch), patch);
+}
+
+void cPatchIntermediate::StorePatch(UWORD patch)
+{
+    if (patch > kNumberOfPatches) {
+        VX_REPORT_ERROR("Store: Patch %d is not a valid patch number", patch);
+        return;
+    }
+    if (!EnterBusyState(BUSY_STORING))
+        return;
+    mRequestIndex.store(patch);
+    if (!SendPatchRequest(cPatchManager::M_PATCH_STORE, patch))
+        mBusyState.store(BUSY_IDLE);
+}
+
+void cPatchIntermediate::DeletePatch(UWORD patch)
+{
+    if (IsScene(patch, "Delete"))
+        SendPatchRequest(cPatchManager::M_PATCH_DELETE, patch);
+}
+
+void cPatchIntermediate::CopyPatch(UWORD patch)
+{
+    if (!IsScene(patch, "Copy"))
+        return;
+    cRegistryLocker locker;
+    SendPatchRequest(cPatchManager::M_PATCH_COPY, patch);
+}
+
+void cPatchIntermediate::PastePatch(UWORD patch)
+{
+    if (!IsScene(patch, "Paste"))
+        return;
+    cRegistryLocker locker;
+    SendPatchRequest(cPatchManager::M_PATCH_PASTE, patch);
+}
+
+void cPatchIntermediate::RecallFilterPageForceLoadFilter(UWORD patch)
+{
+    if (patch == kNoPatch || !IsScene(patch, "Load recall filter"))
+        return;
+    if (mBusyState.load() != BUSY_IDLE)
+        return;
+    SendPatchRequest(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, patch);
+}
+
+void cPatchIntermediate::PreShowRecall()
+{
+    if (!EnterBusyState(BUSY_PRE_SHOW_RECALL)) {
+        emit PreShowRecallComplete(false);
+        return;
+    }
+    if (!SendToPatchManager(cPatchManager::M_PATCH_PRE_SHOW_RECALL, nullptr, 0)) {
+        mBusyState.store(BUSY_IDLE);
+        emit PreShowRecallComplete(false);
+    }
+}
+
+void cPatchIntermediate::PostShowRecall(UBYTE showDataVersion)
+{
+    if (!EnterBusyState(BUSY_POST_SHOW_RECALL)) {
+        emit PostShowRecallComplete(false);
+        return;
+    }
+    if (!SendToPatchManager(cPatchManager::M_PATCH_POST_SHOW_RECALL, &showDataVersion, 1)) {
+        mBusyState.store(BUSY_IDLE);
+        emit PostShowRecallComplete(false);
+    }
+}
+
+void cPatchIntermediate::SetPatchName(UWORD patch, const char* text)
+{
+    if (!IsScene(patch, "Set name"))
+        return;
+    UBYTE payload[2 + kNameLength] {};
+    payload[0] = UBYTE(patch >> 8);
+    payload[1] = UBYTE(patch);
+    if (text)
+        std::memcpy(payload + 2, text, strnlen(text, kNameLength));
+    SendToPatchManager(cPatchManager::P_NAME, payload, sizeof payload);
+    if (StoreText(patch, payload + 2, kNameLength, false))
+        emit PatchNameChanged(patch);
+}
+
+void cPatchIntermediate::SetPatchDescription(UWORD patch, const char* text)
+{
+    if (!IsScene(patch, "Set description"))
+        return;
+    std::vector<UBYTE> payload(2 + kDescriptionSize, 0);
+    payload[0] = UBYTE(patch >> 8);
+    payload[1] = UBYTE(patch);
+    // 299 characters and the terminating zero fill the field.
+    if (text)
+        std::memcpy(payload.data() + 2, text, strnlen(text, kDescriptionSize - 1));
+    SendToPatchManager(cPatchManager::P_DESCRIPTION, payload.data(), static_cast<UWORD>(payload.size()));
+    if (StoreText(patch, payload.data() + 2, kDescriptionSize, true))
+        emit PatchDescriptionChanged(patch);
+}
+
+// --- Accessors -------------------------------------------------------------------------------
+
+QString cPatchIntermediate::GetPatchName(UWORD patch) const
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return {};
+    QMutexLocker locker(&mMirrorLock);
+    return PatchText(mNames[patch - 1], kNameLength + 1);
+}
+
+bool cPatchIntermediate::IsPatchAllocated(UWORD patch) const
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return false;
+    QMutexLocker locker(&mMirrorLock);
+    return mAllocated[patch - 1];
+}
+
+QString cPatchIntermediate::GetPatchDescription(UWORD patch) const
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return {};
+    QMutexLocker locker(&mMirrorLock);
+    return PatchText(mDescriptions[patch - 1], kDescriptionSize);
+}
+
+UWORD cPatchIntermediate::GetPatchCrossfadeTime(UWORD patch) const
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return 0;
+    QMutexLocker locker(&mMirrorLock);
+    return mCrossfadeTimes[patch - 1];
+}
+
+UWORD cPatchIntermediate::GetNextPatchIndex() const
+{
+    QMutexLocker locker(&mPlaylistLock);
+    return mNextIndex;
+}
+
+int cPatchIntermediate::GetActivePlaylist() const
+{
+    QMutexLocker locker(&mPlaylistLock);
+    return mActivePlaylist;
+}
+
+UWORD cPatchIntermediate::GetNextPatch() const
+{
+    QMutexLocker locker(&mPlaylistLock);
+    return ActivePlaylistLocked().GetEntry(mNextIndex);
+}
+
+bool cPatchIntermediate::StoreText(UWORD patch, const UBYTE* bytes, std::size_t size, bool description)
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return false;
+    char* slot = description ? mDescriptions[patch - 1] : mNames[patch - 1];
+    const std::size_t field = description ? kDescriptionSize - 1 : kNameLength;
+    const std::size_t length = bytes ? strnlen(reinterpret_cast<const char*>(bytes), std::min(size, field)) : 0;
+    QMutexLocker locker(&mMirrorLock);
+    const bool changed = strnlen(slot, field + 1) != length || std::memcmp(slot, bytes, length) != 0;
+    std::memset(slot, 0, field + 1);
+    if (length)
+        std::memcpy(slot, bytes, length);
+    return changed;
+}
+
+// --- Play lists ------------------------------------------------------------------------------
+
+void cPatchIntermediate::AnnounceNextPatch(UWORD position, UWORD nextPatch)
+{
+    emit NextPatchIndexChanged(position);
+    emit NextPatchChanged(GetPatchName(nextPatch), nextPatch);
+}
+
+void cPatchIntermediate::MoveNextIndex(UWORD position, bool onlyWhenChanged, bool informCrossfade)
+{
+    UWORD nextPatch = kNoPatch;
+    {
+        QMutexLocker locker(&mPlaylistLock);
+        if (onlyWhenChanged && position == mNextIndex)
+            return;
+        mNextIndex = position;
+        nextPatch = ActivePlaylistLocked().GetEntry(position);
+    }
+    AnnounceNextPatch(position, nextPatch);
+    if (informCrossfade && nextPatch != kNoPatch)
+        InformNextCrossfadeTime(nextPatch);
+}
+
+void cPatchIntermediate::SetNextPatchIndex(UWORD position)
+{
+    MoveNextIndex(position, false, true);
+}
+
+void cPatchIntermediate::SetActivePlaylist(int list)
+{
+    UWORD position = 0;
+    UWORD nextPatch = kNoPatch;
+    {
+        QMutexLocker locker(&mPlaylistLock);
+        if ((list != 0 && list != 1) || list == mActivePlaylist)
+            return;
+        mActivePlaylist = list;
+        mNextIndex = position = ActivePlaylistLocked().GetFirstUsedIndex();
+        nextPatch = ActivePlaylistLocked().GetEntry(position);
+    }
+    AnnounceNextPatch(position, nextPatch);
+}
+
+void cPatchIntermediate::PlaylistChanged()
+{
+    std::array<UWORD, cPlaylist::kLength> cues;
+    cues.fill(cPlaylist::kEmpty);
+    if (mPlaylistManager)
+        cues = mPlaylistManager->GetPlaylist();
+    UWORD position = 0;
+    UWORD nextPatch = kNoPatch;
+    {
+        QMutexLocker locker(&mPlaylistLock);
+        mPlaylists[1] = cPlaylist::FromCueList(cues);
+        if (mActivePlaylist != 1)
+            return;
+        mNextIndex = position = mPlaylists[1].GetFirstUsedIndex();
+        nextPatch = mPlaylists[1].GetEntry(position);
+    }
+    AnnounceNextPatch(position, nextPatch);
+}
+
+void cPatchIntermediate::InformNextCrossfadeTime(UWORD patch)
+{
+    cVXNetMessage message(2);
+    message.SetConnectionId(kNoConnection);
+    message.SetDestination(kNoHandle);
+    message.SetSource(GetHandle());
+    message.SetMethod(P_NEXT_CROSSFADE_TIME);
+    message.SetUWORD(GetPatchCrossfadeTime(patch), 0);
+    cRegistryLocker locker;
+    InformListMembers(message);
+}
+
+// --- Network entry points --------------------------------------------------------------------
+
+void cPatchIntermediate::FoundObject(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (connectionId == kNoConnection || handle == kNoHandle) {
+        VX_REPORT_ERROR("Patch Intermediate: \"%s\" not found", name ? name : "");
+        return;
+    }
+    mPatchManagerConnection.store(connectionId);
+    mPatchManagerHandle.store(handle);
+    mRequestIndex.store(1);
+    struct sLink
+    {
+        UWORD mSource;
+        UWORD mDestination;
+        bool mBoth;
+        UBYTE mSendCurrent;
+    };
+    static constexpr sLink kLinks[] = {
+        { cPatchManager::P_RECALL, P_CURRENT_PATCH, true, kSendCurrentValue },
+        { cPatchManager::P_NAME, P_NAME, true, 0 },
+        { cPatchManager::P_DESCRIPTION, P_DESCRIPTION, true, 0 },
+        { cPatchManager::P_CROSSFADE_TIME, P_CROSSFADE_TIME, true, 0 },
+        { cPatchManager::P_ALLOCATION, P_ALLOCATION, false, kSendCurrentValue },
+        { cPatchManager::P_RECALL_FINISHED, P_RECALL_COMPLETE, false, 0 },
+    };
+    for (const sLink& link : kLinks)
+        AddParameterLinkingCommand(name, link.mSource, kObjectName, link.mDestination, link.mBoth, 0, link.mSendCurrent);
+    // The surface's scene-select keys; a build without the surface model has no such object.
+    for (UWORD i = 0; i < 4; ++i)
+        AddOptionalParameterLinkingCommand(kSurfaceSceneSelectName, static_cast<UWORD>(PARAMETER_BASE + i), kObjectName,
+                                           static_cast<UWORD>(P_SURFACE_RECALL_NEXT + i), false, 0, 0);
+}
+
+void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    switch (method) {
+    case M_REPLY_OK:
+    case M_REPLY_FAIL:
+        if (mBusyState.load() != BUSY_IDLE && message.GetSource() == mPatchManagerHandle.load()
+            && message.GetConnectionId() == mPatchManagerConnection.load()) {
+            ReplyReceived(message);
+        } else {
+            cSeekObject::EntrypointMessage(message);
+        }
+        return;
+    case P_ALLOCATION:
+        AllocationUpdate(message);
+        return;
+    case P_CURRENT_PATCH:
+        CurrentPatchUpdate(message);
+        return;
+    case P_RECALL_COMPLETE:
+        RecallComplete();
+        return;
+    case P_NAME:
+        TextUpdate(message, false);
+        return;
+    case P_DESCRIPTION:
+        TextUpdate(message, true);
+        return;
+    case P_SURFACE_RECALL_NEXT:
+    case P_SURFACE_STEP_NEXT:
+    case P_SURFACE_STEP_PREVIOUS:
+    case P_SURFACE_STEP_NEXT_ALLOCATED:
+        mSurfaceCommands.push_back(method);
+        if (!mRecallInProgress.load())
+            ProcessSurfaceCommands();
+        return;
+    case P_NEXT_CROSSFADE_TIME:
+        NextCrossfadeTimeReceived(message);
+        return;
+    case P_CROSSFADE_TIME:
+        CrossfadeTimeReceived(message);
+        return;
+    default:
+        cSeekObject::EntrypointMessage(message);
+        return;
+    }
+}
+
+void cPatchIntermediate::ActionTick()
+{
+    if (mReloadRequested && EnterBusyState(BUSY_READING_NAMES)) {
+        mReloadRequested = false;
+        StartReload();
+    }
+}
+
+void cPatchIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod != P_NEXT_CROSSFADE_TIME) {
+        cSeekObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    const UWORD next = GetNextPatch();
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);
+    reply.SetUWORD(next == kNoPatch ? 0 : GetPatchCrossfadeTime(next), 0);
+    SendNetMessage(reply);
+}
+
+void cPatchIntermediate::AllocationUpdate(const cVXNetMessage& message)
+{
+    if (message.GetLength() < kNumberOfPatches + 1) {
+        VX_REPORT_ERROR("Patch Intermediate: allocation of %d bytes dropped", message.GetLength());
+        return;
+    }
+    std::vector<UWORD> changed;
+    {
+        QMutexLocker locker(&mMirrorLock);
+        for (int i = 0; i < kNumberOfPatches; ++i) {
+            const bool allocated = UBYTEToBool(message.GetUBYTE(static_cast<UWORD>(i)));
+            if (allocated != mAllocated[i]) {
+                mAllocated[i] = allocated;
+                changed.push_back(static_cast<UWORD>(i + 1));
+            }
+        }
+    }
+    for (const UWORD patch : changed)
+        emit PatchAllocationChanged(patch);
+    if (!UBYTEToBool(message.GetUBYTE(kNumberOfPatches)))
+        return;
+    if (EnterBusyState(BUSY_READING_NAMES))
+        StartReload();
+    else
+        mReloadRequested = true;
+}
+
+// The busy state is already BUSY_READING_NAMES.
+void cPatchIntermediate::StartReload()
+{
+    mLoaded.store(false);
+    mRequestIndex.store(1);
+    SendPatchRequest(cPatchManager::M_PATCH_GET_NAME, 1);
+}
+
+void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
+{
+    const bool ok = message.GetMethod() == M_REPLY_OK;
+    switch (mBusyState.load()) {
+    case BUSY_READING_NAMES:
+        NameOrDescriptionReply(message, false);
+        break;
+    case BUSY_READING_DESCRIPTIONS:
+        NameOrDescriptionReply(message, true);
+        break;
+    case BUSY_READING_CROSSFADE_TIMES:
+        CrossfadeReply(message);
+        break;
+    case BUSY_STORING: {
+        // The patch manager announces the stored scene's name but not its description and
+        // crossfade time: the mirror is read again from the next idle tick.
+        const UWORD patch = mRequestIndex.load();
+        if (patch >= 1 && patch <= kNumberOfPatches)
+            mReloadRequested = true;
+        mBusyState.store(BUSY_IDLE);
+        emit PatchStored(patch);
+        break;
+    }
+    case BUSY_PRE_SHOW_RECALL:
+        mBusyState.store(BUSY_IDLE);
+        emit PreShowRecallComplete(ok);
+        break;
+    case BUSY_POST_SHOW_RECALL:
+        mPostShowRecallResult = ok;
+        mPostShowRecallPending = true;
+        mBusyState.store(BUSY_READING_NAMES);
+        StartReload();
+        break;
+    default:
+        break;
+    }
+}
+
+void cPatchIntermediate::NameOrDescriptionReply(const cVXNetMessage& message, bool description)
+{
+    const UWORD index = mRequestIndex.load();
+    const std::size_t field = description ? kDescriptionSize : kNameLength;
+    const bool ok = message.GetMethod() == M_REPLY_OK;
+    const std::size_t size = ok ? std::min<std::size_t>(message.GetLength(), field) : 0;
+    if (StoreText(index, size ? message.GetPayloadPointer(0) : nullptr, size, description)) {
+        if (description)
+            emit PatchDescriptionChanged(index);
+        else
+            emit PatchNameChanged(index);
+    }
+    if (mLoaded.load()) {
+        mBusyState.store(BUSY_IDLE);
+        return;
+    }
+    if (index < kNumberOfPatches) {
+        mRequestIndex.store(static_cast<UWORD>(index + 1));
+        SendPatchRequest(description ? cPatchManager::M_PATCH_GET_DESCRIPTION : cPatchManager::M_PATCH_GET_NAME,
+                         static_cast<UWORD>(index + 1));
+        return;
+    }
+    mRequestIndex.store(1);
+    mBusyState.store(description ? BUSY_READING_CROSSFADE_TIMES : BUSY_READING_DESCRIPTIONS);
+    SendPatchRequest(description ? cPatchManager::M_PATCH_GET_CROSSFADE_TIME : cPatchManager::M_PATCH_GET_DESCRIPTION,
+                     1);
+}
+
+void cPatchIntermediate::CrossfadeReply(const cVXNetMessage& message)
+{
+    if (mLoaded.load())
+        return;
+    const UWORD index = mRequestIndex.load();
+    const UWORD time = message.GetMethod() == M_REPLY_OK && message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+    if (index >= 1 && index <= kNumberOfPatches) {
+        QMutexLocker locker(&mMirrorLock);
+        mCrossfadeTimes[index - 1] = time;
+    }
+    if (index < kNumberOfPatches) {
+        mRequestIndex.store(static_cast<UWORD>(index + 1));
+        SendPatchRequest(cPatchManager::M_PATCH_GET_CROSSFADE_TIME, static_cast<UWORD>(index + 1));
+        return;
+    }
+    mLoaded.store(true);
+    mBusyState.store(BUSY_IDLE);
+    if (mPostShowRecallPending) {
+        mPostShowRecallPending = false;
+        emit PostShowRecallComplete(mPostShowRecallResult);
+    }
+    const UWORD next = GetNextPatch();
+    if (next != kNoPatch)
+        InformNextCrossfadeTime(next);
+}
+
+void cPatchIntermediate::CurrentPatchUpdate(const cVXNetMessage& message)
+{
+    if (message.GetLength() < 2) {
+        VX_REPORT_ERROR("Patch Intermediate: current patch without a number dropped");
+        return;
+    }
+    const UWORD patch = message.GetUWORD(0);
+    if (patch > kNumberOfPatches && patch != kNoPatch) {
+        VX_REPORT_ERROR("Current patch: Patch %d is not a valid patch number", patch);
+        return;
+    }
+    mCurrentPatch.store(patch);
+    if (patch != 0)
+        emit PatchRecalled(GetPatchName(patch), patch);
+}
+
+void cPatchIntermediate::RecallComplete()
+{
+    mRecallInProgress.store(false);
+    ProcessSurfaceCommands();
+    emit PatchRecallComplete();
+}
+
+void cPatchIntermediate::TextUpdate(const cVXNetMessage& message, bool description)
+{
+    if (message.GetLength() < 2) {
+        VX_REPORT_ERROR("Patch Intermediate: text update without a patch number dropped");
+        return;
+    }
+    const UWORD patch = message.GetUWORD(0);
+    if (!IsScene(patch, description ? "Description update" : "Name update"))
+        return;
+    const std::size_t field = description ? kDescriptionSize : kNameLength;
+    const std::size_t size = std::min<std::size_t>(message.GetLength() - 2u, field);
+    if (!StoreText(patch, size ? message.GetPayloadPointer(2) : nullptr, size, description))
+        return;
+    if (description)
+        emit PatchDescriptionChanged(patch);
+    else
+        emit PatchNameChanged(patch);
+}
+
+void cPatchIntermediate::NextCrossfadeTimeReceived(cVXNetMessage& message)
+{
+    const UWORD next = GetNextPatch();
+    if (next == kNoPatch)
+        return;
+    if (message.GetLength() < 2 || next < 1 || next > kNumberOfPatches) {
+        VX_REPORT_ERROR("Patch Intermediate: crossfade time dropped");
+        return;
+    }
+    const UWORD time = message.GetUWORD(0);
+    {
+        QMutexLocker locker(&mMirrorLock);
+        mCrossfadeTimes[next - 1] = time;
+    }
+    InformListMembers(message);
+    cVXNetMessage change(4);
+    change.SetConnectionId(kNoConnection);
+    change.SetDestination(kNoHandle);
+    change.SetSource(GetHandle());
+    change.SetMethod(P_CROSSFADE_TIME);
+    change.SetUWORD(next, 0);
+    change.SetUWORD(time, 2);
+    InformListMembers(change);
+}
+
+void cPatchIntermediate::CrossfadeTimeReceived(cVXNetMessage& message)
+{
+    if (message.GetLength() < 4) {
+        VX_REPORT_ERROR("Patch Intermediate: crossfade time dropped");
+        return;
+    }
+    const UWORD patch = message.GetUWORD(0);
+    if (!IsScene(patch, "Crossfade time"))
+        return;
+    {
+        QMutexLocker locker(&mMirrorLock);
+        mCrossfadeTimes[patch - 1] = message.GetUWORD(2);
+    }
+    if (patch == GetNextPatch())
+        InformNextCrossfadeTime(patch);
+    InformListMembers(message);
+}
+
+void cPatchIntermediate::ProcessSurfaceCommands()
+{
+    while (!mSurfaceCommands.empty()) {
+        const UWORD command = mSurfaceCommands.front();
+        mSurfaceCommands.pop_front();
+        if (command == P_SURFACE_RECALL_NEXT) {
+            const UWORD next = GetNextPatch();
+            if (next != kNoPatch)
+                RecallPatch(next);
+            return;
+        }
+        UWORD position = 0;
+        {
+            QMutexLocker locker(&mPlaylistLock);
+            const cPlaylist& list = ActivePlaylistLocked();
+            position = mNextIndex;
+            if (command == P_SURFACE_STEP_NEXT) {
+                position = list.GetNextUsedIndex(position);
+            } else if (command == P_SURFACE_STEP_PREVIOUS) {
+                position = list.GetPreviousUsedIndex(position);
+            } else {
+                UWORD at = position;
+                for (;;) {
+                    const UWORD step = list.GetNextUsedIndex(at);
+                    if (step == at)
+                        break;
+                    at = step;
+                    const UWORD patch = list.GetEntry(at);
+                    if (patch >= 1 && patch <= kNumberOfPatches && IsPatchAllocated(patch)) {
+                        position = at;
+                        break;
+                    }
+                }
+            }
+        }
+        MoveNextIndex(position, true, false);
+    }
+}

@@ -1,0 +1,199 @@
+// The user interface's one client of the local patch manager, network object "Patch Intermediate".
+// It mirrors what the pages show of the 500 scenes (allocation, name, description, crossfade
+// time), remembers the current patch, keeps two play lists (every scene, and the cue list of the
+// play-list manager) with the position of the next scene in the active one, forwards the pages'
+// store, recall, delete, copy, paste, recall-filter and show-recall requests to the patch manager,
+// turns the surface's scene-select keys into play-list steps and recalls, and announces every
+// change through Qt signals.
+//
+// Parameters (payload words big-endian): 0x1000 allocation (500 flags, refresh byte), 0x1001
+// current patch, 0x1002 recall complete, 0x1003 name (patch, 14 bytes), 0x1005 description (patch,
+// 300 bytes), 0x1007-0x100A the surface's recall next / step next / step previous / step to the
+// next allocated scene, 0x100B crossfade time of the next patch, 0x100C crossfade time of any
+// patch (patch, time). All come from the patch manager through links made once it is found.
+//
+// The patch manager answers one request at a time: the busy state says which answer is awaited
+// (a reload reads all 500 names, then descriptions, then crossfade times, one request each).
+// While busy, StorePatch and RecallFilterPageForceLoadFilter do nothing and the show-recall
+// requests answer false at once; a refresh that arrives is started by the next idle tick, and so
+// is a reload after every stored scene (whose description and crossfade time the patch manager
+// does not announce).
+//
+// Patch numbers: 0 is the current settings (store and recall only), 1-500 the scenes; any other
+// number is refused with a report, whether it comes from a page or from the network (0xFFFF, "no
+// patch", is ignored silently by the recall requests). Names are cut to 14 characters and
+// descriptions to 299, both Latin-1.
+//
+// Threads: requests, play-list operations and accessors on the GUI thread; the network entry points
+// on the pump. The mirror and the play lists (with the next position and the active list) each have
+// a lock; signals are emitted with no lock held and reach GUI receivers queued.
+#pragma once
+
+#include "model/scenes/playlist.h"
+#include "net/core/seekobject.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <deque>
+#include <string>
+
+class cScenePlaylistManager;
+
+class cPatchIntermediate : public QObject, public cSeekObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char kObjectName[] = "Patch Intermediate";
+    static constexpr char kPatchManagerName[] = "Patch Manager";
+    static constexpr char kSurfaceSceneSelectName[] = "Surface Scene Select";
+    static constexpr UWORD kNumberOfParameters = 13;
+    static constexpr int kNumberOfPatches = 500;
+    static constexpr UWORD kNoPatch = 0xFFFF;
+    static constexpr int kNameLength = 14;
+    static constexpr int kDescriptionSize = 300;
+
+    enum eParameter : UWORD
+    {
+        P_ALLOCATION = 0x1000,
+        P_CURRENT_PATCH = 0x1001,
+        P_RECALL_COMPLETE = 0x1002,
+        P_NAME = 0x1003,
+        P_DESCRIPTION = 0x1005,
+        P_SURFACE_RECALL_NEXT = 0x1007,
+        P_SURFACE_STEP_NEXT = 0x1008,
+        P_SURFACE_STEP_PREVIOUS = 0x1009,
+        P_SURFACE_STEP_NEXT_ALLOCATED = 0x100A,
+        P_NEXT_CROSSFADE_TIME = 0x100B,
+        P_CROSSFADE_TIME = 0x100C,
+    };
+
+    enum ePatchIntermediateBusyState
+    {
+        BUSY_IDLE = 0,
+        BUSY_READING_NAMES = 1,
+        BUSY_READING_DESCRIPTIONS = 2,
+        BUSY_READING_CROSSFADE_TIMES = 3,
+        BUSY_STORING = 4,
+        BUSY_PRE_SHOW_RECALL = 5,
+        BUSY_POST_SHOW_RECALL = 6,
+    };
+
+    // Made on the GUI thread under the registry lock. `playlists` (not owned, may be null) gives the
+    // cue list; `namePrefix` is the local unit's object-name prefix of the patch manager's name.
+    explicit cPatchIntermediate(cScenePlaylistManager* playlists, const std::string& namePrefix = {});
+    ~cPatchIntermediate() override;
+
+    // --- Requests (GUI thread).
+    void RecallPatch(UWORD patch);
+    void StorePatch(UWORD patch);
+    void DeletePatch(UWORD patch);
+    void CopyPatch(UWORD patch);
+    void PastePatch(UWORD patch);
+    void RecallFilterPageForceLoadFilter(UWORD patch);
+    void PreShowRecall();
+    void PostShowRecall(UBYTE showDataVersion);
+    void SetPatchName(UWORD patch, const char* text);
+    void SetPatchDescription(UWORD patch, const char* text);
+
+    // --- Play lists (GUI thread; the surface's steps run on the pump).
+    void SetNextPatchIndex(UWORD position);
+    void SetActivePlaylist(int list);
+
+    // --- Accessors (any thread).
+    QString GetPatchName(UWORD patch) const;
+    bool IsPatchAllocated(UWORD patch) const;
+    QString GetPatchDescription(UWORD patch) const;
+    UWORD GetPatchCrossfadeTime(UWORD patch) const;
+    UWORD GetCurrentPatch() const { return mCurrentPatch.load(); }
+    UWORD GetNextPatchIndex() const;
+    int GetActivePlaylist() const;
+    UWORD GetNextPatch() const;
+    int GetBusyState() const { return mBusyState.load(); }
+    bool IsLoaded() const { return mLoaded.load(); }
+    bool IsRecallInProgress() const { return mRecallInProgress.load(); }
+    bool IsPatchManagerFound() const { return mPatchManagerHandle.load() != kNoHandle; }
+
+    // --- Network entry points (message pump).
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void ActionTick() override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+signals:
+    void PatchAllocationChanged(UWORD patch);
+    void PatchRecalled(QString name, UWORD patch);
+    void PatchRecallComplete();
+    void PatchNameChanged(UWORD patch);
+    void PatchDescriptionChanged(UWORD patch);
+    void PatchStored(UWORD patch);
+    void PreShowRecallComplete(bool ok);
+    void PostShowRecallComplete(bool ok);
+    void NextPatchIndexChanged(UWORD position);
+    void NextPatchChanged(QString name, UWORD patch);
+
+public slots:
+    // The play-list manager's cue list changed: rebuild list 1 (and move to its first scene when it
+    // is the active list).
+    void PlaylistChanged();
+
+private:
+    // True for 1-500; otherwise reports "<what>: Patch %d is not a valid patch number".
+    static bool IsScene(UWORD patch, const char* what);
+    // Sends a request to the patch manager; false (reported) before it was found.
+    bool SendToPatchManager(UWORD method, const UBYTE* payload, UWORD length);
+    bool SendPatchRequest(UWORD method, UWORD patch);
+    // Moves the busy state from idle to `state`; false when busy.
+    bool EnterBusyState(int state);
+
+    // Pump.
+    void AllocationUpdate(const cVXNetMessage& message);
+    void StartReload();
+    void ReplyReceived(const cVXNetMessage& message);
+    void NameOrDescriptionReply(const cVXNetMessage& message, bool description);
+    void CrossfadeReply(const cVXNetMessage& message);
+    void CurrentPatchUpdate(const cVXNetMessage& message);
+    void RecallComplete();
+    void TextUpdate(const cVXNetMessage& message, bool description);
+    void NextCrossfadeTimeReceived(cVXNetMessage& message);
+    void CrossfadeTimeReceived(cVXNetMessage& message);
+    void ProcessSurfaceCommands();
+    // The texts of a slot, set from bytes (cut at the field size); true when the text changed.
+    bool StoreText(UWORD patch, const UBYTE* bytes, std::size_t size, bool description);
+
+    // Play lists.
+    const cPlaylist& ActivePlaylistLocked() const { return mPlaylists[mActivePlaylist]; }
+    // Moves the next position and announces it (when `onlyWhenChanged`, only a change).
+    void MoveNextIndex(UWORD position, bool onlyWhenChanged, bool informCrossfade);
+    void AnnounceNextPatch(UWORD position, UWORD nextPatch);
+    // Informs the 0x100B subscribers of the patch's crossfade time (registry lock taken here).
+    void InformNextCrossfadeTime(UWORD patch);
+
+    cScenePlaylistManager* mPlaylistManager;
+    std::atomic<UWORD> mPatchManagerConnection { kNoConnection };
+    std::atomic<UWORD> mPatchManagerHandle { kNoHandle };
+    std::atomic<UWORD> mCurrentPatch { 0 };
+
+    mutable QMutex mMirrorLock; // guards the names, descriptions, allocation flags and crossfade times
+    char mNames[kNumberOfPatches][kNameLength + 1] {};
+    char mDescriptions[kNumberOfPatches][kDescriptionSize] {};
+    bool mAllocated[kNumberOfPatches] {};
+    UWORD mCrossfadeTimes[kNumberOfPatches] {};
+
+    std::atomic<bool> mLoaded { false };
+    bool mPostShowRecallPending = false;
+    bool mPostShowRecallResult = false;
+    std::atomic<int> mBusyState { BUSY_IDLE };
+    std::atomic<UWORD> mRequestIndex { 0 };
+    bool mReloadRequested = false;
+
+    mutable QMutex mPlaylistLock; // guards the play lists, the next position and the active list
+    UWORD mNextIndex = 0;
+    int mActivePlaylist = 0;
+    cPlaylist mPlaylists[2];
+
+    std::atomic<bool> mRecallInProgress { false };
+    std::deque<UWORD> mSurfaceCommands;
+};

@@ -1,0 +1,299 @@
+#include "model/scenes/patchintermediate.h"
+#include "model/scenes/playlist.h"
+#include "model/scenes/scenetesthelpers.h"
+#include "net/files/sceneplaylistmanager.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+namespace tst_patchintermediate {
+
+using vxscenetest::Word;
+
+// The patch manager over three status objects, counting the intermediate's read requests.
+class cCountingPatchManager : public vxscenetest::cListPatchManager
+{
+public:
+    cCountingPatchManager()
+        : cListPatchManager({ "Object A", "Object B", "Object C" })
+    {
+    }
+    ~cCountingPatchManager() override = default;
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const UWORD method = message.GetMethod();
+        if (method == M_PATCH_GET_NAME || method == M_PATCH_GET_DESCRIPTION || method == M_PATCH_GET_CROSSFADE_TIME)
+            ++mReadRequests;
+        if (method == P_RECALL || method == P_RECALL_2)
+            mRecalls << (message.GetLength() >= 2 ? message.GetUWORD(0) : 0xFFFF);
+        cListPatchManager::EntrypointMessage(message);
+    }
+
+    int mReadRequests = 0;
+    QList<UWORD> mRecalls;
+};
+
+// A data tree holding scenes 3 ("Drums") and 12 and the cue list, the patch manager over it, the
+// play-list manager and the intermediate, all on the test's router.
+class cIntermediateRig
+{
+public:
+    explicit cIntermediateRig(const QByteArray& cuelist = {})
+    {
+        mObjects.push_back(std::make_unique<vxscenetest::cStatusObject>("Object A", QByteArray("\x01" "aa", 3)));
+        mObjects.push_back(std::make_unique<vxscenetest::cStatusObject>("Object B", QByteArray("\x01" "b", 2)));
+        mObjects.push_back(std::make_unique<vxscenetest::cStatusObject>("Object C", QByteArray("\x01" "c", 2)));
+        mSafes = std::make_unique<cSceneSafeManagerSet>(nullptr);
+        {
+            // Scenes stored by an earlier run.
+            cCountingPatchManager earlier;
+            mSafes->ConnectPatchManager(&earlier);
+            Send(earlier, cPatchManager::M_PATCH_STORE, Word(3));
+            Send(earlier, cPatchManager::M_PATCH_STORE, Word(12));
+            Send(earlier, cPatchManager::P_NAME, Word(3) + QByteArray("Drums").leftJustified(14, '\0'));
+        }
+        if (!cuelist.isEmpty())
+            vxtest::WriteAll(cScenePlaylistManager::GetCuelistFile(), cuelist);
+        mSafes->ConnectPatchManager(nullptr);
+        mManager = std::make_unique<cCountingPatchManager>();
+        mSafes->ConnectPatchManager(mManager.get());
+        mPlaylists = std::make_unique<cScenePlaylistManager>();
+        mSurface = std::make_unique<vxtest::cRecordingProbe>(cPatchIntermediate::kSurfaceSceneSelectName, 4, true);
+        mIntermediate = std::make_unique<cPatchIntermediate>(mPlaylists.get());
+        Drain();
+    }
+    ~cIntermediateRig()
+    {
+        mIntermediate.reset();
+        mSurface.reset();
+        mPlaylists.reset();
+        mSafes->ConnectPatchManager(nullptr);
+        mManager.reset();
+        mSafes.reset();
+        mObjects.clear();
+    }
+
+    void Send(cNetObject& to, UWORD method, const QByteArray& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, vxscenetest::Bytes(payload), mClient.GetHandle()));
+        Drain();
+    }
+    // A whole reload is 1,500 request and reply exchanges.
+    void Drain() { mRuntime.Drain(100000); }
+    // The surface's scene-select key `parameter` (0x1000 to 0x1003), passed on to the intermediate.
+    void PressSurfaceKey(UWORD parameter, bool drain)
+    {
+        mRuntime.Post(vxtest::MakeMessage(mSurface->GetHandle(), parameter, { 1 }));
+        if (drain)
+            Drain();
+    }
+
+    vxtest::cTemporaryDataTree mTree;
+    vxtest::cTestRuntime mRuntime;
+    vxscenetest::cFakeSceneEngine mEngine;
+    std::vector<std::unique_ptr<vxscenetest::cStatusObject>> mObjects;
+    vxtest::cRecordingProbe mClient { "Scene Client" };
+    std::unique_ptr<cSceneSafeManagerSet> mSafes;
+    std::unique_ptr<cCountingPatchManager> mManager;
+    std::unique_ptr<cScenePlaylistManager> mPlaylists;
+    std::unique_ptr<vxtest::cRecordingProbe> mSurface;
+    std::unique_ptr<cPatchIntermediate> mIntermediate;
+};
+
+class TestPatchIntermediate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void theMirrorIsReadAndStoresAreOneAtATime()
+    {
+        vxtest::cReportCapture reports;
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        QVERIFY(intermediate.IsPatchManagerFound());
+        QVERIFY(intermediate.IsLoaded());
+        QCOMPARE(rig.mManager->mReadRequests, 1500);
+        QVERIFY(intermediate.IsPatchAllocated(3));
+        QVERIFY(intermediate.IsPatchAllocated(12));
+        QVERIFY(!intermediate.IsPatchAllocated(4));
+        QCOMPARE(intermediate.GetPatchName(3), QStringLiteral("Drums"));
+        QCOMPARE(intermediate.GetPatchName(12), QStringLiteral("Scene 12"));
+        QCOMPARE(intermediate.GetBusyState(), int(cPatchIntermediate::BUSY_IDLE));
+
+        QSignalSpy stored(&intermediate, &cPatchIntermediate::PatchStored);
+        QSignalSpy allocation(&intermediate, &cPatchIntermediate::PatchAllocationChanged);
+        intermediate.StorePatch(5);
+        rig.Drain();
+        // A stored scene is read again from the next tick.
+        QCOMPARE(rig.mManager->mReadRequests, 1500);
+        intermediate.ActionTick();
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(stored.at(0).at(0).value<UWORD>(), UWORD(5));
+        QCOMPARE(allocation.size(), 1);
+        QCOMPARE(allocation.at(0).at(0).value<UWORD>(), UWORD(5));
+        // While the reload runs, a store is dropped and a show recall refused.
+        QCOMPARE(intermediate.GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
+        intermediate.StorePatch(6);
+        QSignalSpy preShow(&intermediate, &cPatchIntermediate::PreShowRecallComplete);
+        intermediate.PreShowRecall();
+        QCOMPARE(preShow.size(), 1);
+        QCOMPARE(preShow.at(0).at(0).toBool(), false);
+        rig.Drain();
+        QCOMPARE(rig.mManager->mReadRequests, 3000);
+        QCOMPARE(stored.size(), 1);
+        QVERIFY(!intermediate.IsPatchAllocated(6));
+        QVERIFY(intermediate.IsLoaded());
+
+        const int recalls = rig.mManager->mRecalls.size();
+        intermediate.RecallPatch(501);
+        intermediate.RecallPatch(0xFFFF);
+        rig.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("Patch 501 is not a valid patch number")));
+        QCOMPARE(rig.mManager->mRecalls.size(), recalls);
+        QSignalSpy recalled(&intermediate, &cPatchIntermediate::PatchRecalled);
+        intermediate.RecallPatch(0);
+        QCOMPARE(recalled.size(), 1);
+        QCOMPARE(recalled.at(0).at(0).toString(), QString());
+        rig.Drain();
+        QCOMPARE(rig.mManager->mRecalls.back(), UWORD(0));
+        QVERIFY(!intermediate.IsRecallInProgress());
+    }
+
+    void cueListsStepAndRecallFromTheSurface()
+    {
+        // Cue entries are 0-based scene indexes: 11 and 2 are scenes 12 and 3.
+        cIntermediateRig rig(QByteArray::fromHex("010b000200"));
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        QCOMPARE(intermediate.GetNextPatch(), UWORD(1));
+
+        QSignalSpy next(&intermediate, &cPatchIntermediate::NextPatchChanged);
+        intermediate.SetActivePlaylist(1);
+        QCOMPARE(next.size(), 1);
+        QCOMPARE(next.at(0).at(1).value<UWORD>(), UWORD(12));
+        QCOMPARE(next.at(0).at(0).toString(), QStringLiteral("Scene 12"));
+        intermediate.SetActivePlaylist(1);
+        intermediate.SetActivePlaylist(2);
+        intermediate.SetActivePlaylist(-1);
+        QCOMPARE(next.size(), 1);
+
+        // Recall next, then a step that arrives while that recall runs: the step waits for the
+        // recall's completion.
+        QSignalSpy complete(&intermediate, &cPatchIntermediate::PatchRecallComplete);
+        QList<bool> recallingAtStep;
+        connect(&intermediate, &cPatchIntermediate::NextPatchIndexChanged, this,
+                [&] { recallingAtStep << intermediate.IsRecallInProgress(); });
+        rig.PressSurfaceKey(0x1000, false);
+        rig.PressSurfaceKey(0x1001, true);
+        QCOMPARE(recallingAtStep, QList<bool>({ false }));
+        QCOMPARE(rig.mManager->mRecalls, QList<UWORD>({ 12 }));
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(12));
+        QCOMPARE(complete.size(), 1);
+        QCOMPARE(intermediate.GetNextPatchIndex(), UWORD(1));
+        QCOMPARE(next.back().at(1).value<UWORD>(), UWORD(3));
+        QCOMPARE(next.back().at(0).toString(), QStringLiteral("Drums"));
+
+        // Stepping past the last cue, or to a later allocated scene that is not there, changes
+        // nothing and says nothing; stepping back returns to scene 12.
+        const int announced = next.size();
+        rig.PressSurfaceKey(0x1001, true);
+        rig.PressSurfaceKey(0x1003, true);
+        QCOMPARE(next.size(), announced);
+        rig.PressSurfaceKey(0x1002, true);
+        QCOMPARE(intermediate.GetNextPatch(), UWORD(12));
+
+        // An edited cue list reaches the intermediate through the play-list manager's signal.
+        rig.mPlaylists->GetPlaylist().fill(cScenePlaylistManager::kEmptyEntry);
+        rig.mPlaylists->CommitPlaylist();
+        QCoreApplication::processEvents();
+        QCOMPARE(intermediate.GetNextPatchIndex(), cPlaylist::kEmpty);
+        QCOMPARE(intermediate.GetNextPatch(), cPlaylist::kEmpty);
+        QCOMPARE(next.back().at(0).toString(), QString());
+    }
+
+    void crossfadeTimesFollowTheNextPatch()
+    {
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        vxtest::cRecordingProbe control("Crossfade Time");
+        rig.mRuntime.Subscribe(intermediate, cPatchIntermediate::P_NEXT_CROSSFADE_TIME, control, 0x1000, 0xFF);
+        QCOMPARE(control.Count(0x1000), 1);
+        intermediate.SetNextPatchIndex(11);
+        rig.Drain();
+        // The control sets 2 s for scene 12, which the patch manager keeps in the scene's file.
+        rig.Send(intermediate, cPatchIntermediate::P_NEXT_CROSSFADE_TIME, Word(512));
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(12), UWORD(512));
+        cPatch patch;
+        QFile file(vxscenetest::PatchesPath(QStringLiteral("Patch12.dat")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        patch.Deserialize(file);
+        QCOMPARE(patch.mCrossfadeTime, UWORD(512));
+    }
+
+    void badInputIsRefused()
+    {
+        vxtest::cReportCapture reports;
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        QSignalSpy names(&intermediate, &cPatchIntermediate::PatchNameChanged);
+        rig.Send(intermediate, cPatchIntermediate::P_NAME, Word(501) + QByteArray("Bad"));
+        rig.Send(intermediate, cPatchIntermediate::P_NAME, Word(0) + QByteArray("Bad"));
+        rig.Send(intermediate, cPatchIntermediate::P_NAME, QByteArray(1, '\x01'));
+        rig.Send(intermediate, cPatchIntermediate::P_CROSSFADE_TIME, Word(900) + Word(1));
+        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, QByteArray(20, '\x01'));
+        rig.Send(intermediate, cPatchIntermediate::P_CURRENT_PATCH, Word(600));
+        QCOMPARE(names.size(), 0);
+        QVERIFY(!intermediate.IsPatchAllocated(1));
+        QCOMPARE(intermediate.GetCurrentPatch(), cPatchManager::kNoPatch);
+        QVERIFY(reports.CountErrors(QStringLiteral("is not a valid patch number")) >= 4);
+        intermediate.SetPatchName(0, "Nothing");
+        intermediate.DeletePatch(501);
+        QVERIFY(reports.CountErrors(QStringLiteral("is not a valid patch number")) >= 6);
+
+        // Texts are cut to their fields: 14 characters of a name, 299 of a description.
+        intermediate.SetPatchName(3, "A name much longer than fourteen");
+        intermediate.SetPatchDescription(3, QByteArray(400, 'd').constData());
+        rig.Drain();
+        QCOMPARE(intermediate.GetPatchName(3), QStringLiteral("A name much lo"));
+        QCOMPARE(intermediate.GetPatchDescription(3).size(), 299);
+        intermediate.StorePatch(3);
+        rig.Drain();
+        QCOMPARE(intermediate.GetPatchName(3), QStringLiteral("A name much lo"));
+        QCOMPARE(intermediate.GetPatchDescription(3), QString(299, QLatin1Char('d')));
+    }
+
+    void playlistPositions()
+    {
+        const cPlaylist all = cPlaylist::AllScenes();
+        QCOMPARE(all.GetEntry(0), UWORD(1));
+        QCOMPARE(all.GetEntry(499), UWORD(500));
+        QCOMPARE(all.GetEntry(500), cPlaylist::kEmpty);
+        QCOMPARE(all.GetPreviousUsedIndex(0), UWORD(0));
+        QCOMPARE(all.GetNextUsedIndex(499), UWORD(499));
+        QCOMPARE(all.GetPreviousUsedIndex(600), UWORD(0));
+
+        std::array<UWORD, cPlaylist::kLength> cues;
+        cues.fill(cPlaylist::kEmpty);
+        QCOMPARE(cPlaylist::FromCueList(cues).GetFirstUsedIndex(), cPlaylist::kEmpty);
+        cues[4] = 0;
+        cues[9] = 499;
+        cues[12] = 500; // not a scene index
+        const cPlaylist list = cPlaylist::FromCueList(cues);
+        QCOMPARE(list.GetFirstUsedIndex(), UWORD(4));
+        QCOMPARE(list.GetEntry(4), UWORD(1));
+        QCOMPARE(list.GetNextUsedIndex(4), UWORD(9));
+        QCOMPARE(list.GetEntry(9), UWORD(500));
+        QCOMPARE(list.GetNextUsedIndex(9), UWORD(9));
+        QCOMPARE(list.GetPreviousUsedIndex(9), UWORD(4));
+        QCOMPARE(list.GetPreviousUsedIndex(4), UWORD(4));
+    }
+};
+
+VX_TEST_CLASS(TestPatchIntermediate)
+
+} // namespace tst_patchintermediate
+
+#include "tst_patchintermediate.moc"
