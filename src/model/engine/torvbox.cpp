@@ -7,6 +7,7 @@
 #include "model/devices/usbmanager.h"
 #include "model/engine/dspdiagnosticmanager.h"
 #include "model/engine/torvidentification.h"
+#include "model/scenes/embeddedpatchrecall.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/sceneenvironment.h"
 #include "model/scenes/scenesafeaudioconsumer.h"
@@ -56,7 +57,7 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
     { BUILD_ETHERNET_LINK_STATUS, "Ethernet link status driver", &cTorvBox::BuildEthernetLinkStatus, false },
     { BUILD_MIDI_MMC_LINKS, "MIDI manager to MMC mediator links", &cTorvBox::LinkMIDIAndMMC, false },
     { BUILD_DSP_DIAGNOSTICS, "DSP diagnostics manager", &cTorvBox::BuildDspDiagnostics, true },
-    { BUILD_EMBEDDED_SCENE_RECALL, "Embedded scene recall", &cTorvBox::BuildEmbeddedSceneRecall, false },
+    { BUILD_EMBEDDED_SCENE_RECALL, "Embedded scene recall", &cTorvBox::BuildEmbeddedSceneRecall, true },
     { BUILD_PATCH_MANAGER, "Patch manager", &cTorvBox::BuildPatchManager, true },
     { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, "Scene safes and MIDI patch link", &cTorvBox::ConnectSceneSafesAndMIDI,
       true },
@@ -124,7 +125,9 @@ cTorvBox::~cTorvBox()
         mUSBManager = nullptr;
     }
 
-    // 7. (Embedded scene recall;) the patch manager.
+    // 7. The embedded scene recall (with its workers), the patch manager.
+    delete mEmbeddedPatchRecall;
+    mEmbeddedPatchRecall = nullptr;
     if (mIdentification)
         mIdentification->SetPatchManager(nullptr);
     delete mPatchManager;
@@ -291,7 +294,9 @@ bool cTorvBox::BuildDspDiagnostics()
 
 bool cTorvBox::BuildEmbeddedSceneRecall()
 {
-    // cEmbeddedPatchRecall "Embedded Scene Recall".
+    mEmbeddedPatchRecall = new cEmbeddedPatchRecall(cEmbeddedPatchRecall::kObjectName, [this] {
+        return std::string(mIdentification ? mIdentification->GetName() : "");
+    });
     return true;
 }
 

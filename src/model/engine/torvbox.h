@@ -34,6 +34,7 @@ class cAudioCoreDM;
 class cBatteryBackedSRAMManager;
 class cDspDiagnosticManager;
 class cEditorConnectionManager;
+class cEmbeddedPatchRecall;
 class cFindMe;
 class cKivPatchManager;
 class cOptionCardManager;
@@ -64,7 +65,7 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_ETHERNET_LINK_STATUS,       // placeholder: cEthernetLinkStatusDriver
     BUILD_MIDI_MMC_LINKS,             // LinkMIDIManagerToMMCMediator (once both exist)
     BUILD_DSP_DIAGNOSTICS,            // "DSP Diagnostic Manager"
-    BUILD_EMBEDDED_SCENE_RECALL,      // placeholder: cEmbeddedPatchRecall "Embedded Scene Recall"
+    BUILD_EMBEDDED_SCENE_RECALL,      // cEmbeddedPatchRecall "Embedded Scene Recall"
     BUILD_PATCH_MANAGER,              // cKivPatchManager "Patch Manager", to the identification
     BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, // scene safe managers (the container's own while the audio core
                                       // makes none) and the patch manager; MIDI link placeholder
@@ -149,6 +150,7 @@ public:
     cEditorConnectionManager* GetEditorConnectionManager() const { return mEditorConnectionManager; }
     QThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread; }
     cKivPatchManager* GetPatchManager() const { return mPatchManager; }
+    cEmbeddedPatchRecall* GetEmbeddedPatchRecall() const { return mEmbeddedPatchRecall; }
     // The scene safe managers: the audio core's, or the container's own while it makes none.
     cSceneSafeManagerSet* GetSceneSafeManagers() const;
 
@@ -223,6 +225,7 @@ private:
     cFindMe* mFindMe = nullptr;
     cEditorConnectionManager* mEditorConnectionManager = nullptr;
     cKivPatchManager* mPatchManager = nullptr;
+    cEmbeddedPatchRecall* mEmbeddedPatchRecall = nullptr;
     cSceneSafeManagerSet* mOwnSceneSafes = nullptr;
     UWORD mSceneCrossfadeTicks = 0;
     // The installed option card type (byte 13 of the option card manager's state; 0 without one).

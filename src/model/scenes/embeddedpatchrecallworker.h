@@ -1,0 +1,53 @@
+// One embedded scene recall under way: seeks the target unit's patch manager ("Patch Manager",
+// or "<address>/Patch Manager" of a console or desktop simulator, "<address>/Stage Box Patch
+// Manager" of a stage box), counts the delay down in action ticks (25 a second; a delay of 256 is
+// one second) and, once both the delay has run out and the patch manager is known, sends it the
+// recall and is done; the owner deletes it on its next tick. A target that is not found ends the
+// worker without a recall. Message pump only.
+#pragma once
+
+#include "model/scenes/embeddedpatchrecall.h"
+#include "net/core/seekobject.h"
+
+#include <QHostAddress>
+#include <string>
+
+class cEmbeddedPatchRecallWorker : public cSeekObject
+{
+public:
+    static constexpr char kPatchManagerName[] = "Patch Manager";
+    static constexpr char kStageBoxPatchManagerName[] = "Stage Box Patch Manager";
+    // The recall methods of the patch managers of each kind of unit.
+    static constexpr UWORD kLocalRecallMethod = 0x1008;
+    static constexpr UWORD kDesktopSimulatorRecallMethod = 0x4002;
+    static constexpr UWORD kStageBoxRecallMethod = 0x8000;
+    static constexpr UWORD kConsoleRecallMethod = 0x1009;
+
+    // `delay` in 1/256 s.
+    cEmbeddedPatchRecallWorker(const char* name, const QHostAddress& address, eEmbeddedRecallBoxType type,
+                               UWORD sceneNumber, UWORD delay);
+    ~cEmbeddedPatchRecallWorker() override;
+
+    void ActionTick() override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+
+    // The path of a kind of unit's patch manager (empty, reported, for an unknown kind).
+    static std::string PatchManagerPath(eEmbeddedRecallBoxType type, const QHostAddress& address);
+    // Method and payload of the recall for a kind of unit; false, reported, for an unknown kind.
+    static bool FillRecallMessage(eEmbeddedRecallBoxType type, UWORD sceneNumber, cVXNetMessage& message);
+
+    bool IsDone() const { return mDone; }
+    UWORD GetDelayTicks() const { return mDelayTicks; }
+
+private:
+    void FindPatchManager();
+
+    QHostAddress mAddress;
+    eEmbeddedRecallBoxType mType;
+    UWORD mSceneNumber;
+    UWORD mDelayTicks;
+    bool mDone = false;
+    bool mWaitReported = false;
+    UWORD mPatchManagerConnection = kNoConnection;
+    UWORD mPatchManagerHandle = kNoHandle;
+};

@@ -1,0 +1,193 @@
+#include "model/scenes/embeddedpatchrecall.h"
+#include "model/scenes/embeddedpatchrecallworker.h"
+#include "model/scenes/patch.h"
+#include "model/scenes/scenetesthelpers.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace tst_embeddedpatchrecall {
+
+using vxscenetest::Word;
+
+constexpr char kLocalName[] = "Dravo Editor";
+
+QByteArray Recall(UWORD scene, UWORD delay, const QByteArray& unit)
+{
+    return Word(scene) + Word(delay) + unit + QByteArray(1, '\0');
+}
+
+// M_PATCH_STORE_OBJECTS of the embedded recall object into a patch: patch, name, no keys, no update.
+QByteArray StoreEmbedded(UWORD patch)
+{
+    return Word(patch) + QByteArray(cEmbeddedPatchRecall::kObjectName) + QByteArray(3, '\0');
+}
+
+// The scene numbers of a patch file's embedded recall records, in order.
+QList<UWORD> EmbeddedScenes(UWORD patch)
+{
+    QList<UWORD> scenes;
+    QFile file(vxscenetest::PatchesPath(QStringLiteral("Patch%1.dat").arg(patch)));
+    if (!file.open(QIODevice::ReadOnly))
+        return scenes;
+    cPatch p;
+    p.Deserialize(file);
+    sPatchRecordView record;
+    for (ULONG offset = 0; p.NextRecord(offset, record); offset = record.End()) {
+        if (record.HasName(cEmbeddedPatchRecall::kObjectName) && record.mStatusLength >= 3)
+            scenes << UWORD(record.mStatus[1] << 8 | record.mStatus[2]);
+    }
+    return scenes;
+}
+
+class TestEmbeddedPatchRecall : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scenesCarryRecallsThatWorkersSendAfterTheDelay()
+    {
+        vxscenetest::cSceneRig rig;
+        cEmbeddedPatchRecall embedded(cEmbeddedPatchRecall::kObjectName, [] { return std::string(kLocalName); },
+                                      [] { return QList<sUnit>(); });
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(4));
+        rig.mRuntime.Post(vxtest::MakeMessage(embedded.GetHandle(), cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL,
+                                              vxscenetest::Bytes(Recall(4, 640, "Local Unit"))));
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, StoreEmbedded(2));
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, StoreEmbedded(2));
+        QCOMPARE(EmbeddedScenes(2), QList<UWORD>({ 4, 4 }));
+        // Storing does not change what the object holds, and a status request returns it.
+        QCOMPARE(embedded.GetSceneNumber(), UWORD(4));
+        QCOMPARE(embedded.GetDelay(), UWORD(640));
+        QCOMPARE(QByteArray(embedded.GetUnitName()), QByteArray("Local Unit"));
+
+        rig.Send(cPatchManager::P_RECALL, Word(2));
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(2));
+        QCOMPARE(int(embedded.GetWorkers().size()), 2);
+        QCOMPARE(QByteArray(embedded.GetWorkers()[0]->GetObjectName()), QByteArray("Embedded Scene Recall Worker 01"));
+        QCOMPARE(QByteArray(embedded.GetWorkers()[1]->GetObjectName()), QByteArray("Embedded Scene Recall Worker 02"));
+        QCOMPARE(embedded.GetWorkers()[0]->GetDelayTicks(), UWORD(62));
+
+        // 62 ticks are counted down; the next one sends the recall of scene 4 to "Patch Manager".
+        for (int tick = 0; tick < 62; ++tick)
+            rig.mRuntime.TickPass();
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(2));
+        rig.mRuntime.TickPass();
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(4));
+        rig.mRuntime.TickPass();
+        QVERIFY(embedded.GetWorkers().empty());
+
+        // A recall that names this unit starts nothing.
+        rig.mRuntime.Post(vxtest::MakeMessage(embedded.GetHandle(), cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL,
+                                              vxscenetest::Bytes(Recall(4, 0, kLocalName))));
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, StoreEmbedded(5));
+        rig.Send(cPatchManager::P_RECALL, Word(5));
+        QVERIFY(embedded.GetWorkers().empty());
+
+        // One record of several is taken out by its index.
+        rig.mRuntime.Post(vxtest::MakeMessage(embedded.GetHandle(), cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL,
+                                              vxscenetest::Bytes(Recall(9, 0, "Local Unit"))));
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, StoreEmbedded(2));
+        QCOMPARE(EmbeddedScenes(2), QList<UWORD>({ 4, 4, 9 }));
+        rig.Send(cPatchManager::M_PATCH_REMOVE_EMBEDDED_RECALL, Word(2) + Word(1));
+        QCOMPARE(EmbeddedScenes(2), QList<UWORD>({ 4, 9 }));
+    }
+
+    void unitsAreFoundByNameAndFindText()
+    {
+        vxtest::cTestRuntime runtime;
+        const QList<sUnit> units = {
+            { QHostAddress(QStringLiteral("10.0.0.7")), QStringLiteral("Stage"), QStringLiteral("Other Find") },
+            { QHostAddress(QStringLiteral("10.0.0.8")), QStringLiteral("Stage"), QStringLiteral("Ostrane Stagebox Find") },
+            { QHostAddress(QStringLiteral("10.0.0.9")), QStringLiteral("Rack"), QStringLiteral("WinTorv37 Find") },
+            { QHostAddress(QStringLiteral("10.0.0.10")), QStringLiteral("FOH"), QStringLiteral("Dravo Find") },
+        };
+        cEmbeddedPatchRecall embedded(cEmbeddedPatchRecall::kObjectName, [] { return std::string(kLocalName); },
+                                      [units] { return units; });
+        QHostAddress address;
+        QCOMPARE(embedded.FindUnit("Stage", address), EMBEDDED_RECALL_STAGE_BOX);
+        QCOMPARE(address, QHostAddress(QStringLiteral("10.0.0.8")));
+        QCOMPARE(embedded.FindUnit("Rack", address), EMBEDDED_RECALL_DESKTOP_SIMULATOR);
+        QCOMPARE(embedded.FindUnit("FOH", address), EMBEDDED_RECALL_CONSOLE);
+        QCOMPARE(address, QHostAddress(QStringLiteral("10.0.0.10")));
+        QCOMPARE(embedded.FindUnit("Local Unit", address), EMBEDDED_RECALL_LOCAL_UNIT);
+        QCOMPARE(embedded.FindUnit("Nobody", address), EMBEDDED_RECALL_NOT_FOUND);
+
+        // A status of another version, a short one, and an unknown unit start nothing.
+        vxtest::cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                                         vxscenetest::Bytes(QByteArray(1, '\x02') + Recall(1, 0, "FOH"))));
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 0 }));
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
+                                         vxscenetest::Bytes(QByteArray(1, '\x01') + Recall(1, 0, "Nobody"))));
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL, { 0, 1 }));
+        runtime.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("Mismatched version numbers")));
+        QVERIFY(embedded.GetWorkers().empty());
+        QCOMPARE(embedded.GetSceneNumber(), UWORD(0));
+
+        // A unit name longer than 16 characters is cut; the status returns what is held.
+        vxtest::cRecordingProbe client("Embedded Client");
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL,
+                                         vxscenetest::Bytes(Recall(300, 256, "A very long unit name"))));
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, client.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(client.Count(M_REPLY_OK), 1);
+        QCOMPARE(vxscenetest::Payload(client.ReceivedWithMethod(M_REPLY_OK)[0]),
+                 QByteArray(1, '\x01') + Recall(300, 256, "A very long unit"));
+    }
+
+    void eachKindOfUnitGetsItsOwnRecall_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("local unit") << int(EMBEDDED_RECALL_LOCAL_UNIT) << QByteArray("Patch Manager") << 0x1008
+                                    << Word(300);
+        QTest::newRow("desktop simulator") << int(EMBEDDED_RECALL_DESKTOP_SIMULATOR)
+                                           << QByteArray("10.1.2.3/Patch Manager") << 0x4002 << QByteArray(1, char(44));
+        QTest::newRow("stage box") << int(EMBEDDED_RECALL_STAGE_BOX) << QByteArray("10.1.2.3/Stage Box Patch Manager")
+                                   << 0x8000 << QByteArray(1, char(44));
+        QTest::newRow("console") << int(EMBEDDED_RECALL_CONSOLE) << QByteArray("10.1.2.3/Patch Manager") << 0x1009
+                                 << Word(300);
+    }
+
+    void eachKindOfUnitGetsItsOwnRecall()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, path);
+        QFETCH(int, method);
+        QFETCH(QByteArray, payload);
+        const auto kind = eEmbeddedRecallBoxType(type);
+        const QHostAddress address(QStringLiteral("10.1.2.3"));
+        QCOMPARE(QByteArray::fromStdString(cEmbeddedPatchRecallWorker::PatchManagerPath(kind, address)), path);
+        cVXNetMessage message;
+        QVERIFY(cEmbeddedPatchRecallWorker::FillRecallMessage(kind, 300, message));
+        QCOMPARE(message.GetMethod(), UWORD(method));
+        QCOMPARE(vxscenetest::Payload(message), payload);
+    }
+
+    void aWorkerWithoutItsTargetEndsWithoutARecall()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture reports;
+        cEmbeddedPatchRecallWorker lost("Embedded Scene Recall Worker 01", QHostAddress(QHostAddress::LocalHost),
+                                        EMBEDDED_RECALL_LOCAL_UNIT, 3, 0);
+        runtime.Drain();
+        QVERIFY(lost.IsDone());
+        cEmbeddedPatchRecallWorker unknown("Embedded Scene Recall Worker 02", QHostAddress(QHostAddress::LocalHost),
+                                           EMBEDDED_RECALL_NOT_FOUND, 3, 0);
+        QVERIFY(unknown.IsDone());
+        QVERIFY(reports.HasError(QStringLiteral("Unknown Box Type")));
+        cVXNetMessage message;
+        QVERIFY(!cEmbeddedPatchRecallWorker::FillRecallMessage(EMBEDDED_RECALL_NOT_FOUND, 3, message));
+    }
+};
+
+VX_TEST_CLASS(TestEmbeddedPatchRecall)
+
+} // namespace tst_embeddedpatchrecall
+
+#include "tst_embeddedpatchrecall.moc"
