@@ -68,6 +68,11 @@ QByteArray cChannelMapperStandIn::GetValue(UWORD index) const
 void cChannelMapperStandIn::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    if (method == M_ALL_GET_CURRENT_STORE) {
+        // No status of its own yet: a scene store goes on without it.
+        SendNetMessage(PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_FAIL, 0));
+        return;
+    }
     if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
         cNetObject::EntrypointMessage(message);
         return;

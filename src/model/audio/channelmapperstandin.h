@@ -16,6 +16,8 @@
 // writable. A newly linked object gets the stored value. Tables start unpatched ({16, 0}); the
 // shown block is 0, whose outputs read source block 36 (unpatched).
 //
+// A scene store's status request is refused (M_REPLY_FAIL): the stand-in has no status.
+//
 // Seam: nothing is patched, routed or written to the hardware. The channel mapper USB driver
 // replaces this object in the audio core's build step AUDIO_CORE_CHANNEL_MAPPER, under the same
 // name and with the same parameters.

@@ -1,0 +1,83 @@
+#include "model/engine/torvbox.h"
+#include "model/scenes/embeddedpatchrecall.h"
+#include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/patch.h"
+#include "net/services/datafolders.h"
+#include "support/devices/scriptedusbport.h"
+#include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <memory>
+
+namespace tst_enginescenes {
+
+// The object names of a patch file's records, in order.
+QStringList RecordNames(const QString& path)
+{
+    QStringList names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    auto patch = std::make_unique<cPatch>();
+    patch->Deserialize(file);
+    sPatchRecordView record;
+    for (ULONG offset = 0; patch->NextRecord(offset, record); offset = record.End())
+        names << QString::fromLatin1(record.mName, qsizetype(record.mNameLength));
+    return names;
+}
+
+class TestEngineScenes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aWholeSceneCoversTheObjectsOfTheEngine()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture reports;
+        sTorvBoxOptions options;
+        options.mUSBPort = std::make_unique<vxtest::cScriptedUSBPort>(false);
+        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        QVERIFY(box.GetPatchManager());
+        QVERIFY(box.GetEmbeddedPatchRecall());
+        vxtest::cRecordingProbe client("Scene Client");
+        runtime.Drain(100000);
+        runtime.Post(vxtest::MakeMessage(box.GetPatchManager()->GetHandle(), cPatchManager::M_PATCH_STORE, { 0, 1 },
+                                         client.GetHandle()));
+        runtime.Drain(100000);
+        QCOMPARE(client.Count(M_REPLY_OK), 1);
+
+        // Every object of the list that the engine has gives its record, in the list's order; the
+        // channel mapper's stand-in has no status yet and refuses.
+        QStringList missing;
+        const QRegularExpression notFound(QStringLiteral("Object could not (?:be found|give its status) - ([^\t]*)"));
+        for (const QString& line : reports.Errors()) {
+            const QRegularExpressionMatch match = notFound.match(line);
+            if (match.hasMatch())
+                missing << match.captured(1);
+        }
+        QStringList expected;
+        for (const std::string& name :
+             cKivPatchManager::BuildObjectList(box.GetSceneMixerConfiguration(), box.GetOptionCardObjectName())) {
+            const QString object = QString::fromLatin1(name.c_str());
+            if (!missing.contains(object))
+                expected << object;
+        }
+        const QStringList stored = RecordNames(GetPatchesFolder() + QStringLiteral("Patch1.dat"));
+        QVERIFY(stored.size() > 5);
+        QCOMPARE(stored, expected);
+        QVERIFY(missing.contains(QStringLiteral("Channel Mapper")));
+        for (const char* name : { "Input Mixer", "Mix Mixer", "DCA Levels and Mutes" })
+            QVERIFY2(stored.contains(QLatin1String(name)), name);
+    }
+};
+
+VX_TEST_CLASS(TestEngineScenes)
+
+} // namespace tst_enginescenes
+
+#include "tst_enginescenes.moc"
