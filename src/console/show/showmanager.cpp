@@ -6,6 +6,7 @@
 #include "console/show/mixconfigurationarchiverrestorer.h"
 #include "console/show/preferencesarchiverrestorer.h"
 #include "console/show/quicknamearchiverrestorer.h"
+#include "console/show/scenearchiverrestorer.h"
 #include "console/show/showdiscovery.h"
 #include "console/show/showfinishednotifier.h"
 #include "console/show/showmanagernetobject.h"
@@ -72,8 +73,8 @@ cShowManager::~cShowManager()
 // apart. The members of state that this program does not model yet join the list at their places
 // when their models exist: the metering views (second, after the preset libraries), then after
 // the preferences the signal generator, talkback, the input and mix PEQ attributes and the audio
-// clock source; after the MIDI settings the scene safes, the bank switcher, the PAFL settings, the
-// preamp options and the scenes (last).
+// clock source; after the MIDI settings the scene safes, the bank switcher, the PAFL settings and
+// the preamp options. The scenes come last.
 void cShowManager::CreateMembers()
 {
     mMixConfigurationArchiverRestorer = new cMixConfigurationArchiverRestorer(this);
@@ -83,6 +84,7 @@ void cShowManager::CreateMembers()
     AppendArchiverRestorer(new cQuickNameArchiverRestorer(this));
     AppendArchiverRestorer(new cPreferencesArchiverRestorer(this));
     AppendArchiverRestorer(new cMIDISettingsArchiverRestorer(this));
+    AppendArchiverRestorer(new cSceneArchiverRestorer(this));
 }
 
 void cShowManager::AppendArchiverRestorer(cArchiverRestorerBase* member)

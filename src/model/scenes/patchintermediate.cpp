@@ -101,17 +101,19 @@ void cPatchIntermediate::RecallPatch(UWORD patch)
     emit PatchRecalled(patch == 0 ? QString() : GetPatchName(patch), patch);
 }
 
-void cPatchIntermediate::StorePatch(UWORD patch)
+bool cPatchIntermediate::StorePatch(UWORD patch)
 {
     if (patch > kNumberOfPatches) {
         VX_REPORT_ERROR("Store: Patch %d is not a valid patch number", patch);
-        return;
+        return false;
     }
     if (!EnterBusyState(BUSY_STORING))
-        return;
+        return false;
     mRequestIndex.store(patch);
-    if (!SendPatchRequest(cPatchManager::M_PATCH_STORE, patch))
-        mBusyState.store(BUSY_IDLE);
+    if (SendPatchRequest(cPatchManager::M_PATCH_STORE, patch))
+        return true;
+    mBusyState.store(BUSY_IDLE);
+    return false;
 }
 
 void cPatchIntermediate::DeletePatch(UWORD patch)

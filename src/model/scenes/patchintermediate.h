@@ -88,7 +88,8 @@ public:
 
     // --- Requests (GUI thread).
     void RecallPatch(UWORD patch);
-    void StorePatch(UWORD patch);
+    // True when the request was sent (false: refused, busy, or no patch manager).
+    bool StorePatch(UWORD patch);
     void DeletePatch(UWORD patch);
     void CopyPatch(UWORD patch);
     void PastePatch(UWORD patch);

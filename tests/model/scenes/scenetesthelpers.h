@@ -18,8 +18,12 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -147,6 +151,42 @@ public:
 
     std::vector<std::string> mObjects;
     std::size_t mNext = 0;
+};
+
+// The patch manager over "Object A", "Object B" and "Object C", counting the read requests of a
+// patch intermediate (names, descriptions, crossfade times) and the recalls it is asked for.
+class cCountingPatchManager : public cListPatchManager
+{
+public:
+    cCountingPatchManager()
+        : cListPatchManager({ "Object A", "Object B", "Object C" })
+    {
+    }
+    ~cCountingPatchManager() override = default;
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const UWORD method = message.GetMethod();
+        if (method == M_PATCH_GET_NAME || method == M_PATCH_GET_DESCRIPTION || method == M_PATCH_GET_CROSSFADE_TIME)
+            ++mReadRequests;
+        if (method == P_RECALL || method == P_RECALL_2) {
+            QMutexLocker locker(&mRecallsLock);
+            mRecalls << (message.GetLength() >= 2 ? message.GetUWORD(0) : 0xFFFF);
+        }
+        cListPatchManager::EntrypointMessage(message);
+    }
+
+    QList<UWORD> Recalls() const
+    {
+        QMutexLocker locker(&mRecallsLock);
+        return mRecalls;
+    }
+
+    std::atomic<int> mReadRequests { 0 };
+
+private:
+    mutable QMutex mRecallsLock; // guards mRecalls
+    QList<UWORD> mRecalls;
 };
 
 // A mixer configuration from its counts, in record order.

@@ -14,29 +14,7 @@ namespace tst_patchintermediate {
 
 using vxscenetest::Word;
 
-// The patch manager over three status objects, counting the intermediate's read requests.
-class cCountingPatchManager : public vxscenetest::cListPatchManager
-{
-public:
-    cCountingPatchManager()
-        : cListPatchManager({ "Object A", "Object B", "Object C" })
-    {
-    }
-    ~cCountingPatchManager() override = default;
-
-    void EntrypointMessage(cVXNetMessage& message) override
-    {
-        const UWORD method = message.GetMethod();
-        if (method == M_PATCH_GET_NAME || method == M_PATCH_GET_DESCRIPTION || method == M_PATCH_GET_CROSSFADE_TIME)
-            ++mReadRequests;
-        if (method == P_RECALL || method == P_RECALL_2)
-            mRecalls << (message.GetLength() >= 2 ? message.GetUWORD(0) : 0xFFFF);
-        cListPatchManager::EntrypointMessage(message);
-    }
-
-    int mReadRequests = 0;
-    QList<UWORD> mRecalls;
-};
+using vxscenetest::cCountingPatchManager;
 
 // A data tree holding scenes 3 ("Drums") and 12 and the cue list, the patch manager over it, the
 // play-list manager and the intermediate, all on the test's router.
@@ -116,7 +94,7 @@ private slots:
         cPatchIntermediate& intermediate = *rig.mIntermediate;
         QVERIFY(intermediate.IsPatchManagerFound());
         QVERIFY(intermediate.IsLoaded());
-        QCOMPARE(rig.mManager->mReadRequests, 1500);
+        QCOMPARE(rig.mManager->mReadRequests.load(), 1500);
         QVERIFY(intermediate.IsPatchAllocated(3));
         QVERIFY(intermediate.IsPatchAllocated(12));
         QVERIFY(!intermediate.IsPatchAllocated(4));
@@ -129,7 +107,7 @@ private slots:
         intermediate.StorePatch(5);
         rig.Drain();
         // A stored scene is read again from the next tick.
-        QCOMPARE(rig.mManager->mReadRequests, 1500);
+        QCOMPARE(rig.mManager->mReadRequests.load(), 1500);
         intermediate.ActionTick();
         QCOMPARE(stored.size(), 1);
         QCOMPARE(stored.at(0).at(0).value<UWORD>(), UWORD(5));
@@ -143,23 +121,23 @@ private slots:
         QCOMPARE(preShow.size(), 1);
         QCOMPARE(preShow.at(0).at(0).toBool(), false);
         rig.Drain();
-        QCOMPARE(rig.mManager->mReadRequests, 3000);
+        QCOMPARE(rig.mManager->mReadRequests.load(), 3000);
         QCOMPARE(stored.size(), 1);
         QVERIFY(!intermediate.IsPatchAllocated(6));
         QVERIFY(intermediate.IsLoaded());
 
-        const int recalls = rig.mManager->mRecalls.size();
+        const int recalls = rig.mManager->Recalls().size();
         intermediate.RecallPatch(501);
         intermediate.RecallPatch(0xFFFF);
         rig.Drain();
         QVERIFY(reports.HasError(QStringLiteral("Patch 501 is not a valid patch number")));
-        QCOMPARE(rig.mManager->mRecalls.size(), recalls);
+        QCOMPARE(rig.mManager->Recalls().size(), recalls);
         QSignalSpy recalled(&intermediate, &cPatchIntermediate::PatchRecalled);
         intermediate.RecallPatch(0);
         QCOMPARE(recalled.size(), 1);
         QCOMPARE(recalled.at(0).at(0).toString(), QString());
         rig.Drain();
-        QCOMPARE(rig.mManager->mRecalls.back(), UWORD(0));
+        QCOMPARE(rig.mManager->Recalls().back(), UWORD(0));
         QVERIFY(!intermediate.IsRecallInProgress());
     }
 
@@ -189,7 +167,7 @@ private slots:
         rig.PressSurfaceKey(0x1000, false);
         rig.PressSurfaceKey(0x1001, true);
         QCOMPARE(recallingAtStep, QList<bool>({ false }));
-        QCOMPARE(rig.mManager->mRecalls, QList<UWORD>({ 12 }));
+        QCOMPARE(rig.mManager->Recalls(), QList<UWORD>({ 12 }));
         QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(12));
         QCOMPARE(complete.size(), 1);
         QCOMPARE(intermediate.GetNextPatchIndex(), UWORD(1));

@@ -1,0 +1,173 @@
+#include "console/show/scenearchiverrestorer.h"
+
+#include "console/show/showmemberservices.h"
+#include "model/scenes/patchintermediate.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/identity/diskutilities.h"
+#include "net/services/datafolders.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+cSceneArchiverRestorer::cSceneArchiverRestorer(QObject* parent)
+    : cArchiverRestorerSeekObjectBase(parent, kObjectName, kSoftControlManagerName)
+{
+    mRetry.setSingleShot(true);
+    mRetry.setInterval(kRetryIntervalMs);
+    connect(&mRetry, &QTimer::timeout, this, &cSceneArchiverRestorer::RetryRequest);
+}
+
+cSceneArchiverRestorer::~cSceneArchiverRestorer()
+{
+    StopWaiting();
+}
+
+void cSceneArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage&, const QDir&)
+{
+}
+
+void cSceneArchiverRestorer::StopWaiting()
+{
+    mRetry.stop();
+    mPendingRequest = nullptr;
+    disconnect(mWaitConnection);
+    mWaitConnection = {};
+}
+
+void cSceneArchiverRestorer::WhenIdle(std::function<bool(cPatchIntermediate&)> request)
+{
+    mPendingRequest = std::move(request);
+    mWaitReported = false;
+    RetryRequest();
+}
+
+void cSceneArchiverRestorer::RetryRequest()
+{
+    if (!mPendingRequest || !mIntermediate)
+        return;
+    if (!mIntermediate->IsPatchManagerFound()) {
+        if (!mWaitReported)
+            VX_REPORT_ERROR("%s: waiting for the patch manager", GetMemberName());
+        mWaitReported = true;
+    } else if (mIntermediate->GetBusyState() == cPatchIntermediate::BUSY_IDLE && mPendingRequest(*mIntermediate)) {
+        mPendingRequest = nullptr;
+        return;
+    }
+    mRetry.start();
+}
+
+// --- Saving ----------------------------------------------------------------------------------
+
+void cSceneArchiverRestorer::Archive(QDir folder)
+{
+    StopWaiting();
+    mArchiveComplete = false;
+    mArchiveFolder = folder;
+    mIntermediate = cShowMemberServices::GetPatchIntermediate();
+    if (!mIntermediate) {
+        VX_REPORT_EVENT("%s: no patch intermediate; the scenes are saved as they are", GetMemberName());
+        CopyPatchesToArchive();
+        return;
+    }
+    mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PatchStored, this, &cSceneArchiverRestorer::PatchStored);
+    WhenIdle([](cPatchIntermediate& intermediate) { return intermediate.StorePatch(0); });
+}
+
+void cSceneArchiverRestorer::PatchStored(UWORD patch)
+{
+    if (patch != 0)
+        return;
+    StopWaiting();
+    if (!QFileInfo(mArchiveFolder.absolutePath()).isDir()) {
+        VX_REPORT_ERROR("%s: the show being saved is gone; the scenes are not copied", GetMemberName());
+        return;
+    }
+    CopyPatchesToArchive();
+}
+
+void cSceneArchiverRestorer::CopyPatchesToArchive()
+{
+    const QString target = SectionFolderPath(mArchiveFolder, QLatin1String(kPatchesSection));
+    QDir().mkpath(target);
+    CopyFiles(GetPatchesFolder(), target);
+    mArchiveComplete = true;
+    emit ArchiveComplete();
+}
+
+void cSceneArchiverRestorer::CopyFiles(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
+        const QString destination = to + QDir::separator() + entry.fileName();
+        QFile::remove(destination);
+        if (!QFile::copy(entry.absoluteFilePath(), destination))
+            VX_REPORT_ERROR("Could not copy scene file %s", entry.fileName().toLocal8Bit().constData());
+    }
+}
+
+// --- Recalling -------------------------------------------------------------------------------
+
+void cSceneArchiverRestorer::RestoreStarting(bool mixerConfigurationChanged)
+{
+    if (!IsFound()) {
+        VX_REPORT_ERROR("cSceneArchiverRestorer - Seek Failed / Incomplete");
+        return;
+    }
+    SendToModelObject(PARAMETER_BASE, QByteArray(1, char(BoolToUBYTE(mixerConfigurationChanged))));
+}
+
+void cSceneArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
+{
+    StopWaiting();
+    mRestoreComplete = false;
+    mRestoreFolder = folder;
+    mShowVersion = showVersion;
+    mIntermediate = cShowMemberServices::GetPatchIntermediate();
+    if (!mIntermediate) {
+        VX_REPORT_EVENT("%s: no patch intermediate; the scenes are not recalled", GetMemberName());
+        EndRestore();
+        return;
+    }
+    mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PreShowRecallComplete, this,
+                              &cSceneArchiverRestorer::PreShowRecallComplete, Qt::QueuedConnection);
+    WhenIdle([](cPatchIntermediate& intermediate) {
+        intermediate.PreShowRecall();
+        return true;
+    });
+}
+
+void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
+{
+    StopWaiting();
+    if (!ok) {
+        VX_REPORT_ERROR("PreShowRecall did not Complete");
+        EndRestore();
+        return;
+    }
+    const QString patches = GetPatchesFolder();
+    RecursivelyRemoveDirectory(patches, GetDataFolder());
+    QDir().mkpath(patches);
+    CopyFiles(SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection)), patches);
+    mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PostShowRecallComplete, this,
+                              &cSceneArchiverRestorer::PostShowRecallComplete, Qt::QueuedConnection);
+    const UBYTE version = mShowVersion;
+    WhenIdle([version](cPatchIntermediate& intermediate) {
+        intermediate.PostShowRecall(version);
+        return true;
+    });
+}
+
+void cSceneArchiverRestorer::PostShowRecallComplete(bool ok)
+{
+    StopWaiting();
+    if (!ok)
+        VX_REPORT_ERROR("PostShowRecall did not Complete");
+    EndRestore();
+}
+
+void cSceneArchiverRestorer::EndRestore()
+{
+    mRestoreComplete = true;
+    emit RestoreComplete();
+}

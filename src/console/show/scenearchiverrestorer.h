@@ -1,0 +1,78 @@
+// The show member of the scenes: saving a show stores the current settings as patch 0 through the
+// patch intermediate and then copies every plain file of the patches folder (allocation table,
+// patch and recall filter files, play lists) into the show's "Patches" folder. Recalling a show
+// asks the patch manager to let go of its files (pre-show recall), replaces the patches folder by
+// the show's "Patches" folder, and asks it to take the new files up (post-show recall, which ends
+// with patch 0 recalled and the intermediate's mirror read again). Files are copied byte for
+// byte. Before a restore the surface's soft-control manager ("Surface Soft Controls") is told
+// whether the mixer configuration changes.
+//
+// The patch intermediate answers one request at a time: while it is busy (reading its mirror
+// after a stored scene, say) each step waits for it, trying again every kRetryIntervalMs. A step
+// that is not answered keeps the member unfinished, so the show manager's time limit ends the save
+// or recall and reports this member; a late answer to a save that has been given up (its folder
+// is gone) is dropped with a report. Without a patch intermediate the patches folder is saved as
+// it is, and a recall leaves the scenes untouched (both reported).
+//
+// GUI thread; the intermediate's signals arrive queued from the message pump.
+#pragma once
+
+#include "console/show/archiverrestorerseekobjectbase.h"
+
+#include <QDir>
+#include <QMetaObject>
+#include <QTimer>
+#include <functional>
+
+class cPatchIntermediate;
+
+class cSceneArchiverRestorer : public cArchiverRestorerSeekObjectBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr char kObjectName[] = "Scene Archiver Restorer";
+    static constexpr char kSoftControlManagerName[] = "Surface Soft Controls";
+    static constexpr char kPatchesSection[] = "Patches";
+    static constexpr int kRetryIntervalMs = 20;
+
+    explicit cSceneArchiverRestorer(QObject* parent);
+    ~cSceneArchiverRestorer() override;
+
+    bool WasArchiveSuccessful() override { return mArchiveComplete; }
+    bool WasRestoreSuccessful() override { return mRestoreComplete; }
+    void Archive(QDir folder) override;
+    void RestoreStarting(bool mixerConfigurationChanged) override;
+    void Restore(QDir folder, UBYTE showVersion) override;
+
+public slots:
+    void PatchStored(UWORD patch);
+    void PreShowRecallComplete(bool ok);
+    void PostShowRecallComplete(bool ok);
+
+protected:
+    // Not used: the member asks no model object for a store.
+    void ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override;
+
+private:
+    // Runs `request` once the intermediate is idle (at once when it is); `request` answers whether
+    // it was accepted.
+    void WhenIdle(std::function<bool(cPatchIntermediate&)> request);
+    void RetryRequest();
+    void StopWaiting();
+    void CopyPatchesToArchive();
+    void EndRestore();
+    // Every plain file of `from` into `to` under its own name.
+    static void CopyFiles(const QString& from, const QString& to);
+
+    QDir mArchiveFolder;
+    bool mArchiveComplete = false;
+    QDir mRestoreFolder;
+    UBYTE mShowVersion = 0;
+    bool mRestoreComplete = false;
+    cPatchIntermediate* mIntermediate = nullptr;
+    QMetaObject::Connection mWaitConnection;
+    std::function<bool(cPatchIntermediate&)> mPendingRequest;
+    bool mWaitReported = false;
+    QTimer mRetry;
+};

@@ -1,0 +1,195 @@
+#include "console/show/scenearchiverrestorer.h"
+#include "console/show/showtesthelpers.h"
+#include "model/scenes/patchintermediate.h"
+#include "model/scenes/scenetesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <atomic>
+#include <memory>
+
+namespace tst_scenearchiver {
+
+using vxshowtest::WaitFor;
+
+// Every plain file of the patches folder with its bytes.
+QMap<QString, QByteArray> PatchesSnapshot()
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(GetPatchesFolder());
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files))
+        files.insert(entry.fileName(), vxtest::ReadAll(entry.absoluteFilePath()));
+    return files;
+}
+
+// The scene memory of a run beside the show services: three objects a scene covers, the patch
+// manager and the patch intermediate (registered for the show's members), on the running pump.
+class cSceneMemory
+{
+public:
+    explicit cSceneMemory(cScenePlaylistManager* playlists)
+    {
+        cRegistryLocker locker;
+        mObjects.push_back(std::make_unique<vxscenetest::cStatusObject>("Object A", QByteArray("\x01" "aa", 3)));
+        mObjects.push_back(std::make_unique<vxscenetest::cStatusObject>("Object B", QByteArray("\x01" "b", 2)));
+        mObjects.push_back(std::make_unique<vxscenetest::cStatusObject>("Object C", QByteArray("\x01" "c", 2)));
+        mSafes = std::make_unique<cSceneSafeManagerSet>(nullptr);
+        mManager = std::make_unique<vxscenetest::cCountingPatchManager>();
+        mSafes->ConnectPatchManager(mManager.get());
+        mIntermediate = std::make_unique<cPatchIntermediate>(playlists);
+        cShowMemberServices::SetPatchIntermediate(mIntermediate.get());
+    }
+    ~cSceneMemory()
+    {
+        cShowMemberServices::SetPatchIntermediate(nullptr);
+        cRegistryLocker locker;
+        mIntermediate.reset();
+        mSafes->ConnectPatchManager(nullptr);
+        mManager.reset();
+        mSafes.reset();
+        mObjects.clear();
+    }
+    cSceneMemory(const cSceneMemory&) = delete;
+    cSceneMemory& operator=(const cSceneMemory&) = delete;
+
+    bool IsIdle() const
+    {
+        return mIntermediate->IsLoaded() && mIntermediate->GetBusyState() == cPatchIntermediate::BUSY_IDLE;
+    }
+    bool Store(UWORD patch)
+    {
+        return WaitFor([&] { return IsIdle() && mIntermediate->StorePatch(patch); })
+            && WaitFor([&] { return IsIdle() && mIntermediate->IsPatchAllocated(patch); });
+    }
+
+    std::vector<std::unique_ptr<vxscenetest::cStatusObject>> mObjects;
+    std::unique_ptr<cSceneSafeManagerSet> mSafes;
+    std::unique_ptr<vxscenetest::cCountingPatchManager> mManager;
+    std::unique_ptr<cPatchIntermediate> mIntermediate;
+};
+
+class TestSceneArchiver : public QObject
+{
+    Q_OBJECT
+private slots:
+    void scenesTravelWithAShow()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cScenePlaylistManager* playlists = vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager();
+        cSceneMemory scenes(playlists);
+        QVERIFY(WaitFor([&] { return scenes.IsIdle(); }));
+        QVERIFY(scenes.Store(3));
+        QVERIFY(scenes.Store(12));
+        scenes.mIntermediate->SetPatchName(3, "Drums");
+        playlists->GetPlaylist()[0] = 11;
+        playlists->GetPlaylist()[1] = 2;
+        playlists->CommitPlaylist();
+
+        QVERIFY(fixture.Save(QStringLiteral("Scenes")));
+        const QMap<QString, QByteArray> saved = PatchesSnapshot();
+        for (const char* name : { "PatchMap.dat", "PatchZero.dat", "Patch3.dat", "Patch12.dat", "FilterPatch3.dat",
+                                  "FilterPatch12.dat", "Cuelist.dat" })
+            QVERIFY2(saved.contains(QLatin1String(name)), name);
+        QCOMPARE(saved.value(QStringLiteral("Cuelist.dat")), QByteArray::fromHex("010b000200"));
+        const vxshowtest::sReadArchive archive =
+            vxshowtest::ReadTestArchive(fixture.UnitShow(QStringLiteral("Scenes")).GetFile().absoluteFilePath());
+        QVERIFY(archive.mOpened);
+        QMap<QString, QByteArray> archived;
+        for (auto it = archive.mContents.begin(); it != archive.mContents.end(); ++it) {
+            if (it.key().startsWith(QLatin1String("Show/Patches/")) && !it.key().endsWith(QLatin1Char('/')))
+                archived.insert(it.key().mid(13), it.value());
+        }
+        QCOMPARE(archived, saved);
+
+        // Recalled into an emptied patches folder: the files come back, and the recall's end
+        // follows the intermediate's whole reload.
+        QVERIFY(QDir(GetPatchesFolder()).removeRecursively());
+        std::atomic<int> readsAtCompletion { -1 };
+        std::atomic<bool> completedOk { false };
+        QObject context;
+        QObject::connect(scenes.mIntermediate.get(), &cPatchIntermediate::PostShowRecallComplete, &context,
+                         [&](bool ok) {
+                             readsAtCompletion = scenes.mManager->mReadRequests.load();
+                             completedOk = ok;
+                         },
+                         Qt::DirectConnection);
+        const int readsBefore = scenes.mManager->mReadRequests.load();
+        int recalled = 0;
+        QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Scenes")), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        QVERIFY(completedOk.load());
+        QCOMPARE(readsAtCompletion.load(), readsBefore + 1500);
+        const QMap<QString, QByteArray> restored = PatchesSnapshot();
+        for (auto it = saved.begin(); it != saved.end(); ++it) {
+            if (it.key() != QLatin1String("PatchZero.dat"))
+                QCOMPARE(restored.value(it.key()), it.value());
+        }
+        QVERIFY(restored.contains(QStringLiteral("PatchZero.dat")));
+        QVERIFY(scenes.mIntermediate->IsPatchAllocated(3));
+        QCOMPARE(scenes.mIntermediate->GetPatchName(3), QStringLiteral("Drums"));
+        QCOMPARE(scenes.mManager->Recalls().size(), 0);
+        QCOMPARE(scenes.mManager->GetCurrentPatch(), UWORD(0));
+    }
+
+    void aBusyPatchManagerKeepsTheScenes()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cSceneMemory scenes(vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager());
+        QVERIFY(WaitFor([&] { return scenes.IsIdle(); }));
+        QVERIFY(scenes.Store(4));
+        QVERIFY(fixture.Save(QStringLiteral("Four")));
+        QVERIFY(scenes.Store(5));
+        const QMap<QString, QByteArray> before = PatchesSnapshot();
+
+        // A store waiting for an object that never answers keeps the patch manager busy: the
+        // pre-show recall is refused and the scenes stay as they are.
+        vxtest::cReportCapture reports;
+        std::unique_ptr<vxtest::cRecordingProbe> silent;
+        {
+            cRegistryLocker locker;
+            silent = std::make_unique<vxtest::cRecordingProbe>("Silent");
+        }
+        fixture.Runtime().Post(vxtest::MakeMessage(scenes.mManager->GetHandle(), cPatchManager::M_PATCH_STORE_OBJECTS,
+                                                   vxscenetest::Bytes(vxscenetest::Word(4) + QByteArray("Silent")
+                                                                      + QByteArray(3, '\0')),
+                                                   fixture.Identification().GetHandle()));
+        QVERIFY(WaitFor([&] { return scenes.mManager->GetState() != cPatchManager::STATE_IDLE; }));
+        int recalled = 0;
+        QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Four")), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        QVERIFY(reports.HasError(QStringLiteral("PreShowRecall did not Complete")));
+        QCOMPARE(PatchesSnapshot(), before);
+        cRegistryLocker locker;
+        silent.reset();
+    }
+
+    void aSaveThatGetsNoStoredSceneEndsInTime()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        // An intermediate without a patch manager never stores: the show's time limit ends the save
+        // and names the member.
+        std::unique_ptr<cPatchIntermediate> intermediate;
+        {
+            cRegistryLocker locker;
+            intermediate = std::make_unique<cPatchIntermediate>(nullptr);
+        }
+        cShowMemberServices::SetPatchIntermediate(intermediate.get());
+        vxtest::cReportCapture reports;
+        fixture.Manager().SetTimeLimit(200);
+        QVERIFY(!fixture.Save(QStringLiteral("Nothing")));
+        QVERIFY(reports.HasError(QStringLiteral("cSceneArchiverRestorer")));
+        QVERIFY(!QFileInfo::exists(fixture.UnitShow(QStringLiteral("Nothing")).GetFile().absoluteFilePath()));
+        cShowMemberServices::SetPatchIntermediate(nullptr);
+        cRegistryLocker locker;
+        intermediate.reset();
+    }
+};
+
+VX_TEST_CLASS(TestSceneArchiver)
+
+} // namespace tst_scenearchiver
+
+#include "tst_scenearchiver.moc"
