@@ -65,8 +65,8 @@ void cSceneArchiverRestorer::Archive(QDir folder)
     mArchiveComplete = false;
     mArchiveFolder = folder;
     mIntermediate = cShowMemberServices::GetPatchIntermediate();
-    if (!mIntermediate) {
-        VX_REPORT_EVENT("%s: no patch intermediate; the scenes are saved as they are", GetMemberName());
+    if (!mIntermediate || mIntermediate->IsPatchManagerMissing()) {
+        VX_REPORT_EVENT("%s: no patch manager; the scenes are saved as they are", GetMemberName());
         CopyPatchesToArchive();
         return;
     }
@@ -124,8 +124,8 @@ void cSceneArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
     mRestoreFolder = folder;
     mShowVersion = showVersion;
     mIntermediate = cShowMemberServices::GetPatchIntermediate();
-    if (!mIntermediate) {
-        VX_REPORT_EVENT("%s: no patch intermediate; the scenes are not recalled", GetMemberName());
+    if (!mIntermediate || mIntermediate->IsPatchManagerMissing()) {
+        VX_REPORT_EVENT("%s: no patch manager; the scenes are not recalled", GetMemberName());
         EndRestore();
         return;
     }

@@ -11,8 +11,9 @@
 // after a stored scene, say) each step waits for it, trying again every kRetryIntervalMs. A step
 // that is not answered keeps the member unfinished, so the show manager's time limit ends the save
 // or recall and reports this member; a late answer to a save that has been given up (its folder
-// is gone) is dropped with a report. Without a patch intermediate the patches folder is saved as
-// it is, and a recall leaves the scenes untouched (both reported).
+// is gone) is dropped with a report. Without a patch intermediate, or when it found no patch
+// manager (a run without an engine), the patches folder is saved as it is, and a recall leaves the
+// scenes untouched (both reported).
 //
 // GUI thread; the intermediate's signals arrive queued from the message pump.
 #pragma once

@@ -347,6 +347,7 @@ void cPatchIntermediate::FoundObject(const char* name, UWORD connectionId, UWORD
 {
     if (connectionId == kNoConnection || handle == kNoHandle) {
         VX_REPORT_ERROR("Patch Intermediate: \"%s\" not found", name ? name : "");
+        mPatchManagerMissing.store(true);
         return;
     }
     mPatchManagerConnection.store(connectionId);

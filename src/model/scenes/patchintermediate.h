@@ -116,6 +116,8 @@ public:
     bool IsLoaded() const { return mLoaded.load(); }
     bool IsRecallInProgress() const { return mRecallInProgress.load(); }
     bool IsPatchManagerFound() const { return mPatchManagerHandle.load() != kNoHandle; }
+    // The seek for the patch manager was answered: there is none (a run without an engine).
+    bool IsPatchManagerMissing() const { return mPatchManagerMissing.load(); }
 
     // --- Network entry points (message pump).
     void EntrypointMessage(cVXNetMessage& message) override;
@@ -175,6 +177,7 @@ private:
     cScenePlaylistManager* mPlaylistManager;
     std::atomic<UWORD> mPatchManagerConnection { kNoConnection };
     std::atomic<UWORD> mPatchManagerHandle { kNoHandle };
+    std::atomic<bool> mPatchManagerMissing { false };
     std::atomic<UWORD> mCurrentPatch { 0 };
 
     mutable QMutex mMirrorLock; // guards the names, descriptions, allocation flags and crossfade times

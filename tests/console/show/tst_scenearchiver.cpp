@@ -165,26 +165,52 @@ private slots:
         silent.reset();
     }
 
-    void aSaveThatGetsNoStoredSceneEndsInTime()
+    void withoutAPatchManagerTheScenesAreSavedAsTheyAre()
     {
         vxshowtest::cShowFixture fixture;
         QVERIFY(fixture.IsValid());
-        // An intermediate without a patch manager never stores: the show's time limit ends the save
-        // and names the member.
         std::unique_ptr<cPatchIntermediate> intermediate;
         {
             cRegistryLocker locker;
             intermediate = std::make_unique<cPatchIntermediate>(nullptr);
         }
+        QVERIFY(WaitFor([&] { return intermediate->IsPatchManagerMissing(); }));
+        cShowMemberServices::SetPatchIntermediate(intermediate.get());
+        QVERIFY(vxtest::WriteAll(GetPatchesFolder() + QStringLiteral("Cuelist.dat"), QByteArray::fromHex("0101")));
+        QVERIFY(fixture.Save(QStringLiteral("Plain")));
+        const vxshowtest::sReadArchive archive =
+            vxshowtest::ReadTestArchive(fixture.UnitShow(QStringLiteral("Plain")).GetFile().absoluteFilePath());
+        QCOMPARE(archive.mContents.value(QStringLiteral("Show/Patches/Cuelist.dat")), QByteArray::fromHex("0101"));
+        cShowMemberServices::SetPatchIntermediate(nullptr);
+        cRegistryLocker locker;
+        intermediate.reset();
+    }
+
+    void aSaveThatGetsNoStoredSceneEndsInTime()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        // A patch manager that never answers leaves the intermediate storing: the show's time limit
+        // ends the save and names the member.
+        std::unique_ptr<vxtest::cRecordingProbe> manager;
+        std::unique_ptr<cPatchIntermediate> intermediate;
+        {
+            cRegistryLocker locker;
+            manager = std::make_unique<vxtest::cRecordingProbe>(cPatchManager::kObjectName, 12);
+            intermediate = std::make_unique<cPatchIntermediate>(nullptr);
+        }
+        QVERIFY(WaitFor([&] { return intermediate->IsPatchManagerFound(); }));
         cShowMemberServices::SetPatchIntermediate(intermediate.get());
         vxtest::cReportCapture reports;
         fixture.Manager().SetTimeLimit(200);
         QVERIFY(!fixture.Save(QStringLiteral("Nothing")));
         QVERIFY(reports.HasError(QStringLiteral("cSceneArchiverRestorer")));
         QVERIFY(!QFileInfo::exists(fixture.UnitShow(QStringLiteral("Nothing")).GetFile().absoluteFilePath()));
+        QCOMPARE(manager->Count(cPatchManager::M_PATCH_STORE), 1);
         cShowMemberServices::SetPatchIntermediate(nullptr);
         cRegistryLocker locker;
         intermediate.reset();
+        manager.reset();
     }
 };
 
