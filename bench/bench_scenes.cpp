@@ -1,8 +1,10 @@
 // Scene memory: storing and recalling a whole scene of the console's object list through the
-// router, and rebuilding the allocation table from a Patches folder of 500 scenes. Every object of
+// router, rebuilding the allocation table from a Patches folder of 500 scenes, and the patch
+// intermediate's reload of its mirror. Every object of
 // the list is a stand-in that answers its store request with a status of a typical size (the
 // model's own objects take their place as they are built).
 #include "model/scenes/kivpatchmanager.h"
+#include "model/scenes/patchintermediate.h"
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
 #include "model/scenes/scenesafemanagerset.h"
@@ -163,6 +165,20 @@ public:
     std::vector<std::unique_ptr<cStandInObject>> mObjects;
 };
 
+// Stored scenes 1 to `count` of about 4 KB each (the allocation table is not touched).
+void WriteSceneFiles(int count)
+{
+    cPatch patch;
+    const std::vector<UBYTE> status(4000, 0x22);
+    patch.AppendRecord("Object", nullptr, 0, status.data(), status.size());
+    const QByteArray image = patch.FileImage();
+    for (int n = 1; n <= count; ++n) {
+        QFile file(GetPatchesFolder() + QStringLiteral("Patch%1.dat").arg(n));
+        file.open(QIODevice::WriteOnly);
+        file.write(image);
+    }
+}
+
 void BM_StoreFullScene(benchmark::State& state)
 {
     cSceneBench bench;
@@ -193,16 +209,7 @@ BENCHMARK(BM_RecallFullScene)->Unit(benchmark::kMillisecond);
 void BM_RebuildAllocationTable(benchmark::State& state)
 {
     cSceneBench bench;
-    // 500 stored scenes of about 4 KB each.
-    cPatch patch;
-    const std::vector<UBYTE> status(4000, 0x22);
-    patch.AppendRecord("Object", nullptr, 0, status.data(), status.size());
-    const QByteArray image = patch.FileImage();
-    for (int n = 1; n <= 500; ++n) {
-        QFile file(GetPatchesFolder() + QStringLiteral("Patch%1.dat").arg(n));
-        file.open(QIODevice::WriteOnly);
-        file.write(image);
-    }
+    WriteSceneFiles(500);
     for (auto _ : state) {
         cRegistryLocker locker;
         bench.mManager->ResetPatchAllocationTable();
@@ -210,6 +217,33 @@ void BM_RebuildAllocationTable(benchmark::State& state)
     state.counters["allocated"] = double(bench.mManager->IsPatchAllocated(500));
 }
 BENCHMARK(BM_RebuildAllocationTable)->Unit(benchmark::kMillisecond);
+
+// The patch intermediate reads its mirror again: 1,500 requests answered one at a time (names,
+// descriptions, crossfade times), each answer of an allocated scene reading its patch file.
+void BM_PatchIntermediateReload(benchmark::State& state)
+{
+    cSceneBench bench;
+    WriteSceneFiles(int(state.range(0)));
+    {
+        cRegistryLocker locker;
+        bench.mManager->ResetPatchAllocationTable();
+    }
+    std::unique_ptr<cPatchIntermediate> intermediate;
+    {
+        cRegistryLocker locker;
+        intermediate = std::make_unique<cPatchIntermediate>(nullptr);
+    }
+    Drain();
+    for (auto _ : state) {
+        // The refresh of M_PATCH_SEND_ALLOCATION starts a reload.
+        Post(bench.mManager->GetHandle(), bench.mRequester->GetHandle(), cPatchManager::M_PATCH_SEND_ALLOCATION, 0);
+        Drain();
+    }
+    state.counters["loaded"] = double(intermediate->IsLoaded());
+    cRegistryLocker locker;
+    intermediate.reset();
+}
+BENCHMARK(BM_PatchIntermediateReload)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
