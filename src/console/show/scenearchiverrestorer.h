@@ -22,6 +22,7 @@
 
 #include <QDir>
 #include <QMetaObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 
@@ -71,7 +72,7 @@ private:
     QDir mRestoreFolder;
     UBYTE mShowVersion = 0;
     bool mRestoreComplete = false;
-    cPatchIntermediate* mIntermediate = nullptr;
+    QPointer<cPatchIntermediate> mIntermediate;
     QMetaObject::Connection mWaitConnection;
     std::function<bool(cPatchIntermediate&)> mPendingRequest;
     bool mWaitReported = false;
