@@ -97,6 +97,7 @@ public:
     void FinishParameterChange();
     void EndParameterChange();
     ULONG GetActiveProgramType() const { return mActiveProgramTypeIndex; }
+    cFXManagerDriver* GetDriver() const { return mDriver; }
 
     // The equaliser bands (0 to 11): each setter stores its field and writes the band's
     // coefficients through the transfer area; a band above 11 is reported and nothing changes.

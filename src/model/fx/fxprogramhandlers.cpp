@@ -1,5 +1,6 @@
 #include "model/fx/fxprogramhandlers.h"
 
+#include "model/fx/fxeffecthandlers.h"
 #include "model/fx/fxmanagerdriver.h"
 #include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxprogramdefine.h"
@@ -83,48 +84,81 @@ void EmptyConstIni(cFXManagerDriver& driver)
     driver.WriteX(driver.GetProgramFlagAddr(), 0);
 }
 
-// The programs whose initialisation comes with their handlers.
-void PendingConstIni(cFXManagerDriver&) {}
-
 const sFXInitialisation kFXInitialisations[kNumberOfFXInitialisations] = {
     { "Empty", nullptr, false, EmptyConstIni },
     { "Bypass", nullptr, false, EmptyConstIni },
-    { "Reverb", kReverbPresets, false, PendingConstIni },
-    { "StdDelay", kTwoTapDelayPresets, false, PendingConstIni },
-    { "StdMod", kModulationPresets, false, PendingConstIni },
-    { "StdDelaySubTs", kSubSampledDelayPresets, false, PendingConstIni },
-    { "Tremolo", nullptr, false, PendingConstIni },
-    { "SubHarmonicSynth", kSubHarmonicPresets, false, PendingConstIni },
-    { "GatedReverb", kGatedReverbPresets, true, PendingConstIni },
-    { "GatedResonance", kGatedReverbPresets, true, PendingConstIni },
-    { "Phaser", kPhaserPresets, false, PendingConstIni },
-    { "SpkrMatrix", nullptr, false, PendingConstIni },
-    { "VocalShift", kPitchPresets, false, PendingConstIni },
-    { "PitchDoubler", kPitchPresets, false, PendingConstIni },
-    { "SDRAMTest", nullptr, false, PendingConstIni },
-    { "SDRAMTestV2", nullptr, false, PendingConstIni },
-    { "SDRAMTestV3", nullptr, false, PendingConstIni },
-    { "SDRAMTestV4", nullptr, false, PendingConstIni },
-    { "StereoDelay", kStereoDelayPresets, false, PendingConstIni },
-    { "Deesser", kDeesserPresets, false, PendingConstIni },
-    { "RotarySpeaker", kRotaryPresets, false, PendingConstIni },
-    { "TransientDesigner", nullptr, false, PendingConstIni },
-    { "DynamicEQ4", nullptr, false, PendingConstIni },
-    { "MultiBCompFour", nullptr, false, PendingConstIni },
-    { "MultiBCompThree", nullptr, false, PendingConstIni },
-    { "Overdrive", kOverdrivePresets, false, PendingConstIni },
-    { "Distortion", kDistortionPresets, false, PendingConstIni },
-    { "BBDelay", kBucketBrigadePresets, false, PendingConstIni },
-    { "Delay", kDelayPresets, false, PendingConstIni },
-    { "Echo", kEchoPresets, false, PendingConstIni },
-    { "Dimension", kDimensionPresets, false, PendingConstIni },
+    { "Reverb", kReverbPresets, false, ReverbConstIni },
+    { "StdDelay", kTwoTapDelayPresets, false, StdDelayConstIni },
+    { "StdMod", kModulationPresets, false, ModulationConstIni },
+    { "StdDelaySubTs", kSubSampledDelayPresets, false, StdDelaySubTsConstIni },
+    { "Tremolo", nullptr, false, TremoloConstIni },
+    { "SubHarmonicSynth", kSubHarmonicPresets, false, SubHarmonicConstIni },
+    { "GatedReverb", kGatedReverbPresets, true, GatedVerbConstIni },
+    { "GatedResonance", kGatedReverbPresets, true, GatedResConstIni },
+    { "Phaser", kPhaserPresets, false, PhaserConstIni },
+    { "SpkrMatrix", nullptr, false, SpkrMatrixConstIni },
+    { "VocalShift", kPitchPresets, false, PitchShiftConstIni },
+    { "PitchDoubler", kPitchPresets, false, PitchShiftConstIni },
+    { "SDRAMTest", nullptr, false, SDRAMTestConstIni },
+    { "SDRAMTestV2", nullptr, false, SDRAMTestV2ConstIni },
+    { "SDRAMTestV3", nullptr, false, SDRAMTestV3ConstIni },
+    { "SDRAMTestV4", nullptr, false, SDRAMTestV4ConstIni },
+    { "StereoDelay", kStereoDelayPresets, false, StereoDelayConstIni },
+    { "Deesser", kDeesserPresets, false, DeEsserConstIni },
+    { "RotarySpeaker", kRotaryPresets, false, RotaryConstIni },
+    { "TransientDesigner", nullptr, false, TransientDesignerConstIni },
+    { "DynamicEQ4", nullptr, false, DynEQConstIni },
+    { "MultiBCompFour", nullptr, false, MultiBCompConstIni },
+    { "MultiBCompThree", nullptr, false, MultiBCompConstIni },
+    { "Overdrive", kOverdrivePresets, false, OverdriveConstIni },
+    { "Distortion", kDistortionPresets, false, DistortionConstIni },
+    { "BBDelay", kBucketBrigadePresets, false, BBDelayConstIni },
+    { "Delay", kDelayPresets, false, StereoDelayConstIni },
+    { "Echo", kEchoPresets, false, EchoConstIni },
+    { "Dimension", kDimensionPresets, false, DimensionConstIni },
 };
 
-// The processors that come with their handlers: the slot is taken as processed.
-void PendingProcessor(cFXManagerNetObject& manager, const sIFXCCParameter& parameter)
-{
-    manager.ClearParameterPending(parameter.mType, parameter.mSubType);
-}
+// The parameter processor of each program type (0 to 37); null: the program has none.
+const tFXParameterProcessor kFXProcessors[kNumberOfFXProgramTypes] = {
+    nullptr,                            // 0 Empty Rack
+    nullptr,                            // 1 Bypass
+    ProcessReverbParameters,            // 2 Classic
+    ProcessReverbParameters,            // 3 Hall
+    ProcessReverbParameters,            // 4 EMT
+    ProcessReverbParameters,            // 5 Room
+    ProcessStdDelayParameters,          // 6 TwoTapDelay
+    ProcessStdModParameters,            // 7 Flanger
+    ProcessStdModParameters,            // 8 Chorus
+    ProcessStdModParameters,            // 9 Doubler
+    ProcessStdDelaySubTsParameters,     // 10 TwoTapDelaySubTs
+    ProcessStdModParameters,            // 11 Tremolo
+    ProcessStdModParameters,            // 12 Chorus
+    ProcessSubHarmonicSynthParameters,  // 13 Sub Harmonic Synth
+    ProcessGatedReverbParameters,       // 14 GatedVerb
+    ProcessGatedReverbParameters,       // 15 GatedRes
+    ProcessStdModParameters,            // 16 Phaser
+    ProcessSpkrMatrixParameters,        // 17 SpkrMatrix
+    nullptr,                            // 18 FX V3 Rack
+    nullptr,                            // 19 SDRAM Test
+    ProcessStereoDelayParameters,       // 20 StereoDelay
+    ProcessDeesserParameters,           // 21 Deesser
+    nullptr,                            // 22 SDRAM Test V2
+    nullptr,                            // 23 SDRAM Test V3
+    nullptr,                            // 24 SDRAM Test V4
+    ProcessPitchShiftParameters,        // 25 VocalShift
+    ProcessPitchShiftParameters,        // 26 PitchDoubler
+    ProcessRotarySpeakerParameters,     // 27 Rotator
+    ProcessDynamicEQ4Parameters,        // 28 Dynamic EQ 4
+    ProcessMultiBCompFourParameters,    // 29 MultiBC Four
+    ProcessMultiBCompThreeParameters,   // 30 MultiBCThree
+    ProcessTransientDesignerParameters, // 31 Transient
+    ProcessOverdriveParameters,         // 32 Overdrive
+    ProcessDistortionParameters,        // 33 Distortion
+    ProcessBBDelayParameters,           // 34 Bucket Brigade
+    ProcessDelayParameters,             // 35 Delay
+    ProcessEchoParameters,              // 36 Echo
+    ProcessDimensionParameters,         // 37 Dimension Chorus
+};
 
 } // namespace
 
@@ -138,16 +172,5 @@ tFXParameterProcessor FXParameterProcessor(ULONG programType, bool& known)
     known = programType < kNumberOfFXProgramTypes;
     if (!known)
         return nullptr;
-    switch (programType) {
-    case IFX_EMPTY_RACK:
-    case IFX_BYPASS:
-    case IFX_FX_V3_RACK:
-    case IFX_SDRAM_TEST:
-    case IFX_SDRAM_TEST_V2:
-    case IFX_SDRAM_TEST_V3:
-    case IFX_SDRAM_TEST_V4:
-        return nullptr;
-    default:
-        return PendingProcessor;
-    }
+    return kFXProcessors[programType];
 }

@@ -1,12 +1,7 @@
 // Where the effect programs plug into the FX manager: per constant initialisation (0 to 30) its
 // equaliser presets and the routine that writes the program's fixed words after its code is
 // loaded, and per program type the parameter processor that turns a changed slot into DSP words.
-//
-// Seam: the frame here holds the empty and bypass programs' initialisation (the program flag word
-// cleared) and the equaliser presets of every program. The constant initialisations and parameter
-// processors of the effect families (dynamics, modulation and pitch, delays and echo, reverbs,
-// distortion, speaker matrix and memory tests) are filled in with their handlers; until then their
-// initialisation writes nothing and their processor only marks the slot as taken.
+// The families' own initialisations and processors are in fxeffecthandlers.h.
 #pragma once
 
 #include "net/core/vxtypes.h"

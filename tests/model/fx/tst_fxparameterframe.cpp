@@ -73,10 +73,11 @@ private slots:
         fx.Manager(0).SetParameterProcessor(IFX_DELAY, DelayTimes);
         recorder.ClearLog();
         fx.Load(0, IFX_DELAY, { 1000, 2000, 0x8000 });
-        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kP + 1), std::vector<ULONG> { 48000 });
-        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kP + 2), std::vector<ULONG> { 48000 });
-        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kP + 5), std::vector<ULONG> { 96000 });
-        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kC + 0), (std::vector<ULONG> { 0, 0 })); // cleared, then set
+        // The program's constants first, then the lengths written once.
+        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kP + 1), (std::vector<ULONG> { 768, 48000 }));
+        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kP + 2), (std::vector<ULONG> { 4096, 48000 }));
+        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kP + 5), (std::vector<ULONG> { 0x6000, 96000 }));
+        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kC + 0), (std::vector<ULONG> { 0, 0, 0 })); // cleared, then set
         QCOMPARE(recorder.Y(12, kC + 4), 0u); // mode off: the right tap is longer, word 5 feeds back
         QCOMPARE(recorder.Y(12, kC + 5), 0x7FFFFFu);
 

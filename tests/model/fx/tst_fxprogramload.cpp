@@ -84,9 +84,10 @@ private slots:
             QCOMPARE(log[code[k]].mValue, FXCodeImageWord(28, ULONG(k)));
         }
         QCOMPARE(log[code.front()].mTick - stopTick, 2u);
-        // The delay's equaliser presets after the code: eight bands, four writes each.
+        // The delay's equaliser presets after the code: eight bands, four writes each; then its
+        // parameters set the input and damping filters (bands 0 to 2 again).
         const auto bands = Find(log, 12, eDSPMemory::X, 0xB00);
-        QCOMPARE(bands.size(), std::size_t(32));
+        QCOMPARE(bands.size(), std::size_t(32 + 4));
         QVERIFY(bands.front() > code.back());
         // Unmuted and started last.
         const auto gains = Find(log, 12, eDSPMemory::Y, kOutputGainEven);

@@ -130,21 +130,24 @@ private slots:
         // A recall of the program with the lock on follows the tempo as well.
         values[0] = 2000;
         values[10] = 0x8010;
+        // (The delay's time crossfade of the lock change runs first: the recall waits for it.)
         fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", values));
-        fx.Tick();
+        for (int tick = 0; tick < 6; ++tick)
+            fx.Tick();
         QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(500));
         cRecordingProbe probe("Probe", 1);
         fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter, probe, 0x1000);
         fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter + 1, probe, 0x1001);
         fx.mRig.Post(fx.TapTempo().GetHandle(), 0x1000, Word(600));
-        fx.Tick();
+        for (int tick = 0; tick < 6; ++tick)
+            fx.Tick();
         QCOMPARE(Words(probe, 0x1000), std::vector<UWORD> { 600 });
         QCOMPARE(Words(probe, 0x1001), std::vector<UWORD> { 600 });
         // Unlocked: the tempo no longer reaches it.
         fx.Send(0, tManager::kFirstValueParameter + 10, Word(0x8000));
-        fx.Tick();
+        fx.Settle();
         fx.mRig.Post(fx.TapTempo().GetHandle(), 0x1000, Word(700));
-        fx.Tick();
+        fx.Settle();
         QCOMPARE(fx.Manager(0).GetStoredValue(0), UWORD(600));
     }
 

@@ -1,0 +1,316 @@
+#include "model/fx/fxeffecthandlers.h"
+#include "model/fx/fxtesthelpers.h"
+#include "net/core/coefflookup.h"
+#include "net/core/convert.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <algorithm>
+
+namespace tst_fxeffectprograms {
+
+using namespace vxfxtest;
+using vxtest::eDSPMemory;
+using tManager = cFXManagerNetObject;
+
+// Unit 0 (even) blocks; unit 5 (odd) pointer table.
+constexpr ULONG kP = 512;
+constexpr ULONG kC = 2048;
+constexpr ULONG kT = 576;
+constexpr ULONG kD = 1280;
+constexpr ULONG kOddT = 624;
+constexpr ULONG kRunFlags = 512;
+constexpr ULONG kOutputGain = 1700;
+constexpr ULONG kOn = 0x7FFFFF;
+
+UWORD Step(int step)
+{
+    return FXStepValue(step);
+}
+
+ULONG Coefficient(SWORD level)
+{
+    return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level));
+}
+
+// A version-3 status: a program with the values of all 48 slots.
+std::vector<UBYTE> FullStatus(UWORD program, const std::vector<UWORD>& values)
+{
+    return StatusPayload(3, program, "Test", values);
+}
+
+// One expected word: memory, address, value.
+struct sExpectedWord
+{
+    eDSPMemory mMemory;
+    ULONG mAddress;
+    ULONG mValue;
+};
+
+// The values of a program's slots: {slot, value} over the clamped defaults.
+std::vector<UWORD> Slots(std::initializer_list<std::pair<int, UWORD>> set)
+{
+    std::vector<UWORD> values(48, 0);
+    for (const auto& [slot, value] : set)
+        values[static_cast<std::size_t>(slot)] = value;
+    return values;
+}
+
+struct sFamilyCase
+{
+    const char* mName;
+    int mUnit;
+    ULONG mProgram;
+    std::vector<UWORD> mValues;
+    std::vector<sExpectedWord> mExpected;
+};
+
+const std::vector<sFamilyCase>& FamilyCases()
+{
+    static const std::vector<sFamilyCase> kCases = {
+        // Echo at Repeat Rate 100: heads at 60, 117 and 176 ms.
+        { "echo repeat rate 100", 0, IFX_ECHO, Slots({ { 1, Step(100) } }),
+          { { eDSPMemory::Y, kP + 0, 2880 }, { eDSPMemory::Y, kP + 3, 5616 }, { eDSPMemory::Y, kP + 6, 8448 },
+            { eDSPMemory::Y, kP + 10, 479904 } } },
+        // Room size 7 takes the fixed allpass set; size 6 still scales.
+        { "room size 7", 0, IFX_ROOM, Slots({ { 7, Step(7) } }),
+          { { eDSPMemory::Y, kP + 0, 635 }, { eDSPMemory::Y, kP + 35, 2229 } } },
+        { "room size 6", 0, IFX_ROOM, Slots({ { 7, Step(6) } }),
+          { { eDSPMemory::Y, kP + 0, 48 + 180 + 138 + 270 - 1 }, { eDSPMemory::Y, kP + 35, 684 + 822 + 723 } } },
+        // Dynamic EQ with Bypass on (slot 32): every band word 0x100000, the output at -3082
+        // whatever the trim (slot 33).
+        { "dynamic eq bypass", 0, IFX_DYNAMIC_EQ4, Slots({ { 32, Step(1) }, { 24, Step(1) }, { 33, 0x8100 } }),
+          { { eDSPMemory::Y, kD + 16, 0x100000 },
+            { eDSPMemory::Y, kD + 21 + 16, 0x100000 },
+            { eDSPMemory::Y, kD + 42 + 16, 0x100000 },
+            { eDSPMemory::Y, kD + 63 + 16, 0x100000 },
+            { eDSPMemory::Y, kC + 4, Coefficient(-3082) } } },
+        // Distortion Mode 2 on the first channel (slot 13, a plain number).
+        { "distortion mode 2", 0, IFX_DISTORTION, Slots({ { 13, 2 } }),
+          { { eDSPMemory::Y, kC + 136, 0 },
+            { eDSPMemory::Y, kC + 137, 0 },
+            { eDSPMemory::Y, kC + 138, 0xFFFFF },
+            { eDSPMemory::Y, kC + 139, 0x7FFFF } } },
+        // Speaker matrix on unit 5: its output block is equate 97 (128) + 4; its flag word is 1.
+        { "speaker matrix unit 5", 5, IFX_SPKR_MATRIX, Slots({}),
+          { { eDSPMemory::X, kOddT + 8, 132 }, { eDSPMemory::X, 3, 1 } } },
+        // Flanger with Manual LFO (slot 12, plain) 0 and 256.
+        { "flanger manual lfo 0", 0, IFX_FLANGER, Slots({ { 12, 0 } }), { { eDSPMemory::Y, kC + 10, 8388607 } } },
+        { "flanger manual lfo 256", 0, IFX_FLANGER, Slots({ { 12, 256 } }), { { eDSPMemory::Y, kC + 10, 0 } } },
+        // Two-tap delay with DlyLink on: the right pointers follow the left, feedback from C+5.
+        { "two-tap delay linked", 0, IFX_TWO_TAP_DELAY, Slots({ { 5, Step(100) }, { 6, Step(1) }, { 7, Step(300) } }),
+          { { eDSPMemory::Y, kP + 0, 4800 },
+            { eDSPMemory::Y, kP + 2, 4800 },
+            { eDSPMemory::Y, kC + 4, 0 },
+            { eDSPMemory::Y, kC + 5, kOn } } },
+        // De-esser with Link on: both reductions from the first channel.
+        { "de-esser linked", 0, IFX_DEESSER, Slots({ { 0, Step(10) }, { 3, Step(0) }, { 6, Step(1) } }),
+          { { eDSPMemory::Y, kP + 39, ULONG(-1536.0 / 256 * 17476 + 720896) },
+            { eDSPMemory::Y, kP + 49, ULONG(-1536.0 / 256 * 17476 + 720896) } } },
+        // Rotary balance at the centre: both words full.
+        { "rotary balance centre", 0, IFX_ROTATOR, Slots({ { 3, Step(20) } }),
+          { { eDSPMemory::Y, kC + 26, kOn }, { eDSPMemory::Y, kC + 27, kOn } } },
+        // Overdrive below -24 dB of drive: the half word stays 0x200000 with Bypass on.
+        { "overdrive low drive", 0, IFX_OVERDRIVE, Slots({ { 0, 1 }, { 3, 0x6200 } }),
+          { { eDSPMemory::Y, kC + 3, kOn }, { eDSPMemory::Y, kC + 4, 0x200000 } } },
+    };
+    return kCases;
+}
+
+class TestFXEffectPrograms : public QObject
+{
+    Q_OBJECT
+private slots:
+    // One golden case per program family: a program loaded with chosen values on a unit and the
+    // words it leaves in its effect DSP.
+    // One golden case per program family: a program loaded with chosen values on a unit and the
+    // words it leaves in its effect DSP.
+    void familyWords_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < static_cast<int>(FamilyCases().size()); ++row)
+            QTest::newRow(FamilyCases()[static_cast<std::size_t>(row)].mName) << row;
+    }
+    void familyWords()
+    {
+        QFETCH(int, row);
+        const sFamilyCase& test = FamilyCases()[static_cast<std::size_t>(row)];
+        cFXRig fx(true);
+        cReportCapture reports;
+        fx.Send(test.mUnit, tManager::kStatusParameter, FullStatus(static_cast<UWORD>(test.mProgram), test.mValues));
+        QVERIFY(fx.Settle() > 0);
+        for (const sExpectedWord& word : test.mExpected) {
+            const ULONG actual =
+                fx.mRig.mRecorder.Word(static_cast<UBYTE>(UnitDSP(test.mUnit)), word.mMemory, word.mAddress);
+            QVERIFY2(actual == word.mValue, qPrintable(QStringLiteral("word %1: %2, expected %3")
+                                                           .arg(word.mAddress)
+                                                           .arg(actual)
+                                                           .arg(word.mValue)));
+        }
+        QCOMPARE(reports.CountErrors(QStringLiteral("handled")), 0);
+    }
+
+    // A room size change: the first tick mutes and waits, nothing is written for 160 ms, then the
+    // unit is stopped, the network rewritten, restarted and unmuted in one tick.
+    void reverbSizeWaits()
+    {
+        cFXRig fx(true);
+        cDSPRecorder& recorder = fx.mRig.mRecorder;
+        fx.Send(0, tManager::kStatusParameter, FullStatus(IFX_ROOM, Slots({ { 7, Step(3) } })));
+        fx.Settle();
+        QCOMPARE(recorder.Y(12, kOutputGain), kOn);
+        QCOMPARE(recorder.X(12, kRunFlags) & 1u, 1u);
+        recorder.ClearLog();
+
+        fx.Send(0, tManager::kFirstValueParameter + 7, Word(Step(7)));
+        fx.Tick();
+        QCOMPARE(recorder.Y(12, kOutputGain), 0u);
+        QCOMPARE(fx.Manager(0).GetParameterState(), tManager::PARAMETER_CHANGING);
+        fx.Tick(100);
+        fx.Tick(59); // 159 ms after the wait began
+        QVERIFY(recorder.WritesTo(12, eDSPMemory::Y, kP + 0).empty());
+        QVERIFY(recorder.WritesTo(12, eDSPMemory::X, kRunFlags).empty());
+        fx.Tick(1);
+        QCOMPARE(recorder.WritesTo(12, eDSPMemory::Y, kP + 0), std::vector<ULONG> { 635 });
+        const std::vector<ULONG> run = recorder.WritesTo(12, eDSPMemory::X, kRunFlags);
+        QCOMPARE(run.size(), std::size_t(2));
+        QCOMPARE(run[0] & 1u, 0u);
+        QCOMPARE(run[1] & 1u, 1u);
+        QCOMPARE(recorder.Y(12, kOutputGain), kOn);
+        QCOMPARE(fx.Manager(0).GetParameterState(), tManager::IDLE);
+        // The taps were written while stopped: the first tap's gain is the early gain of size 7.
+        QCOMPARE(recorder.Y(12, kC + 3), ULONG(std::trunc(float(1.0 - 0.21) * 4194304.0)));
+    }
+
+    // The sub-sampled delay crossing 32640 samples: mute, stop for one tick with the factor and
+    // routing switched and every pointer halved, then start and unmute.
+    void subSamplingCrossing()
+    {
+        cFXRig fx(true);
+        cDSPRecorder& recorder = fx.mRig.mRecorder;
+        constexpr UWORD kShort = 33000;
+        constexpr UWORD kLong = 36000;
+        const ULONG shortSamples = FXSecondsToSamples(UWORDToTime(kShort));
+        const ULONG longSamples = FXSecondsToSamples(UWORDToTime(kLong));
+        QVERIFY(shortSamples <= 32640 && longSamples > 32640 && longSamples <= 65280);
+        fx.Send(0, tManager::kStatusParameter,
+                FullStatus(IFX_TWO_TAP_DELAY_SUB_TS, Slots({ { 5, kShort }, { 7, kShort } })));
+        fx.Settle();
+        QCOMPARE(recorder.Y(12, kP + 5), 1u);
+        QCOMPARE(recorder.Y(12, kP + 0), shortSamples);
+        recorder.ClearLog();
+
+        fx.Send(0, tManager::kFirstValueParameter + 5, Word(kLong));
+        fx.Tick();
+        QCOMPARE(recorder.Y(12, kOutputGain), 0u);
+        QVERIFY(recorder.WritesTo(12, eDSPMemory::Y, kP + 5).empty());
+        fx.Tick();
+        QCOMPARE(recorder.X(12, kRunFlags) & 1u, 0u);
+        QCOMPARE(recorder.Y(12, kP + 5), 2u);
+        QCOMPARE(recorder.Y(12, kC + 0), 0u);
+        QCOMPARE(recorder.Y(12, kC + 1), kOn);
+        QCOMPARE(recorder.Y(12, kP + 0), longSamples / 2);
+        QCOMPARE(recorder.Y(12, kP + 1), longSamples / 2);
+        QCOMPARE(recorder.Y(12, kP + 3), shortSamples / 2);
+        QCOMPARE(recorder.Y(12, kOutputGain), 0u);
+        fx.Tick();
+        QCOMPARE(recorder.X(12, kRunFlags) & 1u, 1u);
+        QCOMPARE(recorder.Y(12, kOutputGain), kOn);
+        QCOMPARE(recorder.Y(12, kP + 6), longSamples / 2);
+        QCOMPARE(recorder.Y(12, kP + 9), shortSamples / 2);
+        QCOMPARE(fx.Manager(0).GetParameterState(), tManager::IDLE);
+        QVERIFY(!fx.Manager(0).IsParameterPending(5));
+    }
+
+    // Every program loads on an even and an odd unit, and every slot of it is processed at its
+    // lowest and highest value: no processor leaves a type unhandled or a slot pending.
+    void sweepEveryProgram()
+    {
+        cFXRig fx(true);
+        cReportCapture reports;
+        for (UWORD program = 0; program <= IFX_MUTE; ++program) {
+            for (int unit : { 2, 7 }) {
+                fx.Send(unit, tManager::kStatusParameter, FullStatus(program, {}));
+                QVERIFY(fx.Settle() > 0);
+                const ULONG active = program < kNumberOfFXProgramTypes ? program : ULONG(IFX_EMPTY_RACK);
+                for (UWORD slot = 0; slot < kFXParameterSlots; ++slot) {
+                    const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(active, slot);
+                    if (parameter.IsEmpty() || parameter.IsFixed())
+                        continue;
+                    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+                    for (UWORD value : { type.mMaximum, type.mMinimum }) {
+                        fx.Send(unit, static_cast<UWORD>(tManager::kFirstValueParameter + slot), Word(value));
+                        QVERIFY2(fx.Settle() > 0, qPrintable(QStringLiteral("program %1 slot %2").arg(program).arg(slot)));
+                    }
+                }
+            }
+        }
+        const QStringList errors = reports.Errors();
+        for (const QString& error : errors)
+            QVERIFY2(!error.contains(QStringLiteral("handled")) && !error.contains(QStringLiteral("invalidated")),
+                     qPrintable(error));
+    }
+
+    // The gated-reverb reflection data: pattern 0 keeps its given start, bounds and zero counts;
+    // pattern 1 the cycle; patterns 2 and 3 are the same.
+    void gatedPatterns()
+    {
+        QCOMPARE(FXGatedPatternValue(0, 0, 0), 815199L);
+        QCOMPARE(FXGatedPatternValue(0, 0, 4), -749971L);
+        QCOMPARE(FXGatedPatternValue(0, 1, 5), -798062L);
+        for (int array = 0; array < 2; ++array) {
+            int zeros = 0;
+            for (int i = 0; i < 128; ++i) {
+                const long value = FXGatedPatternValue(0, array, i);
+                if (value == 0) {
+                    ++zeros;
+                    continue;
+                }
+                QVERIFY(std::labs(value) >= 515164 && std::labs(value) <= 925474);
+            }
+            QCOMPARE(zeros, array == 0 ? 25 : 30);
+        }
+        QCOMPARE(FXGatedPatternValue(1, 0, 2), -811940L);
+        QCOMPARE(FXGatedPatternValue(1, 0, 40), 0L);
+        QCOMPARE(FXGatedPatternValue(1, 1, 40), 835199L);
+        for (int i = 0; i < 128; ++i)
+            QCOMPARE(FXGatedPatternValue(2, 1, i), FXGatedPatternValue(3, 1, i));
+        QCOMPARE(FXGatedPatternValue(5, 0, 0), FXGatedPatternValue(0, 0, 0)); // another step: pattern 0
+        QCOMPARE(FXGatedPatternValue(0, 2, 0), 0L);
+    }
+
+    // Gated resonance at GR Freq 0: spacing 20 from 10, capped at 8100 in the first group.
+    void gatedResonanceTaps()
+    {
+        cFXRig fx(true);
+        fx.Send(0, tManager::kStatusParameter, FullStatus(IFX_GATED_RES, Slots({ { 1, Step(0) } })));
+        fx.Settle();
+        const cDSPRecorder& recorder = fx.mRig.mRecorder;
+        QCOMPARE(recorder.Y(12, kP + 14), 10u);
+        QCOMPARE(recorder.Y(12, kP + 15), 30u);
+        QCOMPARE(recorder.Y(12, kP + 55), 10u + 41u * 20u);
+        QCOMPARE(recorder.Y(12, kP + 56), 10u);
+    }
+
+    // Listen switches of the dynamic EQ: the lowest band that is on wins.
+    void dynamicEQListen()
+    {
+        cFXRig fx(true);
+        fx.Send(0, tManager::kStatusParameter, FullStatus(IFX_DYNAMIC_EQ4, Slots({})));
+        fx.Settle();
+        fx.Monitor().Clear();
+        fx.Send(0, tManager::kFirstValueParameter + 31, Word(Step(1))); // the fourth band's listen
+        fx.Send(0, tManager::kFirstValueParameter + 30, Word(Step(1))); // the third band's
+        fx.Settle();
+        const std::vector<cVXNetMessage> messages = fx.Monitor().Received();
+        QVERIFY(!messages.empty());
+        QCOMPARE(messages.back().GetUBYTE(0), UBYTE(12));
+        QCOMPARE(messages.back().GetUBYTE(1), UBYTE(0));
+    }
+};
+
+VX_TEST_CLASS(TestFXEffectPrograms)
+
+} // namespace tst_fxeffectprograms
+
+#include "tst_fxeffectprograms.moc"
