@@ -3,6 +3,8 @@
 #include "model/audio/channelganging.h"
 #include "model/audio/channelmapperstandin.h"
 #include "model/audio/dcalevelsandmutes.h"
+#include "model/audio/fxmixer.h"
+#include "model/audio/fxsendmixer.h"
 #include "model/audio/inputmixer.h"
 #include "model/audio/loglookuptable.h"
 #include "model/audio/mainpaflgains.h"
@@ -16,6 +18,10 @@
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
 #include "model/devices/usbmanager.h"
+#include "model/fx/fxchannelstypes.h"
+#include "model/fx/fxmanagerdriver.h"
+#include "model/fx/fxmanagernetobject.h"
+#include "model/fx/fxunitset.h"
 #include "model/scenes/scenesafemanager.h"
 #include "model/scenes/scenesafemanagerset.h"
 #include "net/core/errorreport.h"
@@ -104,6 +110,31 @@ bool AudioCoreHasMonoMains(const sMixerConfigurationSettings& c)
 
 } // namespace
 
+// Effect unit u returns into pair u & 1 of FX return mixer u / 2 and is fed by send u & 1 of FX
+// send mixer u / 2.
+class cAudioCoreDM::cFXMixerSwitches : public cFXChannelsTypesHost
+{
+public:
+    explicit cFXMixerSwitches(cAudioCoreDM& core)
+        : mCore(core)
+    {
+    }
+    void EnableFXReturn(UBYTE unit, bool enabled) override
+    {
+        if (cFXMixerDriver* driver = mCore.GetFXMixerDriver(static_cast<UBYTE>(unit / 2)))
+            driver->SetPairEnabled(static_cast<UBYTE>(unit & 1), enabled);
+    }
+    void EnableFXSend(UBYTE unit, bool enabled) override
+    {
+        if (cFXSendMixerDriver* driver = mCore.GetFXSendMixerDriver(static_cast<UBYTE>(unit / 2)))
+            driver->SetSendEnabled(static_cast<UBYTE>(unit & 1), enabled);
+    }
+    void EnableFXUnit(UBYTE, bool) override {} // the unit set switches its own drivers
+
+private:
+    cAudioCoreDM& mCore;
+};
+
 // The build order. Battery-backed regions follow it: never reorder, only fill placeholders.
 const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCoreBuildSteps] = {
     { AUDIO_CORE_LOG_TABLE, "Log lookup table", &cAudioCoreDM::BuildLogTable, true },
@@ -114,7 +145,7 @@ const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCore
     { AUDIO_CORE_DCA, "DCA levels and mutes", &cAudioCoreDM::BuildDCA, true },
     { AUDIO_CORE_GANGING_MASTER, "Channel ganging master", &cAudioCoreDM::BuildGangingMaster, true },
     { AUDIO_CORE_INPUT_MIXER, "Input mixer", &cAudioCoreDM::BuildInputMixer, true },
-    { AUDIO_CORE_FX_MIXERS, "FX return and FX send mixers", &cAudioCoreDM::BuildFXMixers, false },
+    { AUDIO_CORE_FX_MIXERS, "FX return and FX send mixers", &cAudioCoreDM::BuildFXMixers, true },
     { AUDIO_CORE_MIX_MIXER, "Mix mixer", &cAudioCoreDM::BuildMixMixer, true },
     { AUDIO_CORE_REFRESH_MIXERS, "DCA state pushed to the mixers", &cAudioCoreDM::RefreshMixers, true },
     { AUDIO_CORE_MONITORS, "Monitor mixer and monitor manager", &cAudioCoreDM::BuildMonitors, true },
@@ -193,6 +224,12 @@ cAudioCoreDM::~cAudioCoreDM()
     destroy(mMonitorMixerDriver);
     destroy(mInputMixerDriver);
     destroy(mMixMixerDriver);
+    for (UBYTE index = 0; index < kNumberOfFXMixers; ++index) {
+        destroy(mFXMixerDrivers[index]);
+        destroy(mFXSendMixerDrivers[index]);
+    }
+    mFXUnits.reset();
+    mFXMixerSwitches.reset();
     destroy(mGangingMaster);
     destroy(mDCALevelsAndMutes);
     destroy(mMainPAFLGains);
@@ -288,6 +325,24 @@ void cAudioCoreDM::BuildFXMixers()
 {
     // For n = 1 to 4: "FX Return Mixer %02d" then "FX Send Mixer %02d", each with the SRAM manager,
     // the DCA object, gDSPTable[11 + n] and index n - 1.
+    for (UBYTE index = 0; index < kNumberOfFXMixers; ++index) {
+        cDSPM5637x* dsp = gDSPTable[cFXUnitSet::kFirstEffectDSP + index];
+        char name[32];
+        std::snprintf(name, sizeof name, "FX Return Mixer %02d", index + 1);
+        mFXMixerDrivers[index] = new cFXMixerDriver(name, mSRAMManager, mDCALevelsAndMutes, dsp, index, mConfiguration);
+        std::snprintf(name, sizeof name, "FX Send Mixer %02d", index + 1);
+        mFXSendMixerDrivers[index] = new cFXSendMixerDriver(name, mSRAMManager, mDCALevelsAndMutes, dsp, index);
+    }
+}
+
+cFXMixerDriver* cAudioCoreDM::GetFXMixerDriver(UBYTE index) const
+{
+    return index < kNumberOfFXMixers ? mFXMixerDrivers[index] : nullptr;
+}
+
+cFXSendMixerDriver* cAudioCoreDM::GetFXSendMixerDriver(UBYTE index) const
+{
+    return index < kNumberOfFXMixers ? mFXSendMixerDrivers[index] : nullptr;
 }
 
 void cAudioCoreDM::BuildMixMixer()
@@ -381,6 +436,10 @@ void cAudioCoreDM::BuildGangsAndFXUnits()
     mGangingMaster->RelinkAllGangs();
     // "FX Global Tap Tempo" on DSP 11; the eight FX manager drivers, driver n on gDSPTable[12 + n / 2]
     // with the tap tempo.
+    std::array<cDSPM5637x*, cFXUnitSet::kNumberOfEffectDSPs> effectDSPs {};
+    for (std::size_t i = 0; i < effectDSPs.size(); ++i)
+        effectDSPs[i] = gDSPTable[cFXUnitSet::kFirstEffectDSP + i];
+    mFXUnits = std::make_unique<cFXUnitSet>(mSRAMManager, gDSPTable[cFXUnitSet::kMixingDSP], effectDSPs);
 }
 
 void cAudioCoreDM::BuildChannelMapper()
@@ -393,6 +452,8 @@ void cAudioCoreDM::BuildGlobals()
     // (The direct output global;) "Global Metering Sources"; (the preamp option manager; "FX
     // Channels Types Name".)
     mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mSRAMManager);
+    mFXMixerSwitches = std::make_unique<cFXMixerSwitches>(*this);
+    mFXUnits->CreateChannelsTypes(mFXMixerSwitches.get());
 }
 
 void cAudioCoreDM::BuildSceneSafeManagers()
@@ -577,6 +638,9 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
         mInputMixerDriver->NewMixerConfiguration();
     if (mMixMixerDriver)
         mMixMixerDriver->NewMixerConfiguration();
+    for (cFXMixerDriver* driver : mFXMixerDrivers)
+        if (driver)
+            driver->NewMixerConfiguration();
     if (mMonitorMixerDriver)
         mMonitorMixerDriver->Refresh();
     if (mDCALevelsAndMutes)
@@ -830,14 +894,16 @@ void cAudioCoreDM::FXSendRecallFilterChanged(UBYTE send, const sFXSendSafeFlags&
     FXSendFlags(send, flags, false);
 }
 
-void cAudioCoreDM::FXUnitSceneSafeChanged(UBYTE, const sFXUnitSafeFlags&)
+void cAudioCoreDM::FXUnitSceneSafeChanged(UBYTE unit, const sFXUnitSafeFlags& flags)
 {
-    // Seam: byte 0 goes to FX manager driver N once the FX managers are built.
+    if (cFXManagerDriver* driver = mFXUnits ? mFXUnits->GetDriver(unit) : nullptr)
+        driver->GetNetObject()->SetSceneSafe(flags.mFXUnit != 0);
 }
 
-void cAudioCoreDM::FXUnitRecallFilterChanged(UBYTE, const sFXUnitSafeFlags&)
+void cAudioCoreDM::FXUnitRecallFilterChanged(UBYTE unit, const sFXUnitSafeFlags& flags)
 {
-    // Seam: as FXUnitSceneSafeChanged.
+    if (cFXManagerDriver* driver = mFXUnits ? mFXUnits->GetDriver(unit) : nullptr)
+        driver->GetNetObject()->SetRecallFiltered(flags.mFXUnit != 0);
 }
 
 void cAudioCoreDM::DCASceneSafeChanged(UBYTE dca, const sDCASafeFlags& flags)

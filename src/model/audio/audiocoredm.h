@@ -36,6 +36,9 @@ class cBatteryBackedSRAMManager;
 class cChannelGangingMaster;
 class cChannelMapperStandIn;
 class cDCALevelsAndMutes;
+class cFXMixerDriver;
+class cFXSendMixerDriver;
+class cFXUnitSet;
 class cInputMixer;
 class cInputMixerDriver;
 class cKivSurfaceMicPreDriver;
@@ -64,7 +67,7 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_DCA,                      // "DCA Levels and Mutes"
     AUDIO_CORE_GANGING_MASTER,           // cChannelGangingMaster "Channel Ganging"
     AUDIO_CORE_INPUT_MIXER,              // cInputMixerDriver with "Input Mixer"
-    AUDIO_CORE_FX_MIXERS,                // placeholder: "FX Return Mixer %02d", "FX Send Mixer %02d", 01-04
+    AUDIO_CORE_FX_MIXERS,                // "FX Return Mixer %02d" then "FX Send Mixer %02d", 01-04
     AUDIO_CORE_MIX_MIXER,                // cMixMixerDriver with "Mix Mixer"
     AUDIO_CORE_REFRESH_MIXERS,           // the DCA object pushes its state to the mixers
     AUDIO_CORE_MONITORS,                 // "Monitor Mixer" (DSP 11), "Monitor Manager"
@@ -79,7 +82,7 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_SAVE_SRAM_POSITION,       // the allocation position where the mix side starts
     AUDIO_CORE_MIX_CHANNELS,             // the mix and send slot plans; placeholder: cMixChannel, send selects
     AUDIO_CORE_MIX_INTERMEDIATES,        // placeholder: six intermediates per mix bus or pair, pair links
-    AUDIO_CORE_GANGS_AND_FX_UNITS,       // every gang linked; placeholder: "FX Global Tap Tempo", FX managers
+    AUDIO_CORE_GANGS_AND_FX_UNITS,       // every gang linked; "FX Global Tap Tempo", "FX Manager %02d"
     AUDIO_CORE_CHANNEL_MAPPER,           // "Channel Mapper" (a stand-in until the channel mapper USB driver)
     AUDIO_CORE_GLOBALS,                  // "Global Metering Sources"; placeholder: direct output global,
                                          // preamp options, "FX Channels Types Name"
@@ -229,6 +232,10 @@ public:
     cMonitorMixer* GetMonitorMixer() const;
     cMonitorManager* GetMonitorManager() const;
     cMeteringSourcesGlobal* GetMeteringSourcesGlobal() const { return mMeteringSourcesGlobal; }
+    // FX return and send mixer driver 0 to 3 (null past the end); the effect units.
+    cFXMixerDriver* GetFXMixerDriver(UBYTE index) const;
+    cFXSendMixerDriver* GetFXSendMixerDriver(UBYTE index) const;
+    cFXUnitSet* GetFXUnits() const { return mFXUnits.get(); }
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return *mConfiguration; }
     const sInputConfigurationSettings& GetStereoLinks() const { return *mStereoLinks; }
 
@@ -320,6 +327,13 @@ private:
     cChannelMapperStandIn* mChannelMapper = nullptr;
     cMeteringSourcesGlobal* mMeteringSourcesGlobal = nullptr;
     std::unique_ptr<cSceneSafeManagerSet> mSceneSafeManagers;
+    static constexpr UBYTE kNumberOfFXMixers = 4;
+    std::array<cFXMixerDriver*, kNumberOfFXMixers> mFXMixerDrivers {};
+    std::array<cFXSendMixerDriver*, kNumberOfFXMixers> mFXSendMixerDrivers {};
+    // The FX channel types' return and send switches, passed to the FX mixers.
+    class cFXMixerSwitches;
+    std::unique_ptr<cFXMixerSwitches> mFXMixerSwitches;
+    std::unique_ptr<cFXUnitSet> mFXUnits;
 
     std::size_t mSavedSRAMPosition = 0;
     std::array<sMixSlot, kNumberOfMixSlots> mMixSlots {};

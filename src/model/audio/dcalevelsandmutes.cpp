@@ -465,6 +465,15 @@ sInputChannelSafeFlags cDCALevelsAndMutes::GetInputRecallFlags(UBYTE input) cons
     return flags;
 }
 
+sFXReturnSafeFlags cDCALevelsAndMutes::GetFXReturnRecallFlags(UBYTE channel) const
+{
+    sFXReturnSafeFlags flags;
+    for (const cSceneSafeManager* source : { mSceneSafes, mRecallFilter })
+        if (source)
+            flags |= source->GetFXReturnFlags(channel);
+    return flags;
+}
+
 // --- Status and timed recall ---------------------------------------------------------------------
 
 void cDCALevelsAndMutes::GetStatus(const cVXNetMessage& request)

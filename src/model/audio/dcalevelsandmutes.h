@@ -123,6 +123,8 @@ public:
     sMixerRecallGuards GetRecallGuards(bool unconditional) const;
     // An input's scene safes ORed with its recall filter.
     sInputChannelSafeFlags GetInputRecallFlags(UBYTE input) const;
+    // An FX return channel's (0 to 15) scene safes ORed with its recall filter.
+    sFXReturnSafeFlags GetFXReturnRecallFlags(UBYTE channel) const;
 
     // --- Read access (pump or registry lock) ---------------------------------------------------
     SWORD GetLevel(UBYTE dca) const;

@@ -16,14 +16,6 @@ namespace {
 constexpr UWORD kInputMixerNoHandle = 0xFFFF;
 constexpr UBYTE kInputMixerRowsPerInput = 32;
 
-// One block of per-input parameters: its first method, the entries per input, the payload bytes.
-struct sInputMixerBlock
-{
-    UWORD mBase;
-    UWORD mPerInput;
-    UWORD mBytes;
-};
-
 } // namespace
 
 // --- Driver --------------------------------------------------------------------------------------
@@ -105,11 +97,6 @@ cInputMixer::~cInputMixer()
         mGangs->SetInputMixer(nullptr);
     if (cDCALevelsAndMutes* dcas = GetDCAObject())
         dcas->SetInputMixer(nullptr);
-}
-
-UBYTE cInputMixer::LeftOfPair(UBYTE input) const
-{
-    return IsStereo(input) ? static_cast<UBYTE>(input & ~1) : input;
 }
 
 // --- Stereo links ----------------------------------------------------------------------------------
@@ -226,19 +213,8 @@ sInputChannelSafeFlags cInputMixer::GetRecallFlags(UBYTE input) const
 
 void cInputMixer::EntrypointMessage(cVXNetMessage& message)
 {
-    switch (message.GetMethod()) {
-    case M_ALL_GET_CURRENT_STORE:
-        GetStatus(message);
+    if (HandleStoreMethod(message))
         return;
-    case M_ALL_SET_CURRENT_STORE:
-        SetStatus(message, true);
-        return;
-    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(message, false);
-        return;
-    default:
-        break;
-    }
     const UWORD method = message.GetMethod();
     const bool readOnly = method >= kDCAMutedBase && method < kMonitorFollow1Base;
     if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters || readOnly) {
@@ -275,7 +251,7 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     // The blocks in method order, with what each needs of the payload.
-    static constexpr sInputMixerBlock kBlocks[] = {
+    static constexpr sParameterBlock kBlocks[] = {
         { kCrosspointBase, kInputMixerRowsPerInput, 2 }, { kFaderBase, 1, 2 },        { kMainAssignBase, 1, 1 },
         { kMainMonoAssignBase, 1, 1 },                   { kMuteBase, 1, 1 },         { kMainPanBase, 1, 2 },
         { kListenBase, 1, 1 },                           { kBusAssignBase, 30, 1 },   { kSendOnBase, 30, 1 },
@@ -284,21 +260,13 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         { kMonitorFollow2Base, 1, 1 },                   { kAllBusAssignBase, 0, 1 }, { kAllSendOnBase, 0, 1 },
         { kAllPreFadeBase, 0, 1 },                       { kTrimBase, 1, 2 },
     };
-    const sInputMixerBlock* block = nullptr;
-    for (const sInputMixerBlock& candidate : kBlocks)
-        if (method >= candidate.mBase)
-            block = &candidate;
+    const sParameterPlace place = FindParameterBlock(message, kBlocks, std::size(kBlocks));
+    const sParameterBlock* block = place.mBlock;
     if (!block)
         return false;
-    if (message.GetLength() < block->mBytes) {
-        VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", mObjectName, method, block->mBytes,
-                        message.GetLength());
-        return false;
-    }
-    const UWORD offset = static_cast<UWORD>(method - block->mBase);
-    const UBYTE input = static_cast<UBYTE>(block->mPerInput > 0 ? offset / block->mPerInput : 0);
-    const UBYTE item = static_cast<UBYTE>(block->mPerInput > 0 ? offset % block->mPerInput : offset);
-    const UWORD word = block->mBytes == 2 ? message.GetUWORD(0) : 0;
+    const UBYTE input = place.mInput;
+    const UBYTE item = place.mItem;
+    const UWORD word = place.mWord;
     const UBYTE byte = message.GetUBYTE(0);
     const UWORD base = block->mBase;
     auto memberMethod = [&](UBYTE member) {
@@ -623,47 +591,5 @@ void cInputMixer::CopyRouting(UBYTE from, UBYTE to)
 }
 
 // --- Stage-box MIDI ------------------------------------------------------------------------------
+// (The remote setters are the base's.)
 
-void cInputMixer::SetChannelLevelFromRemote(UBYTE input, UWORD level)
-{
-    if (input >= kNumberOfInputs)
-        return;
-    input = LeftOfPair(input);
-    SetChannelLevel(input, UWORDToSWORD(level));
-    InformValue(static_cast<UWORD>(kFaderBase + input), level, 2);
-}
-
-void cInputMixer::SetMuteFromRemote(UBYTE input, bool mute)
-{
-    if (input >= kNumberOfInputs)
-        return;
-    input = LeftOfPair(input);
-    SetChannelMute(input, mute);
-    InformMute(input);
-}
-
-void cInputMixer::SetMainAssignmentFromRemote(UBYTE input, bool assigned)
-{
-    if (input >= kNumberOfInputs)
-        return;
-    input = LeftOfPair(input);
-    SetMainAssignment(input, assigned);
-    InformFlag(static_cast<UWORD>(kMainAssignBase + input), assigned);
-}
-
-void cInputMixer::SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level)
-{
-    if (input >= kNumberOfInputs || row >= kNumberOfBusRows)
-        return;
-    input = LeftOfPair(input);
-    SetSendLevel(input, row, UWORDToSWORD(level));
-    InformValue(static_cast<UWORD>(kSendLevelBase + input * kNumberOfBusRows + row), level, 2);
-}
-
-void cInputMixer::SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member)
-{
-    if (input >= kNumberOfInputs || dca >= kNumberOfDCAs)
-        return;
-    SetChannelDCAAssignment(dca, input, member);
-    InformFlag(static_cast<UWORD>(kDCAAssignBase + input * kNumberOfDCAs + dca), member);
-}

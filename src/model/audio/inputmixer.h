@@ -138,11 +138,6 @@ public:
 
     // --- Stage-box MIDI: apply a received change (informed as received) ------------------------
     void SetStageBoxMIDIManager(cMixerMIDIReporter* manager) { mMIDIManager = manager; }
-    void SetChannelLevelFromRemote(UBYTE input, UWORD level);
-    void SetMuteFromRemote(UBYTE input, bool mute);
-    void SetMainAssignmentFromRemote(UBYTE input, bool assigned);
-    void SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level);
-    void SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member);
 
 private:
     // The kinds of parameter write that move gang members too.
@@ -156,7 +151,6 @@ private:
     template <typename tApply>
     void ForEachGangMember(UBYTE input, eGangKind kind, tApply apply);
     void InformWithPayload(UWORD method, const cVXNetMessage& received);
-    UBYTE LeftOfPair(UBYTE input) const;
 
     const sInputConfigurationSettings* mStereoLinks;
     cChannelGangingInterface* mGangs;

@@ -184,6 +184,47 @@ void cMixer::EntrypointMessage(cVXNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
+cMixer::sParameterPlace cMixer::FindParameterBlock(const cVXNetMessage& message, const sParameterBlock* blocks,
+                                                  std::size_t count) const
+{
+    sParameterPlace place;
+    const UWORD method = message.GetMethod();
+    for (std::size_t i = 0; i < count; ++i)
+        if (method >= blocks[i].mBase)
+            place.mBlock = &blocks[i];
+    if (!place.mBlock)
+        return place;
+    if (message.GetLength() < place.mBlock->mBytes) {
+        VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", mObjectName, method,
+                        place.mBlock->mBytes, message.GetLength());
+        place.mBlock = nullptr;
+        return place;
+    }
+    const UWORD offset = static_cast<UWORD>(method - place.mBlock->mBase);
+    const UWORD perInput = place.mBlock->mPerInput;
+    place.mInput = static_cast<UBYTE>(perInput > 0 ? offset / perInput : 0);
+    place.mItem = static_cast<UBYTE>(perInput > 0 ? offset % perInput : offset);
+    place.mWord = place.mBlock->mBytes == 2 ? message.GetUWORD(0) : 0;
+    return place;
+}
+
+bool cMixer::HandleStoreMethod(const cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case M_ALL_GET_CURRENT_STORE:
+        GetStatus(message);
+        return true;
+    case M_ALL_SET_CURRENT_STORE:
+        SetStatus(message, true);
+        return true;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        SetStatus(message, false);
+        return true;
+    default:
+        return false;
+    }
+}
+
 // --- Bus rows ------------------------------------------------------------------------------------
 
 void cMixer::SetupBusAttribs()
@@ -1265,4 +1306,55 @@ void cMixer::ApplyInputStatus(UBYTE input, const cVXNetMessage& message, int& of
         if (partner)
             InformDCAMuted(static_cast<UBYTE>(input + 1), IsChannelDCAMuted(static_cast<UBYTE>(input + 1)));
     }
+}
+
+// --- Remote setters ------------------------------------------------------------------------------
+
+UBYTE cMixer::LeftOfPair(UBYTE input) const
+{
+    return IsStereo(input) ? static_cast<UBYTE>(input & ~1) : input;
+}
+
+void cMixer::SetChannelLevelFromRemote(UBYTE input, UWORD level)
+{
+    if (input >= mNumberOfInputs)
+        return;
+    input = LeftOfPair(input);
+    SetChannelLevel(input, UWORDToSWORD(level));
+    InformValue(static_cast<UWORD>(GetFaderParamBase() + input), level, 2);
+}
+
+void cMixer::SetMuteFromRemote(UBYTE input, bool mute)
+{
+    if (input >= mNumberOfInputs)
+        return;
+    input = LeftOfPair(input);
+    SetChannelMute(input, mute);
+    InformMute(input);
+}
+
+void cMixer::SetMainAssignmentFromRemote(UBYTE input, bool assigned)
+{
+    if (input >= mNumberOfInputs)
+        return;
+    input = LeftOfPair(input);
+    SetMainAssignment(input, assigned);
+    InformFlag(static_cast<UWORD>(GetMainAssignParamBase() + input), assigned);
+}
+
+void cMixer::SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level)
+{
+    if (input >= mNumberOfInputs || row >= kNumberOfBusRows)
+        return;
+    input = LeftOfPair(input);
+    SetSendLevel(input, row, UWORDToSWORD(level));
+    InformValue(static_cast<UWORD>(GetSendLevelParamBase() + input * kNumberOfBusRows + row), level, 2);
+}
+
+void cMixer::SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member)
+{
+    if (input >= mNumberOfInputs || dca >= kNumberOfDCAs)
+        return;
+    SetChannelDCAAssignment(dca, input, member);
+    InformFlag(static_cast<UWORD>(GetDCAAssignParamBase() + input * kNumberOfDCAs + dca), member);
 }

@@ -202,6 +202,34 @@ public:
     void SetChannelPAFL(UBYTE input, bool on);
     void SetChannelDCAAssignment(UBYTE dca, UBYTE input, bool member);
 
+    // One block of parameters of a derived mixer: its first method, the entries per input (0: one
+    // per row for all inputs) and the payload bytes each needs.
+    struct sParameterBlock
+    {
+        UWORD mBase;
+        UWORD mPerInput;
+        UWORD mBytes;
+    };
+    // Where a parameter message falls among `blocks` (in method order): its block, input, item and
+    // payload word. Null when it falls before the first block or its payload is short (reported).
+    struct sParameterPlace
+    {
+        const sParameterBlock* mBlock = nullptr;
+        UBYTE mInput = 0;
+        UBYTE mItem = 0;
+        UWORD mWord = 0;
+    };
+    sParameterPlace FindParameterBlock(const cVXNetMessage& message, const sParameterBlock* blocks,
+                                       std::size_t count) const;
+
+    // --- Remote setters (the stage-box MIDI manager, remote control): applied to the left side of
+    // a pair (a DCA membership to the input itself), informed to every subscriber, not reported ---
+    void SetChannelLevelFromRemote(UBYTE input, UWORD level);
+    void SetMuteFromRemote(UBYTE input, bool mute);
+    void SetMainAssignmentFromRemote(UBYTE input, bool assigned);
+    void SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level);
+    void SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member);
+
     // --- The DCA object ------------------------------------------------------------------------
     void SetDCALevel(UBYTE dca, SWORD level) override;
     void SetDCAMute(UBYTE dca, bool mute) override;
@@ -221,6 +249,8 @@ public:
     // Applies a status (unconditionally, or under the scene safes and the recall filter); returns
     // the payload bytes consumed, 0 when nothing was applied (other version, short payload).
     int SetStatus(const cVXNetMessage& message, bool unconditional);
+    // Methods 11 (answer the status), 10 and 14 (apply one); false for any other method.
+    bool HandleStoreMethod(const cVXNetMessage& message);
     // Re-initialises every record and crosspoint for a new bus configuration.
     void NewMixerConfiguration(const sMixerConfigurationSettings& configuration);
 
@@ -243,6 +273,8 @@ protected:
     bool IsStereo(UBYTE input) const { return mRecords[input].mStereo != 0; }
     bool IsLeftOfPair(UBYTE input) const;
     bool IsRightOfPair(UBYTE input) const;
+    // The left (even) side of a stereo pair for either side; a mono input itself.
+    UBYTE LeftOfPair(UBYTE input) const;
     // The partner record to copy into (the right side) when the input is the left side of a pair.
     sInputAttributes* Partner(UBYTE input);
     // Sends `length` (1 or 2) bytes of `value` under `method` to every subscriber.

@@ -3,8 +3,7 @@
 // implements this and registers itself with each mixer when it is built; until then (and in an
 // engine without one) the mixers report nothing. Called on the message pump.
 //
-// Seam: the stage-box MIDI manager is built with the MIDI objects of the engine; the FX return and
-// FX send mixers add their own reports here when they are built.
+// Seam: the stage-box MIDI manager is built with the MIDI objects of the engine.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -28,4 +27,13 @@ public:
     virtual void SendMixSendLevel(UBYTE mix, UBYTE row, UWORD level) = 0;
     virtual void SendDCAMute(UBYTE dca, bool mute) = 0;
     virtual void SendDCALevel(UBYTE dca, UWORD level) = 0;
+    // The FX sends (0 to 7) and the stereo FX returns (strips 0 to 7); nothing by default.
+    virtual void SendFXSendLevel(UBYTE /*send*/, UWORD /*level*/) {}
+    virtual void SendFXSendMute(UBYTE /*send*/, bool /*mute*/) {}
+    virtual void SendFXSendDCAAssign(UBYTE /*send*/, UBYTE /*dca*/, bool /*member*/) {}
+    virtual void SendFXReturnLevel(UBYTE /*strip*/, UWORD /*level*/) {}
+    virtual void SendFXReturnMainAssign(UBYTE /*strip*/, bool /*assigned*/) {}
+    virtual void SendFXReturnMute(UBYTE /*strip*/, bool /*mute*/) {}
+    virtual void SendFXReturnSendLevel(UBYTE /*strip*/, UBYTE /*bus*/, UWORD /*level*/) {}
+    virtual void SendFXReturnDCAAssign(UBYTE /*strip*/, UBYTE /*dca*/, bool /*member*/) {}
 };

@@ -81,26 +81,37 @@ void cUSBDriverDSP::QueueCommand(ULONG commandWord, ULONG dataWord, UBYTE dspNum
 {
     if (!CheckDSPNumber(dspNumber))
         return;
-    QMutexLocker locker(&mRingLock);
-    sRingState& ring = mState[dspNumber];
-    // A ring is empty when its indexes are equal: the write index must never catch the read
-    // index, so a full ring makes room first.
-    if (UsbDriverDspNext(ring.mWriteIndex) == ring.mReadIndex)
-        DropOldest(dspNumber, ring);
-    ULONG* command = Command(dspNumber, ring.mWriteIndex);
-    command[0] = commandWord;
-    command[1] = dataWord;
-    ring.mWriteIndex = UsbDriverDspNext(ring.mWriteIndex);
-    if (mObserver)
-        mObserver(dspNumber, commandWord, dataWord);
+    bool firstOverflow = false;
+    {
+        QMutexLocker locker(&mRingLock);
+        sRingState& ring = mState[dspNumber];
+        // A ring is empty when its indexes are equal: the write index must never catch the read
+        // index, so a full ring makes room first.
+        if (UsbDriverDspNext(ring.mWriteIndex) == ring.mReadIndex) {
+            firstOverflow = !mOverflowReported;
+            mOverflowReported = true;
+            DropOldest(dspNumber, ring);
+        }
+        ULONG* command = Command(dspNumber, ring.mWriteIndex);
+        command[0] = commandWord;
+        command[1] = dataWord;
+        ring.mWriteIndex = UsbDriverDspNext(ring.mWriteIndex);
+        if (mObserver)
+            mObserver(dspNumber, commandWord, dataWord);
+    }
+    // (Outside the ring lock: the device lock is never taken inside it.) Without a device nothing
+    // drains the rings, so a full one is what a box without DSPs expects, not a fault.
+    if (firstOverflow) {
+        if (mUSBManager && mUSBManager->IsDeviceOpen())
+            VX_REPORT_ERROR("DSP %d command ring full - the oldest commands are dropped", dspNumber);
+        else
+            VX_REPORT_EVENT("DSP %d command ring full with no device open - the oldest commands are dropped",
+                            dspNumber);
+    }
 }
 
 void cUSBDriverDSP::DropOldest(UBYTE dsp, sRingState& ring)
 {
-    if (!mOverflowReported) {
-        mOverflowReported = true;
-        VX_REPORT_ERROR("DSP %d command ring full - the oldest commands are dropped", dsp);
-    }
     // Commands already on their way (the head's command word sent, or a read whose answer is due
     // with the next command's word sent behind it) stay at the head; the oldest command behind
     // them goes.

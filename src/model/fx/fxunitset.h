@@ -2,10 +2,8 @@
 // Tap Tempo" on the main mixing DSP, then the eight FX manager drivers (unit u on effect DSP u / 2,
 // each with its "FX Manager %02d"), which take their battery-backed records in that order; later,
 // in the audio core's globals, "FX Channels Types Name". The set passes unit switches to the
-// drivers (a unit switched off is bypassed) and return and send switches to the FX mixers' owner.
-//
-// Seam: the FX return and send mixers come with the FX mixing; until their owner is handed in,
-// their switches are kept by the channel types object only.
+// drivers (a unit switched off is bypassed) and return and send switches to the FX mixers' owner
+// (the audio core), which passes them to the FX return and FX send mixer drivers.
 #pragma once
 
 #include "model/fx/fxchannelstypes.h"

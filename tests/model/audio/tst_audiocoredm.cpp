@@ -27,13 +27,17 @@ using vxtest::cReportCapture;
 constexpr auto Configuration = &vxtest::MakeMixerConfiguration;
 
 // The name and colour managers (213 channels, 10 bytes each and 4 marker bytes a manager), the main
-// PAFL gains, the DCAs, the ganging, the input mixer, the mix mixer, the monitor mixer.
+// PAFL gains, the DCAs, the ganging, the input mixer, the four FX return mixers (4 inputs each) and
+// the four FX send mixers, the mix mixer, the monitor mixer.
 constexpr std::size_t kNameColourBytes = 213 * 10 + 13 * 4;
 constexpr std::size_t kMixMixerBytes = 2 + 20 * 780 + 2;
-constexpr std::size_t kInputSideBytes = kNameColourBytes + 16 + 151 + 228 + 2 + 48 * 624 + 2 + kMixMixerBytes + 13;
-// The global metering sources and the scene safe managers (four instances, the temporary one
-// included) come after the mix side.
-constexpr std::size_t kAfterMixSideBytes = 12 + 4 * 1234;
+constexpr std::size_t kFXMixerBytes = 4 * (2 + 4 * 624 + 2) + 4 * 56;
+constexpr std::size_t kInputSideBytes =
+    kNameColourBytes + 16 + 151 + 228 + 2 + 48 * 624 + 2 + kFXMixerBytes + kMixMixerBytes + 13;
+// The tap tempo and the eight FX managers (126 bytes each), the global metering sources and the
+// scene safe managers (four instances, the temporary one included) come after the mix side.
+constexpr std::size_t kFXUnitBytes = 7 + 8 * 126;
+constexpr std::size_t kAfterMixSideBytes = kFXUnitBytes + 12 + 4 * 1234;
 
 // 8 mono groups, 4 + 4 FX sends, 4 mono and 2 stereo auxes, main mode 1, 2 mono matrices: 20 mix
 // buses, 30 send buses.
@@ -160,13 +164,15 @@ private slots:
         QVERIFY(QFileInfo::exists(GetDataFolder() + QStringLiteral("DefaultSceneFilter.def")));
         QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_INPUT_MIXER));
         QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_MIX_MIXER));
-        QVERIFY(!cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_FX_MIXERS));
+        QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_FX_MIXERS));
 
         // The objects on the router, by their names.
         for (const char* name : { "Main PAFL Gains", "DCA Levels and Mutes", "Input Mixer", "Metering Sources",
                                   "Channel Mapper", "Mix Mixer", "Channel Ganging", "Monitor Mixer",
                                   "Monitor Manager", "Global Metering Sources", "Input Channel Name Colour Manager",
-                                  "Monitor Channel Name Colour Manager" })
+                                  "Monitor Channel Name Colour Manager", "FX Return Mixer 01", "FX Return Mixer 04",
+                                  "FX Send Mixer 01", "FX Send Mixer 04", "FX Manager 01", "FX Manager 08",
+                                  "FX Global Tap Tempo", "FX Channels Types Name" })
             QVERIFY2(GetRegistryRouter()->FindObject(name), name);
         // The log table is published, and the meters read through it.
         QCOMPARE(gLogLookupTable.load(), rig.core->GetLogLookupTable()->GetEntries());

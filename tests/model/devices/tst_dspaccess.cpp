@@ -220,7 +220,9 @@ private slots:
             rig.mDriver.QueueCommand(0x100000 | ULONG(i), ULONG(i), 2);
         QCOMPARE(rig.mDriver.GetQueuedCommandCount(2), capacity);
         QCOMPARE(rig.mDriver.GetDroppedCommandCount(2), ULONG(11));
-        QCOMPARE(reports.CountErrors("command ring full"), 1);
+        // No device is open: nothing could drain the ring, so the overflow is only an event.
+        QVERIFY(reports.Errors().isEmpty());
+        QCOMPARE(reports.Events().filter(QStringLiteral("command ring full with no device open")).size(), 1);
 
         // The ring holds the newest 4,095 commands: the first to go out is number 11, and the
         // recorder saw every write in order.
@@ -228,6 +230,19 @@ private slots:
         QVERIFY(rig.mDriver.BuildTransferFrame(frame));
         QCOMPARE(SlotWord(QByteArray(reinterpret_cast<char*>(frame), sizeof frame), 10, 2), ULONG(0x10000B));
         QCOMPARE(rig.mRecorder.Y(2, capacity + 10), ULONG(capacity + 10));
+    }
+
+    // With a device open a full ring is a fault, reported once until the rings empty.
+    void aFullRingOfAnOpenDeviceIsReported()
+    {
+        cScriptedUSBPort* port = nullptr;
+        std::unique_ptr<cUSBManager> manager = cScriptedUSBPort::MakeManager("/dev/vx_usb_dsp", &port);
+        cUSBDriverDSP driver(manager.get());
+        cReportCapture reports;
+        for (int i = 0; i < cUSBDriverDSP::kRingSize + 5; ++i)
+            driver.QueueCommand(0x100000 | ULONG(i), ULONG(i), 3);
+        QCOMPARE(driver.GetDroppedCommandCount(3), ULONG(6));
+        QCOMPARE(reports.CountErrors("command ring full - the oldest commands are dropped"), 1);
     }
 
     void aFullRingKeepsTheCommandOnItsWay()

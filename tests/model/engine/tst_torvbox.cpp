@@ -176,11 +176,12 @@ private slots:
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
             // The audio core so far: 13 name and colour managers (213 channels, 10 bytes each and
             // 4 marker bytes a manager), main PAFL gains 16, DCAs 151, ganging 228, input mixer
-            // 2 + 48 x 624 + 2, mix mixer 2 + 20 x 780 + 2, monitor mixer 13, global metering sources
-            // 12, and the four scene safe manager instances (the temporary one writes the default
-            // filter).
-            { BUILD_AUDIO_CORE,
-              213 * 10 + 13 * 4 + 16 + 151 + 228 + 2 + 48 * 624 + 2 + 2 + 20 * 780 + 2 + 13 + 12 + 4 * 1234 },
+            // 2 + 48 x 624 + 2, four FX return mixers 2 + 4 x 624 + 2 and four FX send mixers 56,
+            // mix mixer 2 + 20 x 780 + 2, monitor mixer 13, the tap tempo 7 and eight FX managers
+            // 126, global metering sources 12, and the four scene safe manager instances (the
+            // temporary one writes the default filter).
+            { BUILD_AUDIO_CORE, 213 * 10 + 13 * 4 + 16 + 151 + 228 + 2 + 48 * 624 + 2 + 4 * (2 + 4 * 624 + 2) + 4 * 56
+                                    + 2 + 20 * 780 + 2 + 13 + 7 + 8 * 126 + 12 + 4 * 1234 },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);

@@ -1,0 +1,131 @@
+// "FX Return Mixer %02d" (1 to 4): the mixer of two stereo FX returns (inputs 0-1 and 2-3) onto the
+// 32 bus rows, on the crosspoint base (cMixer), which does the gain work. Mixer m carries FX returns
+// 2m and 2m + 1: input i is mono FX return channel 4m + i. The driver writes its 4 x 32 crosspoints
+// into the effects DSP, bus by bus, four inputs per bus.
+//
+// Parameters (i = input 0-3, b = bus 0-29, d = DCA 0-15; levels offset-binary UWORDs, flags a byte):
+//   0x1000 + 32i + row  crosspoint (written straight)   0x1080 + i fader
+//   0x1084 + i main assignment   0x1088 + i mono-main assignment   0x108C + i mute (informed on change)
+//   0x1090 + i main pan (0-74)   0x1094 + i listen
+//   0x1098 / 0x1110 / 0x1188 + 30i + b  bus assignment, send on, send pre-fade
+//   0x1200 + 30i + b send level  0x1278 + 30i + b send pan (0-74)
+//   0x12F0 + 16i + d DCA membership   0x1330 + i muted by a DCA (sent only)
+//   0x1334 + i / 0x1338 + i flags A and B
+//   0x133C / 0x135A / 0x1378 + b  bus assignment, send on, pre-fade of all four inputs
+// Methods 10 and 14 apply a status (14 under the scene safes and the recall filter), 11 answers it.
+#pragma once
+
+#include "model/audio/mixer.h"
+#include "model/scenes/safeflags.h"
+
+class cDSPM5637x;
+class cFXMixer;
+class cMixerMIDIReporter;
+
+class cFXMixerDriver : public cMixerDriver
+{
+public:
+    static constexpr UWORD kCrosspointEquate = 154;
+    static constexpr UBYTE kNumberOfPairs = 2;
+
+    // `dsp` may be null (nothing is written). The mixer is built with `configuration` (the engine's).
+    cFXMixerDriver(const char* name, cBatteryBackedSRAMManager* sram, cDCALevelsAndMutes* dcas, cDSPM5637x* dsp,
+                   UBYTE index, const sMixerConfigurationSettings* configuration = nullptr);
+    ~cFXMixerDriver() override;
+
+    void SetCrosspointGain(UBYTE input, UBYTE row, SWORD gain, bool invert) override;
+    // An FX return has no monitor taps.
+    void SetMonitorTapGains(UBYTE, SWORD, SWORD) override {}
+
+    // An effect unit's return switched on or off (the FX channel types): pair 0 or 1.
+    void SetPairEnabled(UBYTE pair, bool enabled);
+    bool IsPairEnabled(UBYTE pair) const { return pair < kNumberOfPairs && mPairEnabled[pair]; }
+    cFXMixer* GetFXMixer() const;
+    ULONG GetCoefficientBase() const { return mCoefficientBase; }
+
+private:
+    cDSPM5637x* mDSP;
+    ULONG mCoefficientBase;
+    bool mPairEnabled[kNumberOfPairs] = { true, true };
+};
+
+class cFXMixer : public cMixer
+{
+public:
+    static constexpr UWORD kNumberOfParameters = 918;
+    static constexpr UBYTE kNumberOfInputs = 4;
+
+    static constexpr UWORD kCrosspointBase = 0x1000;
+    static constexpr UWORD kFaderBase = 0x1080;
+    static constexpr UWORD kMainAssignBase = 0x1084;
+    static constexpr UWORD kMainMonoAssignBase = 0x1088;
+    static constexpr UWORD kMuteBase = 0x108C;
+    static constexpr UWORD kMainPanBase = 0x1090;
+    static constexpr UWORD kListenBase = 0x1094;
+    static constexpr UWORD kBusAssignBase = 0x1098;
+    static constexpr UWORD kSendOnBase = 0x1110;
+    static constexpr UWORD kPreFadeBase = 0x1188;
+    static constexpr UWORD kSendLevelBase = 0x1200;
+    static constexpr UWORD kSendPanBase = 0x1278;
+    static constexpr UWORD kDCAAssignBase = 0x12F0;
+    static constexpr UWORD kDCAMutedBase = 0x1330;
+    static constexpr UWORD kFlagABase = 0x1334;
+    static constexpr UWORD kFlagBBase = 0x1338;
+    static constexpr UWORD kAllBusAssignBase = 0x133C;
+    static constexpr UWORD kAllSendOnBase = 0x135A;
+    static constexpr UWORD kAllPreFadeBase = 0x1378;
+
+    cFXMixer(const char* name, cFXMixerDriver* driver, cBatteryBackedSRAMManager* sram,
+             const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dcas, UBYTE index);
+    ~cFXMixer() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    void SetMIDIReporter(cMixerMIDIReporter* reporter) { mMIDIReporter = reporter; }
+    UBYTE GetIndex() const { return mIndex; }
+
+    // --- cMixer ----------------------------------------------------------------------------------
+    // Every input not yet marked stereo is re-initialised as one side of its pair.
+    void ApplyInputConfiguration() override;
+    void InformMute(UBYTE input) override;
+    void InformDCAMuted(UBYTE input, bool muted) override;
+    void InformCrosspointGain(UBYTE input, UBYTE row) override;
+    UWORD GetListenParamBase() const override { return kListenBase; }
+    UWORD GetBusAssignParamBase() const override { return kBusAssignBase; }
+    UWORD GetSendOnParamBase() const override { return kSendOnBase; }
+    UWORD GetPreFadeParamBase() const override { return kPreFadeBase; }
+    UWORD GetSendLevelParamBase() const override { return kSendLevelBase; }
+    UWORD GetSendPanParamBase() const override { return kSendPanBase; }
+    UWORD GetMainAssignParamBase() const override { return kMainAssignBase; }
+    UWORD GetMainMonoAssignParamBase() const override { return kMainMonoAssignBase; }
+    UWORD GetMuteParamBase() const override { return kMuteBase; }
+    UWORD GetFaderParamBase() const override { return kFaderBase; }
+    UWORD GetMainPanParamBase() const override { return kMainPanBase; }
+    UWORD GetMonitorFollow1ParamBase() const override { return kFlagABase; }
+    UWORD GetMonitorFollow2ParamBase() const override { return kFlagBBase; }
+    UWORD GetDCAAssignParamBase() const override { return kDCAAssignBase; }
+    void InformAll() override;
+    sInputChannelSafeFlags GetStoreFlags(UBYTE input) const override;
+    sInputChannelSafeFlags GetRecallFlags(UBYTE input) const override;
+
+    // --- The stage-box MIDI manager: applied (to a pair's first input) and informed, not reported
+    // back -----------------------------------------------------------------------------------------
+    void SetLevelAndInform(UBYTE input, UWORD level) { SetChannelLevelFromRemote(input, level); }
+    void SetMuteAndInform(UBYTE input, bool mute) { SetMuteFromRemote(input, mute); }
+    void SetMainAssignmentAndInform(UBYTE input, bool assigned) { SetMainAssignmentFromRemote(input, assigned); }
+    void SetSendLevelAndInform(UBYTE input, UBYTE bus, UWORD level) { SetSendLevelFromRemote(input, bus, level); }
+    void SetDCAAssignmentAndInform(UBYTE dca, UBYTE input, bool member)
+    {
+        SetDCAAssignmentFromRemote(dca, input, member);
+    }
+
+private:
+    bool HandleParameter(cVXNetMessage& message);
+    UBYTE Strip(UBYTE input) const { return static_cast<UBYTE>(2 * mIndex + input / 2); }
+
+    cMixerMIDIReporter* mMIDIReporter = nullptr;
+    UBYTE mIndex;
+    // The scratch record of a conditional recall: scene safes ORed with the recall filter.
+    mutable sFXReturnSafeFlags mMergedSafeFlags;
+};
