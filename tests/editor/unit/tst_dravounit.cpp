@@ -66,8 +66,8 @@ private:
 class cUnitClient : public cSeekObject
 {
 public:
-    cUnitClient()
-        : cSeekObject("Unit Client", 0, false, 0)
+    explicit cUnitClient(const char* name = "Unit Client")
+        : cSeekObject(name, 0, false, 0)
     {
     }
     ~cUnitClient() override { Unregister(); }
@@ -120,6 +120,11 @@ public:
             cSeekObject::EntrypointMessage(message);
             return;
         }
+        if (message.GetMethod() >= PARAMETER_BASE) { // a parameter it follows
+            mLastInformWord = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+            ++mInforms;
+            return;
+        }
         if (message.GetMethod() == M_REPLY_OK || message.GetMethod() == M_REPLY_FAIL) {
             char text[128] = {};
             message.GetString(0, text, sizeof text);
@@ -136,6 +141,8 @@ public:
     std::atomic<int> mFinds { 0 };
     std::atomic<int> mReplies { 0 };
     std::atomic<UWORD> mLastReply { 0 };
+    std::atomic<int> mInforms { 0 };
+    std::atomic<UWORD> mLastInformWord { 0 };
     QByteArray mLastText; // read after mReplies changed
 };
 
@@ -190,6 +197,39 @@ private slots:
             QVERIFY2(client.Find(path), path);
         QCOMPARE(editor.Pool().GetConnectionIdForHost("127.0.0.1"), client.mConnectionId.load());
         QCOMPARE(editor.Errors(), QStringList());
+        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+    }
+
+    // The unit's engine holds the FX mixers and managers under their names; a program change sent
+    // to "FX Manager 01" by one client reaches another client that follows the program type.
+    void holdsTheEffectsAndInformsAProgramChange()
+    {
+        cUnitProcess unit;
+        QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
+        cEditorSide editor(unit.Port());
+        cUnitClient client;
+        for (const char* name : { "FX Return Mixer 01", "FX Return Mixer 02", "FX Return Mixer 03", "FX Return Mixer 04",
+                                  "FX Send Mixer 01", "FX Send Mixer 02", "FX Send Mixer 03", "FX Send Mixer 04",
+                                  "FX Manager 01", "FX Manager 08", "FX Global Tap Tempo", "FX Channels Types Name" }) {
+            const QByteArray path = QByteArray("127.0.0.1/") + name;
+            QVERIFY2(client.Find(path.constData()), name);
+        }
+
+        cUnitClient watcher("Unit Watcher");
+        QVERIFY(watcher.Find("127.0.0.1/FX Manager 01"));
+        // Follow the program type (0x1000) under method 0x1000; the unit stamps its connection id.
+        const UWORD handle = watcher.GetHandle();
+        watcher.Send(M_OBJECT_ADD_TO_INFORM_LIST,
+                     QByteArray::fromHex("0000") + QByteArray(1, char(handle >> 8)) + QByteArray(1, char(handle & 0xFF))
+                         + QByteArray::fromHex("100010000000"));
+        QByteArray status(72, '\0');
+        status[0] = 2;
+        status[2] = char(36); // the echo
+        status.replace(3, 4, "Echo");
+        QVERIFY(client.Find("127.0.0.1/FX Manager 01"));
+        client.Send(PARAMETER_BASE + 0x64, status);
+        QVERIFY(WaitUntil([&] { return watcher.mInforms.load() > 0; }, 10000));
+        QCOMPARE(watcher.mLastInformWord.load(), UWORD(36));
         QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
     }
 

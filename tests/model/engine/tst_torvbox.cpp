@@ -226,7 +226,9 @@ private slots:
         QVERIFY(box.GetAudioCoreDM());
         QCOMPARE(static_cast<cAudioCoreDMInterface*>(box.GetAudioCoreDM()), gTorvIdentification->GetAudioCoreDM());
         for (const char* name : { "Input Mixer", "DCA Levels and Mutes", "Main PAFL Gains", "Channel Mapper",
-                                  "Metering Sources", "Mix Mixer", "Monitor Mixer", "Channel Ganging" })
+                                  "Metering Sources", "Mix Mixer", "Monitor Mixer", "Channel Ganging",
+                                  "FX Return Mixer 01", "FX Return Mixer 04", "FX Send Mixer 01", "FX Send Mixer 04",
+                                  "FX Manager 01", "FX Manager 08", "FX Global Tap Tempo", "FX Channels Types Name" })
             QVERIFY2(IsRegistered(name), name);
         // The editor connection manager finds the channel mapper to link with.
         QVERIFY(box.GetEditorConnectionManager());
