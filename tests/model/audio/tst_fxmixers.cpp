@@ -333,8 +333,8 @@ private slots:
         QVERIFY(!mixer.IsRamping());
     }
 
-    // The battery-backed block keeps levels, mutes, memberships and options across a restart; a
-    // wrong marker brings the defaults back.
+    // The battery-backed block (between its markers) keeps levels, mutes, memberships and options
+    // across a restart; the other mixer's block beside it keeps its defaults.
     void sendSurvivesRestart()
     {
         vxtest::cTemporaryDataTree tree;
