@@ -26,50 +26,50 @@ constexpr SWORD kRegeneration[28] = {
 
 enum eDelayType : ULONG
 {
-    DELAY_LEFT = 23,
-    DELAY_RIGHT = 24,
-    DELAY_MODE = 25,
-    DELAY_REGEN = 26,
-    DELAY_WIDTH = 27,
-    DLY_LINK = 32,
-    SUB_TS_LEFT = 45,
-    SUB_TS_RIGHT = 46,
-    STEREO_LEFT = 91,
-    STEREO_RIGHT = 92,
-    LOCK_GLOBAL = 180,
-    BB_DELAY = 181,
-    BB_REGEN = 182,
-    BB_WIDTH = 183,
-    BB_LINK = 184,
-    BB_IN_HPF = 185,
-    BB_IN_LPF = 186,
-    BB_HF_DAMP = 187,
-    BB_LF_DAMP = 188,
-    BB_NOTE = 189,
-    BB_BPM_MODE = 190,
-    BB_DIST_MODE = 191,
-    BB_EQ_MODE = 192,
-    BB_NOTE_MODE = 193,
-    TAP_DELAY = 194,
-    TAP_MODE = 195,
-    TAP_REGEN = 196,
-    TAP_WIDTH = 197,
-    TAP_IN_HPF = 198,
-    TAP_IN_LPF = 199,
-    TAP_DAMP_FREQ = 200,
-    TAP_DAMP_SLOPE = 201,
-    TAP_LINK = 202,
-    TAP_NOTE = 203,
-    TAP_BPM_MODE = 204,
-    TAP_NOTE_MODE = 205,
-    ECHO_INPUT_GAIN = 206,
-    ECHO_REPEAT_RATE = 207,
-    ECHO_MODE_SELECT = 208,
-    ECHO_INTENSITY = 209,
-    ECHO_BASS = 210,
-    ECHO_TREBLE = 211,
-    ECHO_VOLUME = 212,
-    ECHO_NOISE = 213,
+    DL_DELAY_LEFT = 23,
+    DL_DELAY_RIGHT = 24,
+    DL_DELAY_MODE = 25,
+    DL_DELAY_REGEN = 26,
+    DL_DELAY_WIDTH = 27,
+    DL_DLY_LINK = 32,
+    DL_SUB_TS_LEFT = 45,
+    DL_SUB_TS_RIGHT = 46,
+    DL_STEREO_LEFT = 91,
+    DL_STEREO_RIGHT = 92,
+    DL_LOCK_GLOBAL = 180,
+    DL_BB_DELAY = 181,
+    DL_BB_REGEN = 182,
+    DL_BB_WIDTH = 183,
+    DL_BB_LINK = 184,
+    DL_BB_IN_HPF = 185,
+    DL_BB_IN_LPF = 186,
+    DL_BB_HF_DAMP = 187,
+    DL_BB_LF_DAMP = 188,
+    DL_BB_NOTE = 189,
+    DL_BB_BPM_MODE = 190,
+    DL_BB_DIST_MODE = 191,
+    DL_BB_EQ_MODE = 192,
+    DL_BB_NOTE_MODE = 193,
+    DL_TAP_DELAY = 194,
+    DL_TAP_MODE = 195,
+    DL_TAP_REGEN = 196,
+    DL_TAP_WIDTH = 197,
+    DL_TAP_IN_HPF = 198,
+    DL_TAP_IN_LPF = 199,
+    DL_TAP_DAMP_FREQ = 200,
+    DL_TAP_DAMP_SLOPE = 201,
+    DL_TAP_LINK = 202,
+    DL_TAP_NOTE = 203,
+    DL_TAP_BPM_MODE = 204,
+    DL_TAP_NOTE_MODE = 205,
+    DL_ECHO_INPUT_GAIN = 206,
+    DL_ECHO_REPEAT_RATE = 207,
+    DL_ECHO_MODE_SELECT = 208,
+    DL_ECHO_INTENSITY = 209,
+    DL_ECHO_BASS = 210,
+    DL_ECHO_TREBLE = 211,
+    DL_ECHO_VOLUME = 212,
+    DL_ECHO_NOISE = 213,
 };
 
 ULONG RegenerationWord(int step)
@@ -129,16 +129,16 @@ void ClearAll(const cFXWords& w, std::initializer_list<std::pair<ULONG, ULONG>> 
 void StdDelayTimeChange(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
-    const ULONG left = static_cast<ULONG>(std::max(0, FXStep(m.GetParameterValue(DELAY_LEFT, 0)))) * 48;
-    const bool linked = FXSwitchOn(m.GetParameterValue(DLY_LINK, 0));
+    const ULONG left = static_cast<ULONG>(std::max(0, FXStep(m.GetParameterValue(DL_DELAY_LEFT, 0)))) * 48;
+    const bool linked = FXSwitchOn(m.GetParameterValue(DL_DLY_LINK, 0));
     const ULONG right =
-        linked ? left : static_cast<ULONG>(std::max(0, FXStep(m.GetParameterValue(DELAY_RIGHT, 0)))) * 48;
+        linked ? left : static_cast<ULONG>(std::max(0, FXStep(m.GetParameterValue(DL_DELAY_RIGHT, 0)))) * 48;
     sFXDelayCrossfade crossfade;
     crossfade.mTaps[0] = CrossfadeTap(w, left, 0, 1, 0);
     crossfade.mTaps[1] = CrossfadeTap(w, right, 2, 3, 1);
-    SetFeedbackSelect(w, crossfade, FXSwitchOn(m.GetParameterValue(DELAY_MODE, 0)));
+    SetFeedbackSelect(w, crossfade, FXSwitchOn(m.GetParameterValue(DL_DELAY_MODE, 0)));
     if (w.Driver().RunDelayCrossfade(crossfade))
-        ClearAll(w, { { DELAY_LEFT, 0 }, { DELAY_RIGHT, 0 }, { DELAY_MODE, 0 }, { DLY_LINK, 0 } });
+        ClearAll(w, { { DL_DELAY_LEFT, 0 }, { DL_DELAY_RIGHT, 0 }, { DL_DELAY_MODE, 0 }, { DL_DLY_LINK, 0 } });
 }
 
 // --- Two-tap delay with sub-sampling ---------------------------------------------------------
@@ -162,10 +162,10 @@ void StdDelaySubTsTime(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
     cFXManagerDriver& driver = w.Driver();
-    const bool linked = FXSwitchOn(m.GetParameterValue(DLY_LINK, 0));
-    const bool delayModeOn = FXSwitchOn(m.GetParameterValue(DELAY_MODE, 0));
-    const ULONG o = TimeCodeSamples(m.GetParameterValue(SUB_TS_LEFT, 0));
-    const ULONG d = linked ? o : TimeCodeSamples(m.GetParameterValue(SUB_TS_RIGHT, 0));
+    const bool linked = FXSwitchOn(m.GetParameterValue(DL_DLY_LINK, 0));
+    const bool delayModeOn = FXSwitchOn(m.GetParameterValue(DL_DELAY_MODE, 0));
+    const ULONG o = TimeCodeSamples(m.GetParameterValue(DL_SUB_TS_LEFT, 0));
+    const ULONG d = linked ? o : TimeCodeSamples(m.GetParameterValue(DL_SUB_TS_RIGHT, 0));
     const ULONG longest = linked ? o : std::max(o, d);
     UBYTE needed = longest <= kSubSampleLimit ? 1 : 2;
     if (longest > kSubSampleMax) {
@@ -230,7 +230,7 @@ void StdDelaySubTsTime(const cFXWords& w)
     w.P(8, d / rate);
     w.P(9, d / rate);
     SubTsSelectFeedback(w, o, d, delayModeOn);
-    ClearAll(w, { { SUB_TS_LEFT, 0 }, { SUB_TS_RIGHT, 0 }, { DELAY_MODE, 0 }, { DLY_LINK, 0 } });
+    ClearAll(w, { { DL_SUB_TS_LEFT, 0 }, { DL_SUB_TS_RIGHT, 0 }, { DL_DELAY_MODE, 0 }, { DL_DLY_LINK, 0 } });
 }
 
 // --- Stereo delay ------------------------------------------------------------------------------
@@ -238,17 +238,17 @@ void StdDelaySubTsTime(const cFXWords& w)
 void StereoDelayTimeChange(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
-    const ULONG left = TimeCodeSamples(m.GetParameterValue(STEREO_LEFT, 0));
-    const bool linked = FXSwitchOn(m.GetParameterValue(DLY_LINK, 0));
-    const ULONG right = linked ? left : TimeCodeSamples(m.GetParameterValue(STEREO_RIGHT, 0));
+    const ULONG left = TimeCodeSamples(m.GetParameterValue(DL_STEREO_LEFT, 0));
+    const bool linked = FXSwitchOn(m.GetParameterValue(DL_DLY_LINK, 0));
+    const ULONG right = linked ? left : TimeCodeSamples(m.GetParameterValue(DL_STEREO_RIGHT, 0));
     sFXDelayCrossfade crossfade;
     crossfade.mTaps[0] = CrossfadeTap(w, left, 1, 2, 0);
     crossfade.mTaps[1] = CrossfadeTap(w, right, 4, 5, 1);
     AddFeedbackPointers(w, crossfade.mTaps[0], 8);
     AddFeedbackPointers(w, crossfade.mTaps[1], 10);
-    SetFeedbackSelect(w, crossfade, FXSwitchOn(m.GetParameterValue(DELAY_MODE, 0)));
+    SetFeedbackSelect(w, crossfade, FXSwitchOn(m.GetParameterValue(DL_DELAY_MODE, 0)));
     if (w.Driver().RunDelayCrossfade(crossfade))
-        ClearAll(w, { { STEREO_LEFT, 0 }, { STEREO_RIGHT, 0 }, { DELAY_MODE, 0 }, { DLY_LINK, 0 } });
+        ClearAll(w, { { DL_STEREO_LEFT, 0 }, { DL_STEREO_RIGHT, 0 }, { DL_DELAY_MODE, 0 }, { DL_DLY_LINK, 0 } });
 }
 
 void DelayConstants(const cFXWords& w)
@@ -266,20 +266,20 @@ void DelayConstants(const cFXWords& w)
 void DelayChange(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
-    m.SetPEQFreq(0, m.GetParameterValue(TAP_IN_HPF, 0));
-    m.SetPEQFreq(1, m.GetParameterValue(TAP_IN_LPF, 0));
-    m.SetPEQFreq(2, m.GetParameterValue(TAP_DAMP_FREQ, 0));
-    m.SetPEQGain(2, SWORDToUWORD(static_cast<SWORD>(-256 * FXStep(m.GetParameterValue(TAP_DAMP_SLOPE, 0)))));
-    FXWriteWidth(w, FXStep(m.GetParameterValue(TAP_WIDTH, 0)), 2, 3);
-    w.C(6, RegenerationWord(FXStep(m.GetParameterValue(TAP_REGEN, 0))));
+    m.SetPEQFreq(0, m.GetParameterValue(DL_TAP_IN_HPF, 0));
+    m.SetPEQFreq(1, m.GetParameterValue(DL_TAP_IN_LPF, 0));
+    m.SetPEQFreq(2, m.GetParameterValue(DL_TAP_DAMP_FREQ, 0));
+    m.SetPEQGain(2, SWORDToUWORD(static_cast<SWORD>(-256 * FXStep(m.GetParameterValue(DL_TAP_DAMP_SLOPE, 0)))));
+    FXWriteWidth(w, FXStep(m.GetParameterValue(DL_TAP_WIDTH, 0)), 2, 3);
+    w.C(6, RegenerationWord(FXStep(m.GetParameterValue(DL_TAP_REGEN, 0))));
 
-    const bool bpm = FXSwitchOn(m.GetParameterValue(TAP_BPM_MODE, 0));
-    const ULONG tap1 = TapSamples(m.GetParameterValue(TAP_DELAY, IFX_SUB_DELAY_TAP_1),
-                                  m.GetParameterValue(TAP_NOTE, IFX_SUB_DELAY_TAP_1), bpm);
-    const ULONG tap2 = FXSwitchOn(m.GetParameterValue(TAP_LINK, 0))
+    const bool bpm = FXSwitchOn(m.GetParameterValue(DL_TAP_BPM_MODE, 0));
+    const ULONG tap1 = TapSamples(m.GetParameterValue(DL_TAP_DELAY, IFX_SUB_DELAY_TAP_1),
+                                  m.GetParameterValue(DL_TAP_NOTE, IFX_SUB_DELAY_TAP_1), bpm);
+    const ULONG tap2 = FXSwitchOn(m.GetParameterValue(DL_TAP_LINK, 0))
                            ? tap1
-                           : TapSamples(m.GetParameterValue(TAP_DELAY, IFX_SUB_DELAY_TAP_2),
-                                        m.GetParameterValue(TAP_NOTE, IFX_SUB_DELAY_TAP_2), bpm);
+                           : TapSamples(m.GetParameterValue(DL_TAP_DELAY, IFX_SUB_DELAY_TAP_2),
+                                        m.GetParameterValue(DL_TAP_NOTE, IFX_SUB_DELAY_TAP_2), bpm);
     sFXDelayCrossfade crossfade;
     crossfade.mTaps[0] = CrossfadeTap(w, tap1, 1, 2, 0);
     crossfade.mTaps[1] = CrossfadeTap(w, tap2, 4, 5, 1);
@@ -287,11 +287,11 @@ void DelayChange(const cFXWords& w)
     crossfade.mTaps[1].mWrite = tap2 <= kLongestTap;
     AddFeedbackPointers(w, crossfade.mTaps[0], 8);
     AddFeedbackPointers(w, crossfade.mTaps[1], 10);
-    SetFeedbackSelect(w, crossfade, FXSwitchOn(m.GetParameterValue(TAP_MODE, 0)));
+    SetFeedbackSelect(w, crossfade, FXSwitchOn(m.GetParameterValue(DL_TAP_MODE, 0)));
     if (!w.Driver().RunDelayCrossfade(crossfade))
         return;
-    for (ULONG type = TAP_DELAY; type <= TAP_BPM_MODE; ++type) {
-        if (type == TAP_DELAY || type == TAP_NOTE) {
+    for (ULONG type = DL_TAP_DELAY; type <= DL_TAP_BPM_MODE; ++type) {
+        if (type == DL_TAP_DELAY || type == DL_TAP_NOTE) {
             m.ClearParameterPending(type, IFX_SUB_DELAY_TAP_1);
             m.ClearParameterPending(type, IFX_SUB_DELAY_TAP_2);
         } else {
@@ -322,22 +322,22 @@ void BBEqualiserMode(cFXManagerNetObject& m, UBYTE band, int step, bool highSide
 void BBDelayChange(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
-    m.SetPEQFreq(0, w.Take(BB_IN_HPF));
-    m.SetPEQFreq(1, w.Take(BB_IN_LPF));
-    m.SetPEQFreq(2, w.Take(BB_HF_DAMP));
-    m.SetPEQFreq(3, w.Take(BB_LF_DAMP));
-    BBEqualiserMode(m, 3, w.TakeStep(BB_EQ_MODE, IFX_SUB_BB_TAP_1), false);
-    BBEqualiserMode(m, 2, w.TakeStep(BB_EQ_MODE, IFX_SUB_BB_TAP_2), true);
-    FXWriteWidth(w, w.TakeStep(BB_WIDTH), 3, 4);
-    w.C(2, RegenerationWord(w.TakeStep(BB_REGEN)));
+    m.SetPEQFreq(0, w.Take(DL_BB_IN_HPF));
+    m.SetPEQFreq(1, w.Take(DL_BB_IN_LPF));
+    m.SetPEQFreq(2, w.Take(DL_BB_HF_DAMP));
+    m.SetPEQFreq(3, w.Take(DL_BB_LF_DAMP));
+    BBEqualiserMode(m, 3, w.TakeStep(DL_BB_EQ_MODE, IFX_SUB_BB_TAP_1), false);
+    BBEqualiserMode(m, 2, w.TakeStep(DL_BB_EQ_MODE, IFX_SUB_BB_TAP_2), true);
+    FXWriteWidth(w, w.TakeStep(DL_BB_WIDTH), 3, 4);
+    w.C(2, RegenerationWord(w.TakeStep(DL_BB_REGEN)));
 
-    const bool bpm = w.TakeSwitch(BB_BPM_MODE);
-    const UWORD delay1 = w.Take(BB_DELAY, IFX_SUB_BB_TAP_1);
-    const UWORD delay2 = w.Take(BB_DELAY, IFX_SUB_BB_TAP_2);
-    const UWORD note1 = w.Take(BB_NOTE, IFX_SUB_BB_TAP_1);
-    const UWORD note2 = w.Take(BB_NOTE, IFX_SUB_BB_TAP_2);
+    const bool bpm = w.TakeSwitch(DL_BB_BPM_MODE);
+    const UWORD delay1 = w.Take(DL_BB_DELAY, IFX_SUB_BB_TAP_1);
+    const UWORD delay2 = w.Take(DL_BB_DELAY, IFX_SUB_BB_TAP_2);
+    const UWORD note1 = w.Take(DL_BB_NOTE, IFX_SUB_BB_TAP_1);
+    const UWORD note2 = w.Take(DL_BB_NOTE, IFX_SUB_BB_TAP_2);
     const ULONG k = TapSamples(delay1, note1, bpm);
-    const ULONG l = w.TakeSwitch(BB_LINK) ? k : TapSamples(delay2, note2, bpm);
+    const ULONG l = w.TakeSwitch(DL_BB_LINK) ? k : TapSamples(delay2, note2, bpm);
     if (k <= kLongestTap)
         w.P(0, k);
     if (l <= kLongestTap)
@@ -349,7 +349,7 @@ void BBDelayChange(const cFXWords& w)
     w.C(0, 0);
     w.C(1, 0);
     w.C(l < k ? 0 : 1, kFXWordFullScale);
-    const int distMode = w.TakeStep(BB_DIST_MODE);
+    const int distMode = w.TakeStep(DL_BB_DIST_MODE);
     if (distMode == 0 || distMode == 1) {
         w.C(5, FXFractionWord(distMode == 0 ? 0.4 : 0.8));
         w.C(6, FXFractionWord(distMode == 0 ? 0.3125 : 0.15625));
@@ -387,14 +387,14 @@ ULONG EchoHead(float ms)
 void EchoChange(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
-    const int r = std::clamp(w.TakeStep(ECHO_REPEAT_RATE), 0, 100);
+    const int r = std::clamp(w.TakeStep(DL_ECHO_REPEAT_RATE), 0, 100);
     const float x = static_cast<float>(r - 100);
     m.SetPEQFreq(3, FrequencyToUWORD(55.0 * r + 1500.0));
     m.SetPEQFreq(2, FrequencyToUWORD(200.0));
     m.SetPEQGain(4, kEchoHeadGains[r / 10]);
     m.SetPEQGain(6, kEchoHeadGains[r / 10]);
-    m.SetPEQGain(0, FXTableEntry(kEchoToneGains, w.TakeStep(ECHO_BASS)));
-    m.SetPEQGain(1, FXTableEntry(kEchoToneGains, w.TakeStep(ECHO_TREBLE)));
+    m.SetPEQGain(0, FXTableEntry(kEchoToneGains, w.TakeStep(DL_ECHO_BASS)));
+    m.SetPEQGain(1, FXTableEntry(kEchoToneGains, w.TakeStep(DL_ECHO_TREBLE)));
 
     w.P(0, EchoHead(60.0f - 1.05f * x));
     w.P(3, EchoHead(117.0f - 2.07f * x));
@@ -405,14 +405,14 @@ void EchoChange(const cFXWords& w)
     w.P(12, EchoWord(1.0 - std::exp(-1.0 / 480.0)));
     w.P(13, 0);
 
-    const int mode = w.TakeStep(ECHO_MODE_SELECT);
+    const int mode = w.TakeStep(DL_ECHO_MODE_SELECT);
     for (ULONG head = 0; head < 3; ++head)
         w.C(head, mode >= 1 && mode <= 7 ? EchoWord(kEchoHeadLevels[mode - 1][head]) : 0);
-    const float intensity = FXTableEntry(kEchoIntensity, w.TakeStep(ECHO_INTENSITY));
+    const float intensity = FXTableEntry(kEchoIntensity, w.TakeStep(DL_ECHO_INTENSITY));
     w.C(3, EchoWord(std::pow(10.0, intensity / 20.0) / 3.9810717));
-    w.C(4, EchoWord(FXTransientGainMap(w.TakeStep(ECHO_INPUT_GAIN))));
-    w.C(5, EchoWord(FXTransientGainMap(w.TakeStep(ECHO_VOLUME))));
-    const bool noise = w.TakeSwitch(ECHO_NOISE);
+    w.C(4, EchoWord(FXTransientGainMap(w.TakeStep(DL_ECHO_INPUT_GAIN))));
+    w.C(5, EchoWord(FXTransientGainMap(w.TakeStep(DL_ECHO_VOLUME))));
+    const bool noise = w.TakeSwitch(DL_ECHO_NOISE);
     w.C(6, noise ? 0 : kFXWordFullScale);
     w.C(7, noise ? kFXWordFullScale : 0);
     w.C(15, EchoWord(0.5f - 0.003f * x));
@@ -485,12 +485,12 @@ namespace {
 // The regeneration and width of the two-tap delays (their words differ); false for other types.
 bool TwoTapLevels(const cFXWords& w, ULONG type, ULONG regenerationWord, ULONG widthWord)
 {
-    if (type == DELAY_REGEN) {
-        w.C(regenerationWord, RegenerationWord(w.TakeStep(DELAY_REGEN)));
+    if (type == DL_DELAY_REGEN) {
+        w.C(regenerationWord, RegenerationWord(w.TakeStep(DL_DELAY_REGEN)));
         return true;
     }
-    if (type == DELAY_WIDTH) {
-        FXWriteWidth(w, w.TakeStep(DELAY_WIDTH), widthWord, widthWord + 1);
+    if (type == DL_DELAY_WIDTH) {
+        FXWriteWidth(w, w.TakeStep(DL_DELAY_WIDTH), widthWord, widthWord + 1);
         return true;
     }
     return false;
@@ -502,10 +502,10 @@ void ProcessStdDelayParameters(cFXManagerNetObject& manager, const sIFXCCParamet
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case DELAY_LEFT:
-    case DELAY_RIGHT:
-    case DELAY_MODE:
-    case DLY_LINK:
+    case DL_DELAY_LEFT:
+    case DL_DELAY_RIGHT:
+    case DL_DELAY_MODE:
+    case DL_DLY_LINK:
         StdDelayTimeChange(w);
         break;
     default:
@@ -521,10 +521,10 @@ void ProcessStdDelaySubTsParameters(cFXManagerNetObject& manager, const sIFXCCPa
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case DELAY_MODE:
-    case DLY_LINK:
-    case SUB_TS_LEFT:
-    case SUB_TS_RIGHT:
+    case DL_DELAY_MODE:
+    case DL_DLY_LINK:
+    case DL_SUB_TS_LEFT:
+    case DL_SUB_TS_RIGHT:
         StdDelaySubTsTime(w);
         break;
     default:
@@ -540,14 +540,14 @@ void ProcessStereoDelayParameters(cFXManagerNetObject& manager, const sIFXCCPara
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case DELAY_MODE:
-    case DLY_LINK:
-    case STEREO_RIGHT:
+    case DL_DELAY_MODE:
+    case DL_DLY_LINK:
+    case DL_STEREO_RIGHT:
         StereoDelayTimeChange(w);
         break;
-    case STEREO_LEFT:
+    case DL_STEREO_LEFT:
         StereoDelayTimeChange(w);
-        w.C(6, RegenerationWord(FXStep(manager.GetParameterValue(DELAY_REGEN, 0))));
+        w.C(6, RegenerationWord(FXStep(manager.GetParameterValue(DL_DELAY_REGEN, 0))));
         break;
     default:
         if (TwoTapLevels(w, parameter.mType, 6, 2))
@@ -560,7 +560,7 @@ void ProcessStereoDelayParameters(cFXManagerNetObject& manager, const sIFXCCPara
 void ProcessDelayParameters(cFXManagerNetObject& manager, const sIFXCCParameter& parameter)
 {
     const cFXWords w(manager);
-    if (parameter.mType >= TAP_DELAY && parameter.mType <= TAP_BPM_MODE)
+    if (parameter.mType >= DL_TAP_DELAY && parameter.mType <= DL_TAP_BPM_MODE)
         DelayChange(w);
     else
         w.Drop(parameter); // the lock and note mode belong to the tap tempo
@@ -569,11 +569,11 @@ void ProcessDelayParameters(cFXManagerNetObject& manager, const sIFXCCParameter&
 void ProcessBBDelayParameters(cFXManagerNetObject& manager, const sIFXCCParameter& parameter)
 {
     const cFXWords w(manager);
-    if (parameter.mType >= BB_DELAY && parameter.mType <= BB_EQ_MODE) {
+    if (parameter.mType >= DL_BB_DELAY && parameter.mType <= DL_BB_EQ_MODE) {
         BBDelayChange(w);
         return;
     }
-    if (parameter.mType != LOCK_GLOBAL && parameter.mType != BB_NOTE_MODE)
+    if (parameter.mType != DL_LOCK_GLOBAL && parameter.mType != DL_BB_NOTE_MODE)
         VX_REPORT_ERROR("No BBDelay parameters handled: param type 0x%X", parameter.mType);
     w.Drop(parameter);
 }
@@ -581,7 +581,7 @@ void ProcessBBDelayParameters(cFXManagerNetObject& manager, const sIFXCCParamete
 void ProcessEchoParameters(cFXManagerNetObject& manager, const sIFXCCParameter& parameter)
 {
     const cFXWords w(manager);
-    if (parameter.mType >= ECHO_INPUT_GAIN && parameter.mType <= ECHO_NOISE) {
+    if (parameter.mType >= DL_ECHO_INPUT_GAIN && parameter.mType <= DL_ECHO_NOISE) {
         EchoChange(w);
         return;
     }

@@ -11,20 +11,20 @@ namespace {
 
 enum eDriveType : ULONG
 {
-    DIST_MODE = 145,
-    DIST_EM_FREQ = 147,
-    DIST_EM_GAIN = 148,
-    DIST_DISTORT = 150,
-    DIST_SHELF_FREQ = 151,
-    DIST_SHELF_ATT = 152,
-    OD_DRIVE = 153,
-    OD_BIAS = 154,
-    OD_ASYM = 155,
-    OD_BYPASS = 156,
-    OD_EM_FREQ = 157,
-    OD_EM_GAIN = 158,
-    OD_FILTER_FREQ = 159,
-    OD_FILTER_GAIN = 160,
+    DR_DIST_MODE = 145,
+    DR_DIST_EM_FREQ = 147,
+    DR_DIST_EM_GAIN = 148,
+    DR_DIST_DISTORT = 150,
+    DR_DIST_SHELF_FREQ = 151,
+    DR_DIST_SHELF_ATT = 152,
+    DR_OD_DRIVE = 153,
+    DR_OD_BIAS = 154,
+    DR_OD_ASYM = 155,
+    DR_OD_BYPASS = 156,
+    DR_OD_EM_FREQ = 157,
+    DR_OD_EM_GAIN = 158,
+    DR_OD_FILTER_FREQ = 159,
+    DR_OD_FILTER_GAIN = 160,
 };
 
 
@@ -45,7 +45,7 @@ void WritePeaking(const cFXWords& w, ULONG first, double gain, double frequency)
 
 void DistortionDriveChange(const cFXWords& w, ULONG subType)
 {
-    const UWORD mode = w.Take(DIST_MODE, subType);
+    const UWORD mode = w.Take(DR_DIST_MODE, subType);
     if (subType != 77 && subType != 78) {
         UnhandledSubType(subType);
         return;
@@ -64,8 +64,8 @@ void DistortionDriveChange(const cFXWords& w, ULONG subType)
 
 void DistortionEmphasisChange(const cFXWords& w, ULONG subType)
 {
-    const UWORD frequency = w.Take(DIST_EM_FREQ, subType);
-    const UWORD gain = w.Take(DIST_EM_GAIN, subType);
+    const UWORD frequency = w.Take(DR_DIST_EM_FREQ, subType);
+    const UWORD gain = w.Take(DR_DIST_EM_GAIN, subType);
     if (subType < 79 || subType > 84) {
         UnhandledSubType(subType);
         return;
@@ -77,8 +77,8 @@ void DistortionEmphasisChange(const cFXWords& w, ULONG subType)
 
 void DistortionDeEmphasisChange(const cFXWords& w, ULONG subType)
 {
-    const UWORD frequency = w.Take(DIST_SHELF_FREQ, subType);
-    const UWORD gain = w.Take(DIST_SHELF_ATT, subType);
+    const UWORD frequency = w.Take(DR_DIST_SHELF_FREQ, subType);
+    const UWORD gain = w.Take(DR_DIST_SHELF_ATT, subType);
     if (subType != 77 && subType != 78) {
         UnhandledSubType(subType);
         return;
@@ -90,7 +90,7 @@ void DistortionDeEmphasisChange(const cFXWords& w, ULONG subType)
 
 void DistortionDistortSwitch(const cFXWords& w, ULONG subType)
 {
-    const bool on = w.Take(DIST_DISTORT, subType) != 0;
+    const bool on = w.Take(DR_DIST_DISTORT, subType) != 0;
     if (subType != 77 && subType != 78) {
         UnhandledSubType(subType);
         return;
@@ -118,8 +118,8 @@ ULONG HalfDriveWord(SWORD drive)
 
 void OverdriveMultiplierChange(const cFXWords& w, ULONG subType)
 {
-    const SWORD drive = UWORDToSWORD(w.Take(OD_DRIVE, subType));
-    const bool bypass = w.Take(OD_BYPASS, subType) != 0;
+    const SWORD drive = UWORDToSWORD(w.Take(DR_OD_DRIVE, subType));
+    const bool bypass = w.Take(DR_OD_BYPASS, subType) != 0;
     if (subType != 69 && subType != 70) {
         UnhandledSubType(subType);
         return;
@@ -132,8 +132,8 @@ void OverdriveMultiplierChange(const cFXWords& w, ULONG subType)
 
 void OverdriveEmphasisChange(const cFXWords& w, ULONG subType)
 {
-    const UWORD f = w.Take(OD_EM_FREQ, subType);
-    const UWORD g = w.Take(OD_EM_GAIN, subType);
+    const UWORD f = w.Take(DR_OD_EM_FREQ, subType);
+    const UWORD g = w.Take(DR_OD_EM_GAIN, subType);
     cFXManagerNetObject& m = w.Manager();
     const double negatedDB = -(static_cast<double>(g) - 32768.0) / 256.0;
     const UWORD negated = SWORDToUWORD(static_cast<SWORD>(-(static_cast<int>(g) - 0x8000)));
@@ -169,8 +169,8 @@ void OverdriveEmphasisChange(const cFXWords& w, ULONG subType)
 
 void OverdriveFiltersChange(const cFXWords& w, ULONG subType)
 {
-    const UWORD f = w.Take(OD_FILTER_FREQ, subType);
-    const UWORD g = w.Take(OD_FILTER_GAIN, subType);
+    const UWORD f = w.Take(DR_OD_FILTER_FREQ, subType);
+    const UWORD g = w.Take(DR_OD_FILTER_GAIN, subType);
     constexpr ULONG kWords[6] = { 47, 52, 57, 32, 37, 42 };
     if (subType < 71 || subType > 76) {
         UnhandledSubType(subType);
@@ -208,18 +208,18 @@ void ProcessDistortionParameters(cFXManagerNetObject& manager, const sIFXCCParam
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case DIST_MODE:
+    case DR_DIST_MODE:
         DistortionDriveChange(w, parameter.mSubType);
         break;
-    case DIST_EM_FREQ:
-    case DIST_EM_GAIN:
+    case DR_DIST_EM_FREQ:
+    case DR_DIST_EM_GAIN:
         DistortionEmphasisChange(w, parameter.mSubType);
         break;
-    case DIST_DISTORT:
+    case DR_DIST_DISTORT:
         DistortionDistortSwitch(w, parameter.mSubType);
         break;
-    case DIST_SHELF_FREQ:
-    case DIST_SHELF_ATT:
+    case DR_DIST_SHELF_FREQ:
+    case DR_DIST_SHELF_ATT:
         DistortionDeEmphasisChange(w, parameter.mSubType);
         break;
     default:
@@ -233,32 +233,32 @@ void ProcessOverdriveParameters(cFXManagerNetObject& manager, const sIFXCCParame
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case OD_DRIVE:
-    case OD_BYPASS:
+    case DR_OD_DRIVE:
+    case DR_OD_BYPASS:
         OverdriveMultiplierChange(w, parameter.mSubType);
         break;
-    case OD_BIAS: {
-        const SWORD bias = UWORDToSWORD(w.Take(OD_BIAS, parameter.mSubType));
+    case DR_OD_BIAS: {
+        const SWORD bias = UWORDToSWORD(w.Take(DR_OD_BIAS, parameter.mSubType));
         if (parameter.mSubType == 69 || parameter.mSubType == 70)
             w.C(parameter.mSubType == 69 ? 1 : 6, FXGainWord(bias));
         else
             UnhandledSubType(parameter.mSubType);
         break;
     }
-    case OD_ASYM: {
-        const UWORD asym = w.Take(OD_ASYM, parameter.mSubType);
+    case DR_OD_ASYM: {
+        const UWORD asym = w.Take(DR_OD_ASYM, parameter.mSubType);
         if (parameter.mSubType == 69 || parameter.mSubType == 70)
             w.C(parameter.mSubType == 69 ? 2 : 7, asym);
         else
             UnhandledSubType(parameter.mSubType);
         break;
     }
-    case OD_EM_FREQ:
-    case OD_EM_GAIN:
+    case DR_OD_EM_FREQ:
+    case DR_OD_EM_GAIN:
         OverdriveEmphasisChange(w, parameter.mSubType);
         break;
-    case OD_FILTER_FREQ:
-    case OD_FILTER_GAIN:
+    case DR_OD_FILTER_FREQ:
+    case DR_OD_FILTER_GAIN:
         OverdriveFiltersChange(w, parameter.mSubType);
         break;
     default:

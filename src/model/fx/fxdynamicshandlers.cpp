@@ -12,44 +12,44 @@ constexpr ULONG kBandBlockWords = 21;
 
 enum eDynamicsType : ULONG
 {
-    DE_REDUCTION = 93,
-    DE_LPF_FREQ = 94,
-    DE_RESPONSE = 95,
-    DE_LINK = 96,
-    DE_LISTEN = 97,
-    DEQ_WIDTH = 110,
-    DEQ_FREQUENCY = 111,
-    DEQ_CUT_BOOST = 112,
-    DEQ_THRESHOLD = 113,
-    DEQ_ABOVE_BELOW = 114,
-    DEQ_RELEASE = 115,
-    DEQ_BAND_IN = 116,
-    DEQ_BYPASS = 117,
-    DEQ_LISTEN = 118,
-    DEQ_TRIM = 119,
-    DEQ_SIDE_CHAIN = 120,
-    MBC_THRESHOLD = 121,
-    MBC_ATTACK = 122,
-    MBC_RELEASE = 123,
-    MBC_GAIN = 124,
-    MBC_RATIO = 125,
-    MBC_FREQ_0 = 126,
-    MBC_FREQ_1 = 127,
-    MBC_FREQ_2 = 128,
-    MBC_SLOPE = 129,
-    MBC_LISTEN = 130,
-    MBC_TYPE = 131,
-    MBC_SOFT_KNEE = 132,
-    MBC_BYPASS = 133,
-    MBC_BAND_IN = 134,
-    MBC_TRIM = 135,
-    TD_PRE_GAIN = 136,
-    TD_ATTACK = 137,
-    TD_SUSTAIN = 138,
-    TD_OUTPUT_GAIN = 139,
-    TD_IN = 140,
-    TD_TRAN_CONT = 141,
-    TD_STEREO_LINK = 142,
+    DY_DE_REDUCTION = 93,
+    DY_DE_LPF_FREQ = 94,
+    DY_DE_RESPONSE = 95,
+    DY_DE_LINK = 96,
+    DY_DE_LISTEN = 97,
+    DY_DEQ_WIDTH = 110,
+    DY_DEQ_FREQUENCY = 111,
+    DY_DEQ_CUT_BOOST = 112,
+    DY_DEQ_THRESHOLD = 113,
+    DY_DEQ_ABOVE_BELOW = 114,
+    DY_DEQ_RELEASE = 115,
+    DY_DEQ_BAND_IN = 116,
+    DY_DEQ_BYPASS = 117,
+    DY_DEQ_LISTEN = 118,
+    DY_DEQ_TRIM = 119,
+    DY_DEQ_SIDE_CHAIN = 120,
+    DY_MBC_THRESHOLD = 121,
+    DY_MBC_ATTACK = 122,
+    DY_MBC_RELEASE = 123,
+    DY_MBC_GAIN = 124,
+    DY_MBC_RATIO = 125,
+    DY_MBC_FREQ_0 = 126,
+    DY_MBC_FREQ_1 = 127,
+    DY_MBC_FREQ_2 = 128,
+    DY_MBC_SLOPE = 129,
+    DY_MBC_LISTEN = 130,
+    DY_MBC_TYPE = 131,
+    DY_MBC_SOFT_KNEE = 132,
+    DY_MBC_BYPASS = 133,
+    DY_MBC_BAND_IN = 134,
+    DY_MBC_TRIM = 135,
+    DY_TD_PRE_GAIN = 136,
+    DY_TD_ATTACK = 137,
+    DY_TD_SUSTAIN = 138,
+    DY_TD_OUTPUT_GAIN = 139,
+    DY_TD_IN = 140,
+    DY_TD_TRAN_CONT = 141,
+    DY_TD_STEREO_LINK = 142,
 };
 
 constexpr ULONG kDeEsserChannels[2] = { 57, 58 };
@@ -115,11 +115,11 @@ void DeEsserSettingsChange(const cFXWords& w)
     UWORD frequency[2];
     int response[2];
     for (int c = 0; c < 2; ++c) {
-        reduction[c] = w.TakeStep(DE_REDUCTION, kDeEsserChannels[c]);
-        frequency[c] = w.Take(DE_LPF_FREQ, kDeEsserChannels[c]);
-        response[c] = w.TakeStep(DE_RESPONSE, kDeEsserChannels[c]);
+        reduction[c] = w.TakeStep(DY_DE_REDUCTION, kDeEsserChannels[c]);
+        frequency[c] = w.Take(DY_DE_LPF_FREQ, kDeEsserChannels[c]);
+        response[c] = w.TakeStep(DY_DE_RESPONSE, kDeEsserChannels[c]);
     }
-    if (w.TakeSwitch(DE_LINK)) {
+    if (w.TakeSwitch(DY_DE_LINK)) {
         reduction[1] = reduction[0];
         frequency[1] = frequency[0];
         response[1] = response[0];
@@ -157,18 +157,18 @@ SLONG RatioWord(double ratio)
 void DynEQSetCutBoostAndEQ(const cFXWords& w, ULONG subType)
 {
     const UBYTE band = DynEQGetBand(subType);
-    int f = w.TakeStep(DEQ_CUT_BOOST, subType);
+    int f = w.TakeStep(DY_DEQ_CUT_BOOST, subType);
     if (f > 48 || f < 0)
         f = 0;
     bool boost = f >= 24;
-    const bool above = w.TakeSwitch(DEQ_ABOVE_BELOW, subType);
+    const bool above = w.TakeSwitch(DY_DEQ_ABOVE_BELOW, subType);
     BandWord(w, band, 5, above ? 0x800000 : 0);
     BandWord(w, band, 6, above ? 0 : kFXWordFullScale);
     if (above)
         boost = !boost;
     const SLONG word = f >= 24 ? RatioWord(kCutBoostRatios[f - 24]) : -RatioWord(kCutBoostRatios[24 - f]);
     BandWord(w, band, 7, static_cast<ULONG>(word));
-    const int release = w.TakeStep(DEQ_RELEASE, subType);
+    const int release = w.TakeStep(DY_DEQ_RELEASE, subType);
     if (release == 0 || release == 1) {
         BandWord(w, band, 15, 0);
         BandWord(w, band, 12, 0);
@@ -181,8 +181,8 @@ void DynEQSetCutBoostAndEQ(const cFXWords& w, ULONG subType)
         VX_REPORT_ERROR("unhandled release option: %d", release);
     }
     cFXManagerNetObject& m = w.Manager();
-    const int width = w.TakeStep(DEQ_WIDTH, subType);
-    m.SetPEQFreq(band, w.Take(DEQ_FREQUENCY, subType));
+    const int width = w.TakeStep(DY_DEQ_WIDTH, subType);
+    m.SetPEQFreq(band, w.Take(DY_DEQ_FREQUENCY, subType));
     m.SetPEQQ(band, FXTableEntry(kDynEQQ, width));
     ULONG type = 13;
     if (width == 0 && band == 0)
@@ -194,18 +194,18 @@ void DynEQSetCutBoostAndEQ(const cFXWords& w, ULONG subType)
 
 void DynEQBandInChange(const cFXWords& w)
 {
-    const bool bypass = w.TakeSwitch(DEQ_BYPASS);
+    const bool bypass = w.TakeSwitch(DY_DEQ_BYPASS);
     for (UBYTE b = 0; b < 4; ++b) {
-        const bool in = w.TakeSwitch(DEQ_BAND_IN, kDynEQBands[b]);
+        const bool in = w.TakeSwitch(DY_DEQ_BAND_IN, kDynEQBands[b]);
         BandWord(w, b, 16, !bypass && in ? 0 : 0x100000);
     }
-    const UWORD trim = w.Take(DEQ_TRIM);
+    const UWORD trim = w.Take(DY_DEQ_TRIM);
     w.C(4, bypass ? FXGainWord(-kFXTrimOffset) : FXTrimCoefficient(trim));
 }
 
 void DynEQSideChainChange(const cFXWords& w)
 {
-    if (w.TakeSwitch(DEQ_SIDE_CHAIN))
+    if (w.TakeSwitch(DY_DEQ_SIDE_CHAIN))
         w.PList(4, { 16, 17, 27, 28, 29, 30, 31, 32 });
     else
         w.PList(4, { 16, 17, 16, 17, 16, 17, 16, 17 });
@@ -242,8 +242,8 @@ int MultiBandBands(bool four, UBYTE bands[4])
 void MultiBCompSetAttackReleaseType(const cFXWords& w, UBYTE band, int type)
 {
     const ULONG subType = kMultiBandSubTypes[band];
-    const UWORD attack = w.Take(MBC_ATTACK, subType);
-    const UWORD release = w.Take(MBC_RELEASE, subType);
+    const UWORD attack = w.Take(DY_MBC_ATTACK, subType);
+    const UWORD release = w.Take(DY_MBC_RELEASE, subType);
     constexpr ULONG kRows[6][4] = {
         { 0x600000, 0, 4, 9 },         { 0x100000, 0x100000, 36, 9 }, { 0x200000, 0x100000, 36, 9 },
         { 0x400000, 0x100000, 1, 9 }, { 0x400000, 0x100000, 1, 9 },  { 0x400000, 0x100000, 1, 9 },
@@ -301,8 +301,8 @@ void MultiBCompSetAttackReleaseType(const cFXWords& w, UBYTE band, int type)
 void MultiBCompGainChange(const cFXWords& w, ULONG subType)
 {
     const UBYTE band = MultiBCompGetBand(subType);
-    const UWORD gain = w.Take(MBC_GAIN, subType);
-    const bool in = w.TakeSwitch(MBC_BAND_IN, subType);
+    const UWORD gain = w.Take(DY_MBC_GAIN, subType);
+    const bool in = w.TakeSwitch(DY_MBC_BAND_IN, subType);
     BandWord(w, band, 16, in ? FXTrimCoefficient(gain, kFXBandGainOffset) : 0);
 }
 
@@ -314,11 +314,11 @@ void MultiBCompSetFrequency(const cFXWords& w, ULONG type, bool four)
         for (UBYTE band : bands)
             m.SetPEQFreq(band, frequency);
     };
-    if (type == MBC_FREQ_0)
+    if (type == DY_MBC_FREQ_0)
         set({ 0, 1, 2, 3 });
-    else if (type == MBC_FREQ_1)
+    else if (type == DY_MBC_FREQ_1)
         four ? set({ 4, 5, 6, 7 }) : set({ 4, 5, 10, 11 });
-    else if (type == MBC_FREQ_2 && four)
+    else if (type == DY_MBC_FREQ_2 && four)
         set({ 8, 9, 10, 11 });
     else
         VX_REPORT_ERROR("unhandled ParameterType: %d", static_cast<int>(type));
@@ -326,7 +326,7 @@ void MultiBCompSetFrequency(const cFXWords& w, ULONG type, bool four)
 
 void MultiBCompSlopeChange(const cFXWords& w)
 {
-    const int slope = w.TakeStep(MBC_SLOPE);
+    const int slope = w.TakeStep(DY_MBC_SLOPE);
     constexpr ULONG kTypes[3][4] = { { 11, 9, 10, 9 }, { 11, 12, 10, 8 }, { 12, 12, 8, 8 } };
     if (slope < 0 || slope > 2)
         return;
@@ -347,7 +347,7 @@ void MultiBCompSlopeChange(const cFXWords& w)
 
 void MultiBCompSoftKneeChange(const cFXWords& w, bool four)
 {
-    const bool soft = w.TakeSwitch(MBC_SOFT_KNEE);
+    const bool soft = w.TakeSwitch(DY_MBC_SOFT_KNEE);
     UBYTE bands[4];
     const int n = MultiBandBands(four, bands);
     for (int i = 0; i < n; ++i) {
@@ -361,59 +361,59 @@ void ProcessMultiBComp(cFXManagerNetObject& manager, const sIFXCCParameter& para
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case MBC_THRESHOLD:
+    case DY_MBC_THRESHOLD:
         BandWord(w, MultiBCompGetBand(parameter.mSubType), 3,
-                 FXCompressorThresholdWord(w.TakeStep(MBC_THRESHOLD, parameter.mSubType)));
+                 FXCompressorThresholdWord(w.TakeStep(DY_MBC_THRESHOLD, parameter.mSubType)));
         break;
-    case MBC_ATTACK:
-    case MBC_RELEASE:
-    case MBC_TYPE: {
-        const int type = w.TakeStep(MBC_TYPE);
+    case DY_MBC_ATTACK:
+    case DY_MBC_RELEASE:
+    case DY_MBC_TYPE: {
+        const int type = w.TakeStep(DY_MBC_TYPE);
         UBYTE bands[4];
         const int n = MultiBandBands(four, bands);
         for (int i = 0; i < n; ++i)
             MultiBCompSetAttackReleaseType(w, bands[i], type);
         break;
     }
-    case MBC_GAIN:
-    case MBC_BAND_IN:
+    case DY_MBC_GAIN:
+    case DY_MBC_BAND_IN:
         MultiBCompGainChange(w, parameter.mSubType);
         break;
-    case MBC_RATIO: {
+    case DY_MBC_RATIO: {
         const UBYTE band = MultiBCompGetBand(parameter.mSubType);
-        const double ratio = FXTableEntry(kMultiBandRatios, w.TakeStep(MBC_RATIO, parameter.mSubType));
+        const double ratio = FXTableEntry(kMultiBandRatios, w.TakeStep(DY_MBC_RATIO, parameter.mSubType));
         BandWord(w, band, 7, static_cast<ULONG>(-RatioWord(ratio)));
         break;
     }
-    case MBC_FREQ_0:
-    case MBC_FREQ_1:
-    case MBC_FREQ_2:
+    case DY_MBC_FREQ_0:
+    case DY_MBC_FREQ_1:
+    case DY_MBC_FREQ_2:
         MultiBCompSetFrequency(w, parameter.mType, four);
         break;
-    case MBC_SLOPE:
+    case DY_MBC_SLOPE:
         MultiBCompSlopeChange(w);
         break;
-    case MBC_LISTEN: {
+    case DY_MBC_LISTEN: {
         constexpr UBYTE kFourCodes[4] = { 10, 11, 12, 13 };
         constexpr ULONG kThreeSubTypes[3] = { 63, 64, 66 };
         constexpr UBYTE kThreeCodes[3] = { 10, 11, 13 };
         if (four)
-            ListenChange(w, MBC_LISTEN, kMultiBandSubTypes, kFourCodes, 4);
+            ListenChange(w, DY_MBC_LISTEN, kMultiBandSubTypes, kFourCodes, 4);
         else
-            ListenChange(w, MBC_LISTEN, kThreeSubTypes, kThreeCodes, 3);
+            ListenChange(w, DY_MBC_LISTEN, kThreeSubTypes, kThreeCodes, 3);
         break;
     }
-    case MBC_SOFT_KNEE:
+    case DY_MBC_SOFT_KNEE:
         MultiBCompSoftKneeChange(w, four);
         break;
-    case MBC_BYPASS: {
-        const bool bypass = w.TakeSwitch(MBC_BYPASS);
+    case DY_MBC_BYPASS: {
+        const bool bypass = w.TakeSwitch(DY_MBC_BYPASS);
         w.C(5, bypass ? kFXWordFullScale : 0);
         w.C(6, bypass ? 0 : kFXWordFullScale);
         break;
     }
-    case MBC_TRIM:
-        w.C(4, FXTrimCoefficient(w.Take(MBC_TRIM)));
+    case DY_MBC_TRIM:
+        w.C(4, FXTrimCoefficient(w.Take(DY_MBC_TRIM)));
         break;
     default:
         VX_REPORT_ERROR("no Multi B Compressor params handled: param type 0x%X", parameter.mType);
@@ -477,10 +477,10 @@ void TransientDesignerChange(const cFXWords& w)
     sTransientChannel channels[2];
     for (int c = 0; c < 2; ++c) {
         const ULONG sub = kTransientChannels[c];
-        channels[c] = { w.TakeStep(TD_PRE_GAIN, sub),    w.TakeStep(TD_ATTACK, sub), w.TakeStep(TD_SUSTAIN, sub),
-                        w.TakeStep(TD_OUTPUT_GAIN, sub), w.TakeSwitch(TD_IN, sub),   w.TakeSwitch(TD_TRAN_CONT, sub) };
+        channels[c] = { w.TakeStep(DY_TD_PRE_GAIN, sub),    w.TakeStep(DY_TD_ATTACK, sub), w.TakeStep(DY_TD_SUSTAIN, sub),
+                        w.TakeStep(DY_TD_OUTPUT_GAIN, sub), w.TakeSwitch(DY_TD_IN, sub),   w.TakeSwitch(DY_TD_TRAN_CONT, sub) };
     }
-    const bool link = w.TakeSwitch(TD_STEREO_LINK);
+    const bool link = w.TakeSwitch(DY_TD_STEREO_LINK);
     if (link)
         channels[1] = channels[0];
     WriteTransientChannel(w, channels[0], 0, 12, 13, 15);
@@ -557,15 +557,15 @@ void ProcessDeesserParameters(cFXManagerNetObject& manager, const sIFXCCParamete
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case DE_REDUCTION:
-    case DE_LPF_FREQ:
-    case DE_RESPONSE:
-    case DE_LINK:
+    case DY_DE_REDUCTION:
+    case DY_DE_LPF_FREQ:
+    case DY_DE_RESPONSE:
+    case DY_DE_LINK:
         DeEsserSettingsChange(w);
         break;
-    case DE_LISTEN: {
+    case DY_DE_LISTEN: {
         constexpr UBYTE kCodes[2] = { 12, 13 };
-        ListenChange(w, DE_LISTEN, kDeEsserChannels, kCodes, 2);
+        ListenChange(w, DY_DE_LISTEN, kDeEsserChannels, kCodes, 2);
         break;
     }
     default:
@@ -579,28 +579,28 @@ void ProcessDynamicEQ4Parameters(cFXManagerNetObject& manager, const sIFXCCParam
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case DEQ_WIDTH:
-    case DEQ_FREQUENCY:
-    case DEQ_CUT_BOOST:
-    case DEQ_ABOVE_BELOW:
-    case DEQ_RELEASE:
+    case DY_DEQ_WIDTH:
+    case DY_DEQ_FREQUENCY:
+    case DY_DEQ_CUT_BOOST:
+    case DY_DEQ_ABOVE_BELOW:
+    case DY_DEQ_RELEASE:
         DynEQSetCutBoostAndEQ(w, parameter.mSubType);
         break;
-    case DEQ_THRESHOLD:
+    case DY_DEQ_THRESHOLD:
         BandWord(w, DynEQGetBand(parameter.mSubType), 3,
-                 FXCompressorThresholdWord(w.TakeStep(DEQ_THRESHOLD, parameter.mSubType)));
+                 FXCompressorThresholdWord(w.TakeStep(DY_DEQ_THRESHOLD, parameter.mSubType)));
         break;
-    case DEQ_BAND_IN:
-    case DEQ_BYPASS:
-    case DEQ_TRIM:
+    case DY_DEQ_BAND_IN:
+    case DY_DEQ_BYPASS:
+    case DY_DEQ_TRIM:
         DynEQBandInChange(w);
         break;
-    case DEQ_LISTEN: {
+    case DY_DEQ_LISTEN: {
         constexpr UBYTE kCodes[4] = { 10, 11, 12, 13 };
-        ListenChange(w, DEQ_LISTEN, kDynEQBands, kCodes, 4);
+        ListenChange(w, DY_DEQ_LISTEN, kDynEQBands, kCodes, 4);
         break;
     }
-    case DEQ_SIDE_CHAIN:
+    case DY_DEQ_SIDE_CHAIN:
         DynEQSideChainChange(w);
         break;
     default:
@@ -623,7 +623,7 @@ void ProcessMultiBCompThreeParameters(cFXManagerNetObject& manager, const sIFXCC
 void ProcessTransientDesignerParameters(cFXManagerNetObject& manager, const sIFXCCParameter& parameter)
 {
     const cFXWords w(manager);
-    if (parameter.mType >= TD_PRE_GAIN && parameter.mType <= TD_STEREO_LINK) {
+    if (parameter.mType >= DY_TD_PRE_GAIN && parameter.mType <= DY_TD_STEREO_LINK) {
         TransientDesignerChange(w);
         return;
     }

@@ -14,17 +14,17 @@ constexpr UWORD kXoverLowPassCeiling = 56621;
 
 enum eMatrixType : ULONG
 {
-    SPK_INPUT = 69,
-    SPK_COEF = 70,
-    HPF_FREQ_LR = 71,
-    HPF_FREQ_SUB = 72,
-    LPF_FREQ_SUB = 73,
-    SPK_DELAY = 74,
-    SPK_MUTES = 75,
-    SPK_XOVER = 76,
-    XO_LR_ORDER = 77,
-    XO_SUB_HIGH_ORDER = 78,
-    XO_SUB_LOW_ORDER = 79,
+    SM_SPK_INPUT = 69,
+    SM_SPK_COEF = 70,
+    SM_HPF_FREQ_LR = 71,
+    SM_HPF_FREQ_SUB = 72,
+    SM_LPF_FREQ_SUB = 73,
+    SM_SPK_DELAY = 74,
+    SM_SPK_MUTES = 75,
+    SM_SPK_XOVER = 76,
+    SM_XO_LR_ORDER = 77,
+    SM_XO_SUB_HIGH_ORDER = 78,
+    SM_XO_SUB_LOW_ORDER = 79,
 };
 
 constexpr UWORD kFlatFrequency = 36707;
@@ -93,17 +93,17 @@ void Crossover(const cFXWords& w, ULONG frequencyType, ULONG orderType, UBYTE fi
 
 void XoverLeftRight(const cFXWords& w)
 {
-    Crossover(w, HPF_FREQ_LR, XO_LR_ORDER, 0, 4, false);
+    Crossover(w, SM_HPF_FREQ_LR, SM_XO_LR_ORDER, 0, 4, false);
 }
 
 void XoverSubHighPass(const cFXWords& w)
 {
-    Crossover(w, HPF_FREQ_SUB, XO_SUB_HIGH_ORDER, 4, 2, false);
+    Crossover(w, SM_HPF_FREQ_SUB, SM_XO_SUB_HIGH_ORDER, 4, 2, false);
 }
 
 void XoverSubLowPass(const cFXWords& w)
 {
-    Crossover(w, LPF_FREQ_SUB, XO_SUB_LOW_ORDER, 6, 2, true);
+    Crossover(w, SM_LPF_FREQ_SUB, SM_XO_SUB_LOW_ORDER, 6, 2, true);
 }
 
 void SDRAMTestHead(const cFXWords& w, ULONG base, ULONG zeros)
@@ -175,8 +175,8 @@ void ProcessSpkrMatrixParameters(cFXManagerNetObject& manager, const sIFXCCParam
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case SPK_INPUT: {
-        const int step = w.TakeStep(SPK_INPUT);
+    case SM_SPK_INPUT: {
+        const int step = w.TakeStep(SM_SPK_INPUT);
         constexpr ULONG kInputs[3] = { 0, 0x2222222, 0x111111 };
         if (step >= 0 && step <= 2)
             w.P(0, kInputs[step]);
@@ -184,8 +184,8 @@ void ProcessSpkrMatrixParameters(cFXManagerNetObject& manager, const sIFXCCParam
             VX_REPORT_ERROR("Spkr Input Type not selectable type 0x%X", static_cast<unsigned>(step));
         break;
     }
-    case SPK_COEF: {
-        const int step = w.TakeStep(SPK_COEF);
+    case SM_SPK_COEF: {
+        const int step = w.TakeStep(SM_SPK_COEF);
         if (step >= 0 && step <= 2) {
             for (ULONG n = 0; n < 15; ++n)
                 w.C(n, kCoefficientSets[step][n]);
@@ -194,36 +194,36 @@ void ProcessSpkrMatrixParameters(cFXManagerNetObject& manager, const sIFXCCParam
         }
         break;
     }
-    case HPF_FREQ_LR:
-    case XO_LR_ORDER:
+    case SM_HPF_FREQ_LR:
+    case SM_XO_LR_ORDER:
         XoverLeftRight(w);
         break;
-    case HPF_FREQ_SUB:
-    case XO_SUB_HIGH_ORDER:
+    case SM_HPF_FREQ_SUB:
+    case SM_XO_SUB_HIGH_ORDER:
         XoverSubHighPass(w);
         break;
-    case LPF_FREQ_SUB:
-    case XO_SUB_LOW_ORDER:
+    case SM_LPF_FREQ_SUB:
+    case SM_XO_SUB_LOW_ORDER:
         XoverSubLowPass(w);
         break;
-    case SPK_DELAY: {
-        const UWORD delay = w.Take(SPK_DELAY, parameter.mSubType);
+    case SM_SPK_DELAY: {
+        const UWORD delay = w.Take(SM_SPK_DELAY, parameter.mSubType);
         if (parameter.mSubType >= 39 && parameter.mSubType <= 46)
             w.P(7 + parameter.mSubType - 39, delay);
         else
             VX_REPORT_ERROR("DelayChannel Type not selectable type 0x%X", parameter.mSubType);
         break;
     }
-    case SPK_MUTES: {
-        const bool muted = w.TakeSwitch(SPK_MUTES, parameter.mSubType);
+    case SM_SPK_MUTES: {
+        const bool muted = w.TakeSwitch(SM_SPK_MUTES, parameter.mSubType);
         if (parameter.mSubType >= 47 && parameter.mSubType <= 54)
             w.C(15 + parameter.mSubType - 47, muted ? 0 : kFXWordFullScale);
         else
             VX_REPORT_ERROR("MuteChannel Type not selectable type 0x%X", parameter.mSubType);
         break;
     }
-    case SPK_XOVER: {
-        const int step = w.TakeStep(SPK_XOVER);
+    case SM_SPK_XOVER: {
+        const int step = w.TakeStep(SM_SPK_XOVER);
         if (step == 0) {
             LoadBands(manager, kFlatTemplate, 0, 8);
         } else if (step == 1) {

@@ -13,50 +13,50 @@ namespace {
 
 enum eModulationType : ULONG
 {
-    MOD_LFO_SPEED = 33,
-    MOD_LFO_SELECT = 34,
-    MOD_LFO_PHASE = 35,
-    MOD_PAN_SPEED = 36,
-    MOD_PAN_DEPTH = 37,
-    MOD_MULTI_VOICE = 38,
-    MOD_DEPTH = 39,
-    MOD_PREDELAY = 40,
-    MOD_WIDTH = 41,
-    MOD_REGEN = 42,
-    MOD_MODE = 43,
-    MOD_TYPE = 44,
-    MANUAL_LFO = 47,
-    SUB_HARM_LEVEL = 50,
-    SUB_HARM_PHASE = 51,
-    PHASER_FILTERS = 62,
-    PHASER_DEPTH = 63,
-    PHASER_OFFSET = 64,
-    DISTORT_GAIN = 67,
-    PHASER_LFO_SELECT = 68,
-    PITCH_CENTS = 80,
-    PITCH_SEMITONES = 81,
-    PITCH_OCTAVE = 82,
-    PITCH_DELAY = 83,
-    PITCH_LEVEL = 84,
-    PITCH_WIDTH = 85,
-    PITCH_LFO_SPEED = 86,
-    PITCH_LFO_DEPTH = 87,
-    PITCH_LINK = 88,
-    PITCH_MOD_ON = 89,
-    ROT_SPEED = 98,
-    ROT_MAINS_FREQ = 99,
-    ROT_MAINS_DEPTH = 100,
-    ROT_BALANCE = 101,
-    ROT_BACK_PANEL = 102,
-    ROT_WIDTH = 103,
-    ROT_DEFLECTORS = 104,
-    ROT_MICROPHONES = 105,
-    ROT_MIC_SEP = 106,
-    ROT_MOTOR_STOP = 107,
-    ROT_DRIVE = 108,
-    ROT_DRIVE_BY = 109,
-    DIM_MODE = 214,
-    DIM_INSERT = 215,
+    MD_MOD_LFO_SPEED = 33,
+    MD_MOD_LFO_SELECT = 34,
+    MD_MOD_LFO_PHASE = 35,
+    MD_MOD_PAN_SPEED = 36,
+    MD_MOD_PAN_DEPTH = 37,
+    MD_MOD_MULTI_VOICE = 38,
+    MD_MOD_DEPTH = 39,
+    MD_MOD_PREDELAY = 40,
+    MD_MOD_WIDTH = 41,
+    MD_MOD_REGEN = 42,
+    MD_MOD_MODE = 43,
+    MD_MOD_TYPE = 44,
+    MD_MANUAL_LFO = 47,
+    MD_SUB_HARM_LEVEL = 50,
+    MD_SUB_HARM_PHASE = 51,
+    MD_PHASER_FILTERS = 62,
+    MD_PHASER_DEPTH = 63,
+    MD_PHASER_OFFSET = 64,
+    MD_DISTORT_GAIN = 67,
+    MD_PHASER_LFO_SELECT = 68,
+    MD_PITCH_CENTS = 80,
+    MD_PITCH_SEMITONES = 81,
+    MD_PITCH_OCTAVE = 82,
+    MD_PITCH_DELAY = 83,
+    MD_PITCH_LEVEL = 84,
+    MD_PITCH_WIDTH = 85,
+    MD_PITCH_LFO_SPEED = 86,
+    MD_PITCH_LFO_DEPTH = 87,
+    MD_PITCH_LINK = 88,
+    MD_PITCH_MOD_ON = 89,
+    MD_ROT_SPEED = 98,
+    MD_ROT_MAINS_FREQ = 99,
+    MD_ROT_MAINS_DEPTH = 100,
+    MD_ROT_BALANCE = 101,
+    MD_ROT_BACK_PANEL = 102,
+    MD_ROT_WIDTH = 103,
+    MD_ROT_DEFLECTORS = 104,
+    MD_ROT_MICROPHONES = 105,
+    MD_ROT_MIC_SEP = 106,
+    MD_ROT_MOTOR_STOP = 107,
+    MD_ROT_DRIVE = 108,
+    MD_ROT_DRIVE_BY = 109,
+    MD_DIM_MODE = 214,
+    MD_DIM_INSERT = 215,
 };
 
 // Rates (Hz) and lengths (samples) by step; step 0 is 0.
@@ -100,8 +100,8 @@ void OscillatorPairs(const cFXWords& w)
 
 void StdModLFOSpeed(const cFXWords& w)
 {
-    const ULONG subType = w.Manager().GetParameterSubType(MOD_LFO_SPEED);
-    const int step = w.TakeStep(MOD_LFO_SPEED, subType);
+    const ULONG subType = w.Manager().GetParameterSubType(MD_MOD_LFO_SPEED);
+    const int step = w.TakeStep(MD_MOD_LFO_SPEED, subType);
     const double* table = nullptr;
     switch (subType) {
     case 19:
@@ -141,7 +141,7 @@ void StdModLFOSelector(const cFXWords& w, ULONG type)
 
 void StdModLFOPhaseSplit(const cFXWords& w)
 {
-    const int step = w.TakeStep(MOD_LFO_PHASE);
+    const int step = w.TakeStep(MD_MOD_LFO_PHASE);
     w.C(11, 0);
     w.C(12, 0);
     if (step == 0 || step == 1)
@@ -152,22 +152,22 @@ void StdModLFOPhaseSplit(const cFXWords& w)
 
 void StdModManualLFOChange(const cFXWords& w)
 {
-    const double v = std::min<UWORD>(w.Take(MANUAL_LFO), 256);
+    const double v = std::min<UWORD>(w.Take(MD_MANUAL_LFO), 256);
     const double x = 1.0 - v / 256.0;
     w.C(10, static_cast<ULONG>(std::trunc(x * x * 8388607.0)));
 }
 
 void StdModPanChange(const cFXWords& w)
 {
-    const int rate = w.TakeStep(MOD_PAN_SPEED);
-    const SWORD depth = UWORDToSWORD(w.Take(MOD_PAN_DEPTH));
+    const int rate = w.TakeStep(MD_MOD_PAN_SPEED);
+    const SWORD depth = UWORDToSWORD(w.Take(MD_MOD_PAN_DEPTH));
     w.C(3, FXOscillatorCoefficient(FXTableEntry(kPanRate, rate)));
     w.C(4, kFXWordFullScale - FXGainWord(static_cast<SWORD>(-std::max<int>(depth, -32767))));
 }
 
 void StdModMultiVoice(const cFXWords& w)
 {
-    switch (w.TakeStep(MOD_MULTI_VOICE)) {
+    switch (w.TakeStep(MD_MOD_MULTI_VOICE)) {
     case 0:
         w.CList(14, { kFXWordFullScale, 0, kFXWordFullScale, 0 });
         break;
@@ -193,12 +193,12 @@ void FlangerBands(cFXManagerNetObject& m, UWORD gain0, UWORD frequency0, UWORD g
 void StdModDelayPtrs(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
-    const ULONG depthSub = m.GetParameterSubType(MOD_DEPTH);
-    const ULONG predelaySub = m.GetParameterSubType(MOD_PREDELAY);
-    const ULONG widthSub = m.GetParameterSubType(MOD_WIDTH);
-    const int depthStep = w.TakeStep(MOD_DEPTH, depthSub);
-    const int predelayStep = w.TakeStep(MOD_PREDELAY, predelaySub);
-    const int widthStep = w.TakeStep(MOD_WIDTH, widthSub);
+    const ULONG depthSub = m.GetParameterSubType(MD_MOD_DEPTH);
+    const ULONG predelaySub = m.GetParameterSubType(MD_MOD_PREDELAY);
+    const ULONG widthSub = m.GetParameterSubType(MD_MOD_WIDTH);
+    const int depthStep = w.TakeStep(MD_MOD_DEPTH, depthSub);
+    const int predelayStep = w.TakeStep(MD_MOD_PREDELAY, predelaySub);
+    const int widthStep = w.TakeStep(MD_MOD_WIDTH, widthSub);
 
     ULONG d = 14;
     switch (depthSub) {
@@ -278,16 +278,16 @@ void StdModDelayPtrs(const cFXWords& w)
 
 void StdModRegenChange(const cFXWords& w)
 {
-    const ULONG subType = w.Manager().GetParameterSubType(MOD_REGEN);
-    const int step = w.TakeStep(MOD_REGEN, subType);
+    const ULONG subType = w.Manager().GetParameterSubType(MD_MOD_REGEN);
+    const int step = w.TakeStep(MD_MOD_REGEN, subType);
     w.C(subType == 33 ? 17 : 20, FXGainWord(FXTableEntry(kModRegeneration, std::max(step, 1))));
 }
 
 void StdModModeType(const cFXWords& w)
 {
-    const int mode = w.TakeStep(MOD_MODE);
-    if (w.Has(MOD_TYPE))
-        w.Take(MOD_TYPE);
+    const int mode = w.TakeStep(MD_MOD_MODE);
+    if (w.Has(MD_MOD_TYPE))
+        w.Take(MD_MOD_TYPE);
     switch (mode) {
     case 0:
         w.C(18, kFXWordFullScale);
@@ -308,8 +308,8 @@ void StdModModeType(const cFXWords& w)
 
 void PhaserDepthChange(const cFXWords& w)
 {
-    float e = static_cast<float>(w.TakeStep(PHASER_DEPTH));
-    float f = 256.0f - static_cast<float>(w.TakeStep(PHASER_OFFSET));
+    float e = static_cast<float>(w.TakeStep(MD_PHASER_DEPTH));
+    float f = 256.0f - static_cast<float>(w.TakeStep(MD_PHASER_OFFSET));
     float s = e + 2.0f * std::fabs(f);
     if (s > 512.0f) {
         s -= 512.0f;
@@ -335,15 +335,15 @@ void PitchShiftPitchChange(const cFXWords& w)
     ULONG modulation[2];
     for (int v = 0; v < 2; ++v) {
         const ULONG voice = kVoices[v];
-        const int cents = static_cast<int>(w.Take(PITCH_CENTS, voice)) - 0x8000;
-        const int n = static_cast<SWORD>(1200 * w.TakeStep(PITCH_OCTAVE, voice) + 100 * w.TakeStep(PITCH_SEMITONES, voice)
+        const int cents = static_cast<int>(w.Take(MD_PITCH_CENTS, voice)) - 0x8000;
+        const int n = static_cast<SWORD>(1200 * w.TakeStep(MD_PITCH_OCTAVE, voice) + 100 * w.TakeStep(MD_PITCH_SEMITONES, voice)
                                          + cents);
         ratio[v] = PitchWord(n);
-        const int depth = w.TakeStep(PITCH_LFO_DEPTH, voice);
-        const int m = w.TakeSwitch(PITCH_MOD_ON, voice) ? cents * depth / 100 : 0;
+        const int depth = w.TakeStep(MD_PITCH_LFO_DEPTH, voice);
+        const int m = w.TakeSwitch(MD_PITCH_MOD_ON, voice) ? cents * depth / 100 : 0;
         modulation[v] = PitchWord(m);
     }
-    const bool link = w.TakeSwitch(PITCH_LINK);
+    const bool link = w.TakeSwitch(MD_PITCH_LINK);
     w.P(50, ratio[0]);
     w.P(51, link ? ratio[0] : ratio[1]);
     w.C(70, modulation[0]);
@@ -385,8 +385,8 @@ void RotaryFilters(const cFXWords& w)
 
 void RotarySpeedChange(const cFXWords& w)
 {
-    const double rate = FXTableEntry(kRotorRate, w.TakeStep(ROT_SPEED));
-    const bool stopped = w.TakeSwitch(ROT_MOTOR_STOP);
+    const double rate = FXTableEntry(kRotorRate, w.TakeStep(MD_ROT_SPEED));
+    const bool stopped = w.TakeSwitch(MD_ROT_MOTOR_STOP);
     const float s = static_cast<float>(std::sin(rate * 0.00013089969391666666));
     w.P(1, static_cast<ULONG>(static_cast<long long>(std::trunc(static_cast<double>(s) * 1024.0 * 8388608.0)) - 1));
     w.P(0, stopped ? 0 : 1);
@@ -398,7 +398,7 @@ void RotarySpeedChange(const cFXWords& w)
 
 void RotaryBalanceChange(const cFXWords& w)
 {
-    const int step = std::clamp(w.TakeStep(ROT_BALANCE), 0, 40);
+    const int step = std::clamp(w.TakeStep(MD_ROT_BALANCE), 0, 40);
     const auto balance = [](int index) {
         const double v = index == 0 ? 0.01 : 0.05 * index;
         return static_cast<ULONG>(std::trunc(v * 8388608.0));
@@ -417,8 +417,8 @@ void RotaryBalanceChange(const cFXWords& w)
 
 void RotaryDriveChange(const cFXWords& w)
 {
-    const int drive = w.TakeStep(ROT_DRIVE);
-    if (w.TakeStep(ROT_DRIVE_BY) != 1) {
+    const int drive = w.TakeStep(MD_ROT_DRIVE);
+    if (w.TakeStep(MD_ROT_DRIVE_BY) != 1) {
         w.CList(30, { 0xC0000, 0, 0, 0, 0, 0, 0 });
         return;
     }
@@ -534,56 +534,56 @@ void ProcessStdModParameters(cFXManagerNetObject& manager, const sIFXCCParameter
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case MOD_LFO_SPEED:
+    case MD_MOD_LFO_SPEED:
         StdModLFOSpeed(w);
         break;
-    case MOD_LFO_SELECT:
-    case PHASER_LFO_SELECT:
+    case MD_MOD_LFO_SELECT:
+    case MD_PHASER_LFO_SELECT:
         StdModLFOSelector(w, parameter.mType);
         break;
-    case MOD_LFO_PHASE:
+    case MD_MOD_LFO_PHASE:
         StdModLFOPhaseSplit(w);
         break;
-    case MANUAL_LFO:
+    case MD_MANUAL_LFO:
         StdModManualLFOChange(w);
-        if (w.Has(MOD_LFO_PHASE))
+        if (w.Has(MD_MOD_LFO_PHASE))
             StdModLFOPhaseSplit(w);
         break;
-    case MOD_PAN_SPEED:
-    case MOD_PAN_DEPTH:
+    case MD_MOD_PAN_SPEED:
+    case MD_MOD_PAN_DEPTH:
         StdModPanChange(w);
         break;
-    case MOD_MULTI_VOICE:
+    case MD_MOD_MULTI_VOICE:
         StdModMultiVoice(w);
         break;
-    case MOD_DEPTH:
-    case MOD_PREDELAY:
-    case MOD_WIDTH:
+    case MD_MOD_DEPTH:
+    case MD_MOD_PREDELAY:
+    case MD_MOD_WIDTH:
         StdModDelayPtrs(w);
         break;
-    case MOD_REGEN:
+    case MD_MOD_REGEN:
         StdModRegenChange(w);
         break;
-    case MOD_MODE:
-    case MOD_TYPE:
-        if (w.Has(MOD_MODE))
+    case MD_MOD_MODE:
+    case MD_MOD_TYPE:
+        if (w.Has(MD_MOD_MODE))
             StdModModeType(w);
         else
             w.Drop(parameter);
         break;
-    case PHASER_FILTERS: {
-        const int step = w.TakeStep(PHASER_FILTERS, parameter.mSubType);
+    case MD_PHASER_FILTERS: {
+        const int step = w.TakeStep(MD_PHASER_FILTERS, parameter.mSubType);
         const ULONG word = static_cast<UWORD>(2 * step - 1);
         if (parameter.mSubType == 34 || parameter.mSubType == 35)
             w.P(parameter.mSubType == 34 ? 11 : 12, word);
         break;
     }
-    case PHASER_DEPTH:
-    case PHASER_OFFSET:
+    case MD_PHASER_DEPTH:
+    case MD_PHASER_OFFSET:
         PhaserDepthChange(w);
         break;
-    case DISTORT_GAIN: {
-        const SWORD gain = UWORDToSWORD(w.Take(DISTORT_GAIN, parameter.mSubType));
+    case MD_DISTORT_GAIN: {
+        const SWORD gain = UWORDToSWORD(w.Take(MD_DISTORT_GAIN, parameter.mSubType));
         if (parameter.mSubType == 36 || parameter.mSubType == 37)
             w.P(parameter.mSubType == 36 ? 9 : 10, FXGainWord(gain));
         break;
@@ -598,14 +598,14 @@ void ProcessStdModParameters(cFXManagerNetObject& manager, const sIFXCCParameter
 void ProcessSubHarmonicSynthParameters(cFXManagerNetObject& manager, const sIFXCCParameter& parameter)
 {
     const cFXWords w(manager);
-    if (parameter.mType != SUB_HARM_LEVEL && parameter.mType != SUB_HARM_PHASE) {
+    if (parameter.mType != MD_SUB_HARM_LEVEL && parameter.mType != MD_SUB_HARM_PHASE) {
         VX_REPORT_ERROR("no sub harmonic params handled: param type 0x%X", parameter.mType);
         w.Drop(parameter);
         return;
     }
-    SWORD a = FXTableEntry(kSubHarmonicLevel, std::max(1, w.TakeStep(SUB_HARM_LEVEL, 31)));
-    const SWORD b = FXTableEntry(kSubHarmonicLevel, std::max(1, w.TakeStep(SUB_HARM_LEVEL, 32)));
-    const int phase = w.TakeStep(SUB_HARM_PHASE);
+    SWORD a = FXTableEntry(kSubHarmonicLevel, std::max(1, w.TakeStep(MD_SUB_HARM_LEVEL, 31)));
+    const SWORD b = FXTableEntry(kSubHarmonicLevel, std::max(1, w.TakeStep(MD_SUB_HARM_LEVEL, 32)));
+    const int phase = w.TakeStep(MD_SUB_HARM_PHASE);
     if (phase == 0) {
         w.C(0, 0x800000);
         manager.SetPEQFreq(5, 14966);
@@ -624,36 +624,36 @@ void ProcessPitchShiftParameters(cFXManagerNetObject& manager, const sIFXCCParam
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case PITCH_CENTS:
-    case PITCH_SEMITONES:
-    case PITCH_OCTAVE:
-    case PITCH_LFO_DEPTH:
-    case PITCH_LINK:
-    case PITCH_MOD_ON:
+    case MD_PITCH_CENTS:
+    case MD_PITCH_SEMITONES:
+    case MD_PITCH_OCTAVE:
+    case MD_PITCH_LFO_DEPTH:
+    case MD_PITCH_LINK:
+    case MD_PITCH_MOD_ON:
         PitchShiftPitchChange(w);
         return;
-    case PITCH_WIDTH:
-        FXWriteWidth(w, w.TakeStep(PITCH_WIDTH), 66, 67);
+    case MD_PITCH_WIDTH:
+        FXWriteWidth(w, w.TakeStep(MD_PITCH_WIDTH), 66, 67);
         return;
     default:
         break;
     }
     const int voice = VoiceIndex(parameter.mSubType);
     switch (parameter.mType) {
-    case PITCH_DELAY: {
-        const UWORD delay = w.Take(PITCH_DELAY, parameter.mSubType);
+    case MD_PITCH_DELAY: {
+        const UWORD delay = w.Take(MD_PITCH_DELAY, parameter.mSubType);
         if (voice >= 0)
             w.P(voice == 0 ? 2 : 26, delay);
         break;
     }
-    case PITCH_LEVEL: {
-        const SWORD level = UWORDToSWORD(w.Take(PITCH_LEVEL, parameter.mSubType));
+    case MD_PITCH_LEVEL: {
+        const SWORD level = UWORDToSWORD(w.Take(MD_PITCH_LEVEL, parameter.mSubType));
         if (voice >= 0)
             w.C(voice == 0 ? 64 : 65, FXGainWord(level));
         break;
     }
-    case PITCH_LFO_SPEED: {
-        const int step = w.TakeStep(PITCH_LFO_SPEED, parameter.mSubType);
+    case MD_PITCH_LFO_SPEED: {
+        const int step = w.TakeStep(MD_PITCH_LFO_SPEED, parameter.mSubType);
         if (voice >= 0)
             w.C(voice == 0 ? 69 : 72, FXOscillatorCoefficient(FXTableEntry(kPitchRate, step)));
         break;
@@ -669,38 +669,38 @@ void ProcessRotarySpeakerParameters(cFXManagerNetObject& manager, const sIFXCCPa
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case ROT_SPEED:
-    case ROT_MOTOR_STOP:
+    case MD_ROT_SPEED:
+    case MD_ROT_MOTOR_STOP:
         RotarySpeedChange(w);
         break;
-    case ROT_MAINS_FREQ:
-        w.C(6, FXOscillatorCoefficient(w.TakeStep(ROT_MAINS_FREQ) == 1 ? 60.0 : 50.0));
+    case MD_ROT_MAINS_FREQ:
+        w.C(6, FXOscillatorCoefficient(w.TakeStep(MD_ROT_MAINS_FREQ) == 1 ? 60.0 : 50.0));
         break;
-    case ROT_MAINS_DEPTH: {
-        const int step = w.TakeStep(ROT_MAINS_DEPTH);
+    case MD_ROT_MAINS_DEPTH: {
+        const int step = w.TakeStep(MD_ROT_MAINS_DEPTH);
         w.C(37, step == 1 ? 66270 : (step == 2 ? 20971 : 0));
         break;
     }
-    case ROT_BALANCE:
+    case MD_ROT_BALANCE:
         RotaryBalanceChange(w);
         break;
-    case ROT_BACK_PANEL: {
-        const bool on = w.TakeSwitch(ROT_BACK_PANEL);
+    case MD_ROT_BACK_PANEL: {
+        const bool on = w.TakeSwitch(MD_ROT_BACK_PANEL);
         manager.SetPEQGain(3, on ? 0x8600 : 0x8000);
         w.P(17, on ? kFXWordFullScale : 0);
         break;
     }
-    case ROT_WIDTH:
-        FXWriteWidth(w, w.TakeStep(ROT_WIDTH), 28, 29);
+    case MD_ROT_WIDTH:
+        FXWriteWidth(w, w.TakeStep(MD_ROT_WIDTH), 28, 29);
         break;
-    case ROT_DEFLECTORS: {
-        const bool on = w.TakeSwitch(ROT_DEFLECTORS);
+    case MD_ROT_DEFLECTORS: {
+        const bool on = w.TakeSwitch(MD_ROT_DEFLECTORS);
         w.P(18, on ? 0 : kFXWordFullScale);
         w.C(17, on ? 29 : 19);
         break;
     }
-    case ROT_MICROPHONES:
-        switch (w.TakeStep(ROT_MICROPHONES)) {
+    case MD_ROT_MICROPHONES:
+        switch (w.TakeStep(MD_ROT_MICROPHONES)) {
         case 1:
             w.P(15, kFXWordFullScale);
             w.P(16, 0);
@@ -717,11 +717,11 @@ void ProcessRotarySpeakerParameters(cFXManagerNetObject& manager, const sIFXCCPa
             break;
         }
         break;
-    case ROT_MIC_SEP:
-        w.P(14, static_cast<ULONG>(std::max(0, w.TakeStep(ROT_MIC_SEP))));
+    case MD_ROT_MIC_SEP:
+        w.P(14, static_cast<ULONG>(std::max(0, w.TakeStep(MD_ROT_MIC_SEP))));
         break;
-    case ROT_DRIVE:
-    case ROT_DRIVE_BY:
+    case MD_ROT_DRIVE:
+    case MD_ROT_DRIVE_BY:
         RotaryDriveChange(w);
         break;
     default:
@@ -735,8 +735,8 @@ void ProcessDimensionParameters(cFXManagerNetObject& manager, const sIFXCCParame
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case DIM_MODE: {
-        const int mode = w.TakeStep(DIM_MODE);
+    case MD_DIM_MODE: {
+        const int mode = w.TakeStep(MD_DIM_MODE);
         constexpr ULONG kModes[5][4] = {
             { 1200, 122, 320, 0xFFC00001 }, { 1680, 157, 181, 0xFFC00001 }, { 1440, 244, 181, 0xFFC00001 },
             { 960, 279, 197, 0xFFB33334 },  { 1440, 286, 320, 0xFF99999B },
@@ -758,8 +758,8 @@ void ProcessDimensionParameters(cFXManagerNetObject& manager, const sIFXCCParame
         }
         break;
     }
-    case DIM_INSERT:
-        w.C(3, w.TakeSwitch(DIM_INSERT) ? 0 : kFXWordFullScale);
+    case MD_DIM_INSERT:
+        w.C(3, w.TakeSwitch(MD_DIM_INSERT) ? 0 : kFXWordFullScale);
         break;
     default:
         VX_REPORT_ERROR("No Dimension parameters handled: param type 0x%X", parameter.mType);

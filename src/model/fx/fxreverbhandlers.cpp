@@ -16,37 +16,37 @@ constexpr ULONG kMaxTapOffset = 8189;
 
 enum eReverbType : ULONG
 {
-    PREDELAY = 1,
-    DECAY_TIME = 2,
-    DIFFUSION_IN = 6,
-    SIZE = 7,
-    SHAPE = 8,
-    REF_DETAIL = 9,
-    DIFFUSION = 10,
-    LEVEL = 11,
-    ECHO_TIME = 12,
-    LF_DECAY = 13,
-    COLOUR = 14,
-    MOD_DEPTH = 18,
-    MOD_SPEED = 19,
-    DECAY_DELAY = 20,
-    EMT_DECAY_TIME = 21,
-    GV_PREDELAY = 52,
-    GV_PATTERN = 53,
-    GV_ATTACK = 54,
-    GV_HOLD = 55,
-    GV_RELEASE = 56,
-    GV_WIDTH = 57,
-    GV_DIFFUSION = 58,
-    GR_FREQ = 61,
+    RV_PREDELAY = 1,
+    RV_DECAY_TIME = 2,
+    RV_DIFFUSION_IN = 6,
+    RV_SIZE = 7,
+    RV_SHAPE = 8,
+    RV_REF_DETAIL = 9,
+    RV_DIFFUSION = 10,
+    RV_LEVEL = 11,
+    RV_ECHO_TIME = 12,
+    RV_LF_DECAY = 13,
+    RV_COLOUR = 14,
+    RV_MOD_DEPTH = 18,
+    RV_MOD_SPEED = 19,
+    RV_DECAY_DELAY = 20,
+    RV_EMT_DECAY_TIME = 21,
+    RV_GV_PREDELAY = 52,
+    RV_GV_PATTERN = 53,
+    RV_GV_ATTACK = 54,
+    RV_GV_HOLD = 55,
+    RV_GV_RELEASE = 56,
+    RV_GV_WIDTH = 57,
+    RV_GV_DIFFUSION = 58,
+    RV_GR_FREQ = 61,
 };
 
 enum eReverbAlgorithm
 {
-    REVERB_CLASSIC,
-    REVERB_HALL,
-    REVERB_EMT,
-    REVERB_ROOM,
+    RV_REVERB_CLASSIC,
+    RV_REVERB_HALL,
+    RV_REVERB_EMT,
+    RV_REVERB_ROOM,
 };
 
 constexpr int kModDepth[21] = { 0, 3, 5, 7, 10, 14, 18, 22, 27, 32, 40, 50, 60, 70, 80, 90, 110, 130, 150, 180, 220 };
@@ -220,22 +220,22 @@ void ReverbSizeChange(const cFXWords& w, eReverbAlgorithm algorithm, ULONG prede
     cFXManagerDriver& driver = w.Driver();
     if (driver.ParameterStateMachineIsWaiting())
         return; // muted; the manager calls again next tick
-    const int predelay = std::max(0, w.TakeStep(PREDELAY, predelaySubType));
+    const int predelay = std::max(0, w.TakeStep(RV_PREDELAY, predelaySubType));
     const int size = std::max(0, w.TakeStep(sizeType, sizeSubType));
     w.StopRunning();
     for (ULONG n = 9; n <= 12; ++n)
         w.T(n, 0);
     const long h = static_cast<long>(predelay) * 48;
     switch (algorithm) {
-    case REVERB_ROOM:
+    case RV_REVERB_ROOM:
         RoomHallAllpass(w, size);
         WriteTaps(w, RoomTaps(size, h), false);
         break;
-    case REVERB_HALL:
+    case RV_REVERB_HALL:
         RoomHallAllpass(w, size);
         WriteTaps(w, HallTaps(size, h), false);
         break;
-    case REVERB_CLASSIC: {
+    case RV_REVERB_CLASSIC: {
         const float x = static_cast<float>((size - 1) * 0.3334 + 1.0);
         WriteAllpass(w, { ULONG(Trunc(8.0 * x)), ULONG(Trunc(30.0 * x)), ULONG(Trunc(23.0 * x)), ULONG(Trunc(45.0 * x)) },
                      { ULONG(Trunc(416.0 * x)), ULONG(Trunc(308.0 * x)), ULONG(Trunc(105.0 * x)),
@@ -243,7 +243,7 @@ void ReverbSizeChange(const cFXWords& w, eReverbAlgorithm algorithm, ULONG prede
         WriteTaps(w, ClassicTaps(x, h), false);
         break;
     }
-    case REVERB_EMT:
+    case RV_REVERB_EMT:
         WriteAllpass(w, { 1, 1, 1, 1 }, { 1, 1, 1, 1 });
         WriteTaps(w, EMTTaps(h, size), true);
         break;
@@ -261,15 +261,15 @@ ULONG DiffusionWord(double value)
 void ReverbDecayChange(const cFXWords& w)
 {
     cFXManagerNetObject& m = w.Manager();
-    const ULONG decayType = w.Has(DECAY_TIME) ? DECAY_TIME : EMT_DECAY_TIME;
+    const ULONG decayType = w.Has(RV_DECAY_TIME) ? RV_DECAY_TIME : RV_EMT_DECAY_TIME;
     double t = UWORDToTime(w.Take(decayType));
     if (!(t > 0.0))
         t = 1e-6;
     const double base = std::pow(10.0, -1.383 / t);
     const double e = std::pow(base, 0.25);
     const double f = -20.0 * std::log10(base);
-    double g = w.TakeStep(LF_DECAY);
-    double k = w.TakeStep(COLOUR);
+    double g = w.TakeStep(RV_LF_DECAY);
+    double k = w.TakeStep(RV_COLOUR);
     if (g > 0 && 4 * g >= f)
         g = f / 4;
     if (k > 0 && 4 * k >= f)
@@ -283,7 +283,7 @@ void ReverbDecayChange(const cFXWords& w)
 
 void ReverbShapeChange(const cFXWords& w)
 {
-    const int step = w.TakeStep(SHAPE);
+    const int step = w.TakeStep(RV_SHAPE);
     const SWORD* triple = kShapes[std::clamp(step, 1, 20) - 1];
     w.C(15, FXGainWord(triple[0]));
     w.C(16, FXGainWord(triple[0]));
@@ -297,9 +297,9 @@ void ReverbLevelChange(const cFXWords& w)
 {
     constexpr ULONG kWords[4] = { 40, 1, 2, 58 };
     for (ULONG subType = 1; subType <= 4; ++subType) {
-        if (!w.Has(LEVEL, subType))
+        if (!w.Has(RV_LEVEL, subType))
             continue;
-        const SWORD level = UWORDToSWORD(w.Take(LEVEL, subType));
+        const SWORD level = UWORDToSWORD(w.Take(RV_LEVEL, subType));
         w.C(kWords[subType - 1], FXGainWord(level));
     }
 }
@@ -378,10 +378,10 @@ const tPattern& GatedPattern(int step)
 
 void GatedEnvelopeChange(const cFXWords& w)
 {
-    const int patternStep = w.TakeStep(GV_PATTERN);
-    long attack = std::clamp(w.TakeStep(GV_ATTACK), 0, 500);
-    long hold = std::clamp(w.TakeStep(GV_HOLD), 0, 500);
-    long release = std::clamp(w.TakeStep(GV_RELEASE), 0, 500);
+    const int patternStep = w.TakeStep(RV_GV_PATTERN);
+    long attack = std::clamp(w.TakeStep(RV_GV_ATTACK), 0, 500);
+    long hold = std::clamp(w.TakeStep(RV_GV_HOLD), 0, 500);
+    long release = std::clamp(w.TakeStep(RV_GV_RELEASE), 0, 500);
     long excess = attack + hold + release - 500;
     for (long* length : { &release, &hold, &attack }) {
         if (excess <= 0)
@@ -418,7 +418,7 @@ void GatedEnvelopeChange(const cFXWords& w)
 
 void GatedWidthChange(const cFXWords& w)
 {
-    switch (w.TakeStep(GV_WIDTH)) {
+    switch (w.TakeStep(RV_GV_WIDTH)) {
     case 0:
         w.C(133, 4996776);
         w.C(134, 4996776);
@@ -438,7 +438,7 @@ void GatedWidthChange(const cFXWords& w)
 
 void GatedDiffusionChange(const cFXWords& w)
 {
-    const float b = static_cast<float>(0.1 * w.TakeStep(GV_DIFFUSION));
+    const float b = static_cast<float>(0.1 * w.TakeStep(RV_GV_DIFFUSION));
     const auto word = [](double value) {
         return static_cast<ULONG>(static_cast<SLONG>(std::trunc(value * 8388608.0)) - 1);
     };
@@ -451,7 +451,7 @@ void GatedDiffusionChange(const cFXWords& w)
 
 void GatedResonanceChange(const cFXWords& w)
 {
-    const int s = std::clamp(w.TakeStep(GR_FREQ), 0, 100);
+    const int s = std::clamp(w.TakeStep(RV_GR_FREQ), 0, 100);
     const ULONG c = ULONG(s <= 34 ? s + 20 : (s <= 68 ? 2 * s - 14 : 3 * s - 82));
     const ULONG d = c / 2;
     const auto progression = [&w, c, d](ULONG first, ULONG count, ULONG cap) {
@@ -530,52 +530,52 @@ void ProcessReverbParameters(cFXManagerNetObject& manager, const sIFXCCParameter
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case PREDELAY:
-    case SIZE:
+    case RV_PREDELAY:
+    case RV_SIZE:
         switch (parameter.mSubType) {
         case 9:
         case 10:
-            ReverbSizeChange(w, REVERB_CLASSIC, 9, SIZE, 10);
+            ReverbSizeChange(w, RV_REVERB_CLASSIC, 9, RV_SIZE, 10);
             return;
         case 11:
         case 12:
-            ReverbSizeChange(w, REVERB_HALL, 11, SIZE, 12);
+            ReverbSizeChange(w, RV_REVERB_HALL, 11, RV_SIZE, 12);
             return;
         case 13:
-            ReverbSizeChange(w, REVERB_EMT, 13, DECAY_DELAY, 0);
+            ReverbSizeChange(w, RV_REVERB_EMT, 13, RV_DECAY_DELAY, 0);
             return;
         case 14:
         case 15:
-            ReverbSizeChange(w, REVERB_ROOM, 14, SIZE, 15);
+            ReverbSizeChange(w, RV_REVERB_ROOM, 14, RV_SIZE, 15);
             return;
         default:
             break;
         }
         break;
-    case DECAY_DELAY:
-        ReverbSizeChange(w, REVERB_EMT, 13, DECAY_DELAY, 0);
+    case RV_DECAY_DELAY:
+        ReverbSizeChange(w, RV_REVERB_EMT, 13, RV_DECAY_DELAY, 0);
         return;
-    case DECAY_TIME:
-    case LF_DECAY:
-    case COLOUR:
-    case EMT_DECAY_TIME:
+    case RV_DECAY_TIME:
+    case RV_LF_DECAY:
+    case RV_COLOUR:
+    case RV_EMT_DECAY_TIME:
         ReverbDecayChange(w);
         return;
-    case DIFFUSION_IN:
-        w.C(0, DiffusionWord(0.028 * w.TakeStep(DIFFUSION_IN)));
+    case RV_DIFFUSION_IN:
+        w.C(0, DiffusionWord(0.028 * w.TakeStep(RV_DIFFUSION_IN)));
         return;
-    case SHAPE:
+    case RV_SHAPE:
         ReverbShapeChange(w);
         return;
-    case REF_DETAIL: {
-        const int step = w.TakeStep(REF_DETAIL);
+    case RV_REF_DETAIL: {
+        const int step = w.TakeStep(RV_REF_DETAIL);
         w.C(38, DiffusionWord(-0.03 * step));
         w.C(39, DiffusionWord(0.02 * step));
         return;
     }
-    case DIFFUSION: {
-        const int c = w.TakeStep(DIFFUSION, 7);
-        const int d = w.TakeStep(DIFFUSION, 8);
+    case RV_DIFFUSION: {
+        const int c = w.TakeStep(RV_DIFFUSION, 7);
+        const int d = w.TakeStep(RV_DIFFUSION, 8);
         w.C(44, DiffusionWord(-0.035 * c));
         w.C(45, DiffusionWord(0.035 * c));
         w.C(46, DiffusionWord(0.025 * c));
@@ -583,17 +583,17 @@ void ProcessReverbParameters(cFXManagerNetObject& manager, const sIFXCCParameter
         w.C(48, DiffusionWord(0.03 * d));
         return;
     }
-    case LEVEL:
+    case RV_LEVEL:
         ReverbLevelChange(w);
         return;
-    case ECHO_TIME:
+    case RV_ECHO_TIME:
         if (parameter.mSubType == 5 || parameter.mSubType == 6)
-            w.P(parameter.mSubType, ULONG(std::max(0, w.TakeStep(ECHO_TIME, parameter.mSubType))) * 48);
+            w.P(parameter.mSubType, ULONG(std::max(0, w.TakeStep(RV_ECHO_TIME, parameter.mSubType))) * 48);
         break;
-    case MOD_DEPTH:
-    case MOD_SPEED:
-        w.C(42, FXOscillatorCoefficient(FXTableEntry(kModRate, w.TakeStep(MOD_SPEED))));
-        w.C(43, ULONG(FXTableEntry(kModDepth, w.TakeStep(MOD_DEPTH))));
+    case RV_MOD_DEPTH:
+    case RV_MOD_SPEED:
+        w.C(42, FXOscillatorCoefficient(FXTableEntry(kModRate, w.TakeStep(RV_MOD_SPEED))));
+        w.C(43, ULONG(FXTableEntry(kModDepth, w.TakeStep(RV_MOD_DEPTH))));
         return;
     default:
         break;
@@ -605,22 +605,22 @@ void ProcessGatedReverbParameters(cFXManagerNetObject& manager, const sIFXCCPara
 {
     const cFXWords w(manager);
     switch (parameter.mType) {
-    case GV_PREDELAY:
-        w.P(0, ULONG(std::max(0, w.TakeStep(GV_PREDELAY))) * 48);
+    case RV_GV_PREDELAY:
+        w.P(0, ULONG(std::max(0, w.TakeStep(RV_GV_PREDELAY))) * 48);
         return;
-    case GV_PATTERN:
-    case GV_ATTACK:
-    case GV_HOLD:
-    case GV_RELEASE:
+    case RV_GV_PATTERN:
+    case RV_GV_ATTACK:
+    case RV_GV_HOLD:
+    case RV_GV_RELEASE:
         GatedEnvelopeChange(w);
         return;
-    case GV_WIDTH:
+    case RV_GV_WIDTH:
         GatedWidthChange(w);
         return;
-    case GV_DIFFUSION:
+    case RV_GV_DIFFUSION:
         GatedDiffusionChange(w);
         return;
-    case GR_FREQ:
+    case RV_GR_FREQ:
         GatedResonanceChange(w);
         return;
     default:
