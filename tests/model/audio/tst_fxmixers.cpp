@@ -65,8 +65,9 @@ struct sFXRig : sRouterRig
     std::unique_ptr<cFXSendMixerDriver> sends;
 };
 
-// A status of the FX send mixer: per send its level, mute, options and DCA memberships.
-std::vector<UBYTE> SendStatus(SWORD level0, bool mute0, UBYTE dca0, SWORD level1, bool mute1, UBYTE version = 2)
+// A status of the FX send mixer: per send its level, mute, options and DCA memberships (dca0 -1:
+// none).
+std::vector<UBYTE> SendStatus(SWORD level0, bool mute0, int dca0, SWORD level1, bool mute1, UBYTE version = 2)
 {
     std::vector<UBYTE> bytes(43, 0);
     bytes[0] = version;
@@ -76,7 +77,7 @@ std::vector<UBYTE> SendStatus(SWORD level0, bool mute0, UBYTE dca0, SWORD level1
         bytes[base + 1] = static_cast<UBYTE>(level);
         bytes[base + 2] = mute ? 1 : 0;
         bytes[base + 3] = 1; // monitor option 1
-        if (dca >= 0)
+        if (dca >= 0 && dca < 16)
             bytes[base + 5 + static_cast<std::size_t>(dca)] = 1;
     };
     send(0, level0, mute0, dca0);
