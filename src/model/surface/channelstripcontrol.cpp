@@ -404,6 +404,36 @@ void cChannelStripControl::ToggleDCAAssignment()
     SetOn(mDCAAssignments[mMixIndex]);
 }
 
+bool cChannelStripControl::ToggleMonitorOrDCAAssignment()
+{
+    const bool routing = mManager && mManager->UserHasPermission(PERMISSION_CHANNEL_ROUTING);
+    switch (mCurrentMixChannelType) {
+    case STRIP_DCA:
+        if (mManager && mManager->UserHasPermission(PERMISSION_ASSIGNMENTS))
+            ToggleDCAAssignment();
+        return true;
+    case STRIP_MONO_WEDGE:
+        if (routing)
+            ToggleWedgeAssign();
+        return true;
+    case STRIP_STEREO_IEM:
+        if (routing)
+            ToggleIEMAssign();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cChannelStripControl::ShowLevelTemporarily(cChannelListener* listener, UWORD level)
+{
+    if (!listener || !ShowValues())
+        return;
+    char text[8];
+    FormatLevel(level, text, sizeof text);
+    listener->SetTemporaryStripText(text, GetDisplayName().c_str());
+}
+
 // Reads -----------------------------------------------------------------------------------------
 
 eChannelStripType cChannelStripControl::GetSendType(UBYTE send) const
@@ -689,6 +719,30 @@ void cChannelStripControl::LinkPreampSafe(UBYTE preamp, bool remove)
         AddOptionalParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_PREAMP_SAFE, path,
                                            static_cast<UWORD>(kSceneSafePreampMethod + 1 + preamp), false,
                                            remove ? 1 : 0, 0);
+}
+
+void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceIndex, UWORD index, bool bothWays,
+                                       bool currentValue, bool unlink, bool prefixed)
+{
+    char path[sParameterLinkingCommand::kPathSize];
+    std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", source);
+    AddOptionalParameterLinkingCommand(path, static_cast<UWORD>(PARAMETER_BASE + sourceIndex), mObjectName,
+                                       static_cast<UWORD>(PARAMETER_BASE + index), bothWays, unlink ? 1 : 0,
+                                       currentValue ? 1 : 0);
+}
+
+void cChannelStripControl::LinkFromStrip(UWORD index, const char* destination, UWORD destinationIndex, bool unlink,
+                                         bool prefixed)
+{
+    char path[sParameterLinkingCommand::kPathSize];
+    std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", destination);
+    AddOptionalParameterLinkingCommand(mObjectName, static_cast<UWORD>(PARAMETER_BASE + index), path,
+                                       static_cast<UWORD>(PARAMETER_BASE + destinationIndex), false, unlink ? 1 : 0, 0);
+}
+
+void cChannelStripControl::RefreshMixKeyLED()
+{
+    SetMixIndication(mManager && mManager->IsSafesMode() ? GetSafeIndication() : mSelectedMix);
 }
 
 void cChannelStripControl::RemoveListener(cChannelListener* listener)

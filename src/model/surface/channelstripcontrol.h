@@ -116,6 +116,9 @@ public:
     void ToggleWedgeAssign();
     void ToggleIEMAssign();
     void ToggleDCAAssignment();
+    // The on key while a DCA (permission "Assignments"), the wedge or the IEM (permission "Channel
+    // Routing") is the selected mix: toggles that assignment. False for any other selection.
+    bool ToggleMonitorOrDCAAssignment();
 
     // Reads -------------------------------------------------------------------------------------
     eChannelStripType GetStripType() const { return mStripType; }
@@ -180,13 +183,21 @@ public:
     // Display -----------------------------------------------------------------------------------
     void UpdateNumberText();
     void RefreshDisplayName();
+    // The mix key LED of every listener again: the safe indication in safes mode, else the
+    // selected-mix indication.
+    void RefreshMixKeyLED();
     // "-Inf " for 0, else "%5.1f" dB (at least 6 bytes).
     static void FormatLevel(UWORD level, char* out, std::size_t size);
     void ShowGainValue(cChannelListener* listener, UWORD value);
+    // The level as a temporary text on the listener that moved it, when values are shown.
+    void ShowLevelTemporarily(cChannelListener* listener, UWORD level);
     void ShowPanValue(cChannelListener* listener, UWORD value);
     void ShowFrequencyValue(cChannelListener* listener, UWORD value);
     static UBYTE GetLowerDisplayPosition(UWORD lower, UWORD upper, UWORD value, bool coarse);
     void LinkPreampSafe(UBYTE preamp, bool remove);
+
+    // The bank switcher manager, when it is made after the strip.
+    void SetBankSwitcherManager(cBankSwitcherManager* manager) { mManager = manager; }
 
     // Drops the listener from the list (it attaches elsewhere or is destroyed).
     void RemoveListener(cChannelListener* listener);
@@ -198,6 +209,13 @@ protected:
     const sMixerConfigurationSettings& MixerConfiguration() const;
     const char* NamePrefix() const;
     bool ShowValues() const;
+    // Queues (or with `unlink` removes) a link from parameter `sourceIndex` of the object named
+    // `source` (after the unit's name prefix when `prefixed`) to parameter `index` of this strip.
+    void LinkToStrip(const char* source, UWORD sourceIndex, UWORD index, bool bothWays, bool currentValue, bool unlink,
+                     bool prefixed = true);
+    // The other way: parameter `index` of this strip passed on one way to the named object.
+    void LinkFromStrip(UWORD index, const char* destination, UWORD destinationIndex, bool unlink,
+                       bool prefixed = true);
 
     cBankSwitcherManager* mManager;
     cStageBoxDiscoveryObjectBase* mDiscovery;

@@ -1,0 +1,367 @@
+#include "model/surface/sendbusstrip.h"
+
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/channellistener.h"
+#include "model/surface/sendonrotariesmanager.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+namespace {
+
+constexpr int kModeNone = 2;
+constexpr int kModeSelectedMix = 0;
+constexpr eChannelStripType kNoLabel = STRIP_MAIN_MC; // label 8 shows nothing
+
+} // namespace
+
+cSendBusStrip::cSendBusStrip(const char* name, UWORD numberOfParameters, eChannelStripType type, UBYTE number,
+                             cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery)
+    : cChannelStripControl(name, numberOfParameters, false, type, number, manager, discovery)
+{
+}
+
+cSendBusStrip::~cSendBusStrip() = default;
+
+void cSendBusStrip::LinkSends(const char* mixer, UWORD group, UWORD level, UWORD on, UWORD pre, UWORD pan,
+                              bool unlink)
+{
+    const sMixerConfigurationSettings& c = MixerConfiguration();
+    UBYTE bus = 0;
+    for (UBYTE i = 0; i < c.mNumberOfMonoGroups && bus < kNumberOfBuses; ++i, ++bus)
+        LinkToStrip(mixer, static_cast<UWORD>(group + bus), static_cast<UWORD>(P_GROUP_FIRST + bus), true, true, unlink);
+    for (UBYTE i = 0; i < c.mNumberOfStereoGroups && bus < kNumberOfBuses; ++i, bus = static_cast<UBYTE>(bus + 2))
+        LinkToStrip(mixer, static_cast<UWORD>(group + bus), static_cast<UWORD>(P_GROUP_FIRST + bus), true, true, unlink);
+    auto sends = [&](UBYTE b, bool stereo) {
+        LinkToStrip(mixer, static_cast<UWORD>(level + b), static_cast<UWORD>(P_SEND_LEVEL_FIRST + b), true, true, unlink);
+        LinkToStrip(mixer, static_cast<UWORD>(on + b), static_cast<UWORD>(P_SEND_ON_FIRST + b), true, true, unlink);
+        LinkToStrip(mixer, static_cast<UWORD>(pre + b), static_cast<UWORD>(P_SEND_PRE_FIRST + b), true, true, unlink);
+        if (stereo)
+            LinkToStrip(mixer, static_cast<UWORD>(pan + b), static_cast<UWORD>(P_SEND_PAN_FIRST + b), true, true, unlink);
+    };
+    for (int i = 0; i < c.mNumberOfMonoFXSends + c.mNumberOfMonoAuxes && bus < kNumberOfBuses; ++i, ++bus)
+        sends(bus, false);
+    for (int i = 0; i < c.mNumberOfStereoFXSends + c.mNumberOfStereoAuxes && bus + 1 < kNumberOfBuses;
+         ++i, bus = static_cast<UBYTE>(bus + 2))
+        sends(bus, true);
+}
+
+bool cSendBusStrip::SelectedIsSend() const
+{
+    return mCurrentMixChannelType >= STRIP_MONO_AUX && mCurrentMixChannelType <= STRIP_STEREO_FX_SEND
+        && mMixIndex < kNumberOfBuses;
+}
+
+bool cSendBusStrip::SendsOnRotariesActive() const
+{
+    return mManager && mManager->GetSendOnRotariesManager().IsSendOnRotariesActive(mCurrentMixChannelType, mMixNumber);
+}
+
+bool cSendBusStrip::ShowsChannelPan() const
+{
+    switch (mCurrentMixChannelType) {
+    case STRIP_NONE:
+    case STRIP_INPUT:
+    case STRIP_STEREO_GROUP:
+    case STRIP_MAIN_MC:
+    case STRIP_MAIN_LR:
+    case STRIP_FX_RETURN:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool cSendBusStrip::GetShownPan(UWORD& pan) const
+{
+    if (ShowsChannelPan()) {
+        pan = mPan;
+        return true;
+    }
+    if ((mCurrentMixChannelType == STRIP_STEREO_AUX || mCurrentMixChannelType == STRIP_STEREO_FX_SEND)
+        && mMixIndex < kNumberOfBuses) {
+        pan = mSendPan[mMixIndex];
+        return true;
+    }
+    return false;
+}
+
+void cSendBusStrip::ShowMixState(cChannelListener* only)
+{
+    const eChannelStripType type = mCurrentMixChannelType;
+    const UBYTE bus = mMixIndex < kNumberOfBuses ? mMixIndex : 0;
+    bool label = false;
+    bool on = false;
+    int onMode = kModeNone;
+    bool pre = false;
+    int preMode = kModeNone;
+    mFaderShowsLevel = true;
+    switch (type) {
+    case STRIP_INPUT:
+    case STRIP_MAIN_LR:
+    case STRIP_FX_RETURN:
+        on = mMainAssign;
+        onMode = kModeSelectedMix;
+        break;
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+        label = true;
+        on = mGroupAssign[bus] != 0;
+        onMode = kModeSelectedMix;
+        break;
+    case STRIP_MONO_AUX:
+    case STRIP_STEREO_AUX:
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND:
+        label = true;
+        on = mSendOn[bus] != 0;
+        onMode = kModeSelectedMix;
+        mFaderShowsLevel = SendsOnRotariesActive();
+        pre = mSendPre[bus] != 0;
+        preMode = kModeSelectedMix;
+        break;
+    case STRIP_MAIN_MC:
+        on = MixerConfiguration().mMainMixMode == MAIN_MIX_LR_M ? mCentreAssign : mMainAssign;
+        onMode = kModeSelectedMix;
+        break;
+    case STRIP_DCA:
+        label = true;
+        on = GetDCAAssignment(bus);
+        onMode = kModeSelectedMix;
+        break;
+    case STRIP_MONO_WEDGE:
+        label = true;
+        on = mWedgeAssign;
+        onMode = kModeSelectedMix;
+        break;
+    case STRIP_STEREO_IEM:
+        label = true;
+        on = mIEMAssign;
+        onMode = kModeSelectedMix;
+        break;
+    default:
+        break;
+    }
+    const UWORD fader = mFaderShowsLevel ? mLevel : mSendLevel[bus];
+    auto show = [&](cChannelListener& l) {
+        l.SetShortTypeLabel(label ? type : kNoLabel);
+        l.SetOn(on ? 1 : 0);
+        l.SetOnMode(onMode);
+        l.SetFaderGain(fader);
+        l.SetPre(pre ? 1 : 0);
+        l.SetPrePostMode(preMode);
+    };
+    if (only) {
+        show(*only);
+        return;
+    }
+    for (cChannelListener* l : GetListeners())
+        show(*l);
+}
+
+void cSendBusStrip::Connect(cChannelListener* listener)
+{
+    if (!listener)
+        return;
+    cChannelStripControl::Connect(listener);
+    UWORD pan = 0;
+    listener->SetPanValue(GetShownPan(pan) ? pan : 0);
+    if (mCurrentMixChannelType > STRIP_STEREO_IEM)
+        VX_REPORT_ERROR("Unknown mCurrentMixChannelType");
+    else
+        ShowMixState(listener);
+    listener->SetStripText(GetDisplayName().c_str());
+}
+
+void cSendBusStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mixIndex)
+{
+    cChannelStripControl::SelectMixChannel(type, number, mixIndex);
+    UWORD pan = 0;
+    if (GetShownPan(pan))
+        SetPanValue(pan);
+    if (mManager && mManager->GetRotaryFunction() == ROTARY_FUNCTION_PAN) {
+        if (GetShownPan(pan))
+            SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum + 1, pan, false));
+        else
+            SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    }
+    if (type <= STRIP_STEREO_IEM)
+        ShowMixState(nullptr);
+}
+
+void cSendBusStrip::SendOnRotariesChanged(eChannelStripType type, UBYTE number)
+{
+    if (type != mCurrentMixChannelType || number != mMixNumber || !SelectedIsSend())
+        return;
+    mFaderShowsLevel = SendsOnRotariesActive();
+    SetFaderGain(mFaderShowsLevel ? mLevel : mSendLevel[mMixIndex]);
+}
+
+void cSendBusStrip::FaderMoved(UWORD level, cChannelListener* from)
+{
+    if (mFaderShowsLevel || !SelectedIsSend())
+        SetLevel(level);
+    else
+        SetSendLevel(level, mMixIndex);
+    SetFaderGain(level, from);
+    ShowLevelTemporarily(from, level);
+}
+
+void cSendBusStrip::PanRotaryMoved(UWORD pan, cChannelListener* from)
+{
+    SetPanValue(pan, from);
+    if (ShowsChannelPan())
+        SendPan(pan);
+    else if ((mCurrentMixChannelType == STRIP_STEREO_AUX || mCurrentMixChannelType == STRIP_STEREO_FX_SEND)
+             && mMixIndex < kNumberOfBuses)
+        SetSendPan(pan, mMixIndex);
+    else
+        return;
+    SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
+    if (from)
+        ShowPanValue(from, pan);
+}
+
+void cSendBusStrip::MixSwitchPressed(cChannelListener*)
+{
+    const bool routing = mManager && mManager->UserHasPermission(PERMISSION_CHANNEL_ROUTING);
+    const UBYTE bus = mMixIndex;
+    switch (mCurrentMixChannelType) {
+    case STRIP_INPUT:
+    case STRIP_MAIN_MC:
+    case STRIP_MAIN_LR:
+    case STRIP_FX_RETURN:
+        if (routing)
+            ToggleMainAssign();
+        break;
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+        if (routing && bus < kNumberOfBuses) {
+            SetGroupAssign(mGroupAssign[bus] ? 0 : 1, bus);
+            SetOn(mGroupAssign[bus] != 0);
+        }
+        break;
+    case STRIP_MONO_AUX:
+    case STRIP_STEREO_AUX:
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND:
+        if (routing && bus < kNumberOfBuses) {
+            SetSendOn(mSendOn[bus] ? 0 : 1, bus);
+            SetOn(mSendOn[bus] != 0);
+        }
+        break;
+    default:
+        ToggleMonitorOrDCAAssignment();
+        break;
+    }
+}
+
+void cSendBusStrip::TogglePre()
+{
+    if (!SelectedIsSend() || !mManager || !mManager->UserHasPermission(PERMISSION_CHANNEL_ROUTING))
+        return;
+    const UBYTE bus = mMixIndex;
+    mSendPre[bus] = mSendPre[bus] ? 0 : 1;
+    SendByte(static_cast<UWORD>(P_SEND_PRE_FIRST + bus), mSendPre[bus]);
+    SetPre(mSendPre[bus] != 0);
+}
+
+void cSendBusStrip::MainAssignChanged(const cVXNetMessage& message)
+{
+    const bool second = message.GetMethod() == PARAMETER_BASE + P_CENTRE_ASSIGN;
+    const bool centreMode = MixerConfiguration().mMainMixMode == MAIN_MIX_LR_M;
+    switch (mCurrentMixChannelType) {
+    case STRIP_MAIN_MC:
+        if (centreMode == second)
+            SetOn(second ? mCentreAssign : mMainAssign);
+        break;
+    case STRIP_INPUT:
+    case STRIP_MAIN_LR:
+    case STRIP_FX_RETURN:
+        if (!second)
+            SetOn(mMainAssign);
+        break;
+    default:
+        break;
+    }
+}
+
+void cSendBusStrip::SetSendOn(UBYTE on, UBYTE bus)
+{
+    if (bus >= kNumberOfBuses || mSendOn[bus] == on)
+        return;
+    mSendOn[bus] = on;
+    SendByte(static_cast<UWORD>(P_SEND_ON_FIRST + bus), on);
+}
+
+void cSendBusStrip::SetGroupAssign(UBYTE on, UBYTE bus)
+{
+    if (bus >= kNumberOfBuses || mGroupAssign[bus] == on)
+        return;
+    mGroupAssign[bus] = on;
+    SendByte(static_cast<UWORD>(P_GROUP_FIRST + bus), on);
+}
+
+void cSendBusStrip::SetSendLevel(UWORD level, UBYTE bus)
+{
+    if (bus >= kNumberOfBuses)
+        return;
+    mSendLevel[bus] = level;
+    SendWord(static_cast<UWORD>(P_SEND_LEVEL_FIRST + bus), level);
+}
+
+void cSendBusStrip::SetSendPan(UWORD pan, UBYTE bus)
+{
+    if (bus >= kNumberOfBuses)
+        return;
+    mSendPan[bus] = pan;
+    SendWord(static_cast<UWORD>(P_SEND_PAN_FIRST + bus), pan);
+}
+
+void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE + P_GROUP_FIRST || method >= PARAMETER_BASE + kNumberOfSendParameters) {
+        cChannelStripControl::EntrypointMessage(message);
+        return;
+    }
+    const UWORD index = method - PARAMETER_BASE;
+    const bool word = index >= P_SEND_LEVEL_FIRST;
+    if (!message.HasBytes(0, word ? 2 : 1)) {
+        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
+        return;
+    }
+    const bool selected = [&] {
+        const UBYTE bus = static_cast<UBYTE>((index - P_GROUP_FIRST) % kNumberOfBuses);
+        return bus == mMixIndex;
+    }();
+    if (index < P_SEND_ON_FIRST) {
+        const UBYTE bus = static_cast<UBYTE>(index - P_GROUP_FIRST);
+        mGroupAssign[bus] = UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
+        if (selected && (mCurrentMixChannelType == STRIP_MONO_GROUP || mCurrentMixChannelType == STRIP_STEREO_GROUP)
+            && GetBusType(bus) == mCurrentMixChannelType)
+            SetOn(mGroupAssign[bus] != 0);
+    } else if (index < P_SEND_PRE_FIRST) {
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_ON_FIRST);
+        mSendOn[bus] = UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
+        if (selected && SelectedIsSend())
+            SetOn(mSendOn[bus] != 0);
+    } else if (index < P_SEND_LEVEL_FIRST) {
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_PRE_FIRST);
+        mSendPre[bus] = UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
+        if (selected && SelectedIsSend())
+            SetPre(mSendPre[bus] != 0);
+    } else if (index < P_SEND_PAN_FIRST) {
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_LEVEL_FIRST);
+        mSendLevel[bus] = message.GetUWORD(0);
+        if (selected && SelectedIsSend() && !mFaderShowsLevel)
+            SetFaderGain(mSendLevel[bus]);
+    } else {
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_PAN_FIRST);
+        mSendPan[bus] = message.GetUWORD(0);
+        if (selected && (mCurrentMixChannelType == STRIP_STEREO_AUX || mCurrentMixChannelType == STRIP_STEREO_FX_SEND)) {
+            SetPanValue(mSendPan[bus]);
+            if (mManager && mManager->GetRotaryFunction() == ROTARY_FUNCTION_PAN)
+                SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, mSendPan[bus], false));
+        }
+    }
+}

@@ -1,0 +1,71 @@
+// The part the input strip and the FX return strip share: a channel that sends to the 30 buses of
+// the input mixer's send order (mono groups, stereo groups with two buses each, mono FX sends, mono
+// auxes, stereo FX sends and stereo auxes with two each), with per bus a group assignment, a send
+// on and pre flag, a send level and a send pan, and the on, pre and fader behaviour that follows
+// the mix the surface has selected.
+//
+// | index      | meaning (per bus 0-29)              |
+// | 34 + bus   | assigned to the group bus           |
+// | 64 + bus   | send on                             |
+// | 94 + bus   | send pre                            |
+// | 124 + bus  | send level (GAIN)                   |
+// | 154 + bus  | send pan (0-74)                     |
+#pragma once
+
+#include "model/surface/channelstripcontrol.h"
+
+class cSendBusStrip : public cChannelStripControl
+{
+public:
+    static constexpr UBYTE kNumberOfBuses = 30;
+    static constexpr UWORD P_GROUP_FIRST = 34;
+    static constexpr UWORD P_SEND_ON_FIRST = 64;
+    static constexpr UWORD P_SEND_PRE_FIRST = 94;
+    static constexpr UWORD P_SEND_LEVEL_FIRST = 124;
+    static constexpr UWORD P_SEND_PAN_FIRST = 154;
+    static constexpr UWORD kNumberOfSendParameters = 184;
+
+    cSendBusStrip(const char* name, UWORD numberOfParameters, eChannelStripType type, UBYTE number,
+                  cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery);
+    ~cSendBusStrip() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void Connect(cChannelListener* listener) override;
+    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mixIndex) override;
+    void FaderMoved(UWORD level, cChannelListener* from) override;
+    void PanRotaryMoved(UWORD pan, cChannelListener* from) override;
+    // The strip's on key: toggles the routing to the selected mix.
+    void MixSwitchPressed(cChannelListener* from) override;
+    void TogglePre() override;
+    void MainAssignChanged(const cVXNetMessage& message) override;
+    // The sends-on-rotaries state of the mix (type, number) changed.
+    void SendOnRotariesChanged(eChannelStripType type, UBYTE number);
+
+    // Setters and getters of the copy/paste/reset of mix assignments.
+    void SetSendOn(UBYTE on, UBYTE bus);
+    void SetGroupAssign(UBYTE on, UBYTE bus);
+    void SetSendLevel(UWORD level, UBYTE bus);
+    void SetSendPan(UWORD pan, UBYTE bus);
+    UWORD GetSendLevel(UBYTE bus) const { return bus < kNumberOfBuses ? mSendLevel[bus] : 0; }
+    UWORD GetSendPan(UBYTE bus) const { return bus < kNumberOfBuses ? mSendPan[bus] : 0; }
+    UBYTE GetSendOn(UBYTE bus) const { return bus < kNumberOfBuses ? mSendOn[bus] : 0; }
+    UBYTE GetSendPre(UBYTE bus) const { return bus < kNumberOfBuses ? mSendPre[bus] : 0; }
+    UBYTE GetGroupAssign(UBYTE bus) const { return bus < kNumberOfBuses ? mGroupAssign[bus] : 0; }
+    bool ShowsChannelPan() const;
+    bool GetShownPan(UWORD& pan) const;
+
+protected:
+    // Queues the send links for the buses of the mixer configuration: `group`, `level`, `on`, `pre`
+    // and `pan` are the first source parameters of bus 0 in `mixer` (the channel's offset included).
+    void LinkSends(const char* mixer, UWORD group, UWORD level, UWORD on, UWORD pre, UWORD pan, bool unlink);
+    // The per-mix indicators for one listener (or every listener when null).
+    void ShowMixState(cChannelListener* listener);
+    bool SelectedIsSend() const;
+    bool SendsOnRotariesActive() const;
+
+    UWORD mSendLevel[kNumberOfBuses] {};
+    UWORD mSendPan[kNumberOfBuses] {};
+    UBYTE mSendOn[kNumberOfBuses] {};
+    UBYTE mSendPre[kNumberOfBuses] {};
+    UBYTE mGroupAssign[kNumberOfBuses] {};
+};

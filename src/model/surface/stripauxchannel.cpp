@@ -1,0 +1,243 @@
+#include "model/surface/stripauxchannel.h"
+
+#include "model/surface/bankswitchermanager.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kAuxInputMixer[] = "Input Mixer";
+constexpr char kAuxMixMixer[] = "Mix Mixer";
+
+// The group mix buses of the configuration: mono groups, then the first bus of each stereo group.
+template <typename tCall>
+void ForEachGroupBus(const sMixerConfigurationSettings& c, tCall call)
+{
+    UBYTE g = 0;
+    for (UBYTE i = 0; i < c.mNumberOfMonoGroups; ++i)
+        call(g++);
+    for (UBYTE i = 0; i < c.mNumberOfStereoGroups; ++i, g = static_cast<UBYTE>(g + 2))
+        call(g);
+}
+
+} // namespace
+
+cStripAuxChannel::cStripAuxChannel(const char* name, eChannelStripType type, UBYTE number,
+                                   cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery,
+                                   cChannelMapperDiscovery* mapper, bool fxSend)
+    : cMixStrip(name, kNumberOfParameters, type, number, manager, discovery, mapper)
+    , mFXSend(fxSend)
+{
+    const sMixerConfigurationSettings& c = MixerConfiguration();
+    mSendBus = c.GetBusNumberForMix(type, number);
+    mChannelIndex = mSendBus;
+    mFirstChannel = mSendBus;
+    if (fxSend) {
+        mMixBus = type == STRIP_STEREO_FX_SEND ? static_cast<UBYTE>(2 * number) : number;
+        mFXChannel = type == STRIP_STEREO_FX_SEND ? static_cast<UBYTE>(number + c.mNumberOfMonoFXSends) : number;
+    }
+    CreateAssignments();
+}
+
+cStripAuxChannel::~cStripAuxChannel() = default;
+
+UBYTE cStripAuxChannel::GetFXChannelNumber() const
+{
+    if (!mFXSend) {
+        VX_REPORT_ERROR("Aux channels do not have an FX number");
+        return 0;
+    }
+    return mFXChannel;
+}
+
+void cStripAuxChannel::CreateAssignments()
+{
+    const sMixerConfigurationSettings& c = MixerConfiguration();
+    if (!mFXSend)
+        CreateMixLinks(false);
+    const UWORD b = mSendBus;
+    for (UWORD i = 0; i < kInputs; ++i) {
+        const UWORD s = static_cast<UWORD>(30 * i + b);
+        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0xCC0 + s), static_cast<UWORD>(P_INPUT_ON + i), true, true, false);
+        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0x1260 + s), static_cast<UWORD>(P_INPUT_PRE + i), true, true, false);
+        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0x1800 + s), static_cast<UWORD>(P_INPUT_LEVEL + i), true, true,
+                    false);
+        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0x1DA0 + s), static_cast<UWORD>(P_INPUT_PAN + i), true, true, false);
+    }
+    for (UWORD k = 0; k < 8; ++k) {
+        char mixer[32];
+        std::snprintf(mixer, sizeof mixer, "FX Return Mixer %02d", k / 2 + 1);
+        const UWORD o = static_cast<UWORD>((k % 2 ? 60 : 0) + b);
+        const UWORD f = static_cast<UWORD>(2 * k);
+        LinkToStrip(mixer, static_cast<UWORD>(0x110 + o), static_cast<UWORD>(P_FX_RETURN_ON + f), true, true, false);
+        LinkToStrip(mixer, static_cast<UWORD>(0x188 + o), static_cast<UWORD>(P_FX_RETURN_PRE + f), true, true, false);
+        LinkToStrip(mixer, static_cast<UWORD>(0x200 + o), static_cast<UWORD>(P_FX_RETURN_LEVEL + f), true, true, false);
+        LinkToStrip(mixer, static_cast<UWORD>(0x278 + o), static_cast<UWORD>(P_FX_RETURN_PAN + f), true, true, false);
+    }
+    const UWORD m = mMixBus;
+    ForEachGroupBus(c, [&](UBYTE g) {
+        const UWORD s = static_cast<UWORD>(20 * g + m);
+        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x2F8 + s), static_cast<UWORD>(P_GROUP_ON + g), true, true, false);
+        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x488 + s), static_cast<UWORD>(P_GROUP_PRE + g), true, true, false);
+        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x618 + s), static_cast<UWORD>(P_GROUP_LEVEL + g), true, true, false);
+        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x7A8 + s), static_cast<UWORD>(P_GROUP_PAN + g), true, true, false);
+    });
+    const bool stereo = mStripType == STRIP_STEREO_AUX || mStripType == STRIP_STEREO_FX_SEND;
+    if (!mFXSend) {
+        const char* manager = stereo ? "Stereo Aux Channel Name Colour Manager" : "Mono Aux Channel Name Colour Manager";
+        LinkToStrip(manager, mStripNumber, P_NAME, false, true, false);
+        LinkToStrip(manager, static_cast<UWORD>((stereo ? 0x0F : 0x1E) + mStripNumber), P_COLOUR, false, true, false);
+        return;
+    }
+    const UWORD d = mFXChannel;
+    const UWORD s = d % 2;
+    char mixer[32];
+    std::snprintf(mixer, sizeof mixer, "FX Send Mixer %02d", d / 2 + 1);
+    LinkToStrip(mixer, static_cast<UWORD>(0x000 + s), P_LEVEL, true, true, false);
+    LinkToStrip(mixer, static_cast<UWORD>(0x002 + s), P_MUTE, true, true, false);
+    LinkToStrip(mixer, static_cast<UWORD>(0x026 + s), P_DCA_MUTE, false, true, false);
+    LinkToStrip(mixer, static_cast<UWORD>(0x004 + s), P_PAFL, true, true, false);
+    for (UWORD k = 0; k < 16; ++k)
+        LinkToStrip(mixer, static_cast<UWORD>(0x006 + s + 2 * k), static_cast<UWORD>(P_DCA_FIRST + k), true, true,
+                    false);
+    LinkToStrip(mixer, static_cast<UWORD>(0x028 + s), P_WEDGE, true, true, false);
+    LinkToStrip(mixer, static_cast<UWORD>(0x02A + s), P_IEM, true, true, false);
+    LinkToStrip("Scene safe manager", static_cast<UWORD>(0x328 + d), P_SAFE, true, true, false);
+    const char* manager =
+        stereo ? "Stereo FX Send Channel Name Colour Manager" : "Mono FX Send Channel Name Colour Manager";
+    LinkToStrip(manager, mStripNumber, P_NAME, false, true, false);
+    LinkToStrip(manager, static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true, false);
+    const UWORD h = static_cast<UWORD>(3 * s + 20 * (d / 2));
+    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x31D + h), P_METER_LEFT, false, false, false, false);
+    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x448 + d), P_PEAK_LEFT, false, true, false, false);
+    if (stereo)
+        LinkToStrip("Metering Repeater", static_cast<UWORD>(0x31E + h), P_METER_RIGHT, false, false, false, false);
+}
+
+void cStripAuxChannel::SetAllSends(bool pre, UBYTE value)
+{
+    UBYTE* inputs = pre ? mInputPre : mInputOn;
+    UBYTE* returns = pre ? mFXReturnPre : mFXReturnOn;
+    UBYTE* groups = pre ? mGroupPre : mGroupOn;
+    for (UWORD i = 0; i < kInputs; ++i) {
+        inputs[i] = value;
+        SendByte(static_cast<UWORD>((pre ? P_INPUT_PRE : P_INPUT_ON) + i), value);
+    }
+    for (UWORD k = 0; k < 8; ++k) {
+        returns[2 * k] = value;
+        SendByte(static_cast<UWORD>((pre ? P_FX_RETURN_PRE : P_FX_RETURN_ON) + 2 * k), value);
+    }
+    if (mFXSend)
+        return;
+    ForEachGroupBus(MixerConfiguration(), [&](UBYTE g) {
+        groups[g] = value;
+        SendByte(static_cast<UWORD>((pre ? P_GROUP_PRE : P_GROUP_ON) + g), value);
+    });
+}
+
+void cStripAuxChannel::MixSwitchPressed(cChannelListener*)
+{
+    const UBYTE selected = mMixIndex;
+    switch (mCurrentMixChannelType) {
+    case STRIP_INPUT:
+        if (HasRoutingPermission() && selected < kInputs) {
+            mInputOn[selected] = mInputOn[selected] ? 0 : 1;
+            SendByte(static_cast<UWORD>(P_INPUT_ON + selected), mInputOn[selected]);
+            SetOn(mInputOn[selected] != 0);
+        }
+        break;
+    case STRIP_FX_RETURN:
+        if (HasRoutingPermission() && selected < kFXReturns) {
+            mFXReturnOn[selected] = mFXReturnOn[selected] ? 0 : 1;
+            SendByte(static_cast<UWORD>(P_FX_RETURN_ON + selected), mFXReturnOn[selected]);
+            SetOn(mFXReturnOn[selected] != 0);
+        }
+        break;
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+        if (!mFXSend && HasRoutingPermission() && selected < kGroups) {
+            mGroupOn[selected] = mGroupOn[selected] ? 0 : 1;
+            SendByte(static_cast<UWORD>(P_GROUP_ON + selected), mGroupOn[selected]);
+            SetOn(mGroupOn[selected] != 0);
+        }
+        break;
+    case STRIP_MONO_AUX:
+    case STRIP_STEREO_AUX:
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND:
+        if (OwnMixSelected() && HasRoutingPermission()) {
+            SetAllSends(false, mAllOn);
+            mAllOn = mAllOn ? 0 : 1;
+        }
+        break;
+    default:
+        ToggleMonitorOrDCAAssignment();
+        break;
+    }
+}
+
+void cStripAuxChannel::TogglePre()
+{
+    if (!HasRoutingPermission())
+        return;
+    const UBYTE selected = mMixIndex;
+    switch (mCurrentMixChannelType) {
+    case STRIP_INPUT:
+        if (selected < kInputs) {
+            mInputPre[selected] = mInputPre[selected] ? 0 : 1;
+            SendByte(static_cast<UWORD>(P_INPUT_PRE + selected), mInputPre[selected]);
+            SetPre(mInputPre[selected] != 0);
+        }
+        break;
+    case STRIP_FX_RETURN:
+        if (selected < kFXReturns) {
+            mFXReturnPre[selected] = mFXReturnPre[selected] ? 0 : 1;
+            SendByte(static_cast<UWORD>(P_FX_RETURN_PRE + selected), mFXReturnPre[selected]);
+            SetPre(mFXReturnPre[selected] != 0);
+        }
+        break;
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+        if (!mFXSend && selected < kGroups) {
+            mGroupPre[selected] = mGroupPre[selected] ? 0 : 1;
+            SendByte(static_cast<UWORD>(P_GROUP_PRE + selected), mGroupPre[selected]);
+            SetPre(mGroupPre[selected] != 0);
+        }
+        break;
+    default:
+        if (OwnMixSelected()) {
+            SetAllSends(true, mAllPre);
+            mAllPre = mAllPre ? 0 : 1;
+        }
+        break;
+    }
+}
+
+void cStripAuxChannel::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE + P_INPUT_ON || method >= PARAMETER_BASE + kNumberOfParameters) {
+        cMixStrip::EntrypointMessage(message);
+        return;
+    }
+    const UWORD index = method - PARAMETER_BASE;
+    auto flag = [&](UBYTE* table, UWORD first, UWORD count) {
+        if (index >= first && index < first + count) {
+            if (!message.HasBytes(0, 1)) {
+                VX_REPORT_ERROR("%s: parameter %u too short", mObjectName, index);
+                return true;
+            }
+            table[index - first] = UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
+            return true;
+        }
+        return false;
+    };
+    if (flag(mInputOn, P_INPUT_ON, kInputs) || flag(mInputPre, P_INPUT_PRE, kInputs)
+        || flag(mFXReturnOn, P_FX_RETURN_ON, kFXReturns) || flag(mFXReturnPre, P_FX_RETURN_PRE, kFXReturns)
+        || flag(mGroupOn, P_GROUP_ON, kGroups) || flag(mGroupPre, P_GROUP_PRE, kGroups))
+        return;
+    // Levels and pans are kept by the linked mixers; the surface shows them through the fader
+    // of a selected channel.
+}

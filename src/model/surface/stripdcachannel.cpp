@@ -1,0 +1,154 @@
+#include "model/surface/stripdcachannel.h"
+
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/channellistener.h"
+#include "net/core/errorreport.h"
+
+#include <cstdio>
+
+cPlainStrip::cPlainStrip(const char* name, eChannelStripType type, UBYTE number, cBankSwitcherManager* manager,
+                         cStageBoxDiscoveryObjectBase* discovery)
+    : cChannelStripControl(name, kNumberOfBaseParameters, false, type, number, manager, discovery)
+{
+}
+
+cPlainStrip::~cPlainStrip() = default;
+
+void cPlainStrip::ResetView(cChannelListener& listener, UWORD fader)
+{
+    listener.SetShortTypeLabel(STRIP_MAIN_MC); // label 8 shows nothing
+    listener.SetOn(0);
+    listener.SetOnMode(2);
+    listener.SetFaderGain(fader);
+    listener.SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    listener.SetGainValue(0);
+    listener.SetPanValue(0);
+    listener.SetCustomRotaryValue(CUSTOM_ROTARY_1, 0);
+    listener.SetCustomRotaryValue(CUSTOM_ROTARY_2, 0);
+    listener.SetPre(0);
+    listener.SetPrePostMode(2);
+}
+
+void cPlainStrip::Connect(cChannelListener* listener)
+{
+    if (!listener)
+        return;
+    cChannelStripControl::Connect(listener);
+    mFaderShowsLevel = true;
+    if (mCurrentMixChannelType > STRIP_STEREO_IEM)
+        VX_REPORT_ERROR("Unknown mCurrentMixChannelType");
+    else
+        ResetView(*listener, mLevel);
+    listener->SetStripText(GetDisplayName().c_str());
+}
+
+void cPlainStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mixIndex)
+{
+    cChannelStripControl::SelectMixChannel(type, number, mixIndex);
+    if (type > STRIP_STEREO_IEM) {
+        VX_REPORT_ERROR("Unknown mCurrentMixChannelType");
+        return;
+    }
+    mFaderShowsLevel = mStripType != STRIP_NONE;
+    for (cChannelListener* listener : GetListeners())
+        ResetView(*listener, mLevel);
+}
+
+void cPlainStrip::FaderMoved(UWORD level, cChannelListener* from)
+{
+    if (mFaderShowsLevel)
+        SetLevel(level);
+    SetFaderGain(level, from);
+    ShowLevelTemporarily(from, level);
+}
+
+// DCA -------------------------------------------------------------------------------------------
+
+cStripDCAChannel::cStripDCAChannel(const char* name, UBYTE number, cBankSwitcherManager* manager,
+                                   cStageBoxDiscoveryObjectBase* discovery)
+    : cPlainStrip(name, STRIP_DCA, number, manager, discovery)
+{
+    mChannelIndex = number;
+    mFirstChannel = number;
+    std::snprintf(mNumberText, sizeof mNumberText, "%d", number + 1);
+    LinkToStrip("DCA Levels and Mutes", number, P_LEVEL, true, true, false);
+    LinkToStrip("DCA Levels and Mutes", static_cast<UWORD>(0x10 + number), P_MUTE, true, true, false);
+    LinkToStrip("DCA Levels and Mutes", static_cast<UWORD>(0x20 + number), P_PAFL, true, true, false);
+    LinkToStrip("Scene safe manager", static_cast<UWORD>(0x45C + number), P_SAFE, true, true, false);
+    LinkToStrip("DCA Channel Name Colour Manager", number, P_NAME, false, true, false);
+    LinkToStrip("DCA Channel Name Colour Manager", static_cast<UWORD>(0x10 + number), P_COLOUR, false, true, false);
+}
+
+cStripDCAChannel::~cStripDCAChannel() = default;
+
+// Monitor ---------------------------------------------------------------------------------------
+
+cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType type, cBankSwitcherManager* manager,
+                                           cStageBoxDiscoveryObjectBase* discovery, cChannelMapperDiscovery* mapper)
+    : cPlainStrip(name, type, 0, manager, discovery)
+    , mMapper(mapper)
+{
+    mChannelIndex = 255;
+    mStereo = type == STRIP_STEREO_IEM;
+    if (type != STRIP_MONO_WEDGE && type != STRIP_STEREO_IEM) {
+        VX_REPORT_ERROR("Invalid mChannelStripType");
+        return;
+    }
+    const bool iem = mStereo;
+    LinkToStrip("Monitor Mixer", iem ? 2 : 0, P_LEVEL, true, true, false);
+    LinkToStrip("Monitor Mixer", iem ? 3 : 1, P_MUTE, true, true, false);
+    LinkToStrip("Monitor Channel Name Colour Manager", iem ? 3 : 2, P_COLOUR, false, true, false);
+    LinkToStrip("Monitor Channel Name Colour Manager", iem ? 1 : 0, P_NAME, false, true, false);
+    LinkToStrip("Metering Repeater", iem ? 0x30D : 0x30F, P_METER_LEFT, false, false, false, false);
+    LinkToStrip("Metering Repeater", iem ? 0x445 : 0x447, P_PEAK_LEFT, false, true, false, false);
+    if (iem) {
+        LinkToStrip("Metering Repeater", 0x30E, P_METER_RIGHT, false, false, false, false);
+        LinkToStrip("Metering Repeater", 0x446, P_PEAK_RIGHT, false, true, false, false);
+    }
+}
+
+cStripMonitorChannel::~cStripMonitorChannel() = default;
+
+void cStripMonitorChannel::PAFLPressed(UBYTE, cChannelListener* from)
+{
+    if (from)
+        from->SetPAFL(false);
+}
+
+void cStripMonitorChannel::SafePressed(UBYTE, cChannelListener* from)
+{
+    if (from)
+        from->SetMixIndication(false);
+}
+
+// Unassigned ------------------------------------------------------------------------------------
+
+cStripUnusedChannel::cStripUnusedChannel(cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery)
+    : cPlainStrip("Surface Strip, Unused Channel", STRIP_NONE, 0, manager, discovery)
+{
+}
+
+cStripUnusedChannel::~cStripUnusedChannel() = default;
+
+void cStripUnusedChannel::Connect(cChannelListener* listener)
+{
+    if (!listener)
+        return;
+    cChannelStripControl::Connect(listener);
+    mFaderShowsLevel = false;
+    ResetView(*listener, 0);
+    listener->SetFaderPosition(0);
+    listener->SetStripText("");
+}
+
+void cStripUnusedChannel::MutePressed(UBYTE, cChannelListener* from)
+{
+    if (from)
+        from->SetMute(false);
+}
+
+void cStripUnusedChannel::PAFLPressed(UBYTE, cChannelListener* from)
+{
+    if (from)
+        from->SetPAFL(false);
+}

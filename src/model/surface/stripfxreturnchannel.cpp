@@ -1,0 +1,65 @@
+#include "model/surface/stripfxreturnchannel.h"
+
+#include "model/surface/bankswitchermanager.h"
+
+#include <cstdio>
+
+cStripFXReturnChannel::cStripFXReturnChannel(const char* name, UBYTE number, cBankSwitcherManager* manager,
+                                             cStageBoxDiscoveryObjectBase* discovery)
+    : cSendBusStrip(name, kNumberOfParameters, STRIP_FX_RETURN, number, manager, discovery)
+{
+    mStereo = true;
+    mChannelIndex = static_cast<UBYTE>(2 * number);
+    mFirstChannel = mChannelIndex;
+    std::snprintf(mNumberText, sizeof mNumberText, "%d", number + 1);
+    CreateAssignments(false);
+}
+
+cStripFXReturnChannel::~cStripFXReturnChannel() = default;
+
+void cStripFXReturnChannel::CreateAssignments(bool unlink)
+{
+    const UWORD c = mChannelIndex;
+    const UWORD p = c % 4;
+    char mixer[32];
+    std::snprintf(mixer, sizeof mixer, "FX Return Mixer %02d", c / 4 + 1);
+    LinkToStrip(mixer, static_cast<UWORD>(0x80 + p), P_LEVEL, true, true, unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x84 + p), P_MAIN_ASSIGN, true, true, unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x88 + p), P_CENTRE_ASSIGN, true, true, unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x8C + p), P_MUTE, true, true, unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x330 + p), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x90 + p), P_PAN, true, true, unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x94 + p), P_PAFL, true, true, unlink);
+    const UWORD sends = static_cast<UWORD>(30 * p);
+    LinkSends(mixer, static_cast<UWORD>(0x98 + sends), static_cast<UWORD>(0x200 + sends),
+              static_cast<UWORD>(0x110 + sends), static_cast<UWORD>(0x188 + sends), static_cast<UWORD>(0x278 + sends),
+              unlink);
+    for (UWORD k = 0; k < 16; ++k)
+        LinkToStrip(mixer, static_cast<UWORD>(0x2F0 + 16 * p + k), static_cast<UWORD>(P_DCA_FIRST + k), true, true,
+                    unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x334 + p), P_WEDGE, true, true, unlink);
+    LinkToStrip(mixer, static_cast<UWORD>(0x338 + p), P_IEM, true, true, unlink);
+    LinkToStrip("Scene safe manager", static_cast<UWORD>(0x2A8 + c), P_SAFE, true, true, unlink);
+    LinkToStrip("FX Return Channel Name Colour Manager", mStripNumber, P_NAME, false, true, unlink);
+    LinkToStrip("FX Return Channel Name Colour Manager", static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true,
+                unlink);
+    const UWORD m = static_cast<UWORD>(20 * (mStripNumber / 2) + p);
+    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x32B + m), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x32C + m), P_METER_RIGHT, false, false, unlink, false);
+    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x450 + mStripNumber), P_PEAK_LEFT, false, true, unlink, false);
+}
+
+void cStripFXReturnChannel::RotaryFunctionChanged()
+{
+    if (!mManager)
+        return;
+    if (mManager->GetRotaryFunction() == ROTARY_FUNCTION_GAIN) {
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    } else if (mManager->GetRotaryFunction() == ROTARY_FUNCTION_PAN) {
+        UWORD pan = 0;
+        if (GetShownPan(pan))
+            SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
+        else
+            SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    }
+}

@@ -1,0 +1,263 @@
+#include "model/surface/stripinputchannel.h"
+
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/channellistener.h"
+#include "net/core/errorreport.h"
+#include "net/identity/channelmapperdiscovery.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr char kInputStripMixer[] = "Input Mixer";
+constexpr char kInputStripSafes[] = "Scene safe manager";
+constexpr char kInputStripNames[] = "Input Channel Name Colour Manager";
+constexpr char kInputStripMeters[] = "Metering Repeater";
+constexpr char kInputStripPreampOptions[] = "PreAmp Option Manager";
+
+} // namespace
+
+cStripInputChannel::cStripInputChannel(const char* name, UBYTE number, cBankSwitcherManager* manager,
+                                       cStageBoxDiscoveryObjectBase* discovery, cChannelMapperDiscovery* mapper)
+    : cSendBusStrip(name, kNumberOfParameters, STRIP_INPUT, number, manager, discovery)
+    , mMapper(mapper)
+{
+    mFirstChannel = number;
+    mChannelIndex = number;
+    const UBYTE pair = static_cast<UBYTE>((number % 48) / 2);
+    mStereo = discovery && discovery->GetInputConfiguration().mStereoLinks[pair] != 0;
+    UpdateStereoNumberText();
+    CreateAssignments(false);
+}
+
+cStripInputChannel::~cStripInputChannel() = default;
+
+void cStripInputChannel::UpdateStereoNumberText()
+{
+    if (mStereo)
+        std::snprintf(mNumberText, sizeof mNumberText, "%d/%d", (mChannelIndex + 1) % 100, (mChannelIndex + 2) % 100);
+    else
+        std::snprintf(mNumberText, sizeof mNumberText, "%d", mChannelIndex + 1);
+}
+
+void cStripInputChannel::CreateAssignments(bool unlink)
+{
+    const UWORD ch = mChannelIndex;
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x600 + ch), P_LEVEL, true, true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x630 + ch), P_MAIN_ASSIGN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x660 + ch), P_CENTRE_ASSIGN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x690 + ch), P_MUTE, true, true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x2640 + ch), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x6C0 + ch), P_PAN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x6F0 + ch), P_PAFL, true, true, unlink);
+    const UWORD sends = static_cast<UWORD>(ch * kNumberOfBuses);
+    LinkSends(kInputStripMixer, static_cast<UWORD>(0x720 + sends), static_cast<UWORD>(0x1800 + sends),
+              static_cast<UWORD>(0xCC0 + sends), static_cast<UWORD>(0x1260 + sends),
+              static_cast<UWORD>(0x1DA0 + sends), unlink);
+    for (UWORD k = 0; k < 16; ++k)
+        LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x2340 + ch * 16 + k), static_cast<UWORD>(P_DCA_FIRST + k), true,
+                    true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x2670 + ch), P_WEDGE, true, true, unlink);
+    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x26A0 + ch), P_IEM, true, true, unlink);
+    LinkToStrip(kInputStripSafes, ch, P_SAFE, true, true, unlink);
+    LinkToStrip(kInputStripNames, ch, P_NAME, false, true, unlink);
+    LinkToStrip(kInputStripNames, static_cast<UWORD>(0x30 + ch), P_COLOUR, false, true, unlink);
+    LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x6D + ch), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x3FE + ch), P_PEAK_LEFT, false, true, unlink, false);
+    if (mStereo) {
+        LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x6E + ch), P_METER_RIGHT, false, false, unlink, false);
+        LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x3FF + ch), P_PEAK_RIGHT, false, true, unlink, false);
+    }
+    LinkToStrip(kInputStripPreampOptions, ch, P_PREAMP_OPTION, false, true, unlink);
+    char object[64];
+    std::snprintf(object, sizeof object, "Direct Output, Input Channel %02d", ch + 1);
+    LinkToStrip(object, 1, P_DIRECT_OUTPUT, true, true, unlink);
+    if (mStereo) {
+        std::snprintf(object, sizeof object, "Direct Output, Input Channel %02d", ch + 2);
+        LinkFromStrip(P_DIRECT_OUTPUT, object, 1, unlink);
+    }
+    std::snprintf(object, sizeof object, "Compressor, Input Channel %02d - Intermediate", ch + 1);
+    LinkToStrip(object, 0, P_THRESHOLD, true, true, unlink);
+    std::snprintf(object, sizeof object, "Highpass Filter Input Channel %02d - Intermediate", ch + 1);
+    LinkToStrip(object, 2, P_HIGH_PASS, true, true, unlink);
+}
+
+sAudioSource cStripInputChannel::Source() const
+{
+    return mMapper ? mMapper->GetInputChannelSource(mChannelIndex) : sAudioSource {};
+}
+
+void cStripInputChannel::CreatePreAmpAssignments(bool unlink)
+{
+    if (!mMapper)
+        return; // no channel mapper yet: the gain stays unlinked
+    const sAudioSource source = Source();
+    mNoGainControl = false;
+    mHasPreamp = false;
+    char preamp[64] {};
+    char second[64] {};
+    int safeSocket = -1;
+    switch (source.mSourceType) {
+    case SOURCE_LOCAL_INPUTS:
+        if (source.mSourceNumber <= 3 && mPreampOption == 0) {
+            mHasPreamp = true;
+            std::snprintf(preamp, sizeof preamp, "Surface Analogue Input, Number %02d", source.mSourceNumber + 1);
+            std::snprintf(second, sizeof second, "Surface Analogue Input, Number %02d", source.mSourceNumber + 2);
+            safeSocket = source.mSourceNumber + 48;
+        }
+        break;
+    case SOURCE_REMOTE_INPUTS:
+        if (source.mSourceNumber <= 47 && mPreampOption == 0) {
+            mHasPreamp = true;
+            std::snprintf(preamp, sizeof preamp, "%sRemote Quorl Analogue Input, Number %02d", NamePrefix(),
+                          source.mSourceNumber + 1);
+            std::snprintf(second, sizeof second, "%sRemote Quorl Analogue Input, Number %02d", NamePrefix(),
+                          source.mSourceNumber + 2);
+            safeSocket = source.mSourceNumber;
+        }
+        break;
+    case SOURCE_IO_PORT_INPUTS:
+    case SOURCE_UTILITY_OUTPUTS:
+    case SOURCE_MUTED_CHANNEL:
+        break;
+    default:
+        if (source.mSourceType == SOURCE_MUTED_CHANNEL)
+            break;
+        if (!((source.mSourceType >= SOURCE_MONO_GROUP_OUTPUTS && source.mSourceType <= SOURCE_UTILITY_OUTPUTS)
+              || source.mSourceType == 24)) {
+            VX_REPORT_ERROR("Invalid source type AudioSource.mSourceType = %d", int(source.mSourceType));
+            mNoGainControl = true;
+            return;
+        }
+        break;
+    }
+    if (source.mSourceType == SOURCE_MUTED_CHANNEL) {
+        mNoGainControl = true;
+        return;
+    }
+    if (mHasPreamp) {
+        LinkToStrip(preamp, 1, P_GAIN, true, true, unlink, false);
+        if (mStereo)
+            LinkFromStrip(P_GAIN, second, 1, unlink, false);
+        LinkPreampSafe(static_cast<UBYTE>(safeSocket), unlink);
+    } else {
+        char attenuator[64];
+        std::snprintf(attenuator, sizeof attenuator, "Digital Attenuator Input Channel %02d", mChannelIndex + 1);
+        LinkToStrip(attenuator, 0, P_GAIN, true, true, unlink);
+    }
+    mPreampLinked = !unlink;
+    if (!unlink)
+        SetGainRange(mHasPreamp ? kPreampGainLower : kTrimLower, mHasPreamp ? kPreampGainUpper : kTrimUpper);
+}
+
+void cStripInputChannel::ReassignPreAmp()
+{
+    if (mPreampLinked)
+        CreatePreAmpAssignments(true);
+    CreatePreAmpAssignments(false);
+    if (mManager && mManager->GetRotaryFunction() == ROTARY_FUNCTION_GAIN && mNoGainControl)
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+}
+
+void cStripInputChannel::InputConfigurationChanged()
+{
+    const UBYTE pair = static_cast<UBYTE>((mChannelIndex % 48) / 2);
+    const bool stereo = mDiscovery && mDiscovery->GetInputConfiguration().mStereoLinks[pair] != 0;
+    if (stereo == mStereo)
+        return;
+    const bool preamp = mPreampLinked;
+    if (preamp)
+        CreatePreAmpAssignments(true);
+    CreateAssignments(true);
+    mStereo = stereo;
+    CreateAssignments(false);
+    if (preamp)
+        CreatePreAmpAssignments(false);
+    SetStereoIndicator(mStereo);
+    UpdateStereoNumberText();
+}
+
+void cStripInputChannel::ShowGainDisplay()
+{
+    if (!mManager || mManager->GetRotaryFunction() != ROTARY_FUNCTION_GAIN)
+        return;
+    if (mNoGainControl || (mHasPreamp && !mManager->UserHasPermission(PERMISSION_PREAMP)))
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    else if (mHasPreamp)
+        SetLowerDisplay(LOWER_DISPLAY_PREAMP_GAIN, GetLowerDisplayPosition(kPreampGainLower, kPreampGainUpper, mGain, false));
+    else
+        SetLowerDisplay(LOWER_DISPLAY_TRIM, GetLowerDisplayPosition(kTrimLower, kTrimUpper, mGain, false));
+}
+
+void cStripInputChannel::RotaryFunctionChanged()
+{
+    if (!mManager)
+        return;
+    switch (mManager->GetRotaryFunction()) {
+    case ROTARY_FUNCTION_GAIN:
+        ShowGainDisplay();
+        break;
+    case ROTARY_FUNCTION_PAN: {
+        UWORD pan = 0;
+        if (GetShownPan(pan))
+            SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
+        else
+            SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void cStripInputChannel::GainRotaryMoved(UWORD gain, cChannelListener* from)
+{
+    if (!mManager || !mManager->UserHasPermission(PERMISSION_PREAMP))
+        return;
+    SetGainValue(gain, from);
+    SendGain(gain);
+    if (mNoGainControl)
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    else if (mHasPreamp)
+        SetLowerDisplay(LOWER_DISPLAY_PREAMP_GAIN, GetLowerDisplayPosition(kPreampGainLower, kPreampGainUpper, gain, false));
+    else
+        SetLowerDisplay(LOWER_DISPLAY_TRIM, GetLowerDisplayPosition(kTrimLower, kTrimUpper, gain, false));
+}
+
+void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    const bool own = method == PARAMETER_BASE + P_GAIN
+        || (method >= PARAMETER_BASE + P_DIRECT_OUTPUT && method <= PARAMETER_BASE + P_HIGH_PASS);
+    if (!own) {
+        cSendBusStrip::EntrypointMessage(message);
+        return;
+    }
+    const UWORD index = method - PARAMETER_BASE;
+    if (!message.HasBytes(0, index == P_PREAMP_OPTION ? 1 : 2)) {
+        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
+        return;
+    }
+    switch (index) {
+    case P_GAIN:
+        mGain = message.GetUWORD(0);
+        SetGainValue(mGain);
+        ShowGainDisplay();
+        break;
+    case P_DIRECT_OUTPUT: mDirectOutput = message.GetUWORD(0); break;
+    case P_THRESHOLD: mThreshold = message.GetUWORD(0); break;
+    case P_HIGH_PASS: mHighPass = message.GetUWORD(0); break;
+    case P_PREAMP_OPTION: {
+        const bool linked = mPreampLinked;
+        if (linked)
+            CreatePreAmpAssignments(true);
+        mPreampOption = message.GetUBYTE(0);
+        if (linked)
+            CreatePreAmpAssignments(false);
+        SetStripText(GetDisplayName().c_str());
+        break;
+    }
+    default: break;
+    }
+}

@@ -1,0 +1,57 @@
+// The strip control of one input channel, or of an input pair when the pair is stereo-linked
+// (only the pair's first input has one): "Surface Strip, Input Channel %02d". Its parameters are
+// linked to the input mixer's parameters of the channel, the scene safe manager, the name and
+// colour manager, the metering repeater and the channel's direct output, compressor and high-pass
+// filter; the gain is linked to the channel's preamp or digital attenuator from the source the
+// channel mapper reports.
+//
+// | index | meaning (above the send-bus block)  |
+// | 184   | direct output level                 |
+// | 185   | preamp option                       |
+// | 186   | compressor threshold                |
+// | 187   | high-pass frequency code            |
+#pragma once
+
+#include "model/surface/sendbusstrip.h"
+#include "net/records/audiosource.h"
+
+class cChannelMapperDiscovery;
+
+class cStripInputChannel : public cSendBusStrip
+{
+public:
+    static constexpr UWORD kNumberOfParameters = 188;
+    static constexpr UWORD P_DIRECT_OUTPUT = 184;
+    static constexpr UWORD P_PREAMP_OPTION = 185;
+    static constexpr UWORD P_THRESHOLD = 186;
+    static constexpr UWORD P_HIGH_PASS = 187;
+
+    cStripInputChannel(const char* name, UBYTE number, cBankSwitcherManager* manager,
+                       cStageBoxDiscoveryObjectBase* discovery, cChannelMapperDiscovery* mapper);
+    ~cStripInputChannel() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void GainRotaryMoved(UWORD gain, cChannelListener* from) override;
+    void RotaryFunctionChanged() override;
+
+    void CreateAssignments(bool unlink);
+    void CreatePreAmpAssignments(bool unlink);
+    // The channel mapper reports a new source: the gain links are made again.
+    void ReassignPreAmp();
+    // The input configuration changed: the stereo state of the pair is read again.
+    void InputConfigurationChanged();
+    bool HasAnaloguePreamp() const { return mHasPreamp; }
+    bool HasNoSource() const { return mNoGainControl; }
+
+private:
+    void UpdateStereoNumberText();
+    void ShowGainDisplay();
+    sAudioSource Source() const;
+
+    cChannelMapperDiscovery* mMapper;
+    UBYTE mPreampOption = 0;
+    UWORD mDirectOutput = 0;
+    UWORD mThreshold = 0;
+    UWORD mHighPass = 0;
+    bool mPreampLinked = false;
+};

@@ -1,0 +1,18 @@
+// The strip control of a main mix: the stereo main (type 9, number 0) with its balance, or the
+// mono or centre main (type 8, number 2), which has no pan.
+#pragma once
+
+#include "model/surface/mixstrip.h"
+
+class cStripMainChannel : public cMixStrip
+{
+public:
+    static constexpr UWORD kNumberOfParameters = 135;
+    static constexpr UWORD P_BALANCE = 0x72;
+
+    cStripMainChannel(const char* name, eChannelStripType type, UBYTE number, cBankSwitcherManager* manager,
+                      cStageBoxDiscoveryObjectBase* discovery, cChannelMapperDiscovery* mapper);
+    ~cStripMainChannel() override;
+
+    bool HasPan() const override { return mStripType == STRIP_MAIN_LR; }
+};

@@ -1,0 +1,427 @@
+#include "model/surface/faderlaw.h"
+#include "model/surface/stripauxchannel.h"
+#include "model/surface/stripinputchannel.h"
+#include "model/surface/stripmidicontroller.h"
+#include "model/surface/surfacechannels.h"
+#include "model/surface/surfacetestrig.h"
+#include "net/core/registryrouter.h"
+#include "support/fakemodelobject.h"
+#include "support/mixerconfigurations.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <memory>
+
+namespace tst_surfacechannels {
+
+using vxtest::cFakeModelObject;
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+
+constexpr UWORD kInform = 0x0F00;
+
+// Every configuration-dependent mix type once or twice; no input pair linked.
+sMixerConfigurationSettings FullMixer(UBYTE mainMode = MAIN_MIX_LR_M)
+{
+    return vxtest::MakeMixerConfiguration(2, 1, 1, 1, 2, 1, mainMode, 1, 1);
+}
+
+// The stand-ins of the model objects the strips link to, and the bank switcher manager of a
+// 140-strip console built on the surface channels with the discovered configuration.
+struct sStripsFixture
+{
+    explicit sStripsFixture(const sMixerConfigurationSettings& mixer = FullMixer())
+    {
+        vxtest::SetDiscoveredConfiguration(mRuntime, mixer, sInputConfigurationSettings {});
+        for (const char* name : { "Input Mixer", "Mix Mixer", "FX Return Mixer 01", "FX Return Mixer 02",
+                                  "FX Return Mixer 03", "FX Return Mixer 04", "FX Send Mixer 01", "DCA Levels and Mutes",
+                                  "Monitor Mixer", "Input Channel Name Colour Manager", "Metering Repeater",
+                                  "Scene safe manager", "MIDI Manager", "MIDI Strip Matcher" })
+            mStubs.push_back(std::make_unique<cFakeModelObject>(name, 0x2700));
+        mHardware.SetConsoleID(3);
+        for (int d = 0; d < 7; ++d)
+            mDisplays.push_back(&mStripHardware);
+        mSRAM = std::make_unique<cBatteryBackedSRAMManager>(GetSurfaceSRAMFile(), 0x4000, false);
+        mChannels = std::make_unique<cSurfaceChannels>(nullptr, Discovery(), mSRAM.get());
+        mManager = std::make_unique<cBankSwitcherManager>(Discovery(), mHardware, &mStripHardware, mDisplays,
+                                                          mSRAM.get(), *mChannels);
+        mManager->SetPermissionCheck([this](eUserPermissions p) { return !mDenied.count(p); });
+        mChannels->SetBankSwitcherManager(mManager.get());
+        mChannels->CreateStrips(nullptr);
+        mManager->Initialise();
+        mRuntime.Drain(1000000);
+    }
+    ~sStripsFixture()
+    {
+        mManager.reset();
+        mChannels.reset();
+    }
+
+    static cStageBoxDiscoveryObjectBase* Discovery() { return cDiscovery::Instance()->GetDiscoveryObject(); }
+    cFakeModelObject& Stub(const char* name)
+    {
+        for (auto& stub : mStubs) {
+            if (QByteArray(stub->GetObjectName()) == name)
+                return *stub;
+        }
+        qFatal("no stub %s", name);
+    }
+    cBankSwitcher& Left() const { return *mManager->GetBankSwitcher(BANK_LEFT); }
+    cChannelListener& Listener(int strip) const { return *Left().GetListener(UBYTE(strip)); }
+    // Changes a parameter on the model side and lets the change travel.
+    void ModelSends(const char* stub, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        Stub(stub).Send(method, payload);
+        mRuntime.Drain(100000);
+    }
+    void Deliver(const cNetObject& to, UWORD method, const std::vector<UBYTE>& payload)
+    {
+        mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, payload));
+        mRuntime.Drain(100000);
+    }
+
+    vxtest::cTemporaryDataTree mTree;
+    vxtest::cTestRuntime mRuntime;
+    std::vector<std::unique_ptr<cFakeModelObject>> mStubs;
+    cKivSurfaceHardwareDiscoveryBase mHardware;
+    vxsurfacetest::cRecordingStripHardware mStripHardware;
+    std::vector<cStripDisplayInterface*> mDisplays;
+    std::unique_ptr<cBatteryBackedSRAMManager> mSRAM;
+    std::unique_ptr<cSurfaceChannels> mChannels;
+    std::unique_ptr<cBankSwitcherManager> mManager;
+    std::set<eUserPermissions> mDenied;
+};
+
+class tst_surfacechannels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { cDiscovery::DestroyInstance(); }
+
+    void objectSetAndLookUps()
+    {
+        sStripsFixture f;
+        cSurfaceChannels& channels = *f.mChannels;
+        cRegistryRouter& router = f.mRuntime.Router();
+        for (int i = 1; i <= 48; ++i)
+            QVERIFY(router.FindObject(QByteArray("Surface Strip, Input Channel ") + QByteArray::number(i).rightJustified(2, '0')));
+        for (int i = 1; i <= 32; ++i)
+            QVERIFY(router.FindObject(QByteArray("Surface Strip, MIDI ") + QByteArray::number(i).rightJustified(2, '0')));
+        for (const char* name : { "Surface Strip, Mix Channel Stereo Aux 01", "Surface Strip, FX Send Mono Channel 01",
+                                  "Surface Strip, FX Send Stereo Channel 01", "Surface Strip, DCA Group 16",
+                                  "Surface Strip, Mix Channel Stereo IEM 01", "Surface Strip, Mix Channel Mono Wedge 01",
+                                  "Surface Strip, Mix Channel Mono Group 02", "Surface Strip, Mix Channel Main 01",
+                                  "Surface Strip, Mix Channel Main 02", "Surface Strip, Mix Channel Mono Matrix 01",
+                                  "Surface Strip, Mix Channel Stereo Matrix 01", "Surface Strip, FX Return Channel 08",
+                                  "Surface Strip, Unused Channel" })
+            QVERIFY2(router.FindObject(name), name);
+        QVERIFY(!router.FindObject("Surface Strip, Mix Channel Mono Group 03"));
+        // Inputs, FX returns, DCAs, the mixes in creation order, wedge and IEM.
+        QCOMPARE(channels.GetAllStrips().size(), std::size_t(48 + 8 + 16 + 12 + 2));
+        QCOMPARE(channels.GetAllStrips()[48 + 8 + 16], channels.GetChannel(STRIP_MONO_FX_SEND, 0));
+        QCOMPARE(channels.GetChannel(STRIP_MAIN_MC, 0)->GetStripNumber(), UBYTE(2));
+
+        cReportCapture reports;
+        QVERIFY(!channels.GetChannel(STRIP_MIDI, 32));
+        QVERIFY(!channels.GetChannel(STRIP_INPUT, 48));
+        QCOMPARE(reports.Errors().size(), 0);
+        QVERIFY(!channels.GetChannel(eChannelStripType(17), 0));
+        QVERIFY(reports.HasError("Unknown eChannelStripType 0x11"));
+        QCOMPARE(channels.GetChannel(STRIP_NONE, 0), channels.GetUnusedChannel());
+        channels.SendOnRotariesChanged(STRIP_STEREO_GROUP, 0);
+        QVERIFY(reports.HasError("Send on rotaries changed for invalid channel type"));
+    }
+
+    void inputStripListenersAndModel()
+    {
+        sStripsFixture f;
+        cChannelStripControl& strip = *f.mChannels->GetChannel(STRIP_INPUT, 4);
+        QCOMPARE(QByteArray(strip.GetObjectName()), QByteArray("Surface Strip, Input Channel 05"));
+        cChannelListener& a = f.Listener(0);
+        cChannelListener& b = f.Listener(1);
+        strip.Connect(&a);
+        strip.Connect(&b);
+        cRecordingProbe mutes("Mute Probe", 1);
+        f.mRuntime.Subscribe(f.Left(), PARAMETER_BASE + cBankSwitcher::P_MUTE, mutes, kInform);
+        f.mRuntime.Subscribe(f.Left(), PARAMETER_BASE + cBankSwitcher::P_MUTE + 1, mutes, kInform + 1);
+        mutes.Clear();
+
+        cFakeModelObject& inputMixer = f.Stub("Input Mixer");
+        inputMixer.Clear();
+        const UWORD before = a.GetFaderGain();
+        const UWORD level = cFaderLaw::GainOfPosition(200);
+        a.FaderMoved(level);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(inputMixer.Count(0x1604), 1);
+        QCOMPARE(inputMixer.Received(0x1604).back().GetUWORD(0), level);
+        QCOMPARE(b.GetFaderGain(), level);
+        QCOMPARE(a.GetFaderGain(), before);
+
+        f.ModelSends("Input Mixer", 0x1694, { 1 });
+        QVERIFY(strip.IsMuted());
+        QCOMPARE(mutes.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(1));
+        QCOMPARE(mutes.ReceivedWithMethod(kInform + 1).back().GetUBYTE(0), UBYTE(1));
+
+        // The gain needs the preamp permission; nothing travels without it.
+        cRecordingProbe gains("Gain Probe", 1);
+        f.mRuntime.Subscribe(strip, PARAMETER_BASE + cChannelStripControl::P_GAIN, gains, kInform);
+        f.mDenied.insert(PERMISSION_PREAMP);
+        a.GainRotaryMoved(0x9000);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(gains.Count(kInform), 0);
+        f.mDenied.clear();
+        a.GainRotaryMoved(0x9000);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(gains.Count(kInform), 1);
+    }
+
+    void linkingAPairDeletesAndUnlinkingRecreates()
+    {
+        sStripsFixture f;
+        cSurfaceChannels& channels = *f.mChannels;
+        cChannelStripControl* fifth = channels.GetChannel(STRIP_INPUT, 4);
+        QCOMPARE(QByteArray(fifth->GetNumberText()), QByteArray("5"));
+
+        sInputConfigurationSettings linked {};
+        linked.mStereoLinks[2] = 1;
+        vxtest::SetDiscoveredConfiguration(f.mRuntime, FullMixer(), linked);
+        channels.NewInputConfiguration(sInputConfigurationSettings {});
+        f.mRuntime.Drain(1000000);
+        QVERIFY(!f.mRuntime.Router().FindObject("Surface Strip, Input Channel 06"));
+        QVERIFY(!channels.GetChannel(STRIP_INPUT, 5));
+        QCOMPARE(channels.GetChannel(STRIP_INPUT, 4), fifth);
+        QCOMPARE(QByteArray(fifth->GetNumberText()), QByteArray("5/6"));
+        QVERIFY(fifth->IsStereo());
+        QCOMPARE(channels.GetAllStrips().size(), std::size_t(47 + 8 + 16 + 12 + 2));
+        // The right meter now comes from the partner's meter point.
+        f.ModelSends("Metering Repeater", PARAMETER_BASE + 0x6D + 5, { 0x10, 0x00 });
+        QCOMPARE(fifth->GetMeter(), SWORD(0x1000));
+
+        vxtest::SetDiscoveredConfiguration(f.mRuntime, FullMixer(), sInputConfigurationSettings {});
+        channels.NewInputConfiguration(linked);
+        f.mRuntime.Drain(1000000);
+        cChannelStripControl* sixth = channels.GetChannel(STRIP_INPUT, 5);
+        QVERIFY(sixth);
+        QCOMPARE(QByteArray(sixth->GetObjectName()), QByteArray("Surface Strip, Input Channel 06"));
+        QCOMPARE(QByteArray(fifth->GetNumberText()), QByteArray("5"));
+        QVERIFY(!fifth->IsStereo());
+    }
+
+    void auxMasterKey_data()
+    {
+        QTest::addColumn<bool>("routing");
+        QTest::newRow("with Channel Routing") << true;
+        QTest::newRow("without") << false;
+    }
+    void auxMasterKey()
+    {
+        QFETCH(bool, routing);
+        sStripsFixture f;
+        auto* aux = static_cast<cStripAuxChannel*>(f.mChannels->GetChannel(STRIP_MONO_AUX, 0));
+        const sMixerConfigurationSettings& c = sStripsFixture::Discovery()->GetMixerConfiguration();
+        f.mChannels->SetCurrentMix(STRIP_MONO_AUX, 0, c.GetBusNumberForMix(STRIP_MONO_AUX, 0));
+        if (!routing)
+            f.mDenied.insert(PERMISSION_CHANNEL_ROUTING);
+        cFakeModelObject& inputs = f.Stub("Input Mixer");
+        cFakeModelObject& mixes = f.Stub("Mix Mixer");
+        cFakeModelObject& returns = f.Stub("FX Return Mixer 01");
+        for (UBYTE press : { 0, 1 }) {
+            inputs.Clear();
+            mixes.Clear();
+            returns.Clear();
+            aux->MixSwitchPressed(&f.Listener(0));
+            f.mRuntime.Drain(100000);
+            const UWORD bus = aux->GetChannelIndex();
+            int sent = 0;
+            for (UWORD i = 0; i < 48; ++i) {
+                const auto received = inputs.Received(UWORD(PARAMETER_BASE + 0xCC0 + 30 * i + bus));
+                if (!routing) {
+                    QVERIFY(received.empty());
+                    continue;
+                }
+                QCOMPARE(received.size(), std::size_t(1));
+                QCOMPARE(received.back().GetUBYTE(0), press);
+                ++sent;
+            }
+            QCOMPARE(sent, routing ? 48 : 0);
+            // FX return 1 (left channels 0 and 2 of mixer 01) and both groups (mono 0 and 1, stereo 2).
+            QCOMPARE(returns.Count(UWORD(PARAMETER_BASE + 0x110 + bus)), routing ? 1 : 0);
+            QCOMPARE(returns.Count(UWORD(PARAMETER_BASE + 0x110 + 60 + bus)), routing ? 1 : 0);
+            const UWORD m = aux->GetMixNumber();
+            for (UWORD g : { 0, 1, 2 })
+                QCOMPARE(mixes.Count(UWORD(PARAMETER_BASE + 0x2F8 + 20 * g + m)), routing ? 1 : 0);
+        }
+    }
+
+    void midiStripSendsAndMatches()
+    {
+        sStripsFixture f;
+        cStripMIDIController& midi = *f.mChannels->GetMIDIStrip(5);
+        cFakeModelObject& out = f.Stub("MIDI Manager");
+        cChannelListener& a = f.Listener(0);
+        cChannelListener& b = f.Listener(1);
+        midi.Connect(&a);
+        midi.Connect(&b);
+        cRecordingProbe mutes("Mute Probe", 1);
+        f.mRuntime.Subscribe(f.Left(), PARAMETER_BASE + cBankSwitcher::P_MUTE, mutes, kInform);
+        auto sent = [&] {
+            std::vector<std::vector<UBYTE>> messages;
+            for (const cVXNetMessage& m : out.Received(PARAMETER_BASE + 3))
+                messages.push_back(vxtest::PayloadOf(m));
+            out.Clear();
+            return messages;
+        };
+        out.Clear();
+        a.FaderPositionMoved(200);
+        f.mRuntime.Drain(100000);
+        QCOMPARE(sent(), (std::vector<std::vector<UBYTE>> { { 0xB1, 0x05, 100 } }));
+
+        // Momentary: every press sends 7F and the pressing strip's LED is set back.
+        for (int press = 0; press < 2; ++press) {
+            mutes.Clear();
+            a.MutePressed(1);
+            f.mRuntime.Drain(100000);
+            QCOMPARE(sent(), (std::vector<std::vector<UBYTE>> { { 0x91, 0x05, 0x7F } }));
+            QCOMPARE(mutes.ReceivedWithMethod(kInform).back().GetUBYTE(0), UBYTE(0));
+            QVERIFY(!midi.IsMuted());
+        }
+        // Latching: presses alternate 3F and 7F and the state follows.
+        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_KEY_MODE_FIRST, { 1 });
+        for (UBYTE state : { 0, 1, 0, 1 }) {
+            a.MutePressed(state);
+            f.mRuntime.Drain(100000);
+            QCOMPARE(sent(), (std::vector<std::vector<UBYTE>> { { 0x91, 0x05, UBYTE(state ? 0x7F : 0x3F) } }));
+            QCOMPARE(midi.IsMuted(), state != 0);
+        }
+
+        // A matched fader value within the hold-off is dropped and not passed on.
+        cRecordingProbe positions("Position Probe", 1);
+        f.mRuntime.Subscribe(midi, PARAMETER_BASE + cStripMIDIController::P_FADER_POSITION, positions, kInform);
+        a.FaderPositionMoved(100);
+        for (int tick = 0; tick < 13; ++tick)
+            midi.ActionTick();
+        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_RECEIVED_FIRST, { 90 });
+        QCOMPARE(midi.GetDefinition(cStripMIDIController::D_FADER).mValue, UBYTE(50));
+        const int heard = positions.Count(kInform);
+        midi.ActionTick();
+        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_RECEIVED_FIRST, { 90 });
+        QCOMPARE(midi.GetDefinition(cStripMIDIController::D_FADER).mValue, UBYTE(90));
+        QCOMPARE(positions.Count(kInform), heard + 1);
+        QCOMPARE(positions.ReceivedWithMethod(kInform).back().GetUWORD(0), UWORD(180));
+
+        // Velocity 0 leaves the mute, 40 turns it off, 100 on.
+        for (auto [velocity, muted] : { std::pair { 100, true }, { 0, true }, { 40, false } }) {
+            f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_RECEIVED_FIRST + 5, { UBYTE(velocity) });
+            QCOMPARE(midi.IsMuted(), muted);
+        }
+    }
+
+    void midiDefinitionsAreCheckedAndKept()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        auto open = [&] {
+            auto sram = std::make_unique<cBatteryBackedSRAMManager>(GetSurfaceSRAMFile(), 0x4000, false);
+            auto channels = std::make_unique<cSurfaceChannels>(nullptr, nullptr, sram.get());
+            return std::pair { std::move(sram), std::move(channels) };
+        };
+        {
+            auto [sram, channels] = open();
+            cStripMIDIController& midi = *channels->GetMIDIStrip(5);
+            const UBYTE* bytes = midi.GetDefinition(cStripMIDIController::D_PAFL).mBytes;
+            QCOMPARE((std::vector<UBYTE>(bytes, bytes + 3)), (std::vector<UBYTE> { 0x91, 5 + 64, 0xFF }));
+            cRecordingProbe reply("Reply Probe", 1);
+            auto deliver = [&](UWORD method, const std::vector<UBYTE>& payload) {
+                runtime.Post(vxtest::MakeMessage(midi.GetHandle(), method, payload, reply.GetHandle()));
+                runtime.Drain(10000);
+            };
+            deliver(PARAMETER_BASE + cStripMIDIController::P_DEFINITION_FIRST, { 2, 0xC0, 0xFF });
+            cReportCapture reports;
+            // Too long, and shorter than it says: refused, the definition kept.
+            std::vector<UBYTE> tooLong(17, 0x90);
+            tooLong[0] = 16;
+            deliver(PARAMETER_BASE + cStripMIDIController::P_DEFINITION_FIRST, tooLong);
+            deliver(PARAMETER_BASE + cStripMIDIController::P_DEFINITION_FIRST, { 5, 0x90 });
+            QCOMPARE(reports.Errors().size(), 2);
+            QCOMPARE(midi.GetDefinition(0).mLength, UBYTE(2));
+            // A status with a definition longer than 15 or running past the payload changes nothing.
+            deliver(M_ALL_SET_CURRENT_STORE, { 1, 16, 1, 2, 3 });
+            deliver(M_ALL_SET_CURRENT_STORE, { 1, 0, 0, 0, 0, 0, 0, 0, 9, 1 });
+            deliver(M_ALL_SET_CURRENT_STORE, { 2 });
+            QVERIFY(reports.HasError("Mismatch version numbers"));
+            QCOMPARE(midi.GetDefinition(0).mLength, UBYTE(2));
+            // A whole status: empty definitions, key modes 1, 0, 1.
+            deliver(M_ALL_SET_CURRENT_STORE, { 1, 0, 0, 0, 0, 0, 0, 0, 1, 0x99, 1, 0, 1 });
+            QCOMPARE(midi.GetDefinition(0).mLength, UBYTE(0));
+            QCOMPARE(midi.GetDefinition(7).mLength, UBYTE(1));
+            QVERIFY(midi.IsLatching(cStripMIDIController::K_MUTE));
+            QVERIFY(!midi.IsLatching(cStripMIDIController::K_PAFL));
+            QVERIFY(midi.IsLatching(cStripMIDIController::K_MIX));
+            deliver(M_ALL_GET_CURRENT_STORE, {});
+            QCOMPARE(vxtest::PayloadOf(reply.ReceivedWithMethod(M_REPLY_OK).back()),
+                     (std::vector<UBYTE> { 1, 0, 0, 0, 0, 0, 0, 0, 1, 0x99, 1, 0, 1 }));
+            // Scene safe: a recall leaves it as it is.
+            const UBYTE safe = 1;
+            channels->SetMIDIStripSceneSafe(5, &safe, 1);
+            deliver(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+            QCOMPARE(midi.GetDefinition(7).mLength, UBYTE(1));
+        }
+        auto [sram, channels] = open();
+        QCOMPARE(channels->GetMIDIStrip(5)->GetDefinition(7).mLength, UBYTE(1));
+        QCOMPARE(channels->GetMIDIStrip(5)->GetDefinition(7).mBytes[0], UBYTE(0x99));
+        QVERIFY(channels->GetMIDIStrip(5)->IsLatching(cStripMIDIController::K_MIX));
+        QCOMPARE(channels->GetMIDIStrip(6)->GetDefinition(0).mBytes[1], UBYTE(6));
+    }
+
+    void mainModesAndConfigurationChange_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("mains");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("LR") << 1 << 1;
+        QTest::newRow("LR+Msum") << 2 << 2;
+    }
+    void mainModesAndConfigurationChange()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, mains);
+        sStripsFixture f(FullMixer(UBYTE(mode)));
+        cSurfaceChannels& channels = *f.mChannels;
+        QCOMPARE(int(channels.GetChannel(STRIP_MAIN_LR, 0) != nullptr) + int(channels.GetChannel(STRIP_MAIN_MC, 2) != nullptr),
+                 mains);
+        QCOMPARE(channels.GetMixStrips().size(), std::size_t(10 + mains));
+
+        // A mixer-configuration change through the manager rebuilds the mixer strips.
+        cChannelStripControl* midi = channels.GetChannel(STRIP_MIDI, 0);
+        cChannelStripControl* unused = channels.GetUnusedChannel();
+        int rebuilds = 0;
+        f.mManager->MixerConfigurationChanged(false, [&] {
+            channels.DeleteMixerStrips();
+            channels.CreateMixerStrips();
+            ++rebuilds;
+        });
+        f.mRuntime.Drain(1000000);
+        QCOMPARE(rebuilds, 1);
+        QVERIFY(f.mRuntime.Router().FindObject("Surface Strip, Input Channel 01"));
+        // Listeners on an old mixer strip lose it (it is gone); those on a MIDI strip keep it.
+        cChannelListener& onInput = f.Listener(2);
+        cChannelListener& onMIDI = f.Listener(3);
+        channels.GetChannel(STRIP_INPUT, 0)->Connect(&onInput);
+        midi->Connect(&onMIDI);
+        channels.DeleteMixerStrips();
+        channels.CreateMixerStrips();
+        f.mRuntime.Drain(1000000);
+        QVERIFY(!onInput.GetStripControl());
+        QCOMPARE(onMIDI.GetStripControl(), midi);
+        QCOMPARE(channels.GetChannel(STRIP_MIDI, 0), midi);
+        QCOMPARE(channels.GetUnusedChannel(), unused);
+        QCOMPARE(f.mRuntime.Router().FindObject("Surface Strip, Input Channel 01"),
+                 static_cast<cNetObject*>(channels.GetChannel(STRIP_INPUT, 0)));
+    }
+};
+
+VX_TEST_CLASS(tst_surfacechannels)
+} // namespace tst_surfacechannels
+#include "tst_surfacechannels.moc"
