@@ -187,7 +187,7 @@ private slots:
         sInputConfigurationSettings linked {};
         linked.mStereoLinks[2] = 1;
         vxtest::SetDiscoveredConfiguration(f.mRuntime, FullMixer(), linked);
-        channels.NewInputConfiguration(sInputConfigurationSettings {});
+        f.mManager->InputConfigurationChanged([&] { channels.NewInputConfiguration(sInputConfigurationSettings {}); });
         f.mRuntime.Drain(1000000);
         QVERIFY(!f.mRuntime.Router().FindObject("Surface Strip, Input Channel 06"));
         QVERIFY(!channels.GetChannel(STRIP_INPUT, 5));
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(fifth->GetMeter(), SWORD(0x1000));
 
         vxtest::SetDiscoveredConfiguration(f.mRuntime, FullMixer(), sInputConfigurationSettings {});
-        channels.NewInputConfiguration(linked);
+        f.mManager->InputConfigurationChanged([&] { channels.NewInputConfiguration(linked); });
         f.mRuntime.Drain(1000000);
         cChannelStripControl* sixth = channels.GetChannel(STRIP_INPUT, 5);
         QVERIFY(sixth);
@@ -316,6 +316,13 @@ private slots:
             f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_RECEIVED_FIRST + 5, { UBYTE(velocity) });
             QCOMPARE(midi.IsMuted(), muted);
         }
+        // A reset sends every key off and the fader to 0; rotaries already at 0 send nothing.
+        f.Deliver(midi, PARAMETER_BASE + cStripMIDIController::P_MUTE_STATE, { 1 });
+        sent();
+        f.Deliver(midi, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {});
+        QVERIFY(!midi.IsMuted());
+        QCOMPARE(sent(), (std::vector<std::vector<UBYTE>> {
+                             { 0x91, 0x05, 0x3F }, { 0x91, 0x45, 0x3F }, { 0x91, 0x25, 0x3F }, { 0xB1, 0x05, 0 } }));
     }
 
     void midiDefinitionsAreCheckedAndKept()
@@ -393,9 +400,13 @@ private slots:
                  mains);
         QCOMPARE(channels.GetMixStrips().size(), std::size_t(10 + mains));
 
-        // A mixer-configuration change through the manager rebuilds the mixer strips.
+        // A mixer-configuration change through the manager rebuilds the mixer strips: a state
+        // that no link gives back marks the old objects.
         cChannelStripControl* midi = channels.GetChannel(STRIP_MIDI, 0);
         cChannelStripControl* unused = channels.GetUnusedChannel();
+        f.Deliver(*channels.GetChannel(STRIP_INPUT, 0), PARAMETER_BASE + cChannelStripControl::P_DCA_MUTE, { 1 });
+        f.Deliver(*midi, PARAMETER_BASE + cChannelStripControl::P_DCA_MUTE, { 1 });
+        QVERIFY(channels.GetChannel(STRIP_INPUT, 0)->IsDCAMuted());
         int rebuilds = 0;
         f.mManager->MixerConfigurationChanged(false, [&] {
             channels.DeleteMixerStrips();
@@ -404,18 +415,9 @@ private slots:
         });
         f.mRuntime.Drain(1000000);
         QCOMPARE(rebuilds, 1);
-        QVERIFY(f.mRuntime.Router().FindObject("Surface Strip, Input Channel 01"));
-        // Listeners on an old mixer strip lose it (it is gone); those on a MIDI strip keep it.
-        cChannelListener& onInput = f.Listener(2);
-        cChannelListener& onMIDI = f.Listener(3);
-        channels.GetChannel(STRIP_INPUT, 0)->Connect(&onInput);
-        midi->Connect(&onMIDI);
-        channels.DeleteMixerStrips();
-        channels.CreateMixerStrips();
-        f.mRuntime.Drain(1000000);
-        QVERIFY(!onInput.GetStripControl());
-        QCOMPARE(onMIDI.GetStripControl(), midi);
+        QVERIFY(!channels.GetChannel(STRIP_INPUT, 0)->IsDCAMuted());
         QCOMPARE(channels.GetChannel(STRIP_MIDI, 0), midi);
+        QVERIFY(midi->IsDCAMuted());
         QCOMPARE(channels.GetUnusedChannel(), unused);
         QCOMPARE(f.mRuntime.Router().FindObject("Surface Strip, Input Channel 01"),
                  static_cast<cNetObject*>(channels.GetChannel(STRIP_INPUT, 0)));
