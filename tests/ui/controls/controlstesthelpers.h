@@ -7,6 +7,8 @@
 #include "ui/controls/usercontrol.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -101,6 +103,29 @@ inline std::function<bool(QColor)> IsNear(QColor wanted, int tolerance = 60)
         return std::abs(colour.red() - wanted.red()) <= tolerance && std::abs(colour.green() - wanted.green()) <= tolerance
                && std::abs(colour.blue() - wanted.blue()) <= tolerance;
     };
+}
+
+} // namespace controlstest
+
+namespace controlstest {
+
+// Sends a left-button press, moves by the offsets (each a move event with the button held) and a
+// release to a widget, starting at `from`; `modifiers` ride on every event.
+inline void LeftDrag(QWidget& widget, QPoint from, const QList<QPoint>& moves,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool release = true)
+{
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, buttons, modifiers);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    QPoint at = from;
+    for (const QPoint& move : moves) {
+        at += move;
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    if (release)
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
 
 } // namespace controlstest
