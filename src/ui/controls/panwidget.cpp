@@ -1,23 +1,15 @@
 #include "ui/controls/panwidget.h"
 
 #include "ui/constants/palette.h"
-#include "ui/controls/valuewidget.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/utility/drawingutility.h"
 
-#include <QCursor>
-#include <QDateTime>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 
-namespace {
-constexpr int kPanDragPixels = 270;
-}
-
 cPanWidget::cPanWidget(QWidget* parent)
-    : cUserControl(parent)
+    : cDraggedUserControl(parent)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
 }
@@ -29,8 +21,8 @@ cPanWidget::~cPanWidget()
 
 void cPanWidget::Setup()
 {
-    connect(this, &cUserControl::ConnectionChanged, this, &cPanWidget::RequestSliderPixmapUpdate);
-    connect(this, &cPanWidget::RequestSliderPixmapUpdate, this, &cPanWidget::UpdateSliderPixmap);
+    connect(this, &cUserControl::ConnectionChanged, this, &cDraggedUserControl::RequestSliderPixmapUpdate);
+    connect(this, &cDraggedUserControl::RequestSliderPixmapUpdate, this, &cPanWidget::UpdateSliderPixmap);
     StorePosition(1.0f);
     HandleResize();
 }
@@ -116,52 +108,4 @@ void cPanWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange)
         RepaintLater();
-}
-
-void cPanWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (mMouseDragEnabled) {
-        mPressCursorPosition = QCursor::pos();
-        setCursor(Qt::BlankCursor);
-    }
-    if (mReportPressTime)
-        emit MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
-    mLastMousePosition = event->position().toPoint();
-    if (!IsAlwaysAdjustOnPress() && IsToggleConnectionOnPress()) {
-        SetAdjusting(false);
-        PublicToggleConnection();
-    } else {
-        SetAdjusting(true);
-    }
-    emit Pressed();
-}
-
-void cPanWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton) || !IsAdjusting() || !mMouseDragEnabled)
-        return;
-    const QPoint position = event->position().toPoint();
-    const float moved = DraggedPosition(GetPosition(), position.x() - mLastMousePosition.x(),
-                                        position.y() - mLastMousePosition.y(), kPanDragPixels,
-                                        IsFineAdjustment(event));
-    mLastMousePosition = position;
-    if (moved == GetPosition())
-        return;
-    StorePosition(moved);
-    emit PositionChanged(moved);
-    emit RequestSliderPixmapUpdate();
-}
-
-void cPanWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (mMouseDragEnabled) {
-        QCursor::setPos(mPressCursorPosition);
-        unsetCursor();
-    }
-    SetAdjusting(false);
-    emit Released();
 }

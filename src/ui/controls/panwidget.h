@@ -4,11 +4,11 @@
 // whole range, an eighth with Ctrl). SetPosition may come from the pump, as for the value widget.
 #pragma once
 
-#include "ui/controls/usercontrol.h"
+#include "ui/controls/draggedusercontrol.h"
 
 #include <QPixmap>
 
-class cPanWidget : public cUserControl
+class cPanWidget : public cDraggedUserControl
 {
     Q_OBJECT
 
@@ -17,8 +17,6 @@ public:
     ~cPanWidget() override;
 
     void Setup();
-    void SetReportPressTime(bool report) { mReportPressTime = report; }
-    void SetMouseDragEnabled(bool enabled) { mMouseDragEnabled = enabled; }
 
     // Where the marker stands along the travel (0 to 1) for a position.
     static float MarkerFraction(float position);
@@ -33,19 +31,10 @@ public:
     cTextDisplay* GetTextDisplay() override { return nullptr; }
     virtual void UpdateBackgroundPixmaps();
 
-signals:
-    void RequestSliderPixmapUpdate();
-    void MousePressTime(long milliseconds);
-    void Pressed();
-    void Released();
-
 public slots:
     virtual void UpdateSliderPixmap();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -57,8 +46,4 @@ private:
     QPixmap mConnectedBackground;
     QPixmap mDisabledBackground;
     QPixmap mSliderPixmap;
-    bool mReportPressTime = false;
-    bool mMouseDragEnabled = true;
-    QPoint mPressCursorPosition;
-    QPoint mLastMousePosition;
 };

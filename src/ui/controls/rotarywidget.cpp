@@ -1,6 +1,6 @@
 #include "ui/controls/rotarywidget.h"
 
-#include "ui/controls/valuewidget.h"
+#include "ui/controls/draggedusercontrol.h"
 #include "ui/utility/drawingutility.h"
 
 #include <QCursor>

@@ -8,26 +8,8 @@
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 
-#include <QCursor>
-#include <QDateTime>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <algorithm>
-
-float DraggedPosition(float position, int dx, int dy, int pixelsPerRange, bool fine)
-{
-    float delta = static_cast<float>(dx - dy) / static_cast<float>(pixelsPerRange);
-    if (fine)
-        delta *= 0.125f;
-    return std::clamp(position + delta, 0.0f, 1.0f);
-}
-
-bool IsFineAdjustment(const QMouseEvent* event)
-{
-    return ((event->modifiers() | QGuiApplication::keyboardModifiers()) & Qt::ControlModifier) != 0;
-}
 
 // The images, each drawn on a transparent pixmap of the size: centred when smaller, else from
 // the top-left corner and cut.
@@ -44,13 +26,13 @@ static QPixmap ImageBackground(const QImage& image, QSize size)
 }
 
 cValueWidget::cValueWidget(QWidget* parent)
-    : cUserControl(parent)
+    : cDraggedUserControl(parent)
 {
     Initialise();
 }
 
 cValueWidget::cValueWidget(const sFontAndColour* style, int boxType, QWidget* parent)
-    : cUserControl(parent)
+    : cDraggedUserControl(parent)
 {
     Initialise();
     Setup(style, boxType);
@@ -58,7 +40,7 @@ cValueWidget::cValueWidget(const sFontAndColour* style, int boxType, QWidget* pa
 
 cValueWidget::cValueWidget(const sFontAndColour* valueStyle, const sFontAndColour* unitsStyle,
                            sValueWidgetImages* images, QWidget* parent)
-    : cUserControl(parent)
+    : cDraggedUserControl(parent)
 {
     Initialise();
     Setup(valueStyle, unitsStyle, 0, images);
@@ -66,7 +48,7 @@ cValueWidget::cValueWidget(const sFontAndColour* valueStyle, const sFontAndColou
 
 cValueWidget::cValueWidget(const sFontAndColour* valueStyle, const sFontAndColour* unitsStyle, int boxType,
                            QWidget* parent)
-    : cUserControl(parent)
+    : cDraggedUserControl(parent)
 {
     Initialise();
     Setup(valueStyle, unitsStyle, boxType, nullptr);
@@ -95,8 +77,8 @@ void cValueWidget::Setup(const sFontAndColour* valueStyle, const sFontAndColour*
         VX_REPORT_ERROR("\"%s\": Setup called twice", qPrintable(objectName()));
         return;
     }
-    connect(this, &cUserControl::ConnectionChanged, this, &cValueWidget::RequestSliderPixmapUpdate);
-    connect(this, &cValueWidget::RequestSliderPixmapUpdate, this, &cValueWidget::UpdateSliderPixmap);
+    connect(this, &cUserControl::ConnectionChanged, this, &cDraggedUserControl::RequestSliderPixmapUpdate);
+    connect(this, &cDraggedUserControl::RequestSliderPixmapUpdate, this, &cValueWidget::UpdateSliderPixmap);
     StorePosition(1.0f);
     mBoxType = boxType;
     mImages = images;
@@ -270,54 +252,6 @@ void cValueWidget::changeEvent(QEvent* event)
         mUnitsTextDisplay->SetFontAndColour(isEnabled() ? mUnitsStyle : mDisabledUnitsStyle.get());
     }
     RepaintLater();
-}
-
-void cValueWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (mMouseDragEnabled) {
-        mPressCursorPosition = QCursor::pos();
-        setCursor(Qt::BlankCursor);
-    }
-    if (mReportPressTime)
-        emit MousePressTime(static_cast<long>(QDateTime::currentMSecsSinceEpoch()));
-    mLastMousePosition = event->position().toPoint();
-    if (!IsAlwaysAdjustOnPress() && IsToggleConnectionOnPress()) {
-        SetAdjusting(false);
-        PublicToggleConnection();
-    } else {
-        SetAdjusting(true);
-    }
-    emit Pressed();
-}
-
-void cValueWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!(event->buttons() & Qt::LeftButton) || !IsAdjusting() || !mMouseDragEnabled)
-        return;
-    const QPoint position = event->position().toPoint();
-    const int dx = position.x() - mLastMousePosition.x();
-    const int dy = position.y() - mLastMousePosition.y();
-    mLastMousePosition = position;
-    const float moved = DraggedPosition(GetPosition(), dx, dy, mDragPixelsPerRange, IsFineAdjustment(event));
-    if (moved == GetPosition())
-        return;
-    StorePosition(moved);
-    emit PositionChanged(moved);
-    emit RequestSliderPixmapUpdate();
-}
-
-void cValueWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (mMouseDragEnabled) {
-        QCursor::setPos(mPressCursorPosition);
-        unsetCursor();
-    }
-    SetAdjusting(false);
-    emit Released();
 }
 
 // cPaddedValueWidget -----------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 // RequestSliderPixmapUpdate(), which reaches UpdateSliderPixmap() queued on the GUI thread.
 #pragma once
 
-#include "ui/controls/usercontrol.h"
+#include "ui/controls/draggedusercontrol.h"
 #include "ui/utility/kivuiutility.h"
 
 #include <QImage>
@@ -28,7 +28,7 @@ struct sValueWidgetImages
     QImage mDisabled;
 };
 
-class cValueWidget : public cUserControl
+class cValueWidget : public cDraggedUserControl
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ GetText)
@@ -51,8 +51,6 @@ public:
     void SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE margin);
     // Non-positive values are refused (reported): they would stop or invert dragging.
     void SetDragPixelsPerRange(int pixels);
-    void SetReportPressTime(bool report) { mReportPressTime = report; }
-    void SetMouseDragEnabled(bool enabled) { mMouseDragEnabled = enabled; }
     void HighlightTextsWhenConnected();
     void ConnectValueInterpreter(cValueInterpreterQObject* interpreter);
 
@@ -70,20 +68,11 @@ public:
     virtual cTextDisplay* GetUnitsTextDisplay() { return mUnitsTextDisplay; }
     virtual void UpdateBackgroundPixmaps();
 
-signals:
-    void RequestSliderPixmapUpdate();
-    void MousePressTime(long milliseconds);
-    void Pressed();
-    void Released();
-
 public slots:
     virtual void LayoutTextDisplays();
     virtual void UpdateSliderPixmap();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -102,11 +91,6 @@ private:
     QPixmap mConnectedBackground;
     QPixmap mDisabledBackground;
     QPixmap mSliderPixmap;
-    bool mReportPressTime = false;
-    bool mMouseDragEnabled = true;
-    int mDragPixelsPerRange = 270;
-    QPoint mPressCursorPosition;
-    QPoint mLastMousePosition;
     cTextDisplay* mValueTextDisplay = nullptr;
     cTextDisplay* mUnitsTextDisplay = nullptr;
     cKivUIUtility::eAlignment mTextAlignment = cKivUIUtility::eAlignment(1);
@@ -134,9 +118,3 @@ private:
     int mPadWidth = 0;
     bool mTruncatePadding = false;
 };
-
-// The mouse-drag rule of the value and pan widgets: the new position after a move of (dx, dy)
-// pixels with `pixelsPerRange` for the whole range, an eighth with Ctrl, limited to 0..1.
-float DraggedPosition(float position, int dx, int dy, int pixelsPerRange, bool fine);
-// Whether Ctrl is held for a mouse event (the event's own modifiers or the application's).
-bool IsFineAdjustment(const QMouseEvent* event);

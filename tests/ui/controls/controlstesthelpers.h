@@ -3,12 +3,17 @@
 // the test chooses, and helpers that find the ink of rendered text.
 #pragma once
 
+#include "support/fakemodelobject.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontrol.h"
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -126,6 +131,61 @@ inline void LeftDrag(QWidget& widget, QPoint from, const QList<QPoint>& moves,
     }
     if (release)
         send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace controlstest
+
+namespace controlstest {
+
+// Shows the panel and captures it: from the X screen under Xvfb (the screenshot tests), rendered
+// offscreen otherwise. With VX_SCREENSHOT_DIR set, the picture is written there under the name.
+inline QImage CapturePanel(QWidget& panel, const QString& fileName)
+{
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        return QImage();
+    QImage image;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QTest::qWait(100); // the X server has the first paint
+        image = panel.screen()->grabWindow(panel.winId()).toImage();
+    } else {
+        QCoreApplication::processEvents();
+        image = panel.grab().toImage();
+    }
+    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(QDir(folder).filePath(fileName));
+    return image;
+}
+
+} // namespace controlstest
+
+namespace controlstest {
+
+// A 16-bit payload word, big-endian.
+inline std::vector<UBYTE> Word(UWORD value)
+{
+    return { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) };
+}
+
+// The first payload words of what a model object received on a method.
+inline std::vector<UWORD> WordsReceived(const vxtest::cFakeModelObject& model, UWORD method)
+{
+    std::vector<UWORD> words;
+    for (const cVXNetMessage& message : model.Received(method))
+        words.push_back(message.GetUWORD(0));
+    return words;
+}
+
+// A fixed-size panel on a black window background, for the screenshot tests.
+inline void MakeBlackPanel(QWidget& panel, QSize size, const QString& title)
+{
+    panel.setFixedSize(size);
+    panel.setWindowTitle(title);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    panel.setPalette(palette);
+    panel.setAutoFillBackground(true);
 }
 
 } // namespace controlstest

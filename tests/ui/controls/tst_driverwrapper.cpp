@@ -23,24 +23,14 @@
 
 namespace tst_driverwrapper {
 
+using controlstest::Word;
+using controlstest::WordsReceived;
+
 using controlstest::cTestControl;
 using vxtest::cFakeModelObject;
 using vxtest::cReportCapture;
 using vxtest::cTestRuntime;
 using vxtest::MakeMessage;
-
-std::vector<UBYTE> Word(UWORD value)
-{
-    return { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) };
-}
-
-std::vector<UWORD> WordsReceived(const cFakeModelObject& model, UWORD method)
-{
-    std::vector<UWORD> words;
-    for (const cVXNetMessage& message : model.Received(method))
-        words.push_back(message.GetUWORD(0));
-    return words;
-}
 
 class tst_DriverWrapper : public QObject
 {

@@ -12,24 +12,14 @@
 
 namespace tst_nonlinearcontroller {
 
+using controlstest::Word;
+using controlstest::WordsReceived;
+
 using controlstest::cTestControl;
 using vxtest::cFakeModelObject;
 using vxtest::cReportCapture;
 using vxtest::cTestRuntime;
 using vxtest::MakeMessage;
-
-std::vector<UBYTE> Word(UWORD value)
-{
-    return { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) };
-}
-
-std::vector<UWORD> WordsReceived(const cFakeModelObject& model, UWORD method)
-{
-    std::vector<UWORD> words;
-    for (const cVXNetMessage& message : model.Received(method))
-        words.push_back(message.GetUWORD(0));
-    return words;
-}
 
 // A non-linear driver on a test control, with a listener on its value and index.
 struct sFixture

@@ -17,29 +17,18 @@
 
 namespace tst_usercontroldrivers {
 
+using controlstest::Word;
+using controlstest::WordsReceived;
+
 using controlstest::cTestControl;
 using vxtest::cFakeModelObject;
 using vxtest::cTestRuntime;
 using vxtest::MakeMessage;
 
-std::vector<UBYTE> Word(UWORD value)
-{
-    return { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) };
-}
-
 std::vector<UBYTE> Range(UWORD lower, UWORD upper, UBYTE flag)
 {
     return { static_cast<UBYTE>(lower >> 8), static_cast<UBYTE>(lower), static_cast<UBYTE>(upper >> 8),
              static_cast<UBYTE>(upper), flag };
-}
-
-// Words that the model object received on a method.
-std::vector<UWORD> WordsReceived(const cFakeModelObject& model, UWORD method)
-{
-    std::vector<UWORD> words;
-    for (const cVXNetMessage& message : model.Received(method))
-        words.push_back(message.GetUWORD(0));
-    return words;
 }
 
 // Posts a value straight to a controller, as a linked model object would send it.

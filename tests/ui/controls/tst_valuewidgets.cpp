@@ -20,14 +20,12 @@
 
 namespace tst_valuewidgets {
 
+using controlstest::Word;
+using controlstest::WordsReceived;
+
 using controlstest::LeftDrag;
 
 const sFontAndColour* const kStyle = &FC_SWIS_BLKCN_14_255_255_255;
-
-std::vector<UBYTE> Word(UWORD value)
-{
-    return { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) };
-}
 
 class tst_ValueWidgets : public QObject
 {
@@ -150,8 +148,8 @@ private slots:
         widget.SetPosition(0.5f);
         widget.SetToggleConnectionOnPress(true);
         QSignalSpy toggles(&widget, &cUserControl::ToggleConnection);
-        QSignalSpy pressed(&widget, &cValueWidget::Pressed);
-        QSignalSpy released(&widget, &cValueWidget::Released);
+        QSignalSpy pressed(&widget, &cDraggedUserControl::Pressed);
+        QSignalSpy released(&widget, &cDraggedUserControl::Released);
         LeftDrag(widget, QPoint(10, 10), { QPoint(50, 0) });
         QCOMPARE(toggles.count(), 1);
         QCOMPARE(widget.GetPosition(), 0.5f);
@@ -162,7 +160,7 @@ private slots:
         widget.SetToggleConnectionOnPress(false);
         widget.SetMouseDragEnabled(false);
         widget.SetReportPressTime(true);
-        QSignalSpy times(&widget, &cValueWidget::MousePressTime);
+        QSignalSpy times(&widget, &cDraggedUserControl::MousePressTime);
         LeftDrag(widget, QPoint(10, 10), { QPoint(50, 0) }, Qt::NoModifier, false);
         QCOMPARE(widget.cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(times.count(), 1);
