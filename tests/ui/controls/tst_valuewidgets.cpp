@@ -2,6 +2,7 @@
 // pages rely on, mouse drags by the widgets' amounts, presses in the external-control modes, the
 // mirrored rotary pair, and a value widget bound through a driver wrapper to a model object.
 #include "net/core/continuouscontroller.h"
+#include "net/core/systembuilder.h"
 #include "support/artworkfonts.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
