@@ -4,6 +4,7 @@
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/utility/drawingutility.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "ui/controls/valuewidget.h"
 
 #include "net/core/errorreport.h"
+#include "ui/constants/fontdescriptor.h"
 #include "ui/constants/palette.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/valueinterpreterqobject.h"
@@ -8,6 +9,7 @@
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 
