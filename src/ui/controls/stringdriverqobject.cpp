@@ -1,5 +1,6 @@
 #include "ui/controls/stringdriverqobject.h"
 
+#include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 
 #include <QMutexLocker>

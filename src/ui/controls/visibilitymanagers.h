@@ -14,13 +14,12 @@
 
 #include "net/core/netobject.h"
 #include "net/core/switchbasedriver.h"
+#include "ui/controls/usercontrol.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-
-class cUserControl;
 
 class cUserControlVisibilityManagerInterface : public QObject
 {
