@@ -5,7 +5,7 @@
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
-#include "net/records/valuelookuptable.h"
+#include "model/surface/valuelookuptable.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/usercontrol.h"
 

@@ -4,7 +4,7 @@
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
-#include "net/records/valuelookuptable.h"
+#include "model/surface/valuelookuptable.h"
 #include "ui/controls/usercontrol.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "net/core/continuouscontroller.h"
 #include "net/core/errorreport.h"
-#include "net/records/valuelookuptable.h"
+#include "model/surface/valuelookuptable.h"
 #include "ui/controls/usercontrol.h"
 
 UWORD cUserControlCCMapping::PositionToValue(float position, const cContinuousControllerDriver& driver)

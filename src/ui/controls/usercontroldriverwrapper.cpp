@@ -3,7 +3,7 @@
 #include "net/core/continuouscontroller.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
-#include "net/records/valuelookuptable.h"
+#include "model/surface/valuelookuptable.h"
 #include "ui/controls/nonlinearcontcntr.h"
 #include "ui/controls/usercontrolccdeltadriver.h"
 #include "ui/controls/usercontrolccdriver.h"

@@ -5,7 +5,7 @@
 #include "net/core/continuouscontroller.h"
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
-#include "net/records/valuelookuptable.h"
+#include "model/surface/valuelookuptable.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"

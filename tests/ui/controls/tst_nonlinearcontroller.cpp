@@ -1,7 +1,8 @@
 // The fader-law table and the non-linear controller on the real router: positions and values
 // through the table both ways, the first tick, clamping, arriving indexes, relaying, and the
 // answers to new subscribers.
-#include "net/records/valuelookuptable.h"
+#include "model/surface/faderlaw.h"
+#include "model/surface/valuelookuptable.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -63,9 +64,9 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, value);
-        QCOMPARE(int(FaderLawTable()[std::size_t(index)]), value);
+        QCOMPARE(int(cFaderLaw::Table()[std::size_t(index)]), value);
         QCOMPARE(int(VALUE_LOOKUP_255.FindIndex(UWORD(value))), index);
-        QVERIFY(std::is_sorted(FaderLawTable().begin(), FaderLawTable().end()));
+        QVERIFY(std::is_sorted(cFaderLaw::Table().begin(), cFaderLaw::Table().end()));
     }
 
     void findIndex_data()

@@ -3,7 +3,7 @@
 // range changes, the lookup driver, the delta drivers' counting and accelerated stepping, and the
 // generate-delta driver.
 #include "net/core/continuouscontroller.h"
-#include "net/records/valuelookuptable.h"
+#include "model/surface/valuelookuptable.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"

@@ -1,17 +1,10 @@
-// The fader law: 256 ascending gain codes (0x8000 = 0 dB, 256 per dB, 0 = off) that equal steps
-// of a fader or a level control walk through, and lookup tables over its first n + 1 entries.
-// Two shared tables exist: VALUE_LOOKUP_255 (all entries, up to +10 dB) and VALUE_LOOKUP_196 (up
-// to 0 dB). Tables only point at the one static array, so copies are cheap and need no owner.
+// Lookup tables over the fader law (model/surface/faderlaw.h): the first n + 1 of its 256
+// ascending gain codes, which equal steps of a level control walk through. Two shared tables
+// exist: VALUE_LOOKUP_255 (all entries, up to +10 dB) and VALUE_LOOKUP_196 (up to 0 dB). Tables
+// only point at the one static array, so copies are cheap and need no owner.
 #pragma once
 
 #include "net/core/vxtypes.h"
-
-#include <array>
-
-inline constexpr int kFaderLawEntries = 256;
-
-// The static fader-law array.
-const std::array<UWORD, kFaderLawEntries>& FaderLawTable();
 
 struct sValueLookupTable
 {
