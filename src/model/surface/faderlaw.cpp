@@ -45,6 +45,11 @@ UWORD cFaderLaw::GainOfPosition(UWORD position)
     return kTable[position & 0xFF];
 }
 
+const std::array<UWORD, cFaderLaw::kNumberOfPositions>& cFaderLaw::Table()
+{
+    return kTable;
+}
+
 UBYTE cFaderLaw::PositionOfGain(UWORD gain)
 {
     for (int p = 0; p < kNumberOfPositions; ++p) {

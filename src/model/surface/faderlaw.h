@@ -6,6 +6,8 @@
 
 #include "net/core/vxtypes.h"
 
+#include <array>
+
 class cFaderLaw
 {
 public:
@@ -16,4 +18,6 @@ public:
     static UWORD GainOfPosition(UWORD position);
     // The smallest position whose entry is at least the gain; 255 at or above the last entry.
     static UBYTE PositionOfGain(UWORD gain);
+    // The whole table, ascending (the lookup tables of the level controls step through it).
+    static const std::array<UWORD, kNumberOfPositions>& Table();
 };

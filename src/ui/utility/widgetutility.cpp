@@ -1,10 +1,12 @@
 #include "ui/utility/widgetutility.h"
 
+#include "net/core/errorreport.h"
 #include "ui/constants/palette.h"
 
 #include <QMetaObject>
 #include <QPalette>
 #include <QWidget>
+#include <vector>
 
 void UpdateRectLater(QWidget* widget, const QRect& area)
 {
@@ -36,4 +38,14 @@ void DeleteChildObjects(QObject* object)
         return;
     while (!object->children().isEmpty())
         delete object->children().first();
+}
+
+void cWidgetUtility::PrintObjectParentPath(QObject* object)
+{
+    std::vector<QObject*> path;
+    for (QObject* step = object; step; step = step->parent())
+        path.push_back(step);
+    for (auto it = path.rbegin(); it != path.rend(); ++it)
+        if ((*it)->objectName().isEmpty())
+            VX_REPORT_ERROR("Invalid Object Path: Empty object name in path");
 }

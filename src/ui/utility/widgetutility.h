@@ -22,3 +22,13 @@ void UpdateLater(QWidget* widget);
 void SetTransparentBackground(QWidget* widget);
 // Deletes the object's children, the first remaining one each time, until none is left.
 void DeleteChildObjects(QObject* object);
+
+class cWidgetUtility
+{
+public:
+    cWidgetUtility() = delete;
+
+    // Diagnostic: reports "Invalid Object Path: Empty object name in path" for every object without
+    // a name on the way from the topmost ancestor down to the object.
+    static void PrintObjectParentPath(QObject* object);
+};

@@ -3,10 +3,17 @@
 // the test chooses, and helpers that find the ink of rendered text.
 #pragma once
 
+#include "support/fakemodelobject.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontrol.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -101,6 +108,84 @@ inline std::function<bool(QColor)> IsNear(QColor wanted, int tolerance = 60)
         return std::abs(colour.red() - wanted.red()) <= tolerance && std::abs(colour.green() - wanted.green()) <= tolerance
                && std::abs(colour.blue() - wanted.blue()) <= tolerance;
     };
+}
+
+} // namespace controlstest
+
+namespace controlstest {
+
+// Sends a left-button press, moves by the offsets (each a move event with the button held) and a
+// release to a widget, starting at `from`; `modifiers` ride on every event.
+inline void LeftDrag(QWidget& widget, QPoint from, const QList<QPoint>& moves,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool release = true)
+{
+    const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(at), QPointF(widget.mapToGlobal(at)), button, buttons, modifiers);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    QPoint at = from;
+    for (const QPoint& move : moves) {
+        at += move;
+        send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+    }
+    if (release)
+        send(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace controlstest
+
+namespace controlstest {
+
+// Shows the panel and captures it: from the X screen under Xvfb (the screenshot tests), rendered
+// offscreen otherwise. With VX_SCREENSHOT_DIR set, the picture is written there under the name.
+inline QImage CapturePanel(QWidget& panel, const QString& fileName)
+{
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        return QImage();
+    QImage image;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QTest::qWait(100); // the X server has the first paint
+        image = panel.screen()->grabWindow(panel.winId()).toImage();
+    } else {
+        QCoreApplication::processEvents();
+        image = panel.grab().toImage();
+    }
+    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(QDir(folder).filePath(fileName));
+    return image;
+}
+
+} // namespace controlstest
+
+namespace controlstest {
+
+// A 16-bit payload word, big-endian.
+inline std::vector<UBYTE> Word(UWORD value)
+{
+    return { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value & 0xFF) };
+}
+
+// The first payload words of what a model object received on a method.
+inline std::vector<UWORD> WordsReceived(const vxtest::cFakeModelObject& model, UWORD method)
+{
+    std::vector<UWORD> words;
+    for (const cVXNetMessage& message : model.Received(method))
+        words.push_back(message.GetUWORD(0));
+    return words;
+}
+
+// A fixed-size panel on a black window background, for the screenshot tests.
+inline void MakeBlackPanel(QWidget& panel, QSize size, const QString& title)
+{
+    panel.setFixedSize(size);
+    panel.setWindowTitle(title);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    panel.setPalette(palette);
+    panel.setAutoFillBackground(true);
 }
 
 } // namespace controlstest

@@ -10,11 +10,7 @@
 #include "ui/controls/twintextwidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTest>
-#include <QWindow>
 
 namespace tst_controlscreenshots {
 
@@ -44,12 +40,7 @@ private slots:
     void panel()
     {
         QWidget panel;
-        panel.setFixedSize(320, 160);
-        panel.setWindowTitle(QStringLiteral("Controls"));
-        QPalette palette = panel.palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        panel.setPalette(palette);
-        panel.setAutoFillBackground(true);
+        controlstest::MakeBlackPanel(panel, QSize(320, 160), QStringLiteral("Controls"));
 
         AddDisplay(&panel, QStringLiteral("INPUT 1"), &FC_SWIS_BLKCN_14_255_255_255, kTitleArea,
                    Qt::AlignLeft | Qt::AlignVCenter);
@@ -64,21 +55,8 @@ private slots:
         cVXCCValueInterpreterQObject interpreter(0x8000 - 3200, kCCFormatDbMinusInfOneDecimal, nullptr);
         twin->ConnectValueInterpreter(&interpreter);
 
-        panel.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&panel));
-        QImage image;
-        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-            QTest::qWait(100); // the X server has the first paint
-            image = panel.screen()->grabWindow(panel.winId()).toImage();
-        } else {
-            image = panel.grab().toImage();
-        }
+        const QImage image = controlstest::CapturePanel(panel, QStringLiteral("controls-panel.png"));
         QCOMPARE(image.size(), QSize(320, 160));
-        const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-        if (!folder.isEmpty()) {
-            QVERIFY(QDir().mkpath(folder));
-            QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("controls-panel.png"))));
-        }
 
         const auto inkIn = [&image](const QRect& area, QColor colour) {
             return controlstest::InkRect(image.copy(area), controlstest::IsNear(colour)).translated(area.topLeft());
