@@ -1,0 +1,70 @@
+#include "model/midi/midimmcmediatornetobj.h"
+
+#include "net/core/errorreport.h"
+
+cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj(const char* name)
+    : cDeviceNetObject(name, kNumberOfParameters, false)
+{
+}
+
+cMIDIMMCMediatorNetObj::~cMIDIMMCMediatorNetObj()
+{
+    Unregister();
+}
+
+UBYTE cMIDIMMCMediatorNetObj::CommandOfSwitch(UWORD index)
+{
+    static constexpr UBYTE kCommands[kNumberOfSwitches] = { 0x02, 0x09, 0x01, 0x04, 0x05, 0x06 };
+    return index < kNumberOfSwitches ? kCommands[index] : 0;
+}
+
+void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfSwitches) {
+        if (!HasPayload(message, 1))
+            return;
+        if (message.GetUBYTE(0) != 0)
+            SendMMCCommand(CommandOfSwitch(method - PARAMETER_BASE));
+        InformListMembers(message);
+        return;
+    }
+    switch (method) {
+    case M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE:
+        VX_REPORT_ERROR("EM - M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE should not come!");
+        break;
+    case kChannelMethod:
+        if (!HasPayload(message, 1))
+            return;
+        SetMIDIChannelNumber(message.GetUBYTE(0));
+        InformListMembers(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cMIDIMMCMediatorNetObj::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                             UWORD parameterMethod)
+{
+    if (parameterMethod >= PARAMETER_BASE && parameterMethod < PARAMETER_BASE + kNumberOfParameters) {
+        SendTo(connectionId, handle, informMethod, nullptr, 0);
+        return;
+    }
+    cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+}
+
+void cMIDIMMCMediatorNetObj::SetMIDIChannelNumber(UBYTE channel)
+{
+    if (channel > 15) {
+        VX_REPORT_ERROR("MIDI Channel Out of range");
+        channel = 0;
+    }
+    mDeviceId = channel;
+}
+
+void cMIDIMMCMediatorNetObj::SendMMCCommand(UBYTE command)
+{
+    InformAll(M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE, { 0xF0, 0x7F, mDeviceId, 0x06, command, 0xF7 });
+}

@@ -1,0 +1,37 @@
+// "MIDI MMC Mediator": turns six transport switches into MIDI Machine Control commands. A nonzero
+// value on Play, Pause, Stop, Fast forward, Rewind or Record strobe informs the 6-byte SysEx
+// F0 7F <device id> 06 <command> F7 on parameter 6, which the engine links to the MIDI manager's
+// MIDI data; the device id is the MIDI channel the MIDI manager informs on parameter 7.
+//
+// Parameters: 0 Play (02), 1 Pause (09), 2 Stop (01), 3 Fast forward (04), 4 Rewind (05),
+// 5 Record strobe (06), 6 the MMC output (never received), 7 the MIDI channel / device id (0-15).
+#pragma once
+
+#include "model/devices/devicenetobject.h"
+
+class cMIDIMMCMediatorNetObj : public cDeviceNetObject
+{
+public:
+    static constexpr char kObjectName[] = "MIDI MMC Mediator";
+    static constexpr UWORD kNumberOfParameters = 8;
+    static constexpr UWORD kNumberOfSwitches = 6;
+    static constexpr UWORD M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = PARAMETER_BASE + 6;
+    static constexpr UWORD kChannelMethod = PARAMETER_BASE + 7;
+
+    explicit cMIDIMMCMediatorNetObj(const char* name = kObjectName);
+    ~cMIDIMMCMediatorNetObj() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    // Above 15 reports and stores 0.
+    void SetMIDIChannelNumber(UBYTE channel);
+    UBYTE GetDeviceId() const { return mDeviceId; }
+    // The MMC command of switch i (0-5).
+    static UBYTE CommandOfSwitch(UWORD index);
+
+private:
+    void SendMMCCommand(UBYTE command);
+
+    UBYTE mDeviceId = 0;
+};

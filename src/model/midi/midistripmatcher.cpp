@@ -1,0 +1,96 @@
+#include "model/midi/midistripmatcher.h"
+
+#include "net/core/errorreport.h"
+
+#include <QMutexLocker>
+#include <algorithm>
+
+cMIDIStripMatcher::cMIDIStripMatcher(const char* name)
+    : cDeviceNetObject(name, kNumberOfParameters, false)
+    , mMatchManager(this)
+{
+}
+
+cMIDIStripMatcher::~cMIDIStripMatcher()
+{
+    Unregister();
+}
+
+void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method >= kMatchStringMethod && method < kMatchStringMethod + kNumberOfIdentifiers) {
+        if (!HasPayload(message, 1))
+            return;
+        SetMIDIMatchString(method - kMatchStringMethod, message);
+        InformListMembers(message);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+std::vector<UBYTE> cMIDIStripMatcher::MatchStringOf(const cVXNetMessage& message)
+{
+    if (message.GetLength() == 0)
+        return {};
+    const std::size_t count = std::min<std::size_t>(message.GetUBYTE(0), message.GetLength() - 1u);
+    const UBYTE* bytes = message.GetPayloadPointer(1);
+    return std::vector<UBYTE>(bytes, bytes + count);
+}
+
+void cMIDIStripMatcher::SetMIDIMatchString(int identifier, const cVXNetMessage& message)
+{
+    QMutexLocker locker(&mMatchLock);
+    mMatchManager.RemoveMIDIMatchIdentifier(identifier);
+
+    std::vector<UBYTE> expanded;
+    cVariableMIDIRunningStatusFixer fixer;
+    fixer.FixRunningStatus(MatchStringOf(message), expanded);
+
+    sMIDIMatchByteListIdentifier pattern;
+    pattern.mIdentifier = identifier;
+    int wildcard = -1;
+    for (std::size_t i = 0; i < expanded.size(); ++i) {
+        const UBYTE byte = expanded[i];
+        if (fixer.IsVariableByte(byte)) {
+            if (wildcard < 0)
+                wildcard = static_cast<int>(i);
+            pattern.mNibbles.push_back({ 0, true });
+            pattern.mNibbles.push_back({ 0, true });
+        } else {
+            pattern.mNibbles.push_back({ static_cast<UBYTE>(byte >> 4), false });
+            pattern.mNibbles.push_back({ static_cast<UBYTE>(byte & 0x0F), false });
+        }
+    }
+    mWildcardIndex[identifier] = wildcard;
+    // An empty string binds nothing: it could never match.
+    if (!pattern.mNibbles.empty())
+        mMatchManager.AddMIDIMatchNibbleListIdentifierToTree(pattern);
+}
+
+void cMIDIStripMatcher::ProcessMIDIByte(UBYTE byte)
+{
+    QMutexLocker locker(&mMatchLock);
+    mStreamFixer.FixByte(byte, mFixed);
+    for (UBYTE fixed : mFixed)
+        mMatchManager.ProcessByte(fixed);
+    mFixed.clear();
+}
+
+void cMIDIStripMatcher::MIDIMatchTriggered(int identifier, const std::vector<UBYTE>& bytes)
+{
+    const int index = GetWildcardIndex(identifier);
+    if (index == -2 || identifier < 0 || identifier >= kNumberOfIdentifiers) {
+        VX_REPORT_ERROR("Unknown Identifier %d", identifier);
+        return;
+    }
+    const UBYTE value = (index >= 0 && static_cast<std::size_t>(index) < bytes.size()) ? bytes[index] : 0;
+    InformAll(static_cast<UWORD>(kMatchedValueMethod + identifier), &value, 1);
+}
+
+int cMIDIStripMatcher::GetWildcardIndex(int identifier) const
+{
+    QMutexLocker locker(&mMatchLock);
+    auto found = mWildcardIndex.find(identifier);
+    return found == mWildcardIndex.end() ? -2 : found->second;
+}

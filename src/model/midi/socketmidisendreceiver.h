@@ -1,0 +1,70 @@
+// The transport of one MIDI-over-TCP connection, with the MIDI manager it creates for itself
+// ("TCP MIDI Manager %02d", numbered by the server's slot). The TCP stream carries plain MIDI bytes
+// both ways without framing: what the client sends is parsed like a MIDI port, what the manager
+// transmits is written unchanged. The manager is linked both ways to "MIDI Manager" (MIDI data,
+// parameters 2 and 3) and to "Patch Manager" (scenes, parameter 0).
+//
+// Threads: the transport and its socket live on the MIDI-over-TCP server thread; Read and Send are
+// called by the manager on the message pump. The received and the outgoing bytes each have their
+// own mutex; the socket write moves to the server thread through a queued signal. When the
+// connection ends (the peer closes, a write fails) the manager is only disabled; the server deletes
+// the transport, and with it the manager, when it next looks for a free slot.
+#pragma once
+
+#include "model/midi/abstractmidisendreceiver.h"
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <atomic>
+
+class QTcpSocket;
+class cMIDIManager;
+
+class cSocketMIDISendReceiver : public QObject, public cAbstractMIDISendReceiver
+{
+    Q_OBJECT
+
+public:
+    static constexpr char kManagerNameFormat[] = "TCP MIDI Manager %02d";
+    static constexpr UWORD kManagerExtraParameters = 4;
+    static constexpr char kMIDIManagerName[] = "MIDI Manager";
+    static constexpr char kPatchManagerName[] = "Patch Manager";
+
+    cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE connectionIndex);
+    ~cSocketMIDISendReceiver() override;
+
+    UWORD Read(UBYTE* buffer) override;
+    void Send(const UBYTE* bytes, UWORD length) override;
+
+    // True once the connection has ended.
+    bool IsClosed() const;
+    UBYTE GetConnectionIndex() const { return mConnectionIndex; }
+    cMIDIManager* GetManager() const { return mManager; }
+
+signals:
+    void MIDIDataToSend();
+
+private slots:
+    void TCPReadReady();
+    void TCPSendReady();
+    void SocketStateChanged(QAbstractSocket::SocketState state);
+
+private:
+    void EndConnection();
+
+    qintptr mSocketDescriptor;
+    QTcpSocket* mSocket;
+    UBYTE mConnectionIndex;
+    cMIDIManager* mManager = nullptr;
+    std::atomic<bool> mClosed { false };
+
+    // guards the received bytes and their flag
+    QMutex mReceiveLock;
+    QByteArray mReceived;
+    bool mDataAvailable = false;
+    // guards the bytes waiting to be written
+    QMutex mSendLock;
+    QByteArray mToSend;
+};
