@@ -1,4 +1,4 @@
-#include "model/engine/torvlink.h"
+#include "model/devices/torvlink.h"
 
 #include "net/core/errorreport.h"
 
