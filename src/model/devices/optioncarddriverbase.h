@@ -15,6 +15,7 @@
 #include "model/devices/usbdriverbase.h"
 
 #include <QRecursiveMutex>
+#include <memory>
 #include <vector>
 
 class cBatteryBackedSRAMManager;
@@ -60,6 +61,39 @@ protected:
 
 private:
     UBYTE mFlag;
+};
+
+// A card driver with a set-up network object (`tSetupObject`, built with the SRAM manager and the
+// driver `tDriver`), to which it passes the scene-safe and recall-filter flags. The derived
+// destructor calls DestroySetupObject before it leaves the USB manager.
+template <typename tDriver, typename tSetupObject>
+class cOptionCardDriverWithSetup : public cOptionCardDriverBase
+{
+public:
+    using cOptionCardDriverBase::cOptionCardDriverBase;
+
+    void CreateNetObjects(cBatteryBackedSRAMManager& sram, const char*) override
+    {
+        if (!mSetupObject)
+            mSetupObject = std::make_unique<tSetupObject>(sram, static_cast<tDriver*>(this));
+    }
+    void SetSceneSafe(bool safe) override
+    {
+        if (mSetupObject)
+            mSetupObject->SetSceneSafe(safe);
+    }
+    void SetRecallFilter(bool filtered) override
+    {
+        if (mSetupObject)
+            mSetupObject->SetRecallFilter(filtered);
+    }
+    cNetObject* GetSetupObject() const override { return mSetupObject.get(); }
+    tSetupObject* GetSetup() const { return mSetupObject.get(); }
+
+protected:
+    void DestroySetupObject() { mSetupObject.reset(); }
+
+    std::unique_ptr<tSetupObject> mSetupObject;
 };
 
 // Cards whose driver only programs the FPGA and keeps nothing else: no frames, no set-up object.

@@ -1,0 +1,155 @@
+#include "model/devices/madioptioncardstatus.h"
+
+#include "model/devices/madioptioncarddriver.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+namespace {
+
+// Offsets of the settings in the battery-backed record.
+constexpr std::size_t kFieldA = 0;    // ULONG
+constexpr std::size_t kRedundant = 4; // UBYTE
+constexpr std::size_t kAuxBNC = 5;    // ULONG
+constexpr std::size_t kFieldD = 9;    // ULONG
+constexpr std::size_t kRouting = 13;  // UBYTE
+constexpr std::size_t kRecordSize = 14;
+
+ULONG AuxBNCMode(ULONG mode)
+{
+    return mode == 2 ? 3 : mode;
+}
+
+} // namespace
+
+cMADIOptionCardStatus::cMADIOptionCardStatus(cBatteryBackedSRAMManager& sram, cMADIOptionCardDriver* driver)
+    : cOptionCardSetupObject(kObjectName, 6, true)
+    , mDriver(driver)
+    , mRegion(&sram, kRecordSize, kStartMarker, kEndMarker)
+{
+    if (mRegion.IsFresh()) {
+        mRegion.Set<ULONG>(kFieldA, 0);
+        mRegion.Set<UBYTE>(kRedundant, 1);
+        mRegion.Set<ULONG>(kAuxBNC, 3);
+        mRegion.Set<ULONG>(kFieldD, 0);
+        mRegion.Set<UBYTE>(kRouting, 0);
+    }
+    mRegion.Set<ULONG>(kAuxBNC, AuxBNCMode(mRegion.Get<ULONG>(kAuxBNC)));
+    if (mDriver) {
+        mDriver->SetConfigBits0To1(mRegion.Get<ULONG>(kFieldA));
+        mDriver->SetRedundantLink(mRegion.Get<UBYTE>(kRedundant));
+        mDriver->SetAuxBNCMode(mRegion.Get<ULONG>(kAuxBNC));
+        mDriver->SetConfigBit5(mRegion.Get<ULONG>(kFieldD));
+        mDriver->SetInputRouting(mRegion.Get<UBYTE>(kRouting));
+    }
+}
+
+cMADIOptionCardStatus::~cMADIOptionCardStatus()
+{
+    Unregister();
+}
+
+UBYTE cMADIOptionCardStatus::GetSetting(UWORD parameter) const
+{
+    switch (parameter) {
+    case 1:
+        return static_cast<UBYTE>(mRegion.Get<ULONG>(kFieldA));
+    case 2:
+        return mRegion.Get<UBYTE>(kRedundant);
+    case 3:
+        return static_cast<UBYTE>(mRegion.Get<ULONG>(kAuxBNC));
+    case 4:
+        return static_cast<UBYTE>(mRegion.Get<ULONG>(kFieldD));
+    case 5:
+        return mRegion.Get<UBYTE>(kRouting);
+    default:
+        return 0;
+    }
+}
+
+UBYTE cMADIOptionCardStatus::StoreSetting(UWORD parameter, UBYTE value)
+{
+    switch (parameter) {
+    case 1:
+        mRegion.Set<ULONG>(kFieldA, value);
+        if (mDriver)
+            mDriver->SetConfigBits0To1(value);
+        break;
+    case 2:
+        value = BoolToUBYTE(value != 0);
+        mRegion.Set<UBYTE>(kRedundant, value);
+        if (mDriver)
+            mDriver->SetRedundantLink(value);
+        break;
+    case 3:
+        value = static_cast<UBYTE>(AuxBNCMode(value));
+        mRegion.Set<ULONG>(kAuxBNC, value);
+        if (mDriver)
+            mDriver->SetAuxBNCMode(value);
+        break;
+    case 4:
+        mRegion.Set<ULONG>(kFieldD, value);
+        if (mDriver)
+            mDriver->SetConfigBit5(value);
+        break;
+    case 5:
+        mRegion.Set<UBYTE>(kRouting, value);
+        if (mDriver)
+            mDriver->SetInputRouting(value);
+        break;
+    default:
+        break;
+    }
+    return value;
+}
+
+void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
+{
+    const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
+    if (parameter != 0) {
+        if (!HasPayload(message, 1))
+            return;
+        message.SetUBYTE(StoreSetting(parameter, message.GetUBYTE(0)), 0);
+    }
+    InformListMembers(message);
+}
+
+void cMADIOptionCardStatus::SetStatus(const cVXNetMessage& message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    if (message.GetUBYTE(0) != kStatusVersion) {
+        VX_REPORT_ERROR("%s", kVersionError);
+        return;
+    }
+    if (!HasPayload(message, 6))
+        return;
+    for (UWORD parameter = 1; parameter <= 5; ++parameter) {
+        UBYTE value = message.GetUBYTE(parameter);
+        if (parameter == 2)
+            value = BoolToUBYTE(UBYTEToBool(value));
+        InformAll(PARAMETER_BASE + parameter, { StoreSetting(parameter, value) });
+    }
+}
+
+std::vector<UBYTE> cMADIOptionCardStatus::GetStatusRecord() const
+{
+    return { kStatusVersion, GetSetting(1), GetSetting(2), GetSetting(3), GetSetting(4), GetSetting(5) };
+}
+
+void cMADIOptionCardStatus::ActionTick()
+{
+    if (!StatusIsDue(kStatusPeriod) || !mDriver)
+        return;
+    const std::array<UBYTE, 3> status = mDriver->GetStatus();
+    InformAll(PARAMETER_BASE, { kStatusVersion, status[0], status[1], status[2] });
+}
+
+void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                            UWORD parameterMethod)
+{
+    if (parameterMethod > PARAMETER_BASE && parameterMethod <= PARAMETER_BASE + 5) {
+        SendTo(connectionId, handle, informMethod, { GetSetting(parameterMethod - PARAMETER_BASE) });
+        return;
+    }
+    VX_REPORT_ERROR("No matching method at this level.");
+}

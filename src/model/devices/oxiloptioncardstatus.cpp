@@ -1,0 +1,188 @@
+#include "model/devices/oxiloptioncardstatus.h"
+
+#include "model/devices/oxiloptioncarddriver.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+#include <cstring>
+
+cOXILOptionCardStatus::cOXILOptionCardStatus(cBatteryBackedSRAMManager& sram, cOXILOptionCardDriver* driver)
+    : cOptionCardSetupObject(kObjectName, 5, true)
+    , mDriver(driver)
+    , mRegion(&sram, 6, kStartMarker, kEndMarker)
+{
+    if (mRegion.IsFresh()) {
+        mRegion.Set<UBYTE>(kCardFlag, 0);
+        mRegion.Set<UBYTE>(kRedundancy, 1);
+        mRegion.Set<ULONG>(kRoutingMode, OXIL_INPUTS_FROM_LINK_1);
+    }
+    if (mDriver) {
+        mDriver->SetConfigBit4(GetCardFlag());
+        mDriver->SetRedundancyEnable(GetRedundancyEnable());
+    }
+    FlushInputRoutingToDriver();
+}
+
+cOXILOptionCardStatus::~cOXILOptionCardStatus()
+{
+    Unregister();
+}
+
+void cOXILOptionCardStatus::StoreCardFlag(bool on)
+{
+    mRegion.Set<UBYTE>(kCardFlag, on ? 1 : 0);
+    if (mDriver)
+        mDriver->SetConfigBit4(on);
+}
+
+void cOXILOptionCardStatus::StoreRedundancy(bool on)
+{
+    mRegion.Set<UBYTE>(kRedundancy, on ? 1 : 0);
+    if (mDriver)
+        mDriver->SetRedundancyEnable(on);
+}
+
+void cOXILOptionCardStatus::SetInputRoutingMode(ULONG mode)
+{
+    if (mode > OXIL_INPUTS_SPLIT_OVER_LINKS) {
+        VX_REPORT_ERROR("Invalid Input Routing Mode: %d", int(mode));
+        return;
+    }
+    mRegion.Set<ULONG>(kRoutingMode, mode);
+    FlushInputRoutingToDriver();
+}
+
+void cOXILOptionCardStatus::FlushInputRoutingToDriver()
+{
+    const ULONG mode = GetInputRoutingMode();
+    if (mode > OXIL_INPUTS_SPLIT_OVER_LINKS) {
+        VX_REPORT_ERROR("Invalid Input Routing Mode: %d", int(mode));
+        return;
+    }
+    if (mDriver)
+        mDriver->SetInputRouting(mode == OXIL_INPUTS_FROM_LINK_1 ? 0x00 : 0xF0);
+}
+
+void cOXILOptionCardStatus::PublishMACAddress(const std::array<UBYTE, 6>& address)
+{
+    InformAll(PARAMETER_BASE + 2, address.data(), static_cast<UWORD>(address.size()));
+}
+
+void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
+{
+    const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
+    switch (parameter) {
+    case 0:
+        if (!HasPayload(message, 1))
+            return;
+        StoreCardFlag(message.GetUBYTE(0) != 0);
+        break;
+    case 1:
+        break;
+    case 2: {
+        if (!HasPayload(message, 6))
+            return;
+        ULONG first = 0;
+        UWORD last = 0;
+        std::memcpy(&first, message.GetPayloadPointer(0), 4);
+        std::memcpy(&last, message.GetPayloadPointer(4), 2);
+        if (mDriver)
+            mDriver->SetMACAddress(first, last);
+        break;
+    }
+    case 3:
+        if (!HasPayload(message, 1))
+            return;
+        StoreRedundancy(message.GetUBYTE(0) != 0);
+        break;
+    case 4:
+        if (!HasPayload(message, 1))
+            return;
+        SetInputRoutingMode(message.GetUBYTE(0));
+        break;
+    default:
+        return;
+    }
+    InformListMembers(message);
+}
+
+void cOXILOptionCardStatus::SetStatus(const cVXNetMessage& message)
+{
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE version = message.GetUBYTE(0);
+    if (version < 1 || version > 3) {
+        VX_REPORT_ERROR("%s", kVersionError);
+        return;
+    }
+    const UWORD needed = version == 1 ? 2 : version == 2 ? 3 : 4;
+    if (!HasPayload(message, needed))
+        return;
+    StoreCardFlag(UBYTEToBool(message.GetUBYTE(1)));
+    InformAll(PARAMETER_BASE, { BoolToUBYTE(GetCardFlag()) });
+    if (version == 1)
+        return;
+    StoreRedundancy(UBYTEToBool(message.GetUBYTE(2)));
+    InformAll(PARAMETER_BASE + 3, { BoolToUBYTE(GetRedundancyEnable()) });
+    ULONG mode = OXIL_INPUTS_FROM_LINK_1;
+    if (version == 3)
+        mode = message.GetUBYTE(3);
+    else
+        mode = GetRedundancyEnable() ? OXIL_INPUTS_FROM_LINK_1 : OXIL_INPUTS_SPLIT_OVER_LINKS;
+    // A record's mode outside 0-1 is refused like one from a page; the stored mode stays.
+    SetInputRoutingMode(mode);
+    InformAll(PARAMETER_BASE + 4, { static_cast<UBYTE>(GetInputRoutingMode()) });
+}
+
+std::vector<UBYTE> cOXILOptionCardStatus::GetStatusRecord() const
+{
+    return { kStatusVersion, BoolToUBYTE(GetCardFlag()), BoolToUBYTE(GetRedundancyEnable()),
+             static_cast<UBYTE>(GetInputRoutingMode() != 0 ? 1 : 0) };
+}
+
+void cOXILOptionCardStatus::ActionTick()
+{
+    if (!StatusIsDue(kStatusPeriod) || !mDriver)
+        return;
+    const sOXILCardStatus status = mDriver->GetStatus();
+    const UBYTE block[kStatusBlockLength] = { 1,
+                                              status.s0,
+                                              status.s1,
+                                              status.s2,
+                                              status.s3,
+                                              static_cast<UBYTE>(status.s4 >> 24),
+                                              static_cast<UBYTE>(status.s4 >> 16),
+                                              static_cast<UBYTE>(status.s4 >> 8),
+                                              static_cast<UBYTE>(status.s4),
+                                              static_cast<UBYTE>(status.s5 >> 8),
+                                              static_cast<UBYTE>(status.s5),
+                                              static_cast<UBYTE>(status.s6 >> 24),
+                                              static_cast<UBYTE>(status.s6 >> 16),
+                                              static_cast<UBYTE>(status.s6 >> 8),
+                                              static_cast<UBYTE>(status.s6) };
+    InformAll(PARAMETER_BASE + 1, block, kStatusBlockLength);
+}
+
+void cOXILOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                            UWORD parameterMethod)
+{
+    switch (parameterMethod) {
+    case PARAMETER_BASE:
+        SendTo(connectionId, handle, informMethod, { BoolToUBYTE(GetCardFlag()) });
+        break;
+    case PARAMETER_BASE + 2: {
+        const std::array<UBYTE, 6> address = mDriver ? mDriver->GetMACAddress() : std::array<UBYTE, 6> {};
+        SendTo(connectionId, handle, informMethod, address.data(), static_cast<UWORD>(address.size()));
+        break;
+    }
+    case PARAMETER_BASE + 3:
+        SendTo(connectionId, handle, informMethod, { BoolToUBYTE(GetRedundancyEnable()) });
+        break;
+    case PARAMETER_BASE + 4:
+        SendTo(connectionId, handle, informMethod, { static_cast<UBYTE>(GetInputRoutingMode()) });
+        break;
+    default:
+        VX_REPORT_ERROR("No matching method at this level.");
+        break;
+    }
+}
