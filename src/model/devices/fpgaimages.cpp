@@ -6,3 +6,4 @@ const UBYTE gMADICardFPGAImage[kLargeFPGAImageSize] = {};
 const UBYTE gMiniMultiOutCardFPGAImage[kLargeFPGAImageSize] = {};
 const UBYTE gDanteCardFPGAImage[kSmallFPGAImageSize] = {};
 const UBYTE gWavesCardFPGAImage[kSmallFPGAImageSize] = {};
+const UBYTE gQuorlDeviceFirmwareImage[kQuorlDeviceFirmwareSize] = {};

@@ -8,6 +8,7 @@
 
 inline constexpr ULONG kLargeFPGAImageSize = 149516;
 inline constexpr ULONG kSmallFPGAImageSize = 54664;
+inline constexpr ULONG kQuorlDeviceFirmwareSize = 138464;
 
 // The remote-audio master node's port FPGA.
 extern const UBYTE gMasterNodeFPGAImage[kLargeFPGAImageSize];
@@ -17,3 +18,5 @@ extern const UBYTE gMADICardFPGAImage[kLargeFPGAImageSize];
 extern const UBYTE gMiniMultiOutCardFPGAImage[kLargeFPGAImageSize];
 extern const UBYTE gDanteCardFPGAImage[kSmallFPGAImageSize];
 extern const UBYTE gWavesCardFPGAImage[kSmallFPGAImageSize];
+// The firmware of the remote-audio devices (stage boxes and expanders), sent in a firmware update.
+extern const UBYTE gQuorlDeviceFirmwareImage[kQuorlDeviceFirmwareSize];

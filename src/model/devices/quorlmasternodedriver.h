@@ -1,0 +1,111 @@
+// The driver of the console's remote-audio port (the Quorl port and the expander port). It programs
+// the port FPGA, reads and writes the two ports' MAC addresses, reads the link states and carries the
+// device protocol (cQuorlDeviceManager) to the port; it owns "Quorl Master Node" and keeps one preamp
+// control word per remote preamp (48 ports).
+//
+// States of its service steps:
+//   0 read the MAC block -> 1 -> 2 protocol (a frame out, its reply in) -> 6 read the link states
+//   -> 2 ...;  3 MAC write (four serial-flash frames, 5 ms apart) -> 0.
+//
+// Threads: the service steps run on the action-tick thread inside the USB manager's mutex; the
+// master node's settings, the preamp setters and the status reads come from the message pump. Both
+// sides hold the driver's state mutex (lock order: USB manager -> driver state); the pump side never
+// touches the port, so it never needs the USB manager's mutex.
+#pragma once
+
+#include "model/devices/quorldevicemanager.h"
+#include "model/devices/usbdriverbase.h"
+
+#include <QRecursiveMutex>
+#include <array>
+#include <atomic>
+#include <memory>
+
+class cBatteryBackedSRAMManager;
+class cQuorlMasterNode;
+
+class cQuorlMasterNodeDriver : public cUSBDriverBase, public cQuorlLinkPort
+{
+public:
+    static constexpr UBYTE kPriority = 16;
+    static constexpr UBYTE kPollPeriod = 1;
+    static constexpr int kNumberOfPorts = 48;
+    static constexpr int kNumberOfLinks = 4;
+    static constexpr UWORD kInitialControlWord = 4;
+    static constexpr int kReadBufferSize = 26;
+
+    enum eState : UBYTE {
+        STATE_READ_MACS = 0,
+        STATE_START = 1,
+        STATE_PROTOCOL = 2,
+        STATE_WRITE_MACS = 3,
+        STATE_READ_LINKS = 6,
+    };
+
+    // `sram` may be null (the master node's settings then live in memory only).
+    cQuorlMasterNodeDriver(cUSBManager* manager, cBatteryBackedSRAMManager* sram);
+    ~cQuorlMasterNodeDriver() override;
+
+    bool USBSetup() override;
+    void Service() override;
+
+    // Link settings (from the master node).
+    void SetLinkMaskByte(int index, UBYTE value);
+    void SetLinkConfigurationByte(UBYTE value);
+    // Port 0 the Quorl port, 1 the expander port; `mac` in stored order. Starts the MAC write.
+    void SetPortMACAddress(int port, const UBYTE* mac);
+    std::array<UBYTE, 6> GetPortMACAddress(int port) const;
+    std::array<UBYTE, 6> GetLastConfiguredMAC() const;
+    bool GetLinkState(int link) const;
+    sQuorlDeviceStatus GetDeviceStatus(int slot) const;
+
+    // cQuorlLinkPort
+    void SendQuorlMessage(const sQuorlMessage& message) override;
+    bool IsPortOpen() const override { return mPortOpen.load(); }
+    bool IsLinkUp(int link) const override;
+    UBYTE GetLinkMaskByte(int index) const override;
+    UBYTE GetLinkConfiguration() const override;
+    UWORD GetPreampControlWord(UBYTE port) const override;
+    void RequestLinkRead() override;
+    void SetLastConfiguredMAC(const UBYTE* mac) override;
+    void DeviceStatusChanged(int slot) override;
+
+    cQuorlMasterNode* GetMasterNode() const { return mMasterNode.get(); }
+    // The device manager; callers outside the service steps hold the state lock (WithDeviceManager).
+    template <typename tFunction>
+    auto WithDeviceManager(tFunction function)
+    {
+        QMutexLocker locker(&mStateLock);
+        return function(mDeviceManager);
+    }
+    bool IsFPGAReady() const { return mFPGAReady; }
+    UBYTE GetState() const;
+    ULONG GetReadLength() const;
+
+protected:
+    // Stores a preamp's control word and sends the Mic Pre Settings of its bank (when the FPGA is
+    // ready). Ports above 47 are ignored.
+    void StoreControlWord(UBYTE port, UWORD word);
+    UWORD ControlWord(UBYTE port) const;
+
+private:
+    std::vector<UBYTE> MACWriteFrame(UBYTE step) const;
+
+    // guards the link settings, MACs, link states, control words, state and the device manager
+    mutable QRecursiveMutex mStateLock;
+    cQuorlDeviceManager mDeviceManager;
+    std::unique_ptr<cQuorlMasterNode> mMasterNode;
+    std::array<UWORD, kNumberOfPorts> mControlWords {};
+    bool mFPGAReady = false;
+    std::atomic<bool> mPortOpen { false };
+    std::array<UBYTE, 3> mMask {};
+    UBYTE mConfiguration = 1;
+    std::array<std::array<UBYTE, 6>, 2> mPortMACs {};
+    std::array<UBYTE, 6> mLastConfiguredMAC {};
+    std::array<bool, kNumberOfLinks> mLinkUp {};
+    bool mLinkReadRequest = false;
+    bool mReReadRequest = false;
+    ULONG mReadLength = kReadBufferSize;
+    UBYTE mState = STATE_READ_MACS;
+    UBYTE mMACWriteStep = 0;
+};
