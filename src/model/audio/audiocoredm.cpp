@@ -14,6 +14,7 @@
 #include "model/audio/monitormixer.h"
 #include "model/audio/namecolourmanager.h"
 #include "model/devices/dspm5637x.h"
+#include "model/devices/optioncardmanager.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
@@ -236,6 +237,7 @@ cAudioCoreDM::~cAudioCoreDM()
     mSceneSafeManagers.reset();
     for (cNameColourManager*& manager : mNameColourManagers)
         destroy(manager);
+    mOptionCardManager.reset();
 
     if (mLogLookupTable) {
         cOstraneMeteringSources::SetLevelLookup(nullptr);
@@ -286,7 +288,8 @@ void cAudioCoreDM::BuildZerodBMicPre()
 
 void cAudioCoreDM::BuildOptionCardManager()
 {
-    // When register 0x10 of the USB device reads nonzero: cOptionCardManager (USB manager, SRAM).
+    if (mUSBManager && mSRAMManager && mUSBManager->ReadRegister(kOptionSlotRegister) != 0)
+        mOptionCardManager = std::make_unique<cOptionCardManager>(mUSBManager, *mSRAMManager);
 }
 
 void cAudioCoreDM::BuildNameColourManagers()
@@ -487,7 +490,8 @@ void cAudioCoreDM::BuildChannelSelector()
 
 void cAudioCoreDM::BuildOptionCardObjects()
 {
-    // When the option card manager exists: its card's set-up objects.
+    if (mOptionCardManager)
+        mOptionCardManager->CreateOptionCardObjects();
 }
 
 void cAudioCoreDM::RaiseBoardLines()
@@ -837,6 +841,12 @@ void cAudioCoreDM::GeneralFlags(const sGeneralSafeFlags& flags, bool safe)
     // (Bytes 0-3 and 8-11 go to the channel mapper, the option card, the output polarity, the
     // talkback filter, the remote-audio master node, the direct output global, the auto mic mixer
     // and the tap tempo.)
+    if (mOptionCardManager) {
+        if (safe)
+            mOptionCardManager->SetSceneSafe(flags.mIOPort != 0);
+        else
+            mOptionCardManager->SetRecallFilter(flags.mIOPort != 0);
+    }
     if (!mGangingMaster)
         return;
     if (safe)

@@ -42,6 +42,7 @@ class cFXUnitSet;
 class cInputMixer;
 class cInputMixerDriver;
 class cKivSurfaceMicPreDriver;
+class cOptionCardManager;
 class cLogLookupTable;
 class cMainPAFLGains;
 class cMeteringSourcesGlobal;
@@ -105,6 +106,8 @@ public:
     static constexpr int kNumberOfSendSlots = sMixerConfigurationSettings::kMaxSendBuses;
     static constexpr int kSendSlotNameLength = 64;
     static constexpr ULONG kBoardStartPause = 300;
+    // Nonzero when the mix rack has an option slot.
+    static constexpr UBYTE kOptionSlotRegister = 0x10;
     static constexpr UBYTE kNoBus = 255;
     static constexpr int kNumberOfNameColourManagers = 13;
     static constexpr UBYTE kMaxChannelColour = 7;
@@ -236,6 +239,8 @@ public:
     cFXMixerDriver* GetFXMixerDriver(UBYTE index) const;
     cFXSendMixerDriver* GetFXSendMixerDriver(UBYTE index) const;
     cFXUnitSet* GetFXUnits() const { return mFXUnits.get(); }
+    // Null when the device reports no option slot.
+    cOptionCardManager* GetOptionCardManager() const { return mOptionCardManager.get(); }
     const sMixerConfigurationSettings& GetMixerConfiguration() const { return *mConfiguration; }
     const sInputConfigurationSettings& GetStereoLinks() const { return *mStereoLinks; }
 
@@ -334,6 +339,7 @@ private:
     class cFXMixerSwitches;
     std::unique_ptr<cFXMixerSwitches> mFXMixerSwitches;
     std::unique_ptr<cFXUnitSet> mFXUnits;
+    std::unique_ptr<cOptionCardManager> mOptionCardManager;
 
     std::size_t mSavedSRAMPosition = 0;
     std::array<sMixSlot, kNumberOfMixSlots> mMixSlots {};

@@ -1,12 +1,22 @@
 #include "model/engine/torvbox.h"
 
 #include "model/audio/audiocoredm.h"
+#include "model/devices/clocksourceselector.h"
 #include "model/devices/dspm5637x.h"
+#include "model/devices/ethernetlinkstatusdriver.h"
+#include "model/devices/optioncarddriverbase.h"
+#include "model/devices/optioncardmanager.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/devices/usbmanager.h"
 #include "model/engine/dspdiagnosticmanager.h"
 #include "model/engine/torvidentification.h"
+#include "model/midi/mididriver.h"
+#include "model/midi/midimmcmediatornetobj.h"
+#include "model/midi/stageboxmidimanager.h"
+#include "model/midi/stageboxmiditargets.h"
+#include "model/midi/tcpmidiserver.h"
+#include "model/midi/usbmidisendreceiver.h"
 #include "model/scenes/embeddedpatchrecall.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/sceneenvironment.h"
@@ -49,13 +59,13 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
       true },
     { BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, "Audio core to remote-audio device manager",
       &cTorvBox::GiveAudioCoreToRemoteAudio, false },
-    { BUILD_MIDI_DRIVER, "MIDI driver and USB MIDI send/receiver", &cTorvBox::BuildMIDIDriver, false },
-    { BUILD_MIDI_MANAGER, "MIDI manager", &cTorvBox::BuildMIDIManager, false },
-    { BUILD_MMC_MEDIATOR, "MMC mediator", &cTorvBox::BuildMMCMediator, false },
+    { BUILD_MIDI_DRIVER, "MIDI driver and USB MIDI send/receiver", &cTorvBox::BuildMIDIDriver, true },
+    { BUILD_MIDI_MANAGER, "MIDI manager", &cTorvBox::BuildMIDIManager, true },
+    { BUILD_MMC_MEDIATOR, "MMC mediator", &cTorvBox::BuildMMCMediator, true },
     { BUILD_OPTION_CARD_AND_CLOCK, "Option card net object and clock source selector",
-      &cTorvBox::BuildOptionCardAndClock, false },
-    { BUILD_ETHERNET_LINK_STATUS, "Ethernet link status driver", &cTorvBox::BuildEthernetLinkStatus, false },
-    { BUILD_MIDI_MMC_LINKS, "MIDI manager to MMC mediator links", &cTorvBox::LinkMIDIAndMMC, false },
+      &cTorvBox::BuildOptionCardAndClock, true },
+    { BUILD_ETHERNET_LINK_STATUS, "Ethernet link status driver", &cTorvBox::BuildEthernetLinkStatus, true },
+    { BUILD_MIDI_MMC_LINKS, "MIDI manager to MMC mediator links", &cTorvBox::LinkMIDIAndMMC, true },
     { BUILD_DSP_DIAGNOSTICS, "DSP diagnostics manager", &cTorvBox::BuildDspDiagnostics, true },
     { BUILD_EMBEDDED_SCENE_RECALL, "Embedded scene recall", &cTorvBox::BuildEmbeddedSceneRecall, true },
     { BUILD_PATCH_MANAGER, "Patch manager", &cTorvBox::BuildPatchManager, true },
@@ -93,12 +103,19 @@ cTorvBox::~cTorvBox()
     // 1. The MIDI-over-TCP server.
     StopTCPMidiServerThread();
 
-    // 2. DSP diagnostics; (Ethernet link status driver; USB MIDI send/receiver; MMC mediator; MIDI
-    //    manager); user profile manager; (MIDI driver).
-    delete mDspDiagnosticManager;
-    mDspDiagnosticManager = nullptr;
-    delete mUserProfileManager;
-    mUserProfileManager = nullptr;
+    // 2. DSP diagnostics; Ethernet link status driver; USB MIDI send/receiver; MMC mediator; MIDI
+    //    manager; user profile manager; MIDI driver.
+    auto destroy = [](auto*& object) {
+        delete object;
+        object = nullptr;
+    };
+    destroy(mDspDiagnosticManager);
+    destroy(mEthernetLinkStatus);
+    destroy(mUSBMIDI);
+    destroy(mMMCMediator);
+    destroy(mMIDIManager);
+    destroy(mUserProfileManager);
+    destroy(mMIDIDriver);
 
     // 3. The audio core device manager with the whole mixing model (and the scene safe managers
     //    the container made while the audio core makes none).
@@ -109,8 +126,10 @@ cTorvBox::~cTorvBox()
     delete mAudioCoreDM;
     mAudioCoreDM = nullptr;
 
-    // 4. (Clock source selector driver; option card net object; surface mic-pre driver;
+    // 4. Clock source selector driver; option card net object; (surface mic-pre driver;
     //    remote-audio master node driver.)
+    destroy(mClockDriver);
+    destroy(mOptionCardNetObject);
 
     // 5. The DSP board.
     if (gOstraneDSPs) {
@@ -247,42 +266,51 @@ bool cTorvBox::GiveAudioCoreToRemoteAudio()
 
 bool cTorvBox::BuildMIDIDriver()
 {
-    // cMIDIDriver (USB manager), then cUSBMIDISendReceiver over it.
+    mMIDIDriver = new cMIDIDriver(mUSBManager);
+    mUSBMIDI = new cUSBMIDISendReceiver(mMIDIDriver);
     return true;
 }
 
 bool cTorvBox::BuildMIDIManager()
 {
-    // cStageBoxMIDIManager "MIDI Manager" with the input and mix mixers, the DCA object, the audio
-    // core, its FX return and FX send mixer drivers, the master node driver, the mic-pre driver,
-    // the USB MIDI send/receiver and the SRAM manager.
+    // The FX return and FX send mixers and the preamps (the master node's and the surface's) join
+    // the targets as they are built (stageboxmiditargets.h).
+    sStageBoxMIDITargets targets;
+    if (mAudioCoreDM) {
+        targets.mInputMixer = mAudioCoreDM->GetInputMixer();
+        targets.mMixMixer = mAudioCoreDM->GetMixMixer();
+        targets.mDCAs = mAudioCoreDM->GetDCALevelsAndMutes();
+        targets.mAudioCore = mAudioCoreDM;
+    }
+    mMIDIManager = new cStageBoxMIDIManager(kTorvBoxMIDIManagerName, targets, mUSBMIDI, mSRAMManager);
     return true;
 }
 
 bool cTorvBox::BuildMMCMediator()
 {
-    // cMIDIMMCMediatorNetObj "MIDI MMC Mediator".
+    mMMCMediator = new cMIDIMMCMediatorNetObj(kTorvBoxMMCMediatorName);
     return true;
 }
 
 bool cTorvBox::BuildOptionCardAndClock()
 {
-    // The installed option card type is byte 13 of the option card manager's state (0 without an
-    // option card manager); then cOptionCardNetObject (type) and cClockSourceSelectorDriver (USB
-    // manager, SRAM manager, type).
-    mOptionCardType = 0;
+    const cOptionCardManager* cards = GetOptionCardManager();
+    mOptionCardType = cards ? cards->GetOptionCardId() : 0;
+    mOptionCardNetObject = new cOptionCardNetObject(mOptionCardType);
+    mClockDriver = new cClockSourceSelectorDriver(mUSBManager, mSRAMManager, mOptionCardType);
     return true;
 }
 
 bool cTorvBox::BuildEthernetLinkStatus()
 {
-    // cEthernetLinkStatusDriver (USB manager).
+    mEthernetLinkStatus = new cEthernetLinkStatusDriver(mUSBManager);
     return true;
 }
 
 bool cTorvBox::LinkMIDIAndMMC()
 {
-    // LinkMIDIManagerToMMCMediator() once the MIDI manager and the MMC mediator are built.
+    if (mMIDIManager && mMMCMediator)
+        LinkMIDIManagerToMMCMediator();
     return true;
 }
 
@@ -315,7 +343,8 @@ bool cTorvBox::ConnectSceneSafesAndMIDI()
     if (!(mAudioCoreDM && mAudioCoreDM->GetSceneSafeManagers()))
         mOwnSceneSafes = new cSceneSafeManagerSet(mSRAMManager);
     GetSceneSafeManagers()->ConnectPatchManager(mPatchManager);
-    // The MIDI manager links itself both ways to "Patch Manager" (once it exists).
+    if (mMIDIManager)
+        mMIDIManager->LinkToPatchManager(cPatchManager::kObjectName);
     return true;
 }
 
@@ -325,8 +354,8 @@ bool cTorvBox::BuildUnitServices()
         return true;
     mFindMe = new cFindMe(QString::fromLatin1(kFindText), QString::fromLatin1(mIdentification->GetName()), nullptr,
                           mOptions.mDiscoveryPort);
-    // cTCPMidiServerThread (no parent), started at the priority it inherits, into
-    // mTCPMidiServerThread.
+    mTCPMidiServerThread = new cTCPMidiServerThread(mOptions.mMIDIOverTCPAddress, mOptions.mMIDIOverTCPPort);
+    mTCPMidiServerThread->start();
     return true;
 }
 
@@ -399,10 +428,16 @@ cSceneSafeAudioConsumer* cTorvBox::GetSceneSafeAudioConsumer() const
     return dynamic_cast<cSceneSafeAudioConsumer*>(mAudioCoreDM);
 }
 
+cOptionCardManager* cTorvBox::GetOptionCardManager() const
+{
+    return mAudioCoreDM ? mAudioCoreDM->GetOptionCardManager() : nullptr;
+}
+
 std::string cTorvBox::GetOptionCardObjectName() const
 {
-    // The option card manager of the audio core reports its card's object (none yet).
-    return std::string();
+    const cOptionCardManager* cards = GetOptionCardManager();
+    const cNetObject* setup = cards && cards->GetDriver() ? cards->GetDriver()->GetSetupObject() : nullptr;
+    return setup ? std::string(setup->GetObjectName()) : std::string();
 }
 
 const char* cTorvBox::GetUSBVersionString() const

@@ -22,6 +22,7 @@
 #include "net/files/firmwareversionsmaster.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QMutex>
 #include <QtGlobal>
 #include <cstddef>
@@ -31,6 +32,13 @@
 class QObject;
 class QThread;
 class cAudioCoreDM;
+class cClockSourceSelectorDriver;
+class cEthernetLinkStatusDriver;
+class cMIDIDriver;
+class cMIDIMMCMediatorNetObj;
+class cOptionCardNetObject;
+class cStageBoxMIDIManager;
+class cUSBMIDISendReceiver;
 class cBatteryBackedSRAMManager;
 class cDspDiagnosticManager;
 class cEditorConnectionManager;
@@ -58,18 +66,18 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_AUDIO_CORE,                 // cAudioCoreDM (USB, SRAM, master node, mic pres): the mixing model
     BUILD_AUDIO_CORE_TO_IDENTIFICATION, // the identification gets the audio core (when there is one)
     BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, // placeholder: the remote-audio device manager gets the audio core
-    BUILD_MIDI_DRIVER,                // placeholder: cMIDIDriver, then cUSBMIDISendReceiver
-    BUILD_MIDI_MANAGER,               // placeholder: cStageBoxMIDIManager "MIDI Manager"
-    BUILD_MMC_MEDIATOR,               // placeholder: cMIDIMMCMediatorNetObj "MIDI MMC Mediator"
-    BUILD_OPTION_CARD_AND_CLOCK,      // placeholder: cOptionCardNetObject, cClockSourceSelectorDriver
-    BUILD_ETHERNET_LINK_STATUS,       // placeholder: cEthernetLinkStatusDriver
+    BUILD_MIDI_DRIVER,                // cMIDIDriver, then cUSBMIDISendReceiver
+    BUILD_MIDI_MANAGER,               // cStageBoxMIDIManager "MIDI Manager" (SRAM: its MIDI channel)
+    BUILD_MMC_MEDIATOR,               // cMIDIMMCMediatorNetObj "MIDI MMC Mediator"
+    BUILD_OPTION_CARD_AND_CLOCK,      // cOptionCardNetObject, cClockSourceSelectorDriver (SRAM: the source)
+    BUILD_ETHERNET_LINK_STATUS,       // cEthernetLinkStatusDriver
     BUILD_MIDI_MMC_LINKS,             // LinkMIDIManagerToMMCMediator (once both exist)
     BUILD_DSP_DIAGNOSTICS,            // "DSP Diagnostic Manager"
     BUILD_EMBEDDED_SCENE_RECALL,      // cEmbeddedPatchRecall "Embedded Scene Recall"
     BUILD_PATCH_MANAGER,              // cKivPatchManager "Patch Manager", to the identification
     BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, // scene safe managers (the container's own while the audio core
-                                      // makes none) and the patch manager; MIDI link placeholder
-    BUILD_UNIT_SERVICES,              // unit mode: cFindMe "Dravo Find"; cTCPMidiServerThread placeholder
+                                      // makes none) and the patch manager; the MIDI manager's link to it
+    BUILD_UNIT_SERVICES,              // unit mode: cFindMe "Dravo Find"; cTCPMidiServerThread
     BUILD_EDITOR_CONNECTION_MANAGER,  // cEditorConnectionManager "Editor Connection Manager"
     BUILD_USER_PROFILE_MANAGER,       // device register 0x15, then "User Profile Manager"
     BUILD_RELEASE_DIGITAL_OUTPUTS,    // placeholder: the two digital outputs go again
@@ -81,6 +89,9 @@ struct sTorvBoxOptions
 {
     // The UDP port of the discovery answerer (unit mode only).
     quint16 mDiscoveryPort = kUnitDiscoveryPort;
+    // Where a unit's MIDI-over-TCP server listens (tests: loopback and port 0).
+    QHostAddress mMIDIOverTCPAddress = QHostAddress::Any;
+    quint16 mMIDIOverTCPPort = 51325;
     // The port of the DSP device; null: the product's null port (no device on a desktop).
     std::unique_ptr<cUSBDevicePort> mUSBPort;
     // The application's build status, reported as the box type; empty: the container's own
@@ -124,8 +135,8 @@ public:
     // The USB manager's version text; "No Device" when no device is open.
     const char* GetUSBVersionString() const override;
     bool HasDeviceError() const override { return mConstructionStopped != 0; }
-    // The option card manager of the audio core device manager (none yet).
-    cOptionCardManager* GetOptionCardManager() const { return nullptr; }
+    // The option card manager of the audio core device manager (null without one).
+    cOptionCardManager* GetOptionCardManager() const;
     // Queues the two one-way links between "MIDI MMC Mediator" and "MIDI Manager".
     void LinkMIDIManagerToMMCMediator();
     // Stops, waits for and deletes the MIDI-over-TCP server thread when there is one.
@@ -146,6 +157,11 @@ public:
     cAudioCoreDM* GetAudioCoreDM() const { return mAudioCoreDM; }
     cDspDiagnosticManager* GetDspDiagnosticManager() const { return mDspDiagnosticManager; }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
+    cStageBoxMIDIManager* GetMIDIManager() const { return mMIDIManager; }
+    cMIDIDriver* GetMIDIDriver() const { return mMIDIDriver; }
+    cClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockDriver; }
+    cOptionCardNetObject* GetOptionCardNetObject() const { return mOptionCardNetObject; }
+    cEthernetLinkStatusDriver* GetEthernetLinkStatusDriver() const { return mEthernetLinkStatus; }
     cFindMe* GetFindMe() const { return mFindMe; }
     cEditorConnectionManager* GetEditorConnectionManager() const { return mEditorConnectionManager; }
     QThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread; }
@@ -222,6 +238,13 @@ private:
     cDspDiagnosticManager* mDspDiagnosticManager = nullptr;
     QThread* mTCPMidiServerThread = nullptr;
     cUserProfileManager* mUserProfileManager = nullptr;
+    cMIDIDriver* mMIDIDriver = nullptr;
+    cUSBMIDISendReceiver* mUSBMIDI = nullptr;
+    cStageBoxMIDIManager* mMIDIManager = nullptr;
+    cMIDIMMCMediatorNetObj* mMMCMediator = nullptr;
+    cOptionCardNetObject* mOptionCardNetObject = nullptr;
+    cClockSourceSelectorDriver* mClockDriver = nullptr;
+    cEthernetLinkStatusDriver* mEthernetLinkStatus = nullptr;
     cFindMe* mFindMe = nullptr;
     cEditorConnectionManager* mEditorConnectionManager = nullptr;
     cKivPatchManager* mPatchManager = nullptr;

@@ -268,6 +268,8 @@ int main(int argc, char** argv)
 
         sTorvBoxOptions options;
         options.mDiscoveryPort = static_cast<quint16>(discoveryPort);
+        options.mMIDIOverTCPAddress = QHostAddress::LocalHost;
+        options.mMIDIOverTCPPort = 0;
         if (parser.isSet(versionOption))
             options.mVersionText = parser.value(versionOption).toLatin1();
         // The engine makes the editor connection manager: this unit's, or none.

@@ -1,6 +1,9 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/inputmixer.h"
+#include "model/devices/clocksourceselector.h"
 #include "model/devices/dspm5637x.h"
+#include "model/devices/ethernetlinkstatusdriver.h"
+#include "model/devices/optioncardmanager.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/usbdriverbase.h"
 #include "model/devices/usbdriverdsp.h"
@@ -9,6 +12,8 @@
 #include "model/engine/enginetesthelpers.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
+#include "model/midi/mididriver.h"
+#include "model/midi/stageboxmidimanager.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/sceneenvironment.h"
 #include "net/core/systembuilder.h"
@@ -174,6 +179,8 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
+            { BUILD_MIDI_MANAGER, 2 + 1 + 2 },           // markers and the MIDI channel
+            { BUILD_OPTION_CARD_AND_CLOCK, 2 + 4 + 2 }, // markers and the clock source
             // The audio core so far: 13 name and colour managers (213 channels, 10 bytes each and
             // 4 marker bytes a manager), main PAFL gains 16, DCAs 151, ganging 228, input mixer
             // 2 + 48 x 624 + 2, four FX return mixers 2 + 4 x 624 + 2 and four FX send mixers 56,
@@ -245,12 +252,16 @@ private slots:
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
         cUSBManager* manager = box.GetUSBManager();
-        // The DSP driver of the board is the one registered driver built so far.
-        QCOMPARE(int(manager->GetDriverCount()), 1);
+        // The DSP driver of the board first; then the option card manager, the MIDI driver and the
+        // clock source driver.
+        QCOMPARE(int(manager->GetDriverCount()), 4);
         const sUSBDriverSlot slot = manager->GetSlot(0);
         QCOMPARE(slot.mDriver, static_cast<cUSBDriverBase*>(gOstraneDSPs->GetDSPDriver()));
         QCOMPARE(slot.mPriority, cUSBDriverDSP::kPriority);
         QCOMPARE(slot.mPollPeriod, UBYTE(0));
+        QVERIFY(manager->HoldsDriver(box.GetOptionCardManager()));
+        QVERIFY(manager->HoldsDriver(box.GetMIDIDriver()));
+        QVERIFY(manager->HoldsDriver(box.GetClockSourceSelectorDriver()));
     }
 
     void aSecondContainerReadsBackTheFirstsConfiguration()
@@ -283,6 +294,8 @@ private slots:
         vxtest::cTestRuntime runtime;
         sTorvBoxOptions options;
         options.mDiscoveryPort = 0; // a free port
+        options.mMIDIOverTCPAddress = QHostAddress::LocalHost;
+        options.mMIDIOverTCPPort = 0;
         cTorvBox box(nullptr, cTorvBox::kUnitMode, std::move(options));
         cFindMe* answerer = box.GetFindMe();
         QVERIFY(answerer);
@@ -401,34 +414,51 @@ private slots:
     {
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
-        cRecordingProbe mediator("MIDI MMC Mediator", 8);
-        cRecordingProbe manager("MIDI Manager", 3);
-        mediator.SetValue(0x66);
-        manager.SetValue(0x11);
-
-        box.LinkMIDIManagerToMMCMediator();
         for (int round = 0; round < 50 && GetSystemBuilder()->IsBusy(); ++round)
             runtime.Drain();
         QVERIFY(!GetSystemBuilder()->IsBusy());
+        cNetObject* manager = box.GetMIDIManager();
+        cNetObject* mediator = nullptr;
+        {
+            cRegistryLocker locker;
+            mediator = GetRegistryRouter()->FindObject("MIDI MMC Mediator");
+        }
+        QVERIFY(manager && mediator);
+        QCOMPARE(QByteArray(manager->GetObjectName()), QByteArray("MIDI Manager"));
 
-        // Mediator parameter 6 -> manager parameter 2, current value sent at once.
-        const std::vector<sInformListEntry>* toManager = mediator.InformList(6);
+        // Mediator parameter 6 -> manager parameter 2; manager parameter 1 -> mediator parameter 7.
+        const std::vector<sInformListEntry>* toManager = mediator->InformList(6);
         QVERIFY(toManager);
         QCOMPARE(int(toManager->size()), 1);
-        QCOMPARE(toManager->front().mHandle, manager.GetHandle());
+        QCOMPARE(toManager->front().mHandle, manager->GetHandle());
         QCOMPARE(toManager->front().mMethod, UWORD(0x1002));
         QCOMPARE(toManager->front().mUDP, UBYTE(0));
-        QCOMPARE(manager.Count(0x1002), 1);
-        // Manager parameter 1 -> mediator parameter 7.
-        const std::vector<sInformListEntry>* toMediator = manager.InformList(1);
+        const std::vector<sInformListEntry>* toMediator = manager->InformList(1);
         QVERIFY(toMediator);
         QCOMPARE(int(toMediator->size()), 1);
-        QCOMPARE(toMediator->front().mHandle, mediator.GetHandle());
+        QCOMPARE(toMediator->front().mHandle, mediator->GetHandle());
         QCOMPARE(toMediator->front().mMethod, UWORD(0x1007));
-        QCOMPARE(mediator.Count(0x1007), 1);
-        // One way each: nothing links back.
-        QVERIFY(manager.InformList(2)->empty());
-        QVERIFY(mediator.InformList(7)->empty());
+        // One way each: the mediator does not follow the manager's MIDI data.
+        for (const sInformListEntry& entry : *manager->InformList(2))
+            QVERIFY(entry.mHandle != mediator->GetHandle());
+    }
+
+    void theDevicesOfTheEngineAnswerAsWithoutHardware()
+    {
+        vxtest::cTestRuntime runtime;
+        cTorvBox box(nullptr, cTorvBox::kEditorMode);
+        // No device: the option slot answers no card, the clock runs on the box's own clock, the
+        // link is down while there is no marker file.
+        QVERIFY(box.GetOptionCardManager());
+        QCOMPARE(box.GetOptionCardManager()->GetOptionCardId(), UBYTE(0));
+        QVERIFY(!box.GetOptionCardManager()->GetDriver());
+        QCOMPARE(box.GetOptionCardNetObject()->GetCardId(), UBYTE(0));
+        QCOMPARE(box.GetOptionCardObjectName(), std::string());
+        QCOMPARE(box.GetClockSourceSelectorDriver()->GetHardwareClockCode(), UBYTE(0));
+        QCOMPARE(box.GetEthernetLinkStatusDriver()->GetSwitchState(), UBYTE(0));
+        // The editor opens no MIDI-over-TCP port.
+        QVERIFY(!box.GetTCPMidiServerThread());
+        QVERIFY(box.GetMIDIManager()->GetStripMatcher());
     }
 };
 
