@@ -146,10 +146,14 @@ bool cStageBoxMIDIManager::KeyToCode(sChannelStripKey key, const sMixerConfigura
         code = static_cast<UBYTE>(configuration.mNumberOfMonoFXSends + number);
         return true;
     case STRIP_FX_RETURN:
-        code = static_cast<UBYTE>(8 + (number & 7));
+        if (number >= kNumberOfFX)
+            return false;
+        code = static_cast<UBYTE>(8 + number);
         return true;
     case STRIP_DCA:
-        code = static_cast<UBYTE>(16 + (number & 15));
+        if (number >= kNumberOfDCAs)
+            return false;
+        code = static_cast<UBYTE>(16 + number);
         return true;
     case STRIP_INPUT:
         if (number >= kNumberOfInputs)
@@ -630,122 +634,151 @@ void cStageBoxMIDIManager::SendSysEx(UBYTE command, std::initializer_list<UBYTE>
 
 void cStageBoxMIDIManager::SendInputMute(UBYTE input, bool mute)
 {
+    if (input >= kNumberOfInputs)
+        return;
     SendMute(static_cast<UBYTE>(32 + input), mute);
 }
 
 void cStageBoxMIDIManager::SendInputLevel(UBYTE input, UWORD level)
 {
-    if (input < kNumberOfInputs)
-        mInputs[input].mLevel.mChanged = false;
+    if (input >= kNumberOfInputs)
+        return;
+    mInputs[input].mLevel.mChanged = false;
     SendNRPN(static_cast<UBYTE>(32 + input), kNRPNLevel, LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendInputMainAssign(UBYTE input, bool assigned)
 {
-    if (input < kNumberOfInputs)
-        mInputs[input].mMain.mChanged = false;
+    if (input >= kNumberOfInputs)
+        return;
+    mInputs[input].mMain.mChanged = false;
     SendNRPN(static_cast<UBYTE>(32 + input), kNRPNMain, assigned ? 0x7F : 0);
 }
 
 void cStageBoxMIDIManager::SendInputDCAAssign(UBYTE input, UBYTE dca, bool member)
 {
+    if (input >= kNumberOfInputs || dca >= kNumberOfDCAs)
+        return;
     SendNRPN(static_cast<UBYTE>(32 + input), kNRPNDCA, static_cast<UBYTE>((dca & 0x3F) | (member ? 0x40 : 0)));
 }
 
 void cStageBoxMIDIManager::SendInputSendLevel(UBYTE input, UBYTE row, UWORD level)
 {
-    if (input < kNumberOfInputs && row < kNumberOfSendRows)
-        mInputs[input].mSend[row].mChanged = false;
+    if (input >= kNumberOfInputs || row >= kNumberOfSendRows)
+        return;
+    mInputs[input].mSend[row].mChanged = false;
     SendNRPN(static_cast<UBYTE>(32 + input), static_cast<UBYTE>(kNRPNSendFirst + row), LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendMixMute(UBYTE mix, bool mute)
 {
+    if (mix >= kNumberOfMixes)
+        return;
     SendMute(static_cast<UBYTE>(96 + mix), mute);
 }
 
 void cStageBoxMIDIManager::SendMixLevel(UBYTE mix, UWORD level)
 {
-    if (mix < kNumberOfMixes)
-        mMixes[mix].mLevel.mChanged = false;
+    if (mix >= kNumberOfMixes)
+        return;
+    mMixes[mix].mLevel.mChanged = false;
     SendNRPN(static_cast<UBYTE>(96 + mix), kNRPNLevel, LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendMixMainAssign(UBYTE mix, bool assigned)
 {
-    if (mix < kNumberOfMixes)
-        mMixes[mix].mMain.mChanged = false;
+    if (mix >= kNumberOfMixes)
+        return;
+    mMixes[mix].mMain.mChanged = false;
     SendNRPN(static_cast<UBYTE>(96 + mix), kNRPNMain, assigned ? 0x7F : 0);
 }
 
 void cStageBoxMIDIManager::SendMixDCAAssign(UBYTE mix, UBYTE dca, bool member)
 {
+    if (mix >= kNumberOfMixes || dca >= kNumberOfDCAs)
+        return;
     SendNRPN(static_cast<UBYTE>(96 + mix), kNRPNDCA, static_cast<UBYTE>((dca & 0x3F) | (member ? 0x40 : 0)));
 }
 
 void cStageBoxMIDIManager::SendMixSendLevel(UBYTE mix, UBYTE row, UWORD level)
 {
-    if (mix < kNumberOfMixes && row < kNumberOfSendRows)
-        mMixes[mix].mSend[row].mChanged = false;
+    if (mix >= kNumberOfMixes || row >= kNumberOfSendRows)
+        return;
+    mMixes[mix].mSend[row].mChanged = false;
     SendNRPN(static_cast<UBYTE>(96 + mix), static_cast<UBYTE>(kNRPNSendFirst + row), LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendDCAMute(UBYTE dca, bool mute)
 {
+    if (dca >= kNumberOfDCAs)
+        return;
     SendMute(static_cast<UBYTE>(16 + dca), mute);
 }
 
 void cStageBoxMIDIManager::SendDCALevel(UBYTE dca, UWORD level)
 {
-    if (dca < kNumberOfDCAs)
-        mDCAs[dca].mLevel.mChanged = false;
+    if (dca >= kNumberOfDCAs)
+        return;
+    mDCAs[dca].mLevel.mChanged = false;
     SendNRPN(static_cast<UBYTE>(16 + dca), kNRPNLevel, LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendFXReturnMute(UBYTE fxReturn, bool mute)
 {
+    if (fxReturn >= kNumberOfFX)
+        return;
     SendMute(static_cast<UBYTE>(8 + fxReturn), mute);
 }
 
 void cStageBoxMIDIManager::SendFXReturnLevel(UBYTE fxReturn, UWORD level)
 {
-    if (fxReturn < kNumberOfFX)
-        mFXReturns[fxReturn].mLevel.mChanged = false;
+    if (fxReturn >= kNumberOfFX)
+        return;
+    mFXReturns[fxReturn].mLevel.mChanged = false;
     SendNRPN(static_cast<UBYTE>(8 + fxReturn), kNRPNLevel, LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendFXReturnMainAssign(UBYTE fxReturn, bool assigned)
 {
-    if (fxReturn < kNumberOfFX)
-        mFXReturns[fxReturn].mMain.mChanged = false;
+    if (fxReturn >= kNumberOfFX)
+        return;
+    mFXReturns[fxReturn].mMain.mChanged = false;
     SendNRPN(static_cast<UBYTE>(8 + fxReturn), kNRPNMain, assigned ? 0x7F : 0);
 }
 
 void cStageBoxMIDIManager::SendFXReturnDCAAssign(UBYTE fxReturn, UBYTE dca, bool member)
 {
+    if (fxReturn >= kNumberOfFX || dca >= kNumberOfDCAs)
+        return;
     SendNRPN(static_cast<UBYTE>(8 + fxReturn), kNRPNDCA, static_cast<UBYTE>((dca & 0x3F) | (member ? 0x40 : 0)));
 }
 
 void cStageBoxMIDIManager::SendFXReturnSendLevel(UBYTE fxReturn, UBYTE row, UWORD level)
 {
-    if (fxReturn < kNumberOfFX && row < kNumberOfSendRows)
-        mFXReturns[fxReturn].mSend[row].mChanged = false;
+    if (fxReturn >= kNumberOfFX || row >= kNumberOfSendRows)
+        return;
+    mFXReturns[fxReturn].mSend[row].mChanged = false;
     SendNRPN(static_cast<UBYTE>(8 + fxReturn), static_cast<UBYTE>(kNRPNSendFirst + row), LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendFXSendMute(UBYTE fxSend, bool mute)
 {
+    if (fxSend >= kNumberOfFX)
+        return;
     SendMute(fxSend, mute);
 }
 
 void cStageBoxMIDIManager::SendFXSendLevel(UBYTE fxSend, UWORD level)
 {
-    if (fxSend < kNumberOfFX)
-        mFXSends[fxSend].mLevel.mChanged = false;
+    if (fxSend >= kNumberOfFX)
+        return;
+    mFXSends[fxSend].mLevel.mChanged = false;
     SendNRPN(fxSend, kNRPNLevel, LevelToMIDI(level));
 }
 
 void cStageBoxMIDIManager::SendFXSendDCAAssign(UBYTE fxSend, UBYTE dca, bool member)
 {
+    if (fxSend >= kNumberOfFX || dca >= kNumberOfDCAs)
+        return;
     SendNRPN(fxSend, kNRPNDCA, static_cast<UBYTE>((dca & 0x3F) | (member ? 0x40 : 0)));
 }

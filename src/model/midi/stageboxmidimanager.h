@@ -95,7 +95,7 @@ public:
     bool RealTimeMessage(UBYTE status) override;
     bool SystemExclusive() override;
 
-    // Transmit operations (the mixers report their changes).
+    // Transmit operations (the mixers report their changes); an index beyond its table sends nothing.
     void SendInputMute(UBYTE input, bool mute) override;
     void SendInputLevel(UBYTE input, UWORD level) override;
     void SendInputMainAssign(UBYTE input, bool assigned) override;
