@@ -15,6 +15,8 @@
 #include "model/audio/namecolourmanager.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/optioncardmanager.h"
+#include "model/devices/quorlmasternode.h"
+#include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
@@ -841,6 +843,12 @@ void cAudioCoreDM::GeneralFlags(const sGeneralSafeFlags& flags, bool safe)
     // (Bytes 0-3 and 8-11 go to the channel mapper, the option card, the output polarity, the
     // talkback filter, the remote-audio master node, the direct output global, the auto mic mixer
     // and the tap tempo.)
+    if (mMasterNode && mMasterNode->GetMasterNode()) {
+        if (safe)
+            mMasterNode->GetMasterNode()->SetSceneSafe(flags.mQuorlMonitorMode != 0);
+        else
+            mMasterNode->GetMasterNode()->SetRecallFilter(flags.mQuorlMonitorMode != 0);
+    }
     if (mOptionCardManager) {
         if (safe)
             mOptionCardManager->SetSceneSafe(flags.mIOPort != 0);

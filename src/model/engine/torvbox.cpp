@@ -7,6 +7,7 @@
 #include "model/devices/optioncarddriverbase.h"
 #include "model/devices/optioncardmanager.h"
 #include "model/devices/ostranedsps.h"
+#include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/devices/usbmanager.h"
 #include "model/engine/dspdiagnosticmanager.h"
@@ -50,7 +51,7 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
     { BUILD_BOX_IDENTIFICATION, "Box identification", &cTorvBox::BuildBoxIdentification, true },
     { BUILD_DEVICE_CHECK, "Device check", &cTorvBox::CheckDevice, true },
     { BUILD_DSP_BOARD, "DSP board", &cTorvBox::BuildDSPBoard, true },
-    { BUILD_REMOTE_AUDIO_MASTER_NODE, "Remote-audio master node driver", &cTorvBox::BuildRemoteAudioMasterNode, false },
+    { BUILD_REMOTE_AUDIO_MASTER_NODE, "Remote-audio master node driver", &cTorvBox::BuildRemoteAudioMasterNode, true },
     { BUILD_SURFACE_MIC_PRES, "Surface mic-pre driver", &cTorvBox::BuildSurfaceMicPres, false },
     { BUILD_DIGITAL_OUTPUTS, "Digital outputs 12 and 13", &cTorvBox::BuildDigitalOutputs, false },
     { BUILD_USB_MANAGER_ACTIVE, "USB manager active", &cTorvBox::ActivateUSBManager, true },
@@ -126,10 +127,11 @@ cTorvBox::~cTorvBox()
     delete mAudioCoreDM;
     mAudioCoreDM = nullptr;
 
-    // 4. Clock source selector driver; option card net object; (surface mic-pre driver;
-    //    remote-audio master node driver.)
+    // 4. Clock source selector driver; option card net object; (surface mic-pre driver;)
+    //    remote-audio master node driver.
     destroy(mClockDriver);
     destroy(mOptionCardNetObject);
+    destroy(mMasterNodeDriver);
 
     // 5. The DSP board.
     if (gOstraneDSPs) {
@@ -218,7 +220,7 @@ bool cTorvBox::BuildDSPBoard()
 
 bool cTorvBox::BuildRemoteAudioMasterNode()
 {
-    // cQuorlMasterNodeDriver (USB manager, SRAM manager).
+    mMasterNodeDriver = new cQuorlMasterNodeDriver(mUSBManager, mSRAMManager);
     return true;
 }
 
@@ -242,10 +244,10 @@ bool cTorvBox::ActivateUSBManager()
 
 bool cTorvBox::BuildAudioCore()
 {
-    // The master node and mic-pre drivers of BUILD_REMOTE_AUDIO_MASTER_NODE and
-    // BUILD_SURFACE_MIC_PRES go in place of the two nulls once they are built. The audio core reads
+    // The mic-pre driver of BUILD_SURFACE_MIC_PRES goes in place of the null once it is built. The
+    // audio core reads
     // the identification's mixer configuration and stereo-link table, which outlive it.
-    mAudioCoreDM = new cAudioCoreDM(mUSBManager, mSRAMManager, nullptr, nullptr,
+    mAudioCoreDM = new cAudioCoreDM(mUSBManager, mSRAMManager, mMasterNodeDriver, nullptr,
                                     &mIdentification->GetMixerConfiguration(),
                                     &mIdentification->GetInputConfiguration());
     return true;
@@ -260,7 +262,9 @@ bool cTorvBox::GiveAudioCoreToIdentification()
 
 bool cTorvBox::GiveAudioCoreToRemoteAudio()
 {
-    // When the master node driver has a remote-audio device manager, it gets the audio core.
+    // Seam: the remote-audio device manager sends the channel names of the remote outputs through
+    // cQuorlChannelNames; an implementation over the audio core's channel mapper and names joins
+    // here once the channel mapper is built.
     return true;
 }
 

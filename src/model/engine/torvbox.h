@@ -37,6 +37,7 @@ class cEthernetLinkStatusDriver;
 class cMIDIDriver;
 class cMIDIMMCMediatorNetObj;
 class cOptionCardNetObject;
+class cQuorlMasterNodeDriver;
 class cStageBoxMIDIManager;
 class cUSBMIDISendReceiver;
 class cBatteryBackedSRAMManager;
@@ -59,7 +60,7 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_BOX_IDENTIFICATION,         // "Torv Box Identification", gTorvIdentification
     BUILD_DEVICE_CHECK,               // stops the build when the device failed to open
     BUILD_DSP_BOARD,                  // "Program DSPs"; cOstraneDSPs, gOstraneDSPs, gDSPTable
-    BUILD_REMOTE_AUDIO_MASTER_NODE,   // placeholder: cQuorlMasterNodeDriver (USB, SRAM)
+    BUILD_REMOTE_AUDIO_MASTER_NODE,   // cQuorlMasterNodeDriver (USB, SRAM): "Quorl Master Node"
     BUILD_SURFACE_MIC_PRES,           // placeholder: cKivSurfaceMicPreDriver (USB, SRAM)
     BUILD_DIGITAL_OUTPUTS,            // placeholder: cDigitalOutput for ports 12 and 13 (locals)
     BUILD_USB_MANAGER_ACTIVE,         // cUSBManager::SetActive(true)
@@ -162,6 +163,7 @@ public:
     cClockSourceSelectorDriver* GetClockSourceSelectorDriver() const { return mClockDriver; }
     cOptionCardNetObject* GetOptionCardNetObject() const { return mOptionCardNetObject; }
     cEthernetLinkStatusDriver* GetEthernetLinkStatusDriver() const { return mEthernetLinkStatus; }
+    cQuorlMasterNodeDriver* GetMasterNodeDriver() const { return mMasterNodeDriver; }
     cFindMe* GetFindMe() const { return mFindMe; }
     cEditorConnectionManager* GetEditorConnectionManager() const { return mEditorConnectionManager; }
     QThread* GetTCPMidiServerThread() const { return mTCPMidiServerThread; }
@@ -245,6 +247,7 @@ private:
     cOptionCardNetObject* mOptionCardNetObject = nullptr;
     cClockSourceSelectorDriver* mClockDriver = nullptr;
     cEthernetLinkStatusDriver* mEthernetLinkStatus = nullptr;
+    cQuorlMasterNodeDriver* mMasterNodeDriver = nullptr;
     cFindMe* mFindMe = nullptr;
     cEditorConnectionManager* mEditorConnectionManager = nullptr;
     cKivPatchManager* mPatchManager = nullptr;

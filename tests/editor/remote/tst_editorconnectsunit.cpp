@@ -30,6 +30,7 @@ struct sEditorModelView
     bool mHasBox = false;
     sMixerConfigurationSettings mConfiguration {};
     int mValidDevices = 0;
+    int mPresentDevices = 0;
 };
 
 sEditorModelView ViewEditorModel()
@@ -45,8 +46,10 @@ sEditorModelView ViewEditorModel()
         view.mConfiguration = box->GetIdentification()->GetMixerConfiguration();
     }
     if (const cQuorlDeviceStatusRepeater* repeater = application->GetQuorlDeviceStatusRepeater())
-        for (UBYTE d = 0; d < cQuorlDeviceStatusRepeater::kNumberOfDevices; ++d)
+        for (UBYTE d = 0; d < cQuorlDeviceStatusRepeater::kNumberOfDevices; ++d) {
             view.mValidDevices += repeater->IsDeviceValid(d) ? 1 : 0;
+            view.mPresentDevices += repeater->GetDeviceStatus(d).mPresent ? 1 : 0;
+        }
     return view;
 }
 
@@ -130,10 +133,11 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
     QCOMPARE(editor.FoundUnit(), QStringLiteral("Dravo Unit"));
 
     // The program built its own box, whose configuration differed from the unit's, and its own
-    // status repeater, which had nothing to repeat (no master node in the editor).
+    // status repeater, which repeats the box's own master node: four devices, none present (no
+    // remote-audio hardware on a desktop).
     QVERIFY(atStart.mHasBox);
     QVERIFY2(!(atStart.mConfiguration == unitConfiguration), qPrintable(Describe(atStart.mConfiguration)));
-    QCOMPARE(atStart.mValidDevices, 0);
+    QCOMPARE(atStart.mPresentDevices, 0);
 
     // Connected as slave in the first run, without a restart: the synchronisation wrote the unit's
     // configuration into the editor's own box, and the parameter links fed the unit's four device

@@ -5,8 +5,8 @@
 // "Quorl Device Status Repeater", the network connection pool
 // with its heartbeat, the TCP server, the message pump and the action tick; and stand-ins for the
 // objects whose subsystems are not built yet: "Kiv Surface Identification", "Surface Soft
-// Controls", "Show Manager Net Object", "Channel Mapper" (the editor connection manager's link)
-// and "Quorl Master Node" (the status repeater's source).
+// Controls", "Show Manager Net Object" and "Channel Mapper" (the editor connection manager's link).
+// The engine's own "Quorl Master Node" is the status repeater's source.
 //
 // Options:
 //   --port N               TCP port of the object connections (0, the default: a free port; printed)
@@ -262,10 +262,6 @@ int main(int argc, char** argv)
     cTorvIdentification* identification = nullptr;
     {
         cRegistryLocker locker;
-        // The stand-ins first: the objects built after them link to them at once.
-        objects.push_back(std::make_unique<vxunit::cStandInObject>(vxunit::kMasterNodeName, vxunit::kMasterNodeParameters,
-                                                                   vxunit::MasterNodeIdleStatus()));
-
         sTorvBoxOptions options;
         options.mDiscoveryPort = static_cast<quint16>(discoveryPort);
         options.mMIDIOverTCPAddress = QHostAddress::LocalHost;

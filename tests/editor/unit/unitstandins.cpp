@@ -129,12 +129,4 @@ void cSurfaceIdentificationStandIn::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-QByteArray MasterNodeIdleStatus()
-{
-    QByteArray status(20, '\0');
-    status[8] = static_cast<char>(0xFF);  // board id: no device
-    status[11] = static_cast<char>(0xFF); // position: none
-    return status;
-}
-
 } // namespace vxunit

@@ -84,10 +84,5 @@ inline constexpr UWORD kShowManagerParameters = 2;
 // manager ties to its parameter 1: the unit prints its changes through a cParameterEcho.
 inline constexpr char kChannelMapperName[] = "Channel Mapper";
 inline constexpr UWORD kChannelMapperTalkbackMethod = PARAMETER_BASE + 76;
-// The remote-audio master node, "Quorl Master Node": the device statuses of parameters 8 to 11
-// (20 bytes each, "no link, no device") that the device status repeater mirrors.
-inline constexpr char kMasterNodeName[] = "Quorl Master Node";
-inline constexpr UWORD kMasterNodeParameters = 12;
-QByteArray MasterNodeIdleStatus();
 
 } // namespace vxunit

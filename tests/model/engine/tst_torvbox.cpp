@@ -4,6 +4,7 @@
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ethernetlinkstatusdriver.h"
 #include "model/devices/optioncardmanager.h"
+#include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/usbdriverbase.h"
 #include "model/devices/usbdriverdsp.h"
@@ -179,6 +180,7 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
+            { BUILD_REMOTE_AUDIO_MASTER_NODE, 2 + 3 + 1 + 2 }, // markers, link mask, configuration
             { BUILD_MIDI_MANAGER, 2 + 1 + 2 },           // markers and the MIDI channel
             { BUILD_OPTION_CARD_AND_CLOCK, 2 + 4 + 2 }, // markers and the clock source
             // The audio core so far: 13 name and colour managers (213 channels, 10 bytes each and
@@ -215,8 +217,9 @@ private slots:
             if (!cTorvBox::IsBuildStepBuilt(eTorvBoxBuildStep(i)))
                 placeholders << QString::fromLatin1(cTorvBox::GetBuildStepName(eTorvBoxBuildStep(i)));
         }
-        QCOMPARE(placeholders.first(), QStringLiteral("Remote-audio master node driver"));
+        QVERIFY(!placeholders.contains(QStringLiteral("Remote-audio master node driver")));
         QVERIFY(!placeholders.contains(QStringLiteral("Audio core device manager")));
+        QVERIFY(!placeholders.contains(QStringLiteral("MIDI manager")));
     }
 
     void theEnginesAudioCoreBuildsTheMixingModelAndLetsTheConnectionManagerLink()
@@ -252,13 +255,14 @@ private slots:
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
         cUSBManager* manager = box.GetUSBManager();
-        // The DSP driver of the board first; then the option card manager, the MIDI driver and the
-        // clock source driver.
-        QCOMPARE(int(manager->GetDriverCount()), 4);
+        // The DSP driver of the board first; then the remote-audio master node driver, the option
+        // card manager, the MIDI driver and the clock source driver.
+        QCOMPARE(int(manager->GetDriverCount()), 5);
         const sUSBDriverSlot slot = manager->GetSlot(0);
         QCOMPARE(slot.mDriver, static_cast<cUSBDriverBase*>(gOstraneDSPs->GetDSPDriver()));
         QCOMPARE(slot.mPriority, cUSBDriverDSP::kPriority);
         QCOMPARE(slot.mPollPeriod, UBYTE(0));
+        QVERIFY(manager->HoldsDriver(box.GetMasterNodeDriver()));
         QVERIFY(manager->HoldsDriver(box.GetOptionCardManager()));
         QVERIFY(manager->HoldsDriver(box.GetMIDIDriver()));
         QVERIFY(manager->HoldsDriver(box.GetClockSourceSelectorDriver()));
