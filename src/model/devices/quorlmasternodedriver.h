@@ -1,7 +1,12 @@
 // The driver of the console's remote-audio port (the Quorl port and the expander port). It programs
 // the port FPGA, reads and writes the two ports' MAC addresses, reads the link states and carries the
 // device protocol (cQuorlDeviceManager) to the port; it owns "Quorl Master Node" and keeps one preamp
-// control word per remote preamp (48 ports).
+// control word per remote preamp (48 ports): bit 1 phantom power, bit 2 pad, bits 3-15 the gain code
+// of whole decibels 0 to 60; a change sends the Mic Pre Settings of the port's bank of eight.
+//
+// Seam: the 48 analogue inputs ("Remote Quorl Analogue Input, Number %02d") that keep each preamp's
+// settings in battery-backed memory and call SetGain, SetPad and SetPhantomPower belong to the
+// channel-rows work; until they are built the driver's setters are called directly.
 //
 // States of its service steps:
 //   0 read the MAC block -> 1 -> 2 protocol (a frame out, its reply in) -> 6 read the link states
@@ -82,13 +87,22 @@ public:
     UBYTE GetState() const;
     ULONG GetReadLength() const;
 
-protected:
-    // Stores a preamp's control word and sends the Mic Pre Settings of its bank (when the FPGA is
-    // ready). Ports above 47 are ignored.
-    void StoreControlWord(UBYTE port, UWORD word);
+    // The preamp setters of a port (ports above 47 are ignored): the control word changes and, when
+    // the FPGA is ready, the Mic Pre Settings of its bank are sent.
+    void SetGain(UBYTE port, SWORD gain);
+    void SetPad(UBYTE port, bool on);
+    void SetPhantomPower(UBYTE port, bool on);
+    bool GetPad(UBYTE port) const;
+    bool GetPhantomPower(UBYTE port) const;
     UWORD ControlWord(UBYTE port) const;
 
+    // The control word `word` with the gain bits of `gain` (1/256 dB, clamped to 0 .. +60 dB, the
+    // fraction dropped); bits 0-2 are kept.
+    static UWORD ControlWordWithGain(UWORD word, SWORD gain);
+
 private:
+    void StoreControlWord(UBYTE port, UWORD word);
+
     std::vector<UBYTE> MACWriteFrame(UBYTE step) const;
 
     // guards the link settings, MACs, link states, control words, state and the device manager

@@ -16,6 +16,7 @@
 #include "model/midi/midimmcmediatornetobj.h"
 #include "model/midi/stageboxmidimanager.h"
 #include "model/midi/stageboxmiditargets.h"
+#include "model/midi/stageboxpreampports.h"
 #include "model/midi/tcpmidiserver.h"
 #include "model/midi/usbmidisendreceiver.h"
 #include "model/scenes/embeddedpatchrecall.h"
@@ -115,6 +116,7 @@ cTorvBox::~cTorvBox()
     destroy(mUSBMIDI);
     destroy(mMMCMediator);
     destroy(mMIDIManager);
+    destroy(mStageBoxPreamps);
     destroy(mUserProfileManager);
     destroy(mMIDIDriver);
 
@@ -277,9 +279,10 @@ bool cTorvBox::BuildMIDIDriver()
 
 bool cTorvBox::BuildMIDIManager()
 {
-    // The FX return and FX send mixers and the preamps (the master node's and the surface's) join
-    // the targets as they are built (stageboxmiditargets.h).
+    // The FX return and FX send mixers join the targets as they are built (stageboxmiditargets.h).
+    mStageBoxPreamps = new cStageBoxPreampPorts(mMasterNodeDriver);
     sStageBoxMIDITargets targets;
+    targets.mPreamps = mStageBoxPreamps;
     if (mAudioCoreDM) {
         targets.mInputMixer = mAudioCoreDM->GetInputMixer();
         targets.mMixMixer = mAudioCoreDM->GetMixMixer();

@@ -39,6 +39,7 @@ class cMIDIMMCMediatorNetObj;
 class cOptionCardNetObject;
 class cQuorlMasterNodeDriver;
 class cStageBoxMIDIManager;
+class cStageBoxPreampPorts;
 class cUSBMIDISendReceiver;
 class cBatteryBackedSRAMManager;
 class cDspDiagnosticManager;
@@ -243,6 +244,7 @@ private:
     cMIDIDriver* mMIDIDriver = nullptr;
     cUSBMIDISendReceiver* mUSBMIDI = nullptr;
     cStageBoxMIDIManager* mMIDIManager = nullptr;
+    cStageBoxPreampPorts* mStageBoxPreamps = nullptr;
     cMIDIMMCMediatorNetObj* mMMCMediator = nullptr;
     cOptionCardNetObject* mOptionCardNetObject = nullptr;
     cClockSourceSelectorDriver* mClockDriver = nullptr;

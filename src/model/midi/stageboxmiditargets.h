@@ -1,9 +1,8 @@
 // What the stage-box MIDI manager reaches beyond the mixing model's input mixer, mix mixer and DCA
 // object: the preamps (their gain, pad and phantom power) and the FX return and FX send mixers.
 //
-// Seam: the preamps are the remote-audio master node's 48 stage-box ports (0-47) and the surface's
-// four local inputs (48-51); the engine hands in an implementation over their analogue-input
-// drivers. The FX return and FX send mixers implement cStageBoxFXMixers once they are built;
+// The preamps are the remote-audio master node's 48 stage-box ports (0-47) and the surface's four
+// local inputs (48-51): cStageBoxPreampPorts. Seam: the FX return and FX send mixers implement cStageBoxFXMixers once they are built;
 // until then the engine passes none and received FX changes are dropped.
 #pragma once
 

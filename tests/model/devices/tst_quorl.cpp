@@ -261,6 +261,43 @@ private slots:
         QCOMPARE(node.DeviceStatusBytes(2)[7], UBYTE(0));
     }
 
+    void aPreampChangeSendsTheSettingsOfItsBank()
+    {
+        vxtest::cTestRuntime runtime;
+        cScriptedUSBPort* port = nullptr;
+        auto manager = cScriptedUSBPort::MakeManager("/dev/vx_usb_dsp", &port);
+        port->SetDefaultRegisterValue(0xFF); // the port FPGA reports ready and done
+        cQuorlMasterNodeDriver driver(manager.get(), nullptr);
+        QVERIFY(driver.IsFPGAReady());
+        QCOMPARE(driver.ControlWord(10), UWORD(4));
+
+        // +27 dB on remote preamp 10: only the gain bits change; bank 1 (preamps 15 down to 8).
+        driver.SetGain(10, 0x1B00);
+        QCOMPARE(driver.ControlWord(10), UWORD(0x0814));
+        const std::deque<sQuorlMessage> queue = driver.WithDeviceManager([](cQuorlDeviceManager& devices) {
+            return devices.GetQueue();
+        });
+        QCOMPARE(int(queue.size()), 1);
+        const QByteArray frame = Frame(queue.front());
+        QCOMPARE(frame.size(), 21);
+        QCOMPARE(UBYTE(frame[3]), UBYTE(cQuorlDeviceManager::CMD_MIC_PRE_SETTINGS));
+        QCOMPARE(UBYTE(frame[4]), UBYTE(1));
+        QCOMPARE(frame.mid(5), Hex("0004000400040004" "0004" "0814" "00040004"));
+
+        // Pad and phantom power set their bits; another change of the bank rewrites the queued
+        // message instead of adding one; ports above 47 are ignored; gains clamp to 0 .. +60 dB.
+        driver.SetPad(10, true);
+        driver.SetPhantomPower(10, true);
+        QCOMPARE(driver.ControlWord(10), UWORD(0x0816));
+        QVERIFY(driver.GetPad(10) && driver.GetPhantomPower(10));
+        driver.SetGain(48, 0);
+        QCOMPARE(driver.WithDeviceManager([](cQuorlDeviceManager& devices) { return devices.GetQueueSize(); }),
+                 std::size_t(1));
+        QCOMPARE(cQuorlMasterNodeDriver::ControlWordWithGain(7, -0x300), UWORD(7));
+        QCOMPARE(cQuorlMasterNodeDriver::ControlWordWithGain(0, 0x3D00), UWORD(0x82A8));
+        QCOMPARE(cQuorlMasterNodeDriver::ControlWordWithGain(0, 0x1B80), UWORD(0x0810));
+    }
+
     void withTheNullPortNothingIsQueued()
     {
         vxtest::cTestRuntime runtime;
