@@ -1,6 +1,6 @@
-// The fader law: 256 ascending levels in the mixer's level format (0x8000 = 0 dB, 256 per dB, 0 =
-// off), from off through -99 dB, -50 dB, -10 dB and 0 dB (index 196) to +10 dB (index 255). A
-// table record sees the law up to a highest index: the faders that reach +10 dB use all of it,
+// The fader law (the surface's, cFaderLaw): 256 ascending levels in the mixer's level format
+// (0x8000 = 0 dB, 256 per dB, 0 = off), from off through -99 dB, -50 dB, -10 dB and 0 dB (index
+// 196) to +10 dB (index 255). A table record sees the law up to a highest index: the faders that reach +10 dB use all of it,
 // those that stop at 0 dB end at index 196.
 #pragma once
 
@@ -21,7 +21,7 @@ struct sValueLookupTable
     UWORD GetValue(UBYTE index) const { return mTable[index > mHighestIndex ? mHighestIndex : index]; }
     UBYTE GetHighestIndex() const { return mHighestIndex; }
 
-    // The one static law every instance points at.
+    // The one law every instance points at.
     static const std::array<UWORD, kNumberOfEntries>& Law();
 
     const UWORD* mTable;
