@@ -15,6 +15,7 @@
 #include "model/engine/torvidentification.h"
 #include "model/midi/mididriver.h"
 #include "model/midi/stageboxmidimanager.h"
+#include "model/midi/tcpmidiserver.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/sceneenvironment.h"
 #include "net/core/systembuilder.h"
@@ -301,6 +302,10 @@ private slots:
         options.mMIDIOverTCPAddress = QHostAddress::LocalHost;
         options.mMIDIOverTCPPort = 0;
         cTorvBox box(nullptr, cTorvBox::kUnitMode, std::move(options));
+        // The unit's MIDI-over-TCP server listens (on loopback here).
+        auto* midiServer = dynamic_cast<cTCPMidiServerThread*>(box.GetTCPMidiServerThread());
+        QVERIFY(midiServer);
+        QVERIFY(midiServer->WaitForServerPort() != 0);
         cFindMe* answerer = box.GetFindMe();
         QVERIFY(answerer);
         QCOMPARE(answerer->GetFindText(), QStringLiteral("Dravo Find"));
