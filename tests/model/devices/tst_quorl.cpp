@@ -283,6 +283,13 @@ private slots:
         QCOMPARE(UBYTE(frame[3]), UBYTE(cQuorlDeviceManager::CMD_MIC_PRE_SETTINGS));
         QCOMPARE(UBYTE(frame[4]), UBYTE(1));
         QCOMPARE(frame.mid(5), Hex("0004000400040004" "0004" "0814" "00040004"));
+        // The next service pass reads the port's MAC block and carries the message to the port in
+        // a USB frame (a write request ends in AA); the reply is then read at its length + 1.
+        port->ClearRecords();
+        manager->ServiceDrivers();
+        QCOMPARE(driver.GetState(), UBYTE(cQuorlMasterNodeDriver::STATE_PROTOCOL));
+        QCOMPARE(port->Frames(), QList<QByteArray> { Hex("00200200000016140400") + frame + Hex("aa") });
+        QCOMPARE(driver.GetReadLength(), ULONG(22));
 
         // Pad and phantom power set their bits; another change of the bank rewrites the queued
         // message instead of adding one; ports above 47 are ignored; gains clamp to 0 .. +60 dB.
