@@ -1,6 +1,8 @@
 #include "model/engine/torvbox.h"
 
 #include "model/audio/audiocoredm.h"
+#include "model/audio/fxmixer.h"
+#include "model/audio/fxsendmixer.h"
 #include "model/devices/clocksourceselector.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ethernetlinkstatusdriver.h"
@@ -279,7 +281,6 @@ bool cTorvBox::BuildMIDIDriver()
 
 bool cTorvBox::BuildMIDIManager()
 {
-    // The FX return and FX send mixers join the targets as they are built (stageboxmiditargets.h).
     mStageBoxPreamps = new cStageBoxPreampPorts(mMasterNodeDriver);
     sStageBoxMIDITargets targets;
     targets.mPreamps = mStageBoxPreamps;
@@ -288,6 +289,12 @@ bool cTorvBox::BuildMIDIManager()
         targets.mMixMixer = mAudioCoreDM->GetMixMixer();
         targets.mDCAs = mAudioCoreDM->GetDCALevelsAndMutes();
         targets.mAudioCore = mAudioCoreDM;
+        for (UBYTE i = 0; i < targets.mFXReturnMixers.size(); ++i) {
+            const cFXMixerDriver* returns = mAudioCoreDM->GetFXMixerDriver(i);
+            const cFXSendMixerDriver* sends = mAudioCoreDM->GetFXSendMixerDriver(i);
+            targets.mFXReturnMixers[i] = returns ? returns->GetFXMixer() : nullptr;
+            targets.mFXSendMixers[i] = sends ? sends->GetMixer() : nullptr;
+        }
     }
     mMIDIManager = new cStageBoxMIDIManager(kTorvBoxMIDIManagerName, targets, mUSBMIDI, mSRAMManager);
     return true;

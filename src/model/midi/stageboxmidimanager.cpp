@@ -2,6 +2,8 @@
 
 #include "model/audio/audiocoredm.h"
 #include "model/audio/dcalevelsandmutes.h"
+#include "model/audio/fxmixer.h"
+#include "model/audio/fxsendmixer.h"
 #include "model/audio/inputmixer.h"
 #include "model/audio/mixmixer.h"
 #include "model/fx/fxglobaltaptempo.h"
@@ -67,6 +69,7 @@ cStageBoxMIDIManager::cStageBoxMIDIManager(const char* name, const sStageBoxMIDI
         mTargets.mMixMixer->SetStageBoxMIDIManager(this);
     if (mTargets.mDCAs)
         mTargets.mDCAs->SetStageBoxMIDIManager(this);
+    SetFXReporters(this);
 }
 
 cStageBoxMIDIManager::~cStageBoxMIDIManager()
@@ -78,6 +81,17 @@ cStageBoxMIDIManager::~cStageBoxMIDIManager()
         mTargets.mMixMixer->SetStageBoxMIDIManager(nullptr);
     if (mTargets.mDCAs)
         mTargets.mDCAs->SetStageBoxMIDIManager(nullptr);
+    SetFXReporters(nullptr);
+}
+
+void cStageBoxMIDIManager::SetFXReporters(cMixerMIDIReporter* reporter)
+{
+    for (cFXMixer* mixer : mTargets.mFXReturnMixers)
+        if (mixer)
+            mixer->SetMIDIReporter(reporter);
+    for (cFXSendMixer* mixer : mTargets.mFXSendMixers)
+        if (mixer)
+            mixer->SetMIDIReporter(reporter);
 }
 
 const sMixerConfigurationSettings& cStageBoxMIDIManager::Configuration() const
@@ -551,29 +565,33 @@ void cStageBoxMIDIManager::ApplyPendingChanges()
             dcas->SetDCALevel(d, mDCAs[d].mLevel.mValue);
     }
 
-    cStageBoxFXMixers* fx = mTargets.mFXMixers;
     for (UBYTE i = 0; i < kNumberOfFX; ++i) {
+        cFXMixer* returns = mTargets.mFXReturnMixers[i / 2];
+        const UBYTE input = static_cast<UBYTE>(2 * (i % 2));
         sPendingStrip& ret = mFXReturns[i];
-        if (ret.mMute.Take() && fx)
-            fx->SetFXReturnMuteFromRemote(i, ret.mMute.mValue != 0);
-        if (ret.mLevel.Take() && fx)
-            fx->SetFXReturnLevelFromRemote(i, ret.mLevel.mValue);
+        if (ret.mMute.Take() && returns)
+            returns->SetMuteAndInform(input, ret.mMute.mValue != 0);
+        if (ret.mLevel.Take() && returns)
+            returns->SetLevelAndInform(input, ret.mLevel.mValue);
         for (UBYTE d = 0; d < kNumberOfDCAs; ++d)
-            if (ret.mDCA[d].Take() && fx)
-                fx->SetFXReturnDCAAssignmentFromRemote(d, i, ret.mDCA[d].mValue != 0);
-        if (ret.mMain.Take() && fx)
-            fx->SetFXReturnMainAssignmentFromRemote(i, ret.mMain.mValue != 0);
+            if (ret.mDCA[d].Take() && returns)
+                returns->SetDCAAssignmentAndInform(d, input, ret.mDCA[d].mValue != 0);
+        if (ret.mMain.Take() && returns)
+            returns->SetMainAssignmentAndInform(input, ret.mMain.mValue != 0);
         for (UBYTE r = 0; r < kNumberOfSendRows; ++r)
-            if (ret.mSend[r].Take() && fx)
-                fx->SetFXReturnSendLevelFromRemote(i, r, ret.mSend[r].mValue);
-        sPendingStrip& send = mFXSends[i];
-        if (send.mMute.Take() && fx)
-            fx->SetFXSendMuteFromRemote(i, send.mMute.mValue != 0);
-        if (send.mLevel.Take() && fx)
-            fx->SetFXSendLevelFromRemote(i, send.mLevel.mValue);
+            if (ret.mSend[r].Take() && returns)
+                returns->SetSendLevelAndInform(input, r, ret.mSend[r].mValue);
+
+        cFXSendMixer* sends = mTargets.mFXSendMixers[i / 2];
+        const UBYTE send = static_cast<UBYTE>(i % 2);
+        sPendingStrip& fxSend = mFXSends[i];
+        if (fxSend.mMute.Take() && sends)
+            sends->SetMuteAndInform(send, fxSend.mMute.mValue != 0);
+        if (fxSend.mLevel.Take() && sends)
+            sends->SetLevelAndInform(send, fxSend.mLevel.mValue);
         for (UBYTE d = 0; d < kNumberOfDCAs; ++d)
-            if (send.mDCA[d].Take() && fx)
-                fx->SetFXSendDCAAssignmentFromRemote(d, i, send.mDCA[d].mValue != 0);
+            if (fxSend.mDCA[d].Take() && sends)
+                sends->SetDCAAssignmentAndInform(d, send, fxSend.mDCA[d].mValue != 0);
     }
 
     for (UBYTE p = 0; p < kNumberOfPreamps; ++p)

@@ -40,7 +40,8 @@ class cFXGlobalTapTempo;
 class cInputMixer;
 class cMasterMIDIStripMatcher;
 class cMixMixer;
-class cStageBoxFXMixers;
+class cFXMixer;
+class cFXSendMixer;
 class cStageBoxPreamps;
 struct sMixerConfigurationSettings;
 
@@ -54,7 +55,10 @@ struct sStageBoxMIDITargets
     cDCALevelsAndMutes* mDCAs = nullptr;
     // Channel names and colours, the mixer configuration.
     cAudioCoreDM* mAudioCore = nullptr;
-    cStageBoxFXMixers* mFXMixers = nullptr;
+    // FX return i is input 2 (i mod 2) of FX return mixer i / 2; FX send i is send i mod 2 of FX
+    // send mixer i / 2 (a missing mixer drops its changes).
+    std::array<cFXMixer*, 4> mFXReturnMixers {};
+    std::array<cFXSendMixer*, 4> mFXSendMixers {};
     cStageBoxPreamps* mPreamps = nullptr;
     cFXGlobalTapTempo* mTapTempo = nullptr;
 };
@@ -108,14 +112,14 @@ public:
     void SendMixSendLevel(UBYTE mix, UBYTE row, UWORD level) override;
     void SendDCAMute(UBYTE dca, bool mute) override;
     void SendDCALevel(UBYTE dca, UWORD level) override;
-    void SendFXReturnMute(UBYTE fxReturn, bool mute);
-    void SendFXReturnLevel(UBYTE fxReturn, UWORD level);
-    void SendFXReturnMainAssign(UBYTE fxReturn, bool assigned);
-    void SendFXReturnDCAAssign(UBYTE fxReturn, UBYTE dca, bool member);
-    void SendFXReturnSendLevel(UBYTE fxReturn, UBYTE row, UWORD level);
-    void SendFXSendMute(UBYTE fxSend, bool mute);
-    void SendFXSendLevel(UBYTE fxSend, UWORD level);
-    void SendFXSendDCAAssign(UBYTE fxSend, UBYTE dca, bool member);
+    void SendFXReturnMute(UBYTE fxReturn, bool mute) override;
+    void SendFXReturnLevel(UBYTE fxReturn, UWORD level) override;
+    void SendFXReturnMainAssign(UBYTE fxReturn, bool assigned) override;
+    void SendFXReturnDCAAssign(UBYTE fxReturn, UBYTE dca, bool member) override;
+    void SendFXReturnSendLevel(UBYTE fxReturn, UBYTE row, UWORD level) override;
+    void SendFXSendMute(UBYTE fxSend, bool mute) override;
+    void SendFXSendLevel(UBYTE fxSend, UWORD level) override;
+    void SendFXSendDCAAssign(UBYTE fxSend, UBYTE dca, bool member) override;
 
     // Stores the channel (a channel above 15 is reported and stored as 0).
     void SetMIDIChannelNumber(UBYTE channel);
@@ -170,6 +174,7 @@ private:
     sPendingStrip* PendingStripOfCode(UBYTE code, eCodeKind& kind);
     bool ApplyNRPN(UBYTE code, UBYTE parameter, UBYTE value);
     void ApplyPendingChanges();
+    void SetFXReporters(cMixerMIDIReporter* reporter);
     void InformSelection();
     void ClockTick();
     void SendMute(UBYTE code, bool mute);

@@ -1,6 +1,8 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/audiotesthelpers.h"
 #include "model/audio/dcalevelsandmutes.h"
+#include "model/audio/fxmixer.h"
+#include "model/audio/fxsendmixer.h"
 #include "model/audio/inputmixer.h"
 #include "model/midi/mastermidistripmatcher.h"
 #include "model/midi/miditesthelpers.h"
@@ -74,6 +76,10 @@ struct sStageBoxRig
         targets.mDCAs = core->GetDCALevelsAndMutes();
         targets.mAudioCore = core.get();
         targets.mPreamps = &preamps;
+        for (UBYTE i = 0; i < 4; ++i) {
+            targets.mFXReturnMixers[i] = core->GetFXMixerDriver(i) ? core->GetFXMixerDriver(i)->GetFXMixer() : nullptr;
+            targets.mFXSendMixers[i] = core->GetFXSendMixerDriver(i) ? core->GetFXSendMixerDriver(i)->GetMixer() : nullptr;
+        }
         manager = std::make_unique<cStageBoxMIDIManager>(cStageBoxMIDIManager::kObjectName, targets, &transport,
                                                          sram.get());
         runtime.Drain();
@@ -339,6 +345,24 @@ private slots:
         rig.OffNode(Hex("f8")); // 24 intervals
         QCOMPARE(Payloads(rig.probe, 0x1005), (QList<QByteArray> { Hex("0068"), Hex("0064") }));
         QCOMPARE(rig.manager->GetTempo(), UWORD(100));
+    }
+
+    void fxReturnsAndSendsAreReachedThroughTheirMixers()
+    {
+        sStageBoxRig rig;
+        cFXMixer* returns = rig.core->GetFXMixerDriver(1) ? rig.core->GetFXMixerDriver(1)->GetFXMixer() : nullptr;
+        cFXSendMixer* sends = rig.core->GetFXSendMixerDriver(1) ? rig.core->GetFXSendMixerDriver(1)->GetMixer() : nullptr;
+        QVERIFY(returns && sends);
+        // FX return 3 (code 11) is input 2 of FX return mixer 1; FX send 3 (code 3) is send 1 of FX
+        // send mixer 1.
+        rig.Receive(Hex("b0630bb06217b00664" "b06303b06217b00664"));
+        QCOMPARE(returns->GetChannelLevel(2), UWORDToSWORD(0x7C64));
+        QCOMPARE(sends->GetLevel(1), UWORDToSWORD(0x7C64));
+        // The mixers report their own changes back in the protocol.
+        rig.transport.mSent.clear();
+        rig.runtime.Post(vxtest::MakeMessage(returns->GetHandle(), cFXMixer::kMuteBase + 2, { 1 }));
+        rig.runtime.Drain();
+        QCOMPARE(rig.transport.mSent, Hex("900b7f0b00"));
     }
 
     void withoutAMixMixerMixChangesAreDropped()
