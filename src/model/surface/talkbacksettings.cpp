@@ -1,0 +1,85 @@
+#include "model/surface/talkbacksettings.h"
+
+#include "model/surface/switchdriver.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/files/batterybackedsrammanager.h"
+
+namespace {
+
+UWORD ReadMarker(const UBYTE* bytes)
+{
+    return UWORD(bytes[0] | (bytes[1] << 8));
+}
+
+void WriteMarker(UBYTE* bytes, UWORD value)
+{
+    bytes[0] = UBYTE(value & 0xFF);
+    bytes[1] = UBYTE(value >> 8);
+}
+
+} // namespace
+
+cTalkbackSettings::cTalkbackSettings(const char* name, cSwitchDriver* talkSwitch, cBatteryBackedSRAMManager* sram)
+    : cNetObject(name, 1, false, false)
+    , mTalkSwitch(talkSwitch)
+{
+    if (sram)
+        mStore = static_cast<sStore*>(sram->AllocateBBSRAM(sizeof(sStore)));
+    if (!mStore) {
+        mOwnStore = std::make_unique<sStore>();
+        *mOwnStore = sStore {};
+        mStore = mOwnStore.get();
+    }
+    if (ReadMarker(mStore->mLeadingMarker) != kLeadingMarker || ReadMarker(mStore->mTrailingMarker) != kTrailingMarker) {
+        WriteMarker(mStore->mLeadingMarker, kLeadingMarker);
+        WriteMarker(mStore->mTrailingMarker, kTrailingMarker);
+        mStore->mLatching = 1;
+    }
+    SetTalkBackSwitchLatchingState();
+}
+
+cTalkbackSettings::~cTalkbackSettings()
+{
+    Unregister();
+}
+
+bool cTalkbackSettings::IsLatching() const
+{
+    return mStore->mLatching != 0;
+}
+
+void cTalkbackSettings::SetTalkBackSwitchLatchingState()
+{
+    if (!mTalkSwitch) {
+        VX_REPORT_ERROR("TalkbackSwitchDriver is NULL");
+        return;
+    }
+    mTalkSwitch->SetLatching(IsLatching());
+}
+
+void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
+{
+    if (message.GetMethod() != PARAMETER_BASE) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("Talkback Settings: latching message too short (%d bytes)", message.GetLength());
+        return;
+    }
+    mStore->mLatching = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+    SetTalkBackSwitchLatchingState();
+    InformListMembers(message);
+}
+
+void cTalkbackSettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod != PARAMETER_BASE) {
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+    reply.SetUBYTE(BoolToUBYTE(IsLatching()), 0);
+    SendNetMessage(reply);
+}

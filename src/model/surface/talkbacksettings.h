@@ -1,0 +1,45 @@
+// "Talkback Settings": whether the surface's talk switch latches (each press toggles talkback) or
+// acts while held. Parameter 0 (0x1000, one byte 0/1) is the latching flag; it is kept in the
+// surface store between the markers 0x5442 and 0x5445 (latching on first use) and applied to the
+// talk switch's driver.
+#pragma once
+
+#include "net/core/netobject.h"
+
+#include <memory>
+
+class cBatteryBackedSRAMManager;
+class cSwitchDriver;
+
+class cTalkbackSettings : public cNetObject
+{
+public:
+    static constexpr char kObjectName[] = "Talkback Settings";
+    static constexpr UWORD kLeadingMarker = 0x5442;
+    static constexpr UWORD kTrailingMarker = 0x5445;
+
+    // The driver may be null (reported when the flag is applied); without a store the flag lives
+    // in memory.
+    cTalkbackSettings(const char* name, cSwitchDriver* talkSwitch, cBatteryBackedSRAMManager* sram);
+    ~cTalkbackSettings() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    void SetTalkBackSwitchLatchingState();
+    bool IsLatching() const;
+
+private:
+#pragma pack(push, 1)
+    struct sStore
+    {
+        UBYTE mLeadingMarker[2];
+        UBYTE mLatching;
+        UBYTE mTrailingMarker[2];
+    };
+#pragma pack(pop)
+
+    cSwitchDriver* mTalkSwitch;
+    sStore* mStore = nullptr;
+    std::unique_ptr<sStore> mOwnStore;
+};
