@@ -166,7 +166,7 @@ void cUISoftControlManager::SendSettings(const QList<UWORD>& indices, bool led)
         std::shared_ptr<const cSoftSetting> setting = led ? GetSoftLEDSetting(index) : GetSoftSwitchSetting(index);
         if (!setting)
             continue;
-        setting->PackMessage(mOutgoing);
+        setting->Pack(mOutgoing);
         PrepareInform(mOutgoing, static_cast<UWORD>((led ? mFirstLEDParameter : mFirstSwitchParameter) + index),
                       mOutgoing.GetLength());
         InformListMembers(mOutgoing);

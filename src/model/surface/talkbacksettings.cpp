@@ -2,23 +2,9 @@
 
 #include "model/surface/switchdriver.h"
 #include "net/core/convert.h"
+#include "model/surface/storemarker.h"
 #include "net/core/errorreport.h"
 #include "net/files/batterybackedsrammanager.h"
-
-namespace {
-
-UWORD ReadMarker(const UBYTE* bytes)
-{
-    return UWORD(bytes[0] | (bytes[1] << 8));
-}
-
-void WriteMarker(UBYTE* bytes, UWORD value)
-{
-    bytes[0] = UBYTE(value & 0xFF);
-    bytes[1] = UBYTE(value >> 8);
-}
-
-} // namespace
 
 cTalkbackSettings::cTalkbackSettings(const char* name, cSwitchDriver* talkSwitch, cBatteryBackedSRAMManager* sram)
     : cNetObject(name, 1, false, false)
@@ -31,9 +17,9 @@ cTalkbackSettings::cTalkbackSettings(const char* name, cSwitchDriver* talkSwitch
         *mOwnStore = sStore {};
         mStore = mOwnStore.get();
     }
-    if (ReadMarker(mStore->mLeadingMarker) != kLeadingMarker || ReadMarker(mStore->mTrailingMarker) != kTrailingMarker) {
-        WriteMarker(mStore->mLeadingMarker, kLeadingMarker);
-        WriteMarker(mStore->mTrailingMarker, kTrailingMarker);
+    if (ReadStoreMarker(mStore->mLeadingMarker) != kLeadingMarker || ReadStoreMarker(mStore->mTrailingMarker) != kTrailingMarker) {
+        WriteStoreMarker(mStore->mLeadingMarker, kLeadingMarker);
+        WriteStoreMarker(mStore->mTrailingMarker, kTrailingMarker);
         mStore->mLatching = 1;
     }
     SetTalkBackSwitchLatchingState();

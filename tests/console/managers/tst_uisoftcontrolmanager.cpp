@@ -24,9 +24,13 @@ public:
     QList<UWORD> mLEDs;
 };
 
-cPackedSoftSetting Setting(std::vector<UBYTE> bytes)
+// The setting of a message form.
+std::unique_ptr<cSoftSetting> Setting(const std::vector<UBYTE>& bytes)
 {
-    return cPackedSoftSetting(std::move(bytes));
+    cVXNetMessage message(static_cast<UWORD>(bytes.size()));
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        message.SetUBYTE(bytes[i], static_cast<UWORD>(i));
+    return std::unique_ptr<cSoftSetting>(CreateSoftSettingFromMessage(message));
 }
 
 struct sSoftFixture
@@ -55,7 +59,7 @@ private slots:
         Manager& manager = fixture.mManager;
         QCOMPARE(fixture.mSurface.GetNumberOfInformListItems(0x1001 + 28 + 14 + 13), UWORD(1));
         QCOMPARE(manager.GetNumberOfInformListItems(0x1000 + 14 + 13), UWORD(1));
-        QCOMPARE(*manager.GetSoftSwitchSetting(2), Setting({ SOFT_MUTE, 1, 7 }));
+        QCOMPARE(*manager.GetSoftSwitchSetting(2), *Setting({ SOFT_MUTE, 1, 7 }));
         QCOMPARE(manager.GetSoftSwitchSetting(3)->GetFunction(), SOFT_UNUSED);
 
         cRecordingListener page;
@@ -63,17 +67,17 @@ private slots:
         manager.AddListener(&page);
         manager.AddListener(&other);
         QSignalSpy switches(&manager, &Manager::SwitchSettingChanged);
-        const cPackedSoftSetting first = Setting({ SOFT_SEL, 1, 2 });
-        const cPackedSoftSetting later = Setting({ SOFT_SEL, 1, 3 });
-        manager.SetSoftSwitchSetting(5, &first, &page);
-        manager.SetSoftSwitchSetting(3, &first, &page);
-        manager.SetSoftSwitchSetting(5, &later, &page);
-        manager.SetSoftSwitchSetting(5, &later, &page);
+        const auto first = Setting({ SOFT_SEL, 1, 2 });
+        const auto later = Setting({ SOFT_SEL, 1, 3 });
+        manager.SetSoftSwitchSetting(5, first.get(), &page);
+        manager.SetSoftSwitchSetting(3, first.get(), &page);
+        manager.SetSoftSwitchSetting(5, later.get(), &page);
+        manager.SetSoftSwitchSetting(5, later.get(), &page);
         QVERIFY(page.mSwitches.isEmpty());
         QCOMPARE(other.mSwitches, (QList<UWORD> { 5, 3, 5 }));
         QCOMPARE(switches.count(), 3);
-        const cPackedSoftSetting led = Setting({ SOFT_PAFL, 4 });
-        manager.SetSoftLEDSetting(13, &led, nullptr);
+        const auto led = Setting({ SOFT_PAFL, 1, 4 });
+        manager.SetSoftLEDSetting(13, led.get(), nullptr);
         QCOMPARE(page.mLEDs, QList<UWORD> { 13 });
 
         fixture.mSurface.Clear();
@@ -87,10 +91,10 @@ private slots:
 
         // From the surface: stored, told to everyone, signalled, never sent back.
         fixture.mSurface.Send(0x1001 + 28 + 7, { SOFT_UNUSED });
-        fixture.mSurface.Send(0x1001 + 28 + 8, { SOFT_ON, 9 });
+        fixture.mSurface.Send(0x1001 + 28 + 8, { SOFT_ON, 1, 9 });
         fixture.mRuntime.mRuntime.Drain();
         QCOMPARE(page.mSwitches, QList<UWORD> { 8 });
-        QCOMPARE(*manager.GetSoftSwitchSetting(8), Setting({ SOFT_ON, 9 }));
+        QCOMPARE(*manager.GetSoftSwitchSetting(8), *Setting({ SOFT_ON, 1, 9 }));
         fixture.mRuntime.mRuntime.TickPass();
         QCOMPARE(int(fixture.mSurface.Received().size()), 3);
     }
@@ -100,10 +104,10 @@ private slots:
     {
         sSoftFixture fixture;
         const std::shared_ptr<const cSoftSetting> held = fixture.mManager.GetSoftSwitchSetting(2);
-        fixture.mSurface.Send(0x1001 + 28 + 2, { SOFT_MIX, 3 });
+        fixture.mSurface.Send(0x1001 + 28 + 2, { SOFT_MIX, 1, 3 });
         fixture.mRuntime.mRuntime.Drain();
-        QCOMPARE(*held, Setting({ SOFT_MUTE, 1, 7 }));
-        QCOMPARE(*fixture.mManager.GetSoftSwitchSetting(2), Setting({ SOFT_MIX, 3 }));
+        QCOMPARE(*held, *Setting({ SOFT_MUTE, 1, 7 }));
+        QCOMPARE(*fixture.mManager.GetSoftSwitchSetting(2), *Setting({ SOFT_MIX, 1, 3 }));
     }
 
     void badIndicesAndMessages()
@@ -116,8 +120,8 @@ private slots:
         QCOMPARE(none.GetNumberOfParameters(), UWORD(0));
         QVERIFY(!none.GetSoftSwitchSetting(0));
         QVERIFY(capture.HasError("Soft switch index 0 greater than total number of soft switches 0"));
-        const cPackedSoftSetting setting = Setting({ SOFT_ON, 1 });
-        none.SetSoftLEDSetting(0, &setting, nullptr);
+        const auto setting = Setting({ SOFT_ON, 1, 1 });
+        none.SetSoftLEDSetting(0, setting.get(), nullptr);
         QVERIFY(capture.HasError("Soft LED index 0 greater than total number of soft switches 0"));
 
         Manager ten("Ten Keys", Manager::kSurfaceSoftControlsName, 10, 10);

@@ -1,0 +1,241 @@
+#include "model/surface/softcontrolmanager.h"
+
+#include "model/surface/softcontrolassignmenthelpers.h"
+#include "model/surface/softsetting.h"
+#include "model/surface/storemarker.h"
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+#include "net/files/batterybackedsrammanager.h"
+
+#include <cstdio>
+
+cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitches, UWORD numberOfLEDs,
+                                         cBatteryBackedSRAMManager* sram)
+    : cNetObject(name, UWORD(1 + 2 * (numberOfSwitches + numberOfLEDs)), false, false)
+    , mNumberOfSwitches(numberOfSwitches)
+    , mNumberOfLEDs(numberOfLEDs)
+    , mLEDValues(numberOfLEDs, 0)
+{
+    const std::size_t size = 2 + cSoftSetting::kSlotSize * NumberOfKeys() + 2;
+    if (sram)
+        mStore = static_cast<UBYTE*>(sram->AllocateBBSRAM(size));
+    if (!mStore) {
+        mOwnStore.assign(size, 0);
+        mStore = mOwnStore.data();
+    }
+    UBYTE* trailing = mStore + size - 2;
+    const bool valid = ReadStoreMarker(mStore) == kLeadingMarker && ReadStoreMarker(trailing) == kTrailingMarker;
+    for (UWORD key = 0; key < NumberOfKeys(); ++key) {
+        if (valid)
+            mSettings.emplace_back(cSoftSettingFactory::CreateSoftSettingFromBBSRAM(Slot(key)));
+        else
+            mSettings.emplace_back(new cUnusedSoftSetting);
+    }
+    if (!valid) {
+        WriteStoreMarker(mStore, kLeadingMarker);
+        WriteStoreMarker(trailing, kTrailingMarker);
+        for (UWORD key = 0; key < NumberOfKeys(); ++key)
+            WriteSlot(key);
+    }
+    mControls.resize(NumberOfKeys());
+    for (UWORD key = 0; key < NumberOfKeys(); ++key)
+        CreateControl(key);
+}
+
+cSoftControlManager::~cSoftControlManager()
+{
+    Unregister();
+    for (auto& control : mControls)
+        control.reset();
+}
+
+void cSoftControlManager::WriteSlot(UWORD key)
+{
+    UWORD offset = 0;
+    mSettings[key]->WriteToBBSRAM(Slot(key), offset, cSoftSetting::kSlotSize);
+}
+
+void cSoftControlManager::CreateControl(UWORD key)
+{
+    mControls[key].reset();
+    const bool led = key >= mNumberOfSwitches;
+    const cUnusedSoftSetting unused;
+    const cSoftSetting* setting = mHold ? &unused : mSettings[key].get();
+    const UWORD index = led ? UWORD(key - mNumberOfSwitches) : key;
+    mControls[key].reset(CreateSoftControl(setting, index, led ? this : nullptr));
+}
+
+const cSoftSetting* cSoftControlManager::GetSetting(UWORD key) const
+{
+    return key < mSettings.size() ? mSettings[key].get() : nullptr;
+}
+
+cSoftControl* cSoftControlManager::GetControl(UWORD key) const
+{
+    return key < mControls.size() ? mControls[key].get() : nullptr;
+}
+
+UBYTE cSoftControlManager::GetLEDValue(UWORD index) const
+{
+    return index < mLEDValues.size() ? mLEDValues[index] : 0;
+}
+
+void cSoftControlManager::SetSetting(UWORD key, const cSoftSetting& setting)
+{
+    if (key >= NumberOfKeys()) {
+        VX_REPORT_ERROR("Soft key %d out of range. Number of soft keys %d", key, NumberOfKeys());
+        return;
+    }
+    mSettings[key].reset(setting.Clone());
+    WriteSlot(key);
+    CreateControl(key);
+    cVXNetMessage& message = PrepareInform(mInformMessage, SettingMethod(key), 0);
+    mSettings[key]->Pack(message);
+    InformListMembers(message);
+}
+
+void cSoftControlManager::LinkSwitch(const char* name, UWORD index)
+{
+    if (index >= mNumberOfSwitches) {
+        VX_REPORT_ERROR("Switch %d out of range. Switch Count %d", index, mNumberOfSwitches);
+        return;
+    }
+    AddParameterLinkingCommand(name, PARAMETER_BASE, mObjectName, SwitchMethod(index), true, 0, 1);
+}
+
+void cSoftControlManager::LinkLED(const char* name, UWORD index)
+{
+    if (index >= mNumberOfLEDs) {
+        VX_REPORT_ERROR("LED %d out of range. Number of soft LEDs %d", index, mNumberOfLEDs);
+        return;
+    }
+    AddParameterLinkingCommand(mObjectName, LEDMethod(index), name, PARAMETER_BASE, true, 0, 1);
+}
+
+void cSoftControlManager::SetLEDState(UWORD index, bool state)
+{
+    if (index >= mNumberOfLEDs) {
+        VX_REPORT_ERROR("LED %d out of range. Number of soft LEDs %d", index, mNumberOfLEDs);
+        return;
+    }
+    mLEDValues[index] = state ? 1 : 0;
+    cVXNetMessage& message = PrepareInform(mInformMessage, LEDMethod(index), 1);
+    message.SetUBYTE(mLEDValues[index], 0);
+    InformListMembers(message);
+}
+
+void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + GetNumberOfParameters()) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    const UWORD parameter = UWORD(method - PARAMETER_BASE);
+    if (parameter == 0) {
+        if (message.GetLength() < 1) {
+            VX_REPORT_ERROR("%s: hold message too short", mObjectName);
+            return;
+        }
+        mHold = message.GetUBYTE(0);
+        for (UWORD key = 0; key < NumberOfKeys(); ++key)
+            CreateControl(key);
+        InformListMembers(message);
+        return;
+    }
+    if (parameter <= mNumberOfSwitches) {
+        if (message.GetLength() < 1) {
+            VX_REPORT_ERROR("%s: switch message too short", mObjectName);
+            return;
+        }
+        const UWORD index = UWORD(parameter - 1);
+        if (mControls[index])
+            mControls[index]->SetSwitchState(message.GetUBYTE(0) != 0 ? 1 : 0);
+        return;
+    }
+    if (parameter <= NumberOfKeys()) {
+        // LED states are this object's own output; a write from the LED is only stored.
+        if (message.GetLength() >= 1)
+            mLEDValues[parameter - 1 - mNumberOfSwitches] = message.GetUBYTE(0);
+        return;
+    }
+    const UWORD key = UWORD(parameter - 1 - NumberOfKeys());
+    std::unique_ptr<cSoftSetting> setting(cSoftSettingFactory::CreateSoftSettingFromMessage(message));
+    if (setting)
+        SetSetting(key, *setting);
+}
+
+void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + GetNumberOfParameters()) {
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    const UWORD parameter = UWORD(parameterMethod - PARAMETER_BASE);
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+    if (parameter == 0) {
+        reply.SetUBYTE(mHold, 0);
+    } else if (parameter <= mNumberOfSwitches) {
+        const cSoftControl* control = mControls[parameter - 1].get();
+        reply.SetUBYTE(control ? control->GetSwitchState() : 0, 0);
+    } else if (parameter <= NumberOfKeys()) {
+        reply.SetUBYTE(mLEDValues[parameter - 1 - mNumberOfSwitches], 0);
+    } else {
+        mSettings[parameter - 1 - NumberOfKeys()]->Pack(reply);
+    }
+    SendNetMessage(reply);
+}
+
+void cSoftControlManager::RecreateControls(bool mixer)
+{
+    for (UWORD key = 0; key < NumberOfKeys(); ++key) {
+        cSoftControl* control = mControls[key].get();
+        if (!control)
+            continue;
+        if (mixer ? control->RecreateOnMixerConfigurationChange() : control->RecreateOnInputConfigurationChange())
+            CreateControl(key);
+        else if (mixer)
+            control->MixerConfigurationChanged();
+        else
+            control->InputConfigurationChanged();
+    }
+}
+
+void cSoftControlManager::MixerConfigurationChanged(const sMixerConfigurationSettings& configuration)
+{
+    cSoftControlAssignmentHelpers::Instance()->SetMixerConfiguration(configuration);
+    RecreateControls(true);
+}
+
+void cSoftControlManager::InputConfigurationChanged(const sInputConfigurationSettings& configuration)
+{
+    cSoftControlAssignmentHelpers::Instance()->SetInputConfiguration(configuration);
+    RecreateControls(false);
+}
+
+void cSoftControlManager::SoftKeySceneSafeChanged(UWORD key, UBYTE safe)
+{
+    if (key < kSoftKeyFlags)
+        mSceneSafe[key] = safe;
+}
+
+void cSoftControlManager::SoftKeyRecallFilterChanged(UWORD key, UBYTE filtered)
+{
+    if (key < kSoftKeyFlags)
+        mRecallFilter[key] = filtered;
+}
+
+cSurfaceSoftControlManager::cSurfaceSoftControlManager(UWORD numberOfSwitches, UWORD numberOfLEDs,
+                                                       cBatteryBackedSRAMManager* sram)
+    : cSoftControlManager(kObjectName, numberOfSwitches, numberOfLEDs, sram)
+{
+    char name[64];
+    for (UWORD i = 0; i < numberOfSwitches; ++i) {
+        std::snprintf(name, sizeof name, "Control Surface User %02d Switch", i + 1);
+        LinkSwitch(name, i);
+    }
+    for (UWORD i = 0; i < numberOfLEDs; ++i) {
+        std::snprintf(name, sizeof name, "Control Surface User %02d LED", i + 1);
+        LinkLED(name, i);
+    }
+}

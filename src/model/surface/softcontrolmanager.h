@@ -1,0 +1,89 @@
+// The owner of the soft keys of a surface: one soft setting and one soft control per soft switch
+// and per soft LED (switches first), the settings kept in 34-byte slots of the surface store
+// between two marker words, and the soft controls rebuilt from them at construction.
+//
+// Parameters with S switches and L LEDs:
+// | method                 | payload              | meaning                                        |
+// | 0x1000                 | UBYTE                | hold: non-zero replaces every control by an unused one; 0 builds them again |
+// | 0x1001 + i             | UBYTE                | state of soft switch i (linked with its switch) |
+// | 0x1001 + S + j         | UBYTE                | state of soft LED j (linked with its LED)      |
+// | 0x1001 + S + L + i     | setting, packed      | setting of soft switch i                       |
+// | 0x1001 + 2S + L + j    | setting, packed      | setting of soft LED j                          |
+#pragma once
+
+#include "model/surface/softcontrol.h"
+#include "model/surface/softsetting.h"
+#include "net/core/netobject.h"
+
+#include <memory>
+#include <vector>
+
+class cBatteryBackedSRAMManager;
+struct sInputConfigurationSettings;
+struct sMixerConfigurationSettings;
+
+class cSoftControlManager : public cNetObject, public cSoftLEDCallback
+{
+public:
+    static constexpr UWORD kLeadingMarker = 0x534B;
+    static constexpr UWORD kTrailingMarker = 0x4B53;
+    static constexpr UWORD kSoftKeyFlags = 14;
+
+    cSoftControlManager(const char* name, UWORD numberOfSwitches, UWORD numberOfLEDs, cBatteryBackedSRAMManager* sram);
+    ~cSoftControlManager() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    // Links the switch object's state (0x1000) and the switch parameter both ways.
+    void LinkSwitch(const char* name, UWORD index);
+    void LinkLED(const char* name, UWORD index);
+    void SetLEDState(UWORD index, bool state) override;
+
+    void MixerConfigurationChanged(const sMixerConfigurationSettings& configuration);
+    void InputConfigurationChanged(const sInputConfigurationSettings& configuration);
+    void SoftKeySceneSafeChanged(UWORD key, UBYTE safe);
+    void SoftKeyRecallFilterChanged(UWORD key, UBYTE filtered);
+
+    UWORD GetNumberOfSoftSwitches() const { return mNumberOfSwitches; }
+    UWORD GetNumberOfSoftLEDs() const { return mNumberOfLEDs; }
+    // Key k: switches 0 to S-1, then LEDs.
+    const cSoftSetting* GetSetting(UWORD key) const;
+    cSoftControl* GetControl(UWORD key) const;
+    UBYTE GetLEDValue(UWORD index) const;
+
+    // Stores a copy of the setting for key k, writes its slot, rebuilds its control and informs
+    // the key's setting parameter.
+    void SetSetting(UWORD key, const cSoftSetting& setting);
+
+private:
+    UWORD SwitchMethod(UWORD index) const { return UWORD(PARAMETER_BASE + 1 + index); }
+    UWORD LEDMethod(UWORD index) const { return UWORD(PARAMETER_BASE + 1 + mNumberOfSwitches + index); }
+    UWORD SettingMethod(UWORD key) const { return UWORD(PARAMETER_BASE + 1 + mNumberOfSwitches + mNumberOfLEDs + key); }
+    UWORD NumberOfKeys() const { return UWORD(mNumberOfSwitches + mNumberOfLEDs); }
+    UBYTE* Slot(UWORD key) const { return mStore + 2 + cSoftSetting::kSlotSize * key; }
+    void WriteSlot(UWORD key);
+    void CreateControl(UWORD key);
+    void RecreateControls(bool mixer);
+
+    UWORD mNumberOfSwitches;
+    UWORD mNumberOfLEDs;
+    UBYTE* mStore = nullptr;
+    std::vector<UBYTE> mOwnStore;
+    std::vector<std::unique_ptr<cSoftSetting>> mSettings;
+    std::vector<std::unique_ptr<cSoftControl>> mControls;
+    std::vector<UBYTE> mLEDValues;
+    UBYTE mHold = 0;
+    UBYTE mSceneSafe[kSoftKeyFlags] {};
+    UBYTE mRecallFilter[kSoftKeyFlags] {};
+};
+
+// "Surface Soft Controls": the soft keys of the console surface, linked by name to the user keys
+// "Control Surface User %02d Switch" and "Control Surface User %02d LED".
+class cSurfaceSoftControlManager : public cSoftControlManager
+{
+public:
+    static constexpr char kObjectName[] = "Surface Soft Controls";
+
+    cSurfaceSoftControlManager(UWORD numberOfSwitches, UWORD numberOfLEDs, cBatteryBackedSRAMManager* sram);
+};
