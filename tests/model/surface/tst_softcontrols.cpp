@@ -1,0 +1,275 @@
+#include "model/fx/fxglobaltaptempo.h"
+#include "model/surface/levelsoftcontrol.h"
+#include "model/surface/paflcombosoftcontrol.h"
+#include "model/surface/softcontrolmanager.h"
+#include "model/surface/softsetting.h"
+#include "model/surface/switchledusbdriver.h"
+#include "model/surface/taptemposoftcontrol.h"
+#include "net/core/registryrouter.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/identity/discovery.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "support/fakemodelobject.h"
+#include "support/manualclock.h"
+#include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace tst_softcontrols {
+
+using Bytes = std::vector<UBYTE>;
+using vxtest::cReportCapture;
+using vxtest::MakeMessage;
+
+constexpr UWORD kMuteInput3 = 0x1690 + 3;
+constexpr UWORD kLevelInput3 = 0x1600 + 3;
+
+// A mixer object as the model has it: stores every write and informs the other subscribers.
+class cMixerDouble : public vxtest::cFakeModelObject
+{
+public:
+    using cFakeModelObject::cFakeModelObject;
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        cFakeModelObject::EntrypointMessage(message);
+        if (message.GetMethod() >= PARAMETER_BASE)
+            InformListMembers(message);
+    }
+};
+
+std::unique_ptr<cSoftControl> Control(const cSoftSetting& setting, UWORD index = 0, cSoftLEDCallback* callback = nullptr)
+{
+    return std::unique_ptr<cSoftControl>(CreateSoftControl(&setting, index, callback));
+}
+
+void Press(vxtest::cTestRuntime& runtime, cSoftControl& control)
+{
+    control.SetSwitchState(1);
+    control.SetSwitchState(0);
+    runtime.Drain();
+}
+
+UWORD LastWord(const vxtest::cFakeModelObject& object, UWORD method)
+{
+    const Bytes value = object.Value(method);
+    return value.size() >= 2 ? UWORD((value[0] << 8) | value[1]) : 0;
+}
+
+class tst_softcontrols : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        cTapTempoSoftControl::SetClock(nullptr);
+        cDiscovery::DestroyInstance();
+    }
+
+    void factoryNames()
+    {
+        vxtest::cTestRuntime runtime;
+        std::unique_ptr<cSoftControl> unused(CreateSoftControl(nullptr, 2, nullptr));
+        QCOMPARE(QString(unused->GetObjectName()), QString("Soft Switch Control 2 : Function ID 0"));
+        QCOMPARE(unused->GetNumberOfParameters(), UWORD(0));
+        cReportCapture reports;
+        std::unique_ptr<cSoftSetting> invalid(cSoftSettingFactory::CreateBlankSoftSetting(30));
+        const cVXNetMessage thirty = MakeMessage(0, 0, { 30 });
+        std::unique_ptr<cSoftSetting> read(cSoftSettingFactory::CreateSoftSettingFromMessage(thirty));
+        std::unique_ptr<cSoftControl> thirtyControl = Control(*read, 4);
+        QCOMPARE(QString(thirtyControl->GetObjectName()), QString("Soft Switch Control 4 : Function ID 30"));
+        const cSceneRecallSoftSetting recall(7);
+        QCOMPARE(QString(Control(recall, 3)->GetObjectName()), QString("Soft Switch Control 3 : Function ID 13"));
+    }
+
+    // A mute setting for input 3 on the first user key: the key toggles the mixer's mute, the
+    // user LED follows it, and both settings come back from the store.
+    void surfaceUserKeyEndToEnd()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cKivSurfaceHardwareDiscoveryBase hardware;
+        hardware.SetConsoleID(2);
+        const QString file = tree.Path() + "/surface.sram";
+        cMixerDouble mixer("Input Mixer", 0x800);
+        mixer.SetValue(kMuteInput3, { 0 });
+        cSwitchLEDUSBDriver driver(&hardware, nullptr);
+        const auto& out = driver.GetOutputImage();
+        const cNetObject* user1 = GetRegistryRouter()->FindObject("Control Surface User 01 Switch");
+        QVERIFY(user1);
+        {
+            cBatteryBackedSRAMManager sram(file, 0x1000, true);
+            cSurfaceSoftControlManager manager(10, 10, &sram);
+            runtime.Drain();
+            const UWORD firstSetting = 0x1001 + 10 + 10;
+            runtime.Post(MakeMessage(manager.GetHandle(), firstSetting, { SOFT_MUTE, STRIP_INPUT, 3 }));
+            runtime.Post(MakeMessage(manager.GetHandle(), firstSetting + 10, { SOFT_MUTE, STRIP_INPUT, 3 }));
+            runtime.Drain();
+            QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 2"));
+            QVERIFY(GetRegistryRouter()->FindObject("Soft LED Control 0 : Function ID 2"));
+            QCOMPARE(out[20] & 0x02, 0x02);
+
+            runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 1 }));
+            runtime.Drain();
+            QCOMPARE(mixer.Value(kMuteInput3), Bytes { 1 });
+            QCOMPARE(out[20] & 0x02, 0);
+            runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 0 }));
+            runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 1 }));
+            runtime.Drain();
+            QCOMPARE(mixer.Value(kMuteInput3), Bytes { 0 });
+            QCOMPARE(out[20] & 0x02, 0x02);
+            // Released: the key's state is not a press when it is linked again.
+            runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 0 }));
+            runtime.Drain();
+            QCOMPARE(mixer.Value(kMuteInput3), Bytes { 0 });
+
+            // Bad setting messages are reported and change nothing.
+            cReportCapture reports;
+            runtime.Post(MakeMessage(manager.GetHandle(), firstSetting + 1, {}));
+            runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, {}));
+            runtime.Drain();
+            QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_UNUSED);
+            QVERIFY(reports.Errors().size() >= 2);
+        }
+        mixer.SetValue(kMuteInput3, { 1 });
+        cBatteryBackedSRAMManager sram(file, 0x1000, false);
+        cSurfaceSoftControlManager manager(10, 10, &sram);
+        runtime.Drain();
+        cVXNetMessage packed;
+        manager.GetSetting(0)->Pack(packed);
+        QCOMPARE(vxtest::PayloadOf(packed), (Bytes { SOFT_MUTE, STRIP_INPUT, 3 }));
+        QCOMPARE(manager.GetSetting(10)->GetFunction(), SOFT_MUTE);
+        QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 2"));
+        QCOMPARE(out[20] & 0x02, 0);
+    }
+
+    void globalTapTempo()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cManualClock clock;
+        cTapTempoSoftControl::SetClock(&clock);
+        cFXGlobalTapTempo tempo(nullptr, "FX Global Tap Tempo", nullptr);
+        const cTapTempoSoftSetting global(true, 0, true);
+        std::unique_ptr<cSoftControl> key = Control(global);
+        runtime.Drain();
+
+        Press(runtime, *key);
+        clock.Advance(500);
+        Press(runtime, *key);
+        QCOMPARE(tempo.GetPeriod(), UWORD(500));
+        clock.Advance(3000);
+        Press(runtime, *key);
+        QCOMPARE(tempo.GetPeriod(), UWORD(2700));
+        clock.Advance(700);
+        Press(runtime, *key);
+        QCOMPARE(tempo.GetPeriod(), UWORD(700));
+        clock.Advance(4000);
+        Press(runtime, *key);
+        QCOMPARE(tempo.GetPeriod(), UWORD(700));
+        // A pause that would wrap to 600 in 16 bits stays out of range.
+        clock.Advance(65536 + 600);
+        Press(runtime, *key);
+        QCOMPARE(tempo.GetPeriod(), UWORD(700));
+        clock.Advance(600);
+        Press(runtime, *key);
+        QCOMPARE(tempo.GetPeriod(), UWORD(600));
+
+        // An FX unit mode key is inert until its program says it has tap delays.
+        cTapTempoSoftControl unit("Tap Unit Test", &global, 0, nullptr);
+        const cTapTempoSoftSetting fx(false, 2, true);
+        std::unique_ptr<cSoftControl> fxKey = Control(fx, 1);
+        runtime.Drain();
+        Press(runtime, *fxKey);
+        QVERIFY(!static_cast<cTapTempoSoftControl*>(fxKey.get())->IsTapStarted());
+    }
+
+    void levelSteps_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("up from off to the minimum") << int(SOFT_LEVEL_UP) << 0x6000 << 0 << 0x6000;
+        QTest::newRow("up from off to the floor") << int(SOFT_LEVEL_UP) << 0 << 0 << 0x5800;
+        QTest::newRow("up at the maximum") << int(SOFT_LEVEL_UP) << 0 << 0x8000 << 0x8000;
+        QTest::newRow("down below the floor") << int(SOFT_LEVEL_DOWN) << 0 << 0x5900 << 0;
+        QTest::newRow("down one step") << int(SOFT_LEVEL_DOWN) << 0 << 0x7000 << 0x7000 - 384;
+    }
+    void levelSteps()
+    {
+        QFETCH(int, function);
+        QFETCH(int, minimum);
+        QFETCH(int, current);
+        QFETCH(int, expected);
+        vxtest::cTestRuntime runtime;
+        cMixerDouble mixer("Input Mixer", 0x800);
+        mixer.SetValue(kLevelInput3, { UBYTE(current >> 8), UBYTE(current & 0xFF) });
+        const cLevelSoftSetting setting(static_cast<eSoftFunction>(function), { STRIP_INPUT, 3 }, UWORD(minimum), 0x8000);
+        std::unique_ptr<cSoftControl> key = Control(setting);
+        runtime.Drain();
+        Press(runtime, *key);
+        QCOMPARE(int(LastWord(mixer, kLevelInput3)), expected);
+    }
+
+    void heldLevelKeyRepeats()
+    {
+        vxtest::cTestRuntime runtime;
+        cMixerDouble mixer("Input Mixer", 0x800);
+        mixer.SetValue(kLevelInput3, { 0x60, 0x00 });
+        const cLevelSoftSetting setting(SOFT_LEVEL_UP, { STRIP_INPUT, 3 }, 0, 0xF000);
+        std::unique_ptr<cSoftControl> key = Control(setting);
+        runtime.Drain();
+        key->SetSwitchState(1);
+        runtime.Drain();
+        QCOMPARE(mixer.Count(kLevelInput3), 1);
+        std::vector<int> steps;
+        for (int tick = 1; tick <= 14; ++tick) {
+            key->ActionTick();
+            runtime.Drain();
+            steps.push_back(mixer.Count(kLevelInput3));
+        }
+        QCOMPARE(steps, (std::vector<int> { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 3, 4 }));
+        key->SetSwitchState(0);
+        key->ActionTick();
+        runtime.Drain();
+        QCOMPARE(mixer.Count(kLevelInput3), 4);
+        QCOMPARE(int(LastWord(mixer, kLevelInput3)), 0x6000 + 4 * 384);
+
+        // As an LED control it links nothing.
+        const int updates = mixer.UpdateRequests();
+        cSoftControlManager leds("Level LED Test", 0, 1, nullptr);
+        std::unique_ptr<cSoftControl> led = Control(setting, 0, &leds);
+        runtime.Drain();
+        QCOMPARE(mixer.UpdateRequests(), updates);
+    }
+
+    void paflComboMixOnly()
+    {
+        vxtest::cTestRuntime runtime;
+        cMixerDouble mixer("Input Mixer", 0x800);
+        mixer.SetValue(0x16F0 + 3, { 0 });
+        cMixerDouble banks("Bank Switcher Manager", 8);
+        banks.SetValue(0x1005, { 0, 0, 0 });
+        banks.SetValue(0x1006, { 9, 0, 0 });
+        const cPAFLComboSoftSetting setting({ STRIP_INPUT, 3 }, PAFL_COMBO_MIX_ONLY, 0);
+        std::unique_ptr<cSoftControl> key = Control(setting);
+        runtime.Drain();
+        Press(runtime, *key);
+        QCOMPARE(mixer.Value(0x16F0 + 3), Bytes { 1 });
+        QCOMPARE(banks.Value(0x1006), (Bytes { STRIP_INPUT, 3, 3 }));
+        QCOMPARE(banks.Count(0x1005), 0);
+        Press(runtime, *key);
+        QCOMPARE(mixer.Value(0x16F0 + 3), Bytes { 0 });
+        QCOMPARE(banks.Value(0x1006)[0], UBYTE(0));
+    }
+};
+
+VX_TEST_CLASS(tst_softcontrols)
+
+} // namespace tst_softcontrols
+
+#include "tst_softcontrols.moc"
