@@ -124,9 +124,87 @@ void cSoftControlManager::SetLEDState(UWORD index, bool state)
     InformListMembers(message);
 }
 
+void cSoftControlManager::SendStatus(const cVXNetMessage& request)
+{
+    UWORD length = 5;
+    for (const auto& setting : mSettings)
+        length = UWORD(length + setting->GetPackedSize());
+    cVXNetMessage& reply = PrepareReply(request.GetConnectionId(), request.GetSource(), M_REPLY_OK, length);
+    reply.SetUBYTE(kStatusVersion, 0);
+    reply.SetUWORD(mNumberOfSwitches, 1);
+    reply.SetUWORD(mNumberOfLEDs, 3);
+    UWORD offset = 5;
+    for (const auto& setting : mSettings)
+        setting->PackMessage(reply, offset);
+    SendNetMessage(reply);
+}
+
+void cSoftControlManager::ApplyStatus(const cVXNetMessage& message, bool forced)
+{
+    if (mHold == 1) {
+        // Held back until the next mixer configuration.
+        mPendingStatus = message;
+        mPendingForced = forced;
+        mStatusPending = true;
+        return;
+    }
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("%s: empty status", mObjectName);
+        return;
+    }
+    const UBYTE version = message.GetUBYTE(0);
+    UWORD switches = 10;
+    UWORD leds = 10;
+    UWORD offset = 1;
+    if (version == kStatusVersion) {
+        if (message.GetLength() < 5) {
+            VX_REPORT_ERROR("%s: status too short", mObjectName);
+            return;
+        }
+        switches = message.GetUWORD(1);
+        leds = message.GetUWORD(3);
+        offset = 5;
+    } else if (version != 1) {
+        VX_REPORT_ERROR("%s: unknown status version %d", mObjectName, version);
+        return;
+    }
+    const bool wasHeld = mHold != 0;
+    mHold = 0;
+    for (UWORD k = 0; k < switches + leds && offset < message.GetLength(); ++k) {
+        std::unique_ptr<cSoftSetting> setting(cSoftSettingFactory::CreateSoftSettingFromMessage(message, offset));
+        if (!setting)
+            break;
+        const bool led = k >= switches;
+        const UWORD index = led ? UWORD(k - switches) : k;
+        if (index >= (led ? mNumberOfLEDs : mNumberOfSwitches))
+            continue;
+        if (!forced && index < kSoftKeyFlags && (mSceneSafe[index] || mRecallFilter[index]))
+            continue;
+        const UWORD key = led ? UWORD(mNumberOfSwitches + index) : index;
+        if (*setting != *mSettings[key])
+            SetSetting(key, *setting);
+    }
+    if (wasHeld)
+        for (UWORD key = 0; key < NumberOfKeys(); ++key)
+            CreateControl(key);
+}
+
 void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    switch (method) {
+    case M_ALL_GET_CURRENT_STORE:
+        SendStatus(message);
+        return;
+    case M_ALL_SET_CURRENT_STORE:
+        ApplyStatus(message, true);
+        return;
+    case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
+        ApplyStatus(message, false);
+        return;
+    default:
+        break;
+    }
     if (method < PARAMETER_BASE || method >= PARAMETER_BASE + GetNumberOfParameters()) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -138,8 +216,9 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mHold = message.GetUBYTE(0);
-        for (UWORD key = 0; key < NumberOfKeys(); ++key)
-            CreateControl(key);
+        if (mHold != 0)
+            for (UWORD key = 0; key < NumberOfKeys(); ++key)
+                CreateControl(key);
         InformListMembers(message);
         return;
     }
@@ -204,6 +283,15 @@ void cSoftControlManager::RecreateControls(bool mixer)
 void cSoftControlManager::MixerConfigurationChanged(const sMixerConfigurationSettings& configuration)
 {
     cSoftControlAssignmentHelpers::Instance()->SetMixerConfiguration(configuration);
+    if (mStatusPending) {
+        mStatusPending = false;
+        mHold = 0;
+        const cVXNetMessage status = mPendingStatus;
+        ApplyStatus(status, mPendingForced);
+        for (UWORD key = 0; key < NumberOfKeys(); ++key)
+            CreateControl(key);
+        return;
+    }
     RecreateControls(true);
 }
 

@@ -4,11 +4,16 @@
 //
 // Parameters with S switches and L LEDs:
 // | method                 | payload              | meaning                                        |
-// | 0x1000                 | UBYTE                | hold: non-zero replaces every control by an unused one; 0 builds them again |
+// | 0x1000                 | UBYTE                | hold: non-zero replaces every control by an unused one |
 // | 0x1001 + i             | UBYTE                | state of soft switch i (linked with its switch) |
 // | 0x1001 + S + j         | UBYTE                | state of soft LED j (linked with its LED)      |
 // | 0x1001 + S + L + i     | setting, packed      | setting of soft switch i                       |
 // | 0x1001 + 2S + L + j    | setting, packed      | setting of soft LED j                          |
+//
+// Whole status (scenes): version 2, the numbers of switches and LEDs (words), then every setting
+// packed; version 1 has no numbers (10 and 10). Applying it (M_ALL_SET_CURRENT_STORE, or
+// M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, which skips scene-safe and filtered keys) builds the
+// controls again after a hold; after a hold of 1 it waits for the next mixer configuration.
 #pragma once
 
 #include "model/surface/softcontrol.h"
@@ -28,6 +33,7 @@ public:
     static constexpr UWORD kLeadingMarker = 0x534B;
     static constexpr UWORD kTrailingMarker = 0x4B53;
     static constexpr UWORD kSoftKeyFlags = 14;
+    static constexpr UBYTE kStatusVersion = 2;
 
     cSoftControlManager(const char* name, UWORD numberOfSwitches, UWORD numberOfLEDs, cBatteryBackedSRAMManager* sram);
     ~cSoftControlManager() override;
@@ -65,6 +71,8 @@ private:
     void WriteSlot(UWORD key);
     void CreateControl(UWORD key);
     void RecreateControls(bool mixer);
+    void SendStatus(const cVXNetMessage& request);
+    void ApplyStatus(const cVXNetMessage& message, bool forced);
 
     UWORD mNumberOfSwitches;
     UWORD mNumberOfLEDs;
@@ -74,6 +82,9 @@ private:
     std::vector<std::unique_ptr<cSoftControl>> mControls;
     std::vector<UBYTE> mLEDValues;
     UBYTE mHold = 0;
+    bool mStatusPending = false;
+    bool mPendingForced = false;
+    cVXNetMessage mPendingStatus;
     UBYTE mSceneSafe[kSoftKeyFlags] {};
     UBYTE mRecallFilter[kSoftKeyFlags] {};
 };

@@ -9,6 +9,7 @@
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "net/records/mixerconfigurationsettings.h"
 #include "support/fakemodelobject.h"
 #include "support/manualclock.h"
 #include "support/nettesthelpers.h"
@@ -145,6 +146,46 @@ private slots:
         QCOMPARE(manager.GetSetting(10)->GetFunction(), SOFT_MUTE);
         QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 2"));
         QCOMPARE(out[20] & 0x02, 0);
+    }
+
+    void wholeStatus()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe probe("Soft Status Probe");
+        cSoftControlManager manager("Soft Status Test", 2, 1, nullptr);
+        manager.SetSetting(1, cSceneRecallSoftSetting(7));
+        runtime.Drain();
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, probe.GetHandle()));
+        runtime.Drain();
+        const Bytes status = vxtest::PayloadOf(probe.ReceivedWithMethod(M_REPLY_OK).back());
+        QCOMPARE(status, (Bytes { 2, 0, 2, 0, 1, SOFT_UNUSED, SOFT_SCENE_RECALL, 0, 7, SOFT_UNUSED }));
+
+        // Not forced: a scene-safe user key keeps the settings of its switch and its LED.
+        manager.SoftKeySceneSafeChanged(0, 1);
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
+                                 { 2, 0, 2, 0, 1, SOFT_PAFL_CLEAR, SOFT_PAFL_CLEAR, SOFT_MUTE, 1, 3 }));
+        runtime.Drain();
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_UNUSED);
+        QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_PAFL_CLEAR);
+        QCOMPARE(manager.GetSetting(2)->GetFunction(), SOFT_UNUSED);
+        manager.SoftKeySceneSafeChanged(0, 0);
+
+        // Held with 1: every control is unused and the next status waits for a mixer configuration.
+        runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 1 }));
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 2, 0, 1, SOFT_PAFL_CLEAR }));
+        runtime.Drain();
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_UNUSED);
+        QCOMPARE(QString(manager.GetControl(1)->GetObjectName()), QString("Soft Switch Control 1 : Function ID 0"));
+        manager.MixerConfigurationChanged(sMixerConfigurationSettings {});
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_PAFL_CLEAR);
+        QCOMPARE(QString(manager.GetControl(1)->GetObjectName()), QString("Soft Switch Control 1 : Function ID 15"));
+
+        cReportCapture reports;
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0 }));
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 9, 0, 9, SOFT_MUTE }));
+        runtime.Drain();
+        QVERIFY(reports.HasError("status too short"));
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_MUTE);
     }
 
     void globalTapTempo()
