@@ -15,7 +15,10 @@ constexpr UBYTE kTextRowInstruction = 0x11;
 constexpr UBYTE kLowerRowInstruction = 0x10;
 constexpr std::size_t kStreamCapacity = 1024;
 
+// The shared ticker; the lock keeps it alive while a display reads or sets its count (a refresh
+// runs on the action-tick thread while another display may be destroyed).
 std::atomic<cOccultTicker*> gTicker { nullptr };
+std::mutex gTickerLock;
 
 struct sIconBit
 {
@@ -80,8 +83,11 @@ cKivDisplayADriver::cKivDisplayADriver(cUSBManager* manager, UBYTE deviceId)
     : cUSBDriverBase(manager)
     , mDeviceId(deviceId)
 {
-    if (!gTicker.load())
-        gTicker.store(new cOccultTicker(manager));
+    {
+        std::lock_guard<std::mutex> lock(gTickerLock);
+        if (!gTicker.load())
+            gTicker.store(new cOccultTicker(manager));
+    }
     static constexpr UBYTE kHeader[kHeaderSize] = { 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0xDD, 0x00 };
     std::memcpy(mPacket.data(), kHeader, kHeaderSize);
     mPacket[7] = deviceId;
@@ -94,8 +100,12 @@ cKivDisplayADriver::cKivDisplayADriver(cUSBManager* manager, UBYTE deviceId)
 cKivDisplayADriver::~cKivDisplayADriver()
 {
     RemoveFromManager();
-    if (cOccultTicker* ticker = gTicker.exchange(nullptr))
-        delete ticker;
+    cOccultTicker* ticker = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(gTickerLock);
+        ticker = gTicker.exchange(nullptr);
+    }
+    delete ticker;
 }
 
 cOccultTicker* cKivDisplayADriver::GetTicker()
@@ -242,6 +252,7 @@ void cKivDisplayADriver::SetDCAMutedBlink(UBYTE strip, bool muted)
     std::lock_guard<std::recursive_mutex> lock(mModelLock);
     mMutedByDCA[strip] = muted ? 1 : 0;
     if (muted) {
+        std::lock_guard<std::mutex> tickerLock(gTickerLock);
         if (cOccultTicker* ticker = gTicker.load())
             ticker->SetCount(8);
     } else {
@@ -336,8 +347,16 @@ bool cKivDisplayADriver::USBSetup()
 {
     std::lock_guard<std::recursive_mutex> lock(mModelLock);
     mStream.clear();
-    if (cOccultTicker* ticker = gTicker.load()) {
-        const UWORD count = ticker->GetCount();
+    bool hasTicker = false;
+    UWORD count = 0;
+    {
+        std::lock_guard<std::mutex> tickerLock(gTickerLock);
+        if (cOccultTicker* ticker = gTicker.load()) {
+            hasTicker = true;
+            count = ticker->GetCount();
+        }
+    }
+    if (hasTicker) {
         if (count <= 3 && !mBlinkPhase) {
             mBlinkPhase = true;
             for (UBYTE s = 0; s < kStrips; ++s)
