@@ -215,10 +215,13 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("%s: hold message too short", mObjectName);
             return;
         }
+        // Non-zero holds every key unused until the next status; 0 builds the controls again
+        // from the stored settings at once, so no key stays dead when no status follows.
         mHold = message.GetUBYTE(0);
-        if (mHold != 0)
-            for (UWORD key = 0; key < NumberOfKeys(); ++key)
-                CreateControl(key);
+        if (mHold == 0)
+            mStatusPending = false;
+        for (UWORD key = 0; key < NumberOfKeys(); ++key)
+            CreateControl(key);
         InformListMembers(message);
         return;
     }

@@ -4,7 +4,7 @@
 //
 // Parameters with S switches and L LEDs:
 // | method                 | payload              | meaning                                        |
-// | 0x1000                 | UBYTE                | hold: non-zero replaces every control by an unused one |
+// | 0x1000                 | UBYTE                | hold: non-zero replaces every control by an unused one until the next status; 0 builds them again from the settings |
 // | 0x1001 + i             | UBYTE                | state of soft switch i (linked with its switch) |
 // | 0x1001 + S + j         | UBYTE                | state of soft LED j (linked with its LED)      |
 // | 0x1001 + S + L + i     | setting, packed      | setting of soft switch i                       |

@@ -180,6 +180,14 @@ private slots:
         QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_PAFL_CLEAR);
         QCOMPARE(QString(manager.GetControl(1)->GetObjectName()), QString("Soft Switch Control 1 : Function ID 15"));
 
+        // A hold of 0 (a connection about to replace the settings) builds the controls again at once.
+        runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 2 }));
+        runtime.Drain();
+        QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 0"));
+        runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 0 }));
+        runtime.Drain();
+        QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 15"));
+
         cReportCapture reports;
         runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0 }));
         runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 0, 9, 0, 9, SOFT_MUTE }));
