@@ -5,6 +5,7 @@
 #include "ui/framework/formbase.h"
 #include "ui/framework/popupmessage.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QResizeEvent>
@@ -104,6 +105,12 @@ bool cBlockingWidget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
     case QEvent::Hide:
         UpdateVisibility();
+        break;
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+        // A child made or shown later must not end above the overlay.
+        if (isVisible() && static_cast<QChildEvent*>(event)->child() != this)
+            raise();
         break;
     default:
         break;

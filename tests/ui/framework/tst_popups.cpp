@@ -240,6 +240,14 @@ private slots:
         QVERIFY(popup->IsDisplayed());
         QCOMPARE(screen.mHolder.findChildren<cPopupMessage*>().size(), 1);
         QCOMPARE(clicks.count(), 1);
+        // A control made later, while blocking, cannot be clicked past the overlay either.
+        auto* later = new QPushButton(QStringLiteral("Solo"), area);
+        later->setGeometry(100, 0, 80, 40);
+        later->show();
+        QSignalSpy laterClicks(later, &QPushButton::clicked);
+        QCOMPARE(area->childAt(110, 10), static_cast<QWidget*>(&blocker));
+        QTest::mouseClick(area->childAt(110, 10), Qt::LeftButton, Qt::NoModifier, QPoint(110, 10));
+        QCOMPARE(laterClicks.count(), 0);
 
         // A new form: the shown popup leaves the old form's layer before it goes.
         sPageOnScreen other;
