@@ -1,0 +1,3 @@
+#include "ui/framework/helplinkedobject.h"
+
+cHelpLinkedObject::~cHelpLinkedObject() = default;

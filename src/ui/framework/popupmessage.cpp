@@ -1,0 +1,226 @@
+#include "ui/framework/popupmessage.h"
+
+#include "ui/constants/palette.h"
+#include "ui/constants/styles.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/framework/formbase.h"
+#include "ui/framework/popupbutton.h"
+#include "ui/framework/popuppanel.h"
+#include "ui/images/iconimages.h"
+#include "ui/images/imagemanager.h"
+#include "ui/utility/drawingutility.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace {
+
+constexpr int kMessageLayer = 6;
+
+QImage IconImage(int icon)
+{
+    const cIconImages& icons = cImageManager::Instance()->GetIconImages();
+    switch (icon) {
+    case 0:
+        return icons.GetWarning44x44();
+    case 1:
+        return icons.GetInformation44x44();
+    case 2:
+        return icons.GetQuestion44x44();
+    case 3:
+        return icons.GetError44x44();
+    case 4:
+        return icons.GetShutDown44x44();
+    default:
+        return QImage();
+    }
+}
+
+int ButtonWidthClass(int definitionWidth)
+{
+    if (definitionWidth <= 79)
+        return 84;
+    if (definitionWidth <= 105)
+        return 110;
+    if (definitionWidth <= 135)
+        return 140;
+    return 180;
+}
+
+} // namespace
+
+cPopupMessage::cPopupMessage(cFormBase* form, const QString& title, const QString& message,
+                             const sPopupButtonDef* buttons, int icon, bool localLayer, bool modal, QObject* receiver)
+    : QWidget(form)
+    , mForm(form)
+    , mLocalLayer(localLayer)
+    , mModal(modal)
+{
+    setObjectName(title);
+    hide();
+    mHasResultButtons = buttons != nullptr && CountPopupButtons(buttons) > 0;
+    LayOut(title, message, buttons, icon);
+    QObject* target = receiver != nullptr ? receiver : form;
+    if (mHasResultButtons && target != nullptr)
+        connect(this, SIGNAL(PopupResult(cPopupMessage*,eMessageResult)), target,
+                SLOT(PopupResult(cPopupMessage*,eMessageResult)));
+}
+
+cPopupMessage::~cPopupMessage() = default;
+
+void cPopupMessage::LayOut(const QString& title, const QString& message, const sPopupButtonDef* buttons, int icon)
+{
+    auto* titleLabel = new cTextDisplay(title, &FC_SWIS_BLKCN_14_255_255_255, this);
+    titleLabel->setObjectName(QStringLiteral("Title Label"));
+    titleLabel->move(8, 8);
+    int textWidth = titleLabel->sizeHint().width() + 16;
+
+    const QImage iconImage = IconImage(icon);
+    if (!iconImage.isNull())
+        textWidth += iconImage.width() + 20;
+
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    QList<cTextDisplay*> lineLabels;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto* line = new cTextDisplay(lines[i], &FC_SWIS_BLKCN_13_255_255_255, this);
+        line->setObjectName(QStringLiteral("Message Label Line %1").arg(i + 1));
+        textWidth = std::max(textWidth, line->sizeHint().width() + 20);
+        lineLabels.append(line);
+    }
+
+    QList<cPopupButton*> buttonWidgets;
+    int rowWidth = 10;
+    int buttonsWidth = 0;
+    const int buttonCount = buttons != nullptr ? CountPopupButtons(buttons) : 0;
+    for (int i = 0; i < buttonCount; ++i) {
+        const sPopupButtonDef& definition = buttons[i];
+        const int width = ButtonWidthClass(definition.mWidth);
+        const QString label = QCoreApplication::translate("Button Labels", definition.mLabel.toUtf8().constData());
+        auto* button = new cPopupButton(label, this);
+        button->setObjectName(definition.mLabel + QStringLiteral(" Button"));
+        button->setFixedSize(width, 30);
+        switch (definition.mResult) {
+        case MESSAGE_RESULT_POSITIVE:
+            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportPositiveAction);
+            break;
+        case MESSAGE_RESULT_NEGATIVE:
+            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportNegativeAction);
+            break;
+        case MESSAGE_RESULT_NO_ACTION:
+            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportNoAction);
+            break;
+        case MESSAGE_RESULT_CUSTOM:
+            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportCustomAction);
+            break;
+        }
+        rowWidth += width + 10;
+        buttonsWidth += width;
+        buttonWidgets.append(button);
+    }
+
+    int width = std::max(rowWidth, textWidth);
+    if (width < 300)
+        width = 300;
+    else if (width % 2 != 0)
+        width += 1;
+
+    const int lineCount = static_cast<int>(lineLabels.size());
+    int height = 200;
+    int centre = 100;
+    if (lineCount * 24 > 100) {
+        height = lineCount * 24 + 100;
+        centre = height / 2;
+    }
+    int y = lineCount % 2 != 0 ? centre - ((lineCount - 1) / 2) * 24 - 12 : centre - (lineCount / 2) * 24;
+    for (cTextDisplay* line : lineLabels) {
+        line->move(width / 2 - line->sizeHint().width() / 2, y);
+        y += 24;
+    }
+
+    if (!buttonWidgets.isEmpty()) {
+        const int gap = (width - buttonsWidth) / (static_cast<int>(buttonWidgets.size()) + 1);
+        int x = gap;
+        for (cPopupButton* button : buttonWidgets) {
+            button->move(x, height - 40);
+            x += button->width() + gap;
+        }
+    }
+
+    mGeometry = QRect(400 - width / 2, 300 - height / 2, width, height);
+    resize(width, height);
+
+    cPopupPanel panel;
+    mBackground = QPixmap(width, height);
+    mBackground.fill(COLOUR_0_0_0_A0);
+    QPainter painter(&mBackground);
+    cDrawingUtility::SetHighQualityRenderHints(&painter);
+    painter.drawPixmap(0, 0, panel.Render(QSize(width, height)));
+    if (!iconImage.isNull())
+        painter.drawImage(width - 20 - iconImage.width(), 10, iconImage);
+}
+
+void cPopupMessage::paintEvent(QPaintEvent*)
+{
+    if (mBackground.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, mBackground);
+}
+
+void cPopupMessage::Display()
+{
+    if (mForm == nullptr)
+        return;
+    if (mLocalLayer)
+        mForm->AddToLocalLayer(this, mGeometry, eUILayer(kMessageLayer), mModal);
+    else
+        mForm->AddToGlobalLayer(this, mGeometry, eUILayer(kMessageLayer), mModal);
+    mDisplayed = true;
+}
+
+void cPopupMessage::Close()
+{
+    if (mForm == nullptr)
+        return;
+    if (mLocalLayer)
+        mForm->RemoveFromLocalLayer(this);
+    else
+        mForm->RemoveFromGlobalLayer(this);
+    mDisplayed = false;
+}
+
+void cPopupMessage::Report(eMessageResult result)
+{
+    // A late answer (a button of a popup already closed) is dropped.
+    if (mHasResultButtons && !mDisplayed)
+        return;
+    emit PopupResult(this, result);
+    if (mHasResultButtons)
+        Close();
+}
+
+void cPopupMessage::ReportPositiveAction()
+{
+    Report(MESSAGE_RESULT_POSITIVE);
+}
+
+void cPopupMessage::ReportNegativeAction()
+{
+    Report(MESSAGE_RESULT_NEGATIVE);
+}
+
+void cPopupMessage::ReportNoAction()
+{
+    Report(MESSAGE_RESULT_NO_ACTION);
+}
+
+void cPopupMessage::ReportCustomAction()
+{
+    Report(MESSAGE_RESULT_CUSTOM);
+}
+
+void cPopupMessage::ExternalCloseRequest(QPoint point)
+{
+    if (mAllowExternalClose && !mGeometry.contains(point))
+        ReportNoAction();
+}

@@ -1,0 +1,60 @@
+// The touch screen's message box: a title, a message of one or more lines, an optional 44 x 44 icon
+// and up to four buttons on a panel centred on the 800 x 600 screen. It lays itself out once, at
+// construction. The answer goes out as PopupResult(popup, result), by default to the form's
+// ActionPopupResult; with result buttons a press also closes the popup. A press beside the popup
+// does not close it. A result arriving while the popup is not displayed is ignored.
+#pragma once
+
+#include "ui/constants/popupbuttons.h"
+#include "ui/framework/formbase.h"
+#include "ui/framework/helplinkedobject.h"
+
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class cPopupMessage : public QWidget, public cHelpLinkedObject
+{
+    Q_OBJECT
+
+public:
+    // Icons: 0 warning, 1 information, 2 question, 3 error, 4 shut-down; anything else none.
+    cPopupMessage(cFormBase* form, const QString& title, const QString& message, const sPopupButtonDef* buttons,
+                  int icon, bool localLayer, bool modal, QObject* receiver = nullptr);
+    ~cPopupMessage() override;
+
+    void Close();
+    bool IsDisplayed() const { return mDisplayed; }
+    QRect GetGeometry() const { return mGeometry; }
+    cFormBase* GetForm() const { return mForm.data(); }
+
+signals:
+    void PopupResult(cPopupMessage* popup, eMessageResult result);
+
+public slots:
+    void ReportPositiveAction();
+    void ReportNegativeAction();
+    void ReportNoAction();
+    void ReportCustomAction();
+    void Display();
+    void ExternalCloseRequest(QPoint point);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void LayOut(const QString& title, const QString& message, const sPopupButtonDef* buttons, int icon);
+    void Report(eMessageResult result);
+
+    QPointer<cFormBase> mForm;
+    bool mLocalLayer = true;
+    bool mModal = true;
+    bool mHasResultButtons = false;
+    bool mAllowExternalClose = false;
+    bool mDisplayed = false;
+    QRect mGeometry;
+    QPixmap mBackground;
+};

@@ -1,0 +1,282 @@
+#include "support/artworkfonts.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+#include "ui/framework/frameworktesthelpers.h"
+#include "ui/framework/blockingwidget.h"
+#include "ui/framework/listselectionpopup.h"
+#include "ui/framework/popupbutton.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/widgets/colouredwidget.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_popups {
+
+using frameworktest::cFakeList;
+using frameworktest::sPageOnScreen;
+
+class cListOwner : public cListPopupOwnerInterface
+{
+public:
+    void ClosePopup() override
+    {
+        if (mPopup->IsDisplayed())
+            mPopup->Close();
+    }
+    cListSelectionPopup* mPopup = nullptr;
+};
+
+class TestPopups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
+    void QuestionPopupGeometry()
+    {
+        sPageOnScreen screen;
+        cPopupMessage popup(screen.mPage, QStringLiteral("Delete"), QStringLiteral("Delete show?"), BUTTONS_YES_NO, 2,
+                            true, true);
+        QCOMPARE(popup.GetGeometry(), QRect(250, 200, 300, 200));
+        auto* yes = popup.findChild<cPopupButton*>(QStringLiteral("Yes Button"));
+        auto* no = popup.findChild<cPopupButton*>(QStringLiteral("No Button"));
+        QVERIFY(yes != nullptr && no != nullptr);
+        QCOMPARE(yes->size(), QSize(110, 30));
+        QCOMPARE(no->size(), QSize(110, 30));
+        // gap (300 - 220) / 3 = 26
+        QCOMPARE(yes->geometry(), QRect(26, 160, 110, 30));
+        QCOMPARE(no->geometry(), QRect(162, 160, 110, 30));
+        QCOMPARE(yes->geometry().bottom(), 189);
+        auto* line = popup.findChild<QWidget*>(QStringLiteral("Message Label Line 1"));
+        QVERIFY(line != nullptr);
+        QCOMPARE(line->y(), 88);
+    }
+
+    void MessageHeightFollowsTheLines_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << QString() << 200 << 1;
+        QTest::newRow("four") << QStringLiteral("a\nb\nc\nd") << 200 << 4;
+        QTest::newRow("five") << QStringLiteral("a\nb\nc\nd\ne") << 220 << 5;
+        QTest::newRow("trailing newline") << QStringLiteral("a\nb\nc\nd\n") << 220 << 5;
+    }
+    void MessageHeightFollowsTheLines()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, height);
+        QFETCH(int, lines);
+        sPageOnScreen screen;
+        cPopupMessage popup(screen.mPage, QStringLiteral("T"), message, BUTTONS_OK, -1, true, true);
+        QCOMPARE(popup.GetGeometry().height(), height);
+        QCOMPARE(popup.findChildren<QWidget*>(QRegularExpression(QStringLiteral("^Message Label Line"))).size(), lines);
+    }
+
+    void FourButtonsWidenThePopup()
+    {
+        sPageOnScreen screen;
+        const sPopupButtonDef row[4] = { BUTTON_DEF_OK, BUTTON_DEF_CANCEL, BUTTON_DEF_YES, BUTTON_DEF_NO };
+        cPopupMessage popup(screen.mPage, QStringLiteral("T"), QStringLiteral("M"), row, -1, true, true);
+        QCOMPARE(popup.GetGeometry().width(), 490);
+        const sPopupButtonDef none[4] = { BUTTON_DEF_NONE, BUTTON_DEF_OK, BUTTON_DEF_OK, BUTTON_DEF_OK };
+        cPopupMessage empty(screen.mPage, QStringLiteral("T"), QStringLiteral("M"), none, -1, true, true);
+        QVERIFY(empty.findChildren<cPopupButton*>().isEmpty());
+    }
+
+    void YesAnswersThePageAndCloses()
+    {
+        sPageOnScreen screen;
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.mHolder));
+        cPopupMessage popup(screen.mPage, QStringLiteral("Delete"), QStringLiteral("Delete show?"), BUTTONS_YES_NO, 2,
+                            true, true);
+        popup.Display();
+        QVERIFY(popup.IsDisplayed());
+        cLayeredWidgetLayout* layout = screen.mHolder.GetLayeredLayout();
+        QCOMPARE(layout->FindLayerOf(&popup), 6);
+        // A press on the backdrop beside the popup changes nothing.
+        cColouredWidget* backdrop = layout->GetBackdropOf(&popup);
+        QVERIFY(backdrop != nullptr);
+        QTest::mouseClick(backdrop, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QVERIFY(popup.IsDisplayed());
+        QVERIFY(screen.mPage->mResults.isEmpty());
+
+        auto* yes = popup.findChild<cPopupButton*>(QStringLiteral("Yes Button"));
+        QTest::mouseClick(yes, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(screen.mPage->mResults.size(), 1);
+        QCOMPARE(screen.mPage->mResults[0].first, &popup);
+        QCOMPARE(screen.mPage->mResults[0].second, MESSAGE_RESULT_POSITIVE);
+        QVERIFY(!popup.IsDisplayed());
+        QCOMPARE(layout->FindLayerOf(&popup), -1);
+        QCOMPARE(layout->count(), 1);
+        // A late answer of the closed popup is dropped.
+        popup.ReportNegativeAction();
+        QCOMPARE(screen.mPage->mResults.size(), 1);
+    }
+
+    void PopupWithoutButtonsNeverClosesItself()
+    {
+        sPageOnScreen screen;
+        cPopupMessage popup(screen.mPage, QStringLiteral("Busy"), QStringLiteral("Saving..."), BUTTONS_NONE, 1, true,
+                            true);
+        popup.Display();
+        popup.ReportPositiveAction();
+        QVERIFY(popup.IsDisplayed());
+        QVERIFY(screen.mPage->mResults.isEmpty());
+        popup.Close();
+        QVERIFY(!popup.IsDisplayed());
+    }
+
+    void PopupDeletedWhileShownLeavesItsLayer()
+    {
+        sPageOnScreen screen;
+        auto* popup = new cPopupMessage(screen.mPage, QStringLiteral("T"), QStringLiteral("M"), BUTTONS_OK, -1, true,
+                                        true);
+        popup->Display();
+        QPointer<cColouredWidget> backdrop(screen.mHolder.GetLayeredLayout()->GetBackdropOf(popup));
+        delete popup;
+        QCOMPARE(screen.mPage->GetLocalLayerWidgetCount(), 0);
+        QCOMPARE(screen.mHolder.GetLayeredLayout()->count(), 1);
+        QTRY_VERIFY(backdrop.isNull());
+    }
+
+    void ListPopupSizesToItsRows_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("rowHeight");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("empty") << 0 << 20 << QRect(270, 293, 260, 14);
+        QTest::newRow("55 pixels") << 1 << 41 << QRect(270, 272, 260, 56);
+        QTest::newRow("too long") << 30 << 20 << QRect(270, 100, 260, 400);
+    }
+    void ListPopupSizesToItsRows()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, rowHeight);
+        QFETCH(QRect, geometry);
+        sPageOnScreen screen;
+        auto* list = new cFakeList;
+        list->mRows = rows;
+        list->mRowHeight = rowHeight;
+        cListSelectionPopup popup(screen.mPage, list);
+        QSignalSpy states(&popup, &cListSelectionPopup::DisplayStateChanged);
+        popup.Open();
+        QCOMPARE(popup.GetGeometry(), geometry);
+        QCOMPARE(list->size(), geometry.size() - QSize(10, 10));
+        QCOMPARE(list->pos(), QPoint(5, 5));
+        QVERIFY(list->mConnected);
+        QCOMPARE(screen.mHolder.GetLayeredLayout()->FindLayerOf(&popup), 6);
+        QCOMPARE(states.count(), 1);
+    }
+
+    void ListPopupClosesOnAChoiceOrAPressOutside()
+    {
+        sPageOnScreen screen;
+        auto* list = new cFakeList;
+        list->mRows = 3;
+        list->mRowHeight = 20;
+        cListSelectionPopup popup(screen.mPage, list);
+        QSignalSpy states(&popup, &cListSelectionPopup::DisplayStateChanged);
+        popup.Open();
+        popup.ExternalCloseRequest(popup.GetGeometry().center());
+        QVERIFY(popup.IsDisplayed());
+        popup.ExternalCloseRequest(QPoint(10, 10));
+        QVERIFY(!popup.IsDisplayed());
+        QVERIFY(!list->mConnected);
+        popup.Open();
+        list->Click();
+        QVERIFY(!popup.IsDisplayed());
+        QCOMPARE(states.count(), 4);
+        QCOMPARE(states.last().first().toBool(), false);
+
+        // The page closes it on deactivation and does not bring it back.
+        cListOwner owner;
+        owner.mPopup = &popup;
+        screen.mPage->AddListSelectionWidget(&owner);
+        screen.mPage->AddListSelectionWidget(&owner);
+        popup.Open();
+        screen.mHolder.DeactivateForm();
+        QVERIFY(!popup.IsDisplayed());
+        screen.mHolder.ActivateForm();
+        QCOMPARE(screen.mHolder.GetLayeredLayout()->FindLayerOf(&popup), -1);
+        screen.mPage->RemoveListSelectionWidget(&owner);
+    }
+
+    void BlockedClickShowsOnePermissionsPopup()
+    {
+        sPageOnScreen screen;
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.mHolder));
+        auto* area = new QWidget(screen.mPage);
+        area->setGeometry(100, 100, 200, 40);
+        cBlockingWidget blocker(area, screen.mPage);
+        area->show();
+        auto* button = new QPushButton(QStringLiteral("Mute"), area);
+        button->setGeometry(0, 0, 80, 40);
+        button->show();
+        QSignalSpy clicks(button, &QPushButton::clicked);
+
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(clicks.count(), 1);
+        QVERIFY(blocker.GetPopup() == nullptr);
+
+        blocker.SetBlocking(true);
+        QVERIFY(blocker.isVisible());
+        QCOMPARE(blocker.size(), QSize(200, 40));
+        QCOMPARE(area->childAt(10, 10), static_cast<QWidget*>(&blocker));
+        QTest::mouseClick(area->childAt(10, 10), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(clicks.count(), 1);
+        cPopupMessage* popup = blocker.GetPopup();
+        QVERIFY(popup != nullptr);
+        QCOMPARE(popup->objectName(), QStringLiteral("User Permissions"));
+        QVERIFY(popup->IsDisplayed());
+        auto* ok = popup->findChild<cPopupButton*>(QStringLiteral("OK Button"));
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QVERIFY(!popup->IsDisplayed());
+        QTest::mouseClick(area->childAt(10, 10), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QCOMPARE(blocker.GetPopup(), popup);
+        QVERIFY(popup->IsDisplayed());
+        QCOMPARE(screen.mHolder.findChildren<cPopupMessage*>().size(), 1);
+        QCOMPARE(clicks.count(), 1);
+        // A control made later, while blocking, cannot be clicked past the overlay either.
+        auto* later = new QPushButton(QStringLiteral("Solo"), area);
+        later->setGeometry(100, 0, 80, 40);
+        later->show();
+        QSignalSpy laterClicks(later, &QPushButton::clicked);
+        QCOMPARE(area->childAt(110, 10), static_cast<QWidget*>(&blocker));
+        QTest::mouseClick(area->childAt(110, 10), Qt::LeftButton, Qt::NoModifier, QPoint(110, 10));
+        QCOMPARE(laterClicks.count(), 0);
+
+        // A new form: the shown popup leaves the old form's layer before it goes.
+        sPageOnScreen other;
+        blocker.SetParentForm(other.mPage);
+        QCOMPARE(screen.mPage->GetLocalLayerWidgetCount(), 0);
+        QCOMPARE(screen.mHolder.GetLayeredLayout()->count(), 1);
+        QVERIFY(blocker.GetPopup() == nullptr);
+
+        area->resize(300, 50);
+        QCOMPARE(blocker.size(), QSize(300, 50));
+        blocker.SetBlocking(false);
+        QVERIFY(blocker.isHidden());
+    }
+
+    void BlockingWaitsForTheCoveredWidgetAndReportsAMissingForm()
+    {
+        vxtest::cReportCapture reports;
+        QWidget area;
+        area.resize(100, 30);
+        cBlockingWidget blocker(&area, nullptr);
+        blocker.SetBlocking(true);
+        QVERIFY(blocker.isHidden());
+        area.show();
+        QVERIFY(blocker.isVisible());
+        QTest::mouseClick(&area, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(reports.HasError(QStringLiteral("Parent form has not been set yet, cannot display popup")));
+    }
+};
+
+VX_TEST_CLASS(TestPopups)
+} // namespace tst_popups
+#include "tst_popups.moc"
