@@ -127,9 +127,11 @@ void cPAFLSettingsArchiverRestorer::Restore(QDir folder, UBYTE)
     const bool skippedParts = version <= 2;
     const bool lastField = version >= 2;
     const int needed = kNumberOfFields - (lastField ? 0 : 1) + (skippedParts ? kSkippedParts : 0);
-    if (parts.size() < needed) {
+    // The empty part after the final comma is no field.
+    const qsizetype fields = parts.size() - (parts.last().isEmpty() ? 1 : 0);
+    if (fields < needed) {
         VX_REPORT_ERROR("PAFL settings not restored: the file of version %d holds %d fields, %d needed",
-                        static_cast<int>(version), static_cast<int>(parts.size()), needed);
+                        static_cast<int>(version), static_cast<int>(fields), needed);
         return;
     }
     int part = 0;
