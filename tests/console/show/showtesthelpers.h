@@ -328,6 +328,11 @@ public:
         QMutexLocker locker(&mLock);
         mValues[method] = value;
     }
+    void SetStore(const QByteArray& store)
+    {
+        QMutexLocker locker(&mLock);
+        mStore = store;
+    }
     QByteArray Store() const
     {
         QMutexLocker locker(&mLock);

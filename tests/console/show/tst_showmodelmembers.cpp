@@ -46,6 +46,11 @@ struct sLinkedModels
         mTalkback = Make(prefix + "Talkback Settings", 1);
         mTalkbackAttenuator = Make(prefix + "Talkback Digital Attenuator", 1);
         mPreAmp = Make(prefix + "PreAmp Option Manager", 48);
+        mClockSource = Make(prefix + "Audio Clock Source", 1, Bytes({ 1, 0 }));
+        mInputPEQ = Make(prefix + "Input Type PEQ Attributes", 1, Bytes({ 1, 0 }));
+        mMixPEQ = Make(prefix + "Mix Type PEQ Attributes", 1, Bytes({ 1, 0 }));
+        mSceneSafes = Make(prefix + "Scene safe manager", 1, Bytes({ 8, 0, 0, 0 }));
+        mSignalGenerator = Make(prefix + "Signal Generator Manager", 1, Bytes({ 1, 0, 0, 0, 0, 0, 0 }));
     }
     ~sLinkedModels()
     {
@@ -71,7 +76,22 @@ struct sLinkedModels
     cModelStandIn* mTalkback = nullptr;
     cModelStandIn* mTalkbackAttenuator = nullptr;
     cModelStandIn* mPreAmp = nullptr;
+    cModelStandIn* mClockSource = nullptr;
+    cModelStandIn* mInputPEQ = nullptr;
+    cModelStandIn* mMixPEQ = nullptr;
+    cModelStandIn* mSceneSafes = nullptr;
+    cModelStandIn* mSignalGenerator = nullptr;
 };
+
+template <typename tMember>
+tMember* FindMember()
+{
+    for (cArchiverRestorerBase* member : cShowFixture::Manager().GetArchiverRestorers()) {
+        if (tMember* found = qobject_cast<tMember*>(member))
+            return found;
+    }
+    return nullptr;
+}
 
 // Whether the model object subscribed to the member's parameter: the link has been made.
 bool Linked(const cNetObject& member, UWORD method)
@@ -423,6 +443,71 @@ private slots:
         QVERIFY(ShowDiscoveryTalkbackFlag(7));
         DeleteMember(talkback);
         DeleteMember(preamps);
+    }
+
+    // A show saved and recalled through the show manager brings every value back, and the show is
+    // announced once, after the stores were taken.
+    void showRoundTripThroughTheManager()
+    {
+        sLinkedModels models;
+        vxshowtest::cTestShowServices::Create();
+        auto* pafl = FindMember<cPAFLSettingsArchiverRestorer>();
+        auto* preamps = FindMember<cPreAmpOptionArchiverRestorer>();
+        auto* talkback = FindMember<cTalkbackArchiverRestorer>();
+        QVERIFY(pafl && preamps && talkback);
+        QVERIFY(Linked(*pafl, cPAFLSettingsArchiverRestorer::M_DISABLE_PFL_ON_SEL));
+        QVERIFY(Linked(*preamps, 0x102F));
+        QVERIFY(Linked(*talkback, cTalkbackArchiverRestorer::M_ATTENUATOR));
+        QVERIFY(WaitFor([] { return FindMember<cSignalGeneratorArchiverRestorer>()->IsFound(); }));
+
+        const QList<cModelStandIn*> stores = { models.mClockSource, models.mInputPEQ, models.mMixPEQ,
+                                               models.mSceneSafes, models.mSignalGenerator, models.mBankSwitcher };
+        QList<QByteArray> saved;
+        for (cModelStandIn* model : stores) {
+            QByteArray store = model->Store();
+            for (qsizetype i = 1; i < store.size(); ++i)
+                store[i] = char(i % 2);
+            model->SetStore(store);
+            saved << store;
+        }
+        models.mDCA->Change(0x1035, Flag(true));
+        models.mMainGains->Change(0x1004, Word(0x7777));
+        models.mPreAmp->Change(0x1010, Flag(true));
+        models.mTalkbackAttenuator->Change(0x1000, Word(0x6000));
+        ShowDiscoverySetTalkbackFlag(19, true);
+        ShowDiscoverySetSignalGeneratorFlag(0, true);
+        QVERIFY(WaitFor([&] { return talkback->GetAttenuator() == 0x6000 && preamps->GetFlag(16)
+                                   && pafl->GetValue(0x1010) == 0x7777 && pafl->GetValue(0x1003) == 1; }));
+        QVERIFY(mFixture->Save("Round"));
+
+        for (cModelStandIn* model : stores)
+            model->SetStore(QByteArray(model->Store().size(), '\0'));
+        models.mDCA->Change(0x1035, Flag(false));
+        models.mMainGains->Change(0x1004, Word(0));
+        models.mPreAmp->Change(0x1010, Flag(false));
+        models.mTalkbackAttenuator->Change(0x1000, Word(1));
+        ShowDiscoverySetTalkbackFlag(19, false);
+        ShowDiscoverySetSignalGeneratorFlag(0, false);
+        QVERIFY(WaitFor([&] { return talkback->GetAttenuator() == 1 && !preamps->GetFlag(16); }));
+
+        int takenAtRecalled = -1;
+        QObject context;
+        connect(&cShowFixture::Manager(), &cShowManager::ShowRecalled, &context,
+                [&] { takenAtRecalled = gStoresTaken.load(); });
+        int recalled = 0;
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Round"), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        for (int i = 0; i < stores.size(); ++i) {
+            QCOMPARE(stores.at(i)->Taken(), QList<QByteArray>({ saved.at(i) }));
+            QVERIFY(stores.at(i)->TakenAt() <= takenAtRecalled);
+        }
+        QCOMPARE(models.mDCA->Value(0x1035), Flag(true));
+        QCOMPARE(models.mMainGains->Value(0x1004), Word(0x7777));
+        QCOMPARE(models.mPreAmp->Value(0x1010), Flag(true));
+        QCOMPARE(models.mTalkbackAttenuator->Value(0x1000), Word(0x6000));
+        QVERIFY(ShowDiscoveryTalkbackFlag(19));
+        QVERIFY(ShowDiscoverySignalGeneratorFlag(0));
+        vxshowtest::cTestShowServices::Destroy();
     }
 
     void preampOptionAndTalkbackFiles_data()
