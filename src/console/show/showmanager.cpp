@@ -2,6 +2,7 @@
 
 #include "console/show/heldfile.h"
 #include "console/show/libraryarchiverrestorer.h"
+#include "console/show/meteringviewsarchiverrestorer.h"
 #include "console/show/midisettingsarchiverrestorer.h"
 #include "console/show/paflsettingsarchiverrestorer.h"
 #include "console/show/preampoptionarchiverrestorer.h"
@@ -73,9 +74,7 @@ cShowManager::~cShowManager()
 }
 
 // The members, in the order in which they archive and restore. The mixer configuration is kept
-// apart. The metering views join the list at their place (second, after the preset libraries)
-// when their model exists. Members that reach model objects by name take the local unit's
-// object-name prefix.
+// apart. Members that reach model objects by name take the local unit's object-name prefix.
 void cShowManager::CreateMembers()
 {
     const QByteArray prefix = ShowDiscoveryNamePrefix();
@@ -83,6 +82,7 @@ void cShowManager::CreateMembers()
     connect(mMixConfigurationArchiverRestorer, &cArchiverRestorerBase::ArchiveComplete, this,
             &cShowManager::ArchiveComplete, Qt::QueuedConnection);
     AppendArchiverRestorer(new cLibraryArchiverRestorer(this));
+    AppendArchiverRestorer(new cMeteringViewsArchiverRestorer(this));
     AppendArchiverRestorer(new cQuickNameArchiverRestorer(this));
     AppendArchiverRestorer(new cPreferencesArchiverRestorer(this));
     AppendArchiverRestorer(new cSignalGeneratorArchiverRestorer(this, prefix.constData()));
