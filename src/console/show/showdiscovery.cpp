@@ -1,5 +1,6 @@
 #include "console/show/showdiscovery.h"
 
+#include "net/core/convert.h"
 #include "net/core/registryrouter.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -49,4 +50,36 @@ QByteArray ShowDiscoveryNamePrefix()
     QByteArray prefix;
     ShowDiscoveryUse([&](cStageBoxDiscoveryObjectBase& discovery) { prefix = discovery.GetNamePrefix(); });
     return prefix;
+}
+
+bool ShowDiscoveryTalkbackFlag(int index)
+{
+    bool flag = false;
+    ShowDiscoveryUse([&](cStageBoxDiscoveryObjectBase& discovery) {
+        flag = discovery.GetRowAValue(static_cast<UBYTE>(index)) != 0;
+    });
+    return flag;
+}
+
+bool ShowDiscoverySetTalkbackFlag(int index, bool flag)
+{
+    return ShowDiscoveryUse([&](cStageBoxDiscoveryObjectBase& discovery) {
+        discovery.SetRowAValue(static_cast<UBYTE>(index), BoolToUBYTE(flag));
+    });
+}
+
+bool ShowDiscoverySignalGeneratorFlag(int index)
+{
+    bool flag = false;
+    ShowDiscoveryUse([&](cStageBoxDiscoveryObjectBase& discovery) {
+        flag = discovery.GetRowBValue(static_cast<UBYTE>(index)) != 0;
+    });
+    return flag;
+}
+
+bool ShowDiscoverySetSignalGeneratorFlag(int index, bool flag)
+{
+    return ShowDiscoveryUse([&](cStageBoxDiscoveryObjectBase& discovery) {
+        discovery.SetRowBValue(static_cast<UBYTE>(index), BoolToUBYTE(flag));
+    });
 }

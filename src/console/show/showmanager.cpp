@@ -2,7 +2,10 @@
 
 #include "console/show/heldfile.h"
 #include "console/show/libraryarchiverrestorer.h"
+#include "console/show/meteringviewsarchiverrestorer.h"
 #include "console/show/midisettingsarchiverrestorer.h"
+#include "console/show/paflsettingsarchiverrestorer.h"
+#include "console/show/preampoptionarchiverrestorer.h"
 #include "console/show/mixconfigurationarchiverrestorer.h"
 #include "console/show/preferencesarchiverrestorer.h"
 #include "console/show/quicknamearchiverrestorer.h"
@@ -10,6 +13,7 @@
 #include "console/show/showdiscovery.h"
 #include "console/show/showfinishednotifier.h"
 #include "console/show/showmanagernetobject.h"
+#include "console/show/storelinearchiverrestorer.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -70,20 +74,31 @@ cShowManager::~cShowManager()
 }
 
 // The members, in the order in which they archive and restore. The mixer configuration is kept
-// apart. The members of state that this program does not model yet join the list at their places
-// when their models exist: the metering views (second, after the preset libraries), then after
-// the preferences the signal generator, talkback, the input and mix PEQ attributes and the audio
-// clock source; after the MIDI settings the scene safes, the bank switcher, the PAFL settings and
-// the preamp options. The scenes come last.
+// apart. Members that reach model objects by name take the local unit's object-name prefix.
 void cShowManager::CreateMembers()
 {
+    const QByteArray prefix = ShowDiscoveryNamePrefix();
     mMixConfigurationArchiverRestorer = new cMixConfigurationArchiverRestorer(this);
     connect(mMixConfigurationArchiverRestorer, &cArchiverRestorerBase::ArchiveComplete, this,
             &cShowManager::ArchiveComplete, Qt::QueuedConnection);
     AppendArchiverRestorer(new cLibraryArchiverRestorer(this));
+    AppendArchiverRestorer(new cMeteringViewsArchiverRestorer(this));
     AppendArchiverRestorer(new cQuickNameArchiverRestorer(this));
     AppendArchiverRestorer(new cPreferencesArchiverRestorer(this));
+    AppendArchiverRestorer(new cSignalGeneratorArchiverRestorer(this, prefix.constData()));
+    AppendArchiverRestorer(new cTalkbackArchiverRestorer(this));
+    AppendArchiverRestorer(new cPEQAttributesArchiverRestorer(this, prefix.constData(),
+                                                              cPEQAttributesArchiverRestorer::kInputObjectName,
+                                                              cPEQAttributesArchiverRestorer::kInputModelObjectName));
+    AppendArchiverRestorer(new cPEQAttributesArchiverRestorer(this, prefix.constData(),
+                                                              cPEQAttributesArchiverRestorer::kMixObjectName,
+                                                              cPEQAttributesArchiverRestorer::kMixModelObjectName));
+    AppendArchiverRestorer(new cAudioClockSourceArchiverRestorer(this, prefix.constData()));
     AppendArchiverRestorer(new cMIDISettingsArchiverRestorer(this));
+    AppendArchiverRestorer(new cSceneSafesArchiverRestorer(this, prefix.constData()));
+    AppendArchiverRestorer(new cBankSwitcherManagerArchiverRestorer(this));
+    AppendArchiverRestorer(new cPAFLSettingsArchiverRestorer(this));
+    AppendArchiverRestorer(new cPreAmpOptionArchiverRestorer(this));
     AppendArchiverRestorer(new cSceneArchiverRestorer(this));
 }
 

@@ -7,6 +7,8 @@ namespace {
 std::atomic<cPreferencesManager*> gShowMemberPreferencesManager { nullptr };
 std::atomic<cLibraryManager*> gShowMemberLibraryManager { nullptr };
 std::atomic<cPatchIntermediate*> gShowMemberPatchIntermediate { nullptr };
+// Set and read on the GUI thread only.
+QList<cMeteringViewRecaller*> gShowMemberMeteringViewRecallers;
 
 } // namespace
 
@@ -38,4 +40,14 @@ void cShowMemberServices::SetPatchIntermediate(cPatchIntermediate* intermediate)
 cPatchIntermediate* cShowMemberServices::GetPatchIntermediate()
 {
     return gShowMemberPatchIntermediate.load();
+}
+
+void cShowMemberServices::SetMeteringViewRecallers(const QList<cMeteringViewRecaller*>& recallers)
+{
+    gShowMemberMeteringViewRecallers = recallers;
+}
+
+QList<cMeteringViewRecaller*> cShowMemberServices::GetMeteringViewRecallers()
+{
+    return gShowMemberMeteringViewRecallers;
 }

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMap>
+#include <QMutex>
 #include <QMetaType>
 #include <QRandomGenerator>
 #include <QString>
@@ -35,6 +36,8 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <linux/capability.h>
+#include <atomic>
+#include <initializer_list>
 #include <memory>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
@@ -250,6 +253,133 @@ private:
     std::unique_ptr<vxtest::cRecordingProbe> mIdentification;
     std::vector<std::unique_ptr<vxtest::cRecordingProbe>> mProbes;
 };
+
+// --- Model objects under their names ----------------------------------------------------------
+
+// Counts every store taken by any stand-in, so that a test can see what came before a signal.
+inline std::atomic<int> gStoresTaken { 0 };
+
+// A model object: parameters that push their value to new subscribers and take what their
+// subscribers announce, and a store that it gives (M_ALL_GET_CURRENT_STORE) and takes
+// (M_ALL_SET_CURRENT_STORE) without answering.
+class cModelStandIn : public cNetObject
+{
+public:
+    cModelStandIn(const QByteArray& name, UWORD parameters, const QByteArray& store = QByteArray())
+        : cNetObject(name.constData(), parameters, false, false)
+        , mStore(store)
+    {
+    }
+    ~cModelStandIn() override { Unregister(); }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const UWORD method = message.GetMethod();
+        const QByteArray payload(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
+        QMutexLocker locker(&mLock);
+        if (method == M_ALL_GET_CURRENT_STORE) {
+            cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK,
+                                                static_cast<UWORD>(mStore.size()));
+            for (qsizetype i = 0; i < mStore.size(); ++i)
+                reply.SetUBYTE(static_cast<UBYTE>(mStore.at(i)), static_cast<UWORD>(i));
+            SendNetMessage(reply);
+        } else if (method == M_ALL_SET_CURRENT_STORE) {
+            mStore = payload;
+            mTaken << payload;
+            mTakenAt = ++gStoresTaken;
+        } else if (method >= PARAMETER_BASE && method < PARAMETER_BASE + GetNumberOfParameters()) {
+            mValues[method] = payload;
+            mReceived << method;
+        } else {
+            locker.unlock();
+            cNetObject::EntrypointMessage(message);
+        }
+    }
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    {
+        const QByteArray value = Value(parameterMethod);
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, static_cast<UWORD>(value.size()));
+        for (qsizetype i = 0; i < value.size(); ++i)
+            reply.SetUBYTE(static_cast<UBYTE>(value.at(i)), static_cast<UWORD>(i));
+        SendNetMessage(reply);
+    }
+
+    // Changes a value as the model would, informing the subscribers.
+    void Change(UWORD method, const QByteArray& value)
+    {
+        cRegistryLocker registry;
+        {
+            QMutexLocker locker(&mLock);
+            mValues[method] = value;
+        }
+        PrepareInform(mInformMessage, method, static_cast<UWORD>(value.size()));
+        for (qsizetype i = 0; i < value.size(); ++i)
+            mInformMessage.SetUBYTE(static_cast<UBYTE>(value.at(i)), static_cast<UWORD>(i));
+        InformListMembers(mInformMessage);
+    }
+    // A value not set reads as two zero bytes (a word 0, a flag off).
+    QByteArray Value(UWORD method) const
+    {
+        QMutexLocker locker(&mLock);
+        return mValues.value(method, QByteArray(2, '\0'));
+    }
+    void SetValue(UWORD method, const QByteArray& value)
+    {
+        QMutexLocker locker(&mLock);
+        mValues[method] = value;
+    }
+    void SetStore(const QByteArray& store)
+    {
+        QMutexLocker locker(&mLock);
+        mStore = store;
+    }
+    QByteArray Store() const
+    {
+        QMutexLocker locker(&mLock);
+        return mStore;
+    }
+    QList<QByteArray> Taken() const
+    {
+        QMutexLocker locker(&mLock);
+        return mTaken;
+    }
+    int TakenAt() const
+    {
+        QMutexLocker locker(&mLock);
+        return mTakenAt;
+    }
+    QList<UWORD> Received() const
+    {
+        QMutexLocker locker(&mLock);
+        return mReceived;
+    }
+
+private:
+    mutable QMutex mLock; // guards mStore, mTaken, mTakenAt, mValues, mReceived
+    QByteArray mStore;
+    QList<QByteArray> mTaken;
+    int mTakenAt = 0;
+    QMap<UWORD, QByteArray> mValues;
+    QList<UWORD> mReceived;
+};
+
+inline QByteArray Word(UWORD value)
+{
+    return QByteArray(1, char(value >> 8)) + char(value & 0xFF);
+}
+
+inline QByteArray Flag(bool value)
+{
+    return QByteArray(1, value ? '\1' : '\0');
+}
+
+inline QByteArray Bytes(std::initializer_list<int> bytes)
+{
+    QByteArray result;
+    for (const int byte : bytes)
+        result += char(byte);
+    return result;
+}
 
 // --- Archives made and read with libarchive ---------------------------------------------------
 

@@ -1,0 +1,71 @@
+#include "console/show/mirrorarchiverrestorer.h"
+
+#include "console/show/showdiscovery.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+
+#include <QString>
+
+namespace {
+
+constexpr UBYTE kSendCurrentValue = 0xFF;
+
+} // namespace
+
+cMirrorArchiverRestorer::cMirrorArchiverRestorer(QObject* parent, const char* objectName, UWORD numberOfParameters)
+    : cArchiverRestorerBase(parent)
+    , cNetObject(objectName, numberOfParameters, false, false)
+{
+}
+
+cMirrorArchiverRestorer::~cMirrorArchiverRestorer()
+{
+    cRegistryLocker locker;
+    Unregister();
+}
+
+QByteArray cMirrorArchiverRestorer::PrefixedName(const char* name)
+{
+    return ShowDiscoveryNamePrefix() + name;
+}
+
+void cMirrorArchiverRestorer::LinkToModel(const QByteArray& modelObject, UWORD modelMethod, UWORD ownMethod)
+{
+    AddOptionalParameterLinkingCommand(modelObject.constData(), modelMethod, GetObjectName(), ownMethod, true, 0,
+                                       kSendCurrentValue);
+}
+
+void cMirrorArchiverRestorer::LinkOwnToModel(UWORD ownMethod, const QByteArray& modelObject, UWORD modelMethod)
+{
+    AddOptionalParameterLinkingCommand(GetObjectName(), ownMethod, modelObject.constData(), modelMethod, false, 0, 0);
+}
+
+void cMirrorArchiverRestorer::AnnounceFlag(UWORD method, bool flag)
+{
+    cRegistryLocker locker;
+    PrepareInform(mInformMessage, method, 1).SetUBYTE(BoolToUBYTE(flag), 0);
+    InformListMembers(mInformMessage);
+}
+
+void cMirrorArchiverRestorer::AnnounceWord(UWORD method, UWORD value)
+{
+    cRegistryLocker locker;
+    PrepareInform(mInformMessage, method, 2).SetUWORD(value, 0);
+    InformListMembers(mInformMessage);
+}
+
+bool cMirrorArchiverRestorer::HasPayload(const cVXNetMessage& message, UWORD length) const
+{
+    if (message.GetLength() >= length)
+        return true;
+    VX_REPORT_ERROR("%s: method %X with %d payload bytes ignored (needs %d)", GetObjectName(), message.GetMethod(),
+                    message.GetLength(), length);
+    return false;
+}
+
+bool cMirrorArchiverRestorer::IsTrue(const QString& text)
+{
+    return text == QLatin1String("true");
+}

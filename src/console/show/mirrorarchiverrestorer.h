@@ -1,0 +1,45 @@
+// The base of the show members that keep a live copy of model parameters: the member is a network
+// object whose own parameters are linked, in both directions, to the model parameters it mirrors,
+// with the model's present value sent at once. Every change in the model then reaches the copy on
+// the message pump; every value the member announces on its own parameter goes back to the model
+// (a subscriber is never informed of its own message, so the model does not echo it). Archive
+// writes the copy, Restore reads the file, puts the values into the copy and announces them; both
+// finish inside the call.
+//
+// Links to objects that this build or this unit lacks are given up, not sought for ever: the copy
+// then keeps its start value. The copy is plain values written on the pump and read on the GUI
+// thread; a value that changes while a show is saved is written old or new.
+#pragma once
+
+#include "console/show/archiverrestorerbase.h"
+#include "net/core/netobject.h"
+
+#include <QByteArray>
+
+class cMirrorArchiverRestorer : public cArchiverRestorerBase, public cNetObject
+{
+    Q_OBJECT
+
+public:
+    cMirrorArchiverRestorer(QObject* parent, const char* objectName, UWORD numberOfParameters);
+    ~cMirrorArchiverRestorer() override;
+
+    // The local unit's object-name prefix followed by `name`.
+    static QByteArray PrefixedName(const char* name);
+
+protected:
+    // Mirrors `modelMethod` of `modelObject` on the own parameter `ownMethod` (both directions,
+    // present value sent at once).
+    void LinkToModel(const QByteArray& modelObject, UWORD modelMethod, UWORD ownMethod);
+    // One direction only: the own parameter's announcements go to the model object, nothing comes back.
+    void LinkOwnToModel(UWORD ownMethod, const QByteArray& modelObject, UWORD modelMethod);
+    // Announces a value on an own parameter to its subscribers (GUI thread; takes the registry lock).
+    void AnnounceFlag(UWORD method, bool flag);
+    void AnnounceWord(UWORD method, UWORD value);
+    // Whether a parameter message carries at least `length` payload bytes; reports it when not.
+    bool HasPayload(const cVXNetMessage& message, UWORD length) const;
+
+    static const char* FlagText(bool flag) { return flag ? "true" : "false"; }
+    // A line reads as true only when it is exactly "true".
+    static bool IsTrue(const QString& text);
+};

@@ -1,0 +1,158 @@
+#include "console/show/paflsettingsarchiverrestorer.h"
+
+#include "console/show/heldfile.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+// The own parameter of each file field, in file order.
+constexpr UWORD kFieldMethods[cPAFLSettingsArchiverRestorer::kNumberOfFields] = {
+    0x1000, 0x1002, 0x1003, 0x1004, 0x1005, 0x1007, 0x1008, 0x1006, 0x1001,
+    0x1009, 0x100A, 0x100C, 0x100F, 0x100D, 0x1010, 0x100E, 0x1011, 0x1013,
+};
+// Fields before the two parts that files of version 2 and older hold after the PFL trim.
+constexpr int kFieldsBeforeSkipped = 10;
+constexpr int kSkippedParts = 2;
+
+// The order in which a recall announces the values (the PFL delay goes to both delay objects).
+constexpr UWORD kAnnounceOrder[] = {
+    0x1000, 0x1002, 0x1003, 0x1004, 0x1005, 0x1006, 0x1007, 0x1008, 0x1001, 0x1009, 0x100A, 0x100B,
+    0x100C, 0x100F, 0x100D, 0x1010, 0x100E, 0x1011, 0x1013,
+};
+
+constexpr char kFolderName[] = "PAFLSettings";
+constexpr char kFileName[] = "PAFLSettings.dat";
+
+} // namespace
+
+cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
+    : cMirrorArchiverRestorer(parent, kObjectName, kNumberOfParameters)
+{
+    const QByteArray externalTalk = PrefixedName("External Talk To PAFL Digital Attenuator");
+    const QByteArray dca = PrefixedName("DCA Levels and Mutes");
+    const QByteArray bankSwitcher("Bank Switcher Manager");
+    const QByteArray mainGains = PrefixedName("Main PAFL Gains");
+    LinkToModel(externalTalk, 0x1002, M_EXTERNAL_TALK_ON);
+    LinkToModel(dca, 0x1030, M_ADDITIVE_MODE);
+    LinkToModel(dca, 0x1035, M_INPUT_AFL);
+    LinkToModel(dca, 0x1036, M_OUTPUT_AFL);
+    LinkToModel(bankSwitcher, 0x1002, M_MIX_FOLLOWS_INPUT_PAFL);
+    LinkToModel(bankSwitcher, 0x1001, M_SEL_FOLLOWS_PAFL);
+    LinkToModel(bankSwitcher, 0x1003, M_MIX_FOLLOWS_MIX_PAFL);
+    LinkToModel(PrefixedName("Channel Mapper"), 0x1063, M_IEM_MIX_TO_HEADPHONES);
+    LinkToModel(externalTalk, 0x1000, M_EXTERNAL_TRIM);
+    LinkToModel(PrefixedName("Monitor Mixer"), 0x1004, M_PFL_TRIM);
+    LinkToModel(PrefixedName("PFL 01 Delay"), 0x1000, M_PFL_DELAY);
+    LinkOwnToModel(M_PFL_DELAY_2, PrefixedName("PFL 02 Delay"), 0x1000);
+    for (UWORD main = 0; main < 3; ++main) {
+        LinkToModel(mainGains, static_cast<UWORD>(0x1000 + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
+        LinkToModel(mainGains, static_cast<UWORD>(0x1003 + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
+    }
+    LinkToModel(PrefixedName("Channel Selector"), 0x205A, M_DISABLE_PFL_ON_SEL);
+}
+
+cPAFLSettingsArchiverRestorer::~cPAFLSettingsArchiverRestorer() = default;
+
+bool cPAFLSettingsArchiverRestorer::IsWord(UWORD method)
+{
+    return method == M_EXTERNAL_TRIM || method == M_PFL_TRIM || method == M_PFL_DELAY
+        || (method >= M_MAIN_LEFT_GAIN && method <= M_MAIN_RIGHT_GAIN + 2);
+}
+
+bool cPAFLSettingsArchiverRestorer::IsStored(UWORD method)
+{
+    return method >= PARAMETER_BASE && method <= M_DISABLE_PFL_ON_SEL && method != M_PFL_DELAY_2 && method != 0x1012;
+}
+
+UWORD cPAFLSettingsArchiverRestorer::GetValue(UWORD method) const
+{
+    return IsStored(method) ? mValues[method - PARAMETER_BASE].load() : 0;
+}
+
+void cPAFLSettingsArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (!IsStored(method)) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (IsWord(method)) {
+        if (HasPayload(message, 2))
+            mValues[method - PARAMETER_BASE] = message.GetUWORD(0);
+        return;
+    }
+    if (!HasPayload(message, 1))
+        return;
+    const UBYTE byte = message.GetUBYTE(0);
+    const bool flag = method == M_DISABLE_PFL_ON_SEL ? UBYTEToBool(byte) : byte != 0;
+    mValues[method - PARAMETER_BASE] = flag ? 1 : 0;
+}
+
+void cPAFLSettingsArchiverRestorer::Archive(QDir folder)
+{
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(kFileName)), this);
+    if (!file) {
+        VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
+        return;
+    }
+    file->WriteVersion(kFileVersion);
+    QTextStream& stream = file->GetTextStream();
+    for (const UWORD method : kFieldMethods) {
+        const UWORD value = mValues[method - PARAMETER_BASE].load();
+        if (IsWord(method))
+            stream << value << ',';
+        else
+            stream << FlagText(value != 0) << ',';
+    }
+    stream << '\n';
+    stream.flush();
+    file->Flush();
+    file->Truncate();
+}
+
+void cPAFLSettingsArchiverRestorer::Restore(QDir folder, UBYTE)
+{
+    QStringList parts;
+    ULONG version = 0;
+    {
+        cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(kFileName)), this);
+        if (!file || !file->Exists() || !file->ReadVersion(version) || version > kFileVersion)
+            return;
+        parts = file->GetTextStream().readLine().split(QLatin1Char(','), Qt::KeepEmptyParts);
+    }
+    const bool skippedParts = version <= 2;
+    const bool lastField = version >= 2;
+    const int needed = kNumberOfFields - (lastField ? 0 : 1) + (skippedParts ? kSkippedParts : 0);
+    // The empty part after the final comma is no field.
+    const qsizetype fields = parts.size() - (parts.last().isEmpty() ? 1 : 0);
+    if (fields < needed) {
+        VX_REPORT_ERROR("PAFL settings not restored: the file of version %d holds %d fields, %d needed",
+                        static_cast<int>(version), static_cast<int>(fields), needed);
+        return;
+    }
+    int part = 0;
+    for (int field = 0; field < kNumberOfFields; ++field) {
+        if (field == kFieldsBeforeSkipped && skippedParts)
+            part += kSkippedParts;
+        const UWORD method = kFieldMethods[field];
+        UWORD value = 0;
+        if (method == M_DISABLE_PFL_ON_SEL && !lastField)
+            value = 0;
+        else if (IsWord(method))
+            value = static_cast<UWORD>(parts.at(part++).toUInt() & 0xFFFF);
+        else
+            value = IsTrue(parts.at(part++)) ? 1 : 0;
+        mValues[method - PARAMETER_BASE] = value;
+    }
+    for (const UWORD method : kAnnounceOrder) {
+        const UWORD value = mValues[(method == M_PFL_DELAY_2 ? UWORD(M_PFL_DELAY) : method) - PARAMETER_BASE].load();
+        if (IsWord(method) || method == M_PFL_DELAY_2)
+            AnnounceWord(method, value);
+        else
+            AnnounceFlag(method, value != 0);
+    }
+}

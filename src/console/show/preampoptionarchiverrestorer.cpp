@@ -1,0 +1,177 @@
+#include "console/show/preampoptionarchiverrestorer.h"
+
+#include "console/show/heldfile.h"
+#include "console/show/showdiscovery.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+
+constexpr char kPreAmpFolderName[] = "PreAmpOption";
+constexpr char kPreAmpFileName[] = "PreAmpOption.dat";
+constexpr char kTalkbackFolderName[] = "Talkback";
+constexpr char kTalkbackFileName[] = "Talkback.dat";
+
+// Reads `count` lines; false (reported) when the file ends before.
+bool ReadLines(QTextStream& stream, int count, QStringList& lines, const char* what)
+{
+    for (int line = 0; line < count; ++line) {
+        const QString text = stream.readLine();
+        if (text.isNull()) {
+            VX_REPORT_ERROR("%s not restored: the file ends after %d of %d lines", what, line, count);
+            return false;
+        }
+        lines << text;
+    }
+    return true;
+}
+
+} // namespace
+
+cPreAmpOptionArchiverRestorer::cPreAmpOptionArchiverRestorer(QObject* parent)
+    : cMirrorArchiverRestorer(parent, kObjectName, kNumberOfInputs)
+{
+    const QByteArray manager = PrefixedName("PreAmp Option Manager");
+    for (UWORD input = 0; input < kNumberOfInputs; ++input)
+        LinkToModel(manager, static_cast<UWORD>(PARAMETER_BASE + input), static_cast<UWORD>(PARAMETER_BASE + input));
+}
+
+cPreAmpOptionArchiverRestorer::~cPreAmpOptionArchiverRestorer() = default;
+
+void cPreAmpOptionArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfInputs) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (HasPayload(message, 1))
+        mFlags[method - PARAMETER_BASE] = UBYTEToBool(message.GetUBYTE(0));
+}
+
+void cPreAmpOptionArchiverRestorer::Archive(QDir folder)
+{
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kPreAmpFolderName), QLatin1String(kPreAmpFileName)), this);
+    if (!file) {
+        VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
+        return;
+    }
+    file->WriteVersion(kFileVersion);
+    QTextStream& stream = file->GetTextStream();
+    for (const std::atomic<bool>& flag : mFlags)
+        stream << FlagText(flag.load()) << '\n';
+    stream.flush();
+    file->Flush();
+    file->Truncate();
+}
+
+void cPreAmpOptionArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
+{
+    const QString path = SectionFilePath(folder, QLatin1String(kPreAmpFolderName), QLatin1String(kPreAmpFileName));
+    if (!QFile::exists(path)) {
+        if (showVersion > kLastShowVersionWithout)
+            VX_REPORT_ERROR("Could not find Preamp Options File");
+        return;
+    }
+    QStringList lines;
+    {
+        cHeldFile file(path, this);
+        ULONG version = 0;
+        if (!file || !file->ReadVersion(version) || version > kFileVersion) {
+            VX_REPORT_ERROR("Invalid PreAmpOption Version");
+            return;
+        }
+        if (!ReadLines(file->GetTextStream(), kNumberOfInputs, lines, "Preamp options"))
+            return;
+    }
+    for (int input = 0; input < kNumberOfInputs; ++input) {
+        const bool flag = IsTrue(lines.at(input));
+        mFlags[input] = flag;
+        AnnounceFlag(static_cast<UWORD>(PARAMETER_BASE + input), flag);
+    }
+}
+
+cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
+    : cMirrorArchiverRestorer(parent, kObjectName, 3)
+{
+    LinkToModel(PrefixedName("Talkback Settings"), 0x1000, M_LATCHING);
+    LinkToModel(PrefixedName("Monitor Mixer"), 0x1005, M_DIM_PAFL);
+    LinkToModel(PrefixedName("Talkback Digital Attenuator"), 0x1000, M_ATTENUATOR);
+}
+
+cTalkbackArchiverRestorer::~cTalkbackArchiverRestorer() = default;
+
+void cTalkbackArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    switch (method) {
+    case M_LATCHING:
+    case M_DIM_PAFL:
+        if (!HasPayload(message, 1))
+            return;
+        (method == M_LATCHING ? mLatching : mDimPAFL) = UBYTEToBool(message.GetUBYTE(0));
+        break;
+    case M_ATTENUATOR:
+        if (!HasPayload(message, 2))
+            return;
+        mAttenuator = message.GetUWORD(0);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    InformListMembers(message);
+}
+
+void cTalkbackArchiverRestorer::Archive(QDir folder)
+{
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kTalkbackFolderName), QLatin1String(kTalkbackFileName)),
+                   this);
+    if (!file) {
+        VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
+        return;
+    }
+    file->WriteVersion(kFileVersion);
+    QTextStream& stream = file->GetTextStream();
+    for (int index = 0; index < kShowDiscoveryFlagCount; ++index)
+        stream << FlagText(ShowDiscoveryTalkbackFlag(index)) << '\n';
+    stream << FlagText(mLatching.load()) << '\n' << FlagText(mDimPAFL.load()) << '\n' << mAttenuator.load() << '\n';
+    stream.flush();
+    file->Flush();
+    file->Truncate();
+}
+
+void cTalkbackArchiverRestorer::Restore(QDir folder, UBYTE)
+{
+    QStringList lines;
+    ULONG version = 0;
+    {
+        cHeldFile file(SectionFilePath(folder, QLatin1String(kTalkbackFolderName), QLatin1String(kTalkbackFileName)),
+                       this);
+        if (!file || !file->Exists() || !file->ReadVersion(version) || version > kFileVersion) {
+            VX_REPORT_ERROR("Invalid Talkback Version");
+            return;
+        }
+        const int count = kShowDiscoveryFlagCount + (version == kFileVersion ? 3 : 0);
+        if (!ReadLines(file->GetTextStream(), count, lines, "Talkback"))
+            return;
+    }
+    for (int index = 0; index < kShowDiscoveryFlagCount; ++index)
+        ShowDiscoverySetTalkbackFlag(index, IsTrue(lines.at(index)));
+    if (version == kFileVersion) {
+        mLatching = IsTrue(lines.at(kShowDiscoveryFlagCount));
+        mDimPAFL = IsTrue(lines.at(kShowDiscoveryFlagCount + 1));
+        mAttenuator = static_cast<UWORD>(lines.at(kShowDiscoveryFlagCount + 2).toUInt() & 0xFFFF);
+    } else {
+        mLatching = true;
+        mDimPAFL = false;
+        mAttenuator = kDefaultAttenuator;
+    }
+    AnnounceFlag(M_LATCHING, mLatching.load());
+    AnnounceFlag(M_DIM_PAFL, mDimPAFL.load());
+    AnnounceWord(M_ATTENUATOR, mAttenuator.load());
+}
