@@ -51,6 +51,11 @@ void OptionalLinkGivenUp(const sParameterLinkingCommand& command)
                     command.mDestinationPath);
 }
 
+// A model link whose object is gone: nothing to report.
+void ModelLinkDropped(const sParameterLinkingCommand&)
+{
+}
+
 } // namespace
 
 sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
@@ -109,6 +114,14 @@ void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMeth
 {
     QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
                                  sendCurrentValue, udp, &OptionalLinkGivenUp);
+}
+
+void AddModelParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                     UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                     UBYTE sendCurrentValue)
+{
+    QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
+                                 sendCurrentValue, 0, &ModelLinkDropped);
 }
 
 cSystemBuilder::cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize,

@@ -47,6 +47,13 @@ void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, cons
 void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
                                         UWORD destinationMethod, bool bothDirections, UBYTE unlink,
                                         UBYTE sendCurrentValue, UBYTE udp = 0);
+// The same for a link between objects of the local model, which are made together: a command whose
+// object is gone by the time the builder reaches it (the part of the model it named was rebuilt
+// under other names, as a mixer configuration change does) is dropped without a report, so that it
+// never holds up the links after it.
+void AddModelParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                     UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                     UBYTE sendCurrentValue);
 sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
                                                        const char* destinationPath, UWORD destinationMethod,
                                                        bool bothDirections, UBYTE unlink,
