@@ -154,6 +154,11 @@ bool AudioCoreHasMonoMains(const sMixerConfigurationSettings& c)
     return c.mMainMixMode != MAIN_MIX_NONE && c.mMainMixMode != MAIN_MIX_LR;
 }
 
+// The linking groups of the parts that are built again under the same names: their queued links
+// are dropped before they go (cLinkingGroupScope).
+constexpr UWORD kMixSideLinks = 0x4101;
+constexpr UWORD kInputIntermediateLinks = 0x4102;
+
 } // namespace
 
 // Effect unit u returns into pair u & 1 of FX return mixer u / 2 and is fed by send u & 1 of FX
@@ -535,6 +540,7 @@ void cAudioCoreDM::BuildInputChannels()
 
 void cAudioCoreDM::BuildInputIntermediates()
 {
+    const cLinkingGroupScope group(kInputIntermediateLinks);
     // Per input, or per stereo-linked pair at its even input (with the pair's attenuators linked
     // left to right): one intermediate of each kind, named after the first input.
     mIntermediateLinks = *mStereoLinks;
@@ -608,6 +614,7 @@ void cAudioCoreDM::SaveSRAMPosition()
 
 void cAudioCoreDM::BuildMixChannels()
 {
+    const cLinkingGroupScope group(kMixSideLinks);
     mMixSlots = PlanMixSlots(*mConfiguration);
     mSendSlots = PlanSendSlots(*mConfiguration);
     for (UBYTE slot = 0; slot < kNumberOfMixSlots; ++slot) {
@@ -621,6 +628,7 @@ void cAudioCoreDM::BuildMixChannels()
 
 void cAudioCoreDM::BuildMixIntermediates()
 {
+    const cLinkingGroupScope group(kMixSideLinks);
     // Per mix bus, or per stereo pair at its left bus (with the pair's attenuators linked left to
     // right): one intermediate of each kind, numbered after the bus.
     for (int slot = 0; slot < kNumberOfMixSlots;) {
@@ -955,6 +963,7 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
     // 2.-3. The mix side goes (mix intermediates, mix channels, send source selects) and is built
     //    again over the same battery-backed bytes; the channels from the first changed bus on and
     //    the send source selects from its send bus on are reset.
+    DropQueuedLinkingCommands(kMixSideLinks);
     DestroyMixSide();
     const std::size_t position = AllocatedSRAM();
     if (mSRAMManager)
@@ -987,7 +996,9 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
 
 void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings& old)
 {
-    // 1.-2. The input intermediates go, with the attenuator links of the pairs linked before.
+    // 1.-2. The input intermediates go (with the links still queued for them), with the attenuator
+    //    links of the pairs linked before.
+    DropQueuedLinkingCommands(kInputIntermediateLinks);
     DestroyInputIntermediates();
     for (int pair = 0; pair < sInputConfigurationSettings::kNumberOfInputPairs; ++pair) {
         if (mIntermediateLinks.mStereoLinks[pair] == 0)
