@@ -1,5 +1,6 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/audiotesthelpers.h"
+#include "model/audio/coretesthelpers.h"
 #include "model/audio/loglookuptable.h"
 #include "model/audio/mainpaflgains.h"
 #include "model/audio/namecolourmanager.h"
@@ -19,6 +20,8 @@
 namespace tst_audiocoredm {
 
 using vxaudiotest::cDSPRack;
+using vxaudiotest::ExampleConfiguration;
+using vxaudiotest::sCoreRig;
 using vxaudiotest::Level;
 using vxaudiotest::Word;
 using vxtest::cRecordingProbe;
@@ -47,47 +50,10 @@ constexpr std::size_t kFXUnitBytes = 7 + 8 * 126;
 constexpr std::size_t kMapperBytes = 2 + 469 * 8 + 41 + 2 + (2 + 152 + 2);
 constexpr std::size_t kAfterMixSideBytes = kFXUnitBytes + kMapperBytes + 75 + 4 * 1234 + 9 + (2 + 357 + 2);
 
-// 8 mono groups, 4 + 4 FX sends, 4 mono and 2 stereo auxes, main mode 1, 2 mono matrices: 20 mix
-// buses, 30 send buses.
-sMixerConfigurationSettings ExampleConfiguration()
-{
-    return Configuration(8, 0, 4, 4, 4, 2, MAIN_MIX_LR, 0, 2);
-}
-
 QString MixSlotText(const cAudioCoreDM::sMixSlot& slot)
 {
     return QStringLiteral("%1 %2 %3").arg(QLatin1String(slot.mTypeWord)).arg(slot.mNumber).arg(QLatin1String(slot.mHalfWord));
 }
-
-// The audio core on a DSP rack and a battery-backed file of `sramSize` bytes in a temporary tree.
-struct sCoreRig
-{
-    explicit sCoreRig(const sMixerConfigurationSettings& config = ExampleConfiguration(), ULONG sramSize = 0x80000)
-        : configuration(config)
-    {
-        sram = std::make_unique<cBatteryBackedSRAMManager>(GetAudioCoreSRAMFile(), sramSize, false);
-        Build();
-    }
-    ~sCoreRig()
-    {
-        core.reset();
-        sram.reset();
-    }
-    void Build()
-    {
-        cRegistryLocker locker;
-        core = std::make_unique<cAudioCoreDM>(rack.Manager(), sram.get(), nullptr, nullptr, &configuration, &links);
-        runtime.Drain();
-    }
-
-    vxtest::cTemporaryDataTree tree;
-    vxtest::cTestRuntime runtime;
-    cDSPRack rack;
-    sMixerConfigurationSettings configuration;
-    sInputConfigurationSettings links;
-    std::unique_ptr<cBatteryBackedSRAMManager> sram;
-    std::unique_ptr<cAudioCoreDM> core;
-};
 
 class tst_audiocoredm : public QObject
 {
