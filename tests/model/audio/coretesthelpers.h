@@ -23,8 +23,10 @@ inline sMixerConfigurationSettings ExampleConfiguration()
 
 struct sCoreRig
 {
-    explicit sCoreRig(const sMixerConfigurationSettings& config = ExampleConfiguration(), ULONG sramSize = 0x80000)
+    explicit sCoreRig(const sMixerConfigurationSettings& config = ExampleConfiguration(), ULONG sramSize = 0x80000,
+                      const sInputConfigurationSettings& stereoLinks = {})
         : configuration(config)
+        , links(stereoLinks)
     {
         sram = std::make_unique<cBatteryBackedSRAMManager>(GetAudioCoreSRAMFile(), sramSize, false);
         Build();
