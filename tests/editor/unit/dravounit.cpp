@@ -58,6 +58,7 @@
 #include "net/core/actiontickdriver.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
 #include "net/core/syscallthread.h"
 #include "net/discovery/findme.h"
 #include "net/files/filemanager.h"
@@ -74,8 +75,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -339,6 +342,14 @@ int main(int argc, char** argv)
     tickDriver->Start();
     pump.Start();
 
+    // The engine's own links (thousands, queued as the model was built) are made before the unit
+    // calls itself ready, so that a link queued after them (the echo's) is in place when tests start.
+    {
+        QElapsedTimer linking;
+        linking.start();
+        while (GetSystemBuilder() && GetSystemBuilder()->IsBusy() && linking.elapsed() < 20000)
+            QThread::msleep(10);
+    }
     PrintLine("PORT " + QByteArray::number(server.serverPort()));
     PrintLine("DISCOVERY " + QByteArray::number(torvBox->GetFindMe()->GetLocalPort()));
     {
