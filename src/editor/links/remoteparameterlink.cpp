@@ -73,6 +73,15 @@ void cRemoteParameterLink::SetLinkPaths(const char* objectName, sParameterLinkin
     StringToParamLinkingCommand(source, destination, command);
 }
 
+sParameterLinkingCommand cRemoteParameterLink::ObjectCommand(const char* objectName, bool unlink)
+{
+    sParameterLinkingCommand command;
+    SetLinkPaths(objectName, command);
+    command.mSendCurrentValue = 1;
+    command.mUnlink = unlink ? 1 : 0;
+    return command;
+}
+
 void cRemoteParameterLink::SetNumberedLinkPaths(const char* format, sParameterLinkingCommand& command, UBYTE index)
 {
     char name[sParameterLinkingCommand::kPathSize];

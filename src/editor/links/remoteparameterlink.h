@@ -70,6 +70,9 @@ protected:
     // follow the same length rule.
     void SetUnitSourceLinkPaths(const char* objectName, sParameterLinkingCommand& command);
 
+    // A command of the kind's defaults for one object: paths by SetLinkPaths, the present value
+    // sent, mUnlink from `unlink`.
+    sParameterLinkingCommand ObjectCommand(const char* objectName, bool unlink);
     // Sets both methods of the command to `method` and queues it.
     void QueueMethod(sParameterLinkingCommand& command, UWORD method, bool bothDirections = true);
     // QueueMethod for every method from `first` to `last`, in order.

@@ -1,6 +1,10 @@
 #include "editor/links/remoteparameterlinkmanager.h"
 
+#include "editor/links/channelmapperremoteparameterlink.h"
+#include "editor/links/directoutputremoteparameterlink.h"
+#include "editor/links/outputpolarityremoteparameterlink.h"
 #include "editor/links/quorldeviceremoteparameterlink.h"
+#include "editor/links/signalgenremoteparameterlink.h"
 
 namespace {
 
@@ -29,19 +33,19 @@ constexpr sRemoteParameterLinkKindEntry kRemoteParameterLinkKinds[kNumberOfLinkK
     { LINK_METERING, "cMeteringRemoteParameterLink", nullptr },
     { LINK_NAME_AND_COLOUR, "cNameAndColourRemoteParameterLink", nullptr },
     { LINK_BANK_SWITCHER, "cBankSwitcherRemoteParameterLink", nullptr },
-    { LINK_CHANNEL_MAPPER, "cChannelMapperRemoteParameterLink", nullptr },
+    { LINK_CHANNEL_MAPPER, "cChannelMapperRemoteParameterLink", &MakeRemoteParameterLink<cChannelMapperRemoteParameterLink> },
     { LINK_FX_MANAGER, "cFXManagerRemoteParameterLink", nullptr },
     { LINK_INPUT_PROCESSING, "cInputProcessingRemoteParameterLink", nullptr },
     { LINK_FX_SEND_MIXER, "cFXSendMixerRemoteParameterLink", nullptr },
     { LINK_FX_RETURN_MIXER, "cFXReturnMixerRemoteParameterLink", nullptr },
     { LINK_FX_RETURN_PEQ, "cFXReturnPEQRemoteParameterLink", nullptr },
     { LINK_SOFTKEY, "cSoftkeyRemoteParameterLink", nullptr },
-    { LINK_OUTPUT_POLARITY, "cOutputPolarityRemoteParameterLink", nullptr },
+    { LINK_OUTPUT_POLARITY, "cOutputPolarityRemoteParameterLink", &MakeRemoteParameterLink<cOutputPolarityRemoteParameterLink> },
     { LINK_PREAMP, "cPreampRemoteParameterLink", nullptr },
     { LINK_QUORL_MASTER_NODE, "cQuorlMasterNodeRemoteParameterLink", nullptr },
     { LINK_DCA_LEVELS_AND_MUTES, "cDCALevelsAndMutesRemoteParameterLink", nullptr },
-    { LINK_DIRECT_OUTPUT, "cDirectOutputRemoteParameterLink", nullptr },
-    { LINK_SIGNAL_GEN, "cSignalGenRemoteParameterLink", nullptr },
+    { LINK_DIRECT_OUTPUT, "cDirectOutputRemoteParameterLink", &MakeRemoteParameterLink<cDirectOutputRemoteParameterLink> },
+    { LINK_SIGNAL_GEN, "cSignalGenRemoteParameterLink", &MakeRemoteParameterLink<cSignalGenRemoteParameterLink> },
     { LINK_AUDIO_CLOCK_SOURCE, "cAudioClockSourceRemoteParameterLink", nullptr },
     { LINK_PAFL_SETTINGS, "cPAFLSettingsRemoteParameterLink", nullptr },
     { LINK_MONITOR_MIXER, "cMonitorMixerRemoteParameterLink", nullptr },

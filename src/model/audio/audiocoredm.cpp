@@ -1,7 +1,7 @@
 #include "model/audio/audiocoredm.h"
 
+#include "model/audio/automicmixer.h"
 #include "model/audio/channelganging.h"
-#include "model/audio/channelmapperstandin.h"
 #include "model/audio/dcalevelsandmutes.h"
 #include "model/audio/fxmixer.h"
 #include "model/audio/fxsendmixer.h"
@@ -13,10 +13,25 @@
 #include "model/audio/monitormanager.h"
 #include "model/audio/monitormixer.h"
 #include "model/audio/namecolourmanager.h"
+#include "model/channels/channelmapper.h"
+#include "model/channels/channelmapperusbdriver.h"
+#include "model/channels/inputchannel.h"
+#include "model/channels/insert.h"
+#include "model/channels/mixchannel.h"
+#include "model/channels/sendsourceselect.h"
 #include "model/devices/dspm5637x.h"
+#include "model/devices/kivsurfacemicpredriver.h"
 #include "model/devices/optioncardmanager.h"
+#include "model/devices/preampoptionmanager.h"
 #include "model/devices/quorlmasternode.h"
 #include "model/devices/quorlmasternodedriver.h"
+#include "model/devices/signalgenerator.h"
+#include "model/devices/zerodbinput.h"
+#include "model/fx/fxchannelstypes.h"
+#include "model/fx/fxglobaltaptempo.h"
+#include "model/fx/fxmanagerdriver.h"
+#include "model/fx/fxmanagernetobject.h"
+#include "model/fx/fxunitset.h"
 #include "model/devices/ostranedsps.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
@@ -25,9 +40,25 @@
 #include "model/fx/fxmanagerdriver.h"
 #include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxunitset.h"
+#include "model/processing/compressorintermediate.h"
+#include "model/processing/delaydriver.h"
+#include "model/processing/delayintermediate.h"
+#include "model/processing/delaysettings.h"
+#include "model/processing/digitalattenuator.h"
+#include "model/processing/digitalattenuatordriver.h"
+#include "model/processing/directoutputglobal.h"
+#include "model/processing/gateintermediate.h"
+#include "model/processing/graphiceqintermediate.h"
+#include "model/processing/highpassfilterintermediate.h"
+#include "model/processing/legacydelay.h"
+#include "model/processing/outputpolarity.h"
+#include "model/processing/parametriceqdriver.h"
+#include "model/processing/parametriceqintermediate.h"
+#include "model/processing/peqattributesnetobject.h"
 #include "model/scenes/scenesafemanager.h"
 #include "model/scenes/scenesafemanagerset.h"
 #include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
 
 #include <algorithm>
@@ -39,6 +70,18 @@ namespace {
 
 constexpr char kAudioCoreMeteringName[] = "Metering Sources";
 constexpr UBYTE kAudioCoreMonitorDSP = 11;
+constexpr UBYTE kAudioCoreFirstEffectDSP = 12;
+constexpr UWORD kAudioCoreMailboxEquate = 206;
+constexpr UWORD kAudioCoreExternalTalkEquate = 200;
+constexpr UWORD kAudioCoreTalkbackFilterEquate = 204;
+constexpr UWORD kAudioCoreTalkbackAttenuatorEquate = 205;
+constexpr UWORD kAudioCoreFXReturnEQEquate = 193;
+constexpr char kAudioCoreInputPEQAttributes[] = "Input Type PEQ Attributes";
+constexpr char kAudioCoreMixPEQAttributes[] = "Mix Type PEQ Attributes";
+constexpr char kAudioCoreTalkbackFilterName[] = "Talkback Highpass Filter";
+constexpr double kAudioCoreFilterNormalisation = 2.0;
+constexpr double kAudioCoreEQNormalisation = 8.0;
+constexpr int kAudioCoreNameSize = 96;
 
 // The name and colour managers in the order of eNameColourManager: name, channels, default colour.
 struct sAudioCoreNameColour
@@ -111,6 +154,11 @@ bool AudioCoreHasMonoMains(const sMixerConfigurationSettings& c)
     return c.mMainMixMode != MAIN_MIX_NONE && c.mMainMixMode != MAIN_MIX_LR;
 }
 
+// The linking groups of the parts that are built again under the same names: their queued links
+// are dropped before they go (cLinkingGroupScope).
+constexpr UWORD kMixSideLinks = 0x4101;
+constexpr UWORD kInputIntermediateLinks = 0x4102;
+
 } // namespace
 
 // Effect unit u returns into pair u & 1 of FX return mixer u / 2 and is fed by send u & 1 of FX
@@ -141,7 +189,7 @@ private:
 // The build order. Battery-backed regions follow it: never reorder, only fill placeholders.
 const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCoreBuildSteps] = {
     { AUDIO_CORE_LOG_TABLE, "Log lookup table", &cAudioCoreDM::BuildLogTable, true },
-    { AUDIO_CORE_ZERO_DB_MIC_PRE, "Zero dB mic-pre", &cAudioCoreDM::BuildZerodBMicPre, false },
+    { AUDIO_CORE_ZERO_DB_MIC_PRE, "Zero dB mic-pre", &cAudioCoreDM::BuildZerodBMicPre, true },
     { AUDIO_CORE_OPTION_CARD_MANAGER, "Option card manager", &cAudioCoreDM::BuildOptionCardManager, false },
     { AUDIO_CORE_NAME_COLOUR_MANAGERS, "Name and colour managers", &cAudioCoreDM::BuildNameColourManagers, true },
     { AUDIO_CORE_MAIN_PAFL_GAINS, "Main PAFL gains", &cAudioCoreDM::BuildMainPAFLGains, true },
@@ -153,18 +201,18 @@ const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCore
     { AUDIO_CORE_REFRESH_MIXERS, "DCA state pushed to the mixers", &cAudioCoreDM::RefreshMixers, true },
     { AUDIO_CORE_MONITORS, "Monitor mixer and monitor manager", &cAudioCoreDM::BuildMonitors, true },
     { AUDIO_CORE_EXTERNAL_TALK_ATTENUATOR, "External talk to PAFL attenuator",
-      &cAudioCoreDM::BuildExternalTalkAttenuator, false },
-    { AUDIO_CORE_TALKBACK_FILTER, "Talkback high-pass filter", &cAudioCoreDM::BuildTalkbackFilter, false },
+      &cAudioCoreDM::BuildExternalTalkAttenuator, true },
+    { AUDIO_CORE_TALKBACK_FILTER, "Talkback high-pass filter", &cAudioCoreDM::BuildTalkbackFilter, true },
     { AUDIO_CORE_METERING, "Metering sources", &cAudioCoreDM::BuildMetering, true },
     { AUDIO_CORE_SIGNAL_GENERATOR_AND_DELAYS, "Signal generator, delay settings and PFL delays",
-      &cAudioCoreDM::BuildSignalGeneratorAndDelays, false },
-    { AUDIO_CORE_PEQ_ATTRIBUTES, "PEQ attributes", &cAudioCoreDM::BuildPEQAttributes, false },
-    { AUDIO_CORE_INPUT_CHANNELS, "Input channels", &cAudioCoreDM::BuildInputChannels, false },
-    { AUDIO_CORE_INPUT_INTERMEDIATES, "Input intermediates", &cAudioCoreDM::BuildInputIntermediates, false },
-    { AUDIO_CORE_FX_RETURN_EQUALISERS, "FX return equalisers", &cAudioCoreDM::BuildFXReturnEqualisers, false },
+      &cAudioCoreDM::BuildSignalGeneratorAndDelays, true },
+    { AUDIO_CORE_PEQ_ATTRIBUTES, "PEQ attributes", &cAudioCoreDM::BuildPEQAttributes, true },
+    { AUDIO_CORE_INPUT_CHANNELS, "Input channels", &cAudioCoreDM::BuildInputChannels, true },
+    { AUDIO_CORE_INPUT_INTERMEDIATES, "Input intermediates", &cAudioCoreDM::BuildInputIntermediates, true },
+    { AUDIO_CORE_FX_RETURN_EQUALISERS, "FX return equalisers", &cAudioCoreDM::BuildFXReturnEqualisers, true },
     { AUDIO_CORE_SAVE_SRAM_POSITION, "Mix side SRAM position", &cAudioCoreDM::SaveSRAMPosition, true },
     { AUDIO_CORE_MIX_CHANNELS, "Mix channels and send source selects", &cAudioCoreDM::BuildMixChannels, true },
-    { AUDIO_CORE_MIX_INTERMEDIATES, "Mix intermediates", &cAudioCoreDM::BuildMixIntermediates, false },
+    { AUDIO_CORE_MIX_INTERMEDIATES, "Mix intermediates", &cAudioCoreDM::BuildMixIntermediates, true },
     { AUDIO_CORE_GANGS_AND_FX_UNITS, "Gang links, tap tempo and FX managers", &cAudioCoreDM::BuildGangsAndFXUnits,
       true },
     { AUDIO_CORE_CHANNEL_MAPPER, "Channel mapper", &cAudioCoreDM::BuildChannelMapper, true },
@@ -172,9 +220,9 @@ const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCore
       &cAudioCoreDM::BuildGlobals, true },
     { AUDIO_CORE_SCENE_SAFE_MANAGERS, "Scene safe managers and the default recall filter file",
       &cAudioCoreDM::BuildSceneSafeManagers, true },
-    { AUDIO_CORE_TALKBACK_ATTENUATOR, "Talkback attenuator", &cAudioCoreDM::BuildTalkbackAttenuator, false },
-    { AUDIO_CORE_LEGACY_DELAYS, "Legacy delays", &cAudioCoreDM::BuildLegacyDelays, false },
-    { AUDIO_CORE_AUTO_MIC_MIXER, "Automatic mic mixer", &cAudioCoreDM::BuildAutoMicMixer, false },
+    { AUDIO_CORE_TALKBACK_ATTENUATOR, "Talkback attenuator", &cAudioCoreDM::BuildTalkbackAttenuator, true },
+    { AUDIO_CORE_LEGACY_DELAYS, "Legacy delays", &cAudioCoreDM::BuildLegacyDelays, true },
+    { AUDIO_CORE_AUTO_MIC_MIXER, "Automatic mic mixer", &cAudioCoreDM::BuildAutoMicMixer, true },
     { AUDIO_CORE_CHANNEL_SELECTOR, "Channel selector", &cAudioCoreDM::BuildChannelSelector, false },
     { AUDIO_CORE_OPTION_CARD_OBJECTS, "Option card set-up objects", &cAudioCoreDM::BuildOptionCardObjects, false },
     { AUDIO_CORE_BOARD_LINES, "Board lines 14, 13 and 12", &cAudioCoreDM::RaiseBoardLines, true },
@@ -208,20 +256,37 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager* usbManager, cBatteryBackedSRAMManager* s
 
 cAudioCoreDM::~cAudioCoreDM()
 {
-    // In the order the model is taken down: (channel selector; FX channel types, preamp options;)
-    // the metering sources global, (direct output global; intermediates;) the channel mapper;
-    // (input channels; mix channels and send selects; PEQ attributes; signal generator; delay
-    // settings; PFL delays;) the metering driver; the monitor manager and monitor mixer; the input
-    // and mix mixer drivers; (FX mixers; FX managers; tap tempo;) the ganging master; the DCA
-    // object; the main PAFL gains; the scene safe managers; the name and colour managers;
-    // (talkback filter; external talk attenuator; legacy delays; auto mic mixer; zero-dB input;
-    // option card manager; talkback attenuator;) the log lookup table.
+    // In the order the model is taken down: (channel selector;) FX channel types, preamp options,
+    // the metering sources global, the direct output global; the intermediates; the channel
+    // mapper; the input channels; the mix channels and send selects; the PEQ attributes; the signal
+    // generator; the delay settings; the PFL delays; the metering driver; the monitor manager and
+    // monitor mixer; the input and mix mixer drivers; (FX mixers;) the FX managers and tap tempo;
+    // the ganging master; the DCA object; the main PAFL gains; the scene safe managers; the name and
+    // colour managers; the talkback filter; the external talk attenuator; the legacy delays; the auto
+    // mic mixer; the zero-dB input, (the option card manager,) the talkback attenuator; the log table.
     auto destroy = [](auto*& object) {
         delete object;
         object = nullptr;
     };
+    mPreAmpOptions.reset();
     destroy(mMeteringSourcesGlobal);
-    destroy(mChannelMapper);
+    mDirectOutputGlobal.reset();
+    DestroyInputIntermediates();
+    for (sFXReturnEqualisers& equalisers : mFXReturnEqualisers) {
+        equalisers.mIntermediate.reset();
+        equalisers.mLeft.reset();
+        equalisers.mRight.reset();
+    }
+    mChannelMapperDriver.reset();
+    for (std::unique_ptr<cInputChannel>& channel : mInputChannels)
+        channel.reset();
+    DestroyMixSide();
+    mInputPEQAttributes.reset();
+    mMixPEQAttributes.reset();
+    mSignalGenerator.reset();
+    mDelaySettings.reset();
+    for (std::unique_ptr<cPFLDelayDriver>& delay : mPFLDelays)
+        delay.reset();
     destroy(mMeteringDriver);
     destroy(mMonitorManagerDriver);
     destroy(mMonitorMixerDriver);
@@ -239,6 +304,15 @@ cAudioCoreDM::~cAudioCoreDM()
     mSceneSafeManagers.reset();
     for (cNameColourManager*& manager : mNameColourManagers)
         destroy(manager);
+    mTalkbackFilterIntermediate.reset();
+    mTalkbackFilter.reset();
+    mExternalTalkAttenuator.reset();
+    mInputLegacyDelay.reset();
+    mMixLegacyDelay.reset();
+    mPFLLegacyDelay.reset();
+    mAutoMicMixer.reset();
+    mZerodBInput.reset();
+    mTalkbackAttenuator.reset();
     mOptionCardManager.reset();
 
     if (mLogLookupTable) {
@@ -247,6 +321,22 @@ cAudioCoreDM::~cAudioCoreDM()
             gLogLookupTable.store(nullptr);
         mLogLookupTable.reset();
     }
+}
+
+void cAudioCoreDM::DestroyInputIntermediates()
+{
+    for (sInputIntermediates& row : mInputIntermediates)
+        row = sInputIntermediates {};
+}
+
+void cAudioCoreDM::DestroyMixSide()
+{
+    for (sMixIntermediates& row : mMixIntermediates)
+        row = sMixIntermediates {};
+    for (std::unique_ptr<cMixChannel>& channel : mMixChannels)
+        channel.reset();
+    for (std::unique_ptr<cSendSourceSelectDriver>& select : mSendSelects)
+        select.reset();
 }
 
 std::size_t cAudioCoreDM::AllocatedSRAM() const
@@ -274,6 +364,38 @@ cMonitorManager* cAudioCoreDM::GetMonitorManager() const
     return mMonitorManagerDriver ? mMonitorManagerDriver->GetMonitorManager() : nullptr;
 }
 
+cChannelMapper* cAudioCoreDM::GetChannelMapper() const
+{
+    return mChannelMapperDriver ? mChannelMapperDriver->GetChannelMapper() : nullptr;
+}
+
+cInputChannel* cAudioCoreDM::GetInputChannel(int input) const
+{
+    return input >= 0 && input < kNumberOfInputs ? mInputChannels[static_cast<std::size_t>(input)].get() : nullptr;
+}
+
+cMixChannel* cAudioCoreDM::GetMixChannel(int slot) const
+{
+    return slot >= 0 && slot < kNumberOfMixSlots ? mMixChannels[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
+cSendSourceSelectDriver* cAudioCoreDM::GetSendSourceSelect(int slot) const
+{
+    return slot >= 0 && slot < kNumberOfSendSlots ? mSendSelects[static_cast<std::size_t>(slot)].get() : nullptr;
+}
+
+cInsertIntermediate* cAudioCoreDM::GetInputInsertIntermediate(int input) const
+{
+    return input >= 0 && input < kNumberOfInputs ? mInputIntermediates[static_cast<std::size_t>(input)].mInsert.get()
+                                                 : nullptr;
+}
+
+cInsertIntermediate* cAudioCoreDM::GetMixInsertIntermediate(int slot) const
+{
+    return slot >= 0 && slot < kNumberOfMixSlots ? mMixIntermediates[static_cast<std::size_t>(slot)].mInsert.get()
+                                                 : nullptr;
+}
+
 // --- Build steps -----------------------------------------------------------------------------
 
 void cAudioCoreDM::BuildLogTable()
@@ -285,7 +407,7 @@ void cAudioCoreDM::BuildLogTable()
 
 void cAudioCoreDM::BuildZerodBMicPre()
 {
-    // cZerodBInput "Zero dB Mic-Pre".
+    mZerodBInput = std::make_unique<cZerodBInput>();
 }
 
 void cAudioCoreDM::BuildOptionCardManager()
@@ -372,13 +494,19 @@ void cAudioCoreDM::BuildMonitors()
 
 void cAudioCoreDM::BuildExternalTalkAttenuator()
 {
-    // "External Talk To PAFL Digital Attenuator" on DSP 11 at equate 200, gain offset 3082.
+    mExternalTalkAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
+        "External Talk To PAFL Digital Attenuator", gDSPTable[kAudioCoreMonitorDSP],
+        cOstraneDSPs::GetEquateValue(kAudioCoreExternalTalkEquate), mSRAMManager, cDigitalAttenuatorDriver::kInputOffset);
 }
 
 void cAudioCoreDM::BuildTalkbackFilter()
 {
-    // "Talkback Highpass Filter" (one band, DSP 11, equates 206 and 204) and its intermediate
-    // "Talkback Highpass Filter - Intermediate" (one band, normalisation 2.0, no attributes).
+    mTalkbackFilter = std::make_unique<cParametricEQDriver>(
+        kAudioCoreTalkbackFilterName, 1, gDSPTable[kAudioCoreMonitorDSP], cOstraneDSPs::GetEquateValue(kAudioCoreMailboxEquate),
+        cOstraneDSPs::GetEquateValue(kAudioCoreTalkbackFilterEquate), mSRAMManager);
+    mTalkbackFilterIntermediate = std::make_unique<cParametricEqIntermediate>(
+        "Talkback Highpass Filter - Intermediate", 1, kAudioCoreTalkbackFilterName, nullptr,
+        kAudioCoreFilterNormalisation, false, true, nullptr);
 }
 
 void cAudioCoreDM::BuildMetering()
@@ -389,31 +517,94 @@ void cAudioCoreDM::BuildMetering()
 
 void cAudioCoreDM::BuildSignalGeneratorAndDelays()
 {
-    // The signal generator driver; the delay settings; "PFL %02d Delay" 01 and 02 at equate 199 on
-    // DSP 11, halves 0 and 1.
+    mSignalGenerator = std::make_unique<cSignalGeneratorDriver>(mSRAMManager);
+    mDelaySettings = std::make_unique<cDelaySettings>(mSRAMManager);
+    for (UBYTE pfl = 0; pfl < 2; ++pfl) {
+        char name[kAudioCoreNameSize];
+        std::snprintf(name, sizeof name, "PFL %02d Delay", pfl + 1);
+        mPFLDelays[pfl] = std::make_unique<cPFLDelayDriver>(name, pfl, mSRAMManager);
+    }
 }
 
 void cAudioCoreDM::BuildPEQAttributes()
 {
-    // "Input Type PEQ Attributes", "Mix Type PEQ Attributes".
+    mInputPEQAttributes = std::make_unique<cPEQAttributesNetObject>(kAudioCoreInputPEQAttributes, mSRAMManager, false);
+    mMixPEQAttributes = std::make_unique<cPEQAttributesNetObject>(kAudioCoreMixPEQAttributes, mSRAMManager, false);
 }
 
 void cAudioCoreDM::BuildInputChannels()
 {
-    // The 48 cInputChannel (number, SRAM).
+    for (UBYTE input = 0; input < kNumberOfInputs; ++input)
+        mInputChannels[input] = std::make_unique<cInputChannel>(input, mSRAMManager, mStereoLinks);
 }
 
 void cAudioCoreDM::BuildInputIntermediates()
 {
-    // Per input, or per stereo-linked pair at its even input: the high-pass, side-chain gate
-    // filter, gate, equaliser, side-chain compressor filter, compressor, insert and delay
-    // intermediates; a linked pair's digital attenuators are linked one way (parameters 0 and 1).
+    const cLinkingGroupScope group(kInputIntermediateLinks);
+    // Per input, or per stereo-linked pair at its even input (with the pair's attenuators linked
+    // left to right): one intermediate of each kind, named after the first input.
+    mIntermediateLinks = *mStereoLinks;
+    for (int input = 0; input < kNumberOfInputs;) {
+        const bool pair = input % 2 == 0 && mStereoLinks->mStereoLinks[input / 2] != 0;
+        char left[kAudioCoreNameSize];
+        char right[kAudioCoreNameSize];
+        char name[kAudioCoreNameSize];
+        if (pair) {
+            InputAttenuatorName(left, sizeof left, input);
+            InputAttenuatorName(right, sizeof right, input + 1);
+            LinkPairAttenuators(left, right, false);
+        }
+        auto names = [&](const char* format) {
+            std::snprintf(left, sizeof left, format, input + 1);
+            std::snprintf(right, sizeof right, format, input + 2);
+            std::snprintf(name, sizeof name, "%s - Intermediate", left);
+            return pair ? right : nullptr;
+        };
+        sInputIntermediates& row = mInputIntermediates[static_cast<std::size_t>(input)];
+        const char* second = names("Highpass Filter Input Channel %02d");
+        row.mHighPassFilter = std::make_unique<cHighPassFilterIntermediate>(name, left, second);
+        second = names("SCF Gate, Input Channel %02d");
+        row.mGateSideChainFilter = std::make_unique<cParametricEqIntermediate>(name, 2, left, second,
+                                                                               kAudioCoreFilterNormalisation, false,
+                                                                               true, nullptr);
+        second = names("Gate, Input Channel %02d");
+        row.mGate = std::make_unique<cGateIntermediate>(name, left, second);
+        second = names("Parametric EQ, Input Channel %02d");
+        row.mParametricEQ = std::make_unique<cParametricEqIntermediate>(
+            name, 4, left, second, kAudioCoreEQNormalisation, false, true, kAudioCoreInputPEQAttributes);
+        second = names("SCF Comp, Input Channel %02d");
+        row.mCompressorSideChainFilter = std::make_unique<cParametricEqIntermediate>(
+            name, 2, left, second, kAudioCoreFilterNormalisation, false, true, nullptr);
+        second = names("Compressor, Input Channel %02d");
+        row.mCompressor = std::make_unique<cCompressorIntermediate>(name, left, second);
+        second = names("Insert, Input Channel %02d");
+        row.mInsert = std::make_unique<cInsertIntermediate>(name, left, second);
+        second = names("Delay, Input Channel %02d");
+        row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second);
+        input += pair ? 2 : 1;
+    }
 }
 
 void cAudioCoreDM::BuildFXReturnEqualisers()
 {
-    // For FX return n = 0 to 7 on gDSPTable[12 + n / 2]: "Parametric EQ, FX Return %02d %s" Left and
-    // Right (4 bands, equate 206) and "Parametric EQ, FX Return %02d - Intermediate".
+    const ULONG mailbox = cOstraneDSPs::GetEquateValue(kAudioCoreMailboxEquate);
+    const ULONG base = cOstraneDSPs::GetEquateValue(kAudioCoreFXReturnEQEquate);
+    for (int fxReturn = 0; fxReturn < kNumberOfFXReturns; ++fxReturn) {
+        sFXReturnEqualisers& equalisers = mFXReturnEqualisers[static_cast<std::size_t>(fxReturn)];
+        cDSPM5637x* dsp = gDSPTable[kAudioCoreFirstEffectDSP + fxReturn / 2];
+        const ULONG half = static_cast<ULONG>(2 * (fxReturn % 2));
+        char left[kAudioCoreNameSize];
+        char right[kAudioCoreNameSize];
+        char name[kAudioCoreNameSize];
+        std::snprintf(left, sizeof left, "Parametric EQ, FX Return %02d %s", fxReturn + 1, "Left");
+        std::snprintf(right, sizeof right, "Parametric EQ, FX Return %02d %s", fxReturn + 1, "Right");
+        std::snprintf(name, sizeof name, "Parametric EQ, FX Return %02d - Intermediate", fxReturn + 1);
+        equalisers.mLeft = std::make_unique<cParametricEQDriver>(left, 4, dsp, mailbox, base + 20 * half, mSRAMManager);
+        equalisers.mRight =
+            std::make_unique<cParametricEQDriver>(right, 4, dsp, mailbox, base + 20 * (half + 1), mSRAMManager);
+        equalisers.mIntermediate = std::make_unique<cParametricEqIntermediate>(
+            name, 4, left, right, kAudioCoreEQNormalisation, false, true, kAudioCoreInputPEQAttributes);
+    }
 }
 
 void cAudioCoreDM::SaveSRAMPosition()
@@ -423,17 +614,60 @@ void cAudioCoreDM::SaveSRAMPosition()
 
 void cAudioCoreDM::BuildMixChannels()
 {
+    const cLinkingGroupScope group(kMixSideLinks);
     mMixSlots = PlanMixSlots(*mConfiguration);
     mSendSlots = PlanSendSlots(*mConfiguration);
-    // Per mix slot a cMixChannel (slot, its name/colour manager, SRAM, number, type word, half
-    // word); per send slot a cSendSourceSelectDriver (name, slot, SRAM, unused flag).
+    for (UBYTE slot = 0; slot < kNumberOfMixSlots; ++slot) {
+        const sMixSlot& plan = mMixSlots[slot];
+        mMixChannels[slot] = std::make_unique<cMixChannel>(slot, mSRAMManager, plan.mNumber, plan.mTypeWord,
+                                                           plan.mHalfWord, mConfiguration);
+    }
+    for (UBYTE slot = 0; slot < kNumberOfSendSlots; ++slot)
+        mSendSelects[slot] = std::make_unique<cSendSourceSelectDriver>(mSendSlots[slot].mName, slot, mSRAMManager);
 }
 
 void cAudioCoreDM::BuildMixIntermediates()
 {
-    // Per mix bus, or per stereo pair at its first bus: equaliser, side-chain compressor filter,
-    // graphic EQ, compressor, insert and delay intermediates; a pair's digital attenuators are
-    // linked one way (parameters 0 and 1).
+    const cLinkingGroupScope group(kMixSideLinks);
+    // Per mix bus, or per stereo pair at its left bus (with the pair's attenuators linked left to
+    // right): one intermediate of each kind, numbered after the bus.
+    for (int slot = 0; slot < kNumberOfMixSlots;) {
+        const sMixSlot& plan = mMixSlots[static_cast<std::size_t>(slot)];
+        const bool pair = std::strcmp(plan.mHalfWord, "Left") == 0 && slot + 1 < kNumberOfMixSlots;
+        char left[kAudioCoreNameSize];
+        char right[kAudioCoreNameSize];
+        char name[kAudioCoreNameSize];
+        if (pair) {
+            MixAttenuatorName(left, sizeof left, slot);
+            MixAttenuatorName(right, sizeof right, slot + 1);
+            LinkPairAttenuators(left, right, false);
+        }
+        const sMixSlot& partner = mMixSlots[static_cast<std::size_t>(pair ? slot + 1 : slot)];
+        auto names = [&](const char* block, const char* kind) {
+            std::snprintf(left, sizeof left, "%s, %s Channel %02d %s", block, plan.mTypeWord, plan.mNumber + 1,
+                          plan.mHalfWord);
+            std::snprintf(right, sizeof right, "%s, %s Channel %02d %s", block, partner.mTypeWord,
+                          partner.mNumber + 1, partner.mHalfWord);
+            std::snprintf(name, sizeof name, "%s, Mix Channel %02d - Intermediate", kind, slot + 1);
+            return pair ? right : nullptr;
+        };
+        sMixIntermediates& row = mMixIntermediates[static_cast<std::size_t>(slot)];
+        const char* second = names("Parametric EQ", "Parametric EQ");
+        row.mParametricEQ = std::make_unique<cParametricEqIntermediate>(
+            name, 4, left, second, kAudioCoreEQNormalisation, false, true, kAudioCoreMixPEQAttributes);
+        second = names("SCF Comp", "SCF Comp");
+        row.mCompressorSideChainFilter = std::make_unique<cParametricEqIntermediate>(
+            name, 2, left, second, kAudioCoreFilterNormalisation, false, true, nullptr);
+        second = names("Graphic EQ", "Graphic EQ");
+        row.mGraphicEQ = std::make_unique<cGraphicEqIntermediate>(name, cMixChannel::kGraphicEqBands, left, second);
+        second = names("Compressor", "Compressor");
+        row.mCompressor = std::make_unique<cCompressorIntermediate>(name, left, second);
+        second = names("Insert", "Insert");
+        row.mInsert = std::make_unique<cInsertIntermediate>(name, left, second);
+        second = names("Mix Delay", "Delay");
+        row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second);
+        slot += pair ? 2 : 1;
+    }
 }
 
 void cAudioCoreDM::BuildGangsAndFXUnits()
@@ -449,14 +683,15 @@ void cAudioCoreDM::BuildGangsAndFXUnits()
 
 void cAudioCoreDM::BuildChannelMapper()
 {
-    mChannelMapper = new cChannelMapperStandIn;
+    mChannelMapperDriver =
+        std::make_unique<cChannelMapperUSBDriver>(mUSBManager, this, mSRAMManager, mConfiguration, mStereoLinks);
 }
 
 void cAudioCoreDM::BuildGlobals()
 {
-    // (The direct output global;) "Global Metering Sources"; (the preamp option manager; "FX
-    // Channels Types Name".)
+    mDirectOutputGlobal = std::make_unique<cDirectOutputGlobal>(mSRAMManager);
     mMeteringSourcesGlobal = new cMeteringSourcesGlobal(mSRAMManager);
+    mPreAmpOptions = std::make_unique<cPreAmpOptionManager>(mSRAMManager);
     mFXMixerSwitches = std::make_unique<cFXMixerSwitches>(*this);
     mFXUnits->CreateChannelsTypes(mFXMixerSwitches.get());
 }
@@ -470,18 +705,27 @@ void cAudioCoreDM::BuildSceneSafeManagers()
 
 void cAudioCoreDM::BuildTalkbackAttenuator()
 {
-    // "Talkback Digital Attenuator" on DSP 11 at equate 205, gain offset 3082.
+    mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
+        "Talkback Digital Attenuator", gDSPTable[kAudioCoreMonitorDSP],
+        cOstraneDSPs::GetEquateValue(kAudioCoreTalkbackAttenuatorEquate), mSRAMManager,
+        cDigitalAttenuatorDriver::kInputOffset);
 }
 
 void cAudioCoreDM::BuildLegacyDelays()
 {
-    // The input legacy delay (stereo links), the mix legacy delay (configuration), the PFL legacy
-    // delay, each told 0.
+    mInputLegacyDelay = std::make_unique<cInputLegacyDelay>(*mStereoLinks);
+    mMixLegacyDelay = std::make_unique<cMixLegacyDelay>(*mConfiguration);
+    mPFLLegacyDelay = std::make_unique<cPFLLegacyDelay>();
+    // Each is told "link" once.
+    mInputLegacyDelay->LinkDelays(false);
+    mMixLegacyDelay->LinkDelays(false);
+    mPFLLegacyDelay->LinkDelays(false);
 }
 
 void cAudioCoreDM::BuildAutoMicMixer()
 {
-    // cAutoMicMixer (equate 206, SRAM).
+    mAutoMicMixer = std::make_unique<cAutoMicMixer>(mSRAMManager, cOstraneDSPs::GetEquateValue(kAudioCoreMailboxEquate),
+                                                     mStereoLinks);
 }
 
 void cAudioCoreDM::BuildChannelSelector()
@@ -504,6 +748,65 @@ void cAudioCoreDM::RaiseBoardLines()
         gOstraneDSPs->SetBoardLines13And14();
         gOstraneDSPs->SetBoardLine12();
     }
+}
+
+// --- Pair links and names ----------------------------------------------------------------------
+
+void cAudioCoreDM::LinkPairAttenuators(const char* left, const char* right, bool unlink)
+{
+    for (UWORD p = 0; p < 2; ++p)
+        AddModelParameterLinkingCommand(left, static_cast<UWORD>(PARAMETER_BASE + p), right,
+                                   static_cast<UWORD>(PARAMETER_BASE + p), false, unlink ? 1 : 0, 1);
+}
+
+void cAudioCoreDM::InputAttenuatorName(char* name, std::size_t size, int input)
+{
+    std::snprintf(name, size, "Digital Attenuator Input Channel %02d", input + 1);
+}
+
+void cAudioCoreDM::MixAttenuatorName(char* name, std::size_t size, int slot) const
+{
+    const sMixSlot& plan = mMixSlots[static_cast<std::size_t>(slot)];
+    std::snprintf(name, size, "Digital Attenuator, %s Channel %02d %s", plan.mTypeWord, plan.mNumber + 1,
+                  plan.mHalfWord);
+}
+
+// --- The channel mapper's requests ------------------------------------------------------------------
+
+void cAudioCoreDM::ActivateInputInsertIntermediate(UBYTE input)
+{
+    if (cInputChannel* channel = GetInputChannel(input))
+        channel->GetInsert()->MarkInsertAssigned();
+}
+
+void cAudioCoreDM::DeactivateInputInsertIntermediate(UBYTE input)
+{
+    if (cInputChannel* channel = GetInputChannel(input))
+        channel->GetInsert()->MarkInsertUnassigned();
+}
+
+void cAudioCoreDM::ActivateMixInsertIntermediate(UBYTE bus)
+{
+    if (cMixChannel* channel = GetMixChannel(bus))
+        channel->GetInsert()->MarkInsertAssigned();
+}
+
+void cAudioCoreDM::DeactivateMixInsertIntermediate(UBYTE bus)
+{
+    if (cMixChannel* channel = GetMixChannel(bus))
+        channel->GetInsert()->MarkInsertUnassigned();
+}
+
+void cAudioCoreDM::WriteMixAttenuatorGain(UBYTE bus, SWORD gain)
+{
+    if (cMixChannel* channel = GetMixChannel(bus))
+        channel->GetDigitalAttenuator()->SetTemporaryGain(gain);
+}
+
+void cAudioCoreDM::RewriteMixAttenuator(UBYTE bus)
+{
+    if (cMixChannel* channel = GetMixChannel(bus))
+        channel->GetDigitalAttenuator()->GetAttenuator()->UpdateDriver();
 }
 
 // --- Slot plans ------------------------------------------------------------------------------
@@ -540,6 +843,9 @@ cAudioCoreDM::PlanMixSlots(const sMixerConfigurationSettings& configuration)
     }
     if (slot > kNumberOfMixSlots)
         VX_REPORT_ERROR("Mixer configuration has more than %d mix buses", kNumberOfMixSlots);
+    // An unused slot is numbered after itself, so that its objects' names stay unique.
+    for (; slot < kNumberOfMixSlots; ++slot)
+        plan[static_cast<std::size_t>(slot)].mNumber = static_cast<UBYTE>(slot);
     return plan;
 }
 
@@ -637,11 +943,13 @@ UBYTE cAudioCoreDM::SendBusOfMixBus(const sMixerConfigurationSettings& now, UBYT
 
 void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettings& old)
 {
-    // 1. The mixers learn the new configuration: the input mixer (and the automatic mic mixer, the
-    //    mix mixer, the FX return mixers and the monitor mixer when they exist); the listen status
+    // 1. The mixers learn the new configuration: the input mixer, the automatic mic mixer, the mix
+    //    mixer (the FX return mixers when they exist) and the monitor mixer; the listen status
     //    follows.
     if (mInputMixerDriver)
         mInputMixerDriver->NewMixerConfiguration();
+    if (mAutoMicMixer)
+        mAutoMicMixer->StereoLinksChanged();
     if (mMixMixerDriver)
         mMixMixerDriver->NewMixerConfiguration();
     for (cFXMixerDriver* driver : mFXMixerDrivers)
@@ -653,48 +961,90 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
         mDCALevelsAndMutes->UpdatePAFLStatus(0, 0, 0);
 
     // 2.-3. The mix side goes (mix intermediates, mix channels, send source selects) and is built
-    //    again over the same battery-backed bytes; the channels from the first changed bus on are
-    //    reset.
+    //    again over the same battery-backed bytes; the channels from the first changed bus on and
+    //    the send source selects from its send bus on are reset.
+    DropQueuedLinkingCommands(kMixSideLinks);
+    DestroyMixSide();
     const std::size_t position = AllocatedSRAM();
     if (mSRAMManager)
         mSRAMManager->SetAllocatedSize(mSavedSRAMPosition);
     BuildMixChannels();
     mLastResetMixBus = FirstChangedMixBus(old, *mConfiguration);
     mLastResetSendBus = SendBusOfMixBus(*mConfiguration, mLastResetMixBus);
+    for (int slot = mLastResetMixBus; slot < kNumberOfMixSlots; ++slot)
+        mMixChannels[static_cast<std::size_t>(slot)]->ResetProcessing();
+    if (mLastResetSendBus != kNoBus)
+        for (int slot = mLastResetSendBus; slot < kNumberOfSendSlots; ++slot)
+            mSendSelects[static_cast<std::size_t>(slot)]->ResetProcessing();
     if (mSRAMManager)
         mSRAMManager->SetAllocatedSize(position);
 
     // 4. The mix intermediates and their links.
     BuildMixIntermediates();
 
-    // 5. The scene safe manager, (the channel selector,) the ganging master (and the channel
-    //    mapper driver; the channel selector again; the mix legacy delay) follow.
+    // 5. The scene safe manager, (the channel selector,) the ganging master and the channel mapper
+    //    follow; the mix legacy delay takes the new configuration.
     if (mSceneSafeManagers)
         mSceneSafeManagers->GetSceneSafeManager()->MixerConfigurationChanged();
     if (mGangingMaster)
         mGangingMaster->MixerConfigurationChanged();
+    if (mChannelMapperDriver)
+        mChannelMapperDriver->MixerConfigurationChanged();
+    if (mMixLegacyDelay)
+        mMixLegacyDelay->NewMixerConfiguration(*mConfiguration);
 }
 
 void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings& old)
 {
-    // 1.-2. (The input intermediates go, with the attenuator links of the pairs linked before.)
-    // 3. Ganging; the input intermediates again; the input mixer re-applies the links (and the
-    //    automatic mic mixer, the channel selector, the channel mapper and every input channel's
-    //    direct output follow).
+    // 1.-2. The input intermediates go (with the links still queued for them), with the attenuator
+    //    links of the pairs linked before.
+    DropQueuedLinkingCommands(kInputIntermediateLinks);
+    DestroyInputIntermediates();
+    for (int pair = 0; pair < sInputConfigurationSettings::kNumberOfInputPairs; ++pair) {
+        if (mIntermediateLinks.mStereoLinks[pair] == 0)
+            continue;
+        char left[kAudioCoreNameSize];
+        char right[kAudioCoreNameSize];
+        InputAttenuatorName(left, sizeof left, 2 * pair);
+        InputAttenuatorName(right, sizeof right, 2 * pair + 1);
+        LinkPairAttenuators(left, right, true);
+    }
+    // 3. Ganging; the input intermediates again; the input mixer re-applies the links; the
+    //    automatic mic mixer, (the channel selector,) the channel mapper and every input channel's
+    //    direct output follow.
     if (mGangingMaster)
         mGangingMaster->InputConfigurationChanged();
     BuildInputIntermediates();
     if (mInputMixerDriver)
         mInputMixerDriver->ReapplyInputConfiguration();
-    // 4. Per pair whose link changed: the scene safes of both inputs are cleared (and a newly
-    //    linked pair's processing reset and its preamp options cleared). 5. (The input legacy
-    //    delay.)
+    if (mAutoMicMixer)
+        mAutoMicMixer->StereoLinksChanged();
+    if (mChannelMapperDriver)
+        mChannelMapperDriver->InputConfigurationChanged();
+    for (std::unique_ptr<cInputChannel>& channel : mInputChannels)
+        if (channel)
+            channel->RefreshDirectOutput();
+    // 4. Per pair whose link changed: the scene safes of both inputs are cleared; a newly linked
+    //    pair's processing is reset and its preamp options cleared. 5. The input legacy delay.
     for (UBYTE pair = 0; pair < sInputConfigurationSettings::kNumberOfInputPairs; ++pair) {
-        if ((old.mStereoLinks[pair] != 0) == (mStereoLinks->mStereoLinks[pair] != 0) || !mSceneSafeManagers)
+        const bool linked = mStereoLinks->mStereoLinks[pair] != 0;
+        if ((old.mStereoLinks[pair] != 0) == linked)
             continue;
-        mSceneSafeManagers->GetSceneSafeManager()->ClearInputChannel(static_cast<UBYTE>(2 * pair));
-        mSceneSafeManagers->GetSceneSafeManager()->ClearInputChannel(static_cast<UBYTE>(2 * pair + 1));
+        const UBYTE left = static_cast<UBYTE>(2 * pair);
+        if (mSceneSafeManagers) {
+            mSceneSafeManagers->GetSceneSafeManager()->ClearInputChannel(left);
+            mSceneSafeManagers->GetSceneSafeManager()->ClearInputChannel(static_cast<UBYTE>(left + 1));
+        }
+        if (!linked)
+            continue;
+        for (UBYTE input = left; input <= left + 1; ++input)
+            if (cInputChannel* channel = GetInputChannel(input))
+                channel->ResetProcessing();
+        if (mPreAmpOptions)
+            mPreAmpOptions->ClearPair(left);
     }
+    if (mInputLegacyDelay)
+        mInputLegacyDelay->NewInputConfiguration(*mStereoLinks);
 }
 
 void cAudioCoreDM::InitialiseSafes()
@@ -793,56 +1143,108 @@ void cAudioCoreDM::SetNameColourFlag(cNameColourManager* manager, UBYTE entry, U
 
 void cAudioCoreDM::InputChannelFlags(UBYTE input, const sInputChannelSafeFlags& flags, bool safe)
 {
-    // (The input channel holder takes bytes 6-12; the mixers read bytes 0-4 from the managers.)
+    // The holder takes bytes 6-12, the name and colour manager byte 5 (the mixers read bytes 0-4 from
+    // the scene safe managers); a linked pair's right input follows its left one.
     if (input >= cInputMixer::kNumberOfInputs)
         return;
     cNameColourManager* names = GetNameColourManager(NAME_COLOUR_INPUT);
-    SetNameColourFlag(names, input, flags.mNameColour, safe);
+    auto apply = [&](UBYTE channel) {
+        if (cInputChannel* holder = GetInputChannel(channel)) {
+            if (safe)
+                holder->SetSceneSafe(flags);
+            else
+                holder->SetRecallFilter(flags);
+        }
+        SetNameColourFlag(names, channel, flags.mNameColour, safe);
+    };
+    apply(input);
     if (input % 2 == 0 && mStereoLinks->mStereoLinks[input / 2] != 0)
-        SetNameColourFlag(names, static_cast<UBYTE>(input + 1), flags.mNameColour, safe);
+        apply(static_cast<UBYTE>(input + 1));
 }
 
 void cAudioCoreDM::MixChannelFlags(UBYTE bus, const sMixChannelSafeFlags& flags, bool safe)
 {
-    // Seam: the mix channel holder takes the record and hands byte 11 to the channel's name and
-    // colour manager (and the send source select byte 8); until the holders exist the audio core
-    // gives byte 11 to the manager of the bus's slot itself.
+    // The holder takes its bytes, the name and colour manager of the bus's type byte 11, the send
+    // source select(s) of a group, aux or main bus byte 8; a stereo pair's right bus follows.
     if (bus >= kNumberOfMixSlots)
         return;
     auto apply = [&](UBYTE slot) {
         const sMixSlot& entry = mMixSlots[slot];
+        if (cMixChannel* holder = GetMixChannel(slot)) {
+            if (safe)
+                holder->SetSceneSafe(flags);
+            else
+                holder->SetRecallFilter(flags);
+        }
         SetNameColourFlag(GetNameColourManager(entry.mNameColour), entry.mNumber, flags.mNameColour, safe);
+        SetSendSelectFlag(SendSelectOfMixBus(slot), flags.mRouting, safe);
     };
     apply(bus);
     if (std::strcmp(mMixSlots[bus].mHalfWord, "Left") == 0 && bus + 1 < kNumberOfMixSlots)
         apply(static_cast<UBYTE>(bus + 1));
 }
 
+UBYTE cAudioCoreDM::SendSelectOfMixBus(UBYTE bus) const
+{
+    const UBYTE select = SendBusOfMixBus(*mConfiguration, bus);
+    // A stereo group or aux gives its pair's first send bus: the right half is the next one (the
+    // mains are counted bus by bus already).
+    const eChannelStripType type = mMixSlots[bus].mType;
+    if (select != kNoBus && (type == STRIP_STEREO_GROUP || type == STRIP_STEREO_AUX)
+        && std::strcmp(mMixSlots[bus].mHalfWord, "Right") == 0)
+        return static_cast<UBYTE>(select + 1);
+    return select;
+}
+
+void cAudioCoreDM::SetSendSelectFlag(UBYTE slot, UBYTE flag, bool safe)
+{
+    cSendSourceSelectDriver* select = GetSendSourceSelect(slot);
+    if (!select)
+        return;
+    if (safe)
+        select->SetSceneSafe(flag);
+    else
+        select->SetRecallFilter(flag);
+}
+
 void cAudioCoreDM::FXSendFlags(UBYTE send, const sFXSendSafeFlags& flags, bool safe)
 {
-    // (Byte 2 goes to the FX send's send source selects.)
+    // Byte 2 goes to the FX send's send source select(s), byte 4 to its name and colour entry.
     const UBYTE mono = mConfiguration->mNumberOfMonoFXSends;
-    if (send >= mono && send < mono + mConfiguration->mNumberOfStereoFXSends)
-        SetNameColourFlag(GetNameColourManager(NAME_COLOUR_STEREO_FX_SEND), static_cast<UBYTE>(send - mono),
-                          flags.mNameColour, safe);
-    else
+    if (send < mono) {
+        SetSendSelectFlag(mConfiguration->GetBusNumberForMix(STRIP_MONO_FX_SEND, send), flags.mRouting, safe);
         SetNameColourFlag(GetNameColourManager(NAME_COLOUR_MONO_FX_SEND), send, flags.mNameColour, safe);
+    } else if (send < mono + mConfiguration->mNumberOfStereoFXSends) {
+        const UBYTE stereo = static_cast<UBYTE>(send - mono);
+        const UBYTE first = mConfiguration->GetBusNumberForMix(STRIP_STEREO_FX_SEND, stereo);
+        SetSendSelectFlag(first, flags.mRouting, safe);
+        SetSendSelectFlag(static_cast<UBYTE>(first + 1), flags.mRouting, safe);
+        SetNameColourFlag(GetNameColourManager(NAME_COLOUR_STEREO_FX_SEND), stereo, flags.mNameColour, safe);
+    } else {
+        SetNameColourFlag(GetNameColourManager(NAME_COLOUR_MONO_FX_SEND), send, flags.mNameColour, safe);
+    }
 }
 
 void cAudioCoreDM::FXReturnFlags(UBYTE half, const sFXReturnSafeFlags& flags, bool safe)
 {
-    // (Byte 6 goes to the two equalisers of the FX return.)
-    if (half % 2 != 0)
+    // The even half speaks for the whole return: byte 6 to its two equalisers, byte 5 to its name.
+    if (half % 2 != 0 || half / 2 >= kNumberOfFXReturns)
         return;
+    const sFXReturnEqualisers& equalisers = mFXReturnEqualisers[static_cast<std::size_t>(half / 2)];
+    for (cParametricEQDriver* equaliser : { equalisers.mLeft.get(), equalisers.mRight.get() }) {
+        if (!equaliser)
+            continue;
+        if (safe)
+            equaliser->SetSceneSafe(flags.mPEQ != 0);
+        else
+            equaliser->SetRecallFilter(flags.mPEQ != 0);
+    }
     SetNameColourFlag(GetNameColourManager(NAME_COLOUR_FX_RETURN), static_cast<UBYTE>(half / 2), flags.mNameColour,
                       safe);
 }
 
 void cAudioCoreDM::GeneralFlags(const sGeneralSafeFlags& flags, bool safe)
 {
-    // (Bytes 0-3 and 8-11 go to the channel mapper, the option card, the output polarity, the
-    // talkback filter, the remote-audio master node, the direct output global, the auto mic mixer
-    // and the tap tempo.)
     if (mMasterNode && mMasterNode->GetMasterNode()) {
         if (safe)
             mMasterNode->GetMasterNode()->SetSceneSafe(flags.mQuorlMonitorMode != 0);
@@ -855,12 +1257,46 @@ void cAudioCoreDM::GeneralFlags(const sGeneralSafeFlags& flags, bool safe)
         else
             mOptionCardManager->SetRecallFilter(flags.mIOPort != 0);
     }
-    if (!mGangingMaster)
-        return;
-    if (safe)
-        mGangingMaster->SetSceneSafe(flags.mChannelGanging);
-    else
-        mGangingMaster->SetRecallFilter(flags.mChannelGanging);
+    // Bytes 4-6 belong to the surface.
+    if (cChannelMapper* mapper = GetChannelMapper()) {
+        if (safe) {
+            mapper->SetSceneSafe(flags.mPatchbay != 0);
+            mapper->GetOutputPolarity()->SetSceneSafe(flags.mOutputPolarity != 0);
+        } else {
+            mapper->SetRecallFilter(flags.mPatchbay != 0);
+            mapper->GetOutputPolarity()->SetRecallFilter(flags.mOutputPolarity != 0);
+        }
+    }
+    if (mTalkbackFilter) {
+        if (safe)
+            mTalkbackFilter->SetSceneSafe(flags.mTalkbackHPF != 0);
+        else
+            mTalkbackFilter->SetRecallFilter(flags.mTalkbackHPF != 0);
+    }
+    if (mGangingMaster) {
+        if (safe)
+            mGangingMaster->SetSceneSafe(flags.mChannelGanging);
+        else
+            mGangingMaster->SetRecallFilter(flags.mChannelGanging);
+    }
+    if (mDirectOutputGlobal) {
+        if (safe)
+            mDirectOutputGlobal->SetSceneSafe(flags.mGlobalDirectOutput != 0);
+        else
+            mDirectOutputGlobal->SetRecallFilter(flags.mGlobalDirectOutput != 0);
+    }
+    if (mAutoMicMixer) {
+        if (safe)
+            mAutoMicMixer->SetSceneSafe(flags.mAMM != 0);
+        else
+            mAutoMicMixer->SetRecallFilter(flags.mAMM != 0);
+    }
+    if (cFXGlobalTapTempo* tapTempo = mFXUnits ? mFXUnits->GetTapTempo() : nullptr) {
+        if (safe)
+            tapTempo->SetSceneSafe(flags.mFXGlobalTap != 0);
+        else
+            tapTempo->SetRecallFiltered(flags.mFXGlobalTap != 0);
+    }
 }
 
 bool cAudioCoreDM::IsValidPreamp(UBYTE preamp) const
@@ -944,14 +1380,25 @@ void cAudioCoreDM::GeneralRecallFilterChanged(const sGeneralSafeFlags& flags)
     GeneralFlags(flags, false);
 }
 
-void cAudioCoreDM::PreampSceneSafeChanged(UBYTE preamp, bool)
+void cAudioCoreDM::PreampFlag(UBYTE preamp, bool flag, bool safe)
 {
-    // Seam: the preamp's scene-safe setter once the analogue inputs are built.
-    IsValidPreamp(preamp);
+    // Preamps 0-47 are the remote-audio master node's inputs (not built in this program), 48-51
+    // the surface mic-pres.
+    if (!IsValidPreamp(preamp) || preamp < cInputMixer::kNumberOfInputs || !mMicPres)
+        return;
+    const UBYTE port = static_cast<UBYTE>(preamp - cInputMixer::kNumberOfInputs);
+    if (safe)
+        mMicPres->SetSceneSafe(port, flag);
+    else
+        mMicPres->SetRecallFilter(port, flag);
 }
 
-void cAudioCoreDM::PreampRecallFilterChanged(UBYTE preamp, bool)
+void cAudioCoreDM::PreampSceneSafeChanged(UBYTE preamp, bool safe)
 {
-    // Seam: the preamp's recall-filter setter once the analogue inputs are built.
-    IsValidPreamp(preamp);
+    PreampFlag(preamp, safe, true);
+}
+
+void cAudioCoreDM::PreampRecallFilterChanged(UBYTE preamp, bool filtered)
+{
+    PreampFlag(preamp, filtered, false);
 }

@@ -13,15 +13,15 @@
 // Requests. Besides the configuration changes below, the audio core is the hub through which the
 // scene memory pushes scene safes and recall filters to the objects they guard, the MIDI and
 // remote-audio managers read and write channel names and colours, the channel mapper activates
-// inserts and rewrites attenuators, and the FX channel-type object reaches the FX drivers. Each of
-// these requests arrives with the objects it reaches (name and colour managers, scene safe
-// managers, channel holders, FX drivers).
+// inserts and rewrites attenuators (cChannelMapperHost), and the FX channel-type object reaches the
+// FX units.
 //
 // Not a network object. Construction and destruction on the GUI thread under the registry lock;
 // every request afterwards arrives on the message pump.
 #pragma once
 
 #include "model/audio/audiocoredminterface.h"
+#include "model/channels/channelmapperhooks.h"
 #include "model/scenes/scenesafeaudioconsumer.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstriptype.h"
@@ -32,13 +32,37 @@
 #include <cstddef>
 #include <memory>
 
+class cAutoMicMixer;
 class cBatteryBackedSRAMManager;
 class cChannelGangingMaster;
-class cChannelMapperStandIn;
+class cChannelMapper;
+class cChannelMapperUSBDriver;
+class cCompressorIntermediate;
 class cDCALevelsAndMutes;
+class cDelayIntermediate;
+class cDelaySettings;
+class cDigitalAttenuatorDriver;
+class cDirectOutputGlobal;
 class cFXMixerDriver;
 class cFXSendMixerDriver;
 class cFXUnitSet;
+class cGateIntermediate;
+class cGraphicEqIntermediate;
+class cHighPassFilterIntermediate;
+class cInputChannel;
+class cInputLegacyDelay;
+class cInsertIntermediate;
+class cMixChannel;
+class cMixLegacyDelay;
+class cPEQAttributesNetObject;
+class cPFLDelayDriver;
+class cPFLLegacyDelay;
+class cParametricEQDriver;
+class cParametricEqIntermediate;
+class cPreAmpOptionManager;
+class cSendSourceSelectDriver;
+class cSignalGeneratorDriver;
+class cZerodBInput;
 class cInputMixer;
 class cInputMixerDriver;
 class cKivSurfaceMicPreDriver;
@@ -61,7 +85,7 @@ class cUSBManager;
 enum eAudioCoreBuildStep : UBYTE
 {
     AUDIO_CORE_LOG_TABLE = 0,            // the log lookup table (gLogLookupTable, the meters' level law)
-    AUDIO_CORE_ZERO_DB_MIC_PRE,          // placeholder: cZerodBInput "Zero dB Mic-Pre"
+    AUDIO_CORE_ZERO_DB_MIC_PRE,          // cZerodBInput "Zero dB Mic-Pre"
     AUDIO_CORE_OPTION_CARD_MANAGER,      // placeholder: cOptionCardManager (USB, SRAM), register 0x10 nonzero
     AUDIO_CORE_NAME_COLOUR_MANAGERS,     // the 13 cNameColourManager; monitors named "Wedge", "IEM"
     AUDIO_CORE_MAIN_PAFL_GAINS,          // "Main PAFL Gains"
@@ -72,34 +96,34 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_MIX_MIXER,                // cMixMixerDriver with "Mix Mixer"
     AUDIO_CORE_REFRESH_MIXERS,           // the DCA object pushes its state to the mixers
     AUDIO_CORE_MONITORS,                 // "Monitor Mixer" (DSP 11), "Monitor Manager"
-    AUDIO_CORE_EXTERNAL_TALK_ATTENUATOR, // placeholder: "External Talk To PAFL Digital Attenuator"
-    AUDIO_CORE_TALKBACK_FILTER,          // placeholder: "Talkback Highpass Filter" and its intermediate
+    AUDIO_CORE_EXTERNAL_TALK_ATTENUATOR, // "External Talk To PAFL Digital Attenuator"
+    AUDIO_CORE_TALKBACK_FILTER,          // "Talkback Highpass Filter" and its intermediate
     AUDIO_CORE_METERING,                 // "Metering Sources"
-    AUDIO_CORE_SIGNAL_GENERATOR_AND_DELAYS, // placeholder: signal generator, delay settings, "PFL %02d Delay"
-    AUDIO_CORE_PEQ_ATTRIBUTES,           // placeholder: "Input Type PEQ Attributes", "Mix Type PEQ Attributes"
-    AUDIO_CORE_INPUT_CHANNELS,           // placeholder: the 48 cInputChannel
-    AUDIO_CORE_INPUT_INTERMEDIATES,      // placeholder: eight intermediates per input or pair, pair links
-    AUDIO_CORE_FX_RETURN_EQUALISERS,     // placeholder: "Parametric EQ, FX Return %02d %s" and intermediates
+    AUDIO_CORE_SIGNAL_GENERATOR_AND_DELAYS, // signal generator, "Delay Settings", "PFL %02d Delay"
+    AUDIO_CORE_PEQ_ATTRIBUTES,           // "Input Type PEQ Attributes", "Mix Type PEQ Attributes"
+    AUDIO_CORE_INPUT_CHANNELS,           // the 48 cInputChannel
+    AUDIO_CORE_INPUT_INTERMEDIATES,      // eight intermediates per input or pair, pair attenuator links
+    AUDIO_CORE_FX_RETURN_EQUALISERS,     // "Parametric EQ, FX Return %02d %s" and intermediates
     AUDIO_CORE_SAVE_SRAM_POSITION,       // the allocation position where the mix side starts
-    AUDIO_CORE_MIX_CHANNELS,             // the mix and send slot plans; placeholder: cMixChannel, send selects
-    AUDIO_CORE_MIX_INTERMEDIATES,        // placeholder: six intermediates per mix bus or pair, pair links
-    AUDIO_CORE_GANGS_AND_FX_UNITS,       // every gang linked; "FX Global Tap Tempo", "FX Manager %02d"
-    AUDIO_CORE_CHANNEL_MAPPER,           // "Channel Mapper" (a stand-in until the channel mapper USB driver)
-    AUDIO_CORE_GLOBALS,                  // "Global Metering Sources"; placeholder: direct output global,
-                                         // preamp options, "FX Channels Types Name"
+    AUDIO_CORE_MIX_CHANNELS,             // the mix and send slot plans, cMixChannel, send source selects
+    AUDIO_CORE_MIX_INTERMEDIATES,        // six intermediates per mix bus or pair, pair attenuator links
+    AUDIO_CORE_GANGS_AND_FX_UNITS,       // every gang linked; "FX Global Tap Tempo", the FX managers
+    AUDIO_CORE_CHANNEL_MAPPER,           // the channel mapper USB driver with "Channel Mapper"
+    AUDIO_CORE_GLOBALS,                  // direct output global, "Global Metering Sources", "PreAmp Option
+                                         // Manager", "FX Channels Types Name"
     AUDIO_CORE_SCENE_SAFE_MANAGERS,      // the scene safe managers (their set), the first two to the DCA
                                          // object; the set's temporary instance rewrites
                                          // "DefaultSceneFilter.def" on every start
-    AUDIO_CORE_TALKBACK_ATTENUATOR,      // placeholder: "Talkback Digital Attenuator"
-    AUDIO_CORE_LEGACY_DELAYS,            // placeholder: input, mix and PFL legacy delays
-    AUDIO_CORE_AUTO_MIC_MIXER,           // placeholder: cAutoMicMixer
+    AUDIO_CORE_TALKBACK_ATTENUATOR,      // "Talkback Digital Attenuator"
+    AUDIO_CORE_LEGACY_DELAYS,            // input, mix and PFL legacy delays
+    AUDIO_CORE_AUTO_MIC_MIXER,           // cAutoMicMixer "AutoMicMixer"
     AUDIO_CORE_CHANNEL_SELECTOR,         // placeholder: "Channel Selector"
     AUDIO_CORE_OPTION_CARD_OBJECTS,      // placeholder: the option card's set-up objects
     AUDIO_CORE_BOARD_LINES,              // pause 300 ms, then board lines 14, 13 and 12 set
     kNumberOfAudioCoreBuildSteps
 };
 
-class cAudioCoreDM : public cAudioCoreDMInterface, public cSceneSafeAudioConsumer
+class cAudioCoreDM : public cAudioCoreDMInterface, public cSceneSafeAudioConsumer, public cChannelMapperHost
 {
 public:
     static constexpr int kNumberOfMixSlots = sMixerConfigurationSettings::kMaxMixOutputs;
@@ -174,10 +198,9 @@ public:
     cSceneSafeManagerSet* GetSceneSafeManagers() const override { return mSceneSafeManagers.get(); }
 
     // --- cSceneSafeAudioConsumer (the scene safe managers) ----------------------------------
-    // Each flag record reaches the objects that honour its items; the items of objects that are
-    // not built yet (channel holders, send source selects, FX units, preamps, the channel mapper's
-    // safes, the talkback filter, the direct output global, the auto mic mixer, the tap tempo) are
-    // left where they are until those objects exist.
+    // Each flag record reaches the objects that honour its items. Items of objects that this
+    // program does not build (the option card, the remote-audio master node and its preamps 0-47)
+    // are left where they are.
     void InputChannelSceneSafeChanged(UBYTE input, const sInputChannelSafeFlags& flags) override;
     void InputChannelRecallFilterChanged(UBYTE input, const sInputChannelSafeFlags& flags) override;
     void MixChannelSceneSafeChanged(UBYTE bus, const sMixChannelSafeFlags& flags) override;
@@ -194,6 +217,15 @@ public:
     void GeneralRecallFilterChanged(const sGeneralSafeFlags& flags) override;
     void PreampSceneSafeChanged(UBYTE preamp, bool safe) override;
     void PreampRecallFilterChanged(UBYTE preamp, bool filtered) override;
+
+    // --- cChannelMapperHost (the channel mapper) ---------------------------------------------
+    // An index whose channel does not exist does nothing.
+    void ActivateInputInsertIntermediate(UBYTE input) override;
+    void DeactivateInputInsertIntermediate(UBYTE input) override;
+    void ActivateMixInsertIntermediate(UBYTE bus) override;
+    void DeactivateMixInsertIntermediate(UBYTE bus) override;
+    void WriteMixAttenuatorGain(UBYTE bus, SWORD gain) override;
+    void RewriteMixAttenuator(UBYTE bus) override;
 
     // --- Channel names and colours (the MIDI and remote-audio managers) -----------------------
     // `type`: an eChannelStripType 1-13; FX sends (6 and 7) are the mono ones below the mono FX
@@ -228,7 +260,19 @@ public:
     cInputMixerDriver* GetInputMixerDriver() const { return mInputMixerDriver; }
     cInputMixer* GetInputMixer() const;
     cOstraneMeteringDriver* GetMeteringDriver() const { return mMeteringDriver; }
-    cChannelMapperStandIn* GetChannelMapper() const { return mChannelMapper; }
+    cChannelMapper* GetChannelMapper() const;
+    cChannelMapperUSBDriver* GetChannelMapperDriver() const { return mChannelMapperDriver.get(); }
+    cInputChannel* GetInputChannel(int input) const;
+    cMixChannel* GetMixChannel(int slot) const;
+    cSendSourceSelectDriver* GetSendSourceSelect(int slot) const;
+    cZerodBInput* GetZerodBInput() const { return mZerodBInput.get(); }
+    cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
+    cPreAmpOptionManager* GetPreAmpOptionManager() const { return mPreAmpOptions.get(); }
+    cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer.get(); }
+    cDirectOutputGlobal* GetDirectOutputGlobal() const { return mDirectOutputGlobal.get(); }
+    cParametricEQDriver* GetTalkbackFilter() const { return mTalkbackFilter.get(); }
+    cInsertIntermediate* GetInputInsertIntermediate(int input) const;
+    cInsertIntermediate* GetMixInsertIntermediate(int slot) const;
     cChannelGangingMaster* GetChannelGanging() const { return mGangingMaster; }
     cMixMixerDriver* GetMixMixerDriver() const { return mMixMixerDriver; }
     cMixMixer* GetMixMixer() const;
@@ -310,6 +354,16 @@ private:
     void FXReturnFlags(UBYTE half, const sFXReturnSafeFlags& flags, bool safe);
     void GeneralFlags(const sGeneralSafeFlags& flags, bool safe);
     bool IsValidPreamp(UBYTE preamp) const;
+    void PreampFlag(UBYTE preamp, bool flag, bool safe);
+    // The send source select of a mix bus's own half; kNoBus for a matrix or an empty slot.
+    UBYTE SendSelectOfMixBus(UBYTE bus) const;
+    void SetSendSelectFlag(UBYTE slot, UBYTE flag, bool safe);
+    void DestroyInputIntermediates();
+    void DestroyMixSide();
+    // The digital attenuator links of a stereo pair (left to right, parameters 0 and 1).
+    static void LinkPairAttenuators(const char* left, const char* right, bool unlink);
+    static void InputAttenuatorName(char* name, std::size_t size, int input);
+    void MixAttenuatorName(char* name, std::size_t size, int slot) const;
 
     cUSBManager* mUSBManager;
     cBatteryBackedSRAMManager* mSRAMManager;
@@ -329,7 +383,6 @@ private:
     cMonitorMixerDriver* mMonitorMixerDriver = nullptr;
     cMonitorManagerDriver* mMonitorManagerDriver = nullptr;
     cOstraneMeteringDriver* mMeteringDriver = nullptr;
-    cChannelMapperStandIn* mChannelMapper = nullptr;
     cMeteringSourcesGlobal* mMeteringSourcesGlobal = nullptr;
     std::unique_ptr<cSceneSafeManagerSet> mSceneSafeManagers;
     static constexpr UBYTE kNumberOfFXMixers = 4;
@@ -340,6 +393,62 @@ private:
     std::unique_ptr<cFXMixerSwitches> mFXMixerSwitches;
     std::unique_ptr<cFXUnitSet> mFXUnits;
     std::unique_ptr<cOptionCardManager> mOptionCardManager;
+
+    // The channel rows, the patch and the objects around them.
+    struct sInputIntermediates
+    {
+        std::unique_ptr<cHighPassFilterIntermediate> mHighPassFilter;
+        std::unique_ptr<cParametricEqIntermediate> mGateSideChainFilter;
+        std::unique_ptr<cGateIntermediate> mGate;
+        std::unique_ptr<cParametricEqIntermediate> mParametricEQ;
+        std::unique_ptr<cParametricEqIntermediate> mCompressorSideChainFilter;
+        std::unique_ptr<cCompressorIntermediate> mCompressor;
+        std::unique_ptr<cInsertIntermediate> mInsert;
+        std::unique_ptr<cDelayIntermediate> mDelay;
+    };
+    struct sMixIntermediates
+    {
+        std::unique_ptr<cParametricEqIntermediate> mParametricEQ;
+        std::unique_ptr<cParametricEqIntermediate> mCompressorSideChainFilter;
+        std::unique_ptr<cGraphicEqIntermediate> mGraphicEQ;
+        std::unique_ptr<cCompressorIntermediate> mCompressor;
+        std::unique_ptr<cInsertIntermediate> mInsert;
+        std::unique_ptr<cDelayIntermediate> mDelay;
+    };
+    struct sFXReturnEqualisers
+    {
+        std::unique_ptr<cParametricEQDriver> mLeft;
+        std::unique_ptr<cParametricEQDriver> mRight;
+        std::unique_ptr<cParametricEqIntermediate> mIntermediate;
+    };
+    static constexpr int kNumberOfInputs = 48;
+    static constexpr int kNumberOfFXReturns = 8;
+
+    std::unique_ptr<cZerodBInput> mZerodBInput;
+    std::unique_ptr<cDigitalAttenuatorDriver> mExternalTalkAttenuator;
+    std::unique_ptr<cParametricEQDriver> mTalkbackFilter;
+    std::unique_ptr<cParametricEqIntermediate> mTalkbackFilterIntermediate;
+    std::unique_ptr<cSignalGeneratorDriver> mSignalGenerator;
+    std::unique_ptr<cDelaySettings> mDelaySettings;
+    std::unique_ptr<cPFLDelayDriver> mPFLDelays[2];
+    std::unique_ptr<cPEQAttributesNetObject> mInputPEQAttributes;
+    std::unique_ptr<cPEQAttributesNetObject> mMixPEQAttributes;
+    std::array<std::unique_ptr<cInputChannel>, kNumberOfInputs> mInputChannels;
+    std::array<sInputIntermediates, kNumberOfInputs> mInputIntermediates;
+    // The stereo links the input intermediates were made for.
+    sInputConfigurationSettings mIntermediateLinks {};
+    std::array<sFXReturnEqualisers, kNumberOfFXReturns> mFXReturnEqualisers;
+    std::array<std::unique_ptr<cMixChannel>, kNumberOfMixSlots> mMixChannels;
+    std::array<std::unique_ptr<cSendSourceSelectDriver>, kNumberOfSendSlots> mSendSelects;
+    std::array<sMixIntermediates, kNumberOfMixSlots> mMixIntermediates;
+    std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
+    std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
+    std::unique_ptr<cPreAmpOptionManager> mPreAmpOptions;
+    std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
+    std::unique_ptr<cInputLegacyDelay> mInputLegacyDelay;
+    std::unique_ptr<cMixLegacyDelay> mMixLegacyDelay;
+    std::unique_ptr<cPFLLegacyDelay> mPFLLegacyDelay;
+    std::unique_ptr<cAutoMicMixer> mAutoMicMixer;
 
     std::size_t mSavedSRAMPosition = 0;
     std::array<sMixSlot, kNumberOfMixSlots> mMixSlots {};

@@ -9,32 +9,6 @@
 #include <algorithm>
 #include <cstring>
 
-UBYTE* AllocateMarkedRecords(cBatteryBackedSRAMManager* sram, std::size_t bytes, UWORD startMarker, UWORD endMarker,
-                             std::unique_ptr<UBYTE[]>& own, bool& fresh)
-{
-    constexpr std::size_t kMarkerSize = sizeof(UWORD);
-    UBYTE* start = nullptr;
-    UBYTE* records = nullptr;
-    UBYTE* end = nullptr;
-    if (sram) {
-        start = static_cast<UBYTE*>(sram->AllocateBBSRAM(kMarkerSize));
-        records = static_cast<UBYTE*>(sram->AllocateBBSRAM(bytes));
-        end = static_cast<UBYTE*>(sram->AllocateBBSRAM(kMarkerSize));
-    } else {
-        own = std::make_unique<UBYTE[]>(bytes + 2 * kMarkerSize);
-        start = own.get();
-        records = start + kMarkerSize;
-        end = records + bytes;
-    }
-    UWORD stored[2] = {};
-    std::memcpy(&stored[0], start, kMarkerSize);
-    std::memcpy(&stored[1], end, kMarkerSize);
-    fresh = stored[0] != startMarker || stored[1] != endMarker;
-    std::memcpy(start, &startMarker, kMarkerSize);
-    std::memcpy(end, &endMarker, kMarkerSize);
-    return records;
-}
-
 void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD method, const UBYTE* bytes,
                            UWORD length)
 {

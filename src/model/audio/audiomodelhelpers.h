@@ -6,6 +6,7 @@
 #include "net/core/vxnetmessage.h"
 #include "net/core/vxtypes.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/files/markedrecords.h"
 
 #include <memory>
 
@@ -22,14 +23,6 @@ tState* AllocateModelState(cBatteryBackedSRAMManager* sram, std::unique_ptr<tSta
     own = std::make_unique<tState>();
     return own.get();
 }
-
-// A battery-backed region framed by two marker words: the start marker (2 bytes), `bytes` of
-// records and the end marker (2 bytes), allocated from the store in that order (or, without a
-// store, zeroed memory of the object's own in `own`). Returns the records; `fresh` tells whether
-// either marker was wrong, in which case the caller writes its defaults. The markers are written
-// (any alignment).
-UBYTE* AllocateMarkedRecords(cBatteryBackedSRAMManager* sram, std::size_t bytes, UWORD startMarker, UWORD endMarker,
-                             std::unique_ptr<UBYTE[]>& own, bool& fresh);
 
 // Informs every subscriber of `method` of `object` (none is skipped as the sender) with `length`
 // bytes, built in the object's scratch message `message`.

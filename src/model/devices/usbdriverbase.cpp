@@ -38,3 +38,17 @@ void cUSBDriverBase::ServiceUSBManager()
     if (mUSBManager)
         mUSBManager->ServiceDrivers();
 }
+
+cUSBDriverStateGuard::cUSBDriverStateGuard(const cUSBDriverBase& driver)
+{
+    if (cUSBManager* manager = driver.GetUSBManager()) {
+        mLock = &manager->GetServiceLock();
+        mLock->lock();
+    }
+}
+
+cUSBDriverStateGuard::~cUSBDriverStateGuard()
+{
+    if (mLock)
+        mLock->unlock();
+}

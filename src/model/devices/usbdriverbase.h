@@ -11,6 +11,7 @@
 
 #include <atomic>
 
+class QRecursiveMutex;
 class cUSBManager;
 
 class cUSBDriverBase
@@ -42,4 +43,20 @@ protected:
     ULONG mDeviceHandle = 0;
     cUSBManager* mUSBManager = nullptr;
     std::atomic<UBYTE> mPollDue { 0 };
+};
+
+// Held by the message pump around writes of driver state that a service pass reads (patch-bay
+// entries, control words): it takes the driver's manager's service mutex, so a pass on the
+// action-tick thread never sees half of a change. Nothing is locked for a driver without a manager.
+// Lock order: registry lock -> this -> DSP driver.
+class cUSBDriverStateGuard
+{
+public:
+    explicit cUSBDriverStateGuard(const cUSBDriverBase& driver);
+    ~cUSBDriverStateGuard();
+    cUSBDriverStateGuard(const cUSBDriverStateGuard&) = delete;
+    cUSBDriverStateGuard& operator=(const cUSBDriverStateGuard&) = delete;
+
+private:
+    QRecursiveMutex* mLock = nullptr;
 };

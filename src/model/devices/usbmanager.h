@@ -76,6 +76,10 @@ public:
     const char* GetName() const { return mName; }
     const char* GetVersionString() const { return mVersion; }
 
+    // The mutex of the service passes. A driver whose state the pump writes and a service pass
+    // reads holds it around those writes (cUSBDriverStateGuard).
+    QRecursiveMutex& GetServiceLock() const { return mDeviceLock; }
+
     // Views of the table for the container and for tests.
     UBYTE GetDriverCount() const;
     sUSBDriverSlot GetSlot(int index) const;

@@ -6,6 +6,7 @@
 #include "model/devices/clocksourceselector.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ethernetlinkstatusdriver.h"
+#include "model/devices/kivsurfacemicpredriver.h"
 #include "model/devices/optioncarddriverbase.h"
 #include "model/devices/optioncardmanager.h"
 #include "model/devices/ostranedsps.h"
@@ -55,7 +56,7 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
     { BUILD_DEVICE_CHECK, "Device check", &cTorvBox::CheckDevice, true },
     { BUILD_DSP_BOARD, "DSP board", &cTorvBox::BuildDSPBoard, true },
     { BUILD_REMOTE_AUDIO_MASTER_NODE, "Remote-audio master node driver", &cTorvBox::BuildRemoteAudioMasterNode, true },
-    { BUILD_SURFACE_MIC_PRES, "Surface mic-pre driver", &cTorvBox::BuildSurfaceMicPres, false },
+    { BUILD_SURFACE_MIC_PRES, "Surface mic-pre driver", &cTorvBox::BuildSurfaceMicPres, true },
     { BUILD_DIGITAL_OUTPUTS, "Digital outputs 12 and 13", &cTorvBox::BuildDigitalOutputs, false },
     { BUILD_USB_MANAGER_ACTIVE, "USB manager active", &cTorvBox::ActivateUSBManager, true },
     { BUILD_AUDIO_CORE, "Audio core device manager", &cTorvBox::BuildAudioCore, true },
@@ -131,10 +132,12 @@ cTorvBox::~cTorvBox()
     delete mAudioCoreDM;
     mAudioCoreDM = nullptr;
 
-    // 4. Clock source selector driver; option card net object; (surface mic-pre driver;)
+    // 4. Clock source selector driver; option card net object; surface mic-pre driver;
     //    remote-audio master node driver.
     destroy(mClockDriver);
     destroy(mOptionCardNetObject);
+    delete mSurfaceMicPres;
+    mSurfaceMicPres = nullptr;
     destroy(mMasterNodeDriver);
 
     // 5. The DSP board.
@@ -230,7 +233,7 @@ bool cTorvBox::BuildRemoteAudioMasterNode()
 
 bool cTorvBox::BuildSurfaceMicPres()
 {
-    // cKivSurfaceMicPreDriver (USB manager, SRAM manager).
+    mSurfaceMicPres = new cKivSurfaceMicPreDriver(mUSBManager, mSRAMManager);
     return true;
 }
 
@@ -248,10 +251,9 @@ bool cTorvBox::ActivateUSBManager()
 
 bool cTorvBox::BuildAudioCore()
 {
-    // The mic-pre driver of BUILD_SURFACE_MIC_PRES goes in place of the null once it is built. The
-    // audio core reads
-    // the identification's mixer configuration and stereo-link table, which outlive it.
-    mAudioCoreDM = new cAudioCoreDM(mUSBManager, mSRAMManager, mMasterNodeDriver, nullptr,
+    // The audio core reads the identification's mixer configuration and stereo-link table, which
+    // outlive it.
+    mAudioCoreDM = new cAudioCoreDM(mUSBManager, mSRAMManager, mMasterNodeDriver, mSurfaceMicPres,
                                     &mIdentification->GetMixerConfiguration(),
                                     &mIdentification->GetInputConfiguration());
     return true;

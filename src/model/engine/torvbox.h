@@ -46,6 +46,7 @@ class cDspDiagnosticManager;
 class cEditorConnectionManager;
 class cEmbeddedPatchRecall;
 class cFindMe;
+class cKivSurfaceMicPreDriver;
 class cKivPatchManager;
 class cOptionCardManager;
 class cSceneSafeManagerSet;
@@ -62,7 +63,7 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_DEVICE_CHECK,               // stops the build when the device failed to open
     BUILD_DSP_BOARD,                  // "Program DSPs"; cOstraneDSPs, gOstraneDSPs, gDSPTable
     BUILD_REMOTE_AUDIO_MASTER_NODE,   // cQuorlMasterNodeDriver (USB, SRAM): "Quorl Master Node"
-    BUILD_SURFACE_MIC_PRES,           // placeholder: cKivSurfaceMicPreDriver (USB, SRAM)
+    BUILD_SURFACE_MIC_PRES,           // cKivSurfaceMicPreDriver (USB, SRAM): the four surface preamps
     BUILD_DIGITAL_OUTPUTS,            // placeholder: cDigitalOutput for ports 12 and 13 (locals)
     BUILD_USB_MANAGER_ACTIVE,         // cUSBManager::SetActive(true)
     BUILD_AUDIO_CORE,                 // cAudioCoreDM (USB, SRAM, master node, mic pres): the mixing model
@@ -157,6 +158,7 @@ public:
     cUSBManager* GetUSBManager() const { return mUSBManager; }
     cTorvIdentification* GetIdentification() const { return mIdentification; }
     cAudioCoreDM* GetAudioCoreDM() const { return mAudioCoreDM; }
+    cKivSurfaceMicPreDriver* GetSurfaceMicPres() const { return mSurfaceMicPres; }
     cDspDiagnosticManager* GetDspDiagnosticManager() const { return mDspDiagnosticManager; }
     cUserProfileManager* GetUserProfileManager() const { return mUserProfileManager; }
     cStageBoxMIDIManager* GetMIDIManager() const { return mMIDIManager; }
@@ -238,6 +240,7 @@ private:
     cBatteryBackedSRAMManager* mSRAMManager = nullptr;
     cTorvIdentification* mIdentification = nullptr;
     cAudioCoreDM* mAudioCoreDM = nullptr;
+    cKivSurfaceMicPreDriver* mSurfaceMicPres = nullptr;
     cDspDiagnosticManager* mDspDiagnosticManager = nullptr;
     QThread* mTCPMidiServerThread = nullptr;
     cUserProfileManager* mUserProfileManager = nullptr;

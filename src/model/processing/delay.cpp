@@ -19,7 +19,7 @@ cDelay::cDelay(const char* name, cDelayDriver* driver, UWORD settingsFlagMethod,
         LoadDefaults();
         mMarkers.Write();
     }
-    AddParameterLinkingCommand(cDelaySettings::kObjectName, settingsFlagMethod, mObjectName,
+    AddModelParameterLinkingCommand(cDelaySettings::kObjectName, settingsFlagMethod, mObjectName,
                                PARAMETER_BASE + P_MUTE_WHILE_CHANGING, true, 0, 1);
 }
 

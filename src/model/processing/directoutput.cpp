@@ -59,9 +59,9 @@ void cDirectOutput::LinkInputMixer(bool unlink)
     const UWORD channel = mPairLinked ? static_cast<UWORD>(mChannel & ~1u) : mChannel;
     const UBYTE remove = unlink ? 1 : 0;
     const UBYTE sendCurrent = unlink ? 0 : 1;
-    AddParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerFader + channel), mObjectName, M_FADER,
+    AddModelParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerFader + channel), mObjectName, M_FADER,
                                false, remove, sendCurrent);
-    AddParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerMute + channel), mObjectName, M_MUTE,
+    AddModelParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerMute + channel), mObjectName, M_MUTE,
                                false, remove, sendCurrent);
 }
 

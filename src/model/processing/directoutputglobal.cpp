@@ -22,13 +22,13 @@ cDirectOutputGlobal::cDirectOutputGlobal(cBatteryBackedSRAMManager* sramManager)
     char name[cNetObject::kMaxNameLength + 1];
     for (int channel = 1; channel <= kDirectOutputs; ++channel) {
         std::snprintf(name, sizeof name, "Direct Output, Input Channel %02d", channel);
-        AddParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_SOURCE, name,
+        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_SOURCE, name,
                                    PARAMETER_BASE + cDirectOutput::P_SOURCE, false, 0, 1);
-        AddParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_FOLLOW_FADER, name,
+        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_FOLLOW_FADER, name,
                                    PARAMETER_BASE + cDirectOutput::P_FOLLOW_FADER, false, 0, 1);
-        AddParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_FOLLOW_MUTE, name,
+        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_FOLLOW_MUTE, name,
                                    PARAMETER_BASE + cDirectOutput::P_FOLLOW_MUTE, false, 0, 1);
-        AddParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_COMPENSATION, name,
+        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_COMPENSATION, name,
                                    PARAMETER_BASE + cDirectOutput::P_COMPENSATION, false, 0, 1);
     }
 }

@@ -59,17 +59,17 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, int bands, cons
     if (bands != kBands)
         VX_REPORT_ERROR("Unhandled number of bands (%d)", bands);
     for (UWORD b = 0; b < kBands; ++b)
-        AddParameterLinkingCommand(firstBlock, static_cast<UWORD>(M_FIRST_USER_GAIN + b), mObjectName,
+        AddModelParameterLinkingCommand(firstBlock, static_cast<UWORD>(M_FIRST_USER_GAIN + b), mObjectName,
                                    static_cast<UWORD>(kBandRecordMethod + b), true, 0, 0);
-    AddParameterLinkingCommand(firstBlock, M_IN, mObjectName, M_IN, true, 0, 0);
-    AddParameterLinkingCommand(firstBlock, M_TYPE, mObjectName, M_TYPE, true, 0, 0);
-    AddParameterLinkingCommand(firstBlock, M_LONG_FORM, mObjectName, M_LONG_FORM, true, 0, 1);
+    AddModelParameterLinkingCommand(firstBlock, M_IN, mObjectName, M_IN, true, 0, 0);
+    AddModelParameterLinkingCommand(firstBlock, M_TYPE, mObjectName, M_TYPE, true, 0, 0);
+    AddModelParameterLinkingCommand(firstBlock, M_LONG_FORM, mObjectName, M_LONG_FORM, true, 0, 1);
     if (secondBlock) {
         for (UWORD b = 0; b < kBands; ++b)
-            AddParameterLinkingCommand(mObjectName, static_cast<UWORD>(kBandRecordMethod + b), secondBlock,
+            AddModelParameterLinkingCommand(mObjectName, static_cast<UWORD>(kBandRecordMethod + b), secondBlock,
                                        static_cast<UWORD>(M_FIRST_USER_GAIN + b), true, 0, 0);
         for (UWORD method : { M_LONG_FORM, M_IN, M_TYPE })
-            AddParameterLinkingCommand(mObjectName, method, secondBlock, method, true, 0, 0);
+            AddModelParameterLinkingCommand(mObjectName, method, secondBlock, method, true, 0, 0);
     }
 }
 

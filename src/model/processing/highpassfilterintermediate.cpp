@@ -47,9 +47,9 @@ cHighPassFilterIntermediate::cHighPassFilterIntermediate(const char* name, const
                                                          const char* secondBlock)
     : cProcessingObject(name, kNumberOfParameters, false)
 {
-    AddParameterLinkingCommand(firstBlock, PARAMETER_BASE, mObjectName, PARAMETER_BASE, true, 0, 1);
+    AddModelParameterLinkingCommand(firstBlock, PARAMETER_BASE, mObjectName, PARAMETER_BASE, true, 0, 1);
     if (secondBlock)
-        AddParameterLinkingCommand(mObjectName, PARAMETER_BASE, secondBlock, PARAMETER_BASE, false, 0, 0);
+        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE, secondBlock, PARAMETER_BASE, false, 0, 0);
 }
 
 cHighPassFilterIntermediate::~cHighPassFilterIntermediate()

@@ -72,7 +72,7 @@ void cMirrorIntermediate::LinkFirstBlock(const char* block, const UWORD* order, 
 {
     for (int i = 0; i < count; ++i) {
         const UWORD method = static_cast<UWORD>(PARAMETER_BASE + order[i]);
-        AddParameterLinkingCommand(block, method, mObjectName, method, order[i] != blockToIntermediate, 0, 1);
+        AddModelParameterLinkingCommand(block, method, mObjectName, method, order[i] != blockToIntermediate, 0, 1);
     }
 }
 
@@ -80,6 +80,6 @@ void cMirrorIntermediate::LinkSecondBlock(const char* block, const UWORD* order,
 {
     for (int i = 0; i < count; ++i) {
         const UWORD method = static_cast<UWORD>(PARAMETER_BASE + order[i]);
-        AddParameterLinkingCommand(mObjectName, method, block, method, false, 0, sendCurrent ? 1 : 0);
+        AddModelParameterLinkingCommand(mObjectName, method, block, method, false, 0, sendCurrent ? 1 : 0);
     }
 }

@@ -51,7 +51,32 @@ void OptionalLinkGivenUp(const sParameterLinkingCommand& command)
                     command.mDestinationPath);
 }
 
+// A model link whose object is gone: nothing to report.
+void ModelLinkDropped(const sParameterLinkingCommand&)
+{
+}
+
+// The group of the innermost open cLinkingGroupScope (model builds run on one thread).
+UWORD gLinkingGroup = 0;
+
 } // namespace
+
+cLinkingGroupScope::cLinkingGroupScope(UWORD group)
+    : mPrevious(gLinkingGroup)
+{
+    gLinkingGroup = group;
+}
+
+cLinkingGroupScope::~cLinkingGroupScope()
+{
+    gLinkingGroup = mPrevious;
+}
+
+int DropQueuedLinkingCommands(UWORD group)
+{
+    cSystemBuilder* builder = GetSystemBuilder();
+    return builder && group != 0 ? builder->DropCommandsOfGroup(group) : 0;
+}
 
 sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
                                                        const char* destinationPath, UWORD destinationMethod,
@@ -87,6 +112,7 @@ void QueueParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, co
         sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink, sendCurrentValue);
     command.mUDP = udp;
     command.mCallBackFunction = givenUp;
+    command.mGroup = gLinkingGroup;
     if (cSystemBuilder* builder = GetSystemBuilder())
         builder->AddLinkCommandToList(command, bothDirections);
     else
@@ -109,6 +135,14 @@ void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMeth
 {
     QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
                                  sendCurrentValue, udp, &OptionalLinkGivenUp);
+}
+
+void AddModelParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                     UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                     UBYTE sendCurrentValue)
+{
+    QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
+                                 sendCurrentValue, 0, &ModelLinkDropped);
 }
 
 cSystemBuilder::cSystemBuilder(const char* name, UWORD numberOfParameters, bool inTickList, UWORD cacheSize,
@@ -142,6 +176,32 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     mBusy = true;
     LinkingStarted();
     ProcessEvent(SB_START_NEXT, kNoConnection, kNoHandle);
+}
+
+int cSystemBuilder::DropCommandsOfGroup(UWORD group)
+{
+    QMutexLocker locker(&mListLock);
+    int dropped = 0;
+    // The front command is in hand while the builder is not idle: it runs to its end without a link.
+    auto first = mCommands.begin();
+    if (first != mCommands.end() && mState != IDLE) {
+        if (first->mGroup == group && !mCurrentDropped) {
+            mCurrentDropped = true;
+            ++dropped;
+        }
+        ++first;
+    }
+    for (auto it = first; it != mCommands.end();) {
+        if (it->mGroup == group) {
+            it = mCommands.erase(it);
+            ++dropped;
+            --mPendingCount;
+            --mListedCount;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
 }
 
 void cSystemBuilder::EntrypointMessage(cVXNetMessage& message)
@@ -189,7 +249,8 @@ void cSystemBuilder::ProcessEvent(eSystemBuilderEvent event, UWORD connectionId,
             mState = IDLE;
             mDestinationConnection = connectionId;
             mDestinationHandle = handle;
-            SendLink(command);
+            if (!mCurrentDropped)
+                SendLink(command);
             --mPendingCount;
             ++mProcessedCount;
             NextCommand();
@@ -220,8 +281,9 @@ void cSystemBuilder::ObjectNotFound(const char* path, UWORD connectionId, UWORD 
     if (mCommands.empty())
         return;
     const sParameterLinkingCommand& command = mCommands.front();
-    if (command.mCallBackFunction) {
-        command.mCallBackFunction(command);
+    if (mCurrentDropped || command.mCallBackFunction) {
+        if (!mCurrentDropped)
+            command.mCallBackFunction(command);
         mState = IDLE;
         --mPendingCount;
         ++mProcessedCount;
@@ -263,6 +325,7 @@ void cSystemBuilder::SendLink(const sParameterLinkingCommand& command)
 
 void cSystemBuilder::NextCommand()
 {
+    mCurrentDropped = false;
     if (!mCommands.empty())
         mCommands.pop_front();
     if (!mCommands.empty()) {

@@ -25,6 +25,8 @@ struct sParameterLinkingCommand
     UBYTE mSendCurrentValue = 0;
     UBYTE mUnlink = 0;
     UBYTE mBothDirections = 0;
+    // The group the command was queued in (0 none), see cLinkingGroupScope.
+    UWORD mGroup = 0;
     void* mCallBackObject = nullptr;
     // Called instead of retrying when an object of the command cannot be found.
     tLinkingCallback mCallBackFunction = nullptr;
@@ -47,10 +49,36 @@ void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, cons
 void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
                                         UWORD destinationMethod, bool bothDirections, UBYTE unlink,
                                         UBYTE sendCurrentValue, UBYTE udp = 0);
+// The same for a link between objects of the local model, which are made together: a command whose
+// object is gone by the time the builder reaches it (the part of the model it named was rebuilt
+// under other names, as a mixer configuration change does) is dropped without a report, so that it
+// never holds up the links after it.
+void AddModelParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                     UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+                                     UBYTE sendCurrentValue);
 sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
                                                        const char* destinationPath, UWORD destinationMethod,
                                                        bool bothDirections, UBYTE unlink,
                                                        UBYTE sendCurrentValue);
+
+// Commands queued while a scope is open carry its group. A part of the model that is destroyed and
+// built again under the same object names (the mix side on a mixer configuration change) drops the
+// commands of its group that the builder has not carried out yet before it goes: a link still queued
+// for the old objects would otherwise be made to the new objects of the same name as well.
+class cLinkingGroupScope
+{
+public:
+    explicit cLinkingGroupScope(UWORD group);
+    ~cLinkingGroupScope();
+    cLinkingGroupScope(const cLinkingGroupScope&) = delete;
+    cLinkingGroupScope& operator=(const cLinkingGroupScope&) = delete;
+
+private:
+    UWORD mPrevious;
+};
+// Drops the queued commands of `group` (a command whose objects are being sought is carried on to
+// its end but sends no link). Returns how many were dropped.
+int DropQueuedLinkingCommands(UWORD group);
 
 class cSystemBuilder : public cSeekObject
 {
@@ -61,6 +89,7 @@ public:
     ~cSystemBuilder() override;
 
     void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bothDirections);
+    int DropCommandsOfGroup(UWORD group);
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void RemoveConnection(UWORD connectionId) override;
@@ -100,4 +129,6 @@ private:
     std::atomic<int> mProcessedCount { 0 };
     // A missing object is reported once per command, not on every retry.
     bool mNotFoundReported = false;
+    // The command being sought was dropped: it ends without a link.
+    bool mCurrentDropped = false;
 };

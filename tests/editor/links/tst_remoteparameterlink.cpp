@@ -4,6 +4,7 @@
 #include "editor/links/linktesthelpers.h"
 #include "editor/links/quorldeviceremoteparameterlink.h"
 #include "editor/links/remoteparameterlink.h"
+#include "editor/links/remoteparameterlinkmanager.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -205,6 +206,43 @@ private slots:
         QCOMPARE(recorder.Commands().size(), std::size_t(4));
         for (const sParameterLinkingCommand& command : recorder.Commands())
             QCOMPARE(command.mUnlink, UBYTE(1));
+    }
+
+    void thePatchKindsTieTheirObjects_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QList<int>>("methods");
+        QList<int> mapper;
+        for (int m = 0x1000; m <= 0x1064; ++m)
+            if (m != 0x104A && m != 0x104D && m != 0x104E)
+                mapper << m;
+        QList<int> polarity;
+        for (int m = 0x1000; m <= 0x1017; ++m)
+            polarity << m;
+        for (int m = 0x1018; m <= 0x1057; ++m)
+            polarity << m << m + 0x40;
+        const QList<int> four = { 0x1000, 0x1001, 0x1002, 0x1003 };
+        QTest::newRow("channel mapper") << int(LINK_CHANNEL_MAPPER) << "Channel Mapper" << mapper;
+        QTest::newRow("output polarity") << int(LINK_OUTPUT_POLARITY) << "Output Socket Polarity" << polarity;
+        QTest::newRow("signal generator") << int(LINK_SIGNAL_GEN) << "Signal Generator Manager" << four;
+        QTest::newRow("direct outputs") << int(LINK_DIRECT_OUTPUT) << "Global Direct Outputs" << four;
+    }
+    void thePatchKindsTieTheirObjects()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, object);
+        QFETCH(QList<int>, methods);
+        vxtest::cTestRuntime runtime;
+        cCommandRecorder recorder;
+        std::unique_ptr<cRemoteParameterLink> link =
+            cRemoteParameterLinkManager::CreateLinkKind(static_cast<eRemoteParameterLinkKind>(kind));
+        QVERIFY(link);
+        link->CreateLinks("10.0.0.2/", false);
+        QStringList expected;
+        for (int method : methods)
+            expected << QStringLiteral("10.0.0.2/%1:%2 -> %1:%2 s1 u0 p0 b1").arg(object).arg(method, 0, 16);
+        QCOMPARE(Describe(recorder.Commands()), expected);
     }
 
     void handFilledPathsFollowTheLengthRule()

@@ -1,5 +1,6 @@
 // The link manager: which kinds it makes, the order in which it serves them (the ganging kind
 // first), and that a closed connection or a new one never makes it queue an unlink command.
+#include "editor/links/channelmapperremoteparameterlink.h"
 #include "editor/links/linktesthelpers.h"
 #include "editor/links/quorldeviceremoteparameterlink.h"
 #include "editor/links/remoteparameterlinkmanager.h"
@@ -73,7 +74,11 @@ private slots:
                 ++built;
         QCOMPARE(manager.GetNumberOfLinks(), std::size_t(built));
         QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_QUORL_DEVICE));
-        QVERIFY(dynamic_cast<cQuorlDeviceRemoteParameterLink*>(manager.GetLink(0)));
+        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_CHANNEL_MAPPER));
+        // Built kinds in the list's order: the channel mapper comes first of them, the device
+        // statuses last.
+        QVERIFY(dynamic_cast<cChannelMapperRemoteParameterLink*>(manager.GetLink(0)));
+        QVERIFY(dynamic_cast<cQuorlDeviceRemoteParameterLink*>(manager.GetLink(manager.GetNumberOfLinks() - 1)));
         QCOMPARE(manager.GetLink(manager.GetNumberOfLinks()), static_cast<cRemoteParameterLink*>(nullptr));
         QCOMPARE(manager.GetGangingLink() != nullptr, cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_CHANNEL_GANGING));
 
@@ -90,9 +95,12 @@ private slots:
         // A connection as master queues exactly the commands of the built kinds.
         cCommandRecorder recorder;
         manager.CreateLinks("192.168.1.1/", true);
-        QCOMPARE(recorder.Commands().size(), std::size_t(4));
+        // Channel mapper 98, output polarity 152, direct outputs 4, signal generator 4, device statuses 4.
+        QCOMPARE(recorder.Commands().size(), std::size_t(98 + 152 + 4 + 4 + 4));
         QCOMPARE(Describe(recorder.Commands().front()),
-                 QStringLiteral("192.168.1.1/Quorl Device Status Repeater:1000 -> Quorl Device Status Repeater:1000 "
+                 QStringLiteral("Channel Mapper:1000 -> 192.168.1.1/Channel Mapper:1000 s1 u0 p0 b1"));
+        QCOMPARE(Describe(recorder.Commands().back()),
+                 QStringLiteral("192.168.1.1/Quorl Device Status Repeater:1003 -> Quorl Device Status Repeater:1003 "
                                 "s1 u0 p0 b1"));
     }
 

@@ -1,7 +1,7 @@
 // The editor's side of the end-to-end tests, in the test process: the registry router with its
 // pump, the connection pool with the heartbeat (clients connect to the unit's port), stand-ins for
 // the editor's own objects that a connection touches ("Torv Box Identification", "Surface Soft
-// Controls", "Quorl Device Status Repeater"), the real UI manager holder of a run with its show
+// Controls", "Quorl Device Status Repeater" and the patch objects the links tie), the real UI manager holder of a run with its show
 // services on a temporary data tree (with "Show Manager Net Object"), a connection manager and its
 // connect dialog. The unit is
 // the headless unit program (dravo-unit) started on loopback.
@@ -273,6 +273,12 @@ public:
             mSoftControls = std::make_unique<vxtest::cRecordingProbe>("Surface Soft Controls", 1);
             if (!(missing & NO_QUORL_REPEATER))
                 mQuorlRepeater = std::make_unique<vxtest::cRecordingProbe>("Quorl Device Status Repeater", 4);
+            // The patch objects the link step ties.
+            for (const auto& [name, parameters] : { std::pair<const char*, UWORD> { "Channel Mapper", 101 },
+                                                    { "Output Socket Polarity", 152 },
+                                                    { "Signal Generator Manager", 4 },
+                                                    { "Global Direct Outputs", 4 } })
+                mPatchObjects.push_back(std::make_unique<vxtest::cRecordingProbe>(name, parameters));
         }
         // The UI managers of a run in the editor's mode, with the show services the connection uses.
         cKivUIManagerHolder::Instance()->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
@@ -368,6 +374,7 @@ private:
     std::unique_ptr<cLocalTorvBoxStandIn> mTorvBox;
     std::unique_ptr<vxtest::cRecordingProbe> mSoftControls;
     std::unique_ptr<vxtest::cRecordingProbe> mQuorlRepeater;
+    std::vector<std::unique_ptr<vxtest::cRecordingProbe>> mPatchObjects;
     std::unique_ptr<cRemoteConnectionManager> mManager;
     std::unique_ptr<cRemoteConnectionDialog> mDialog;
     QLabel* mStatusLabel = nullptr;

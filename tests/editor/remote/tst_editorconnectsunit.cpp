@@ -3,13 +3,16 @@
 // of the shell; no stand-ins), connected as slave to the headless unit whose mixer configuration
 // differs from the editor's. The initial synchronisation writes the unit's configuration into the
 // editor's own box and the connection reaches the connected state in the same run; a later change
-// on the unit restarts the editor, which reconnects as slave and takes the new configuration.
+// on the unit restarts the editor, which reconnects as slave and takes the new configuration. The
+// two channel mappers are tied: a patch setting changed on the unit reaches the editor's.
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
+#include "model/audio/audiocoredm.h"
+#include "model/channels/channelmapper.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
 #include "net/core/registryrouter.h"
@@ -31,6 +34,7 @@ struct sEditorModelView
     sMixerConfigurationSettings mConfiguration {};
     int mValidDevices = 0;
     int mPresentDevices = 0;
+    bool mMonitorFollowsIEM = false;
 };
 
 sEditorModelView ViewEditorModel()
@@ -45,6 +49,8 @@ sEditorModelView ViewEditorModel()
         view.mHasBox = true;
         view.mConfiguration = box->GetIdentification()->GetMixerConfiguration();
     }
+    if (box && box->GetAudioCoreDM() && box->GetAudioCoreDM()->GetChannelMapper())
+        view.mMonitorFollowsIEM = box->GetAudioCoreDM()->GetChannelMapper()->GetMonitorFollowsIEM();
     if (const cQuorlDeviceStatusRepeater* repeater = application->GetQuorlDeviceStatusRepeater())
         for (UBYTE d = 0; d < cQuorlDeviceStatusRepeater::kNumberOfDevices; ++d) {
             view.mValidDevices += repeater->IsDeviceValid(d) ? 1 : 0;
@@ -104,6 +110,13 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
             firstConnected.mValidDevices = ViewEditorModel().mValidDevices;
             if (firstConnected.mValidDevices < cQuorlDeviceStatusRepeater::kNumberOfDevices)
                 return;
+            phase = 6;
+            unit.Command("monitor-follows-iem 1");
+            return;
+        case 6: // a patch change on the unit reaches the editor's own channel mapper
+            firstConnected.mMonitorFollowsIEM = ViewEditorModel().mMonitorFollowsIEM;
+            if (!firstConnected.mMonitorFollowsIEM)
+                return;
             phase = 5;
             unit.Command("mixer-config " + MixerConfigurationOption(changed).toLatin1());
             return;
@@ -146,6 +159,9 @@ void tst_EditorConnectsUnit::slaveTakesUnitConfigurationIntoOwnBoxThenFollowsUni
     QCOMPARE(restartReasonWhenFirstConnected, 0);
     QVERIFY2(firstConnected.mConfiguration == unitConfiguration, qPrintable(Describe(firstConnected.mConfiguration)));
     QCOMPARE(firstConnected.mValidDevices, cQuorlDeviceStatusRepeater::kNumberOfDevices);
+    // The channel mappers of both sides are tied: the unit's monitor-pair switch reached the editor.
+    QVERIFY(!atStart.mMonitorFollowsIEM);
+    QVERIFY(firstConnected.mMonitorFollowsIEM);
     // The slave's configuration never went to the unit.
     QVERIFY(unit.LinesWith(MixerConfigurationEvent(atStart.mConfiguration)).isEmpty());
 

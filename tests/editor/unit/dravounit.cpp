@@ -5,8 +5,8 @@
 // "Quorl Device Status Repeater", the network connection pool
 // with its heartbeat, the TCP server, the message pump and the action tick; and stand-ins for the
 // objects whose subsystems are not built yet: "Kiv Surface Identification", "Surface Soft
-// Controls", "Show Manager Net Object" and "Channel Mapper" (the editor connection manager's link).
-// The engine's own "Quorl Master Node" is the status repeater's source.
+// Controls" and "Show Manager Net Object". The engine's own "Quorl Master Node" is the status
+// repeater's source; the "Channel Mapper" is the engine's own too, and an echo prints its parameter 76.
 //
 // Options:
 //   --port N               TCP port of the object connections (0, the default: a free port; printed)
@@ -47,6 +47,7 @@
 //   show-name NAME           the show manager names the last show recalled (parameter 1, the
 //                            name and a zero byte)
 //   hold 0|1                 set the editor connection manager's hold flag (1 holds requests)
+//   monitor-follows-iem 0|1  set the channel mapper's parameter 99 as the unit's pages do
 //   disconnect HOST          close the connection to HOST from the unit's side
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
@@ -57,6 +58,7 @@
 #include "net/core/actiontickdriver.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
 #include "net/core/syscallthread.h"
 #include "net/discovery/findme.h"
 #include "net/files/filemanager.h"
@@ -73,8 +75,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -338,6 +342,14 @@ int main(int argc, char** argv)
     tickDriver->Start();
     pump.Start();
 
+    // The engine's own links (thousands, queued as the model was built) are made before the unit
+    // calls itself ready, so that a link queued after them (the echo's) is in place when tests start.
+    {
+        QElapsedTimer linking;
+        linking.start();
+        while (GetSystemBuilder() && GetSystemBuilder()->IsBusy() && linking.elapsed() < 20000)
+            QThread::msleep(10);
+    }
     PrintLine("PORT " + QByteArray::number(server.serverPort()));
     PrintLine("DISCOVERY " + QByteArray::number(torvBox->GetFindMe()->GetLocalPort()));
     {
@@ -352,6 +364,22 @@ int main(int argc, char** argv)
 
     const UWORD identificationHandle = identification->GetHandle();
     const UWORD managerHandle = editorConnectionManager ? editorConnectionManager->GetHandle() : kNoHandle;
+    UWORD mapperHandle = kNoHandle;
+    {
+        cRegistryLocker locker;
+        if (cNetObject* mapper = GetRegistryRouter()->FindObject(vxunit::kChannelMapperName))
+            mapperHandle = mapper->GetHandle();
+    }
+    // A one-byte message to a local object, as the unit's own pages send it.
+    auto SendByte = [](UWORD handle, UWORD method, UBYTE value) {
+        cVXNetMessage message(1);
+        message.SetConnectionId(kLocalConnection);
+        message.SetDestination(handle);
+        message.SetSource(0);
+        message.SetMethod(method);
+        message.SetUBYTE(value, 0);
+        SendNetMessage(message);
+    };
     vxtest::cStdinLines input([&](const QByteArray& line) {
         const QList<QByteArray> words = line.split(' ');
         const QByteArray command = words.value(0);
@@ -380,13 +408,10 @@ int main(int argc, char** argv)
             showManager->SetLocally(PARAMETER_BASE + 1, words[1] + QByteArray(1, '\0'));
         } else if (command == "hold" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
                    && managerHandle != kNoHandle) {
-            cVXNetMessage hold(1);
-            hold.SetConnectionId(kLocalConnection);
-            hold.SetDestination(managerHandle);
-            hold.SetSource(0);
-            hold.SetMethod(cEditorConnectionManager::M_HOLD_REQUESTS);
-            hold.SetUBYTE(words[1] == "1" ? 1 : 0, 0);
-            SendNetMessage(hold);
+            SendByte(managerHandle, cEditorConnectionManager::M_HOLD_REQUESTS, words[1] == "1" ? 1 : 0);
+        } else if (command == "monitor-follows-iem" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
+                   && mapperHandle != kNoHandle) {
+            SendByte(mapperHandle, PARAMETER_BASE + 99, words[1] == "1" ? 1 : 0);
         } else if (command == "disconnect" && words.size() == 2) {
             pool->DisconnectFromHost(words[1].toStdString());
         } else {

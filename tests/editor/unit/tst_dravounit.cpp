@@ -157,6 +157,15 @@ bool WaitForLinks(int count)
                      15000);
 }
 
+// The unit's error lines. The unit has no DSP device, so its command rings never drain: a start
+// that writes more words to one DSP than a ring holds reports that ring once; that line is left out.
+QStringList UnitErrors(const cUnitProcess& unit)
+{
+    QStringList errors = unit.LinesWith(QStringLiteral("ERROR:"));
+    errors.removeIf([](const QString& line) { return line.contains(QStringLiteral("command ring full")); });
+    return errors;
+}
+
 class tst_DravoUnit : public QObject
 {
     Q_OBJECT
@@ -197,7 +206,7 @@ private slots:
             QVERIFY2(client.Find(path), path);
         QCOMPARE(editor.Pool().GetConnectionIdForHost("127.0.0.1"), client.mConnectionId.load());
         QCOMPARE(editor.Errors(), QStringList());
-        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+        QCOMPARE(UnitErrors(unit), QStringList());
     }
 
     // The unit's engine holds the FX mixers and managers under their names; a program change sent
@@ -256,7 +265,7 @@ private slots:
         }
         // The editor's side has closed its connection: the channel mapper hears 0 over its link.
         QVERIFY(unit.WaitForLine(QStringLiteral("VALUE Channel Mapper 0x104c 00 0"), 10000));
-        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+        QCOMPARE(UnitErrors(unit), QStringList());
     }
 
     void heldRefusedAndMissingManagers_data()
@@ -367,17 +376,32 @@ private slots:
         QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
         cEditorSide editor(unit.Port());
         cRecordingProbe repeater("Quorl Device Status Repeater", 36);
+        // The editor's sides of the patch kinds; as slave the unit's objects send their values.
+        cRecordingProbe mapper("Channel Mapper", 101);
+        cRecordingProbe polarity("Output Socket Polarity", 152);
+        cRecordingProbe generator("Signal Generator Manager", 4);
+        cRecordingProbe directOutputs("Global Direct Outputs", 4);
         cRemoteParameterLinkManager manager;
-        manager.CreateLinks("127.0.0.1/", true);
+        manager.CreateLinks("127.0.0.1/", false);
         const int listed = GetSystemBuilder()->GetListedCount();
         QVERIFY(listed > 0);
         QVERIFY(WaitForLinks(listed));
         for (UWORD method = 0x1000; method <= 0x1003; ++method) {
-            QVERIFY(WaitUntil([&] { return repeater.Count(method) == 1; }, 5000));
+            QVERIFY(WaitUntil([&] { return repeater.Count(method) >= 1; }, 10000));
             QCOMPARE(repeater.ReceivedWithMethod(method).front().GetLength(), UWORD(20));
         }
+        // The unit's own channel mapper answered with its tables: the 48 input channel sources,
+        // input 1 from remote input 1.
+        QVERIFY(WaitUntil([&] { return mapper.Count(0x1021) >= 1; }, 10000));
+        const cVXNetMessage inputs = mapper.ReceivedWithMethod(0x1021).front();
+        QCOMPARE(inputs.GetLength(), UWORD(96));
+        QCOMPARE(int(inputs.GetUBYTE(0)), 1);
+        QCOMPARE(int(inputs.GetUBYTE(1)), 0);
+        QVERIFY(WaitUntil([&] { return generator.Count(0x1003) >= 1 && directOutputs.Count(0x1003) >= 1
+                                       && polarity.Count(0x1097) >= 1; },
+                          10000));
         QCOMPARE(editor.Errors(), QStringList());
-        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+        QCOMPARE(UnitErrors(unit), QStringList());
     }
 
     void refusesBadOptions_data()

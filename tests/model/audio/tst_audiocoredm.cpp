@@ -1,6 +1,6 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/audiotesthelpers.h"
-#include "model/audio/channelmapperstandin.h"
+#include "model/audio/coretesthelpers.h"
 #include "model/audio/loglookuptable.h"
 #include "model/audio/mainpaflgains.h"
 #include "model/audio/namecolourmanager.h"
@@ -20,6 +20,8 @@
 namespace tst_audiocoredm {
 
 using vxaudiotest::cDSPRack;
+using vxaudiotest::ExampleConfiguration;
+using vxaudiotest::sCoreRig;
 using vxaudiotest::Level;
 using vxaudiotest::Word;
 using vxtest::cRecordingProbe;
@@ -28,58 +30,30 @@ constexpr auto Configuration = &vxtest::MakeMixerConfiguration;
 
 // The name and colour managers (213 channels, 10 bytes each and 4 marker bytes a manager), the main
 // PAFL gains, the DCAs, the ganging, the input mixer, the four FX return mixers (4 inputs each) and
-// the four FX send mixers, the mix mixer, the monitor mixer.
+// the four FX send mixers, the mix mixer, the monitor mixer, the talk attenuator and filter, the
+// signal generator (13) with the delay settings and PFL delays, the PEQ attributes, the 48 input
+// channels (395 bytes each: the insert and the two key sources 7 bytes apiece, the processing blocks
+// the rest) and the FX return equalisers.
 constexpr std::size_t kNameColourBytes = 213 * 10 + 13 * 4;
 constexpr std::size_t kMixMixerBytes = 2 + 20 * 780 + 2;
 constexpr std::size_t kFXMixerBytes = 4 * (2 + 4 * 624 + 2) + 4 * 56;
-constexpr std::size_t kInputSideBytes =
-    kNameColourBytes + 16 + 151 + 228 + 2 + 48 * 624 + 2 + kFXMixerBytes + kMixMixerBytes + 13;
-// The tap tempo and the eight FX managers (126 bytes each), the global metering sources and the
-// scene safe managers (four instances, the temporary one included) come after the mix side.
+constexpr std::size_t kInputChannelBytes = 395;
+constexpr std::size_t kInputSideBytes = kNameColourBytes + 16 + 151 + 228 + 2 + 48 * 624 + 2 + kFXMixerBytes
+                                        + kMixMixerBytes + 13 + 9 + 33 + 48 + 10 + 48 * kInputChannelBytes + 1872;
+// The mix channels (868 bytes each) and the 30 send source selects (9 each).
+constexpr std::size_t kMixSideBytes = 20 * 868 + 30 * 9;
+// The tap tempo and the eight FX managers (126 bytes each), the channel mapper (markers, 469 table
+// entries of 8 bytes, 41 assignment and flag bytes) with its output polarity, the globals, the scene
+// safe managers (four instances, the temporary one included), the talkback attenuator and the
+// automatic mic mixer.
 constexpr std::size_t kFXUnitBytes = 7 + 8 * 126;
-constexpr std::size_t kAfterMixSideBytes = kFXUnitBytes + 12 + 4 * 1234;
-
-// 8 mono groups, 4 + 4 FX sends, 4 mono and 2 stereo auxes, main mode 1, 2 mono matrices: 20 mix
-// buses, 30 send buses.
-sMixerConfigurationSettings ExampleConfiguration()
-{
-    return Configuration(8, 0, 4, 4, 4, 2, MAIN_MIX_LR, 0, 2);
-}
+constexpr std::size_t kMapperBytes = 2 + 469 * 8 + 41 + 2 + (2 + 152 + 2);
+constexpr std::size_t kAfterMixSideBytes = kFXUnitBytes + kMapperBytes + 75 + 4 * 1234 + 9 + (2 + 357 + 2);
 
 QString MixSlotText(const cAudioCoreDM::sMixSlot& slot)
 {
     return QStringLiteral("%1 %2 %3").arg(QLatin1String(slot.mTypeWord)).arg(slot.mNumber).arg(QLatin1String(slot.mHalfWord));
 }
-
-// The audio core on a DSP rack and a battery-backed file of `sramSize` bytes in a temporary tree.
-struct sCoreRig
-{
-    explicit sCoreRig(const sMixerConfigurationSettings& config = ExampleConfiguration(), ULONG sramSize = 0x80000)
-        : configuration(config)
-    {
-        sram = std::make_unique<cBatteryBackedSRAMManager>(GetAudioCoreSRAMFile(), sramSize, false);
-        Build();
-    }
-    ~sCoreRig()
-    {
-        core.reset();
-        sram.reset();
-    }
-    void Build()
-    {
-        cRegistryLocker locker;
-        core = std::make_unique<cAudioCoreDM>(rack.Manager(), sram.get(), nullptr, nullptr, &configuration, &links);
-        runtime.Drain();
-    }
-
-    vxtest::cTemporaryDataTree tree;
-    vxtest::cTestRuntime runtime;
-    cDSPRack rack;
-    sMixerConfigurationSettings configuration;
-    sInputConfigurationSettings links;
-    std::unique_ptr<cBatteryBackedSRAMManager> sram;
-    std::unique_ptr<cAudioCoreDM> core;
-};
 
 class tst_audiocoredm : public QObject
 {
@@ -133,7 +107,7 @@ private slots:
         QCOMPARE(mix[7].mType, STRIP_MAIN_MC);
         QCOMPARE(MixSlotText(mix[8]), QStringLiteral("Main 3 "));
         QCOMPARE(mix[10].mNameColour, cAudioCoreDM::NAME_COLOUR_NONE);
-        QCOMPARE(MixSlotText(mix[11]), QStringLiteral("Unused 0 "));
+        QCOMPARE(MixSlotText(mix[11]), QStringLiteral("Unused 11 "));
         QCOMPARE(mix[11].mType, STRIP_NONE);
 
         const auto send = cAudioCoreDM::PlanSendSlots(Configuration(1, 1, 0, 0, 0, 1, MAIN_MIX_LR_M, 1, 0));
@@ -159,7 +133,7 @@ private slots:
                      - rig.core->GetBuildStepRecord(AUDIO_CORE_INPUT_MIXER).mSRAMStart,
                  std::size_t(2 + 48 * 624 + 2));
         QCOMPARE(rig.core->GetSavedSRAMPosition(), kInputSideBytes);
-        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes + kAfterMixSideBytes);
+        QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes + kMixSideBytes + kAfterMixSideBytes);
         QVERIFY(rig.core->GetSceneSafeManagers());
         QVERIFY(QFileInfo::exists(GetDataFolder() + QStringLiteral("DefaultSceneFilter.def")));
         QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_INPUT_MIXER));
@@ -378,33 +352,6 @@ private slots:
         rig.runtime.Drain();
         QCOMPARE(rig.core->GetInputMixer()->GetCrosspoint(2, 28), SWORD(-1024)); // main left, centred
         QVERIFY(!rig.sram->Contains(&rig.core->GetInputMixer()->GetInputAttributes(0)));
-    }
-
-    void theChannelMapperStandInAnswersWithValuesOfItsSizes()
-    {
-        sCoreRig rig;
-        cChannelMapperStandIn& mapper = *rig.core->GetChannelMapper();
-        cRecordingProbe watcher("Watcher", 101);
-        cRecordingProbe sender("Sender", 101);
-        rig.runtime.Subscribe(mapper, PARAMETER_BASE + 33, watcher, PARAMETER_BASE + 33, 1);
-        const cVXNetMessage table = watcher.ReceivedWithMethod(PARAMETER_BASE + 33).at(0);
-        QCOMPARE(table.GetLength(), UWORD(96));
-        QCOMPARE(int(table.GetUBYTE(0)), 16);
-        QCOMPARE(int(table.GetUBYTE(1)), 0);
-
-        rig.runtime.Subscribe(mapper, PARAMETER_BASE + 76, watcher, PARAMETER_BASE + 76);
-        rig.runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + 76, { 1 }, sender.GetHandle()));
-        rig.runtime.Drain();
-        QCOMPARE(watcher.Count(PARAMETER_BASE + 76), 1);
-        QCOMPARE(mapper.GetValue(76), QByteArray(1, 1));
-
-        cReportCapture reports;
-        rig.runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + 34, { 1, 2, 3 }, sender.GetHandle()));
-        rig.runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + 77, { 1 }, sender.GetHandle()));
-        rig.runtime.Drain();
-        QVERIFY(reports.HasError(QStringLiteral("parameter 34 needs 48 bytes, got 3")));
-        QVERIFY(reports.HasError(QStringLiteral("parameter 77 is set by the mapper only")));
-        QCOMPARE(mapper.GetValue(77), QByteArray(1, 0));
     }
 };
 

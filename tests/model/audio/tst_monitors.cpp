@@ -1,7 +1,7 @@
-#include "model/audio/channelmapperstandin.h"
 #include "model/audio/mixsidetesthelpers.h"
 #include "model/audio/monitormanager.h"
 #include "model/audio/monitormixer.h"
+#include "model/channels/channelmapper.h"
 #include "net/core/coefflookup.h"
 #include "support/testregistry.h"
 
@@ -35,7 +35,7 @@ struct sMonitorRig : sMixSideRig
 {
     sMonitorRig()
     {
-        mapper = std::make_unique<cChannelMapperStandIn>();
+        mapper = std::make_unique<cChannelMapper>(nullptr, nullptr, nullptr, nullptr, nullptr);
         monitorMixer = std::make_unique<cMonitorMixerDriver>(gDSPTable[11], nullptr, dcas.get());
         sMonitorMixers mixers;
         mixers.mInputMixer = &Input();
@@ -57,7 +57,7 @@ struct sMonitorRig : sMixSideRig
     }
     std::size_t SelectWrites(UBYTE dsp) { return rack.Recorder().WritesTo(dsp, eDSPMemory::X, kLeftSelect).size(); }
 
-    std::unique_ptr<cChannelMapperStandIn> mapper;
+    std::unique_ptr<cChannelMapper> mapper;
     std::unique_ptr<cMonitorMixerDriver> monitorMixer;
     std::unique_ptr<cMonitorManagerDriver> manager;
 };

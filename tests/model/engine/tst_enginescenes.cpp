@@ -51,8 +51,7 @@ private slots:
         runtime.Drain(100000);
         QCOMPARE(client.Count(M_REPLY_OK), 1);
 
-        // Every object of the list that the engine has gives its record, in the list's order; the
-        // channel mapper's stand-in has no status yet and refuses.
+        // Every object of the list that the engine has gives its record, in the list's order.
         QStringList missing;
         const QRegularExpression notFound(QStringLiteral("Object could not (?:be found|give its status) - ([^\t]*)"));
         for (const QString& line : reports.Errors()) {
@@ -70,8 +69,8 @@ private slots:
         const QStringList stored = RecordNames(GetPatchesFolder() + QStringLiteral("Patch1.dat"));
         QVERIFY(stored.size() > 5);
         QCOMPARE(stored, expected);
-        QVERIFY(missing.contains(QStringLiteral("Channel Mapper")));
-        for (const char* name : { "Input Mixer", "Mix Mixer", "DCA Levels and Mutes" })
+        QVERIFY(!missing.contains(QStringLiteral("Channel Mapper")));
+        for (const char* name : { "Input Mixer", "Mix Mixer", "DCA Levels and Mutes", "Channel Mapper", "AutoMicMixer" })
             QVERIFY2(stored.contains(QLatin1String(name)), name);
     }
 };

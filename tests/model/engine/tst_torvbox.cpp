@@ -1,8 +1,10 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/inputmixer.h"
+#include "model/channels/channelmapperusbdriver.h"
 #include "model/devices/clocksourceselector.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ethernetlinkstatusdriver.h"
+#include "model/devices/kivsurfacemicpredriver.h"
 #include "model/devices/optioncardmanager.h"
 #include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/ostranedsps.h"
@@ -184,14 +186,19 @@ private slots:
             { BUILD_REMOTE_AUDIO_MASTER_NODE, 2 + 3 + 1 + 2 }, // markers, link mask, configuration
             { BUILD_MIDI_MANAGER, 2 + 1 + 2 },           // markers and the MIDI channel
             { BUILD_OPTION_CARD_AND_CLOCK, 2 + 4 + 2 }, // markers and the clock source
-            // The audio core so far: 13 name and colour managers (213 channels, 10 bytes each and
-            // 4 marker bytes a manager), main PAFL gains 16, DCAs 151, ganging 228, input mixer
-            // 2 + 48 x 624 + 2, four FX return mixers 2 + 4 x 624 + 2 and four FX send mixers 56,
-            // mix mixer 2 + 20 x 780 + 2, monitor mixer 13, the tap tempo 7 and eight FX managers
-            // 126, global metering sources 12, and the four scene safe manager instances (the
-            // temporary one writes the default filter).
-            { BUILD_AUDIO_CORE, 213 * 10 + 13 * 4 + 16 + 151 + 228 + 2 + 48 * 624 + 2 + 4 * (2 + 4 * 624 + 2) + 4 * 56
-                                    + 2 + 20 * 780 + 2 + 13 + 7 + 8 * 126 + 12 + 4 * 1234 },
+            { BUILD_SURFACE_MIC_PRES, 4 * 8 }, // four analogue inputs: markers, gain, pad, phantom power
+            // The audio core: the input side (its size is checked by the audio core's tests, from
+            // the name and colour managers with the four FX return mixers 2 + 4 x 624 + 2 and FX send
+            // mixers 56 to the FX return equalisers), the mix side of the engine's configuration
+            // (8 mono groups, 6 mono and 3 stereo aux, main LR: 20 mix channels of 868 bytes, 30 send
+            // source selects of 9) and what follows it (the tap tempo 7 and eight FX managers 126,
+            // the channel mapper with its output polarity, the globals, four scene safe manager
+            // instances, the talkback attenuator, the automatic mic mixer).
+            { BUILD_AUDIO_CORE,
+              (213 * 10 + 13 * 4 + 16 + 151 + 228 + 2 + 48 * 624 + 2 + 4 * (2 + 4 * 624 + 2) + 4 * 56 + 2 + 20 * 780
+               + 2 + 13 + 9 + 33 + 48 + 10 + 48 * 395 + 1872)
+                  + (20 * 868 + 30 * 9)
+                  + (7 + 8 * 126 + (2 + 469 * 8 + 41 + 2 + 156) + 75 + 4 * 1234 + 9 + (2 + 357 + 2)) },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
@@ -256,17 +263,20 @@ private slots:
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
         cUSBManager* manager = box.GetUSBManager();
-        // The DSP driver of the board first; then the remote-audio master node driver, the option
-        // card manager, the MIDI driver and the clock source driver.
-        QCOMPARE(int(manager->GetDriverCount()), 5);
+        // The DSP driver of the board first; then the remote-audio master node driver, the surface
+        // mic-pre driver, the option card manager, the MIDI driver, the clock source driver and the
+        // channel mapper's driver.
+        QCOMPARE(int(manager->GetDriverCount()), 7);
         const sUSBDriverSlot slot = manager->GetSlot(0);
         QCOMPARE(slot.mDriver, static_cast<cUSBDriverBase*>(gOstraneDSPs->GetDSPDriver()));
         QCOMPARE(slot.mPriority, cUSBDriverDSP::kPriority);
         QCOMPARE(slot.mPollPeriod, UBYTE(0));
         QVERIFY(manager->HoldsDriver(box.GetMasterNodeDriver()));
+        QVERIFY(manager->HoldsDriver(box.GetSurfaceMicPres()));
         QVERIFY(manager->HoldsDriver(box.GetOptionCardManager()));
         QVERIFY(manager->HoldsDriver(box.GetMIDIDriver()));
         QVERIFY(manager->HoldsDriver(box.GetClockSourceSelectorDriver()));
+        QVERIFY(manager->HoldsDriver(box.GetAudioCoreDM()->GetChannelMapperDriver()));
     }
 
     void aSecondContainerReadsBackTheFirstsConfiguration()

@@ -142,6 +142,27 @@ private slots:
         QVERIFY(!GetSystemBuilder()->IsBusy());
     }
 
+    void droppedGroupsLinkNothingAndHoldUpNothing()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A", 1), b("B", 1);
+        {
+            // The first command is in hand (its source is being sought) when the group is dropped;
+            // the second waits in the queue; the third belongs to no group.
+            const cLinkingGroupScope group(7);
+            AddParameterLinkingCommand("A", 0x1000, "Gone", 0x1000, false, 0, 0);
+            AddParameterLinkingCommand("B", 0x1000, "A", 0x1000, false, 0, 0);
+        }
+        AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+        QCOMPARE(DropQueuedLinkingCommands(8), 0);
+        QCOMPARE(DropQueuedLinkingCommands(7), 2);
+        runtime.Drain();
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(b.GetNumberOfInformListItems(0x1000), UWORD(0));
+        QCOMPARE(int(GetSystemBuilder()->GetPendingCount()), 0);
+    }
+
     void modeOneDropsTheQueueWhenAConnectionCloses()
     {
         vxtest::cTestRuntime runtime(1);

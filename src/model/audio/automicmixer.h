@@ -1,0 +1,163 @@
+// The automatic mic mixer, "AutoMicMixer": from a stream of per-input levels it decides which of
+// the microphones assigned to it are open and computes one gain per input, which the input mixer
+// adds to the channel as its trim (linked both ways). Two modes:
+// - NOM: a gating mixer; open microphones are attenuated by the number of open microphones (-3,
+//   -4.5 or -6 dB per doubling), closed ones fall to the depth; chair inputs open above their own
+//   threshold and add an override to the others; a solo input is the only one heard; with "best
+//   mic on" only the loudest non-chair input (by more than 2 dB) opens; the last microphone to
+//   close stays open.
+// - gain sharing: every input's gain is its level (plus its priority) relative to the power sum
+//   of all assigned inputs, computed on every second levels message.
+// It also writes its side-chain filter, its detector constants and one detector gain per input
+// into the six input DSPs. Stereo-linked inputs cannot be assigned.
+//
+// Parameters (397; levels and gains offset binary unless said otherwise; i is input 0-47):
+//   0          levels: 48 level A words, then 48 level B words (signed)
+//   1 + i      gain of input i (the mixer's output)      49 + i   input assigned
+//   97 depth   98 hold (stored / 4)   99 NOM attenuation 0-2    100 + i  priority
+//   148 NOM mode (1 NOM, 0 gain sharing)   149, 150 side-chain high- and low-pass frequency codes
+//   151 + i    solo                  199 + i  chair             247 chair override level
+//   248        number of assigned inputs (read only)    249 best mic on
+//   250 + i    fader set points (always 0 dB)           298 chair threshold (0x8000 + 16 x index)
+//   299 global bypass   300 follow fader   301 + i input mute   349 + i input fader level
+// Store methods 10, 11, 14 with a status of 357 bytes (a short form of 211 to 356 bytes, from an
+// older version, is read as far as byte 210).
+//
+// Message pump only; the settings and assignments live in battery-backed memory, the running
+// state starts empty at construction and after every status.
+#pragma once
+
+#include "model/audio/audiomodelhelpers.h"
+#include "net/core/netobject.h"
+#include "net/core/vxtypes.h"
+
+#include <array>
+#include <memory>
+
+class cBatteryBackedSRAMManager;
+struct sInputConfigurationSettings;
+
+class cAutoMicMixer : public cNetObject
+{
+public:
+    static constexpr char kObjectName[] = "AutoMicMixer";
+    static constexpr char kInputMixerName[] = "Input Mixer";
+    static constexpr int kInputs = 48;
+    static constexpr UWORD kNumberOfParameters = 397;
+    static constexpr UWORD kStartMarker = 0x1731;
+    static constexpr UWORD kEndMarker = 0x156F;
+    static constexpr UWORD kStatusLength = 357;
+    static constexpr UWORD kShortStatusLength = 211;
+    static constexpr SWORD kLevelFloor = static_cast<SWORD>(0xA000); // -96 dB
+    static constexpr SWORD kOpenThreshold = -24575;
+    static constexpr UWORD kChairHold = 25;
+    static constexpr int kChairThresholds = 11;
+
+    enum eParameter : UWORD {
+        P_LEVELS = 0,
+        P_GAINS = 1,
+        P_ON = 49,
+        P_DEPTH = 97,
+        P_HOLD = 98,
+        P_NOM_ATTENUATION = 99,
+        P_PRIORITIES = 100,
+        P_NOM_MODE = 148,
+        P_HIGH_PASS = 149,
+        P_LOW_PASS = 150,
+        P_SOLO = 151,
+        P_CHAIR = 199,
+        P_CHAIR_OVERRIDE = 247,
+        P_ON_COUNT = 248,
+        P_BEST_MIC_ON = 249,
+        P_FADER_SET_POINTS = 250,
+        P_CHAIR_THRESHOLD = 298,
+        P_GLOBAL_BYPASS = 299,
+        P_FOLLOW_FADER = 300,
+        P_MUTES = 301,
+        P_FADER_LEVELS = 349,
+    };
+
+    // `transferAddress`: the coefficient mailbox of the input DSPs; `stereoLinks`: the box's
+    // record (outlives the mixer; may be null).
+    cAutoMicMixer(cBatteryBackedSRAMManager* sram, ULONG transferAddress, const sInputConfigurationSettings* stereoLinks);
+    ~cAutoMicMixer() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    // The stereo links or the mixer configuration changed: inputs of linked pairs leave the mixer,
+    // every assigned input's gain is off until the next levels.
+    void StereoLinksChanged();
+
+    void SetSceneSafe(bool safe) { mSceneSafe = safe; }
+    void SetRecallFilter(bool filtered) { mRecallFilter = filtered; }
+
+    // The chair threshold of an index 0-10 (1/256 dB).
+    static SWORD ChairThresholdLevel(int index);
+    // The NOM attenuation of x open inputs for a choice 0-2 (another choice is reported, as 0).
+    static SWORD NOMAttenuation(int openInputs, int choice);
+
+    bool IsOn(int input) const;
+    bool IsOpen(int input) const { return mOpen[static_cast<std::size_t>(input)]; }
+    SWORD GetGain(int input) const { return mGains[static_cast<std::size_t>(input)]; }
+    int GetOnCount() const { return mOnCount; }
+    int GetLastMic() const { return mLastMic; }
+    int GetLoudest() const { return mLoudest; }
+    int GetChairThresholdIndex() const;
+    // The ten side-chain filter words (high-pass, then low-pass, each a2, a1, b2, b1, b0).
+    const std::array<SLONG, 10>& GetSideChainWords() const { return mSideChainWords; }
+
+private:
+    void Parameter(UWORD index, cVXNetMessage& message);
+    void SetOn(int input, bool on);
+    void SetSolo(int input, bool on);
+    void SetChair(int input, bool on);
+    void Levels(const cVXNetMessage& message);
+    void GainSharing();
+    int GateUpdate();
+    void NOMCalc();
+    void ReportGains();
+    void GlobalBypassRule();
+    void WriteDetectorGain(int input);
+    void WriteDetectorConstants();
+    void WriteSideChainFilter();
+    void ResetRunningState();
+    void SetStatus(const cVXNetMessage& message);
+    void GetStatus(const cVXNetMessage& request);
+    void InformSettings();
+    void LinkFader(int input);
+    void LinkMuteAndFader(int input, bool bothWays);
+    bool IsInputLinked(int input) const;
+    void StoreChairThreshold(int index);
+
+    // Fields of the battery-backed record.
+    UBYTE Byte(std::size_t offset) const { return mRecords[offset]; }
+    void SetByte(std::size_t offset, UBYTE value) { mRecords[offset] = value; }
+    SWORD Word(std::size_t offset) const;
+    void SetWord(std::size_t offset, SWORD value);
+
+    const sInputConfigurationSettings* mStereoLinks;
+    ULONG mTransferAddress;
+    ULONG mSideChainTarget;
+    ULONG mDetectorGainBase;
+    ULONG mDetectorConstantBase;
+    bool mSceneSafe = false;
+    bool mRecallFilter = false;
+    UBYTE* mRecords = nullptr;
+    std::unique_ptr<UBYTE[]> mOwnRecords;
+
+    int mOnCount = 0;
+    int mLastMic = -1;
+    int mLoudest = 0;
+    SWORD mChairThreshold = 0;
+    std::array<SWORD, kInputs> mLevelA {};
+    std::array<SWORD, kInputs> mLevelB {};
+    std::array<UWORD, kInputs> mHold {};
+    std::array<bool, kInputs> mOpen {};
+    std::array<SWORD, kInputs> mGains {};
+    std::array<SWORD, kInputs> mReportedGains {};
+    int mOpenChairs = 0;
+    bool mSharingPhase = false;
+    std::array<SLONG, 10> mSideChainWords {};
+    cParameterInformer mInformer { *this };
+};

@@ -1,0 +1,79 @@
+#include "model/devices/preampoptionmanager.h"
+
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/files/markedrecords.h"
+
+#include <cstring>
+
+cPreAmpOptionManager::cPreAmpOptionManager(cBatteryBackedSRAMManager* sram)
+    : cNetObject(kObjectName, kNumberOfParameters, false, false)
+{
+    bool fresh = false;
+    mOptions = AllocateMarkedRecords(sram, kNumberOfParameters, kStartMarker, kEndMarker, mOwnRecords, fresh);
+    if (fresh)
+        std::memset(mOptions, 0, kNumberOfParameters);
+}
+
+cPreAmpOptionManager::~cPreAmpOptionManager()
+{
+    Unregister();
+}
+
+UBYTE cPreAmpOptionManager::GetOption(UBYTE channel) const
+{
+    return channel < kNumberOfParameters ? mOptions[channel] : 0;
+}
+
+void cPreAmpOptionManager::SetOption(UBYTE channel, UBYTE value)
+{
+    mOptions[channel] = value;
+    PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + channel), 1).SetUBYTE(value, 0);
+    InformListMembers(mScratch);
+}
+
+void cPreAmpOptionManager::SwitchAll(UBYTE from)
+{
+    for (UBYTE channel = 0; channel < kNumberOfParameters; ++channel)
+        if (mOptions[channel] == from)
+            SetOption(channel, from ? 0 : 1);
+}
+
+void cPreAmpOptionManager::ClearPair(UBYTE channel)
+{
+    for (int i = channel; i <= channel + 1 && i < kNumberOfParameters; ++i)
+        SetOption(static_cast<UBYTE>(i), 0);
+}
+
+void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    const bool parameter = method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters;
+    if (!parameter && method != kAllToTrim && method != kAllToPreamp) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("%s: method 0x%X needs 1 byte", mObjectName, method);
+        return;
+    }
+    const UBYTE value = message.GetUBYTE(0);
+    if (parameter) {
+        mOptions[method - PARAMETER_BASE] = BoolToUBYTE(UBYTEToBool(value));
+        InformListMembers(message);
+    } else if (value != 0) {
+        SwitchAll(method == kAllToTrim ? 0 : 1);
+    }
+}
+
+void cPreAmpOptionManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
+                                           UWORD parameterMethod)
+{
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfParameters) {
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        return;
+    }
+    const UBYTE option = mOptions[parameterMethod - PARAMETER_BASE] != 0 ? 1 : 0;
+    PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(option, 0);
+    SendNetMessage(mReplyMessage);
+}

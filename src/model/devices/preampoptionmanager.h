@@ -1,0 +1,44 @@
+// "PreAmp Option Manager": per input channel, what the surface's gain control drives: 0 the
+// channel's preamp ("Preamp on Surface"), 1 its digital trim ("Trim on Surface"). The 48 options
+// are kept in battery-backed memory.
+//   0x1000 + i  option of input channel i + 1 (one byte; stored and informed as received)
+//   0x100       with a non-zero byte: every option at 0 becomes 1 and is informed
+//   0x101       with a non-zero byte: every option at 1 becomes 0 and is informed
+#pragma once
+
+#include "net/core/netobject.h"
+
+#include <memory>
+
+class cBatteryBackedSRAMManager;
+
+class cPreAmpOptionManager : public cNetObject
+{
+public:
+    static constexpr char kObjectName[] = "PreAmp Option Manager";
+    static constexpr UWORD kNumberOfParameters = 48;
+    static constexpr UWORD kStartMarker = 0x54BA;
+    static constexpr UWORD kEndMarker = 0x3C4D;
+    static constexpr UWORD kAllToTrim = 0x100;
+    static constexpr UWORD kAllToPreamp = 0x101;
+
+    explicit cPreAmpOptionManager(cBatteryBackedSRAMManager* sram);
+    ~cPreAmpOptionManager() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+    UBYTE GetOption(UBYTE channel) const;
+    // Options `channel` and `channel` + 1 to 0, both informed (also when they were 0): the stereo
+    // setting of that input pair changed.
+    void ClearPair(UBYTE channel);
+
+private:
+    void SetOption(UBYTE channel, UBYTE value);
+    // Every option at `from` to the other value, each informed.
+    void SwitchAll(UBYTE from);
+
+    UBYTE* mOptions = nullptr;
+    std::unique_ptr<UBYTE[]> mOwnRecords;
+    cVXNetMessage mScratch;
+};

@@ -1,0 +1,203 @@
+#include "model/audio/coretesthelpers.h"
+#include "model/channels/channelmapper.h"
+#include "model/channels/insert.h"
+#include "model/channels/inputchannel.h"
+#include "model/channels/mixchannel.h"
+#include "model/processing/digitalattenuatordriver.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_channelmapper {
+
+using vxaudiotest::sCoreRig;
+using vxtest::cReportCapture;
+
+constexpr UWORD kRemoteOutputsAt = 2 + 2 * (48 + 48 + 93 + 93 + 24);
+
+sAudioSource Source(eAudioSourceType type, UBYTE number)
+{
+    return { type, number };
+}
+
+// A table of the mapper with some entries changed, the rest as stored.
+std::vector<UBYTE> TableWith(const cChannelMapper& mapper, int table,
+                             const std::vector<std::pair<UBYTE, sAudioSource>>& changes)
+{
+    const cAudioSourceTable& stored = mapper.GetTable(static_cast<eMapperTable>(table));
+    std::vector<sAudioSource> sources;
+    for (UBYTE k = 0; k < stored.Size(); ++k)
+        sources.push_back(stored.Get(k));
+    for (const auto& [entry, source] : changes)
+        sources[entry] = source;
+    std::vector<UBYTE> payload;
+    for (const sAudioSource& s : sources) {
+        payload.push_back(static_cast<UBYTE>(s.mSourceType));
+        payload.push_back(s.mSourceNumber);
+    }
+    return payload;
+}
+
+// The status the mapper answers to the sender.
+std::vector<UBYTE> Status(sCoreRig& rig, cChannelMapper& mapper)
+{
+    rig.sender.Clear();
+    rig.Send(mapper, M_ALL_GET_CURRENT_STORE, {});
+    const auto replies = rig.sender.ReceivedWithMethod(M_REPLY_OK);
+    if (replies.size() != 1)
+        return {};
+    const UBYTE* bytes = replies[0].GetPayloadPointer(0);
+    return std::vector<UBYTE>(bytes, bytes + replies[0].GetLength());
+}
+
+class tst_channelmapper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aFreshPatchTakesTheDefaults()
+    {
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        for (UBYTE channel = 0; channel < 40; ++channel)
+            QVERIFY(mapper.GetInputChannelSource(channel) == Source(SOURCE_REMOTE_INPUTS, channel));
+        for (UBYTE channel = 40; channel < 48; ++channel)
+            QVERIFY(mapper.GetInputChannelSource(channel) == Source(SOURCE_LOCAL_INPUTS, channel - 40));
+        // Local output 0 takes mix bus 0 (mono group 1); effect unit 2's first two inputs its FX send.
+        QVERIFY(mapper.GetTable(MAPPER_LOCAL_OUTPUTS).Get(0) == Source(SOURCE_MONO_GROUP_OUTPUTS, 0));
+        QVERIFY(mapper.GetTable(MAPPER_EFFECT_INPUTS).Get(4) == Source(SOURCE_FX_SENDS, 1));
+        QVERIFY(mapper.GetTable(MAPPER_EFFECT_INPUTS).Get(5) == Source(SOURCE_FX_SENDS, 1));
+        QVERIFY(mapper.GetTable(MAPPER_EFFECT_INPUTS).Get(6) == Source(SOURCE_MUTED_CHANNEL, 0));
+        // Input 1 (remote input 1): block 5, channel 0 into patch-bay output (20, 0).
+        const sPatchBayEntry entry = mapper.GetPatchBayEntry(20, 0);
+        QCOMPARE(int(entry.mBlock), 5);
+        QCOMPARE(int(entry.mChannel), 0);
+
+        cReportCapture reports;
+        QVERIFY(mapper.GetInputChannelSource(48) == Source(SOURCE_MUTED_CHANNEL, 0));
+        QVERIFY(reports.HasError("ChannelNumber out-of-range"));
+    }
+
+    void theStatusIsReadOnlyWhole()
+    {
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        std::vector<UBYTE> status = Status(rig, mapper);
+        QCOMPARE(status.size(), std::size_t(940));
+        QCOMPARE(int(status[0]), 2);
+
+        // Version 1: its remote outputs 16-19 are the outputs 60-63 now.
+        status[0] = 1;
+        for (UBYTE k = 0; k < 4; ++k) {
+            status[kRemoteOutputsAt + 2 * (16 + k)] = SOURCE_LOCAL_INPUTS;
+            status[kRemoteOutputsAt + 2 * (16 + k) + 1] = k;
+            status[kRemoteOutputsAt + 2 * (60 + k)] = SOURCE_REMOTE_INPUTS;
+            status[kRemoteOutputsAt + 2 * (60 + k) + 1] = 30;
+        }
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, status);
+        const cAudioSourceTable& remote = mapper.GetTable(MAPPER_REMOTE_OUTPUTS);
+        for (UBYTE k = 0; k < 4; ++k) {
+            QVERIFY(remote.Get(60 + k) == Source(SOURCE_LOCAL_INPUTS, k));
+            QVERIFY(remote.Get(16 + k) == Source(SOURCE_MUTED_CHANNEL, 0));
+        }
+
+        cReportCapture reports;
+        std::vector<UBYTE> other = Status(rig, mapper);
+        other[0] = 3;
+        other[2] = SOURCE_LOCAL_INPUTS;
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, other);
+        QVERIFY(reports.HasError("Version number mismatch"));
+        other[0] = 2;
+        other.resize(939);
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, other);
+        QCOMPARE(reports.CountErrors("status needs 940 bytes"), 1);
+        QVERIFY(mapper.GetInputChannelSource(0) == Source(SOURCE_REMOTE_INPUTS, 0));
+
+        // A recall is ignored while the patch is scene safe; a set is not.
+        other.resize(940);
+        mapper.SetSceneSafe(true);
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, other);
+        QVERIFY(mapper.GetInputChannelSource(0) == Source(SOURCE_REMOTE_INPUTS, 0));
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, other);
+        QVERIFY(mapper.GetInputChannelSource(0) == Source(SOURCE_LOCAL_INPUTS, 0));
+    }
+
+    void theShownBlockStaysInsideThePatchBay()
+    {
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_BLOCK, { 20 });
+        QCOMPARE(int(mapper.GetShownBlock()), 20);
+        cReportCapture reports;
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_BLOCK, { 32 });
+        QVERIFY(reports.HasError("patch-bay block 32 does not exist"));
+        QCOMPARE(int(mapper.GetShownBlock()), 20);
+    }
+
+    void talkbackSilencesTheBusWhileItIsRepatched()
+    {
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Ticks(6); // construction marks every bus
+        const UBYTE bus = 2;
+        const ULONG own = rig.rack.Recorder().Y(6, 0x0418 + bus);
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ASSIGNS + bus, { 1 });
+        rig.Watch(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_STATUS);
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_TALKBACK_ON_SECOND, { 1 });
+        QCOMPARE(rig.watcher.ReceivedWithMethod(PARAMETER_BASE + cChannelMapper::P_TALKBACK_STATUS).size(),
+                 std::size_t(1));
+
+        rig.Ticks(1);
+        const ULONG silenced = rig.rack.Recorder().Y(6, 0x0418 + bus);
+        QVERIFY(silenced != own);
+        const ULONG expected = rig.rack.Recorder().WritesTo(6, vxtest::eDSPMemory::Y, 0x0418 + bus).back();
+        QCOMPARE(silenced, expected);
+        rig.Ticks(2);
+        QCOMPARE(int(mapper.GetPatchBayEntry(28, bus).mBlock), int(cChannelMapper::kUnpatchedBlock));
+        QCOMPARE(rig.rack.Recorder().Y(6, 0x0418 + bus), silenced);
+        rig.Ticks(1);
+        const sPatchBayEntry entry = mapper.GetPatchBayEntry(28, bus);
+        QCOMPARE(int(entry.mBlock), 35);
+        QCOMPARE(int(entry.mChannel), 8);
+        QCOMPARE(rig.rack.Recorder().Y(6, 0x0418 + bus), own);
+        QCOMPARE(mapper.GetBusState(bus), cChannelMapper::BUS_IDLE);
+        // Another bus was left alone.
+        QCOMPARE(int(mapper.GetPatchBayEntry(28, 3).mBlock), int(cChannelMapper::kUnpatchedBlock));
+    }
+
+    void aSourcePatchedToAnInsertReturnLeavesItsInputPair()
+    {
+        sInputConfigurationSettings links;
+        links.mStereoLinks[2] = 1; // inputs 4 and 5 (from 0)
+        sCoreRig rig(vxaudiotest::ExampleConfiguration(), 0x80000, links);
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_INPUT_INSERT_RETURNS,
+                 TableWith(mapper, MAPPER_INPUT_INSERT_RETURNS, { { 20, Source(SOURCE_REMOTE_INPUTS, 5) } }));
+        QVERIFY(mapper.GetInputChannelSource(5) == Source(SOURCE_MUTED_CHANNEL, 0));
+        QVERIFY(mapper.GetInputChannelSource(4) == Source(SOURCE_MUTED_CHANNEL, 0));
+        QVERIFY(mapper.GetInputChannelSource(6) == Source(SOURCE_REMOTE_INPUTS, 6));
+        QVERIFY(rig.core->GetInputChannel(20)->GetInsert()->GetInsert()->IsAssigned());
+        // Unpatched again: the insert is released.
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_INPUT_INSERT_RETURNS,
+                 TableWith(mapper, MAPPER_INPUT_INSERT_RETURNS, { { 20, Source(SOURCE_MUTED_CHANNEL, 0) } }));
+        QVERIFY(!rig.core->GetInputChannel(20)->GetInsert()->GetInsert()->IsAssigned());
+    }
+
+    void aStereoGroupTakesAPairOfSources()
+    {
+        sCoreRig rig(vxtest::MakeMixerConfiguration(2, 1, 0, 0, 0, 0, MAIN_MIX_LR, 0, 0));
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        rig.Ticks(6);
+        // Stereo group 1 is mix buses 2 and 3.
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_MIX_EXTERNAL_INPUTS + 1,
+                 TableWith(mapper, MAPPER_MIX_EXTERNAL_FIRST + 1, { { 0, Source(SOURCE_REMOTE_INPUTS, 10) } }));
+        QCOMPARE(int(mapper.GetPatchBayEntry(28, 2).mChannel), 10);
+        QCOMPARE(int(mapper.GetPatchBayEntry(28, 3).mChannel), 11);
+    }
+};
+
+VX_TEST_CLASS(tst_channelmapper)
+
+} // namespace tst_channelmapper
+
+#include "tst_channelmapper.moc"

@@ -1,0 +1,136 @@
+#include "model/audio/coretesthelpers.h"
+#include "model/devices/ostranedsps.h"
+#include "model/devices/signalgenerator.h"
+#include "net/core/coefflookup.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_signalgenerator {
+
+using vxaudiotest::sCoreRig;
+using vxtest::cReportCapture;
+
+constexpr UBYTE kGeneratorDSP = 11;
+
+UWORD Method(UWORD parameter)
+{
+    return static_cast<UWORD>(PARAMETER_BASE + parameter);
+}
+
+ULONG Equate(UWORD index)
+{
+    return cOstraneDSPs::GetEquateValue(index);
+}
+
+struct sGeneratorRig : sCoreRig
+{
+    cSignalGeneratorManager& Manager() { return *core->GetSignalGenerator()->GetManager(); }
+    ULONG Y(ULONG address) { return rack.Recorder().Y(kGeneratorDSP, address); }
+    std::vector<UWORD> YWrites()
+    {
+        std::vector<UWORD> addresses;
+        for (const vxtest::sDSPWrite& write : rack.Recorder().WritesOn(kGeneratorDSP))
+            if (write.mMemory == vxtest::eDSPMemory::Y)
+                addresses.push_back(write.mAddress);
+        return addresses;
+    }
+};
+
+ULONG Coefficient(SWORD level)
+{
+    return static_cast<ULONG>(cCoeffLookup::Shared().GetCoefficient(level)) & 0xFFFFFF;
+}
+
+class tst_signalgenerator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theFirstUseIsA440HzSineAtMinus30dB()
+    {
+        sGeneratorRig rig;
+        QCOMPARE(Equate(37), ULONG(0x46));
+        QCOMPARE(Equate(38), ULONG(0x47));
+        QCOMPARE(rig.Y(0x46), ULONG(482917));
+        QCOMPARE(rig.Y(0x47), ULONG(8374696));
+        QCOMPARE(rig.Y(Equate(36)), ULONG(0));
+        QCOMPARE(rig.Y(Equate(35)), Equate(6));
+        QCOMPARE(rig.Y(Equate(197)), Coefficient(-0x1E00));
+        QCOMPARE(rig.Y(Equate(198)), ULONG(0));
+    }
+
+    void anOffLevelIsStoredAsOffAndReportedWithTheOffset()
+    {
+        sGeneratorRig rig;
+        rig.Watch(rig.Manager(), Method(2));
+        rig.Send(rig.Manager(), Method(2), vxaudiotest::Word(0));
+        QCOMPARE(int(rig.Manager().GetLevel()), int(static_cast<SWORD>(0x8001)));
+        QCOMPARE(rig.Y(Equate(197)), ULONG(0));
+        vxtest::cRecordingProbe reader("Level Reader");
+        rig.runtime.Subscribe(rig.Manager(), Method(2), reader, Method(2), 1);
+        QCOMPARE(int(reader.ReceivedWithMethod(Method(2)).at(0).GetUWORD(0)), 0x1E0B);
+    }
+
+    void typesWriteTheirLevelsBeforeTheirBlock()
+    {
+        sGeneratorRig rig;
+        rig.rack.Recorder().ClearLog();
+        rig.Send(rig.Manager(), Method(0), { 2 }); // pink noise
+        std::vector<UWORD> expected = { UWORD(Equate(198)), UWORD(Equate(197)) };
+        for (UWORD k = 0; k < 10; ++k)
+            expected.push_back(static_cast<UWORD>(Equate(196) + k));
+        QCOMPARE(rig.YWrites(), expected);
+        QCOMPARE(rig.Y(Equate(198)), Coefficient(-0x1E00));
+        QCOMPARE(rig.Y(Equate(197)), ULONG(0));
+        QCOMPARE(rig.Y(Equate(196)), ULONG(0xFFFF6EEB));
+
+        // A new frequency on a noise without a centre writes nothing but is kept and informed.
+        rig.Watch(rig.Manager(), Method(1));
+        rig.rack.Recorder().ClearLog();
+        rig.Send(rig.Manager(), Method(1), vxaudiotest::Word(0x8000));
+        QVERIFY(rig.YWrites().empty());
+        QCOMPARE(int(rig.Manager().GetFrequencyCode()), 0x8000);
+        QCOMPARE(rig.watcher.ReceivedWithMethod(Method(1)).size(), std::size_t(1));
+
+        // Mute writes both levels 0; unmuting writes the level of the type again.
+        rig.Send(rig.Manager(), Method(3), { 1 });
+        QCOMPARE(rig.Y(Equate(198)), ULONG(0));
+        rig.Send(rig.Manager(), Method(3), { 0 });
+        QCOMPARE(rig.Y(Equate(198)), Coefficient(-0x1E00));
+
+        cReportCapture reports;
+        rig.Send(rig.Manager(), Method(0), { 7 });
+        QVERIFY(reports.HasError("Unknown SignalType = 7"));
+    }
+
+    void statusesAreAppliedAndARecallIsReported()
+    {
+        sGeneratorRig rig;
+        cReportCapture reports;
+        rig.Send(rig.Manager(), M_ALL_SET_CURRENT_STORE, { 2, 1, 0x7A, 0x11, 0xE2, 0x00, 0 });
+        QVERIFY(reports.HasError("Mismatched version numbers"));
+        QCOMPARE(int(rig.Manager().GetSignalType()), 0);
+
+        rig.Send(rig.Manager(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 1, 1, 0x7A, 0x11, 0xEC, 0x00, 0 });
+        QVERIFY(reports.HasError("Signal Generator should not be store in a patch"));
+        QCOMPARE(int(rig.Manager().GetSignalType()), 1);
+        QCOMPARE(int(rig.Manager().GetLevel()), int(static_cast<SWORD>(0xEC00)));
+        QCOMPARE(rig.Y(Equate(196) + 4), ULONG(0x00400000));
+        QCOMPARE(rig.Y(Equate(198)), Coefficient(static_cast<SWORD>(0xEC00)));
+
+        rig.sender.Clear();
+        rig.Send(rig.Manager(), M_ALL_GET_CURRENT_STORE, {});
+        const auto replies = rig.sender.ReceivedWithMethod(M_REPLY_OK);
+        QCOMPARE(replies.size(), std::size_t(1));
+        const UBYTE* bytes = replies[0].GetPayloadPointer(0);
+        QCOMPARE(std::vector<UBYTE>(bytes, bytes + replies[0].GetLength()),
+                 std::vector<UBYTE>({ 1, 1, 0x7A, 0x11, 0xEC, 0x00, 0 }));
+    }
+};
+
+VX_TEST_CLASS(tst_signalgenerator)
+
+} // namespace tst_signalgenerator
+
+#include "tst_signalgenerator.moc"
