@@ -144,7 +144,9 @@ private slots:
         // Members of the fixture seek model objects it does not hold; their "not found" answers may
         // arrive at any moment and are not about the removal.
         QStringList errors = reports.Errors();
-        errors.removeIf([](const QString& error) { return error.startsWith("M_REPLY_FAIL"); });
+        errors.removeIf([](const QString& error) {
+            return error.startsWith("M_REPLY_FAIL") || error.contains("Seek Failed / Incomplete");
+        });
         QCOMPARE(errors, QStringList());
         QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Keep" }));
         Manager().RemoveShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Keep"));

@@ -248,6 +248,22 @@ inline QString MixerConfigurationEvent(const sMixerConfigurationSettings& c)
 }
 
 // The editor world of one test.
+// A patch object of the editor's side: recorded like any probe, and it answers a store request
+// with a failure, as an object with nothing to store would, so a show save never waits on it.
+class cStoreRefusingProbe : public vxtest::cRecordingProbe
+{
+public:
+    using vxtest::cRecordingProbe::cRecordingProbe;
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == M_ALL_GET_CURRENT_STORE) {
+            SendNetMessage(PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_FAIL, 0));
+            return;
+        }
+        vxtest::cRecordingProbe::EntrypointMessage(message);
+    }
+};
+
 class cEditorSide
 {
 public:
@@ -278,7 +294,7 @@ public:
                                                     { "Output Socket Polarity", 152 },
                                                     { "Signal Generator Manager", 4 },
                                                     { "Global Direct Outputs", 4 } })
-                mPatchObjects.push_back(std::make_unique<vxtest::cRecordingProbe>(name, parameters));
+                mPatchObjects.push_back(std::make_unique<cStoreRefusingProbe>(name, parameters));
         }
         // The UI managers of a run in the editor's mode, with the show services the connection uses.
         cKivUIManagerHolder::Instance()->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
