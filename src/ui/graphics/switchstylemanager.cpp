@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "ui/graphics/graphicsfactory.h"
+#include "ui/graphics/graphicsfactoryprivate.h"
 #include "ui/images/switchimages.h"
 #include "ui/utility/drawingutility.h"
 
@@ -23,13 +24,6 @@ constexpr eDisplay kUp = cSwitchImages::DISPLAY_UP;
 constexpr eDisplay kDown = cSwitchImages::DISPLAY_DOWN;
 constexpr eDisplay kDisabled = cSwitchImages::DISPLAY_DISABLED;
 
-QPixmap TransparentPixmap(int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(QColor(0, 0, 0, 0));
-    return pixmap;
-}
-
 void SetStrokePen(QPainter& painter, const QBrush& brush, qreal width)
 {
     painter.setPen(QPen(brush, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
@@ -40,7 +34,7 @@ void SetStrokePen(QPainter& painter, const QBrush& brush, qreal width)
 QPixmap DrawButtonPicture(int width, int height, const QPainterPath& shape, const QColor& base,
                           const QLinearGradient& face, const QLinearGradient& gloss, bool thickOutline)
 {
-    QPixmap picture = TransparentPixmap(width, height);
+    QPixmap picture = graphicsfactory::FilledPixmap(QSize(width, height));
     QPainter painter(&picture);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     painter.fillPath(shape, QBrush(base));
@@ -132,7 +126,7 @@ cSwitchImages* CreateInvisibleButtonImages(QSize size)
 {
     auto* images = new cSwitchImages(2);
     images->SetSize(size);
-    QPixmap up = TransparentPixmap(size.width(), size.height());
+    QPixmap up = graphicsfactory::FilledPixmap(size);
     QPixmap down(size);
     down.fill(QColor(24, 255, 97, 100));
     for (UBYTE state = 0; state < 2; ++state) {
@@ -145,7 +139,7 @@ cSwitchImages* CreateInvisibleButtonImages(QSize size)
 
 QPixmap DrawGreyButtonPicture(QSize size, const QColor& top, const QColor& bottom)
 {
-    QPixmap picture = TransparentPixmap(size.width(), size.height());
+    QPixmap picture = graphicsfactory::FilledPixmap(size);
     QPainter painter(&picture);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     QLinearGradient gradient(0, 0, 0, size.height());
@@ -176,7 +170,7 @@ cSwitchImages* CreateGreyButtonImages(QSize size, const QColor& onColour)
 
 QPixmap DrawDarkGreyButtonPicture(QSize size)
 {
-    QPixmap picture = TransparentPixmap(size.width(), size.height());
+    QPixmap picture = graphicsfactory::FilledPixmap(size);
     QPainter painter(&picture);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     QLinearGradient gradient;

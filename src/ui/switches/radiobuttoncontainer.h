@@ -11,13 +11,14 @@
 
 #include "net/core/vxtypes.h"
 #include "ui/switches/switchcontrol.h"
+// Complete, so that the signals carrying a member have a proper meta type.
+#include "ui/switches/switchwidget.h"
 
 #include <QList>
 #include <atomic>
 
 class QSignalMapper;
 class QWidget;
-class cSwitchWidget;
 
 class cRadioButtonChangeListener
 {
