@@ -338,12 +338,19 @@ sFileStyle FileStyleOf(eSwitchStyle style)
 
 cSwitchStyleManager::cSwitchStyleManager()
 {
-    for (int style = 1; style < kNumberOfSwitchStyles; ++style)
-        mNumberOfStates[style] = 2;
-    mNumberOfStates[EQ_LF_TYPE_STYLE] = 3;
-    mNumberOfStates[EQ_HF_TYPE_STYLE] = 3;
-    mNumberOfStates[SKIP_FORWARDS_STYLE] = 1;
-    mNumberOfStates[SKIP_BACKWARDS_STYLE] = 1;
+    for (int style = 0; style < kNumberOfSwitchStyles; ++style)
+        mNumberOfStates[style] = NumberOfStatesOf(eSwitchStyle(style));
+}
+
+UBYTE cSwitchStyleManager::NumberOfStatesOf(eSwitchStyle style)
+{
+    switch (style) {
+    case EQ_LF_TYPE_STYLE:
+    case EQ_HF_TYPE_STYLE: return 3;
+    case SKIP_FORWARDS_STYLE:
+    case SKIP_BACKWARDS_STYLE: return 1;
+    default: return style > CUSTOM_STYLE && style < kNumberOfSwitchStyles ? 2 : 0;
+    }
 }
 
 cSwitchStyleManager::~cSwitchStyleManager()

@@ -39,6 +39,8 @@ public:
     cSwitchImages* GetSwitchImages(QSize size, eSwitchStyle style);
     // The number of states of the style; 0 for a style without pictures.
     UBYTE GetNumberOfStates(eSwitchStyle style) const;
+    // The same table without a manager.
+    static UBYTE NumberOfStatesOf(eSwitchStyle style);
 
     // Number of sets built so far.
     int GetNumberOfOwnedImages() const { return int(mOwnedImages.size()); }

@@ -51,9 +51,11 @@ QColor KeyLabelColour(eSwitchStyle style, int which)
     }
 }
 
+// The holder's manager; none before the holder is made (the switch then waits without pictures
+// and asks again on its next resize).
 cSwitchStyleManager* StyleManager()
 {
-    cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     return holder ? holder->GetSwitchStyleManager() : nullptr;
 }
 
@@ -162,12 +164,9 @@ void cSwitchWidget::SetStyle(eSwitchStyle style)
         mMomentary = true;
     if (IsKeyStyle(style) && mOffStyle)
         SetLabel(mOffText, mOnText, &kFixedOffStyle, &kFixedOnStyle, &kFixedDisabledStyle);
-    cSwitchStyleManager* manager = StyleManager();
-    if (!manager)
-        return;
-    if (const UBYTE states = manager->GetNumberOfStates(style))
+    if (const UBYTE states = cSwitchStyleManager::NumberOfStatesOf(style))
         SetNumberOfStates(states);
-    if (!parentWidget() || size() == QSize(640, 480))
+    if (!parentWidget() || size() == QSize(640, 480) || !StyleManager())
         mImagesPending = true;
     else
         FetchImages();
@@ -175,8 +174,12 @@ void cSwitchWidget::SetStyle(eSwitchStyle style)
 
 void cSwitchWidget::FetchImages()
 {
-    if (cSwitchStyleManager* manager = StyleManager())
-        mImages = manager->GetSwitchImages(size(), mStyle);
+    cSwitchStyleManager* manager = StyleManager();
+    if (!manager) {
+        mImagesPending = true;
+        return;
+    }
+    mImages = manager->GetSwitchImages(size(), mStyle);
     UpdateLater(this);
 }
 

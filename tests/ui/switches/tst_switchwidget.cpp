@@ -255,6 +255,22 @@ private slots:
         QCOMPARE(widget.GetLabel()->GetFontAndColour()->GetTextColour(), QColor(68, 68, 68));
     }
 
+    // Before the UI manager holder exists a style gives its number of states but no pictures yet.
+    void styleBeforeTheHolder()
+    {
+        QVERIFY(!cKivUIManagerHolder::ExistingInstance());
+        QWidget page;
+        cSwitchWidget widget(&page);
+        widget.resize(60, 40);
+        widget.SetStyle(EQ_HF_TYPE_STYLE);
+        QCOMPARE(widget.GetNumberOfStates(), UWORD(3));
+        QVERIFY(!widget.GetSwitchImages());
+        switchestest::sHolderRun run;
+        widget.resize(61, 40);
+        page.show();
+        QVERIFY(widget.GetSwitchImages());
+    }
+
     // A switch without parent gets its pictures with its first resize; CUSTOM_STYLE is reported.
     void picturesArriveWithTheFirstResize()
     {
