@@ -41,11 +41,12 @@ void cRadioButtonContainer::AddButton(cSwitchWidget* button)
         if (mButtons.size() - 1 == GetCurrentState())
             button->SetState(1);
     }
-    // A button deleted while in the group leaves it.
-    connect(button, &QObject::destroyed, this, [this, button]() {
+    // A button deleted while in the group leaves it as its destruction starts, before a selection
+    // from the pump could reach its half-destroyed parts.
+    connect(button, &cSwitchControlWidget::AboutToBeDeleted, this, [this, button]() {
         cRegistryLocker locker;
         mButtons.removeAll(button);
-    });
+    }, Qt::DirectConnection);
     mSignalMapper->setMapping(button, button);
     if (button->GetActOnPress())
         connect(button, &cSwitchWidget::Pressed, mSignalMapper, qOverload<>(&QSignalMapper::map));
@@ -63,7 +64,7 @@ void cRadioButtonContainer::RemoveButton(cSwitchWidget* button)
     }
     disconnect(button, &cSwitchWidget::Pressed, mSignalMapper, nullptr);
     disconnect(button, &cSwitchWidget::Released, mSignalMapper, nullptr);
-    disconnect(button, &QObject::destroyed, this, nullptr);
+    disconnect(button, &cSwitchControlWidget::AboutToBeDeleted, this, nullptr);
     mSignalMapper->removeMappings(button);
 }
 

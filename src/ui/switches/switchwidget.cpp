@@ -404,6 +404,11 @@ void cSwitchWidget::resizeEvent(QResizeEvent*)
 void cSwitchWidget::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::EnabledChange) {
+        // A switch disabled while held does not change when its hold time runs out.
+        if (!isEnabled()) {
+            StopPressAndHold();
+            mDown = false;
+        }
         RefreshLabel();
         UpdateLater(this);
     }

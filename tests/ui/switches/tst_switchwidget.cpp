@@ -138,6 +138,13 @@ private slots:
         QCOMPARE(changed.count(), 1);
         Release(&widget);
         QCOMPARE(widget.GetState(), UBYTE(1));
+
+        // Disabled while held: the hold is cancelled.
+        Press(&widget);
+        QVERIFY(timer->isActive());
+        widget.setEnabled(false);
+        QVERIFY(!timer->isActive());
+        QVERIFY(!widget.IsDown());
     }
 
     void setStateChecksAndReports()
