@@ -35,6 +35,7 @@ enum eWidgetType : int
     LISTBOX_ITEM_OVERLAY = 23,
     SWITCH_FACE = 24,
     SWITCH_FACE_GREEN = 25,
+    SWITCH_FACE_RED = 26,
     TAB_PANE = 27,
 };
 

@@ -23,7 +23,9 @@
 #include <QSize>
 #include <optional>
 
+class QBrush;
 class QColor;
+class cSwitchImages;
 class QPainter;
 class QPainterPath;
 
@@ -99,6 +101,22 @@ public:
 
     // The pane of a tab widget; the orientation says where the tabs are (horizontal: above).
     QPixmap GetTabPane(QSize size, eTabPaneDrawStyle style, Qt::Orientation orientation);
+
+    // Switch picture sets of the key styles, new and owned by the caller: two states, the face of
+    // the given height centred vertically in the size. Coloured keys: a black key with a ring of
+    // the up colour (of the down colour while pressed), the same in both states. Latch keys:
+    // unlit grey in state 0, lit in state 1 (SWITCH_FACE_GREEN green, any other kind red).
+    cSwitchImages* CreateColouredKeyImages(QSize size, int faceHeight, const QColor& upColour,
+                                           const QColor& downColour);
+    cSwitchImages* CreateLatchKeyImages(QSize size, int faceHeight, int kind);
+
+    // The cached key faces; faceIndex is the display state the face is drawn for.
+    QPixmap GetSwitchFace(QSize size, int faceHeight, const QPainterPath& outer, const QPainterPath& inner,
+                          const QBrush& innerBrush, const QColor& faceColour, int faceIndex, int pathKind);
+    QPixmap GetToggleOffFace(QSize size, int faceHeight, eWidgetType type, const QPainterPath& outer,
+                             const QPainterPath& inner, const QBrush& faceBrush, int faceIndex);
+    QPixmap GetToggleOnFace(QSize size, int faceHeight, eWidgetType type, const QPainterPath& outer,
+                            const QBrush& faceBrush, int faceIndex);
 
 private:
     cGraphicsFactory() = default;

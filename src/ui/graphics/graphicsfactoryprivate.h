@@ -38,6 +38,9 @@ enum eCacheOperation : int
     OPERATION_FADER_TRACK,
     OPERATION_PAN_SLIDER,
     OPERATION_TAB_PANE,
+    OPERATION_SWITCH_FACE,
+    OPERATION_TOGGLE_OFF_FACE,
+    OPERATION_TOGGLE_ON_FACE,
 };
 
 // The span of a meter's range in whole decibels, truncated toward zero.

@@ -25,6 +25,7 @@
 #include "net/files/preferencesmanager.h"
 #include "net/files/sceneplaylistmanager.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "ui/graphics/switchstylemanager.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuichannelmapperlistener.h"
 #include "ui/managers/kivuichannelselectlistener.h"
@@ -125,8 +126,9 @@ void cKivUIManagerHolder::RunPhaseOne()
     // The application destroys the image manager at exit, not the holder.
     cImageManager::Instance();
     // Then, as their parts come: the FX, automatic-mic-mixer and compressor-skin images; the
-    // external controller and switch style managers before the routing manager; the UI firmware
-    // versions and the four custom metering managers after it.
+    // external controller manager before the routing manager; the UI firmware versions and the
+    // four custom metering managers after it.
+    mSwitchStyleManager = new cSwitchStyleManager;
     mRoutingManager = new cRoutingManager;
 }
 
@@ -231,8 +233,8 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         DeleteMember(mUIOptionCardManager);
         DeleteMember(mUIUnitNameManager);
     }
-    // The switch style manager, the FX images (released first), the automatic-mic-mixer and
-    // compressor-skin images go here.
+    // The FX images (released first), the automatic-mic-mixer and compressor-skin images go here.
+    DeleteMember(mSwitchStyleManager);
     DeleteMember(mRoutingManager);
     cQuickNameManager::DestroyInstance();
     cKivUIUtility::ReleaseValueLists();

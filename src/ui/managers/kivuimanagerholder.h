@@ -44,6 +44,7 @@ class cScenePlaylistManager;
 class cShowManager;
 class cSocketManager;
 class cSouthToolbar;
+class cSwitchStyleManager;
 class cSwitchWidget;
 class cTFTSwitchRotaryManager;
 class cUIBankSwitcherManager;
@@ -87,8 +88,10 @@ public:
     // The meta types of the holder's and its managers' signals, for queued connections.
     static void RegisterMetaTypes();
 
-    // Phase 1 member.
+    // Phase 1 members.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+    // The switch pictures of every style and size (GUI thread only).
+    cSwitchStyleManager* GetSwitchStyleManager() const { return mSwitchStyleManager; }
 
     // Phase 2 members.
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -166,6 +169,7 @@ private:
 
     // Phase 1.
     cRoutingManager* mRoutingManager = nullptr;
+    cSwitchStyleManager* mSwitchStyleManager = nullptr;
 
     // Phase 2.
     cUINameColourManager* mUINameColourManager = nullptr;
