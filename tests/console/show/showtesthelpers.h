@@ -512,6 +512,17 @@ inline QMap<QString, QByteArray> SnapshotTree(const QString& folder)
 
 using vxtest::cNoPermissionOverride;
 
+// The errors a capture holds, less the seek reports of show members that run beside a test: their
+// answers come on the pump at any moment and are about objects the test does not hold.
+inline QStringList ErrorsBesidesSeeks(const vxtest::cReportCapture& reports)
+{
+    QStringList errors = reports.Errors();
+    errors.removeIf([](const QString& error) {
+        return error.contains("M_REPLY_FAIL, in State") || error.contains("Seek Failed / Incomplete");
+    });
+    return errors;
+}
+
 } // namespace vxshowtest
 
 Q_DECLARE_METATYPE(std::vector<vxshowtest::sTestEntry>)

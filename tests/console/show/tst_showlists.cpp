@@ -141,13 +141,8 @@ private slots:
         vxtest::cReportCapture reports;
         Manager().RemoveShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Gig"));
         QCOMPARE(changed.count(), 1);
-        // Members of the fixture seek model objects it does not hold; their "not found" answers may
-        // arrive at any moment and are not about the removal.
-        QStringList errors = reports.Errors();
-        errors.removeIf([](const QString& error) {
-            return error.startsWith("M_REPLY_FAIL") || error.contains("Seek Failed / Incomplete");
-        });
-        QCOMPARE(errors, QStringList());
+        const QStringList errors = vxshowtest::ErrorsBesidesSeeks(reports);
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
         QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Keep" }));
         Manager().RemoveShow(Manager().FindShow(SHOW_LOCATION_UNIT, "Keep"));
         QVERIFY(!QFile::exists(UnitFile("Keep.tar.bz2")));

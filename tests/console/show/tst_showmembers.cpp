@@ -182,7 +182,7 @@ private slots:
         cMIDISettingsArchiverRestorer member(nullptr);
         member.Restore(Folder(), 8);
         QCOMPARE(int(MIDISetting()), expected);
-        QCOMPARE(reports.Errors(), QStringList());
+        QCOMPARE(vxshowtest::ErrorsBesidesSeeks(reports), QStringList());
     }
 
     void preferencesRestoreAnnouncesWhatChanged()

@@ -170,23 +170,26 @@ private slots:
     {
         sTestList even(5, 0, 2);
         sTestList longer(10);
-        sFixture fixture(&longer.mList, eControlRepresentation::DELTA);
-        QSignalSpy selected(&fixture.mRepresenter, &cUserControlDataRepresenter::SelectedDataChanged);
-        fixture.mRepresenter.SetDataListAndSelection(&even.mList, 4);
-        QCOMPARE(fixture.Shown(), QStringLiteral("Item 2"));
-        QCOMPARE(selected.count(), 0);
-        fixture.Deliver();
-        QCOMPARE(fixture.ControllerValue(), UWORD(2));
-        QCOMPARE(selected.count(), 1);
-        QCOMPARE(selected.at(0).at(0).value<UWORD>(), UWORD(4));
+        {
+            // One runtime at a time: the second fixture comes after this one has gone.
+            sFixture fixture(&longer.mList, eControlRepresentation::DELTA);
+            QSignalSpy selected(&fixture.mRepresenter, &cUserControlDataRepresenter::SelectedDataChanged);
+            fixture.mRepresenter.SetDataListAndSelection(&even.mList, 4);
+            QCOMPARE(fixture.Shown(), QStringLiteral("Item 2"));
+            QCOMPARE(selected.count(), 0);
+            fixture.Deliver();
+            QCOMPARE(fixture.ControllerValue(), UWORD(2));
+            QCOMPARE(selected.count(), 1);
+            QCOMPARE(selected.at(0).at(0).value<UWORD>(), UWORD(4));
 
-        // Shown at once, announced only when the value comes back.
-        selected.clear();
-        fixture.mRepresenter.ShowSelectedData(8);
-        QCOMPARE(fixture.Shown(), QStringLiteral("Item 4"));
-        QCOMPARE(selected.count(), 0);
-        fixture.Deliver();
-        QCOMPARE(selected.count(), 1);
+            // Shown at once, announced only when the value comes back.
+            selected.clear();
+            fixture.mRepresenter.ShowSelectedData(8);
+            QCOMPARE(fixture.Shown(), QStringLiteral("Item 4"));
+            QCOMPARE(selected.count(), 0);
+            fixture.Deliver();
+            QCOMPARE(selected.count(), 1);
+        }
 
         sTestList mid(4);
         sFixture midScale(&longer.mList, eControlRepresentation::LINEAR, true);
