@@ -1,15 +1,29 @@
 #include "editor/remote/patchremoteconnection.h"
 
 #include "editor/remote/remoteconnectionmanager.h"
+#include "model/scenes/onlinepatchtransfermanager.h"
+#include "model/scenes/patchmanager.h"
 #include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 #include <QMetaObject>
 
 namespace {
 
+// The online patch transfer between the unit's scene memory and this program's own, when this
+// program has one ("Patch Manager").
+QObject* MakeOnlinePatchTransferManager(const std::string& hostAddress, bool master)
+{
+    cRegistryLocker locker;
+    const cRegistryRouter* router = GetRegistryRouter();
+    if (!router || !router->FindObject(cPatchManager::kObjectName))
+        return nullptr;
+    return new cOnlinePatchTransferManager(hostAddress, master);
+}
+
 cPatchRemoteConnection::tTransferManagerFactory& PatchRemoteConnectionFactory()
 {
-    static cPatchRemoteConnection::tTransferManagerFactory factory;
+    static cPatchRemoteConnection::tTransferManagerFactory factory = MakeOnlinePatchTransferManager;
     return factory;
 }
 
@@ -52,6 +66,7 @@ cPatchRemoteConnection::cPatchRemoteConnection(cRemoteConnectionManager* manager
 
 cPatchRemoteConnection::~cPatchRemoteConnection()
 {
+    cRegistryLocker locker;
     delete mTransferManager;
 }
 
