@@ -10,9 +10,15 @@
 
 namespace {
 
-// The online patch transfer between the unit's scene memory and this program's own, when this
-// program has one ("Patch Manager").
-QObject* MakeOnlinePatchTransferManager(const std::string& hostAddress, bool master)
+cPatchRemoteConnection::tTransferManagerFactory& PatchRemoteConnectionFactory()
+{
+    static cPatchRemoteConnection::tTransferManagerFactory factory = cPatchRemoteConnection::MakeOnlinePatchTransferManager;
+    return factory;
+}
+
+} // namespace
+
+QObject* cPatchRemoteConnection::MakeOnlinePatchTransferManager(const std::string& hostAddress, bool master)
 {
     cRegistryLocker locker;
     const cRegistryRouter* router = GetRegistryRouter();
@@ -20,14 +26,6 @@ QObject* MakeOnlinePatchTransferManager(const std::string& hostAddress, bool mas
         return nullptr;
     return new cOnlinePatchTransferManager(hostAddress, master);
 }
-
-cPatchRemoteConnection::tTransferManagerFactory& PatchRemoteConnectionFactory()
-{
-    static cPatchRemoteConnection::tTransferManagerFactory factory = MakeOnlinePatchTransferManager;
-    return factory;
-}
-
-} // namespace
 
 void cPatchRemoteConnection::SetTransferManagerFactory(tTransferManagerFactory factory)
 {

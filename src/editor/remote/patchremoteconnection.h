@@ -29,6 +29,9 @@ public:
     using tTransferManagerFactory = std::function<QObject*(const std::string& hostAddress, bool master)>;
     // The factory of the transfer manager (an empty one: none).
     static void SetTransferManagerFactory(tTransferManagerFactory factory);
+    // The program's own maker: the online patch transfer manager when a "Patch Manager" exists
+    // here, else null (nothing to transfer).
+    static QObject* MakeOnlinePatchTransferManager(const std::string& hostAddress, bool master);
 
     cPatchRemoteConnection(cRemoteConnectionManager* manager, const std::string& hostAddress, bool master);
     ~cPatchRemoteConnection() override;
