@@ -341,6 +341,10 @@ void cOnlinePatchTransferManager::ActionTick()
 void cOnlinePatchTransferManager::StartDownload()
 {
     ResetTask();
+    // Changes queued during the initial transfer can make the queue longer than the total.
+    auto done = [](UWORD total, std::size_t remaining) {
+        return static_cast<UWORD>(remaining < total ? total - remaining : 0);
+    };
     auto take = [](std::vector<UWORD>& queue) {
         const UWORD patch = queue.back();
         queue.pop_back();
@@ -350,7 +354,7 @@ void cOnlinePatchTransferManager::StartDownload()
     const UWORD sourceHandle[2] = { mSlaveHandle, mMasterHandle };
     if (!mMasterPatches.empty()) {
         if (!mInitialPatchTransferFinished)
-            emit PatchTransferProgress(static_cast<UWORD>(mInitialPatchTotal - mMasterPatches.size()), mInitialPatchTotal);
+            emit PatchTransferProgress(done(mInitialPatchTotal, mMasterPatches.size()), mInitialPatchTotal);
         mTaskPatch = take(mMasterPatches);
         mTaskDirection = 1;
         mPatchesSentToSlave = true;
@@ -362,8 +366,8 @@ void cOnlinePatchTransferManager::StartDownload()
         mTaskKind = TASK_PATCH;
     } else if (!mMasterRecallFilters.empty()) {
         if (!mInitialRecallFilterTransferFinished)
-            emit RecallFilterTransferProgress(
-                static_cast<UWORD>(mInitialRecallFilterTotal - mMasterRecallFilters.size()), mInitialRecallFilterTotal);
+            emit RecallFilterTransferProgress(done(mInitialRecallFilterTotal, mMasterRecallFilters.size()),
+                                              mInitialRecallFilterTotal);
         mTaskPatch = take(mMasterRecallFilters);
         mTaskDirection = 1;
         mTaskKind = TASK_RECALL_FILTER;
