@@ -208,6 +208,8 @@ private slots:
         cFakeModelObject right("Remote Quorl Analogue Input, Number 02", 4);
         cFakeModelObject hpf("Highpass Filter Input Channel 01 - Intermediate", 4);
         cFakeModelObject trim("Digital Attenuator Input Channel 01", 2);
+        cFakeModelObject rightHPF("Highpass Filter Input Channel 02 - Intermediate", 4);
+        cFakeModelObject rightTrim("Digital Attenuator Input Channel 02", 2);
         sInputConfigurationSettings inputs;
         inputs.mStereoLinks[0] = 1;
         rig.Build(inputs);
@@ -222,6 +224,8 @@ private slots:
         QCOMPARE(Subscriptions(selector, cChannelSelector::kInputPreAmpGain + 1), 0);
         QCOMPARE(Subscriptions(hpf, 0x1002), 1);
         QCOMPARE(Subscriptions(trim, 0x1000), 1);
+        QCOMPARE(Subscriptions(rightHPF, 0x1002), 0);
+        QCOMPARE(Subscriptions(rightTrim, 0x1000), 0);
 
         // Unlinked: input 2 gets its own preamp; only preamp and attenuator links were touched.
         rig.selector->SetInputConfiguration(sInputConfigurationSettings {});
@@ -232,6 +236,10 @@ private slots:
         QCOMPARE(Subscriptions(left, 0x1001), 1);
         QCOMPARE(Subscriptions(hpf, 0x1002), 1);
         QCOMPARE(Subscriptions(trim, 0x1000), 1);
+        // Input 2 is a channel of its own now; input 1's processing links were not removed, and
+        // linking them again added no second subscription.
+        QCOMPARE(Subscriptions(rightHPF, 0x1002), 1);
+        QCOMPARE(Subscriptions(rightTrim, 0x1000), 1);
     }
 
     void sharedSocketValues()
