@@ -1,7 +1,10 @@
 #include "editor/remote/patchremoteconnection.h"
 
 #include "editor/remote/remoteconnectionmanager.h"
+#include "model/scenes/onlinepatchtransfermanager.h"
+#include "model/scenes/patchmanager.h"
 #include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 
 #include <QMetaObject>
 
@@ -9,11 +12,20 @@ namespace {
 
 cPatchRemoteConnection::tTransferManagerFactory& PatchRemoteConnectionFactory()
 {
-    static cPatchRemoteConnection::tTransferManagerFactory factory;
+    static cPatchRemoteConnection::tTransferManagerFactory factory = cPatchRemoteConnection::MakeOnlinePatchTransferManager;
     return factory;
 }
 
 } // namespace
+
+QObject* cPatchRemoteConnection::MakeOnlinePatchTransferManager(const std::string& hostAddress, bool master)
+{
+    cRegistryLocker locker;
+    const cRegistryRouter* router = GetRegistryRouter();
+    if (!router || !router->FindObject(cPatchManager::kObjectName))
+        return nullptr;
+    return new cOnlinePatchTransferManager(hostAddress, master);
+}
 
 void cPatchRemoteConnection::SetTransferManagerFactory(tTransferManagerFactory factory)
 {
@@ -52,6 +64,7 @@ cPatchRemoteConnection::cPatchRemoteConnection(cRemoteConnectionManager* manager
 
 cPatchRemoteConnection::~cPatchRemoteConnection()
 {
+    cRegistryLocker locker;
     delete mTransferManager;
 }
 

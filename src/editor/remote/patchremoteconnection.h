@@ -4,10 +4,12 @@
 // turns its finishes into the connection manager's events (scenes first, then recall filters, each
 // once) and keeps the progress counters that the connect dialog shows.
 //
-// The transfer manager is made by the factory its layer registers (SetTransferManagerFactory):
-// any QObject with the signals InitialPatchTranferFinished(), PatchTransferProgress(UWORD,UWORD),
-// InitialRecallFilterTranferFinished() and RecallFilterTransferProgress(UWORD,UWORD). A program
-// without one has no scene memory to transfer: both transfers finish at once.
+// The transfer manager is the online patch transfer manager ("Online Patch Transfer Manager"),
+// made when this program has a "Patch Manager" of its own; a program without one has no scene
+// memory to transfer: both transfers finish at once. SetTransferManagerFactory puts another maker
+// in its place (any QObject with the signals InitialPatchTranferFinished(),
+// PatchTransferProgress(UWORD,UWORD), InitialRecallFilterTranferFinished() and
+// RecallFilterTransferProgress(UWORD,UWORD)).
 //
 // GUI thread.
 #pragma once
@@ -27,6 +29,9 @@ public:
     using tTransferManagerFactory = std::function<QObject*(const std::string& hostAddress, bool master)>;
     // The factory of the transfer manager (an empty one: none).
     static void SetTransferManagerFactory(tTransferManagerFactory factory);
+    // The program's own maker: the online patch transfer manager when a "Patch Manager" exists
+    // here, else null (nothing to transfer).
+    static QObject* MakeOnlinePatchTransferManager(const std::string& hostAddress, bool master);
 
     cPatchRemoteConnection(cRemoteConnectionManager* manager, const std::string& hostAddress, bool master);
     ~cPatchRemoteConnection() override;

@@ -49,12 +49,16 @@
 //   hold 0|1                 set the editor connection manager's hold flag (1 holds requests)
 //   monitor-follows-iem 0|1  set the channel mapper's parameter 99 as the unit's pages do
 //   disconnect HOST          close the connection to HOST from the unit's side
+//   store-scene N            store "Dravo Unit Scene Object" (a status of 600 bytes that changes
+//                            with every store) into scene N of the unit's patch manager
+//   scenes                   print "SCENES <n>,<n>,..." with the scenes the patch manager holds
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
 #include "editor/unit/unitstandins.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
+#include "model/scenes/kivpatchmanager.h"
 #include "net/core/actiontickdriver.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -84,6 +88,40 @@
 #include <optional>
 
 namespace {
+
+// What the unit's scenes hold in this program: one object whose status (600 bytes) changes with
+// every store, so that each scene differs.
+class cSceneObjectStandIn : public cNetObject
+{
+public:
+    static constexpr char kObjectName[] = "Dravo Unit Scene Object";
+    static constexpr UWORD kStatusSize = 600;
+
+    cSceneObjectStandIn()
+        : cNetObject(kObjectName, 1, false, false)
+    {
+    }
+    ~cSceneObjectStandIn() override { Unregister(); }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() == M_REPLY_OK || message.GetMethod() == M_REPLY_FAIL)
+            return; // the patch manager's answer to a store this program asked for
+        if (message.GetMethod() != M_ALL_GET_CURRENT_STORE) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        ++mStores;
+        cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK, kStatusSize);
+        for (UWORD i = 0; i < kStatusSize; ++i)
+            reply.SetUBYTE(static_cast<UBYTE>(i * 3 + mStores), i);
+        SendNetMessage(reply);
+    }
+
+private:
+    int mStores = 0;
+};
+
 
 using vxunit::PrintLine;
 
@@ -263,6 +301,7 @@ int main(int argc, char** argv)
     cEditorConnectionManager* editorConnectionManager = nullptr;
     std::vector<std::unique_ptr<cNetObject>> objects;
     vxunit::cStandInObject* showManager = nullptr;
+    cSceneObjectStandIn* sceneObject = nullptr;
     cTorvIdentification* identification = nullptr;
     {
         cRegistryLocker locker;
@@ -302,6 +341,9 @@ int main(int argc, char** argv)
                                                              QByteArray(1, 0));
         showManager = show.get();
         objects.push_back(std::move(show));
+        auto scene = std::make_unique<cSceneObjectStandIn>();
+        sceneObject = scene.get();
+        objects.push_back(std::move(scene));
         objects.push_back(std::make_unique<cQuorlDeviceStatusRepeater>("Quorl Device Status Repeater"));
         objects.push_back(std::make_unique<vxunit::cParameterEcho>(
             "Channel Mapper Echo", vxunit::kChannelMapperName,
@@ -412,6 +454,29 @@ int main(int argc, char** argv)
         } else if (command == "monitor-follows-iem" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
                    && mapperHandle != kNoHandle) {
             SendByte(mapperHandle, PARAMETER_BASE + 99, words[1] == "1" ? 1 : 0);
+        } else if (command == "store-scene" && words.size() == 2 && words[1].toUInt() >= 1
+                   && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager()) {
+            const UWORD patch = static_cast<UWORD>(words[1].toUInt());
+            const UWORD nameLength = sizeof cSceneObjectStandIn::kObjectName; // with its NUL
+            cVXNetMessage store(static_cast<UWORD>(2 + nameLength + 2));
+            store.SetConnectionId(kLocalConnection);
+            store.SetDestination(torvBox->GetPatchManager()->GetHandle());
+            store.SetSource(sceneObject->GetHandle());
+            store.SetMethod(cPatchManager::M_PATCH_STORE_OBJECTS);
+            store.SetUWORD(patch, 0);
+            store.SetString(cSceneObjectStandIn::kObjectName, 2);
+            store.SetUBYTE(0, static_cast<UWORD>(2 + nameLength));     // no key bytes
+            store.SetUBYTE(0, static_cast<UWORD>(2 + nameLength + 1)); // not an update
+            SendNetMessage(store);
+        } else if (command == "scenes" && torvBox->GetPatchManager()) {
+            QByteArray list;
+            {
+                cRegistryLocker locker;
+                for (UWORD patch = 1; patch <= cPatchManager::kNumberOfPatches; ++patch)
+                    if (torvBox->GetPatchManager()->IsPatchAllocated(patch))
+                        list += (list.isEmpty() ? "" : ",") + QByteArray::number(patch);
+            }
+            PrintLine("SCENES " + list);
         } else if (command == "disconnect" && words.size() == 2) {
             pool->DisconnectFromHost(words[1].toStdString());
         } else {

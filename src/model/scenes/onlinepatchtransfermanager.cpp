@@ -1,0 +1,537 @@
+#include "model/scenes/onlinepatchtransfermanager.h"
+
+#include "model/scenes/patchmanager.h"
+#include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+
+#include <QMetaType>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using tState = cOnlinePatchTransferManager::eOnlinePatchTransferState;
+using tAction = cOnlinePatchTransferManager::eOnlinePatchTransferAction;
+using cOPTM = cOnlinePatchTransferManager;
+
+constexpr UWORD kDownloadPatch = cPatchManager::M_PATCH_DOWNLOAD;                  // 0x104
+constexpr UWORD kUploadStart = cPatchManager::M_PATCH_UPLOAD_START;                // 0x105
+constexpr UWORD kUploadData = cPatchManager::M_PATCH_UPLOAD_DATA;                  // 0x106
+constexpr UWORD kDeleteAll = cPatchManager::M_PATCH_DELETE_ALL;                    // 0x108
+constexpr UWORD kSendAllocation = cPatchManager::M_PATCH_SEND_ALLOCATION;          // 0x114
+constexpr UWORD kDownloadFilter = cPatchManager::M_PATCH_DOWNLOAD_RECALL_FILTER;   // 0x115
+constexpr UWORD kUploadFilter = cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER;       // 0x116
+constexpr UWORD kSetRecallDelegate = cPatchManager::M_PATCH_SET_RECALL_DELEGATE;   // 0x117
+constexpr UWORD kIntermediateLastRecalled = 0x1001;
+
+constexpr UWORD kMasterAllocation = 0x1000;
+constexpr UWORD kSlaveAllocation = 0x1001;
+constexpr UWORD kMasterPatchChanged = 0x1002;
+constexpr UWORD kSlavePatchChanged = 0x1003;
+constexpr UWORD kMasterFilterChanged = 0x1004;
+constexpr UWORD kSlaveFilterChanged = 0x1005;
+constexpr UWORD kMasterLastRecalled = 0x1006;
+
+constexpr ULONG kFilterHeaderSize = 6;
+
+struct sTransition
+{
+    tState mState;
+    tAction mAction;
+};
+
+// Indexed by state x 2 + event.
+constexpr sTransition kTransitions[] = {
+    { cOPTM::SEEKING_MASTER_STATE, cOPTM::SEEK_MASTER_ACTION }, { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::SEEKING_SLAVE_STATE, cOPTM::SEEK_SLAVE_ACTION }, { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::SETTING_EDITOR_RECALL_DELEGATE_STATE, cOPTM::SET_EDITOR_RECALL_DELEGATE_ACTION },
+    { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::GETTING_MASTER_LAST_RECALLED_PATCH_STATE, cOPTM::LINK_MASTER_LAST_RECALLED_PATCH_ACTION },
+    { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::SEEKING_SLAVE_PATCH_INTERMEDIATE_STATE, cOPTM::SEEK_SLAVE_PATCH_INTERMEDIATE_ACTION },
+    { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::GETTING_MASTER_PATCH_ALLOCATION_STATE, cOPTM::LINK_MASTER_PATCH_ALLOCATION_ACTION },
+    { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::GETTING_SLAVE_PATCH_ALLOCATION_STATE, cOPTM::LINK_SLAVE_PATCH_ALLOCATION_ACTION },
+    { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::CLEARING_SLAVE_PATCH_ALLOCATION_STATE, cOPTM::CLEAR_SLAVE_PATCH_ALLOCATION_ACTION },
+    { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::READY_FOR_TRANSFER_STATE, cOPTM::PREPARE_INITIAL_TANSFER_ACTION }, { cOPTM::START_STATE, cOPTM::NO_ACTION },
+    { cOPTM::DOWNLOADING_STATE, cOPTM::START_DOWNLOAD_ACTION },
+    { cOPTM::READY_FOR_TRANSFER_STATE, cOPTM::NO_ACTION },
+    { cOPTM::UPLOADING_STATE, cOPTM::START_UPLOAD_ACTION }, { cOPTM::READY_FOR_TRANSFER_STATE, cOPTM::NO_ACTION },
+    { cOPTM::DOWNLOADING_STATE, cOPTM::START_DOWNLOAD_ACTION },
+    { cOPTM::READY_FOR_TRANSFER_STATE, cOPTM::NO_ACTION },
+};
+static_assert(sizeof kTransitions / sizeof kTransitions[0] == 24, "two transitions per state");
+
+} // namespace
+
+cOnlinePatchTransferManager::cOnlinePatchTransferManager(const std::string& unitName, bool delegate)
+    : cOnlinePatchTransferManager(unitName + "/" + cPatchManager::kObjectName, cPatchManager::kObjectName,
+                                  delegate ? unitName + "/Patch Intermediate" : std::string("Patch Intermediate"),
+                                  delegate)
+{
+}
+
+cOnlinePatchTransferManager::cOnlinePatchTransferManager(const std::string& masterPath, const std::string& slavePath,
+                                                         const std::string& intermediatePath, bool delegate)
+    : QObject(nullptr)
+    , cSeekObject(kObjectName, kNumberOfParameters, true, 0)
+    , mDelegate(delegate)
+    , mMasterPath(masterPath)
+    , mSlavePath(slavePath)
+    , mIntermediatePath(intermediatePath)
+    , mTaskPatchContents(std::make_unique<cPatch>())
+{
+    qRegisterMetaType<UWORD>("UWORD");
+    cRegistryLocker locker;
+    ResetTask();
+    ProcessEvent(SUCCESS_EVENT);
+}
+
+cOnlinePatchTransferManager::~cOnlinePatchTransferManager()
+{
+    cRegistryLocker locker;
+    if (mRecallDelegateSent) {
+        if (mDelegate)
+            SendWord(mMasterConnection, mMasterHandle, kSetRecallDelegate, kNoConnection);
+        else
+            SendWord(mSlaveConnection, mSlaveHandle, kSetRecallDelegate, kNoConnection);
+    }
+    Unregister();
+}
+
+const char* cOnlinePatchTransferManager::StateName(int state)
+{
+    static constexpr const char* kNames[] = { "START_STATE", "SEEKING_MASTER_STATE", "SEEKING_SLAVE_STATE",
+                                              "SETTING_EDITOR_RECALL_DELEGATE_STATE",
+                                              "GETTING_MASTER_LAST_RECALLED_PATCH_STATE",
+                                              "SEEKING_SLAVE_PATCH_INTERMEDIATE_STATE",
+                                              "GETTING_MASTER_PATCH_ALLOCATION_STATE",
+                                              "GETTING_SLAVE_PATCH_ALLOCATION_STATE",
+                                              "CLEARING_SLAVE_PATCH_ALLOCATION_STATE", "READY_FOR_TRANSFER_STATE",
+                                              "DOWNLOADING_STATE", "UPLOADING_STATE" };
+    return state >= 0 && state <= UPLOADING_STATE ? kNames[state] : "UNKNOWN_STATE";
+}
+
+const char* cOnlinePatchTransferManager::ActionName(int action)
+{
+    static constexpr const char* kNames[] = { "NO_ACTION", "SEEK_MASTER_ACTION", "SEEK_SLAVE_ACTION",
+                                              "SET_EDITOR_RECALL_DELEGATE_ACTION",
+                                              "LINK_MASTER_LAST_RECALLED_PATCH_ACTION",
+                                              "SEEK_SLAVE_PATCH_INTERMEDIATE_ACTION",
+                                              "LINK_MASTER_PATCH_ALLOCATION_ACTION",
+                                              "LINK_SLAVE_PATCH_ALLOCATION_ACTION",
+                                              "CLEAR_SLAVE_PATCH_ALLOCATION_ACTION", "PREPARE_INITIAL_TANSFER_ACTION",
+                                              "START_DOWNLOAD_ACTION", "START_UPLOAD_ACTION" };
+    return action >= 0 && action <= START_UPLOAD_ACTION ? kNames[action] : "UNKNOWN_ACTION";
+}
+
+const char* cOnlinePatchTransferManager::EventName(int event)
+{
+    return event == SUCCESS_EVENT ? "SUCCESS_EVENT" : event == FAILURE_EVENT ? "FAILURE_EVENT" : "UNKNOWN_EVENT";
+}
+
+void cOnlinePatchTransferManager::ProcessEvent(eOnlinePatchTransferEvent event)
+{
+    const sTransition& transition = kTransitions[mState * 2 + event];
+    mState = transition.mState;
+    PerformAction(transition.mAction);
+}
+
+void cOnlinePatchTransferManager::PerformAction(eOnlinePatchTransferAction action)
+{
+    switch (action) {
+    case NO_ACTION:
+        return;
+    case SEEK_MASTER_ACTION:
+        Seek(mMasterPath.c_str());
+        return;
+    case SEEK_SLAVE_ACTION:
+        Seek(mSlavePath.c_str());
+        return;
+    case SEEK_SLAVE_PATCH_INTERMEDIATE_ACTION:
+        Seek(mIntermediatePath.c_str());
+        return;
+    case SET_EDITOR_RECALL_DELEGATE_ACTION:
+        SetRecallDelegate();
+        ProcessEvent(SUCCESS_EVENT);
+        return;
+    case LINK_MASTER_LAST_RECALLED_PATCH_ACTION:
+        LinkToMe(mMasterPath, cPatchManager::P_RECALL, kMasterLastRecalled, 0, 0xFF);
+        return;
+    case LINK_MASTER_PATCH_ALLOCATION_ACTION:
+        LinkToMe(mMasterPath, cPatchManager::P_ALLOCATION, kMasterAllocation, 0, 0xFF);
+        return;
+    case LINK_SLAVE_PATCH_ALLOCATION_ACTION:
+        LinkToMe(mSlavePath, cPatchManager::P_ALLOCATION, kSlaveAllocation, 0, 0xFF);
+        return;
+    case CLEAR_SLAVE_PATCH_ALLOCATION_ACTION:
+        Send(mSlaveConnection, mSlaveHandle, kDeleteAll, nullptr, 0);
+        return;
+    case PREPARE_INITIAL_TANSFER_ACTION:
+        for (UWORD patch = 1; patch <= kNumberOfPatches; ++patch) {
+            if (mMasterAllocation[patch - 1]) {
+                mMasterPatches.push_back(patch);
+                mMasterRecallFilters.push_back(patch);
+            }
+        }
+        mInitialPatchTotal = static_cast<UWORD>(mMasterPatches.size());
+        mInitialRecallFilterTotal = static_cast<UWORD>(mMasterRecallFilters.size());
+        if (mInitialPatchTotal == 0) {
+            FinishInitialPatchTransfer();
+            if (mInitialRecallFilterTotal == 0)
+                FinishInitialRecallFilterTransfer();
+        }
+        return;
+    case START_DOWNLOAD_ACTION:
+        StartDownload();
+        return;
+    case START_UPLOAD_ACTION:
+        StartUpload();
+        return;
+    }
+}
+
+void cOnlinePatchTransferManager::SetRecallDelegate()
+{
+    if (mDelegate)
+        SendWord(mMasterConnection, mMasterHandle, kSetRecallDelegate, mSlaveConnection);
+    else
+        SendWord(mSlaveConnection, mSlaveHandle, kSetRecallDelegate, mMasterConnection);
+    mRecallDelegateSent = true;
+    const std::string& a = mDelegate ? mMasterPath : mSlavePath;
+    const std::string& b = mDelegate ? mSlavePath : mMasterPath;
+    AddParameterLinkingCommand(a.c_str(), cPatchManager::P_RECALL, b.c_str(), cPatchManager::P_RECALL, true, 0, 0);
+    AddParameterLinkingCommand(b.c_str(), cPatchManager::P_RECALL_FINISHED, a.c_str(), cPatchManager::P_RECALL_FINISHED,
+                               true, 0, 0);
+}
+
+void cOnlinePatchTransferManager::LinkToMe(const std::string& source, UWORD sourceMethod, UWORD myMethod, UBYTE unlink,
+                                           UBYTE sendCurrent)
+{
+    AddParameterLinkingCommand(source.c_str(), sourceMethod, mObjectName, myMethod, false, unlink, sendCurrent);
+}
+
+void cOnlinePatchTransferManager::FoundObject(const char* name, UWORD connectionId, UWORD handle)
+{
+    if (!name || name[0] == '\0' || connectionId == kNoConnection || handle == kNoHandle) {
+        VX_REPORT_ERROR("Online patch transfer: \"%s\" not found in %s", name ? name : "", StateName(mState));
+        ProcessEvent(FAILURE_EVENT);
+        return;
+    }
+    switch (mState) {
+    case SEEKING_MASTER_STATE:
+        mMasterConnection = connectionId;
+        mMasterHandle = handle;
+        break;
+    case SEEKING_SLAVE_STATE:
+        mSlaveConnection = connectionId;
+        mSlaveHandle = handle;
+        break;
+    case SEEKING_SLAVE_PATCH_INTERMEDIATE_STATE:
+        SendWord(connectionId, handle, kIntermediateLastRecalled, mLastRecalledPatch);
+        break;
+    default:
+        break;
+    }
+    ProcessEvent(SUCCESS_EVENT);
+}
+
+bool cOnlinePatchTransferManager::ReadAllocation(const cVXNetMessage& message,
+                                                 std::array<bool, kNumberOfPatches>& allocation)
+{
+    if (message.GetLength() < kNumberOfPatches) {
+        VX_REPORT_ERROR("Online patch transfer: allocation of %u bytes dropped", message.GetLength());
+        return false;
+    }
+    for (int i = 0; i < kNumberOfPatches; ++i)
+        allocation[static_cast<std::size_t>(i)] = message.GetUBYTE(static_cast<UWORD>(i)) != 0;
+    return true;
+}
+
+void cOnlinePatchTransferManager::Queue(std::vector<UWORD>& queue, const cVXNetMessage& message)
+{
+    if (message.GetLength() < 2) {
+        VX_REPORT_ERROR("Online patch transfer: change without a scene number dropped");
+        return;
+    }
+    const UWORD patch = message.GetUWORD(0);
+    if (patch < 1 || patch > kNumberOfPatches) {
+        VX_REPORT_ERROR("Online patch transfer: change of scene %u dropped", patch);
+        return;
+    }
+    queue.push_back(patch);
+}
+
+void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
+{
+    switch (message.GetMethod()) {
+    case kMasterAllocation:
+        if (ReadAllocation(message, mMasterAllocation) && mState == GETTING_MASTER_PATCH_ALLOCATION_STATE)
+            ProcessEvent(SUCCESS_EVENT);
+        return;
+    case kSlaveAllocation:
+        if (ReadAllocation(message, mSlaveAllocation)
+            && (mState == GETTING_SLAVE_PATCH_ALLOCATION_STATE || mState == CLEARING_SLAVE_PATCH_ALLOCATION_STATE))
+            ProcessEvent(SUCCESS_EVENT);
+        return;
+    case kMasterPatchChanged:
+        Queue(mMasterPatches, message);
+        return;
+    case kSlavePatchChanged:
+        Queue(mSlavePatches, message);
+        return;
+    case kMasterFilterChanged:
+        Queue(mMasterRecallFilters, message);
+        return;
+    case kSlaveFilterChanged:
+        Queue(mSlaveRecallFilters, message);
+        return;
+    case kMasterLastRecalled:
+        if (mState != GETTING_MASTER_LAST_RECALLED_PATCH_STATE)
+            return;
+        if (message.GetLength() < 2) {
+            VX_REPORT_ERROR("Online patch transfer: last recalled scene without a number dropped");
+            return;
+        }
+        mLastRecalledPatch = message.GetUWORD(0);
+        LinkToMe(mMasterPath, cPatchManager::P_RECALL, kMasterLastRecalled, 0xFF, 0);
+        ProcessEvent(SUCCESS_EVENT);
+        return;
+    case M_REPLY_OK:
+        if (mState == DOWNLOADING_STATE) {
+            DownloadOKMessage(message);
+            return;
+        }
+        if (mState == UPLOADING_STATE) {
+            UploadOKMessage();
+            return;
+        }
+        break;
+    case M_REPLY_FAIL:
+        if (mState == DOWNLOADING_STATE) {
+            ResetTask();
+            ProcessEvent(FAILURE_EVENT);
+            return;
+        }
+        if (mState == UPLOADING_STATE) {
+            ProcessEvent(FAILURE_EVENT);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    cSeekObject::EntrypointMessage(message);
+}
+
+void cOnlinePatchTransferManager::ActionTick()
+{
+    if (mState != READY_FOR_TRANSFER_STATE)
+        return;
+    if (!mMasterPatches.empty() || !mSlavePatches.empty() || !mMasterRecallFilters.empty()
+        || !mSlaveRecallFilters.empty())
+        ProcessEvent(SUCCESS_EVENT);
+}
+
+void cOnlinePatchTransferManager::StartDownload()
+{
+    ResetTask();
+    // Changes queued during the initial transfer can make the queue longer than the total.
+    auto done = [](UWORD total, std::size_t remaining) {
+        return static_cast<UWORD>(remaining < total ? total - remaining : 0);
+    };
+    auto take = [](std::vector<UWORD>& queue) {
+        const UWORD patch = queue.back();
+        queue.pop_back();
+        return patch;
+    };
+    const UWORD sourceConnection[2] = { mSlaveConnection, mMasterConnection };
+    const UWORD sourceHandle[2] = { mSlaveHandle, mMasterHandle };
+    if (!mMasterPatches.empty()) {
+        if (!mInitialPatchTransferFinished)
+            emit PatchTransferProgress(done(mInitialPatchTotal, mMasterPatches.size()), mInitialPatchTotal);
+        mTaskPatch = take(mMasterPatches);
+        mTaskDirection = 1;
+        mPatchesSentToSlave = true;
+        mTaskKind = TASK_PATCH;
+    } else if (!mSlavePatches.empty()) {
+        mTaskPatch = take(mSlavePatches);
+        mTaskDirection = 0;
+        mPatchesSentToMaster = true;
+        mTaskKind = TASK_PATCH;
+    } else if (!mMasterRecallFilters.empty()) {
+        if (!mInitialRecallFilterTransferFinished)
+            emit RecallFilterTransferProgress(done(mInitialRecallFilterTotal, mMasterRecallFilters.size()),
+                                              mInitialRecallFilterTotal);
+        mTaskPatch = take(mMasterRecallFilters);
+        mTaskDirection = 1;
+        mTaskKind = TASK_RECALL_FILTER;
+    } else if (!mSlaveRecallFilters.empty()) {
+        mTaskPatch = take(mSlaveRecallFilters);
+        mTaskDirection = 0;
+        mTaskKind = TASK_RECALL_FILTER;
+    } else {
+        ProcessEvent(FAILURE_EVENT);
+        return;
+    }
+    SendWord(sourceConnection[mTaskDirection], sourceHandle[mTaskDirection],
+             mTaskKind == TASK_PATCH ? kDownloadPatch : kDownloadFilter, mTaskPatch);
+}
+
+void cOnlinePatchTransferManager::FailDownload(const char* why)
+{
+    VX_REPORT_ERROR("Online patch transfer of scene %u failed: %s", mTaskPatch, why);
+    ResetTask();
+    ProcessEvent(FAILURE_EVENT);
+}
+
+void cOnlinePatchTransferManager::DownloadOKMessage(const cVXNetMessage& message)
+{
+    ++mTaskMessageCount;
+    if (mTaskKind == TASK_PATCH) {
+        cPatch& patch = *mTaskPatchContents;
+        if (mTaskMessageCount == 1) {
+            if (message.GetLength() != cPatch::kHeaderMessageSize)
+                return FailDownload("scene header of the wrong size");
+            if (message.GetULONG(316) > cPatch::kDataSize)
+                return FailDownload("scene data longer than a scene holds");
+            patch.UnpackHeaderFromMessage(message);
+            mTaskExpectedLength = patch.mDataLength;
+        } else {
+            if (message.GetLength() > mTaskExpectedLength - mTaskReceived)
+                return FailDownload("more scene data than announced");
+            if (!patch.AppendDataFromMessage(message, mTaskReceived))
+                return FailDownload("scene data past the data area");
+        }
+        if (mTaskReceived == mTaskExpectedLength)
+            ProcessEvent(SUCCESS_EVENT);
+        return;
+    }
+    if (mTaskKind == TASK_RECALL_FILTER) {
+        if (mTaskMessageCount == 1) {
+            if (message.GetLength() < kFilterHeaderSize)
+                return FailDownload("recall filter header too short");
+            mTaskExpectedLength = message.GetULONG(2);
+            if (mTaskExpectedLength > kMaxRecallFilterSize)
+                return FailDownload("recall filter longer than the limit");
+            mTaskBuffer = QByteArray(static_cast<qsizetype>(mTaskExpectedLength), '\0');
+        } else {
+            const ULONG count = message.GetLength();
+            if (count > mTaskExpectedLength - mTaskReceived)
+                return FailDownload("more recall filter data than announced");
+            if (count)
+                std::memcpy(mTaskBuffer.data() + mTaskReceived, message.GetPayloadPointer(0), count);
+            mTaskReceived += count;
+        }
+        if (mTaskReceived == mTaskExpectedLength)
+            ProcessEvent(SUCCESS_EVENT);
+        return;
+    }
+    VX_REPORT_ERROR("Download message received with no transfer task in progress");
+}
+
+void cOnlinePatchTransferManager::StartUpload()
+{
+    const UWORD connection = mTaskDirection == 1 ? mSlaveConnection : mMasterConnection;
+    const UWORD handle = mTaskDirection == 1 ? mSlaveHandle : mMasterHandle;
+    if (mTaskKind == TASK_PATCH) {
+        SendWord(connection, handle, kUploadStart, mTaskPatch);
+        cVXNetMessage& header = PrepareReply(connection, handle, kUploadData, 0);
+        mTaskPatchContents->PackHeaderIntoMessage(header);
+        SendNetMessage(header);
+        ULONG offset = 0;
+        const ULONG length = std::min(mTaskPatchContents->mDataLength, cPatch::kDataSize);
+        while (offset < length) {
+            cVXNetMessage& chunk = PrepareReply(connection, handle, kUploadData, 0);
+            mTaskPatchContents->PackDataIntoMessage(chunk, offset);
+            SendNetMessage(chunk);
+        }
+        return;
+    }
+    if (mTaskKind == TASK_RECALL_FILTER) {
+        const ULONG length = static_cast<ULONG>(mTaskBuffer.size());
+        const UBYTE header[kFilterHeaderSize] = { UBYTE(mTaskPatch >> 8), UBYTE(mTaskPatch), UBYTE(length >> 24),
+                                                  UBYTE(length >> 16), UBYTE(length >> 8), UBYTE(length) };
+        Send(connection, handle, kUploadFilter, header, kFilterHeaderSize);
+        for (ULONG offset = 0; offset < length; offset += cPatch::kSliceSize) {
+            const ULONG count = std::min<ULONG>(cPatch::kSliceSize, length - offset);
+            Send(connection, handle, kUploadFilter, reinterpret_cast<const UBYTE*>(mTaskBuffer.constData()) + offset,
+                 static_cast<UWORD>(count));
+        }
+        return;
+    }
+    VX_REPORT_ERROR("Trying to start upload with no transfer task in progress");
+}
+
+void cOnlinePatchTransferManager::UploadOKMessage()
+{
+    if (mTaskKind == TASK_PATCH) {
+        if (mMasterPatches.empty() && mSlavePatches.empty()) {
+            if (mPatchesSentToMaster) {
+                mPatchesSentToMaster = false;
+                Send(mMasterConnection, mMasterHandle, kSendAllocation, nullptr, 0);
+            }
+            if (mPatchesSentToSlave) {
+                mPatchesSentToSlave = false;
+                Send(mSlaveConnection, mSlaveHandle, kSendAllocation, nullptr, 0);
+            }
+            if (!mInitialPatchTransferFinished)
+                FinishInitialPatchTransfer();
+        }
+    } else if (mTaskKind == TASK_RECALL_FILTER) {
+        if (mMasterRecallFilters.empty() && mSlaveRecallFilters.empty() && !mInitialRecallFilterTransferFinished)
+            FinishInitialRecallFilterTransfer();
+    } else {
+        VX_REPORT_ERROR("Upload message received with no transfer task in progress");
+    }
+    ResetTask();
+    ProcessEvent(SUCCESS_EVENT);
+}
+
+void cOnlinePatchTransferManager::ResetTask()
+{
+    mTaskPatch = 0;
+    mTaskDirection = 1;
+    mTaskReceived = 0;
+    mTaskExpectedLength = 0;
+    mTaskMessageCount = 0;
+    mTaskBuffer.clear();
+    mTaskPatchContents->Clear();
+}
+
+void cOnlinePatchTransferManager::FinishInitialPatchTransfer()
+{
+    mInitialPatchTransferFinished = true;
+    emit InitialPatchTranferFinished();
+    LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, kMasterPatchChanged, 0, 0);
+    LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, kSlavePatchChanged, 0, 0);
+    for (UWORD method : { cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION, cPatchManager::P_CROSSFADE_TIME })
+        AddParameterLinkingCommand(mMasterPath.c_str(), method, mSlavePath.c_str(), method, true, 0, 0);
+}
+
+void cOnlinePatchTransferManager::FinishInitialRecallFilterTransfer()
+{
+    mInitialRecallFilterTransferFinished = true;
+    emit InitialRecallFilterTranferFinished();
+    LinkToMe(mMasterPath, cPatchManager::P_RECALL_FILTER_CHANGED, kMasterFilterChanged, 0, 0);
+    LinkToMe(mSlavePath, cPatchManager::P_RECALL_FILTER_CHANGED, kSlaveFilterChanged, 0, 0);
+}
+
+void cOnlinePatchTransferManager::Send(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload, UWORD length)
+{
+    cVXNetMessage& message = PrepareReply(connectionId, handle, method, length);
+    if (length)
+        std::memcpy(message.GetPayloadPointer(0), payload, length);
+    SendNetMessage(message);
+}
+
+void cOnlinePatchTransferManager::SendWord(UWORD connectionId, UWORD handle, UWORD method, UWORD value)
+{
+    const UBYTE payload[2] = { UBYTE(value >> 8), UBYTE(value & 0xFF) };
+    Send(connectionId, handle, method, payload, 2);
+}

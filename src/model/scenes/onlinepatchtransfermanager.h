@@ -1,0 +1,160 @@
+// "Online Patch Transfer Manager": keeps the editor's scenes in step with a connected unit's. It
+// finds the unit's patch manager (the master) and the editor's own (the slave), sets up the recall
+// delegate between them, passes the master's last recalled scene to the patch intermediate, clears
+// the slave and copies every scene the master holds, then every recall filter, to the slave. After
+// that initial transfer it copies each scene or recall filter that changes on either side to the
+// other. One scene or filter moves at a time, as a download from its source followed by an upload
+// to its destination, on a table-driven state machine.
+//
+// Parameters (received through links): 0x1000 master allocation, 0x1001 slave allocation (500
+// flags), 0x1002/0x1003 master/slave scene changed, 0x1004/0x1005 master/slave recall filter
+// changed (UWORD scene), 0x1006 the master's last recalled scene.
+//
+// Transfers are bounded: scene data at 0x1F800 bytes, a recall filter at kMaxRecallFilterSize; a
+// larger announcement or more data than announced fails that transfer (its failure event), and
+// nothing is written past a buffer. Runs on the message pump; the signals are emitted there.
+#pragma once
+
+#include "model/scenes/patch.h"
+#include "net/core/seekobject.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class cOnlinePatchTransferManager : public QObject, public cSeekObject
+{
+    Q_OBJECT
+public:
+    static constexpr char kObjectName[] = "Online Patch Transfer Manager";
+    static constexpr UWORD kNumberOfParameters = 7;
+    static constexpr int kNumberOfPatches = 500;
+    static constexpr ULONG kMaxRecallFilterSize = 15000;
+
+    enum eOnlinePatchTransferEvent : int
+    {
+        SUCCESS_EVENT = 0,
+        FAILURE_EVENT = 1,
+    };
+
+    enum eOnlinePatchTransferAction : int
+    {
+        NO_ACTION = 0,
+        SEEK_MASTER_ACTION,
+        SEEK_SLAVE_ACTION,
+        SET_EDITOR_RECALL_DELEGATE_ACTION,
+        LINK_MASTER_LAST_RECALLED_PATCH_ACTION,
+        SEEK_SLAVE_PATCH_INTERMEDIATE_ACTION,
+        LINK_MASTER_PATCH_ALLOCATION_ACTION,
+        LINK_SLAVE_PATCH_ALLOCATION_ACTION,
+        CLEAR_SLAVE_PATCH_ALLOCATION_ACTION,
+        PREPARE_INITIAL_TANSFER_ACTION,
+        START_DOWNLOAD_ACTION,
+        START_UPLOAD_ACTION,
+    };
+
+    enum eOnlinePatchTransferState : int
+    {
+        START_STATE = 0,
+        SEEKING_MASTER_STATE,
+        SEEKING_SLAVE_STATE,
+        SETTING_EDITOR_RECALL_DELEGATE_STATE,
+        GETTING_MASTER_LAST_RECALLED_PATCH_STATE,
+        SEEKING_SLAVE_PATCH_INTERMEDIATE_STATE,
+        GETTING_MASTER_PATCH_ALLOCATION_STATE,
+        GETTING_SLAVE_PATCH_ALLOCATION_STATE,
+        CLEARING_SLAVE_PATCH_ALLOCATION_STATE,
+        READY_FOR_TRANSFER_STATE,
+        DOWNLOADING_STATE,
+        UPLOADING_STATE,
+    };
+
+    // The unit's master "<unit>/Patch Manager", the local "Patch Manager" and the patch
+    // intermediate ("<unit>/Patch Intermediate" with the delegate flag, else the local one).
+    cOnlinePatchTransferManager(const std::string& unitName, bool delegate);
+    // The same with the three paths given (tests and programs that name them otherwise).
+    cOnlinePatchTransferManager(const std::string& masterPath, const std::string& slavePath,
+                                const std::string& intermediatePath, bool delegate);
+    ~cOnlinePatchTransferManager() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void ActionTick() override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+
+    void ProcessEvent(eOnlinePatchTransferEvent event);
+
+    eOnlinePatchTransferState GetState() const { return mState; }
+    UWORD GetLastRecalledPatch() const { return mLastRecalledPatch; }
+    bool IsInitialPatchTransferFinished() const { return mInitialPatchTransferFinished; }
+    bool IsInitialRecallFilterTransferFinished() const { return mInitialRecallFilterTransferFinished; }
+
+    static const char* StateName(int state);
+    static const char* ActionName(int action);
+    static const char* EventName(int event);
+
+signals:
+    void InitialPatchTranferFinished();
+    void InitialRecallFilterTranferFinished();
+    void PatchTransferProgress(UWORD done, UWORD total);
+    void RecallFilterTransferProgress(UWORD done, UWORD total);
+
+private:
+    enum eTaskKind : int
+    {
+        TASK_PATCH = 0,
+        TASK_RECALL_FILTER = 1,
+        TASK_NONE = 2,
+    };
+
+    void PerformAction(eOnlinePatchTransferAction action);
+    void SetRecallDelegate();
+    void StartDownload();
+    void StartUpload();
+    void DownloadOKMessage(const cVXNetMessage& message);
+    void UploadOKMessage();
+    void ResetTask();
+    void FailDownload(const char* why);
+    void FinishInitialPatchTransfer();
+    void FinishInitialRecallFilterTransfer();
+    void Send(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload, UWORD length);
+    void SendWord(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
+    void LinkToMe(const std::string& source, UWORD sourceMethod, UWORD myMethod, UBYTE unlink, UBYTE sendCurrent);
+    bool ReadAllocation(const cVXNetMessage& message, std::array<bool, kNumberOfPatches>& allocation);
+    void Queue(std::vector<UWORD>& queue, const cVXNetMessage& message);
+
+    eOnlinePatchTransferState mState = START_STATE;
+    bool mDelegate;
+    std::string mMasterPath;
+    std::string mSlavePath;
+    std::string mIntermediatePath;
+    UWORD mMasterConnection = kNoConnection;
+    UWORD mMasterHandle = kNoHandle;
+    UWORD mSlaveConnection = kNoConnection;
+    UWORD mSlaveHandle = kNoHandle;
+    UWORD mLastRecalledPatch = 0;
+    std::array<bool, kNumberOfPatches> mMasterAllocation {};
+    std::array<bool, kNumberOfPatches> mSlaveAllocation {};
+    std::vector<UWORD> mMasterPatches;       // A
+    std::vector<UWORD> mSlavePatches;        // B
+    std::vector<UWORD> mMasterRecallFilters; // C
+    std::vector<UWORD> mSlaveRecallFilters;  // D
+    UWORD mInitialPatchTotal = 0;
+    UWORD mInitialRecallFilterTotal = 0;
+    bool mInitialPatchTransferFinished = false;
+    bool mInitialRecallFilterTransferFinished = false;
+
+    eTaskKind mTaskKind = TASK_NONE;
+    UWORD mTaskPatch = 0;
+    UBYTE mTaskDirection = 1; // 1 master to slave, 0 slave to master
+    std::unique_ptr<cPatch> mTaskPatchContents;
+    QByteArray mTaskBuffer;
+    ULONG mTaskExpectedLength = 0;
+    ULONG mTaskReceived = 0;
+    UWORD mTaskMessageCount = 0;
+    bool mPatchesSentToMaster = false;
+    bool mPatchesSentToSlave = false;
+    bool mRecallDelegateSent = false;
+};

@@ -1,0 +1,328 @@
+// The links of the channel selector's channel-side parameters with the processing objects of every
+// channel, remade for the preamps and digital attenuators when the configurations or sources change.
+// The processing objects are linked as optional objects: a program that does not build one of them
+// gives that link up instead of holding the builder's queue.
+#include "model/selection/channelselector.h"
+
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kNameSize = 128;
+
+struct sObjectLink
+{
+    UWORD mObjectMethod;
+    UWORD mInputBase;
+    UWORD mMixBase;
+    bool mBothDirections;
+};
+
+} // namespace
+
+void cChannelSelector::Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod,
+                            bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
+{
+    AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, bothDirections, unlink,
+                                       sendCurrent);
+}
+
+void cChannelSelector::LinkFromObject(const char* object, UWORD objectMethod, UWORD selectorMethod, bool bothDirections,
+                                      UBYTE sendCurrent)
+{
+    Link(object, objectMethod, mObjectName, selectorMethod, bothDirections, 0, sendCurrent);
+}
+
+void cChannelSelector::CreateAllAssignments()
+{
+    CreateInputAssignments(0);
+    CreateFXReturnAssignments();
+    CreateMixAssignments();
+    CreateMixPreAmpAssignments(0);
+}
+
+void cChannelSelector::CreateInputAssignments(UBYTE unlink)
+{
+    UBYTE n = 0;
+    while (n < kNumberOfInputs) {
+        const bool stereo = mInputConfiguration.mStereoLinks[n / 2] != 0;
+        CreateStageBoxPreAmpAssignments(OSTRANE_CHANNEL_INPUT, n, stereo, false, unlink);
+        CreateStageBoxDAttenAssignments(n, OSTRANE_CHANNEL_INPUT, unlink);
+        if (!unlink) {
+            CreateHPFAssignments(n);
+            CreateGateAssignments(n);
+            CreateInsertAssignments(OSTRANE_CHANNEL_INPUT, n);
+            CreatePEQAssignments(OSTRANE_CHANNEL_INPUT, n);
+            CreateCompressorAssignments(OSTRANE_CHANNEL_INPUT, n);
+        }
+        if (stereo) {
+            CreateStageBoxPreAmpAssignments(OSTRANE_CHANNEL_INPUT, static_cast<UBYTE>(n + 1), true, true, unlink);
+            n = static_cast<UBYTE>(n + 2);
+        } else {
+            ++n;
+        }
+    }
+}
+
+void cChannelSelector::CreateFXReturnAssignments()
+{
+    for (UBYTE n = 0; n < kNumberOfFXReturns; ++n)
+        CreatePEQAssignments(OSTRANE_CHANNEL_FX_RETURN, n);
+}
+
+void cChannelSelector::CreateMixAssignments()
+{
+    const sMixerConfigurationSettings& c = mMixerConfiguration;
+    UBYTE bus = 0;
+    auto channels = [&](int count, int buses) {
+        for (int i = 0; i < count && bus < kNumberOfMixes; ++i) {
+            CreateMixChannelAssignments(bus);
+            bus = static_cast<UBYTE>(bus + buses);
+        }
+    };
+    channels(c.mNumberOfMonoGroups, 1);
+    channels(c.mNumberOfStereoGroups, 2);
+    channels(c.mNumberOfMonoAuxes, 1);
+    channels(c.mNumberOfStereoAuxes, 2);
+    channels(c.mMainMixMode == 0 ? 0 : c.mMainMixMode == 1 ? 1 : 2, 2);
+    channels(c.mNumberOfMonoMatrices, 1);
+    channels(c.mNumberOfStereoMatrices, 2);
+}
+
+void cChannelSelector::CreateMixChannelAssignments(UBYTE mix)
+{
+    if (mix >= kNumberOfMixes) {
+        VX_REPORT_ERROR("Mix channel %d out of range", mix);
+        return;
+    }
+    CreateStageBoxDAttenAssignments(mix, OSTRANE_CHANNEL_MIX, 0);
+    CreatePEQAssignments(OSTRANE_CHANNEL_MIX, mix);
+    CreateCompressorAssignments(OSTRANE_CHANNEL_MIX, mix);
+    CreateGEQAssignments(mix);
+    CreateInsertAssignments(OSTRANE_CHANNEL_MIX, mix);
+}
+
+void cChannelSelector::CreateHPFAssignments(UBYTE input)
+{
+    char name[kNameSize];
+    std::snprintf(name, sizeof name, "%sHighpass Filter Input Channel %02d - Intermediate", mPrefix, input + 1);
+    LinkFromObject(name, 0x1002, static_cast<UWORD>(0x1000 + input));
+    LinkFromObject(name, 0x1001, static_cast<UWORD>(0x1030 + input));
+    LinkFromObject(name, 0x1003, static_cast<UWORD>(0x1060 + input));
+}
+
+void cChannelSelector::CreateGateAssignments(UBYTE input)
+{
+    char gate[kNameSize];
+    char sideChain[kNameSize];
+    std::snprintf(sideChain, sizeof sideChain, "%sSCF Gate, Input Channel %02d - Intermediate", mPrefix, input + 1);
+    std::snprintf(gate, sizeof gate, "%sGate, Input Channel %02d - Intermediate", mPrefix, input + 1);
+    LinkFromObject(sideChain, 0x1008, static_cast<UWORD>(0x1180 + input));
+    LinkFromObject(sideChain, 0x1009, static_cast<UWORD>(0x11B0 + input));
+    static constexpr UWORD kGate[][2] = { { 0x1001, 0x11E0 }, { 0x1004, 0x1210 }, { 0x1000, 0x1240 },
+                                          { 0x1003, 0x1270 }, { 0x1002, 0x12A0 } };
+    for (const auto& link : kGate)
+        LinkFromObject(gate, link[0], static_cast<UWORD>(link[1] + input));
+    LinkFromObject(sideChain, 0x1003, static_cast<UWORD>(0x12D0 + input));
+    LinkFromObject(gate, 0x1005, static_cast<UWORD>(0x1300 + input));
+}
+
+void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE index)
+{
+    char name[kNameSize];
+    const bool input = type == OSTRANE_CHANNEL_INPUT;
+    std::snprintf(name, sizeof name, input ? "%sInsert, Input Channel %02d - Intermediate"
+                                           : "%sInsert, Mix Channel %02d - Intermediate",
+                  mPrefix, index + 1);
+    static constexpr UWORD kInputBases[] = { 0x1330, 0x1360, 0x1390 };
+    static constexpr UWORD kMixBases[] = { 0x20C1, 0x20D5, 0x20E9 };
+    for (int k = 0; k < 3; ++k)
+        LinkFromObject(name, static_cast<UWORD>(0x1000 + k), static_cast<UWORD>((input ? kInputBases : kMixBases)[k] + index));
+}
+
+void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE index)
+{
+    static constexpr const char* kNames[] = { "%sParametric EQ, Input Channel %02d - Intermediate",
+                                              "%sParametric EQ, FX Return %02d - Intermediate",
+                                              "%sParametric EQ, Mix Channel %02d - Intermediate" };
+    static constexpr UWORD kBands[] = { 0x13C0, 0x16F0, 0x1778 };
+    static constexpr UWORD kLowOption[] = { 0x18CC, 0x192C, 0x193C };
+    static constexpr UWORD kHighOption[] = { 0x18FC, 0x1934, 0x1950 };
+    static constexpr UWORD kIn[] = { 0x16C0, 0x1770, 0x18B8 };
+    if (type > OSTRANE_CHANNEL_MIX)
+        return;
+    char name[kNameSize];
+    std::snprintf(name, sizeof name, kNames[type], mPrefix, index + 1);
+    for (int b = 0; b < 4; ++b) {
+        const UWORD c = static_cast<UWORD>(kBands[type] + 16 * index + 4 * b);
+        LinkFromObject(name, static_cast<UWORD>(0x100E + b), c);
+        LinkFromObject(name, static_cast<UWORD>(0x101A + b), static_cast<UWORD>(c + 3), false);
+        LinkFromObject(name, static_cast<UWORD>(0x100A + b), static_cast<UWORD>(c + 1));
+        LinkFromObject(name, static_cast<UWORD>(0x1006 + b), static_cast<UWORD>(c + 2));
+    }
+    LinkFromObject(name, 0x1012, static_cast<UWORD>(kLowOption[type] + index));
+    LinkFromObject(name, 0x1015, static_cast<UWORD>(kHighOption[type] + index));
+    LinkFromObject(name, 0x1003, static_cast<UWORD>(kIn[type] + index));
+}
+
+void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBYTE index)
+{
+    // Side-chain filter (true) or compressor, object parameter, input and mix parameter bases.
+    static constexpr struct
+    {
+        bool mSideChain;
+        sObjectLink mLink;
+    } kLinks[] = {
+        { true, { 0x1008, 0x1964, 0x1C34, true } },  { true, { 0x1009, 0x1994, 0x1C48, true } },
+        { false, { 0x1003, 0x19C4, 0x1C5C, true } }, { false, { 0x1004, 0x19F4, 0x1C70, true } },
+        { false, { 0x1000, 0x1A54, 0x1C98, true } }, { false, { 0x1002, 0x1AB4, 0x1CC0, true } },
+        { false, { 0x1005, 0x1AE4, 0x1CD4, false } }, { false, { 0x1006, 0x1B14, 0x1CE8, true } },
+        { true, { 0x1003, 0x1A24, 0x1C84, true } },  { false, { 0x1007, 0x1B44, 0x1CFC, true } },
+        { false, { 0x1001, 0x1A84, 0x1CAC, true } }, { false, { 0x1008, 0x1B74, 0x1D10, true } },
+        { false, { 0x100B, 0x1BA4, 0x1D24, true } }, { false, { 0x100A, 0x1BD4, 0x1D38, true } },
+        { false, { 0x1009, 0x1C04, 0x1D4C, true } },
+    };
+    const bool input = type == OSTRANE_CHANNEL_INPUT;
+    char compressor[kNameSize];
+    char sideChain[kNameSize];
+    std::snprintf(compressor, sizeof compressor,
+                  input ? "%sCompressor, Input Channel %02d - Intermediate" : "%sCompressor, Mix Channel %02d - Intermediate",
+                  mPrefix, index + 1);
+    std::snprintf(sideChain, sizeof sideChain,
+                  input ? "%sSCF Comp, Input Channel %02d - Intermediate" : "%sSCF Comp, Mix Channel %02d - Intermediate",
+                  mPrefix, index + 1);
+    for (const auto& entry : kLinks)
+        LinkFromObject(entry.mSideChain ? sideChain : compressor, entry.mLink.mObjectMethod,
+                       static_cast<UWORD>((input ? entry.mLink.mInputBase : entry.mLink.mMixBase) + index),
+                       entry.mLink.mBothDirections);
+}
+
+void cChannelSelector::CreateGEQAssignments(UBYTE mix)
+{
+    char name[kNameSize];
+    std::snprintf(name, sizeof name, "%sGraphic EQ, Mix Channel %02d - Intermediate", mPrefix, mix + 1);
+    for (int k = 0; k < kNumberOfGEQBands; ++k)
+        LinkFromObject(name, static_cast<UWORD>(0x1007 + k), static_cast<UWORD>(0x1D60 + kNumberOfGEQBands * mix + k));
+    LinkFromObject(name, 0x1000, static_cast<UWORD>(0x1F90 + mix));
+    LinkFromObject(name, 0x1003, static_cast<UWORD>(0x1FA4 + mix));
+    LinkFromObject(name, 0x1004, static_cast<UWORD>(0x1FB8 + mix));
+    LinkFromObject(name, 0x1005, static_cast<UWORD>(kMixGEQCurve + mix));
+    LinkFromObject(name, 0x1006, static_cast<UWORD>(kMixGEQTrigger + mix), true, 0);
+}
+
+void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneChannelType type, UBYTE unlink)
+{
+    char name[kNameSize];
+    UWORD trim = 0;
+    UWORD polarity = 0;
+    if (type == OSTRANE_CHANNEL_INPUT) {
+        std::snprintf(name, sizeof name, "%sDigital Attenuator Input Channel %02d", mPrefix, channel + 1);
+        trim = 0x10F0;
+        polarity = 0x1120;
+    } else if (type == OSTRANE_CHANNEL_MIX) {
+        const char* typeName = mMixerConfiguration.GetBusTypeName(channel);
+        std::snprintf(name, sizeof name, "Digital Attenuator, %s Channel %02d %s", typeName ? typeName : "",
+                      mMixerConfiguration.GetMixNumberForBus(channel) + 1, mMixerConfiguration.GetBusSideName(channel));
+        trim = 0x2085;
+        polarity = 0x2099;
+    } else {
+        VX_REPORT_ERROR("Invalid channelType");
+        return;
+    }
+    Link(name, 0x1000, mObjectName, static_cast<UWORD>(trim + channel), true, unlink, 0xFF);
+    Link(name, 0x1001, mObjectName, static_cast<UWORD>(polarity + channel), true, unlink, 0xFF);
+}
+
+void cChannelSelector::CreateMixPreAmpAssignments(UBYTE unlink)
+{
+    const UBYTE outputs = std::min<UBYTE>(mMixerConfiguration.GetNumberOfMixOutputs(), kNumberOfMixes);
+    for (UBYTE bus = 0; bus < outputs; ++bus)
+        CreateMixBusPreAmpAssignments(bus, unlink);
+}
+
+void cChannelSelector::CreateMixBusPreAmpAssignments(UBYTE bus, UBYTE unlink)
+{
+    CreateStageBoxPreAmpAssignments(OSTRANE_CHANNEL_MIX, bus, mMixerConfiguration.IsBusStereo(bus), (bus & 1) != 0,
+                                    unlink);
+}
+
+void cChannelSelector::CreateInputPreAmpAssignments(UBYTE input, UBYTE unlink)
+{
+    if (input >= kNumberOfInputs) {
+        VX_REPORT_ERROR("Input %d out of range", input);
+        return;
+    }
+    CreateStageBoxPreAmpAssignments(OSTRANE_CHANNEL_INPUT, input, mInputConfiguration.mStereoLinks[input / 2] != 0,
+                                    (input & 1) != 0, unlink);
+}
+
+void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type, UBYTE channel, bool stereo, bool right,
+                                                       UBYTE unlink)
+{
+    sAudioSource source;
+    UWORD gain = 0;
+    UWORD phantom = 0;
+    UWORD pad = 0;
+    if (type == OSTRANE_CHANNEL_INPUT && channel < kNumberOfInputs) {
+        source = mChannelMapper ? mChannelMapper->GetInputChannelSource(channel) : sAudioSource {};
+        gain = kInputPreAmpGain;
+        phantom = kInputPhantomPower;
+        pad = kInputPad;
+    } else if (type == OSTRANE_CHANNEL_MIX && channel < kNumberOfMixes) {
+        source = mChannelMapper ? mChannelMapper->GetExternalAudioSourceFromMixNumber(channel) : sAudioSource {};
+        gain = kMixPreAmpGain;
+        phantom = kMixPhantomPower;
+        pad = kMixPad;
+    } else {
+        VX_REPORT_ERROR("Bad channel type in CreateStageBoxPreAmpAssignments");
+        return;
+    }
+    const UBYTE index = stereo ? static_cast<UBYTE>(channel & ~1) : channel;
+    const int number = source.mSourceNumber + (type == OSTRANE_CHANNEL_MIX && stereo && right ? 1 : 0);
+    char name[kNameSize] = {};
+    if (source.mSourceType == SOURCE_LOCAL_INPUTS && number < 4)
+        std::snprintf(name, sizeof name, "Surface Analogue Input, Number %02d", number + 1);
+    else if (source.mSourceType == SOURCE_REMOTE_INPUTS)
+        std::snprintf(name, sizeof name, "Remote Quorl Analogue Input, Number %02d", number + 1);
+    if (name[0] != '\0') {
+        const UWORD selector[] = { static_cast<UWORD>(gain + index), static_cast<UWORD>(phantom + index),
+                                   static_cast<UWORD>(pad + index) };
+        for (int k = 0; k < 3; ++k) {
+            const UWORD preamp = static_cast<UWORD>(0x1001 + k);
+            if (stereo && right)
+                Link(mObjectName, selector[k], name, preamp, false, unlink, 0);
+            else
+                Link(name, preamp, mObjectName, selector[k], true, unlink, 0xFF);
+        }
+        if (type == OSTRANE_CHANNEL_INPUT) {
+            char directOutput[kNameSize];
+            std::snprintf(directOutput, sizeof directOutput, "Direct Output, Input Channel %02d", channel + 1);
+            Link(name, 0x1001, directOutput, 0x102, false, unlink, 0xFF);
+        }
+    }
+    if (!unlink && channel == mSelectedChannel && type == mSelectedType)
+        mPreAmpRefreshPending = true;
+}
+
+void cChannelSelector::SetInputConfiguration(const sInputConfigurationSettings& configuration)
+{
+    CreateInputAssignments(0xFF);
+    mInputConfiguration = configuration;
+    CreateInputAssignments(0);
+}
+
+void cChannelSelector::SetMixerConfiguration(const sMixerConfigurationSettings& configuration)
+{
+    CreateMixPreAmpAssignments(0xFF);
+    mMixerConfiguration = configuration;
+}
+
+void cChannelSelector::RelinkMixChannels()
+{
+    CreateMixPreAmpAssignments(0);
+    CreateMixAssignments();
+}

@@ -1,0 +1,42 @@
+#include "net/identity/preampoptiondiscovery.h"
+
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+
+#include <cstdio>
+
+cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* prefix, cPreAmpOptionListener* listener)
+    : cNetObject(kObjectName, kNumberOfParameters, false, false)
+    , mListener(listener)
+{
+    mOptions.fill(true);
+    char source[sParameterLinkingCommand::kPathSize];
+    std::snprintf(source, sizeof source, "%s%s", prefix ? prefix : "", kSourceName);
+    for (UWORD i = 0; i < kNumberOfParameters; ++i)
+        AddParameterLinkingCommand(source, static_cast<UWORD>(PARAMETER_BASE + i), kObjectName,
+                                   static_cast<UWORD>(PARAMETER_BASE + i), false, 0, 0xFF);
+}
+
+cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()
+{
+    Unregister();
+}
+
+void cPreAmpOptionDiscovery::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (message.GetLength() < 1) {
+        VX_REPORT_ERROR("PreAmp Option Discovery: option 0x%X without a value dropped", method);
+        return;
+    }
+    const UBYTE input = static_cast<UBYTE>(method - PARAMETER_BASE);
+    mOptions[input] = UBYTEToBool(message.GetUBYTE(0));
+    if (mListener)
+        mListener->PreAmpOptionChanged(input);
+    InformListMembers(message);
+}

@@ -1,0 +1,254 @@
+#include "model/scenes/onlinepatchtransfermanager.h"
+#include "model/scenes/scenetesthelpers.h"
+#include "support/testregistry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <map>
+
+namespace tst_onlinepatchtransfer {
+
+using vxscenetest::cSceneRig;
+using vxscenetest::Long;
+using vxscenetest::Word;
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+
+constexpr char kMasterName[] = "Unit Patch Manager";
+constexpr char kIntermediateName[] = "Test Patch Intermediate";
+
+// The unit's patch manager as the transfer sees it: scenes with their data and recall filters,
+// served in slices, the allocation and the last recalled scene sent to new subscribers, and a
+// record of every request.
+class cScriptedMaster : public cNetObject
+{
+public:
+    cScriptedMaster()
+        : cNetObject(kMasterName, cPatchManager::kNumberOfParameters, false, false)
+    {
+    }
+    ~cScriptedMaster() override { Unregister(); }
+
+    void AddScene(UWORD patch, const QByteArray& data, const QByteArray& filter, ULONG announcedLength = 0xFFFFFFFF)
+    {
+        mScenes[patch] = { data, filter, announcedLength == 0xFFFFFFFF ? ULONG(data.size()) : announcedLength };
+    }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const UWORD method = message.GetMethod();
+        const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+        auto reply = [&](const QByteArray& bytes) {
+            cVXNetMessage& out = PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK,
+                                              static_cast<UWORD>(bytes.size()));
+            std::memcpy(out.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            SendNetMessage(out);
+        };
+        if (method == cPatchManager::M_PATCH_DOWNLOAD) {
+            mDownloads << patch;
+            const sScene& scene = mScenes[patch];
+            QByteArray header(316, '\0');
+            header.replace(0, 8, QByteArray("Scene ") + QByteArray::number(patch).rightJustified(2, '0'));
+            reply(header + Long(scene.mAnnounced));
+            for (qsizetype offset = 0; offset < scene.mData.size(); offset += cPatch::kSliceSize)
+                reply(scene.mData.mid(offset, cPatch::kSliceSize));
+            return;
+        }
+        if (method == cPatchManager::M_PATCH_DOWNLOAD_RECALL_FILTER) {
+            mFilterDownloads << patch;
+            const QByteArray& filter = mScenes[patch].mFilter;
+            reply(Word(patch) + Long(ULONG(filter.size())));
+            if (!filter.isEmpty())
+                reply(filter);
+            return;
+        }
+        if (method == cPatchManager::M_PATCH_SET_RECALL_DELEGATE) {
+            mDelegates << patch;
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override
+    {
+        QByteArray bytes;
+        if (parameterMethod == cPatchManager::P_ALLOCATION) {
+            bytes = QByteArray(cPatchManager::kAllocationPayloadSize, '\0');
+            for (const auto& scene : mScenes)
+                bytes[scene.first - 1] = 1;
+        } else if (parameterMethod == cPatchManager::P_RECALL) {
+            bytes = Word(7);
+        } else {
+            return;
+        }
+        cVXNetMessage& out = PrepareReply(connectionId, handle, informMethod, static_cast<UWORD>(bytes.size()));
+        std::memcpy(out.GetPayloadPointer(0), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        SendNetMessage(out);
+    }
+
+    // The unit stored a scene: its content-changed parameter tells the subscribers.
+    void AnnounceChange(UWORD patch)
+    {
+        const QByteArray bytes = Word(patch);
+        cVXNetMessage& out = PrepareInform(mInformMessage, cPatchManager::P_CONTENT_CHANGED, 2);
+        std::memcpy(out.GetPayloadPointer(0), bytes.constData(), 2);
+        InformListMembers(out);
+    }
+
+    struct sScene
+    {
+        QByteArray mData;
+        QByteArray mFilter;
+        ULONG mAnnounced = 0;
+    };
+    std::map<UWORD, sScene> mScenes;
+    QList<UWORD> mDownloads;
+    QList<UWORD> mFilterDownloads;
+    QList<UWORD> mDelegates;
+};
+
+QByteArray SceneData(UWORD patch, int size)
+{
+    QByteArray data(size, '\0');
+    for (int i = 0; i < size; ++i)
+        data[i] = char((i * 7 + patch) & 0xFF);
+    return data;
+}
+
+QByteArray StoredData(cPatchManager& manager, UWORD patch)
+{
+    auto stored = std::make_unique<cPatch>();
+    manager.ReadPatchFromFlash(patch, *stored);
+    return QByteArray(reinterpret_cast<const char*>(stored->mData), static_cast<qsizetype>(stored->mDataLength));
+}
+
+QByteArray StoredFilter(cPatchManager& manager, UWORD patch)
+{
+    QFile file(manager.FilterFilePath(patch));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class tst_onlinepatchtransfer : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct sTransferRig
+    {
+        cSceneRig scenes;
+        cScriptedMaster master;
+        cRecordingProbe intermediate { kIntermediateName, 2 };
+        std::unique_ptr<cOnlinePatchTransferManager> transfer;
+
+        void Start()
+        {
+            transfer = std::make_unique<cOnlinePatchTransferManager>(kMasterName, cPatchManager::kObjectName,
+                                                                     kIntermediateName, true);
+            Settle();
+        }
+        void Settle()
+        {
+            for (int i = 0; i < 20; ++i) {
+                scenes.mRuntime.TickPass();
+                scenes.mRuntime.Drain(100000);
+            }
+        }
+        ~sTransferRig() { transfer.reset(); }
+    };
+
+private slots:
+    void initialTransferCopiesEveryScene()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(3, SceneData(3, 40000), QByteArray("filter three"));
+        rig.master.AddScene(7, SceneData(7, 10), QByteArray());
+        rig.master.AddScene(9, SceneData(9, 0), QByteArray(20000, 'f'));
+        cOnlinePatchTransferManager* transfer = nullptr;
+        rig.transfer = std::make_unique<cOnlinePatchTransferManager>(kMasterName, cPatchManager::kObjectName,
+                                                                     kIntermediateName, true);
+        transfer = rig.transfer.get();
+        QSignalSpy progress(transfer, &cOnlinePatchTransferManager::PatchTransferProgress);
+        QSignalSpy filterProgress(transfer, &cOnlinePatchTransferManager::RecallFilterTransferProgress);
+        QSignalSpy scenesDone(transfer, &cOnlinePatchTransferManager::InitialPatchTranferFinished);
+        QSignalSpy filtersDone(transfer, &cOnlinePatchTransferManager::InitialRecallFilterTranferFinished);
+        cReportCapture reports;
+        rig.Settle();
+
+        QCOMPARE(transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
+        QCOMPARE(rig.master.mDownloads, (QList<UWORD> { 9, 7, 3 }));
+        QCOMPARE(progress.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(progress[i][0].value<UWORD>(), UWORD(i));
+            QCOMPARE(progress[i][1].value<UWORD>(), UWORD(3));
+        }
+        QCOMPARE(filterProgress.size(), 3);
+        QCOMPARE(scenesDone.size(), 1);
+        QCOMPARE(filtersDone.size(), 1);
+        // The delegate (the slave's connection) went to the master, the last recalled scene to the
+        // intermediate.
+        QCOMPARE(rig.master.mDelegates, (QList<UWORD> { 0 }));
+        QCOMPARE(transfer->GetLastRecalledPatch(), UWORD(7));
+        QCOMPARE(vxscenetest::Payload(rig.intermediate.ReceivedWithMethod(0x1001).back()), Word(7));
+
+        cPatchManager& slave = *rig.scenes.mManager;
+        QCOMPARE(StoredData(slave, 3), SceneData(3, 40000));
+        QCOMPARE(StoredData(slave, 7), SceneData(7, 10));
+        QCOMPARE(StoredFilter(slave, 3), QByteArray("filter three"));
+        // A recall filter beyond the limit fails that transfer only.
+        QVERIFY(reports.HasError("Online patch transfer of scene 9 failed: recall filter longer than the limit"));
+        QVERIFY(slave.GetAllocationTable().IsInUse(9));
+
+        // A scene stored on the unit afterwards is copied within a few ticks.
+        rig.master.AddScene(5, SceneData(5, 300), QByteArray());
+        rig.master.AnnounceChange(5);
+        rig.Settle();
+        QCOMPARE(rig.master.mDownloads.back(), UWORD(5));
+        QCOMPARE(StoredData(slave, 5), SceneData(5, 300));
+    }
+
+    void oversizedAndBrokenDownloadsFail()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(2, SceneData(2, 100), QByteArray(), cPatch::kDataSize + 1);
+        rig.master.AddScene(4, SceneData(4, 100), QByteArray(), 50); // more data than announced
+        rig.master.AddScene(6, SceneData(6, 100), QByteArray());
+        cReportCapture reports;
+        rig.Start();
+        QVERIFY(reports.HasError("Online patch transfer of scene 2 failed: scene data longer than a scene holds"));
+        QVERIFY(reports.HasError("Online patch transfer of scene 4 failed: more scene data than announced"));
+        QCOMPARE(StoredData(*rig.scenes.mManager, 6), SceneData(6, 100));
+        QVERIFY(!rig.scenes.mManager->GetAllocationTable().IsInUse(2));
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
+    }
+
+    void noMasterStopsAtTheStart()
+    {
+        sTransferRig rig;
+        cReportCapture reports;
+        rig.transfer = std::make_unique<cOnlinePatchTransferManager>("No Such Patch Manager", cPatchManager::kObjectName,
+                                                                     kIntermediateName, true);
+        rig.Settle();
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::START_STATE);
+        QVERIFY(!rig.transfer->IsInitialPatchTransferFinished());
+    }
+
+    void emptyUnitFinishesAtOnce()
+    {
+        sTransferRig rig;
+        rig.transfer = std::make_unique<cOnlinePatchTransferManager>(kMasterName, cPatchManager::kObjectName,
+                                                                     kIntermediateName, false);
+        QSignalSpy scenesDone(rig.transfer.get(), &cOnlinePatchTransferManager::InitialPatchTranferFinished);
+        QSignalSpy progress(rig.transfer.get(), &cOnlinePatchTransferManager::PatchTransferProgress);
+        rig.Settle();
+        QCOMPARE(scenesDone.size(), 1);
+        QCOMPARE(progress.size(), 0);
+        QVERIFY(rig.transfer->IsInitialRecallFilterTransferFinished());
+        QVERIFY(rig.master.mDelegates.isEmpty());
+    }
+};
+
+VX_TEST_CLASS(tst_onlinepatchtransfer)
+} // namespace tst_onlinepatchtransfer
+#include "tst_onlinepatchtransfer.moc"
