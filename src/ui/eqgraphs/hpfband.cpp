@@ -5,7 +5,6 @@
 #include "ui/eqgraphs/parametricwidget.h"
 #include "ui/utility/widgetutility.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -73,13 +72,7 @@ void cHPFBand::Draw(QPainter& painter) const
     path.lineTo(points, y0);
     path.moveTo(0, y0);
     if (!mBypassed) {
-        QColor colour = mColour;
-        colour.setAlpha(100);
-        QLinearGradient gradient(mMinX, y0, mMinX, mHandleY);
-        gradient.setColorAt(0, colour.darker(190));
-        gradient.setColorAt(0.5, colour.lighter(130));
-        gradient.setColorAt(1, colour.darker(190));
-        painter.setBrush(gradient);
+        painter.setBrush(cParametricWidget::CurveGradient(mColour, mMinX, y0, mHandleY));
     } else if (!mDrawnWithBands) {
         painter.setBrush(QColor(200, 200, 200, 80));
     } else {

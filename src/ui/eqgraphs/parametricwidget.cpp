@@ -233,40 +233,41 @@ void cParametricWidget::SetFreqRange(UBYTE index, UWORD minimum, UWORD maximum)
     }
 }
 
-SWORD cParametricWidget::GetGraphGain(UBYTE index) const
+template <typename T, typename Read>
+T cParametricWidget::BandValue(UBYTE index, Read read) const
 {
     const cPEQBand* band = CheckedBand(index);
-    return band ? SWORD(band->mGain) : SWORD(0);
+    return band ? T(read(*band)) : T(0);
+}
+
+SWORD cParametricWidget::GetGraphGain(UBYTE index) const
+{
+    return BandValue<SWORD>(index, [](const cPEQBand& band) { return band.mGain.load(); });
 }
 
 UWORD cParametricWidget::GetGraphFreq(UBYTE index) const
 {
-    const cPEQBand* band = CheckedBand(index);
-    return band ? UWORD(band->mFrequency) : UWORD(0);
+    return BandValue<UWORD>(index, [](const cPEQBand& band) { return band.mFrequency.load(); });
 }
 
 UWORD cParametricWidget::GetGraphQ(UBYTE index) const
 {
-    const cPEQBand* band = CheckedBand(index);
-    return band ? UWORD(band->mQ) : UWORD(0);
+    return BandValue<UWORD>(index, [](const cPEQBand& band) { return band.mQ.load(); });
 }
 
 UBYTE cParametricWidget::GetEQType(UBYTE index) const
 {
-    const cPEQBand* band = CheckedBand(index);
-    return band ? UBYTE(band->mEQType) : UBYTE(0);
+    return BandValue<UBYTE>(index, [](const cPEQBand& band) { return band.mEQType.load(); });
 }
 
 UWORD cParametricWidget::GetFreqRangeMin(UBYTE index) const
 {
-    const cPEQBand* band = CheckedBand(index);
-    return band ? UWORD(band->mFrequencyRangeMin) : UWORD(0);
+    return BandValue<UWORD>(index, [](const cPEQBand& band) { return band.mFrequencyRangeMin.load(); });
 }
 
 UWORD cParametricWidget::GetFreqRangeMax(UBYTE index) const
 {
-    const cPEQBand* band = CheckedBand(index);
-    return band ? UWORD(band->mFrequencyRangeMax) : UWORD(0);
+    return BandValue<UWORD>(index, [](const cPEQBand& band) { return band.mFrequencyRangeMax.load(); });
 }
 
 cHPFBand* cParametricWidget::GetPreampHPFBand()
@@ -495,6 +496,16 @@ void cParametricWidget::DrawZeroLine(QPainter& painter) const
     painter.drawLine(QPointF(0, y), QPointF(mNumberOfPoints, y));
 }
 
+QLinearGradient cParametricWidget::CurveGradient(QColor colour, int x, qreal fromY, qreal toY)
+{
+    colour.setAlpha(100);
+    QLinearGradient gradient(x, fromY, x, toY);
+    gradient.setColorAt(0, colour.darker(190));
+    gradient.setColorAt(0.5, colour.lighter(130));
+    gradient.setColorAt(1, colour.darker(190));
+    return gradient;
+}
+
 void cParametricWidget::DrawBandCurve(QPainter& painter, const cPEQBand& band) const
 {
     const float y0 = float(mMaximumDB * mPixelsPerDB) + 0.5f;
@@ -502,13 +513,7 @@ void cParametricWidget::DrawBandCurve(QPainter& painter, const cPEQBand& band) c
         painter.setBrush(kBypassedFill);
         painter.setPen(SolidPen(kBypassedOutline, 1));
     } else {
-        QColor colour = band.mColour;
-        colour.setAlpha(100);
-        QLinearGradient gradient(band.mMinX, y0, band.mMinX, band.mHandleY);
-        gradient.setColorAt(0, colour.darker(190));
-        gradient.setColorAt(0.5, colour.lighter(130));
-        gradient.setColorAt(1, colour.darker(190));
-        painter.setBrush(gradient);
+        painter.setBrush(CurveGradient(band.mColour, band.mMinX, y0, band.mHandleY));
         painter.setPen(SolidPen(band.mColour, 1));
     }
     painter.drawPath(CurvePath(band.mCurveY, y0));

@@ -8,6 +8,7 @@
 #include "ui/eqgraphs/hpfband.h"
 #include "ui/eqgraphs/parametricwidgetdriver.h"
 
+#include <QLinearGradient>
 #include <QPixmap>
 #include <QWidget>
 #include <atomic>
@@ -114,6 +115,8 @@ public:
     bool FillsSeparateCurves() const { return mFillSeparateCurves; }
     // Computes the dirty responses and the sum as the paint would.
     void ComputeResponses();
+    // The vertical fill of a band's curve: its colour at alpha 100, dark at the ends, light midway.
+    static QLinearGradient CurveGradient(QColor colour, int x, qreal fromY, qreal toY);
 
 signals:
     void BypassSignal();
@@ -137,6 +140,8 @@ protected:
 
 private:
     cPEQBand* CheckedBand(UBYTE band) const;
+    template <typename T, typename Read>
+    T BandValue(UBYTE index, Read read) const;
     void AddBand(const UBYTE* types, UBYTE count, UWORD minCode, UWORD maxCode, double minDB, double maxDB,
                  QColor colour);
     void UpdateGeometry();
