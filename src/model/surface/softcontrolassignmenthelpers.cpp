@@ -271,8 +271,11 @@ bool cSoftControlAssignmentHelpers::DoesChannelExist(sChannelStripKey key) const
     case STRIP_DCA:
         return key.mStripNumber < kDCAs;
     default:
-        if (IsMixType(key.mStripType) || key.mStripType == STRIP_MONO_WEDGE || key.mStripType == STRIP_STEREO_IEM)
+        if (IsMixType(key.mStripType))
             return GetMixerConfiguration().DoesMixChannelExist(key);
+        // One wedge and one IEM mix, whatever the bus configuration.
+        if (key.mStripType == STRIP_MONO_WEDGE || key.mStripType == STRIP_STEREO_IEM)
+            return key.mStripNumber == 0;
         return false;
     }
 }
