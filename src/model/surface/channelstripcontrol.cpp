@@ -713,12 +713,11 @@ void cChannelStripControl::LinkPreampSafe(UBYTE preamp, bool remove)
     RefreshSafeIndication();
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", NamePrefix(), kSceneSafeManagerName);
-    AddOptionalParameterLinkingCommand(path, static_cast<UWORD>(kSceneSafePreampMethod + preamp), mObjectName,
-                                       PARAMETER_BASE + P_PREAMP_SAFE, true, remove ? 1 : 0, 1);
+    QueueLink(path, static_cast<UWORD>(kSceneSafePreampMethod + preamp), mObjectName, PARAMETER_BASE + P_PREAMP_SAFE,
+              true, remove, true);
     if (mStereo)
-        AddOptionalParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_PREAMP_SAFE, path,
-                                           static_cast<UWORD>(kSceneSafePreampMethod + 1 + preamp), false,
-                                           remove ? 1 : 0, 0);
+        QueueLink(mObjectName, PARAMETER_BASE + P_PREAMP_SAFE, path,
+                  static_cast<UWORD>(kSceneSafePreampMethod + 1 + preamp), false, remove, false);
 }
 
 void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceIndex, UWORD index, bool bothWays,
@@ -726,9 +725,15 @@ void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceIndex, UW
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", source);
-    AddOptionalParameterLinkingCommand(path, static_cast<UWORD>(PARAMETER_BASE + sourceIndex), mObjectName,
-                                       static_cast<UWORD>(PARAMETER_BASE + index), bothWays, unlink ? 1 : 0,
-                                       currentValue ? 1 : 0);
+    QueueLink(path, static_cast<UWORD>(PARAMETER_BASE + sourceIndex), mObjectName,
+              static_cast<UWORD>(PARAMETER_BASE + index), bothWays, unlink, currentValue);
+}
+
+void cChannelStripControl::QueueLink(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
+                                     UWORD destinationMethod, bool bothWays, bool unlink, bool currentValue)
+{
+    AddOptionalParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothWays,
+                                       unlink ? 1 : 0, currentValue ? 1 : 0);
 }
 
 void cChannelStripControl::LinkFromStrip(UWORD index, const char* destination, UWORD destinationIndex, bool unlink,
@@ -736,8 +741,8 @@ void cChannelStripControl::LinkFromStrip(UWORD index, const char* destination, U
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", destination);
-    AddOptionalParameterLinkingCommand(mObjectName, static_cast<UWORD>(PARAMETER_BASE + index), path,
-                                       static_cast<UWORD>(PARAMETER_BASE + destinationIndex), false, unlink ? 1 : 0, 0);
+    QueueLink(mObjectName, static_cast<UWORD>(PARAMETER_BASE + index), path,
+              static_cast<UWORD>(PARAMETER_BASE + destinationIndex), false, unlink, false);
 }
 
 void cChannelStripControl::RefreshMixKeyLED()

@@ -1,9 +1,13 @@
 #include "model/surface/mixstrip.h"
 
+#include "model/channels/channelmapper.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
+#include "net/core/errorreport.h"
+#include "net/identity/channelmapperdiscovery.h"
 
 #include <cstdio>
+#include <cstring>
 
 cMixStrip::cMixStrip(const char* name, UWORD numberOfParameters, eChannelStripType type, UBYTE number,
                      cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery,
@@ -18,6 +22,7 @@ cMixStrip::cMixStrip(const char* name, UWORD numberOfParameters, eChannelStripTy
     mStereo = type == STRIP_STEREO_GROUP || type == STRIP_STEREO_AUX || type == STRIP_STEREO_FX_SEND
         || type == STRIP_MAIN_LR || type == STRIP_STEREO_MATRIX;
     std::snprintf(mNumberText, sizeof mNumberText, "%d", number + 1);
+    UpdateSourceLabel();
 }
 
 cMixStrip::~cMixStrip() = default;
@@ -47,6 +52,261 @@ void cMixStrip::CreateMixLinks(bool unlink)
         LinkToStrip("Metering Repeater", static_cast<UWORD>(0x42F + m), P_PEAK_RIGHT, false, true, unlink, false);
     }
     LinkToStrip("Scene safe manager", static_cast<UWORD>(0x358 + m), P_SAFE, true, true, unlink);
+    CreatePreAmpAssignments(unlink);
+    if (mStripType != STRIP_MONO_FX_SEND && mStripType != STRIP_STEREO_FX_SEND) {
+        char compressor[64];
+        std::snprintf(compressor, sizeof compressor, "Compressor, Mix Channel %02d - Intermediate", mChannelIndex + 1);
+        LinkToStrip(compressor, 0, P_COMPRESSOR, true, true, unlink);
+    }
+}
+
+void cMixStrip::CreateMatrixSendLinks(bool unlink)
+{
+    const sMixerConfigurationSettings& c = MixerConfiguration();
+    const UWORD m = mMixBus;
+    UWORD b = static_cast<UWORD>(c.mNumberOfMonoGroups + 2 * c.mNumberOfStereoGroups + c.mNumberOfMonoAuxes
+                                 + 2 * c.mNumberOfStereoAuxes + c.GetNumberOfMainMixChannels());
+    constexpr char kMixMixer[] = "Mix Mixer";
+    auto link = [&](bool stereo) {
+        if (b >= kNumberOfBuses)
+            return;
+        LinkToStrip(kMixMixer, static_cast<UWORD>(0xC58 + 20 * m + b), static_cast<UWORD>(P_SEND_LEVEL_FIRST + b), true,
+                    true, unlink);
+        LinkToStrip(kMixMixer, static_cast<UWORD>(0x938 + 20 * m + b), static_cast<UWORD>(P_SEND_ON_FIRST + b), true, true,
+                    unlink);
+        LinkToStrip(kMixMixer, static_cast<UWORD>(0xAC8 + 20 * m + b), static_cast<UWORD>(P_SEND_PRE_FIRST + b), true,
+                    true, unlink);
+        if (stereo)
+            LinkToStrip(kMixMixer, static_cast<UWORD>(0xDE8 + 20 * m + b), static_cast<UWORD>(P_SEND_PAN_FIRST + b), true,
+                        true, unlink);
+    };
+    for (UBYTE i = 0; i < c.mNumberOfMonoMatrices; ++i, b += 1)
+        link(false);
+    for (UBYTE i = 0; i < c.mNumberOfStereoMatrices; ++i, b += 2)
+        link(true);
+}
+
+void cMixStrip::CreatePreAmpAssignments(bool remove)
+{
+    mNoGainControl = false;
+    const sAudioSource source = mMapper ? mMapper->GetExternalAudioSourceFromMixNumber(mChannelIndex) : sAudioSource {};
+    char preamp[64] {};
+    char second[64] {};
+    bool prefixed = false;
+    switch (source.mSourceType) {
+    case SOURCE_LOCAL_INPUTS:
+        mHasPreamp = source.mSourceNumber <= 3;
+        if (mHasPreamp) {
+            std::snprintf(preamp, sizeof preamp, "Surface Analogue Input, Number %02d", source.mSourceNumber + 1);
+            std::snprintf(second, sizeof second, "Surface Analogue Input, Number %02d", source.mSourceNumber + 2);
+            LinkPreampSafe(static_cast<UBYTE>(source.mSourceNumber + 48), remove);
+        }
+        break;
+    case SOURCE_REMOTE_INPUTS:
+        mHasPreamp = source.mSourceNumber <= 47;
+        if (mHasPreamp) {
+            prefixed = true;
+            std::snprintf(preamp, sizeof preamp, "Remote Quorl Analogue Input, Number %02d", source.mSourceNumber + 1);
+            std::snprintf(second, sizeof second, "Remote Quorl Analogue Input, Number %02d", source.mSourceNumber + 2);
+            LinkPreampSafe(source.mSourceNumber, remove);
+        }
+        break;
+    case SOURCE_MUTED_CHANNEL:
+        mHasPreamp = false;
+        mNoGainControl = true;
+        return;
+    default:
+        if (source.mSourceType == SOURCE_IO_PORT_INPUTS || source.mSourceType == SOURCE_FX_UNIT_OUTPUTS
+            || (source.mSourceType >= SOURCE_MONO_GROUP_OUTPUTS && source.mSourceType <= SOURCE_UTILITY_OUTPUTS))
+            mHasPreamp = false;
+        else
+            VX_REPORT_ERROR("Invalid source type AudioSource.mSourceType = %d", int(source.mSourceType));
+        break;
+    }
+    if (mHasPreamp) {
+        LinkToStrip(preamp, 1, P_GAIN, true, true, remove, prefixed);
+        if (mStereo) {
+            char path[sParameterLinkingCommand::kPathSize];
+            std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", second);
+            QueueLink(mObjectName, PARAMETER_BASE + P_GAIN, path, PARAMETER_BASE + 1, true, remove, false);
+        }
+    } else {
+        const char* busType = MixerConfiguration().GetBusTypeName(mChannelIndex);
+        char attenuator[96];
+        std::snprintf(attenuator, sizeof attenuator, "Digital Attenuator, %s Channel %02d %s", busType ? busType : "",
+                      MixerConfiguration().GetMixNumberForBus(mChannelIndex) + 1, mStereo ? "Left" : "");
+        LinkToStrip(attenuator, 0, P_GAIN, true, true, remove);
+    }
+    if (!remove) {
+        if (mHasPreamp)
+            SetGainRange(kPreampGainLower, kPreampGainUpper);
+        else
+            SetGainRange(kTrimLower, kTrimUpper);
+    }
+}
+
+void cMixStrip::SourcePatchChanged(UBYTE bus, bool remove)
+{
+    if (bus == mChannelIndex)
+        CreatePreAmpAssignments(remove);
+    if (mNoGainControl && mManager && mManager->GetRotaryFunction() == ROTARY_FUNCTION_GAIN)
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+}
+
+namespace {
+// Parameters of the channel mapper's socket tables.
+constexpr UBYTE kLocalOutputs = 1;
+constexpr UBYTE kRemotePortOutputs = 17;
+
+} // namespace
+
+void cMixStrip::UpdateSourceLabel()
+{
+    std::snprintf(mSourceLabel, sizeof mSourceLabel, "NotAs");
+    if (!mMapper)
+        return;
+    const sAudioSource wanted { cChannelMapper::GetSourceTypeForStripType(mStripType),
+                                static_cast<UBYTE>(mStereo ? mStripNumber * 2 : mStripNumber) };
+    const char* slash = mStereo ? "/" : "";
+    const std::vector<sAudioSource>& ports = mMapper->GetSourceTable(kRemotePortOutputs);
+    for (std::size_t i = 0; i < ports.size() && i < 64; ++i) {
+        if (!(ports[i] == wanted))
+            continue;
+        const int n = int(i);
+        if (n < 12)
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "S-%d%s", n + 1, slash);
+        else if (n < 20)
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "E-%d%s", n - 11, slash);
+        else if (n < 60)
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "M-%d%s", n - 19, slash);
+        else
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "e-%d%s", n - 59, slash);
+        return;
+    }
+    const std::vector<sAudioSource>& locals = mMapper->GetSourceTable(kLocalOutputs);
+    for (std::size_t j = 0; j < locals.size() && j < 24; ++j) {
+        if (!(locals[j] == wanted) || (j >= 10 && j < 22))
+            continue;
+        if (j < 10)
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "S-%d%s", int(j) + 21, slash);
+        else
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "USB");
+        return;
+    }
+}
+
+bool cMixStrip::BusValid(UBYTE bus, const char* what) const
+{
+    if (bus < kNumberOfBuses)
+        return true;
+    VX_REPORT_ERROR("%s: %s of bus %d out of range", mObjectName, what, int(bus));
+    return false;
+}
+
+void cMixStrip::SetSendOn(bool on, UBYTE bus)
+{
+    if (!BusValid(bus, "send on") || mSendOn[bus] == on)
+        return;
+    mSendOn[bus] = on;
+    SendByte(static_cast<UWORD>(P_SEND_ON_FIRST + bus), on ? 1 : 0);
+}
+
+void cMixStrip::SetSendPre(bool pre, UBYTE bus)
+{
+    if (!BusValid(bus, "send pre"))
+        return;
+    mSendPre[bus] = pre;
+    SendByte(static_cast<UWORD>(P_SEND_PRE_FIRST + bus), pre ? 1 : 0);
+}
+
+void cMixStrip::SetSendLevel(UWORD level, UBYTE bus)
+{
+    if (!BusValid(bus, "send level"))
+        return;
+    mSendLevel[bus] = level;
+    SendWord(static_cast<UWORD>(P_SEND_LEVEL_FIRST + bus), level);
+}
+
+void cMixStrip::SetSendPan(UWORD pan, UBYTE bus)
+{
+    if (!BusValid(bus, "send pan"))
+        return;
+    mSendPan[bus] = pan;
+    SendWord(static_cast<UWORD>(P_SEND_PAN_FIRST + bus), pan);
+}
+
+void cMixStrip::SetMixPan(UWORD pan)
+{
+    mMixPan = pan;
+    SendWord(P_MIX_PAN, pan);
+}
+
+void cMixStrip::SetCompressorValue(UWORD value)
+{
+    mCompressorValue = value;
+    SendWord(P_COMPRESSOR, value);
+}
+
+bool cMixStrip::GetSendOn(UBYTE bus) const
+{
+    return BusValid(bus, "send on") && mSendOn[bus];
+}
+
+bool cMixStrip::GetSendPre(UBYTE bus) const
+{
+    return BusValid(bus, "send pre") && mSendPre[bus];
+}
+
+UWORD cMixStrip::GetSendLevel(UBYTE bus) const
+{
+    return BusValid(bus, "send level") ? mSendLevel[bus] : 0;
+}
+
+UWORD cMixStrip::GetSendPan(UBYTE bus) const
+{
+    return BusValid(bus, "send pan") ? mSendPan[bus] : 0;
+}
+
+void cMixStrip::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE + P_SEND_ON_FIRST || method > PARAMETER_BASE + P_COMPRESSOR) {
+        cChannelStripControl::EntrypointMessage(message);
+        return;
+    }
+    const UWORD index = method - PARAMETER_BASE;
+    if (index > P_MIX_PAN && index < P_COMPRESSOR) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    const bool flag = index < P_SEND_LEVEL_FIRST;
+    if (!message.HasBytes(0, flag ? 1 : 2)) {
+        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
+        return;
+    }
+    const bool selected = mCurrentMixChannelType != STRIP_NONE && mMixIndex < kNumberOfBuses;
+    if (index < P_SEND_PRE_FIRST) {
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_ON_FIRST);
+        mSendOn[bus] = message.GetUBYTE(0) != 0;
+        if (selected && bus == mMixIndex && MixerConfiguration().GetChannelStripTypeForBus(bus) == mCurrentMixChannelType)
+            SetOn(mSendOn[bus]);
+    } else if (index < P_SEND_LEVEL_FIRST) {
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_PRE_FIRST);
+        mSendPre[bus] = message.GetUBYTE(0) != 0;
+        if (selected && bus == mMixIndex)
+            SetPre(mSendPre[bus]);
+    } else if (index < P_SEND_PAN_FIRST) {
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_LEVEL_FIRST);
+        mSendLevel[bus] = message.GetUWORD(0);
+        if (selected && bus == mMixIndex && !mFaderShowsLevel)
+            SetFaderGain(mSendLevel[bus]);
+    } else if (index < P_MIX_PAN) {
+        mSendPan[index - P_SEND_PAN_FIRST] = message.GetUWORD(0);
+    } else if (index == P_MIX_PAN) {
+        mMixPan = message.GetUWORD(0);
+    } else {
+        mCompressorValue = message.GetUWORD(0);
+    }
 }
 
 void cMixStrip::FaderMoved(UWORD level, cChannelListener* from)

@@ -6,6 +6,7 @@
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -47,78 +48,202 @@ sMixerConfigurationSettings cSoftControlAssignmentHelpers::GetMixerConfiguration
     return mMixerConfiguration;
 }
 
+UBYTE cSoftControlAssignmentHelpers::GetFirstChannelOfPair(UBYTE input) const
+{
+    if (input >= kInputs || input % 2 == 0)
+        return input;
+    QMutexLocker lock(&mConfigurationLock);
+    return mInputConfiguration.mStereoLinks[input / 2] != 0 ? UBYTE(input - 1) : input;
+}
+
 sChannelStripKey cSoftControlAssignmentHelpers::ResolveStereoLinkedChannel(sChannelStripKey key) const
 {
-    if (key.mStripType != STRIP_INPUT || key.mStripNumber >= kInputs || key.mStripNumber % 2 == 0)
-        return key;
-    QMutexLocker lock(&mConfigurationLock);
-    if (mInputConfiguration.mStereoLinks[key.mStripNumber / 2] != 0)
-        key.mStripNumber = UBYTE(key.mStripNumber - 1);
+    if (key.mStripType == STRIP_INPUT)
+        key.mStripNumber = GetFirstChannelOfPair(key.mStripNumber);
     return key;
+}
+
+UWORD cSoftControlAssignmentHelpers::GetChannelParameterOffset(sChannelStripKey key) const
+{
+    switch (key.mStripType) {
+    case STRIP_INPUT:
+        return GetFirstChannelOfPair(key.mStripNumber);
+    case STRIP_MONO_FX_SEND:
+        return key.mStripNumber & 1;
+    case STRIP_STEREO_FX_SEND:
+        return UWORD((key.mStripNumber + GetMixerConfiguration().mNumberOfMonoFXSends) & 1);
+    case STRIP_FX_RETURN:
+        return UWORD((key.mStripNumber & 1) * 2);
+    case STRIP_DCA:
+        return key.mStripNumber;
+    case STRIP_MONO_WEDGE:
+    case STRIP_STEREO_IEM:
+        return 0;
+    default:
+        if (IsBusType(key.mStripType)) {
+            const sMixerConfigurationSettings configuration = GetMixerConfiguration();
+            if (configuration.DoesMixChannelExist(key))
+                return configuration.GetNumberOfMixChannel(key);
+            VX_REPORT_ERROR("Channel is not in current mixer config");
+            return 0;
+        }
+        VX_REPORT_ERROR("Unsupported channel type");
+        return 0;
+    }
+}
+
+std::string cSoftControlAssignmentHelpers::NetObjectName(sChannelStripKey key) const
+{
+    if (!DoesChannelExist(key))
+        return {};
+    char name[kNameSize] {};
+    switch (key.mStripType) {
+    case STRIP_INPUT:
+        PrefixedName(name, "Input Mixer");
+        break;
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND: {
+        int n = key.mStripNumber;
+        if (key.mStripType == STRIP_STEREO_FX_SEND)
+            n += GetMixerConfiguration().mNumberOfMonoFXSends;
+        std::snprintf(name, sizeof name, "FX Send Mixer %02d", n / 2 + 1);
+        break;
+    }
+    case STRIP_FX_RETURN:
+        std::snprintf(name, sizeof name, "FX Return Mixer %02d", key.mStripNumber / 2 + 1);
+        break;
+    case STRIP_DCA:
+        PrefixedName(name, "DCA Levels and Mutes");
+        break;
+    case STRIP_MONO_WEDGE:
+    case STRIP_STEREO_IEM:
+        PrefixedName(name, "Monitor Mixer");
+        break;
+    default:
+        if (IsBusType(key.mStripType))
+            PrefixedName(name, "Mix Mixer");
+        else
+            VX_REPORT_ERROR("Unsupported channel type");
+        break;
+    }
+    return name;
 }
 
 void cSoftControlAssignmentHelpers::GetNetObjectName(char* out, sChannelStripKey key) const
 {
-    out[0] = '\0';
+    std::snprintf(out, kNameSize, "%s", NetObjectName(key).c_str());
+}
+
+UWORD cSoftControlAssignmentHelpers::ChannelParameter(sChannelStripKey key, eParameterKind kind) const
+{
     if (!DoesChannelExist(key))
-        return;
-    if (key.mStripType == STRIP_INPUT)
-        PrefixedName(out, "Input Mixer");
-    else if (IsMixType(key.mStripType))
-        PrefixedName(out, "Mix Mixer");
-    else
-        VX_REPORT_ERROR("Unsupported channel type");
+        return 0;
+    UWORD base = 0;
+    switch (key.mStripType) {
+    case STRIP_INPUT:
+        base = kind == KIND_MUTE ? 0x1690 : kind == KIND_PAFL ? 0x16F0 : 0x1600;
+        break;
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND:
+        base = kind == KIND_MUTE ? 0x1002 : kind == KIND_PAFL ? 0x1004 : 0x1000;
+        break;
+    case STRIP_FX_RETURN:
+        base = kind == KIND_MUTE ? 0x108C : kind == KIND_PAFL ? 0x1094 : 0x1080;
+        break;
+    case STRIP_DCA:
+        base = kind == KIND_MUTE ? 0x1010 : kind == KIND_PAFL ? 0x1020 : 0x1000;
+        break;
+    case STRIP_MONO_WEDGE:
+    case STRIP_STEREO_IEM:
+        if (kind == KIND_PAFL) {
+            VX_REPORT_ERROR("Cannot PAFL a monitor channel");
+            return 0;
+        }
+        if (kind == KIND_GAIN) {
+            VX_REPORT_ERROR("Cannot set the level of a monitor channel");
+            return 0;
+        }
+        return key.mStripType == STRIP_MONO_WEDGE ? 0x1001 : 0x1003;
+    default:
+        if (!IsBusType(key.mStripType)) {
+            VX_REPORT_ERROR("Unsupported channel type");
+            return 0;
+        }
+        base = kind == KIND_MUTE ? 0x12A8 : kind == KIND_PAFL ? 0x1F78 : 0x1280;
+        break;
+    }
+    return UWORD(base + GetChannelParameterOffset(key));
 }
 
 UWORD cSoftControlAssignmentHelpers::GetMuteParameter(sChannelStripKey key) const
 {
-    if (!DoesChannelExist(key))
-        return 0;
-    if (key.mStripType == STRIP_INPUT)
-        return UWORD(0x1690 + key.mStripNumber);
-    const UBYTE mix = GetMixerConfiguration().GetNumberOfMixChannel(key);
-    return IsMixType(key.mStripType) && mix != kNoMix ? UWORD(0x12A8 + mix) : 0;
+    return ChannelParameter(key, KIND_MUTE);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetPAFLParameter(sChannelStripKey key) const
 {
-    if (!DoesChannelExist(key))
-        return 0;
-    if (key.mStripType == STRIP_INPUT)
-        return UWORD(0x16F0 + key.mStripNumber);
-    const UBYTE mix = GetMixerConfiguration().GetNumberOfMixChannel(key);
-    return IsMixType(key.mStripType) && mix != kNoMix ? UWORD(0x1F78 + mix) : 0;
+    return ChannelParameter(key, KIND_PAFL);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetGainParameter(sChannelStripKey key) const
 {
-    if (!DoesChannelExist(key))
-        return 0;
-    if (key.mStripType == STRIP_INPUT)
-        return UWORD(0x1600 + key.mStripNumber);
-    const UBYTE mix = GetMixerConfiguration().GetNumberOfMixChannel(key);
-    return IsMixType(key.mStripType) && mix != kNoMix ? UWORD(0x1280 + mix) : 0;
+    return ChannelParameter(key, KIND_GAIN);
 }
 
 bool cSoftControlAssignmentHelpers::IsSendGainConfigurationValid(sChannelStripKey channel, sChannelStripKey mix) const
 {
-    if (channel.mStripType != STRIP_INPUT) {
-        VX_REPORT_ERROR("Cannot send channel type %d to Aux/FX Send channel", int(channel.mStripType));
+    if (!DoesChannelExist(channel) || !DoesChannelExist(mix))
         return false;
-    }
-    if (mix.mStripType < STRIP_MONO_GROUP || mix.mStripType > STRIP_STEREO_FX_SEND) {
+    const eChannelStripType source = channel.mStripType;
+    switch (mix.mStripType) {
+    case STRIP_MONO_AUX:
+    case STRIP_STEREO_AUX:
+    case STRIP_MONO_FX_SEND:
+    case STRIP_STEREO_FX_SEND:
+        if (source == STRIP_INPUT || source == STRIP_MONO_GROUP || source == STRIP_STEREO_GROUP
+            || source == STRIP_FX_RETURN)
+            return true;
+        VX_REPORT_ERROR("Cannot send channel type %d to Aux/FX Send channel", int(source));
+        return false;
+    case STRIP_MONO_MATRIX:
+    case STRIP_STEREO_MATRIX:
+        if (source >= STRIP_MONO_GROUP && source <= STRIP_MAIN_LR && source != STRIP_MONO_FX_SEND
+            && source != STRIP_STEREO_FX_SEND)
+            return true;
+        VX_REPORT_ERROR("Cannot send channel type %d to Matrix channel", int(source));
+        return false;
+    default:
         VX_REPORT_ERROR("Cannot send to channel type %d", int(mix.mStripType));
         return false;
     }
-    return DoesChannelExist(channel) && GetMixerConfiguration().DoesMixChannelExist(mix);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetSendGainParameter(sChannelStripKey channel, sChannelStripKey mix) const
 {
     if (!IsSendGainConfigurationValid(channel, mix))
         return 0;
-    const UBYTE bus = GetMixerConfiguration().GetBusNumberForMix(mix);
-    return UWORD(0x2800 + 30 * channel.mStripNumber + bus);
+    const sMixerConfigurationSettings configuration = GetMixerConfiguration();
+    if (mix.mStripType == STRIP_MONO_MATRIX || mix.mStripType == STRIP_STEREO_MATRIX)
+        return UWORD(0x1C58 + 20 * configuration.GetNumberOfMixChannel(channel)
+                     + configuration.GetNumberOfMixChannel(mix));
+    switch (channel.mStripType) {
+    case STRIP_INPUT:
+        return UWORD(0x2800 + 30 * GetFirstChannelOfPair(channel.mStripNumber) + configuration.GetBusNumberForMix(mix));
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+        return UWORD(0x1618 + 20 * configuration.GetNumberOfMixChannel(channel)
+                     + configuration.GetNumberOfMixChannel(mix));
+    case STRIP_FX_RETURN:
+        return UWORD(0x1200 + configuration.GetBusNumberForMix(mix) + (channel.mStripNumber & 1 ? 60 : 0));
+    default:
+        VX_REPORT_ERROR("Invalid send gain parameter request");
+        return 0;
+    }
+}
+
+std::string cSoftControlAssignmentHelpers::SendGainNetObjectName(sChannelStripKey channel, sChannelStripKey mix) const
+{
+    return IsSendGainConfigurationValid(channel, mix) ? NetObjectName(channel) : std::string();
 }
 
 void cSoftControlAssignmentHelpers::GetTalkbackAssignNetObjectName(char* out, sChannelStripKey key) const
@@ -130,7 +255,7 @@ void cSoftControlAssignmentHelpers::GetTalkbackAssignNetObjectName(char* out, sC
 
 UWORD cSoftControlAssignmentHelpers::GetTalkbackAssignParameter(sChannelStripKey key) const
 {
-    if (!IsMixType(key.mStripType) || !DoesChannelExist(key))
+    if (!IsBusType(key.mStripType) || !DoesChannelExist(key))
         return 0;
     const UBYTE mix = GetMixerConfiguration().GetNumberOfMixChannel(key);
     return mix == kNoMix ? 0 : UWORD(0x1036 + mix);
@@ -148,6 +273,9 @@ bool cSoftControlAssignmentHelpers::DoesChannelExist(sChannelStripKey key) const
     default:
         if (IsMixType(key.mStripType))
             return GetMixerConfiguration().DoesMixChannelExist(key);
+        // One wedge and one IEM mix, whatever the bus configuration.
+        if (key.mStripType == STRIP_MONO_WEDGE || key.mStripType == STRIP_STEREO_IEM)
+            return key.mStripNumber == 0;
         return false;
     }
 }

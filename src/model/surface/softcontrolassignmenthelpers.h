@@ -3,10 +3,14 @@
 // mix and the FX unit objects. One per process; it keeps copies of the mixer and input
 // configurations, which the soft control manager updates before it tells the controls.
 //
-// Mixer objects (behind the local name prefix): inputs "Input Mixer" (level 0x1600 + ch, mute
-// 0x1690 + ch, PAFL 0x16F0 + ch, send level 0x2800 + 30ch + bus), mixes 2-11 "Mix Mixer" (level
-// 0x1280 + m, mute 0x12A8 + m, PAFL 0x1F78 + m, m the mix slot). FX returns, DCAs and the monitor
-// mixes have no mixer object here yet: they report "Unsupported channel type" and give no link.
+// Mixer objects and parameters (level, mute, PAFL bases plus the channel's offset):
+// | channel               | object                                | level  | mute   | PAFL   |
+// | input                 | prefix + "Input Mixer"                | 0x1600 | 0x1690 | 0x16F0 |
+// | group, aux, main, mtx | prefix + "Mix Mixer"                  | 0x1280 | 0x12A8 | 0x1F78 |
+// | FX send               | "FX Send Mixer %02d"                  | 0x1000 | 0x1002 | 0x1004 |
+// | FX return             | "FX Return Mixer %02d"                | 0x1080 | 0x108C | 0x1094 |
+// | DCA                   | prefix + "DCA Levels and Mutes"       | 0x1000 | 0x1010 | 0x1020 |
+// | wedge, IEM            | prefix + "Monitor Mixer"              | none   | 0x1001, 0x1003 | none |
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -15,6 +19,7 @@
 #include "net/records/mixerconfigurationsettings.h"
 
 #include <QMutex>
+#include <string>
 
 class cSoftControlAssignmentHelpers
 {
@@ -27,9 +32,17 @@ public:
     void SetInputConfiguration(const sInputConfigurationSettings& configuration);
     sMixerConfigurationSettings GetMixerConfiguration() const;
 
+    // The first input of a stereo-linked pair (input - 1 for the odd side), else the input; inputs
+    // of 48 or more come back unchanged.
+    UBYTE GetFirstChannelOfPair(UBYTE input) const;
     sChannelStripKey ResolveStereoLinkedChannel(sChannelStripKey key) const;
-    // The prefixed name of the channel's mixer object, empty when there is none.
+    // The offset added to a parameter base of the channel's type.
+    UWORD GetChannelParameterOffset(sChannelStripKey key) const;
+    // The name of the channel's mixer object, empty when there is none.
+    std::string NetObjectName(sChannelStripKey key) const;
     void GetNetObjectName(char* out, sChannelStripKey key) const;
+    // The source's mixer object when the send is valid, else empty.
+    std::string SendGainNetObjectName(sChannelStripKey channel, sChannelStripKey mix) const;
     UWORD GetMuteParameter(sChannelStripKey key) const;
     UWORD GetPAFLParameter(sChannelStripKey key) const;
     UWORD GetGainParameter(sChannelStripKey key) const;
@@ -52,6 +65,19 @@ public:
     static void PrefixedName(char* out, const char* name);
 
 private:
+    enum eParameterKind
+    {
+        KIND_MUTE,
+        KIND_PAFL,
+        KIND_GAIN,
+    };
+    UWORD ChannelParameter(sChannelStripKey key, eParameterKind kind) const;
+    // Groups, auxes, mains and matrices: the mixes of the "Mix Mixer".
+    static bool IsBusType(eChannelStripType type)
+    {
+        return IsMixTypeValue(type) && type != STRIP_MONO_FX_SEND && type != STRIP_STEREO_FX_SEND;
+    }
+    static bool IsMixTypeValue(eChannelStripType type) { return type >= STRIP_MONO_GROUP && type <= STRIP_STEREO_MATRIX; }
     bool IsMixType(eChannelStripType type) const { return type >= STRIP_MONO_GROUP && type <= STRIP_STEREO_MATRIX; }
 
     mutable QMutex mConfigurationLock; // guards the two configurations

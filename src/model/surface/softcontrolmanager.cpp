@@ -7,14 +7,28 @@
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
 
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+// The scene-safe and recall-filter tables hold kSoftKeyFlags keys of each kind.
+UWORD CappedCount(UWORD count, const char* what)
+{
+    if (count <= cSoftControlManager::kSoftKeyFlags)
+        return count;
+    VX_REPORT_ERROR("%d soft %s refused, at most %d", int(count), what, int(cSoftControlManager::kSoftKeyFlags));
+    return cSoftControlManager::kSoftKeyFlags;
+}
+} // namespace
 
 cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitches, UWORD numberOfLEDs,
                                          cBatteryBackedSRAMManager* sram)
-    : cNetObject(name, UWORD(1 + 2 * (numberOfSwitches + numberOfLEDs)), false, false)
-    , mNumberOfSwitches(numberOfSwitches)
-    , mNumberOfLEDs(numberOfLEDs)
-    , mLEDValues(numberOfLEDs, 0)
+    : cNetObject(name,
+                 UWORD(1 + 2 * (std::min(numberOfSwitches, kSoftKeyFlags) + std::min(numberOfLEDs, kSoftKeyFlags))),
+                 false, false)
+    , mNumberOfSwitches(CappedCount(numberOfSwitches, "switches"))
+    , mNumberOfLEDs(CappedCount(numberOfLEDs, "LEDs"))
+    , mLEDValues(mNumberOfLEDs, 0)
 {
     const std::size_t size = 2 + cSoftSetting::kSlotSize * NumberOfKeys() + 2;
     if (sram)

@@ -148,6 +148,19 @@ private slots:
         QCOMPARE(out[20] & 0x02, 0);
     }
 
+    void moreKeysThanTheFlagTablesAreRefused()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture reports;
+        cSoftControlManager manager("Soft Count Test", 20, 15, nullptr);
+        QCOMPARE(int(manager.GetNumberOfSoftSwitches()), 14);
+        QCOMPARE(int(manager.GetNumberOfSoftLEDs()), 14);
+        QVERIFY(reports.HasError("20 soft switches refused, at most 14"));
+        QVERIFY(reports.HasError("15 soft LEDs refused, at most 14"));
+        QVERIFY(manager.GetControl(27));
+        QVERIFY(!manager.GetSetting(28));
+    }
+
     void wholeStatus()
     {
         vxtest::cTestRuntime runtime;

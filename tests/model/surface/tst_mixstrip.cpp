@@ -1,0 +1,328 @@
+#include "model/surface/mixstrip.h"
+#include "net/identity/channelmapperdiscovery.h"
+#include "net/identity/discovery.h"
+#include "support/discoveredconfiguration.h"
+#include "support/mixerconfigurations.h"
+#include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tst_mixstrip {
+
+using vxtest::cReportCapture;
+
+struct sLink
+{
+    std::string mSource;
+    UWORD mSourceMethod;
+    std::string mDestination;
+    UWORD mDestinationMethod;
+    bool mBothWays;
+    bool mUnlink;
+    bool mCurrent;
+};
+
+// A mix strip that records the links it makes instead of queueing them.
+class cTestMixStrip : public cMixStrip
+{
+public:
+    cTestMixStrip(const char* name, eChannelStripType type, UBYTE number, cChannelMapperDiscovery* mapper)
+        : cMixStrip(name, kNumberOfMixStripParameters, type, number, nullptr,
+                    cDiscovery::Instance()->GetDiscoveryObject(), mapper)
+    {
+    }
+    void QueueLink(const char* sourcePath, UWORD sourceMethod, const char* destinationPath, UWORD destinationMethod,
+                   bool bothWays, bool unlink, bool currentValue) override
+    {
+        mLinks.push_back({ sourcePath, sourceMethod, destinationPath, destinationMethod, bothWays, unlink, currentValue });
+    }
+    const sLink* Find(UWORD destinationMethod) const
+    {
+        for (const sLink& link : mLinks) {
+            if (link.mDestinationMethod == destinationMethod && link.mDestination == GetObjectName())
+                return &link;
+        }
+        return nullptr;
+    }
+
+    std::vector<sLink> mLinks;
+};
+
+// MG 2, SG 1, MFx 1, SFx 1, MA 2, SA 1, LR+M, SM 1, MM 1: output buses MG 0-1, SG 2-3, MA 4-5,
+// SA 6-7, mains 8-11, MM 12, SM 13-14.
+struct sFixture
+{
+    sFixture()
+    {
+        vxtest::SetDiscoveredConfiguration(mRuntime, vxtest::MakeMixerConfiguration(2, 1, 1, 1, 2, 1, MAIN_MIX_LR_M, 1, 1),
+                                           sInputConfigurationSettings {});
+        mRuntime.Drain(100000);
+        mMapper = std::make_unique<cChannelMapperDiscovery>("Test Channel Mapper",
+                                                            cDiscovery::Instance()->GetDiscoveryObject());
+    }
+    // Sets entry `entry` of the mapper's table `parameter` of `entries` entries.
+    void Patch(UBYTE parameter, int entries, int entry, UBYTE type, UBYTE number)
+    {
+        std::vector<UBYTE> payload;
+        const std::vector<sAudioSource>& table = mMapper->GetSourceTable(parameter);
+        for (int i = 0; i < entries; ++i) {
+            payload.push_back(UBYTE(table[i].mSourceType));
+            payload.push_back(table[i].mSourceNumber);
+        }
+        payload[2 * entry] = type;
+        payload[2 * entry + 1] = number;
+        mMapper->SourceTableMessage(parameter, vxtest::MakeMessage(mMapper->GetHandle(), 0, payload));
+    }
+    std::string Prefix() const { return cDiscovery::Instance()->GetDiscoveryObject()->GetNamePrefix(); }
+
+    vxtest::cTemporaryDataTree mTree;
+    vxtest::cTestRuntime mRuntime;
+    std::unique_ptr<cChannelMapperDiscovery> mMapper;
+};
+
+class tst_mixstrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mixLinks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("bus");
+        QTest::addColumn<bool>("compressor");
+        QTest::newRow("mono group 2") << int(STRIP_MONO_GROUP) << 1 << 1 << true;
+        QTest::newRow("stereo aux") << int(STRIP_STEREO_AUX) << 0 << 6 << true;
+        QTest::newRow("mono FX send") << int(STRIP_MONO_FX_SEND) << 0 << -1 << false;
+    }
+    void mixLinks()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(int, bus);
+        QFETCH(bool, compressor);
+        sFixture f;
+        cTestMixStrip strip("Test Mix Strip", eChannelStripType(type), UBYTE(number), f.mMapper.get());
+        const UWORD m = strip.GetMixNumber();
+        if (bus >= 0)
+            QCOMPARE(int(m), bus);
+        const bool stereo = type == STRIP_STEREO_AUX;
+        strip.CreateMixLinks();
+        const std::string p = f.Prefix();
+        struct sRow
+        {
+            std::string mSource;
+            UWORD mSourceMethod;
+            UWORD mIndex;
+            bool mBoth;
+            bool mCurrent;
+        };
+        std::vector<sRow> rows { { p + "Mix Mixer", UWORD(0x1280 + m), 0x1000, true, true },
+                                 { p + "Mix Mixer", UWORD(0x12A8 + m), 0x1003, true, true },
+                                 { p + "Mix Mixer", UWORD(0x20D2 + m), 0x100A, false, true },
+                                 { p + "Mix Mixer", UWORD(0x1F78 + m), 0x1009, true, true } };
+        for (UWORD k = 0; k < 16; ++k)
+            rows.push_back({ p + "Mix Mixer", UWORD(0x1F8C + m + 20 * k), UWORD(0x100C + k), true, true });
+        rows.push_back({ p + "Mix Mixer", UWORD(0x20E6 + m), 0x101C, true, true });
+        rows.push_back({ p + "Mix Mixer", UWORD(0x20FA + m), 0x101D, true, true });
+        rows.push_back({ "Metering Repeater", UWORD(0x1295 + m), 0x1005, false, false });
+        rows.push_back({ "Metering Repeater", UWORD(0x142E + m), 0x1007, false, true });
+        if (stereo) {
+            rows.push_back({ "Metering Repeater", UWORD(0x1296 + m), 0x1006, false, false });
+            rows.push_back({ "Metering Repeater", UWORD(0x142F + m), 0x1008, false, true });
+        }
+        rows.push_back({ p + "Scene safe manager", UWORD(0x1358 + m), 0x100B, true, true });
+        QVERIFY(strip.mLinks.size() >= rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const sLink& link = strip.mLinks[i];
+            QCOMPARE(QByteArray(link.mSource.c_str()), QByteArray(rows[i].mSource.c_str()));
+            QCOMPARE(link.mSourceMethod, rows[i].mSourceMethod);
+            QCOMPARE(QByteArray(link.mDestination.c_str()), QByteArray("Test Mix Strip"));
+            QCOMPARE(link.mDestinationMethod, rows[i].mIndex);
+            QCOMPARE(link.mBothWays, rows[i].mBoth);
+            QCOMPARE(link.mCurrent, rows[i].mCurrent);
+            QVERIFY(!link.mUnlink);
+        }
+        // Nothing patched to the mix: no gain link; the compressor link ends the list.
+        QVERIFY(!strip.Find(0x101E));
+        QVERIFY(!strip.HasGainControl());
+        const sLink& last = strip.mLinks.back();
+        const std::string compressorName =
+            p + "Compressor, Mix Channel " + (m + 1 < 10 ? "0" : "") + std::to_string(m + 1) + " - Intermediate";
+        QCOMPARE(last.mDestinationMethod == 0x1086 && last.mSource == compressorName, compressor);
+        QCOMPARE(strip.Find(0x1086) != nullptr, compressor);
+    }
+
+    void matrixSendLinks()
+    {
+        sFixture f;
+        cTestMixStrip strip("Test Mix Strip", STRIP_MONO_AUX, 1, f.mMapper.get());
+        const UWORD m = strip.GetMixNumber();
+        QCOMPARE(int(m), 5);
+        strip.CreateMatrixSendLinks();
+        // Mono matrix on bus 12, stereo matrix on buses 13-14 (b advances by 2).
+        QCOMPARE(strip.mLinks.size(), std::size_t(3 + 4));
+        const UWORD expected[][2] = { { UWORD(0x1C58 + 20 * m + 12), 0x104A + 12 },
+                                      { UWORD(0x1938 + 20 * m + 12), 0x1022 + 12 },
+                                      { UWORD(0x1AC8 + 20 * m + 12), 0x1036 + 12 },
+                                      { UWORD(0x1C58 + 20 * m + 13), 0x104A + 13 },
+                                      { UWORD(0x1938 + 20 * m + 13), 0x1022 + 13 },
+                                      { UWORD(0x1AC8 + 20 * m + 13), 0x1036 + 13 },
+                                      { UWORD(0x1DE8 + 20 * m + 13), 0x105E + 13 } };
+        for (std::size_t i = 0; i < strip.mLinks.size(); ++i) {
+            QCOMPARE(strip.mLinks[i].mSourceMethod, expected[i][0]);
+            QCOMPARE(strip.mLinks[i].mDestinationMethod, expected[i][1]);
+            QVERIFY(strip.mLinks[i].mBothWays && strip.mLinks[i].mCurrent);
+            QCOMPARE(QByteArray(strip.mLinks[i].mSource.c_str()), QByteArray((f.Prefix() + "Mix Mixer").c_str()));
+        }
+    }
+
+    void gainSource()
+    {
+        sFixture f;
+        cTestMixStrip strip("Test Mix Strip", STRIP_MONO_GROUP, 0, f.mMapper.get());
+        // Mono group external inputs: mapper parameter 10, 20 entries.
+        f.Patch(10, 20, 0, SOURCE_LOCAL_INPUTS, 1);
+        strip.CreatePreAmpAssignments(false);
+        QVERIFY(strip.HasPreamp());
+        const sLink* gain = strip.Find(0x101E);
+        QVERIFY(gain);
+        QCOMPARE(QByteArray(gain->mSource.c_str()), QByteArray("Surface Analogue Input, Number 02"));
+        QCOMPARE(gain->mSourceMethod, UWORD(0x1001));
+        QVERIFY(gain->mBothWays && gain->mCurrent);
+        const sLink* safe = strip.Find(0x1021);
+        QVERIFY(safe);
+        QCOMPARE(QByteArray(safe->mSource.c_str()), QByteArray((f.Prefix() + "Scene safe manager").c_str()));
+        QCOMPARE(safe->mSourceMethod, UWORD(0x1526 + 49));
+        QCOMPARE(strip.mLinks.size(), std::size_t(2)); // mono: no right side
+
+        // A source change unlinks, then links the new source.
+        strip.mLinks.clear();
+        strip.SourcePatchChanged(0, true);
+        f.Patch(10, 20, 0, SOURCE_MUTED_CHANNEL, 0);
+        strip.SourcePatchChanged(0, false);
+        QCOMPARE(strip.mLinks.size(), std::size_t(2));
+        QVERIFY(strip.mLinks[0].mUnlink && strip.mLinks[1].mUnlink);
+        QCOMPARE(strip.mLinks[0].mSourceMethod, UWORD(0x1526 + 49));
+        // No source: no gain link, no gain control.
+        QVERIFY(!strip.HasGainControl());
+        QVERIFY(!strip.HasPreamp());
+
+        // Another bus's change leaves the strip alone.
+        strip.mLinks.clear();
+        strip.SourcePatchChanged(1, false);
+        QVERIFY(strip.mLinks.empty());
+
+        // An unknown type is reported and the digital attenuator is linked.
+        f.Patch(10, 20, 0, 30, 0);
+        cReportCapture reports;
+        strip.CreatePreAmpAssignments(false);
+        QVERIFY(reports.HasError("Invalid source type AudioSource.mSourceType = 30"));
+        QCOMPARE(strip.mLinks.size(), std::size_t(1));
+        QCOMPARE(QByteArray(strip.mLinks[0].mSource.c_str()),
+                 QByteArray((f.Prefix() + "Digital Attenuator, Mono Group Channel 01 ").c_str()));
+        QCOMPARE(strip.mLinks[0].mSourceMethod, UWORD(0x1000));
+    }
+
+    void stereoPreampLinksBothSides()
+    {
+        sFixture f;
+        cTestMixStrip strip("Test Mix Strip", STRIP_STEREO_GROUP, 0, f.mMapper.get());
+        f.Patch(11, 10, 0, SOURCE_REMOTE_INPUTS, 6);
+        strip.CreatePreAmpAssignments(false);
+        QVERIFY(strip.HasPreamp());
+        const std::string p = f.Prefix();
+        const sLink* gain = strip.Find(0x101E);
+        QVERIFY(gain);
+        QCOMPARE(QByteArray(gain->mSource.c_str()), QByteArray((p + "Remote Quorl Analogue Input, Number 07").c_str()));
+        bool right = false;
+        for (const sLink& link : strip.mLinks) {
+            if (link.mDestination == p + "Remote Quorl Analogue Input, Number 08") {
+                right = true;
+                QCOMPARE(link.mSourceMethod, UWORD(0x101E));
+                QCOMPARE(link.mDestinationMethod, UWORD(0x1001));
+                QVERIFY(link.mBothWays && !link.mCurrent);
+            }
+        }
+        QVERIFY(right);
+    }
+
+    void sourceLabel_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("sourceType");
+        QTest::addColumn<QByteArray>("label");
+        QTest::newRow("stereo, remote port 12") << int(STRIP_STEREO_GROUP) << 17 << 64 << 12
+                                                << int(SOURCE_STEREO_GROUP_OUTPUTS) << QByteArray("E-1/");
+        QTest::newRow("remote port 0") << int(STRIP_MONO_GROUP) << 17 << 64 << 0 << int(SOURCE_MONO_GROUP_OUTPUTS)
+                                       << QByteArray("S-1");
+        QTest::newRow("remote port 30") << int(STRIP_MONO_GROUP) << 17 << 64 << 30 << int(SOURCE_MONO_GROUP_OUTPUTS)
+                                        << QByteArray("M-11");
+        QTest::newRow("remote port 63") << int(STRIP_MONO_GROUP) << 17 << 64 << 63 << int(SOURCE_MONO_GROUP_OUTPUTS)
+                                        << QByteArray("e-4");
+        QTest::newRow("local 22") << int(STRIP_MONO_GROUP) << 1 << 24 << 22 << int(SOURCE_MONO_GROUP_OUTPUTS)
+                                  << QByteArray("USB");
+        QTest::newRow("local 0") << int(STRIP_MONO_GROUP) << 1 << 24 << 0 << int(SOURCE_MONO_GROUP_OUTPUTS)
+                                 << QByteArray("S-21");
+        QTest::newRow("local 15 passed over") << int(STRIP_MONO_GROUP) << 1 << 24 << 15
+                                              << int(SOURCE_MONO_GROUP_OUTPUTS) << QByteArray("NotAs");
+        QTest::newRow("other mix") << int(STRIP_MONO_GROUP) << 1 << 24 << 0 << int(SOURCE_MONO_AUX_OUTPUTS)
+                                   << QByteArray("NotAs");
+    }
+    void sourceLabel()
+    {
+        QFETCH(int, type);
+        QFETCH(int, parameter);
+        QFETCH(int, entries);
+        QFETCH(int, entry);
+        QFETCH(int, sourceType);
+        QFETCH(QByteArray, label);
+        sFixture f;
+        cTestMixStrip strip("Test Mix Strip", eChannelStripType(type), 0, f.mMapper.get());
+        QCOMPARE(QByteArray(strip.GetSourceLabel()), QByteArray("NotAs"));
+        f.Patch(UBYTE(parameter), entries, entry, UBYTE(sourceType), 0);
+        strip.UpdateSourceLabel();
+        QCOMPARE(QByteArray(strip.GetSourceLabel()), label);
+    }
+
+    void sendTablesAreRangeChecked()
+    {
+        sFixture f;
+        cTestMixStrip strip("Test Mix Strip", STRIP_MONO_GROUP, 0, f.mMapper.get());
+        strip.SetSendLevel(0x7000, 12);
+        strip.SetSendOn(true, 12);
+        QCOMPARE(strip.GetSendLevel(12), UWORD(0x7000));
+        QVERIFY(strip.GetSendOn(12));
+        cReportCapture reports;
+        strip.SetSendLevel(0x1234, 20);
+        strip.SetSendOn(true, 255);
+        strip.SetSendPan(1, 20);
+        QCOMPARE(strip.GetSendLevel(20), UWORD(0));
+        QVERIFY(!strip.GetSendOn(200));
+        QCOMPARE(reports.Errors().size(), 5);
+
+        // Received send values land in their tables; a short payload is refused.
+        auto deliver = [&](UWORD index, const std::vector<UBYTE>& payload) {
+            cVXNetMessage message = vxtest::MakeMessage(strip.GetHandle(), UWORD(PARAMETER_BASE + index), payload);
+            strip.EntrypointMessage(message);
+        };
+        deliver(cMixStrip::P_SEND_LEVEL_FIRST + 19, { 0x12, 0x34 });
+        deliver(cMixStrip::P_COMPRESSOR, { 0x60, 0x00 });
+        deliver(cMixStrip::P_SEND_PAN_FIRST, { 1 });
+        QCOMPARE(strip.GetSendLevel(19), UWORD(0x1234));
+        QCOMPARE(strip.GetCompressorValue(), UWORD(0x6000));
+        QCOMPARE(strip.GetSendPan(0), UWORD(0));
+    }
+};
+
+VX_TEST_CLASS(tst_mixstrip)
+} // namespace tst_mixstrip
+#include "tst_mixstrip.moc"
