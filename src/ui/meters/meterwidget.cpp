@@ -2,7 +2,6 @@
 
 #include "console/metering/meteringutility.h"
 #include "net/core/errorreport.h"
-#include "net/core/systembuilder.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/utility/drawingutility.h"
@@ -358,37 +357,11 @@ void cMeterWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE rem
         VX_REPORT_ERROR("Don't attempt to Link() before Setup()");
         return;
     }
-    AddParameterLinkingCommand(objectName, parameterMethod, GetNetObjectName(), M_METER_WIDGET_LEVEL, false, remove, 0);
-    if (remove == 0) {
-        mLinkedObjectName = objectName;
-        mLinkedParameter = parameterMethod;
-    } else {
-        mLinkedObjectName.clear();
-        mLinkedParameter = 0;
+    AddLevelLink(objectName, parameterMethod, remove);
+    if (remove != 0)
         ResetLevelAndRefresh();
-    }
     mInnerMeter->mShowUnlitOnly = remove != 0;
     UpdateLater(mInnerMeter);
-}
-
-void cMeterWidget::Unlink()
-{
-    if (mLinkedObjectName.empty())
-        return;
-    const std::string name = mLinkedObjectName;
-    Link(name.c_str(), mLinkedParameter, 0xFF);
-}
-
-void cMeterWidget::LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remove)
-{
-    if (remove == 0 && !mLinkedObjectName.empty())
-        Unlink();
-    Link("Metering Repeater", parameterMethod, remove);
-}
-
-void cMeterWidget::LinkToMeterPoint(const sMeterPoint& point, UBYTE remove)
-{
-    LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(point), remove);
 }
 
 void cMeterWidget::paintEvent(QPaintEvent*)

@@ -45,10 +45,7 @@ public:
     void NewMeterValue(GAIN level) override;
     void NewMeterState(bool state) override;
 
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove);
-    void Unlink();
-    void LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remove);
-    void LinkToMeterPoint(const sMeterPoint& point, UBYTE remove);
+    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
 
     // LED-step mode: `thresholds` (rising, at least stepCount entries, kept by the caller) and
     // the painter's alignment. A null table with a count is refused.
@@ -88,8 +85,6 @@ private:
     cBasicMeterWidget* mInnerMeter;
     int mBorderWidth = 1;
     bool mSetUp = false;
-    std::string mLinkedObjectName;
-    UWORD mLinkedParameter = 0;
 
     // The scale: guarded by mScaleMutex (GUI thread writes, pump reads).
     QMutex mScaleMutex;

@@ -1,7 +1,9 @@
 #include "ui/meters/meterwidgetbase.h"
 
 #include "net/core/convert.h"
+#include "console/metering/meteringutility.h"
 #include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
 #include "ui/utility/drawingutility.h"
@@ -22,6 +24,38 @@ void cMeterWidgetBase::CreateNetObject(const char* name)
     }
     cRegistryLocker locker;
     mAudioObject = new cMeterWidgetNetObject(name, this);
+}
+
+void cMeterWidgetBase::AddLevelLink(const char* objectName, UWORD parameterMethod, UBYTE remove)
+{
+    AddParameterLinkingCommand(objectName, parameterMethod, GetNetObjectName(), M_METER_WIDGET_LEVEL, false, remove, 0);
+    if (remove == 0) {
+        mLinkedObjectName = objectName;
+        mLinkedParameter = parameterMethod;
+    } else {
+        mLinkedObjectName.clear();
+        mLinkedParameter = 0;
+    }
+}
+
+void cMeterWidgetBase::Unlink()
+{
+    if (mLinkedObjectName.empty())
+        return;
+    const std::string name = mLinkedObjectName;
+    Link(name.c_str(), mLinkedParameter, 0xFF);
+}
+
+void cMeterWidgetBase::LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remove)
+{
+    if (remove == 0 && IsLinked())
+        Unlink();
+    Link("Metering Repeater", parameterMethod, remove);
+}
+
+void cMeterWidgetBase::LinkToMeterPoint(const sMeterPoint& point, UBYTE remove)
+{
+    LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(point), remove);
 }
 
 const char* cMeterWidgetBase::GetNetObjectName() const

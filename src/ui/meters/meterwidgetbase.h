@@ -19,6 +19,9 @@
 #include <QPixmap>
 #include <QWidget>
 #include <atomic>
+#include <string>
+
+struct sMeterPoint;
 
 inline constexpr UWORD M_METER_WIDGET_LEVEL = 0x100;
 inline constexpr UWORD M_METER_WIDGET_STATE = 0x101;
@@ -36,10 +39,26 @@ public:
     // A new state of the linked source (message pump); nothing by default.
     virtual void NewMeterState(bool state);
 
+    // Subscribes (remove 0) or unsubscribes the network object's level method to the source
+    // parameter; each meter adds its own steps around AddLevelLink.
+    virtual void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) = 0;
+    // The remembered link, removed.
+    void Unlink();
+    // A link to the "Metering Repeater", replacing a remembered one.
+    void LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remove);
+    void LinkToMeterPoint(const sMeterPoint& point, UBYTE remove);
+    bool IsLinked() const { return !mLinkedObjectName.empty(); }
+
 protected:
+    // The linking command, and the link remembered (remove 0) or forgotten.
+    void AddLevelLink(const char* objectName, UWORD parameterMethod, UBYTE remove);
     // Makes the network object; called once, from the derived Setup (GUI thread).
     void CreateNetObject(const char* name);
     const char* GetNetObjectName() const;
+
+private:
+    std::string mLinkedObjectName;
+    UWORD mLinkedParameter = 0;
 };
 
 class cMeterWidgetNetObject : public cNetObject
