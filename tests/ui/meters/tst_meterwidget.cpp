@@ -3,22 +3,20 @@
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui/meters/meterstesthelpers.h"
+#include "ui/graphics/graphicsfactory.h"
 #include "ui/meters/meterwidget.h"
+#include "ui/utility/drawingutility.h"
 
 #include <QImage>
 #include <QTest>
 
 namespace tst_meterwidget {
 
+using meterstest::Level;
 using vxtest::cFakeModelObject;
 using vxtest::cReportCapture;
 using vxtest::cTestRuntime;
-
-std::vector<UBYTE> Level(GAIN level)
-{
-    const auto word = static_cast<UWORD>(level);
-    return { UBYTE(word >> 8), UBYTE(word & 0xFF) };
-}
 
 // A meter of the given bar length (vertical, no border: type 3) linked to the stand-in.
 struct sLinkedMeter
@@ -181,6 +179,99 @@ private slots:
         QCOMPARE(reduction.GetInnerMeter()->geometry(), QRect(1, 1, 5, 100));
         QVERIFY(!reduction.GetInnerMeter()->mLitFromOrigin);
         QVERIFY(!reduction.GetBackground().isNull());
+    }
+
+    // Each type's bar pixmaps are the factory's for its widget type, range (shifted by 18 dB but
+    // for type 1) and size; horizontal meters turn the upright bar clockwise.
+    void factoryLooks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("widgetType");
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<QRect>("inner");
+        static const int kWidgetTypes[] = { 0, 6, 6, 2, 4, 4, 5 };
+        for (int type = 0; type <= 6; ++type) {
+            const int shift = type == 1 ? 0 : 0x1200;
+            const QRect inner = type <= 1 ? QRect(1, 1, 8, 98) : QRect(0, 0, 10, 100);
+            QTest::addRow("type %d vertical", type) << type << 0 << kWidgetTypes[type] << shift << (type <= 2) << inner;
+            QTest::addRow("type %d horizontal", type)
+                << type << 1 << kWidgetTypes[type] << shift << (type <= 2) << inner;
+        }
+    }
+    void factoryLooks()
+    {
+        QFETCH(int, type);
+        QFETCH(int, alignment);
+        QFETCH(int, widgetType);
+        QFETCH(int, shift);
+        QFETCH(bool, scaled);
+        QFETCH(QRect, inner);
+        cTestRuntime runtime;
+        cMeterWidget meter;
+        meter.resize(alignment == 0 ? QSize(10, 100) : QSize(100, 10));
+        meter.Setup("Looks Meter", -6400, 0, type, nullptr, 0x7FFF, -768);
+        meter.SetAlignment(alignment);
+        meter.UpdatePixmaps();
+        const QRect expectedInner = alignment == 0 ? inner : inner.transposed();
+        QCOMPARE(meter.GetInnerMeter()->geometry(), expectedInner);
+        QCOMPARE(meter.GetBorderWidth(), type <= 1 ? 1 : 0);
+        const QSize bar = inner.size();
+        const auto lower = GAIN(-6400 + shift);
+        const auto upper = GAIN(shift);
+        const auto widget = static_cast<eWidgetType>(widgetType);
+        cGraphicsFactory* factory = cGraphicsFactory::Instance();
+        QPixmap lit = scaled ? factory->GetScaledMeter(bar, lower, upper, widget, GRAPHICS_SCALED_LIT_TICKS)
+                             : factory->GetMeterGradient(bar, lower, upper, widget, GRAPHICS_LIT);
+        QPixmap unlit = scaled ? factory->GetScaledMeter(bar, lower, upper, widget, GRAPHICS_SCALED_UNLIT_TICKS)
+                               : factory->GetMeterGradient(bar, lower, upper, widget, GRAPHICS_UNLIT);
+        if (alignment == 1) {
+            cDrawingUtility::RotatePixmapClockwise(lit);
+            cDrawingUtility::RotatePixmapClockwise(unlit);
+        }
+        QCOMPARE(meter.GetInnerMeter()->mLitPixmap.toImage(), lit.toImage());
+        QCOMPARE(meter.GetInnerMeter()->mUnlitPixmap.toImage(), unlit.toImage());
+        QCOMPARE(meter.GetBackground().toImage(), factory->GetMeterBorderedBackground(meter.size(), widget).toImage());
+    }
+
+    void stereoHalvesAndState()
+    {
+        cTestRuntime runtime;
+        cGraphicsFactory* factory = cGraphicsFactory::Instance();
+        cMeterWidget left;
+        left.resize(9, 100);
+        left.Setup("Left Meter", -12288, 0, 0, nullptr, 0x7FFF, -768);
+        left.SetStereoRole(0);
+        QCOMPARE(left.GetInnerMeter()->geometry(), QRect(1, 1, 8, 98));
+        QCOMPARE(left.GetInnerMeter()->mLitPixmap.toImage(),
+                 factory->GetScaledStereoMeter(QSize(8, 98), -12288 + 0x1200, 0x1200, LEFT_CHANNEL_METER,
+                                               STEREO_LEVEL_METER, GRAPHICS_SCALED_LIT_TICKS)
+                     .toImage());
+        // Only type 0 has stereo halves.
+        cMeterWidget reduction;
+        reduction.resize(9, 100);
+        reduction.Setup("Reduction Meter", -6400, 0, 1, nullptr, 0x7FFF, -768);
+        reduction.SetStereoRole(1);
+        QCOMPARE(reduction.GetInnerMeter()->geometry(), QRect(0, 1, 8, 98));
+        const auto reductionLook = [&](int widgetType) {
+            return factory
+                ->GetScaledMeter(QSize(8, 98), -6400, 0, static_cast<eWidgetType>(widgetType), GRAPHICS_SCALED_LIT_TICKS)
+                .toImage();
+        };
+        QCOMPARE(reduction.GetInnerMeter()->mLitPixmap.toImage(), reductionLook(6));
+
+        // State 0 on method 0x101 turns the reduction meter to widget type 10, on the GUI thread.
+        cFakeModelObject repeater("Metering Repeater", 0x400);
+        runtime.Subscribe(repeater, 0x1010, *reduction.GetAudioObject(), M_METER_WIDGET_STATE);
+        repeater.Send(0x1010, { 0 });
+        runtime.Drain();
+        QTRY_COMPARE(reduction.GetInnerMeter()->mLitPixmap.toImage(), reductionLook(10));
+        cReportCapture reports;
+        repeater.Send(0x1010, { 2 });
+        runtime.Drain();
+        QTRY_COMPARE(reduction.GetInnerMeter()->mLitPixmap.toImage(), reductionLook(6));
+        QVERIFY(reports.CountErrors(QString()) >= 1);
     }
 
     void shortPayloadIgnored()

@@ -4,6 +4,7 @@
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui/meters/meterstesthelpers.h"
 #include "ui/meters/meteringsourcesslaveqobject.h"
 #include "ui/meters/multiledwidget.h"
 
@@ -14,15 +15,10 @@
 
 namespace tst_multiled {
 
+using meterstest::Level;
 using vxtest::cFakeModelObject;
 using vxtest::cReportCapture;
 using vxtest::cTestRuntime;
-
-std::vector<UBYTE> Level(GAIN level)
-{
-    const auto word = static_cast<UWORD>(level);
-    return { UBYTE(word >> 8), UBYTE(word & 0xFF) };
-}
 
 // Four images of 6 x 6, each a colour of its own, image 0 at -100 dB.
 void FillSet(sMultiLEDImages& set, const QList<int>& thresholds)
