@@ -4,8 +4,8 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
+#include "ui/meters/dynamicsgraphpainting.h"
 #include "ui/utility/drawingutility.h"
-#include "ui/utility/kivuiutility.h"
 #include "ui/utility/widgetutility.h"
 
 #include <QMouseEvent>
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float kAxisSpanDB = 92.0f;
 constexpr float kTopDB = 18.0f;
 constexpr float kCurveShiftDB = 2.0f;
 constexpr UWORD kParameterCount = 6;
@@ -27,7 +26,6 @@ constexpr UWORD kMethodThreshold = 0x1002;
 constexpr UWORD kMethodRatio = 0x1003;
 constexpr UWORD kMethodSoftKnee = 0x1004;
 constexpr UWORD kMethodType = 0x1005;
-constexpr int kPointRadius = 8;
 constexpr int kSelectDistance = 32;
 
 using tRatioTable = std::array<float, 41>;
@@ -41,12 +39,6 @@ constexpr tRatioTable kOtherRatios = { 1, 1.025f, 1.05f, 1.075f, 1.1f, 1.15f, 1.
                                        1.7f, 1.8f, 1.9f, 2, 2.25f, 2.5f, 2.75f, 3, 3.25f, 3.5f, 3.75f, 4, 4.25f, 4.5f,
                                        4.75f, 5, 5.25f, 5.5f, 5.75f, 6, 7, 8, 10, 12, 16, 20, 40, 60 };
 
-const QColor kBackgroundColour(20, 20, 20, 180);
-const QColor kGridColour(200, 200, 200, 130);
-const QColor kLabelColour(189, 189, 189, 255);
-const QColor kBorderColour(0, 0, 0, 255);
-const QColor kPlainCurveColour(189, 189, 189, 255);
-const QColor kGainCurveColour(255, 255, 0, 200);
 const QColor kControlPointColours[3] = { QColor(0, 0, 255), QColor(255, 165, 0), QColor(132, 0, 0) };
 
 // The dB value of a big-endian offset-binary word in 1/256 dB.
@@ -55,12 +47,9 @@ float WordToDB(const cVXNetMessage& message)
     return float(UWORDToSWORD(message.GetUWORD(0))) / 256.0f;
 }
 
-QPen GraphPen(const QColor& colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
 } // namespace
+
+using namespace dynamicsgraph;
 
 cCompressorGraphDriver::cCompressorGraphDriver(const char* name, cCompressorGraphWidget* widget)
     : cNetObject(name, kParameterCount, true, false)
@@ -328,9 +317,7 @@ void cCompressorGraphWidget::mousePressEvent(QMouseEvent* event)
         mControlPoints[k] = point;
         if (point.isNull())
             continue;
-        const QRect rect(QPoint(point.x() - kPointRadius, point.y() - kPointRadius),
-                         QPoint(point.x() + kPointRadius - 1, point.y() + kPointRadius - 1));
-        const int distance = cKivUIUtility::GetDistanceFromRect(mouse, rect);
+        const int distance = DistanceToPoint(mouse, point);
         if (distance < nearest) {
             nearest = distance;
             pressed = eCompDragPoint(k);
@@ -407,33 +394,7 @@ void cCompressorGraphWidget::changeEvent(QEvent* event)
 
 void cCompressorGraphWidget::CreateBackground()
 {
-    const int side = mGraphWidth;
-    mBackground = QPixmap(std::max(1, side), std::max(1, side));
-    mBackground.fill(kBackgroundColour);
-    QPainter painter(&mBackground);
-    cDrawingUtility::SetHighQualityRenderHints(&painter);
-    painter.setPen(GraphPen(kGridColour, 1));
-    const bool enabled = isEnabled();
-    const int bottomMargin = enabled ? 15 : 0;
-    const int leftStart = enabled ? 21 : 2;
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(8);
-    font.setWeight(QFont::DemiBold);
-    static const int kLevels[] = { 0, -20, -40, -60 };
-    for (int v : kLevels) {
-        const int dx = SWORD(mXPixelsPerDB * float(v - 20));
-        const int dy = SWORD(float(v - 20) * mYPixelsPerDB);
-        painter.setPen(GraphPen(kGridColour, 1));
-        painter.drawLine(QPointF(mLastX - dx + 0.5, 1), QPointF(mLastX - dx + 0.5, mLastY - bottomMargin));
-        painter.drawLine(QPointF(leftStart, dy + 0.5), QPointF(side - 1, dy + 0.5));
-        if (enabled) {
-            painter.setPen(GraphPen(kLabelColour, 1));
-            painter.setFont(font);
-            const QString text = QString::number(v);
-            painter.drawText(QRect(0, int(dy - 7.5), 19, 15), Qt::AlignRight | Qt::AlignVCenter, text);
-            painter.drawText(QRect(int(mLastX - dx - 9.5), mLastY - 15, 19, 15), Qt::AlignCenter, text);
-        }
-    }
+    mBackground = dynamicsgraph::CreateBackground(mGraphWidth, mXPixelsPerDB, mYPixelsPerDB, isEnabled());
 }
 
 void cCompressorGraphWidget::DrawTransferCurves(QPainter& painter)
@@ -462,7 +423,7 @@ void cCompressorGraphWidget::DrawTransferCurves(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
     painter.setPen(GraphPen(kPlainCurveColour, 2));
     painter.drawPath(curve(0));
-    painter.setPen(GraphPen(mBypassed.load() ? kPlainCurveColour : kGainCurveColour, 2));
+    painter.setPen(GraphPen(mBypassed.load() ? kPlainCurveColour : kCurveColour, 2));
     painter.drawPath(curve(gainOffset));
 }
 
@@ -470,23 +431,9 @@ void cCompressorGraphWidget::DrawControlPoints(QPainter& painter)
 {
     for (int k = 0; k < 3; ++k)
         mControlPoints[k] = ControlPoint(eCompDragPoint(k));
-    const int ty = mControlPoints[DRAG_THRESHOLD].y();
-    painter.setPen(GraphPen(kControlPointColours[DRAG_THRESHOLD], 2));
-    painter.drawLine(7, ty - 5, 2, ty);
-    painter.drawLine(7, ty - 5, 7, ty + 5);
-    painter.drawLine(7, ty + 5, 2, ty);
-    for (int k = 0; k < 3; ++k) {
-        const QPoint point = mControlPoints[k];
-        painter.setPen(GraphPen(kControlPointColours[k], 2));
-        if (k == mCurrentDragPoint) {
-            QColor fill = kControlPointColours[k].lighter(150);
-            fill.setAlpha(150);
-            painter.setBrush(fill);
-        } else {
-            painter.setBrush(Qt::transparent);
-        }
-        painter.drawEllipse(QRect(QPoint(point.x() - 8, point.y() - 8), QPoint(point.x() + 7, point.y() + 7)));
-    }
+    DrawThresholdMarker(painter, kControlPointColours[DRAG_THRESHOLD], mControlPoints[DRAG_THRESHOLD].y());
+    for (int k = 0; k < 3; ++k)
+        DrawControlPoint(painter, mControlPoints[k], kControlPointColours[k], k == mCurrentDragPoint);
 }
 
 void cCompressorGraphWidget::paintEvent(QPaintEvent*)
@@ -495,15 +442,8 @@ void cCompressorGraphWidget::paintEvent(QPaintEvent*)
         mBackgroundDirty = false;
         CreateBackground();
     }
-    const int side = mGraphWidth;
     QPainter painter(this);
-    cDrawingUtility::SetHighQualityRenderHints(&painter);
-    painter.setPen(GraphPen(kBorderColour, 1));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), 5, 5);
-    QPainterPath clip;
-    clip.addRoundedRect(QRectF(1, 1, side - 2, side - 2), 5, 5);
-    painter.setClipPath(clip);
-    painter.drawPixmap(0, 0, mBackground);
+    DrawFrame(painter, mGraphWidth, mBackground);
     if (!mIsSetUp)
         return;
     if (mCurveDirty)

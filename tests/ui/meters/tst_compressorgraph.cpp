@@ -4,16 +4,18 @@
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui/meters/meterstesthelpers.h"
 #include "ui/meters/compressorgraphwidget.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
 namespace tst_compressorgraph {
 
+using meterstest::DBWord;
+using meterstest::SendMouse;
+using meterstest::TickDriver;
 using vxtest::cFakeModelObject;
 using vxtest::cReportCapture;
 using vxtest::cTestRuntime;
@@ -24,13 +26,6 @@ std::vector<UBYTE> Word(UWORD word)
     return { UBYTE(word >> 8), UBYTE(word & 0xFF) };
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // A 200-pixel graph whose driver is linked both ways with a stand-in compressor.
 struct sGraph
 {
@@ -39,6 +34,7 @@ struct sGraph
     {
         mWidget.resize(200, 200);
         mWidget.Setup("Test Comp Graph Widget");
+        mWidget.grab(); // delivers the pending resize
         for (UWORD method = 0x1000; method <= 0x1005; ++method) {
             runtime.Subscribe(mCompressor, method, *mWidget.GetDriver(), method);
             runtime.Subscribe(*mWidget.GetDriver(), method, mCompressor, method);
@@ -49,14 +45,7 @@ struct sGraph
         mCompressor.Send(method, payload);
         mRuntime.Drain();
     }
-    void Tick()
-    {
-        {
-            cRegistryLocker locker;
-            mWidget.GetDriver()->ActionTick();
-        }
-        mRuntime.Drain();
-    }
+    void Tick() { TickDriver(*mWidget.GetDriver(), mRuntime); }
     void Drag(QPoint from, QPoint to)
     {
         SendMouse(&mWidget, QEvent::MouseButtonPress, from, Qt::LeftButton);
