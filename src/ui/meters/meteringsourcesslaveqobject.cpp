@@ -1,0 +1,58 @@
+#include "ui/meters/meteringsourcesslaveqobject.h"
+
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+#include "net/core/vxnetmessage.h"
+
+namespace {
+
+constexpr UWORD kInputSourceMethod = 0x1000;
+constexpr UWORD kMixSourceMethod = 0x1001;
+constexpr eMeterType kDefaultInputType = static_cast<eMeterType>(5);
+constexpr eMeterType kDefaultMixType = static_cast<eMeterType>(18);
+
+} // namespace
+
+cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QObject* parent)
+    : QObject(parent)
+    , cNetObject(name, 2, false, false)
+{
+    qRegisterMetaType<eMeterType>("eMeterType");
+    qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
+    setObjectName(QString::fromLatin1(name));
+    mMeteringSourceTypes[INPUT_METERS] = kDefaultInputType;
+    mMeteringSourceTypes[MIX_METERS] = kDefaultMixType;
+    LinkFrom(kInputSourceMethod, kInputSourceMethod, 0);
+    LinkFrom(kMixSourceMethod, kMixSourceMethod, 0);
+}
+
+cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject()
+{
+    Unregister();
+}
+
+void cMeteringSourcesSlaveQObject::LinkFrom(UWORD sourceMethod, UWORD ownMethod, UBYTE remove)
+{
+    AddParameterLinkingCommand("Global Metering Sources", sourceMethod, GetObjectName(), ownMethod, false, remove, 0);
+}
+
+void cMeteringSourcesSlaveQObject::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method != kInputSourceMethod && method != kMixSourceMethod) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!message.HasBytes(0, 1)) {
+        VX_REPORT_ERROR("%s: metering source message without its byte", mObjectName);
+        return;
+    }
+    SetMeteringSourceType(static_cast<eMeterType>(message.GetUBYTE(0)),
+                          method == kInputSourceMethod ? INPUT_METERS : MIX_METERS);
+}
+
+void cMeteringSourcesSlaveQObject::SetMeteringSourceType(eMeterType type, eMeterLocation location)
+{
+    mMeteringSourceTypes[location] = type;
+    emit MeteringSourceTypeChanged(type, location);
+}
