@@ -1,6 +1,7 @@
 #include "model/surface/switchledusbdriver.h"
 
 #include "model/surface/radioswitchmanager.h"
+#include "model/surface/surfacemeterdisplaydriver.h"
 #include "model/surface/switchdriver.h"
 #include "net/core/errorreport.h"
 #include "net/core/ledobject.h"
@@ -117,6 +118,7 @@ cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cKivSurfaceHardwareDiscoveryBase*
         mNumberOfUserLEDs = 14;
     CreateStripKeys();
     CreateFixedSwitches(consoleId);
+    CreateMeters();
     AddToManager(kDriverPriority, 1);
     ServiceUSBManager();
 }
@@ -124,6 +126,7 @@ cSwitchLEDUSBDriver::cSwitchLEDUSBDriver(const cKivSurfaceHardwareDiscoveryBase*
 cSwitchLEDUSBDriver::~cSwitchLEDUSBDriver()
 {
     RemoveFromManager();
+    mMeters.clear();
     mRadioManagers.clear();
     mSwitches.clear();
     mLEDs.clear();
@@ -508,8 +511,42 @@ void cSwitchLEDUSBDriver::SetLEDEnabled(const char* name, bool enabled)
 
 // The threshold and gain-reduction meter drivers of the processing section are not built here;
 // disabling their section leaves their bars as the section's keys.
+void cSwitchLEDUSBDriver::CreateMeters()
+{
+    const UBYTE n = mNumberOfStrips;
+    char name[64];
+    for (UBYTE strip = 0; strip < n; ++strip) {
+        std::snprintf(name, sizeof name, "Control Surface Channel Meter %02d", strip + 1);
+        mMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>(name, this, strip, true));
+    }
+    mMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>("Control Surface Main Meter Left", this, n, false));
+    mMeters.push_back(
+        std::make_unique<cSurfaceMeterDisplayDriver>("Control Surface Main Meter Right", this, UBYTE(n + 1), false));
+    mMeters.push_back(
+        std::make_unique<cSurfaceMeterDisplayDriver>("Control Surface Main Meter Mono", this, UBYTE(n + 2), false));
+    auto gateThreshold =
+        std::make_unique<cGateThresholdMeterDisplayDriver>("Control Surface Gate Threshold Meter", this, UBYTE(n + 3));
+    auto compThreshold =
+        std::make_unique<cCompThresholdMeterDisplayDriver>("Control Surface Comp Threshold Meter", this, UBYTE(n + 4));
+    auto gateGR = std::make_unique<cGRMeterDisplayDriver>("Control Surface Gate GR Meter", this, UBYTE(n + 5), 0);
+    auto compGR = std::make_unique<cGRMeterDisplayDriver>("Control Surface Compressor GR Meter", this, UBYTE(n + 6), 1);
+    mGateMeters = { gateThreshold.get(), gateGR.get() };
+    mCompressorMeters = { compThreshold.get(), compGR.get() };
+    mMeters.push_back(std::move(gateThreshold));
+    mMeters.push_back(std::move(compThreshold));
+    mMeters.push_back(std::move(gateGR));
+    mMeters.push_back(std::move(compGR));
+}
+
+cMeterDisplayDriverBase* cSwitchLEDUSBDriver::GetMeter(UBYTE meterId) const
+{
+    return meterId < mMeters.size() ? mMeters[meterId].get() : nullptr;
+}
+
 void cSwitchLEDUSBDriver::SetCompressorControlsEnabled(bool enabled)
 {
+    for (cEnableableMeterDisplayDriver* meter : mCompressorMeters)
+        meter->SetEnabled(enabled);
     SetSwitchEnabled("Control Surface Compressor In Switch", enabled);
     SetSwitchEnabled("Control Surface Compressor Select Switch", enabled);
 }
@@ -522,6 +559,8 @@ void cSwitchLEDUSBDriver::SetPEQControlsEnabled(bool enabled)
 
 void cSwitchLEDUSBDriver::SetGateControlsEnabled(bool enabled)
 {
+    for (cEnableableMeterDisplayDriver* meter : mGateMeters)
+        meter->SetEnabled(enabled);
     SetSwitchEnabled("Control Surface Gate In Switch", enabled);
     SetSwitchEnabled("Control Surface Gate Select Switch", enabled);
 }

@@ -18,6 +18,8 @@
 #include <vector>
 
 class cKivSurfaceHardwareDiscoveryBase;
+class cEnableableMeterDisplayDriver;
+class cMeterDisplayDriverBase;
 class cRadioSwitchManager;
 class cSurfaceLEDDriver;
 class cSwitchDriver;
@@ -74,6 +76,10 @@ public:
     void SetPreampControlsEnabled(bool enabled);
     void Set48VPadControlsEnabled(bool enabled);
 
+    // The meters by meter id: the strips' meters, main left, right, mono, gate threshold,
+    // compressor threshold, gate and compressor gain reduction (null past the last).
+    cMeterDisplayDriverBase* GetMeter(UBYTE meterId) const;
+
     // The drivers by object name (null when there is none).
     cSwitchDriver* FindSwitch(const char* name) const;
     cSurfaceLEDDriver* FindLED(const char* name) const;
@@ -89,6 +95,7 @@ private:
     cSurfaceLEDDriver* AddLED(const char* name, UBYTE ledByte, UBYTE ledMask);
     void CreateStripKeys();
     void CreateFixedSwitches(ULONG consoleId);
+    void CreateMeters();
     void SetSwitchEnabled(const char* name, bool enabled);
     void SetLEDEnabled(const char* name, bool enabled);
     // Writes `value` into the bits of `mask` of an output byte.
@@ -105,6 +112,9 @@ private:
     std::vector<std::unique_ptr<cSwitchDriver>> mSwitches;
     std::vector<std::unique_ptr<cSurfaceLEDDriver>> mLEDs;
     std::vector<std::unique_ptr<cRadioSwitchManager>> mRadioManagers;
+    std::vector<std::unique_ptr<cMeterDisplayDriverBase>> mMeters;
+    std::array<cEnableableMeterDisplayDriver*, 2> mGateMeters {};
+    std::array<cEnableableMeterDisplayDriver*, 2> mCompressorMeters {};
     cSwitchDriver* mTalkSwitch = nullptr;
     UBYTE mNumberOfUserSwitches = 0;
     UBYTE mNumberOfUserLEDs = 0;

@@ -71,9 +71,15 @@ private slots:
             QVERIFY(Exists("Control Surface Fader Bank 03 Radio Switch Manager"));
             QVERIFY(Exists("PEQ HF Shift Switch"));
             QVERIFY(driver.GetTalkSwitchDriver() == driver.FindSwitch("Control Surface Talk Switch"));
-            // A fresh board: every key released, every LED dark.
-            for (UBYTE byte : driver.GetOutputImage())
-                QCOMPARE(byte, UBYTE(0xFF));
+            // A fresh board: every key released, every LED dark; the strip meters were cleared
+            // (their nibbles count lit LEDs, so 0 there).
+            auto expected = driver.GetOutputImage();
+            expected.fill(0xFF);
+            for (UBYTE strip = 0; strip < driver.GetNumberOfStrips(); ++strip) {
+                const sChannelData& row = driver.GetChannelData(strip);
+                expected[row.mMeterByte] &= row.mMeterNibble == 0 ? 0xF0 : 0x0F;
+            }
+            QVERIFY(driver.GetOutputImage() == expected);
             QVERIFY(!driver.IsSwitchPressed(33, 0xFF));
             // Alt view on byte 9, safes on byte 18.
             driver.SetInputBits(9, 0x80, true);
