@@ -9,11 +9,11 @@ cMasterMIDIStripMatcher::cMasterMIDIStripMatcher(const char* name)
 
 cMasterMIDIStripMatcher::~cMasterMIDIStripMatcher() = default;
 
-void cMasterMIDIStripMatcher::SetMIDIMatchString(int identifier, const cVXNetMessage& message)
+void cMasterMIDIStripMatcher::SetMatchPattern(int identifier, const cVXNetMessage& message)
 {
     QMutexLocker locker(&mMatchLock);
     mMatchStrings[identifier] = MatchStringOf(message);
-    cMIDIStripMatcher::SetMIDIMatchString(identifier, message);
+    cMIDIStripMatcher::SetMatchPattern(identifier, message);
 }
 
 void cMasterMIDIStripMatcher::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

@@ -17,7 +17,7 @@ public:
     explicit cMasterMIDIStripMatcher(const char* name = kObjectName);
     ~cMasterMIDIStripMatcher() override;
 
-    void SetMIDIMatchString(int identifier, const cVXNetMessage& message) override;
+    void SetMatchPattern(int identifier, const cVXNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     std::vector<UBYTE> GetMatchString(int identifier) const;

@@ -22,7 +22,17 @@ void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
     if (method >= kMatchStringMethod && method < kMatchStringMethod + kNumberOfIdentifiers) {
         if (!HasPayload(message, 1))
             return;
-        SetMIDIMatchString(method - kMatchStringMethod, message);
+        const int identifier = method - kMatchStringMethod;
+        if (message.GetUBYTE(0) > message.GetLength() - 1) {
+            VX_REPORT_ERROR("MIDI Strip Matcher: pattern %d of %d bytes past the payload (%d bytes); old pattern kept",
+                            identifier, message.GetUBYTE(0), message.GetLength());
+            return;
+        }
+        SetMatchPattern(identifier, message);
+        InformListMembers(message);
+        return;
+    }
+    if (method >= kMatchedValueMethod && method < kMatchedValueMethod + kNumberOfIdentifiers) {
         InformListMembers(message);
         return;
     }
@@ -38,7 +48,7 @@ std::vector<UBYTE> cMIDIStripMatcher::MatchStringOf(const cVXNetMessage& message
     return std::vector<UBYTE>(bytes, bytes + count);
 }
 
-void cMIDIStripMatcher::SetMIDIMatchString(int identifier, const cVXNetMessage& message)
+void cMIDIStripMatcher::SetMatchPattern(int identifier, const cVXNetMessage& message)
 {
     QMutexLocker locker(&mMatchLock);
     mMatchManager.RemoveMIDIMatchIdentifier(identifier);

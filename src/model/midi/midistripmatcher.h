@@ -34,9 +34,11 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
 
-    // Takes the match string of the message (count byte, then the string; a count beyond the
-    // payload is cut to what it holds) as the identifier's pattern, replacing the old one.
-    virtual void SetMIDIMatchString(int identifier, const cVXNetMessage& message);
+    // Takes the match string of the message (count byte, then the string) as the identifier's
+    // pattern, replacing the old one. A message whose count runs past its payload is refused (and
+    // reported) by EntrypointMessage, keeping the old pattern; called directly, such a count is cut
+    // to what the payload holds.
+    virtual void SetMatchPattern(int identifier, const cVXNetMessage& message);
     // One byte of the stream.
     void ProcessMIDIByte(UBYTE byte);
 

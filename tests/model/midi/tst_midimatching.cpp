@@ -235,18 +235,36 @@ private slots:
         QCOMPARE(strip.Count(0x1000), 2);
         QCOMPARE(Bytes(strip.ReceivedWithMethod(0x1000).back()), QByteArray::fromHex("00"));
         QCOMPARE(reports.Errors().size(), 0);
+
+        // Running status: 07 41 after B0 07 2B is the same control change.
+        for (char byte : QByteArray::fromHex("b0072b0741"))
+            matcher.ProcessMIDIByte(static_cast<UBYTE>(byte));
+        // A value message from the network is only passed on.
+        runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1105, { 0x22 }));
+        runtime.Drain();
+        QCOMPARE(vxmiditest::Payloads(strip, 0x1001),
+                 (QList<QByteArray> { QByteArray::fromHex("2a"), QByteArray::fromHex("2b"), QByteArray::fromHex("41"),
+                                     QByteArray::fromHex("22") }));
+        matcher.MIDIMatchTriggered(77, { 0xB0 });
+        QVERIFY(reports.HasError("Unknown Identifier 77"));
     }
 
-    void aCountBeyondThePayloadIsCutAndAStringReplacesTheOldOne()
+    void aCountBeyondThePayloadIsRefusedAndAStringReplacesTheOldOne()
     {
         vxtest::cTestRuntime runtime;
         cMasterMIDIStripMatcher matcher;
         QCOMPARE(QByteArray(matcher.GetObjectName()), QByteArray("MIDI Strip Matcher"));
         cRecordingProbe strip("Strip", 2);
         runtime.Subscribe(matcher, 0x1100 + 9, strip, 0x1001);
-        // The count says 200, the payload holds two bytes.
-        runtime.Post(MatchString(matcher.GetHandle(), 9, "90ff", 200));
+        runtime.Post(MatchString(matcher.GetHandle(), 9, "90ff"));
         runtime.Drain();
+        // The count says 200, the payload holds two bytes: refused, the old pattern stays.
+        {
+            cReportCapture reports;
+            runtime.Post(MatchString(matcher.GetHandle(), 9, "b0ff", 200));
+            runtime.Drain();
+            QVERIFY(reports.HasError("past the payload"));
+        }
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(matcher.GetMatchString(9).data()), 2),
                  QByteArray::fromHex("90ff"));
         // A second string for the identifier takes the place of the first.
@@ -280,7 +298,7 @@ private slots:
         for (int round = 0; round < 300; ++round) {
             const int identifier = round % 7;
             cVXNetMessage message = MatchString(matcher.GetHandle(), identifier, round % 2 ? "b007ff" : "b00710");
-            matcher.SetMIDIMatchString(identifier, message);
+            matcher.SetMatchPattern(identifier, message);
         }
         stop.store(true);
         feeder.join();
