@@ -3,7 +3,8 @@
 # not name its path from src/ (or tests/ for test helpers), when one include path names a file
 # in both src/ and tests/, or when a test file leaves the one test-file shape that lets test
 # files share a unity translation unit: everything inside "namespace <file name> {", the class
-# registered with VX_TEST_CLASS, "#include "<file name>.moc"" last.
+# registered with VX_TEST_CLASS (whose header the file includes itself: a file that leans on an
+# earlier file of its unity batch breaks when the batches shift), "#include "<file name>.moc"" last.
 #   net < model < console < ui < touchscreen, fxpanels < editor
 # (touchscreen and fxpanels are one layer). Tests sit in the layer of their folder (tests/net/...);
 # tests/support serves every layer and is not checked against one.
@@ -36,7 +37,8 @@ foreach(file IN LISTS files)
   if(file MATCHES "^tests/.*/(tst_[a-z0-9_]+)\\.cpp$")
     set(base ${CMAKE_MATCH_1})
     file(READ ${ROOT}/${file} text)
-    foreach(needed "\nnamespace ${base} {\n" "VX_TEST_CLASS(" "\n} // namespace ${base}\n" "#include \"${base}.moc\"")
+    foreach(needed "#include \"support/testregistry.h\"" "\nnamespace ${base} {\n" "VX_TEST_CLASS("
+                   "\n} // namespace ${base}\n" "#include \"${base}.moc\"")
       string(FIND "${text}" "${needed}" at)
       if(at EQUAL -1)
         string(STRIP "${needed}" shown)

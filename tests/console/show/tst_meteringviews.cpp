@@ -5,6 +5,7 @@
 #include "console/show/showmemberservices.h"
 #include "console/show/showtesthelpers.h"
 #include "net/services/datafolders.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>

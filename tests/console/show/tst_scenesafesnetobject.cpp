@@ -6,6 +6,7 @@
 #include "console/show/showdiscovery.h"
 #include "console/show/showtesthelpers.h"
 #include "net/core/registryrouter.h"
+#include "support/testregistry.h"
 
 #include <QMutex>
 #include <QTest>

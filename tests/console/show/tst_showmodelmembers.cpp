@@ -7,6 +7,7 @@
 #include "console/show/showtesthelpers.h"
 #include "console/show/storelinearchiverrestorer.h"
 #include "net/core/registryrouter.h"
+#include "support/testregistry.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,7 @@
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "net/identity/identitytesthelpers.h"
 #include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QStringList>
 #include <QTest>

@@ -14,6 +14,7 @@
 #include "support/manualclock.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 

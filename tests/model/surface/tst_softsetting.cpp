@@ -2,6 +2,7 @@
 #include "net/core/vxnetmessage.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 

@@ -9,6 +9,7 @@
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 

@@ -7,6 +7,7 @@
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
+#include "support/testregistry.h"
 
 #include <QTest>
 
