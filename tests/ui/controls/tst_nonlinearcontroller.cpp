@@ -88,7 +88,7 @@ private slots:
     }
 
     // Position to index and value on the tick, value to index and position on arrival: the
-    // Part's points of both tables.
+    // reference points of both tables.
     void positionsAndValues_data()
     {
         QTest::addColumn<int>("highest");
