@@ -9,7 +9,7 @@
 #pragma once
 
 #include "model/devices/devicenetobject.h"
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 #include "model/devices/usbdriverbase.h"
 #include "net/core/switchbasedriver.h"
 

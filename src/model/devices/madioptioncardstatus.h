@@ -9,7 +9,7 @@
 // Stored record: version 1, A, redundant link, aux BNC mode, D, input routing.
 #pragma once
 
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 #include "model/devices/optioncardsetupobject.h"
 
 class cBatteryBackedSRAMManager;

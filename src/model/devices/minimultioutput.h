@@ -5,7 +5,7 @@
 // Both live in battery-backed memory. Stored record: version 1, mask, second byte.
 #pragma once
 
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 #include "model/devices/optioncardsetupobject.h"
 
 class cBatteryBackedSRAMManager;

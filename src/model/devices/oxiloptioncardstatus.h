@@ -9,7 +9,7 @@
 // Stored record: version (3; 1 and 2 accepted), card flag, redundancy enable, routing mode.
 #pragma once
 
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 #include "model/devices/optioncardsetupobject.h"
 
 #include <array>

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "model/devices/devicenetobject.h"
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 
 #include <array>
 #include <atomic>

@@ -2,34 +2,17 @@
 
 #include "model/devices/fpgaimages.h"
 #include "model/devices/fpgaloader.h"
+#include "model/devices/preampcontrolword.h"
 #include "model/devices/quorlmasternode.h"
 #include "model/devices/usbmanager.h"
 
 #include <QMutexLocker>
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
 constexpr ULONG kMACWritePauseMs = 5;
 constexpr UBYTE kReadRequestBit = 0x80;
-constexpr UWORD kPhantomPowerBit = 0x0002;
-constexpr UWORD kPadBit = 0x0004;
-constexpr UWORD kKeptBits = 0x0007;
-constexpr SWORD kHighestGain = 0x3C00; // +60 dB
-
-// Gain bits (3-15) of the preamp control word by whole decibel, 0 to 60 dB.
-constexpr UWORD kGainBits[] = {
-    0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x0000, 0x1240, // 0-7
-    0x0040, 0x0800, 0x0840, 0x1020, 0x1020, 0x0020, 0x0820, 0x04C0, // 8-15
-    0x0440, 0x1260, 0x0060, 0x0860, 0x0C80, 0x0C40, 0x0C20, 0x06C0, // 16-23
-    0x0640, 0x0620, 0x1A10, 0x0810, 0x0410, 0x0C10, 0x0610, 0x0610, // 24-31
-    0x0850, 0x0260, 0x0C50, 0x0210, 0x0A10, 0x0A10, 0x0250, 0x0830, // 32-39
-    0x0630, 0x0230, 0x0230, 0x0A30, 0x0EB0, 0x0C70, 0x0270, 0x0A70, // 40-47
-    0x0E30, 0x0E30, 0x0E70, 0x9080, 0x8450, 0x8C30, 0x8A30, 0x8A70, // 48-55
-    0x1228, 0x1238, 0x0478, 0x0E38, 0x82A8,                         // 56-60
-};
-static_assert(std::size(kGainBits) == 61, "one entry per decibel, 0 to 60");
 
 } // namespace
 
@@ -139,8 +122,7 @@ void cQuorlMasterNodeDriver::StoreControlWord(UBYTE port, UWORD word)
 
 UWORD cQuorlMasterNodeDriver::ControlWordWithGain(UWORD word, SWORD gain)
 {
-    const int index = std::clamp<int>(gain, 0, kHighestGain) >> 8;
-    return static_cast<UWORD>((word & kKeptBits) | kGainBits[index]);
+    return PreampControlWordWithGain(word, gain);
 }
 
 void cQuorlMasterNodeDriver::SetGain(UBYTE port, SWORD gain)
@@ -152,24 +134,23 @@ void cQuorlMasterNodeDriver::SetGain(UBYTE port, SWORD gain)
 void cQuorlMasterNodeDriver::SetPad(UBYTE port, bool on)
 {
     if (port < kNumberOfPorts)
-        StoreControlWord(port, static_cast<UWORD>(on ? ControlWord(port) | kPadBit : ControlWord(port) & ~kPadBit));
+        StoreControlWord(port, PreampControlWordWithBit(ControlWord(port), kPreampPadBit, on));
 }
 
 void cQuorlMasterNodeDriver::SetPhantomPower(UBYTE port, bool on)
 {
     if (port < kNumberOfPorts)
-        StoreControlWord(port, static_cast<UWORD>(on ? ControlWord(port) | kPhantomPowerBit
-                                                     : ControlWord(port) & ~kPhantomPowerBit));
+        StoreControlWord(port, PreampControlWordWithBit(ControlWord(port), kPreampPhantomPowerBit, on));
 }
 
 bool cQuorlMasterNodeDriver::GetPad(UBYTE port) const
 {
-    return (ControlWord(port) & kPadBit) != 0;
+    return (ControlWord(port) & kPreampPadBit) != 0;
 }
 
 bool cQuorlMasterNodeDriver::GetPhantomPower(UBYTE port) const
 {
-    return (ControlWord(port) & kPhantomPowerBit) != 0;
+    return (ControlWord(port) & kPreampPhantomPowerBit) != 0;
 }
 
 UWORD cQuorlMasterNodeDriver::ControlWord(UBYTE port) const

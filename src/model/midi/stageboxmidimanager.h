@@ -25,7 +25,7 @@
 #pragma once
 
 #include "model/audio/mixermidireporter.h"
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 #include "model/midi/midimanager.h"
 #include "net/records/channelstripkey.h"
 

@@ -7,7 +7,7 @@
 // (touch screen; stored as 100 - value); each value is clamped to 1..99.
 #pragma once
 
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 #include "model/devices/usbdriverbase.h"
 #include "net/core/netobject.h"
 

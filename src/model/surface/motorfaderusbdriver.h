@@ -9,7 +9,7 @@
 // three fader sets, the lock and the calibration state.
 #pragma once
 
-#include "model/devices/markedsramregion.h"
+#include "net/files/markedrecords.h"
 #include "model/devices/usbdriverbase.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/vxtypes.h"

@@ -32,3 +32,36 @@ void WriteRecordField(UBYTE* records, std::size_t offset, T value)
 {
     std::memcpy(records + offset, &value, sizeof value);
 }
+
+// The same region held by an object: the records, whether they were fresh, and the memory of the
+// object's own when there is no store.
+class cMarkedSRAMRegion
+{
+public:
+    cMarkedSRAMRegion(cBatteryBackedSRAMManager* sram, std::size_t bytes, UWORD startMarker, UWORD endMarker)
+        : mRecords(AllocateMarkedRecords(sram, bytes, startMarker, endMarker, mOwn, mFresh))
+    {
+    }
+    cMarkedSRAMRegion(const cMarkedSRAMRegion&) = delete;
+    cMarkedSRAMRegion& operator=(const cMarkedSRAMRegion&) = delete;
+
+    bool IsFresh() const { return mFresh; }
+    UBYTE* Bytes() const { return mRecords; }
+
+    template <typename T>
+    T Get(std::size_t offset) const
+    {
+        return ReadRecordField<T>(mRecords, offset);
+    }
+    template <typename T>
+    void Set(std::size_t offset, T value)
+    {
+        WriteRecordField(mRecords, offset, value);
+    }
+
+private:
+    // Declared before mRecords: the allocation fills them.
+    std::unique_ptr<UBYTE[]> mOwn;
+    bool mFresh = true;
+    UBYTE* mRecords = nullptr;
+};
