@@ -283,7 +283,7 @@ bool cTorvBox::BuildMIDIDriver()
 
 bool cTorvBox::BuildMIDIManager()
 {
-    mStageBoxPreamps = new cStageBoxPreampPorts(mMasterNodeDriver);
+    mStageBoxPreamps = new cStageBoxPreampPorts(mMasterNodeDriver, mSurfaceMicPres);
     sStageBoxMIDITargets targets;
     targets.mPreamps = mStageBoxPreamps;
     if (mAudioCoreDM) {

@@ -183,7 +183,8 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
-            { BUILD_REMOTE_AUDIO_MASTER_NODE, 2 + 3 + 1 + 2 }, // markers, link mask, configuration
+            // The master node's markers, link mask and configuration; its 48 analogue inputs.
+            { BUILD_REMOTE_AUDIO_MASTER_NODE, 2 + 3 + 1 + 2 + 48 * 8 },
             { BUILD_MIDI_MANAGER, 2 + 1 + 2 },           // markers and the MIDI channel
             { BUILD_OPTION_CARD_AND_CLOCK, 2 + 4 + 2 }, // markers and the clock source
             { BUILD_SURFACE_MIC_PRES, 4 * 8 }, // four analogue inputs: markers, gain, pad, phantom power
@@ -193,12 +194,13 @@ private slots:
             // (8 mono groups, 6 mono and 3 stereo aux, main LR: 20 mix channels of 868 bytes, 30 send
             // source selects of 9) and what follows it (the tap tempo 7 and eight FX managers 126,
             // the channel mapper with its output polarity, the globals, four scene safe manager
-            // instances, the talkback attenuator, the automatic mic mixer).
+            // instances, the talkback attenuator, the automatic mic mixer, the channel selector's
+            // markers and flag).
             { BUILD_AUDIO_CORE,
               (213 * 10 + 13 * 4 + 16 + 151 + 228 + 2 + 48 * 624 + 2 + 4 * (2 + 4 * 624 + 2) + 4 * 56 + 2 + 20 * 780
                + 2 + 13 + 9 + 33 + 48 + 10 + 48 * 395 + 1872)
                   + (20 * 868 + 30 * 9)
-                  + (7 + 8 * 126 + (2 + 469 * 8 + 41 + 2 + 156) + 75 + 4 * 1234 + 9 + (2 + 357 + 2)) },
+                  + (7 + 8 * 126 + (2 + 469 * 8 + 41 + 2 + 156) + 75 + 4 * 1234 + 9 + (2 + 357 + 2) + (2 + 1 + 2)) },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
