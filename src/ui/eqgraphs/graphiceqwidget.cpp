@@ -8,7 +8,7 @@
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
-#include "ui/eqgraphs/graphpen.h"
+#include "ui/eqgraphs/graphstyle.h"
 #include "ui/images/imagemanager.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
@@ -24,11 +24,6 @@
 #include <cmath>
 
 namespace {
-
-const char* const kBandLabels[cGraphicEQWidget::kMaximumLabelledBands] = {
-    "31",  "40",  "50",  "63",  "80",   "100", "125", "160", "200", "250", "315",  "400", "500", "630",
-    "800", "1k",  "1k25", "1k6", "2k", "2k5", "3k15", "4k", "5k",  "6k3", "8k",  "10k",  "12k5", "16k",
-};
 
 constexpr UWORD kDBLabelGains[] = {0x7400, 0x8000, 0x8C00};
 constexpr UWORD kRuledLineGains[] = {0x7400, 0x7A00, 0x8000, 0x8600, 0x8C00};
@@ -279,7 +274,7 @@ void cGraphicEQWidget::SetBandLabels()
     mLabelStyle = styles.first;
     mConnectedLabelStyle = styles.second;
     for (std::size_t band = 0; band < mBandLabels.size(); ++band) {
-        mBandLabels[band]->SetText(QString::fromLatin1(kBandLabels[band]));
+        mBandLabels[band]->SetText(QString::fromLatin1(kGraphicEQBandLabels[band]));
         mBandLabels[band]->SetFontAndColour(mLabelStyle);
     }
 }
