@@ -58,7 +58,11 @@ cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(QWidget* parent)
     mRTALEDOnImage = QPixmap::fromImage(images->GetRTALEDOn5x5());
 }
 
-cGraphicEQFreqResponseGraph::~cGraphicEQFreqResponseGraph() = default;
+cGraphicEQFreqResponseGraph::~cGraphicEQFreqResponseGraph()
+{
+    DestroyDriver();
+    DestroyRTADriver();
+}
 
 double cGraphicEQFreqResponseGraph::BandCentreFrequency(int band)
 {

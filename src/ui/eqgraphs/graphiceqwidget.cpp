@@ -122,7 +122,10 @@ cGraphicEQWidget::cGraphicEQWidget(QWidget* parent)
 {
 }
 
-cGraphicEQWidget::~cGraphicEQWidget() = default;
+cGraphicEQWidget::~cGraphicEQWidget()
+{
+    DestroyDriver();
+}
 
 int cGraphicEQWidget::LabelColumnsWidth(eFaderStyle style, bool showLabels)
 {

@@ -8,8 +8,14 @@
 
 cRTAWidgetBase::~cRTAWidgetBase()
 {
+    DestroyRTADriver();
+}
+
+void cRTAWidgetBase::DestroyRTADriver()
+{
     cRegistryLocker lock;
     delete mRTADriver;
+    mRTADriver = nullptr;
 }
 
 void cRTAWidgetBase::NewMeterValue(UBYTE, GAIN)

@@ -49,6 +49,11 @@ public:
     UBYTE GetPeakBand() const { return mPeakBand.load(std::memory_order_relaxed); }
     cRTAWidgetDriver* GetRTADriver() const { return mRTADriver; }
 
+protected:
+    // Deletes the driver under the registry lock. Displays call it first in their destructors,
+    // so that no level reaches a half-destroyed display.
+    void DestroyRTADriver();
+
 private:
     cRTAWidgetDriver* mRTADriver = nullptr;
     std::atomic<bool> mPeakBandShown { false };
