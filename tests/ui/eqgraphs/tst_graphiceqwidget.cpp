@@ -12,7 +12,9 @@
 #include "ui/widgets/faderwidget.h"
 
 #include <QHBoxLayout>
+#include <QImage>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 namespace tst_graphiceqwidget {
@@ -178,6 +180,45 @@ private slots:
         QCOMPARE(int(bank.mWidget.GetCapSize()), 30);
         QCOMPARE(bank.mWidget.GetBandLabel(0)->GetFontAndColour(), &FC_SWIS_CN_9_0_0_0);
         QCOMPARE(bank.mWidget.GetFader(27)->GetCapSize(), UBYTE(30));
+    }
+
+    // The panel and scale alone (no faders): the ticks between faders 14 and 15 at 0, +3 and +6 dB.
+    void scaleTicks_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("threeDBTick");
+        QTest::newRow("overview: every other mark") << 5 << false;
+        QTest::newRow("touch screen: every mark") << 3 << true;
+    }
+    void scaleTicks()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, threeDBTick);
+        sBank bank(eFaderStyle(style), false);
+        QImage image(bank.mWidget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        bank.mWidget.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        // Fader top 15, height 270; travel = 270 - cap, gains from the cap centre at the bottom.
+        const cFaderWidget* fader = bank.mWidget.GetFader(0);
+        QCOMPARE(fader->y(), 15);
+        const int cap = bank.mWidget.GetCapSize();
+        const auto rowOf = [&](UWORD gain) {
+            const int travel = 270 - cap;
+            return int(15 + cap / 2.0 + travel - std::floor(double(travel) / 0x1800 * (gain - 0x7400)));
+        };
+        const auto brightestNear = [&](int x, int y) {
+            int brightest = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                brightest = std::max(brightest, qGray(image.pixel(x, y + dy)));
+            return brightest;
+        };
+        const int gap = 400; // between fader 14 and 15 of a 28-fader bank centred in 800
+        QCOMPARE(image.pixelColor(gap, 40), QColor(40, 40, 40));
+        QVERIFY(brightestNear(gap, rowOf(0x8000)) > 200);
+        QVERIFY(brightestNear(gap, rowOf(0x8600)) > 120);
+        QCOMPARE(brightestNear(gap, rowOf(0x8300)) > 120, threeDBTick);
+        // Nothing in the middle of a fader.
+        QCOMPARE(brightestNear(gap + 14, rowOf(0x8000)), qGray(qRgb(40, 40, 40)));
     }
 
     void setUpLimits()
