@@ -154,10 +154,8 @@ void cListboxWidget::RemoveAllItems()
 {
     while (!mItems.isEmpty())
         DisconnectItem(mItems.takeLast());
-    mSelectedIndex.store(-1);
-    mPressedIndex.store(-1);
     mItemCount.store(0);
-    ItemsChanged();
+    ClearSelectionAfterRemoval();
 }
 
 void cListboxWidget::DeleteAllItems()
@@ -167,10 +165,8 @@ void cListboxWidget::DeleteAllItems()
         DisconnectItem(item);
         delete item;
     }
-    mSelectedIndex.store(-1);
-    mPressedIndex.store(-1);
     mItemCount.store(0);
-    ItemsChanged();
+    ClearSelectionAfterRemoval();
 }
 
 void cListboxWidget::TrimToCount(UWORD maximum, bool fromFront)
@@ -183,9 +179,17 @@ void cListboxWidget::TrimToCount(UWORD maximum, bool fromFront)
         delete item;
     }
     mItemCount.store(static_cast<int>(mItems.size()));
-    mSelectedIndex.store(-1);
+    ClearSelectionAfterRemoval();
+}
+
+void cListboxWidget::ClearSelectionAfterRemoval()
+{
+    // A bound driver learns of a cleared selection only through the signal.
+    const bool hadSelection = mSelectedIndex.exchange(-1) != -1;
     mPressedIndex.store(-1);
     ItemsChanged();
+    if (hadSelection)
+        emit SelectedItemChanged(true);
 }
 
 void cListboxWidget::DeleteItemByDescription(const QString& text)

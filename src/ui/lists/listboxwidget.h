@@ -185,6 +185,9 @@ private:
     void ConnectItem(cAbstractListItem* item);
     void DisconnectItem(cAbstractListItem* item);
     void ItemsChanged();
+    // Selection and pressed row -1 after rows went, then ItemsChanged; a selection that existed is
+    // announced as changed.
+    void ClearSelectionAfterRemoval();
     void UpdateScrollRange();
     void RebuildPixmaps();
     void CentreOnRow(int row);
