@@ -291,9 +291,10 @@ int cListboxWidget::RowForPosition(float position, int rows)
     if (rows <= 0)
         return -1;
     const int last = rows - 1 <= 0 ? 1 : rows - 1;
-    // Half a step of the 16-bit controller value, in rows: a row's own position that went through
-    // the controller (rounded to a whole value) or through single precision stays on that row.
-    const double tolerance = last / 131070.0 + 1e-9;
+    // Half a step of the 16-bit controller value, in rows (with a margin for single precision): a
+    // row's own position that went through the controller (rounded to a whole value) or through
+    // single precision stays on that row.
+    const double tolerance = last * 0.5005 / 65535.0 + 1e-6;
     const double scaled = static_cast<double>(position) * last;
     const double row = std::ceil(scaled - tolerance);
     if (!(row >= 0.0)) // also NaN
