@@ -53,23 +53,27 @@ QByteArray cDragAndDropListboxWidget::EncodeRow(int row)
     return bytes;
 }
 
-int cDragAndDropListboxWidget::DecodeDroppedRow(const QDropEvent* event)
+int cDragAndDropListboxWidget::DecodeDroppedRow(const QDropEvent* event, const QObject* source)
 {
-    if (event == nullptr || event->mimeData() == nullptr)
-        return -1;
-    const auto* source = qobject_cast<const cDragAndDropListboxWidget*>(event->source());
-    if (source == nullptr)
+    const auto* list = qobject_cast<const cDragAndDropListboxWidget*>(source);
+    if (event == nullptr || event->mimeData() == nullptr || list == nullptr)
         return -1;
     const QByteArray bytes = event->mimeData()->data(kDragMimeType);
     if (bytes.size() != 2)
         return -1;
     const int row = (static_cast<UBYTE>(bytes.at(0)) << 8) | static_cast<UBYTE>(bytes.at(1));
-    return source->IsValidIndex(row) ? row : -1;
+    return list->IsValidIndex(row) ? row : -1;
+}
+
+const QObject* cDragAndDropListboxWidget::DragSource(const QDropEvent* event) const
+{
+    return event->source();
 }
 
 bool cDragAndDropListboxWidget::AcceptsDrag(const QDropEvent* event) const
 {
-    return event->source() != this && DecodeDroppedRow(event) >= 0;
+    const QObject* source = DragSource(event);
+    return source != this && DecodeDroppedRow(event, source) >= 0;
 }
 
 int cDragAndDropListboxWidget::DropPositionAt(int y) const

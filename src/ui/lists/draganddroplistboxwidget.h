@@ -45,9 +45,9 @@ public:
 
     // The two payload bytes of a row, high byte first.
     static QByteArray EncodeRow(int row);
-    // The row a drop carries: -1 unless it comes from a drag-and-drop list, holds exactly two
-    // bytes of "text/plain" and names one of the source list's rows.
-    static int DecodeDroppedRow(const QDropEvent* event);
+    // The row a drop from `source` carries: -1 unless the source is a drag-and-drop list and the
+    // drop holds exactly two bytes of "text/plain" that name one of the source list's rows.
+    static int DecodeDroppedRow(const QDropEvent* event, const QObject* source);
 
     void PaintViewport(QPaintEvent* event) override;
 
@@ -62,6 +62,8 @@ protected:
 
     // Runs the drag of a row (blocking until drop or cancel); a hook so that tests can see it.
     virtual void RunDrag(int row);
+    // Where a drag comes from (the event's source); a hook for tests, which have no real drag.
+    virtual const QObject* DragSource(const QDropEvent* event) const;
 
 private:
     bool AcceptsDrag(const QDropEvent* event) const;

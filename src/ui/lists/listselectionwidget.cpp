@@ -316,4 +316,6 @@ void cListSelectionWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     if (mPopup != nullptr)
         mPopup->Open();
+    else
+        DisplayStateChanged(false); // nothing opens: the box is released again
 }
