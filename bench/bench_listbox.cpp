@@ -7,7 +7,6 @@
 #include "ui/lists/listboxwidget.h"
 
 #include <QApplication>
-#include <QImage>
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTimer>
@@ -28,6 +27,18 @@ void SendMouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
     QApplication::sendEvent(&widget, &event);
 }
 
+// Counts the viewport's paint events, so that a frame that paints nothing cannot pass unseen.
+class cPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        mPaints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int mPaints = 0;
+};
+
 struct sList
 {
     explicit sList(int rows)
@@ -39,12 +50,18 @@ struct sList
         QStringList texts;
         texts.reserve(rows);
         for (int i = 0; i < rows; ++i)
-            texts << QStringLiteral("Scene %1").arg(i + 1);
+            texts << QStringLiteral("Scene %1").arg(i + 1, 5, 10, QLatin1Char('0')); // equal lengths: equal text work
         mList.AddTextItems(texts);
         mList.SelectIndex(rows / 2);
+        mList.show();
+        QApplication::processEvents();
+        mList.GetViewport()->installEventFilter(&mCounter);
         Paint(); // the pending centring: the middle of the list
     }
-    void Paint() { mList.GetViewport()->render(&mImage); }
+    // The viewport's paint through the window's backing store, as the deferred repaint does it.
+    // (QWidget::render would also walk every child object of the list, the text rows among them,
+    // to activate layouts: a cost of rendering, not of painting.)
+    void Paint() { mList.GetViewport()->repaint(); }
     // A fast upward drag released at once: a fling of 40 pixels a tick.
     void StartFling()
     {
@@ -60,7 +77,7 @@ struct sList
 
     cStepClock mClock;
     cListboxWidget mList;
-    QImage mImage { 292, 392, QImage::Format_ARGB32_Premultiplied };
+    cPaintCounter mCounter;
 };
 
 void BM_ListboxDragFrame(benchmark::State& state)
@@ -77,6 +94,7 @@ void BM_ListboxDragFrame(benchmark::State& state)
     }
     SendMouse(list.mList, QEvent::MouseButtonRelease, QPoint(150, 150), Qt::LeftButton, Qt::NoButton);
     state.SetItemsProcessed(state.iterations());
+    state.counters["paints"] = benchmark::Counter(list.mCounter.mPaints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ListboxDragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -94,6 +112,7 @@ void BM_ListboxFlingFrame(benchmark::State& state)
         list.Paint();
     }
     state.SetItemsProcessed(state.iterations());
+    state.counters["paints"] = benchmark::Counter(list.mCounter.mPaints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ListboxFlingFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -47,6 +47,7 @@ cListboxWidget::cListboxWidget(QWidget* parent)
     : cListboxControl(parent)
 {
     SetTransparentBackground(this);
+    mTextRowOwner = new QObject(this);
     mViewport = new cListboxBoxWidget(this);
     mViewport->setGeometry(kViewportInset, kViewportInset, width() - 2 * kViewportInset,
                            height() - 2 * kViewportInset);
@@ -118,7 +119,7 @@ void cListboxWidget::AddItems(const QList<cAbstractListItem*>& items)
 
 void cListboxWidget::AddTextItem(const QString& text)
 {
-    AddItem(new cTextListItem(text, this));
+    AddItem(new cTextListItem(text, mTextRowOwner));
 }
 
 void cListboxWidget::AddTextItemAndRefresh(const QString& text)
@@ -133,7 +134,7 @@ void cListboxWidget::AddTextItems(const QStringList& texts)
     QList<cAbstractListItem*> items;
     items.reserve(texts.size());
     for (const QString& text : texts)
-        items.append(new cTextListItem(text, this));
+        items.append(new cTextListItem(text, mTextRowOwner));
     AddItems(items);
 }
 

@@ -20,8 +20,9 @@
 // position reaches SelectedItemChanged queued on the GUI thread. The pump also reads the row count
 // (atomic). Everything else (the rows, painting, gestures) belongs to the GUI thread.
 //
-// Rows: the list does not own the rows it is given; rows made from texts have the list as their
-// parent. Only DeleteAllItems, TrimToCount and DeleteItemByDescription delete rows. After
+// Rows: the list does not own the rows it is given; rows made from texts go with the list (their
+// parent is a plain object child of the list, not the list itself: Qt walks a widget's children on
+// every paint of the viewport, and thousands of rows there would make each frame cost more). Only DeleteAllItems, TrimToCount and DeleteItemByDescription delete rows. After
 // RemoveItem or an add at the top the selection may name no row: every use of it checks
 // IsValidIndex.
 #pragma once
@@ -196,6 +197,8 @@ private:
     std::int64_t Now() const;
 
     cListboxBoxWidget* mViewport = nullptr;
+    // The parent of the rows made from texts.
+    QObject* mTextRowOwner = nullptr;
     QList<cAbstractListItem*> mItems;
     QPixmap mBackground;
     int mContentHeight = -4;

@@ -7,6 +7,7 @@
 #include "ui/lists/listboxboxwidget.h"
 #include "ui/lists/listboxwidget.h"
 
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
@@ -450,6 +451,18 @@ private slots:
         QCOMPARE(box.RowAt(2 + 10 * pitch, false, true), 9);
         QCOMPARE(box.RowAt(2 + 10 * pitch, false, false), 10);
         QCOMPARE(box.GetRowContentRect(), QRect(QPoint(4, 4), QPoint(173, pitch - 9)));
+    }
+
+    void textRowsGoWithTheList()
+    {
+        auto* box = new cListboxWidget;
+        box->AddTextItem(QStringLiteral("Owned"));
+        cTextListItem given(QStringLiteral("Given"));
+        box->AddItem(&given);
+        const QPointer<cAbstractListItem> owned = box->GetItems().at(0);
+        delete box;
+        QVERIFY(owned.isNull());
+        QCOMPARE(given.GetDescription(), QStringLiteral("Given")); // not the list's to delete
     }
 
     void namesFollowTheListBox()
