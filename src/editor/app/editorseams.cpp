@@ -9,6 +9,8 @@
 #include "model/devices/usbdeviceport.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvboxidentificationbase.h"
+#include "model/surface/kivsurface.h"
+#include "model/surface/useridentification.h"
 #include "net/core/errorreport.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstripkey.h"
@@ -129,31 +131,95 @@ void cEditorSeams::DestroyMeteringRepeater(cOstraneMeteringRepeater* repeater)
     delete repeater;
 }
 
-// Surface model: not built yet.
+namespace {
+
+cEditorSeams::sRemoteConnectionHooks& EditorSeamsRemoteConnectionHooks()
+{
+    static cEditorSeams::sRemoteConnectionHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+// Surface model: the surface root (one per run). Like the engine box, the default surface seams
+// act only on the root the default CreateSurface made.
+namespace {
+
+std::atomic<cKivSurface*> gEditorSeamsSurface { nullptr };
+
+cKivSurface* EditorSeamsOwnSurface(cKivSurface* surface)
+{
+    return surface && surface == gEditorSeamsSurface.load() ? surface : nullptr;
+}
+
+// A login at the surface comes from this program's own objects or from the unit the editor is
+// connected to; any other peer is refused.
+bool EditorSeamsAcceptsLoginFrom(UWORD connectionId)
+{
+    if (connectionId == 0)
+        return true;
+    const cEditorSeams::sRemoteConnectionHooks& hooks = EditorSeamsRemoteConnectionHooks();
+    return hooks.mIsUnitConnection && hooks.mIsUnitConnection(connectionId);
+}
+
+} // namespace
+
 cKivSurface* cEditorSeams::CreateSurface(int& startupFailure)
 {
-    startupFailure = 0;
-    return nullptr;
-}
-void cEditorSeams::DestroySurface(cKivSurface*) {}
-void cEditorSeams::SurfaceTimerTick(cKivSurface*) {}
-void cEditorSeams::SurfaceInitialEnquiryComplete(cKivSurface*) {}
-void cEditorSeams::SurfaceInputConfigurationChanged(cKivSurface*) {}
-void cEditorSeams::SurfaceMixerConfigurationChanged(cKivSurface*, bool) {}
-
-const cKivSurfaceHardwareDiscoveryBase* cEditorSeams::SurfaceHardwareDiscovery(cKivSurface*)
-{
-    return nullptr;
+    cUserIdentification::SetLoginSenderCheck(&EditorSeamsAcceptsLoginFrom);
+    auto* surface = new cKivSurface;
+    gEditorSeamsSurface.store(surface);
+    startupFailure = surface->GetBuildStatus();
+    return surface;
 }
 
-const cSurfaceVersionSource* cEditorSeams::SurfaceVersionSource(cKivSurface*)
+void cEditorSeams::DestroySurface(cKivSurface* surface)
 {
-    return nullptr;
+    if (!EditorSeamsOwnSurface(surface))
+        return;
+    gEditorSeamsSurface.store(nullptr);
+    delete surface;
 }
 
-bool cEditorSeams::SurfaceUserHasPermission(cKivSurface*, int)
+void cEditorSeams::SurfaceTimerTick(cKivSurface* surface)
 {
-    return false;
+    if (cKivSurface* own = EditorSeamsOwnSurface(surface))
+        own->TimerTick();
+}
+
+void cEditorSeams::SurfaceInitialEnquiryComplete(cKivSurface* surface)
+{
+    if (cKivSurface* own = EditorSeamsOwnSurface(surface))
+        own->InitialEnquiryComplete();
+}
+
+void cEditorSeams::SurfaceInputConfigurationChanged(cKivSurface* surface)
+{
+    if (cKivSurface* own = EditorSeamsOwnSurface(surface))
+        own->InputConfigurationChanged();
+}
+
+void cEditorSeams::SurfaceMixerConfigurationChanged(cKivSurface* surface, bool flag)
+{
+    if (cKivSurface* own = EditorSeamsOwnSurface(surface))
+        own->MixerConfigurationChanged(flag ? 1 : 0);
+}
+
+const cKivSurfaceHardwareDiscoveryBase* cEditorSeams::SurfaceHardwareDiscovery(cKivSurface* surface)
+{
+    const cKivSurface* own = EditorSeamsOwnSurface(surface);
+    return own ? own->GetSurfaceHardwareDiscovery() : nullptr;
+}
+
+const cSurfaceVersionSource* cEditorSeams::SurfaceVersionSource(cKivSurface* surface)
+{
+    return EditorSeamsOwnSurface(surface);
+}
+
+bool cEditorSeams::SurfaceUserHasPermission(cKivSurface* surface, int permission)
+{
+    const cKivSurface* own = EditorSeamsOwnSurface(surface);
+    return own && own->CurrentUserHasPermission(static_cast<eUserPermissions>(permission));
 }
 
 // The UI user-profile manager completes the enquiry once the surface's user identification has
@@ -255,17 +321,7 @@ void cEditorSeams::DeleteEditorGUIDialog(cEditorGUIDialog*) {}
 void cEditorSeams::DestroySimSurfaceImages() {}
 
 // Remote connection manager: the registered remote connection layer, else nothing (a
-// reconnection request is only logged).
-namespace {
-
-cEditorSeams::sRemoteConnectionHooks& EditorSeamsRemoteConnectionHooks()
-{
-    static cEditorSeams::sRemoteConnectionHooks hooks;
-    return hooks;
-}
-
-} // namespace
-
+// reconnection request is only logged). The hooks are kept above, with the surface seams.
 void cEditorSeams::SetRemoteConnectionHooks(const sRemoteConnectionHooks& hooks)
 {
     EditorSeamsRemoteConnectionHooks() = hooks;

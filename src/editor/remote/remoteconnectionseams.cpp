@@ -4,6 +4,7 @@
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteconnectionmanager.h"
+#include "net/transport/networkconnection.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -58,6 +59,18 @@ void RemoteConnectionSeamsReconnect(const std::string& unitName, const std::stri
     cRemoteConnectionManager::Instance()->ReconnectAfterRestart(unitName, unitAddress, master);
 }
 
+// On the pump (registry lock held, so the manager cannot go meanwhile): whether the connection is
+// the one to the unit the manager is connecting or connected to.
+bool RemoteConnectionSeamsIsUnitConnection(UWORD connectionId)
+{
+    const cRemoteConnectionManager* manager = cRemoteConnectionManager::ExistingInstance();
+    cNetworkConnection* pool = cNetworkConnection::ExistingInstance();
+    if (!manager || !pool || manager->GetState() == cRemoteConnectionManager::IDLE_STATE)
+        return false;
+    const UWORD unitConnection = pool->GetConnectionIdForHost(manager->GetHostAddress());
+    return unitConnection != kNoConnection && unitConnection == connectionId;
+}
+
 void RemoteConnectionSeamsDestroy()
 {
     delete gRemoteConnectionDialog;
@@ -79,6 +92,7 @@ void RegisterRemoteConnectionSeams()
     hooks.mIsIdle = RemoteConnectionSeamsIsIdle;
     hooks.mReconnect = RemoteConnectionSeamsReconnect;
     hooks.mDestroyManager = RemoteConnectionSeamsDestroy;
+    hooks.mIsUnitConnection = RemoteConnectionSeamsIsUnitConnection;
     cEditorSeams::SetRemoteConnectionHooks(hooks);
 }
 

@@ -9,6 +9,8 @@
 // and fader bank 2 keys; other ids have no user keys, no alt view and their safes keys on byte 255.
 #pragma once
 
+#include <atomic>
+
 #include "model/devices/usbdriverbase.h"
 #include "model/surface/stripdisplayinterface.h"
 #include "net/core/vxtypes.h"
@@ -56,8 +58,8 @@ public:
 
     bool IsSwitchPressed(UBYTE switchByte, UBYTE mask) const;
     void SetLEDState(UBYTE ledByte, UBYTE mask, bool lit);
-    void SetSurfaceLocked(UBYTE locked) { mSurfaceLocked = locked; }
-    UBYTE GetSurfaceLocked() const { return mSurfaceLocked; }
+    void SetSurfaceLocked(UBYTE locked) { mSurfaceLocked.store(locked); }
+    UBYTE GetSurfaceLocked() const { return mSurfaceLocked.load(); }
 
     cSwitchDriver* GetTalkSwitchDriver() const { return mTalkSwitch; }
     UBYTE GetNumberOfStrips() const { return mNumberOfStrips; }
@@ -118,5 +120,6 @@ private:
     cSwitchDriver* mTalkSwitch = nullptr;
     UBYTE mNumberOfUserSwitches = 0;
     UBYTE mNumberOfUserLEDs = 0;
-    UBYTE mSurfaceLocked = 0;
+    // set by the surface root on its caller's thread, read by the service pass
+    std::atomic<UBYTE> mSurfaceLocked { 0 };
 };

@@ -1,0 +1,538 @@
+#include "model/surface/kivsurface.h"
+
+#include "model/audio/namecolourmanager.h"
+#include "model/devices/usbdeviceport.h"
+#include "model/devices/usbmanager.h"
+#include "model/selection/channelsourcelookup.h"
+#include "model/selection/copypasteresethelpers.h"
+#include "model/selection/copypasteresetmanager.h"
+#include "model/surface/bankswitchermanager.h"
+#include "model/surface/copypasteresetswitchinterpreter.h"
+#include "model/surface/kivdisplayadriver.h"
+#include "model/surface/kivsurfaceidentification.h"
+#include "model/surface/kt3900channelmapperdiscovery.h"
+#include "model/surface/ledbrightnessusbmanager.h"
+#include "model/surface/mixassignmentscopypasteresetmanager.h"
+#include "model/surface/mixstrip.h"
+#include "model/surface/motorfaderusbdriver.h"
+#include "model/surface/sceneselectnetobject.h"
+#include "model/surface/softcontrolmanager.h"
+#include "model/surface/surfacechannels.h"
+#include "model/surface/surfacelinkqueue.h"
+#include "model/surface/surfacestripmixassignments.h"
+#include "model/surface/switchledusbdriver.h"
+#include "model/surface/talkbacksettings.h"
+#include "net/core/errorreport.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/identity/discovery.h"
+#include "net/identity/kivsurfacehardwarediscovery.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/services/datafolders.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr UWORD kParameter = 0x1000;
+
+// The display drivers' device ids, in the order the root fills its entries.
+constexpr UBYTE kDisplayDeviceIds[] = { 3, 4, 5, 6, 7, 11, 12 };
+
+std::string Prefixed(const char* prefix, const char* name)
+{
+    return std::string(prefix ? prefix : "") + name;
+}
+
+std::string InSwitch(const char* word)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "Control Surface %s In Switch", word);
+    return name;
+}
+
+std::string SelectSwitch(const char* word)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "Control Surface %s Select Switch", word);
+    return name;
+}
+
+std::string RotaryChild(const char* rotary, int child)
+{
+    char name[96];
+    std::snprintf(name, sizeof name, "%s - Child %02d", rotary, child);
+    return name;
+}
+
+void RootLink(const std::string& source, UWORD sourceParameter, const std::string& destination, UWORD destinationParameter,
+          bool bothWays, UBYTE sendCurrentValue, UBYTE unlink = 0)
+{
+    QueueSurfaceLink({ source.c_str(), UWORD(kParameter + sourceParameter), destination.c_str(),
+                       UWORD(kParameter + destinationParameter), bothWays, unlink, sendCurrentValue });
+}
+
+} // namespace
+
+// The surface channels as the channel mapper discovery tells them of source changes: an input's
+// gain links are made again for its new source, a mix strip relinks its gain when its own output
+// bus was repatched, and the strips show their new source labels.
+class cKivSurface::cSourceStrips : public cSurfaceSourceStrips
+{
+public:
+    explicit cSourceStrips(cSurfaceChannels& channels)
+        : mChannels(channels)
+    {
+    }
+    void InputSourceChanged(UBYTE inputChannel, bool aboutToChange) override
+    {
+        if (aboutToChange)
+            return;
+        mChannels.ReassignInputPreAmp(inputChannel);
+        if (cChannelStripControl* strip = mChannels.GetChannel(STRIP_INPUT, inputChannel))
+            strip->UpdateSourceLabel();
+    }
+    void MixSourceChanged(UBYTE mix, bool aboutToChange) override
+    {
+        for (cChannelStripControl* strip : mChannels.GetMixStrips()) {
+            if (auto* mixStrip = dynamic_cast<cMixStrip*>(strip)) {
+                mixStrip->SourcePatchChanged(mix, aboutToChange);
+                if (!aboutToChange)
+                    mixStrip->UpdateSourceLabel();
+            }
+        }
+    }
+    void RefreshInputStripSources() override
+    {
+        mChannels.ReassignInputPreAmps();
+        for (UBYTE input = 0; input < cSurfaceChannels::kInputs; ++input) {
+            if (cChannelStripControl* strip = mChannels.GetChannel(STRIP_INPUT, input))
+                strip->UpdateSourceLabel();
+        }
+    }
+    void RefreshMixStripSources() override
+    {
+        for (cChannelStripControl* strip : mChannels.GetMixStrips())
+            strip->UpdateSourceLabel();
+    }
+
+private:
+    cSurfaceChannels& mChannels;
+};
+
+namespace {
+
+// The copy/paste/reset helpers' look-up of the surface's channel mapper (one per process, as the
+// helpers are).
+std::unique_ptr<cChannelSourceLookup>& CopyPasteResetSourceLookup()
+{
+    static std::unique_ptr<cChannelSourceLookup> lookup;
+    return lookup;
+}
+
+} // namespace
+
+cKivSurface::cKivSurface()
+    : cKivSurface(sOptions {})
+{
+}
+
+cKivSurface::cKivSurface(sOptions options)
+    : mOptions(std::move(options))
+{
+    BuildPhase1();
+}
+
+std::unique_ptr<cUSBDevicePort> cKivSurface::MakePort(const char* deviceNode) const
+{
+    return mOptions.mPortFactory ? mOptions.mPortFactory(deviceNode) : nullptr;
+}
+
+void cKivSurface::BuildPhase1()
+{
+    mMotorDevice = new cUSBManager(kMotorDeviceName, MakePort(kMotorDeviceName));
+    if (mMotorDevice->HasDeviceFailed()) {
+        mBuildStatus = kMotorDeviceFailed;
+        mHardwareDiscovery = new cKivSurfaceHardwareDiscovery(nullptr);
+        return;
+    }
+    mSurfaceStore = new cBatteryBackedSRAMManager(GetSurfaceSRAMFile(), kSurfaceSRAMSize, false);
+    mProcessingDevice = new cUSBManager(kProcessingDeviceName, MakePort(kProcessingDeviceName));
+    if (mProcessingDevice->HasDeviceFailed()) {
+        mBuildStatus = kProcessingDeviceFailed;
+        mHardwareDiscovery = new cKivSurfaceHardwareDiscovery(nullptr);
+        return;
+    }
+    mHardwareDiscovery = new cKivSurfaceHardwareDiscovery(mProcessingDevice);
+    mSurfaceIdentification = new cKivSurfaceIdentification(mBuildStatus, mHardwareDiscovery);
+    mMotorFaderDriver = new cMotorFaderUSBDriver(mHardwareDiscovery, mMotorDevice, mSurfaceStore);
+    mSwitchLEDDriver = new cSwitchLEDUSBDriver(mHardwareDiscovery, mProcessingDevice);
+    mTalkbackSettings = new cTalkbackSettings(kTalkbackSettingsName, mSwitchLEDDriver->GetTalkSwitchDriver(), mSurfaceStore);
+    mProcessingDevice->SetActive(true);
+
+    const int displays = mHardwareDiscovery->GetTotalNumberOfStrips() / 4;
+    for (int d = 0; d < displays && d < int(std::size(kDisplayDeviceIds)); ++d)
+        mDisplayDrivers.push_back(new cKivDisplayADriver(mProcessingDevice, kDisplayDeviceIds[d]));
+
+    mLEDBrightness = new cLEDBrightnessUSBManager(mProcessingDevice, mSurfaceStore);
+    mMIDIStripNames = new cNameColourManager(kMIDIStripNameColourManagerName, kMIDIStrips, 7, "", mSurfaceStore, 1);
+    LinkTFTControls();
+}
+
+void cKivSurface::InitialEnquiryComplete()
+{
+    if (mBuildStatus != kBuildOK || mPhase2Built)
+        return;
+    mPhase2Built = true;
+
+    auto* users = new cKivSurfaceUserIdentification(this, mSurfaceStore);
+    users->Initialise();
+
+    mDiscovery = cDiscovery::Instance()->GetDiscoveryObject();
+    if (mDiscovery) {
+        mMixerConfiguration = mDiscovery->GetMixerConfiguration();
+        mInputConfiguration = mDiscovery->GetInputConfiguration();
+    }
+
+    // The strip holder first: the manager takes it at its construction and hands itself back.
+    mSurfaceChannels = new cSurfaceChannels(nullptr, mDiscovery, mSurfaceStore);
+    std::vector<cStripDisplayInterface*> displays(mDisplayDrivers.begin(), mDisplayDrivers.end());
+    mBankSwitcherManager = new cBankSwitcherManager(mDiscovery, *mHardwareDiscovery, mSwitchLEDDriver, displays,
+                                                    mSurfaceStore, *mSurfaceChannels);
+    mBankSwitcherManager->SetPermissionCheck([this](eUserPermissions p) { return CurrentUserHasPermission(p); });
+    mSurfaceChannels->SetBankSwitcherManager(mBankSwitcherManager);
+
+    mSourceStrips = std::make_unique<cSourceStrips>(*mSurfaceChannels);
+    mChannelMapper = new cKT3900ChannelMapperDiscovery(cKT3900ChannelMapperDiscovery::kObjectName, mDiscovery,
+                                                       mSourceStrips.get());
+    mChannelMapper->UpdateMixerConfiguration();
+    mChannelMapper->UpdateInputConfiguration();
+    mSurfaceChannels->CreateStrips(mChannelMapper);
+    mBankSwitcherManager->Initialise();
+
+    LinkBankSwitcherManager();
+    LinkMeters();
+    LinkProcessingSection();
+
+    mPreAmpOptions = new cPreAmpOptionDiscovery(UnitPrefix(), this);
+
+    if (mOptions.mProcessingSection) {
+        mProcessingSection = mOptions.mProcessingSection(
+            { mHardwareDiscovery, mProcessingDevice, mSwitchLEDDriver, mChannelMapper, mPreAmpOptions });
+        if (mProcessingSection)
+            mChannelMapper->SetChannelSelector(mProcessingSection->GetSourceSelector());
+    } else {
+        VX_REPORT_EVENT("Surface: no processing section (rotary driver and channel selector lite) in this build");
+    }
+
+    mSceneSelect = new cSceneSelectNetObject();
+    mSoftControls = new cSurfaceSoftControlManager(mHardwareDiscovery->GetNumberOfUserSwitches(),
+                                                   mHardwareDiscovery->GetNumberOfUserLEDs(), mSurfaceStore);
+
+    CopyPasteResetSourceLookup() = std::make_unique<cChannelSourceLookupOf<cChannelMapperDiscovery>>(mChannelMapper);
+    cCopyPasteResetHelpers::Instance()->SetChannelMapper(CopyPasteResetSourceLookup().get());
+    mCopyPasteReset = new cCopyPasteResetManager();
+    mCopyPasteReset->SetPermissionCheck([this](eUserPermissions p) { return CurrentUserHasPermission(p); });
+
+    cMixAssignmentsStripAccess* access = mOptions.mMixAssignmentsAccess;
+    if (!access) {
+        mOwnMixAssignmentsAccess = std::make_unique<cSurfaceStripMixAssignments>(mSurfaceChannels, mDiscovery);
+        access = mOwnMixAssignmentsAccess.get();
+    }
+    mMixAssignments = new cMixAssignmentsCopyPasteResetManager(mBankSwitcherManager, mSurfaceChannels,
+                                                               &mInputConfiguration, access, mDiscovery);
+    mSwitchInterpreter = new cCopyPasteResetSwitchInterpreter(*mHardwareDiscovery, UnitPrefix());
+
+    // Permission questions see the identification only now that the surface it serves is built.
+    mUserIdentification.store(users);
+}
+
+cKivSurface::~cKivSurface()
+{
+    // Permission questions from other threads get no from here on.
+    cKivSurfaceUserIdentification* users = mUserIdentification.exchange(nullptr);
+
+    delete mChannelMapper;
+    mChannelMapper = nullptr;
+    delete mMotorFaderDriver;
+    delete mHardwareDiscovery;
+    mHardwareDiscovery = nullptr;
+    delete mSurfaceIdentification;
+    mProcessingSection.reset();
+    delete mPreAmpOptions;
+    // The mix-assignments manager and the soft controls reach strips; they go before the strips
+    // only where they hold them (the manager holds none between messages).
+    delete mBankSwitcherManager;
+    delete mSurfaceChannels;
+    mSourceStrips.reset();
+    delete mTalkbackSettings;
+    delete mSwitchLEDDriver;
+    for (cKivDisplayADriver* display : mDisplayDrivers)
+        delete display;
+    mDisplayDrivers.clear();
+    if (mProcessingDevice)
+        mProcessingDevice->SetActive(false);
+    // The brightness driver is registered with the processing device: it goes first.
+    delete mLEDBrightness;
+    delete mProcessingDevice;
+    delete users;
+    delete mMotorDevice;
+    delete mMIDIStripNames;
+    delete mSoftControls;
+    delete mSceneSelect;
+    delete mCopyPasteReset;
+    delete mMixAssignments;
+    delete mSwitchInterpreter;
+    if (mPhase2Built) {
+        cCopyPasteResetHelpers::DestroyInstance();
+        CopyPasteResetSourceLookup().reset();
+    }
+    delete mSurfaceStore;
+}
+
+const char* cKivSurface::UnitPrefix() const
+{
+    return mDiscovery ? mDiscovery->GetNamePrefix() : "";
+}
+
+const cKivSurfaceHardwareDiscoveryBase* cKivSurface::GetSurfaceHardwareDiscovery() const
+{
+    return mHardwareDiscovery;
+}
+
+const char* cKivSurface::GetProcessingDeviceDescription() const
+{
+    return mProcessingDevice ? mProcessingDevice->GetVersionString() : "No Device";
+}
+
+const char* cKivSurface::GetMotorDeviceDescription() const
+{
+    return mMotorDevice ? mMotorDevice->GetVersionString() : "No Device";
+}
+
+bool cKivSurface::CurrentUserHasPermission(eUserPermissions permission) const
+{
+    const cKivSurfaceUserIdentification* users = mUserIdentification.load();
+    return users && users->CurrentUserHasPermission(permission);
+}
+
+// Forwarders ----------------------------------------------------------------------------------
+
+void cKivSurface::InputConfigurationChanged()
+{
+    if (!mPhase2Built)
+        return;
+    const sInputConfigurationSettings previous = mInputConfiguration;
+    mBankSwitcherManager->InputConfigurationChanged(
+        [this, previous] { mSurfaceChannels->NewInputConfiguration(previous); });
+    mChannelMapper->UpdateInputConfiguration();
+    if (mDiscovery)
+        mInputConfiguration = mDiscovery->GetInputConfiguration();
+    mSoftControls->InputConfigurationChanged(mInputConfiguration);
+    mMixAssignments->SetInputConfiguration(&mInputConfiguration);
+}
+
+void cKivSurface::MixerConfigurationChanged(UBYTE flag)
+{
+    if (!mPhase2Built)
+        return;
+    mChannelMapper->UpdateMixerConfiguration();
+    mBankSwitcherManager->MixerConfigurationChanged(flag != 0, [this] {
+        mSurfaceChannels->DeleteMixerStrips();
+        mSurfaceChannels->CreateMixerStrips();
+    });
+    if (mDiscovery)
+        mSoftControls->MixerConfigurationChanged(mDiscovery->GetMixerConfiguration());
+    LinkMonoMeters(1);
+    if (mDiscovery)
+        mMixerConfiguration = mDiscovery->GetMixerConfiguration();
+    LinkMonoMeters(0);
+}
+
+void cKivSurface::SoftKeySceneSafeChanged(UBYTE key, UBYTE safe)
+{
+    if (!mSoftControls || key >= kMaxSoftKeys) {
+        if (key >= kMaxSoftKeys)
+            VX_REPORT_ERROR("Soft key %d out of range", key);
+        return;
+    }
+    mSoftControls->SoftKeySceneSafeChanged(key, safe);
+}
+
+void cKivSurface::SoftKeyRecallFilterChanged(UBYTE key, UBYTE filtered)
+{
+    if (!mSoftControls || key >= kMaxSoftKeys) {
+        if (key >= kMaxSoftKeys)
+            VX_REPORT_ERROR("Soft key %d out of range", key);
+        return;
+    }
+    mSoftControls->SoftKeyRecallFilterChanged(key, filtered);
+}
+
+void cKivSurface::MIDIStripSceneSafeChanged(UBYTE strip, const UBYTE* record, std::size_t length)
+{
+    if (strip >= kMIDIStrips || !record || length < 2) {
+        VX_REPORT_ERROR("MIDI strip %d safe record refused (%d bytes)", strip, int(length));
+        return;
+    }
+    if (mSurfaceChannels)
+        mSurfaceChannels->SetMIDIStripSceneSafe(strip, record, 1);
+    if (mMIDIStripNames)
+        mMIDIStripNames->SetSceneSafe(strip, record[1]);
+}
+
+void cKivSurface::MIDIStripRecallFilterChanged(UBYTE strip, const UBYTE* record, std::size_t length)
+{
+    if (strip >= kMIDIStrips || !record || length < 2) {
+        VX_REPORT_ERROR("MIDI strip %d filter record refused (%d bytes)", strip, int(length));
+        return;
+    }
+    if (mSurfaceChannels)
+        mSurfaceChannels->SetMIDIStripRecallFilter(strip, record, 1);
+    if (mMIDIStripNames)
+        mMIDIStripNames->SetRecallFilter(strip, record[1]);
+}
+
+void cKivSurface::BankSceneSafeChanged(const UBYTE* record, std::size_t length)
+{
+    if (!record || length < kBankRecordLength) {
+        VX_REPORT_ERROR("Bank safe record refused (%d bytes)", int(length));
+        return;
+    }
+    if (mBankSwitcherManager)
+        mBankSwitcherManager->BankSceneSafeChanged(record, length);
+}
+
+void cKivSurface::BankRecallFilterChanged(const UBYTE* record, std::size_t length)
+{
+    if (!record || length < kBankRecordLength) {
+        VX_REPORT_ERROR("Bank filter record refused (%d bytes)", int(length));
+        return;
+    }
+    if (mBankSwitcherManager)
+        mBankSwitcherManager->BankRecallFilterChanged(record, length);
+}
+
+void cKivSurface::UserChanged()
+{
+    if (mSurfaceChannels)
+        mSurfaceChannels->RotaryFunctionChanged();
+}
+
+void cKivSurface::PreAmpOptionChanged(UBYTE input)
+{
+    if (mProcessingSection)
+        mProcessingSection->PreAmpOptionChanged(input);
+}
+
+void cKivSurface::SetSurfaceLocked(UBYTE locked)
+{
+    if (mSwitchLEDDriver)
+        mSwitchLEDDriver->SetSurfaceLocked(locked);
+    if (mProcessingSection)
+        mProcessingSection->SetSurfaceLocked(locked);
+    if (mMotorFaderDriver)
+        mMotorFaderDriver->SetSurfaceLocked(locked != 0);
+}
+
+void cKivSurface::TimerTick()
+{
+    if (mProcessingDevice)
+        mProcessingDevice->TimerTick();
+    if (mMotorDevice)
+        mMotorDevice->TimerTick();
+}
+
+// Links -------------------------------------------------------------------------------------
+
+void cKivSurface::LinkTFTControls()
+{
+    RootLink("Control Surface TFT Rotary", 5, "Control Surface TFT LED", 0, false, 0);
+}
+
+void cKivSurface::LinkBankSwitcherManager()
+{
+    const std::string cs = Prefixed(UnitPrefix(), "Channel Selector");
+    RootLink(cs, 0x1058, kBankSwitcherManagerName, 5, true, 1);
+    RootLink(cs, 0x1059, kBankSwitcherManagerName, 12, false, 0);
+}
+
+void cKivSurface::LinkMeters()
+{
+    RootLink(kMeteringRepeaterName, 0x30D, "Control Surface Main Meter Left", 0, false, 0);
+    RootLink(kMeteringRepeaterName, 0x30E, "Control Surface Main Meter Right", 0, false, 0);
+    LinkMonoMeters(0);
+    RootLink(kMeteringRepeaterName, 0x3EF, "Control Surface Gate Threshold Meter", 0, false, 0);
+    RootLink(kMeteringRepeaterName, 0x3EE, "Control Surface Gate GR Meter", 0, false, 0);
+    RootLink(kMeteringRepeaterName, 0x3F1, "Control Surface Comp Threshold Meter", 0, false, 0);
+    RootLink(kMeteringRepeaterName, 0x3F0, "Control Surface Compressor GR Meter", 0, false, 0);
+    RootLink(kMeteringRepeaterName, 0x442, "Control Surface DeAtten Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, 0x443, "Control Surface PEQ Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, 0x444, "Control Surface Compressor Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, 0x445, "Control Surface PAFL Left Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, 0x446, "Control Surface PAFL Right Peak LED", 0, false, 1);
+    RootLink(kBankSwitcherManagerName, 5, kMeteringRepeaterName, 0x3FD, false, 1);
+}
+
+void cKivSurface::LinkMonoMeters(UBYTE unlink)
+{
+    const UBYTE mode = mMixerConfiguration.mMainMixMode;
+    UWORD meter = 0x458;
+    UWORD peak = 0x459;
+    if (mode >= MAIN_MIX_LR_MSUM) {
+        const UBYTE m = mMixerConfiguration.GetNumberOfMixChannel(STRIP_MAIN_MC, 2);
+        meter = UWORD(0x295 + m);
+        peak = UWORD(0x42E + m);
+    }
+    RootLink(kMeteringRepeaterName, meter, "Control Surface Main Meter Mono", 0, false, 0, unlink);
+    RootLink(kMeteringRepeaterName, peak, "Control Surface PAFL Mono Peak LED", 0, false, 0, unlink);
+}
+
+void cKivSurface::LinkProcessingSection()
+{
+    const std::string cs = Prefixed(UnitPrefix(), "Channel Selector");
+    RootLink(Prefixed(UnitPrefix(), "DCA Levels and Mutes"), 0x33, "Control Surface PAFL LED", 0, false, 1);
+    const auto toControl = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both,
+                                 UBYTE current) { RootLink(cs, parameter, control, controlParameter, both, current); };
+    const auto toCS = [&cs](UWORD parameter, const std::string& control, UBYTE current) {
+        RootLink(control, 0, cs, parameter, false, current);
+    };
+
+    // Preamp.
+    toControl(0xFFA, "Control Surface 48V LED", 0, false, 1);
+    toControl(0xFFB, "Control Surface Pad Switch", 0, true, 1);
+    toControl(0xFF4, "Control Surface HPF Rotary", 0, true, 1);
+    toControl(0xFF5, InSwitch("HPF"), 0, true, 1);
+    toControl(0xFFC, "Control Surface Polarity LED", 0, false, 1);
+    toCS(0xFF6, SelectSwitch("HPF"), 1);
+    toCS(0xFFD, SelectSwitch("Gain"), 1);
+    // Gate.
+    toControl(0x1007, "Control Surface Gate Threshold Rotary", 0, true, 0);
+    toControl(0x100C, InSwitch("Gate"), 0, true, 0);
+    toCS(0x100D, SelectSwitch("Gate"), 0);
+    // PEQ bands.
+    static constexpr const char* kBands[] = { "LF", "LM", "HM", "HF" };
+    for (int b = 0; b < 4; ++b) {
+        char freqWidth[64];
+        char gain[64];
+        std::snprintf(freqWidth, sizeof freqWidth, "Control Surface PEQ %s Freq Width Rotary", kBands[b]);
+        std::snprintf(gain, sizeof gain, "Control Surface PEQ %s Gain Rotary", kBands[b]);
+        toControl(UWORD(0x1011 + 4 * b), RotaryChild(freqWidth, 2), 0, true, 0);
+        toControl(UWORD(0x1014 + 4 * b), RotaryChild(freqWidth, 1), 2, false, 0);
+        toControl(UWORD(0x1012 + 4 * b), RotaryChild(freqWidth, 1), 0, true, 0);
+        toControl(UWORD(0x1013 + 4 * b), gain, 0, true, 0);
+    }
+    toControl(0x1021, InSwitch("PEQ"), 0, true, 0);
+    toCS(0x1022, SelectSwitch("PEQ"), 0);
+    // Compressor.
+    const char* ratioGain = "Control Surface Comp Ratio Gain Rotary";
+    toControl(0x102B, "Control Surface Comp Threshold Rotary", 0, true, 0);
+    toControl(0x102D, RotaryChild(ratioGain, 1), 0, true, 0);
+    toControl(0x102F, RotaryChild(ratioGain, 2), 2, false, 0);
+    toControl(0x102E, RotaryChild(ratioGain, 2), 0, true, 0);
+    toControl(0x1030, InSwitch("Compressor"), 0, true, 0);
+    toCS(0x1032, SelectSwitch("Compressor"), 0);
+    // Routing.
+    toCS(0x1036, SelectSwitch("Routing"), 0);
+}

@@ -1,0 +1,204 @@
+#include "model/surface/useridentification.h"
+
+#include "model/surface/surfacelinkqueue.h"
+#include "net/core/errorreport.h"
+
+#include <QMutexLocker>
+#include <utility>
+
+namespace {
+
+// guards the process-wide login sender check
+QMutex gLoginSenderCheckLock;
+
+cUserIdentification::tLoginSenderCheck& LoginSenderCheck()
+{
+    static cUserIdentification::tLoginSenderCheck check;
+    return check;
+}
+
+bool IsLoginSenderAccepted(UWORD connectionId)
+{
+    cUserIdentification::tLoginSenderCheck check;
+    {
+        QMutexLocker locker(&gLoginSenderCheckLock);
+        check = LoginSenderCheck();
+    }
+    return check ? check(connectionId) : connectionId == 0;
+}
+
+} // namespace
+
+void cUserIdentification::SetLoginSenderCheck(tLoginSenderCheck check)
+{
+    QMutexLocker locker(&gLoginSenderCheckLock);
+    LoginSenderCheck() = std::move(check);
+}
+
+cUserIdentification::cUserIdentification(const char* name, const char* profileSource, UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters, false, false)
+    , mProfileSource(profileSource)
+{
+}
+
+cUserIdentification::~cUserIdentification() = default;
+
+void cUserIdentification::Initialise()
+{
+    UWORD id = GetStoredUserID();
+    if (id >= kNumberOfUsers)
+        id = 0;
+    {
+        QMutexLocker locker(&mDataLock);
+        mLoginCandidate = id;
+        mPreviousUser = id;
+    }
+    for (UWORD i = 0; i < kNumberOfUsers; ++i)
+        QueueSurfaceLink({ mProfileSource, UWORD(PARAMETER_BASE + i), GetObjectName(), UWORD(kFirstProfileMethod + i),
+                           false, 0, 1 });
+}
+
+bool cUserIdentification::UpdateCurrentUserID(UWORD id)
+{
+    if (id >= kNumberOfUsers) {
+        VX_REPORT_ERROR("User ID %d is not valid", id);
+        return false;
+    }
+    bool loggedIn = false;
+    {
+        QMutexLocker locker(&mDataLock);
+        if (!mProfiles[id].IsActive()) {
+            locker.unlock();
+            VX_REPORT_ERROR("User ID %d Profile is not active", id);
+            return false;
+        }
+        const UWORD old = mCurrentUser;
+        const UWORD previous = mPreviousUser;
+        mPreviousUser = old;
+        mCurrentUser = id;
+        mLoginCandidate = id;
+        if (old != kInvalidUserID)
+            loggedIn = id != old;
+        else
+            loggedIn = previous != kInvalidUserID && previous != id;
+    }
+    StoreUserID(id);
+    if (loggedIn)
+        UserLoggedIn(id);
+    return true;
+}
+
+bool cUserIdentification::CurrentUserHasPermission(eUserPermissions permission) const
+{
+    QMutexLocker locker(&mDataLock);
+    if (mCurrentUser >= kNumberOfUsers || !mAllProfilesReceived)
+        return false;
+    return mProfiles[mCurrentUser].HasPermission(permission);
+}
+
+UWORD cUserIdentification::GetCurrentUserID() const
+{
+    QMutexLocker locker(&mDataLock);
+    return mCurrentUser;
+}
+
+UWORD cUserIdentification::GetPreviousUserID() const
+{
+    QMutexLocker locker(&mDataLock);
+    return mPreviousUser;
+}
+
+bool cUserIdentification::HaveAllProfilesArrived() const
+{
+    QMutexLocker locker(&mDataLock);
+    return mAllProfilesReceived;
+}
+
+cUserProfile cUserIdentification::GetProfile(UWORD id) const
+{
+    QMutexLocker locker(&mDataLock);
+    return id < kNumberOfUsers ? mProfiles[id] : cUserProfile();
+}
+
+void cUserIdentification::AllProfilesReceived()
+{
+    UWORD candidate = 0;
+    bool login = false;
+    {
+        QMutexLocker locker(&mDataLock);
+        candidate = mLoginCandidate < kNumberOfUsers ? mLoginCandidate : 0;
+        const cUserProfile& profile = mProfiles[candidate];
+        login = profile.IsActive() && profile.GetPasswordHash() == cUserProfile().GetPasswordHash();
+    }
+    if (login)
+        UpdateCurrentUserID(candidate);
+}
+
+void cUserIdentification::ProfileArrived(UWORD index, const cVXNetMessage& message)
+{
+    cUserProfile profile;
+    if (!profile.FromMessage(message)) {
+        VX_REPORT_ERROR("%s: profile %d message not valid (%d bytes)", GetObjectName(), index, message.GetLength());
+        return;
+    }
+    bool allNow = false;
+    {
+        QMutexLocker locker(&mDataLock);
+        mProfiles[index] = profile;
+        mProfileReceived[index] = 1;
+        if (!mAllProfilesReceived) {
+            bool all = true;
+            for (UBYTE received : mProfileReceived)
+                all = all && received;
+            mAllProfilesReceived = all;
+            allNow = all;
+        }
+    }
+    if (allNow)
+        AllProfilesReceived();
+}
+
+void cUserIdentification::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method == kCurrentUserMethod) {
+        if (message.GetLength() < 2) {
+            VX_REPORT_ERROR("%s: user id message too short (%d bytes)", GetObjectName(), message.GetLength());
+            return;
+        }
+        if (!IsLoginSenderAccepted(message.GetConnectionId())) {
+            VX_REPORT_ERROR("%s: login from connection %d refused", GetObjectName(), message.GetConnectionId());
+            return;
+        }
+        if (UpdateCurrentUserID(message.GetUWORD(0)))
+            InformListMembers(message);
+        return;
+    }
+    if (method >= kFirstProfileMethod && method < kFirstProfileMethod + kNumberOfUsers) {
+        ProfileArrived(UWORD(method - kFirstProfileMethod), message);
+        return;
+    }
+    if (method == kLoginSceneMethod || method == kPreviousUserMethod)
+        return;
+    cNetObject::EntrypointMessage(message);
+}
+
+void cUserIdentification::ReplyWord(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD value)
+{
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);
+    reply.SetUWORD(value, 0);
+    SendNetMessage(reply);
+}
+
+void cUserIdentification::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    if (parameterMethod == kCurrentUserMethod) {
+        ReplyWord(connectionId, handle, informMethod, GetCurrentUserID());
+        return;
+    }
+    if (parameterMethod == kPreviousUserMethod) {
+        ReplyWord(connectionId, handle, informMethod, GetPreviousUserID());
+        return;
+    }
+    cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+}

@@ -1,0 +1,81 @@
+// Which user is logged in at the surface: a copy of the unit's ten user profiles (parameters 2 to
+// 11, linked one way from the profile source), the logged-in user id (parameter 0) and the one
+// before it (parameter 1). A login by id takes an active profile only; once all ten profiles have
+// arrived, the remembered user is logged in again when that needs no password.
+//
+// | parameter | payload          | write                                      | read                  |
+// | 0         | user id (UWORD)  | log in; passed on to subscribers when taken | the current user      |
+// | 1         | user id (UWORD)  | -                                          | the previous user     |
+// | 2 to 11   | profile 0 to 9   | stored                                     | -                     |
+// | 12        | scene (UWORD)    | ignored                                    | -                     |
+//
+// A login on parameter 0 is taken only from senders the login check accepts (by default the
+// local model; the application adds the connected unit); any other is reported and dropped.
+//
+// Threads: messages on the pump; CurrentUserHasPermission from any thread (the GUI thread, the
+// pump): the user, the profiles and the received flags are read and written under the data lock.
+// The login actions (UserLoggedIn) run after the lock is released.
+#pragma once
+
+#include "net/core/netobject.h"
+#include "net/records/userprofile.h"
+
+#include <QMutex>
+#include <array>
+#include <functional>
+
+class cUserIdentification : public cNetObject
+{
+public:
+    static constexpr UWORD kNumberOfUsers = 10;
+    static constexpr UWORD kInvalidUserID = 0xFFFF;
+    static constexpr UWORD kCurrentUserMethod = PARAMETER_BASE + 0;
+    static constexpr UWORD kPreviousUserMethod = PARAMETER_BASE + 1;
+    static constexpr UWORD kFirstProfileMethod = PARAMETER_BASE + 2;
+    static constexpr UWORD kLoginSceneMethod = PARAMETER_BASE + 12;
+
+    // Whether a login may come from the sender's connection (0: this program's own objects).
+    using tLoginSenderCheck = std::function<bool(UWORD connectionId)>;
+    // Process-wide; empty restores the default (local senders only).
+    static void SetLoginSenderCheck(tLoginSenderCheck check);
+
+    cUserIdentification(const char* name, const char* profileSource, UWORD numberOfParameters);
+    ~cUserIdentification() override;
+
+    // Takes the stored user as the login candidate and queues the ten profile links.
+    void Initialise();
+
+    // Logs user `id` in; false (reported, nothing changed) for an id above 9 or an inactive profile.
+    bool UpdateCurrentUserID(UWORD id);
+    // False when nobody is logged in or not every profile has arrived yet.
+    bool CurrentUserHasPermission(eUserPermissions permission) const;
+
+    UWORD GetCurrentUserID() const;
+    UWORD GetPreviousUserID() const;
+    bool HaveAllProfilesArrived() const;
+    cUserProfile GetProfile(UWORD id) const;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+protected:
+    virtual UWORD GetStoredUserID() { return 0; }
+    virtual void StoreUserID(UWORD) {}
+    // After a login that changed the user (never under the data lock).
+    virtual void UserLoggedIn(UWORD) {}
+    virtual void AllProfilesReceived();
+
+private:
+    void ProfileArrived(UWORD index, const cVXNetMessage& message);
+    void ReplyWord(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD value);
+
+    const char* mProfileSource;
+    // guards the user ids, the profiles and the received flags
+    mutable QMutex mDataLock;
+    UWORD mLoginCandidate = 0;
+    UWORD mCurrentUser = kInvalidUserID;
+    UWORD mPreviousUser = kInvalidUserID;
+    std::array<UBYTE, kNumberOfUsers> mProfileReceived {};
+    bool mAllProfilesReceived = false;
+    std::array<cUserProfile, kNumberOfUsers> mProfiles;
+};

@@ -1,0 +1,561 @@
+// The surface root: what each phase builds for both console models, failed devices, the link
+// tables in order, the mono meter links following the main mix mode, the lock, the surface store
+// across re-creation, the surface identification's answers and the user identification.
+#include "model/devices/nullusbport.h"
+#include "model/surface/kivdisplayadriver.h"
+#include "model/surface/kivsurface.h"
+#include "model/surface/kivsurfaceidentification.h"
+#include "model/surface/ledbrightnessusbmanager.h"
+#include "model/surface/motorfaderusbdriver.h"
+#include "model/surface/softcontrolmanager.h"
+#include "model/surface/surfacelinkqueue.h"
+#include "model/surface/switchledusbdriver.h"
+#include "model/surface/talkbacksettings.h"
+#include "net/core/netmethods.h"
+#include "net/core/registryrouter.h"
+#include "net/files/batterybackedsrammanager.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "net/records/passwordhash.h"
+#include "net/services/datafolders.h"
+#include "net/services/editorsettings.h"
+#include "support/discoveredconfiguration.h"
+#include "support/fakemodelobject.h"
+#include "support/mixerconfigurations.h"
+#include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tst_kivsurface {
+
+using vxtest::cRecordingProbe;
+using vxtest::cReportCapture;
+
+struct sRecordedLink
+{
+    std::string mSource;
+    UWORD mSourceMethod;
+    std::string mDestination;
+    UWORD mDestinationMethod;
+    bool mBoth;
+    UBYTE mUnlink;
+    UBYTE mCurrent;
+};
+
+// A device node that cannot be opened.
+class cFailingPort : public cNullUSBPort
+{
+public:
+    bool HasOpenFailed() const override { return true; }
+};
+
+sMixerConfigurationSettings Mixer(UBYTE mainMode)
+{
+    return vxtest::MakeMixerConfiguration(2, 1, 1, 1, 2, 1, mainMode, 1, 1);
+}
+
+// The surface root of one console model on a temporary data tree, with the discovered
+// configuration of the local unit and every link recorded.
+struct sSurfaceFixture
+{
+    explicit sSurfaceFixture(int consoleId, UBYTE mainMode = MAIN_MIX_LR, cKivSurface::sOptions options = {})
+    {
+        SetConsoleID(consoleId);
+        // The model objects the strips and the channel mapper discovery link to.
+        for (const char* name : { "Channel Mapper", "PreAmp Option Manager", "Input Mixer", "Mix Mixer", "FX Return Mixer 01", "FX Send Mixer 01",
+                                  "DCA Levels and Mutes", "Monitor Mixer", "Input Channel Name Colour Manager",
+                                  "Metering Repeater", "Scene safe manager", "MIDI Manager", "MIDI Strip Matcher" })
+            mStubs.push_back(std::make_unique<vxtest::cFakeModelObject>(name, 0x2700));
+        vxtest::SetDiscoveredConfiguration(mRuntime, Mixer(mainMode), sInputConfigurationSettings {});
+        SetSurfaceLinkRecorder([this](const sSurfaceLink& link) {
+            mLinks.push_back({ link.mSourcePath, link.mSourceMethod, link.mDestinationPath, link.mDestinationMethod,
+                               link.mBothDirections, link.mUnlink, link.mSendCurrentValue });
+        });
+        Build(std::move(options));
+    }
+    ~sSurfaceFixture()
+    {
+        Destroy();
+        mStubs.clear();
+        SetSurfaceLinkRecorder({});
+        SetConsoleID(2);
+        cDiscovery::DestroyInstance();
+    }
+    void Build(cKivSurface::sOptions options = {})
+    {
+        cRegistryLocker locker;
+        mSurface = std::make_unique<cKivSurface>(std::move(options));
+    }
+    void Phase2()
+    {
+        {
+            cRegistryLocker locker;
+            mSurface->InitialEnquiryComplete();
+        }
+        mRuntime.Drain(20000);
+    }
+    void Destroy()
+    {
+        cRegistryLocker locker;
+        mSurface.reset();
+    }
+    bool Exists(const char* name) const { return mRuntime.Router().FindObject(name) != nullptr; }
+    int IndexOf(const std::string& source, UWORD sourceMethod, const std::string& destination) const
+    {
+        for (std::size_t i = 0; i < mLinks.size(); ++i) {
+            if (mLinks[i].mSource == source && mLinks[i].mSourceMethod == sourceMethod
+                && mLinks[i].mDestination == destination)
+                return int(i);
+        }
+        return -1;
+    }
+    void Deliver(const cNetObject& to, UWORD method, const std::vector<UBYTE>& payload, UWORD source = 0)
+    {
+        mRuntime.Post(vxtest::MakeMessage(to.GetHandle(), method, payload, source));
+        mRuntime.Drain(100000);
+    }
+
+    vxtest::cTemporaryDataTree mTree;
+    vxtest::cTestRuntime mRuntime;
+    std::vector<std::unique_ptr<vxtest::cFakeModelObject>> mStubs;
+    std::vector<sRecordedLink> mLinks;
+    std::unique_ptr<cKivSurface> mSurface;
+};
+
+// A profile message of an active user with the given password and login scene.
+std::vector<UBYTE> ProfileBytes(const char* name, const char* password, UWORD scene, bool active = true)
+{
+    cUserProfile profile;
+    profile.SetName(name);
+    profile.SetActive(active);
+    if (password)
+        profile.SetPasswordHash(HashPassword(password));
+    profile.SetLoginScene(scene);
+    cVXNetMessage message;
+    profile.ToMessage(message);
+    return std::vector<UBYTE>(message.GetPayloadPointer(0), message.GetPayloadPointer(0) + message.GetLength());
+}
+
+class cUserListener : public cSurfaceUserListener
+{
+public:
+    void UserChanged() override { ++mChanges; }
+    int mChanges = 0;
+};
+
+class tst_KivSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void phasesBuildTheConsoleModel_data()
+    {
+        QTest::addColumn<int>("consoleId");
+        QTest::addColumn<int>("displays");
+        QTest::addColumn<int>("keys");
+        QTest::newRow("Dravo-50") << 2 << 5 << 10;
+        QTest::newRow("Dravo-140") << 3 << 7 << 14;
+    }
+    void phasesBuildTheConsoleModel()
+    {
+        QFETCH(int, consoleId);
+        QFETCH(int, displays);
+        QFETCH(int, keys);
+        sSurfaceFixture f(consoleId);
+        cKivSurface& s = *f.mSurface;
+        QCOMPARE(s.GetBuildStatus(), 0);
+        QVERIFY(f.Exists("Kiv Surface Identification"));
+        QVERIFY(f.Exists("Talkback Settings"));
+        QVERIFY(f.Exists("MIDI Strip Name Colour Manager"));
+        QCOMPARE(int(s.GetDisplayDrivers().size()), displays);
+        const std::vector<int> ids = { 3, 4, 5, 6, 7, 11, 12 };
+        for (int d = 0; d < displays; ++d)
+            QCOMPARE(int(s.GetDisplayDrivers()[std::size_t(d)]->GetDeviceId()), ids[std::size_t(d)]);
+        QCOMPARE(QByteArray(s.GetProcessingDeviceDescription()), QByteArray("No Device"));
+        QCOMPARE(QByteArray(s.GetMotorDeviceDescription()), QByteArray("No Device"));
+        // Phase 2 not yet: nothing that needs the configurations, no permission.
+        QVERIFY(!f.Exists("Kiv Surface User Identification"));
+        QVERIFY(!f.Exists("Surface Soft Controls"));
+        QVERIFY(!s.CurrentUserHasPermission(PERMISSION_SEL_KEYS));
+        s.SetSurfaceLocked(1);
+        s.MixerConfigurationChanged(1);
+        s.BankSceneSafeChanged(std::vector<UBYTE>(12, 1).data(), 12);
+
+        f.Phase2();
+        QVERIFY(f.Exists("Kiv Surface User Identification"));
+        QVERIFY(f.Exists("Bank Switcher Manager"));
+        QVERIFY(f.Exists("Channel Mapper Discovery"));
+        QVERIFY(f.Exists("Surface Scene Select"));
+        QVERIFY(f.Exists("Surface Soft Controls"));
+        QVERIFY(f.Exists("Copy Paste Reset Manager"));
+        QVERIFY(f.Exists("Mix Assignments Copy Paste Reset Manager"));
+        QVERIFY(f.Exists("Surface Strip, Input Channel 01"));
+        QCOMPARE(int(s.GetSoftControlManager()->GetNumberOfSoftSwitches()), keys);
+        QCOMPARE(int(s.GetSoftControlManager()->GetNumberOfSoftLEDs()), keys);
+        QVERIFY(s.GetUserIdentification() != nullptr);
+        // Once only.
+        cKivSurfaceUserIdentification* users = s.GetUserIdentification();
+        f.Phase2();
+        QCOMPARE(s.GetUserIdentification(), users);
+
+        cReportCapture reports;
+        f.Destroy();
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
+        QVERIFY(!f.Exists("Kiv Surface Identification"));
+        QVERIFY(!f.Exists("Surface Strip, Input Channel 01"));
+    }
+
+    void failedDeviceStopsTheBuild_data()
+    {
+        QTest::addColumn<QByteArray>("failing");
+        QTest::addColumn<int>("status");
+        QTest::newRow("motor") << QByteArray(cKivSurface::kMotorDeviceName) << 2;
+        QTest::newRow("processing") << QByteArray(cKivSurface::kProcessingDeviceName) << 3;
+    }
+    void failedDeviceStopsTheBuild()
+    {
+        QFETCH(QByteArray, failing);
+        QFETCH(int, status);
+        cKivSurface::sOptions options;
+        options.mPortFactory = [failing](const char* node) -> std::unique_ptr<cUSBDevicePort> {
+            if (failing == node)
+                return std::make_unique<cFailingPort>();
+            return nullptr;
+        };
+        sSurfaceFixture f(3, MAIN_MIX_LR, options);
+        cKivSurface& s = *f.mSurface;
+        QCOMPARE(s.GetBuildStatus(), status);
+        QCOMPARE(int(s.GetDeviceErrorCode()), status);
+        QVERIFY(s.GetSurfaceHardwareDiscovery() != nullptr);
+        QCOMPARE(s.GetSurfaceStore() != nullptr, status == 3);
+        QVERIFY(!f.Exists("Kiv Surface Identification"));
+        QVERIFY(f.mLinks.empty());
+        f.Phase2();
+        QVERIFY(s.GetUserIdentification() == nullptr);
+        QVERIFY(s.GetBankSwitcherManager() == nullptr);
+        QVERIFY(!f.Exists("Bank Switcher Manager"));
+        // Forwarders find nothing to tell.
+        s.InputConfigurationChanged();
+        s.MixerConfigurationChanged(0);
+        s.SetSurfaceLocked(0);
+        s.TimerTick();
+    }
+
+    void linkTablesInOrder()
+    {
+        sSurfaceFixture f(2);
+        QCOMPARE(f.mLinks.size(), std::size_t(1));
+        QCOMPARE(f.mLinks[0].mSource, std::string("Control Surface TFT Rotary"));
+        QCOMPARE(f.mLinks[0].mSourceMethod, UWORD(0x1005));
+        QCOMPARE(f.mLinks[0].mDestination, std::string("Control Surface TFT LED"));
+        f.mLinks.clear();
+        f.Phase2();
+        // The user identification's links first: the patch manager both ways, the ten profiles.
+        QCOMPARE(f.IndexOf("Patch Manager", 0x1000, "Kiv Surface User Identification"), 0);
+        QVERIFY(f.mLinks[0].mBoth);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(f.IndexOf("User Profile Manager", UWORD(0x1000 + i), "Kiv Surface User Identification"), 1 + i);
+        // Then the bank switcher manager, the meters and the processing section, in table order.
+        const int bank = f.IndexOf("Channel Selector", 0x2058, "Bank Switcher Manager");
+        QCOMPARE(bank, 11);
+        QVERIFY(f.mLinks[std::size_t(bank)].mBoth && f.mLinks[std::size_t(bank)].mCurrent);
+        QCOMPARE(f.IndexOf("Channel Selector", 0x2059, "Bank Switcher Manager"), 12);
+        const std::vector<std::pair<UWORD, const char*>> meters = {
+            { 0x130D, "Control Surface Main Meter Left" },      { 0x130E, "Control Surface Main Meter Right" },
+            { 0x1458, "Control Surface Main Meter Mono" },      { 0x1459, "Control Surface PAFL Mono Peak LED" },
+            { 0x13EF, "Control Surface Gate Threshold Meter" }, { 0x13EE, "Control Surface Gate GR Meter" },
+            { 0x13F1, "Control Surface Comp Threshold Meter" }, { 0x13F0, "Control Surface Compressor GR Meter" },
+            { 0x1442, "Control Surface DeAtten Peak LED" },     { 0x1443, "Control Surface PEQ Peak LED" },
+            { 0x1444, "Control Surface Compressor Peak LED" },  { 0x1445, "Control Surface PAFL Left Peak LED" },
+            { 0x1446, "Control Surface PAFL Right Peak LED" },
+        };
+        for (std::size_t m = 0; m < meters.size(); ++m) {
+            const sRecordedLink& link = f.mLinks[std::size_t(13) + m];
+            QCOMPARE(link.mSource, std::string("Metering Repeater"));
+            QCOMPARE(link.mSourceMethod, meters[m].first);
+            QCOMPARE(link.mDestination, std::string(meters[m].second));
+            QVERIFY(!link.mBoth);
+            QCOMPARE(int(link.mCurrent), m >= 8 ? 1 : 0);
+        }
+        QCOMPARE(f.IndexOf("Bank Switcher Manager", 0x1005, "Metering Repeater"), 26);
+        QCOMPARE(f.IndexOf("DCA Levels and Mutes", 0x1033, "Control Surface PAFL LED"), 27);
+        // Preamp, gate, four PEQ bands, compressor and routing: 35 rows after the PAFL LED.
+        QCOMPARE(f.IndexOf("Channel Selector", 0x1FFA, "Control Surface 48V LED"), 28);
+        QCOMPARE(f.IndexOf("Control Surface Gain Select Switch", 0x1000, "Channel Selector"), 34);
+        QCOMPARE(f.IndexOf("Channel Selector", 0x2011, "Control Surface PEQ LF Freq Width Rotary - Child 02"), 38);
+        const sRecordedLink& width = f.mLinks[39];
+        QCOMPARE(width.mDestination, std::string("Control Surface PEQ LF Freq Width Rotary - Child 01"));
+        QCOMPARE(width.mDestinationMethod, UWORD(0x1002));
+        QCOMPARE(f.IndexOf("Channel Selector", 0x201F, "Control Surface PEQ HF Gain Rotary"), 53);
+        QCOMPARE(f.IndexOf("Channel Selector", 0x202F, "Control Surface Comp Ratio Gain Rotary - Child 02"), 58);
+        QCOMPARE(f.IndexOf("Control Surface Routing Select Switch", 0x1000, "Channel Selector"), 62);
+        QCOMPARE(f.mLinks[62].mDestinationMethod, UWORD(0x2036));
+        QCOMPARE(f.mLinks.size(), std::size_t(63));
+    }
+
+    void mainModeSwapsTheMonoMeterLinks()
+    {
+        sSurfaceFixture f(2, MAIN_MIX_LR);
+        f.Phase2();
+        f.mLinks.clear();
+        vxtest::SetDiscoveredConfiguration(f.mRuntime, Mixer(MAIN_MIX_LR_MSUM), sInputConfigurationSettings {});
+        {
+            cRegistryLocker locker;
+            f.mSurface->MixerConfigurationChanged(0);
+        }
+        const UBYTE m = Mixer(MAIN_MIX_LR_MSUM).GetNumberOfMixChannel(STRIP_MAIN_MC, 2);
+        QCOMPARE(f.mLinks.size(), std::size_t(4));
+        QCOMPARE(f.mLinks[0].mSourceMethod, UWORD(0x1458));
+        QCOMPARE(int(f.mLinks[0].mUnlink), 1);
+        QCOMPARE(f.mLinks[1].mSourceMethod, UWORD(0x1459));
+        QCOMPARE(int(f.mLinks[1].mUnlink), 1);
+        QCOMPARE(f.mLinks[2].mSourceMethod, UWORD(0x1295 + m));
+        QCOMPARE(f.mLinks[2].mDestination, std::string("Control Surface Main Meter Mono"));
+        QCOMPARE(int(f.mLinks[2].mUnlink), 0);
+        QCOMPARE(f.mLinks[3].mSourceMethod, UWORD(0x142E + m));
+        QCOMPARE(f.mLinks[3].mDestination, std::string("Control Surface PAFL Mono Peak LED"));
+
+        f.mLinks.clear();
+        vxtest::SetDiscoveredConfiguration(f.mRuntime, Mixer(MAIN_MIX_LR), sInputConfigurationSettings {});
+        {
+            cRegistryLocker locker;
+            f.mSurface->MixerConfigurationChanged(0);
+        }
+        QCOMPARE(f.mLinks.size(), std::size_t(4));
+        QCOMPARE(f.mLinks[0].mSourceMethod, UWORD(0x1295 + m));
+        QCOMPARE(int(f.mLinks[0].mUnlink), 1);
+        QCOMPARE(f.mLinks[2].mSourceMethod, UWORD(0x1458));
+        QCOMPARE(int(f.mLinks[2].mUnlink), 0);
+        QCOMPARE(f.mSurface->GetMixerConfiguration().mMainMixMode, UBYTE(MAIN_MIX_LR));
+    }
+
+    void lockAndUnlock()
+    {
+        sSurfaceFixture f(2);
+        cKivSurface& s = *f.mSurface;
+        cMotorFaderUSBDriver& faders = *s.GetMotorFaderDriver();
+        const ULONG before = faders.GetPendingPositions();
+        s.SetSurfaceLocked(1);
+        QCOMPARE(int(s.GetSwitchLEDDriver()->GetSurfaceLocked()), 1);
+        QCOMPARE(faders.GetPendingPositions(), before);
+        s.SetSurfaceLocked(0);
+        QCOMPARE(int(s.GetSwitchLEDDriver()->GetSurfaceLocked()), 0);
+        QCOMPARE(faders.GetPendingPositions(), ULONG(0xFFFFFFFF));
+    }
+
+    void surfaceStoreKeepsStateAcrossRecreation()
+    {
+        sSurfaceFixture f(2);
+        f.Phase2();
+        cKivSurface& s = *f.mSurface;
+        f.Deliver(*s.GetTalkbackSettings(), 0x1000, { 0 });
+        s.GetLEDBrightnessManager()->SetLEDBrightness(1, 42);
+        cKivSurfaceUserIdentification* users = s.GetUserIdentification();
+        for (int i = 0; i < 10; ++i)
+            f.Deliver(*users, UWORD(0x1002 + i), ProfileBytes("User", nullptr, 0));
+        f.Deliver(*users, 0x1000, { 0, 4 });
+        QCOMPARE(users->GetCurrentUserID(), UWORD(4));
+
+        f.Destroy();
+        f.Build();
+        f.Phase2();
+        cKivSurface& again = *f.mSurface;
+        QVERIFY(!again.GetTalkbackSettings()->IsLatching());
+        QCOMPARE(int(again.GetLEDBrightnessManager()->GetStoredValue(1)), 42);
+        QCOMPARE(again.GetUserIdentification()->GetPreviousUserID(), UWORD(4));
+    }
+
+    void brokenUserMarkerResetsOnlyTheUser()
+    {
+        std::size_t userRecord = 0;
+        sSurfaceFixture f(2);
+        userRecord = f.mSurface->GetSurfaceStore()->GetAllocatedSize();
+        f.Phase2();
+        cKivSurface& s = *f.mSurface;
+        f.Deliver(*s.GetTalkbackSettings(), 0x1000, { 0 });
+        cKivSurfaceUserIdentification* users = s.GetUserIdentification();
+        for (int i = 0; i < 10; ++i)
+            f.Deliver(*users, UWORD(0x1002 + i), ProfileBytes("User", nullptr, 0));
+        f.Deliver(*users, 0x1000, { 0, 6 });
+        f.Destroy();
+        {
+            QFile store(GetSurfaceSRAMFile());
+            QVERIFY(store.open(QIODevice::ReadWrite));
+            QVERIFY(store.seek(qint64(userRecord)));
+            store.write("\x00\x00", 2);
+        }
+        f.Build();
+        f.Phase2();
+        QCOMPARE(f.mSurface->GetUserIdentification()->GetPreviousUserID(), UWORD(0));
+        QVERIFY(!f.mSurface->GetTalkbackSettings()->IsLatching());
+    }
+
+    void surfaceIdentificationAnswers_data()
+    {
+        QTest::addColumn<int>("consoleId");
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("2") << 2 << int(M_REPLY_OK) << QByteArray("Dravo50Surface V1.0 - Rev. 1");
+        QTest::newRow("3") << 3 << int(M_REPLY_OK) << QByteArray("Dravo140Surface V1.0 - Rev. 1");
+        QTest::newRow("7") << 7 << int(M_REPLY_FAIL) << QByteArray();
+    }
+    void surfaceIdentificationAnswers()
+    {
+        QFETCH(int, consoleId);
+        QFETCH(int, reply);
+        QFETCH(QByteArray, text);
+        vxtest::cTestRuntime runtime;
+        cKivSurfaceHardwareDiscoveryBase hardware;
+        hardware.SetConsoleID(ULONG(consoleId));
+        cKivSurfaceIdentification identification(0, &hardware);
+        cRecordingProbe asker("Surface Type Asker");
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(identification.GetHandle(), 0x100, {}, asker.GetHandle()));
+        runtime.Post(vxtest::MakeMessage(identification.GetHandle(), 0x101, {}, asker.GetHandle()));
+        runtime.Drain();
+        const std::vector<cVXNetMessage> answers = asker.Received();
+        QCOMPARE(int(answers.size()), 2);
+        QCOMPARE(int(answers[0].GetMethod()), reply);
+        QCOMPARE(int(answers[0].GetLength()), text.size() + 1);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(answers[0].GetPayloadPointer(0)), text.size() + 1),
+                 text + QByteArray(1, '\0'));
+        QCOMPARE(reports.HasError(QStringLiteral("Unknown Console ID: 7")), consoleId == 7);
+        QCOMPARE(int(answers[1].GetMethod()), int(M_REPLY_OK));
+        QCOMPARE(int(answers[1].GetLength()), 1);
+        QCOMPARE(int(answers[1].GetUBYTE(0)), 0);
+    }
+
+    // A login sequence on parameter 0 and what it does: the user, the log, the scene sent, the
+    // root told.
+    void userIdentification_data()
+    {
+        QTest::addColumn<int>("stored");        // -1: first run
+        QTest::addColumn<QByteArray>("password"); // of every profile
+        QTest::addColumn<QList<int>>("logins");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("scenes");
+        QTest::addColumn<int>("rootTold");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("first run logs user 0 in silently")
+            << -1 << QByteArray() << QList<int>() << 0 << QStringList() << 0 << 0 << QString();
+        QTest::newRow("stored user with a password stays out")
+            << 2 << QByteArray("pw") << QList<int>() << 0xFFFF << QStringList() << 0 << 0 << QString();
+        QTest::newRow("user 4 logs in with scene 5")
+            << -1 << QByteArray() << QList<int> { 4 } << 4 << QStringList { "User4 logged in" } << 1 << 1 << QString();
+        QTest::newRow("the same user again logs nothing")
+            << -1 << QByteArray() << QList<int> { 4, 4 } << 4 << QStringList { "User4 logged in" } << 1 << 1 << QString();
+        QTest::newRow("remembered user again logs nothing")
+            << 2 << QByteArray("pw") << QList<int> { 2 } << 2 << QStringList() << 0 << 0 << QString();
+        QTest::newRow("another user after the remembered one")
+            << 2 << QByteArray("pw") << QList<int> { 5 } << 5 << QStringList { "User5 logged in" } << 0 << 1 << QString();
+        QTest::newRow("10 is not valid")
+            << -1 << QByteArray() << QList<int> { 10 } << 0 << QStringList() << 0 << 0 << QStringLiteral("User ID 10 is not valid");
+        QTest::newRow("inactive profile")
+            << -1 << QByteArray() << QList<int> { 9 } << 0 << QStringList() << 0 << 0
+            << QStringLiteral("User ID 9 Profile is not active");
+    }
+    void userIdentification()
+    {
+        QFETCH(int, stored);
+        QFETCH(QByteArray, password);
+        QFETCH(QList<int>, logins);
+        QFETCH(int, current);
+        QFETCH(QStringList, events);
+        QFETCH(int, scenes);
+        QFETCH(int, rootTold);
+        QFETCH(QString, error);
+
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        SetSurfaceLinkRecorder([](const sSurfaceLink&) {});
+        cBatteryBackedSRAMManager sram(GetSurfaceSRAMFile(), 64, false);
+        if (stored >= 0) {
+            auto* bytes = static_cast<UBYTE*>(sram.AllocateBBSRAM(6));
+            const UBYTE record[6] = { 0x1E, 0xF2, UBYTE(stored), 0, 0xE0, 0xEF };
+            std::copy(record, record + 6, bytes);
+            sram.SetAllocatedSize(0);
+        }
+        cUserListener root;
+        cKivSurfaceUserIdentification users(&root, &sram);
+        users.Initialise();
+        cRecordingProbe patchManager("Patch Manager");
+        cRecordingProbe profileWatcher("Profile Watcher");
+        runtime.Subscribe(users, 0x100C, patchManager, 0x1000);
+        runtime.Subscribe(users, 0x1000, profileWatcher, 0x1000);
+        cReportCapture reports;
+        for (int i = 0; i < 10; ++i) {
+            QVERIFY(!users.CurrentUserHasPermission(PERMISSION_SEL_KEYS));
+            const QByteArray name = "User" + QByteArray::number(i);
+            runtime.Post(vxtest::MakeMessage(users.GetHandle(), UWORD(0x1002 + i),
+                                             ProfileBytes(name.constData(), password.isEmpty() ? nullptr : password.constData(),
+                                                          i == 4 ? 5 : 0, i != 9)));
+            runtime.Drain();
+        }
+        for (int id : logins)
+            runtime.Post(vxtest::MakeMessage(users.GetHandle(), 0x1000, { UBYTE(id >> 8), UBYTE(id) }));
+        runtime.Drain();
+
+        QCOMPARE(int(users.GetCurrentUserID()), current);
+        QStringList logged;
+        for (const QString& event : reports.Events()) {
+            if (event.contains(QStringLiteral("logged in")))
+                logged << event;
+        }
+        QCOMPARE(logged.size(), events.size());
+        for (int e = 0; e < events.size(); ++e)
+            QVERIFY2(logged[e].contains(events[e]), qPrintable(logged[e]));
+        QCOMPARE(patchManager.Count(0x1000), scenes);
+        if (scenes)
+            QCOMPARE(int(patchManager.ReceivedWithMethod(0x1000)[0].GetUWORD(0)), 5);
+        QCOMPARE(root.mChanges, rootTold);
+        if (!error.isEmpty())
+            QVERIFY2(reports.HasError(error), qPrintable(reports.Errors().join('\n')));
+        // Only accepted logins go on to the subscribers.
+        int accepted = 0;
+        for (int id : logins)
+            accepted += (id < 9) ? 1 : 0;
+        QCOMPARE(profileWatcher.Count(0x1000), accepted);
+        QCOMPARE(users.CurrentUserHasPermission(PERMISSION_SEL_KEYS), current != 0xFFFF);
+        SetSurfaceLinkRecorder({});
+    }
+
+    void loginOnlyFromAcceptedSenders()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        SetSurfaceLinkRecorder([](const sSurfaceLink&) {});
+        cKivSurfaceUserIdentification users(nullptr, nullptr);
+        users.Initialise();
+        for (int i = 0; i < 10; ++i)
+            runtime.Post(vxtest::MakeMessage(users.GetHandle(), UWORD(0x1002 + i), ProfileBytes("U", nullptr, 0)));
+        runtime.Drain();
+        QCOMPARE(users.GetCurrentUserID(), UWORD(0));
+        cReportCapture reports;
+        cVXNetMessage fromPeer = vxtest::MakeMessage(users.GetHandle(), 0x1000, { 0, 3 });
+        fromPeer.SetConnectionId(7);
+        users.EntrypointMessage(fromPeer);
+        QCOMPARE(users.GetCurrentUserID(), UWORD(0));
+        QVERIFY(reports.HasError(QStringLiteral("login from connection 7 refused")));
+        cUserIdentification::SetLoginSenderCheck([](UWORD connection) { return connection == 7; });
+        users.EntrypointMessage(fromPeer);
+        QCOMPARE(users.GetCurrentUserID(), UWORD(3));
+        cUserIdentification::SetLoginSenderCheck({});
+        // Too short: dropped with a report.
+        cVXNetMessage shortMessage = vxtest::MakeMessage(users.GetHandle(), 0x1000, { 1 });
+        users.EntrypointMessage(shortMessage);
+        QCOMPARE(users.GetCurrentUserID(), UWORD(3));
+        SetSurfaceLinkRecorder({});
+    }
+};
+
+VX_TEST_CLASS(tst_KivSurface)
+
+} // namespace tst_kivsurface
+
+#include "tst_kivsurface.moc"
