@@ -6,6 +6,8 @@
 #include "model/selection/channelsourcelookup.h"
 #include "model/selection/copypasteresethelpers.h"
 #include "model/selection/copypasteresetmanager.h"
+#include "model/scenes/sceneenvironment.h"
+#include "model/scenes/scenesafesurfaceconsumer.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/copypasteresetswitchinterpreter.h"
 #include "model/surface/kivdisplayadriver.h"
@@ -121,6 +123,42 @@ private:
     cSurfaceChannels& mChannels;
 };
 
+// The scene safe managers' side of the root: the records as bytes to the root's forwarders.
+class cKivSurface::cSceneSafes : public cSceneSafeSurfaceConsumer
+{
+public:
+    explicit cSceneSafes(cKivSurface& root)
+        : mRoot(root)
+    {
+    }
+    void BankSceneSafeChanged(const sGeneralSafeFlags& flags) override
+    {
+        mRoot.BankSceneSafeChanged(flags.Bytes(), flags.Size());
+    }
+    void BankRecallFilterChanged(const sGeneralSafeFlags& flags) override
+    {
+        mRoot.BankRecallFilterChanged(flags.Bytes(), flags.Size());
+    }
+    void MIDIStripSceneSafeChanged(UBYTE strip, const sMIDIStripSafeFlags& flags) override
+    {
+        mRoot.MIDIStripSceneSafeChanged(strip, flags.Bytes(), flags.Size());
+    }
+    void MIDIStripRecallFilterChanged(UBYTE strip, const sMIDIStripSafeFlags& flags) override
+    {
+        mRoot.MIDIStripRecallFilterChanged(strip, flags.Bytes(), flags.Size());
+    }
+    void SoftKeySceneSafeChanged(UBYTE key, UBYTE flag) override { mRoot.SoftKeySceneSafeChanged(key, flag); }
+    void SoftKeyRecallFilterChanged(UBYTE key, UBYTE flag) override { mRoot.SoftKeyRecallFilterChanged(key, flag); }
+    UBYTE GetNumberOfUserSwitches() const override
+    {
+        const cKivSurfaceHardwareDiscoveryBase* hardware = mRoot.GetSurfaceHardwareDiscovery();
+        return hardware ? hardware->GetNumberOfUserSwitches() : 0;
+    }
+
+private:
+    cKivSurface& mRoot;
+};
+
 namespace {
 
 // The copy/paste/reset helpers' look-up of the surface's channel mapper (one per process, as the
@@ -142,6 +180,8 @@ cKivSurface::cKivSurface(sOptions options)
     : mOptions(std::move(options))
 {
     BuildPhase1();
+    mSceneSafes = std::make_unique<cSceneSafes>(*this);
+    SetSceneSafeSurfaceConsumer(mSceneSafes.get());
 }
 
 std::unique_ptr<cUSBDevicePort> cKivSurface::MakePort(const char* deviceNode) const
@@ -250,8 +290,10 @@ void cKivSurface::InitialEnquiryComplete()
 
 cKivSurface::~cKivSurface()
 {
-    // Permission questions from other threads get no from here on.
+    // Permission questions from other threads get no from here on, and the safes no surface.
     cKivSurfaceUserIdentification* users = mUserIdentification.exchange(nullptr);
+    if (GetSceneSafeSurfaceConsumer() == mSceneSafes.get())
+        SetSceneSafeSurfaceConsumer(nullptr);
 
     delete mChannelMapper;
     mChannelMapper = nullptr;
@@ -478,10 +520,18 @@ void cKivSurface::LinkMeters()
 void cKivSurface::LinkMonoMeters(UBYTE unlink)
 {
     const UBYTE mode = mMixerConfiguration.mMainMixMode;
+    if (mode > kMaxMainMixMode) {
+        VX_REPORT_ERROR("Main mix mode %d: no mono meter links", mode);
+        return;
+    }
     UWORD meter = 0x458;
     UWORD peak = 0x459;
     if (mode >= MAIN_MIX_LR_MSUM) {
         const UBYTE m = mMixerConfiguration.GetNumberOfMixChannel(STRIP_MAIN_MC, 2);
+        if (m == 255) {
+            VX_REPORT_ERROR("Main mix mode %d: no mono main channel to meter", mode);
+            return;
+        }
         meter = UWORD(0x295 + m);
         peak = UWORD(0x42E + m);
     }

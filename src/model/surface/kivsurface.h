@@ -10,7 +10,8 @@
 // and the processing section, "PreAmp Option Discovery", the processing section's rotary driver
 // and selector (cSurfaceProcessingSection), "Surface Scene Select", "Surface Soft Controls", the
 // copy/paste/reset manager and the mix-assignments copy/paste/reset manager with the switch
-// interpreter.
+// interpreter. While it exists the root takes the scene safe managers' safes and filters of the
+// banks, MIDI strips and soft keys (cSceneSafeSurfaceConsumer).
 //
 // A device manager whose device fails to open ends phase 1 early with build status 2 (motor) or 3
 // (processing); phase 2 then builds nothing and every forwarder finds its target missing.
@@ -177,6 +178,7 @@ public:
 
 private:
     class cSourceStrips;
+    class cSceneSafes;
 
     void BuildPhase1();
     std::unique_ptr<cUSBDevicePort> MakePort(const char* deviceNode) const;
@@ -202,6 +204,8 @@ private:
     cSurfaceChannels* mSurfaceChannels = nullptr;
     cBankSwitcherManager* mBankSwitcherManager = nullptr;
     std::unique_ptr<cSourceStrips> mSourceStrips;
+    // what the scene safe managers push into the surface (registered while the root exists)
+    std::unique_ptr<cSceneSafes> mSceneSafes;
     cKT3900ChannelMapperDiscovery* mChannelMapper = nullptr;
     sMixerConfigurationSettings mMixerConfiguration {};
     sInputConfigurationSettings mInputConfiguration {};

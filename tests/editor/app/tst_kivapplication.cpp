@@ -3,6 +3,9 @@
 #include "editor/app/editorprogram.h"
 #include "editor/app/editortesthelpers.h"
 #include "editor/app/kivapplication.h"
+#include "model/surface/kivsurface.h"
+#include "model/surface/softcontrolmanager.h"
+#include "model/surface/kivdisplayadriver.h"
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
 #include "net/discovery/multiunitfinder.h"
@@ -38,6 +41,8 @@ private slots:
     void consoleModelFollowsTheSettings_data();
     void consoleModelFollowsTheSettings();
     void instanceAfterDestroyMakesANewOne();
+    void surfaceRootOfARun_data();
+    void surfaceRootOfARun();
 };
 
 // One run's world around the application: router, builder and pool, torn down in the program's
@@ -189,6 +194,66 @@ void tst_KivApplication::instanceAfterDestroyMakesANewOne()
     cKivApplication::DestroyInstance(true);
     QVERIFY(cKivApplication::Instance() != nullptr);
     QCOMPARE(seams.CountCalls(QStringLiteral("CreateTorvBox")), 2);
+}
+
+void tst_KivApplication::surfaceRootOfARun_data()
+{
+    QTest::addColumn<int>("consoleID");
+    QTest::addColumn<int>("displays");
+    QTest::addColumn<int>("keys");
+    QTest::newRow("Dravo-50") << 2 << 5 << 10;
+    QTest::newRow("Dravo-140") << 3 << 7 << 14;
+}
+
+// The program's own seams: the engine box and the surface root of the run. Phase 1 comes with the
+// application, phase 2 with the initial enquiry; closing takes the surface down without a report.
+void tst_KivApplication::surfaceRootOfARun()
+{
+    QFETCH(int, consoleID);
+    QFETCH(int, displays);
+    QFETCH(int, keys);
+    ClearEditorSettings();
+    EditorSettings()->setValue(QStringLiteral("Setup/ConsoleID"), consoleID);
+    cSeamsInstaller installer(nullptr);
+    cKivApplicationRun run;
+    cKivApplication* application = cKivApplication::Instance();
+    QCOMPARE(application->GetStartupFailure(), 0);
+    cKivSurface* surface = application->GetSurface();
+    QVERIFY(surface);
+    QCOMPARE(application->GetConsoleID(), consoleID);
+    const auto exists = [](const char* name) {
+        cRegistryLocker locker;
+        return GetRegistryRouter()->FindObject(name) != nullptr;
+    };
+    QVERIFY(exists("Kiv Surface Identification"));
+    QVERIFY(exists("Talkback Settings"));
+    QCOMPARE(int(surface->GetDisplayDrivers().size()), displays);
+    QCOMPARE(QByteArray(application->GetFirmwareVersionsMaster()->GetVersionText(1)), QByteArray("No Device"));
+    QCOMPARE(QByteArray(application->GetFirmwareVersionsMaster()->GetVersionText(3)), QByteArray("No Device"));
+    QVERIFY(!exists("Kiv Surface User Identification"));
+    QVERIFY(!application->CurrentUserHasPermission(PERMISSION_SEL_KEYS));
+
+    application->StartAndShow();
+    QTRY_VERIFY_WITH_TIMEOUT(surface->IsPhase2Built(), 20000);
+    QVERIFY(exists("Kiv Surface User Identification"));
+    QVERIFY(exists("Surface Soft Controls"));
+    QVERIFY(exists("Copy Paste Reset Manager"));
+    QVERIFY(exists("Bank Switcher Manager"));
+    QVERIFY(exists("Channel Mapper Discovery"));
+    {
+        cRegistryLocker locker;
+        QCOMPARE(int(surface->GetSoftControlManager()->GetNumberOfSoftSwitches()), keys);
+    }
+    // The engine's user profiles arrive and the first user (no password) is logged in.
+    QTRY_VERIFY_WITH_TIMEOUT(application->CurrentUserHasPermission(PERMISSION_SEL_KEYS), 20000);
+
+    vxtest::cReportCapture reports;
+    application->Stop();
+    cKivApplication::DestroyInstance(true);
+    QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
+    QVERIFY(!exists("Kiv Surface Identification"));
+    QVERIFY(!exists("Surface Soft Controls"));
+    ClearEditorSettings();
 }
 
 VX_TEST_CLASS(tst_KivApplication)

@@ -1,7 +1,10 @@
 // The surface root: what each phase builds for both console models, failed devices, the link
 // tables in order, the mono meter links following the main mix mode, the lock, the surface store
 // across re-creation, the surface identification's answers and the user identification.
+#include "model/audio/namecolourmanager.h"
 #include "model/devices/nullusbport.h"
+#include "model/scenes/sceneenvironment.h"
+#include "model/scenes/scenesafesurfaceconsumer.h"
 #include "model/surface/kivdisplayadriver.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/kivsurfaceidentification.h"
@@ -332,6 +335,35 @@ private slots:
         QCOMPARE(f.mLinks[2].mSourceMethod, UWORD(0x1458));
         QCOMPARE(int(f.mLinks[2].mUnlink), 0);
         QCOMPARE(f.mSurface->GetMixerConfiguration().mMainMixMode, UBYTE(MAIN_MIX_LR));
+    }
+
+    // Out-of-range records from the scene safe managers are refused with a report and reach
+    // nothing; the root is their surface while it exists.
+    void forwardersRefuseBadRecords()
+    {
+        sSurfaceFixture f(3);
+        f.Phase2();
+        cKivSurface& s = *f.mSurface;
+        QVERIFY(GetSceneSafeSurfaceConsumer() != nullptr);
+        QCOMPARE(int(GetSceneSafeSurfaceConsumer()->GetNumberOfUserSwitches()), 14);
+        cReportCapture reports;
+        s.SoftKeySceneSafeChanged(14, 1);
+        s.SoftKeyRecallFilterChanged(200, 1);
+        const UBYTE record[12] = { 0, 0, 0, 0, 1, 1, 1 };
+        s.MIDIStripSceneSafeChanged(32, record, 2);
+        s.MIDIStripRecallFilterChanged(0, record, 1);
+        s.BankSceneSafeChanged(record, 6);
+        s.BankRecallFilterChanged(nullptr, 12);
+        QCOMPARE(reports.Errors().size(), 6);
+        sMIDIStripSafeFlags strip;
+        strip.mStrip = 1;
+        strip.mNameColour = 1;
+        GetSceneSafeSurfaceConsumer()->MIDIStripSceneSafeChanged(3, strip);
+        QVERIFY(s.GetMIDIStripNameColourManager()->IsSceneSafe(3));
+        GetSceneSafeSurfaceConsumer()->SoftKeySceneSafeChanged(13, 1);
+        QCOMPARE(reports.Errors().size(), 6);
+        f.Destroy();
+        QVERIFY(GetSceneSafeSurfaceConsumer() == nullptr);
     }
 
     void lockAndUnlock()
