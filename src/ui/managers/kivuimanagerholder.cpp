@@ -15,6 +15,7 @@
 #include "console/routing/discoveredunit.h"
 #include "console/libraries/librarymanager.h"
 #include "console/show/quicknamemanager.h"
+#include "console/show/custommeteringmanager.h"
 #include "console/show/showmanager.h"
 #include "console/show/showmemberservices.h"
 #include "console/sockets/socketmanager.h"
@@ -189,6 +190,22 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
     mChannelSelectListener = new cKivUIChannelSelectListener(this);
     mChannelMapperListener = new cKivUIChannelMapperListener(this);
     mSocketManager = new cSocketManager({ mAudioSendRecievePointManager, mUIUserProfileManager, mUIOptionCardManager });
+
+    // The four custom metering layouts, which a show recall restores and which follow the mixer
+    // configuration.
+    {
+        cRegistryLocker locker;
+        QList<cMeteringViewRecaller*> recallers;
+        for (UBYTE n = 0; n < cCustomMeteringManager::kNumberOfManagers; ++n) {
+            const QByteArray name = cCustomMeteringManager::kNamePrefix + QByteArray::number(n);
+            auto* manager = new cCustomMeteringManager(name.constData(), n);
+            connect(this, &cKivUIManagerHolder::MixerConfigurationChanged, manager,
+                    &cCustomMeteringManager::MixerConfigurationChanged);
+            mCustomMeteringManagers[n] = manager;
+            recallers << manager;
+        }
+        cShowMemberServices::SetMeteringViewRecallers(recallers);
+    }
 }
 
 cKivUIManagerHolder::~cKivUIManagerHolder()
@@ -200,6 +217,9 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
     // they go under the registry lock like the managers.
     {
         cRegistryLocker locker;
+        cShowMemberServices::SetMeteringViewRecallers({});
+        for (cCustomMeteringManager*& manager : mCustomMeteringManagers)
+            DeleteMember(manager);
         DeleteMember(mChannelMapperListener);
         DeleteMember(mChannelSelectListener);
     }

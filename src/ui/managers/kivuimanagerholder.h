@@ -25,6 +25,7 @@
 #include <QMetaType>
 #include <QObject>
 #include <atomic>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,7 @@ class cKivSurfaceHardwareDiscoveryBase;
 class cKivUIChannelMapperListener;
 class cKivUIChannelSelectListener;
 class cKivUIChannelTypeNames;
+class cCustomMeteringManager;
 class cPatchIntermediate;
 class cPreferencesManager;
 class cRoutingManager;
@@ -109,6 +111,11 @@ public:
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager; }
     cScenePlaylistManager* GetScenePlaylistManager() const { return mScenePlaylistManager; }
     cPatchIntermediate* GetPatchIntermediate() const { return mPatchIntermediate; }
+    // Custom metering layout 0 to 3 (null before the second phase or beyond 3).
+    cCustomMeteringManager* GetCustomMeteringManager(int n) const
+    {
+        return n >= 0 && n < int(mCustomMeteringManagers.size()) ? mCustomMeteringManagers[std::size_t(n)] : nullptr;
+    }
     cKivUIChannelSelectListener* GetChannelSelectListener() const { return mChannelSelectListener; }
     cKivUIChannelMapperListener* GetChannelMapperListener() const { return mChannelMapperListener; }
     cSocketManager* GetSocketManager() const { return mSocketManager; }
@@ -188,6 +195,7 @@ private:
     cPreferencesManager* mPreferencesManager = nullptr;
     cScenePlaylistManager* mScenePlaylistManager = nullptr;
     cPatchIntermediate* mPatchIntermediate = nullptr;
+    std::array<cCustomMeteringManager*, 4> mCustomMeteringManagers {};
     cKivUIChannelSelectListener* mChannelSelectListener = nullptr;
     cKivUIChannelMapperListener* mChannelMapperListener = nullptr;
     cSocketManager* mSocketManager = nullptr;
