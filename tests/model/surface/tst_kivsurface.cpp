@@ -11,6 +11,7 @@
 #include "model/surface/ledbrightnessusbmanager.h"
 #include "model/surface/motorfaderusbdriver.h"
 #include "model/surface/softcontrolmanager.h"
+#include "model/surface/softsetting.h"
 #include "model/surface/surfacelinkqueue.h"
 #include "model/surface/switchledusbdriver.h"
 #include "model/surface/talkbacksettings.h"
@@ -392,6 +393,15 @@ private slots:
             f.Deliver(*users, UWORD(0x1002 + i), ProfileBytes("User", nullptr, 0));
         f.Deliver(*users, 0x1000, { 0, 4 });
         QCOMPARE(users->GetCurrentUserID(), UWORD(4));
+        // Fader 2 calibrated to 0xF0 at +10 dB; soft key 1 set to mute input 3.
+        cMotorFaderUSBDriver& faders = *s.GetMotorFaderDriver();
+        faders.BeginCalibration();
+        faders.SetRawFaderPosition(2, 0xF0);
+        faders.CaptureCalibrationPoint(0);
+        faders.EndCalibration();
+        const UWORD firstSetting = UWORD(0x1001 + 2 * s.GetSoftControlManager()->GetNumberOfSoftSwitches());
+        f.Deliver(*s.GetSoftControlManager(), UWORD(firstSetting + 1), { SOFT_MUTE, STRIP_INPUT, 3 });
+        QCOMPARE(s.GetSoftControlManager()->GetSetting(1)->GetFunction(), SOFT_MUTE);
 
         f.Destroy();
         f.Build();
@@ -400,6 +410,9 @@ private slots:
         QVERIFY(!again.GetTalkbackSettings()->IsLatching());
         QCOMPARE(int(again.GetLEDBrightnessManager()->GetStoredValue(1)), 42);
         QCOMPARE(again.GetUserIdentification()->GetPreviousUserID(), UWORD(4));
+        QCOMPARE(int(again.GetMotorFaderDriver()->GetCalibrationRecord(2)[0]), 0xF0);
+        QCOMPARE(again.GetSoftControlManager()->GetSetting(1)->GetFunction(), SOFT_MUTE);
+        QCOMPARE(again.GetSoftControlManager()->GetSetting(0)->GetFunction(), SOFT_UNUSED);
     }
 
     void brokenUserMarkerResetsOnlyTheUser()
