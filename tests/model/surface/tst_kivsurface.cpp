@@ -9,8 +9,11 @@
 #include "model/surface/kivsurface.h"
 #include "model/surface/kivsurfaceidentification.h"
 #include "model/surface/ledbrightnessusbmanager.h"
+#include "model/surface/mixassignmentscopypasteresetmanager.h"
 #include "model/surface/motorfaderusbdriver.h"
+#include "model/surface/sendbusstrip.h"
 #include "model/surface/softcontrolmanager.h"
+#include "model/surface/surfacechannels.h"
 #include "model/surface/softsetting.h"
 #include "model/surface/surfacelinkqueue.h"
 #include "model/surface/switchledusbdriver.h"
@@ -365,6 +368,42 @@ private slots:
         QCOMPARE(reports.Errors().size(), 6);
         f.Destroy();
         QVERIFY(GetSceneSafeSurfaceConsumer() == nullptr);
+    }
+
+    // The mix-assignments manager works on the real strips: input 1's group assignment and sends,
+    // copied and pasted onto input 2, arrive on input 2's strip.
+    void mixAssignmentsCopyOntoTheRealStrips()
+    {
+        sSurfaceFixture f(2);
+        f.Phase2();
+        cKivSurface& s = *f.mSurface;
+        auto* first = dynamic_cast<cSendBusStrip*>(s.GetSurfaceChannels()->GetChannel(STRIP_INPUT, 0));
+        auto* second = dynamic_cast<cSendBusStrip*>(s.GetSurfaceChannels()->GetChannel(STRIP_INPUT, 1));
+        QVERIFY(first && second);
+        // Bus 0 is mono group 1, bus 4 mono FX send 1, bus 5 mono aux 1.
+        first->SetGroupAssign(1, 0);
+        first->SetSendOn(1, 5);
+        first->SetSendLevel(0x7000, 5);
+        first->SetSendPan(20, 5);
+        first->SetSendLevel(0x6000, 4);
+        f.mRuntime.Drain(20000);
+
+        cRecordingProbe asker("Mix Assignments Asker");
+        const cNetObject& manager = *s.GetMixAssignmentsManager();
+        f.Deliver(manager, M_ALL_GET_CURRENT_STORE, { STRIP_INPUT, 0 }, asker.GetHandle());
+        const std::vector<cVXNetMessage> copies = asker.ReceivedWithMethod(M_REPLY_OK);
+        QCOMPARE(int(copies.size()), 1);
+        QCOMPARE(int(copies[0].GetLength()), 203);
+        std::vector<UBYTE> paste = { 1, STRIP_INPUT, 1, STRIP_INPUT, 0 };
+        for (UWORD i = 3; i < copies[0].GetLength(); ++i)
+            paste.push_back(copies[0].GetUBYTE(i));
+        f.Deliver(manager, M_ALL_SET_CURRENT_STORE, paste, asker.GetHandle());
+        QCOMPARE(int(second->GetGroupAssign(0)), 1);
+        QCOMPARE(int(second->GetSendOn(5)), 1);
+        QCOMPARE(second->GetSendLevel(5), UWORD(0x7000));
+        QCOMPARE(second->GetSendPan(5), UWORD(20));
+        QCOMPARE(second->GetSendLevel(4), UWORD(0x6000));
+        QCOMPARE(int(second->GetGroupAssign(1)), 0);
     }
 
     void lockAndUnlock()
