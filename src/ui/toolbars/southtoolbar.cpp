@@ -78,7 +78,7 @@ void cSouthToolbar::SetupStatusDisplay()
     mUi->mStatusTextDisplay->SetFontAndColour(&FC_SWIS_BLKCN_12_255_255_255);
     mUi->mStatusTextDisplay->SetAlignment(Qt::AlignCenter);
     mUi->mStatusTextDisplay->hide();
-    mUi->mNotificationsFrame->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+    mUi->mNotificationsFrame->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
     mUi->mNotificationsLayout->setStretch(0, 1);
 }
 
