@@ -121,3 +121,8 @@ bool cBlockingWidget::eventFilter(QObject* watched, QEvent* event)
 void cBlockingWidget::paintEvent(QPaintEvent*)
 {
 }
+
+cPopupMessage* cBlockingWidget::GetPopup() const
+{
+    return mPopup;
+}

@@ -28,7 +28,7 @@ public:
     void SetBlocking(bool blocking);
     bool IsBlocking() const { return mBlocking; }
     void SetParentForm(cFormBase* form);
-    cPopupMessage* GetPopup() const { return mPopup; }
+    cPopupMessage* GetPopup() const;
 
     // A hook for subclasses; nothing calls it.
     virtual void BlockingHook() {}

@@ -1,5 +1,6 @@
 #include "ui/toolbars/southtoolbarseams.h"
 
+#include "ui/framework/formbase.h"
 #include "ui/images/switchimages.h"
 
 cQuorlDeviceStatusDriver::cQuorlDeviceStatusDriver(const QString& objectName, UBYTE deviceIndex, QObject* parent)
@@ -33,4 +34,27 @@ cWarningNotificationButtonWidget::~cWarningNotificationButtonWidget() = default;
 void cWarningNotificationButtonWidget::ErrorEventOccurred()
 {
     show();
+}
+
+cNameAndColourPopup::cNameAndColourPopup(QWidget* parent)
+    : QWidget(parent)
+{
+    hide();
+}
+
+cNameAndColourPopup::~cNameAndColourPopup() = default;
+
+void cNameAndColourPopup::Open()
+{
+    if (mForm != nullptr)
+        mOpen = true;
+}
+
+void cNameAndColourPopup::ChannelNameChanged(QString name, cChannel*)
+{
+    mName = name;
+}
+
+void cNameAndColourPopup::ChannelColourChanged(eLCDBacklightColours, QColor, cChannel*)
+{
 }
