@@ -57,6 +57,8 @@
 #include "model/processing/peqattributesnetobject.h"
 #include "model/scenes/scenesafemanager.h"
 #include "model/scenes/scenesafemanagerset.h"
+#include "model/selection/channelselector.h"
+#include "model/selection/channelsourcelookup.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
@@ -223,7 +225,7 @@ const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCore
     { AUDIO_CORE_TALKBACK_ATTENUATOR, "Talkback attenuator", &cAudioCoreDM::BuildTalkbackAttenuator, true },
     { AUDIO_CORE_LEGACY_DELAYS, "Legacy delays", &cAudioCoreDM::BuildLegacyDelays, true },
     { AUDIO_CORE_AUTO_MIC_MIXER, "Automatic mic mixer", &cAudioCoreDM::BuildAutoMicMixer, true },
-    { AUDIO_CORE_CHANNEL_SELECTOR, "Channel selector", &cAudioCoreDM::BuildChannelSelector, false },
+    { AUDIO_CORE_CHANNEL_SELECTOR, "Channel selector", &cAudioCoreDM::BuildChannelSelector, true },
     { AUDIO_CORE_OPTION_CARD_OBJECTS, "Option card set-up objects", &cAudioCoreDM::BuildOptionCardObjects, false },
     { AUDIO_CORE_BOARD_LINES, "Board lines 14, 13 and 12", &cAudioCoreDM::RaiseBoardLines, true },
 };
@@ -256,7 +258,7 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager* usbManager, cBatteryBackedSRAMManager* s
 
 cAudioCoreDM::~cAudioCoreDM()
 {
-    // In the order the model is taken down: (channel selector;) FX channel types, preamp options,
+    // In the order the model is taken down: the channel selector; FX channel types, preamp options,
     // the metering sources global, the direct output global; the intermediates; the channel
     // mapper; the input channels; the mix channels and send selects; the PEQ attributes; the signal
     // generator; the delay settings; the PFL delays; the metering driver; the monitor manager and
@@ -268,6 +270,7 @@ cAudioCoreDM::~cAudioCoreDM()
         delete object;
         object = nullptr;
     };
+    DestroyChannelSelector();
     mPreAmpOptions.reset();
     destroy(mMeteringSourcesGlobal);
     mDirectOutputGlobal.reset();
@@ -728,10 +731,62 @@ void cAudioCoreDM::BuildAutoMicMixer()
                                                      mStereoLinks);
 }
 
+namespace {
+
+// What the channel mapper tells of a channel's or a mix bus's source change, passed to the
+// selector's preamp links: unlinked while the old source is in place, linked again after.
+class cSelectorPatchHook : public cChannelMapperSelector
+{
+public:
+    explicit cSelectorPatchHook(cChannelSelector* selector)
+        : mSelector(selector)
+    {
+    }
+    void CreateInputPreAmpAssignments(UBYTE channel, bool before) override
+    {
+        mSelector->CreateInputPreAmpAssignments(channel, before ? 1 : 0);
+    }
+    void CreateMixPreAmpAssignments(UBYTE bus, bool before) override
+    {
+        mSelector->CreateMixBusPreAmpAssignments(bus, before ? 1 : 0);
+    }
+
+private:
+    cChannelSelector* mSelector;
+};
+
+} // namespace
+
 void cAudioCoreDM::BuildChannelSelector()
 {
-    // "Channel Selector" (prefix "", configuration, stereo links, channel mapper, preamp option
-    // manager, SRAM).
+    cChannelMapper* mapper = GetChannelMapper();
+    mSelectorSources = std::make_unique<cChannelSourceLookupOf<cChannelMapperBase>>(mapper);
+    cPreAmpOptionManager* options = mPreAmpOptions.get();
+    auto preAmpOption = [options](UBYTE input) -> UBYTE { return options ? options->GetOption(input) : 0; };
+    mChannelSelector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", *mConfiguration,
+                                                          *mStereoLinks, mSelectorSources.get(), preAmpOption,
+                                                          mSRAMManager);
+    // The selector follows the patch and the preamp options: both tell it before and after a change.
+    mSelectorPatchHook = std::make_unique<cSelectorPatchHook>(mChannelSelector.get());
+    if (mapper)
+        mapper->RegisterChannelSelector(mSelectorPatchHook.get());
+    if (options) {
+        cChannelSelector* selector = mChannelSelector.get();
+        options->SetOptionChangeObserver([selector](UBYTE channel, bool before) {
+            selector->CreateInputPreAmpAssignments(channel, before ? 1 : 0);
+        });
+    }
+}
+
+void cAudioCoreDM::DestroyChannelSelector()
+{
+    if (cChannelMapper* mapper = GetChannelMapper())
+        mapper->RegisterChannelSelector(nullptr);
+    if (mPreAmpOptions)
+        mPreAmpOptions->SetOptionChangeObserver({});
+    mChannelSelector.reset();
+    mSelectorPatchHook.reset();
+    mSelectorSources.reset();
 }
 
 void cAudioCoreDM::BuildOptionCardObjects()
@@ -982,14 +1037,18 @@ void cAudioCoreDM::ApplyMixerConfigurationChange(const sMixerConfigurationSettin
     // 4. The mix intermediates and their links.
     BuildMixIntermediates();
 
-    // 5. The scene safe manager, (the channel selector,) the ganging master and the channel mapper
+    // 5. The scene safe manager, the channel selector, the ganging master and the channel mapper
     //    follow; the mix legacy delay takes the new configuration.
     if (mSceneSafeManagers)
         mSceneSafeManagers->GetSceneSafeManager()->MixerConfigurationChanged();
+    if (mChannelSelector)
+        mChannelSelector->SetMixerConfiguration(*mConfiguration);
     if (mGangingMaster)
         mGangingMaster->MixerConfigurationChanged();
     if (mChannelMapperDriver)
         mChannelMapperDriver->MixerConfigurationChanged();
+    if (mChannelSelector)
+        mChannelSelector->RelinkMixChannels();
     if (mMixLegacyDelay)
         mMixLegacyDelay->NewMixerConfiguration(*mConfiguration);
 }
@@ -1010,7 +1069,7 @@ void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings& old)
         LinkPairAttenuators(left, right, true);
     }
     // 3. Ganging; the input intermediates again; the input mixer re-applies the links; the
-    //    automatic mic mixer, (the channel selector,) the channel mapper and every input channel's
+    //    automatic mic mixer, the channel selector, the channel mapper and every input channel's
     //    direct output follow.
     if (mGangingMaster)
         mGangingMaster->InputConfigurationChanged();
@@ -1019,6 +1078,8 @@ void cAudioCoreDM::ApplyStereoLinkChange(const sInputConfigurationSettings& old)
         mInputMixerDriver->ReapplyInputConfiguration();
     if (mAutoMicMixer)
         mAutoMicMixer->StereoLinksChanged();
+    if (mChannelSelector)
+        mChannelSelector->SetInputConfiguration(*mStereoLinks);
     if (mChannelMapperDriver)
         mChannelMapperDriver->InputConfigurationChanged();
     for (std::unique_ptr<cInputChannel>& channel : mInputChannels)

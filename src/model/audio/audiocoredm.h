@@ -36,6 +36,8 @@ class cAutoMicMixer;
 class cBatteryBackedSRAMManager;
 class cChannelGangingMaster;
 class cChannelMapper;
+class cChannelSelector;
+class cChannelSourceLookup;
 class cChannelMapperUSBDriver;
 class cCompressorIntermediate;
 class cDCALevelsAndMutes;
@@ -268,6 +270,8 @@ public:
     cZerodBInput* GetZerodBInput() const { return mZerodBInput.get(); }
     cSignalGeneratorDriver* GetSignalGenerator() const { return mSignalGenerator.get(); }
     cPreAmpOptionManager* GetPreAmpOptionManager() const { return mPreAmpOptions.get(); }
+    // "Channel Selector": the selected channel's processing values (null before its step).
+    cChannelSelector* GetChannelSelector() const { return mChannelSelector.get(); }
     cAutoMicMixer* GetAutoMicMixer() const { return mAutoMicMixer.get(); }
     cDirectOutputGlobal* GetDirectOutputGlobal() const { return mDirectOutputGlobal.get(); }
     cParametricEQDriver* GetTalkbackFilter() const { return mTalkbackFilter.get(); }
@@ -340,6 +344,7 @@ private:
     void BuildLegacyDelays();
     void BuildAutoMicMixer();
     void BuildChannelSelector();
+    void DestroyChannelSelector();
     void BuildOptionCardObjects();
     void RaiseBoardLines();
 
@@ -444,6 +449,11 @@ private:
     std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     std::unique_ptr<cDirectOutputGlobal> mDirectOutputGlobal;
     std::unique_ptr<cPreAmpOptionManager> mPreAmpOptions;
+    // The channel selector with what it reads of the patch and the hook the mapper tells of source
+    // changes; the selector goes first when the model is taken down.
+    std::unique_ptr<cChannelSourceLookup> mSelectorSources;
+    std::unique_ptr<cChannelMapperSelector> mSelectorPatchHook;
+    std::unique_ptr<cChannelSelector> mChannelSelector;
     std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     std::unique_ptr<cInputLegacyDelay> mInputLegacyDelay;
     std::unique_ptr<cMixLegacyDelay> mMixLegacyDelay;

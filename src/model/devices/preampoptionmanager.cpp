@@ -25,9 +25,21 @@ UBYTE cPreAmpOptionManager::GetOption(UBYTE channel) const
     return channel < kNumberOfParameters ? mOptions[channel] : 0;
 }
 
+bool cPreAmpOptionManager::StoreOption(UBYTE channel, UBYTE value)
+{
+    if (mOptions[channel] == value)
+        return false;
+    if (mOptionChangeObserver)
+        mOptionChangeObserver(channel, true);
+    mOptions[channel] = value;
+    if (mOptionChangeObserver)
+        mOptionChangeObserver(channel, false);
+    return true;
+}
+
 void cPreAmpOptionManager::SetOption(UBYTE channel, UBYTE value)
 {
-    mOptions[channel] = value;
+    StoreOption(channel, value);
     PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + channel), 1).SetUBYTE(value, 0);
     InformListMembers(mScratch);
 }
@@ -59,7 +71,7 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
     }
     const UBYTE value = message.GetUBYTE(0);
     if (parameter) {
-        mOptions[method - PARAMETER_BASE] = BoolToUBYTE(UBYTEToBool(value));
+        StoreOption(static_cast<UBYTE>(method - PARAMETER_BASE), BoolToUBYTE(UBYTEToBool(value)));
         InformListMembers(message);
     } else if (value != 0) {
         SwitchAll(method == kAllToTrim ? 0 : 1);

@@ -8,6 +8,7 @@
 
 #include "net/core/netobject.h"
 
+#include <functional>
 #include <memory>
 
 class cBatteryBackedSRAMManager;
@@ -29,6 +30,10 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     UBYTE GetOption(UBYTE channel) const;
+    // Told before (true) and after (false) an input's option changes: what the channel's gain
+    // control is linked to follows the option (the channel selector relinks the preamp).
+    using tOptionChangeObserver = std::function<void(UBYTE channel, bool before)>;
+    void SetOptionChangeObserver(tOptionChangeObserver observer) { mOptionChangeObserver = std::move(observer); }
     // Options `channel` and `channel` + 1 to 0, both informed (also when they were 0): the stereo
     // setting of that input pair changed.
     void ClearPair(UBYTE channel);
@@ -37,8 +42,11 @@ private:
     void SetOption(UBYTE channel, UBYTE value);
     // Every option at `from` to the other value, each informed.
     void SwitchAll(UBYTE from);
+    // Stores a changed option between the observer's two calls; false when it is unchanged.
+    bool StoreOption(UBYTE channel, UBYTE value);
 
     UBYTE* mOptions = nullptr;
     std::unique_ptr<UBYTE[]> mOwnRecords;
     cVXNetMessage mScratch;
+    tOptionChangeObserver mOptionChangeObserver;
 };

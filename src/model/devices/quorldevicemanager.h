@@ -60,9 +60,9 @@ public:
     virtual void DeviceStatusChanged(int slot) = 0;
 };
 
-// Seam: the channel names sent to the devices come from the channel mapper's sources of the remote
-// port's outputs 20-59 and the names of those channels. The engine hands in an implementation once
-// the channel mapper is built; until then no names are sent.
+// The channel names sent to the devices: the channel mapper's sources of the remote port's outputs
+// 20-59 and the names of those channels. The engine hands in an implementation once the audio core
+// is built; until then no names are sent.
 class cQuorlChannelNames
 {
 public:
@@ -123,6 +123,7 @@ public:
     sQuorlDeviceStatus GetDeviceStatus(int slot) const;
 
     void SetChannelNames(const cQuorlChannelNames* names) { mChannelNames = names; }
+    const cQuorlChannelNames* GetChannelNames() const { return mChannelNames; }
     void SetClock(std::function<ULONG()> clock) { mClock = std::move(clock); }
 
     static const char* GetCommandName(UBYTE command);

@@ -5,9 +5,11 @@
 #include "model/devices/preampcontrolword.h"
 #include "model/devices/quorlmasternode.h"
 #include "model/devices/usbmanager.h"
+#include "net/core/errorreport.h"
 
 #include <QMutexLocker>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -17,12 +19,19 @@ constexpr UBYTE kReadRequestBit = 0x80;
 } // namespace
 
 cQuorlMasterNodeDriver::cQuorlMasterNodeDriver(cUSBManager* manager, cBatteryBackedSRAMManager* sram)
-    : cUSBDriverBase(manager)
+    : cAnalogueInputDriverBase(manager)
     , mDeviceManager(this)
 {
     mControlWords.fill(kInitialControlWord);
     mPortOpen.store(manager && manager->IsDeviceOpen());
     mMasterNode = std::make_unique<cQuorlMasterNode>(sram, this);
+    // Each input passes its stored settings to this driver as it is made (nothing is sent before
+    // the FPGA is ready).
+    for (UBYTE port = 0; port < kNumberOfPorts; ++port) {
+        char name[64];
+        std::snprintf(name, sizeof name, kInputNameFormat, port + 1);
+        mInputs[port] = std::make_unique<cAnalogueInput>(sram, this, port, name);
+    }
     {
         cFPGALoader loader(manager, 21, gMasterNodeFPGAImage, kLargeFPGAImageSize, false, 0, 0, 6, 2, 4, 0);
         mFPGAReady = loader.IsSuccessful();
@@ -32,8 +41,19 @@ cQuorlMasterNodeDriver::cQuorlMasterNodeDriver(cUSBManager* manager, cBatteryBac
 
 cQuorlMasterNodeDriver::~cQuorlMasterNodeDriver()
 {
+    for (std::unique_ptr<cAnalogueInput>& input : mInputs)
+        input.reset();
     RemoveFromManager();
     mMasterNode.reset();
+}
+
+cAnalogueInput* cQuorlMasterNodeDriver::GetAnalogueInput(UBYTE port) const
+{
+    if (port >= kNumberOfPorts) {
+        VX_REPORT_ERROR("Invalid Port Number %d", port);
+        return nullptr;
+    }
+    return mInputs[port].get();
 }
 
 // --- Settings (message pump) -------------------------------------------------------------------

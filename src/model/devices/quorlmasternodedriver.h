@@ -2,11 +2,9 @@
 // the port FPGA, reads and writes the two ports' MAC addresses, reads the link states and carries the
 // device protocol (cQuorlDeviceManager) to the port; it owns "Quorl Master Node" and keeps one preamp
 // control word per remote preamp (48 ports): bit 1 phantom power, bit 2 pad, bits 3-15 the gain code
-// of whole decibels 0 to 60; a change sends the Mic Pre Settings of the port's bank of eight.
-//
-// Seam: the 48 analogue inputs ("Remote Quorl Analogue Input, Number %02d") that keep each preamp's
-// settings in battery-backed memory and call SetGain, SetPad and SetPhantomPower belong to the
-// channel-rows work; until they are built the driver's setters are called directly.
+// of whole decibels 0 to 60; a change sends the Mic Pre Settings of the port's bank of eight. It owns
+// the 48 analogue inputs "Remote Quorl Analogue Input, Number %02d" (ports 0-47), which keep each
+// preamp's settings in battery-backed memory and hand them to SetGain, SetPad and SetPhantomPower.
 //
 // States of its service steps:
 //   0 read the MAC block -> 1 -> 2 protocol (a frame out, its reply in) -> 6 read the link states
@@ -18,8 +16,8 @@
 // touches the port, so it never needs the USB manager's mutex.
 #pragma once
 
+#include "model/devices/analogueinput.h"
 #include "model/devices/quorldevicemanager.h"
-#include "model/devices/usbdriverbase.h"
 
 #include <QRecursiveMutex>
 #include <array>
@@ -29,7 +27,7 @@
 class cBatteryBackedSRAMManager;
 class cQuorlMasterNode;
 
-class cQuorlMasterNodeDriver : public cUSBDriverBase, public cQuorlLinkPort
+class cQuorlMasterNodeDriver : public cAnalogueInputDriverBase, public cQuorlLinkPort
 {
 public:
     static constexpr UBYTE kPriority = 16;
@@ -38,6 +36,7 @@ public:
     static constexpr int kNumberOfLinks = 4;
     static constexpr UWORD kInitialControlWord = 4;
     static constexpr int kReadBufferSize = 26;
+    static constexpr char kInputNameFormat[] = "Remote Quorl Analogue Input, Number %02d";
 
     enum eState : UBYTE {
         STATE_READ_MACS = 0,
@@ -88,10 +87,14 @@ public:
     ULONG GetReadLength() const;
 
     // The preamp setters of a port (ports above 47 are ignored): the control word changes and, when
-    // the FPGA is ready, the Mic Pre Settings of its bank are sent.
-    void SetGain(UBYTE port, SWORD gain);
-    void SetPad(UBYTE port, bool on);
-    void SetPhantomPower(UBYTE port, bool on);
+    // the FPGA is ready, the Mic Pre Settings of its bank are sent. The port's analogue input calls
+    // them; others set a preamp through the input (SetInputGain and its siblings).
+    void SetGain(UBYTE port, SWORD gain) override;
+    void SetPad(UBYTE port, bool on) override;
+    void SetPhantomPower(UBYTE port, bool on) override;
+    // "Invalid Port Number %d" and null above 47.
+    cAnalogueInput* GetAnalogueInput(UBYTE port) const override;
+    // The bits of the port's control word.
     bool GetPad(UBYTE port) const;
     bool GetPhantomPower(UBYTE port) const;
     UWORD ControlWord(UBYTE port) const;
@@ -109,6 +112,7 @@ private:
     mutable QRecursiveMutex mStateLock;
     cQuorlDeviceManager mDeviceManager;
     std::unique_ptr<cQuorlMasterNode> mMasterNode;
+    std::array<std::unique_ptr<cAnalogueInput>, kNumberOfPorts> mInputs;
     std::array<UWORD, kNumberOfPorts> mControlWords {};
     bool mFPGAReady = false;
     std::atomic<bool> mPortOpen { false };

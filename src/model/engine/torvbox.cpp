@@ -13,6 +13,9 @@
 #include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/devices/usbmanager.h"
+#include "model/fx/fxglobaltaptempo.h"
+#include "model/fx/fxunitset.h"
+#include "model/engine/audiocorechannelnames.h"
 #include "model/engine/dspdiagnosticmanager.h"
 #include "model/engine/torvidentification.h"
 #include "model/midi/mididriver.h"
@@ -63,7 +66,7 @@ const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps
     { BUILD_AUDIO_CORE_TO_IDENTIFICATION, "Audio core to identification", &cTorvBox::GiveAudioCoreToIdentification,
       true },
     { BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, "Audio core to remote-audio device manager",
-      &cTorvBox::GiveAudioCoreToRemoteAudio, false },
+      &cTorvBox::GiveAudioCoreToRemoteAudio, true },
     { BUILD_MIDI_DRIVER, "MIDI driver and USB MIDI send/receiver", &cTorvBox::BuildMIDIDriver, true },
     { BUILD_MIDI_MANAGER, "MIDI manager", &cTorvBox::BuildMIDIManager, true },
     { BUILD_MMC_MEDIATOR, "MMC mediator", &cTorvBox::BuildMMCMediator, true },
@@ -129,6 +132,9 @@ cTorvBox::~cTorvBox()
     mOwnSceneSafes = nullptr;
     if (mIdentification && mAudioCoreDM)
         mIdentification->SetAudioCoreDM(nullptr);
+    if (mMasterNodeDriver)
+        mMasterNodeDriver->WithDeviceManager([](cQuorlDeviceManager& devices) { devices.SetChannelNames(nullptr); });
+    mRemoteChannelNames.reset();
     delete mAudioCoreDM;
     mAudioCoreDM = nullptr;
 
@@ -268,9 +274,12 @@ bool cTorvBox::GiveAudioCoreToIdentification()
 
 bool cTorvBox::GiveAudioCoreToRemoteAudio()
 {
-    // Seam: the remote-audio device manager sends the channel names of the remote outputs through
-    // cQuorlChannelNames; an implementation over the audio core's channel mapper and names joins
-    // here once the channel mapper is built.
+    // The remote-audio devices show the names of the channels patched to the remote outputs.
+    if (!mMasterNodeDriver || !mAudioCoreDM)
+        return true;
+    mRemoteChannelNames = std::make_unique<cAudioCoreChannelNames>(mAudioCoreDM);
+    cQuorlChannelNames* names = mRemoteChannelNames.get();
+    mMasterNodeDriver->WithDeviceManager([names](cQuorlDeviceManager& devices) { devices.SetChannelNames(names); });
     return true;
 }
 
@@ -283,7 +292,7 @@ bool cTorvBox::BuildMIDIDriver()
 
 bool cTorvBox::BuildMIDIManager()
 {
-    mStageBoxPreamps = new cStageBoxPreampPorts(mMasterNodeDriver);
+    mStageBoxPreamps = new cStageBoxPreampPorts(mMasterNodeDriver, mSurfaceMicPres);
     sStageBoxMIDITargets targets;
     targets.mPreamps = mStageBoxPreamps;
     if (mAudioCoreDM) {
@@ -291,6 +300,8 @@ bool cTorvBox::BuildMIDIManager()
         targets.mMixMixer = mAudioCoreDM->GetMixMixer();
         targets.mDCAs = mAudioCoreDM->GetDCALevelsAndMutes();
         targets.mAudioCore = mAudioCoreDM;
+        if (const cFXUnitSet* units = mAudioCoreDM->GetFXUnits())
+            targets.mTapTempo = units->GetTapTempo();
         for (UBYTE i = 0; i < targets.mFXReturnMixers.size(); ++i) {
             const cFXMixerDriver* returns = mAudioCoreDM->GetFXMixerDriver(i);
             const cFXSendMixerDriver* sends = mAudioCoreDM->GetFXSendMixerDriver(i);

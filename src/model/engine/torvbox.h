@@ -40,6 +40,7 @@ class cOptionCardNetObject;
 class cQuorlMasterNodeDriver;
 class cStageBoxMIDIManager;
 class cStageBoxPreampPorts;
+class cAudioCoreChannelNames;
 class cUSBMIDISendReceiver;
 class cBatteryBackedSRAMManager;
 class cDspDiagnosticManager;
@@ -248,6 +249,8 @@ private:
     cUSBMIDISendReceiver* mUSBMIDI = nullptr;
     cStageBoxMIDIManager* mMIDIManager = nullptr;
     cStageBoxPreampPorts* mStageBoxPreamps = nullptr;
+    // What the remote-audio devices are told of the channels on the remote outputs.
+    std::unique_ptr<cAudioCoreChannelNames> mRemoteChannelNames;
     cMIDIMMCMediatorNetObj* mMMCMediator = nullptr;
     cOptionCardNetObject* mOptionCardNetObject = nullptr;
     cClockSourceSelectorDriver* mClockDriver = nullptr;

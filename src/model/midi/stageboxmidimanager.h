@@ -66,6 +66,8 @@ struct sStageBoxMIDITargets
 class cStageBoxMIDIManager : public cMIDIManager, public cMixerMIDIReporter
 {
 public:
+    // What the protocol reaches (the engine fills it in as it builds the manager).
+    const sStageBoxMIDITargets& GetTargets() const { return mTargets; }
     static constexpr char kObjectName[] = "MIDI Manager";
     static constexpr UWORD kSelectionMethod = PARAMETER_BASE + 4;
     static constexpr UWORD kTempoMethod = PARAMETER_BASE + 5;

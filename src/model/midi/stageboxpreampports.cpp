@@ -1,43 +1,57 @@
 #include "model/midi/stageboxpreampports.h"
 
-#include "model/devices/quorlmasternodedriver.h"
+#include "model/devices/analogueinput.h"
 
-cStageBoxPreampPorts::cStageBoxPreampPorts(cQuorlMasterNodeDriver* masterNode)
-    : mMasterNode(masterNode)
+cStageBoxPreampPorts::cStageBoxPreampPorts(cAnalogueInputDriverBase* remote, cAnalogueInputDriverBase* local)
+    : mRemote(remote)
+    , mLocal(local)
 {
 }
 
-cQuorlMasterNodeDriver* cStageBoxPreampPorts::RemoteDriver(UBYTE preamp) const
+cAnalogueInputDriverBase* cStageBoxPreampPorts::Driver(UBYTE preamp, UBYTE& port) const
 {
-    return preamp < kNumberOfRemotePorts ? mMasterNode : nullptr;
+    if (preamp < kNumberOfRemotePorts) {
+        port = preamp;
+        return mRemote;
+    }
+    if (preamp < kNumberOfRemotePorts + kNumberOfLocalPorts) {
+        port = static_cast<UBYTE>(preamp - kNumberOfRemotePorts);
+        return mLocal;
+    }
+    return nullptr;
 }
 
 void cStageBoxPreampPorts::SetPreampGain(UBYTE preamp, SWORD gain)
 {
-    if (cQuorlMasterNodeDriver* driver = RemoteDriver(preamp))
-        driver->SetGain(preamp, gain);
+    UBYTE port = 0;
+    if (cAnalogueInputDriverBase* driver = Driver(preamp, port))
+        driver->SetInputGain(port, gain);
 }
 
 bool cStageBoxPreampPorts::GetPad(UBYTE preamp) const
 {
-    const cQuorlMasterNodeDriver* driver = RemoteDriver(preamp);
-    return driver && driver->GetPad(preamp);
+    UBYTE port = 0;
+    const cAnalogueInputDriverBase* driver = Driver(preamp, port);
+    return driver && driver->GetPad(port);
 }
 
 void cStageBoxPreampPorts::SetPad(UBYTE preamp, bool on)
 {
-    if (cQuorlMasterNodeDriver* driver = RemoteDriver(preamp))
-        driver->SetPad(preamp, on);
+    UBYTE port = 0;
+    if (cAnalogueInputDriverBase* driver = Driver(preamp, port))
+        driver->SetInputPad(port, on);
 }
 
 bool cStageBoxPreampPorts::GetPhantomPower(UBYTE preamp) const
 {
-    const cQuorlMasterNodeDriver* driver = RemoteDriver(preamp);
-    return driver && driver->GetPhantomPower(preamp);
+    UBYTE port = 0;
+    const cAnalogueInputDriverBase* driver = Driver(preamp, port);
+    return driver && driver->GetPhantomPower(port);
 }
 
 void cStageBoxPreampPorts::SetPhantomPower(UBYTE preamp, bool on)
 {
-    if (cQuorlMasterNodeDriver* driver = RemoteDriver(preamp))
-        driver->SetPhantomPower(preamp, on);
+    UBYTE port = 0;
+    if (cAnalogueInputDriverBase* driver = Driver(preamp, port))
+        driver->SetInputPhantomPower(port, on);
 }

@@ -1,21 +1,20 @@
 // The preamps the stage-box MIDI protocol reaches by number: 0-47 the remote-audio master node's
-// ports, 48-51 the surface's four local inputs.
-//
-// Seam: the surface's mic-pre driver and the analogue inputs of both drivers belong to the
-// channel-rows work. Until they are built the remote ports are set on the master node driver
-// directly and the four local inputs answer "off" and take nothing.
+// ports, 48-51 the surface's four local inputs. A preamp is set through its analogue input, which
+// stores the setting, passes it to the hardware and informs the pages and the surface.
 #pragma once
 
 #include "model/midi/stageboxmiditargets.h"
 
-class cQuorlMasterNodeDriver;
+class cAnalogueInputDriverBase;
 
 class cStageBoxPreampPorts : public cStageBoxPreamps
 {
 public:
     static constexpr UBYTE kNumberOfRemotePorts = 48;
+    static constexpr UBYTE kNumberOfLocalPorts = 4;
 
-    explicit cStageBoxPreampPorts(cQuorlMasterNodeDriver* masterNode);
+    // Either driver may be null (its preamps then answer "off" and take nothing).
+    cStageBoxPreampPorts(cAnalogueInputDriverBase* remote, cAnalogueInputDriverBase* local);
 
     void SetPreampGain(UBYTE preamp, SWORD gain) override;
     bool GetPad(UBYTE preamp) const override;
@@ -24,8 +23,9 @@ public:
     void SetPhantomPower(UBYTE preamp, bool on) override;
 
 private:
-    // The master node driver when `preamp` is one of its ports.
-    cQuorlMasterNodeDriver* RemoteDriver(UBYTE preamp) const;
+    // The driver of `preamp` and its port there (null past 51).
+    cAnalogueInputDriverBase* Driver(UBYTE preamp, UBYTE& port) const;
 
-    cQuorlMasterNodeDriver* mMasterNode;
+    cAnalogueInputDriverBase* mRemote;
+    cAnalogueInputDriverBase* mLocal;
 };

@@ -2,12 +2,13 @@
 
 #include "ui/constants/palette.h"
 #include "ui/constants/styles.h"
+#include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formbase.h"
-#include "ui/framework/popupbutton.h"
 #include "ui/framework/popuppanel.h"
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
+#include "ui/switches/switchwidget.h"
 #include "ui/utility/drawingutility.h"
 
 #include <QCoreApplication>
@@ -88,7 +89,7 @@ void cPopupMessage::LayOut(const QString& title, const QString& message, const s
         lineLabels.append(line);
     }
 
-    QList<cPopupButton*> buttonWidgets;
+    QList<cSwitchWidget*> buttonWidgets;
     int rowWidth = 10;
     int buttonsWidth = 0;
     const int buttonCount = buttons != nullptr ? CountPopupButtons(buttons) : 0;
@@ -96,21 +97,23 @@ void cPopupMessage::LayOut(const QString& title, const QString& message, const s
         const sPopupButtonDef& definition = buttons[i];
         const int width = ButtonWidthClass(definition.mWidth);
         const QString label = QCoreApplication::translate("Button Labels", definition.mLabel.toUtf8().constData());
-        auto* button = new cPopupButton(label, this);
+        auto* button = new cSwitchWidget(this);
         button->setObjectName(definition.mLabel + QStringLiteral(" Button"));
+        button->SetStyle(GREY_KEY_STYLE);
+        button->SetLabel(label, &FC_SWIS_BLKCN_12_255_255_255, &FC_SWIS_BLKCN_12_0_0_0, &FC_SWIS_BLKCN_12_128_128_128);
         button->setFixedSize(width, 30);
         switch (definition.mResult) {
         case MESSAGE_RESULT_POSITIVE:
-            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportPositiveAction);
+            connect(button, &cSwitchWidget::Released, this, &cPopupMessage::ReportPositiveAction);
             break;
         case MESSAGE_RESULT_NEGATIVE:
-            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportNegativeAction);
+            connect(button, &cSwitchWidget::Released, this, &cPopupMessage::ReportNegativeAction);
             break;
         case MESSAGE_RESULT_NO_ACTION:
-            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportNoAction);
+            connect(button, &cSwitchWidget::Released, this, &cPopupMessage::ReportNoAction);
             break;
         case MESSAGE_RESULT_CUSTOM:
-            connect(button, &cPopupButton::Released, this, &cPopupMessage::ReportCustomAction);
+            connect(button, &cSwitchWidget::Released, this, &cPopupMessage::ReportCustomAction);
             break;
         }
         rowWidth += width + 10;
@@ -140,7 +143,7 @@ void cPopupMessage::LayOut(const QString& title, const QString& message, const s
     if (!buttonWidgets.isEmpty()) {
         const int gap = (width - buttonsWidth) / (static_cast<int>(buttonWidgets.size()) + 1);
         int x = gap;
-        for (cPopupButton* button : buttonWidgets) {
+        for (cSwitchWidget* button : buttonWidgets) {
             button->move(x, height - 40);
             x += button->width() + gap;
         }

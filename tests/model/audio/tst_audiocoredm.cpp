@@ -48,7 +48,9 @@ constexpr std::size_t kMixSideBytes = 20 * 868 + 30 * 9;
 // automatic mic mixer.
 constexpr std::size_t kFXUnitBytes = 7 + 8 * 126;
 constexpr std::size_t kMapperBytes = 2 + 469 * 8 + 41 + 2 + (2 + 152 + 2);
-constexpr std::size_t kAfterMixSideBytes = kFXUnitBytes + kMapperBytes + 75 + 4 * 1234 + 9 + (2 + 357 + 2);
+constexpr std::size_t kSelectorBytes = 2 + 1 + 2;
+constexpr std::size_t kAfterMixSideBytes =
+    kFXUnitBytes + kMapperBytes + 75 + 4 * 1234 + 9 + (2 + 357 + 2) + kSelectorBytes;
 
 QString MixSlotText(const cAudioCoreDM::sMixSlot& slot)
 {

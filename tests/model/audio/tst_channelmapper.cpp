@@ -4,6 +4,8 @@
 #include "model/channels/inputchannel.h"
 #include "model/channels/mixchannel.h"
 #include "model/processing/digitalattenuatordriver.h"
+#include "model/selection/channelselector.h"
+#include "support/fakemodelobject.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -193,6 +195,41 @@ private slots:
                  TableWith(mapper, MAPPER_MIX_EXTERNAL_FIRST + 1, { { 0, Source(SOURCE_REMOTE_INPUTS, 10) } }));
         QCOMPARE(int(mapper.GetPatchBayEntry(28, 2).mChannel), 10);
         QCOMPARE(int(mapper.GetPatchBayEntry(28, 3).mChannel), 11);
+    }
+
+    // The engine's channel selector follows the patch: the preamp controls of input 3 reach the
+    // preamp of whichever socket feeds it.
+    void theChannelSelectorFollowsThePatch()
+    {
+        sCoreRig rig;
+        cChannelSelector* selector = rig.core->GetChannelSelector();
+        QVERIFY(selector != nullptr);
+        QCOMPARE(GetRegistryRouter()->FindObject(cChannelSelector::kObjectName), static_cast<cNetObject*>(selector));
+        vxtest::cFakeModelObject first("Remote Quorl Analogue Input, Number 03", 5);
+        vxtest::cFakeModelObject second("Remote Quorl Analogue Input, Number 31", 5);
+        first.SetValue(0x1001, { 0x12, 0x34 });
+        second.SetValue(0x1001, { 0x0A, 0x0B });
+        constexpr UWORD kInput3Gain = cChannelSelector::kInputPreAmpGain + 2;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        auto patch = [&](UBYTE remoteInput) {
+            rig.Send(mapper, PARAMETER_BASE + 33,
+                     TableWith(mapper, MAPPER_INPUT_CHANNELS, { { 2, Source(SOURCE_REMOTE_INPUTS, remoteInput) } }));
+            rig.runtime.Drain(1000);
+            QVERIFY(mapper.GetInputChannelSource(2) == Source(SOURCE_REMOTE_INPUTS, remoteInput));
+        };
+
+        // Input 3 patched to remote input 31: that preamp's gain is fetched and followed.
+        patch(30);
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x0A\x0B", 2));
+        // And back to remote input 3: the other preamp is no longer followed.
+        patch(2);
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x12\x34", 2));
+        second.Send(0x1001, { 0x55, 0x55 });
+        rig.runtime.Drain();
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x12\x34", 2));
+        first.Send(0x1001, { 0x01, 0x02 });
+        rig.runtime.Drain();
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x01\x02", 2));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+#include <tuple>
 #include <algorithm>
 #include <vector>
 
@@ -208,6 +209,20 @@ private slots:
         QCOMPARE(int(options.GetOption(10)), 0);
         QCOMPARE(int(options.GetOption(11)), 0);
         QCOMPARE(int(options.GetOption(12)), 1);
+
+        // The observer is told before and after each change, with the old option in place before;
+        // a write that changes nothing tells it nothing.
+        std::vector<std::tuple<int, bool, int>> told;
+        options.SetOptionChangeObserver([&](UBYTE channel, bool before) {
+            told.emplace_back(channel, before, options.GetOption(channel));
+        });
+        rig.Send(options, PARAMETER_BASE + 12, { 1 });
+        QVERIFY(told.empty());
+        rig.Send(options, PARAMETER_BASE + 12, { 0 });
+        options.ClearPair(12);
+        rig.runtime.Drain();
+        QCOMPARE(told, (std::vector<std::tuple<int, bool, int>> { { 12, true, 1 }, { 12, false, 0 }, { 13, true, 1 },
+                                                                 { 13, false, 0 } }));
     }
 };
 

@@ -269,11 +269,22 @@ private slots:
         port->SetDefaultRegisterValue(0xFF); // the port FPGA reports ready and done
         cQuorlMasterNodeDriver driver(manager.get(), nullptr);
         QVERIFY(driver.IsFPGAReady());
-        QCOMPARE(driver.ControlWord(10), UWORD(4));
+        // The 48 analogue inputs pushed their first-use settings: +27 dB, pad and phantom power off.
+        QCOMPARE(driver.ControlWord(10), UWORD(0x0810));
+        cAnalogueInput* input = driver.GetAnalogueInput(10);
+        QVERIFY(input != nullptr);
+        QCOMPARE(QString::fromLatin1(input->GetObjectName()), QStringLiteral("Remote Quorl Analogue Input, Number 11"));
+        {
+            vxtest::cReportCapture reports;
+            QVERIFY(driver.GetAnalogueInput(48) == nullptr);
+            QVERIFY(reports.HasError(QStringLiteral("Invalid Port Number 48")));
+        }
 
-        // +27 dB on remote preamp 10: only the gain bits change; bank 1 (preamps 15 down to 8).
-        driver.SetGain(10, 0x1B00);
-        QCOMPARE(driver.ControlWord(10), UWORD(0x0814));
+        // +28 dB on remote preamp 10 through its input: only the gain bits change; bank 1
+        // (preamps 15 down to 8).
+        driver.SetInputGain(10, 0x1C00);
+        QCOMPARE(input->GetGain(), SWORD(0x1C00));
+        QCOMPARE(driver.ControlWord(10), UWORD(0x0410));
         const std::deque<sQuorlMessage> queue = driver.WithDeviceManager([](cQuorlDeviceManager& devices) {
             return devices.GetQueue();
         });
@@ -282,7 +293,7 @@ private slots:
         QCOMPARE(frame.size(), 21);
         QCOMPARE(UBYTE(frame[3]), UBYTE(cQuorlDeviceManager::CMD_MIC_PRE_SETTINGS));
         QCOMPARE(UBYTE(frame[4]), UBYTE(1));
-        QCOMPARE(frame.mid(5), Hex("0004000400040004" "0004" "0814" "00040004"));
+        QCOMPARE(frame.mid(5), Hex("0810081008100810" "0810" "0410" "08100810"));
         // The next service pass reads the port's MAC block and carries the message to the port in
         // a USB frame (a write request ends in AA); the reply is then read at its length + 1.
         port->ClearRecords();
@@ -295,7 +306,7 @@ private slots:
         // message instead of adding one; ports above 47 are ignored; gains clamp to 0 .. +60 dB.
         driver.SetPad(10, true);
         driver.SetPhantomPower(10, true);
-        QCOMPARE(driver.ControlWord(10), UWORD(0x0816));
+        QCOMPARE(driver.ControlWord(10), UWORD(0x0416));
         QVERIFY(driver.GetPad(10) && driver.GetPhantomPower(10));
         driver.SetGain(48, 0);
         QCOMPARE(driver.WithDeviceManager([](cQuorlDeviceManager& devices) { return devices.GetQueueSize(); }),

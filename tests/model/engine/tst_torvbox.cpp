@@ -1,5 +1,6 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/inputmixer.h"
+#include "model/channels/channelmapper.h"
 #include "model/channels/channelmapperusbdriver.h"
 #include "model/devices/clocksourceselector.h"
 #include "model/devices/dspm5637x.h"
@@ -12,6 +13,7 @@
 #include "model/devices/usbdriverdsp.h"
 #include "model/devices/usbmanager.h"
 #include "model/engine/dspdiagnosticmanager.h"
+#include "model/fx/fxunitset.h"
 #include "model/engine/enginetesthelpers.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
@@ -183,7 +185,8 @@ private slots:
     {
         const std::map<eTorvBoxBuildStep, std::size_t> kStepBytes = {
             { BUILD_BOX_IDENTIFICATION, 37 }, // markers, mixer configuration, stereo links
-            { BUILD_REMOTE_AUDIO_MASTER_NODE, 2 + 3 + 1 + 2 }, // markers, link mask, configuration
+            // The master node's markers, link mask and configuration; its 48 analogue inputs.
+            { BUILD_REMOTE_AUDIO_MASTER_NODE, 2 + 3 + 1 + 2 + 48 * 8 },
             { BUILD_MIDI_MANAGER, 2 + 1 + 2 },           // markers and the MIDI channel
             { BUILD_OPTION_CARD_AND_CLOCK, 2 + 4 + 2 }, // markers and the clock source
             { BUILD_SURFACE_MIC_PRES, 4 * 8 }, // four analogue inputs: markers, gain, pad, phantom power
@@ -193,12 +196,13 @@ private slots:
             // (8 mono groups, 6 mono and 3 stereo aux, main LR: 20 mix channels of 868 bytes, 30 send
             // source selects of 9) and what follows it (the tap tempo 7 and eight FX managers 126,
             // the channel mapper with its output polarity, the globals, four scene safe manager
-            // instances, the talkback attenuator, the automatic mic mixer).
+            // instances, the talkback attenuator, the automatic mic mixer, the channel selector's
+            // markers and flag).
             { BUILD_AUDIO_CORE,
               (213 * 10 + 13 * 4 + 16 + 151 + 228 + 2 + 48 * 624 + 2 + 4 * (2 + 4 * 624 + 2) + 4 * 56 + 2 + 20 * 780
                + 2 + 13 + 9 + 33 + 48 + 10 + 48 * 395 + 1872)
                   + (20 * 868 + 30 * 9)
-                  + (7 + 8 * 126 + (2 + 469 * 8 + 41 + 2 + 156) + 75 + 4 * 1234 + 9 + (2 + 357 + 2)) },
+                  + (7 + 8 * 126 + (2 + 469 * 8 + 41 + 2 + 156) + 75 + 4 * 1234 + 9 + (2 + 357 + 2) + (2 + 1 + 2)) },
         };
         vxtest::cTestRuntime runtime;
         cTorvBox box(nullptr, cTorvBox::kEditorMode);
@@ -228,6 +232,50 @@ private slots:
         QVERIFY(!placeholders.contains(QStringLiteral("Remote-audio master node driver")));
         QVERIFY(!placeholders.contains(QStringLiteral("Audio core device manager")));
         QVERIFY(!placeholders.contains(QStringLiteral("MIDI manager")));
+    }
+
+    // The remote-audio devices are told the names of the channels patched to the remote outputs;
+    // the MIDI manager's clock reaches the tap tempo.
+    void theEnginesDevicesAreGivenTheAudioCore()
+    {
+        vxtest::cTestRuntime runtime;
+        cTorvBox box(nullptr, cTorvBox::kEditorMode);
+        cAudioCoreDM& core = *box.GetAudioCoreDM();
+        const cQuorlChannelNames* names = box.GetMasterNodeDriver()->WithDeviceManager(
+            [](cQuorlDeviceManager& devices) { return devices.GetChannelNames(); });
+        QVERIFY(names != nullptr);
+        QVERIFY(box.GetMIDIManager()->GetTargets().mTapTempo != nullptr);
+        QCOMPARE(box.GetMIDIManager()->GetTargets().mTapTempo, core.GetFXUnits()->GetTapTempo());
+
+        // Remote output 21 (name index 1) carries input 5, output 22 nothing.
+        cChannelMapper& mapper = *core.GetChannelMapper();
+        const cAudioSourceTable& outputs = mapper.GetTable(MAPPER_REMOTE_OUTPUTS);
+        std::vector<UBYTE> table;
+        for (UBYTE k = 0; k < outputs.Size(); ++k) {
+            sAudioSource source = outputs.Get(k);
+            if (k == 21)
+                source = { SOURCE_DIRECT_OUTPUTS, 4 };
+            else if (k == 22)
+                source = { SOURCE_MUTED_CHANNEL, 0 };
+            table.push_back(static_cast<UBYTE>(source.mSourceType));
+            table.push_back(source.mSourceNumber);
+        }
+        vxtest::cRecordingProbe sender("Sender");
+        runtime.Post(vxtest::MakeMessage(mapper.GetHandle(), PARAMETER_BASE + cChannelMapper::P_REMOTE_OUTPUTS, table,
+                                         sender.GetHandle()));
+        runtime.Drain();
+        core.SetChannelName(STRIP_INPUT, 4, "Kick Drum One");
+
+        UBYTE name[8];
+        UBYTE type = 0;
+        UBYTE number = 0;
+        names->GetChannelNameRecord(1, name, type, number);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(name), 8), QByteArray("Kick Dru"));
+        QCOMPARE(int(type), int(SOURCE_DIRECT_OUTPUTS));
+        QCOMPARE(int(number), 4);
+        names->GetChannelNameRecord(2, name, type, number);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(name), 8), QByteArray(8, '\0'));
+        QCOMPARE(int(type), int(SOURCE_MUTED_CHANNEL));
     }
 
     void theEnginesAudioCoreBuildsTheMixingModelAndLetsTheConnectionManagerLink()

@@ -4,10 +4,15 @@
 #include "model/audio/fxmixer.h"
 #include "model/audio/fxsendmixer.h"
 #include "model/audio/inputmixer.h"
+#include "model/devices/analogueinput.h"
+#include "model/devices/kivsurfacemicpredriver.h"
+#include "model/devices/quorlmasternodedriver.h"
+#include "model/devices/usbmanager.h"
 #include "model/midi/mastermidistripmatcher.h"
 #include "model/midi/miditesthelpers.h"
 #include "model/midi/stageboxmidimanager.h"
 #include "model/midi/stageboxmiditargets.h"
+#include "model/midi/stageboxpreampports.h"
 #include "net/core/convert.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/services/datafolders.h"
@@ -126,6 +131,33 @@ class tst_stageboxmidi : public QObject
     Q_OBJECT
 
 private slots:
+    // Preamps 0-47 are the stage box's, 48-51 the surface's four; each is set through its analogue
+    // input, so the setting is kept and informed.
+    void thePreampNumbersReachTheirAnalogueInputs()
+    {
+        vxtest::cTestRuntime runtime;
+        cUSBManager usb("/dev/vx_usb_dsp");
+        cQuorlMasterNodeDriver remote(&usb, nullptr);
+        cKivSurfaceMicPreDriver local(nullptr, nullptr);
+        cStageBoxPreampPorts preamps(&remote, &local);
+        cRecordingProbe watcher("Watcher", 2);
+        runtime.Subscribe(*local.GetAnalogueInput(1), PARAMETER_BASE + cAnalogueInput::P_GAIN, watcher,
+                          PARAMETER_BASE);
+
+        preamps.SetPreampGain(49, 0x1000);
+        preamps.SetPad(50, true);
+        preamps.SetPhantomPower(10, true);
+        preamps.SetPreampGain(52, 0x2000);
+        runtime.Drain();
+        QCOMPARE(local.GetAnalogueInput(1)->GetGain(), SWORD(0x1000));
+        QCOMPARE(watcher.Count(PARAMETER_BASE), 1);
+        QVERIFY(preamps.GetPad(50) && local.GetAnalogueInput(2)->GetPad());
+        QVERIFY(preamps.GetPhantomPower(10) && remote.GetAnalogueInput(10)->GetPhantomPower());
+        QVERIFY(remote.GetPhantomPower(10));
+        QVERIFY(!preamps.GetPad(52) && !preamps.GetPhantomPower(48));
+        QCOMPARE(remote.GetAnalogueInput(47)->GetGain(), cAnalogueInput::kDefaultGain);
+    }
+
     void anNRPNSetsAFaderAtTheNextTick_data()
     {
         QTest::addColumn<QByteArray>("bytes");

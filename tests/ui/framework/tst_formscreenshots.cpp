@@ -3,10 +3,13 @@
 // from the X screen, otherwise rendered offscreen. With VX_SCREENSHOT_DIR set, the picture is
 // written there as form-popup.png.
 #include "support/artworkfonts.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/constants/styles.h"
 #include "ui/framework/frameworktesthelpers.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/images/imagemanager.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/widgets/faderstyles.h"
 #include "ui/widgets/faderwidget.h"
 #include "ui/widgets/labeledcomponent.h"
@@ -14,6 +17,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -53,6 +57,13 @@ private slots:
 
     void QuestionPopupOverAPage()
     {
+        // The UI managers give the keys their faces.
+        vxtest::cTestRuntime runtime;
+        cKivUIManagerHolder::Instance();
+        const auto release = qScopeGuard([] {
+            cKivUIManagerHolder::DestroyInstance();
+            cImageManager::DestroyInstance();
+        });
         frameworktest::cRecordingHost host;
         auto* page = new frameworktest::cTestPage;
         QPalette palette = page->palette();
@@ -103,8 +114,10 @@ private slots:
             }
         }
         QVERIFY(iconInk);
-        // The two buttons are drawn from y 360 to 389 (160 to 189 in the popup).
+        // The two buttons are grey keys from y 360 to 389 (160 to 189 in the popup), left of their labels too.
         QVERIFY(image.pixel(330, 375) != image.pixel(330, 350));
+        QVERIFY(!IsNear(image.pixel(282, 375), image.pixel(282, 350), 10));
+        QVERIFY(!IsNear(image.pixel(418, 375), image.pixel(418, 350), 10));
     }
 };
 

@@ -4,7 +4,7 @@
 #include "ui/framework/frameworktesthelpers.h"
 #include "ui/framework/blockingwidget.h"
 #include "ui/framework/listselectionpopup.h"
-#include "ui/framework/popupbutton.h"
+#include "ui/switches/switchwidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/widgets/colouredwidget.h"
 
@@ -41,8 +41,8 @@ private slots:
         cPopupMessage popup(screen.mPage, QStringLiteral("Delete"), QStringLiteral("Delete show?"), BUTTONS_YES_NO, 2,
                             true, true);
         QCOMPARE(popup.GetGeometry(), QRect(250, 200, 300, 200));
-        auto* yes = popup.findChild<cPopupButton*>(QStringLiteral("Yes Button"));
-        auto* no = popup.findChild<cPopupButton*>(QStringLiteral("No Button"));
+        auto* yes = popup.findChild<cSwitchWidget*>(QStringLiteral("Yes Button"));
+        auto* no = popup.findChild<cSwitchWidget*>(QStringLiteral("No Button"));
         QVERIFY(yes != nullptr && no != nullptr);
         QCOMPARE(yes->size(), QSize(110, 30));
         QCOMPARE(no->size(), QSize(110, 30));
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(popup.GetGeometry().width(), 490);
         const sPopupButtonDef none[4] = { BUTTON_DEF_NONE, BUTTON_DEF_OK, BUTTON_DEF_OK, BUTTON_DEF_OK };
         cPopupMessage empty(screen.mPage, QStringLiteral("T"), QStringLiteral("M"), none, -1, true, true);
-        QVERIFY(empty.findChildren<cPopupButton*>().isEmpty());
+        QVERIFY(empty.findChildren<cSwitchWidget*>().isEmpty());
     }
 
     void YesAnswersThePageAndCloses()
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(popup.IsDisplayed());
         QVERIFY(screen.mPage->mResults.isEmpty());
 
-        auto* yes = popup.findChild<cPopupButton*>(QStringLiteral("Yes Button"));
+        auto* yes = popup.findChild<cSwitchWidget*>(QStringLiteral("Yes Button"));
         QTest::mouseClick(yes, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QCOMPARE(screen.mPage->mResults.size(), 1);
         QCOMPARE(screen.mPage->mResults[0].first, &popup);
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(popup != nullptr);
         QCOMPARE(popup->objectName(), QStringLiteral("User Permissions"));
         QVERIFY(popup->IsDisplayed());
-        auto* ok = popup->findChild<cPopupButton*>(QStringLiteral("OK Button"));
+        auto* ok = popup->findChild<cSwitchWidget*>(QStringLiteral("OK Button"));
         QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QVERIFY(!popup->IsDisplayed());
         QTest::mouseClick(area->childAt(10, 10), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
