@@ -1,6 +1,7 @@
 #include "ui/eqgraphs/eqresponse.h"
 
 #include "net/core/convert.h"
+#include "ui/eqgraphs/graphstyle.h"
 
 #include <array>
 #include <cmath>
@@ -8,7 +9,6 @@
 namespace {
 
 constexpr double kPi = 3.141592654;
-constexpr double kTwoPi = 6.283185308;
 constexpr double kButterworthQ = 0.707106781187;
 
 constexpr std::array<double, 25> kQTable = {0.92,  0.991, 1.073, 1.169, 1.281, 1.415, 1.492, 1.578, 1.673,
@@ -37,16 +37,16 @@ double PEQWidthToQ(UWORD width)
 
 sEQBandCoefficients EQBandCoefficients(UBYTE type, UWORD frequencyCode, SWORD gain, UWORD width)
 {
-    const double w0 = UWORDToFrequency(frequencyCode) * kTwoPi;
+    const double w0 = UWORDToFrequency(frequencyCode) * kGraphTwoPi;
     const double a = std::pow(10.0, (gain / 256.0) / 20.0);
     const double k = (a - 1.0) / (a + 1.0);
     sEQBandCoefficients c;
     switch (type) {
     case kEQTypeLowShelf:
-        c = {kTwoPi * w0 * a / (a + 1.0), 1.0, 0.0, kTwoPi * w0 / (a + 1.0), 1.0, 0.0};
+        c = {kGraphTwoPi * w0 * a / (a + 1.0), 1.0, 0.0, kGraphTwoPi * w0 / (a + 1.0), 1.0, 0.0};
         break;
     case kEQTypeHighShelf:
-        c = {w0, kTwoPi * a / (a + 1.0), 0.0, w0, kTwoPi / (a + 1.0), 0.0};
+        c = {w0, kGraphTwoPi * a / (a + 1.0), 0.0, w0, kGraphTwoPi / (a + 1.0), 0.0};
         break;
     case kEQTypeLowPass:
         c = {w0 * w0, 0.0, 0.0, w0 * w0, w0 / kButterworthQ, 1.0};
@@ -102,5 +102,5 @@ double MagnitudeToDB(double magnitude)
 
 double FrequencyCodeToOmega(UWORD code)
 {
-    return UWORDToFrequency(code) * kTwoPi;
+    return UWORDToFrequency(code) * kGraphTwoPi;
 }

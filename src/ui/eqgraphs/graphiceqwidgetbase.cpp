@@ -5,8 +5,14 @@
 
 cGraphicEQWidgetBase::~cGraphicEQWidgetBase()
 {
+    DestroyDriver();
+}
+
+void cGraphicEQWidgetBase::DestroyDriver()
+{
     cRegistryLocker lock;
     delete mDriver;
+    mDriver = nullptr;
 }
 
 void cGraphicEQWidgetBase::SetBypassed(bool)

@@ -30,6 +30,9 @@ public:
 protected:
     // Creates the driver under the registry lock; once per widget.
     void CreateDriver(const char* name, UBYTE numberOfBands);
+    // Deletes the driver under the registry lock. Widgets call it first in their destructors, so
+    // that no message reaches a half-destroyed widget.
+    void DestroyDriver();
 
 private:
     cGraphicEQWidgetDriver* mDriver = nullptr;

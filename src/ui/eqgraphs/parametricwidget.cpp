@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "ui/eqgraphs/eqresponse.h"
+#include "ui/eqgraphs/graphstyle.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/kivuiutility.h"
 #include "ui/utility/widgetutility.h"
@@ -36,21 +37,9 @@ constexpr UWORD k15kHz = 54709;
 constexpr UWORD k20kHz = 56622;
 
 const QColor kBorder(0, 0, 0, 255);
-const QColor kGridBackground(20, 20, 20, 180);
-const QColor kGridLine(200, 200, 200, 130);
-const QColor kGridLineFaint(200, 200, 200, 50);
-const QColor kDecadeLine(255, 255, 255, 200);
-const QColor kGridLabel(189, 189, 189, 255);
-const QColor kTotalOutline(255, 255, 0, 200);
 const QColor kTotalFill(255, 255, 0, 80);
-const QColor kBypassedOutline(189, 189, 189, 255);
 const QColor kBypassedFill(200, 200, 200, 80);
 const QColor kReferenceLine(255, 255, 255, 255);
-
-QPen SolidPen(const QColor& colour, qreal width)
-{
-    return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
 
 QRect HandleRect(QPoint centre)
 {
@@ -433,7 +422,7 @@ void cParametricWidget::DrawGrid()
 {
     mGridDirty = false;
     mGridPixmap = QPixmap(size());
-    mGridPixmap.fill(kGridBackground);
+    mGridPixmap.fill(kGraphBackground);
     QPainter painter(&mGridPixmap);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     QFont font(QStringLiteral("Arial"));
@@ -443,7 +432,7 @@ void cParametricWidget::DrawGrid()
     const bool enabled = isEnabled();
     const int leftMargin = enabled ? 18 : 0;
     const int lineBottom = enabled ? height() - 16 : height();
-    const QColor ordinary = mAlternateGridColour ? kGridLineFaint : kGridLine;
+    const QColor ordinary = mAlternateGridColour ? kGraphLineFaint : kGraphLine;
 
     float f = float(mMinimumFrequency);
     int counter = 1;
@@ -455,13 +444,13 @@ void cParametricWidget::DrawGrid()
             const bool decade = counter == 10;
             if (decade)
                 counter = 1;
-            painter.setPen(SolidPen(decade ? kDecadeLine : ordinary, 1));
+            painter.setPen(GraphPen(decade ? kGraphZeroLine : ordinary, 1));
             painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, lineBottom));
         }
         f += step;
     }
     if (enabled) {
-        painter.setPen(kGridLabel);
+        painter.setPen(kGraphLabel);
         static const double kAll[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
         static const double kDecades[] = {100, 1000, 10000};
         const double* labels = mDecadeLabelsOnly ? kDecades : kAll;
@@ -479,10 +468,10 @@ void cParametricWidget::DrawGrid()
     for (int i = 0; i < lineCount; ++i) {
         const int g = lines[i];
         const int y = int(GainToY(g));
-        painter.setPen(SolidPen(g == 0 ? kDecadeLine : ordinary, 1));
+        painter.setPen(GraphPen(g == 0 ? kGraphZeroLine : ordinary, 1));
         painter.drawLine(QPointF(leftMargin, y + 0.5), QPointF(width(), y + 0.5));
         if (enabled) {
-            painter.setPen(kGridLabel);
+            painter.setPen(kGraphLabel);
             painter.drawText(QRect(QPoint(3, y - 5), QPoint(14, y + 4)), Qt::AlignRight | Qt::AlignVCenter,
                              QString::number(std::abs(g)));
         }
@@ -492,7 +481,7 @@ void cParametricWidget::DrawGrid()
 void cParametricWidget::DrawZeroLine(QPainter& painter) const
 {
     const qreal y = float(mMaximumDB * mPixelsPerDB);
-    painter.setPen(SolidPen(kReferenceLine, 1));
+    painter.setPen(GraphPen(kReferenceLine, 1));
     painter.drawLine(QPointF(0, y), QPointF(mNumberOfPoints, y));
 }
 
@@ -511,10 +500,10 @@ void cParametricWidget::DrawBandCurve(QPainter& painter, const cPEQBand& band) c
     const float y0 = float(mMaximumDB * mPixelsPerDB) + 0.5f;
     if (mBypassed) {
         painter.setBrush(kBypassedFill);
-        painter.setPen(SolidPen(kBypassedOutline, 1));
+        painter.setPen(GraphPen(kGraphBypassedOutline, 1));
     } else {
         painter.setBrush(CurveGradient(band.mColour, band.mMinX, y0, band.mHandleY));
-        painter.setPen(SolidPen(band.mColour, 1));
+        painter.setPen(GraphPen(band.mColour, 1));
     }
     painter.drawPath(CurvePath(band.mCurveY, y0));
     DrawZeroLine(painter);
@@ -523,7 +512,7 @@ void cParametricWidget::DrawBandCurve(QPainter& painter, const cPEQBand& band) c
 void cParametricWidget::DrawTotalCurve(QPainter& painter, bool filled) const
 {
     const float y0 = float(mMaximumDB * mPixelsPerDB + 0.5);
-    painter.setPen(SolidPen(mBypassed ? kBypassedOutline : kTotalOutline, filled ? 1 : 2));
+    painter.setPen(GraphPen(mBypassed ? kGraphBypassedOutline : kGraphTotalOutline, filled ? 1 : 2));
     painter.setBrush(filled ? QBrush(mBypassed ? kBypassedFill : kTotalFill) : QBrush(Qt::NoBrush));
     painter.drawPath(CurvePath(mTotalCurveY, y0));
     DrawZeroLine(painter);
@@ -533,7 +522,7 @@ void cParametricWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
-    painter.setPen(SolidPen(kBorder, 1));
+    painter.setPen(GraphPen(kBorder, 1));
     painter.drawRoundedRect(QRectF(0.5, 0.5, mNumberOfPoints - 1, mGraphHeight - 1), 5, 5);
     QPainterPath clip;
     clip.addRoundedRect(QRectF(1, 1, mNumberOfPoints - 2, mGraphHeight - 2), 5, 5);
@@ -554,7 +543,7 @@ void cParametricWidget::paintEvent(QPaintEvent*)
     if (!isEnabled())
         return;
     auto drawHandle = [&](QPoint centre, const QColor& colour, bool selected) {
-        painter.setPen(SolidPen(colour, 2));
+        painter.setPen(GraphPen(colour, 2));
         painter.setBrush(selected ? colour.lighter(150) : QColor(0, 0, 0, 0));
         painter.drawEllipse(HandleRect(centre));
     };

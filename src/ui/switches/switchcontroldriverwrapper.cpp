@@ -6,10 +6,25 @@
 #include "ui/switches/switchcontrol.h"
 #include "ui/switches/switchwidgetdriver.h"
 
+namespace {
+
+cSwitchWidgetDriver* CreatePlainDriver(cSwitchControl* control, const char* name)
+{
+    return new cSwitchWidgetDriver(control, name);
+}
+
+} // namespace
+
 cSwitchControlDriverWrapper::cSwitchControlDriverWrapper(cSwitchControlWidget* control, const char* name)
+    : cSwitchControlDriverWrapper(control, name, CreatePlainDriver)
+{
+}
+
+cSwitchControlDriverWrapper::cSwitchControlDriverWrapper(cSwitchControlWidget* control, const char* name,
+                                                         const DriverFactory& createDriver)
     : QObject(control)
 {
-    CreateDriver(control, name);
+    CreateDriver(control, name, createDriver);
     if (control)
         connect(control, &cSwitchControlWidget::AboutToBeDeleted, this,
                 &cSwitchControlDriverWrapper::SwitchControlAboutToBeDeleted, Qt::DirectConnection);
@@ -18,17 +33,18 @@ cSwitchControlDriverWrapper::cSwitchControlDriverWrapper(cSwitchControlWidget* c
 cSwitchControlDriverWrapper::cSwitchControlDriverWrapper(cSwitchControlObject* control, const char* name)
     : QObject(control)
 {
-    CreateDriver(control, name);
+    CreateDriver(control, name, CreatePlainDriver);
     if (control)
         connect(control, &cSwitchControlObject::AboutToBeDeleted, this,
                 &cSwitchControlDriverWrapper::SwitchControlAboutToBeDeleted, Qt::DirectConnection);
 }
 
-void cSwitchControlDriverWrapper::CreateDriver(cSwitchControl* control, const char* name)
+void cSwitchControlDriverWrapper::CreateDriver(cSwitchControl* control, const char* name,
+                                               const DriverFactory& createDriver)
 {
     {
         cRegistryLocker locker;
-        mDriver = new cSwitchWidgetDriver(control, name);
+        mDriver = createDriver(control, name);
     }
     connect(mDriver, &cSwitchWidgetDriver::Pressed, this, &cSwitchControlDriverWrapper::Pressed);
 }

@@ -8,6 +8,7 @@
 #include "net/core/vxtypes.h"
 
 #include <QObject>
+#include <functional>
 
 class cNetObject;
 class cSwitchControl;
@@ -21,6 +22,10 @@ class cSwitchControlDriverWrapper : public QObject
 public:
     cSwitchControlDriverWrapper(cSwitchControlWidget* control, const char* name);
     cSwitchControlDriverWrapper(cSwitchControlObject* control, const char* name);
+    // A driver of a derived kind (the EQ band type switch): the factory makes it, under the
+    // registry lock, for the control and the name; the wrapper owns it as any other.
+    using DriverFactory = std::function<cSwitchWidgetDriver*(cSwitchControl* control, const char* name)>;
+    cSwitchControlDriverWrapper(cSwitchControlWidget* control, const char* name, const DriverFactory& createDriver);
     ~cSwitchControlDriverWrapper() override;
 
     // Links (unlink 0) or unlinks the named object's parameter method with the switch state, both
@@ -37,7 +42,7 @@ public slots:
     void SwitchControlAboutToBeDeleted();
 
 private:
-    void CreateDriver(cSwitchControl* control, const char* name);
+    void CreateDriver(cSwitchControl* control, const char* name, const DriverFactory& createDriver);
 
     cSwitchWidgetDriver* mDriver = nullptr;
 };
