@@ -4,6 +4,7 @@
 // The values are fixed: widgets store them, and every cached picture is filed under them.
 #pragma once
 
+#include "net/core/errorreport.h"
 #include "net/core/vxtypes.h"
 
 #include <cmath>
@@ -105,10 +106,35 @@ inline constexpr int kFaderStyleCount = 15;
 
 // Pixels from the minimum end of a meter `length` pixels long for `value` between `minimum` and
 // `maximum` (levels in 1/256 dB): floor(length / (maximum - minimum) * (value - minimum)), in
-// floating point. A meter without range (minimum equal to maximum) gives 0.
+// floating point. A scale without range (minimum equal to maximum) is reported and gives 0.
 inline int ScaleValueToPixels(int value, int minimum, int maximum, int length)
 {
-    if (maximum == minimum)
+    if (maximum == minimum) {
+        VX_REPORT_ERROR("Scale without range: minimum and maximum are both %d", minimum);
         return 0;
+    }
     return static_cast<int>(std::floor(static_cast<double>(length) / (maximum - minimum) * (value - minimum)));
+}
+
+// Above the maximum: the length truncated to whole pixels; below the minimum: 0; otherwise
+// pixelsPerUnit * (value - minimum), not rounded.
+inline float ScaleValueToPixelsClipped(int value, float pixelsPerUnit, int minimum, int maximum, float length)
+{
+    if (value > maximum)
+        return std::trunc(length);
+    if (value < minimum)
+        return 0.0f;
+    return pixelsPerUnit * static_cast<float>(value - minimum);
+}
+
+// floor((value - minimum) * pixelsPerUnit).
+inline int ScaleValueToPixelsByFactor(int value, float pixelsPerUnit, int minimum)
+{
+    return static_cast<int>(std::floor(static_cast<float>(value - minimum) * pixelsPerUnit));
+}
+
+// ceil(pixels / pixelsPerUnit) + minimum.
+inline int ScalePixelsToValue(float pixels, float pixelsPerUnit, int minimum)
+{
+    return static_cast<int>(std::ceil(pixels / pixelsPerUnit) + static_cast<float>(minimum));
 }

@@ -22,8 +22,8 @@ cBlockingWidget::cBlockingWidget(QWidget* coveredWidget, cFormBase* parentForm)
     }
 }
 
-cBlockingWidget::cBlockingWidget(cFormBase* coveredPage)
-    : cBlockingWidget(coveredPage, coveredPage)
+cBlockingWidget::cBlockingWidget(QWidget* coveredWidget)
+    : cBlockingWidget(coveredWidget, qobject_cast<cFormBase*>(coveredWidget))
 {
 }
 
@@ -65,7 +65,7 @@ void cBlockingWidget::SetParentForm(cFormBase* form)
 
 void cBlockingWidget::Pressed()
 {
-    if (!IsBlockingActive())
+    if (!IsBlockingInput())
         return;
     if (mParentForm == nullptr) {
         VX_REPORT_ERROR("Parent form has not been set yet, cannot display popup");
@@ -89,14 +89,14 @@ bool cBlockingWidget::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (IsBlockingActive()) {
+        if (IsBlockingInput()) {
             Pressed();
             return true;
         }
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
-        if (IsBlockingActive())
+        if (IsBlockingInput())
             return true;
         break;
     case QEvent::Resize:
@@ -120,4 +120,9 @@ bool cBlockingWidget::eventFilter(QObject* watched, QEvent* event)
 
 void cBlockingWidget::paintEvent(QPaintEvent*)
 {
+}
+
+cPopupMessage* cBlockingWidget::GetPopup() const
+{
+    return mPopup;
 }

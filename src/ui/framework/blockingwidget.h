@@ -20,18 +20,21 @@ class cBlockingWidget : public QWidget
 
 public:
     cBlockingWidget(QWidget* coveredWidget, cFormBase* parentForm);
-    // Over a whole page: the page is its own parent form.
-    explicit cBlockingWidget(cFormBase* coveredPage);
+    // The covered widget hosts the popup itself: a page covers itself; over any other widget a
+    // blocked press is reported, until SetParentForm names the form.
+    explicit cBlockingWidget(QWidget* coveredWidget);
     ~cBlockingWidget() override;
 
     void SetBlocking(bool blocking);
     bool IsBlocking() const { return mBlocking; }
     void SetParentForm(cFormBase* form);
-    cPopupMessage* GetPopup() const { return mPopup; }
+    cPopupMessage* GetPopup() const;
 
     // A hook for subclasses; nothing calls it.
     virtual void BlockingHook() {}
-    virtual bool IsBlockingActive() const { return mBlocking; }
+    // Whether presses, releases and moves on the covered widget are swallowed now; the base
+    // answers the blocking flag.
+    virtual bool IsBlockingInput() const { return mBlocking; }
 
 public slots:
     virtual void Pressed();

@@ -1,0 +1,70 @@
+#include "net/files/uifirmwareversions.h"
+
+#include "net/core/netmethods.h"
+#include "net/core/systembuilder.h"
+#include "net/services/datafolders.h"
+
+#include <QFile>
+#include <QMutexLocker>
+
+namespace {
+
+const char kHelpVersionFile[] = "Version.txt";
+
+} // namespace
+
+QString ReadHelpVersion(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("Help version unavailable");
+    const QByteArray line = file.readLine();
+    const qsizetype end = line.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? line : line.left(end));
+}
+
+QString GetHelpVersion()
+{
+    return ReadHelpVersion(GetHelpFolder() + QLatin1String(kHelpVersionFile));
+}
+
+cUIFirmwareVersions::cUIFirmwareVersions()
+    : cNetObject(kObjectName, kNumberOfVersions, false, false)
+    , mHelpSetVersion(GetHelpVersion())
+    , mOperatingSystemVersion(QStringLiteral("Operating System version unavailable"))
+{
+    LinkToMaster(kMasterName);
+}
+
+cUIFirmwareVersions::~cUIFirmwareVersions()
+{
+    Unregister();
+}
+
+void cUIFirmwareVersions::LinkToMaster(const char* masterName)
+{
+    for (UWORD i = 0; i < kNumberOfVersions; ++i)
+        AddParameterLinkingCommand(masterName, UWORD(PARAMETER_BASE + i), GetObjectName(), UWORD(PARAMETER_BASE + i),
+                                   false, 0, 1);
+}
+
+QString cUIFirmwareVersions::GetVersion(int index) const
+{
+    QMutexLocker lock(&mVersionsLock);
+    return mVersions[index];
+}
+
+void cUIFirmwareVersions::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfVersions) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    // At most the payload: the text ends at its NUL or at the payload end.
+    const std::size_t length = message.StringLength(0);
+    const char* text = length > 0 ? reinterpret_cast<const char*>(message.GetPayloadPointer(0)) : "";
+    QString version = QString::fromLatin1(text, static_cast<qsizetype>(length));
+    QMutexLocker lock(&mVersionsLock);
+    mVersions[method - PARAMETER_BASE].swap(version);
+}
