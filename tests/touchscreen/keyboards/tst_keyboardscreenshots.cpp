@@ -3,6 +3,7 @@
 // VX_SCREENSHOT_DIR set, the picture is written there as text-keyboard.png.
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
+#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "touchscreen/keyboards/keyboardform.h"
 #include "touchscreen/keyboards/keyboardtesthelpers.h"
@@ -14,31 +15,14 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui_keyboardform.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QTest>
 
 namespace tst_keyboardscreenshots {
 
 QImage Capture(QWidget& window, const QString& fileName)
 {
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return QImage();
-    QImage image;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QTest::qWait(100);
-        image = window.screen()->grabWindow(window.winId()).toImage();
-    } else {
-        QCoreApplication::processEvents();
-        image = window.grab().toImage();
-    }
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        image.save(QDir(folder).filePath(fileName));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return vxtest::CaptureWindow(window, fileName).convertToFormat(QImage::Format_RGB32);
 }
 
 // Whether the rectangle of the picture holds a dark pixel (black ink on the light keys).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/fakemodelobject.h"
+#include "support/screenshotcapture.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontrol.h"
 
@@ -141,21 +142,7 @@ namespace controlstest {
 // offscreen otherwise. With VX_SCREENSHOT_DIR set, the picture is written there under the name.
 inline QImage CapturePanel(QWidget& panel, const QString& fileName)
 {
-    panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel))
-        return QImage();
-    QImage image;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QTest::qWait(100); // the X server has the first paint
-        image = panel.screen()->grabWindow(panel.winId()).toImage();
-    } else {
-        QCoreApplication::processEvents();
-        image = panel.grab().toImage();
-    }
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        image.save(QDir(folder).filePath(fileName));
-    return image;
+    return vxtest::CaptureWindow(panel, fileName);
 }
 
 } // namespace controlstest

@@ -4,6 +4,7 @@
 // written there as form-popup.png.
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
+#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/constants/styles.h"
 #include "ui/framework/frameworktesthelpers.h"
@@ -25,21 +26,7 @@ namespace tst_formscreenshots {
 
 QImage Capture(QWidget& window, const QString& fileName)
 {
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return QImage();
-    QImage image;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QTest::qWait(100);
-        image = window.screen()->grabWindow(window.winId()).toImage();
-    } else {
-        QCoreApplication::processEvents();
-        image = window.grab().toImage();
-    }
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        image.save(QDir(folder).filePath(fileName));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return vxtest::CaptureWindow(window, fileName).convertToFormat(QImage::Format_RGB32);
 }
 
 bool IsNear(QRgb pixel, QColor colour, int tolerance = 3)
