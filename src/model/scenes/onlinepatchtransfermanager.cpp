@@ -216,13 +216,26 @@ void cOnlinePatchTransferManager::LinkToMe(const std::string& source, UWORD sour
     AddParameterLinkingCommand(source.c_str(), sourceMethod, mObjectName, myMethod, false, unlink, sendCurrent);
 }
 
+bool cOnlinePatchTransferManager::IsSeekingState(eOnlinePatchTransferState state)
+{
+    return state == SEEKING_MASTER_STATE || state == SEEKING_SLAVE_STATE
+        || state == SEEKING_SLAVE_PATCH_INTERMEDIATE_STATE;
+}
+
 void cOnlinePatchTransferManager::FoundObject(const char* name, UWORD connectionId, UWORD handle)
 {
     if (!name || name[0] == '\0' || connectionId == kNoConnection || handle == kNoHandle) {
+        if (IsSeekingState(mState) && mSeekRetries < kMaxSeekRetries) {
+            // Sought again from the tick.
+            ++mSeekRetries;
+            mSeekRetryCountdown = kSeekRetryTicks;
+            return;
+        }
         VX_REPORT_ERROR("Online patch transfer: \"%s\" not found in %s", name ? name : "", StateName(mState));
         ProcessEvent(FAILURE_EVENT);
         return;
     }
+    mSeekRetries = 0;
     switch (mState) {
     case SEEKING_MASTER_STATE:
         mMasterConnection = connectionId;
@@ -331,6 +344,13 @@ void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
 
 void cOnlinePatchTransferManager::ActionTick()
 {
+    if (mSeekRetryCountdown > 0 && --mSeekRetryCountdown == 0 && IsSeekingState(mState)) {
+        const eOnlinePatchTransferAction seek = mState == SEEKING_MASTER_STATE ? SEEK_MASTER_ACTION
+            : mState == SEEKING_SLAVE_STATE                                  ? SEEK_SLAVE_ACTION
+                                                                             : SEEK_SLAVE_PATCH_INTERMEDIATE_ACTION;
+        PerformAction(seek);
+        return;
+    }
     if (mState != READY_FOR_TRANSFER_STATE)
         return;
     if (!mMasterPatches.empty() || !mSlavePatches.empty() || !mMasterRecallFilters.empty()

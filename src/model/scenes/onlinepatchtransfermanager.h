@@ -33,6 +33,11 @@ public:
     static constexpr UWORD kNumberOfParameters = 7;
     static constexpr int kNumberOfPatches = 500;
     static constexpr ULONG kMaxRecallFilterSize = 15000;
+    // An object not found while seeking is sought again every kSeekRetryTicks ticks, up to
+    // kMaxSeekRetries times (the editor's own patch intermediate appears only once its initial
+    // enquiry is complete, which may come after the connection); then the transfer stops.
+    static constexpr int kSeekRetryTicks = 12;
+    static constexpr int kMaxSeekRetries = 75;
 
     enum eOnlinePatchTransferEvent : int
     {
@@ -110,6 +115,7 @@ private:
     };
 
     void PerformAction(eOnlinePatchTransferAction action);
+    static bool IsSeekingState(eOnlinePatchTransferState state);
     void SetRecallDelegate();
     void StartDownload();
     void StartUpload();
@@ -126,6 +132,8 @@ private:
     void Queue(std::vector<UWORD>& queue, const cVXNetMessage& message);
 
     eOnlinePatchTransferState mState = START_STATE;
+    int mSeekRetries = 0;
+    int mSeekRetryCountdown = 0;
     bool mDelegate;
     std::string mMasterPath;
     std::string mSlavePath;

@@ -44,8 +44,8 @@ cUIFirmwareVersions::~cUIFirmwareVersions()
 void cUIFirmwareVersions::LinkToMaster(const char* masterName)
 {
     for (UWORD i = 0; i < kNumberOfVersions; ++i)
-        AddParameterLinkingCommand(masterName, UWORD(PARAMETER_BASE + i), GetObjectName(), UWORD(PARAMETER_BASE + i),
-                                   false, 0, 1);
+        AddOptionalParameterLinkingCommand(masterName, UWORD(PARAMETER_BASE + i), GetObjectName(),
+                                           UWORD(PARAMETER_BASE + i), false, 0, 1);
 }
 
 QString cUIFirmwareVersions::GetVersion(int index) const

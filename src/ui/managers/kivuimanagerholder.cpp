@@ -25,6 +25,7 @@
 #include "net/core/registryrouter.h"
 #include "net/files/preferencesmanager.h"
 #include "net/files/sceneplaylistmanager.h"
+#include "net/files/uifirmwareversions.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "ui/graphics/switchstylemanager.h"
 #include "ui/images/imagemanager.h"
@@ -131,6 +132,10 @@ void cKivUIManagerHolder::RunPhaseOne()
     // four custom metering managers after it.
     mSwitchStyleManager = new cSwitchStyleManager;
     mRoutingManager = new cRoutingManager;
+    {
+        cRegistryLocker locker;
+        mUIFirmwareVersions = new cUIFirmwareVersions;
+    }
 }
 
 void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
@@ -241,7 +246,7 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         cRegistryLocker locker;
         cShowMemberServices::SetLibraryManager(nullptr);
         DeleteMember(mLibraryManager);
-        // The UI firmware versions go here.
+        DeleteMember(mUIFirmwareVersions);
         DeleteMember(mAudioSendRecievePointManager);
         mChannelTypeNames.reset();
         DeleteMember(mUINameColourManager);

@@ -42,6 +42,7 @@ class cCustomMeteringManager;
 class cPatchIntermediate;
 class cPreferencesManager;
 class cRoutingManager;
+class cUIFirmwareVersions;
 class cScenePlaylistManager;
 class cShowManager;
 class cSocketManager;
@@ -92,6 +93,8 @@ public:
 
     // Phase 1 members.
     cRoutingManager* GetRoutingManager() const { return mRoutingManager; }
+    // "UI Firmware Versions": the version texts the pages show.
+    cUIFirmwareVersions* GetUIFirmwareVersions() const { return mUIFirmwareVersions; }
     // The switch pictures of every style and size (GUI thread only).
     cSwitchStyleManager* GetSwitchStyleManager() const { return mSwitchStyleManager; }
 
@@ -176,6 +179,7 @@ private:
 
     // Phase 1.
     cRoutingManager* mRoutingManager = nullptr;
+    cUIFirmwareVersions* mUIFirmwareVersions = nullptr;
     cSwitchStyleManager* mSwitchStyleManager = nullptr;
 
     // Phase 2.

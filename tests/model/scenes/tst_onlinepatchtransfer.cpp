@@ -223,15 +223,44 @@ private slots:
         QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
     }
 
-    void noMasterStopsAtTheStart()
+    void noMasterStopsAtTheStartAfterItsRetries()
     {
         sTransferRig rig;
         cReportCapture reports;
         rig.transfer = std::make_unique<cOnlinePatchTransferManager>("No Such Patch Manager", cPatchManager::kObjectName,
                                                                      kIntermediateName, true);
         rig.Settle();
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::SEEKING_MASTER_STATE);
+        QVERIFY(!reports.HasError("Online patch transfer: \"No Such Patch Manager\" not found in SEEKING_MASTER_STATE"));
+        for (int tick = 0; tick < cOnlinePatchTransferManager::kMaxSeekRetries * cOnlinePatchTransferManager::kSeekRetryTicks;
+             ++tick) {
+            rig.scenes.mRuntime.TickPass();
+            rig.scenes.mRuntime.Drain();
+        }
         QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::START_STATE);
+        QVERIFY(reports.HasError("Online patch transfer: \"No Such Patch Manager\" not found in SEEKING_MASTER_STATE"));
         QVERIFY(!rig.transfer->IsInitialPatchTransferFinished());
+    }
+
+    // The editor's own patch intermediate appears only after its initial enquiry, which may come
+    // after the connection: the transfer waits for it.
+    void aLateIntermediateIsFound()
+    {
+        qRegisterMetaType<UWORD>("UWORD");
+        sTransferRig rig;
+        rig.master.AddScene(7, SceneData(7, 10), QByteArray());
+        rig.transfer = std::make_unique<cOnlinePatchTransferManager>(kMasterName, cPatchManager::kObjectName,
+                                                                     "Late Patch Intermediate", false);
+        QSignalSpy scenesDone(rig.transfer.get(), &cOnlinePatchTransferManager::InitialPatchTranferFinished);
+        rig.Settle();
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::SEEKING_SLAVE_PATCH_INTERMEDIATE_STATE);
+        cRecordingProbe late("Late Patch Intermediate", 2);
+        rig.Settle();
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::READY_FOR_TRANSFER_STATE);
+        QCOMPARE(scenesDone.size(), 1);
+        QCOMPARE(rig.master.mDownloads, (QList<UWORD> { 7 }));
+        QCOMPARE(late.Count(0x1001), 1);
+        rig.transfer.reset();
     }
 
     void emptyUnitFinishesAtOnce()
