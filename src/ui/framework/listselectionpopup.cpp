@@ -2,7 +2,7 @@
 
 #include "ui/constants/palette.h"
 #include "ui/framework/popuplistinterface.h"
-#include "ui/framework/popuppanel.h"
+#include "ui/widgets/styledpanel.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ cListSelectionPopup::cListSelectionPopup(cFormBase* form, cPopupListInterface* l
 {
     hide();
     mGeometry = QRect(QPoint(0, 0), sizeHint());
-    mPanel = new cPopupPanel(this);
+    mPanel = new cStyledPanel(this);
     if (mListbox != nullptr && mListbox->GetListWidget() != nullptr) {
         QWidget* list = mListbox->GetListWidget();
         connect(list, SIGNAL(ListModified()), this, SLOT(ListModified()));
@@ -69,10 +69,10 @@ void cListSelectionPopup::ListModified()
     resize(mGeometry.size());
 
     mPanel->setFixedSize(mGeometry.size());
-    mPanel->SetGradient(COLOUR_74_74_74, COLOUR_30_30_30, 0.6);
+    mPanel->SetStyle(3, true);
+    mPanel->SetBackground(0.0, COLOUR_74_74_74, 0.6, COLOUR_30_30_30);
     mPanel->SetBorderColour(COLOUR_0_0_0);
     mPanel->SetCornerRadius(9);
-    mPanel->update();
     if (mListbox != nullptr && mListbox->GetListWidget() != nullptr) {
         QWidget* list = mListbox->GetListWidget();
         list->setFixedSize(mPanel->width() - 10, mPanel->height() - 10);

@@ -13,7 +13,7 @@
 #include <QWidget>
 
 class cPopupListInterface;
-class cPopupPanel;
+class cStyledPanel;
 
 class cListSelectionPopup : public QWidget, public cHelpLinkedObject
 {
@@ -29,7 +29,7 @@ public:
 
     bool IsDisplayed() const { return mDisplayed; }
     QRect GetGeometry() const { return mGeometry; }
-    cPopupPanel* GetPanel() const { return mPanel; }
+    cStyledPanel* GetPanel() const { return mPanel; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,7 +47,7 @@ private:
     bool mLayoutPending = true;
     QPointer<cFormBase> mForm;
     cPopupListInterface* mListbox = nullptr;
-    cPopupPanel* mPanel = nullptr;
+    cStyledPanel* mPanel = nullptr;
     QRect mGeometry;
     int mWidth = 250;
 };

@@ -5,10 +5,10 @@
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formbase.h"
-#include "ui/framework/popuppanel.h"
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/widgets/styledpanel.h"
 #include "ui/utility/drawingutility.h"
 
 #include <QCoreApplication>
@@ -152,12 +152,19 @@ void cPopupMessage::LayOut(const QString& title, const QString& message, const s
     mGeometry = QRect(400 - width / 2, 300 - height / 2, width, height);
     resize(width, height);
 
-    cPopupPanel panel;
+    // The panel in its default look, rendered once.
+    QPixmap panelPixmap(width, height);
+    panelPixmap.fill(Qt::transparent);
+    {
+        cStyledPanel panel;
+        panel.setFixedSize(width, height);
+        panel.render(&panelPixmap, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
     mBackground = QPixmap(width, height);
     mBackground.fill(COLOUR_0_0_0_A0);
     QPainter painter(&mBackground);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
-    painter.drawPixmap(0, 0, panel.Render(QSize(width, height)));
+    painter.drawPixmap(0, 0, panelPixmap);
     if (!iconImage.isNull())
         painter.drawImage(width - 20 - iconImage.width(), 10, iconImage);
 }

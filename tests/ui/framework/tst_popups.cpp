@@ -5,6 +5,7 @@
 #include "ui/framework/blockingwidget.h"
 #include "ui/framework/listselectionpopup.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/widgets/styledpanel.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/widgets/colouredwidget.h"
 
@@ -167,6 +168,11 @@ private slots:
         QCOMPARE(popup.GetGeometry(), geometry);
         QCOMPARE(list->size(), geometry.size() - QSize(10, 10));
         QCOMPARE(list->pos(), QPoint(5, 5));
+        // The frame: the styled panel's look 3 with a black border and corners of 9.
+        QCOMPARE(popup.GetPanel()->size(), geometry.size());
+        QCOMPARE(popup.GetPanel()->GetStyleIndex(), 3);
+        QCOMPARE(popup.GetPanel()->GetBorderColour(), QColor(0, 0, 0));
+        QCOMPARE(int(popup.GetPanel()->GetCornerRadius()), 9);
         QVERIFY(list->mConnected);
         QCOMPARE(screen.mHolder.GetLayeredLayout()->FindLayerOf(&popup), 6);
         QCOMPARE(states.count(), 1);
