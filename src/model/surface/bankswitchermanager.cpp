@@ -694,3 +694,23 @@ void cBankSwitcherManager::LinkManagerControls()
     AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_CURRENT_MIX, midi, PARAMETER_BASE + 4, true, 0,
                                        1);
 }
+
+void cBankSwitcherManager::InputSourceChanged(UBYTE inputChannel, bool aboutToChange)
+{
+    mChannels.InputSourceChanged(inputChannel, aboutToChange);
+}
+
+void cBankSwitcherManager::MixSourceChanged(UBYTE mix, bool aboutToChange)
+{
+    mChannels.MixSourceChanged(mix, aboutToChange);
+}
+
+void cBankSwitcherManager::RefreshInputStripSources()
+{
+    mChannels.UpdateInputSourceTexts();
+}
+
+void cBankSwitcherManager::RefreshMixStripSources()
+{
+    mChannels.UpdateSourceTexts();
+}

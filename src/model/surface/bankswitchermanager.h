@@ -26,6 +26,7 @@
 // User permissions are asked through a check the application installs (all granted without one).
 #pragma once
 
+#include "model/surface/kt3900channelmapperdiscovery.h"
 #include "model/surface/surfacetypes.h"
 #include "net/core/netobject.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
@@ -48,7 +49,7 @@ class cStripDisplayInterface;
 class cStripLEDInterface;
 class cSurfaceChannelsInterface;
 
-class cBankSwitcherManager : public cNetObject
+class cBankSwitcherManager : public cNetObject, public cSurfaceSourceStrips
 {
 public:
     static constexpr char kObjectName[] = "Bank Switcher Manager";
@@ -127,6 +128,12 @@ public:
     void InputConfigurationChanged(const std::function<void()>& applyInputConfiguration);
     void RefreshAllBanks();
     void SendOnRotariesChanged(eChannelStripType type, UBYTE number);
+
+    // cSurfaceSourceStrips: the channel mapper's patching changes, passed to the surface channels.
+    void InputSourceChanged(UBYTE inputChannel, bool aboutToChange) override;
+    void MixSourceChanged(UBYTE mix, bool aboutToChange) override;
+    void RefreshInputStripSources() override;
+    void RefreshMixStripSources() override;
 
     // Used by the bank switchers ------------------------------------------------------------
     void ApplyLayerLink(eBank bank);

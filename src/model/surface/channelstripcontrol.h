@@ -45,6 +45,13 @@ public:
     static constexpr UWORD kTrimUpper = 0x9800;
     static constexpr UWORD kPanCentre = 37;
     static constexpr UWORD kPanMaximum = 74;
+    // On and pre/post key modes: the key shows the send to the selected mix, the key is the
+    // master of the strip's own selected mix, the key shows nothing.
+    static constexpr int kKeyModeSend = 0;
+    static constexpr int kKeyModeOwnMix = 1;
+    static constexpr int kKeyModeNone = 2;
+    // The short type label that shows nothing.
+    static constexpr eChannelStripType kBlankTypeLabel = STRIP_MAIN_MC;
 
     enum eParameter : UWORD
     {

@@ -3,6 +3,7 @@
 #include "model/channels/channelmapper.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
+#include "model/surface/sendonrotariesmanager.h"
 #include "net/core/errorreport.h"
 #include "net/identity/channelmapperdiscovery.h"
 
@@ -154,6 +155,12 @@ void cMixStrip::SourcePatchChanged(UBYTE bus, bool remove)
 }
 
 namespace {
+constexpr UWORD kCompressorLower = 0x5200;
+constexpr UWORD kCompressorUpper = 0x9200;
+constexpr UWORD kSendLower = 0x5800;
+constexpr UWORD kSendUpper = 0x8A00;
+constexpr eCustomRotaryId kCustomRotaries[] = { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 };
+
 // Parameters of the channel mapper's socket tables.
 constexpr UBYTE kLocalOutputs = 1;
 constexpr UBYTE kRemotePortOutputs = 17;
@@ -270,6 +277,17 @@ UWORD cMixStrip::GetSendPan(UBYTE bus) const
 void cMixStrip::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    if (method == PARAMETER_BASE + P_GAIN) {
+        if (!message.HasBytes(0, 2)) {
+            VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, unsigned(P_GAIN), message.GetLength());
+            return;
+        }
+        mGain = message.GetUWORD(0);
+        SetGainValue(mGain);
+        if (RotaryFunction() == ROTARY_FUNCTION_GAIN)
+            ShowGainDisplay(nullptr);
+        return;
+    }
     if (method < PARAMETER_BASE + P_SEND_ON_FIRST || method > PARAMETER_BASE + P_COMPRESSOR) {
         cChannelStripControl::EntrypointMessage(message);
         return;
@@ -284,43 +302,451 @@ void cMixStrip::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;
     }
-    const bool selected = mCurrentMixChannelType != STRIP_NONE && mMixIndex < kNumberOfBuses;
+    UBYTE selected = 0;
+    const bool matrixSelected = MixIsMatrix() && SelectedBus(selected);
+    const bool panFunction = RotaryFunction() == ROTARY_FUNCTION_PAN;
     if (index < P_SEND_PRE_FIRST) {
         const UBYTE bus = static_cast<UBYTE>(index - P_SEND_ON_FIRST);
         mSendOn[bus] = message.GetUBYTE(0) != 0;
-        if (selected && bus == mMixIndex && MixerConfiguration().GetChannelStripTypeForBus(bus) == mCurrentMixChannelType)
+        if (matrixSelected && bus == selected && GetBusType(bus) == mCurrentMixChannelType)
             SetOn(mSendOn[bus]);
     } else if (index < P_SEND_LEVEL_FIRST) {
         const UBYTE bus = static_cast<UBYTE>(index - P_SEND_PRE_FIRST);
         mSendPre[bus] = message.GetUBYTE(0) != 0;
-        if (selected && bus == mMixIndex)
+        if (matrixSelected && bus == selected)
             SetPre(mSendPre[bus]);
     } else if (index < P_SEND_PAN_FIRST) {
         const UBYTE bus = static_cast<UBYTE>(index - P_SEND_LEVEL_FIRST);
         mSendLevel[bus] = message.GetUWORD(0);
-        if (selected && bus == mMixIndex && !mFaderShowsLevel)
-            SetFaderGain(mSendLevel[bus]);
+        if (matrixSelected && bus == selected) {
+            if (!SendsOnRotariesActiveForMix()) {
+                FormatLevel(mSendLevel[bus], mLevelText, sizeof mLevelText);
+                SetFaderGain(mSendLevel[bus]);
+            }
+            if (!IsFXSendOrMatrixStrip())
+                ShowModeFiveLevel(mSendLevel[bus]);
+        }
     } else if (index < P_MIX_PAN) {
-        mSendPan[index - P_SEND_PAN_FIRST] = message.GetUWORD(0);
+        const UBYTE bus = static_cast<UBYTE>(index - P_SEND_PAN_FIRST);
+        mSendPan[bus] = message.GetUWORD(0);
+        if (matrixSelected && bus == selected) {
+            SetPanValue(mSendPan[bus]);
+            if (panFunction)
+                SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, mSendPan[bus], false));
+        }
     } else if (index == P_MIX_PAN) {
         mMixPan = message.GetUWORD(0);
+        if (mCurrentMixChannelType != STRIP_STEREO_MATRIX) {
+            SetPanValue(mMixPan);
+            if (panFunction)
+                SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, mMixPan, false));
+        }
     } else {
         mCompressorValue = message.GetUWORD(0);
+        if (IsFXSendStrip())
+            return;
+        for (eCustomRotaryId id : kCustomRotaries) {
+            if (CustomMode(id) != CUSTOM_ROTARY_MODE_4)
+                continue;
+            SetCustomRotaryValue(id, mCompressorValue);
+            if (RotaryFunction() == cBankSwitcherManager::GetRotaryFunctionFromCustomID(id))
+                SetLowerDisplay(LOWER_DISPLAY_COMPRESSOR,
+                                GetLowerDisplayPosition(kCompressorLower, kCompressorUpper, mCompressorValue, false));
+        }
     }
 }
 
-void cMixStrip::FaderMoved(UWORD level, cChannelListener* from)
+// Selection and state reads -----------------------------------------------------------------------
+
+eChannelRotaryFunction cMixStrip::RotaryFunction() const
 {
-    SetLevel(level);
-    SetFaderGain(level, from);
-    ShowLevelTemporarily(from, level);
+    return mManager ? mManager->GetRotaryFunction() : ROTARY_FUNCTION_GAIN;
 }
+
+eCustomRotaryMode cMixStrip::CustomMode(eCustomRotaryId id) const
+{
+    return mManager ? mManager->GetCustomRotaryMode(id) : CUSTOM_ROTARY_MODE_0;
+}
+
+bool cMixStrip::HasGainPermission() const
+{
+    const bool group = mStripType == STRIP_MONO_GROUP || mStripType == STRIP_STEREO_GROUP;
+    return mManager && mManager->UserHasPermission(group ? PERMISSION_PREAMP : PERMISSION_EXT_IP);
+}
+
+bool cMixStrip::SendsOnRotariesActiveForMix() const
+{
+    return mManager && mManager->GetSendOnRotariesManager().IsSendOnRotariesActive(mCurrentMixChannelType, mMixNumber);
+}
+
+bool cMixStrip::SelectedBus(UBYTE& bus) const
+{
+    if (mMixIndex >= kNumberOfBuses)
+        return false;
+    bus = mMixIndex;
+    return true;
+}
+
+bool cMixStrip::GetShownPan(UWORD&) const
+{
+    return false;
+}
+
+bool cMixStrip::GetModeFiveSendLevel(UWORD& level) const
+{
+    UBYTE bus = 0;
+    if (IsFXSendOrMatrixStrip() || !MixIsMatrix() || !SelectedBus(bus))
+        return false;
+    level = mSendLevel[bus];
+    return true;
+}
+
+void cMixStrip::GetDefaultMixView(sMixView& view, int ownMode) const
+{
+    view = sMixView {};
+    view.mOnMode = ownMode;
+    view.mPreMode = ownMode;
+}
+
+void cMixStrip::GetMixView(sMixView& view) const
+{
+    UBYTE bus = 0;
+    switch (mCurrentMixChannelType) {
+    case STRIP_MONO_MATRIX:
+    case STRIP_STEREO_MATRIX: {
+        const bool own = OwnMixSelected();
+        const bool valid = SelectedBus(bus);
+        view.mLabel = mCurrentMixChannelType;
+        view.mOn = valid && mSendOn[bus];
+        view.mOnMode = own ? kKeyModeOwnMix : kKeyModeSend;
+        view.mFaderShowsLevel = SendsOnRotariesActiveForMix() || !valid;
+        view.mFader = valid ? mSendLevel[bus] : 0;
+        view.mPre = valid && mSendPre[bus];
+        view.mPreMode = own ? kKeyModeOwnMix : kKeyModeSend;
+        break;
+    }
+    case STRIP_DCA:
+    case STRIP_MONO_WEDGE:
+    case STRIP_STEREO_IEM:
+        view.mLabel = mCurrentMixChannelType;
+        view.mOn = mCurrentMixChannelType == STRIP_DCA ? GetDCAAssignment(mMixIndex)
+            : mCurrentMixChannelType == STRIP_MONO_WEDGE ? mWedgeAssign
+                                                         : mIEMAssign;
+        view.mOnMode = kKeyModeSend;
+        view.mPreMode = kKeyModeNone;
+        break;
+    default:
+        GetDefaultMixView(view, mSelectedMix ? kKeyModeOwnMix : kKeyModeNone);
+        break;
+    }
+}
+
+void cMixStrip::ShowMixState(cChannelListener* only)
+{
+    sMixView view;
+    GetMixView(view);
+    mFaderShowsLevel = view.mFaderShowsLevel;
+    const UWORD fader = view.mFaderShowsLevel ? mLevel : view.mFader;
+    FormatLevel(fader, mLevelText, sizeof mLevelText);
+    auto show = [&](cChannelListener& l) {
+        l.SetShortTypeLabel(view.mLabel);
+        l.SetOn(view.mOn ? 1 : 0);
+        l.SetOnMode(view.mOnMode);
+        l.SetFaderGain(fader);
+        l.SetPre(view.mPre ? 1 : 0);
+        l.SetPrePostMode(view.mPreMode);
+    };
+    if (only) {
+        show(*only);
+        return;
+    }
+    for (cChannelListener* l : GetListeners())
+        show(*l);
+}
+
+// Lower display and rotaries ---------------------------------------------------------------------
+
+void cMixStrip::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE position)
+{
+    if (only)
+        only->SetLowerDisplay(type, position);
+    else
+        SetLowerDisplay(type, position);
+}
+
+void cMixStrip::ShowGainDisplay(cChannelListener* only)
+{
+    if (mNoGainControl)
+        ShowLowerDisplay(only, LOWER_DISPLAY_BLANK, 0);
+    else if (!mHasPreamp)
+        ShowLowerDisplay(only, LOWER_DISPLAY_TRIM, GetLowerDisplayPosition(kTrimLower, kTrimUpper, mGain, false));
+    else if (HasGainPermission())
+        ShowLowerDisplay(only, LOWER_DISPLAY_PREAMP_GAIN,
+                         GetLowerDisplayPosition(kPreampGainLower, kPreampGainUpper, mGain, false));
+    else
+        ShowLowerDisplay(only, LOWER_DISPLAY_BLANK, 0);
+}
+
+bool cMixStrip::GetCustomRotaryDisplay(eCustomRotaryId id, eLowerDisplayType& type, UBYTE& position) const
+{
+    switch (CustomMode(id)) {
+    case CUSTOM_ROTARY_MODE_4:
+        if (IsFXSendStrip())
+            return false;
+        type = LOWER_DISPLAY_COMPRESSOR;
+        position = GetLowerDisplayPosition(kCompressorLower, kCompressorUpper, mCompressorValue, false);
+        return true;
+    case CUSTOM_ROTARY_MODE_5: {
+        UWORD level = 0;
+        if (!GetModeFiveSendLevel(level))
+            return false;
+        type = LOWER_DISPLAY_SEND_LEVEL;
+        position = GetLowerDisplayPosition(kSendLower, kSendUpper, level, true);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void cMixStrip::ShowFunctionDisplay(cChannelListener* only)
+{
+    const eChannelRotaryFunction function = RotaryFunction();
+    if (function == ROTARY_FUNCTION_GAIN) {
+        ShowGainDisplay(only);
+        return;
+    }
+    if (function == ROTARY_FUNCTION_PAN) {
+        UWORD pan = 0;
+        if (GetShownPan(pan))
+            ShowLowerDisplay(only, LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum + 1, pan, false));
+        else
+            ShowLowerDisplay(only, LOWER_DISPLAY_BLANK, 0);
+        return;
+    }
+    eLowerDisplayType type = LOWER_DISPLAY_BLANK;
+    UBYTE position = 0;
+    if (GetCustomRotaryDisplay(cBankSwitcherManager::GetCustomIDFromRotaryFunction(function), type, position))
+        ShowLowerDisplay(only, type, position);
+    else
+        ShowLowerDisplay(only, LOWER_DISPLAY_BLANK, 0);
+}
+
+void cMixStrip::ShowCustomRotary(cChannelListener* only, eCustomRotaryId id)
+{
+    auto range = [&](UWORD lower, UWORD upper, bool coarse) {
+        if (only)
+            only->SetCustomRotaryRange(id, lower, upper, coarse);
+        else
+            SetCustomRotaryRange(id, lower, upper, coarse);
+    };
+    auto value = [&](UWORD v) {
+        if (only)
+            only->SetCustomRotaryValue(id, v);
+        else
+            SetCustomRotaryValue(id, v);
+    };
+    const eCustomRotaryMode mode = CustomMode(id);
+    if (mode == CUSTOM_ROTARY_MODE_4 && !IsFXSendStrip()) {
+        range(kCompressorLower, kCompressorUpper, false);
+        value(mCompressorValue);
+    } else if (mode == CUSTOM_ROTARY_MODE_5) {
+        UWORD level = 0;
+        const bool has = GetModeFiveSendLevel(level);
+        if (has || !IsFXSendOrMatrixStrip())
+            range(kSendLower, kSendUpper, true);
+        if (has)
+            value(level);
+    }
+}
+
+void cMixStrip::ShowModeFiveLevel(UWORD level)
+{
+    const eChannelRotaryFunction function = RotaryFunction();
+    for (eCustomRotaryId id : kCustomRotaries) {
+        if (CustomMode(id) != CUSTOM_ROTARY_MODE_5)
+            continue;
+        SetCustomRotaryValue(id, level);
+        if (function == cBankSwitcherManager::GetRotaryFunctionFromCustomID(id))
+            SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(kSendLower, kSendUpper, level, true));
+    }
+}
+
+// Virtual operations ------------------------------------------------------------------------------
 
 void cMixStrip::Connect(cChannelListener* listener)
 {
     if (!listener)
         return;
     cChannelStripControl::Connect(listener);
-    listener->SetFaderGain(mLevel);
+    ShowFunctionDisplay(listener);
+    listener->SetGainValue(mGain);
+    UWORD pan = 0;
+    listener->SetPanValue(GetShownPan(pan) ? pan : 0);
+    for (eCustomRotaryId id : kCustomRotaries)
+        ShowCustomRotary(listener, id);
+    if (mCurrentMixChannelType > STRIP_STEREO_IEM)
+        VX_REPORT_ERROR("Unknown mCurrentMixChannelType");
+    else
+        ShowMixState(listener);
     listener->SetStripText(GetDisplayName().c_str());
+}
+
+void cMixStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mixIndex)
+{
+    cChannelStripControl::SelectMixChannel(type, number, mixIndex);
+    const eChannelRotaryFunction function = RotaryFunction();
+    UWORD pan = 0;
+    const bool hasPan = GetShownPan(pan);
+    if (hasPan)
+        SetPanValue(pan);
+    if (function == ROTARY_FUNCTION_PAN) {
+        if (hasPan)
+            SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum + 1, pan, false));
+        else
+            SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    }
+    UWORD level = 0;
+    const bool hasLevel = GetModeFiveSendLevel(level);
+    for (eCustomRotaryId id : kCustomRotaries) {
+        if (CustomMode(id) != CUSTOM_ROTARY_MODE_5)
+            continue;
+        if (hasLevel)
+            SetCustomRotaryValue(id, level);
+        if (function != cBankSwitcherManager::GetRotaryFunctionFromCustomID(id) || (!hasLevel && IsFXSendOrMatrixStrip()))
+            continue;
+        if (hasLevel)
+            SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(kSendLower, kSendUpper, level, true));
+        else
+            SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    }
+    if (type > STRIP_STEREO_IEM)
+        VX_REPORT_ERROR("Unknown mCurrentMixChannelType");
+    else
+        ShowMixState(nullptr);
+}
+
+void cMixStrip::RotaryFunctionChanged()
+{
+    if (IsFXSendStrip()) {
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+        return;
+    }
+    const eChannelRotaryFunction function = RotaryFunction();
+    UWORD level = 0;
+    // Mode 5 without a selected matrix leaves the display as it is (a matrix strip blanks it).
+    if ((function == ROTARY_FUNCTION_CUSTOM_1 || function == ROTARY_FUNCTION_CUSTOM_2)
+        && CustomMode(cBankSwitcherManager::GetCustomIDFromRotaryFunction(function)) == CUSTOM_ROTARY_MODE_5
+        && !GetModeFiveSendLevel(level) && !IsFXSendOrMatrixStrip())
+        return;
+    ShowFunctionDisplay(nullptr);
+}
+
+void cMixStrip::CustomRotaryModeChanged(eCustomRotaryId id)
+{
+    ShowCustomRotary(nullptr, id);
+    if (RotaryFunction() != cBankSwitcherManager::GetRotaryFunctionFromCustomID(id))
+        return;
+    eLowerDisplayType type = LOWER_DISPLAY_BLANK;
+    UBYTE position = 0;
+    if (GetCustomRotaryDisplay(id, type, position))
+        SetLowerDisplay(type, position);
+    else
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+}
+
+void cMixStrip::GainRotaryMoved(UWORD value, cChannelListener* from)
+{
+    if (mHasPreamp && !HasGainPermission())
+        return;
+    SetGainValue(value, from);
+    SendGain(value);
+    ShowGainDisplay(nullptr);
+}
+
+void cMixStrip::CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from)
+{
+    SetCustomRotaryValue(id, value, from);
+    ApplyCustomRotary(id, from, value);
+}
+
+void cMixStrip::ApplyCustomRotary(eCustomRotaryId id, cChannelListener* from, UWORD value)
+{
+    UBYTE bus = 0;
+    switch (CustomMode(id)) {
+    case CUSTOM_ROTARY_MODE_4:
+        if (IsFXSendStrip())
+            return;
+        SetCompressorValue(value);
+        SetLowerDisplay(LOWER_DISPLAY_COMPRESSOR, GetLowerDisplayPosition(kCompressorLower, kCompressorUpper, value, false));
+        ShowGainValue(from, value);
+        SyncCustomRotaries(id, CUSTOM_ROTARY_MODE_4, value);
+        break;
+    case CUSTOM_ROTARY_MODE_5:
+        if (IsFXSendOrMatrixStrip() || !MixIsMatrix() || !SelectedBus(bus))
+            return;
+        SetSendLevel(value, bus);
+        SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(kSendLower, kSendUpper, value, true));
+        ShowGainValue(from, value);
+        SyncSendRotaries(id, value);
+        if (!SendsOnRotariesActiveForMix())
+            SetFaderGain(value);
+        break;
+    default:
+        break;
+    }
+}
+
+void cMixStrip::FaderMoved(UWORD level, cChannelListener* from)
+{
+    UBYTE bus = 0;
+    if (mFaderShowsLevel) {
+        SetLevel(level);
+    } else if (MixIsMatrix() && !IsFXSendOrMatrixStrip() && SelectedBus(bus)) {
+        SetSendLevel(level, bus);
+        ShowModeFiveLevel(level);
+    } else {
+        return;
+    }
+    SetFaderGain(level, from);
+    ShowLevelTemporarily(from, level);
+}
+
+void cMixStrip::SendOnRotariesChanged(eChannelStripType type, UBYTE number)
+{
+    UBYTE bus = 0;
+    if (type != mCurrentMixChannelType || number != mMixNumber || !MixIsMatrix() || !SelectedBus(bus))
+        return;
+    mFaderShowsLevel = SendsOnRotariesActiveForMix();
+    const UWORD fader = mFaderShowsLevel ? mLevel : mSendLevel[bus];
+    FormatLevel(fader, mLevelText, sizeof mLevelText);
+    SetFaderGain(fader);
+}
+
+void cMixStrip::ToggleSendOn()
+{
+    UBYTE bus = 0;
+    if (!SelectedBus(bus))
+        return;
+    SetSendOn(!mSendOn[bus], bus);
+    SetOn(mSendOn[bus]);
+}
+
+void cMixStrip::TogglePreOfSelectedMix()
+{
+    UBYTE bus = 0;
+    if (!SelectedBus(bus))
+        return;
+    SetSendPre(!mSendPre[bus], bus);
+    SetPre(mSendPre[bus]);
+}
+
+bool cMixStrip::MatrixOrAssignmentKeyPressed()
+{
+    if (MixIsMatrix()) {
+        if (!IsFXSendOrMatrixStrip() && HasRoutingPermission())
+            ToggleSendOn();
+        return true;
+    }
+    return ToggleMonitorOrDCAAssignment();
 }

@@ -8,8 +8,13 @@
 // (134); follows the source patched to the mix's external input for its gain (a preamp or the
 // digital attenuator) and builds the short label of the socket the mix is patched to.
 //
-// The view refreshes of the sends (custom rotary modes 4 and 5, matrix views on the faders) come
-// with the mix strips' view work; here the values are stored and the gain range is set.
+// The views: with a matrix selected the faders, on and pre keys show the mix's send to it (the
+// faders keep the channel level while sends on rotaries is active for that matrix); with a DCA,
+// the wedge or the IEM selected the on key shows the assignment. The strip rotaries show the gain
+// (preamp gain 0x8500-0xBC00 or trim 0x6800-0x9800), the pan, or a custom rotary: mode 4 the
+// compressor threshold (0x5200-0x9200), mode 5 the send level to the selected matrix
+// (0x5800-0x8A00, coarse). The strip classes add their own selections through GetMixView,
+// GetShownPan and GetModeFiveSendLevel.
 #pragma once
 
 #include "model/surface/channelstripcontrol.h"
@@ -23,8 +28,40 @@ public:
               cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery, cChannelMapperDiscovery* mapper);
     ~cMixStrip() override;
 
-    void FaderMoved(UWORD level, cChannelListener* from) override;
+    // What the on key, the pre key and the fader show for the selected mix.
+    struct sMixView
+    {
+        eChannelStripType mLabel = kBlankTypeLabel;
+        bool mOn = false;
+        int mOnMode = kKeyModeNone;
+        bool mFaderShowsLevel = true;
+        UWORD mFader = 0; // the send level shown while the fader does not show the channel level
+        bool mPre = false;
+        int mPreMode = kKeyModeNone;
+    };
+
     void Connect(cChannelListener* listener) override;
+    void SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE mixIndex) override;
+    void RotaryFunctionChanged() override;
+    void CustomRotaryModeChanged(eCustomRotaryId id) override;
+    void GainRotaryMoved(UWORD value, cChannelListener* from) override;
+    void CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from) override;
+    // The channel level, or the send level to the selected matrix while the faders show it.
+    void FaderMoved(UWORD level, cChannelListener* from) override;
+    // The pan the strip shows for the selected mix, if any (none here).
+    virtual bool GetShownPan(UWORD& pan) const;
+    // The sends-on-rotaries state of the mix (type, number) changed.
+    virtual void SendOnRotariesChanged(eChannelStripType type, UBYTE number);
+    // The send level that custom rotaries in mode 5 control for the selected mix, if any: here the
+    // send to a selected matrix (not on FX send and matrix strips).
+    virtual bool GetModeFiveSendLevel(UWORD& level) const;
+    // mode 4 sets the compressor threshold, mode 5 the send level to the selected matrix.
+    void ApplyCustomRotary(eCustomRotaryId id, cChannelListener* from, UWORD value);
+    // The key operations of a selected matrix.
+    void ToggleSendOn();
+    void TogglePreOfSelectedMix();
+    bool IsStereoMatrixShown() const { return mCurrentMixChannelType == STRIP_STEREO_MATRIX; }
+    UWORD GetGain() const { return mGain; }
     // The mix bus number of the channel (output-bus numbering).
     UBYTE GetMixNumber() const { return mMixBus; }
 
@@ -67,6 +104,41 @@ public:
     UWORD GetCompressorValue() const { return mCompressorValue; }
 
 protected:
+    // The view of the selected mix: a matrix, DCA, wedge or IEM here; any other mix shows the
+    // channel level with the keys in own-mix mode on the selected strip, else showing nothing.
+    virtual void GetMixView(sMixView& view) const;
+    void GetDefaultMixView(sMixView& view, int ownMode) const;
+    // Pushes the mix view to one listener (or every listener when null).
+    void ShowMixState(cChannelListener* only);
+    // The lower display of the rotary function, and of the gain, for one listener or all.
+    void ShowFunctionDisplay(cChannelListener* only);
+    void ShowGainDisplay(cChannelListener* only);
+    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE position);
+    // The lower display of custom rotary `id`; false when it shows nothing.
+    bool GetCustomRotaryDisplay(eCustomRotaryId id, eLowerDisplayType& type, UBYTE& position) const;
+    // Range and value of custom rotary `id` for one listener (or every listener when null).
+    void ShowCustomRotary(cChannelListener* only, eCustomRotaryId id);
+    // A new send level to the selected mix: mode-5 rotaries follow, and the lower display when
+    // the rotary function is one of them.
+    void ShowModeFiveLevel(UWORD level);
+    // The on key of a selected matrix, DCA, wedge or IEM; false for another selection.
+    bool MatrixOrAssignmentKeyPressed();
+    eChannelRotaryFunction RotaryFunction() const;
+    eCustomRotaryMode CustomMode(eCustomRotaryId id) const;
+    bool HasGainPermission() const;
+    bool SendsOnRotariesActiveForMix() const;
+    bool MixIsMatrix() const
+    {
+        return mCurrentMixChannelType == STRIP_MONO_MATRIX || mCurrentMixChannelType == STRIP_STEREO_MATRIX;
+    }
+    bool IsFXSendStrip() const { return mStripType == STRIP_MONO_FX_SEND || mStripType == STRIP_STEREO_FX_SEND; }
+    bool IsFXSendOrMatrixStrip() const
+    {
+        return IsFXSendStrip() || mStripType == STRIP_MONO_MATRIX || mStripType == STRIP_STEREO_MATRIX;
+    }
+    // The selected mix's entry of the send tables (past the tables: none).
+    bool SelectedBus(UBYTE& bus) const;
+
     // Its own mix is the selected one.
     bool OwnMixSelected() const
     {

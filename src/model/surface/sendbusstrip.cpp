@@ -6,14 +6,6 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 
-namespace {
-
-constexpr int kModeNone = 2;
-constexpr int kModeSelectedMix = 0;
-constexpr eChannelStripType kNoLabel = STRIP_MAIN_MC; // label 8 shows nothing
-
-} // namespace
-
 cSendBusStrip::cSendBusStrip(const char* name, UWORD numberOfParameters, eChannelStripType type, UBYTE number,
                              cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery)
     : cChannelStripControl(name, numberOfParameters, false, type, number, manager, discovery)
@@ -91,22 +83,22 @@ void cSendBusStrip::ShowMixState(cChannelListener* only)
     const UBYTE bus = mMixIndex < kNumberOfBuses ? mMixIndex : 0;
     bool label = false;
     bool on = false;
-    int onMode = kModeNone;
+    int onMode = kKeyModeNone;
     bool pre = false;
-    int preMode = kModeNone;
+    int preMode = kKeyModeNone;
     mFaderShowsLevel = true;
     switch (type) {
     case STRIP_INPUT:
     case STRIP_MAIN_LR:
     case STRIP_FX_RETURN:
         on = mMainAssign;
-        onMode = kModeSelectedMix;
+        onMode = kKeyModeSend;
         break;
     case STRIP_MONO_GROUP:
     case STRIP_STEREO_GROUP:
         label = true;
         on = mGroupAssign[bus] != 0;
-        onMode = kModeSelectedMix;
+        onMode = kKeyModeSend;
         break;
     case STRIP_MONO_AUX:
     case STRIP_STEREO_AUX:
@@ -114,36 +106,36 @@ void cSendBusStrip::ShowMixState(cChannelListener* only)
     case STRIP_STEREO_FX_SEND:
         label = true;
         on = mSendOn[bus] != 0;
-        onMode = kModeSelectedMix;
+        onMode = kKeyModeSend;
         mFaderShowsLevel = SendsOnRotariesActive();
         pre = mSendPre[bus] != 0;
-        preMode = kModeSelectedMix;
+        preMode = kKeyModeSend;
         break;
     case STRIP_MAIN_MC:
         on = MixerConfiguration().mMainMixMode == MAIN_MIX_LR_M ? mCentreAssign : mMainAssign;
-        onMode = kModeSelectedMix;
+        onMode = kKeyModeSend;
         break;
     case STRIP_DCA:
         label = true;
         on = GetDCAAssignment(bus);
-        onMode = kModeSelectedMix;
+        onMode = kKeyModeSend;
         break;
     case STRIP_MONO_WEDGE:
         label = true;
         on = mWedgeAssign;
-        onMode = kModeSelectedMix;
+        onMode = kKeyModeSend;
         break;
     case STRIP_STEREO_IEM:
         label = true;
         on = mIEMAssign;
-        onMode = kModeSelectedMix;
+        onMode = kKeyModeSend;
         break;
     default:
         break;
     }
     const UWORD fader = mFaderShowsLevel ? mLevel : mSendLevel[bus];
     auto show = [&](cChannelListener& l) {
-        l.SetShortTypeLabel(label ? type : kNoLabel);
+        l.SetShortTypeLabel(label ? type : kBlankTypeLabel);
         l.SetOn(on ? 1 : 0);
         l.SetOnMode(onMode);
         l.SetFaderGain(fader);

@@ -55,8 +55,10 @@ UBYTE cStripAuxChannel::GetFXChannelNumber() const
 void cStripAuxChannel::CreateAssignments()
 {
     const sMixerConfigurationSettings& c = MixerConfiguration();
-    if (!mFXSend)
+    if (!mFXSend) {
         CreateMixLinks(false);
+        CreateMatrixSendLinks(false);
+    }
     const UWORD b = mSendBus;
     for (UWORD i = 0; i < kInputs; ++i) {
         const UWORD s = static_cast<UWORD>(30 * i + b);
@@ -173,7 +175,7 @@ void cStripAuxChannel::MixSwitchPressed(cChannelListener*)
         }
         break;
     default:
-        ToggleMonitorOrDCAAssignment();
+        MatrixOrAssignmentKeyPressed();
         break;
     }
 }
@@ -205,6 +207,11 @@ void cStripAuxChannel::TogglePre()
             SendByte(static_cast<UWORD>(P_GROUP_PRE + selected), mGroupPre[selected]);
             SetPre(mGroupPre[selected] != 0);
         }
+        break;
+    case STRIP_MONO_MATRIX:
+    case STRIP_STEREO_MATRIX:
+        if (!mFXSend)
+            TogglePreOfSelectedMix();
         break;
     default:
         if (OwnMixSelected()) {

@@ -6,6 +6,7 @@ cStripGroupChannel::cStripGroupChannel(const char* name, eChannelStripType type,
     : cMixStrip(name, kNumberOfParameters, type, number, manager, discovery, mapper)
 {
     CreateMixLinks(false);
+    CreateMatrixSendLinks(false);
     const UWORD m = mMixBus;
     LinkToStrip("Mix Mixer", static_cast<UWORD>(0x2BC + m), P_MAIN_ASSIGN, true, true, false);
     LinkToStrip("Mix Mixer", static_cast<UWORD>(0x2D0 + m), P_CENTRE_ASSIGN, true, true, false);

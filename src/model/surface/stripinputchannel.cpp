@@ -160,6 +160,18 @@ void cStripInputChannel::ReassignPreAmp()
         SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
 }
 
+void cStripInputChannel::SourceChanged(bool aboutToChange)
+{
+    if (aboutToChange) {
+        if (mPreampLinked)
+            CreatePreAmpAssignments(true);
+        return;
+    }
+    CreatePreAmpAssignments(false);
+    if (mManager && mManager->GetRotaryFunction() == ROTARY_FUNCTION_GAIN && mNoGainControl)
+        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+}
+
 void cStripInputChannel::InputConfigurationChanged()
 {
     const UBYTE pair = static_cast<UBYTE>((mChannelIndex % 48) / 2);

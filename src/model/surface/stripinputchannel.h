@@ -38,6 +38,9 @@ public:
     void CreatePreAmpAssignments(bool unlink);
     // The channel mapper reports a new source: the gain links are made again.
     void ReassignPreAmp();
+    // The channel mapper is about to change (true: the gain links go) or has changed (false: they
+    // are made from the new source) the channel's source.
+    void SourceChanged(bool aboutToChange);
     // The input configuration changed: the stereo state of the pair is read again.
     void InputConfigurationChanged();
     bool HasAnaloguePreamp() const { return mHasPreamp; }

@@ -320,15 +320,51 @@ void cSurfaceChannels::SendOnRotariesChanged(eChannelStripType type, UBYTE numbe
             if (strip)
                 strip->SendOnRotariesChanged(type, number);
         }
-        // The group and aux strips follow with the mix strip's own sends-on-rotaries handling.
         for (cStripFXReturnChannel* strip : mFXReturns) {
             if (strip)
                 strip->SendOnRotariesChanged(type, number);
         }
+        for (cChannelStripControl* strip : mMixStrips)
+            static_cast<cMixStrip*>(strip)->SendOnRotariesChanged(type, number);
     } else if (type == STRIP_MONO_MATRIX || type == STRIP_STEREO_MATRIX) {
-        // Matrix sends on the rotaries come with the mix strip's matrix sends.
+        for (cChannelStripControl* strip : mMixStrips)
+            static_cast<cMixStrip*>(strip)->SendOnRotariesChanged(type, number);
     } else {
         VX_REPORT_ERROR("Send on rotaries changed for invalid channel type");
+    }
+}
+
+void cSurfaceChannels::MixSourceChanged(UBYTE bus, bool aboutToChange)
+{
+    for (cChannelStripControl* strip : mMixStrips) {
+        if (strip->GetStripType() != STRIP_MONO_FX_SEND && strip->GetStripType() != STRIP_STEREO_FX_SEND)
+            static_cast<cMixStrip*>(strip)->SourcePatchChanged(bus, aboutToChange);
+    }
+}
+
+void cSurfaceChannels::InputSourceChanged(UBYTE input, bool aboutToChange)
+{
+    if (input < kInputs && mInputs[input])
+        mInputs[input]->SourceChanged(aboutToChange);
+}
+
+void cSurfaceChannels::UpdateSourceTexts()
+{
+    for (cChannelStripControl* strip : mMixStrips) {
+        if (strip->GetStripType() != STRIP_MONO_FX_SEND && strip->GetStripType() != STRIP_STEREO_FX_SEND)
+            strip->UpdateSourceLabel();
+    }
+    if (mWedge)
+        mWedge->UpdateSourceLabel();
+    if (mIEM)
+        mIEM->UpdateSourceLabel();
+}
+
+void cSurfaceChannels::UpdateInputSourceTexts()
+{
+    for (cStripInputChannel* strip : mInputs) {
+        if (strip)
+            strip->UpdateSourceLabel();
     }
 }
 

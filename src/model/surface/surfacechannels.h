@@ -71,6 +71,10 @@ public:
     void RefreshMixIndications() override;
     void RefreshStripTexts() override;
     void SendOnRotariesChanged(eChannelStripType type, UBYTE number) override;
+    void MixSourceChanged(UBYTE bus, bool aboutToChange) override;
+    void InputSourceChanged(UBYTE input, bool aboutToChange) override;
+    void UpdateSourceTexts() override;
+    void UpdateInputSourceTexts() override;
 
     // Forwarders of the surface root (scene safes of the MIDI strips) and of the channel mapper
     // discovery (a new source for an input: its gain links are made again).

@@ -28,4 +28,12 @@ public:
     // Every strip control shows its name line again (alternative view changed).
     virtual void RefreshStripTexts() = 0;
     virtual void SendOnRotariesChanged(eChannelStripType type, UBYTE number) = 0;
+
+    // Patching changes reported by the channel mapper, each before (true) and after (false) the
+    // change: the gain links of the mix strips on output bus `bus`, or of input `input`.
+    virtual void MixSourceChanged(UBYTE /*bus*/, bool /*aboutToChange*/) {}
+    virtual void InputSourceChanged(UBYTE /*input*/, bool /*aboutToChange*/) {}
+    // The source texts of the mix and monitor strips, or of the input strips, again.
+    virtual void UpdateSourceTexts() {}
+    virtual void UpdateInputSourceTexts() {}
 };

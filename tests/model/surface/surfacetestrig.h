@@ -118,14 +118,18 @@ public:
     void SetText(UBYTE position, UBYTE line, const char* text) override { mTexts[{ position, line }] = text; }
     void SetIndicator(UBYTE, UBYTE, bool) override {}
     void SetDCAMute(UBYTE, bool) override {}
-    void ClearLowerDisplay(UBYTE) override {}
-    void DrawLowerDisplay(UBYTE, eLowerDisplayType, UBYTE) override {}
+    void ClearLowerDisplay(UBYTE position) override { mLowerDisplays[position] = { LOWER_DISPLAY_BLANK, 0 }; }
+    void DrawLowerDisplay(UBYTE position, eLowerDisplayType type, UBYTE value) override
+    {
+        mLowerDisplays[position] = { type, value };
+    }
     void SetStripPeakLED(UBYTE strip, UBYTE on) override { mPeakLEDs[strip] = on; }
     void SetStripColour(UBYTE strip, UBYTE colour) override { mColours[strip] = colour; }
 
     std::map<std::pair<int, int>, std::string> mTexts;
     std::map<int, int> mPeakLEDs;
     std::map<int, int> mColours;
+    std::map<int, std::pair<eLowerDisplayType, int>> mLowerDisplays;
 };
 
 // The bank switcher manager of console `consoleID` with its doubles, initialised and linked.

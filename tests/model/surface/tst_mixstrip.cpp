@@ -1,9 +1,13 @@
 #include "model/surface/mixstrip.h"
+#include "model/surface/sendonrotariesmanager.h"
+#include "model/surface/stripmainchannel.h"
+#include "model/surface/stripmatrixchannel.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
 #include "support/discoveredconfiguration.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
+#include "surfacetestrig.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
@@ -31,8 +35,9 @@ struct sLink
 class cTestMixStrip : public cMixStrip
 {
 public:
-    cTestMixStrip(const char* name, eChannelStripType type, UBYTE number, cChannelMapperDiscovery* mapper)
-        : cMixStrip(name, kNumberOfMixStripParameters, type, number, nullptr,
+    cTestMixStrip(const char* name, eChannelStripType type, UBYTE number, cChannelMapperDiscovery* mapper,
+                  cBankSwitcherManager* manager = nullptr)
+        : cMixStrip(name, kNumberOfMixStripParameters, type, number, manager,
                     cDiscovery::Instance()->GetDiscoveryObject(), mapper)
     {
     }
@@ -51,6 +56,90 @@ public:
     }
 
     std::vector<sLink> mLinks;
+};
+
+// Sets entry `entry` of the mapper's table `parameter` of `entries` entries.
+void Patch(cChannelMapperDiscovery& mapper, UBYTE parameter, int entries, int entry, UBYTE type, UBYTE number)
+{
+    std::vector<UBYTE> payload;
+    const std::vector<sAudioSource>& table = mapper.GetSourceTable(parameter);
+    for (int i = 0; i < entries; ++i) {
+        payload.push_back(UBYTE(table[i].mSourceType));
+        payload.push_back(table[i].mSourceNumber);
+    }
+    payload[2 * entry] = type;
+    payload[2 * entry + 1] = number;
+    mapper.SourceTableMessage(parameter, vxtest::MakeMessage(mapper.GetHandle(), 0, payload));
+}
+
+void Deliver(cNetObject& to, UWORD index, const std::vector<UBYTE>& payload)
+{
+    cVXNetMessage message = vxtest::MakeMessage(to.GetHandle(), UWORD(PARAMETER_BASE + index), payload);
+    to.EntrypointMessage(message);
+}
+
+std::vector<UBYTE> Word(UWORD value)
+{
+    return { UBYTE(value >> 8), UBYTE(value & 0xFF) };
+}
+
+// Messages go straight to the objects: the test mapper's links to a "Channel Mapper" that does
+// not exist would keep a draining runtime seeking.
+// A real bank switcher manager (the surface rig's configuration: SG 1, MFx 4, MA 4, SA 3, LR+M,
+// SM 1) with a listener on strip 11 of the left bank, drawing on display position 50.
+struct sViewFixture
+{
+    static constexpr UBYTE kStrip = 11;
+    static constexpr UBYTE kPosition = 50;
+
+    sViewFixture()
+        : mRig(mRuntime)
+        , mMapper("Test Channel Mapper", cDiscovery::Instance()->GetDiscoveryObject())
+    {
+    }
+    cBankSwitcherManager& Manager() { return *mRig.mManager; }
+    const sMixerConfigurationSettings& Configuration() const
+    {
+        return cDiscovery::Instance()->GetDiscoveryObject()->GetMixerConfiguration();
+    }
+    UBYTE MatrixBus() const { return Configuration().GetNumberOfMixChannel(STRIP_STEREO_MATRIX, 0); }
+    void SetRotaryFunction(eChannelRotaryFunction function)
+    {
+        Deliver(Manager(), cBankSwitcherManager::P_ROTARY_FUNCTION, { UBYTE(function) });
+    }
+    void SetCustomMode(eCustomRotaryId id, int mode)
+    {
+        Deliver(Manager(), id == CUSTOM_ROTARY_2 ? cBankSwitcherManager::P_CUSTOM_ROTARY_2
+                                                   : cBankSwitcherManager::P_CUSTOM_ROTARY_1,
+                  { UBYTE(mode) });
+    }
+    // The stereo matrix 0's sends-on-rotaries flag.
+    void SetMatrixSendsOnRotaries(bool on)
+    {
+        Deliver(Manager().GetSendOnRotariesManager(), 65, { UBYTE(on ? 1 : 0) });
+    }
+    // A gain as the faders show it (through the fader law), measured on another strip.
+    UWORD Fader(UWORD gain)
+    {
+        mRig.Bank(BANK_LEFT).SetFaderPositionFromGain(10, gain);
+        return mRig.Bank(BANK_LEFT).GetFaderGain(10);
+    }
+    std::pair<eLowerDisplayType, int> Lower() const
+    {
+        auto it = mRig.mStripHardware.mLowerDisplays.find(kPosition);
+        return it == mRig.mStripHardware.mLowerDisplays.end() ? std::pair<eLowerDisplayType, int> { LOWER_DISPLAY_BLANK, -1 }
+                                                             : it->second;
+    }
+    std::unique_ptr<cChannelListener> MakeListener()
+    {
+        return std::make_unique<cChannelListener>(mRig.Bank(BANK_LEFT), kStrip, kStrip, &mRig.mStripHardware, kPosition,
+                                                  nullptr);
+    }
+
+    vxtest::cTemporaryDataTree mTree;
+    vxtest::cTestRuntime mRuntime;
+    vxsurfacetest::sSurfaceRig mRig;
+    cChannelMapperDiscovery mMapper;
 };
 
 // MG 2, SG 1, MFx 1, SFx 1, MA 2, SA 1, LR+M, SM 1, MM 1: output buses MG 0-1, SG 2-3, MA 4-5,
@@ -291,6 +380,235 @@ private slots:
         f.Patch(UBYTE(parameter), entries, entry, UBYTE(sourceType), 0);
         strip.UpdateSourceLabel();
         QCOMPARE(QByteArray(strip.GetSourceLabel()), label);
+    }
+
+    void matrixSelectionShowsTheSend()
+    {
+        sViewFixture f;
+        cTestMixStrip strip("Test Mix Strip", STRIP_MONO_AUX, 0, &f.mMapper, &f.Manager());
+        const UBYTE b = f.MatrixBus();
+        Deliver(strip, cMixStrip::P_LEVEL, Word(0x5000));
+        Deliver(strip, UWORD(cMixStrip::P_SEND_ON_FIRST + b), { 1 });
+        Deliver(strip, UWORD(cMixStrip::P_SEND_PRE_FIRST + b), { 1 });
+        Deliver(strip, UWORD(cMixStrip::P_SEND_LEVEL_FIRST + b), Word(0x7000));
+        auto listener = f.MakeListener();
+        strip.Connect(listener.get());
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
+        QCOMPARE(int(listener->GetOn()), 0);
+
+        strip.SelectMixChannel(STRIP_STEREO_MATRIX, 0, b);
+        QCOMPARE(int(listener->GetOn()), 1);
+        QCOMPARE(int(listener->GetPre()), 1);
+        QCOMPARE(listener->GetOnMode(), cChannelStripControl::kKeyModeSend);
+        QCOMPARE(listener->GetPrePostMode(), cChannelStripControl::kKeyModeSend);
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x7000));
+        // Send changes from the mixer follow on the keys and the fader.
+        Deliver(strip, UWORD(cMixStrip::P_SEND_LEVEL_FIRST + b), Word(0x6000));
+        Deliver(strip, UWORD(cMixStrip::P_SEND_ON_FIRST + b), { 0 });
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x6000));
+        QCOMPARE(int(listener->GetOn()), 0);
+        // The fader moves the send, not the channel level.
+        listener->FaderMoved(0x6800);
+        QCOMPARE(strip.GetSendLevel(b), UWORD(0x6800));
+        QCOMPARE(strip.GetLevel(), UWORD(0x5000));
+        // The on and pre keys switch the send.
+        strip.ToggleSendOn();
+        QVERIFY(strip.GetSendOn(b));
+        strip.TogglePreOfSelectedMix();
+        QVERIFY(!strip.GetSendPre(b));
+        QCOMPARE(int(listener->GetPre()), 0);
+
+        // Sends on rotaries for that matrix: the fader keeps the channel level.
+        f.SetMatrixSendsOnRotaries(true);
+        strip.SendOnRotariesChanged(STRIP_STEREO_MATRIX, 0);
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
+        Deliver(strip, UWORD(cMixStrip::P_SEND_LEVEL_FIRST + b), Word(0x7400));
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
+        listener->FaderMoved(0x4000);
+        QCOMPARE(strip.GetLevel(), UWORD(0x4000));
+        QCOMPARE(strip.GetSendLevel(b), UWORD(0x7400));
+        // A listener connecting now is shown the same.
+        auto late = std::make_unique<cChannelListener>(f.mRig.Bank(BANK_LEFT), 9, 9, &f.mRig.mStripHardware, 51, nullptr);
+        strip.Connect(late.get());
+        QCOMPARE(late->GetFaderGain(), f.Fader(0x4000));
+        QCOMPARE(int(late->GetOn()), 1);
+    }
+
+    void assignmentSelections_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("parameter");
+        QTest::newRow("DCA 4") << int(STRIP_DCA) << 3 << int(cChannelStripControl::P_DCA_FIRST + 3);
+        QTest::newRow("wedge") << int(STRIP_MONO_WEDGE) << 0 << int(cChannelStripControl::P_WEDGE);
+        QTest::newRow("IEM") << int(STRIP_STEREO_IEM) << 0 << int(cChannelStripControl::P_IEM);
+    }
+    void assignmentSelections()
+    {
+        QFETCH(int, type);
+        QFETCH(int, index);
+        QFETCH(int, parameter);
+        sViewFixture f;
+        cTestMixStrip strip("Test Mix Strip", STRIP_MONO_GROUP, 0, &f.mMapper, &f.Manager());
+        Deliver(strip, cMixStrip::P_LEVEL, Word(0x5000));
+        Deliver(strip, UWORD(parameter), { 1 });
+        auto listener = f.MakeListener();
+        strip.Connect(listener.get());
+        strip.SelectMixChannel(eChannelStripType(type), UBYTE(index), UBYTE(index));
+        QCOMPARE(int(listener->GetOn()), 1);
+        QCOMPARE(listener->GetOnMode(), cChannelStripControl::kKeyModeSend);
+        QCOMPARE(int(listener->GetPre()), 0);
+        QCOMPARE(listener->GetPrePostMode(), cChannelStripControl::kKeyModeNone);
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
+        Deliver(strip, UWORD(parameter), { 0 });
+        QCOMPARE(int(listener->GetOn()), 0);
+        // The on key toggles the assignment (the manager grants every permission).
+        strip.ToggleMonitorOrDCAAssignment();
+        QCOMPARE(int(listener->GetOn()), 1);
+    }
+
+    void customRotaryModes()
+    {
+        sViewFixture f;
+        cTestMixStrip strip("Test Mix Strip", STRIP_MONO_AUX, 1, &f.mMapper, &f.Manager());
+        const UBYTE b = f.MatrixBus();
+        Deliver(strip, cMixStrip::P_COMPRESSOR, Word(0x7200));
+        Deliver(strip, UWORD(cMixStrip::P_SEND_LEVEL_FIRST + b), Word(0x7A37));
+        auto listener = f.MakeListener();
+        strip.Connect(listener.get());
+        f.SetCustomMode(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_4);
+        f.SetCustomMode(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_5);
+        strip.CustomRotaryModeChanged(CUSTOM_ROTARY_1);
+        strip.CustomRotaryModeChanged(CUSTOM_ROTARY_2);
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7200));
+        QCOMPARE(listener->GetCustomRotaryRangeLower(CUSTOM_ROTARY_1), UWORD(0x5200));
+        QCOMPARE(listener->GetCustomRotaryRangeUpper(CUSTOM_ROTARY_2), UWORD(0x8A00));
+        QVERIFY(listener->GetCustomRotaryRangeLevelType(CUSTOM_ROTARY_2));
+
+        // Mode 4 on the rotaries: the compressor threshold, type 5.
+        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
+        strip.RotaryFunctionChanged();
+        const auto compressor = std::make_pair(LOWER_DISPLAY_COMPRESSOR,
+                                               int(cChannelStripControl::GetLowerDisplayPosition(0x5200, 0x9200, 0x7200, false)));
+        QCOMPARE(f.Lower(), compressor);
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_1, 0x8000);
+        QCOMPARE(strip.GetCompressorValue(), UWORD(0x8000));
+
+        // Mode 5 while an aux is shown: a blank display; a move changes nothing.
+        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
+        strip.SelectMixChannel(STRIP_MONO_AUX, 0, 4);
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x6000);
+        for (UBYTE bus = 0; bus < cMixStrip::kNumberOfBuses; ++bus)
+            QCOMPARE(strip.GetSendLevel(bus), UWORD(bus == b ? 0x7A37 : 0));
+
+        // With the matrix selected: the coarse send level, type 4; a move sets the send and the fader.
+        strip.SelectMixChannel(STRIP_STEREO_MATRIX, 0, b);
+        const auto send = std::make_pair(LOWER_DISPLAY_SEND_LEVEL,
+                                         int(cChannelStripControl::GetLowerDisplayPosition(0x5800, 0x8A00, 0x7A37, true)));
+        QCOMPARE(f.Lower(), send);
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(0x7A37));
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x6000);
+        QCOMPARE(strip.GetSendLevel(b), UWORD(0x6000));
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x6000));
+        QCOMPARE(f.Lower().second, int(cChannelStripControl::GetLowerDisplayPosition(0x5800, 0x8A00, 0x6000, true)));
+        // Changing the mode to 5 while the function is gain leaves the gain display.
+        f.SetRotaryFunction(ROTARY_FUNCTION_GAIN);
+        strip.RotaryFunctionChanged();
+        const auto gain = f.Lower();
+        strip.CustomRotaryModeChanged(CUSTOM_ROTARY_2);
+        QCOMPARE(f.Lower(), gain);
+    }
+
+    void gainMoveNeedsPermission_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("permission");
+        QTest::newRow("stereo group: preamp") << int(STRIP_STEREO_GROUP) << 11 << 10 << int(PERMISSION_PREAMP);
+        QTest::newRow("mono aux: external input") << int(STRIP_MONO_AUX) << 12 << 20 << int(PERMISSION_EXT_IP);
+    }
+    void gainMoveNeedsPermission()
+    {
+        QFETCH(int, type);
+        QFETCH(int, table);
+        QFETCH(int, entries);
+        QFETCH(int, permission);
+        sViewFixture f;
+        cTestMixStrip strip("Test Mix Strip", eChannelStripType(type), 0, &f.mMapper, &f.Manager());
+        Patch(f.mMapper, UBYTE(table), entries, 0, SOURCE_LOCAL_INPUTS, 0);
+        strip.CreatePreAmpAssignments(false);
+        QVERIFY(strip.HasPreamp());
+        f.mRig.mDenied.insert(eUserPermissions(permission));
+        auto listener = f.MakeListener();
+        strip.Connect(listener.get());
+        listener->GainRotaryMoved(0x9000);
+        QCOMPARE(strip.GetGain(), UWORD(0));
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
+        f.mRig.mDenied.clear();
+        listener->GainRotaryMoved(0x9000);
+        QCOMPARE(strip.GetGain(), UWORD(0x9000));
+        QCOMPARE(f.Lower(), std::make_pair(LOWER_DISPLAY_PREAMP_GAIN,
+                                           int(cChannelStripControl::GetLowerDisplayPosition(0x8500, 0xBC00, 0x9000, false))));
+        // No source patched: nothing to control, a blank display on a gain arriving.
+        strip.SourcePatchChanged(strip.GetChannelIndex(), true);
+        Patch(f.mMapper, UBYTE(table), entries, 0, SOURCE_MUTED_CHANNEL, 0);
+        strip.SourcePatchChanged(strip.GetChannelIndex(), false);
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
+        Deliver(strip, cMixStrip::P_GAIN, Word(0x8000));
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
+        QCOMPARE(listener->GetGainValue(), UWORD(0x8000));
+    }
+
+    void mainAndMatrixStrips()
+    {
+        sViewFixture f;
+        cStripMainChannel stereo("Surface Strip, Mix Channel Main 01", STRIP_MAIN_LR, 0, &f.Manager(),
+                                 cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper);
+        cStripMainChannel mono("Surface Strip, Mix Channel Main 02", STRIP_MAIN_MC, 2, &f.Manager(),
+                               cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper);
+        cStripMatrixChannel matrix("Surface Strip, Mix Channel Stereo Matrix 01", STRIP_STEREO_MATRIX, 0, &f.Manager(),
+                                   cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper);
+        const UBYTE b = f.MatrixBus();
+        Deliver(stereo, cStripMainChannel::P_BALANCE, Word(30));
+        Deliver(stereo, UWORD(cMixStrip::P_SEND_PAN_FIRST + b), Word(50));
+        UWORD pan = 0;
+        QVERIFY(stereo.GetShownPan(pan) && pan == 30);
+        QVERIFY(!mono.GetShownPan(pan));
+        stereo.SelectMixChannel(STRIP_MONO_MATRIX, 0, 0);
+        QVERIFY(!stereo.GetShownPan(pan));
+        stereo.SelectMixChannel(STRIP_STEREO_MATRIX, 0, b);
+        QVERIFY(stereo.GetShownPan(pan) && pan == 50);
+
+        // The main's pre key with no mix selected is reported.
+        cReportCapture reports;
+        mono.SelectMixChannel(STRIP_NONE, 0, 0);
+        mono.TogglePre();
+        QVERIFY(reports.HasError("Invalid Current Mix Type"));
+
+        // A matrix ignores matrix sends, stores its feeding mixes, and its own keys switch them all.
+        Deliver(matrix, UWORD(cMixStrip::P_SEND_LEVEL_FIRST + 2), Word(0x7000));
+        QCOMPARE(matrix.GetSendLevel(2), UWORD(0));
+        const UBYTE feeding = matrix.GetNumberOfFeedingMixes();
+        // Every mix bus below the first matrix feeds it.
+        QCOMPARE(int(feeding), int(b) - f.Configuration().mNumberOfMonoMatrices);
+        Deliver(matrix, cStripMatrixChannel::P_FEED_ON_FIRST + 1, { 1 });
+        QVERIFY(matrix.GetFeedOn(1));
+        matrix.SelectMixChannel(STRIP_STEREO_MATRIX, 0, b);
+        matrix.MixSwitchPressed(nullptr);
+        for (UBYTE j = 0; j < feeding; ++j)
+            QVERIFY(!matrix.GetFeedOn(j));
+        matrix.MixSwitchPressed(nullptr);
+        for (UBYTE j = 0; j < feeding; ++j)
+            QVERIFY(matrix.GetFeedOn(j));
+        matrix.TogglePre();
+        for (UBYTE j = 0; j < feeding; ++j)
+            QVERIFY(matrix.GetFeedPre(j));
+        // Without "Channel Routing" nothing changes.
+        f.mRig.mDenied.insert(PERMISSION_CHANNEL_ROUTING);
+        matrix.MixSwitchPressed(nullptr);
+        QVERIFY(matrix.GetFeedOn(0));
     }
 
     void sendTablesAreRangeChecked()
