@@ -1,7 +1,7 @@
 // Metering: one 96-level frame from the unit through the metering repeater, with no meters and
 // with a meter on every level of the frame, and what those meters then do with the utility (the
 // parameter point of each meter and one ballistics step per reading).
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 #include "console/metering/ostranemeteringrepeater.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"

@@ -1,6 +1,6 @@
 #include "console/metering/ostranemeteringrepeater.h"
 
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"

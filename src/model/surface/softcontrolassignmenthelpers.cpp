@@ -1,9 +1,11 @@
 #include "model/surface/softcontrolassignmenthelpers.h"
 
+#include "model/fx/fxtaputility.h"
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/meteringutility.h"
 
 #include <cstdio>
 #include <string>
@@ -332,9 +334,13 @@ void cSoftControlAssignmentHelpers::GetFXUnitNetObjectName(char* out, UBYTE unit
     PrefixedName(out, name);
 }
 
-UWORD cSoftControlAssignmentHelpers::GetTapDelayMeterParameter(ULONG, UBYTE unit, bool) const
+UWORD cSoftControlAssignmentHelpers::GetTapDelayMeterParameter(ULONG programType, UBYTE unit, bool first) const
 {
-    if (unit > 7)
+    if (!cFXTapUtility::IsTapDelayProgram(programType))
+        return 0;
+    if (unit > 7) {
         VX_REPORT_ERROR("FXUnit %d is not valid", unit);
-    return 0;
+        return 0;
+    }
+    return cMeteringUtility::GetParamPoint(first ? METER_TYPE_FX_TAP_1 : METER_TYPE_FX_TAP_2, unit);
 }

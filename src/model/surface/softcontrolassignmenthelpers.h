@@ -58,7 +58,8 @@ public:
     // "FX Manager %02d" with unit + 1 behind the prefix; a unit of 8 or more is reported and the
     // output is left as it is.
     void GetFXUnitNetObjectName(char* out, UBYTE unit) const;
-    // The tap meters come with the metering utility of the user interface; none here (0).
+    // The metering parameter point of the first or second tap meter of a tap-delay program on
+    // unit 0-7; 0 for other programs (a unit above 7 is reported).
     UWORD GetTapDelayMeterParameter(ULONG programType, UBYTE unit, bool first) const;
 
     // The local unit's name prefix followed by `name`.

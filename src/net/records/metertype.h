@@ -8,6 +8,8 @@
 enum eMeterType : int
 {
     METER_TYPE_NONE = 0,
+    METER_TYPE_FX_TAP_1 = 36, // the first and second tap of a tap-delay effect unit
+    METER_TYPE_FX_TAP_2 = 37,
 };
 
 inline constexpr int kNumberOfMeterTypes = 52;

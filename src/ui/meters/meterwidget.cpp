@@ -1,6 +1,6 @@
 #include "ui/meters/meterwidget.h"
 
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 #include "net/core/errorreport.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/graphics/graphicsfactory.h"

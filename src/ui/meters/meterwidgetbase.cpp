@@ -1,7 +1,7 @@
 #include "ui/meters/meterwidgetbase.h"
 
 #include "net/core/convert.h"
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/core/registryrouter.h"

@@ -1,7 +1,7 @@
 // The metering repeater on the real router: levels repeated on their points, signal indicators
 // with their hold, the selected channel's mirrors, the banded frame, dropped frames when the
 // buffer is backed up, short frames and the history rings.
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 #include "console/metering/ostranemeteringrepeater.h"
 #include "net/identity/discovery.h"
 #include "support/discoveredconfiguration.h"

@@ -1,3 +1,4 @@
+#include "model/fx/fxprogramdefine.h"
 #include "model/surface/softcontrolassignmenthelpers.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
@@ -125,6 +126,22 @@ private slots:
         helpers.GetFXUnitNetObjectName(name, 8);
         QVERIFY(reports.HasError("FXUnit 8 is not valid"));
         QCOMPARE(QByteArray(name), QByteArray("untouched"));
+    }
+
+    void tapDelayMeters()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        const cSoftControlAssignmentHelpers& helpers = *cSoftControlAssignmentHelpers::Instance();
+        // Units 2 and 3 share the effect meter block at 0x1331: taps at 10/11 (even), 12/13 (odd).
+        QCOMPARE(helpers.GetTapDelayMeterParameter(IFX_STEREO_DELAY, 2, true), UWORD(0x133B));
+        QCOMPARE(helpers.GetTapDelayMeterParameter(IFX_STEREO_DELAY, 3, true), UWORD(0x133D));
+        QCOMPARE(helpers.GetTapDelayMeterParameter(IFX_STEREO_DELAY, 3, false), UWORD(0x133E));
+        cReportCapture reports;
+        QCOMPARE(helpers.GetTapDelayMeterParameter(IFX_HALL, 3, true), UWORD(0));
+        QCOMPARE(reports.Errors().size(), 0);
+        QCOMPARE(helpers.GetTapDelayMeterParameter(IFX_STEREO_DELAY, 8, true), UWORD(0));
+        QVERIFY(reports.HasError("FXUnit 8 is not valid"));
     }
 };
 

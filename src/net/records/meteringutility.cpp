@@ -1,4 +1,4 @@
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 
 #include "net/core/errorreport.h"
 

@@ -1,6 +1,6 @@
 // The parameter points of metering points (the table, its holes and range checks) and meter
 // ballistics.
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
