@@ -11,6 +11,7 @@
 #include "model/surface/stripdisplayinterface.h"
 #include "model/surface/surfacechannelsinterface.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
 #include "net/services/datafolders.h"
 #include "support/discoveredconfiguration.h"
@@ -198,6 +199,21 @@ struct sSurfaceRig
     std::unique_ptr<cBankSwitcherManager> mManager;
     std::set<eUserPermissions> mDenied;
 };
+
+// Sets entry `entry` of the mapper's table `parameter` (of `entries` entries) to (type, number).
+inline void PatchSource(cChannelMapperDiscovery& mapper, UBYTE parameter, int entries, int entry, UBYTE type,
+                        UBYTE number)
+{
+    std::vector<UBYTE> payload;
+    const std::vector<sAudioSource>& table = mapper.GetSourceTable(parameter);
+    for (int i = 0; i < entries; ++i) {
+        payload.push_back(UBYTE(table[i].mSourceType));
+        payload.push_back(table[i].mSourceNumber);
+    }
+    payload[2 * entry] = type;
+    payload[2 * entry + 1] = number;
+    mapper.SourceTableMessage(parameter, vxtest::MakeMessage(mapper.GetHandle(), 0, payload));
+}
 
 // The (type, number) pairs of a payload.
 inline std::vector<std::pair<int, int>> PairsOf(const cVXNetMessage& message)

@@ -58,18 +58,9 @@ public:
     std::vector<sLink> mLinks;
 };
 
-// Sets entry `entry` of the mapper's table `parameter` of `entries` entries.
 void Patch(cChannelMapperDiscovery& mapper, UBYTE parameter, int entries, int entry, UBYTE type, UBYTE number)
 {
-    std::vector<UBYTE> payload;
-    const std::vector<sAudioSource>& table = mapper.GetSourceTable(parameter);
-    for (int i = 0; i < entries; ++i) {
-        payload.push_back(UBYTE(table[i].mSourceType));
-        payload.push_back(table[i].mSourceNumber);
-    }
-    payload[2 * entry] = type;
-    payload[2 * entry + 1] = number;
-    mapper.SourceTableMessage(parameter, vxtest::MakeMessage(mapper.GetHandle(), 0, payload));
+    vxsurfacetest::PatchSource(mapper, parameter, entries, entry, type, number);
 }
 
 void Deliver(cNetObject& to, UWORD index, const std::vector<UBYTE>& payload)
@@ -154,18 +145,9 @@ struct sFixture
         mMapper = std::make_unique<cChannelMapperDiscovery>("Test Channel Mapper",
                                                             cDiscovery::Instance()->GetDiscoveryObject());
     }
-    // Sets entry `entry` of the mapper's table `parameter` of `entries` entries.
     void Patch(UBYTE parameter, int entries, int entry, UBYTE type, UBYTE number)
     {
-        std::vector<UBYTE> payload;
-        const std::vector<sAudioSource>& table = mMapper->GetSourceTable(parameter);
-        for (int i = 0; i < entries; ++i) {
-            payload.push_back(UBYTE(table[i].mSourceType));
-            payload.push_back(table[i].mSourceNumber);
-        }
-        payload[2 * entry] = type;
-        payload[2 * entry + 1] = number;
-        mMapper->SourceTableMessage(parameter, vxtest::MakeMessage(mMapper->GetHandle(), 0, payload));
+        vxsurfacetest::PatchSource(*mMapper, parameter, entries, entry, type, number);
     }
     std::string Prefix() const { return cDiscovery::Instance()->GetDiscoveryObject()->GetNamePrefix(); }
 

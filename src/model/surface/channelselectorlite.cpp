@@ -1,0 +1,236 @@
+#include "model/surface/channelselectorlite.h"
+
+#include "net/core/errorreport.h"
+#include "net/core/systembuilder.h"
+#include "net/identity/channelmapperdiscovery.h"
+#include "net/identity/discovery.h"
+#include "net/identity/preampoptiondiscovery.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr UWORD kPreampLower = 0x8500;
+constexpr UWORD kPreampUpper = 0xBC00;
+constexpr UWORD kTrimLower = 0x6800;
+constexpr UWORD kTrimUpper = 0x9800;
+constexpr char kRotaryName[] = "Control Surface Preamp Gain Rotary";
+constexpr char kTrimLEDName[] = "Control Surface Trim LED";
+
+} // namespace
+
+cChannelSelectorLite::cChannelSelectorLite(const char* name, cSwitchLEDUSBDriver* switches,
+                                           cProcessingRotaryEnables* rotaries, const cChannelMapperDiscovery* mapper,
+                                           const cPreAmpOptionDiscovery* options)
+    : cChannelSelectorLite(name, std::make_unique<cProcessingSurfaceVisibilityActuator>(switches, rotaries), mapper,
+                           options)
+{
+}
+
+cChannelSelectorLite::cChannelSelectorLite(const char* name,
+                                           std::unique_ptr<cProcessingSurfaceVisibilityActuatorInterface> actuator,
+                                           const cChannelMapperDiscovery* mapper, const cPreAmpOptionDiscovery* options)
+    : cNetObject(name, kNumberOfParameters, false, false)
+    , mMapper(mapper)
+    , mOptions(options)
+    , mActuator(std::move(actuator))
+    , mManager(mActuator.get(), mapper, options)
+{
+    LinkToSelector();
+}
+
+cChannelSelectorLite::~cChannelSelectorLite()
+{
+    Unregister();
+}
+
+void cChannelSelectorLite::LinkToSelector()
+{
+    const cStageBoxDiscoveryObjectBase* discovery =
+        cDiscovery::Instance() ? cDiscovery::Instance()->GetDiscoveryObject() : nullptr;
+    char selector[sParameterLinkingCommand::kPathSize];
+    std::snprintf(selector, sizeof selector, "%sChannel Selector", discovery ? discovery->GetNamePrefix() : "");
+    auto own = [](UWORD index) { return static_cast<UWORD>(PARAMETER_BASE + index); };
+    AddOptionalParameterLinkingCommand(selector, 4184, mObjectName, own(P_CHANNEL), false, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, 4088, mObjectName, own(P_GAIN), true, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, 4089, mObjectName, own(P_TRIM), true, 0, 1);
+    AddOptionalParameterLinkingCommand(mObjectName, own(P_RANGE), kRotaryName, own(2), true, 0, 1);
+    AddOptionalParameterLinkingCommand(mObjectName, own(P_ROTARY), kRotaryName, own(0), true, 0, 1);
+    AddOptionalParameterLinkingCommand(mObjectName, own(P_TRIM_LED), kTrimLEDName, own(0), false, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, 4131, mObjectName, own(P_LF_TYPE), false, 0, 0);
+    AddOptionalParameterLinkingCommand(selector, 4132, mObjectName, own(P_HF_TYPE), false, 0, 0);
+}
+
+int cChannelSelectorLite::SourceClassOf(eChannelStripType type)
+{
+    switch (type) {
+    case STRIP_INPUT:
+        return cProcessingSurfaceVisibilityManager::kSourceClassInput;
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+    case STRIP_MONO_AUX:
+    case STRIP_STEREO_AUX:
+    case STRIP_MAIN_MC:
+    case STRIP_MAIN_LR:
+    case STRIP_MONO_MATRIX:
+    case STRIP_STEREO_MATRIX:
+        return cProcessingSurfaceVisibilityManager::kSourceClassMix;
+    case STRIP_FX_RETURN:
+        return 1;
+    case STRIP_MONO_WEDGE:
+    case STRIP_STEREO_IEM:
+        return 4;
+    default:
+        return kNoSource;
+    }
+}
+
+bool cChannelSelectorLite::UsesPreampGain() const
+{
+    if (!mMapper || !mMapper->IsSourceValid(mSourceClass, mChannel))
+        return false;
+    return mSourceClass != cProcessingSurfaceVisibilityManager::kSourceClassInput || !mOptions
+        || !mOptions->GetPreAmpOption(mChannel);
+}
+
+void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < PARAMETER_BASE + P_CHANNEL || method > PARAMETER_BASE + P_ROTARY) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    const UWORD index = method - PARAMETER_BASE;
+    const UWORD needed = index == P_CHANNEL ? 3 : index <= P_HF_TYPE ? 1 : 2;
+    if (!message.HasBytes(0, needed)) {
+        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
+        return;
+    }
+    switch (index) {
+    case P_CHANNEL:
+        ChannelSelected(message);
+        break;
+    case P_LF_TYPE:
+    case P_HF_TYPE:
+        (index == P_LF_TYPE ? mLFType : mHFType) = message.GetUBYTE(0);
+        UpdateSurface();
+        break;
+    case P_GAIN:
+        mGain = message.GetUWORD(0);
+        if (UsesPreampGain())
+            InformRotary();
+        break;
+    case P_TRIM:
+        mTrim = message.GetUWORD(0);
+        if (!UsesPreampGain())
+            InformRotary();
+        break;
+    default: { // the rotary moved
+        const UWORD value = message.GetUWORD(0);
+        if (UsesPreampGain()) {
+            mGain = value;
+            InformWord(P_GAIN, value);
+        } else {
+            mTrim = value;
+            InformWord(P_TRIM, value);
+        }
+        break;
+    }
+    }
+}
+
+void cChannelSelectorLite::ChannelSelected(const cVXNetMessage& message)
+{
+    mStripType = static_cast<eChannelStripType>(message.GetUBYTE(0));
+    mChannel = message.GetUBYTE(2);
+    mSourceClass = mChannel == 255 ? kNoSource : SourceClassOf(mStripType);
+    Refresh();
+}
+
+void cChannelSelectorLite::UpdateSurface()
+{
+    InformListMembers(PrepareInform(mInformMessage, PARAMETER_BASE + P_UPDATED, 0));
+    mManager.UpdateSurfaceControls(mSourceClass, mStripType, mChannel, mLFType, mHFType);
+}
+
+void cChannelSelectorLite::Refresh()
+{
+    UpdateSurface();
+    InformRange();
+    InformTrimLED();
+    InformRotary();
+}
+
+void cChannelSelectorLite::InputSourceChanged(UBYTE inputChannel)
+{
+    if (mSourceClass == cProcessingSurfaceVisibilityManager::kSourceClassInput && inputChannel == mChannel)
+        Refresh();
+}
+
+void cChannelSelectorLite::MixSourceChanged(UBYTE)
+{
+    if (mSourceClass == cProcessingSurfaceVisibilityManager::kSourceClassMix)
+        Refresh();
+}
+
+void cChannelSelectorLite::FillRange(cVXNetMessage& message) const
+{
+    const bool gain = UsesPreampGain();
+    message.SetUWORD(gain ? kPreampLower : kTrimLower, 0);
+    message.SetUWORD(gain ? kPreampUpper : kTrimUpper, 2);
+    message.SetUBYTE(0, 4);
+}
+
+void cChannelSelectorLite::InformRange()
+{
+    cVXNetMessage& message = PrepareInform(mInformMessage, PARAMETER_BASE + P_RANGE, 5);
+    FillRange(message);
+    InformListMembers(message);
+}
+
+void cChannelSelectorLite::InformTrimLED()
+{
+    cVXNetMessage& message = PrepareInform(mInformMessage, PARAMETER_BASE + P_TRIM_LED, 1);
+    message.SetUBYTE(UsesPreampGain() ? 0 : 1, 0);
+    InformListMembers(message);
+}
+
+void cChannelSelectorLite::InformRotary()
+{
+    InformWord(P_ROTARY, UsesPreampGain() ? mGain : mTrim);
+}
+
+void cChannelSelectorLite::InformWord(UWORD index, UWORD value)
+{
+    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + index), 2);
+    message.SetUWORD(value, 0);
+    InformListMembers(message);
+}
+
+void cChannelSelectorLite::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
+{
+    switch (parameterMethod) {
+    case PARAMETER_BASE + P_RANGE: {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 5);
+        FillRange(reply);
+        SendNetMessage(reply);
+        break;
+    }
+    case PARAMETER_BASE + P_TRIM_LED: {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
+        reply.SetUBYTE(UsesPreampGain() ? 0 : 1, 0);
+        SendNetMessage(reply);
+        break;
+    }
+    case PARAMETER_BASE + P_ROTARY: {
+        cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);
+        reply.SetUWORD(UsesPreampGain() ? mGain : mTrim, 0);
+        SendNetMessage(reply);
+        break;
+    }
+    default:
+        cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
+        break;
+    }
+}
