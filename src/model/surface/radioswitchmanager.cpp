@@ -100,3 +100,27 @@ void cRadioSwitchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     reply.SetUBYTE(value, 0);
     SendNetMessage(reply);
 }
+
+cRotaryFnRadioSwitchMgr::cRotaryFnRadioSwitchMgr(const char* name, const char* switchNameFormat,
+                                                 UBYTE numberOfSwitches)
+    : cRadioSwitchManager(name, switchNameFormat, numberOfSwitches)
+{
+}
+
+cRotaryFnRadioSwitchMgr::~cRotaryFnRadioSwitchMgr() = default;
+
+void cRotaryFnRadioSwitchMgr::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method < kFirstSwitchMethod || method >= kFirstSwitchMethod + GetNumberOfSwitches()) {
+        cRadioSwitchManager::EntrypointMessage(message);
+        return;
+    }
+    if (!message.HasBytes(0, 1) || message.GetUBYTE(0) == 0)
+        return;
+    if (mPermissionCheck && !mPermissionCheck(PERMISSION_ROTARY_FUNCTION_KEYS)) {
+        InformSwitchState(static_cast<UBYTE>(method - kFirstSwitchMethod), 0);
+        return;
+    }
+    cRadioSwitchManager::EntrypointMessage(message);
+}

@@ -12,6 +12,9 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/records/userprofile.h"
+
+#include <functional>
 
 #include <string>
 
@@ -38,4 +41,23 @@ private:
     std::string mSwitchNameFormat;
     bool mDisabled = false;
     UBYTE mNumberOfSwitches;
+};
+
+// The encoder function keys of the channel rotaries ("Control Surface Encoder Function Switch
+// Manager"): a press needs the user permission "Rotary Function Keys"; without it the key is
+// informed back to off and the selection stays. A release (byte 0) is ignored.
+class cRotaryFnRadioSwitchMgr : public cRadioSwitchManager
+{
+public:
+    using tPermissionCheck = std::function<bool(eUserPermissions)>;
+
+    cRotaryFnRadioSwitchMgr(const char* name, const char* switchNameFormat, UBYTE numberOfSwitches);
+    ~cRotaryFnRadioSwitchMgr() override;
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    // Every press is allowed without a check.
+    void SetPermissionCheck(tPermissionCheck check) { mPermissionCheck = std::move(check); }
+
+private:
+    tPermissionCheck mPermissionCheck;
 };

@@ -199,10 +199,11 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
         std::snprintf(name, sizeof name, "Control Surface Left Encoder Function %02d Switch", i + 1);
         AddSwitch(name, 8, kEncoderSwitchMasks[i], 1, kEncoderLEDMasks[i], true, true, false);
     }
-    // The encoder-function group is a plain radio group here (the rotary-function group of the
-    // rotary driver extends it).
-    mRadioManagers.push_back(std::make_unique<cRadioSwitchManager>(
-        "Control Surface Encoder Function Switch Manager", "Control Surface Left Encoder Function %02d Switch", 4));
+    // The encoder-function group: its presses need the rotary function keys permission.
+    auto encoderFunctions = std::make_unique<cRotaryFnRadioSwitchMgr>(
+        "Control Surface Encoder Function Switch Manager", "Control Surface Left Encoder Function %02d Switch", 4);
+    mEncoderFunctions = encoderFunctions.get();
+    mRadioManagers.push_back(std::move(encoderFunctions));
     if (console3) {
         for (int i = 0; i < 4; ++i) {
             std::snprintf(name, sizeof name, "Control Surface Middle Encoder Function %02d Switch", i + 1);

@@ -23,6 +23,7 @@ class cKivSurfaceHardwareDiscoveryBase;
 class cEnableableMeterDisplayDriver;
 class cMeterDisplayDriverBase;
 class cRadioSwitchManager;
+class cRotaryFnRadioSwitchMgr;
 class cSurfaceLEDDriver;
 class cSwitchDriver;
 
@@ -62,6 +63,8 @@ public:
     UBYTE GetSurfaceLocked() const { return mSurfaceLocked.load(); }
 
     cSwitchDriver* GetTalkSwitchDriver() const { return mTalkSwitch; }
+    // The encoder function keys' group (the application installs its permission check).
+    cRotaryFnRadioSwitchMgr* GetEncoderFunctionManager() const { return mEncoderFunctions; }
     UBYTE GetNumberOfStrips() const { return mNumberOfStrips; }
     const sChannelData& GetChannelData(UBYTE strip) const;
 
@@ -114,6 +117,7 @@ private:
     std::vector<std::unique_ptr<cSwitchDriver>> mSwitches;
     std::vector<std::unique_ptr<cSurfaceLEDDriver>> mLEDs;
     std::vector<std::unique_ptr<cRadioSwitchManager>> mRadioManagers;
+    cRotaryFnRadioSwitchMgr* mEncoderFunctions = nullptr;
     std::vector<std::unique_ptr<cMeterDisplayDriverBase>> mMeters;
     std::array<cEnableableMeterDisplayDriver*, 2> mGateMeters {};
     std::array<cEnableableMeterDisplayDriver*, 2> mCompressorMeters {};
