@@ -1,14 +1,18 @@
 #include "model/surface/stripauxchannel.h"
 
 #include "model/surface/bankswitchermanager.h"
+#include "model/surface/channellistener.h"
+#include "model/surface/sendonrotariesmanager.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr char kAuxInputMixer[] = "Input Mixer";
+constexpr UWORD kSendLevelOff = 0x8001;
 constexpr char kAuxMixMixer[] = "Mix Mixer";
 
 // The group mix buses of the configuration: mono groups, then the first bus of each stereo group.
@@ -30,6 +34,9 @@ cStripAuxChannel::cStripAuxChannel(const char* name, eChannelStripType type, UBY
     : cMixStrip(name, kNumberOfParameters, type, number, manager, discovery, mapper)
     , mFXSend(fxSend)
 {
+    std::fill(std::begin(mInputLevel), std::end(mInputLevel), kSendLevelOff);
+    std::fill(std::begin(mFXReturnLevel), std::end(mFXReturnLevel), kSendLevelOff);
+    std::fill(std::begin(mGroupLevel), std::end(mGroupLevel), kSendLevelOff);
     const sMixerConfigurationSettings& c = MixerConfiguration();
     mSendBus = c.GetBusNumberForMix(type, number);
     mChannelIndex = mSendBus;
@@ -230,21 +237,200 @@ void cStripAuxChannel::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD index = method - PARAMETER_BASE;
-    auto flag = [&](UBYTE* table, UWORD first, UWORD count) {
-        if (index >= first && index < first + count) {
-            if (!message.HasBytes(0, 1)) {
-                VX_REPORT_ERROR("%s: parameter %u too short", mObjectName, index);
-                return true;
-            }
-            table[index - first] = UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
-            return true;
-        }
-        return false;
+    struct sTable
+    {
+        UWORD mFirst;
+        UWORD mCount;
+        UBYTE* mFlags;
+        UWORD* mWords;
+        eChannelStripType mSelected;
+        int mKind; // 0 on, 1 pre, 2 level, 3 pan
     };
-    if (flag(mInputOn, P_INPUT_ON, kInputs) || flag(mInputPre, P_INPUT_PRE, kInputs)
-        || flag(mFXReturnOn, P_FX_RETURN_ON, kFXReturns) || flag(mFXReturnPre, P_FX_RETURN_PRE, kFXReturns)
-        || flag(mGroupOn, P_GROUP_ON, kGroups) || flag(mGroupPre, P_GROUP_PRE, kGroups))
+    const sTable tables[] = {
+        { P_INPUT_ON, kInputs, mInputOn, nullptr, STRIP_INPUT, 0 },
+        { P_INPUT_PRE, kInputs, mInputPre, nullptr, STRIP_INPUT, 1 },
+        { P_INPUT_LEVEL, kInputs, nullptr, mInputLevel, STRIP_INPUT, 2 },
+        { P_INPUT_PAN, kInputs, nullptr, mInputPan, STRIP_INPUT, 3 },
+        { P_FX_RETURN_ON, kFXReturns, mFXReturnOn, nullptr, STRIP_FX_RETURN, 0 },
+        { P_FX_RETURN_PRE, kFXReturns, mFXReturnPre, nullptr, STRIP_FX_RETURN, 1 },
+        { P_FX_RETURN_LEVEL, kFXReturns, nullptr, mFXReturnLevel, STRIP_FX_RETURN, 2 },
+        { P_FX_RETURN_PAN, kFXReturns, nullptr, mFXReturnPan, STRIP_FX_RETURN, 3 },
+        { P_GROUP_ON, kGroups, mGroupOn, nullptr, STRIP_MONO_GROUP, 0 },
+        { P_GROUP_PRE, kGroups, mGroupPre, nullptr, STRIP_MONO_GROUP, 1 },
+        { P_GROUP_LEVEL, kGroups, nullptr, mGroupLevel, STRIP_MONO_GROUP, 2 },
+        { P_GROUP_PAN, kGroups, nullptr, mGroupPan, STRIP_MONO_GROUP, 3 },
+    };
+    for (const sTable& table : tables) {
+        if (index < table.mFirst || index >= table.mFirst + table.mCount)
+            continue;
+        const UWORD entry = static_cast<UWORD>(index - table.mFirst);
+        if (!message.HasBytes(0, table.mFlags ? 1 : 2)) {
+            VX_REPORT_ERROR("%s: parameter %u too short", mObjectName, index);
+            return;
+        }
+        if (table.mFlags)
+            table.mFlags[entry] = UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
+        else
+            table.mWords[entry] = message.GetUWORD(0);
+        // The selected channel's send: the keys, the fader or the pan follow.
+        const bool group = table.mSelected == STRIP_MONO_GROUP;
+        const bool selected = group ? (mCurrentMixChannelType == STRIP_MONO_GROUP
+                                       || mCurrentMixChannelType == STRIP_STEREO_GROUP)
+                                          && !mFXSend && GetBusType(static_cast<UBYTE>(entry)) == mCurrentMixChannelType
+                                    : mCurrentMixChannelType == table.mSelected;
+        if (!selected || entry != mMixIndex)
+            return;
+        switch (table.mKind) {
+        case 0:
+            SetOn(table.mFlags[entry] != 0);
+            break;
+        case 1:
+            SetPre(table.mFlags[entry] != 0);
+            break;
+        case 2:
+            if (!OwnSendsOnRotaries())
+                SetFaderGain(table.mWords[entry]);
+            ShowModeFiveLevel(table.mWords[entry]);
+            break;
+        default: {
+            UWORD pan = 0;
+            if (GetShownPan(pan)) {
+                SetPanValue(pan);
+                if (RotaryFunction() == ROTARY_FUNCTION_PAN)
+                    SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
+            }
+            break;
+        }
+        }
         return;
-    // Levels and pans are kept by the linked mixers; the surface shows them through the fader
-    // of a selected channel.
+    }
+}
+
+bool cStripAuxChannel::OwnSendsOnRotaries() const
+{
+    return mManager && mManager->GetSendOnRotariesManager().IsSendOnRotariesActive(mStripType, mStripNumber);
+}
+
+bool cStripAuxChannel::GetSelectedSend(sSelectedSend& send) const
+{
+    auto* self = const_cast<cStripAuxChannel*>(this);
+    const UBYTE i = mMixIndex;
+    switch (mCurrentMixChannelType) {
+    case STRIP_INPUT:
+        if (i >= kInputs)
+            return false;
+        send = { &self->mInputOn[i], &self->mInputPre[i], &self->mInputLevel[i], &self->mInputPan[i],
+                 static_cast<UWORD>(P_INPUT_LEVEL + i), static_cast<UWORD>(P_INPUT_PAN + i) };
+        return true;
+    case STRIP_FX_RETURN:
+        if (i >= kFXReturns)
+            return false;
+        send = { &self->mFXReturnOn[i], &self->mFXReturnPre[i], &self->mFXReturnLevel[i], &self->mFXReturnPan[i],
+                 static_cast<UWORD>(P_FX_RETURN_LEVEL + i), static_cast<UWORD>(P_FX_RETURN_PAN + i) };
+        return true;
+    case STRIP_MONO_GROUP:
+    case STRIP_STEREO_GROUP:
+        if (mFXSend || i >= kGroups)
+            return false;
+        send = { &self->mGroupOn[i], &self->mGroupPre[i], &self->mGroupLevel[i], &self->mGroupPan[i],
+                 static_cast<UWORD>(P_GROUP_LEVEL + i), static_cast<UWORD>(P_GROUP_PAN + i) };
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cStripAuxChannel::GetMixView(sMixView& view) const
+{
+    sSelectedSend send {};
+    if (GetSelectedSend(send)) {
+        view.mLabel = mCurrentMixChannelType;
+        view.mOn = *send.mOn != 0;
+        view.mOnMode = kKeyModeSend;
+        view.mFaderShowsLevel = false;
+        view.mFader = *send.mLevel;
+        view.mPre = *send.mPre != 0;
+        view.mPreMode = kKeyModeSend;
+        return;
+    }
+    if (mFXSend && MixIsMatrix()) {
+        GetDefaultMixView(view, kKeyModeNone);
+        return;
+    }
+    cMixStrip::GetMixView(view);
+}
+
+bool cStripAuxChannel::GetShownPan(UWORD& pan) const
+{
+    const bool stereo = mStripType == STRIP_STEREO_AUX || mStripType == STRIP_STEREO_FX_SEND;
+    sSelectedSend send {};
+    if (stereo && GetSelectedSend(send)) {
+        pan = *send.mPan;
+        return true;
+    }
+    if (!mFXSend && mCurrentMixChannelType == STRIP_STEREO_MATRIX && mMixIndex < kNumberOfBuses) {
+        pan = mSendPan[mMixIndex];
+        return true;
+    }
+    return false;
+}
+
+bool cStripAuxChannel::GetModeFiveSendLevel(UWORD& level) const
+{
+    sSelectedSend send {};
+    if (GetSelectedSend(send)) {
+        level = *send.mLevel;
+        return true;
+    }
+    return cMixStrip::GetModeFiveSendLevel(level);
+}
+
+void cStripAuxChannel::FaderMoved(UWORD level, cChannelListener* from)
+{
+    sSelectedSend send {};
+    if (mFaderShowsLevel || !GetSelectedSend(send)) {
+        cMixStrip::FaderMoved(level, from);
+        return;
+    }
+    *send.mLevel = level;
+    SendWord(send.mLevelIndex, level);
+    ShowModeFiveLevel(level);
+    SetFaderGain(level, from);
+    ShowLevelTemporarily(from, level);
+}
+
+void cStripAuxChannel::PanRotaryMoved(UWORD pan, cChannelListener* from)
+{
+    SetPanValue(pan, from);
+    const bool stereo = mStripType == STRIP_STEREO_AUX || mStripType == STRIP_STEREO_FX_SEND;
+    sSelectedSend send {};
+    if (GetSelectedSend(send)) {
+        if (!stereo)
+            return;
+        *send.mPan = pan;
+        SendWord(send.mPanIndex, pan);
+    } else if (!mFXSend && mCurrentMixChannelType == STRIP_STEREO_MATRIX && mMixIndex < kNumberOfBuses) {
+        SetSendPan(pan, mMixIndex);
+    } else {
+        return;
+    }
+    SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
+    ShowPanValue(from, pan);
+}
+
+void cStripAuxChannel::CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from)
+{
+    sSelectedSend send {};
+    if (CustomMode(id) != CUSTOM_ROTARY_MODE_5 || !GetSelectedSend(send)) {
+        cMixStrip::CustomRotaryMoved(id, value, from);
+        return;
+    }
+    SetCustomRotaryValue(id, value, from);
+    *send.mLevel = value;
+    SendWord(send.mLevelIndex, value);
+    SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(0x5800, 0x8A00, value, true));
+    ShowGainValue(from, value);
+    SyncSendRotaries(id, value);
+    if (!OwnSendsOnRotaries())
+        SetFaderGain(value);
 }

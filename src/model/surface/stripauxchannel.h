@@ -38,13 +38,36 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void MixSwitchPressed(cChannelListener* from) override;
     void TogglePre() override;
+    void FaderMoved(UWORD level, cChannelListener* from) override;
+    void PanRotaryMoved(UWORD pan, cChannelListener* from) override;
+    void CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from) override;
+    bool GetShownPan(UWORD& pan) const override;
+    bool GetModeFiveSendLevel(UWORD& level) const override;
 
     bool IsFXSend() const { return mFXSend; }
     UBYTE GetFXChannelNumber() const;
     UBYTE GetInputSendOn(UBYTE input) const { return input < kInputs ? mInputOn[input] : 0; }
+    UWORD GetInputSendLevel(UBYTE input) const { return input < kInputs ? mInputLevel[input] : 0; }
+    UWORD GetInputSendPan(UBYTE input) const { return input < kInputs ? mInputPan[input] : 0; }
     UBYTE GetAllOnState() const { return mAllOn; }
 
+protected:
+    void GetMixView(sMixView& view) const override;
+
 private:
+    // The send of the selected input, group or FX return into this mix: its tables' entries and
+    // parameter indexes.
+    struct sSelectedSend
+    {
+        UBYTE* mOn;
+        UBYTE* mPre;
+        UWORD* mLevel;
+        UWORD* mPan;
+        UWORD mLevelIndex;
+        UWORD mPanIndex;
+    };
+    bool GetSelectedSend(sSelectedSend& send) const;
+    bool OwnSendsOnRotaries() const;
     void CreateAssignments();
     // Every send on (or pre) flag to `value`, each sent.
     void SetAllSends(bool pre, UBYTE value);
@@ -58,6 +81,12 @@ private:
     UBYTE mFXReturnPre[kFXReturns] {};
     UBYTE mGroupOn[kGroups] {};
     UBYTE mGroupPre[kGroups] {};
+    UWORD mInputLevel[kInputs];
+    UWORD mInputPan[kInputs] {};
+    UWORD mFXReturnLevel[kFXReturns];
+    UWORD mFXReturnPan[kFXReturns] {};
+    UWORD mGroupLevel[kGroups];
+    UWORD mGroupPan[kGroups] {};
     UBYTE mAllOn = 0;
     UBYTE mAllPre = 1;
 };

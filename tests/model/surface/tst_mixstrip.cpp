@@ -1,5 +1,6 @@
 #include "model/surface/mixstrip.h"
 #include "model/surface/sendonrotariesmanager.h"
+#include "model/surface/stripauxchannel.h"
 #include "model/surface/stripmainchannel.h"
 #include "model/surface/stripmatrixchannel.h"
 #include "net/identity/channelmapperdiscovery.h"
@@ -591,6 +592,54 @@ private slots:
         f.mRig.mDenied.insert(PERMISSION_CHANNEL_ROUTING);
         matrix.MixSwitchPressed(nullptr);
         QVERIFY(matrix.GetFeedOn(0));
+    }
+
+    void auxShowsTheSelectedChannelsSend()
+    {
+        sViewFixture f;
+        cStripAuxChannel aux("Surface Strip, Mix Channel Stereo Aux 01", STRIP_STEREO_AUX, 0, &f.Manager(),
+                             cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper, false);
+        cStripAuxChannel fx("Surface Strip, FX Send Mono Channel 01", STRIP_MONO_FX_SEND, 0, &f.Manager(),
+                            cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper, true);
+        Deliver(aux, cMixStrip::P_LEVEL, Word(0x5000));
+        Deliver(aux, UWORD(cStripAuxChannel::P_INPUT_ON + 5), { 1 });
+        Deliver(aux, UWORD(cStripAuxChannel::P_INPUT_LEVEL + 5), Word(0x7000));
+        Deliver(aux, UWORD(cStripAuxChannel::P_INPUT_PAN + 5), Word(20));
+        Deliver(fx, cMixStrip::P_LEVEL, Word(0x5000));
+        auto listener = f.MakeListener();
+        auto fxListener = std::make_unique<cChannelListener>(f.mRig.Bank(BANK_LEFT), 9, 9, &f.mRig.mStripHardware, 51,
+                                                             nullptr);
+        aux.Connect(listener.get());
+        fx.Connect(fxListener.get());
+
+        aux.SelectMixChannel(STRIP_INPUT, 5, 5);
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x7000));
+        QCOMPARE(int(listener->GetOn()), 1);
+        QCOMPARE(listener->GetOnMode(), cChannelStripControl::kKeyModeSend);
+        QCOMPARE(listener->GetPanValue(), UWORD(20));
+        // The input's send follows on the fader; the fader moves the send.
+        Deliver(aux, UWORD(cStripAuxChannel::P_INPUT_LEVEL + 5), Word(0x6000));
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x6000));
+        listener->FaderMoved(0x6800);
+        QCOMPARE(aux.GetInputSendLevel(5), UWORD(0x6800));
+        QCOMPARE(aux.GetLevel(), UWORD(0x5000));
+        listener->PanRotaryMoved(50);
+        QCOMPARE(aux.GetInputSendPan(5), UWORD(50));
+        // Another input's send changes nothing shown.
+        const UWORD shown = listener->GetFaderGain();
+        Deliver(aux, UWORD(cStripAuxChannel::P_INPUT_LEVEL + 6), Word(0x4000));
+        QCOMPARE(listener->GetFaderGain(), shown);
+
+        // An FX send ignores a selected group: it shows its own level.
+        fx.SelectMixChannel(STRIP_STEREO_GROUP, 0, 0);
+        QCOMPARE(fxListener->GetFaderGain(), f.Fader(0x5000));
+        QCOMPARE(fxListener->GetOnMode(), cChannelStripControl::kKeyModeNone);
+        fx.SelectMixChannel(STRIP_INPUT, 5, 5);
+        QCOMPARE(fxListener->GetFaderGain(), f.Fader(0x8001));
+        // Back on an aux: the channel level again.
+        aux.SelectMixChannel(STRIP_MONO_AUX, 0, 2);
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
+        QCOMPARE(int(listener->GetOn()), 0);
     }
 
     void sendTablesAreRangeChecked()
