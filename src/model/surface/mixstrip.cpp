@@ -155,10 +155,6 @@ void cMixStrip::SourcePatchChanged(UBYTE bus, bool remove)
 }
 
 namespace {
-constexpr UWORD kCompressorLower = 0x5200;
-constexpr UWORD kCompressorUpper = 0x9200;
-constexpr UWORD kSendLower = 0x5800;
-constexpr UWORD kSendUpper = 0x8A00;
 constexpr eCustomRotaryId kCustomRotaries[] = { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 };
 
 // Parameters of the channel mapper's socket tables.

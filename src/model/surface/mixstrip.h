@@ -66,6 +66,11 @@ public:
     UBYTE GetMixNumber() const { return mMixBus; }
 
     static constexpr UBYTE kNumberOfBuses = 20;
+    // Ranges of the custom rotaries: mode 4 the compressor threshold, mode 5 a send level.
+    static constexpr UWORD kCompressorLower = 0x5200;
+    static constexpr UWORD kCompressorUpper = 0x9200;
+    static constexpr UWORD kSendLower = 0x5800;
+    static constexpr UWORD kSendUpper = 0x8A00;
     enum eMixParameter : UWORD
     {
         P_SEND_ON_FIRST = 34,

@@ -428,7 +428,7 @@ void cStripAuxChannel::CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChann
     SetCustomRotaryValue(id, value, from);
     *send.mLevel = value;
     SendWord(send.mLevelIndex, value);
-    SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(0x5800, 0x8A00, value, true));
+    SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(kSendLower, kSendUpper, value, true));
     ShowGainValue(from, value);
     SyncSendRotaries(id, value);
     if (!OwnSendsOnRotaries())

@@ -1,6 +1,7 @@
 #include "model/surface/mixstrip.h"
 #include "model/surface/sendonrotariesmanager.h"
 #include "model/surface/stripauxchannel.h"
+#include "model/surface/stripgroupchannel.h"
 #include "model/surface/stripmainchannel.h"
 #include "model/surface/stripmatrixchannel.h"
 #include "net/identity/channelmapperdiscovery.h"
@@ -640,6 +641,64 @@ private slots:
         aux.SelectMixChannel(STRIP_MONO_AUX, 0, 2);
         QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
         QCOMPARE(int(listener->GetOn()), 0);
+    }
+
+    void groupKeysAndAuxSends()
+    {
+        sViewFixture f;
+        cStripGroupChannel group("Surface Strip, Mix Channel Stereo Group 01", STRIP_STEREO_GROUP, 0, &f.Manager(),
+                                 cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper);
+        const sMixerConfigurationSettings& c = f.Configuration();
+        const UBYTE auxBus = c.GetNumberOfMixChannel(STRIP_MONO_AUX, 0);
+        const UBYTE auxSend = UBYTE(c.mNumberOfMonoGroups + 2 * c.mNumberOfStereoGroups + c.mNumberOfMonoFXSends);
+        Deliver(group, cMixStrip::P_LEVEL, Word(0x5000));
+        Deliver(group, cMixStrip::P_PAN, Word(30));
+        Deliver(group, UWORD(cStripGroupChannel::P_INPUT_ASSIGN + 7), { 1 });
+        Deliver(group, UWORD(cStripGroupChannel::P_AUX_LEVEL + auxBus), Word(0x7000));
+        Deliver(group, UWORD(cStripGroupChannel::P_AUX_ON + auxBus), { 1 });
+        auto listener = f.MakeListener();
+        group.Connect(listener.get());
+
+        // An input selected: the on key shows and switches its assignment; the group pan shows.
+        group.SelectMixChannel(STRIP_INPUT, 7, 7);
+        QCOMPARE(int(listener->GetOn()), 1);
+        QCOMPARE(listener->GetPanValue(), UWORD(30));
+        group.MixSwitchPressed(nullptr);
+        QVERIFY(!group.GetInputAssign(7));
+        QCOMPARE(int(listener->GetOn()), 0);
+
+        // An aux selected: its send on the keys and the fader, moved by the fader and mode 5.
+        group.SelectMixChannel(STRIP_MONO_AUX, 0, auxSend);
+        QCOMPARE(int(listener->GetOn()), 1);
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x7000));
+        listener->FaderMoved(0x6000);
+        QCOMPARE(group.GetAuxSendLevel(auxBus), UWORD(0x6000));
+        QCOMPARE(group.GetLevel(), UWORD(0x5000));
+        group.TogglePre();
+        QVERIFY(group.GetAuxSendPre(auxBus));
+        // Sends on rotaries for that aux: the fader keeps the group level, a mode-5 rotary the send.
+        Deliver(f.Manager().GetSendOnRotariesManager(), 0, { 1 });
+        group.SendOnRotariesChanged(STRIP_MONO_AUX, 0);
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
+        f.SetCustomMode(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_5);
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_1, 0x6400);
+        QCOMPARE(group.GetAuxSendLevel(auxBus), UWORD(0x6400));
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x5000));
+        UWORD pan = 0;
+        QVERIFY(!group.GetShownPan(pan));
+
+        // Its own mix: the on key assigns every input, then removes them all.
+        group.SelectMixChannel(STRIP_STEREO_GROUP, 0, group.GetChannelIndex());
+        group.MixSwitchPressed(nullptr);
+        for (UBYTE i = 0; i < cStripGroupChannel::kInputs; ++i)
+            QVERIFY(group.GetInputAssign(i));
+        group.MixSwitchPressed(nullptr);
+        for (UBYTE i = 0; i < cStripGroupChannel::kInputs; ++i)
+            QVERIFY(!group.GetInputAssign(i));
+        // Without "Channel Routing" nothing changes.
+        f.mRig.mDenied.insert(PERMISSION_CHANNEL_ROUTING);
+        group.MixSwitchPressed(nullptr);
+        QVERIFY(!group.GetInputAssign(0));
     }
 
     void sendTablesAreRangeChecked()
