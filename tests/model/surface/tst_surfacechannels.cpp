@@ -1,10 +1,13 @@
 #include "model/surface/faderlaw.h"
+#include "model/surface/kt3900channelmapperdiscovery.h"
+#include "model/surface/mixstrip.h"
 #include "model/surface/stripauxchannel.h"
 #include "model/surface/stripinputchannel.h"
 #include "model/surface/stripmidicontroller.h"
 #include "model/surface/surfacechannels.h"
 #include "model/surface/surfacetestrig.h"
 #include "net/core/registryrouter.h"
+#include "net/identity/identitytesthelpers.h"
 #include "support/fakemodelobject.h"
 #include "support/mixerconfigurations.h"
 #include "support/temporarydatatree.h"
@@ -31,7 +34,7 @@ sMixerConfigurationSettings FullMixer(UBYTE mainMode = MAIN_MIX_LR_M)
 // 140-strip console built on the surface channels with the discovered configuration.
 struct sStripsFixture
 {
-    explicit sStripsFixture(const sMixerConfigurationSettings& mixer = FullMixer())
+    explicit sStripsFixture(const sMixerConfigurationSettings& mixer = FullMixer(), bool withMapper = false)
     {
         vxtest::SetDiscoveredConfiguration(mRuntime, mixer, sInputConfigurationSettings {});
         for (const char* name : { "Input Mixer", "Mix Mixer", "FX Return Mixer 01", "FX Return Mixer 02",
@@ -48,7 +51,12 @@ struct sStripsFixture
                                                           mSRAM.get(), *mChannels);
         mManager->SetPermissionCheck([this](eUserPermissions p) { return !mDenied.count(p); });
         mChannels->SetBankSwitcherManager(mManager.get());
-        mChannels->CreateStrips(nullptr);
+        if (withMapper) {
+            mUnitMapper = std::make_unique<identitytest::cFakeChannelMapper>();
+            mMapper = std::make_unique<cKT3900ChannelMapperDiscovery>(cKT3900ChannelMapperDiscovery::kObjectName,
+                                                                      Discovery(), mManager.get());
+        }
+        mChannels->CreateStrips(mMapper.get());
         mManager->Initialise();
         mRuntime.Drain(1000000);
     }
@@ -56,6 +64,7 @@ struct sStripsFixture
     {
         mManager.reset();
         mChannels.reset();
+        mMapper.reset();
     }
 
     static cStageBoxDiscoveryObjectBase* Discovery() { return cDiscovery::Instance()->GetDiscoveryObject(); }
@@ -90,6 +99,8 @@ struct sStripsFixture
     std::unique_ptr<cBatteryBackedSRAMManager> mSRAM;
     std::unique_ptr<cSurfaceChannels> mChannels;
     std::unique_ptr<cBankSwitcherManager> mManager;
+    std::unique_ptr<identitytest::cFakeChannelMapper> mUnitMapper;
+    std::unique_ptr<cKT3900ChannelMapperDiscovery> mMapper;
     std::set<eUserPermissions> mDenied;
 };
 
@@ -99,6 +110,24 @@ class tst_surfacechannels : public QObject
 
 private slots:
     void cleanup() { cDiscovery::DestroyInstance(); }
+
+    void patchingReachesTheStrips()
+    {
+        sStripsFixture f(FullMixer(), true);
+        auto* group = dynamic_cast<cMixStrip*>(f.mChannels->GetChannel(STRIP_MONO_GROUP, 1));
+        auto* input = dynamic_cast<cStripInputChannel*>(f.mChannels->GetChannel(STRIP_INPUT, 3));
+        QVERIFY(group && input);
+        QVERIFY(!group->HasPreamp());
+        // The unit patches local input 2 to mono group 2's external input and to input 4.
+        vxsurfacetest::PatchSource(*f.mMapper, 10, 20, 1, SOURCE_LOCAL_INPUTS, 1);
+        vxsurfacetest::PatchSource(*f.mMapper, 0, 48, 3, SOURCE_LOCAL_INPUTS, 1);
+        f.mRuntime.Drain(100000);
+        QVERIFY(group->HasPreamp());
+        QVERIFY(input->HasAnaloguePreamp());
+        vxsurfacetest::PatchSource(*f.mMapper, 10, 20, 1, SOURCE_MUTED_CHANNEL, 0);
+        QVERIFY(!group->HasPreamp());
+        QVERIFY(!group->HasGainControl());
+    }
 
     void objectSetAndLookUps()
     {
