@@ -146,6 +146,7 @@ public:
     SWORD GetMeter() const { return mMeter; }
     const char* GetName() const { return mName; }
     const char* GetNumberText() const { return mNumberText; }
+    const char* GetSourceLabel() const { return mSourceLabel; }
     const char* GetLevelText() const { return mLevelText; }
     bool GetSafeIndication() const { return mSafe && mPreampSafe; }
     const std::vector<cChannelListener*>& GetListeners() const { return mListeners; }

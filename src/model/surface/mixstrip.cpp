@@ -157,10 +157,6 @@ void cMixStrip::SourcePatchChanged(UBYTE bus, bool remove)
 namespace {
 constexpr eCustomRotaryId kCustomRotaries[] = { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 };
 
-// Parameters of the channel mapper's socket tables.
-constexpr UBYTE kLocalOutputs = 1;
-constexpr UBYTE kRemotePortOutputs = 17;
-
 } // namespace
 
 void cMixStrip::UpdateSourceLabel()
@@ -171,7 +167,7 @@ void cMixStrip::UpdateSourceLabel()
     const sAudioSource wanted { cChannelMapper::GetSourceTypeForStripType(mStripType),
                                 static_cast<UBYTE>(mStereo ? mStripNumber * 2 : mStripNumber) };
     const char* slash = mStereo ? "/" : "";
-    const std::vector<sAudioSource>& ports = mMapper->GetSourceTable(kRemotePortOutputs);
+    const std::vector<sAudioSource>& ports = mMapper->GetSourceTable(cChannelMapperDiscovery::kRemotePortOutputsParameter);
     for (std::size_t i = 0; i < ports.size() && i < 64; ++i) {
         if (!(ports[i] == wanted))
             continue;
@@ -186,7 +182,7 @@ void cMixStrip::UpdateSourceLabel()
             std::snprintf(mSourceLabel, sizeof mSourceLabel, "e-%d%s", n - 59, slash);
         return;
     }
-    const std::vector<sAudioSource>& locals = mMapper->GetSourceTable(kLocalOutputs);
+    const std::vector<sAudioSource>& locals = mMapper->GetSourceTable(cChannelMapperDiscovery::kLocalOutputsParameter);
     for (std::size_t j = 0; j < locals.size() && j < 24; ++j) {
         if (!(locals[j] == wanted) || (j >= 10 && j < 22))
             continue;

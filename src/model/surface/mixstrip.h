@@ -84,7 +84,6 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void UpdateSourceLabel() override;
-    const char* GetSourceLabel() const { return mSourceLabel; }
 
     void CreateMixLinks(bool unlink = false);
     void CreateMatrixSendLinks(bool unlink = false);

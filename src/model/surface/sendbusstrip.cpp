@@ -157,6 +157,11 @@ void cSendBusStrip::Connect(cChannelListener* listener)
     cChannelStripControl::Connect(listener);
     UWORD pan = 0;
     listener->SetPanValue(GetShownPan(pan) ? pan : 0);
+    for (eCustomRotaryId id : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 }) {
+        ShowCustomRotary(listener, id);
+        if (IsCustomFunction(id))
+            ShowCustomDisplay(listener, id, false);
+    }
     if (mCurrentMixChannelType > STRIP_STEREO_IEM)
         VX_REPORT_ERROR("Unknown mCurrentMixChannelType");
     else
@@ -176,6 +181,14 @@ void cSendBusStrip::SelectMixChannel(eChannelStripType type, UBYTE number, UBYTE
         else
             SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
     }
+    for (eCustomRotaryId id : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 }) {
+        if (CustomMode(id) != CUSTOM_ROTARY_MODE_5)
+            continue;
+        if (SelectedIsSend())
+            SetCustomRotaryValue(id, mSendLevel[mMixIndex]);
+        if (IsCustomFunction(id))
+            ShowCustomDisplay(nullptr, id, false);
+    }
     if (type <= STRIP_STEREO_IEM)
         ShowMixState(nullptr);
 }
@@ -190,10 +203,12 @@ void cSendBusStrip::SendOnRotariesChanged(eChannelStripType type, UBYTE number)
 
 void cSendBusStrip::FaderMoved(UWORD level, cChannelListener* from)
 {
-    if (mFaderShowsLevel || !SelectedIsSend())
+    if (mFaderShowsLevel || !SelectedIsSend()) {
         SetLevel(level);
-    else
+    } else {
         SetSendLevel(level, mMixIndex);
+        CustomValueChanged(static_cast<UWORD>(P_SEND_LEVEL_FIRST + mMixIndex), level);
+    }
     SetFaderGain(level, from);
     ShowLevelTemporarily(from, level);
 }
@@ -347,6 +362,7 @@ void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
         mSendLevel[bus] = message.GetUWORD(0);
         if (selected && SelectedIsSend() && !mFaderShowsLevel)
             SetFaderGain(mSendLevel[bus]);
+        CustomValueChanged(index, mSendLevel[bus]);
     } else {
         const UBYTE bus = static_cast<UBYTE>(index - P_SEND_PAN_FIRST);
         mSendPan[bus] = message.GetUWORD(0);
@@ -356,4 +372,129 @@ void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
                 SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, mSendPan[bus], false));
         }
     }
+}
+
+// Custom rotaries ---------------------------------------------------------------------------------
+
+eCustomRotaryMode cSendBusStrip::CustomMode(eCustomRotaryId id) const
+{
+    return mManager ? mManager->GetCustomRotaryMode(id) : CUSTOM_ROTARY_MODE_0;
+}
+
+bool cSendBusStrip::IsCustomFunction(eCustomRotaryId id) const
+{
+    return mManager && mManager->GetRotaryFunction() == cBankSwitcherManager::GetRotaryFunctionFromCustomID(id);
+}
+
+cSendBusStrip::eCustomState cSendBusStrip::GetCustomValue(eCustomRotaryId id, sCustomValue& value) const
+{
+    constexpr UWORD kLevelLower = 0x5800;
+    constexpr UWORD kLevelUpper = 0x8A00;
+    const eCustomRotaryMode mode = CustomMode(id);
+    auto send = [&](UBYTE bus) {
+        value = { mSendLevel[bus], kLevelLower, kLevelUpper, true, LOWER_DISPLAY_SEND_LEVEL,
+                  static_cast<UWORD>(P_SEND_LEVEL_FIRST + bus), false };
+    };
+    switch (mode) {
+    case CUSTOM_ROTARY_MODE_CHANNEL: {
+        const UBYTE bus = MixerConfiguration().GetBusNumberForMix(mManager->GetCustomRotaryChannelStripKey(id));
+        if (bus >= kNumberOfBuses)
+            return CUSTOM_NONE;
+        send(bus);
+        return CUSTOM_VALUE;
+    }
+    case CUSTOM_ROTARY_MODE_5:
+        if (!SelectedIsSend()) {
+            value = { 0, kLevelLower, kLevelUpper, true, LOWER_DISPLAY_SEND_LEVEL, 0, false };
+            return CUSTOM_RANGE_ONLY;
+        }
+        send(mMixIndex);
+        return CUSTOM_VALUE;
+    case CUSTOM_ROTARY_MODE_1:
+    case CUSTOM_ROTARY_MODE_3:
+    case CUSTOM_ROTARY_MODE_4:
+        return GetOwnCustomValue(mode, value) ? CUSTOM_VALUE : CUSTOM_NONE;
+    default:
+        return CUSTOM_NONE;
+    }
+}
+
+void cSendBusStrip::ShowCustomDisplay(cChannelListener* only, eCustomRotaryId id, bool leave)
+{
+    sCustomValue value;
+    const eCustomState state = GetCustomValue(id, value);
+    if (state == CUSTOM_RANGE_ONLY && leave)
+        return;
+    const eLowerDisplayType type = state == CUSTOM_VALUE ? value.mType : LOWER_DISPLAY_BLANK;
+    const UBYTE position =
+        state == CUSTOM_VALUE ? GetLowerDisplayPosition(value.mLower, value.mUpper, value.mValue, value.mCoarse) : 0;
+    if (only)
+        only->SetLowerDisplay(type, position);
+    else
+        SetLowerDisplay(type, position);
+}
+
+void cSendBusStrip::ShowCustomRotary(cChannelListener* only, eCustomRotaryId id)
+{
+    sCustomValue value;
+    const eCustomState state = GetCustomValue(id, value);
+    if (state == CUSTOM_NONE)
+        return;
+    if (only)
+        only->SetCustomRotaryRange(id, value.mLower, value.mUpper, value.mCoarse);
+    else
+        SetCustomRotaryRange(id, value.mLower, value.mUpper, value.mCoarse);
+    if (state != CUSTOM_VALUE)
+        return;
+    if (only)
+        only->SetCustomRotaryValue(id, value.mValue);
+    else
+        SetCustomRotaryValue(id, value.mValue);
+}
+
+void cSendBusStrip::CustomRotaryModeChanged(eCustomRotaryId id)
+{
+    ShowCustomRotary(nullptr, id);
+    if (IsCustomFunction(id))
+        ShowCustomDisplay(nullptr, id, true);
+}
+
+void cSendBusStrip::CustomValueChanged(UWORD index, UWORD value)
+{
+    for (eCustomRotaryId id : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 }) {
+        sCustomValue custom;
+        if (GetCustomValue(id, custom) != CUSTOM_VALUE || custom.mIndex != index)
+            continue;
+        SetCustomRotaryValue(id, value);
+        if (IsCustomFunction(id))
+            SetLowerDisplay(custom.mType, GetLowerDisplayPosition(custom.mLower, custom.mUpper, value, custom.mCoarse));
+    }
+}
+
+void cSendBusStrip::CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from)
+{
+    sCustomValue custom;
+    if (GetCustomValue(id, custom) != CUSTOM_VALUE)
+        return;
+    SetCustomRotaryValue(id, value, from);
+    const bool send = custom.mIndex >= P_SEND_LEVEL_FIRST && custom.mIndex < P_SEND_PAN_FIRST;
+    if (send)
+        mSendLevel[custom.mIndex - P_SEND_LEVEL_FIRST] = value;
+    else
+        StoreOwnValue(custom.mIndex, value);
+    SendWord(custom.mIndex, value);
+    SetLowerDisplay(custom.mType, GetLowerDisplayPosition(custom.mLower, custom.mUpper, value, custom.mCoarse));
+    if (custom.mFrequency)
+        ShowFrequencyValue(from, value);
+    else
+        ShowGainValue(from, value);
+    // The other rotary follows when it controls the same value.
+    for (eCustomRotaryId other : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 }) {
+        sCustomValue same;
+        if (other != id && GetCustomValue(other, same) == CUSTOM_VALUE && same.mIndex == custom.mIndex)
+            SetCustomRotaryValue(other, value);
+    }
+    // The faders follow the selected send.
+    if (send && SelectedIsSend() && custom.mIndex == P_SEND_LEVEL_FIRST + mMixIndex && !SendsOnRotariesActive())
+        SetFaderGain(value);
 }

@@ -38,6 +38,10 @@ public:
     void MixSwitchPressed(cChannelListener* from) override;
     void TogglePre() override;
     void MainAssignChanged(const cVXNetMessage& message) override;
+    // The custom rotaries: mode 2 the send to the key's bus, mode 5 the send to the selected aux or
+    // FX send; the input adds its own modes (1 direct output, 3 high-pass, 4 threshold).
+    void CustomRotaryModeChanged(eCustomRotaryId id) override;
+    void CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from) override;
     // The sends-on-rotaries state of the mix (type, number) changed.
     void SendOnRotariesChanged(eChannelStripType type, UBYTE number);
 
@@ -55,6 +59,37 @@ public:
     bool GetShownPan(UWORD& pan) const;
 
 protected:
+    // What a custom rotary controls in its mode: nothing (blank), a range without a value (mode 5
+    // with no aux or FX send selected: the display is left), or a range and a value.
+    enum eCustomState
+    {
+        CUSTOM_NONE,
+        CUSTOM_RANGE_ONLY,
+        CUSTOM_VALUE,
+    };
+    struct sCustomValue
+    {
+        UWORD mValue = 0;
+        UWORD mLower = 0;
+        UWORD mUpper = 0;
+        bool mCoarse = false;
+        eLowerDisplayType mType = LOWER_DISPLAY_BLANK;
+        UWORD mIndex = 0; // the strip parameter a move sends
+        bool mFrequency = false; // shown as a frequency (else as a level)
+    };
+    eCustomState GetCustomValue(eCustomRotaryId id, sCustomValue& value) const;
+    // Modes 1, 3 and 4 of the input strip.
+    virtual bool GetOwnCustomValue(eCustomRotaryMode, sCustomValue&) const { return false; }
+    // Stores a value of the input's own modes moved on a custom rotary.
+    virtual void StoreOwnValue(UWORD, UWORD) {}
+    // The lower display of custom rotary `id` (`leave`: a range-only mode leaves it as it is).
+    void ShowCustomDisplay(cChannelListener* only, eCustomRotaryId id, bool leave);
+    void ShowCustomRotary(cChannelListener* only, eCustomRotaryId id);
+    // Parameter `index` changed to `value`: the custom rotaries that control it follow.
+    void CustomValueChanged(UWORD index, UWORD value);
+    eCustomRotaryMode CustomMode(eCustomRotaryId id) const;
+    bool IsCustomFunction(eCustomRotaryId id) const;
+
     // Queues the send links for the buses of the mixer configuration: `group`, `level`, `on`, `pre`
     // and `pan` are the first source parameters of bus 0 in `mixer` (the channel's offset included).
     void LinkSends(const char* mixer, UWORD group, UWORD level, UWORD on, UWORD pre, UWORD pan, bool unlink);

@@ -1,8 +1,10 @@
 #include "model/surface/stripdcachannel.h"
 
+#include "model/channels/channelmapper.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "net/core/errorreport.h"
+#include "net/identity/channelmapperdiscovery.h"
 
 #include <cstdio>
 
@@ -95,6 +97,7 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
         return;
     }
     const bool iem = mStereo;
+    UpdateSourceLabel();
     LinkToStrip("Monitor Mixer", iem ? 2 : 0, P_LEVEL, true, true, false);
     LinkToStrip("Monitor Mixer", iem ? 3 : 1, P_MUTE, true, true, false);
     LinkToStrip("Monitor Channel Name Colour Manager", iem ? 3 : 2, P_COLOUR, false, true, false);
@@ -151,4 +154,34 @@ void cStripUnusedChannel::PAFLPressed(UBYTE, cChannelListener* from)
 {
     if (from)
         from->SetPAFL(false);
+}
+
+void cStripMonitorChannel::UpdateSourceLabel()
+{
+    std::snprintf(mSourceLabel, sizeof mSourceLabel, "NotAs");
+    if (!mMapper)
+        return;
+    const sAudioSource wanted { cChannelMapper::GetSourceTypeForStripType(mStripType),
+                                static_cast<UBYTE>(mStereo ? 2 * mStripNumber : mStripNumber) };
+    const char* slash = mStereo ? "/" : "";
+    const std::vector<sAudioSource>& ports = mMapper->GetSourceTable(cChannelMapperDiscovery::kRemotePortOutputsParameter);
+    for (std::size_t k = 0; k < ports.size() && k < 64; ++k) {
+        if (!(ports[k] == wanted))
+            continue;
+        if (k < 20)
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "S-%d%s", int(k) + 1, slash);
+        else
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "M-%d%s", int(k) - 19, slash);
+        return;
+    }
+    const std::vector<sAudioSource>& locals = mMapper->GetSourceTable(cChannelMapperDiscovery::kLocalOutputsParameter);
+    for (std::size_t k = 0; k < locals.size() && k < 24; ++k) {
+        if (!(locals[k] == wanted) || (k >= 10 && k <= 21))
+            continue;
+        if (k < 10)
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "S-%d%s", int(k) + 21, slash);
+        else
+            std::snprintf(mSourceLabel, sizeof mSourceLabel, "USB");
+        return;
+    }
 }

@@ -41,6 +41,8 @@ public:
     bool HasPan() const override { return false; }
     void PAFLPressed(UBYTE state, cChannelListener* from) override;
     void SafePressed(UBYTE state, cChannelListener* from) override;
+    // The output socket the monitor is patched to: "S-%d", "M-%d", "USB" or "NotAs".
+    void UpdateSourceLabel() override;
 
 private:
     cChannelMapperDiscovery* mMapper;

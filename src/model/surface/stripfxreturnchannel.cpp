@@ -61,5 +61,8 @@ void cStripFXReturnChannel::RotaryFunctionChanged()
             SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
         else
             SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+    } else {
+        ShowCustomDisplay(nullptr, cBankSwitcherManager::GetCustomIDFromRotaryFunction(mManager->GetRotaryFunction()),
+                          true);
     }
 }

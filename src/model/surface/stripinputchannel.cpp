@@ -28,6 +28,7 @@ cStripInputChannel::cStripInputChannel(const char* name, UBYTE number, cBankSwit
     const UBYTE pair = static_cast<UBYTE>((number % 48) / 2);
     mStereo = discovery && discovery->GetInputConfiguration().mStereoLinks[pair] != 0;
     UpdateStereoNumberText();
+    UpdateSourceLabel();
     CreateAssignments(false);
 }
 
@@ -188,6 +189,7 @@ void cStripInputChannel::InputConfigurationChanged()
         CreatePreAmpAssignments(false);
     SetStereoIndicator(mStereo);
     UpdateStereoNumberText();
+    UpdateSourceLabel();
 }
 
 void cStripInputChannel::ShowGainDisplay()
@@ -219,6 +221,8 @@ void cStripInputChannel::RotaryFunctionChanged()
         break;
     }
     default:
+        ShowCustomDisplay(nullptr, cBankSwitcherManager::GetCustomIDFromRotaryFunction(mManager->GetRotaryFunction()),
+                          true);
         break;
     }
 }
@@ -257,9 +261,12 @@ void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
         SetGainValue(mGain);
         ShowGainDisplay();
         break;
-    case P_DIRECT_OUTPUT: mDirectOutput = message.GetUWORD(0); break;
-    case P_THRESHOLD: mThreshold = message.GetUWORD(0); break;
-    case P_HIGH_PASS: mHighPass = message.GetUWORD(0); break;
+    case P_DIRECT_OUTPUT:
+    case P_THRESHOLD:
+    case P_HIGH_PASS:
+        StoreOwnValue(index, message.GetUWORD(0));
+        CustomValueChanged(index, message.GetUWORD(0));
+        break;
     case P_PREAMP_OPTION: {
         const bool linked = mPreampLinked;
         if (linked)
@@ -272,4 +279,82 @@ void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
     }
     default: break;
     }
+}
+
+bool cStripInputChannel::GetOwnCustomValue(eCustomRotaryMode mode, sCustomValue& value) const
+{
+    switch (mode) {
+    case CUSTOM_ROTARY_MODE_1:
+        value = { mDirectOutput, 0x5800, 0x8A00, true, LOWER_DISPLAY_SEND_LEVEL, P_DIRECT_OUTPUT, false };
+        return true;
+    case CUSTOM_ROTARY_MODE_3:
+        value = { mHighPass, kHighPassLower, kHighPassUpper, false, LOWER_DISPLAY_COMPRESSOR, P_HIGH_PASS, true };
+        return true;
+    case CUSTOM_ROTARY_MODE_4:
+        value = { mThreshold, 0x5200, 0x9200, false, LOWER_DISPLAY_COMPRESSOR, P_THRESHOLD, false };
+        return true;
+    default:
+        return false;
+    }
+}
+
+void cStripInputChannel::StoreOwnValue(UWORD index, UWORD value)
+{
+    switch (index) {
+    case P_DIRECT_OUTPUT: mDirectOutput = value; break;
+    case P_THRESHOLD: mThreshold = value; break;
+    case P_HIGH_PASS: mHighPass = value; break;
+    default: break;
+    }
+}
+
+void cStripInputChannel::UpdateSourceLabel()
+{
+    const sAudioSource source = Source();
+    const int n = source.mSourceNumber;
+    const char* slash = mStereo ? "/" : "";
+    char text[16] = "     ";
+    switch (source.mSourceType) {
+    case SOURCE_LOCAL_INPUTS:
+        if (n < 8)
+            std::snprintf(text, sizeof text, "L-%d%s", n + 41, slash);
+        else
+            std::snprintf(text, sizeof text, "USB");
+        break;
+    case SOURCE_REMOTE_INPUTS:
+        if (n < 24)
+            std::snprintf(text, sizeof text, "S-%d%s", n + 1, slash);
+        else if (n < 32)
+            std::snprintf(text, sizeof text, "E-%d%s", n - 23, slash);
+        else if (n < 40)
+            std::snprintf(text, sizeof text, "e-%d%s", n - 31, slash);
+        else if (n < 48)
+            std::snprintf(text, sizeof text, "E-%d%s", n - 31, slash);
+        break;
+    case SOURCE_IO_PORT_INPUTS:
+        std::snprintf(text, sizeof text, "P-%d%s", n + 1, slash);
+        break;
+    case SOURCE_MONO_GROUP_OUTPUTS: std::snprintf(text, sizeof text, "Gp%d", n + 1); break;
+    case SOURCE_STEREO_GROUP_OUTPUTS: std::snprintf(text, sizeof text, "sGp%d", n / 2 + 1); break;
+    case SOURCE_MONO_AUX_OUTPUTS: std::snprintf(text, sizeof text, "Au%d", n + 1); break;
+    case SOURCE_STEREO_AUX_OUTPUTS: std::snprintf(text, sizeof text, "sAu%d", n / 2 + 1); break;
+    case SOURCE_MAIN_OUTPUTS:
+        if (n == 2)
+            std::snprintf(text, sizeof text, "M/C");
+        else if (n < 2)
+            std::snprintf(text, sizeof text, "%s", mStereo ? "LR" : n == 0 ? "L" : "R");
+        break;
+    case SOURCE_MONO_MATRIX_OUTPUTS: std::snprintf(text, sizeof text, "Mx%d", n + 1); break;
+    case SOURCE_STEREO_MATRIX_OUTPUTS: std::snprintf(text, sizeof text, "sMx%d", n / 2 + 1); break;
+    case SOURCE_UTILITY_OUTPUTS:
+        if (n == 9)
+            std::snprintf(text, sizeof text, "SigGn");
+        break;
+    case SOURCE_MUTED_CHANNEL: std::snprintf(text, sizeof text, "NotAs"); break;
+    case SOURCE_FX_UNIT_OUTPUTS: std::snprintf(text, sizeof text, "FX-%d%s", n / 8 + 1, slash); break;
+    default: break;
+    }
+    std::snprintf(mSourceLabel, sizeof mSourceLabel, "%.5s", text);
+    if (mManager && mManager->IsAlternativeView() && mManager->GetDisplayMode() == 2)
+        RefreshDisplayName();
 }

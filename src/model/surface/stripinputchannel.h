@@ -25,6 +25,9 @@ public:
     static constexpr UWORD P_PREAMP_OPTION = 185;
     static constexpr UWORD P_THRESHOLD = 186;
     static constexpr UWORD P_HIGH_PASS = 187;
+    // The high-pass frequency codes of 20 Hz and 2 kHz.
+    static constexpr UWORD kHighPassLower = 10699;
+    static constexpr UWORD kHighPassUpper = 41314;
 
     cStripInputChannel(const char* name, UBYTE number, cBankSwitcherManager* manager,
                        cStageBoxDiscoveryObjectBase* discovery, cChannelMapperDiscovery* mapper);
@@ -33,6 +36,8 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void GainRotaryMoved(UWORD gain, cChannelListener* from) override;
     void RotaryFunctionChanged() override;
+    // The short text of the input's source ("L-41", "S-3/", "Gp2", "NotAs" ...).
+    void UpdateSourceLabel() override;
 
     void CreateAssignments(bool unlink);
     void CreatePreAmpAssignments(bool unlink);
@@ -45,6 +50,10 @@ public:
     void InputConfigurationChanged();
     bool HasAnaloguePreamp() const { return mHasPreamp; }
     bool HasNoSource() const { return mNoGainControl; }
+
+protected:
+    bool GetOwnCustomValue(eCustomRotaryMode mode, sCustomValue& value) const override;
+    void StoreOwnValue(UWORD index, UWORD value) override;
 
 private:
     void UpdateStereoNumberText();

@@ -37,6 +37,9 @@ class cChannelMapperDiscovery : public cNetObject
 public:
     static constexpr UWORD kNumberOfParameters = 19;
     static constexpr int kNumberOfInputChannels = 48;
+    // The parameters of the output socket tables.
+    static constexpr UBYTE kLocalOutputsParameter = 1;
+    static constexpr UBYTE kRemotePortOutputsParameter = 17;
 
     // Kinds of HasSource and IsSourceValid.
     enum eSourceKind : int

@@ -1,7 +1,9 @@
 #include "model/surface/mixstrip.h"
 #include "model/surface/sendonrotariesmanager.h"
 #include "model/surface/stripauxchannel.h"
+#include "model/surface/stripdcachannel.h"
 #include "model/surface/stripgroupchannel.h"
+#include "model/surface/stripinputchannel.h"
 #include "model/surface/stripmainchannel.h"
 #include "model/surface/stripmatrixchannel.h"
 #include "net/identity/channelmapperdiscovery.h"
@@ -699,6 +701,123 @@ private slots:
         f.mRig.mDenied.insert(PERMISSION_CHANNEL_ROUTING);
         group.MixSwitchPressed(nullptr);
         QVERIFY(!group.GetInputAssign(0));
+    }
+
+    void inputSourceText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("local 2") << int(SOURCE_LOCAL_INPUTS) << 2 << QByteArray("L-43");
+        QTest::newRow("USB playback") << int(SOURCE_LOCAL_INPUTS) << 46 << QByteArray("USB");
+        QTest::newRow("stage box 4") << int(SOURCE_REMOTE_INPUTS) << 3 << QByteArray("S-4");
+        QTest::newRow("expander 25") << int(SOURCE_REMOTE_INPUTS) << 25 << QByteArray("E-2");
+        QTest::newRow("expander 35") << int(SOURCE_REMOTE_INPUTS) << 35 << QByteArray("e-4");
+        QTest::newRow("expander 41") << int(SOURCE_REMOTE_INPUTS) << 41 << QByteArray("E-10");
+        QTest::newRow("option card") << int(SOURCE_IO_PORT_INPUTS) << 0 << QByteArray("P-1");
+        QTest::newRow("stereo group") << int(SOURCE_STEREO_GROUP_OUTPUTS) << 3 << QByteArray("sGp2");
+        QTest::newRow("mono matrix") << int(SOURCE_MONO_MATRIX_OUTPUTS) << 4 << QByteArray("Mx5");
+        QTest::newRow("main right") << int(SOURCE_MAIN_OUTPUTS) << 1 << QByteArray("R");
+        QTest::newRow("centre main") << int(SOURCE_MAIN_OUTPUTS) << 2 << QByteArray("M/C");
+        QTest::newRow("signal generator") << int(SOURCE_UTILITY_OUTPUTS) << 9 << QByteArray("SigGn");
+        QTest::newRow("talkback") << int(SOURCE_UTILITY_OUTPUTS) << 7 << QByteArray("     ");
+        QTest::newRow("nothing") << int(SOURCE_MUTED_CHANNEL) << 0 << QByteArray("NotAs");
+        QTest::newRow("FX unit 3") << int(SOURCE_FX_UNIT_OUTPUTS) << 17 << QByteArray("FX-3");
+    }
+    void inputSourceText()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(QByteArray, text);
+        sViewFixture f;
+        cStripInputChannel input("Surface Strip, Input Channel 05", 4, &f.Manager(),
+                                 cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper);
+        Patch(f.mMapper, 0, 48, 4, UBYTE(type), UBYTE(number));
+        input.UpdateSourceLabel();
+        QCOMPARE(QByteArray(input.GetSourceLabel()), text);
+    }
+
+    void inputCustomRotaries()
+    {
+        sViewFixture f;
+        cStripInputChannel input("Surface Strip, Input Channel 05", 4, &f.Manager(),
+                                 cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper);
+        const sMixerConfigurationSettings& c = f.Configuration();
+        const UBYTE auxSend = c.GetBusNumberForMix(STRIP_MONO_AUX, 0);
+        Deliver(input, cStripInputChannel::P_DIRECT_OUTPUT, Word(0x7000));
+        Deliver(input, cStripInputChannel::P_HIGH_PASS, Word(20000));
+        Deliver(input, UWORD(cSendBusStrip::P_SEND_LEVEL_FIRST + auxSend), Word(0x6000));
+        f.SetCustomMode(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_1);
+        f.SetCustomMode(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_3);
+        auto listener = f.MakeListener();
+        input.Connect(listener.get());
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7000));
+        QCOMPARE(listener->GetCustomRotaryRangeLower(CUSTOM_ROTARY_1), UWORD(0x5800));
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(20000));
+        QCOMPARE(listener->GetCustomRotaryRangeUpper(CUSTOM_ROTARY_2), cStripInputChannel::kHighPassUpper);
+        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
+        input.RotaryFunctionChanged();
+        QCOMPARE(f.Lower(), std::make_pair(LOWER_DISPLAY_COMPRESSOR,
+                                           int(cChannelStripControl::GetLowerDisplayPosition(
+                                               cStripInputChannel::kHighPassLower, cStripInputChannel::kHighPassUpper,
+                                               20000, false))));
+        // A new direct output level reaches the mode-1 rotary.
+        Deliver(input, cStripInputChannel::P_DIRECT_OUTPUT, Word(0x7400));
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7400));
+
+        // Mode 2 on the first mono aux: its send level, moved by the rotary.
+        cVXNetMessage key = vxtest::MakeMessage(f.Manager().GetHandle(),
+                                                UWORD(PARAMETER_BASE + cBankSwitcherManager::P_CUSTOM_ROTARY_1),
+                                                { CUSTOM_ROTARY_MODE_CHANNEL, STRIP_MONO_AUX, 0 });
+        f.Manager().EntrypointMessage(key);
+        input.CustomRotaryModeChanged(CUSTOM_ROTARY_1);
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x6000));
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_1, 0x6500);
+        QCOMPARE(input.GetSendLevel(auxSend), UWORD(0x6500));
+
+        // Mode 5: the send to a selected aux, blank for another selection.
+        f.SetCustomMode(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_5);
+        input.SelectMixChannel(STRIP_INPUT, 0, 0);
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x7000);
+        QCOMPARE(input.GetSendLevel(auxSend), UWORD(0x6500));
+        input.SelectMixChannel(STRIP_MONO_AUX, 0, auxSend);
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_SEND_LEVEL);
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(0x6500));
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x7000);
+        QCOMPARE(input.GetSendLevel(auxSend), UWORD(0x7000));
+        QCOMPARE(listener->GetFaderGain(), f.Fader(0x7000));
+    }
+
+    void monitorSourceText_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("wedge, remote 4") << int(STRIP_MONO_WEDGE) << 17 << 64 << 3 << QByteArray("S-4");
+        QTest::newRow("wedge, remote 25") << int(STRIP_MONO_WEDGE) << 17 << 64 << 25 << QByteArray("M-6");
+        QTest::newRow("IEM, remote 4") << int(STRIP_STEREO_IEM) << 17 << 64 << 3 << QByteArray("S-4/");
+        QTest::newRow("wedge, local 1") << int(STRIP_MONO_WEDGE) << 1 << 24 << 0 << QByteArray("S-21");
+        QTest::newRow("wedge, local 15") << int(STRIP_MONO_WEDGE) << 1 << 24 << 15 << QByteArray("NotAs");
+        QTest::newRow("IEM, USB") << int(STRIP_STEREO_IEM) << 1 << 24 << 23 << QByteArray("USB");
+    }
+    void monitorSourceText()
+    {
+        QFETCH(int, type);
+        QFETCH(int, table);
+        QFETCH(int, entries);
+        QFETCH(int, entry);
+        QFETCH(QByteArray, text);
+        sViewFixture f;
+        cStripMonitorChannel monitor("Surface Strip, Test Monitor", eChannelStripType(type), &f.Manager(),
+                                     cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper);
+        QCOMPARE(QByteArray(monitor.GetSourceLabel()), QByteArray("NotAs"));
+        Patch(f.mMapper, UBYTE(table), entries, entry,
+              UBYTE(type == STRIP_MONO_WEDGE ? SOURCE_WEDGE : SOURCE_IEM), 0);
+        monitor.UpdateSourceLabel();
+        QCOMPARE(QByteArray(monitor.GetSourceLabel()), text);
     }
 
     void sendTablesAreRangeChecked()
