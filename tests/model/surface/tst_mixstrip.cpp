@@ -2,6 +2,7 @@
 #include "model/surface/sendonrotariesmanager.h"
 #include "model/surface/stripauxchannel.h"
 #include "model/surface/stripdcachannel.h"
+#include "model/surface/stripfxreturnchannel.h"
 #include "model/surface/stripgroupchannel.h"
 #include "model/surface/stripinputchannel.h"
 #include "model/surface/stripmainchannel.h"
@@ -787,6 +788,30 @@ private slots:
         listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x7000);
         QCOMPARE(input.GetSendLevel(auxSend), UWORD(0x7000));
         QCOMPARE(listener->GetFaderGain(), f.Fader(0x7000));
+    }
+
+    void fxReturnCustomRotaries()
+    {
+        sViewFixture f;
+        cStripFXReturnChannel fxReturn("Surface Strip, FX Return Channel 01", 0, &f.Manager(),
+                                       cDiscovery::Instance()->GetDiscoveryObject());
+        const UBYTE auxSend = f.Configuration().GetBusNumberForMix(STRIP_MONO_AUX, 0);
+        Deliver(fxReturn, UWORD(cSendBusStrip::P_SEND_LEVEL_FIRST + auxSend), Word(0x6000));
+        auto listener = f.MakeListener();
+        fxReturn.Connect(listener.get());
+        // Mode 1 (an input's direct output) is nothing on an FX return: blank.
+        f.SetCustomMode(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_1);
+        f.SetCustomMode(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_5);
+        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
+        fxReturn.RotaryFunctionChanged();
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
+        // Mode 5 with the aux selected: its send, moved by the rotary.
+        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
+        fxReturn.SelectMixChannel(STRIP_MONO_AUX, 0, auxSend);
+        QCOMPARE(f.Lower(), std::make_pair(LOWER_DISPLAY_SEND_LEVEL,
+                                           int(cChannelStripControl::GetLowerDisplayPosition(0x5800, 0x8A00, 0x6000, true))));
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x6800);
+        QCOMPARE(fxReturn.GetSendLevel(auxSend), UWORD(0x6800));
     }
 
     void monitorSourceText_data()
