@@ -1,7 +1,9 @@
+#include "model/surface/processingsection.h"
 #include "model/surface/radioswitchmanager.h"
 #include "model/surface/rotaryusbdriver.h"
 #include "net/core/continuouscontroller.h"
 #include "net/core/netmethods.h"
+#include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -237,6 +239,29 @@ private slots:
         runtime.Post(vxtest::MakeMessage(keys.GetHandle(), key2, { 1 }));
         runtime.Drain();
         QCOMPARE(int(keys.GetSelectedIndex()), 1);
+    }
+
+    void processingSection()
+    {
+        vxtest::cTestRuntime runtime;
+        const cKivSurfaceHardwareDiscoveryBase hardware = Console(3);
+        cChannelMapperDiscovery mapper("Test Channel Mapper", nullptr);
+        cProcessingSection section(hardware, nullptr, nullptr, &mapper, nullptr);
+        QVERIFY(section.GetSourceSelector() == &section.GetSelector());
+        QCOMPARE(QByteArray(section.GetSelector().GetObjectName()), QByteArray(cChannelSelectorLite::kObjectName));
+        // Selecting a DCA hides every processing group: the rotaries are disabled.
+        section.SetPermissionCheck([](eUserPermissions) { return true; });
+        cVXNetMessage select = vxtest::MakeMessage(section.GetSelector().GetHandle(), PARAMETER_BASE,
+                                                   { STRIP_INPUT, 0, 0 });
+        section.GetSelector().EntrypointMessage(select);
+        QVERIFY(section.GetRotaryDriver().GetPEQGainRotary(1)->IsEnabled());
+        QVERIFY(section.GetRotaryDriver().GetCompressorThresholdRotary()->IsEnabled());
+        cVXNetMessage dca = vxtest::MakeMessage(section.GetSelector().GetHandle(), PARAMETER_BASE, { STRIP_DCA, 0, 0 });
+        section.GetSelector().EntrypointMessage(dca);
+        QVERIFY(!section.GetRotaryDriver().GetPEQGainRotary(1)->IsEnabled());
+        QVERIFY(!section.GetRotaryDriver().GetCompressorThresholdRotary()->IsEnabled());
+        section.SetSurfaceLocked(1);
+        QVERIFY(section.GetRotaryDriver().IsSurfaceLocked());
     }
 };
 
