@@ -481,7 +481,14 @@ void cMixStrip::ShowGainDisplay(cChannelListener* only)
 
 bool cMixStrip::GetCustomRotaryDisplay(eCustomRotaryId id, eLowerDisplayType& type, UBYTE& position) const
 {
+    UWORD keyLevel = 0;
     switch (CustomMode(id)) {
+    case CUSTOM_ROTARY_MODE_CHANNEL:
+        if (!GetKeySendLevel(id, keyLevel))
+            return false;
+        type = LOWER_DISPLAY_SEND_LEVEL;
+        position = GetLowerDisplayPosition(kSendLower, kSendUpper, keyLevel, true);
+        return true;
     case CUSTOM_ROTARY_MODE_4:
         if (IsFXSendStrip())
             return false;
@@ -539,7 +546,11 @@ void cMixStrip::ShowCustomRotary(cChannelListener* only, eCustomRotaryId id)
             SetCustomRotaryValue(id, v);
     };
     const eCustomRotaryMode mode = CustomMode(id);
-    if (mode == CUSTOM_ROTARY_MODE_4 && !IsFXSendStrip()) {
+    UWORD keyLevel = 0;
+    if (mode == CUSTOM_ROTARY_MODE_CHANNEL && GetKeySendLevel(id, keyLevel)) {
+        range(kSendLower, kSendUpper, true);
+        value(keyLevel);
+    } else if (mode == CUSTOM_ROTARY_MODE_4 && !IsFXSendStrip()) {
         range(kCompressorLower, kCompressorUpper, false);
         value(mCompressorValue);
     } else if (mode == CUSTOM_ROTARY_MODE_5) {

@@ -55,6 +55,8 @@ public:
     // The send level that custom rotaries in mode 5 control for the selected mix, if any: here the
     // send to a selected matrix (not on FX send and matrix strips).
     virtual bool GetModeFiveSendLevel(UWORD& level) const;
+    // The send level a custom rotary in mode 2 controls (its key's mix), if any: none here.
+    virtual bool GetKeySendLevel(eCustomRotaryId, UWORD&) const { return false; }
     // mode 4 sets the compressor threshold, mode 5 the send level to the selected matrix.
     void ApplyCustomRotary(eCustomRotaryId id, cChannelListener* from, UWORD value);
     // The key operations of a selected matrix.

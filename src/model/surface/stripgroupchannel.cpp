@@ -76,6 +76,44 @@ bool cStripGroupChannel::SelectedAux(UBYTE& bus) const
     return true;
 }
 
+bool cStripGroupChannel::KeyAux(eCustomRotaryId id, UBYTE& bus) const
+{
+    if (!mManager || CustomMode(id) != CUSTOM_ROTARY_MODE_CHANNEL)
+        return false;
+    const sChannelStripKey key = mManager->GetCustomRotaryChannelStripKey(id);
+    if (key.mStripType != STRIP_MONO_AUX && key.mStripType != STRIP_STEREO_AUX)
+        return false;
+    const UBYTE a = MixerConfiguration().GetNumberOfMixChannel(key.mStripType, key.mStripNumber);
+    if (a >= kBuses)
+        return false;
+    bus = a;
+    return true;
+}
+
+bool cStripGroupChannel::GetKeySendLevel(eCustomRotaryId id, UWORD& level) const
+{
+    UBYTE a = 0;
+    if (!KeyAux(id, a))
+        return false;
+    level = mAuxLevel[a];
+    return true;
+}
+
+void cStripGroupChannel::AuxSendChanged(UBYTE bus, UWORD level)
+{
+    UBYTE selected = 0;
+    for (eCustomRotaryId id : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 }) {
+        UBYTE a = 0;
+        const bool onKey = KeyAux(id, a) && a == bus;
+        const bool onSelected = CustomMode(id) == CUSTOM_ROTARY_MODE_5 && SelectedAux(selected) && selected == bus;
+        if (!onKey && !onSelected)
+            continue;
+        SetCustomRotaryValue(id, level);
+        if (RotaryFunction() == cBankSwitcherManager::GetRotaryFunctionFromCustomID(id))
+            SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(kSendLower, kSendUpper, level, true));
+    }
+}
+
 bool cStripGroupChannel::ShowsChannelPan() const
 {
     switch (mCurrentMixChannelType) {
@@ -211,11 +249,9 @@ void cStripGroupChannel::EntrypointMessage(cVXNetMessage& message)
     } else if (index < P_AUX_PAN) {
         const UBYTE b = static_cast<UBYTE>(index - P_AUX_LEVEL);
         mAuxLevel[b] = message.GetUWORD(0);
-        if (aux && a == b) {
-            if (!SendsOnRotariesActiveForMix())
-                SetFaderGain(mAuxLevel[b]);
-            ShowModeFiveLevel(mAuxLevel[b]);
-        }
+        if (aux && a == b && !SendsOnRotariesActiveForMix())
+            SetFaderGain(mAuxLevel[b]);
+        AuxSendChanged(b, mAuxLevel[b]);
     } else {
         const UBYTE b = static_cast<UBYTE>(index - P_AUX_PAN);
         mAuxPan[b] = message.GetUWORD(0);
@@ -324,7 +360,7 @@ void cStripGroupChannel::FaderMoved(UWORD level, cChannelListener* from)
     }
     mAuxLevel[a] = level;
     SendWord(static_cast<UWORD>(P_AUX_LEVEL + a), level);
-    ShowModeFiveLevel(level);
+    AuxSendChanged(a, level);
     SetFaderGain(level, from);
     ShowLevelTemporarily(from, level);
 }
@@ -350,8 +386,11 @@ void cStripGroupChannel::PanRotaryMoved(UWORD pan, cChannelListener* from)
 void cStripGroupChannel::CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from)
 {
     UBYTE a = 0;
-    if (CustomMode(id) != CUSTOM_ROTARY_MODE_5 || !SelectedAux(a)) {
-        cMixStrip::CustomRotaryMoved(id, value, from);
+    const eCustomRotaryMode mode = CustomMode(id);
+    const bool send = (mode == CUSTOM_ROTARY_MODE_5 && SelectedAux(a)) || KeyAux(id, a);
+    if (!send) {
+        if (mode != CUSTOM_ROTARY_MODE_CHANNEL && mode != CUSTOM_ROTARY_MODE_1)
+            cMixStrip::CustomRotaryMoved(id, value, from);
         return;
     }
     SetCustomRotaryValue(id, value, from);
@@ -359,8 +398,18 @@ void cStripGroupChannel::CustomRotaryMoved(eCustomRotaryId id, UWORD value, cCha
     SendWord(static_cast<UWORD>(P_AUX_LEVEL + a), value);
     SetLowerDisplay(LOWER_DISPLAY_SEND_LEVEL, GetLowerDisplayPosition(kSendLower, kSendUpper, value, true));
     ShowGainValue(from, value);
-    SyncSendRotaries(id, value);
-    if (!SendsOnRotariesActiveForMix())
+    // The other rotary follows when it controls the same send.
+    for (eCustomRotaryId other : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 }) {
+        UBYTE b = 0;
+        UBYTE selected = 0;
+        if (other == id)
+            continue;
+        if ((KeyAux(other, b) && b == a)
+            || (CustomMode(other) == CUSTOM_ROTARY_MODE_5 && SelectedAux(selected) && selected == a))
+            SetCustomRotaryValue(other, value);
+    }
+    UBYTE selected = 0;
+    if (SelectedAux(selected) && selected == a && !SendsOnRotariesActiveForMix())
         SetFaderGain(value);
 }
 

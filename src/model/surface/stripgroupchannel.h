@@ -37,6 +37,7 @@ public:
     bool HasPan() const override { return ShowsChannelPan(); }
     bool GetShownPan(UWORD& pan) const override;
     bool GetModeFiveSendLevel(UWORD& level) const override;
+    bool GetKeySendLevel(eCustomRotaryId id, UWORD& level) const override;
     void SendOnRotariesChanged(eChannelStripType type, UBYTE number) override;
 
     // The channel pan is shown with no mix, an input, group, main or FX return selected.
@@ -55,6 +56,11 @@ protected:
 private:
     // The mix bus of the selected aux (the selection's bus is in the input send numbering).
     bool SelectedAux(UBYTE& bus) const;
+    // The mix bus of the aux on custom rotary `id`'s key.
+    bool KeyAux(eCustomRotaryId id, UBYTE& bus) const;
+    // The send to aux `bus` changed: the custom rotaries on it (mode 2 on its key, mode 5 while it
+    // is selected) follow.
+    void AuxSendChanged(UBYTE bus, UWORD level);
     bool MainAssignShown() const;
 
     bool mInputAssign[kInputs] {};

@@ -690,6 +690,30 @@ private slots:
         UWORD pan = 0;
         QVERIFY(!group.GetShownPan(pan));
 
+        // Mode 2 on the aux's key: the group's send to it, following and moving it.
+        auto setKey = [&](eChannelStripType type) {
+            cVXNetMessage key = vxtest::MakeMessage(f.Manager().GetHandle(),
+                                                    UWORD(PARAMETER_BASE + cBankSwitcherManager::P_CUSTOM_ROTARY_2),
+                                                    { CUSTOM_ROTARY_MODE_CHANNEL, UBYTE(type), 0 });
+            f.Manager().EntrypointMessage(key);
+            group.CustomRotaryModeChanged(CUSTOM_ROTARY_2);
+        };
+        setKey(STRIP_MONO_AUX);
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(0x6400));
+        Deliver(group, UWORD(cStripGroupChannel::P_AUX_LEVEL + auxBus), Word(0x6600));
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(0x6600));
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x6600));
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x6200);
+        QCOMPARE(group.GetAuxSendLevel(auxBus), UWORD(0x6200));
+        QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x6200));
+        // A key that is not an aux: blank, and a move changes nothing.
+        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
+        setKey(STRIP_MONO_FX_SEND);
+        QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
+        listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x7000);
+        QCOMPARE(group.GetAuxSendLevel(auxBus), UWORD(0x6200));
+        f.SetRotaryFunction(ROTARY_FUNCTION_GAIN);
+
         // Its own mix: the on key assigns every input, then removes them all.
         group.SelectMixChannel(STRIP_STEREO_GROUP, 0, group.GetChannelIndex());
         group.MixSwitchPressed(nullptr);
