@@ -1,6 +1,6 @@
 #include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
 
-#include "console/metering/meteringutility.h"
+#include "net/records/meteringutility.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
