@@ -7,12 +7,12 @@
 #include "model/surface/stripinputchannel.h"
 #include "model/surface/stripmainchannel.h"
 #include "model/surface/stripmatrixchannel.h"
+#include "model/surface/surfacetestrig.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
 #include "support/discoveredconfiguration.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
-#include "surfacetestrig.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 

@@ -1,5 +1,6 @@
 #include "model/surface/channelselectorlite.h"
 #include "model/surface/processingsurfacevisibility.h"
+#include "model/surface/surfacetestrig.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
 #include "net/identity/identitytesthelpers.h"
@@ -9,7 +10,6 @@
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
-#include "surfacetestrig.h"
 
 #include <QTest>
 #include <memory>
