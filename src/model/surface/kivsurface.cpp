@@ -17,6 +17,7 @@
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 #include "model/surface/mixstrip.h"
 #include "model/surface/motorfaderusbdriver.h"
+#include "model/surface/processingsection.h"
 #include "model/surface/sceneselectnetobject.h"
 #include "model/surface/softcontrolmanager.h"
 #include "model/surface/surfacechannels.h"
@@ -36,6 +37,25 @@
 #include <utility>
 
 namespace {
+
+// The processing section the root makes: the rotary driver and "Control Surface Channel Selector
+// Lite" over the parts the root built.
+class cRootProcessingSection : public cSurfaceProcessingSection
+{
+public:
+    explicit cRootProcessingSection(const sSurfaceProcessingParts& parts)
+        : mSection(*parts.mHardware, parts.mProcessingDevice, parts.mSwitchLEDDriver, parts.mChannelMapper,
+                   parts.mPreAmpOptions)
+    {
+    }
+    void SetSurfaceLocked(UBYTE locked) override { mSection.SetSurfaceLocked(locked); }
+    void PreAmpOptionChanged(UBYTE input) override { mSection.PreAmpOptionChanged(input); }
+    cSurfaceSourceSelector* GetSourceSelector() override { return mSection.GetSourceSelector(); }
+    void SetPermissionCheck(const cProcessingSection::tPermissionCheck& check) { mSection.SetPermissionCheck(check); }
+
+private:
+    cProcessingSection mSection;
+};
 
 constexpr UWORD kParameter = 0x1000;
 
@@ -257,14 +277,19 @@ void cKivSurface::InitialEnquiryComplete()
 
     mPreAmpOptions = new cPreAmpOptionDiscovery(UnitPrefix(), this);
 
+    const sSurfaceProcessingParts parts { mHardwareDiscovery, mProcessingDevice, mSwitchLEDDriver, mChannelMapper,
+                                          mPreAmpOptions };
     if (mOptions.mProcessingSection) {
-        mProcessingSection = mOptions.mProcessingSection(
-            { mHardwareDiscovery, mProcessingDevice, mSwitchLEDDriver, mChannelMapper, mPreAmpOptions });
-        if (mProcessingSection)
-            mChannelMapper->SetChannelSelector(mProcessingSection->GetSourceSelector());
+        mProcessingSection = mOptions.mProcessingSection(parts);
     } else {
-        VX_REPORT_EVENT("Surface: no processing section (rotary driver and channel selector lite) in this build");
+        auto section = std::make_unique<cRootProcessingSection>(parts);
+        section->SetPermissionCheck([this](eUserPermissions p) { return CurrentUserHasPermission(p); });
+        mProcessingSection = std::move(section);
     }
+    if (mProcessingSection)
+        mChannelMapper->SetChannelSelector(mProcessingSection->GetSourceSelector());
+    else
+        VX_REPORT_EVENT("Surface: no processing section (rotary driver and channel selector lite) in this build");
 
     mSceneSelect = new cSceneSelectNetObject();
     mSoftControls = new cSurfaceSoftControlManager(mHardwareDiscovery->GetNumberOfUserSwitches(),

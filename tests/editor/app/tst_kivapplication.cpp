@@ -240,6 +240,8 @@ void tst_KivApplication::surfaceRootOfARun()
     QVERIFY(exists("Copy Paste Reset Manager"));
     QVERIFY(exists("Bank Switcher Manager"));
     QVERIFY(exists("Channel Mapper Discovery"));
+    QVERIFY(exists("Control Surface Channel Selector Lite"));
+    QVERIFY(surface->GetProcessingSection() != nullptr);
     {
         cRegistryLocker locker;
         QCOMPARE(int(surface->GetSoftControlManager()->GetNumberOfSoftSwitches()), keys);
@@ -253,6 +255,7 @@ void tst_KivApplication::surfaceRootOfARun()
     QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
     QVERIFY(!exists("Kiv Surface Identification"));
     QVERIFY(!exists("Surface Soft Controls"));
+    QVERIFY(!exists("Control Surface Channel Selector Lite"));
     ClearEditorSettings();
 }
 
