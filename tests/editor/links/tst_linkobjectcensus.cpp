@@ -43,6 +43,7 @@ private slots:
         cKivUIManagerHolder::Instance()->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
 
         QStringList report;
+        QStringList faults;
         for (int kind = 0; kind < kNumberOfLinkKinds; ++kind) {
             const auto linkKind = static_cast<eRemoteParameterLinkKind>(kind);
             std::unique_ptr<cRemoteParameterLink> link = cRemoteParameterLinkManager::CreateLinkKind(linkKind);
@@ -65,14 +66,15 @@ private slots:
                           .arg(name)
                           .arg(missing.size())
                           .arg(sorted.mid(0, 4).join(QStringLiteral(" | ")));
-            if (cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind))
-                QVERIFY2(missing.isEmpty(), qPrintable(report.last()));
-            else
-                QVERIFY2(!missing.isEmpty(), qPrintable(name + QStringLiteral(" is left out although its objects exist")));
+            if (cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind) && !missing.isEmpty())
+                faults << report.last();
+            if (!cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind) && missing.isEmpty())
+                faults << name + QStringLiteral(" is left out although its objects exist");
         }
         qInfo().noquote() << report.join(QLatin1Char('\n'));
         cEditorProgram::TearDownRun();
         runtime.reset();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 
