@@ -1,6 +1,7 @@
 // Every link kind the manager builds names only objects that the editor's own model registers, so
 // that connecting never stalls the system builder on a missing object; a kind left out names at
-// least one object that does not exist yet (the list of kinds stays honest as the model grows).
+// least one object that does not exist yet, or waits for the test unit program (the list of kinds
+// stays honest as the model grows).
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/links/linktesthelpers.h"
@@ -68,7 +69,10 @@ private slots:
                           .arg(sorted.mid(0, 4).join(QStringLiteral(" | ")));
             if (cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind) && !missing.isEmpty())
                 faults << report.last();
-            if (!cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind) && missing.isEmpty())
+            // A kind may wait for the test unit program alone (the end-to-end tests' unit).
+            const QString waitingFor = QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindWaitingFor(linkKind));
+            if (!cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind) && missing.isEmpty()
+                && !waitingFor.contains(QStringLiteral("test unit program")))
                 faults << name + QStringLiteral(" is left out although its objects exist");
         }
         qInfo().noquote() << report.join(QLatin1Char('\n'));
