@@ -15,6 +15,7 @@ PKGS=(
   fonts-liberation fonts-roboto-unhinted fonts-comfortaa fonts-quicksand fonts-comic-neue fonts-play
   fonts-dseg fonts-wqy-microhei
   iproute2 util-linux
+  python3-pyftpdlib
 )
 
 vx_install_packages() {

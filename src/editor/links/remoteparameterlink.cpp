@@ -1,5 +1,6 @@
 #include "editor/links/remoteparameterlink.h"
 
+#include "editor/app/kivapplication.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 
@@ -13,6 +14,12 @@ cRemoteParameterLink::tCommandObserver& RemoteParameterLinkObserver()
 {
     static cRemoteParameterLink::tCommandObserver observer;
     return observer;
+}
+
+cRemoteParameterLink::tSurfaceHardwareDiscoverySource& RemoteParameterLinkSurfaceSource()
+{
+    static cRemoteParameterLink::tSurfaceHardwareDiscoverySource source;
+    return source;
 }
 
 // Copies a path into a 128-character field of a command by the length rule of the links.
@@ -36,6 +43,19 @@ void RemoteParameterLinkCopyPath(char* field, const std::string& path, bool sour
 void cRemoteParameterLink::SetCommandObserver(tCommandObserver observer)
 {
     RemoteParameterLinkObserver() = std::move(observer);
+}
+
+void cRemoteParameterLink::SetSurfaceHardwareDiscoverySource(tSurfaceHardwareDiscoverySource source)
+{
+    RemoteParameterLinkSurfaceSource() = std::move(source);
+}
+
+const cKivSurfaceHardwareDiscoveryBase* cRemoteParameterLink::GetSurfaceHardwareDiscovery()
+{
+    if (const tSurfaceHardwareDiscoverySource& source = RemoteParameterLinkSurfaceSource())
+        return source();
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    return application ? application->GetSurfaceHardwareDiscovery() : nullptr;
 }
 
 cRemoteParameterLink::cRemoteParameterLink()
@@ -82,6 +102,15 @@ sParameterLinkingCommand cRemoteParameterLink::ObjectCommand(const char* objectN
     return command;
 }
 
+sParameterLinkingCommand cRemoteParameterLink::NumberedObjectCommand(const char* format, UBYTE index, bool unlink)
+{
+    sParameterLinkingCommand command;
+    SetNumberedLinkPaths(format, command, index);
+    command.mSendCurrentValue = 1;
+    command.mUnlink = unlink ? 1 : 0;
+    return command;
+}
+
 void cRemoteParameterLink::SetNumberedLinkPaths(const char* format, sParameterLinkingCommand& command, UBYTE index)
 {
     char name[sParameterLinkingCommand::kPathSize];
@@ -118,6 +147,22 @@ void cRemoteParameterLink::QueueMethodRange(sParameterLinkingCommand& command, U
 {
     for (ULONG method = first; method <= last; ++method)
         QueueMethod(command, static_cast<UWORD>(method), bothDirections);
+}
+
+void cRemoteParameterLink::QueueMethodWithoutValue(sParameterLinkingCommand& command, UWORD method,
+                                                   bool bothDirections)
+{
+    const UBYTE send = command.mSendCurrentValue;
+    command.mSendCurrentValue = 0;
+    QueueMethod(command, method, bothDirections);
+    command.mSendCurrentValue = send;
+}
+
+void cRemoteParameterLink::QueueParametricEQMethods(sParameterLinkingCommand& command)
+{
+    QueueMethodWithoutValue(command, PARAMETER_BASE + 0);
+    QueueMethod(command, PARAMETER_BASE + 1);
+    QueueMethod(command, PARAMETER_BASE + 2);
 }
 
 void cRemoteParameterLink::QueueCommand(const sParameterLinkingCommand& command, bool bothDirections)

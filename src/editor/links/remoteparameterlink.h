@@ -23,6 +23,8 @@
 #include <functional>
 #include <string>
 
+class cKivSurfaceHardwareDiscoveryBase;
+
 class cRemoteParameterLink
 {
 public:
@@ -35,6 +37,12 @@ public:
     // the system builder; tests and diagnostics watch the commands through it. Empty: none.
     using tCommandObserver = std::function<void(const sParameterLinkingCommand& command)>;
     static void SetCommandObserver(tCommandObserver observer);
+
+    // Where the kinds that follow the console model (bank switchers, soft keys) find the surface
+    // hardware discovery object. Empty (the default): the application's.
+    using tSurfaceHardwareDiscoverySource = std::function<const cKivSurfaceHardwareDiscoveryBase*()>;
+    static void SetSurfaceHardwareDiscoverySource(tSurfaceHardwareDiscoverySource source);
+    static const cKivSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery();
 
     // Takes the system builder of the current run; every command goes to it.
     cRemoteParameterLink();
@@ -73,10 +81,16 @@ protected:
     // A command of the kind's defaults for one object: paths by SetLinkPaths, the present value
     // sent, mUnlink from `unlink`.
     sParameterLinkingCommand ObjectCommand(const char* objectName, bool unlink);
+    // The same for the object named by a printf format with one number (index + 1).
+    sParameterLinkingCommand NumberedObjectCommand(const char* format, UBYTE index, bool unlink);
     // Sets both methods of the command to `method` and queues it.
     void QueueMethod(sParameterLinkingCommand& command, UWORD method, bool bothDirections = true);
     // QueueMethod for every method from `first` to `last`, in order.
     void QueueMethodRange(sParameterLinkingCommand& command, UWORD first, UWORD last, bool bothDirections = true);
+    // QueueMethod with the present value not sent; the command's own send flag is kept.
+    void QueueMethodWithoutValue(sParameterLinkingCommand& command, UWORD method, bool bothDirections = true);
+    // The parametric-EQ pattern: 0x1000 without the present value, then 0x1001 and 0x1002 with it.
+    void QueueParametricEQMethods(sParameterLinkingCommand& command);
     // Hands the command to the system builder (reported when there is none).
     void QueueCommand(const sParameterLinkingCommand& command, bool bothDirections);
 

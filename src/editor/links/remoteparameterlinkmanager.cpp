@@ -1,10 +1,38 @@
 #include "editor/links/remoteparameterlinkmanager.h"
 
+#include "editor/links/ammremoteparameterlink.h"
+#include "editor/links/audioclocksourceremoteparameterlink.h"
+#include "editor/links/bankswitcherremoteparameterlink.h"
+#include "editor/links/channelgangingremoteparameterlink.h"
 #include "editor/links/channelmapperremoteparameterlink.h"
+#include "editor/links/custommeteringmanagerremoteparameterlink.h"
+#include "editor/links/dcalevelsandmutesremoteparameterlink.h"
 #include "editor/links/directoutputremoteparameterlink.h"
+#include "editor/links/fxmanagerremoteparameterlink.h"
+#include "editor/links/fxreturnmixerremoteparameterlink.h"
+#include "editor/links/fxreturnpeqremoteparameterlink.h"
+#include "editor/links/fxsendmixerremoteparameterlink.h"
+#include "editor/links/inputmixerremoteparameterlink.h"
+#include "editor/links/inputprocessingremoteparameterlink.h"
+#include "editor/links/librarymanagerremoteparameterlink.h"
+#include "editor/links/meteringremoteparameterlink.h"
+#include "editor/links/midisettingsremoteparameterlink.h"
+#include "editor/links/midistripremoteparameterlink.h"
+#include "editor/links/mixmixerremoteparameterlink.h"
+#include "editor/links/mixprocessingremoteparameterlink.h"
+#include "editor/links/monitormanagerremoteparameterlink.h"
+#include "editor/links/monitormixerremoteparameterlink.h"
+#include "editor/links/nameandcolourremoteparameterlink.h"
 #include "editor/links/outputpolarityremoteparameterlink.h"
+#include "editor/links/paflsettingsremoteparameterlink.h"
+#include "editor/links/peqattributesremoteparameterlink.h"
+#include "editor/links/preampremoteparameterlink.h"
 #include "editor/links/quorldeviceremoteparameterlink.h"
+#include "editor/links/quorlmasternoderemoteparameterlink.h"
+#include "editor/links/scenesafemanagerremoteparameterlink.h"
 #include "editor/links/signalgenremoteparameterlink.h"
+#include "editor/links/softkeyremoteparameterlink.h"
+#include "editor/links/talkbacksettingsremoteparameterlink.h"
 
 namespace {
 
@@ -20,45 +48,82 @@ struct sRemoteParameterLinkKindEntry
 {
     eRemoteParameterLinkKind mKind;
     const char* mName;
-    // Null while the kind's objects do not exist in this program.
     tRemoteParameterLinkFactory mFactory;
+    // Null when the kind's objects exist in this program; otherwise what it waits for. The
+    // manager makes no object of a waiting kind: its links would hold up the system builder
+    // for good.
+    const char* mWaitingFor;
 };
 
-// Every kind in service order; the ganging kind last. A kind arrives by naming its factory here.
+// Every kind in service order; the ganging kind last. A waiting kind is served once the objects it
+// names are registered by the editor's model (and the unit's).
 constexpr sRemoteParameterLinkKindEntry kRemoteParameterLinkKinds[kNumberOfLinkKinds] = {
-    { LINK_PEQ_ATTRIBUTES, "cPEQAttributesRemoteParameterLink", nullptr },
-    { LINK_MIX_MIXER, "cMixMixerRemoteParameterLink", nullptr },
-    { LINK_INPUT_MIXER, "cInputMixerRemoteParameterLink", nullptr },
-    { LINK_MIX_PROCESSING, "cMixProcessingRemoteParameterLink", nullptr },
-    { LINK_METERING, "cMeteringRemoteParameterLink", nullptr },
-    { LINK_NAME_AND_COLOUR, "cNameAndColourRemoteParameterLink", nullptr },
-    { LINK_BANK_SWITCHER, "cBankSwitcherRemoteParameterLink", nullptr },
-    { LINK_CHANNEL_MAPPER, "cChannelMapperRemoteParameterLink", &MakeRemoteParameterLink<cChannelMapperRemoteParameterLink> },
-    { LINK_FX_MANAGER, "cFXManagerRemoteParameterLink", nullptr },
-    { LINK_INPUT_PROCESSING, "cInputProcessingRemoteParameterLink", nullptr },
-    { LINK_FX_SEND_MIXER, "cFXSendMixerRemoteParameterLink", nullptr },
-    { LINK_FX_RETURN_MIXER, "cFXReturnMixerRemoteParameterLink", nullptr },
-    { LINK_FX_RETURN_PEQ, "cFXReturnPEQRemoteParameterLink", nullptr },
-    { LINK_SOFTKEY, "cSoftkeyRemoteParameterLink", nullptr },
-    { LINK_OUTPUT_POLARITY, "cOutputPolarityRemoteParameterLink", &MakeRemoteParameterLink<cOutputPolarityRemoteParameterLink> },
-    { LINK_PREAMP, "cPreampRemoteParameterLink", nullptr },
-    { LINK_QUORL_MASTER_NODE, "cQuorlMasterNodeRemoteParameterLink", nullptr },
-    { LINK_DCA_LEVELS_AND_MUTES, "cDCALevelsAndMutesRemoteParameterLink", nullptr },
-    { LINK_DIRECT_OUTPUT, "cDirectOutputRemoteParameterLink", &MakeRemoteParameterLink<cDirectOutputRemoteParameterLink> },
-    { LINK_SIGNAL_GEN, "cSignalGenRemoteParameterLink", &MakeRemoteParameterLink<cSignalGenRemoteParameterLink> },
-    { LINK_AUDIO_CLOCK_SOURCE, "cAudioClockSourceRemoteParameterLink", nullptr },
-    { LINK_PAFL_SETTINGS, "cPAFLSettingsRemoteParameterLink", nullptr },
-    { LINK_MONITOR_MIXER, "cMonitorMixerRemoteParameterLink", nullptr },
-    { LINK_TALKBACK_SETTINGS, "cTalkbackSettingsRemoteParameterLink", nullptr },
-    { LINK_MIDI_SETTINGS, "cMIDISettingsRemoteParameterLink", nullptr },
-    { LINK_CUSTOM_METERING_MANAGER, "cCustomMeteringManagerRemoteParameterLink", nullptr },
-    { LINK_SCENE_SAFE_MANAGER, "cSceneSafeManagerRemoteParameterLink", nullptr },
-    { LINK_LIBRARY_MANAGER, "cLibraryManagerRemoteParameterLink", nullptr },
-    { LINK_MONITOR_MANAGER, "cMonitorManagerRemoteParameterLink", nullptr },
-    { LINK_MIDI_STRIP, "cMIDIStripRemoteParameterLink", nullptr },
-    { LINK_QUORL_DEVICE, "cQuorlDeviceRemoteParameterLink", &MakeRemoteParameterLink<cQuorlDeviceRemoteParameterLink> },
-    { LINK_AMM, "cAMMRemoteParameterLink", nullptr },
-    { LINK_CHANNEL_GANGING, "cChannelGangingRemoteParameterLink", nullptr },
+    { LINK_PEQ_ATTRIBUTES, "cPEQAttributesRemoteParameterLink", &MakeRemoteParameterLink<cPEQAttributesRemoteParameterLink>,
+      nullptr },
+    { LINK_MIX_MIXER, "cMixMixerRemoteParameterLink", &MakeRemoteParameterLink<cMixMixerRemoteParameterLink>,
+      nullptr },
+    { LINK_INPUT_MIXER, "cInputMixerRemoteParameterLink", &MakeRemoteParameterLink<cInputMixerRemoteParameterLink>,
+      nullptr },
+    { LINK_MIX_PROCESSING, "cMixProcessingRemoteParameterLink", &MakeRemoteParameterLink<cMixProcessingRemoteParameterLink>,
+      nullptr },
+    { LINK_METERING, "cMeteringRemoteParameterLink", &MakeRemoteParameterLink<cMeteringRemoteParameterLink>,
+      nullptr },
+    { LINK_NAME_AND_COLOUR, "cNameAndColourRemoteParameterLink", &MakeRemoteParameterLink<cNameAndColourRemoteParameterLink>,
+      "the test unit program's \"MIDI Strip Name Colour Manager\" (the editor's model has it)" },
+    { LINK_BANK_SWITCHER, "cBankSwitcherRemoteParameterLink", &MakeRemoteParameterLink<cBankSwitcherRemoteParameterLink>,
+      "the surface model's bank switchers and \"Bank Switcher Manager\" in the engine and in the test unit program" },
+    { LINK_CHANNEL_MAPPER, "cChannelMapperRemoteParameterLink", &MakeRemoteParameterLink<cChannelMapperRemoteParameterLink>,
+      nullptr },
+    { LINK_FX_MANAGER, "cFXManagerRemoteParameterLink", &MakeRemoteParameterLink<cFXManagerRemoteParameterLink>,
+      nullptr },
+    { LINK_INPUT_PROCESSING, "cInputProcessingRemoteParameterLink", &MakeRemoteParameterLink<cInputProcessingRemoteParameterLink>,
+      nullptr },
+    { LINK_FX_SEND_MIXER, "cFXSendMixerRemoteParameterLink", &MakeRemoteParameterLink<cFXSendMixerRemoteParameterLink>,
+      nullptr },
+    { LINK_FX_RETURN_MIXER, "cFXReturnMixerRemoteParameterLink", &MakeRemoteParameterLink<cFXReturnMixerRemoteParameterLink>,
+      nullptr },
+    { LINK_FX_RETURN_PEQ, "cFXReturnPEQRemoteParameterLink", &MakeRemoteParameterLink<cFXReturnPEQRemoteParameterLink>,
+      nullptr },
+    { LINK_SOFTKEY, "cSoftkeyRemoteParameterLink", &MakeRemoteParameterLink<cSoftkeyRemoteParameterLink>,
+      "the surface model's \"Surface Soft Controls\" in the engine and in the test unit program" },
+    { LINK_OUTPUT_POLARITY, "cOutputPolarityRemoteParameterLink", &MakeRemoteParameterLink<cOutputPolarityRemoteParameterLink>,
+      nullptr },
+    { LINK_PREAMP, "cPreampRemoteParameterLink", &MakeRemoteParameterLink<cPreampRemoteParameterLink>,
+      nullptr },
+    { LINK_QUORL_MASTER_NODE, "cQuorlMasterNodeRemoteParameterLink", &MakeRemoteParameterLink<cQuorlMasterNodeRemoteParameterLink>,
+      nullptr },
+    { LINK_DCA_LEVELS_AND_MUTES, "cDCALevelsAndMutesRemoteParameterLink", &MakeRemoteParameterLink<cDCALevelsAndMutesRemoteParameterLink>,
+      nullptr },
+    { LINK_DIRECT_OUTPUT, "cDirectOutputRemoteParameterLink", &MakeRemoteParameterLink<cDirectOutputRemoteParameterLink>,
+      nullptr },
+    { LINK_SIGNAL_GEN, "cSignalGenRemoteParameterLink", &MakeRemoteParameterLink<cSignalGenRemoteParameterLink>,
+      nullptr },
+    { LINK_AUDIO_CLOCK_SOURCE, "cAudioClockSourceRemoteParameterLink", &MakeRemoteParameterLink<cAudioClockSourceRemoteParameterLink>,
+      nullptr },
+    { LINK_PAFL_SETTINGS, "cPAFLSettingsRemoteParameterLink", &MakeRemoteParameterLink<cPAFLSettingsRemoteParameterLink>,
+      nullptr },
+    { LINK_MONITOR_MIXER, "cMonitorMixerRemoteParameterLink", &MakeRemoteParameterLink<cMonitorMixerRemoteParameterLink>,
+      nullptr },
+    { LINK_TALKBACK_SETTINGS, "cTalkbackSettingsRemoteParameterLink", &MakeRemoteParameterLink<cTalkbackSettingsRemoteParameterLink>,
+      "the test unit program's \"Talkback Settings\" (the editor's model has it)" },
+    { LINK_MIDI_SETTINGS, "cMIDISettingsRemoteParameterLink", &MakeRemoteParameterLink<cMIDISettingsRemoteParameterLink>,
+      nullptr },
+    { LINK_CUSTOM_METERING_MANAGER, "cCustomMeteringManagerRemoteParameterLink", &MakeRemoteParameterLink<cCustomMeteringManagerRemoteParameterLink>,
+      "the test unit program's \"Custom Metering Manager Name n\" (the editor's UI managers have them)" },
+    { LINK_SCENE_SAFE_MANAGER, "cSceneSafeManagerRemoteParameterLink", &MakeRemoteParameterLink<cSceneSafeManagerRemoteParameterLink>,
+      nullptr },
+    { LINK_LIBRARY_MANAGER, "cLibraryManagerRemoteParameterLink", &MakeRemoteParameterLink<cLibraryManagerRemoteParameterLink>,
+      nullptr },
+    { LINK_MONITOR_MANAGER, "cMonitorManagerRemoteParameterLink", &MakeRemoteParameterLink<cMonitorManagerRemoteParameterLink>,
+      nullptr },
+    { LINK_MIDI_STRIP, "cMIDIStripRemoteParameterLink", &MakeRemoteParameterLink<cMIDIStripRemoteParameterLink>,
+      "the surface model's \"Surface Strip, MIDI nn\" in the engine and in the test unit program" },
+    { LINK_QUORL_DEVICE, "cQuorlDeviceRemoteParameterLink", &MakeRemoteParameterLink<cQuorlDeviceRemoteParameterLink>,
+      nullptr },
+    { LINK_AMM, "cAMMRemoteParameterLink", &MakeRemoteParameterLink<cAMMRemoteParameterLink>,
+      nullptr },
+    { LINK_CHANNEL_GANGING, "cChannelGangingRemoteParameterLink", &MakeRemoteParameterLink<cChannelGangingRemoteParameterLink>,
+      nullptr },
 };
 
 constexpr bool RemoteParameterLinkKindsInOrder()
@@ -81,9 +146,10 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
 {
     mLinks.reserve(kNumberOfListedLinkKinds);
     for (int kind = 0; kind < kNumberOfListedLinkKinds; ++kind)
-        if (std::unique_ptr<cRemoteParameterLink> link = CreateLinkKind(static_cast<eRemoteParameterLinkKind>(kind)))
-            mLinks.push_back(std::move(link));
-    mGangingLink = CreateLinkKind(LINK_CHANNEL_GANGING);
+        if (IsLinkKindBuilt(static_cast<eRemoteParameterLinkKind>(kind)))
+            mLinks.push_back(CreateLinkKind(static_cast<eRemoteParameterLinkKind>(kind)));
+    if (IsLinkKindBuilt(LINK_CHANNEL_GANGING))
+        mGangingLink = CreateLinkKind(LINK_CHANNEL_GANGING);
 }
 
 cRemoteParameterLinkManager::cRemoteParameterLinkManager(std::vector<std::unique_ptr<cRemoteParameterLink>> links,
@@ -147,12 +213,17 @@ const char* cRemoteParameterLinkManager::GetLinkKindName(eRemoteParameterLinkKin
 
 bool cRemoteParameterLinkManager::IsLinkKindBuilt(eRemoteParameterLinkKind kind)
 {
-    return RemoteParameterLinkKindValid(kind) && kRemoteParameterLinkKinds[kind].mFactory != nullptr;
+    return RemoteParameterLinkKindValid(kind) && kRemoteParameterLinkKinds[kind].mWaitingFor == nullptr;
+}
+
+const char* cRemoteParameterLinkManager::GetLinkKindWaitingFor(eRemoteParameterLinkKind kind)
+{
+    return RemoteParameterLinkKindValid(kind) ? kRemoteParameterLinkKinds[kind].mWaitingFor : nullptr;
 }
 
 std::unique_ptr<cRemoteParameterLink> cRemoteParameterLinkManager::CreateLinkKind(eRemoteParameterLinkKind kind)
 {
-    if (!IsLinkKindBuilt(kind))
+    if (!RemoteParameterLinkKindValid(kind))
         return nullptr;
     return kRemoteParameterLinkKinds[kind].mFactory();
 }

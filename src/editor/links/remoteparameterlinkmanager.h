@@ -5,8 +5,9 @@
 // others are served in the order of eRemoteParameterLinkKind, which is the order in which the
 // system builder makes their links.
 //
-// A kind is built when the objects it ties exist in this program; the others are listed in their
-// place (IsLinkKindBuilt false) and the manager makes no object for them until they arrive.
+// Every kind has its class; the manager serves a kind when the objects it ties exist in this
+// program (IsLinkKindBuilt). The others wait in their place (GetLinkKindWaitingFor names what for):
+// a link to an object that never comes would hold up the system builder for good.
 //
 // Threads: the GUI thread only. The manager never queues an unlink command on its own: the
 // subscriptions of a closed connection vanish with it.
@@ -85,9 +86,11 @@ public:
 
     // The class name of a kind ("cMixMixerRemoteParameterLink" ...), null for an unknown kind.
     static const char* GetLinkKindName(eRemoteParameterLinkKind kind);
-    // Whether this program builds the kind (its objects exist).
+    // Whether the manager serves the kind (its objects exist in this program).
     static bool IsLinkKindBuilt(eRemoteParameterLinkKind kind);
-    // A new object of a built kind; null for a kind that is not built.
+    // What a kind that is not served waits for; null for a served kind.
+    static const char* GetLinkKindWaitingFor(eRemoteParameterLinkKind kind);
+    // A new object of any kind (served or waiting); null for an unknown kind.
     static std::unique_ptr<cRemoteParameterLink> CreateLinkKind(eRemoteParameterLinkKind kind);
 
 private:

@@ -178,6 +178,12 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     ProcessEvent(SB_START_NEXT, kNoConnection, kNoHandle);
 }
 
+std::vector<sParameterLinkingCommand> cSystemBuilder::GetQueuedCommands() const
+{
+    QMutexLocker locker(&mListLock);
+    return std::vector<sParameterLinkingCommand>(mCommands.begin(), mCommands.end());
+}
+
 int cSystemBuilder::DropCommandsOfGroup(UWORD group)
 {
     QMutexLocker locker(&mListLock);

@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <atomic>
 #include <deque>
+#include <vector>
 
 struct sParameterLinkingCommand;
 using tLinkingCallback = void (*)(const sParameterLinkingCommand& command);
@@ -107,6 +108,8 @@ public:
     int GetAddedCount() const { return mAddedCount.load(); }
     UWORD GetPendingCount() const { return mPendingCount.load(); }
     int GetState() const { return mState; }
+    // A copy of the commands still queued (the one in hand first), in queue order.
+    std::vector<sParameterLinkingCommand> GetQueuedCommands() const;
     int GetMode() const { return mMode; }
 
 private:
@@ -114,7 +117,7 @@ private:
     void NextCommand();
     void SeekCurrent(const char* path);
 
-    QRecursiveMutex mListLock;
+    mutable QRecursiveMutex mListLock;
     int mState = IDLE;
     std::deque<sParameterLinkingCommand> mCommands;
     UWORD mSourceConnection = kNoConnection;

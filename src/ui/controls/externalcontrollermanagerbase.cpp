@@ -94,13 +94,15 @@ void cExternalControllerManagerBase::WidgetDeleted(QObject* object)
 void cExternalControllerManagerBase::LinkAttachedWidget(UBYTE unlink)
 {
     const char* controller = GetControllerObjectName();
+    // The secondary method first (one way to the controller's range), then the parameter, both
+    // when linking and when unlinking.
+    if (mRangeMethod != 0)
+        AddParameterLinkingCommand(mObjectName.c_str(), mRangeMethod, controller, kControllerRange, false, unlink,
+                                   unlink ? 0 : 1);
     if (mControlType == CONTROL_TYPE_DELTA) {
         AddParameterLinkingCommand(mObjectName.c_str(), mParameterMethod, controller, kControllerDelta, true, unlink, 0);
         return;
     }
     AddParameterLinkingCommand(mObjectName.c_str(), mParameterMethod, controller, kControllerValue, true, unlink,
                                unlink ? 0 : 1);
-    if (mRangeMethod != 0)
-        AddParameterLinkingCommand(mObjectName.c_str(), mRangeMethod, controller, kControllerRange, false, unlink,
-                                   unlink ? 0 : 1);
 }

@@ -37,9 +37,10 @@ public:
     // The network object name of the external controller.
     virtual const char* GetControllerObjectName() const = 0;
 
-    // Detaches the widget attached before, then attaches this one: links `parameterMethod` of the
-    // driver object `objectName` both ways with the controller (and, for absolute control, a
-    // non-zero `rangeMethod` one way to the controller's range) and tells the widget.
+    // Detaches the widget attached before (its secondary link first, then its parameter, then the
+    // widget is told), then attaches this one: a non-zero `rangeMethod` of the driver object
+    // `objectName` one way to the controller's range, then `parameterMethod` both ways with the
+    // controller, and tells the widget.
     void ConnectWidget(QWidget* widget, const char* objectName, UWORD parameterMethod, UWORD rangeMethod,
                        eControlType type);
     // Detaches the attached widget; any other widget is reported.

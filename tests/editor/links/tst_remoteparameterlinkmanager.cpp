@@ -1,7 +1,9 @@
 // The link manager: which kinds it makes, the order in which it serves them (the ganging kind
 // first), and that a closed connection or a new one never makes it queue an unlink command.
+#include "editor/links/ammremoteparameterlink.h"
 #include "editor/links/channelmapperremoteparameterlink.h"
 #include "editor/links/linktesthelpers.h"
+#include "editor/links/peqattributesremoteparameterlink.h"
 #include "editor/links/quorldeviceremoteparameterlink.h"
 #include "editor/links/remoteparameterlinkmanager.h"
 #include "support/nettesthelpers.h"
@@ -74,14 +76,17 @@ private slots:
                 ++built;
         QCOMPARE(manager.GetNumberOfLinks(), std::size_t(built));
         QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_QUORL_DEVICE));
-        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_CHANNEL_MAPPER));
-        // Built kinds in the list's order: the channel mapper comes first of them, the device
-        // statuses last.
-        QVERIFY(dynamic_cast<cChannelMapperRemoteParameterLink*>(manager.GetLink(0)));
-        QVERIFY(dynamic_cast<cQuorlDeviceRemoteParameterLink*>(manager.GetLink(manager.GetNumberOfLinks() - 1)));
+        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_MIX_MIXER));
+        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_CHANNEL_GANGING));
+        // Served kinds in the list's order: the PEQ attributes first, the mic mixer last.
+        QVERIFY(dynamic_cast<cPEQAttributesRemoteParameterLink*>(manager.GetLink(0)));
+        QVERIFY(dynamic_cast<cAMMRemoteParameterLink*>(manager.GetLink(manager.GetNumberOfLinks() - 1)));
         QCOMPARE(manager.GetLink(manager.GetNumberOfLinks()), static_cast<cRemoteParameterLink*>(nullptr));
-        QCOMPARE(manager.GetGangingLink() != nullptr, cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_CHANNEL_GANGING));
+        QVERIFY(manager.GetGangingLink() != nullptr);
 
+        // A waiting kind names what it waits for; every kind has its class.
+        QCOMPARE(cRemoteParameterLinkManager::GetLinkKindWaitingFor(LINK_MIX_MIXER), static_cast<const char*>(nullptr));
+        QVERIFY(QByteArray(cRemoteParameterLinkManager::GetLinkKindWaitingFor(LINK_SOFTKEY)).contains("Surface Soft Controls"));
         QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_PEQ_ATTRIBUTES)),
                  QStringLiteral("cPEQAttributesRemoteParameterLink"));
         QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_AMM)),
@@ -89,19 +94,9 @@ private slots:
         QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_CHANNEL_GANGING)),
                  QStringLiteral("cChannelGangingRemoteParameterLink"));
         QCOMPARE(cRemoteParameterLinkManager::GetLinkKindName(kNumberOfLinkKinds), static_cast<const char*>(nullptr));
-        QCOMPARE(cRemoteParameterLinkManager::CreateLinkKind(LINK_MIX_MIXER), nullptr);
-        QVERIFY(cRemoteParameterLinkManager::CreateLinkKind(LINK_QUORL_DEVICE));
-
-        // A connection as master queues exactly the commands of the built kinds.
-        cCommandRecorder recorder;
-        manager.CreateLinks("192.168.1.1/", true);
-        // Channel mapper 98, output polarity 152, direct outputs 4, signal generator 4, device statuses 4.
-        QCOMPARE(recorder.Commands().size(), std::size_t(98 + 152 + 4 + 4 + 4));
-        QCOMPARE(Describe(recorder.Commands().front()),
-                 QStringLiteral("Channel Mapper:1000 -> 192.168.1.1/Channel Mapper:1000 s1 u0 p0 b1"));
-        QCOMPARE(Describe(recorder.Commands().back()),
-                 QStringLiteral("192.168.1.1/Quorl Device Status Repeater:1003 -> Quorl Device Status Repeater:1003 "
-                                "s1 u0 p0 b1"));
+        for (int kind = 0; kind < kNumberOfLinkKinds; ++kind)
+            QVERIFY(cRemoteParameterLinkManager::CreateLinkKind(static_cast<eRemoteParameterLinkKind>(kind)));
+        QCOMPARE(cRemoteParameterLinkManager::CreateLinkKind(kNumberOfLinkKinds), nullptr);
     }
 
     void servesTheGangingKindFirstThenTheListInOrder()

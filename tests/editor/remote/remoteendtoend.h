@@ -18,6 +18,7 @@
 #include "editor/app/editorprogram.h"
 #include "editor/app/editorseams.h"
 #include "editor/app/restartrecord.h"
+#include "editor/links/remoteparameterlinkmanager.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteconnectionseams.h"
@@ -301,6 +302,13 @@ public:
         mRuntime->StartPump();
 
         mManager = std::make_unique<cRemoteConnectionManager>();
+        // The link kinds whose editor objects the stand-ins above give (the whole model's kinds are
+        // tied by the in-process editor below).
+        std::vector<std::unique_ptr<cRemoteParameterLink>> links;
+        for (eRemoteParameterLinkKind kind : { LINK_CHANNEL_MAPPER, LINK_OUTPUT_POLARITY, LINK_DIRECT_OUTPUT,
+                                               LINK_SIGNAL_GEN, LINK_QUORL_DEVICE })
+            links.push_back(cRemoteParameterLinkManager::CreateLinkKind(kind));
+        mManager->SetParameterLinkManager(std::make_unique<cRemoteParameterLinkManager>(std::move(links), nullptr));
         mManager->SetEventLoopQuitter([this] { ++mRestartRequests; });
         mDialog = std::make_unique<cRemoteConnectionDialog>(mManager.get(), nullptr);
         mStatusLabel = mDialog->findChild<QLabel*>(QStringLiteral("mConnectionStatus"));

@@ -5,7 +5,8 @@
 // "Quorl Device Status Repeater", the network connection pool
 // with its heartbeat, the TCP server, the message pump and the action tick; and stand-ins for the
 // objects whose subsystems are not built yet: "Kiv Surface Identification", "Surface Soft
-// Controls" and "Show Manager Net Object". The engine's own "Quorl Master Node" is the status
+// Controls" and "Show Manager Net Object"; and the preset "Library Manager" of the console's UI
+// managers, which the editor's links tie. The engine's own "Quorl Master Node" is the status
 // repeater's source; the "Channel Mapper" is the engine's own too, and an echo prints its parameter 76.
 //
 // Options:
@@ -49,11 +50,19 @@
 //   hold 0|1                 set the editor connection manager's hold flag (1 holds requests)
 //   monitor-follows-iem 0|1  set the channel mapper's parameter 99 as the unit's pages do
 //   disconnect HOST          close the connection to HOST from the unit's side
+//   set NAME METHOD HEX      send a parameter change (METHOD in hex, the payload as hex bytes) to
+//                            the unit's object NAME (words joined by "_": "Input_Mixer"), as the
+//                            unit's own pages do; the object informs its subscribers
+//   watch NAME METHOD        print "VALUE NAME 0x<method> <hex bytes> 0" whenever that parameter of
+//                            the unit's object NAME ("_" for blanks) is informed (by an editor too)
+//   store-all N              store the unit's whole model into scene N (the patch manager's store)
+//   recall N                 recall scene N as the unit's scene pages do
 //   store-scene N            store "Dravo Unit Scene Object" (a status of 600 bytes that changes
 //                            with every store) into scene N of the unit's patch manager
 //   scenes                   print "SCENES <n>,<n>,..." with the scenes the patch manager holds
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
+#include "console/libraries/librarymanager.h"
 #include "editor/unit/unitstandins.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/engine/torvbox.h"
@@ -210,6 +219,20 @@ std::optional<sMixerConfigurationSettings> ParseMixerConfiguration(const QByteAr
     return configuration;
 }
 
+// Changes the unit's mixer configuration as the unit's own configuration page does: through the
+// identification's method.
+void SendMixerConfiguration(UWORD identificationHandle, const sMixerConfigurationSettings& configuration)
+{
+    cVXNetMessage change(cTorvIdentification::kMixerConfigurationMessageLength);
+    change.SetConnectionId(kLocalConnection);
+    change.SetDestination(identificationHandle);
+    change.SetSource(0);
+    change.SetMethod(cTorvIdentification::M_SET_MIXER_CONFIGURATION);
+    configuration.PackMessage(change, 0);
+    change.SetUBYTE(0, sMixerConfigurationSettings::kMessageSize);
+    SendNetMessage(change);
+}
+
 int BadOption(const QString& text)
 {
     PrintLine("BADOPTION " + text.toLocal8Bit());
@@ -300,6 +323,7 @@ int main(int argc, char** argv)
     std::unique_ptr<cTorvBox> torvBox;
     cEditorConnectionManager* editorConnectionManager = nullptr;
     std::vector<std::unique_ptr<cNetObject>> objects;
+    std::vector<std::unique_ptr<cNetObject>> watches;
     vxunit::cStandInObject* showManager = nullptr;
     cSceneObjectStandIn* sceneObject = nullptr;
     cTorvIdentification* identification = nullptr;
@@ -325,8 +349,10 @@ int main(int argc, char** argv)
             return 1;
         }
         identification->SetName(unitName.constData(), static_cast<int>(unitName.size()));
+        // Through the identification's method, as the unit's configuration page does, so that the
+        // mix side is built again for it (the message waits in the ring until the pump starts).
         if (mixerConfiguration)
-            identification->SetMixerConfiguration(*mixerConfiguration);
+            SendMixerConfiguration(identification->GetHandle(), *mixerConfiguration);
         if (adminPasswordHash) {
             cUserProfile admin = torvBox->GetUserProfileManager()->GetUserProfile(cUserProfileManager::kAdminUserId);
             admin.SetPasswordHash(*adminPasswordHash);
@@ -345,6 +371,7 @@ int main(int argc, char** argv)
         sceneObject = scene.get();
         objects.push_back(std::move(scene));
         objects.push_back(std::make_unique<cQuorlDeviceStatusRepeater>("Quorl Device Status Repeater"));
+        objects.push_back(std::make_unique<cLibraryManager>());
         objects.push_back(std::make_unique<vxunit::cParameterEcho>(
             "Channel Mapper Echo", vxunit::kChannelMapperName,
             std::vector<UWORD> { vxunit::kChannelMapperTalkbackMethod }));
@@ -433,15 +460,7 @@ int main(int argc, char** argv)
                 PrintLine("BADCOMMAND " + line);
                 return;
             }
-            // As the unit's own configuration page does: through the identification's method.
-            cVXNetMessage change(cTorvIdentification::kMixerConfigurationMessageLength);
-            change.SetConnectionId(kLocalConnection);
-            change.SetDestination(identificationHandle);
-            change.SetSource(0);
-            change.SetMethod(cTorvIdentification::M_SET_MIXER_CONFIGURATION);
-            configuration->PackMessage(change, 0);
-            change.SetUBYTE(0, sMixerConfigurationSettings::kMessageSize);
-            SendNetMessage(change);
+            SendMixerConfiguration(identificationHandle, *configuration);
         } else if (command == "show-recall") {
             cRegistryLocker locker;
             showManager->SetLocally(PARAMETER_BASE, QByteArray(1, 1));
@@ -454,6 +473,50 @@ int main(int argc, char** argv)
         } else if (command == "monitor-follows-iem" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
                    && mapperHandle != kNoHandle) {
             SendByte(mapperHandle, PARAMETER_BASE + 99, words[1] == "1" ? 1 : 0);
+        } else if (command == "set" && words.size() == 4) {
+            bool ok = false;
+            const UWORD method = static_cast<UWORD>(words[2].toUInt(&ok, 16));
+            const QByteArray payload = QByteArray::fromHex(words[3]);
+            const QByteArray name = QByteArray(words[1]).replace('_', ' ');
+            UWORD handle = kNoHandle;
+            {
+                cRegistryLocker locker;
+                if (cNetObject* object = GetRegistryRouter()->FindObject(name.constData()))
+                    handle = object->GetHandle();
+            }
+            if (!ok || method < PARAMETER_BASE || handle == kNoHandle || payload.isEmpty()) {
+                PrintLine("BADCOMMAND " + line);
+                return;
+            }
+            cVXNetMessage message(static_cast<UWORD>(payload.size()));
+            message.SetConnectionId(kLocalConnection);
+            message.SetDestination(handle);
+            message.SetSource(0);
+            message.SetMethod(method);
+            for (int i = 0; i < payload.size(); ++i)
+                message.SetUBYTE(static_cast<UBYTE>(payload[i]), static_cast<UWORD>(i));
+            SendNetMessage(message);
+        } else if (command == "watch" && words.size() == 3) {
+            bool ok = false;
+            const UWORD method = static_cast<UWORD>(words[2].toUInt(&ok, 16));
+            if (!ok || method < PARAMETER_BASE) {
+                PrintLine("BADCOMMAND " + line);
+                return;
+            }
+            const QByteArray name = QByteArray(words[1]).replace('_', ' ');
+            const QByteArray echo = "Unit Watch " + QByteArray::number(static_cast<int>(watches.size()) + 1);
+            cRegistryLocker locker;
+            watches.push_back(std::make_unique<vxunit::cParameterEcho>(echo.constData(), name.constData(),
+                                                                       std::vector<UWORD> { method }));
+        } else if ((command == "store-all" || command == "recall") && words.size() == 2 && words[1].toUInt() >= 1
+                   && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager()) {
+            cVXNetMessage message(2);
+            message.SetConnectionId(kLocalConnection);
+            message.SetDestination(torvBox->GetPatchManager()->GetHandle());
+            message.SetSource(0);
+            message.SetMethod(command == "recall" ? UWORD(cPatchManager::P_RECALL) : UWORD(cPatchManager::M_PATCH_STORE));
+            message.SetUWORD(static_cast<UWORD>(words[1].toUInt()), 0);
+            SendNetMessage(message);
         } else if (command == "store-scene" && words.size() == 2 && words[1].toUInt() >= 1
                    && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager()) {
             const UWORD patch = static_cast<UWORD>(words[1].toUInt());
@@ -497,6 +560,7 @@ int main(int argc, char** argv)
     {
         cRegistryLocker locker;
         editorConnectionManager = nullptr;
+        watches.clear();
         objects.clear();
         torvBox.reset();
     }

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace tst_dravounit {
 
@@ -381,7 +382,12 @@ private slots:
         cRecordingProbe polarity("Output Socket Polarity", 152);
         cRecordingProbe generator("Signal Generator Manager", 4);
         cRecordingProbe directOutputs("Global Direct Outputs", 4);
-        cRemoteParameterLinkManager manager;
+        // The kinds whose editor objects the probes stand in for.
+        std::vector<std::unique_ptr<cRemoteParameterLink>> links;
+        for (eRemoteParameterLinkKind kind : { LINK_CHANNEL_MAPPER, LINK_OUTPUT_POLARITY, LINK_DIRECT_OUTPUT,
+                                               LINK_SIGNAL_GEN, LINK_QUORL_DEVICE })
+            links.push_back(cRemoteParameterLinkManager::CreateLinkKind(kind));
+        cRemoteParameterLinkManager manager(std::move(links), nullptr);
         manager.CreateLinks("127.0.0.1/", false);
         const int listed = GetSystemBuilder()->GetListedCount();
         QVERIFY(listed > 0);

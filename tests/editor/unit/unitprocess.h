@@ -12,8 +12,9 @@ using vxtest::WaitUntil;
 class cUnitProcess : public vxtest::cChildProcess
 {
 public:
-    cUnitProcess()
-        : cChildProcess(QStringLiteral("dravo-unit"))
+    // `program`: the unit program's path from the executable's folder (benchmarks run elsewhere).
+    explicit cUnitProcess(const QString& program = QStringLiteral("dravo-unit"))
+        : cChildProcess(program)
     {
     }
 

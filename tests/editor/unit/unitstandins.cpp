@@ -19,6 +19,18 @@ cStandInObject::~cStandInObject()
 void cStandInObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    // A scene store asks for the status (the first parameter); a recall of it is taken silently.
+    if (method == M_ALL_GET_CURRENT_STORE) {
+        const QByteArray value = GetValue(PARAMETER_BASE);
+        cVXNetMessage& reply =
+            PrepareReply(message.GetConnectionId(), message.GetSource(), M_REPLY_OK, static_cast<UWORD>(value.size()));
+        for (int i = 0; i < value.size(); ++i)
+            reply.SetUBYTE(static_cast<UBYTE>(value[i]), static_cast<UWORD>(i));
+        SendNetMessage(reply);
+        return;
+    }
+    if (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
+        return;
     if (method < PARAMETER_BASE || method >= PARAMETER_BASE + mValues.size()) {
         cNetObject::EntrypointMessage(message);
         return;

@@ -20,7 +20,8 @@ using vxtest::PrintLine;
 // A model object whose parameters hold byte strings: a change that arrives by message is stored,
 // printed ("VALUE <name> 0x<method> <hex bytes> <connection id>") and passed to the other
 // subscribers; a new subscriber gets the stored value at once. Every parameter starts with
-// `initialValue`.
+// `initialValue`. A scene store gets the first parameter as the object's status; a recall of it
+// changes nothing.
 class cStandInObject : public cNetObject
 {
 public:

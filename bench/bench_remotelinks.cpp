@@ -1,0 +1,71 @@
+// Connect-to-synced over every served link kind: the whole editor program in this process
+// connects as slave to the headless unit program (tests/dravo-unit, which builds the same model)
+// on loopback. The figure is the time from the connection step "Creating parameter links..." to
+// "Connected!" (the state CREATING_PARAMETER_LINKS_STATE to CONNECTED_STATE), with the number of
+// links the step made. One connection per run of this program (the editor program runs once per
+// process); run it three times for a median.
+#include "editor/app/editorprogram.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/unit/unitprocess.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+namespace {
+
+void BM_ConnectToSynced(benchmark::State& state)
+{
+    using tManager = cRemoteConnectionManager;
+    for (auto _ : state) {
+        vxunittest::cUnitProcess unit(QStringLiteral("../tests/dravo-unit"));
+        if (!unit.Start({ "--admin-password", "secret", "--mixer-config", "2,1,4,2,4,2,2,1,1" })) {
+            state.SkipWithError("the unit program did not start (build the target dravo-unit)");
+            return;
+        }
+        vxremotetest::cInProcessEditor editor(unit, QStringLiteral("secret"));
+        QElapsedTimer clock;
+        qint64 linksStarted = -1;
+        qint64 connected = -1;
+        ULONG links = 0;
+        editor.mOnUnitFound = [&] {
+            clock.start();
+            QObject::connect(tManager::ExistingInstance(), &tManager::ConnectionStateChanged,
+                             tManager::ExistingInstance(), [&](tManager::eState s) {
+                                 if (s == tManager::CREATING_PARAMETER_LINKS_STATE)
+                                     linksStarted = clock.nsecsElapsed();
+                                 if (s == tManager::CONNECTED_STATE && connected < 0) {
+                                     connected = clock.nsecsElapsed();
+                                     links = tManager::ExistingInstance()->GetTotalParameterLinks();
+                                 }
+                             });
+        };
+        const int result = editor.Run([&](int& phase) {
+            if (phase == 3 && vxremotetest::cInProcessEditor::IsConnectedWithDialogShut()) {
+                phase = 4;
+                editor.Finish();
+            }
+        });
+        if (result != 0 || linksStarted < 0 || connected < 0) {
+            state.SkipWithError("the editor did not connect");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(connected - linksStarted) / 1e9);
+        state.counters["links"] = static_cast<double>(links);
+    }
+}
+BENCHMARK(BM_ConnectToSynced)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "editor/links/audioclocksourceremoteparameterlink.h"
+
+void cAudioClockSourceRemoteParameterLink::LinkParameters(bool unlink)
+{
+    sParameterLinkingCommand command = ObjectCommand(kSourceName, unlink);
+    QueueMethod(command, PARAMETER_BASE);
+
+    sParameterLinkingCommand locked;
+    SetUnitSourceLinkPaths(kLockedName, locked);
+    locked.mSendCurrentValue = 1;
+    locked.mUnlink = unlink ? 1 : 0;
+    QueueMethod(locked, PARAMETER_BASE);
+}

@@ -1,0 +1,15 @@
+// Ties the audio clock: the chosen source ("Audio Clock Source" 0x1000, by the master flag) and the
+// locked-source status ("PLL Locked Source" 0x1000), whose source is always the unit's object: the
+// unit's clock is what it is locked to, so connecting as master never overwrites it.
+#pragma once
+
+#include "editor/links/remoteparameterlink.h"
+
+class cAudioClockSourceRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    static constexpr char kSourceName[] = "Audio Clock Source";
+    static constexpr char kLockedName[] = "PLL Locked Source";
+
+    void LinkParameters(bool unlink) override;
+};

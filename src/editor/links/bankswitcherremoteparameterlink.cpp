@@ -1,0 +1,22 @@
+#include "editor/links/bankswitcherremoteparameterlink.h"
+
+#include "net/core/errorreport.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
+
+void cBankSwitcherRemoteParameterLink::LinkParameters(bool unlink)
+{
+    const cKivSurfaceHardwareDiscoveryBase* discovery = GetSurfaceHardwareDiscovery();
+    if (!discovery) {
+        VX_REPORT_ERROR("No surface hardware discovery: the bank switchers are not linked");
+    } else {
+        for (eBank bank : discovery->GetBankList()) {
+            const std::string name = discovery->GetBankSwitcherName(bank);
+            sParameterLinkingCommand command = ObjectCommand(name.c_str(), unlink);
+            QueueMethod(command, PARAMETER_BASE + 0x01);
+        }
+    }
+    sParameterLinkingCommand command = ObjectCommand(kManagerName, unlink);
+    QueueMethodRange(command, PARAMETER_BASE + 0x01, PARAMETER_BASE + 0x03);
+    QueueMethod(command, PARAMETER_BASE + 0x07);
+    QueueMethodRange(command, PARAMETER_BASE + 0x0E, PARAMETER_BASE + 0x11);
+}

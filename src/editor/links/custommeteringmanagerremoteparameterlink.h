@@ -1,0 +1,14 @@
+// Ties the four custom metering views ("Custom Metering Manager Name 0" to "... Name 3", the index
+// from 0 without a leading zero), parameter 0x1000 of each, both ways with the present values.
+#pragma once
+
+#include "editor/links/remoteparameterlink.h"
+
+class cCustomMeteringManagerRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    static constexpr char kObjectNamePrefix[] = "Custom Metering Manager Name ";
+    static constexpr int kNumberOfManagers = 4;
+
+    void LinkParameters(bool unlink) override;
+};

@@ -1,0 +1,15 @@
+#include "editor/links/fxreturnpeqremoteparameterlink.h"
+
+#include <cstdio>
+
+void cFXReturnPEQRemoteParameterLink::LinkParameters(bool unlink)
+{
+    for (UBYTE index = 0; index < kNumberOfReturns; ++index) {
+        for (const char* side : { "Left", "Right" }) {
+            char name[sParameterLinkingCommand::kPathSize];
+            std::snprintf(name, sizeof name, "Parametric EQ, FX Return %02d %s", index + 1, side);
+            sParameterLinkingCommand command = ObjectCommand(name, unlink);
+            QueueParametricEQMethods(command);
+        }
+    }
+}

@@ -1,0 +1,19 @@
+// Ties the input mixer ("Input Mixer"): for each of the 48 inputs its attributes, sends and
+// routing (159 parameters), skipping the right input of every stereo-linked pair, by the input
+// configuration copied from the local unit's discovery object when linking.
+#pragma once
+
+#include "editor/links/remoteparameterlink.h"
+#include "net/records/inputconfigurationsettings.h"
+
+class cInputMixerRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    static constexpr char kObjectName[] = "Input Mixer";
+    static constexpr UBYTE kNumberOfInputs = 48;
+
+    void LinkParameters(bool unlink) override;
+
+private:
+    sInputConfigurationSettings mInputConfiguration {};
+};

@@ -1,0 +1,61 @@
+#include "editor/links/inputprocessingremoteparameterlink.h"
+
+void cInputProcessingRemoteParameterLink::LinkParameters(bool unlink)
+{
+    mUnlinking = unlink ? 1 : 0;
+    for (UBYTE channel = 0; channel < kNumberOfChannels; ++channel)
+        LinkChannel(channel);
+}
+
+sParameterLinkingCommand cInputProcessingRemoteParameterLink::ChannelCommand(const char* format, UBYTE channel)
+{
+    sParameterLinkingCommand command;
+    SetNumberedLinkPaths(format, command, channel);
+    command.mSendCurrentValue = 1;
+    command.mUnlink = mUnlinking;
+    return command;
+}
+
+void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
+{
+    sParameterLinkingCommand attenuator = ChannelCommand("Digital Attenuator Input Channel %02d", channel);
+    QueueMethodRange(attenuator, PARAMETER_BASE, PARAMETER_BASE + 2);
+    // The preamp option manager keeps one parameter per input channel.
+    SetLinkPaths(kPreampOptionManagerName, attenuator);
+    QueueMethod(attenuator, static_cast<UWORD>(PARAMETER_BASE + channel));
+
+    sParameterLinkingCommand highpass = ChannelCommand("Highpass Filter Input Channel %02d", channel);
+    QueueMethod(highpass, PARAMETER_BASE);
+
+    sParameterLinkingCommand gateFilter = ChannelCommand("SCF Gate, Input Channel %02d", channel);
+    QueueParametricEQMethods(gateFilter);
+
+    sParameterLinkingCommand gate = ChannelCommand("Gate, Input Channel %02d", channel);
+    for (UWORD parameter : { 5, 0, 3, 1, 4, 2 })
+        QueueMethod(gate, static_cast<UWORD>(PARAMETER_BASE + parameter));
+
+    sParameterLinkingCommand equaliser = ChannelCommand("Parametric EQ, Input Channel %02d", channel);
+    QueueParametricEQMethods(equaliser);
+
+    sParameterLinkingCommand compressorFilter = ChannelCommand("SCF Comp, Input Channel %02d", channel);
+    QueueParametricEQMethods(compressorFilter);
+
+    sParameterLinkingCommand compressor = ChannelCommand("Compressor, Input Channel %02d", channel);
+    for (UWORD parameter : { 8, 7, 0, 1, 2, 6, 3, 4, 9, 10, 11 })
+        QueueMethod(compressor, static_cast<UWORD>(PARAMETER_BASE + parameter));
+
+    sParameterLinkingCommand insert = ChannelCommand("Insert, Input Channel %02d", channel);
+    QueueMethodRange(insert, PARAMETER_BASE + 1, PARAMETER_BASE + 2);
+
+    sParameterLinkingCommand gateSource = ChannelCommand("Gate side chain source, Input Channel %02d", channel);
+    QueueMethod(gateSource, PARAMETER_BASE);
+    sParameterLinkingCommand compressorSource =
+        ChannelCommand("Compressor side chain source, Input Channel %02d", channel);
+    QueueMethod(compressorSource, PARAMETER_BASE);
+
+    sParameterLinkingCommand directOutput = ChannelCommand("Direct Output, Input Channel %02d", channel);
+    QueueMethod(directOutput, PARAMETER_BASE + 1);
+
+    sParameterLinkingCommand delay = ChannelCommand("Delay, Input Channel %02d", channel);
+    QueueMethodRange(delay, PARAMETER_BASE, PARAMETER_BASE + 1);
+}

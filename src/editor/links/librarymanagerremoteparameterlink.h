@@ -1,0 +1,13 @@
+// Ties the preset library manager ("Library Manager"): 0x1000 to 0x1003 both ways without the
+// present values, then 0x1004 one way (source to destination) with it.
+#pragma once
+
+#include "editor/links/remoteparameterlink.h"
+
+class cLibraryManagerRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    static constexpr char kObjectName[] = "Library Manager";
+
+    void LinkParameters(bool unlink) override;
+};

@@ -1,0 +1,101 @@
+#include "editor/links/mixprocessingremoteparameterlink.h"
+
+#include "net/identity/discovery.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+
+#include <cstdio>
+
+void cMixProcessingRemoteParameterLink::LinkParameters(bool)
+{
+}
+
+sParameterLinkingCommand cMixProcessingRemoteParameterLink::ChannelCommand(const char* format, UBYTE index,
+                                                                           const char* type, const char* side)
+{
+    char name[sParameterLinkingCommand::kPathSize];
+    std::snprintf(name, sizeof name, format, type, index + 1, side);
+    sParameterLinkingCommand command = ObjectCommand(name, mUnlinking != 0);
+    return command;
+}
+
+void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const char* type, const char* side)
+{
+    sParameterLinkingCommand attenuator = ChannelCommand("Digital Attenuator, %s Channel %02d %s", index, type, side);
+    QueueMethodRange(attenuator, PARAMETER_BASE, PARAMETER_BASE + 2);
+
+    sParameterLinkingCommand parametric = ChannelCommand("Parametric EQ, %s Channel %02d %s", index, type, side);
+    QueueParametricEQMethods(parametric);
+
+    sParameterLinkingCommand graphic = ChannelCommand("Graphic EQ, %s Channel %02d %s", index, type, side);
+    for (UWORD method = PARAMETER_BASE + 0x07; method <= PARAMETER_BASE + 0x22; ++method)
+        QueueMethodWithoutValue(graphic, method);
+    QueueMethodWithoutValue(graphic, PARAMETER_BASE + 0x00);
+    QueueMethodWithoutValue(graphic, PARAMETER_BASE + 0x03);
+    QueueMethod(graphic, PARAMETER_BASE + 0x02);
+
+    sParameterLinkingCommand compressor = ChannelCommand("Compressor, %s Channel %02d %s", index, type, side);
+    for (UWORD parameter : { 8, 0, 1, 2, 3, 4, 6, 7, 9, 10, 11 })
+        QueueMethod(compressor, static_cast<UWORD>(PARAMETER_BASE + parameter));
+
+    sParameterLinkingCommand filter = ChannelCommand("SCF Comp, %s Channel %02d %s", index, type, side);
+    QueueParametricEQMethods(filter);
+
+    sParameterLinkingCommand delay = ChannelCommand("Mix Delay, %s Channel %02d %s", index, type, side);
+    QueueMethodRange(delay, PARAMETER_BASE, PARAMETER_BASE + 1);
+
+    sParameterLinkingCommand insert = ChannelCommand("Insert, %s Channel %02d %s", index, type, side);
+    QueueMethodRange(insert, PARAMETER_BASE + 1, PARAMETER_BASE + 2);
+}
+
+void cMixProcessingRemoteParameterLink::LinkSendSourceSelect(UBYTE index, const char* type, const char* side)
+{
+    sParameterLinkingCommand selector = ChannelCommand("Send Source Select, %s %02d %s", index, type, side);
+    QueueMethod(selector, PARAMETER_BASE);
+}
+
+void cMixProcessingRemoteParameterLink::LinkStereoChannel(UBYTE index, const char* type)
+{
+    LinkChannelProcessing(index, type, "Left");
+    LinkSendSourceSelect(index, type, "Left");
+    LinkSendSourceSelect(index, type, "Right");
+}
+
+void cMixProcessingRemoteParameterLink::LinkConfigurationParameters()
+{
+    const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
+    mMixerConfiguration = discovery ? discovery->GetMixerConfiguration() : sMixerConfigurationSettings {};
+    mUnlinking = 0;
+    const sMixerConfigurationSettings& c = mMixerConfiguration;
+
+    for (UBYTE i = 0; i < c.mNumberOfMonoGroups; ++i) {
+        LinkChannelProcessing(i, "Mono Group", "");
+        LinkSendSourceSelect(i, "Mono Group", "");
+    }
+    for (UBYTE i = 0; i < c.mNumberOfStereoGroups; ++i)
+        LinkStereoChannel(i, "Stereo Group");
+    for (UBYTE i = 0; i < c.mNumberOfMonoFXSends; ++i)
+        LinkSendSourceSelect(i, "Mono FX", "");
+    for (UBYTE i = 0; i < c.mNumberOfMonoAuxes; ++i) {
+        LinkChannelProcessing(i, "Mono Aux", "");
+        LinkSendSourceSelect(i, "Mono Aux", "");
+    }
+    for (UBYTE i = 0; i < c.mNumberOfStereoFXSends; ++i) {
+        LinkSendSourceSelect(i, "Stereo FX", "Left");
+        LinkSendSourceSelect(i, "Stereo FX", "Right");
+    }
+    for (UBYTE i = 0; i < c.mNumberOfStereoAuxes; ++i)
+        LinkStereoChannel(i, "Stereo Aux");
+    if (c.mMainMixMode != MAIN_MIX_NONE) {
+        LinkStereoChannel(0, "Main");
+        if (c.mMainMixMode != MAIN_MIX_LR) {
+            for (UBYTE main : { 2, 3 }) {
+                LinkChannelProcessing(main, "Main", "");
+                LinkSendSourceSelect(main, "Main", "");
+            }
+        }
+    }
+    for (UBYTE i = 0; i < c.mNumberOfMonoMatrices; ++i)
+        LinkChannelProcessing(i, "Mono Matrix", "");
+    for (UBYTE i = 0; i < c.mNumberOfStereoMatrices; ++i)
+        LinkChannelProcessing(i, "Stereo Matrix", "Left");
+}

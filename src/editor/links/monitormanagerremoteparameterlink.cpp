@@ -1,0 +1,7 @@
+#include "editor/links/monitormanagerremoteparameterlink.h"
+
+void cMonitorManagerRemoteParameterLink::LinkParameters(bool unlink)
+{
+    sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
+    QueueMethodWithoutValue(command, PARAMETER_BASE);
+}

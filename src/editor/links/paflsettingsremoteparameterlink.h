@@ -1,0 +1,28 @@
+// Ties the PAFL settings. The fixed part: "Channel Selector" 0x205A (disable PFL on select),
+// "External Talk To PAFL Digital Attenuator" 0x1002 then 0x1000, and "PFL 01 Delay" and "PFL 02
+// Delay" 0x1000 and 0x1001. The configuration part: "Main PAFL Gains" 0x1000+b then 0x1003+b for
+// every active main channel b of the mixer configuration copied when linking (none for main mix
+// mode 0), kept for unlinking.
+#pragma once
+
+#include "editor/links/remoteparameterlink.h"
+#include "net/records/mixerconfigurationsettings.h"
+
+class cPAFLSettingsRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    static constexpr char kChannelSelectorName[] = "Channel Selector";
+    static constexpr UWORD kDisablePFLOnSelectMethod = 0x205A;
+    static constexpr char kTalkAttenuatorName[] = "External Talk To PAFL Digital Attenuator";
+    static constexpr char kDelayFormat[] = "PFL %02d Delay";
+    static constexpr char kMainGainsName[] = "Main PAFL Gains";
+
+    void LinkParameters(bool unlink) override;
+    void LinkConfigurationParameters() override;
+    void UnlinkConfigurationParameters() override;
+
+private:
+    void LinkMainGains(bool unlink);
+
+    sMixerConfigurationSettings mMixerConfiguration {};
+};

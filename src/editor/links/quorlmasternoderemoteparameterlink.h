@@ -1,0 +1,13 @@
+// Ties the remote-audio master node ("Quorl Master Node"), parameters 0x1000 to 0x1003, both ways
+// with the present values.
+#pragma once
+
+#include "editor/links/remoteparameterlink.h"
+
+class cQuorlMasterNodeRemoteParameterLink : public cRemoteParameterLink
+{
+public:
+    static constexpr char kObjectName[] = "Quorl Master Node";
+
+    void LinkParameters(bool unlink) override;
+};

@@ -1,0 +1,372 @@
+#include "model/scenes/embeddedpatchloopsearcher.h"
+
+#include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
+#include "net/core/registryrouter.h"
+#include "net/discovery/multiunitfinder.h"
+
+#include <QDeadlineTimer>
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Every searcher's constructor counts (the names of the searchers below the root).
+std::atomic<UBYTE> gEmbeddedPatchLoopSearcherCount { 0 };
+
+std::string EmbeddedLoopCut(const std::string& name)
+{
+    return name.substr(0, cEmbeddedPatchLoopSearcher::kUnitNameLength);
+}
+
+std::string EmbeddedLoopDefaultPath(const std::string& unitName, int unitType)
+{
+    switch (unitType) {
+    case 0:
+        return "Patch Manager";
+    case 1:
+    case 3:
+        return unitName + "/Patch Manager";
+    case 2:
+        return unitName + "/Stage Box Patch Manager";
+    default:
+        return std::string();
+    }
+}
+
+bool EmbeddedLoopIsLocalAlias(const std::string& name)
+{
+    return name == cEmbeddedPatchLoopSearcher::kLocalUnitName || name == cEmbeddedPatchLoopSearcher::kMyUnitName;
+}
+
+} // namespace
+
+cEmbeddedPatchLoopSearcher::cEmbeddedPatchLoopSearcher(const char* name, const char* startUnitName, UWORD startPatch,
+                                                       const char* targetUnitName, int unitType, UWORD targetPatch,
+                                                       sEmbeddedPatchLoopSearch* search, int depth)
+    : cSeekObject(name, 0, false, 0)
+    , mStartUnitName(EmbeddedLoopCut(startUnitName ? startUnitName : ""))
+    , mStartPatch(startPatch)
+    , mTargetUnitName(EmbeddedLoopCut(targetUnitName ? targetUnitName : ""))
+    , mUnitType(unitType)
+    , mTargetPatch(targetPatch)
+    , mSearch(search)
+    , mDepth(depth)
+    , mPatch(std::make_unique<cPatch>())
+{
+    ++gEmbeddedPatchLoopSearcherCount;
+    ConnectToUnit();
+}
+
+cEmbeddedPatchLoopSearcher::~cEmbeddedPatchLoopSearcher()
+{
+    Unregister();
+}
+
+int cEmbeddedPatchLoopSearcher::GetUnitType(const sEmbeddedPatchLoopSearch& search, const std::string& unitName)
+{
+    if (EmbeddedLoopIsLocalAlias(unitName) || unitName == EmbeddedLoopCut(search.mLocalUnitName))
+        return 0;
+    const QList<sUnit> units = search.mFoundUnits ? search.mFoundUnits() : cMultiUnitFinder::GlobalFoundUnits();
+    const QString name = QString::fromLatin1(unitName.c_str());
+    for (const sUnit& unit : units) {
+        if (unit.mUnitName != name)
+            continue;
+        if (unit.mFindText == QLatin1String("WinTorv37 Find"))
+            return 1;
+        if (unit.mFindText == QLatin1String("Ostrane Stagebox Find"))
+            return 2;
+        if (unit.mFindText == QLatin1String("Dravo Find"))
+            return 3;
+    }
+    return 4;
+}
+
+int cEmbeddedPatchLoopSearcher::GetUnitType(const std::string& unitName) const
+{
+    return GetUnitType(*mSearch, unitName);
+}
+
+void cEmbeddedPatchLoopSearcher::ConnectToUnit()
+{
+    if (mUnitType < 0 || mUnitType > 3) {
+        VX_REPORT_ERROR("Unknown Box Type");
+        QMutexLocker locker(&mDoneLock);
+        if (mSearch->mStatus == LOOP_SEARCH_NO_LOOP)
+            mSearch->mStatus = LOOP_SEARCH_UNREADABLE;
+        mDone = true;
+        return;
+    }
+    const std::string path = mSearch->mPatchManagerPath ? mSearch->mPatchManagerPath(mTargetUnitName, mUnitType)
+                                                         : EmbeddedLoopDefaultPath(mTargetUnitName, mUnitType);
+    Seek(path.c_str());
+}
+
+void cEmbeddedPatchLoopSearcher::FoundObject(const char*, UWORD connectionId, UWORD handle)
+{
+    if (handle == kNoHandle || connectionId == kNoConnection) {
+        {
+            QMutexLocker locker(&mDoneLock);
+            if (mSearch->mStatus == LOOP_SEARCH_NO_LOOP)
+                mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
+        }
+        Finish(false);
+        return;
+    }
+    mManagerConnection = connectionId;
+    mManagerHandle = handle;
+    RequestPatch();
+}
+
+void cEmbeddedPatchLoopSearcher::RequestPatch()
+{
+    const bool console = mUnitType == 0 || mUnitType == 3;
+    cVXNetMessage request(console ? 2 : 1);
+    request.SetConnectionId(mManagerConnection);
+    request.SetDestination(mManagerHandle);
+    request.SetSource(GetHandle());
+    if (console) {
+        request.SetMethod(kConsolePatchRequest);
+        request.SetUWORD(mTargetPatch, 0);
+    } else {
+        request.SetMethod(kStageBoxPatchRequest);
+        request.SetUBYTE(static_cast<UBYTE>(mTargetPatch), 0);
+    }
+    {
+        QMutexLocker locker(&mDoneLock);
+        mReplyCount = 0;
+        mWaiting = true;
+    }
+    SendNetMessage(request);
+}
+
+void cEmbeddedPatchLoopSearcher::EntrypointMessage(cVXNetMessage& message)
+{
+    bool waiting = false;
+    {
+        QMutexLocker locker(&mDoneLock);
+        waiting = mWaiting;
+    }
+    if (waiting && message.GetMethod() == M_REPLY_OK) {
+        PatchReply(message);
+        return;
+    }
+    if (waiting && message.GetMethod() == M_REPLY_FAIL) {
+        // Refused: the page need not wait out its time.
+        mFailed = true;
+        Finish(false);
+        return;
+    }
+    cSeekObject::EntrypointMessage(message);
+}
+
+void cEmbeddedPatchLoopSearcher::PatchReply(const cVXNetMessage& message)
+{
+    const UWORD length = message.GetLength();
+    if (mReplyCount++ == 0) {
+        ULONG dataLength = 0;
+        if (mUnitType == 0 || mUnitType == 3) {
+            if (length != cPatch::kHeaderMessageSize) {
+                VX_REPORT_ERROR("Patch header of %u bytes from the patch manager of %s", unsigned(length),
+                                mTargetUnitName.c_str());
+                Finish(false);
+                return;
+            }
+            dataLength = message.GetULONG(cPatch::kHeaderMessageSize - 4);
+            if (dataLength <= cPatch::kDataSize)
+                mPatch->UnpackHeaderFromMessage(message);
+        } else {
+            const UWORD needed = mUnitType == 1 ? 10 : 12;
+            if (length < needed) {
+                VX_REPORT_ERROR("Patch header of %u bytes from the patch manager of %s", unsigned(length),
+                                mTargetUnitName.c_str());
+                Finish(false);
+                return;
+            }
+            std::memcpy(mPatch->mName, message.GetPayloadPointer(0), 8);
+            dataLength = mUnitType == 1 ? message.GetUWORD(8) : message.GetULONG(8);
+        }
+        if (dataLength > cPatch::kDataSize) {
+            VX_REPORT_ERROR("Patch of %s announces %lu bytes, more than a scene holds", mTargetUnitName.c_str(),
+                            static_cast<unsigned long>(dataLength));
+            Finish(false);
+            return;
+        }
+        mPatch->mDataLength = dataLength;
+        mReceivedBytes = 0;
+        if (dataLength == 0)
+            Finish(true);
+        return;
+    }
+    if (mReceivedBytes + length > mPatch->mDataLength) {
+        VX_REPORT_ERROR("Patch data of %s runs past its announced length", mTargetUnitName.c_str());
+        Finish(false);
+        return;
+    }
+    std::memcpy(mPatch->mData + mReceivedBytes, message.GetPayloadPointer(0), length);
+    mReceivedBytes += length;
+    if (mReceivedBytes == mPatch->mDataLength)
+        Finish(true);
+}
+
+void cEmbeddedPatchLoopSearcher::Finish(bool complete)
+{
+    QMutexLocker locker(&mDoneLock);
+    mWaiting = false;
+    mComplete = complete;
+    mDone = true;
+    mDoneCondition.wakeAll();
+}
+
+void cEmbeddedPatchLoopSearcher::WaitForPatch()
+{
+    QMutexLocker locker(&mDoneLock);
+    QDeadlineTimer deadline(static_cast<qint64>(mSearch->mWaitMilliseconds));
+    while (!mDone && !deadline.hasExpired())
+        mDoneCondition.wait(&mDoneLock, deadline);
+}
+
+bool cEmbeddedPatchLoopSearcher::IsDone() const
+{
+    QMutexLocker locker(&mDoneLock);
+    return mDone;
+}
+
+bool cEmbeddedPatchLoopSearcher::IsPatchComplete() const
+{
+    QMutexLocker locker(&mDoneLock);
+    return mComplete;
+}
+
+void cEmbeddedPatchLoopSearcher::ProcessPatch()
+{
+    switch (mUnitType) {
+    case 0:
+    case 3:
+        ExtractPatchDravo();
+        break;
+    case 1:
+    case 2:
+        ExtractPatchText();
+        break;
+    default:
+        VX_REPORT_ERROR("Unknown Unit Type %d in ProcessPatch", mUnitType);
+        break;
+    }
+}
+
+void cEmbeddedPatchLoopSearcher::ExtractPatchDravo()
+{
+    if (mPatch->mDataLength == 0 || mSearch->mStatus != LOOP_SEARCH_NO_LOOP)
+        return;
+    sPatchRecordView record;
+    ULONG offset = 0;
+    while (mSearch->mStatus == LOOP_SEARCH_NO_LOOP && offset < mPatch->mDataLength
+           && mPatch->NextRecord(offset, record)) {
+        offset = record.End();
+        if (!record.HasName(cPatch::kEmbeddedSceneRecallName))
+            continue;
+        const UBYTE version = record.mStatusLength > 0 ? record.mStatus[0] : 0;
+        if (version != 1 || record.mStatusLength < 5) {
+            VX_REPORT_ERROR("Unknown Embedded Patch Recall Get/Set Version %d", int(version));
+            mSearch->mStatus = LOOP_SEARCH_UNREADABLE;
+            return;
+        }
+        const UWORD patch = static_cast<UWORD>((record.mStatus[1] << 8) | record.mStatus[2]);
+        std::string unit;
+        for (UWORD i = 5; i < record.mStatusLength && record.mStatus[i] != 0 && unit.size() < kUnitNameLength; ++i)
+            unit += static_cast<char>(record.mStatus[i]);
+        FollowRecall(unit, patch);
+    }
+}
+
+void cEmbeddedPatchLoopSearcher::ExtractPatchText()
+{
+    ULONG offset = 0;
+    while (mSearch->mStatus == LOOP_SEARCH_NO_LOOP && offset + 2 <= mPatch->mDataLength) {
+        const ULONG length = (ULONG(mPatch->mData[offset]) << 8) | mPatch->mData[offset + 1];
+        if (offset + 2 + length > mPatch->mDataLength)
+            break;
+        std::string text;
+        for (ULONG i = 0; i < length && i < ULONG(kTextRecordLength) && mPatch->mData[offset + 2 + i] != 0; ++i)
+            text += static_cast<char>(mPatch->mData[offset + 2 + i]);
+        offset += 2 + length;
+        if (text.rfind("Patch Recall", 0) != 0)
+            continue;
+        unsigned number = 0;
+        for (std::size_t i = 15; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            number = (number * 10 + unsigned(text[i] - '0')) & 0xFFFF;
+        const std::size_t start = text.size() > 18 && text[18] == ',' ? 20 : 19;
+        const std::string unit = start < text.size() ? EmbeddedLoopCut(text.substr(start)) : std::string();
+        FollowRecall(unit, static_cast<UWORD>(number & 0xFF));
+    }
+}
+
+void cEmbeddedPatchLoopSearcher::FollowRecall(const std::string& targetUnitName, UWORD patch)
+{
+    const std::string target = EmbeddedLoopIsLocalAlias(targetUnitName) ? mTargetUnitName : EmbeddedLoopCut(targetUnitName);
+    if (target == mStartUnitName && patch == mStartPatch) {
+        mSearch->mStatus = LOOP_SEARCH_LOOP_FOUND;
+        return;
+    }
+    const int type = GetUnitType(target);
+    if (type == 4) {
+        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
+        return;
+    }
+    // A chain that comes round to a scene met before never ends; one too deep is not followed.
+    if (!mSearch->mVisited.insert({ target, patch }).second) {
+        mSearch->mStatus = LOOP_SEARCH_LOOP_FOUND;
+        return;
+    }
+    if (mDepth + 1 > kMaxDepth) {
+        VX_REPORT_ERROR("Embedded recall chain deeper than %d scenes", kMaxDepth);
+        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
+        return;
+    }
+    char name[kMaxNameLength + 1];
+    std::snprintf(name, sizeof name, kNameFormat, int(gEmbeddedPatchLoopSearcherCount.load()));
+    std::unique_ptr<cEmbeddedPatchLoopSearcher> next;
+    {
+        cRegistryLocker locker;
+        next = std::make_unique<cEmbeddedPatchLoopSearcher>(name, mStartUnitName.c_str(), mStartPatch, target.c_str(),
+                                                            type, patch, mSearch, mDepth + 1);
+    }
+    next->WaitForPatch();
+    if (next->IsPatchComplete())
+        next->ProcessPatch();
+    else if (mSearch->mStatus == LOOP_SEARCH_NO_LOOP)
+        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
+    cRegistryLocker locker;
+    next.reset();
+}
+
+int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD startPatch,
+                                       const std::string& targetUnitName, UWORD targetPatch)
+{
+    search.mStatus = LOOP_SEARCH_NO_LOOP;
+    search.mVisited.clear();
+    const std::string local = EmbeddedLoopCut(search.mLocalUnitName);
+    const std::string target = targetUnitName == kMyUnitName ? local : EmbeddedLoopCut(targetUnitName);
+    const int type = GetUnitType(search, target);
+    if (type == 4) {
+        search.mStatus = LOOP_SEARCH_OUT_OF_REACH;
+        return search.mStatus;
+    }
+    search.mVisited.insert({ target, targetPatch });
+    std::unique_ptr<cEmbeddedPatchLoopSearcher> root;
+    {
+        cRegistryLocker locker;
+        root = std::make_unique<cEmbeddedPatchLoopSearcher>(kRootName, local.c_str(), startPatch, target.c_str(), type,
+                                                            targetPatch, &search);
+    }
+    root->WaitForPatch();
+    if (root->IsPatchComplete())
+        root->ProcessPatch();
+    else if (search.mStatus == LOOP_SEARCH_NO_LOOP)
+        search.mStatus = LOOP_SEARCH_OUT_OF_REACH;
+    cRegistryLocker locker;
+    root.reset();
+    return search.mStatus;
+}

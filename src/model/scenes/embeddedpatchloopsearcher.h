@@ -1,0 +1,131 @@
+// Before an embedded recall is added to a scene, the recall chain it starts is followed: the
+// target scene is fetched from its unit's patch manager, its embedded recalls are read, and each
+// is followed in turn (depth first), to refuse a recall that leads back to the scene being edited.
+// One searcher fetches one scene; the page's thread waits for it (at most the wait time, 5,000 ms)
+// while the message pump delivers the seek answer and the patch replies.
+//
+// Unit types: 0 the local unit ("Local Unit", "My Dravo" or its own name: "Patch Manager", method
+// 0x104 with a BE16 scene), 1 a desktop simulator ("WinTorv37 Find": "<unit>/Patch Manager",
+// 0x4005 with one byte), 2 a stage box ("Ostrane Stagebox Find": "<unit>/Stage Box Patch Manager",
+// 0x4005), 3 a console ("Dravo Find": "<unit>/Patch Manager", 0x104), 4 a name neither local nor
+// found. Scenes of types 0 and 3 hold "Embedded Scene Recall" records (version 1, scene, value,
+// unit name); those of types 1 and 2 text records "Patch Recall ...".
+//
+// Status of a search (one integer shared by its searchers): 0 no loop so far, 1 a unit or scene
+// out of reach (not found, refused, silent past the wait time, an announced length beyond the
+// data area, or a recall chain deeper than kMaxDepth), 2 a loop: a recall leads back to the start,
+// or the chain runs round a cycle that does not pass the start (it would recall for ever), 3 an
+// unreadable recall (unknown unit type or record version). Records are read only inside the data
+// length; every level keeps its scene on the heap.
+//
+// Threads: construction, WaitForPatch, ProcessPatch and destruction on the page's thread (the
+// registry lock is taken around making and deleting the network object); the replies arrive on
+// the pump under the searcher's mutex.
+#pragma once
+
+#include "model/scenes/patch.h"
+#include "net/core/seekobject.h"
+#include "net/discovery/unit.h"
+
+#include <QList>
+#include <QMutex>
+#include <QWaitCondition>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+enum eEmbeddedPatchLoopStatus : int
+{
+    LOOP_SEARCH_NO_LOOP = 0,
+    LOOP_SEARCH_OUT_OF_REACH = 1,
+    LOOP_SEARCH_LOOP_FOUND = 2,
+    LOOP_SEARCH_UNREADABLE = 3,
+};
+
+// What one search shares: the names and the units it knows, how it reaches a patch manager, and
+// what it has visited.
+struct sEmbeddedPatchLoopSearch
+{
+    // The local unit's own name.
+    std::string mLocalUnitName;
+    // The units found on the network; empty: the process-wide multi-unit finder's list.
+    std::function<QList<sUnit>()> mFoundUnits;
+    // The path of a unit's patch manager by unit type; empty: the unit's name, "/" and the
+    // manager's name (the local unit's: the bare name).
+    std::function<std::string(const std::string& unitName, int unitType)> mPatchManagerPath;
+    // How long the page waits for one scene.
+    unsigned long mWaitMilliseconds = 5000;
+
+    int mStatus = LOOP_SEARCH_NO_LOOP;
+    // The (unit, scene) pairs fetched so far.
+    std::set<std::pair<std::string, UWORD>> mVisited;
+};
+
+class cEmbeddedPatchLoopSearcher : public cSeekObject
+{
+public:
+    static constexpr char kRootName[] = "Embedded Patch Loop Searcher Root";
+    static constexpr char kNameFormat[] = "Embedded Patch Loop Searcher %02d";
+    static constexpr UWORD kConsolePatchRequest = 0x104;
+    static constexpr UWORD kStageBoxPatchRequest = 0x4005;
+    static constexpr int kUnitNameLength = 16;
+    static constexpr int kTextRecordLength = 66;
+    static constexpr int kMaxDepth = 32;
+    static constexpr char kLocalUnitName[] = "Local Unit";
+    static constexpr char kMyUnitName[] = "My Dravo";
+
+    // Seeks the target's patch manager at once (ConnectToUnit).
+    cEmbeddedPatchLoopSearcher(const char* name, const char* startUnitName, UWORD startPatch,
+                               const char* targetUnitName, int unitType, UWORD targetPatch,
+                               sEmbeddedPatchLoopSearch* search, int depth = 0);
+    ~cEmbeddedPatchLoopSearcher() override;
+
+    // The whole search the page runs when a recall of `targetPatch` on `targetUnitName` is added
+    // to `startPatch` of the local unit: the resulting status (also left in `search`).
+    static int Search(sEmbeddedPatchLoopSearch& search, UWORD startPatch, const std::string& targetUnitName,
+                      UWORD targetPatch);
+
+    void EntrypointMessage(cVXNetMessage& message) override;
+    void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+
+    // Waits until the scene is complete, the manager was not found, or the wait time passed.
+    void WaitForPatch();
+    bool IsDone() const;
+    bool IsPatchComplete() const;
+    // Reads the embedded recalls of the fetched scene and follows each while the status is 0.
+    void ProcessPatch();
+    // One step of the search from a recall inside this searcher's scene.
+    void FollowRecall(const std::string& targetUnitName, UWORD patch);
+    // The unit type of a name (the table above).
+    int GetUnitType(const std::string& unitName) const;
+    static int GetUnitType(const sEmbeddedPatchLoopSearch& search, const std::string& unitName);
+
+private:
+    void ConnectToUnit();
+    void RequestPatch();
+    void PatchReply(const cVXNetMessage& message);
+    void Finish(bool complete);
+    void ExtractPatchDravo();
+    void ExtractPatchText();
+
+    std::string mStartUnitName;
+    UWORD mStartPatch;
+    std::string mTargetUnitName;
+    int mUnitType;
+    UWORD mTargetPatch;
+    sEmbeddedPatchLoopSearch* mSearch;
+    int mDepth;
+    bool mFailed = false;
+    UWORD mManagerHandle = kNoHandle;
+    UWORD mManagerConnection = kNoConnection;
+    bool mWaiting = false;
+    std::unique_ptr<cPatch> mPatch;
+    UBYTE mReplyCount = 0;
+    ULONG mReceivedBytes = 0;
+    bool mDone = false;
+    bool mComplete = false;
+    mutable QMutex mDoneLock;
+    QWaitCondition mDoneCondition;
+};
