@@ -190,6 +190,19 @@ private slots:
         linked.mMeter.setParent(nullptr);
     }
 
+    // A level message without its two bytes is reported and changes nothing.
+    void shortLevelMessage()
+    {
+        cTestRuntime runtime;
+        sAnalyserMeter linked(runtime);
+        linked.Send(-3000);
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(linked.mMeter.GetAudioObject()->GetHandle(), M_METER_WIDGET_LEVEL, { 0x00 }));
+        runtime.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("level message too short")));
+        QCOMPARE(linked.mMeter.GetLevel(), -3000);
+    }
+
     void unlinkAndRelink()
     {
         cTestRuntime runtime;
