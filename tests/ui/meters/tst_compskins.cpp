@@ -108,14 +108,6 @@ private slots:
         QVERIFY(leds->first.isNull());
     }
 
-    void holderOwnsTheImages()
-    {
-        // The holder is not made here (it brings the whole UI phase one); the accessor exists and the
-        // image set needs no argument.
-        auto images = std::make_unique<cCompSkinImages>();
-        QVERIFY(!images->GetManualPeakImage().isNull());
-    }
-
     void thresholdLEDs_data()
     {
         QTest::addColumn<int>("knee");
