@@ -1,5 +1,5 @@
 // The artwork of the two skinned compressor panels ("16T" and "16VU") and the pictures of the
-// four plain compressor types, all under ":/CompSkins". Nothing is read before it is asked for:
+// four plain compressor types, all under ":/CompSkins/". Nothing is read before it is asked for:
 // a single picture is read while the stored copy is still null (a missing file is tried again at
 // the next request); a group (an LED pair, a switch image set, a knob record, the VU frame set)
 // is built once at its first request, whatever its files hold, and kept until the holder goes.
