@@ -112,7 +112,7 @@ void cRTAWidget::Setup(const QString& name, UBYTE numberOfBands)
 
     mLogo = new cImageWidget(this);
     const QImage& logo = cImageManager::Instance()->GetRTALogo32x235();
-    mLogo->SetImage(logo, 0);
+    mLogo->SetImage(logo, cImageWidget::SCALE_FIXED_SIZE);
     mLogo->resize(logo.size());
     mLogo->move(mPanel->mapTo(this, QPoint(0, 0)));
 
