@@ -21,4 +21,10 @@ struct sMeterPoint
     UBYTE mNumber = 0;
 
     bool operator==(const sMeterPoint& other) const = default;
+
+    // The point that carries the right channel of this point's stereo pair: the next number of
+    // the same type for the types whose pairs take two numbers (1-5, 8, 12-19), the separate
+    // right-hand type with the same number for 24, 29, 31, 33, 34, 36, 38 and 49. Any other type
+    // has none: reported, and the result is type 0 number 0. Numbers are not range-checked.
+    sMeterPoint GetRHSMeterPoint() const;
 };

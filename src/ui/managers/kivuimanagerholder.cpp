@@ -28,6 +28,7 @@
 #include "net/files/uifirmwareversions.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "ui/graphics/switchstylemanager.h"
+#include "ui/meters/compskinimages.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuichannelmapperlistener.h"
 #include "ui/managers/kivuichannelselectlistener.h"
@@ -127,9 +128,10 @@ void cKivUIManagerHolder::RunPhaseOne()
         application->installEventFilter(this);
     // The application destroys the image manager at exit, not the holder.
     cImageManager::Instance();
-    // Then, as their parts come: the FX, automatic-mic-mixer and compressor-skin images; the
-    // external controller manager before the routing manager; the UI firmware versions and the
-    // four custom metering managers after it.
+    // Then, as their parts come: the FX and automatic-mic-mixer images; the external controller
+    // manager before the routing manager; the UI firmware versions and the four custom metering
+    // managers after it. The compressor-skin images read nothing until a page asks.
+    mCompSkinImages = new cCompSkinImages;
     mSwitchStyleManager = new cSwitchStyleManager;
     mRoutingManager = new cRoutingManager;
     {
@@ -258,7 +260,8 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         DeleteMember(mUIOptionCardManager);
         DeleteMember(mUIUnitNameManager);
     }
-    // The FX images (released first), the automatic-mic-mixer and compressor-skin images go here.
+    // The FX images (released first) and the automatic-mic-mixer images go here.
+    DeleteMember(mCompSkinImages);
     DeleteMember(mSwitchStyleManager);
     DeleteMember(mRoutingManager);
     cQuickNameManager::DestroyInstance();

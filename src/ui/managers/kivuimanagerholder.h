@@ -32,6 +32,7 @@
 class QEvent;
 class cAudioSendRecievePointManager;
 class cChannelManager;
+class cCompSkinImages;
 class cLibraryManager;
 class cHomeScreen;
 class cKivSurfaceHardwareDiscoveryBase;
@@ -97,6 +98,8 @@ public:
     cUIFirmwareVersions* GetUIFirmwareVersions() const { return mUIFirmwareVersions; }
     // The switch pictures of every style and size (GUI thread only).
     cSwitchStyleManager* GetSwitchStyleManager() const { return mSwitchStyleManager; }
+    // The compressor skins' artwork, read on first request (GUI thread only).
+    cCompSkinImages* GetCompSkinImages() const { return mCompSkinImages; }
 
     // Phase 2 members.
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -181,6 +184,7 @@ private:
     cRoutingManager* mRoutingManager = nullptr;
     cUIFirmwareVersions* mUIFirmwareVersions = nullptr;
     cSwitchStyleManager* mSwitchStyleManager = nullptr;
+    cCompSkinImages* mCompSkinImages = nullptr;
 
     // Phase 2.
     cUINameColourManager* mUINameColourManager = nullptr;

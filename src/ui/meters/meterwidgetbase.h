@@ -97,6 +97,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Stores the level without a repaint, for painters that post their own.
+    void StoreLevelInPixels(int pixels) { mLevelInPixels.store(pixels, std::memory_order_relaxed); }
 
 private:
     std::atomic<int> mLevelInPixels { 0 };

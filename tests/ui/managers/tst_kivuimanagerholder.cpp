@@ -23,6 +23,7 @@
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuichannelselectlistener.h"
 #include "ui/managers/kivuimanagerholder.h"
+#include "ui/meters/compskinimages.h"
 #include "ui/utility/kivuiutility.h"
 
 #include <QLineEdit>
@@ -127,6 +128,10 @@ private slots:
         QVERIFY(!holder->GetSocketManager());
         QVERIFY(!holder->GetSelectedChannel());
         QVERIFY(holder->GetRoutingManager());
+        // The compressor skin images come with the first phase and read nothing until asked.
+        cCompSkinImages* skins = holder->GetCompSkinImages();
+        QVERIFY(skins);
+        QCOMPARE(skins->Get16TRedLEDImages(), skins->Get16TRedLEDImages());
         Holder::DestroyInstance();
         QVERIFY(!Holder::ExistingInstance());
         QVERIFY(!cKivUIUtility::GetFXUnitNumberList());

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QWidget>
 #include <vector>
 
@@ -43,6 +44,40 @@ inline void TickDriver(cNetObject& driver, vxtest::cTestRuntime& runtime)
         driver.ActionTick();
     }
     runtime.Drain();
+}
+
+// Counts the paint events of a widget and keeps the last painted rectangle.
+class cPaintCounter : public QObject
+{
+public:
+    explicit cPaintCounter(QWidget* widget)
+        : mWidget(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    ~cPaintCounter() override { mWidget->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++mPaints;
+            mLastRect = static_cast<QPaintEvent*>(event)->rect();
+        }
+        return false;
+    }
+    int mPaints = 0;
+    QRect mLastRect;
+
+private:
+    QWidget* mWidget;
+};
+
+// Delivers what is posted, and what that posts in turn (deferred repaints, then the paints).
+inline void FlushEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace meterstest

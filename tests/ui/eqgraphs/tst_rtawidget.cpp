@@ -1,0 +1,208 @@
+// The analyser display on the real router: what Setup builds (driver, 62 meters, labels, band
+// groups, panel and logo), levels from a stand-in "Metering Repeater" straight to the meters, and
+// the peak band through the repeater's method 5036 and a stand-in "Bank Switcher Manager"'s
+// show-peak-band setting (parameter 9).
+#include "console/metering/meteringutility.h"
+#include "support/fakemodelobject.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/eqgraphs/rtawidget.h"
+#include "ui/meters/peakholdmeterwidget.h"
+#include "ui/widgets/imagewidget.h"
+#include "ui/widgets/styledpanel.h"
+
+#include <QLayout>
+#include <QTest>
+#include <vector>
+
+namespace tst_rtawidget {
+
+using vxtest::cFakeModelObject;
+using vxtest::cReportCapture;
+using vxtest::cTestRuntime;
+using vxtest::MakeMessage;
+
+std::vector<UBYTE> Word(int value)
+{
+    const auto word = static_cast<UWORD>(value);
+    return { UBYTE(word >> 8), UBYTE(word & 0xFF) };
+}
+
+// The metering screen's display with its two stand-ins, linked.
+struct sScreen
+{
+    explicit sScreen(cTestRuntime& runtime)
+        : mRuntime(runtime)
+    {
+        mBankSwitcher.SetValue(0x1009, { 0 });
+        mDisplay.Setup(QStringLiteral("MeteringScreen"), 31);
+        runtime.Drain();
+    }
+    void ShowPeakBand(UBYTE on)
+    {
+        mBankSwitcher.Send(0x1009, { on });
+        mRuntime.Drain();
+    }
+    void PeakBand(UBYTE band)
+    {
+        mRepeater.Send(cRTAWidget::kPeakBandParameter, { band });
+        mRuntime.Drain();
+    }
+    void Level(int band, int level)
+    {
+        mRepeater.Send(UWORD(4974 + band), Word(level));
+        mRuntime.Drain();
+    }
+    // The bands whose two meters are highlighted (a band with one only fails the test).
+    QList<int> Highlighted() const
+    {
+        QList<int> bands;
+        for (int b = 0; b < 31; ++b) {
+            const bool left = mDisplay.GetLeftMeters()[b]->IsHighlighted();
+            const bool right = mDisplay.GetRightMeters()[b]->IsHighlighted();
+            if (left != right)
+                bands << -1;
+            else if (left)
+                bands << b;
+        }
+        return bands;
+    }
+    cTestRuntime& mRuntime;
+    cFakeModelObject mRepeater { "Metering Repeater", 0x400 };
+    cFakeModelObject mBankSwitcher { "Bank Switcher Manager", 16 };
+    cRTAWidget mDisplay;
+};
+
+class tst_RTAWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void setupBuildsTheDisplay()
+    {
+        cTestRuntime runtime;
+        sScreen screen(runtime);
+        cRTAWidget& display = screen.mDisplay;
+        const cNetObject* driver = runtime.Router().FindObject("MeteringScreen RTA Widget Driver");
+        QVERIFY(driver);
+        QCOMPARE(int(driver->GetNumberOfParameters()), 34);
+        QCOMPARE(display.GetLeftMeters().size(), 31);
+        QCOMPARE(display.GetRightMeters().size(), 31);
+        for (int b = 0; b < 31; ++b) {
+            const QByteArray left = "MeteringScreen RTA Left Channel Meter " + QByteArray::number(b);
+            const QByteArray right = "MeteringScreen RTA Right Channel Meter " + QByteArray::number(b);
+            QCOMPARE(display.GetLeftMeters()[b]->GetAudioObject(), runtime.Router().FindObject(left.constData()));
+            QCOMPARE(display.GetRightMeters()[b]->GetAudioObject(), runtime.Router().FindObject(right.constData()));
+            QCOMPARE(display.GetLeftMeters()[b]->size(), QSize(11, 80));
+        }
+        QCOMPARE(display.GetLeftLabels().size(), 31);
+        QCOMPARE(display.GetLeftLabels().front()->GetText(), QStringLiteral("20"));
+        QCOMPARE(display.GetLeftLabels()[22]->GetText(), QStringLiteral("3k15"));
+        QCOMPARE(display.GetLeftLabels().back()->GetText(), QStringLiteral("20k"));
+
+        display.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        QCOMPARE(display.GetPanel()->size(), QSize(701, 235));
+        // Columns 20 pixels apart, 20 more between bands 9 and 10 and between 19 and 20.
+        auto step = [&display](int b) {
+            return display.GetLeftMeters()[b + 1]->x() - display.GetLeftMeters()[b]->x();
+        };
+        // The panel leaves 649 pixels for 31 columns of 20 and the two gaps (660): the layout
+        // takes the 11 pixels from the columns, so a column step is 19 or 20.
+        for (int b = 0; b + 1 < 31; ++b) {
+            const int column = step(b) - ((b == 9 || b == 19) ? 20 : 0);
+            QVERIFY2(column == 19 || column == 20, qPrintable(QStringLiteral("band %1: %2").arg(b).arg(step(b))));
+        }
+        const int rightGap = display.GetRightMeters()[10]->x() - display.GetRightMeters()[9]->x();
+        QVERIFY(rightGap == 39 || rightGap == 40);
+        QVERIFY(display.GetRightMeters()[0]->y() > display.GetLeftMeters()[0]->y());
+        // The panel's solid fill, and the logo over its title band.
+        const QImage panel = display.GetPanel()->grab().toImage();
+        QCOMPARE(panel.pixelColor(300, 4), QColor(35, 35, 120));
+        QCOMPARE(display.GetLogo()->geometry(), QRect(display.GetPanel()->pos(), QSize(32, 235)));
+    }
+
+    void levelsReachTheMeters()
+    {
+        cTestRuntime runtime;
+        sScreen screen(runtime);
+        screen.Level(4, -3000);
+        QCOMPARE(screen.mDisplay.GetLeftMeters()[4]->GetLevel(), -3000);
+        screen.mRepeater.Send(UWORD(5005 + 30), Word(-700));
+        runtime.Drain();
+        QCOMPARE(screen.mDisplay.GetRightMeters()[30]->GetLevel(), -700);
+        QCOMPARE(screen.mDisplay.GetLeftMeters()[30]->GetLevel(), int(kMeterMinusInfinity));
+    }
+
+    void peakBand()
+    {
+        cTestRuntime runtime;
+        sScreen screen(runtime);
+        // Setting off: peak bands change nothing.
+        screen.PeakBand(5);
+        QCOMPARE(screen.Highlighted(), QList<int>());
+        screen.ShowPeakBand(1);
+        screen.PeakBand(5);
+        QCOMPARE(screen.Highlighted(), QList<int> { 5 });
+        screen.PeakBand(7);
+        QCOMPARE(screen.Highlighted(), QList<int> { 7 });
+        screen.PeakBand(7);
+        QCOMPARE(screen.Highlighted(), QList<int> { 7 });
+        // Past the bands, and "none": nothing marked, nothing indexed.
+        screen.PeakBand(31);
+        QCOMPARE(screen.Highlighted(), QList<int> { 7 });
+        screen.PeakBand(255);
+        QCOMPARE(screen.Highlighted(), QList<int>());
+        screen.PeakBand(7);
+        QCOMPARE(screen.Highlighted(), QList<int> { 7 });
+        screen.ShowPeakBand(0);
+        QCOMPARE(screen.Highlighted(), QList<int>());
+        screen.ShowPeakBand(1);
+        QCOMPARE(screen.Highlighted(), QList<int>());
+        // Band 0 marks only while its left meter shows a level.
+        screen.PeakBand(0);
+        QCOMPARE(screen.Highlighted(), QList<int>());
+        screen.PeakBand(3);
+        screen.Level(0, -6000);
+        screen.PeakBand(0);
+        QCOMPARE(screen.Highlighted(), QList<int> { 0 });
+    }
+
+    // Levels sent to the display's own driver have no receiver: each is reported; the peak band at
+    // byte 62 is applied after them.
+    void combinedLevelsMessage()
+    {
+        cTestRuntime runtime;
+        sScreen screen(runtime);
+        screen.ShowPeakBand(1);
+        std::vector<UBYTE> payload(63, 0);
+        payload[62] = 9;
+        cReportCapture reports;
+        const cNetObject* driver = runtime.Router().FindObject("MeteringScreen RTA Widget Driver");
+        runtime.Post(MakeMessage(driver->GetHandle(), 0x1000, payload));
+        runtime.Drain();
+        QCOMPARE(reports.CountErrors(QStringLiteral("cRTAWidgetBase::NewMeterValue() not implemented! Override in subclass")),
+                 31);
+        QCOMPARE(screen.Highlighted(), QList<int> { 9 });
+    }
+
+    void unlinking()
+    {
+        cTestRuntime runtime;
+        sScreen screen(runtime);
+        screen.mDisplay.LinkMeters(0xFF);
+        runtime.Drain();
+        for (const cPeakHoldMeterWidget* meter : screen.mDisplay.GetLeftMeters())
+            QVERIFY(!meter->IsLinked());
+        screen.ShowPeakBand(1);
+        screen.PeakBand(5);
+        QCOMPARE(screen.Highlighted(), QList<int>());
+    }
+};
+
+VX_TEST_CLASS(tst_RTAWidget)
+
+} // namespace tst_rtawidget
+
+#include "tst_rtawidget.moc"
