@@ -269,7 +269,7 @@ void cHelpViewer::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    mVelocitySamples.clear();
+    mVelocitySamples.Clear();
     mPressPoint = event->position().toPoint();
     mLastSamplePoint = mPressPoint;
     mLastSampleTime = mClock.NowMs();
@@ -285,14 +285,11 @@ void cHelpViewer::mouseMoveEvent(QMouseEvent* event)
     const std::int64_t now = mClock.NowMs();
     const std::int64_t elapsed = now - mLastSampleTime;
     if (elapsed > kSampleGapMs) {
-        mVelocitySamples.clear();
+        mVelocitySamples.Clear();
     } else if (elapsed > 0) {
         const QPointF sample = QPointF(step) / static_cast<double>(elapsed);
-        if (sample.manhattanLength() <= kMaximumSampleSpeed) {
-            mVelocitySamples.prepend(sample);
-            if (mVelocitySamples.size() > kMaximumSamples)
-                mVelocitySamples.removeLast();
-        }
+        if (sample.manhattanLength() <= kMaximumSampleSpeed)
+            mVelocitySamples.Add(sample);
     }
     mLastSampleTime = now;
     mLastSamplePoint = point;
@@ -330,16 +327,8 @@ void cHelpViewer::FollowLinkAt(QPoint point)
 
 QPointF cHelpViewer::EstimateVelocity() const
 {
-    static constexpr double kWeights[kMaximumSamples] = { 1, 1, 1, 1, 1, 0.5, 0.5, 0.5, 0.5, 0.5 };
-    if (mVelocitySamples.isEmpty())
-        return QPointF(0, 0);
-    QPointF sum;
-    double weights = 0;
-    for (int index = 0; index < mVelocitySamples.size() && index < kMaximumSamples; ++index) {
-        sum += mVelocitySamples[index] * kWeights[index];
-        weights += kWeights[index];
-    }
-    return sum / weights * kTickMs;
+    static constexpr cKineticSamples::tWeights kWeights = { 1, 1, 1, 1, 1, 0.5, 0.5, 0.5, 0.5, 0.5 };
+    return mVelocitySamples.Estimate(kWeights, kTickMs);
 }
 
 namespace {

@@ -13,7 +13,8 @@
 // stops a running fling. Drag speeds are sampled on an injectable clock. GUI thread only.
 #pragma once
 
-#include <QList>
+#include "ui/tabs/kineticsamples.h"
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,6 @@ class cHelpViewer : public QWidget
 public:
     static constexpr int kTapDistance = 19;
     static constexpr int kSampleGapMs = 200;
-    static constexpr int kMaximumSamples = 10;
     static constexpr int kMaximumSampleSpeed = 12; // pixels per millisecond, Manhattan
     static constexpr double kFriction = 3.0;       // pixels per tick
     static constexpr int kTickMs = 40;
@@ -84,7 +84,7 @@ private:
     QPoint mPressPoint;
     QPoint mLastSamplePoint;
     std::int64_t mLastSampleTime = 0;
-    QList<QPointF> mVelocitySamples;
+    cKineticSamples mVelocitySamples;
     QTimer* mDecelerationTimer = nullptr;
     QPointF mVelocity;
 };

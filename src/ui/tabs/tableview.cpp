@@ -54,7 +54,7 @@ void cTableView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    mVelocitySamples.clear();
+    mVelocitySamples.Clear();
     if (mDecelerationTimer->isActive()) {
         mDecelerationTimer->stop();
         mVelocity = QPointF(0, 0);
@@ -97,13 +97,11 @@ void cTableView::mouseMoveEvent(QMouseEvent* event)
     const std::int64_t now = mClock.NowMs();
     const std::int64_t elapsed = now - mLastSampleTime;
     if (elapsed > kSampleGapMs) {
-        mVelocitySamples.clear();
+        mVelocitySamples.Clear();
     } else if (elapsed > 0) {
         const double dt = static_cast<double>(elapsed);
-        mVelocitySamples.prepend(QPointF(std::clamp(horizontalStep / dt, -kMaximumSampleSpeed, kMaximumSampleSpeed),
-                                         std::clamp(verticalStep / dt, -kMaximumSampleSpeed, kMaximumSampleSpeed)));
-        if (mVelocitySamples.size() > kMaximumSamples)
-            mVelocitySamples.removeLast();
+        mVelocitySamples.Add(QPointF(std::clamp(horizontalStep / dt, -kMaximumSampleSpeed, kMaximumSampleSpeed),
+                                     std::clamp(verticalStep / dt, -kMaximumSampleSpeed, kMaximumSampleSpeed)));
     }
     mLastSampleTime = now;
     mLastSamplePoint = point;
@@ -140,16 +138,8 @@ void cTableView::mouseReleaseEvent(QMouseEvent* event)
 
 QPointF cTableView::EstimateVelocity() const
 {
-    static constexpr double kWeights[kMaximumSamples] = { 0.2, 0.2, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.2, 0.2 };
-    if (mVelocitySamples.isEmpty())
-        return QPointF(0, 0);
-    QPointF sum;
-    double weights = 0;
-    for (int index = 0; index < mVelocitySamples.size() && index < kMaximumSamples; ++index) {
-        sum += mVelocitySamples[index] * kWeights[index];
-        weights += kWeights[index];
-    }
-    return sum / weights * kTickMs;
+    static constexpr cKineticSamples::tWeights kWeights = { 0.2, 0.2, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4, 0.2, 0.2 };
+    return mVelocitySamples.Estimate(kWeights, kTickMs);
 }
 
 void cTableView::ApplyScrollPosition()

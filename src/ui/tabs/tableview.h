@@ -9,7 +9,8 @@
 // GUI thread only.
 #pragma once
 
-#include <QList>
+#include "ui/tabs/kineticsamples.h"
+
 #include <QPointF>
 #include <QRect>
 #include <QTableView>
@@ -26,7 +27,6 @@ public:
     static constexpr int kDeadZoneHalfSize = 15;     // half of the 30 by 30 press area
     static constexpr int kTapDistance = 19;          // a release within this Manhattan distance is a tap
     static constexpr int kSampleGapMs = 65;          // a longer pause forgets the samples
-    static constexpr int kMaximumSamples = 10;
     static constexpr double kMaximumSampleSpeed = 0.2; // units per millisecond
     static constexpr double kMaximumFlingSpeed = 3.0;  // units per tick
     static constexpr double kFrictionStart = 0.2;      // also the stop threshold
@@ -38,7 +38,7 @@ public:
 
     QPointF GetVelocity() const { return mVelocity; }
     QPointF GetScrollPosition() const { return mScrollPosition; }
-    int GetVelocitySampleCount() const { return static_cast<int>(mVelocitySamples.size()); }
+    int GetVelocitySampleCount() const { return mVelocitySamples.Count(); }
     bool IsFlinging() const;
     QWidget* GetBlockedChild() const { return mBlockedChild; }
 
@@ -66,7 +66,7 @@ private:
     QRect mPressArea;
     bool mDragging = false;
     QPointF mScrollPosition;
-    QList<QPointF> mVelocitySamples;
+    cKineticSamples mVelocitySamples;
     QTimer* mDecelerationTimer = nullptr;
     QPointF mVelocity;
     QPointF mFriction;
