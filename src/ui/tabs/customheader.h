@@ -28,6 +28,9 @@ public:
     static void ReadSectionData(const QVariant& data, QString* text, int* flag);
     const QPixmap& GetSectionIcon() const { return mSectionIcon; }
 
+    // A hook for subclasses; nothing calls it.
+    virtual void CustomHeaderHook() {}
+
 signals:
     void HeaderClicked(int index);
 
