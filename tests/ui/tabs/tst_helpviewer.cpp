@@ -262,6 +262,31 @@ private slots:
         QCOMPARE(viewer.GetVelocity(), QPointF(0, 0));
     }
 
+    void theShippedHelpSetResolves_data()
+    {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("anchor");
+        QTest::newRow("default") << QStringList {} << "overview.html" << "";
+        QTest::newRow("a page") << QStringList { "Setup" } << "setup.html" << "";
+        QTest::newRow("a sub-page anchor") << QStringList { "Processing", "PEQ" } << "processing.html" << "PEQ";
+        QTest::newRow("an unknown sub-page") << QStringList { "Scenes", "Nothing" } << "scenes.html" << "";
+    }
+    void theShippedHelpSetResolves()
+    {
+        QFETCH(QStringList, path);
+        QFETCH(QString, page);
+        QFETCH(QString, anchor);
+        const QString folder = QStringLiteral(VX_HELP_SET_FOLDER);
+        cHelpViewer viewer(nullptr, folder);
+        cReportCapture reports;
+        viewer.ShowHelpPath(path);
+        QCOMPARE(reports.Errors().size(), path.isEmpty() ? 1 : 0);
+        QCOMPARE(viewer.GetSource().fileName(), page);
+        QCOMPARE(viewer.GetSource().fragment(), anchor);
+        QCOMPARE(cHelpViewer::GetHelpVersion(folder), QStringLiteral("1.0\n"));
+    }
+
 private:
     static void Move(cHelpViewer& viewer, QPoint point)
     {
