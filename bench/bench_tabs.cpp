@@ -1,5 +1,6 @@
 // The kinetic table and the help lookup: one frame of a 500-row table flung at 60 frames per
-// second (a fling tick and the repaint of the viewport), and ShowHelpPath on a tag tree of 2,000
+// second (a fling tick and the repaint of the viewport; the tick alone; a flick is drawn again
+// whenever a fling has run out), and ShowHelpPath on a tag tree of 2,000
 // nodes (both help files read, the path climbed, the page loaded).
 #include "net/core/monotonicclock.h"
 #include "ui/tabs/helpviewer.h"
@@ -80,6 +81,19 @@ void BM_TableFlingFrame(benchmark::State& state)
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TableFlingFrame)->Unit(benchmark::kMicrosecond);
+
+// The fling tick alone (scroll position and bar values; the repaint waits for the event loop).
+void BM_TableFlingTick(benchmark::State& state)
+{
+    sFlungTable table;
+    table.Flick();
+    for (auto _ : state) {
+        if (!table.mView->IsFlinging())
+            table.Flick();
+        table.mView->DecelerationTimeout();
+    }
+}
+BENCHMARK(BM_TableFlingTick)->Unit(benchmark::kMicrosecond);
 
 // A tag tree of 2,000 nodes: 20 sections of 10 pages of 9 leaves; leaves have no target, so a
 // path to a leaf climbs to its page.
