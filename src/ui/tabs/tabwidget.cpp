@@ -137,9 +137,8 @@ void cTabWidget::ShowTabPage(cTab* tab)
 
 void cTabWidget::HideTabPage(cTab* tab)
 {
-    if (!HasPane("HideTabPage()"))
+    if (!HasPane("HideTabPage()") || !tab || !tab->GetPage())
         return;
     ReleaseExternalControl();
-    if (tab && tab->GetPage())
-        tab->GetPage()->hide();
+    tab->GetPage()->hide();
 }

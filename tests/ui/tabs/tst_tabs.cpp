@@ -4,6 +4,7 @@
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/framework/formbase.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/tabs/styledtab.h"
@@ -49,6 +50,16 @@ struct sTabFixture
     std::unique_ptr<cTabWidget> widget;
     cTabGroup* group = nullptr;
     QList<cTab*> tabs;
+};
+
+// Installed for the life of the object.
+class cExternalController : public cExternalControllerManagerBase
+{
+public:
+    cExternalController() { Install(this); }
+    ~cExternalController() override { Install(nullptr); }
+    bool IsExternalControlAvailable() const override { return true; }
+    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
 };
 
 class tst_Tabs : public QObject
@@ -205,6 +216,24 @@ private slots:
         QVERIFY(reports.HasError(QStringLiteral("AddTabPage() called on TabWidget before Setup()")));
         QVERIFY(reports.HasError(QStringLiteral("Can't ShowTabGroup() before the TabWidget is Setup()")));
         QVERIFY(reports.HasError(QStringLiteral("SetPaneContentsMargins() called on TabWidget before Setup()")));
+    }
+
+    void leavingAPageLetsTheExternalControllerGo()
+    {
+        sTabFixture fixture(2);
+        cExternalController controller;
+        auto* control = new QWidget(fixture.tabs[0]->GetPage());
+        controller.ConnectWidget(control, "Ip 1 Gain Driver", 0x1000, 0, cExternalControllerManagerBase::CONTROL_TYPE_ABSOLUTE);
+        fixture.widget->RequestTabChange(0); // the page shown already: nothing is let go
+        QCOMPARE(controller.GetConnectedWidget(), control);
+        fixture.widget->RequestTabChange(1);
+        QCOMPARE(controller.GetConnectedWidget(), nullptr);
+
+        QWidget outside;
+        controller.ConnectWidget(&outside, "Ip 2 Gain Driver", 0x1000, 0, cExternalControllerManagerBase::CONTROL_TYPE_ABSOLUTE);
+        fixture.widget->RequestTabChange(0); // a control elsewhere stays
+        QCOMPARE(controller.GetConnectedWidget(), &outside);
+        controller.DisconnectWidget(&outside);
     }
 
     void aSecondSetupIsRefused()
