@@ -1,0 +1,145 @@
+// A tabbed page with a kinetic table: captured under Xvfb (the ui.tabs.screenshots test) from the
+// X screen, otherwise rendered offscreen. With VX_SCREENSHOT_DIR set, the picture is written there
+// as tabs.png.
+#include "support/artworkfonts.h"
+#include "support/testregistry.h"
+#include "ui/framework/formhostinterface.h"
+#include "ui/graphics/graphicsfactory.h"
+#include "ui/images/imagemanager.h"
+#include "ui/managers/kivuimanagerholder.h"
+#include "ui/tabs/customheader.h"
+#include "ui/tabs/customscrollbar.h"
+#include "ui/tabs/styledtab.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabbar.h"
+#include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tableview.h"
+#include "ui/tabs/tabwidget.h"
+#include "ui/tabs/tabwidgetstyle.h"
+#include "ui/widgets/layeredwidgetlayout.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace tst_tabscreenshots {
+
+QImage Capture(QWidget& window, const QString& fileName)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QImage();
+    QImage image;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QTest::qWait(100);
+        image = window.screen()->grabWindow(window.winId()).toImage();
+    } else {
+        QCoreApplication::processEvents();
+        image = window.grab().toImage();
+    }
+    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(QDir(folder).filePath(fileName));
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int CountNear(const QImage& image, const QRect& area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - colour.red()) <= 2 && std::abs(qGreen(pixel) - colour.green()) <= 2 &&
+                std::abs(qBlue(pixel) - colour.blue()) <= 2)
+                ++count;
+        }
+    return count;
+}
+
+// The dialog's screen of layers, black.
+class cScreen : public cFormHostInterface
+{
+public:
+    cScreen()
+    {
+        mWindow.setFixedSize(800, 600);
+        QPalette palette = mWindow.palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        mWindow.setPalette(palette);
+        mWindow.setAutoFillBackground(true);
+        mLayout = new cLayeredWidgetLayout(QRect(0, 0, 800, 600), &mWindow);
+    }
+    void AddWidgetToLayer(const sLayeredWidgetDetail& detail) override { mLayout->AddWidgetToLayer(detail); }
+    void RemoveWidgetFromLayer(QWidget* widget) override { mLayout->RemoveWidgetFromLayer(widget); }
+    void RefreshHelp() override {}
+    void DisconnectCurrentWidget() override {}
+    void SetContextMenuIndicator(bool) override {}
+    void SetContextMenuButtonEnabled(bool) override {}
+    void SetContextMenuButtonLabel(const QString&) override {}
+
+    QWidget mWindow;
+    cLayeredWidgetLayout* mLayout = nullptr;
+};
+
+class tst_TabScreenshots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        vxtest::LoadArtworkFonts();
+        cKivUIManagerHolder::Instance();
+    }
+    void cleanupTestCase()
+    {
+        cKivUIManagerHolder::DestroyInstance();
+        cImageManager::DestroyInstance();
+        cGraphicsFactory::DestroyInstance();
+    }
+
+    void tabbedTable()
+    {
+        cScreen screen;
+        auto* page = new QWidget;
+        screen.mLayout->SetBaseWidget(page);
+        auto* tabs = new cTabWidget(page);
+        tabs->setGeometry(10, 10, 780, 580);
+        tabs->SetupWithOwnTabBar(40, 0, &kJoinedRowTabStyle);
+        auto* group = new cTabGroup;
+        QStandardItemModel model(30, 6);
+        for (int row = 0; row < 30; ++row)
+            for (int column = 0; column < 6; ++column)
+                model.setItem(row, column, new QStandardItem(QStringLiteral("Scene %1").arg(row + 1)));
+        for (int column = 0; column < 6; ++column)
+            model.setHeaderData(column, Qt::Horizontal,
+                                QStringList { QStringLiteral("Safe %1").arg(column + 1), QString::number(column % 2) });
+        auto* table = new cTableView;
+        table->setHorizontalHeader(new cCustomHeader(0, Qt::Horizontal, table));
+        table->setVerticalScrollBar(new cCustomScrollBar(table, false, 35, 15, 18));
+        table->setModel(&model);
+        group->AddTab(new cTab(QStringLiteral("Safes"), table));
+        group->AddNewTab(QStringLiteral("Filters"), new QWidget);
+        group->AddNewTab(QStringLiteral("Play List"), new QWidget);
+        tabs->AddTabGroup(group);
+        tabs->ShowTabGroup(group);
+        tabs->GetTabBar()->SetTabHighlighted(1, true);
+
+        const QImage before = Capture(screen.mWindow, QStringLiteral("tabs.png"));
+        QCOMPARE(before.size(), QSize(800, 600));
+        // The highlighted label of the second tab, and the selected label of the first.
+        const QRect barArea(10, 10, 780, 40);
+        QVERIFY(CountNear(before, barArea, QColor(225, 200, 0)) > 10);
+        QVERIFY(CountNear(before, barArea, QColor(255, 255, 255)) > 10);
+        // The scroll bar's background beside the table.
+        QVERIFY(CountNear(before, QRect(10, 60, 780, 520), QColor(80, 80, 80)) > 100);
+    }
+};
+
+VX_TEST_CLASS(tst_TabScreenshots)
+
+} // namespace tst_tabscreenshots
+
+#include "tst_tabscreenshots.moc"
