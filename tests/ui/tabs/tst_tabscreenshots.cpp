@@ -1,6 +1,6 @@
-// A tabbed page with a kinetic table: captured under Xvfb (the ui.tabs.screenshots test) from the
-// X screen, otherwise rendered offscreen. With VX_SCREENSHOT_DIR set, the picture is written there
-// as tabs.png.
+// A tabbed page with a kinetic table under an open help popup: captured under Xvfb (the
+// ui.tabs.screenshots test) from the X screen, otherwise rendered offscreen. With
+// VX_SCREENSHOT_DIR set, the picture is written there as tabs-help.png.
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/framework/formhostinterface.h"
@@ -9,6 +9,8 @@
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/tabs/customheader.h"
 #include "ui/tabs/customscrollbar.h"
+#include "ui/tabs/helppopup.h"
+#include "ui/tabs/helpviewer.h"
 #include "ui/tabs/styledtab.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabbar.h"
@@ -100,7 +102,7 @@ private slots:
         cGraphicsFactory::DestroyInstance();
     }
 
-    void tabbedTable()
+    void tabbedTableUnderTheHelpPopup()
     {
         cScreen screen;
         auto* page = new QWidget;
@@ -135,6 +137,17 @@ private slots:
         QVERIFY(CountNear(before, barArea, QColor(255, 255, 255)) > 10);
         // The scroll bar's background beside the table.
         QVERIFY(CountNear(before, QRect(10, 60, 780, 520), QColor(80, 80, 80)) > 100);
+
+        auto* popup = new cHelpPopup(&screen, &screen.mWindow, QStringLiteral(VX_HELP_SET_FOLDER));
+        popup->Open();
+        popup->GetHelpViewer()->ShowHelpPath({ QStringLiteral("Scenes"), QStringLiteral("SceneSafesManager") });
+        QVERIFY(QTest::qWaitFor([popup] { return popup->IsOpen(); }, 3000));
+        const QImage open = Capture(screen.mWindow, QStringLiteral("tabs-help.png"));
+        // The panel's gradient runs from (80, 80, 80) at its top to (40, 40, 40) at its bottom; its
+        // left margin beside the viewer lies between half-way down, and the tab bar is covered.
+        const QRgb middle = open.pixel(12 + 10, 12 + 300);
+        QVERIFY(qRed(middle) > 40 && qRed(middle) < 80);
+        QCOMPARE(CountNear(open, QRect(20, 15, 760, 35), QColor(225, 200, 0)), 0);
     }
 };
 
