@@ -2,6 +2,7 @@
 // ui.tabs.screenshots test) from the X screen, otherwise rendered offscreen. With
 // VX_SCREENSHOT_DIR set, the picture is written there as tabs-help.png.
 #include "support/artworkfonts.h"
+#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/framework/formhostinterface.h"
 #include "ui/graphics/graphicsfactory.h"
@@ -20,9 +21,6 @@
 #include "ui/tabs/tabwidgetstyle.h"
 #include "ui/widgets/layeredwidgetlayout.h"
 
-#include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -30,21 +28,7 @@ namespace tst_tabscreenshots {
 
 QImage Capture(QWidget& window, const QString& fileName)
 {
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return QImage();
-    QImage image;
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        QTest::qWait(100);
-        image = window.screen()->grabWindow(window.winId()).toImage();
-    } else {
-        QCoreApplication::processEvents();
-        image = window.grab().toImage();
-    }
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (!folder.isEmpty() && QDir().mkpath(folder))
-        image.save(QDir(folder).filePath(fileName));
-    return image.convertToFormat(QImage::Format_RGB32);
+    return vxtest::CaptureWindow(window, fileName).convertToFormat(QImage::Format_RGB32);
 }
 
 int CountNear(const QImage& image, const QRect& area, QColor colour)
