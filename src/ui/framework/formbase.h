@@ -67,6 +67,8 @@ public:
     virtual void SetFormHolder(cFormHolder* holder);
     cHelpLinkedObject* GetActiveHelpLinkedObject() override;
     virtual bool IsUnmodified();
+    // Whether the page may be left now (a tab change asks before it leaves the page).
+    virtual bool IsLeaveAllowed() { return true; }
     virtual void ActionPopupResult(cPopupMessage* popup, eMessageResult result);
     virtual void SetCurrentSubForm(cFormBase* subForm);
 

@@ -1,0 +1,37 @@
+// The page area of a tab widget: a stack of the tabs' pages showing the current one, inset by the
+// style's page margin, over an optional background from the graphics factory (none for pane draw
+// style 0). GUI thread only.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QStackedWidget;
+class cTab;
+struct sTabWidgetStyle;
+
+class cTabPane : public QWidget
+{
+    Q_OBJECT
+
+public:
+    cTabPane(const sTabWidgetStyle* style, QWidget* parent);
+    ~cTabPane() override;
+
+    // Adds the tab's page to the stack, once; a tab without a page is skipped.
+    void AddPage(cTab* tab);
+    QWidget* GetCurrentPage() const;
+    void SetCurrentPage(QWidget* page);
+    void SetPageContentsMargins(int left, int top, int right, int bottom);
+    QStackedWidget* GetPageStack() const { return mPageStack; }
+    const QPixmap& GetBackground() const { return mBackground; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QStackedWidget* mPageStack = nullptr;
+    const sTabWidgetStyle* mStyle = nullptr;
+    QPixmap mBackground;
+};
