@@ -1,0 +1,49 @@
+// The base of every effect panel: a 790 x 272 page for one FX unit that paints its background
+// picture opaquely at its own size. It keeps the name of the hosting page ("FXForm" or
+// "FXUnitForm"), which starts every object name the panel makes, the FX type id the panel class
+// serves and the unit it edits (owned by the rack). Hosts call ProgTypeChanged when the unit's
+// program changed within the panel's FX type, and build a new panel when the type changed.
+#pragma once
+
+#include "model/fx/fxprogramdefine.h"
+#include "ui/framework/formbase.h"
+
+#include <QPixmap>
+
+class cFXUnit;
+class cUserControlSwitch;
+
+class cFXControlUnitBase : public cFormBase
+{
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 790;
+    static constexpr int kHeight = 272;
+
+    // The unit must not be null (its number names the panel).
+    cFXControlUnitBase(const char* formName, QWidget* parent, cFXUnit* fxUnit, int fxType);
+    ~cFXControlUnitBase() override = 0;
+
+    const char* GetFormName() const { return mFormName; }
+    int GetFXType() const { return mFXType; }
+    cFXUnit* GetFXUnit() const { return mFXUnit; }
+    const QPixmap& GetBackgroundPixmap() const { return mBackgroundPixmap; }
+
+    // The unit's program changed while its FX type stayed the panel's (GUI thread, registry lock
+    // held by the host); nothing here.
+    virtual void ProgTypeChanged() {}
+    // Makes the background pixmap from the picture; the next repaint shows it.
+    virtual void SetBackgroundImage(const QImage& image);
+
+    // Gives a switch the state map of a linear-offset parameter (state i on the parameter's i-th
+    // value from its minimum); the same map as cStateMapable::SetStateMapForLinearOffsetParam.
+    static void SetStateMapForLinearOffsetParam(cUserControlSwitch* control, sIFXDSPParameterType type);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    const char* mFormName;
+    int mFXType;
+    cFXUnit* mFXUnit;
+    QPixmap mBackgroundPixmap;
+};
