@@ -149,11 +149,11 @@ void cFXUnit::LinkToFXManager(const char* prefix)
     const QByteArray manager = QByteArray(prefix ? prefix : "") + Format("FX Manager %02d", mUnitNumber + 1);
     const QByteArray types = QByteArray(prefix ? prefix : "") + "FX Channels Types Name";
     const char* self = GetObjectName();
-    AddParameterLinkingCommand(manager.constData(), kProgramTypeParameter, self, kProgramTypeParameter, false, 0, 1);
-    AddParameterLinkingCommand(manager.constData(), kProgramNameParameter, self, kProgramNameParameter, true, 0, 1);
-    AddParameterLinkingCommand(self, kReturnShortParameter, types.constData(), 0x1000 + mUnitNumber, false, 0, 1);
-    AddParameterLinkingCommand(self, kSendShortParameter, types.constData(), 0x1008 + mUnitNumber, false, 0, 1);
-    AddParameterLinkingCommand(self, kInsertedParameter, types.constData(), 0x1010 + mUnitNumber, false, 0, 1);
+    AddModelParameterLinkingCommand(manager.constData(), kProgramTypeParameter, self, kProgramTypeParameter, false, 0, 1);
+    AddModelParameterLinkingCommand(manager.constData(), kProgramNameParameter, self, kProgramNameParameter, true, 0, 1);
+    AddModelParameterLinkingCommand(self, kReturnShortParameter, types.constData(), 0x1000 + mUnitNumber, false, 0, 1);
+    AddModelParameterLinkingCommand(self, kSendShortParameter, types.constData(), 0x1008 + mUnitNumber, false, 0, 1);
+    AddModelParameterLinkingCommand(self, kInsertedParameter, types.constData(), 0x1010 + mUnitNumber, false, 0, 1);
 }
 
 QByteArray cFXUnit::GetParameterObjectName(UWORD slot)
@@ -179,9 +179,9 @@ QByteArray cFXUnit::GetParameterObjectName(UWORD slot)
         cRegistryLocker registry;
         mIntermediates[slot] = new cFXCCIntermediate(name.constData());
     }
-    AddParameterLinkingCommand(manager.constData(), kManagerRangeBase + slot, name.constData(),
+    AddModelParameterLinkingCommand(manager.constData(), kManagerRangeBase + slot, name.constData(),
                                M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
-    AddParameterLinkingCommand(manager.constData(), kManagerValueBase + slot, name.constData(),
+    AddModelParameterLinkingCommand(manager.constData(), kManagerValueBase + slot, name.constData(),
                                M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
     return name;
 }

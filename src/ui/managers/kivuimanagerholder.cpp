@@ -2,6 +2,7 @@
 
 #include "console/channels/channelmanager.h"
 #include "console/channels/routingmanager.h"
+#include "console/fxunits/fxrack.h"
 #include "console/managers/uibankswitchermanager.h"
 #include "console/managers/uicopypasteresetmanager.h"
 #include "console/managers/uicustomrotarymanager.h"
@@ -27,6 +28,8 @@
 #include "net/files/sceneplaylistmanager.h"
 #include "net/files/uifirmwareversions.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "ui/fx/fxguiidentity.h"
+#include "ui/fx/fximages.h"
 #include "ui/graphics/switchstylemanager.h"
 #include "ui/meters/compskinimages.h"
 #include "ui/images/imagemanager.h"
@@ -123,11 +126,12 @@ void cKivUIManagerHolder::RunPhaseOne()
 {
     RegisterMetaTypes();
     cKivUIUtility::BuildValueLists();
-    // The effect display-name tables are built here when the effect panels exist.
+    cFXGUIIdentity::BuildLookupTables();
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
     // The application destroys the image manager at exit, not the holder.
     cImageManager::Instance();
+    mFXImages = new cFXImages;
     // Then, as their parts come: the FX and automatic-mic-mixer images; the external controller
     // manager before the routing manager; the UI firmware versions and the four custom metering
     // managers after it. The compressor-skin images read nothing until a page asks.
@@ -180,7 +184,11 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
     }
 
     mChannelManager = new cChannelManager(mAudioSendRecievePointManager, mUINameColourManager);
-    // The FX rack is made here (with the point manager) and its units linked under the prefix.
+    {
+        cRegistryLocker locker;
+        mFXRack = new cFXRack(mAudioSendRecievePointManager);
+    }
+    mFXRack->LinkUnits(DiscoveredNamePrefix().c_str());
     mShowManager = new cShowManager(nullptr);
     connect(mShowManager, &cShowManager::ShowRecalled, this, &cKivUIManagerHolder::ShowRecalled);
     if (mode == APPLICATION_MODE_LOCAL)
@@ -239,7 +247,10 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         DeleteMember(mPatchIntermediate);
     }
     DeleteMember(mScenePlaylistManager);
-    // The FX rack goes here.
+    {
+        cRegistryLocker locker;
+        DeleteMember(mFXRack);
+    }
     DeleteMember(mSocketManager);
     cShowMemberServices::SetPreferencesManager(nullptr);
     DeleteMember(mPreferencesManager);
@@ -260,13 +271,14 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         DeleteMember(mUIOptionCardManager);
         DeleteMember(mUIUnitNameManager);
     }
-    // The FX images (released first) and the automatic-mic-mixer images go here.
+    DeleteMember(mFXImages);
+    // The automatic-mic-mixer images go here.
     DeleteMember(mCompSkinImages);
     DeleteMember(mSwitchStyleManager);
     DeleteMember(mRoutingManager);
     cQuickNameManager::DestroyInstance();
     cKivUIUtility::ReleaseValueLists();
-    // The effect display-name tables are freed here.
+    cFXGUIIdentity::DestroyLookupTables();
 }
 
 void cKivUIManagerHolder::UserProfileEnquiryComplete()

@@ -33,6 +33,8 @@ class QEvent;
 class cAudioSendRecievePointManager;
 class cChannelManager;
 class cCompSkinImages;
+class cFXImages;
+class cFXRack;
 class cLibraryManager;
 class cHomeScreen;
 class cKivSurfaceHardwareDiscoveryBase;
@@ -100,6 +102,8 @@ public:
     cSwitchStyleManager* GetSwitchStyleManager() const { return mSwitchStyleManager; }
     // The compressor skins' artwork, read on first request (GUI thread only).
     cCompSkinImages* GetCompSkinImages() const { return mCompSkinImages; }
+    // The effect panels' pictures (GUI thread only).
+    cFXImages* GetFXImages() const { return mFXImages; }
 
     // Phase 2 members.
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -112,6 +116,8 @@ public:
     cUIUnitNameManager* GetUIUnitNameManager() const { return mUIUnitNameManager; }
     cAudioSendRecievePointManager* GetAudioSendRecievePointManager() const { return mAudioSendRecievePointManager; }
     cChannelManager* GetChannelManager() const { return mChannelManager; }
+    // The eight FX units, linked under the local unit's name prefix.
+    cFXRack* GetFXRack() const { return mFXRack; }
     cShowManager* GetShowManager() const { return mShowManager; }
     cLibraryManager* GetLibraryManager() const { return mLibraryManager; }
     cPreferencesManager* GetPreferencesManager() const { return mPreferencesManager; }
@@ -185,6 +191,7 @@ private:
     cUIFirmwareVersions* mUIFirmwareVersions = nullptr;
     cSwitchStyleManager* mSwitchStyleManager = nullptr;
     cCompSkinImages* mCompSkinImages = nullptr;
+    cFXImages* mFXImages = nullptr;
 
     // Phase 2.
     cUINameColourManager* mUINameColourManager = nullptr;
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<cKivUIChannelTypeNames> mChannelTypeNames;
     cAudioSendRecievePointManager* mAudioSendRecievePointManager = nullptr;
     cChannelManager* mChannelManager = nullptr;
+    cFXRack* mFXRack = nullptr;
     cShowManager* mShowManager = nullptr;
     cLibraryManager* mLibraryManager = nullptr;
     cPreferencesManager* mPreferencesManager = nullptr;

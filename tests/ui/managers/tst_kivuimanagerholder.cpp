@@ -22,6 +22,10 @@
 #include "support/testregistry.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuichannelselectlistener.h"
+#include "console/fxunits/fxrack.h"
+#include "console/fxunits/fxunit.h"
+#include "console/routing/audiosendpoint.h"
+#include "ui/fx/fxguiidentity.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/compskinimages.h"
 #include "ui/utility/kivuiutility.h"
@@ -132,9 +136,13 @@ private slots:
         cCompSkinImages* skins = holder->GetCompSkinImages();
         QVERIFY(skins);
         QCOMPARE(skins->Get16TRedLEDImages(), skins->Get16TRedLEDImages());
+        QVERIFY(holder->GetFXImages());
+        QVERIFY(cFXGUIIdentity::GetMBCRatioTable());
+        QVERIFY(!holder->GetFXRack());
         Holder::DestroyInstance();
         QVERIFY(!Holder::ExistingInstance());
         QVERIFY(!cKivUIUtility::GetFXUnitNumberList());
+        QVERIFY(!cFXGUIIdentity::GetMBCRatioTable());
     }
 
     // The F10 release is swallowed for the whole application; its press and other keys pass.
@@ -175,6 +183,10 @@ private slots:
         QCOMPARE(holder->GetAudioSendRecievePointManager()->GetChannelNameSource(),
                  static_cast<cChannelNameSource*>(holder->GetUINameColourManager()));
         QVERIFY(holder->GetChannelManager());
+        // The rack's units claim their points and are linked (the local prefix is empty).
+        QCOMPARE(QByteArray(holder->GetFXRack()->GetFXUnit(3)->GetObjectName()), QByteArray("FX Unit 04"));
+        QCOMPARE(holder->GetFXRack()->GetFXUnit(3)->GetAudioSendPoint(0)->GetSourceNumber(), UBYTE(24));
+        QVERIFY(!holder->GetFXRack()->GetFXUnit(0)->UsesIntermediates());
         QVERIFY(holder->GetShowManager());
         QVERIFY(holder->GetPreferencesManager());
         QVERIFY(holder->GetScenePlaylistManager());
