@@ -1,9 +1,11 @@
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/framework/usercontrolswitch.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/images/switchimages.h"
 
 #include <QCoreApplication>
@@ -166,6 +168,29 @@ private slots:
         QCOMPARE(int(none.GetNumberOfStates()), 1);
         QCOMPARE(int(none.NextState()), 0);
         QVERIFY(reports.HasError("Switch of 0 states refused"));
+    }
+
+    // Bound to an FX manager's slot through its driver: the value shows as a state, a press sends
+    // the new state's value on the next tick.
+    void boundToAnFXManagerSlot()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cFakeModelObject manager("FX Manager 03", 0x62);
+        manager.SetValue(0x1007, { 0x80, 0x10 });
+        cUserControlSwitch control(3, nullptr);
+        auto* wrapper = new cUserControlDriverWrapper(GetCCFormat(4), &control, "FXForm FXUnit 3 ParamControl 6", 0x8000,
+                                                      0x8020, 0, nullptr, eControlRepresentation::LINEAR);
+        wrapper->Link("FX Manager 03", 0x1007, 0);
+        runtime.Drain();
+        QCOMPARE(int(control.GetState()), 1);
+        runtime.TickPass(); // the first poll learns where the switch stands
+        manager.Clear();
+        Mouse(&control, QEvent::MouseButtonPress, QPoint(1, 1));
+        QCOMPARE(int(control.GetState()), 2);
+        runtime.TickPass();
+        const std::vector<cVXNetMessage> sent = manager.Received(0x1007);
+        QVERIFY(!sent.empty());
+        QCOMPARE(vxtest::PayloadOf(sent.back()), (std::vector<UBYTE> { 0x80, 0x20 }));
     }
 
     void labelsFollowStateAndEnabling()
