@@ -99,10 +99,15 @@ void cRTAWidgetDriver::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     const UWORD length = message.GetLength();
     if (method == kLevelsMethod) {
-        for (UBYTE meter = 0; meter < mNumberOfMeters && 2 * meter + 2 <= length; ++meter)
+        // The unit sends the whole analyser frame: 31 levels and the peak band at byte 62.
+        if (length <= kCombinedPeakBandOffset) {
+            VX_REPORT_ERROR("\"%s\": analyser frame of %u bytes dropped (needs %u)", GetObjectName(), length,
+                            kCombinedPeakBandOffset + 1U);
+            return;
+        }
+        for (UBYTE meter = 0; meter < mNumberOfMeters && 2 * meter + 2 <= kCombinedPeakBandOffset; ++meter)
             mWidget->NewMeterValue(meter, message.GetSWORD(UWORD(2 * meter)));
-        if (length > kCombinedPeakBandOffset)
-            PassPeakBand(message.GetUBYTE(kCombinedPeakBandOffset));
+        PassPeakBand(message.GetUBYTE(kCombinedPeakBandOffset));
         return;
     }
     if (method == kPeakBandMethod || method == kShowPeakBandMethod) {

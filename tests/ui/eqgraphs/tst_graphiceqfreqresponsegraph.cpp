@@ -214,7 +214,8 @@ private slots:
         graph.mWidget.ResetRTALevels();
         QCOMPARE(band0(-0x2000), -0x2000);
         // The combined message reaches the bands from meter 2.
-        std::vector<UBYTE> combined(60, 0);
+        std::vector<UBYTE> combined(63, 0xFF);
+        std::fill(combined.begin(), combined.begin() + 62, UBYTE(0));
         combined[2 * 29] = 0xF0; // meter 29, band 27: -16 dB
         graph.ToAnalyser(0x1000, combined);
         QCOMPARE(int(graph.mWidget.GetRTALevel(27)), -0x1000);

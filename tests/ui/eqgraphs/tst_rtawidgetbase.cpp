@@ -80,15 +80,22 @@ private slots:
         analyser.CreateDriver(QStringLiteral("HomeScreen"), 4);
         const cRTAWidgetDriver& driver = *analyser.GetRTADriver();
         analyser.SetShowPeakBand(true);
-        // Three whole levels and half of a fourth: three calls; no peak band byte.
-        Deliver(runtime, driver, 0x1000, {0xFF, 0x00, 0x80, 0x01, 0x00, 0x00, 0x12});
-        QCOMPARE(analyser.Take(), (Calls {"level 0 -256", "level 1 -32767", "level 2 0"}));
-        // The full combined message: four levels, then the peak band at byte 62.
+        // A frame shorter than its 63 bytes is reported and changes nothing.
+        {
+            cReportCapture capture;
+            Deliver(runtime, driver, 0x1000, std::vector<UBYTE>(62, 0));
+            QVERIFY(analyser.Take().empty());
+            QVERIFY(capture.HasError("analyser frame of 62 bytes dropped (needs 63)"));
+        }
+        // The full combined message: the meters' levels, then the peak band at byte 62.
         std::vector<UBYTE> combined(63, 0);
+        combined[0] = 0xFF;
+        combined[2] = 0x80;
+        combined[3] = 0x01;
         combined[62] = 3;
         Deliver(runtime, driver, 0x1000, combined);
-        QCOMPARE(analyser.Take(),
-                 (Calls {"level 0 0", "level 1 0", "level 2 0", "level 3 0", "hide 255", "show 3"}));
+        QCOMPARE(analyser.Take(), (Calls {"level 0 -256", "level 1 -32767", "level 2 0", "level 3 0", "hide 255",
+                                          "show 3"}));
         // Single meters: 0x1003 + m for m below the count; short payloads are dropped.
         Deliver(runtime, driver, 0x1006, {0xF4, 0x00});
         cReportCapture capture;
