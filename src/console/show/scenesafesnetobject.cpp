@@ -44,7 +44,7 @@ int Block(int start, int count, int type, int number)
 } // namespace
 
 cSceneSafesNetObject::cSceneSafesNetObject(const char* name, cListener* listener,
-                                           const cSceneSafesSourceLookup* sources,
+                                           const cChannelSourceLookup* sources,
                                            const cKivSurfaceHardwareDiscoveryBase* surface)
     : cNetObject(name, kNumberOfSafes, false, false)
     , mListener(listener)

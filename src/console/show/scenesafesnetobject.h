@@ -27,6 +27,7 @@
 // on the GUI thread and take the registry lock to inform. Numbers outside the table are refused.
 #pragma once
 
+#include "model/selection/channelsourcelookup.h"
 #include "net/core/netobject.h"
 #include "net/records/audiosource.h"
 #include "net/records/mixerconfigurationsettings.h"
@@ -34,38 +35,6 @@
 #include <atomic>
 
 class cKivSurfaceHardwareDiscoveryBase;
-
-// What the scene safes need of a channel mapper: the source of an input channel and of a mix's
-// external input.
-class cSceneSafesSourceLookup
-{
-public:
-    virtual ~cSceneSafesSourceLookup() = default;
-    virtual sAudioSource GetInputChannelSource(UBYTE channel) const = 0;
-    virtual sAudioSource GetExternalAudioSourceFromMixNumber(UBYTE bus) const = 0;
-};
-
-// The look-up over any channel mapper that has those two operations (not owned).
-template <typename tMapper>
-class cSceneSafesMapperLookup : public cSceneSafesSourceLookup
-{
-public:
-    explicit cSceneSafesMapperLookup(const tMapper* mapper)
-        : mMapper(mapper)
-    {
-    }
-    sAudioSource GetInputChannelSource(UBYTE channel) const override
-    {
-        return mMapper ? mMapper->GetInputChannelSource(channel) : sAudioSource {};
-    }
-    sAudioSource GetExternalAudioSourceFromMixNumber(UBYTE bus) const override
-    {
-        return mMapper ? mMapper->GetExternalAudioSourceFromMixNumber(bus) : sAudioSource {};
-    }
-
-private:
-    const tMapper* mMapper;
-};
 
 class cSceneSafesNetObject : public cNetObject
 {
@@ -122,7 +91,7 @@ public:
     // `listener` is told of every received flag (not owned, never null); `sources` gives the
     // sources of inputs and mixes (not owned; none: no preamp safes of inputs and mixes);
     // `surface` gives the number of soft keys (not owned; none: no soft keys are linked).
-    cSceneSafesNetObject(const char* name, cListener* listener, const cSceneSafesSourceLookup* sources,
+    cSceneSafesNetObject(const char* name, cListener* listener, const cChannelSourceLookup* sources,
                          const cKivSurfaceHardwareDiscoveryBase* surface = nullptr);
     ~cSceneSafesNetObject() override;
 
@@ -184,7 +153,7 @@ private:
     void TellListener(int index, bool safe);
 
     cListener* mListener;
-    const cSceneSafesSourceLookup* mSources;
+    const cChannelSourceLookup* mSources;
     const cKivSurfaceHardwareDiscoveryBase* mSurface;
     std::atomic<UBYTE> mSafes[kNumberOfSafes] {};
     std::atomic<bool> mAllSafesReceived { false };

@@ -47,7 +47,7 @@ public:
 
 // Input channel 0 is patched to stage-box input 5, channel 1 to surface input 2, channel 2 to a
 // direct output; the external input of bus 0 is stage-box input 7.
-class cSources : public cSceneSafesSourceLookup
+class cSources : public cChannelSourceLookup
 {
 public:
     sAudioSource GetInputChannelSource(UBYTE channel) const override

@@ -102,6 +102,10 @@ private slots:
             ++reads;
         }
         writer.join();
+        // The flood may have filled the pump's ring and lost its last message: the final text is
+        // sent again once the ring is empty.
+        QVERIFY(runtime.WaitUntilIdle());
+        runtime.Post(MakeMessage(versions.GetHandle(), 0x1000, Bytes(second.toLatin1())));
         QTRY_COMPARE(versions.GetFirmwareVersion(), second);
         runtime.StopPump();
     }
