@@ -369,6 +369,9 @@ void cSystemBuilder::RemoveConnection(UWORD connectionId)
         return;
     }
     if (mMode == 1) {
+        ClearNameCache();
+        if (!QueueDependsOnConnection(connectionId))
+            return;
         mListedCount -= static_cast<int>(mCommands.size());
         mCommands.clear();
         mState = IDLE;
@@ -378,4 +381,28 @@ void cSystemBuilder::RemoveConnection(UWORD connectionId)
         mBusy = false;
         CancelSeek();
     }
+}
+
+bool cSystemBuilder::QueueDependsOnConnection(UWORD connectionId) const
+{
+    if (mCommands.empty())
+        return false;
+    // The command in hand found its source over the closed connection.
+    if (mState == SEEKING_DESTINATION && mSourceConnection == connectionId)
+        return true;
+    // A queued path names the closed connection's unit ("host/object"). Connections of hosts no
+    // command names (a peer that connected to this program) leave the queue alone: any host on
+    // the network could otherwise throw away the links of the model being built.
+    cNetworkTransport* transport = GetNetworkTransport();
+    char host[sParameterLinkingCommand::kPathSize];
+    if (!transport || !transport->GetHostNameOfConnection(connectionId, host, sizeof host))
+        return false;
+    const std::size_t hostLength = std::strlen(host);
+    auto namesHost = [&](const char* path) {
+        return std::strncmp(path, host, hostLength) == 0 && path[hostLength] == '/';
+    };
+    for (const sParameterLinkingCommand& command : mCommands)
+        if (namesHost(command.mSourcePath) || namesHost(command.mDestinationPath))
+            return true;
+    return false;
 }

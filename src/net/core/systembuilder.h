@@ -116,6 +116,8 @@ private:
     void SendLink(const sParameterLinkingCommand& command);
     void NextCommand();
     void SeekCurrent(const char* path);
+    // True when closing the connection leaves queued commands without their unit.
+    bool QueueDependsOnConnection(UWORD connectionId) const;
 
     mutable QRecursiveMutex mListLock;
     int mState = IDLE;

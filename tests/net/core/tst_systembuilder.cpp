@@ -163,22 +163,38 @@ private slots:
         QCOMPARE(int(GetSystemBuilder()->GetPendingCount()), 0);
     }
 
-    void modeOneDropsTheQueueWhenAConnectionCloses()
+    void modeOneDropsTheQueueWhenItsUnitCloses()
     {
+        // Connection 3 is the unit "10.1.1.1"; connection 4 is a peer that connected to this
+        // program (no queued path names it), its closing must not cost the queue anything.
         vxtest::cTestRuntime runtime(1);
+        cHostTransport transport;
+        SetNetworkTransport(&transport);
         cRecordingProbe a("A", 1), b("B", 1);
         runtime.StartPump();
         cSystemBuilder* builder = GetSystemBuilder();
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("A", 0x1000, "Missing 1", 0x1000, false, 0, 0);
-            AddParameterLinkingCommand("A", 0x1000, "Missing 2", 0x1000, false, 0, 0);
+            AddParameterLinkingCommand("A", 0x1000, "Missing", 0x1000, false, 0, 0);
         }
-        QTest::qWait(50); // the builder keeps seeking "Missing 1"
-        QVERIFY(builder->IsBusy());
+        QTest::qWait(50); // the builder keeps seeking "Missing"
         {
             cRegistryLocker locker;
-            GetRegistryRouter()->RemoveConnection(2);
+            GetRegistryRouter()->RemoveConnection(3);
+            GetRegistryRouter()->RemoveConnection(4);
+        }
+        QVERIFY(builder->IsBusy()); // local commands do not depend on any connection
+        QCOMPARE(builder->GetListedCount(), 1);
+        {
+            cRegistryLocker locker;
+            AddParameterLinkingCommand("A", 0x1000, "10.1.1.1/Missing 1", 0x1000, false, 0, 0);
+            AddParameterLinkingCommand("A", 0x1000, "10.1.1.1/Missing 2", 0x1000, false, 0, 0);
+            GetRegistryRouter()->RemoveConnection(4);
+        }
+        QCOMPARE(builder->GetListedCount(), 3);
+        {
+            cRegistryLocker locker;
+            GetRegistryRouter()->RemoveConnection(3);
         }
         QVERIFY(!builder->IsBusy());
         QCOMPARE(builder->GetPendingCount(), UWORD(0));
@@ -192,6 +208,7 @@ private slots:
         QTRY_VERIFY(!builder->IsBusy());
         QVERIFY(runtime.WaitUntilIdle());
         runtime.StopPump();
+        SetNetworkTransport(nullptr);
         QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
     }
 
