@@ -2,12 +2,13 @@
 // linear or non-linear, with nothing moved (the polls only) and with every control moved since the
 // last tick (each informs its change once and hands its value to its interpreter). The controls
 // only store their position, so the figures are those of the drivers and controllers.
+#include "bench/offscreenmain.h"
+#include "model/surface/valuelookuptable.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
-#include "model/surface/valuelookuptable.h"
-#include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/usercontrol.h"
+#include "ui/controls/usercontroldriverwrapper.h"
 
 #include <benchmark/benchmark.h>
 
@@ -103,11 +104,5 @@ BENCHMARK(BM_NonLinearTickPass)->Args({ 200, 0 })->Args({ 200, 1 });
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // types), the whole path from a value set on the interpreter to the two texts of a twin text
 // widget on the GUI thread, and the text display's two kinds of paint (a plain repaint that copies
 // the cached pixmap, and one after a text change that renders it).
+#include "bench/offscreenmain.h"
 #include "net/records/valueinterpretation.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
@@ -74,11 +75,5 @@ BENCHMARK(BM_TextDisplayPaint)->Arg(0)->Arg(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

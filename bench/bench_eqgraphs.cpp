@@ -4,6 +4,7 @@
 // 200 pixels, 28 bands: after a resize (points, bar layout, grid and one paint), after one band's
 // coefficients (that band, the sum by difference, the curve layer and one paint), the band
 // maths alone, and one analyser level (one bar and one paint).
+#include "bench/offscreenmain.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
@@ -173,11 +174,5 @@ BENCHMARK(BM_ResponseGraphOneAnalyserLevel)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

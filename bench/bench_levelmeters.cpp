@@ -4,6 +4,7 @@
 // then the posted repaints painted (range 1) or not (range 0). A quiet level: the same level to a
 // peak-hold meter again and again after its marker has dropped, which changes no pixel; the
 // counter says how many repaints were posted (0 expected).
+#include "bench/offscreenmain.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
 #include "ui/eqgraphs/rtawidget.h"
@@ -140,11 +141,5 @@ BENCHMARK(BM_QuietLevel);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // finger move and the viewport's paint) and one frame of a fling (a 40 ms deceleration tick and the
 // paint). Only the rows that intersect the viewport are visited, so a frame costs the same whatever
 // the row count; 60 frames a second leave 16.7 ms a frame.
+#include "bench/offscreenmain.h"
 #include "net/core/monotonicclock.h"
 #include "ui/lists/listboxboxwidget.h"
 #include "ui/lists/listboxwidget.h"
@@ -120,11 +121,5 @@ BENCHMARK(BM_ListboxFlingFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

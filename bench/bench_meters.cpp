@@ -2,6 +2,7 @@
 // posted to the meter's network object and delivered by the pump (Deliver), then the posted
 // repaints painted (range 1) or not (range 0). Counters: pump time per value and the bar area a
 // value repaints on average.
+#include "bench/offscreenmain.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
 #include "ui/meters/histogramwidget.h"
@@ -99,11 +100,5 @@ BENCHMARK(BM_MetersThroughTheRouter)->Arg(0)->Arg(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

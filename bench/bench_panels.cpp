@@ -1,5 +1,6 @@
 // The styled panel and the north toolbar: the work after a resize (the cached look rendered again,
 // then one paint) against a paint from the cache.
+#include "bench/offscreenmain.h"
 #include "ui/toolbars/northtoolbar.h"
 #include "ui/widgets/styledpanel.h"
 
@@ -62,11 +63,5 @@ BENCHMARK(BM_NorthToolbarAfterResize)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // second (a fling tick and the repaint of the viewport; the tick alone; a flick is drawn again
 // whenever a fling has run out), and ShowHelpPath on a tag tree of 2,000
 // nodes (both help files read, the path climbed, the page loaded).
+#include "bench/offscreenmain.h"
 #include "net/core/monotonicclock.h"
 #include "ui/tabs/helpviewer.h"
 #include "ui/tabs/tableview.h"
@@ -157,11 +158,5 @@ BENCHMARK(BM_ShowHelpPath2000Nodes)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

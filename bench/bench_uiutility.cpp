@@ -1,6 +1,7 @@
 // The deferred repaint, the path of every value change that reaches a widget from the network: the
 // cost of one UpdateLater on the calling thread (visible and hidden widget) and of delivering a
 // batch of them on the GUI thread; and building the prebuilt value lists.
+#include "bench/offscreenmain.h"
 #include "ui/utility/kivuiutility.h"
 #include "ui/utility/widgetutility.h"
 
@@ -72,11 +73,5 @@ BENCHMARK(BM_BuildValueLists);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }

@@ -1,0 +1,20 @@
+// The main of a benchmark that needs a Qt application: the offscreen platform unless the
+// environment names one, the application (QApplication for widgets, QGuiApplication for
+// pictures), then the benchmarks chosen on the command line.
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <benchmark/benchmark.h>
+
+template <typename tApplication>
+int RunOffscreenBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
