@@ -7,6 +7,14 @@ target_include_directories(vxincludes INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # A shared library made of every .h/.cpp/.ui/.qrc in <folder>, globbed once (CONFIGURE_DEPENDS
 # re-globs on every build, so a new class needs no edit here). PUBLIC lists what the folder's
 # headers include, PRIVATE what only its sources use. A folder without sources is an error.
+#
+# moc runs on every header of the folder (one without Q_OBJECT gives an empty file) with the
+# project's include folder only: AUTOMOC would pass Qt's include folders too, and moc then reads
+# the Qt headers again for every header, about a second each, for the same output (it learns only
+# that a few Qt types of queued-signal arguments are registered, which Qt registers itself). Each
+# header's meta-object code is compiled in the unity batch of its own source, whose headers the
+# compiler has parsed already, instead of in one more translation unit per library. moc writes a
+# dependency file, so a change to an included project header runs it again.
 function(vx_add_library target)
   cmake_parse_arguments(ARG "" "DIR" "PUBLIC;PRIVATE" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
@@ -17,6 +25,44 @@ function(vx_add_library target)
   if(NOT sources MATCHES "\\.cpp(;|$)")
     message(FATAL_ERROR "vx_add_library(${target}): no sources in ${ARG_DIR}")
   endif()
-  add_library(${target} SHARED ${sources})
+  set(mocDir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  set(mocSources "")
+  set(batch 0)
+  set(inBatch 0)
+  foreach(src ${sources})
+    get_filename_component(name ${src} NAME_WE)
+    if(src MATCHES "\\.cpp$")
+      # Unity batches of CMAKE_UNITY_BUILD_BATCH_SIZE sources, in glob order.
+      if(inBatch EQUAL CMAKE_UNITY_BUILD_BATCH_SIZE)
+        math(EXPR batch "${batch} + 1")
+        set(inBatch 0)
+      endif()
+      math(EXPR inBatch "${inBatch} + 1")
+      set(batch_${name} ${batch})
+      set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${target}_${batch})
+    endif()
+  endforeach()
+  foreach(src ${sources})
+    if(NOT src MATCHES "\\.h$")
+      continue()
+    endif()
+    get_filename_component(name ${src} NAME_WE)
+    set(out ${mocDir}/moc_${name}.cpp)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND Qt6::moc --no-notes -I${PROJECT_SOURCE_DIR}/src --output-dep-file
+                               --dep-file-path ${out}.d -o ${out} ${src}
+                       DEPENDS ${src} Qt6::moc
+                       DEPFILE ${out}.d
+                       COMMENT "moc ${target}/${name}"
+                       VERBATIM)
+    if(DEFINED batch_${name})
+      set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${target}_${batch_${name}})
+    else()
+      set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${target}_0)
+    endif()
+    list(APPEND mocSources ${out})
+  endforeach()
+  add_library(${target} SHARED ${sources} ${mocSources})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF UNITY_BUILD_MODE GROUP)
   target_link_libraries(${target} PUBLIC vxincludes ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
