@@ -1,10 +1,12 @@
 // The effect panels' picture sets as their widgets show them, captured as a picture: under Xvfb
 // (the ui.fx.screenshots test) from the X screen, otherwise rendered offscreen. With
-// VX_SCREENSHOT_DIR set it is written there as fx-image-sets.png:
-//   every switch set, each state up and down and state 0 disabled, and the gated verb selector;
-//   every rotary record on a rotary widget at mid travel; every LED and message pair on an LED,
-//   unlit and lit; every value-widget background set on a value widget; the transient designer's
-//   level lamps and the rotary speaker's pulsing LED at rest, half and full.
+// VX_SCREENSHOT_DIR set they are written there:
+//   fx-switch-sets.png  every switch set, each state up (and down where it has a picture of its
+//                       own) and state 0 disabled, then the gated verb selector up and down;
+//   fx-image-sets.png   every rotary record on a rotary widget at mid travel; every LED and
+//                       message pair on an LED, unlit and lit; every value-widget background set
+//                       on a value widget; the transient designer's level lamps and the rotary
+//                       speaker's pulsing LED at rest, half and full.
 // Probes: a switch cell shows its file's pixels unscaled, a lit LED differs from its unlit twin, a
 // rotary takes its picture's size.
 #include "support/artworkfonts.h"
@@ -97,6 +99,17 @@ private:
     int mRowHeight = 0;
 };
 
+constexpr int kWidth = 1000;
+
+void MakePanel(QWidget& panel, const QString& title)
+{
+    panel.setWindowTitle(title);
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Window, QColor(20, 20, 24));
+    panel.setPalette(palette);
+    panel.setAutoFillBackground(true);
+}
+
 class tst_FXImageGallery : public QObject
 {
     Q_OBJECT
@@ -104,35 +117,49 @@ class tst_FXImageGallery : public QObject
 private slots:
     void initTestCase() { vxtest::LoadArtworkFonts(); }
 
-    void gallery()
+    void switchSets()
     {
         cFXImages images;
         QWidget panel;
-        panel.setWindowTitle(QStringLiteral("FX picture sets"));
-        QPalette palette = panel.palette();
-        palette.setColor(QPalette::Window, QColor(20, 20, 24));
-        panel.setPalette(palette);
-        panel.setAutoFillBackground(true);
-        constexpr int kWidth = 1000;
+        MakePanel(panel, QStringLiteral("FX switch sets"));
         cFlow flow(kWidth);
-
         cSwitchCell* probeSwitch = nullptr;
         for (int set = 0; set < int(eFXSwitchSet::Count); ++set) {
-            cSwitchImageFiles* switches = images.GetSwitchSet(eFXSwitchSet(set));
-            for (UBYTE state = 0; state < switches->GetNumberOfStates(); ++state)
-                for (auto display : { cSwitchImages::DISPLAY_UP, cSwitchImages::DISPLAY_DOWN }) {
-                    auto* cell = new cSwitchCell(switches, state, display, &panel);
-                    flow.Place(cell);
-                    if (eFXSwitchSet(set) == eFXSwitchSet::DeEsserButton && state == 1 && display == cSwitchImages::DISPLAY_UP)
-                        probeSwitch = cell;
-                }
+            const auto id = eFXSwitchSet(set);
+            cSwitchImageFiles* switches = images.GetSwitchSet(id);
+            for (UBYTE state = 0; state < switches->GetNumberOfStates(); ++state) {
+                auto* cell = new cSwitchCell(switches, state, cSwitchImages::DISPLAY_UP, &panel);
+                flow.Place(cell);
+                if (id == eFXSwitchSet::DeEsserButton && state == 1)
+                    probeSwitch = cell;
+                if (cFXImages::GetSwitchSetFile(id, state, cSwitchImages::DISPLAY_DOWN)
+                    != cFXImages::GetSwitchSetFile(id, state, cSwitchImages::DISPLAY_UP))
+                    flow.Place(new cSwitchCell(switches, state, cSwitchImages::DISPLAY_DOWN, &panel));
+            }
             flow.Place(new cSwitchCell(switches, 0, cSwitchImages::DISPLAY_DISABLED, &panel));
         }
         cSwitchImages* selector = images.GetGatedVerbSelectorSwitch();
         for (UBYTE state = 0; state < 3; ++state)
             for (auto display : { cSwitchImages::DISPLAY_UP, cSwitchImages::DISPLAY_DOWN })
                 flow.Place(new cSwitchCell(selector, state, display, &panel));
-        flow.NewRow();
+
+        panel.setFixedSize(kWidth, flow.Height());
+        QVERIFY(panel.height() <= 760);
+        const QImage image = vxtest::CaptureWindow(panel, QStringLiteral("fx-switch-sets.png"));
+        QCOMPARE(image.size(), panel.size());
+        // The switch cell is the file's picture, unscaled.
+        QVERIFY(probeSwitch);
+        const QImage file = QImage(":/FXImages/DeEsser/Button_On.png").convertToFormat(QImage::Format_RGB32);
+        const QPoint centre(file.width() / 2, file.height() / 2);
+        QCOMPARE(image.pixelColor(probeSwitch->pos() + centre), file.pixelColor(centre));
+    }
+
+    void imageSets()
+    {
+        cFXImages images;
+        QWidget panel;
+        MakePanel(panel, QStringLiteral("FX picture sets"));
+        cFlow flow(kWidth);
 
         cRotaryWidget* probeRotary = nullptr;
         for (int set = 0; set < int(eFXRotarySet::Count); ++set) {
@@ -173,14 +200,11 @@ private slots:
             flow.Place(new cPictureCell(pulsing->mFrames[size_t(frame)], &panel));
 
         panel.setFixedSize(kWidth, flow.Height());
+        QVERIFY(panel.height() <= 760);
         const QImage image = vxtest::CaptureWindow(panel, QStringLiteral("fx-image-sets.png"));
         QCOMPARE(image.size(), panel.size());
 
-        // The switch cell is the file's picture, unscaled.
-        QVERIFY(probeSwitch && probeRotary && probeUnlit && probeLit);
-        const QImage file = QImage(":/FXImages/DeEsser/Button_On.png").convertToFormat(QImage::Format_RGB32);
-        const QPoint centre(file.width() / 2, file.height() / 2);
-        QCOMPARE(image.pixelColor(probeSwitch->pos() + centre), file.pixelColor(centre));
+        QVERIFY(probeRotary && probeUnlit && probeLit);
         // The rotary has its picture's size; lit and unlit LEDs differ.
         QCOMPARE(probeRotary->size(), images.GetEchoLargeRotaryImages()->mNormalBackground.size());
         const QImage unlit = image.copy(QRect(probeUnlit->pos(), probeUnlit->size()));
