@@ -215,13 +215,13 @@ void cInfiniteRotaryWidget::mousePressEvent(QMouseEvent* event)
     mPressCursorPosition = QCursor::pos();
     setCursor(Qt::BlankCursor);
     mLastMousePosition = event->position().toPoint();
-    mDragging = !mMouseDragDisabled;
+    mDragging.store(!mMouseDragDisabled.load());
     RequestToggleConnection();
 }
 
 void cInfiniteRotaryWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || !mDragging)
+    if (!(event->buttons() & Qt::LeftButton) || !mDragging.load())
         return;
     const QPoint position = event->position().toPoint();
     const SWORD steps = SWORD(SWORD(position.x() - mLastMousePosition.x()) - SWORD(position.y() - mLastMousePosition.y()));
@@ -236,7 +236,7 @@ void cInfiniteRotaryWidget::mouseReleaseEvent(QMouseEvent* event)
         return;
     QCursor::setPos(mPressCursorPosition);
     unsetCursor();
-    mDragging = false;
+    mDragging.store(false);
 }
 
 void cInfiniteRotaryWidget::paintEvent(QPaintEvent*)

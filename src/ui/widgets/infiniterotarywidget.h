@@ -55,7 +55,7 @@ public:
     SWORD TakeDelta() override { return mPendingDelta.exchange(0); }
     void ApplyDelta(SWORD steps) override;
     void SetTouchSuppressed(bool suppressed) override { SetMouseDragDisabled(suppressed); }
-    bool IsTouched() const override { return mDragging; }
+    bool IsTouched() const override { return mDragging.load(); }
     bool IsConnectedToExternalControl() const override { return mExternalControlConnected.load(); }
 
     void SetMouseDragDisabled(bool disabled) { mMouseDragDisabled = disabled; }
@@ -118,7 +118,7 @@ private:
     QPixmap mTurnedKnobPixmap;
     QList<cDeltaChangeListener*> mDeltaListeners;
     mutable QMutex mListenersMutex;
-    bool mDragging = false;
+    std::atomic<bool> mDragging { false }; // read by the drivers on the pump
     std::atomic<bool> mExternalControlConnected { false };
     bool mExternalControlDisabled = false;
     std::atomic<bool> mMouseDragDisabled { false };

@@ -1,6 +1,7 @@
 // The endless rotary with the digital delay's record (180 steps of 2 degrees, knob at the origin):
 // wrapping angles, drags of one step per pixel, listeners told of every step count, the hidden
 // pointer during a drag, the connection flags and the disabled look.
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/widgets/infiniterotarywidget.h"
 
@@ -209,6 +210,22 @@ private slots:
         QCOMPARE(disabled.pixelColor(10, 10), QColor(Qt::red));
         QCOMPARE(disabled.pixelColor(10, 30), QColor(Qt::blue));
         QCOMPARE(disabled.pixelColor(30, 5), QColor(Qt::red));
+    }
+
+    void TurnedByTheDeltaDriver()
+    {
+        vxtest::cTestRuntime runtime;
+        sDelayRecord record;
+        cInfiniteRotaryWidget rotary(&record.mImages, true);
+        cRecordingListener listener;
+        rotary.AddDeltaListener(&listener);
+        auto* driver = new cInfiniteDeltaDriverQObject(&rotary, "Delay Left Time Rotary", nullptr);
+        QCOMPARE(rotary.objectName(), QStringLiteral("Delay Left Time Rotary"));
+        runtime.Post(vxtest::MakeMessage(driver->GetAudioObject()->GetHandle(), 0x1000, { 0xFF, 0xFB }));
+        runtime.Drain();
+        QCOMPARE(rotary.GetAngle(), 350);
+        QCOMPARE(listener.mSteps, std::vector<short>({ -5 }));
+        delete driver;
     }
 
     void WithoutRecord()
