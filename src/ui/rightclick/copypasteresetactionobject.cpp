@@ -13,6 +13,7 @@ cCopyPasteResetActionObject::cCopyPasteResetActionObject(const char* name)
 
 cCopyPasteResetActionObject::~cCopyPasteResetActionObject()
 {
+    cRegistryLocker locker;
     Unregister();
 }
 

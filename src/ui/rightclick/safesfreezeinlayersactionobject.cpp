@@ -13,6 +13,7 @@ cSafesFreezeInLayersActionObject::cSafesFreezeInLayersActionObject(const char* n
 
 cSafesFreezeInLayersActionObject::~cSafesFreezeInLayersActionObject()
 {
+    cRegistryLocker locker;
     Unregister();
 }
 

@@ -243,7 +243,32 @@ private slots:
         toolbar.ChannelSelected();
         QCOMPARE(toolbar.GetHighlightedIndex(), 11);
 
-        // A bank whose strips show nothing: nothing to step to.
+        // The left bank shows channels on layers A and D only: Tab from D's last strip wraps to A.
+        std::vector<UBYTE> strips(8 * 12, 0);
+        for (int strip = 0; strip < 12; ++strip) {
+            for (int layer : { 0, 3 }) {
+                strips[std::size_t(2 * (12 * layer + strip))] = STRIP_DCA;
+                strips[std::size_t(2 * (12 * layer + strip) + 1)] = UBYTE(layer == 0 ? strip : 15 - strip % 4);
+            }
+        }
+        run.mLeftBankSwitcher.Send(0x1370, strips);
+        run.Drain();
+        QCoreApplication::processEvents();
+        Show(toolbar, cToolbar::GROUP_BANK_1, 3);
+        QCOMPARE(VisibleButtons(toolbar), 12);
+        for (int i = 0; i < 12; ++i)
+            toolbar.TabPressed();
+        QCOMPARE(toolbar.GetHighlightedIndex(), 11);
+        toolbar.TabPressed();
+        run.Drain();
+        QCOMPARE(int(toolbar.GetCurrentLayer()), 0);
+        QCOMPARE(toolbar.GetHighlightedIndex(), 0);
+        QCOMPARE(LastSelectionSent(run), std::vector<UBYTE>({ STRIP_DCA, 0 }));
+
+        // Layers whose strips show nothing: nothing to step to.
+        run.mLeftBankSwitcher.Send(0x1370, std::vector<UBYTE>(8 * 12, 0));
+        run.Drain();
+        QCoreApplication::processEvents();
         Show(toolbar, cToolbar::GROUP_BANK_1, 2);
         const int sent = run.mBankSwitcherManager.Count(0x1005);
         toolbar.TabPressed();
