@@ -2,6 +2,8 @@
 
 #include "resources/artworkresources.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::unique_ptr<cSimSurfaceImages>& SimSurfaceImagesInstance()
@@ -20,8 +22,11 @@ cSimSurfaceImages::cSimSurfaceImages()
 cSimSurfaceImages* cSimSurfaceImages::Instance()
 {
     std::unique_ptr<cSimSurfaceImages>& instance = SimSurfaceImagesInstance();
-    if (!instance)
+    if (!instance) {
         instance.reset(new cSimSurfaceImages);
+        // The pixmaps go before the GUI application does.
+        qAddPostRoutine(&cSimSurfaceImages::DestroyInstance);
+    }
     return instance.get();
 }
 

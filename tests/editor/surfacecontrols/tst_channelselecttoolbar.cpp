@@ -193,6 +193,10 @@ private slots:
         QCOMPARE(fifth->GetUi()->mStyledPanel->GetBackgroundColour(), highlight);
         toolbar.ChannelSelected();
         QCOMPARE(toolbar.GetHighlightedIndex(), 4);
+        // A rename told on the pump reaches the button's text on the GUI thread, cut to five letters.
+        run.mHolder->GetUINameColourManager()->SetName(sChannelStripKey { STRIP_INPUT, 4 }, QStringLiteral("Vocals"));
+        QTRY_COMPARE(fifth->GetUi()->mChannelName->GetText(), QStringLiteral("Vocal"));
+        QCOMPARE(fifth->GetUi()->mChannelType->GetText(), QStringLiteral("Ip 5"));
 
         // Input 30 is on the third page: nothing here is highlighted; on its page it is.
         run.mBankSwitcherManager.Send(0x1005, { 1, 29 });
