@@ -12,12 +12,14 @@
 #include "model/surface/kivsurface.h"
 #include "model/surface/useridentification.h"
 #include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstripkey.h"
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
+#include "ui/rightclick/copypasteresetactionobject.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -295,7 +297,11 @@ bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::f
 
 std::shared_ptr<cCopyPasteResetActionObject> cEditorSeams::CreateCopyPasteResetActionObject()
 {
-    return {};
+    // The last reference may go on any thread: the object leaves the registry under its lock.
+    return std::shared_ptr<cCopyPasteResetActionObject>(new cCopyPasteResetActionObject, [](cCopyPasteResetActionObject* object) {
+        cRegistryLocker locker;
+        delete object;
+    });
 }
 
 // Touch-screen dialog: not built yet.
