@@ -254,23 +254,20 @@ QList<QList<sChannelStripKey>> cStripLayoutManager::GetStripKeys() const
 
 // Drag and drop -------------------------------------------------------------------------------
 
-void cStripLayoutManager::ShowTargetAtCursor(cStripLayoutRow* row, bool fromOtherSource, UBYTE count)
-{
-    const QPoint at = row->mapFromGlobal(QCursor::pos());
-    ShowAt(row, row->IndexAtX(at.x()), fromOtherSource, count);
-}
-
 void cStripLayoutManager::InternalDragAboutToStart(cChannelStripWidget* strip)
 {
     auto* row = qobject_cast<cStripLayoutRow*>(strip ? strip->parentWidget() : nullptr);
     if (!row || !mRows.contains(row))
         return;
+    // The place under the pointer is read while the row's geometry still matches its strips (the
+    // row is laid out again only later), so the target takes the place the strip leaves.
+    const UBYTE position = row->IndexAtX(row->mapFromGlobal(QCursor::pos()).x());
     // The drag runs inside the strip's own press handler: it leaves the row now, and is deleted
     // once that handler has returned.
     row->DeleteStrip(strip, true);
     mTargetSlot->mOutside = false;
     RepaintTarget();
-    ShowTargetAtCursor(row, false, 1);
+    ShowAt(row, position, false, 1);
 }
 
 void cStripLayoutManager::ExternalDragAboutToStart(UBYTE count)

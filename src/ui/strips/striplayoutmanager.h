@@ -91,7 +91,6 @@ private:
     cChannelStripWidget* CreateStrip(const sChannelStripKey& key);
     void ReportMaxRows();
     void ReportWrapAndCrop(cStripLayoutRow* row, UBYTE position, UBYTE count);
-    void ShowTargetAtCursor(cStripLayoutRow* row, bool fromOtherSource, UBYTE count);
     void RepaintIfWasEmpty(bool wasEmpty);
     cStripLayoutRow* RowAt(UBYTE row, const char* operation) const;
     void RepaintTarget();
