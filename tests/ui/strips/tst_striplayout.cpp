@@ -474,6 +474,11 @@ private slots:
             narrow.mManager->AddStripForKey(key, 0, UBYTE(key.mStripNumber));
         narrow.Settle();
         QCOMPARE(narrow.Row(0)->IndexAtX(10000), UBYTE(1));
+        // Strips not laid out yet all stand at x 0: a span narrower than the count divides by 0.
+        cStripLayoutManager hidden(0, 60, 0, 0, 1, 1, 0);
+        for (const sChannelStripKey& key : Inputs(0, 40))
+            hidden.AddStripWidget(new cChannelStripWidget(key, 1, 1, 1, 2));
+        QCOMPARE(hidden.GetRows().first()->IndexAtX(10), UBYTE(0));
     }
 };
 
