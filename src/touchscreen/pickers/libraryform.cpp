@@ -80,6 +80,11 @@ void cLibraryForm::SetLibraryType(const QString& type, const QString& typeName)
     mLibraryType = type;
     mLibraryTypeName = typeName;
     RefreshList();
+    // Pages set the type once; a second call replaces the driver and the popups.
+    delete mLibraryListDriver;
+    for (cPopupMessage* popup : { mRecallErrorPopup.data(), mOverwriteErrorPopup.data(), mEmptyNamePopup.data(),
+                                  mMemoryErrorPopup.data() })
+        delete popup;
 
     const QByteArray driverName = QStringLiteral("%1 Library List Box").arg(mLibraryType).toLocal8Bit();
     mLibraryListDriver = new cListboxControlDriverWrapper(ui->mLibraryList, driverName.constData(),

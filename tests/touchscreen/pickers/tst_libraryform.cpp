@@ -13,11 +13,13 @@
 #include "ui/framework/formholder.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/lists/librarylistwidgetpainter.h"
+#include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui_libraryform.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTest>
 
 namespace tst_libraryform {
@@ -150,6 +152,26 @@ private slots:
         panel.mForm->RecallButtonClicked();
         panel.Drain();
         QVERIFY(panel.mGateA->Sets().empty());
+    }
+
+    // Without a type the list stays empty; the driver and the popups are made all the same, and
+    // a second type replaces them.
+    void emptyType()
+    {
+        sPanel panel;
+        cLibraryForm empty(panel.mPage);
+        empty.Setup(panel.mPage, panel.mManager);
+        empty.SetLibraryType(QString(), QStringLiteral("None"));
+        empty.LibrariesChanged();
+        QVERIFY(empty.GetLibraryItems().isEmpty());
+        QVERIFY(empty.GetLibraryListDriver() != nullptr);
+        QVERIFY(empty.GetRecallErrorPopup() != nullptr);
+        QPointer<cPopupMessage> first = empty.GetRecallErrorPopup();
+        empty.SetLibraryType(QStringLiteral("COMP"), QStringLiteral("Compressor"));
+        QVERIFY(first.isNull());
+        QCOMPARE(PopupText(empty.GetRecallErrorPopup()), QStringLiteral("Recall Compressor Error / Select a library"));
+        QCOMPARE(empty.GetLibraryItems().size(), 2);
+        QCOMPARE(empty.GetLibraryListDriver()->parent(), empty.GetLayout()->mLibraryList);
     }
 
     // A recall goes to the targets and the linked targets; a store only takes the targets.
