@@ -39,6 +39,7 @@ cLibraryForm::cLibraryForm(QWidget* parent)
 
 cLibraryForm::~cLibraryForm()
 {
+    delete mKeyboard.data();
     DeleteLibraryItems();
 }
 

@@ -18,6 +18,7 @@
 #include "console/libraries/librarykey.h"
 #include "model/scenes/patchflags.h"
 #include "ui/constants/popupbuttons.h"
+#include "touchscreen/keyboards/keyboardform.h"
 #include "ui/framework/popupmessage.h"
 
 #include <QList>
@@ -29,7 +30,6 @@
 
 class Ui_cLibraryForm;
 class cFormBase;
-class cKeyboardForm;
 class cLibraryListWidgetPainter;
 class cLibraryManager;
 class cListboxControlDriverWrapper;
@@ -97,7 +97,9 @@ private:
     QStringList mLinkedTargetObjectNames;
     bool mRefreshing = false; // the rows are being taken out of the list
     std::unique_ptr<QList<cPatchFlags>> mPatchFlags;
-    cKeyboardForm* mKeyboard = nullptr;
+    // Made on the first store; the page's layers take it while it is open, so it is followed by
+    // a guarded pointer and deleted with the panel.
+    QPointer<cKeyboardForm> mKeyboard;
     QList<cLibraryListWidgetPainter*> mLibraryItems;
     cListboxControlDriverWrapper* mLibraryListDriver = nullptr;
     cPermissionBlockingWidget* mBlocker = nullptr;

@@ -252,6 +252,13 @@ private slots:
         QVERIFY(!panel.mForm->GetKeyboard()->IsOpen());
         panel.Drain();
         QVERIFY(!panel.Rows().contains(QStringLiteral("New:1")));
+
+        // The keyboard, kept by the page's layers between uses, goes with the panel.
+        QPointer<cKeyboardForm> keyboard = panel.mForm->GetKeyboard();
+        QVERIFY(keyboard->parent() != panel.mForm);
+        delete panel.mForm;
+        panel.mForm = nullptr;
+        QVERIFY(keyboard.isNull());
     }
 
     // With 250 user libraries nothing new is stored, not even under an existing name, while the
