@@ -17,6 +17,7 @@
 #include "net/records/channelstripkey.h"
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
+#include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/rightclick/copypasteresetactionobject.h"
@@ -304,14 +305,24 @@ std::shared_ptr<cCopyPasteResetActionObject> cEditorSeams::CreateCopyPasteResetA
     });
 }
 
-// Touch-screen dialog: not built yet.
-QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog*)
+// Touch-screen dialog (the touch-screen window that makes it registers it with the application).
+QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog* dialog)
 {
-    return nullptr;
+    return dialog;
 }
-void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog*) {}
-void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog*) {}
-void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog*, bool) {}
+void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog* dialog)
+{
+    dialog->InitialEnquiryComplete();
+    dialog->UserProfileInquiryComplete();
+}
+void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog* dialog)
+{
+    dialog->HandleInputConfigurationChange();
+}
+void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog* dialog, bool flag)
+{
+    dialog->HandleMixerConfigurationChange(flag);
+}
 void cEditorSeams::DestroyImageManager()
 {
     cImageManager::DestroyInstance();

@@ -613,7 +613,9 @@ void cUserInterfaceDialog::ChangeChannel(cChannel* channel)
     if (kind != SLOT_FX_SEND && kind != SLOT_FX_RETURN)
         return;
     cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    cFXRack* rack = holder != nullptr ? holder->GetFXRack() : nullptr;
+    cFXRack* rack = mServices.mFXRack;
+    if (rack == nullptr && holder != nullptr)
+        rack = holder->GetFXRack();
     const UBYTE unitNumber = UBYTE(channel->GetSlotIndex() / 2);
     cFXUnit* unit = rack != nullptr ? rack->GetFXUnit(unitNumber) : nullptr;
     if (unit == nullptr)

@@ -40,6 +40,7 @@ class cBootFailureMenuHandler;
 class cChannel;
 class cFormHolder;
 class cFXMenuHandler;
+class cFXRack;
 class cGangingMenuHandler;
 class cHelpPopup;
 class cImageWidget;
@@ -72,6 +73,8 @@ struct sUserInterfaceDialogServices
     std::function<qint64()> mMillisecondsSinceBoot;
     // Default: the UI manager holder's.
     cUIUserProfileManager* mUsers = nullptr;
+    // Default: the UI manager holder's.
+    cFXRack* mFXRack = nullptr;
 };
 
 class cUserInterfaceDialog : public QWidget, public cFormHostInterface, public cSouthToolbarHostInterface
