@@ -146,6 +146,8 @@ public:
     cChannel* GetCurrentChannel() const { return mCurrentChannel; }
     cPopupMessage* GetRecoveryPopup() const;
     bool IsTornDown() const { return mTornDown; }
+    // The UI translation installed at start-up, or null.
+    QTranslator* GetTranslator() const { return mTranslator; }
 
 signals:
     void AddToLayer(sLayeredWidgetDetail detail);
