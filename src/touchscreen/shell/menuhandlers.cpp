@@ -3,6 +3,7 @@
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "touchscreen/shell/shellseams.h"
+#include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/formholder.h"
 
 #include <functional>
@@ -211,7 +212,8 @@ void cLoginMenuHandler::CreateFormHolder()
 {
     mWrapperPage = new cFormBase(nullptr);
     mWrapperPage->SetHelpLinks(QStringLiteral("InitialLogin"));
-    mLoginForm = new cLoginForm(true, mWrapperPage);
+    mLoginForm = new cLoginForm(true, mWrapperPage,
+                                mUserInterfaceDialog != nullptr ? mUserInterfaceDialog->Users() : nullptr);
     mLoginForm->setGeometry(5, 5, 790, 550);
     mWrapperPage->AddSubForm(mLoginForm);
     MakeFormHolder(mWrapperPage, "mLoginFormHolder");

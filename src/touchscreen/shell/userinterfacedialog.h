@@ -146,6 +146,8 @@ public:
     cChannel* GetCurrentChannel() const { return mCurrentChannel; }
     cPopupMessage* GetRecoveryPopup() const;
     bool IsTornDown() const { return mTornDown; }
+    // The user-profile manager the dialog and its login page use.
+    cUIUserProfileManager* Users() const;
     // The UI translation installed at start-up, or null.
     QTranslator* GetTranslator() const { return mTranslator; }
 
@@ -194,7 +196,6 @@ private:
     void DeleteHandlers();
     void SetSurfaceLocked(bool locked);
     int ReadBootFailureCode() const;
-    cUIUserProfileManager* Users() const;
 
     int mHostMode = kHostModeConsole;
     sUserInterfaceDialogServices mServices;
