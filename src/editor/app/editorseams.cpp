@@ -3,7 +3,9 @@
 #include "console/metering/ostranemeteringrepeater.h"
 #include "console/show/show.h"
 #include "console/show/showmanager.h"
+#include "editor/app/applicationutility.h"
 #include "editor/app/editorbuildinfo.h"
+#include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "model/devices/usbdeviceport.h"
@@ -22,6 +24,7 @@
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/rightclick/copypasteresetactionobject.h"
 
+#include <QDateTime>
 #include <QMetaType>
 #include <QObject>
 #include <atomic>
@@ -306,6 +309,22 @@ std::shared_ptr<cCopyPasteResetActionObject> cEditorSeams::CreateCopyPasteResetA
 }
 
 // Touch-screen dialog (the touch-screen window that makes it registers it with the application).
+sUserInterfaceDialogServices cEditorSeams::UserInterfaceDialogServices()
+{
+    sUserInterfaceDialogServices services;
+    services.mSetSurfaceLocked = [](bool locked) {
+        cKivApplication* application = cKivApplication::ExistingInstance();
+        if (application == nullptr || application->GetSurface() == nullptr)
+            return;
+        cRegistryLocker locker;
+        application->GetSurface()->SetSurfaceLocked(locked ? 1 : 0);
+    };
+    services.mShutDownSystem = [] { cApplicationUtility::ShutDownSystem(); };
+    services.mMillisecondsSinceBoot = [] {
+        return QDateTime::currentMSecsSinceEpoch() - cEditorProgram::GetBootTime();
+    };
+    return services;
+}
 QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog* dialog)
 {
     return dialog;

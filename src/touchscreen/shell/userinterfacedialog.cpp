@@ -820,11 +820,10 @@ void cUserInterfaceDialog::ShowRecoveryWarning()
         (void)file.open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
     const QString title = tr("Warning");
-    auto* popup = new cPopupMessage(nullptr,
-                                    title,
-                                    tr("This Dravo has recovered from an error\nPlease register and submit a ticket at:\n")
-                                        + QString::fromLatin1(kSupportAddress),
-                                    BUTTONS_OK, 0, false, true, this);
+    const QString message =
+        tr("This Dravo has recovered from an error\nPlease register and submit a ticket at:\n")
+        + QString::fromLatin1(kSupportAddress);
+    auto* popup = new cPopupMessage(nullptr, title, message, BUTTONS_OK, 0, false, true, this);
     popup->setObjectName(title);
     popup->setParent(this);
     mRecoveryPopupDetail = new sLayeredWidgetDetail { popup, popup->GetGeometry(), 6, true };

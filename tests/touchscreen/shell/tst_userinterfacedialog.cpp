@@ -18,6 +18,7 @@
 #include "ui/tabs/tabbar.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui/toolbars/southtoolbar.h"
+#include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui_bootfailureform.h"
 
@@ -282,6 +283,25 @@ private slots:
             QVERIFY(fxHolder->isHidden());
         }
         f.mDialog.reset();
+    }
+
+    void WarningButtonLeadsToTheDiagnostics()
+    {
+        sDialogFixture f;
+        QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
+        f.Start();
+        auto* button = new cWarningNotificationButtonWidget(f.mDialog.get(), f.mDialog.get());
+        button->setGeometry(700, 10, 40, 40);
+        f.mDialog->show();
+        button->ErrorEventSlot();
+        ClearStandInCalls();
+        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        QVERIFY(button->isHidden());
+        QCOMPARE(f.mDialog->GetTFTSwitchRotaryManager()->GetTFTSwitchState(), TFT_SETUP);
+        QTRY_COMPARE(f.CurrentHolderName(), QStringLiteral("mSetupFormHolder"));
+        QCOMPARE(f.mDialog->GetCurrentTFTState(), TFT_SETUP);
+        QVERIFY(GetStandInCalls().contains("cSetupForm::SetScreenState 2"));
     }
 
     void TearDownLeavesOnlyThePowerOffMessage()
