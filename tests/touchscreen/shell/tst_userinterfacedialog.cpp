@@ -8,6 +8,7 @@
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "touchscreen/shell/bootfailureform.h"
+#include "ui/framework/popupmessage.h"
 #include "touchscreen/shell/menuhandlers.h"
 #include "touchscreen/shell/shelltesthelpers.h"
 #include "touchscreen/shell/tftswitchrotarymanager.h"
@@ -130,6 +131,18 @@ private slots:
         QCOMPARE(f.mDialog->GetSouthToolbar(), toolbar);
         QCOMPARE(f.mDialog->findChildren<cSouthToolbar*>().size(), 1);
         QCOMPARE(CountCalls("cProcessingForm::created"), 0);
+
+        // "No" to "Power Down?" changes nothing; "Yes" powers down once the answer has returned.
+        page->GetPowerDownPopup()->Display();
+        page->GetPowerDownPopup()->ReportNegativeAction();
+        QCoreApplication::processEvents();
+        QVERIFY(!f.mDialog->IsTornDown());
+        page->GetPowerDownPopup()->Display();
+        page->GetPowerDownPopup()->ReportPositiveAction();
+        QVERIFY(!f.mDialog->IsTornDown());
+        QCoreApplication::processEvents();
+        QVERIFY(f.mDialog->IsTornDown());
+        QCOMPARE(f.mDialog->children().size(), 1);
     }
 
     void HandlersBuildOncePagesAndReleaseTheHidden()
