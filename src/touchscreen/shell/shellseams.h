@@ -142,8 +142,7 @@ public:
     explicit cFirmwareUpdateForm(QWidget* parent = nullptr);
 };
 
-// The home screen stand-in: its widget tree only (the clock's place holds a plain widget named
-// "mClock" until the clock widget exists).
+// The home screen stand-in: its widget tree only.
 class cHomeScreen : public cStandInPage
 {
     Q_OBJECT

@@ -123,7 +123,7 @@ private slots:
             { "mLastShowText", "cTextDisplay", "mSystemInfoPanel", {} },
             { "mLastSceneText", "cTextDisplay", "mSystemInfoPanel", {} },
             { "mPowerDownButton", "cSwitchWidget", "mClockPanel", {} },
-            { "mClock", "QWidget", "mClockPanel", {} },
+            { "mClock", "cClockWidget", "mClockPanel", {} },
             { "mLockButton", "cSwitchWidget", "mClockPanel", {} },
             { "mPowerDownIcon", "cImageWidget", "mPowerDownButton", QRect(10, 8, 12, 12) },
             { "mLockIcon", "cImageWidget", "mLockButton", QRect(10, 9, 12, 12) },
