@@ -3,7 +3,9 @@
 #include "console/metering/ostranemeteringrepeater.h"
 #include "console/show/show.h"
 #include "console/show/showmanager.h"
+#include "editor/app/applicationutility.h"
 #include "editor/app/editorbuildinfo.h"
+#include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "model/devices/usbdeviceport.h"
@@ -17,10 +19,12 @@
 #include "net/records/channelstripkey.h"
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
+#include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/rightclick/copypasteresetactionobject.h"
 
+#include <QDateTime>
 #include <QMetaType>
 #include <QObject>
 #include <atomic>
@@ -304,14 +308,40 @@ std::shared_ptr<cCopyPasteResetActionObject> cEditorSeams::CreateCopyPasteResetA
     });
 }
 
-// Touch-screen dialog: not built yet.
-QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog*)
+// Touch-screen dialog (the touch-screen window that makes it registers it with the application).
+sUserInterfaceDialogServices cEditorSeams::UserInterfaceDialogServices()
 {
-    return nullptr;
+    sUserInterfaceDialogServices services;
+    services.mSetSurfaceLocked = [](bool locked) {
+        cKivApplication* application = cKivApplication::ExistingInstance();
+        if (application == nullptr || application->GetSurface() == nullptr)
+            return;
+        cRegistryLocker locker;
+        application->GetSurface()->SetSurfaceLocked(locked ? 1 : 0);
+    };
+    services.mShutDownSystem = [] { cApplicationUtility::ShutDownSystem(); };
+    services.mMillisecondsSinceBoot = [] {
+        return QDateTime::currentMSecsSinceEpoch() - cEditorProgram::GetBootTime();
+    };
+    return services;
 }
-void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog*) {}
-void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog*) {}
-void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog*, bool) {}
+QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog* dialog)
+{
+    return dialog;
+}
+void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog* dialog)
+{
+    dialog->InitialEnquiryComplete();
+    dialog->UserProfileInquiryComplete();
+}
+void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog* dialog)
+{
+    dialog->HandleInputConfigurationChange();
+}
+void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog* dialog, bool flag)
+{
+    dialog->HandleMixerConfigurationChange(flag);
+}
 void cEditorSeams::DestroyImageManager()
 {
     cImageManager::DestroyInstance();
