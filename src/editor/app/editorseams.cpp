@@ -3,7 +3,9 @@
 #include "console/metering/ostranemeteringrepeater.h"
 #include "console/show/show.h"
 #include "console/show/showmanager.h"
+#include "editor/app/applicationutility.h"
 #include "editor/app/editorbuildinfo.h"
+#include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "model/devices/usbdeviceport.h"
@@ -12,13 +14,17 @@
 #include "model/surface/kivsurface.h"
 #include "model/surface/useridentification.h"
 #include "net/core/errorreport.h"
+#include "net/core/registryrouter.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstripkey.h"
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
+#include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
+#include "ui/rightclick/copypasteresetactionobject.h"
 
+#include <QDateTime>
 #include <QMetaType>
 #include <QObject>
 #include <atomic>
@@ -295,17 +301,47 @@ bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::f
 
 std::shared_ptr<cCopyPasteResetActionObject> cEditorSeams::CreateCopyPasteResetActionObject()
 {
-    return {};
+    // The last reference may go on any thread: the object leaves the registry under its lock.
+    return std::shared_ptr<cCopyPasteResetActionObject>(new cCopyPasteResetActionObject, [](cCopyPasteResetActionObject* object) {
+        cRegistryLocker locker;
+        delete object;
+    });
 }
 
-// Touch-screen dialog: not built yet.
-QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog*)
+// Touch-screen dialog (the touch-screen window that makes it registers it with the application).
+sUserInterfaceDialogServices cEditorSeams::UserInterfaceDialogServices()
 {
-    return nullptr;
+    sUserInterfaceDialogServices services;
+    services.mSetSurfaceLocked = [](bool locked) {
+        cKivApplication* application = cKivApplication::ExistingInstance();
+        if (application == nullptr || application->GetSurface() == nullptr)
+            return;
+        cRegistryLocker locker;
+        application->GetSurface()->SetSurfaceLocked(locked ? 1 : 0);
+    };
+    services.mShutDownSystem = [] { cApplicationUtility::ShutDownSystem(); };
+    services.mMillisecondsSinceBoot = [] {
+        return QDateTime::currentMSecsSinceEpoch() - cEditorProgram::GetBootTime();
+    };
+    return services;
 }
-void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog*) {}
-void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog*) {}
-void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog*, bool) {}
+QObject* cEditorSeams::UserInterfaceDialogObject(cUserInterfaceDialog* dialog)
+{
+    return dialog;
+}
+void cEditorSeams::UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog* dialog)
+{
+    dialog->InitialEnquiryComplete();
+    dialog->UserProfileInquiryComplete();
+}
+void cEditorSeams::UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog* dialog)
+{
+    dialog->HandleInputConfigurationChange();
+}
+void cEditorSeams::UserInterfaceDialogMixerConfigurationChanged(cUserInterfaceDialog* dialog, bool flag)
+{
+    dialog->HandleMixerConfigurationChange(flag);
+}
 void cEditorSeams::DestroyImageManager()
 {
     cImageManager::DestroyInstance();

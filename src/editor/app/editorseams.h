@@ -37,6 +37,7 @@ class cSurfaceVersionSource;
 class cTorvBox;
 class cUserInterfaceDialog;
 struct sRestartShow;
+struct sUserInterfaceDialogServices;
 
 class cEditorSeams
 {
@@ -113,6 +114,10 @@ public:
     virtual std::shared_ptr<cCopyPasteResetActionObject> CreateCopyPasteResetActionObject();
 
     // --- Touch-screen dialog (registers itself with the application when it exists).
+    // What the editor's touch-screen window hands the dialog it makes: the lock of the
+    // application's surface model, the orderly stop before a restart or power-off, the start-up
+    // time.
+    virtual sUserInterfaceDialogServices UserInterfaceDialogServices();
     virtual QObject* UserInterfaceDialogObject(cUserInterfaceDialog* dialog);
     virtual void UserInterfaceDialogEnquiriesComplete(cUserInterfaceDialog* dialog);
     virtual void UserInterfaceDialogInputConfigurationChanged(cUserInterfaceDialog* dialog);

@@ -156,6 +156,17 @@ QString cKeyboardForm::GetText() const
     return mUi->mTextEdit->text();
 }
 
+void cKeyboardForm::SelectAllText()
+{
+    mUi->mTextEdit->selectAll();
+}
+
+void cKeyboardForm::FocusAndSelectAll()
+{
+    mUi->mTextEdit->selectAll();
+    mUi->mTextEdit->setFocus(Qt::OtherFocusReason);
+}
+
 void cKeyboardForm::SetPromptText(const QString& text)
 {
     mUi->mTitleTextDisplay->SetText(text);

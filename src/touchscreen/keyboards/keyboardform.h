@@ -45,6 +45,10 @@ public:
 
     void SetText(const QString& text);
     QString GetText() const;
+    // Selects the whole text, so that typing replaces it.
+    void SelectAllText();
+    // Selects the whole text and gives the line the keyboard focus.
+    void FocusAndSelectAll();
     void SetPromptText(const QString& text);
     void SetPasswordMode(bool passwordMode);
     void SetMaxLength(int maxLength);

@@ -12,6 +12,12 @@ cFormBase::cFormBase(QWidget* parent)
 
 cFormBase::~cFormBase()
 {
+    // List selection widgets among the children go after this part of the form: they must not
+    // reach back into it.
+    const QList<cListPopupOwnerInterface*> owners = mListSelectionWidgets;
+    mListSelectionWidgets.clear();
+    for (cListPopupOwnerInterface* owner : owners)
+        owner->FormDeleted();
     for (sLayeredWidgetDetail* record : mLocalLayerWidgets) {
         if (record->mWidget != nullptr)
             disconnect(record->mWidget, &QObject::destroyed, this, nullptr);

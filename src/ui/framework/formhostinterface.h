@@ -46,6 +46,8 @@ public:
     virtual ~cListPopupOwnerInterface();
 
     virtual void ClosePopup() = 0;
+    // The form is being deleted (its children go next): forget it.
+    virtual void FormDeleted() {}
 };
 
 // A menu handler, which shows one of its layers (pages of one menu) when a page asks.

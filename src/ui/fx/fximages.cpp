@@ -3,7 +3,12 @@
 #include "net/core/errorreport.h"
 #include "resources/artworkresources.h"
 #include "ui/fx/fxtapnotewidgetimages.h"
+#include "ui/controls/rotarywidget.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/images/switchimages.h"
+#include "ui/meters/multiledwidget.h"
+#include "ui/meters/pulsingledwidget.h"
+#include "ui/meters/vumeterwidget.h"
 #include "ui/utility/drawingutility.h"
 
 #include <QPainter>
@@ -113,7 +118,299 @@ constexpr const char* kTapNoteFiles[15][2] = {
     { "M-1-2dot.png", "MM-1-2dot.png" },  { "N-1.png", "NM-1.png" },        { "O-1dot.png", "O-1dot.png" },
 };
 
-const char kGatedVerbFolder[] = ":/FXImages/GatedVerb/";
+// The switch sets: per state the up and the down file (a null down file: the up file again), and
+// a disabled file for the one set that has its own (no disabled pictures are generated for it).
+struct sSwitchRow
+{
+    eFXSwitchSet mSet;
+    const char* mFolder;
+    UBYTE mStates;
+    int mWidth;
+    int mHeight;
+    std::array<std::array<const char*, 2>, 3> mFiles;
+    const char* mDisabled = nullptr;
+};
+
+const char kDimension[] = ":/FXIDimension/Dimension/";
+const char kEcho[] = ":/FXIEchoAndDelay/Echo/";
+const char kBucketBrigade[] = ":/FXIEchoAndDelay/BucketBrigade/";
+const char kBeatDelay[] = ":/FXIEchoAndDelay/BeatDelay/";
+const char kTransient[] = ":/FXIDistTrans/TransientDesigner/";
+const char kDynamicEQ[] = ":/FXIMBCompDynEQ/DynamicEQ/";
+const char kMultiBand[] = ":/FXIMBCompDynEQ/MultiBandCompressor/";
+const char kDeEsser[] = ":/FXImages/DeEsser/";
+const char kRotarySpeaker[] = ":/FXImages/RotarySpeaker/";
+const char kSMR1[] = ":/FXImages/SMR1/";
+const char kFlanger[] = ":/FXIModulator/Modulator/Flanger/";
+const char kChorus[] = ":/FXIModulator/Modulator/Chorus/";
+const char kDoubler[] = ":/FXIModulator/Modulator/Doubler/";
+const char kPhaser[] = ":/FXIModulator/Modulator/Phaser/";
+const char kDigitalDelay[] = ":/FXIDigitalDelay/DigitalDelay/";
+const char kVocalShift[] = ":/FXImages/VocalShift/";
+const char kGatedVerb[] = ":/FXImages/GatedVerb/";
+
+using S = eFXSwitchSet;
+constexpr sSwitchRow kSwitchRows[] = {
+    { S::SMR1PageButton, kSMR1, 1, 86, 45, { { { "SMR1PageButton_light.png", "SMR1PageButtonActive_light.png" } } },
+      "SMR1PageButtonDisabled_light.png" },
+    { S::DimensionInsertSend, kDimension, 2, 144, 35, { { { "Switch_Insert.png" }, { "Switch_Send.png" } } } },
+    { S::DimensionOffButton, kDimension, 2, 44, 64, { { { "Button_Off_off.png" }, { "Button_Off_on.png" } } } },
+    { S::DimensionEButton, kDimension, 2, 44, 60, { { { "E_off.png" }, { "E_on.png" } } } },
+    { S::DimensionButton4, kDimension, 2, 44, 64, { { { "Button_4_off.png" }, { "Button_4_on.png" } } } },
+    { S::DimensionButton3, kDimension, 2, 44, 64, { { { "Button_3_off.png" }, { "Button_3_on.png" } } } },
+    { S::DimensionButton2, kDimension, 2, 44, 64, { { { "Button_2_off.png" }, { "Button_2_on.png" } } } },
+    { S::DimensionButton1, kDimension, 2, 44, 64, { { { "Button_1_off.png" }, { "Button_1_on.png" } } } },
+    { S::EchoNoise, kEcho, 2, 26, 66, { { { "Noise_Switch_On.png" }, { "Noise_Switch_Off.png" } } } },
+    { S::BucketBrigadeThreeWay, kBucketBrigade, 3, 30, 53,
+      { { { "VerticalSwitch3Up.png" }, { "VerticalSwitch3Mid.png" }, { "VerticalSwitch3Down.png" } } } },
+    { S::BucketBrigadeTwoWay, kBucketBrigade, 2, 30, 45, { { { "VerticalSwitch2Up.png" }, { "VerticalSwitch2Down.png" } } } },
+    { S::BucketBrigadeSquareButton, kBucketBrigade, 2, 45, 29, { { { "SquareButtonOff.png" }, { "SquareButtonOn.png" } } } },
+    { S::BeatDelayVertical, kBeatDelay, 2, 21, 37, { { { "SwitchVerticalDown.png" }, { "SwitchVerticalUp.png" } } } },
+    { S::BeatDelayScatterButton, kBeatDelay, 2, 41, 35, { { { "ScatterButtonOff.png" }, { "ScatterButtonOn.png" } } } },
+    { S::BeatDelayLinkButton, kBeatDelay, 2, 41, 35, { { { "LinkButtonOff.png" }, { "LinkButtonOn.png" } } } },
+    { S::TransientDesignerToggle, kTransient, 2, 82, 56, { { { "Toggle_Switch_Down.png" }, { "Toggle_Switch_Up.png" } } } },
+    { S::TransientDesignerYellow, kTransient, 2, 45, 45, { { { "Switch_Yellow_Up.png" }, { "Switch_Yellow_Down.png" } } } },
+    { S::TransientDesignerGreen, kTransient, 2, 45, 45, { { { "Switch_Green_Up.png" }, { "Switch_Green_Down.png" } } } },
+    { S::DynamicEQAboveBelow, kDynamicEQ, 2, 46, 39, { { { "Above.png" }, { "Below.png" } } } },
+    { S::DynamicEQReleaseButton, kDynamicEQ, 2, 45, 30,
+      { { { "ReleaseButtonUp.png", "ReleaseButtonDown.png" }, { "ReleaseButtonUp.png", "ReleaseButtonDown.png" } } } },
+    { S::DynamicEQInButton, kDynamicEQ, 2, 40, 29, { { { "DynEQInButtonOff.png" }, { "DynEQInButtonOn.png" } } } },
+    { S::DynamicEQRedButton, kDynamicEQ, 2, 73, 28, { { { "DynEQGreyButton.png" }, { "DynEQRedButton.png" } } } },
+    { S::DynamicEQGreenButton, kDynamicEQ, 2, 73, 28, { { { "DynEQGreyButton.png" }, { "DynEQGreenButton.png" } } } },
+    { S::DynamicEQGreyButton, kDynamicEQ, 2, 73, 28, { { { "DynEQGreyButton.png" }, { "DynEQGreyButton.png" } } } },
+    { S::MultiBandCompressorRelativeButton, kMultiBand, 2, 37, 25,
+      { { { "RelativeButtonOff.png" }, { "RelativeButtonOn.png" } } } },
+    { S::MultiBandCompressorLinkButton, kMultiBand, 2, 37, 25, { { { "LinkButtonOff.png" }, { "LinkButtonOn.png" } } } },
+    { S::MultiBandCompressorInButton, kMultiBand, 2, 30, 17,
+      { { { "MultiBCompInButtonOff.png" }, { "MultiBCompInButtonOn.png" } } } },
+    { S::MultiBandCompressorPFLButton, kMultiBand, 2, 30, 17,
+      { { { "MultiBCompPFLButtonOff.png" }, { "MultiBCompPFLButtonOn.png" } } } },
+    { S::MultiBandCompressorRedButton, kMultiBand, 2, 75, 27,
+      { { { "MultiBCompGreyButton.png" }, { "MultiBCompRedButton.png" } } } },
+    { S::MultiBandCompressorGreenButton, kMultiBand, 2, 75, 27,
+      { { { "MultiBCompGreyButton.png", "MultiBCompGreenButton.png" },
+          { "MultiBCompGreyButton.png", "MultiBCompGreenButton.png" } } } },
+    { S::MultiBandCompressorGreenPushButton, kMultiBand, 1, 75, 27,
+      { { { "MultiBCompGreyButton.png", "MultiBCompGreenButton.png" } } } },
+    { S::DeEsserListen, kDeEsser, 2, 47, 60, { { { "Listen_Off.png" }, { "Listen_On.png" } } } },
+    { S::DeEsserButton, kDeEsser, 2, 95, 33, { { { "Button_Off.png" }, { "Button_On.png" } } } },
+    { S::RotarySpeakerTri, kRotarySpeaker, 3, 35, 62,
+      { { { "TriSwitchOne.png" }, { "TriSwitchTwo.png" }, { "TriSwitchThree.png" } } } },
+    { S::RotarySpeaker5060, kRotarySpeaker, 2, 36, 44, { { { "Switch50.png" }, { "Switch60.png" } } } },
+    { S::RotarySpeakerOnOff, kRotarySpeaker, 2, 36, 44, { { { "SwitchOff.png" }, { "SwitchOn.png" } } } },
+    { S::PitchDoublerButton, ":/FXImages/PitchDoubler/", 2, 37, 22,
+      { { { "PitchDoubler_Button_Off.png" }, { "PitchDoubler_Button_On.png" } } } },
+    { S::VocalShiftButton, kVocalShift, 2, 51, 37, { { { "Gray_Button_Off.png" }, { "Blue_Button_On.png" } } } },
+    { S::PhaserMonoSplit, kPhaser, 2, 39, 55, { { { "Mono.png" }, { "Split.png" } } } },
+    { S::SubHarmonicSelect, ":/FXImages/SubHarmonic/", 2, 44, 69,
+      { { { "Select_TOP_ON.png", "Select_BOTTOM_ON.png" }, { "Select_BOTTOM_ON.png", "Select_TOP_ON.png" } } } },
+    { S::SMR1ExpertButton, kSMR1, 2, 86, 45,
+      { { { "SMR1ExpertButton_light.png" }, { "SMR1ExpertButton_light.png" } } } },
+    { S::FlangerButton, kFlanger, 2, 47, 24, { { { "Flange_Button_Off.png" }, { "Flange_Button_On.png" } } } },
+    { S::ChorusHorizontalToggle, kChorus, 2, 58, 28,
+      { { { "Horizontal_Toggle_Off.png" }, { "Horizontal_Toggle_On.png" } } } },
+    { S::ChorusVerticalToggle, kChorus, 2, 28, 58, { { { "Vertical_Toggle_Off.png" }, { "Vertical_Toggle_On.png" } } } },
+    { S::DoublerLeftRight, kDoubler, 2, 58, 22,
+      { { { "ModulatorDoubler_SwitchLeft.png" }, { "ModulatorDoubler_SwitchRight.png" } } } },
+    { S::DigitalDelayLinkButton, kDigitalDelay, 2, 68, 45, { { { "Link_Button_OFF.png" }, { "Link_Button_ON.png" } } } },
+    { S::DigitalDelayScatterButton, kDigitalDelay, 2, 68, 45,
+      { { { "Scatter_Button_OFF.png" }, { "Scatter_Button_ON.png" } } } },
+};
+
+// An LED or message pair: unlit, lit.
+struct sPairRow
+{
+    eFXLEDPair mPair;
+    const char* mFolder;
+    std::array<const char*, 2> mFiles;
+};
+
+const char kSDRAMTest[] = ":/FXISDRAMTest/SDRAMTest/";
+const char kSDRAMTestV2[] = ":/FXISDRAMTest/SDRAMTestV2/";
+const char kSDRAMTestV3[] = ":/FXISDRAMTest/SDRAMTestV3/";
+const char kSDRAMTestV4[] = ":/FXISDRAMTest/SDRAMTestV4/";
+const char kBlank[] = "SDRAM_Blank_Message.png";
+const char kPassed[] = "SDRAM_Passed_Message.png";
+const char kFailed[] = "SDRAM_Failed_Message.png";
+const char kFinished[] = "SDRAM_Finished_Message.png";
+const char kRunning[] = "SDRAM_Running_Message.png";
+
+using L = eFXLEDPair;
+constexpr sPairRow kPairRows[] = {
+    { L::SDRAMTestV4Message, kSDRAMTestV4, { kBlank, kFailed } },
+    { L::FlangerGreenLED, kFlanger, { "Flange_Green_LED_OFF.png", "Flange_Green_LED_ON.png" } },
+    { L::FlangerRedGreenLED, kFlanger, { "Flange_Red_LED_ON.png", "Flange_Green_LED_ON.png" } },
+    { L::FlangerYellowLED, kFlanger, { "Flange_Yellow_LED_OFF.png", "Flange_Yellow_LED_ON.png" } },
+    { L::FlangerRedLED, kFlanger, { "Flange_Red_LED_OFF.png", "Flange_Red_LED_ON.png" } },
+    { L::SubHarmonicLED, ":/FXImages/SubHarmonic/", { "LED_OFF.png", "LED_ON.png" } },
+    { L::DigitalDelayLED, kDigitalDelay, { "DD_SubTs_LED.png", "DD_SubTs_LED_ON.png" } },
+    { L::DimensionMeterLED, kDimension, { "Meter_off.png", "Meter_on.png" } },
+    { L::EchoLED, kEcho, { "LEDOff.png", "LEDOn.png" } },
+    { L::BucketBrigadeTapLED, kBucketBrigade, { "TapLEDOff.png", "TapLEDOn.png" } },
+    { L::BeatDelayTapLED, kBeatDelay, { "TapLEDOff.png", "TapLEDOn.png" } },
+    { L::TransientDesignerLED, kTransient, { "Led_Red_Off.png", "Led_Red_On.png" } },
+    { L::DeEsserLED, kDeEsser, { "LED_OFF.png", "LED_ON.png" } },
+    { L::SDRAMTestPassed, kSDRAMTest, { kBlank, kPassed } },
+    { L::SDRAMTestFailed, kSDRAMTest, { kBlank, kFailed } },
+    { L::SDRAMTestRunning, kSDRAMTest, { kFinished, kRunning } },
+    { L::SDRAMTestV2Passed, kSDRAMTestV2, { kBlank, kPassed } },
+    { L::SDRAMTestV2Failed, kSDRAMTestV2, { kBlank, kFailed } },
+    { L::SDRAMTestV2Running, kSDRAMTestV2, { kFinished, kRunning } },
+    { L::SDRAMTestV3Passed, kSDRAMTestV3, { kBlank, kPassed } },
+    { L::SDRAMTestV3Failed, kSDRAMTestV3, { kBlank, kFailed } },
+    { L::SDRAMTestV3Running, kSDRAMTestV3, { kFinished, kRunning } },
+    { L::SDRAMTestV4Passed, kSDRAMTestV4, { kBlank, kPassed } },
+    { L::SDRAMTestV4Running, kSDRAMTestV4, { kFinished, kRunning } },
+};
+
+// A value widget's backgrounds: normal, active, disabled.
+struct sControlRow
+{
+    eFXControlImages mImages;
+    const char* mFolder;
+    std::array<const char*, 3> mFiles;
+};
+
+using C = eFXControlImages;
+constexpr sControlRow kControlRows[] = {
+    { C::DynamicEQTFTControl, kDynamicEQ, { "TFTControl.png", "TFTControlActive.png", "TFTControl.png" } },
+    { C::MultiBandTrimControl, kMultiBand, { "TrimTFTControl.png", "TrimTFTControlActive.png", "TrimTFTControl.png" } },
+    { C::MultiBandAttackReleaseControl, kMultiBand,
+      { "AttackRelTFTControl.png", "AttackRelTFTControlActive.png", "AttackRelTFTControlDisabled.png" } },
+    { C::MultiBandThresholdControl, kMultiBand,
+      { "ThresholdTFTControl.png", "ThresholdTFTControlActive.png", "ThresholdTFTControl.png" } },
+    { C::MultiBandSmallControl, kMultiBand, { "SmallTFTControl.png", "SmallTFTControlActive.png", "SmallTFTControl.png" } },
+    { C::MultiBandFrequencyControl, kMultiBand,
+      { "FrequencyTFTControl.png", "FrequencyTFTControlActive.png", "FrequencyTFTControl.png" } },
+    { C::SMR1DarkControl, kSMR1,
+      { "SMR1TFTControlDarkBackground_light.png", "SMR1TFTControlDarkBackgroundActive_light.png",
+        "SMR1TFTControlDarkBackgroundDisabled_light.png" } },
+    { C::SMR1Control, kSMR1,
+      { "SMR1TFTControl_light.png", "SMR1TFTControlActive_light.png", "SMR1TFTControlDisabled_light.png" } },
+    { C::DigitalDelayTapButton, kDigitalDelay,
+      { "DD_SubTs_TapButton.png", "DD_SubTs_TapButtonActive.png", "DD_SubTs_TapButtonInActive.png" } },
+    { C::BucketBrigadeScreen, kBucketBrigade, { "Screen.png", "ScreenOn.png", "Screen.png" } },
+    { C::BeatDelayTapScreen, kBeatDelay, { "TapScreenOff.png", "TapScreenOn.png", "TapScreenOff.png" } },
+    { C::DynamicEQSquareControl, ":/FXIMBCompDynEQ/DynamicEQ/Square/",
+      { "TFTControl.png", "TFTControlActive.png", "TFTControl.png" } },
+    { C::DynamicEQSmallControl, ":/FXIMBCompDynEQ/DynamicEQ/Small/",
+      { "TFTControl.png", "TFTControlActive.png", "TFTControl.png" } },
+};
+
+// A rotary: off, on, disabled and pointer pictures, the steps, the degrees per step and the angle the
+// pointer picture is turned by before use (its drawing offsets are 0, 0 in every set).
+struct sRotaryRow
+{
+    eFXRotarySet mSet;
+    const char* mFolder;
+    std::array<const char*, 4> mFiles;
+    UWORD mSteps;
+    UWORD mStepSize;
+    UWORD mPointerAngle;
+};
+
+using R = eFXRotarySet;
+constexpr sRotaryRow kRotaryRows[] = {
+    { R::DigitalDelay, kDigitalDelay, { "Pot_Base_Off.png", "Pot_Base_On.png", "Pot_Base_Off.png", "AffinePointer.png" },
+      135, 2, 225 },
+    { R::DigitalDelayEndless, kDigitalDelay,
+      { "Pot_Base_Off.png", "Pot_Base_On.png", "DDR_Disabled.png", "AffinePointerless.png" }, 180, 2, 0 },
+    { R::Symphonic, ":/FXIModulator/Modulator/Symph/",
+      { "POT_OFF.png", "POT_ON.png", "POT_OFF.png", "Symphonic_Chorus_Rotary.png" }, 135, 2, 225 },
+    { R::EchoLarge, kEcho, { "LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryOff.png", "LargeRotaryPointer.png" },
+      6, 48, 215 },
+    { R::PhaserThreeStep, kPhaser,
+      { "Phaser_Rotary_Off.png", "Phaser_Rotary_On.png", "Phaser_Rotary_Off.png", "AffinePointer.png" }, 3, 60, 271 },
+    { R::PhaserFiveStep, kPhaser,
+      { "Phaser_Rotary_Off.png", "Phaser_Rotary_On.png", "Phaser_Rotary_Off.png", "AffinePointer.png" }, 5, 30, 285 },
+    { R::Phaser, kPhaser,
+      { "Phaser_Rotary_Off.png", "Phaser_Rotary_On.png", "Phaser_Rotary_Off.png", "AffinePointer.png" }, 135, 2, 225 },
+    { R::VocalShifter, kVocalShift, { "Encoder_Off.png", "Encoder_On.png", "Encoder_Off.png", "Encoder_Pointer.png" },
+      135, 2, 225 },
+    { R::VocalShifterSmall, kVocalShift,
+      { "Small_Encoder_Off.png", "Small_Encoder_On.png", "Small_Encoder_Off.png", "Small_Encoder_Pointer.png" }, 135,
+      2, 225 },
+    { R::RotarySpeaker, kRotarySpeaker, { "RS_Rotary.png", "RS_Rotary_ON.png", "RS_Rotary.png", "RS_Rotary_Pointer.png" },
+      135, 2, 225 },
+    { R::DeEsserRed, kDeEsser, { "Red_Rotary_Off.png", "Red_Rotary_On.png", "Red_Rotary_Off.png", "Pointer.png" }, 135,
+      2, 225 },
+    { R::DeEsserGreen, kDeEsser, { "Green_Rotary_Off.png", "Green_Rotary_On.png", "Green_Rotary_Off.png", "Pointer.png" },
+      135, 2, 225 },
+    { R::DeEsserBlack, kDeEsser, { "Black_Rotary_Off.png", "Black_Rotary_On.png", "Black_Rotary_Off.png", "Pointer.png" },
+      135, 2, 225 },
+    { R::DynamicEQ, ":/FXIMBCompDynEQ/DynamicEQ/Pot/", { "Base_Off.png", "Base_On.png", "Base_Off.png", "AffinePointer.png" },
+      48, 6, 216 },
+    { R::TransientDesignerLarge, kTransient,
+      { "Large_Rotary_Off.png", "Large_Rotary_On.png", "Large_Rotary_Off.png", "Large_Rotary_Pointer.png" }, 135, 2,
+      225 },
+    { R::TransientDesignerSmall, kTransient,
+      { "Small_Rotary_Off.png", "Small_Rotary_On.png", "Small_Rotary_Off.png", "Small_Rotary_Pointer.png" }, 135, 2,
+      225 },
+    { R::BeatDelay, kBeatDelay, { "RotaryOff.png", "RotaryOn.png", "RotaryOff.png", "RotaryPointer.png" }, 135, 2, 225 },
+    { R::BucketBrigadeSmall, kBucketBrigade,
+      { "SmallRotaryOff.png", "SmallRotaryOn.png", "SmallRotaryOff.png", "SmallRotaryPointer.png" }, 135, 2, 225 },
+    { R::BucketBrigadeLarge, kBucketBrigade,
+      { "LargeRotaryOff.png", "LargeRotaryOn.png", "LargeRotaryOff.png", "LargeRotaryPointer.png" }, 135, 2, 225 },
+    { R::Echo, kEcho, { "RotaryOff.png", "RotaryOn.png", "RotaryOff.png", "RotaryPointer.png" }, 135, 2, 225 },
+    { R::DoublerRed, kDoubler,
+      { "ADT-Doubler_Red_Rotary.png", "ADT-Doubler_Red_ON.png", "ADT-Doubler_Red_Rotary.png", "ADT-Doubler_Pointer.png" },
+      135, 2, 225 },
+    { R::DoublerBlue, kDoubler,
+      { "ADT-Doubler_Blue_Rotary.png", "ADT-Doubler_Blue_ON.png", "ADT-Doubler_Blue_Rotary.png",
+        "ADT-Doubler_Pointer.png" },
+      135, 2, 225 },
+    { R::ChorusLarge, kChorus,
+      { "Retro_Rotary_Base.png", "Retro_Rotary_Base_On.png", "Retro_Rotary_Base.png", "Retro_Large_Surround.png" }, 135,
+      2, 225 },
+    { R::ChorusSmall, kChorus,
+      { "Retro_Small_Base.png", "Retro_Small_Base_On.png", "Retro_Small_Base.png", "Retro_Small_Surround.png" }, 135, 2,
+      225 },
+    { R::Flanger, kFlanger, { "Flange_Rotary_Off.png", "Flange_Rotary_On.png", "Flange_Rotary_Off.png", "AffinePointer.png" },
+      135, 2, 225 },
+    { R::GatedVerb, kGatedVerb, { "GV_Rotary.png", "GV_Rotary_ON.png", "GV_Rotary.png", "GV_Rotary_Pointer.png" }, 135,
+      2, 225 },
+    { R::GatedVerbGrating, kGatedVerb, { "GV_Rotary.png", "GV_Rotary_ON.png", "GV_Rotary.png", "Rotary_Grating.png" },
+      180, 2, 225 },
+};
+
+// Every table has one row per set, in the order of its enum (the getters index by the enum).
+template <typename tRow, size_t tCount, typename tMember>
+constexpr bool RowsInEnumOrder(const tRow (&rows)[tCount], tMember member, int count)
+{
+    if (int(tCount) != count)
+        return false;
+    for (size_t i = 0; i < tCount; ++i)
+        if (int(rows[i].*member) != int(i))
+            return false;
+    return true;
+}
+static_assert(RowsInEnumOrder(kSwitchRows, &sSwitchRow::mSet, int(eFXSwitchSet::Count)));
+static_assert(RowsInEnumOrder(kPairRows, &sPairRow::mPair, int(eFXLEDPair::Count)));
+static_assert(RowsInEnumOrder(kControlRows, &sControlRow::mImages, int(eFXControlImages::Count)));
+static_assert(RowsInEnumOrder(kRotaryRows, &sRotaryRow::mSet, int(eFXRotarySet::Count)));
+
+QString Join(const char* folder, const char* file)
+{
+    return QString::fromLatin1(folder) + QString::fromLatin1(file);
+}
+
+template <size_t tCount>
+QStringList JoinAll(const char* folder, const std::array<const char*, tCount>& files)
+{
+    QStringList paths;
+    for (const char* file : files)
+        paths << Join(folder, file);
+    return paths;
+}
+
+// The table row of an enum value; null for a value outside the table.
+template <typename tRow, size_t tCount, typename tEnum>
+const tRow* Row(const tRow (&rows)[tCount], tEnum value)
+{
+    const int index = int(value);
+    return index >= 0 && index < int(tCount) ? &rows[index] : nullptr;
+}
+
 const char kEchoVUFolder[] = ":/FXIEchoAndDelay/Echo/VUMeter/";
 
 } // namespace
@@ -125,25 +422,10 @@ const SWORD cFXImages::kEchoVULevels[kEchoVUFrames] = {
     84,     168,    256,    340,   424,   512,   640,   768,   896,   1024,  1152,  1280,  1408,  1536,  1664,
 };
 
-// ---------------------------------------------------------------------------------------------
-
-sVUMeterImages::sVUMeterImages(const QStringList& frameNames, const SWORD* levels, UBYTE lastIndex)
-    : mFrameNames(frameNames)
-    , mLevels(levels)
-    , mLastIndex(lastIndex)
-{
-}
-
-sVUMeterImages::~sVUMeterImages() = default;
-
-int sVUMeterImages::GetFrameIndex(SWORD level) const
-{
-    int frame = 0;
-    for (int i = 0; i <= mLastIndex; ++i)
-        if (level >= mLevels[i])
-            frame = i;
-    return frame;
-}
+namespace {
+// The echo VU meter's frame levels, set up before any getter runs.
+constexpr sVUMeterFrameLevels kEchoVUFrameLevels(cFXImages::kEchoVULevels, UBYTE(cFXImages::kEchoVUFrames - 1));
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -222,7 +504,7 @@ cSwitchImages* cFXImages::GetGatedVerbSelectorSwitch()
         return mGatedVerbSelector.get();
     auto set = std::make_unique<cSwitchImages>(3);
     set->SetSize(43, 58);
-    const QString folder = QString::fromLatin1(kGatedVerbFolder);
+    const QString folder = QString::fromLatin1(kGatedVerb);
     const QImage ledOff = Read(folder + QStringLiteral("GV_LED_OFF.png"));
     const QImage ledOn = Read(folder + QStringLiteral("GV_LED_ON.png"));
     const QImage switchDown = Read(folder + QStringLiteral("GV_Switch_Down.png"));
@@ -251,10 +533,10 @@ sVUMeterImages* cFXImages::GetEchoVUMeterImages()
 {
     if (mEchoVUMeter)
         return mEchoVUMeter.get();
-    QStringList names;
+    std::vector<QString> names;
     for (int i = 1; i <= kEchoVUFrames; ++i)
-        names << QString::fromLatin1(kEchoVUFolder) + QStringLiteral("VUMeter_%1.png").arg(i);
-    mEchoVUMeter = std::make_unique<sVUMeterImages>(names, kEchoVULevels, UBYTE(kEchoVUFrames - 1));
+        names.push_back(QString::fromLatin1(kEchoVUFolder) + QStringLiteral("VUMeter_%1.png").arg(i));
+    mEchoVUMeter = std::make_unique<sVUMeterImages>(UWORD(kEchoVUFrames), &kEchoVUFrameLevels, names.data());
     return mEchoVUMeter.get();
 }
 
@@ -291,4 +573,177 @@ cFXTapNoteWidgetImages* cFXImages::GetBeatDelayNoteControlImages()
 cFXTapNoteWidgetImages* cFXImages::GetBeatDelayFractionControlImages()
 {
     return TapNoteImages(mBeatDelayFractions, QStringLiteral(":/FXIEchoAndDelay/BeatDelay/FractionControl/"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Prepared sets
+
+QSize cFXImages::GetSwitchSetSize(eFXSwitchSet set)
+{
+    const sSwitchRow* row = Row(kSwitchRows, set);
+    return row ? QSize(row->mWidth, row->mHeight) : QSize();
+}
+
+UBYTE cFXImages::GetSwitchSetStates(eFXSwitchSet set)
+{
+    const sSwitchRow* row = Row(kSwitchRows, set);
+    return row ? row->mStates : 0;
+}
+
+QString cFXImages::GetSwitchSetFile(eFXSwitchSet set, UBYTE state, int displayState)
+{
+    const sSwitchRow* row = Row(kSwitchRows, set);
+    if (!row || state >= row->mStates)
+        return {};
+    const auto& files = row->mFiles[state];
+    switch (displayState) {
+    case cSwitchImages::DISPLAY_UP:
+        return Join(row->mFolder, files[0]);
+    case cSwitchImages::DISPLAY_DOWN:
+        return Join(row->mFolder, files[1] ? files[1] : files[0]);
+    case cSwitchImages::DISPLAY_DISABLED:
+        return row->mDisabled ? Join(row->mFolder, row->mDisabled) : QString();
+    default:
+        return {};
+    }
+}
+
+QStringList cFXImages::GetLEDPairFiles(eFXLEDPair pair)
+{
+    const sPairRow* row = Row(kPairRows, pair);
+    return row ? JoinAll(row->mFolder, row->mFiles) : QStringList();
+}
+
+QStringList cFXImages::GetControlImageFiles(eFXControlImages images)
+{
+    const sControlRow* row = Row(kControlRows, images);
+    return row ? JoinAll(row->mFolder, row->mFiles) : QStringList();
+}
+
+QStringList cFXImages::GetRotaryFiles(eFXRotarySet set)
+{
+    const sRotaryRow* row = Row(kRotaryRows, set);
+    return row ? JoinAll(row->mFolder, row->mFiles) : QStringList();
+}
+
+namespace {
+// The set in its slot, built by the function on the first request; an id outside the slots is
+// reported and gives null.
+template <typename tSet, size_t tCount, typename tEnum, typename tBuild>
+tSet* BuiltOnce(std::array<std::unique_ptr<tSet>, tCount>& built, tEnum id, const char* kind, tBuild build)
+{
+    const int index = int(id);
+    if (index < 0 || index >= int(tCount)) {
+        VX_REPORT_ERROR("No FX %s %d", kind, index);
+        return nullptr;
+    }
+    auto& slot = built[size_t(index)];
+    if (!slot)
+        slot = build();
+    return slot.get();
+}
+} // namespace
+
+cSwitchImageFiles* cFXImages::GetSwitchSet(eFXSwitchSet set)
+{
+    return BuiltOnce(mSwitchSets, set, "switch set", [&] {
+        const sSwitchRow& row = kSwitchRows[size_t(set)];
+        auto images = std::make_unique<cSwitchImageFiles>(row.mStates);
+        images->SetSize(row.mWidth, row.mHeight);
+        const auto load = [&](UBYTE state, cSwitchImages::eDisplayState display) {
+            ++mReadCount;
+            images->LoadPixmap(state, display, GetSwitchSetFile(set, state, display).toLatin1().constData());
+        };
+        for (UBYTE state = 0; state < row.mStates; ++state) {
+            load(state, cSwitchImages::DISPLAY_UP);
+            load(state, cSwitchImages::DISPLAY_DOWN);
+        }
+        if (row.mDisabled)
+            load(0, cSwitchImages::DISPLAY_DISABLED);
+        else
+            images->GenerateDisabledPixmaps();
+        return images;
+    });
+}
+
+sLEDImagePair* cFXImages::GetLEDPair(eFXLEDPair pair)
+{
+    return BuiltOnce(mLEDPairs, pair, "LED pair", [&] {
+        const QStringList files = GetLEDPairFiles(pair);
+        QImage unlit = Read(files[0]);
+        QImage lit = Read(files[1]);
+        return std::make_unique<sLEDImagePair>(std::move(unlit), std::move(lit));
+    });
+}
+
+sTFTControlImages* cFXImages::GetControlImages(eFXControlImages images)
+{
+    return BuiltOnce(mControlImages, images, "control images", [&] {
+        const QStringList files = GetControlImageFiles(images);
+        auto set = std::make_unique<sTFTControlImages>();
+        set->mNormal = Read(files[0]);
+        set->mConnected = Read(files[1]);
+        set->mDisabled = Read(files[2]);
+        return set;
+    });
+}
+
+sRotaryImages* cFXImages::GetRotaryImages(eFXRotarySet set)
+{
+    return BuiltOnce(mRotarySets, set, "rotary set", [&] {
+        const sRotaryRow& row = kRotaryRows[size_t(set)];
+        const QStringList files = GetRotaryFiles(set);
+        auto images = std::make_unique<sRotaryImages>();
+        images->mNormalBackground = Read(files[0]);
+        images->mConnectedBackground = Read(files[1]);
+        images->mDisabledBackground = Read(files[2]);
+        images->mPointer = Read(files[3]);
+        images->mStepCount = row.mSteps;
+        images->mRestRotation = row.mPointerAngle;
+        images->mPointerLeft = 0;
+        images->mPointerTop = 0;
+        images->mStepSize = row.mStepSize;
+        return images;
+    });
+}
+
+sMultiLEDImages* cFXImages::GetTransientDesignerMeterLEDs()
+{
+    if (mTransientDesignerMeterLEDs)
+        return mTransientDesignerMeterLEDs.get();
+    struct sLamp
+    {
+        const char* mFile;
+        GAIN mLevel;
+    };
+    constexpr sLamp kLamps[] = {
+        { "Led_Green_Off.png", -25600 },
+        { "Led_Green_On.png", -7680 },
+        { "Led_Yellow_On.png", -3840 },
+        { "Led_Orange_On.png", -2560 },
+    };
+    auto set = std::make_unique<sMultiLEDImages>(UBYTE(std::size(kLamps)));
+    for (UBYTE i = 0; i < std::size(kLamps); ++i)
+        set->SetImage(Read(Join(kTransient, kLamps[i].mFile)), kLamps[i].mLevel, i);
+    mTransientDesignerMeterLEDs = std::move(set);
+    return mTransientDesignerMeterLEDs.get();
+}
+
+sPulsingLEDImages* cFXImages::PulsingLED(std::unique_ptr<sPulsingLEDImages>& slot, const QString& folder)
+{
+    constexpr UWORD kSteps = 40;
+    if (!slot)
+        slot = std::make_unique<sPulsingLEDImages>(Read(folder + QStringLiteral("LED_Off.png")),
+                                                   Read(folder + QStringLiteral("LED_On.png")), kSteps);
+    return slot.get();
+}
+
+sPulsingLEDImages* cFXImages::GetRotarySpeakerPulsingLED()
+{
+    return PulsingLED(mRotarySpeakerPulsingLED, QString::fromLatin1(kRotarySpeaker));
+}
+
+sPulsingLEDImages* cFXImages::GetPhaserPulsingLED()
+{
+    return PulsingLED(mPhaserPulsingLED, QString::fromLatin1(kPhaser));
 }

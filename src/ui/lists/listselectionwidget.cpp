@@ -67,6 +67,11 @@ cListSelectionWidget::~cListSelectionWidget()
         mForm->RemoveListSelectionWidget(this);
 }
 
+void cListSelectionWidget::FormDeleted()
+{
+    mForm = nullptr;
+}
+
 void cListSelectionWidget::Construct()
 {
     mPixmapsDirty = true;

@@ -58,6 +58,7 @@ public:
     void UpdateList();
     void SetPopupWidth(int width);
     void ClosePopup() override;
+    void FormDeleted() override;
     // The style of the description text (the rows keep the list box's style).
     void SetFontAndColour(const sFontAndColour* style);
 

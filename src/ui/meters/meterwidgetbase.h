@@ -48,6 +48,8 @@ public:
     void LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remove);
     void LinkToMeterPoint(const sMeterPoint& point, UBYTE remove);
     bool IsLinked() const { return !mLinkedObjectName.empty(); }
+    // The parameter method of the remembered link (0 without one).
+    UWORD GetLinkedParameter() const { return IsLinked() ? mLinkedParameter : UWORD(0); }
 
 protected:
     // The linking command, and the link remembered (remove 0) or forgotten.

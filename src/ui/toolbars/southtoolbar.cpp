@@ -12,6 +12,7 @@
 #include "ui/switches/switchcontroldriverwrapper.h"
 #include "ui/toolbars/southtoolbarhostinterface.h"
 #include "ui/toolbars/southtoolbarseams.h"
+#include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 #include "ui_southtoolbar.h"
@@ -153,7 +154,7 @@ void cSouthToolbar::CreateIndicatorButtons()
     connect(mAMMCountSwitch, &cSwitchWidget::StateChangedSignal, this, &cSouthToolbar::AMMStatusChanged);
     AMMStatusChanged(mAMMCountSwitch->GetState());
 
-    mWarningButton = new cWarningNotificationButtonWidget(this);
+    mWarningButton = new cWarningNotificationButtonWidget(this, mHost);
     mWarningButton->setFixedSize(buttonSize);
     InsertIndicator(mWarningButton);
 

@@ -20,22 +20,6 @@ void cQuorlDeviceStatusDriver::SetConnected(bool connected)
     emit IsConnectedChanged(connected, mDeviceIndex);
 }
 
-cWarningNotificationButtonWidget::cWarningNotificationButtonWidget(QWidget* parent)
-    : cSwitchWidget(parent)
-    , mImages(cSwitchImageFiles::CreateFromFile(":/Buttons/WarningButton_40x40.png", QSize(40, 40)))
-{
-    SetSwitchImages(mImages.get());
-    hide();
-    connect(this, &cSwitchWidget::Released, this, &QWidget::hide);
-}
-
-cWarningNotificationButtonWidget::~cWarningNotificationButtonWidget() = default;
-
-void cWarningNotificationButtonWidget::ErrorEventOccurred()
-{
-    show();
-}
-
 cNameAndColourPopup::cNameAndColourPopup(QWidget* parent)
     : QWidget(parent)
 {

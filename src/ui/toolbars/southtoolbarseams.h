@@ -3,8 +3,6 @@
 // - cQuorlDeviceStatusDriver: mirrors the status of one remote-audio link device; announces
 //   IsConnectedChanged(connected, device index). This one holds the state it is given
 //   (SetConnected) and links to nothing.
-// - cWarningNotificationButtonWidget: the warning button, hidden until an error event is logged
-//   (ErrorEventOccurred). This one shows itself when told and hides itself when pressed.
 // - cNameAndColourPopup: the popup that renames a channel and picks its colour, shown on a page.
 //   This one keeps the channel, the page and whether it is open, and shows nothing.
 #pragma once
@@ -43,21 +41,6 @@ signals:
 private:
     UBYTE mDeviceIndex;
     bool mConnected = false;
-};
-
-class cWarningNotificationButtonWidget : public cSwitchWidget
-{
-    Q_OBJECT
-
-public:
-    explicit cWarningNotificationButtonWidget(QWidget* parent);
-    ~cWarningNotificationButtonWidget() override;
-
-public slots:
-    void ErrorEventOccurred();
-
-private:
-    std::unique_ptr<cSwitchImageFiles> mImages;
 };
 
 class cNameAndColourPopup : public QWidget

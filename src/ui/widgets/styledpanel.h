@@ -70,6 +70,7 @@ public:
     int GetTitleHeight() const { return mTitleHeight; }
     const sFontAndColour* GetTitleFontAndColour() const { return mTitleStyle; }
     QColor GetBorderColour() const { return mBorderColour; }
+    QColor GetBackgroundColour() const { return mBackgroundColour; }
     UBYTE GetBorderWidth() const { return mBorderWidth; }
     UBYTE GetCornerRadius() const { return mCornerRadius; }
 

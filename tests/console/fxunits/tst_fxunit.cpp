@@ -2,6 +2,8 @@
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
 #include "model/fx/fxprogramdefine.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
 #include "support/fakemodelobject.h"
 #include "support/testregistry.h"
 
@@ -79,7 +81,11 @@ private slots:
     void parameterAddressingWithAndWithoutPrefix()
     {
         sRackFixture f;
+        const auto added = [] { return GetSystemBuilder()->GetAddedCount(); };
+        int before = added();
+        // Five links a unit: type and name from the manager, the three flags to the channel types.
         f.mRack->LinkUnits("");
+        QCOMPARE(added() - before, 8 * 5);
         cFXUnit* unit = f.Unit(2);
         QCOMPARE(unit->GetParameterObjectName(5), QByteArray("FX Manager 03"));
         QCOMPARE(unit->GetParameterObjectName(40), QByteArray("FX Manager 03"));
@@ -93,11 +99,15 @@ private slots:
         unit = g.Unit(2);
         QVERIFY(unit->UsesIntermediates());
         QVERIFY(g.Unit(7)->UsesIntermediates());
+        before = added();
         QCOMPARE(unit->GetParameterObjectName(5), QByteArray("FX 03 Continuous Control Intermediate 06"));
         cFXUnit::cFXCCIntermediate* intermediate = unit->GetIntermediate(5);
         QVERIFY(intermediate);
+        // Range and value linked once, on the first request.
+        QCOMPARE(added() - before, 2);
         QCOMPARE(unit->GetParameterObjectName(5), QByteArray("FX 03 Continuous Control Intermediate 06"));
         QCOMPARE(unit->GetIntermediate(5), intermediate);
+        QCOMPARE(added() - before, 2);
         QCOMPARE(int(unit->GetParameterMethod(5)), 0x1000);
         QCOMPARE(int(unit->GetParameterRangeMethod(5)), 0x1002);
         // Bad slots and over-long prefixes are refused.

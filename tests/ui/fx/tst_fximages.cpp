@@ -1,12 +1,36 @@
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/fx/fximages.h"
+#include "ui/controls/rotarywidget.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/fx/fxtapnotewidgetimages.h"
 #include "ui/images/switchimages.h"
+#include "ui/meters/multiledwidget.h"
+#include "ui/meters/pulsingledwidget.h"
+#include "ui/meters/vumeterwidget.h"
 
 #include <QTest>
 
 namespace tst_fximages {
+
+// True when the picture shows exactly the resource's pixels.
+bool ShowsFile(const QImage& picture, const QString& path)
+{
+    const QImage file(path);
+    return !file.isNull() && picture.convertToFormat(QImage::Format_ARGB32) == file.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool ShowsFile(const QPixmap& picture, const QString& path)
+{
+    return ShowsFile(picture.toImage(), path);
+}
+
+#define VX_TEST_NAME(name) #name,
+const char* const kSwitchNames[] = { VX_FX_SWITCH_SETS(VX_TEST_NAME) };
+const char* const kPairNames[] = { VX_FX_LED_PAIRS(VX_TEST_NAME) };
+const char* const kControlNames[] = { VX_FX_CONTROL_IMAGES(VX_TEST_NAME) };
+const char* const kRotaryNames[] = { VX_FX_ROTARY_SETS(VX_TEST_NAME) };
+#undef VX_TEST_NAME
 
 class TestFXImages : public QObject
 {
@@ -92,13 +116,17 @@ private slots:
         cFXImages images;
         sVUMeterImages* vu = images.GetEchoVUMeterImages();
         QCOMPARE(images.GetEchoVUMeterImages(), vu);
-        QCOMPARE(vu->mFrameNames.size(), 63);
-        QCOMPARE(vu->mFrameNames.first(), QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_1.png"));
-        QCOMPARE(vu->mFrameNames[vu->GetFrameIndex(1664)], QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
-        QCOMPARE(vu->GetFrameIndex(32000), 62);
-        QCOMPARE(vu->GetFrameIndex(-32768), 0);
-        QCOMPARE(vu->GetFrameIndex(0), 47);
-        QVERIFY(!QImage(vu->mFrameNames[62]).isNull());
+        QCOMPARE(int(vu->mFrameCount), 63);
+        QCOMPARE(vu->mNames.size(), size_t(63));
+        QCOMPARE(vu->mNames.front(), QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_1.png"));
+        const sVUMeterFrameLevels* levels = vu->mFrameLevels;
+        QCOMPARE(vu->mNames[levels->FindFrame(1664)], QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png"));
+        QCOMPARE(int(levels->FindFrame(32000)), 62);
+        QCOMPARE(int(levels->FindFrame(-32768)), 0);
+        QCOMPARE(int(levels->FindFrame(0)), 47);
+        // Frames are read when first shown.
+        QVERIFY(vu->mFrames[62].isNull());
+        QCOMPARE(vu->GetFrame(62).size(), QSize(106, 47));
 
         cFXTapNoteWidgetImages* notes = images.GetBeatDelayNoteControlImages();
         QCOMPARE(images.GetBeatDelayNoteControlImages(), notes);
@@ -111,6 +139,222 @@ private slots:
             QVERIFY(!QImage(notes->GetAlternativeStatePath(state)).isNull());
             QCOMPARE(notes->GetStatePath(state) != notes->GetAlternativeStatePath(state), state >= 7 && state <= 13);
         }
+    }
+
+    void namedPicturesAreReadOnce()
+    {
+        cFXImages images;
+        struct sNamed
+        {
+            const char* mName;
+            QImage (cFXImages::*mGetter)();
+            const char* mPath;
+        };
+#define VX_TEST_PICTURE(name, path) { #name, &cFXImages::Get##name, path },
+        const sNamed named[] = { VX_FX_SINGLE_PICTURES(VX_TEST_PICTURE) };
+#undef VX_TEST_PICTURE
+        QCOMPARE(int(std::size(named)), 36);
+        for (const sNamed& picture : named) {
+            const QImage first = (images.*picture.mGetter)();
+            QVERIFY2(ShowsFile(first, QString::fromLatin1(picture.mPath)), picture.mName);
+            QCOMPARE((images.*picture.mGetter)().cacheKey(), first.cacheKey());
+        }
+        QCOMPARE(images.GetReadCount(), int(std::size(named)));
+        QCOMPARE(images.GetNumberOn().size(), images.GetNumberOff().size());
+    }
+
+    void switchSets_data()
+    {
+        QTest::addColumn<int>("set");
+        for (int set = 0; set < int(eFXSwitchSet::Count); ++set)
+            QTest::newRow(kSwitchNames[set]) << set;
+    }
+    void switchSets()
+    {
+        QFETCH(int, set);
+        const auto id = eFXSwitchSet(set);
+        cFXImages images;
+        cSwitchImageFiles* first = images.GetSwitchSet(id);
+        QVERIFY(first);
+        const int reads = images.GetReadCount();
+        QCOMPARE(images.GetSwitchSet(id), first);
+        QCOMPARE(images.GetReadCount(), reads);
+        QCOMPARE(first->GetNumberOfStates(), cFXImages::GetSwitchSetStates(id));
+        QCOMPARE(first->GetSize(), cFXImages::GetSwitchSetSize(id));
+        const bool ownDisabled = !cFXImages::GetSwitchSetFile(id, 0, cSwitchImages::DISPLAY_DISABLED).isEmpty();
+        QCOMPARE(first->AreDisabledPixmapsGenerated(), !ownDisabled);
+        for (UBYTE state = 0; state < first->GetNumberOfStates(); ++state) {
+            for (auto display : { cSwitchImages::DISPLAY_UP, cSwitchImages::DISPLAY_DOWN }) {
+                const QString path = cFXImages::GetSwitchSetFile(id, state, display);
+                const QPixmap picture = first->GetPicture(state, display);
+                // The artwork has the set's size.
+                QVERIFY2(ShowsFile(picture, path), qPrintable(path));
+                QCOMPARE(picture.size(), first->GetSize());
+            }
+            QVERIFY(!first->GetDisabledPixmap(state).isNull());
+        }
+    }
+
+    void switchSetFiles()
+    {
+        const auto file = [](eFXSwitchSet set, UBYTE state, int display) {
+            return cFXImages::GetSwitchSetFile(set, state, display).section(QLatin1Char('/'), -1);
+        };
+        // The sub-harmonic selector swaps its pictures between the states.
+        QCOMPARE(file(eFXSwitchSet::SubHarmonicSelect, 0, cSwitchImages::DISPLAY_UP), QStringLiteral("Select_TOP_ON.png"));
+        QCOMPARE(file(eFXSwitchSet::SubHarmonicSelect, 0, cSwitchImages::DISPLAY_DOWN), QStringLiteral("Select_BOTTOM_ON.png"));
+        QCOMPARE(file(eFXSwitchSet::SubHarmonicSelect, 1, cSwitchImages::DISPLAY_UP), QStringLiteral("Select_BOTTOM_ON.png"));
+        QCOMPARE(file(eFXSwitchSet::SubHarmonicSelect, 1, cSwitchImages::DISPLAY_DOWN), QStringLiteral("Select_TOP_ON.png"));
+        // The release button is up and down in both states; a one-file state shows it both ways.
+        for (UBYTE state = 0; state < 2; ++state) {
+            QCOMPARE(file(eFXSwitchSet::DynamicEQReleaseButton, state, cSwitchImages::DISPLAY_UP),
+                     QStringLiteral("ReleaseButtonUp.png"));
+            QCOMPARE(file(eFXSwitchSet::DynamicEQReleaseButton, state, cSwitchImages::DISPLAY_DOWN),
+                     QStringLiteral("ReleaseButtonDown.png"));
+        }
+        QCOMPARE(file(eFXSwitchSet::DeEsserButton, 1, cSwitchImages::DISPLAY_DOWN), QStringLiteral("Button_On.png"));
+        // The page button has one state and a disabled picture of its own.
+        QCOMPARE(int(cFXImages::GetSwitchSetStates(eFXSwitchSet::SMR1PageButton)), 1);
+        QCOMPARE(file(eFXSwitchSet::SMR1PageButton, 0, cSwitchImages::DISPLAY_DISABLED),
+                 QStringLiteral("SMR1PageButtonDisabled_light.png"));
+        // Past the table or the states: nothing.
+        QVERIFY(cFXImages::GetSwitchSetFile(eFXSwitchSet::DeEsserButton, 2, cSwitchImages::DISPLAY_UP).isEmpty());
+        QVERIFY(cFXImages::GetSwitchSetFile(eFXSwitchSet::Count, 0, cSwitchImages::DISPLAY_UP).isEmpty());
+        cFXImages images;
+        vxtest::cReportCapture reports;
+        QVERIFY(!images.GetSwitchSet(eFXSwitchSet::Count));
+        QVERIFY(!images.GetRotaryImages(eFXRotarySet(-1)));
+        QCOMPARE(reports.CountErrors(QStringLiteral("No FX")), 2);
+        // Named getters reach the same sets.
+        QCOMPARE(images.GetDeEsserButtonSwitch(), images.GetSwitchSet(eFXSwitchSet::DeEsserButton));
+        QCOMPARE(images.GetRotarySpeaker5060Switch()->GetSize(), QSize(36, 44));
+    }
+
+    void pairsAndControlBackgrounds()
+    {
+        cFXImages images;
+        for (int i = 0; i < int(eFXLEDPair::Count); ++i) {
+            sLEDImagePair* pair = images.GetLEDPair(eFXLEDPair(i));
+            const QStringList files = cFXImages::GetLEDPairFiles(eFXLEDPair(i));
+            QVERIFY2(pair && ShowsFile(pair->first, files[0]) && ShowsFile(pair->second, files[1]), kPairNames[i]);
+        }
+        for (int i = 0; i < int(eFXControlImages::Count); ++i) {
+            sTFTControlImages* set = images.GetControlImages(eFXControlImages(i));
+            const QStringList files = cFXImages::GetControlImageFiles(eFXControlImages(i));
+            QVERIFY2(set && ShowsFile(set->mNormal, files[0]) && ShowsFile(set->mConnected, files[1])
+                         && ShowsFile(set->mDisabled, files[2]),
+                     kControlNames[i]);
+        }
+        const int reads = images.GetReadCount();
+        QCOMPARE(reads, 2 * int(eFXLEDPair::Count) + 3 * int(eFXControlImages::Count));
+        // Built once: the same pointers, nothing read again.
+        sLEDImagePair* flanger = images.GetFlangerRedGreenLEDImages();
+        QCOMPARE(images.GetLEDPair(eFXLEDPair::FlangerRedGreenLED), flanger);
+        QCOMPARE(images.GetDynamicEQTFTControlImages(), images.GetControlImages(eFXControlImages::DynamicEQTFTControl));
+        QCOMPARE(images.GetReadCount(), reads);
+        // The red/green lamp is red unlit and green lit; messages start blank, running after finished.
+        QVERIFY(ShowsFile(flanger->first, ":/FXIModulator/Modulator/Flanger/Flange_Red_LED_ON.png"));
+        QVERIFY(ShowsFile(flanger->second, ":/FXIModulator/Modulator/Flanger/Flange_Green_LED_ON.png"));
+        for (sLEDImagePair* running : { images.GetSDRAMTestRunningImages(), images.GetSDRAMTestV2RunningImages(),
+                                        images.GetSDRAMTestV3RunningImages(), images.GetSDRAMTestV4RunningImages() }) {
+            QCOMPARE(running->first.size(), QImage(":/FXISDRAMTest/SDRAMTest/SDRAM_Finished_Message.png").size());
+        }
+        QVERIFY(ShowsFile(images.GetSDRAMTestV4MessageImages()->first, ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Blank_Message.png"));
+        QVERIFY(ShowsFile(images.GetSDRAMTestV4MessageImages()->second, ":/FXISDRAMTest/SDRAMTestV4/SDRAM_Failed_Message.png"));
+        QVERIFY(ShowsFile(images.GetSDRAMTestV3FailedImages()->first, ":/FXISDRAMTest/SDRAMTestV3/SDRAM_Blank_Message.png"));
+        QVERIFY(images.GetSDRAMTestV4MessageImages() != images.GetSDRAMTestV4PassedImages());
+    }
+
+    void rotaries_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("stepSize");
+        QTest::addColumn<int>("pointerAngle");
+        const struct
+        {
+            eFXRotarySet mSet;
+            int mSteps, mStepSize, mAngle;
+        } special[] = {
+            { eFXRotarySet::DigitalDelayEndless, 180, 2, 0 }, { eFXRotarySet::GatedVerbGrating, 180, 2, 225 },
+            { eFXRotarySet::EchoLarge, 6, 48, 215 },           { eFXRotarySet::DynamicEQ, 48, 6, 216 },
+            { eFXRotarySet::PhaserThreeStep, 3, 60, 271 },     { eFXRotarySet::PhaserFiveStep, 5, 30, 285 },
+        };
+        for (int set = 0; set < int(eFXRotarySet::Count); ++set) {
+            int steps = 135, stepSize = 2, angle = 225;
+            for (const auto& row : special)
+                if (int(row.mSet) == set) {
+                    steps = row.mSteps;
+                    stepSize = row.mStepSize;
+                    angle = row.mAngle;
+                }
+            QTest::newRow(kRotaryNames[set]) << set << steps << stepSize << angle;
+        }
+    }
+    void rotaries()
+    {
+        QFETCH(int, set);
+        QFETCH(int, steps);
+        QFETCH(int, stepSize);
+        QFETCH(int, pointerAngle);
+        cFXImages images;
+        sRotaryImages* rotary = images.GetRotaryImages(eFXRotarySet(set));
+        QVERIFY(rotary);
+        QCOMPARE(images.GetRotaryImages(eFXRotarySet(set)), rotary);
+        QCOMPARE(images.GetReadCount(), 4);
+        QCOMPARE(int(rotary->mStepCount), steps);
+        QCOMPARE(int(rotary->mStepSize), stepSize);
+        QCOMPARE(int(rotary->mRestRotation), pointerAngle);
+        QCOMPARE(int(rotary->mPointerLeft), 0);
+        QCOMPARE(int(rotary->mPointerTop), 0);
+        const QStringList files = cFXImages::GetRotaryFiles(eFXRotarySet(set));
+        QVERIFY(ShowsFile(rotary->mNormalBackground, files[0]));
+        QVERIFY(ShowsFile(rotary->mConnectedBackground, files[1]));
+        QVERIFY(ShowsFile(rotary->mDisabledBackground, files[2]));
+        QVERIFY(ShowsFile(rotary->mPointer, files[3]));
+        QCOMPARE(rotary->mNormalBackground.size(), rotary->mConnectedBackground.size());
+    }
+
+    void setsAreNeverShared()
+    {
+        cFXImages images;
+        // Same pictures, three sets with their own steps.
+        sRotaryImages* phaser = images.GetPhaserRotaryImages();
+        sRotaryImages* three = images.GetPhaserThreeStepRotaryImages();
+        sRotaryImages* five = images.GetPhaserFiveStepRotaryImages();
+        QVERIFY(phaser != three && three != five && phaser != five);
+        QCOMPARE(phaser->mNormalBackground, three->mNormalBackground);
+        QVERIFY(images.GetDigitalDelayRotaryImages() != images.GetDigitalDelayEndlessRotaryImages());
+        QCOMPARE(images.GetDigitalDelayRotaryImages()->mStepCount, UWORD(135));
+        // Two flanger panels (any units) get the same sets.
+        QCOMPARE(images.GetFlangerRotaryImages(), images.GetFlangerRotaryImages());
+        QCOMPARE(images.GetFlangerYellowLEDImages(), images.GetFlangerYellowLEDImages());
+        // A new store (the holder made again) builds its own.
+        cFXImages again;
+        QVERIFY(again.GetPhaserRotaryImages() != phaser);
+        QCOMPARE(again.GetPhaserRotaryImages()->mStepCount, UWORD(135));
+    }
+
+    void meterLampsAndPulsingLEDs()
+    {
+        cFXImages images;
+        sMultiLEDImages* lamps = images.GetTransientDesignerMeterLEDs();
+        QCOMPARE(images.GetTransientDesignerMeterLEDs(), lamps);
+        QCOMPARE(lamps->mPixmaps.size(), size_t(4));
+        QCOMPARE(lamps->mThresholds, (std::vector<GAIN> { -25600, -7680, -3840, -2560 }));
+        QVERIFY(ShowsFile(lamps->mPixmaps[2], ":/FXIDistTrans/TransientDesigner/Led_Yellow_On.png"));
+        QCOMPARE(int(lamps->GetStepForLevel(-8000)), 0);
+        QCOMPARE(int(lamps->GetStepForLevel(-3000)), 2);
+        QCOMPARE(int(lamps->GetStepForLevel(0)), 3);
+
+        sPulsingLEDImages* speaker = images.GetRotarySpeakerPulsingLED();
+        sPulsingLEDImages* phaser = images.GetPhaserPulsingLED();
+        QVERIFY(speaker != phaser);
+        QCOMPARE(images.GetRotarySpeakerPulsingLED(), speaker);
+        QCOMPARE(int(speaker->mFrameCount), 40);
+        QVERIFY(ShowsFile(phaser->mFrames[0], ":/FXIModulator/Modulator/Phaser/LED_Off.png"));
+        QVERIFY(!speaker->mFrames[39].isNull());
+        QCOMPARE(images.GetReadCount(), 4 + 2 + 2);
     }
 
     void missingPictureIsRetried()

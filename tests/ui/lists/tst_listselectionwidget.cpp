@@ -12,6 +12,7 @@
 #include "ui/lists/liststesthelpers.h"
 #include "ui/widgets/layeredwidgetlayout.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -209,6 +210,19 @@ private slots:
         delete widget;
         page.mHolder.ActivateForm();
         page.mHolder.DeactivateForm();
+    }
+
+    // A page that goes first takes the widget (a child) and the popup with it.
+    void pageGoesFirst()
+    {
+        auto* form = new cFormBase;
+        QPointer<cListSelectionWidget> widget = new cListSelectionWidget(form);
+        widget->AddTextItem(QStringLiteral("Input 1"), false);
+        QVERIFY(widget->GetPopup() != nullptr);
+        QPointer<cListSelectionPopup> popup = widget->GetPopup();
+        delete form;
+        QVERIFY(widget.isNull());
+        QVERIFY(popup.isNull());
     }
 
     void withoutPopup()

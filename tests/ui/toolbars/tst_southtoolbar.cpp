@@ -12,6 +12,7 @@
 #include "ui/toolbars/sceneindicationpanel.h"
 #include "ui/toolbars/southtoolbar.h"
 #include "ui/toolbars/southtoolbarseams.h"
+#include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/toolbars/toolbartesthelpers.h"
 #include "ui_southtoolbar.h"
 
@@ -116,7 +117,7 @@ private slots:
         // Everything shown: left to right TALK, link, USB audio (console), warning, logo, notification.
         toolbar.TalkbackStatusChanged(true);
         toolbar.GetDeviceStatusDriver(2)->SetConnected(true);
-        toolbar.GetWarningButton()->ErrorEventOccurred();
+        toolbar.GetWarningButton()->ErrorEventSlot();
         toolbar.AMMStatusChanged(48);
         emit fixture.mDialog.NotificationReported();
         QTRY_COMPARE(toolbar.IsNotificationUnread(), hostMode == 0);

@@ -1,0 +1,170 @@
+#include "editor/surfacecontrols/editorfaderstyles.h"
+
+#include "editor/surfacecontrols/simsurfaceimages.h"
+#include "model/surface/faderlaw.h"
+#include "net/core/convert.h"
+#include "net/core/errorreport.h"
+#include "ui/constants/fonts.h"
+#include "ui/widgets/faderwidget.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+// x + 0.5 truncated toward zero.
+int RoundHalfUp(double x)
+{
+    return static_cast<int>(x + 0.5);
+}
+
+constexpr int kLeftStrokeEnd = 14;
+constexpr int kRightStrokeStart = 25;
+constexpr int kRightStrokeEnd = 31;
+constexpr int kOffTickStart = 11;
+
+QPen ScalePen(const QColor& colour)
+{
+    return QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+} // namespace
+
+const cEditorFaderStyles::sScaleMark cEditorFaderStyles::kGainMarks[kNumberOfGainMarks] = {
+    { 0x0A00, 11, "10" },  { 0x0500, 7, "5" },    { 0, 7, "0" },        { -0x0500, 7, "5" },
+    { -0x0A00, 11, "10" }, { -0x1400, 11, "20" }, { -0x1E00, 11, "30" }, { -0x2800, 11, "40" },
+};
+
+void cEditorFaderStyles::ApplyTo(cFaderWidget* fader, eEditorFaderStyle style)
+{
+    if (fader == nullptr)
+        return;
+    if (auto* styles = dynamic_cast<cEditorFaderStyles*>(fader->GetImageData()))
+        styles->SetStyleIfChanged(style);
+    else
+        new cEditorFaderStyles(fader, style);
+}
+
+cEditorFaderStyles::cEditorFaderStyles(cFaderWidget* fader, eEditorFaderStyle style)
+{
+    if (fader != nullptr)
+        fader->SetImageData(this);
+    SetStyle(style);
+}
+
+cEditorFaderStyles::~cEditorFaderStyles() = default;
+
+void cEditorFaderStyles::SetStyleIfChanged(eEditorFaderStyle style)
+{
+    if (style != mStyle)
+        SetStyle(style);
+}
+
+void cEditorFaderStyles::SetStyle(eEditorFaderStyle style)
+{
+    mStyle = style;
+    if (style != EDITOR_FADER_STYLE_SURFACE) {
+        VX_REPORT_ERROR("Unknown editor fader style");
+        return;
+    }
+    mClipBackgroundAtCap = false;
+    mKnob = cSimSurfaceImages::Instance()->GetFaderKnob();
+    if (mFaderWidget == nullptr)
+        return;
+    mFaderWidget->SetTravelGeometry(static_cast<UBYTE>(std::min(mKnob.height(), 255)), 0, 0, 0);
+    // The scale depends on the knob as well; the fader builds it only on a resize.
+    CreateScale();
+    mFaderWidget->RequestRedraw();
+}
+
+bool cEditorFaderStyles::HasArea() const
+{
+    return mFaderWidget != nullptr && mFaderWidget->width() > 0 && mFaderWidget->height() > 0;
+}
+
+int cEditorFaderStyles::PositionOfGain(SWORD gain)
+{
+    return cFaderLaw::PositionOfGain(SWORDToUWORD(gain));
+}
+
+double cEditorFaderStyles::MarkHeight(int position, int height, int knobHeight)
+{
+    const double top = knobHeight * 0.5 + 0.5 - 1.0;
+    const double travel = height - (knobHeight * 0.5 + 0.5) - top;
+    return top + travel * (1.0 - position / 255.0);
+}
+
+double cEditorFaderStyles::OffMarkHeight(int height, int knobHeight)
+{
+    return MarkHeight(0, height, knobHeight);
+}
+
+void cEditorFaderStyles::CreateScale()
+{
+    if (!HasArea())
+        return;
+    const int width = mFaderWidget->width();
+    const int height = mFaderWidget->height();
+    const int knobHeight = mKnob.height();
+    QPixmap scale(width, height);
+    scale.fill(QColor(0, 0, 0, 0));
+
+    QPainterPath ticks;
+    auto addTick = [&ticks](double y, int start) {
+        ticks.moveTo(start, y);
+        ticks.lineTo(kLeftStrokeEnd, y);
+        ticks.moveTo(kRightStrokeStart, y);
+        ticks.lineTo(kRightStrokeEnd, y);
+    };
+    double markHeights[kNumberOfGainMarks];
+    for (int i = 0; i < kNumberOfGainMarks; ++i) {
+        markHeights[i] = MarkHeight(PositionOfGain(kGainMarks[i].mGain), height, knobHeight);
+        addTick(markHeights[i], kGainMarks[i].mTickStart);
+    }
+    const double offHeight = OffMarkHeight(height, knobHeight);
+    addTick(offHeight, kOffTickStart);
+
+    QPainter painter(&scale);
+    const QPen pen = ScalePen(QColor(145, 145, 145));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(ticks);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    painter.setFont(FD_SWIS_CN_6_BOLD.GetFont());
+    for (int i = 0; i < kNumberOfGainMarks; ++i)
+        painter.drawText(QRectF(2, markHeights[i] - 4, 8, 8), flags, QString::fromLatin1(kGainMarks[i].mLabel));
+    painter.setFont(FD_SWIS_CN_8_BOLD.GetFont());
+    painter.drawText(QRectF(2, offHeight - 4, 8, 8), flags, QString(QChar(0x221E)));
+    painter.end();
+    mScale = scale;
+}
+
+void cEditorFaderStyles::CreateFader()
+{
+    if (!HasArea())
+        return;
+    const int width = mFaderWidget->width();
+    QPixmap cap(width, std::max(mKnob.height(), 1));
+    cap.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&cap);
+    painter.drawPixmap(RoundHalfUp(width * 0.5 - mKnob.width() * 0.5), 0, mKnob);
+    painter.end();
+    mFaderCap = cap;
+}
+
+void cEditorFaderStyles::CreateBackground()
+{
+    if (!HasArea())
+        return;
+    const int width = mFaderWidget->width();
+    const int height = mFaderWidget->height();
+    QPixmap track(width, height);
+    track.fill(QColor(0, 0, 0, 0));
+    const int slotHeight = height - RoundHalfUp(mKnob.height() * 0.5);
+    QPainter painter(&track);
+    painter.setPen(ScalePen(QColor(60, 60, 60)));
+    painter.setBrush(QColor(0, 0, 0, 255));
+    painter.drawRect(QRect(RoundHalfUp((width - 6) * 0.5), RoundHalfUp((height - slotHeight) * 0.5), 5, slotHeight));
+    painter.end();
+    mBackground = track;
+}

@@ -1,0 +1,247 @@
+#include "touchscreen/shell/menuhandlers.h"
+
+#include "touchscreen/login/loginform.h"
+#include "touchscreen/shell/bootfailureform.h"
+#include "touchscreen/shell/shellseams.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/framework/formholder.h"
+
+#include <functional>
+
+namespace {
+
+// The handlers that make their holder on first use and free it whole when it is not on screen.
+template <class tPage>
+cFormHolder* HolderOnFirstUse(QPointer<cFormHolder>& holder, const std::function<cFormHolder*(cFormBase*)>& make)
+{
+    if (holder == nullptr)
+        make(new tPage(nullptr));
+    return holder;
+}
+
+} // namespace
+
+cProcessingMenuHandler::cProcessingMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+}
+
+void cProcessingMenuHandler::CreateFormHolder()
+{
+    mProcessingForm = new cProcessingForm(nullptr);
+    MakeFormHolder(mProcessingForm, "mProcessingFormHolder");
+}
+
+cFormHolder* cProcessingMenuHandler::GetFormHolder()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    else if (mProcessingForm != nullptr)
+        mProcessingForm->ShowCurrentTabPage();
+    return mFormHolder;
+}
+
+void cProcessingMenuHandler::ReleaseMemory()
+{
+    if (mProcessingForm != nullptr && mFormHolder != nullptr)
+        mProcessingForm->ReleaseMemory();
+}
+
+void cProcessingMenuHandler::SetScreenState(eScreenState state)
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    mProcessingForm->SetScreenState(state);
+}
+
+cMeteringMenuHandler::cMeteringMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+}
+
+cFormHolder* cMeteringMenuHandler::GetFormHolder()
+{
+    return HolderOnFirstUse<cParentMeteringForm>(
+        mFormHolder, [this](cFormBase* page) { return MakeFormHolder(page, "mMeteringFormHolder"); });
+}
+
+void cMeteringMenuHandler::ReleaseMemory()
+{
+    ReleaseHiddenFormHolder();
+}
+
+cFXMenuHandler::cFXMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+}
+
+void cFXMenuHandler::CreateFormHolder()
+{
+    mFXForm = new cFXForm(nullptr);
+    MakeFormHolder(mFXForm, "mFXFormHolder");
+}
+
+cFormHolder* cFXMenuHandler::GetFormHolder()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    return mFormHolder;
+}
+
+cFXForm* cFXMenuHandler::GetFXForm()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    return mFXForm;
+}
+
+void cFXMenuHandler::ReleaseMemory()
+{
+    if (ReleaseHiddenFormHolder())
+        mFXForm = nullptr;
+}
+
+cOutputsMenuHandler::cOutputsMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+}
+
+void cOutputsMenuHandler::CreateFormHolder()
+{
+    mOutputsForm = new cOutputsForm(nullptr);
+    MakeFormHolder(mOutputsForm, "mOutputsFormHolder");
+}
+
+cFormHolder* cOutputsMenuHandler::GetFormHolder()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    return mFormHolder;
+}
+
+void cOutputsMenuHandler::ReleaseMemory()
+{
+    if (ReleaseHiddenFormHolder())
+        mOutputsForm = nullptr;
+}
+
+void cOutputsMenuHandler::SetScreenState(eScreenState state)
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    mOutputsForm->SetScreenState(state);
+}
+
+cScenesMenuHandler::cScenesMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+}
+
+cFormHolder* cScenesMenuHandler::GetFormHolder()
+{
+    return HolderOnFirstUse<cScenesTabForm>(
+        mFormHolder, [this](cFormBase* page) { return MakeFormHolder(page, "mScenesFormHolder"); });
+}
+
+void cScenesMenuHandler::ReleaseMemory()
+{
+    ReleaseHiddenFormHolder();
+}
+
+cGangingMenuHandler::cGangingMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+}
+
+cFormHolder* cGangingMenuHandler::GetFormHolder()
+{
+    return HolderOnFirstUse<cGangingForm>(
+        mFormHolder, [this](cFormBase* page) { return MakeFormHolder(page, "mGangingFormHolder"); });
+}
+
+void cGangingMenuHandler::ReleaseMemory()
+{
+    ReleaseHiddenFormHolder();
+}
+
+cSetupMenuHandler::cSetupMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+}
+
+void cSetupMenuHandler::CreateFormHolder()
+{
+    mSetupForm = new cSetupForm(nullptr);
+    MakeFormHolder(mSetupForm, "mSetupFormHolder");
+}
+
+cFormHolder* cSetupMenuHandler::GetFormHolder()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    return mFormHolder;
+}
+
+void cSetupMenuHandler::ReleaseMemory()
+{
+    if (mSetupForm != nullptr && mFormHolder != nullptr)
+        mSetupForm->ReleaseMemory();
+}
+
+void cSetupMenuHandler::SetScreenState(eScreenState state)
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    mSetupForm->SetScreenState(state);
+}
+
+void cSetupMenuHandler::PrepareBrightnessPage()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    mSetupForm->PrepareBrightnessPage();
+}
+
+cLoginMenuHandler::cLoginMenuHandler(cUserInterfaceDialog* dialog)
+    : cMenuHandlerBase(dialog)
+{
+    CreateFormHolder();
+}
+
+void cLoginMenuHandler::CreateFormHolder()
+{
+    mWrapperPage = new cFormBase(nullptr);
+    mWrapperPage->SetHelpLinks(QStringLiteral("InitialLogin"));
+    mLoginForm = new cLoginForm(true, mWrapperPage,
+                                mUserInterfaceDialog != nullptr ? mUserInterfaceDialog->Users() : nullptr);
+    mLoginForm->setGeometry(5, 5, 790, 550);
+    mWrapperPage->AddSubForm(mLoginForm);
+    MakeFormHolder(mWrapperPage, "mLoginFormHolder");
+}
+
+cFormHolder* cLoginMenuHandler::GetFormHolder()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    return mFormHolder;
+}
+
+cBootFailureMenuHandler::cBootFailureMenuHandler(cUserInterfaceDialog* dialog, int reason)
+    : cMenuHandlerBase(dialog)
+    , mReason(reason)
+{
+    CreateFormHolder();
+}
+
+void cBootFailureMenuHandler::CreateFormHolder()
+{
+    mBootFailureForm = new cBootFailureForm(mReason, nullptr);
+    MakeFormHolder(mBootFailureForm, "mBootFailureFormHolder");
+}
+
+cFormHolder* cBootFailureMenuHandler::GetFormHolder()
+{
+    if (mFormHolder == nullptr)
+        CreateFormHolder();
+    return mFormHolder;
+}

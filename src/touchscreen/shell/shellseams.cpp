@@ -1,0 +1,130 @@
+#include "touchscreen/shell/shellseams.h"
+
+#include "ui_homescreen.h"
+
+namespace {
+
+QStringList& StandInCalls()
+{
+    static QStringList calls;
+    return calls;
+}
+
+int& LiveStandInPages()
+{
+    static int count = 0;
+    return count;
+}
+
+} // namespace
+
+QStringList GetStandInCalls()
+{
+    return StandInCalls();
+}
+
+void ClearStandInCalls()
+{
+    StandInCalls().clear();
+}
+
+void RecordStandInCall(const QString& call)
+{
+    StandInCalls().append(call);
+}
+
+int GetLiveStandInPageCount()
+{
+    return LiveStandInPages();
+}
+
+cStandInPage::cStandInPage(const char* className, const QString& helpLink, QWidget* parent)
+    : cFormBase(parent)
+    , mClassName(QString::fromLatin1(className))
+{
+    if (objectName().isEmpty())
+        setObjectName(mClassName);
+    SetHelpLinks(helpLink);
+    ++LiveStandInPages();
+    Record("created");
+}
+
+cStandInPage::~cStandInPage()
+{
+    --LiveStandInPages();
+    Record("deleted");
+}
+
+void cStandInPage::ActivateForm()
+{
+    cFormBase::ActivateForm();
+    Record("ActivateForm");
+}
+
+void cStandInPage::DeactivateForm()
+{
+    cFormBase::DeactivateForm();
+    Record("DeactivateForm");
+}
+
+void cStandInPage::Record(const QString& operation) const
+{
+    RecordStandInCall(mClassName + QStringLiteral("::") + operation);
+}
+
+cProcessingForm::cProcessingForm(QWidget* parent)
+    : cStandInPage("cProcessingForm", QStringLiteral("Processing"), parent)
+{
+}
+
+cParentMeteringForm::cParentMeteringForm(QWidget* parent)
+    : cStandInPage("cParentMeteringForm", QStringLiteral("Metering"), parent)
+{
+}
+
+cFXForm::cFXForm(QWidget* parent)
+    : cStandInPage("cFXForm", QStringLiteral("FX"), parent)
+{
+}
+
+cOutputsForm::cOutputsForm(QWidget* parent)
+    : cStandInPage("cOutputsForm", QStringLiteral("Outputs"), parent)
+{
+}
+
+cScenesTabForm::cScenesTabForm(QWidget* parent)
+    : cStandInPage("cScenesTabForm", QStringLiteral("Scenes"), parent)
+{
+}
+
+cGangingForm::cGangingForm(QWidget* parent)
+    : cStandInPage("cGangingForm", QStringLiteral("Ganging"), parent)
+{
+}
+
+cSetupForm::cSetupForm(QWidget* parent)
+    : cStandInPage("cSetupForm", QStringLiteral("Setup"), parent)
+{
+}
+
+cEventLogForm::cEventLogForm(QWidget* parent)
+    : cStandInPage("cEventLogForm", QStringLiteral("EventLogs"), parent)
+{
+}
+
+cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent)
+    : cStandInPage("cFirmwareUpdateForm", QStringLiteral("FirmwareUpdate"), parent)
+{
+}
+
+cHomeScreen::cHomeScreen(QWidget* parent)
+    : cStandInPage("cHomeScreen", QStringLiteral("HomeScreen"), parent)
+    , mUi(new Ui::cHomeScreen)
+{
+    mUi->setupUi(this);
+}
+
+cHomeScreen::~cHomeScreen()
+{
+    delete mUi;
+}

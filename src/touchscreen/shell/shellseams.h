@@ -1,0 +1,158 @@
+// Stand-ins for the touch-screen pages that the shell creates and that later work provides, with
+// the names and the parts of their interfaces the shell uses: the processing page (its tab jumps,
+// screen state and memory release), the metering, FX, outputs, scenes, ganging and setup pages,
+// the event log and firmware update pages of the boot-failure page, and the home screen. Each
+// names itself after its class and records every call made on it in the shared stand-in log, so
+// that the shell's behaviour can be observed until the real page replaces its stand-in here.
+#pragma once
+
+#include "net/core/vxtypes.h"
+#include "touchscreen/shell/shelltypes.h"
+#include "ui/framework/formbase.h"
+
+#include <QString>
+#include <QStringList>
+
+class cChannel;
+
+namespace Ui {
+class cHomeScreen;
+}
+
+// The calls made on the stand-ins, oldest first, each "<class>::<operation>[ <argument>]".
+// GUI thread only.
+QStringList GetStandInCalls();
+void ClearStandInCalls();
+void RecordStandInCall(const QString& call);
+// How many stand-in pages exist now.
+int GetLiveStandInPageCount();
+
+// The part every stand-in page shares: its object name, help link and the record of its life.
+class cStandInPage : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    cStandInPage(const char* className, const QString& helpLink, QWidget* parent);
+    ~cStandInPage() override;
+
+    void ActivateForm() override;
+    void DeactivateForm() override;
+
+protected:
+    void Record(const QString& operation) const;
+
+private:
+    QString mClassName;
+};
+
+class cProcessingForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cProcessingForm(QWidget* parent = nullptr);
+
+    void ShowCurrentTabPage() { Record("ShowCurrentTabPage"); }
+    void SetScreenState(eScreenState state) { Record(QStringLiteral("SetScreenState %1").arg(int(state))); }
+    void ReleaseMemory() { Record("ReleaseMemory"); }
+    // The tab jumps of the surface's select switches.
+    void ShowPreampTab() { Record("Preamp"); }
+    void ShowExtInTab() { Record("Ext In"); }
+    void ShowGateTab() { Record("Gate"); }
+    void ShowPEQTab() { Record("PEQ"); }
+    void ShowCompTab() { Record("Comp"); }
+    void ShowRoutingTab() { Record("Routing"); }
+};
+
+class cParentMeteringForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cParentMeteringForm(QWidget* parent = nullptr);
+};
+
+// The FX page stand-in: plain, so that the FX pages can grow from it.
+class cFXForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cFXForm(QWidget* parent = nullptr);
+
+    void SelectFXUnit(UBYTE unit, bool shown)
+    {
+        Record(QStringLiteral("SelectFXUnit %1 %2").arg(unit).arg(shown ? "shown" : "hidden"));
+    }
+};
+
+class cOutputsForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cOutputsForm(QWidget* parent = nullptr);
+
+    void SetScreenState(eScreenState state) { Record(QStringLiteral("SetScreenState %1").arg(int(state))); }
+};
+
+class cScenesTabForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cScenesTabForm(QWidget* parent = nullptr);
+};
+
+class cGangingForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cGangingForm(QWidget* parent = nullptr);
+};
+
+class cSetupForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cSetupForm(QWidget* parent = nullptr);
+
+    void SetScreenState(eScreenState state) { Record(QStringLiteral("SetScreenState %1").arg(int(state))); }
+    void ReleaseMemory() { Record("ReleaseMemory"); }
+    // On a console the brightness sub-page is made once and shown; in the editor nothing happens.
+    void PrepareBrightnessPage() { Record("PrepareBrightnessPage"); }
+};
+
+class cEventLogForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cEventLogForm(QWidget* parent = nullptr);
+};
+
+class cFirmwareUpdateForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cFirmwareUpdateForm(QWidget* parent = nullptr);
+};
+
+// The home screen stand-in: its widget tree only.
+class cHomeScreen : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cHomeScreen(QWidget* parent = nullptr);
+    ~cHomeScreen() override;
+
+    Ui::cHomeScreen* GetUi() const { return mUi; }
+
+private:
+    Ui::cHomeScreen* mUi = nullptr;
+};

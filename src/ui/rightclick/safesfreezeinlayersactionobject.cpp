@@ -1,0 +1,80 @@
+#include "ui/rightclick/safesfreezeinlayersactionobject.h"
+
+#include "net/core/convert.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+
+cSafesFreezeInLayersActionObject::cSafesFreezeInLayersActionObject(const char* name, UBYTE stripIndex)
+    : QObject(nullptr)
+    , cNetObject(name, kNumberOfParameters, false, false)
+    , mStripIndex(stripIndex)
+{
+}
+
+cSafesFreezeInLayersActionObject::~cSafesFreezeInLayersActionObject()
+{
+    cRegistryLocker locker;
+    Unregister();
+}
+
+void cSafesFreezeInLayersActionObject::Send(UWORD method, const UBYTE* value)
+{
+    cRegistryLocker locker;
+    cVXNetMessage message;
+    PrepareInform(message, method, value != nullptr ? 1 : 0);
+    message.SetSource(kNoHandle);
+    if (value != nullptr)
+        message.SetUBYTE(*value, 0);
+    InformListMembers(message);
+}
+
+void cSafesFreezeInLayersActionObject::SetSafe(bool safe)
+{
+    const UBYTE value = BoolToUBYTE(safe);
+    Send(kSafeMethod, &value);
+    mSafe.store(safe);
+    emit SafesChanged(safe);
+}
+
+void cSafesFreezeInLayersActionObject::SetFreezeInLayer(bool frozen)
+{
+    const UBYTE value = BoolToUBYTE(frozen);
+    Send(kFreezeMethod, &value);
+    mFrozen.store(frozen);
+    emit FreezeInLayerChanged(frozen);
+}
+
+void cSafesFreezeInLayersActionObject::ResetFrozenStrips()
+{
+    Send(kResetFrozenMethod, nullptr);
+}
+
+void cSafesFreezeInLayersActionObject::LinkToBankSwitcher(const char* bankSwitcherName)
+{
+    if (bankSwitcherName == nullptr)
+        return;
+    AddParameterLinkingCommand(bankSwitcherName, UWORD(kBankSwitcherSafeMethod + mStripIndex), mObjectName,
+                               kSafeMethod, true, 0, 1);
+    AddParameterLinkingCommand(bankSwitcherName, UWORD(kBankSwitcherFreezeMethod + mStripIndex), mObjectName,
+                               kFreezeMethod, true, 0, 1);
+    AddParameterLinkingCommand(mObjectName, kResetFrozenMethod, kManagerName, kManagerResetFrozenMethod, false, 0, 0);
+}
+
+void cSafesFreezeInLayersActionObject::EntrypointMessage(cVXNetMessage& message)
+{
+    const UWORD method = message.GetMethod();
+    if (method != kSafeMethod && method != kFreezeMethod) {
+        cNetObject::EntrypointMessage(message);
+        return;
+    }
+    if (!message.HasBytes(0, 1))
+        return;
+    const bool value = UBYTEToBool(message.GetUBYTE(0));
+    if (method == kSafeMethod) {
+        mSafe.store(value);
+        emit SafesChanged(value);
+    } else {
+        mFrozen.store(value);
+        emit FreezeInLayerChanged(value);
+    }
+}

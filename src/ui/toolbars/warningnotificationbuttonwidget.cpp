@@ -1,0 +1,46 @@
+#include "ui/toolbars/warningnotificationbuttonwidget.h"
+
+#include "net/identity/discovery.h"
+#include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/services/baseeventlogger.h"
+#include "ui/images/switchimages.h"
+#include "ui/toolbars/southtoolbarhostinterface.h"
+
+cWarningNotificationButtonWidget::cWarningNotificationButtonWidget(QWidget* parent, cSouthToolbarHostInterface* host,
+                                                                   cBaseEventLogger* logger)
+    : cSwitchWidget(parent)
+    , mWarningImages(cSwitchImageFiles::CreateFromFile(":/Buttons/WarningButton_40x40.png", QSize(40, 40)))
+    , mHost(host)
+{
+    SetSwitchImages(mWarningImages.get());
+    hide();
+    connect(this, &cSwitchWidget::Released, this, &cWarningNotificationButtonWidget::WarningButtonPressed);
+    if (logger == nullptr)
+        logger = cBaseEventLogger::Instance();
+    if (logger != nullptr)
+        connect(logger, &cBaseEventLogger::ErrorEventOccurred, this, &cWarningNotificationButtonWidget::ErrorEventSlot,
+                Qt::QueuedConnection);
+}
+
+cWarningNotificationButtonWidget::~cWarningNotificationButtonWidget() = default;
+
+void cWarningNotificationButtonWidget::ErrorEventSlot()
+{
+    show();
+}
+
+void cWarningNotificationButtonWidget::WarningButtonPressed()
+{
+    if (mHost != nullptr) {
+        mHost->TFTSwitchPressedFromUI(kSetupTFTState);
+        mHost->SetScreenState(kDiagnosticsScreenState);
+    }
+    hide();
+}
+
+void cWarningNotificationButtonWidget::OnEventLogChecked()
+{
+    cStageBoxDiscoveryObjectBase* object = cDiscovery::Instance()->GetDiscoveryObject();
+    if (object == nullptr || object->GetBootFailureCode() == 0)
+        hide();
+}

@@ -1,0 +1,38 @@
+// The 40 x 40 warning button of the toolbars: hidden until an error is written to the event log,
+// shown by every logged error (from any thread, queued to the GUI thread), and hidden again by a
+// press, which also takes the user to the event log: the Setup TFT switch pressed from the user
+// interface, then screen state 2 (the setup page's "Diagnostics" tab). Without a host (the dialog
+// and its TFT switch manager) a press only hides the button. GUI thread only.
+#pragma once
+
+#include "ui/switches/switchwidget.h"
+
+#include <memory>
+
+class cBaseEventLogger;
+class cSouthToolbarHostInterface;
+class cSwitchImageFiles;
+
+class cWarningNotificationButtonWidget : public cSwitchWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSetupTFTState = 6;
+    static constexpr int kDiagnosticsScreenState = 2;
+
+    // `logger` defaults to the running event logger (none: the button never shows by itself).
+    explicit cWarningNotificationButtonWidget(QWidget* parent, cSouthToolbarHostInterface* host = nullptr,
+                                              cBaseEventLogger* logger = nullptr);
+    ~cWarningNotificationButtonWidget() override;
+
+public slots:
+    void ErrorEventSlot();
+    void WarningButtonPressed();
+    // Hides the button when the unit booted normally (boot-failure code 0).
+    void OnEventLogChecked();
+
+private:
+    std::unique_ptr<cSwitchImageFiles> mWarningImages;
+    cSouthToolbarHostInterface* mHost = nullptr;
+};

@@ -1,0 +1,147 @@
+// The editor fader style: mark heights from the fader law, the pictures it builds (scale ticks,
+// centred knob, dark slot), an unknown style, applying twice, a fader without area; the reverse
+// corner's fill.
+#include "editor/surfacecontrols/editorfaderstyles.h"
+#include "editor/surfacecontrols/reversecorner.h"
+#include "editor/surfacecontrols/simsurfaceimages.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+#include "ui/widgets/faderwidget.h"
+
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+
+namespace tst_editorfaderstyles {
+
+struct sImagesRun
+{
+    ~sImagesRun() { cSimSurfaceImages::DestroyInstance(); }
+};
+
+// Whether any of the rows around y has a painted pixel at x.
+bool PaintedNear(const QImage& image, int x, double y)
+{
+    const int row = int(std::floor(y));
+    for (int r = row - 1; r <= row + 1; ++r)
+        if (r >= 0 && r < image.height() && image.pixelColor(x, r).alpha() > 0)
+            return true;
+    return false;
+}
+
+// The colour of the first painted pixel of those rows at x (invalid when none).
+QColor PaintedColourNear(const QImage& image, int x, double y)
+{
+    const int row = int(std::floor(y));
+    for (int r = row - 1; r <= row + 1; ++r)
+        if (r >= 0 && r < image.height() && image.pixelColor(x, r).alpha() > 0)
+            return image.pixelColor(x, r);
+    return QColor();
+}
+
+class TestEditorFaderStyles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A 40-pixel knob on a 200-pixel fader: the travel runs from 19.5 over 160 pixels.
+    void markHeightsFollowTheFaderLaw()
+    {
+        QCOMPARE(cEditorFaderStyles::PositionOfGain(0), 196);
+        QCOMPARE(cEditorFaderStyles::PositionOfGain(0x0A00), 255);
+        QCOMPARE(cEditorFaderStyles::PositionOfGain(-0x0A00), 124);
+        QCOMPARE(cEditorFaderStyles::PositionOfGain(-0x1400), 93);
+        QCOMPARE(cEditorFaderStyles::PositionOfGain(-0x2800), 31);
+        QVERIFY(std::abs(cEditorFaderStyles::MarkHeight(196, 200, 40) - 56.5) < 0.05);
+        QCOMPARE(cEditorFaderStyles::MarkHeight(255, 200, 40), 19.5);
+        QCOMPARE(cEditorFaderStyles::OffMarkHeight(200, 40), 179.5);
+        QCOMPARE(cEditorFaderStyles::kGainMarks[2].mTickStart, 7);  // 0 dB
+        QCOMPARE(cEditorFaderStyles::kGainMarks[4].mTickStart, 11); // -10 dB
+    }
+
+    void picturesOfTheSurfaceStyle()
+    {
+        sImagesRun images;
+        cFaderWidget fader;
+        fader.resize(40, 300);
+        cEditorFaderStyles::ApplyTo(&fader, EDITOR_FADER_STYLE_SURFACE);
+        QCoreApplication::processEvents();
+        auto* style = dynamic_cast<cEditorFaderStyles*>(fader.GetImageData());
+        QVERIFY(style);
+        const int knobHeight = style->GetKnob().height();
+        QVERIFY(knobHeight > 0);
+        QCOMPARE(int(fader.GetCapSize()), knobHeight);
+
+        const QImage scale = style->mScale.toImage();
+        QCOMPARE(scale.size(), QSize(40, 300));
+        const double zero = cEditorFaderStyles::MarkHeight(196, 300, knobHeight);
+        const double minusTen = cEditorFaderStyles::MarkHeight(124, 300, knobHeight);
+        QVERIFY(PaintedNear(scale, 8, zero));
+        QVERIFY(PaintedNear(scale, 27, zero));
+        QVERIFY(!PaintedNear(scale, 20, zero));
+        QVERIFY(PaintedNear(scale, 12, minusTen));
+        QVERIFY(PaintedNear(scale, 12, cEditorFaderStyles::OffMarkHeight(300, knobHeight)));
+        QCOMPARE(PaintedColourNear(scale, 30, zero), QColor(145, 145, 145));
+
+        QCOMPARE(style->mFaderCap.size(), QSize(40, knobHeight));
+        const QImage track = style->mBackground.toImage();
+        const int slotX = int((40 - 6) * 0.5 + 0.5);
+        QCOMPARE(track.pixelColor(slotX + 2, 150), QColor(0, 0, 0, 255));
+        QCOMPARE(track.pixelColor(slotX - 2, 150).alpha(), 0);
+        QCOMPARE(track.pixelColor(slotX + 10, 150).alpha(), 0);
+    }
+
+    // An unknown style is reported and changes nothing; the same style again builds nothing; a
+    // fader without area gets no pictures.
+    void unknownRepeatedAndEmpty()
+    {
+        sImagesRun images;
+        cFaderWidget fader;
+        fader.resize(40, 200);
+        cEditorFaderStyles::ApplyTo(&fader, EDITOR_FADER_STYLE_SURFACE);
+        QCoreApplication::processEvents();
+        cFaderImageData* data = fader.GetImageData();
+        const UBYTE capSize = fader.GetCapSize();
+        QSignalSpy rebuilds(&fader, &cFaderWidget::RequestPixmapUpdate);
+        cEditorFaderStyles::ApplyTo(&fader, EDITOR_FADER_STYLE_SURFACE);
+        QCOMPARE(rebuilds.size(), 0);
+        QCOMPARE(fader.GetImageData(), data);
+
+        vxtest::cReportCapture reports;
+        cEditorFaderStyles::ApplyTo(&fader, eEditorFaderStyle(1));
+        QVERIFY(reports.HasError(QStringLiteral("Unknown editor fader style")));
+        QCOMPARE(rebuilds.size(), 0);
+        QCOMPARE(fader.GetCapSize(), capSize);
+        QVERIFY(!static_cast<cEditorFaderStyles*>(data)->GetKnob().isNull());
+
+        cFaderWidget empty;
+        empty.resize(0, 200);
+        cEditorFaderStyles::ApplyTo(&empty, EDITOR_FADER_STYLE_SURFACE);
+        QCoreApplication::processEvents();
+        QVERIFY(empty.GetImageData()->mScale.isNull());
+        QVERIFY(empty.GetImageData()->mFaderCap.isNull());
+        QVERIFY(empty.GetImageData()->mBackground.isNull());
+    }
+
+    // The corner fills below its arc in (47, 27, 54) and leaves the rest clear.
+    void reverseCornerFillsBelowTheArc()
+    {
+        cReverseCorner corner;
+        corner.resize(21, 20);
+        QImage image(corner.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        corner.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(1, 18), QColor(47, 27, 54));
+        QCOMPARE(image.pixelColor(2, 17), QColor(47, 27, 54));
+        QCOMPARE(image.pixelColor(1, 2).alpha(), 0);
+        QCOMPARE(image.pixelColor(19, 1).alpha(), 0);
+        QCOMPARE(image.pixelColor(12, 6).alpha(), 0);
+    }
+};
+
+VX_TEST_CLASS(TestEditorFaderStyles)
+
+} // namespace tst_editorfaderstyles
+
+#include "tst_editorfaderstyles.moc"
