@@ -1,5 +1,6 @@
 // The effect panels' picture store: what a panel pays for its sets the first time (every set of
 // its kind read and built) against every later panel (the same pointer from the slot).
+#include "bench/offscreenmain.h"
 #include "resources/artworkresources.h"
 #include "ui/fx/fximages.h"
 
@@ -73,12 +74,5 @@ BENCHMARK(BM_FXImagesCachedBackground);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    InitArtworkResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv, &InitArtworkResources);
 }

@@ -7,12 +7,15 @@
 #include <QtGlobal>
 #include <benchmark/benchmark.h>
 
+// `prepare` runs once the application exists (resources to register, for instance).
 template <typename tApplication>
-int RunOffscreenBenchmarks(int argc, char** argv)
+int RunOffscreenBenchmarks(int argc, char** argv, void (*prepare)() = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     tApplication application(argc, argv);
+    if (prepare)
+        prepare();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

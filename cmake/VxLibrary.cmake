@@ -55,10 +55,11 @@ function(vx_add_library target)
                        DEPFILE ${out}.d
                        COMMENT "moc ${target}/${name}"
                        VERBATIM)
+    # Generated code: no uic scan (most of these files are empty, which AUTOUIC would warn about).
     if(DEFINED batch_${name})
-      set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${target}_${batch_${name}})
+      set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${target}_${batch_${name}} SKIP_AUTOGEN ON)
     else()
-      set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${target}_0)
+      set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${target}_0 SKIP_AUTOGEN ON)
     endif()
     list(APPEND mocSources ${out})
   endforeach()
