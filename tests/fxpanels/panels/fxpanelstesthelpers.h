@@ -28,6 +28,7 @@ struct sRackFixture : channeltest::sChannelFixture
         : channeltest::sChannelFixture(mixer, inputs)
     {
         cKivUIUtility::BuildValueLists();
+        mRepeater = std::make_unique<vxtest::cFakeModelObject>("Metering Repeater", 0x400);
         mRack = std::make_unique<cFXRack>(&mPoints);
         Deliver();
     }
@@ -35,6 +36,7 @@ struct sRackFixture : channeltest::sChannelFixture
     {
         mRack.reset();
         mManager.reset();
+        mRepeater.reset();
     }
     // Unit 0 follows "FX Manager 01", which holds the given program type.
     void LoadProgram(ULONG programType)
@@ -59,6 +61,7 @@ struct sRackFixture : channeltest::sChannelFixture
     sFXBackPanelServices Services() { return { &mPoints, &mNames, mRack.get(), nullptr }; }
 
     cFXImages mImages;
+    std::unique_ptr<vxtest::cFakeModelObject> mRepeater;
     std::unique_ptr<vxtest::cFakeModelObject> mManager;
     std::unique_ptr<cFXRack> mRack;
 };
