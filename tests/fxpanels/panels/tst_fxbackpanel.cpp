@@ -168,6 +168,11 @@ private slots:
         QVERIFY(!f.ApplyOn() && !f.CancelOn());
         QCOMPARE(panel.GetInsertFXChannelNameText()->GetText(), panel.GetInsertFXRightChannelNameText()->GetText());
         QVERIFY(!panel.GetInsertFXChannelNameText()->GetText().isEmpty());
+        // Input 5 is watched as left and right: a new name refreshes both texts.
+        f.mNames.SetName(sChannelStripKey { STRIP_INPUT, 5 }, QStringLiteral("Vox"));
+        f.Deliver();
+        QCOMPARE(panel.GetInsertFXChannelNameText()->GetText(), QStringLiteral("Vox"));
+        QCOMPARE(panel.GetInsertFXRightChannelNameText()->GetText(), QStringLiteral("Vox"));
     }
 
     void linkedPairAndDualMonoPairs()
