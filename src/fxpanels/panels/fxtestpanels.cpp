@@ -63,8 +63,13 @@ void MakeLamp(cMeterWidget* lamp, const QSize& size)
     lamp->SetLEDStepThresholds(1, kLampThreshold, 0);
 }
 
-constexpr const char* kSDRAMFolders[4] = { ":/FXISDRAMTest/SDRAMTest/", ":/FXISDRAMTest/SDRAMTestV2/",
-                                           ":/FXISDRAMTest/SDRAMTestV3/", ":/FXISDRAMTest/SDRAMTestV4/" };
+// The lamps of each version: passed, failed, running.
+constexpr eFXLEDPair kSDRAMLamps[4][3] = {
+    { eFXLEDPair::SDRAMTestPassed, eFXLEDPair::SDRAMTestFailed, eFXLEDPair::SDRAMTestRunning },
+    { eFXLEDPair::SDRAMTestV2Passed, eFXLEDPair::SDRAMTestV2Failed, eFXLEDPair::SDRAMTestV2Running },
+    { eFXLEDPair::SDRAMTestV3Passed, eFXLEDPair::SDRAMTestV3Failed, eFXLEDPair::SDRAMTestV3Running },
+    { eFXLEDPair::SDRAMTestV4Passed, eFXLEDPair::SDRAMTestV4Message, eFXLEDPair::SDRAMTestV4Running },
+};
 constexpr eFXStem kSDRAMStems[4] = { eFXStem::SDRAMTest, eFXStem::SDRAMTestV2, eFXStem::SDRAMTestV3,
                                      eFXStem::SDRAMTestV4 };
 constexpr int kSDRAMTypes[4] = { FX_UNIT_SDRAM_TEST, FX_UNIT_SDRAM_TEST_V2, FX_UNIT_SDRAM_TEST_V3,
@@ -72,20 +77,18 @@ constexpr int kSDRAMTypes[4] = { FX_UNIT_SDRAM_TEST, FX_UNIT_SDRAM_TEST_V2, FX_U
 
 } // namespace
 
-const sMeterImages* cFXLampImages::Get(cFXImages* images, const QString& unlitPath, const QString& litPath)
+const sMeterImages* cFXLampImages::Get(const std::pair<QImage, QImage>* pair)
 {
-    // GUI thread only, like the picture store; the pairs live for the run.
-    static QHash<QString, std::shared_ptr<sMeterImages>> pairs;
-    const QString key = unlitPath + QLatin1Char('|') + litPath;
-    std::shared_ptr<sMeterImages>& pair = pairs[key];
-    if (!pair) {
-        pair = std::make_shared<sMeterImages>();
-        if (images) {
-            pair->mOffImage = images->GetPicture(unlitPath);
-            pair->mOnImage = images->GetPicture(litPath);
+    static QHash<const void*, std::shared_ptr<sMeterImages>> meters;
+    std::shared_ptr<sMeterImages>& images = meters[pair];
+    if (!images) {
+        images = std::make_shared<sMeterImages>();
+        if (pair) {
+            images->mOffImage = pair->first;
+            images->mOnImage = pair->second;
         }
     }
-    return pair.get();
+    return images.get();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -111,7 +114,6 @@ cSDRAMTestFXControlUnitBase::cSDRAMTestFXControlUnitBase(const char* formName, Q
     cFXImages* store = ImagesOrHolder(images);
     if (store)
         SetBackgroundImage(store->GetStemPicture(kSDRAMStems[version - 1], eFXPicture::Background));
-    const QString folder = QString::fromLatin1(kSDRAMFolders[version - 1]);
     mPassedMeter = new cMeterWidget(this);
     mFailedMeter = new cMeterWidget(this);
     mRunningMeter = new cMeterWidget(this);
@@ -120,21 +122,19 @@ cSDRAMTestFXControlUnitBase::cSDRAMTestFXControlUnitBase(const char* formName, Q
         cMeterWidget* mMeter;
         const char* mName;
         int mMeterType;
-        const char* mUnlit;
-        const char* mLit;
+        eFXLEDPair mPair;
     };
     const sLamp lamps[3] = {
-        { mPassedMeter, "%s FXUnit %d Passed Meter", 41, "SDRAM_Blank_Message.png", "SDRAM_Passed_Message.png" },
-        { mFailedMeter, "%s FXUnit %d Failed Meter", 43, "SDRAM_Blank_Message.png", "SDRAM_Failed_Message.png" },
-        { mRunningMeter, "%s FXUnit %d Runing Meter", 45, "SDRAM_Finished_Message.png", "SDRAM_Running_Message.png" },
+        { mPassedMeter, "%s FXUnit %d Passed Meter", 41, kSDRAMLamps[version - 1][0] },
+        { mFailedMeter, "%s FXUnit %d Failed Meter", 43, kSDRAMLamps[version - 1][1] },
+        { mRunningMeter, "%s FXUnit %d Runing Meter", 45, kSDRAMLamps[version - 1][2] },
     };
     for (const sLamp& lamp : lamps)
         MakeLamp(lamp.mMeter, QSize(101, 39));
     for (const sLamp& lamp : lamps) {
         const QByteArray name = Name(lamp.mName, formName, unit->GetUnitNumber() + 1);
         lamp.mMeter->Setup(name.constData(), -12288, 0, 0,
-                           cFXLampImages::Get(store, folder + QLatin1String(lamp.mUnlit), folder + QLatin1String(lamp.mLit)),
-                           0x7FFF, -32767);
+                           cFXLampImages::Get(store ? store->GetLEDPair(lamp.mPair) : nullptr), 0x7FFF, -32767);
         lamp.mMeter->LinkToMeterPoint(UnitMeterPoint(lamp.mMeterType, unit), 0);
     }
     mRunningMeter->move(190, 55);
@@ -263,8 +263,7 @@ void cTestFXControlUnit::BuildWidgets(cFXImages* images)
     mLeftTapMeter->LinkToMeterPoint(UnitMeterPoint(METER_TYPE_FX_TAP_1, mFXUnit), 0);
     mRightTapMeter->LinkToMeterPoint(UnitMeterPoint(METER_TYPE_FX_TAP_2, mFXUnit), 0);
 
-    const sMeterImages* tapLamp = cFXLampImages::Get(images, QStringLiteral(":/FXIDigitalDelay/DigitalDelay/DD_SubTs_LED.png"),
-                                                     QStringLiteral(":/FXIDigitalDelay/DigitalDelay/DD_SubTs_LED_ON.png"));
+    const sMeterImages* tapLamp = cFXLampImages::Get(images ? images->GetDigitalDelayLEDImages() : nullptr);
     mLeftTap2Meter = new cMeterWidget(this);
     mRightTap2Meter = new cMeterWidget(this);
     for (cMeterWidget* lamp : { mLeftTap2Meter, mRightTap2Meter })

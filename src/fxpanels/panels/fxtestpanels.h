@@ -7,15 +7,16 @@
 //   controls on two pages of 24, with the library scroller, the eight output meters and the taps.
 // Every object name starts with the hosting page's name and the unit number 1 to 8.
 //
-// The lamps' picture pairs come from cFXLampImages, which keeps each pair for the run (a seam:
-// the FX picture store's own pair getters replace it).
+// The lamps' picture pairs are the picture store's LED pairs, as the meters take them.
 #pragma once
 
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "net/core/netobject.h"
 
+#include <QImage>
 #include <QString>
 #include <array>
+#include <utility>
 
 class cContinuousControllerDriver;
 class cFXImages;
@@ -33,8 +34,9 @@ class cFXLampImages
 {
 public:
     cFXLampImages() = delete;
-    // The unlit and lit pictures of a lamp, read once from the store and kept for the run.
-    static const sMeterImages* Get(cFXImages* images, const QString& unlitPath, const QString& litPath);
+    // A picture store's LED pair (unlit, lit) as a meter's images, made once per pair and kept for
+    // the run; an empty pair for a null one. GUI thread.
+    static const sMeterImages* Get(const std::pair<QImage, QImage>* pair);
 };
 
 class cNullFXControlUnit : public cFXControlUnitBase

@@ -64,6 +64,8 @@ private slots:
         QCOMPARE(panel.GetPassedMeter()->pos(), QPoint(190, 96));
         QCOMPARE(panel.GetFailedMeter()->pos(), QPoint(190, 135));
         QCOMPARE(panel.GetPassedMeter()->size(), QSize(101, 39));
+        QCOMPARE(f.mImages.GetSDRAMTestPassedImages()->second.size(), QSize(101, 39));
+        QCOMPARE(f.mImages.GetDigitalDelayLEDImages()->first.size(), QSize(17, 17));
         QCOMPARE(panel.GetRunningMeter()->objectName(), QStringLiteral("FXForm FXUnit 3 Runing Meter"));
         f.Deliver();
         // Output meter point 1 of unit 2 drives "passed": lit at -1536, not at -1537.
