@@ -149,7 +149,9 @@ cChannel* OwningChannel(const cAudioSendPoint* point)
 
 sFXBackPanelServices sFXBackPanelServices::FromHolder()
 {
-    cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (!holder)
+        return { nullptr, nullptr, nullptr, cExternalControllerManagerBase::GetInstalled() };
     return { holder->GetAudioSendRecievePointManager(), holder->GetUINameColourManager(), holder->GetFXRack(),
              cExternalControllerManagerBase::GetInstalled() };
 }

@@ -102,7 +102,8 @@ eFXStem RearStem(int fxType)
 
 cFXUniversalBackPanel::cFXUniversalBackPanel(QWidget* parent, cFXUnit* unit)
     : cFXUniversalBackPanel(parent, unit, sFXBackPanelServices::FromHolder(),
-                            cKivUIManagerHolder::Instance()->GetFXImages())
+                            cKivUIManagerHolder::ExistingInstance() ? cKivUIManagerHolder::ExistingInstance()->GetFXImages()
+                                                                    : nullptr)
 {
 }
 
