@@ -27,6 +27,8 @@ void RecordStandInCall(const QString& call);
 // How many stand-in pages exist now.
 int GetLiveStandInPageCount();
 
+class cFXPageFrame;
+
 // The part every stand-in page shares: its object name, help link and the record of its life.
 class cStandInPage : public cFormBase
 {
@@ -73,7 +75,8 @@ public:
     explicit cParentMeteringForm(QWidget* parent = nullptr);
 };
 
-// The FX page stand-in: plain, so that the FX pages can grow from it.
+// The FX page stand-in: the FX page frame (unit buttons, front and back panels) once the UI
+// manager holder has its FX rack, so that the FX pages can grow from it.
 class cFXForm : public cStandInPage
 {
     Q_OBJECT
@@ -81,10 +84,11 @@ class cFXForm : public cStandInPage
 public:
     explicit cFXForm(QWidget* parent = nullptr);
 
-    void SelectFXUnit(UBYTE unit, bool shown)
-    {
-        Record(QStringLiteral("SelectFXUnit %1 %2").arg(unit).arg(shown ? "shown" : "hidden"));
-    }
+    void SelectFXUnit(UBYTE unit, bool shown);
+    cFXPageFrame* GetFrame() const { return mFrame; }
+
+private:
+    cFXPageFrame* mFrame = nullptr;
 };
 
 class cOutputsForm : public cStandInPage

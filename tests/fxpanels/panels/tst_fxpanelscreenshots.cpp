@@ -1,0 +1,108 @@
+// The FX page frame under Xvfb (the fxpanels.panels.screenshots test), rendered offscreen
+// otherwise: a unit's back panel with the outputs view open (fx-back-panel.png), the generic test
+// panel on its second page (fx-test-panel.png) and the fourth memory test (fx-memory-test.png).
+// With VX_SCREENSHOT_DIR set, the pictures are written there.
+#include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
+#include "fxpanels/panels/fxpageframe.h"
+#include "fxpanels/panels/fxpanelstesthelpers.h"
+#include "fxpanels/panels/fxtestpanels.h"
+#include "model/fx/fxprogramdefine.h"
+#include "support/artworkfonts.h"
+#include "support/screenshotcapture.h"
+#include "support/testregistry.h"
+#include "net/records/meteringutility.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/widgets/colouredwidget.h"
+
+#include <QTest>
+
+namespace tst_fxpanelscreenshots {
+
+using fxpaneltest::sRackFixture;
+
+// The share of an area's pixels near a colour.
+double ShareNear(const QImage& image, const QRect& area, QColor colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - colour.red()) <= 3 && std::abs(qGreen(pixel) - colour.green()) <= 3
+                && std::abs(qBlue(pixel) - colour.blue()) <= 3)
+                ++count;
+        }
+    return double(count) / double(area.width() * area.height());
+}
+
+struct sScreenFixture : sRackFixture
+{
+    sScreenFixture()
+    {
+        const sFXBackPanelServices services = Services();
+        mFrame = std::make_unique<cFXPageFrame>(nullptr, mRack.get(), &services, &mImages);
+        QPalette palette = mFrame->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        mFrame->setPalette(palette);
+        Deliver();
+    }
+    ~sScreenFixture() { mFrame.reset(); }
+    QImage Capture(const QString& name)
+    {
+        Deliver();
+        return vxtest::CaptureWindow(*mFrame, name).convertToFormat(QImage::Format_RGB32);
+    }
+    std::unique_ptr<cFXPageFrame> mFrame;
+};
+
+class TestFXPanelScreenshots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
+    void backPanelWithOutputsOpen()
+    {
+        sScreenFixture f;
+        f.mPoints.Assign(TARGET_FX_UNIT_INPUTS, 0, SOURCE_MONO_GROUP_OUTPUTS, 0);
+        f.mPoints.Assign(TARGET_FX_UNIT_INPUTS, 1, SOURCE_MONO_GROUP_OUTPUTS, 0);
+        f.mFrame->BackPanelButton();
+        f.Deliver();
+        f.mFrame->GetBackPanel(0)->GetViewOutputsButton()->SetState(1);
+        const QImage shot = f.Capture(QStringLiteral("fx-back-panel.png"));
+        QVERIFY(!shot.isNull());
+        // The outputs view's green frame at x 5 + 100 of the panel.
+        QVERIFY(ShareNear(shot, QRect(5 + 101, 126 + 100, 3, 50), QColor(138, 251, 132)) > 0.9);
+    }
+
+    void testPanelSecondPage()
+    {
+        sScreenFixture f;
+        f.LoadProgram(IFX_HALL);
+        cTestFXControlUnit* panel = qobject_cast<cTestFXControlUnit*>(f.mFrame->GetFrontPanel(0));
+        QVERIFY(panel);
+        panel->SetParamPageVisible(1);
+        const QImage shot = f.Capture(QStringLiteral("fx-test-panel.png"));
+        QVERIFY(!shot.isNull());
+        QVERIFY(!panel->GetParamPage(1)->isHidden());
+    }
+
+    void memoryTestV4()
+    {
+        sScreenFixture f;
+        f.LoadProgram(IFX_SDRAM_TEST_V4);
+        cSDRAMTestV4FXControlUnit* panel = qobject_cast<cSDRAMTestV4FXControlUnit*>(f.mFrame->GetFrontPanel(0));
+        QVERIFY(panel);
+        // Running and passed lit, failed not; data index 1234.
+        f.mRepeater->Send(cMeteringUtility::GetParamPoint(eMeterType(45), 0), fxpaneltest::Word(0));
+        f.mRepeater->Send(cMeteringUtility::GetParamPoint(eMeterType(41), 0), fxpaneltest::Word(0));
+        f.mRepeater->Send(cMeteringUtility::GetParamPoint(eMeterType(47), 0), fxpaneltest::Word(1234));
+        const QImage shot = f.Capture(QStringLiteral("fx-memory-test.png"));
+        QVERIFY(!shot.isNull());
+        QCOMPARE(panel->GetDataIndexLabel()->GetText(), QStringLiteral("1234"));
+    }
+};
+
+VX_TEST_CLASS(TestFXPanelScreenshots)
+} // namespace tst_fxpanelscreenshots
+#include "tst_fxpanelscreenshots.moc"
