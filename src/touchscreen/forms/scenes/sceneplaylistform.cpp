@@ -72,7 +72,8 @@ void cScenePlaylistForm::SetupWidgets()
     mKeyboard = new cKeyboardForm(QString(), kKeyboardButtonsApplyCancel, CHARSET_ALPHANUMERIC,
                                   cPatchIntermediate::kNameLength, this);
     mKeyboard->hide();
-    mEmptyNamePopup = new cPopupMessage(this, kEmptyNameTitle, kEnterNameText, BUTTONS_OK, kPlaylistWarningIcon, true, true);
+    mEmptyNamePopup =
+        new cPopupMessage(this, kEmptyNameTitle, kEnterNameText, BUTTONS_OK, kPlaylistWarningIcon, true, true);
     mLoadPage = new cLoadPlaylistForm(this);
     mManagePage = new cManagePlaylistForm(this);
     mClearPopup = new cPopupMessage(this, tr("Clear List?"), tr("Clear current cue list.\nContinue?"), BUTTONS_YES_NO,
@@ -121,7 +122,8 @@ void cScenePlaylistForm::MakeConnections()
     connect(mManagePage, &cManagePlaylistForm::DeletePlaylist, this, &cScenePlaylistForm::DeletePlaylist);
     connect(&mCueList, &cCueListWidgetManager::CueListItemDeleteRequest, this,
             &cScenePlaylistForm::CueListItemDeleteRequest);
-    connect(mUi->mManagePlaylistButton, &cSwitchWidget::Released, this, &cScenePlaylistForm::ManageCueListsButtonPressed);
+    connect(mUi->mManagePlaylistButton, &cSwitchWidget::Released, this,
+            &cScenePlaylistForm::ManageCueListsButtonPressed);
 }
 
 // --- The cue list ----------------------------------------------------------------------------
@@ -170,7 +172,8 @@ void cScenePlaylistForm::ItemDropped(cDragAndDropListboxWidget* list, QDropEvent
         return;
     // Only scenes of the all-scenes list: its row is the scene index.
     const QObject* source = DropSource(event);
-    const int scene = source == mUi->mAllScenesListBox ? cDragAndDropListboxWidget::DecodeDroppedRow(event, source) : -1;
+    const int scene =
+        source == mUi->mAllScenesListBox ? cDragAndDropListboxWidget::DecodeDroppedRow(event, source) : -1;
     if (scene < 0 || scene > int(cScenePlaylistManager::kHighestSceneIndex))
         return;
     if (mCueList.IsFull()) {

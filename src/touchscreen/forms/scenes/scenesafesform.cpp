@@ -28,7 +28,8 @@ cSceneSafesForm::cSceneSafesForm(const char* netObjectName, const char* sourceNa
     SetHelpLinks(QStringLiteral("SceneSafesManager"));
     mUi->setupUi(this);
     mUi->mMainPanel->SetTitleFontAndColour(&FC_SWIS_BLKCN_14_255_255_255);
-    mUi->mMainPanel->SetTitle(tr("Global Scene Safes", "Page title"), kSafesTitleBand, Qt::Horizontal, Qt::AlignHCenter);
+    mUi->mMainPanel->SetTitle(tr("Global Scene Safes", "Page title"), kSafesTitleBand, Qt::Horizontal,
+                              Qt::AlignHCenter);
     ScenePages::SetButton(mUi->mCloseButton, cUICommonTr::tr("Close", "Button label"), GREY_KEY_STYLE);
     // Mode 1 shows Close once it shows a scene's filter.
     mUi->mCloseButton->setVisible(false);

@@ -17,6 +17,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/valuewidget.h"
+#include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/images/imagemanager.h"
@@ -115,6 +116,8 @@ void cScenesForm::SetupWidgets()
                                                      "Scene Cross Fade TextField", 0, kCrossFadeMaximum, 0, controller,
                                                      eControlRepresentation::LINEAR);
     mCrossFadeDriver->setParent(mCrossFadeWidget);
+    if (mCrossFadeDriver->GetValueInterpreter() != nullptr)
+        mCrossFadeWidget->ConnectValueInterpreter(mCrossFadeDriver->GetValueInterpreter());
     mUi->mCrossFade->Setup(tr("Crossfade Time"), &FC_SWIS_BLKCN_11_255_255_255, mCrossFadeWidget, 2, 0);
     mCrossFadeDriver->Link(cPatchIntermediate::kObjectName, kNextCrossfadeTimeMethod, 0);
 
@@ -352,7 +355,8 @@ void cScenesForm::NextPatchIndexChanged(UWORD index)
 
 void cScenesForm::SelectedSceneChanged(bool changed)
 {
-    if (!changed)
+    // A list emptied under its selection announces the change: nothing is selected to show.
+    if (!changed || !mUi->mSceneList->IsValidIndex(mUi->mSceneList->GetSelectedIndex()))
         return;
     const UWORD scene = GetSelectedScene();
     if (scene > kNumberOfScenes) {

@@ -74,6 +74,7 @@ public:
     cSouthToolbarContextMenu* GetOptionsMenu() const { return mOptionsMenu; }
     cSwitchWidget* GetConfirmationSwitch() const { return mConfirmationSwitch; }
     cUserControlDriverWrapper* GetCrossFadeDriver() const { return mCrossFadeDriver; }
+    cValueWidget* GetCrossFadeWidget() const { return mCrossFadeWidget; }
     bool IsRecallFilterShown() const { return mRecallFilterShown; }
     bool AreSceneControlsEnabled() const { return mSceneControlsEnabled; }
     bool IsShowingCueList() const;
