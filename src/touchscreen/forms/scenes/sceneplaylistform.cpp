@@ -138,7 +138,8 @@ void cScenePlaylistForm::LoadCueList(const std::array<UWORD, cCueListWidgetManag
 {
     ClearCueList();
     for (const UWORD scene : scenes) {
-        if (scene == cCueListWidgetManager::kEmptyEntry)
+        // Only scene indexes: anything else names no scene.
+        if (scene > cScenePlaylistManager::kHighestSceneIndex)
             continue;
         if (mCueList.AppendScene(scene))
             mUi->mCurrentPlaylistListbox->AddItem(mCueList.GetItem(mCueList.GetCount() - 1));
