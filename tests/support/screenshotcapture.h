@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
+#include <QRect>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -29,6 +31,26 @@ inline QImage CaptureWindow(QWidget& window, const QString& fileName)
     if (!folder.isEmpty() && QDir().mkpath(folder))
         image.save(QDir(folder).filePath(fileName));
     return image;
+}
+
+// A black screen behind a page, as the touch screen has.
+inline void SetBlackBackground(QWidget& page)
+{
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    page.setPalette(palette);
+    page.setAutoFillBackground(true);
+}
+
+// Whether the rectangle of the picture holds more than one colour (something is drawn there).
+inline bool HasInk(const QImage& image, const QRect& rect)
+{
+    const QRgb first = image.pixel(rect.topLeft());
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixel(x, y) != first)
+                return true;
+    return false;
 }
 
 } // namespace vxtest

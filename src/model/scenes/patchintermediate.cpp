@@ -86,6 +86,12 @@ bool cPatchIntermediate::EnterBusyState(int state)
     return mBusyState.compare_exchange_strong(idle, state);
 }
 
+void cPatchIntermediate::LeaveBusyState()
+{
+    mBusyState.store(BUSY_IDLE);
+    emit Idle();
+}
+
 void cPatchIntermediate::RecallPatch(UWORD patch)
 {
     if (patch == kNoPatch)
@@ -496,14 +502,16 @@ void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
         // The patch manager announces the stored scene's name but not its description and
         // crossfade time: the mirror is read again from the next idle tick.
         const UWORD patch = mRequestIndex.load();
+        if (!ok)
+            VX_REPORT_ERROR("Store: the patch manager did not store patch %d", patch);
         if (patch >= 1 && patch <= kNumberOfPatches)
             mReloadRequested = true;
-        mBusyState.store(BUSY_IDLE);
+        LeaveBusyState();
         emit PatchStored(patch);
         break;
     }
     case BUSY_PRE_SHOW_RECALL:
-        mBusyState.store(BUSY_IDLE);
+        LeaveBusyState();
         emit PreShowRecallComplete(ok);
         break;
     case BUSY_POST_SHOW_RECALL:
@@ -530,7 +538,7 @@ void cPatchIntermediate::NameOrDescriptionReply(const cVXNetMessage& message, bo
             emit PatchNameChanged(index);
     }
     if (mLoaded.load()) {
-        mBusyState.store(BUSY_IDLE);
+        LeaveBusyState();
         return;
     }
     if (index < kNumberOfPatches) {
@@ -561,7 +569,7 @@ void cPatchIntermediate::CrossfadeReply(const cVXNetMessage& message)
         return;
     }
     mLoaded.store(true);
-    mBusyState.store(BUSY_IDLE);
+    LeaveBusyState();
     if (mPostShowRecallPending) {
         mPostShowRecallPending = false;
         emit PostShowRecallComplete(mPostShowRecallResult);

@@ -17,7 +17,9 @@
 // While busy, StorePatch and RecallFilterPageForceLoadFilter do nothing and the show-recall
 // requests answer false at once; a refresh that arrives is started by the next idle tick, and so
 // is a reload after every stored scene (whose description and crossfade time the patch manager
-// does not announce).
+// does not announce). Idle() announces every return to the idle state, so that a page can hold a
+// request back while busy and send it then (receivers on the GUI thread take it queued). A store
+// the patch manager refuses is reported; PatchStored still follows, as for every answered store.
 //
 // Patch numbers: 0 is the current settings (store and recall only), 1-500 the scenes; any other
 // number is refused with a report, whether it comes from a page or from the network (0xFFFF, "no
@@ -113,6 +115,7 @@ public:
     int GetActivePlaylist() const;
     UWORD GetNextPatch() const;
     int GetBusyState() const { return mBusyState.load(); }
+    bool IsBusy() const { return mBusyState.load() != BUSY_IDLE; }
     bool IsLoaded() const { return mLoaded.load(); }
     bool IsRecallInProgress() const { return mRecallInProgress.load(); }
     bool IsPatchManagerFound() const { return mPatchManagerHandle.load() != kNoHandle; }
@@ -136,6 +139,8 @@ signals:
     void PostShowRecallComplete(bool ok);
     void NextPatchIndexChanged(UWORD position);
     void NextPatchChanged(QString name, UWORD patch);
+    // The busy state went back to idle (on the thread that answered the request).
+    void Idle();
 
 public slots:
     // The play-list manager's cue list changed: rebuild list 1 (and move to its first scene when it
@@ -150,6 +155,8 @@ private:
     bool SendPatchRequest(UWORD method, UWORD patch);
     // Moves the busy state from idle to `state`; false when busy.
     bool EnterBusyState(int state);
+    // Back to idle, then Idle().
+    void LeaveBusyState();
 
     // Pump.
     void AllocationUpdate(const cVXNetMessage& message);

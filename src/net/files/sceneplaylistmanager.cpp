@@ -94,19 +94,13 @@ bool cScenePlaylistManager::DecodePlaylist(const QByteArray& bytes, std::array<U
     if (bytes.isEmpty() || static_cast<UBYTE>(bytes.at(0)) != kFormatByte)
         return false;
 
-    int position = 0;
-    for (qsizetype offset = 1; offset < bytes.size() && position < kPlaylistLength; ++offset) {
-        const UWORD byte = static_cast<UBYTE>(bytes.at(offset));
-        if (offset % 2 == 1) {
-            playlist[static_cast<std::size_t>(position)] = byte;
-        } else {
-            UWORD& entry = playlist[static_cast<std::size_t>(position)];
-            entry = static_cast<UWORD>(entry | (byte << 8));
-            if (entry <= kHighestPatchNumber)
-                ++position;
-            else
-                entry = kEmptyEntry;
-        }
+    // Whole entries only: an odd last byte is half an entry and is dropped.
+    std::size_t position = 0;
+    for (qsizetype offset = 1; offset + 1 < bytes.size() && position < playlist.size(); offset += 2) {
+        const UWORD entry = static_cast<UWORD>(static_cast<UBYTE>(bytes.at(offset))
+                                               | (static_cast<UBYTE>(bytes.at(offset + 1)) << 8));
+        if (entry <= kHighestSceneIndex)
+            playlist[position++] = entry;
     }
     return true;
 }
@@ -140,12 +134,17 @@ bool cScenePlaylistManager::SavePlaylistAs(const char* name)
     if (!CheckName(playlistName))
         return false;
 
+    // The copy replaces the target only once it is complete; a list that cannot be read or written
+    // leaves an existing target and the current name alone.
     const QString target = GetPatchesFolder() + playlistName + QLatin1String(kScenePlaylistExtension);
     QByteArray bytes;
-    if (ScenePlaylistReadFile(GetCuelistFile(), bytes))
-        ScenePlaylistWriteFile(target, bytes);
-    else
-        QFile::remove(target);
+    if (!ScenePlaylistReadFile(GetCuelistFile(), bytes)) {
+        VX_REPORT_ERROR("Could not read the current play list; \"%s\" is not saved",
+                        playlistName.toLocal8Bit().constData());
+        return false;
+    }
+    if (!ScenePlaylistWriteFile(target, bytes))
+        return false;
 
     mPlaylistName = playlistName;
     emit PlaylistChanged();

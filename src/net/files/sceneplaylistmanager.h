@@ -1,8 +1,9 @@
-// The current scene play list (cue list) and its named copies. The list is a table of 500
-// patch numbers (0xFFFF for an empty position) kept in "Cuelist.dat" of the patches folder;
-// named copies lie beside it as "<name>.cue". Both files are binary: a format byte 1, then the
-// non-empty entries in table order as little-endian words. Values above 500 are dropped on
-// reading, and a reloaded list is packed to the front.
+// The current scene play list (cue list) and its named copies. The list is a table of 500 scene
+// indexes (the patch number minus one, 0 to 499; 0xFFFF for an empty position) kept in
+// "Cuelist.dat" of the patches folder; named copies lie beside it as "<name>.cue". Both files are
+// binary: a format byte 1, then the non-empty entries in table order as little-endian words.
+// Values from 500 up name no scene and are dropped on reading, as is an odd last byte (half an
+// entry); a reloaded list is packed to the front.
 //
 // Play-list names become file names: a name with a path separator, "..", a control character,
 // or an empty name is refused with a report, so that no name reaches outside the patches folder.
@@ -24,7 +25,7 @@ class cScenePlaylistManager : public QObject
 public:
     static constexpr int kPlaylistLength = 500;
     static constexpr UWORD kEmptyEntry = 0xFFFF;
-    static constexpr UWORD kHighestPatchNumber = 500;
+    static constexpr UWORD kHighestSceneIndex = 499;
     static constexpr UBYTE kFormatByte = 1;
 
     explicit cScenePlaylistManager(QObject* parent = nullptr);
@@ -37,7 +38,9 @@ public:
     bool SavePlaylist();
     // SavePlaylist, then PlaylistChanged().
     void CommitPlaylist();
-    // Copies "Cuelist.dat" as it is on disk to "<name>.cue" and names the list after it.
+    // Copies "Cuelist.dat" as it is on disk to "<name>.cue" and names the list after it. When
+    // "Cuelist.dat" cannot be read or the copy cannot be written, an existing "<name>.cue" and the
+    // list's name stay as they were; the failure is reported and the result is false.
     bool SavePlaylistAs(const char* name);
     // Names the list after the file (without a final ".cue") and, when the file exists, makes it
     // the current list. False for a refused name.

@@ -1,5 +1,6 @@
 #include "touchscreen/shell/menuhandlers.h"
 
+#include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "touchscreen/shell/shellseams.h"

@@ -107,11 +107,6 @@ cOutputsForm::cOutputsForm(QWidget* parent)
 {
 }
 
-cScenesTabForm::cScenesTabForm(QWidget* parent)
-    : cStandInPage("cScenesTabForm", QStringLiteral("Scenes"), parent)
-{
-}
-
 cGangingForm::cGangingForm(QWidget* parent)
     : cStandInPage("cGangingForm", QStringLiteral("Ganging"), parent)
 {

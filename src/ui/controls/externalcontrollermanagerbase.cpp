@@ -106,3 +106,9 @@ void cExternalControllerManagerBase::LinkAttachedWidget(UBYTE unlink)
     AddParameterLinkingCommand(mObjectName.c_str(), mParameterMethod, controller, kControllerValue, true, unlink,
                                unlink ? 0 : 1);
 }
+
+void cExternalControllerManagerBase::DisconnectCurrentWidget()
+{
+    if (mWidget != nullptr)
+        DisconnectWidget(mWidget);
+}

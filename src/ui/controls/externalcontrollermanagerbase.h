@@ -45,6 +45,8 @@ public:
                        eControlType type);
     // Detaches the attached widget; any other widget is reported.
     void DisconnectWidget(QWidget* widget);
+    // Detaches whatever widget is attached; nothing when none is.
+    void DisconnectCurrentWidget();
     // Forgets the attached widget without a message or a change of links, when it is that one.
     void ForgetWidget(QObject* object);
     QWidget* GetConnectedWidget() const { return mWidget; }

@@ -141,6 +141,31 @@ private slots:
         QVERIFY(!intermediate.IsRecallInProgress());
     }
 
+    void idleIsAnnouncedAndARefusedStoreReported()
+    {
+        vxtest::cReportCapture reports;
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        QVERIFY(!intermediate.IsBusy());
+        QSignalSpy idle(&intermediate, &cPatchIntermediate::Idle);
+        QSignalSpy stored(&intermediate, &cPatchIntermediate::PatchStored);
+        QVERIFY(intermediate.StorePatch(7));
+        QVERIFY(intermediate.IsBusy());
+        // The refusal overtakes the patch manager's own answer in the ring.
+        rig.mRuntime.Post(vxtest::MakeMessage(intermediate.GetHandle(), M_REPLY_FAIL, {}, rig.mManager->GetHandle()));
+        rig.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("the patch manager did not store patch 7")));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(idle.size(), 1);
+        QVERIFY(!intermediate.IsBusy());
+        // The reload that follows a store ends idle again, announced once more.
+        intermediate.ActionTick();
+        QVERIFY(intermediate.IsBusy());
+        rig.Drain();
+        QVERIFY(!intermediate.IsBusy());
+        QCOMPARE(idle.size(), 2);
+    }
+
     void cueListsStepAndRecallFromTheSurface()
     {
         // Cue entries are 0-based scene indexes: 11 and 2 are scenes 12 and 3.

@@ -6,6 +6,7 @@
 #include "support/testregistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,12 +63,12 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QList<UWORD>>("entries");
         QTest::addColumn<bool>("corrupt");
-        QTest::newRow("patch 500") << QByteArray("\x01\xf4\x01", 3) << QList<UWORD> { 500 } << false;
-        QTest::newRow("patch 501 dropped") << QByteArray("\x01\xf5\x01", 3) << QList<UWORD> {} << false;
+        QTest::newRow("scene index 499") << QByteArray("\x01\xf3\x01", 3) << QList<UWORD> { 499 } << false;
+        QTest::newRow("500 names no scene") << QByteArray("\x01\xf4\x01", 3) << QList<UWORD> {} << false;
         QTest::newRow("dropped value frees its place")
             << QByteArray("\x01\x02\x00\xff\xff\x03\x00", 7) << QList<UWORD> { 2, 3 } << false;
         QTest::newRow("one byte") << QByteArray("\x01", 1) << QList<UWORD> {} << false;
-        QTest::newRow("ends after a low byte") << QByteArray("\x01\x05\x00\x09", 4) << QList<UWORD> { 5, 9 } << false;
+        QTest::newRow("half an entry at the end") << QByteArray("\x01\x05\x00\x09", 4) << QList<UWORD> { 5 } << false;
         QTest::newRow("wrong format byte") << QByteArray("\x07\x05\x00", 3) << QList<UWORD> {} << true;
         QTest::newRow("empty file") << QByteArray() << QList<UWORD> {} << true;
         QByteArray full(1, '\x01');
@@ -135,6 +136,32 @@ private slots:
         QVERIFY(!QFileInfo::exists(actOne));
         QVERIFY(manager.GetPlaylistName().isEmpty());
         QCOMPARE(Entries(manager), (QList<UWORD> { 3, 4 }));
+    }
+
+    void aFailedSaveKeepsTheNamedListAndTheName()
+    {
+        cScenePlaylistManager manager;
+        manager.GetPlaylist()[0] = 3;
+        manager.CommitPlaylist();
+        QVERIFY(manager.SavePlaylistAs("Act One"));
+        const QString actOne = GetPatchesFolder() + QStringLiteral("Act One.cue");
+
+        // No current list file to copy: the stored list and the name stay.
+        QVERIFY(QFile::remove(cScenePlaylistManager::GetCuelistFile()));
+        vxtest::cReportCapture reports;
+        QSignalSpy changed(&manager, &cScenePlaylistManager::PlaylistChanged);
+        QVERIFY(!manager.SavePlaylistAs("Act One"));
+        QVERIFY(reports.HasError(QStringLiteral("Could not read the current play list")));
+        QCOMPARE(vxfilestest::ReadAll(actOne), QByteArray("\x01\x03\x00", 3));
+        QCOMPARE(manager.GetPlaylistName(), QStringLiteral("Act One"));
+
+        // A target that cannot be written (a folder stands there): nothing is named after it.
+        manager.CommitPlaylist();
+        QVERIFY(QDir(GetPatchesFolder()).mkdir(QStringLiteral("Blocked.cue")));
+        QVERIFY(!manager.SavePlaylistAs("Blocked"));
+        QVERIFY(reports.HasError(QStringLiteral("Could not write play list file")));
+        QCOMPARE(manager.GetPlaylistName(), QStringLiteral("Act One"));
+        QCOMPARE(changed.count(), 1);
     }
 
     void namesThatCouldLeaveTheFolderAreRefused_data()

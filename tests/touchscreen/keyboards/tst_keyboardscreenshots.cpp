@@ -35,16 +35,7 @@ bool HasDarkInk(const QImage& image, const QRect& rect)
     return false;
 }
 
-// Whether the rectangle of the picture holds more than one colour.
-bool HasInk(const QImage& image, const QRect& rect)
-{
-    const QRgb first = image.pixel(rect.topLeft());
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (image.pixel(x, y) != first)
-                return true;
-    return false;
-}
+using vxtest::HasInk;
 
 class TestKeyboardScreenshots : public QObject
 {
@@ -63,10 +54,7 @@ private slots:
             cImageManager::DestroyInstance();
         });
         auto* page = new cFormBase;
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        page->setPalette(palette);
-        page->setAutoFillBackground(true);
+        vxtest::SetBlackBackground(*page);
         cFormHolder holder(nullptr, page);
         holder.setFixedSize(800, 600);
         holder.ActivateForm();

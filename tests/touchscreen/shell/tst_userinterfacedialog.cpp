@@ -8,6 +8,7 @@
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "touchscreen/shell/bootfailureform.h"
+#include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
 #include "touchscreen/shell/menuhandlers.h"
 #include "touchscreen/shell/shelltesthelpers.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui_bootfailureform.h"
 
+#include <QPointer>
 #include <QTest>
 
 namespace tst_userinterfacedialog {
@@ -158,15 +160,20 @@ private slots:
         for (eTFTSwitchStates state : { TFT_METERS, TFT_FX, TFT_IO, TFT_SCENES, TFT_GANGING, TFT_SETUP, TFT_METERS })
             dialog.TFTSwitchStateChanged(state);
         ClearStandInCalls();
+        QPointer<cFormBase> scenes = dialog.GetMenuHandler(TFT_SCENES)->GetFormHolder()->GetPage();
+        QVERIFY(scenes);
+        // The Scenes key reaches the Scenes page itself.
+        QCOMPARE(scenes->objectName(), QStringLiteral("cScenesTabForm"));
+        QCOMPARE(scenes->GetFirstHelpLink(), QStringLiteral("Scenes"));
         // The dialog is never shown here (as in a hidden editor window): the current holder is
         // spared by identity.
         QVERIFY(!dialog.isVisible());
         dialog.ReleaseMemory();
+        QVERIFY(scenes.isNull());
         const QStringList calls = GetStandInCalls();
         QVERIFY(calls.contains("cProcessingForm::ReleaseMemory"));
         QVERIFY(calls.contains("cSetupForm::ReleaseMemory"));
-        for (const char* gone : { "cFXForm::deleted", "cOutputsForm::deleted", "cScenesTabForm::deleted",
-                                  "cGangingForm::deleted" })
+        for (const char* gone : { "cFXForm::deleted", "cOutputsForm::deleted", "cGangingForm::deleted" })
             QVERIFY2(calls.contains(gone), gone);
         QVERIFY(!calls.contains("cParentMeteringForm::deleted"));
         QVERIFY(!calls.contains("cProcessingForm::deleted"));

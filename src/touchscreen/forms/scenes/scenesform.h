@@ -1,0 +1,167 @@
+// The Scene Manager page, the first tab of the Scenes page: the 500 scenes or the current cue
+// list, the selected scene's name and description (edited on the keyboard), the crossfade time
+// of the next scene, and Store, Recall, Delete, Copy, Paste, Recall Filter and Embedded Recall
+// for the selected scene. The page keeps no scene data: names, descriptions, the two lists, the
+// next-scene position and every request belong to the patch intermediate; the cue list to the
+// play-list manager. The selected row and the intermediate's next-scene position follow each
+// other.
+//
+// Store, Recall and Paste ask first while the scene-editing confirmation preference is on (the
+// switch of the page's OPTIONS menu); Delete always asks, Copy never. Keyboard and confirmation
+// answers act on the scene they were opened for, whatever the selection meanwhile. A store asked
+// while the intermediate is busy (reading the scenes back after the last store) waits with Store
+// off and is sent when the intermediate is idle again. GUI thread only.
+#pragma once
+
+#include "net/core/vxtypes.h"
+#include "net/records/userprofile.h"
+#include "touchscreen/forms/scenes/scenepageservices.h"
+#include "ui/framework/formbase.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+
+class Ui_cScenesForm;
+class cEmbeddedPatchRecallForm;
+class cKeyboardForm;
+class cListboxControlDriverWrapper;
+class cPatchIntermediate;
+class cPopupMessage;
+class cPreferencesManager;
+class cUIUserProfileManager;
+class cRadioButtonContainer;
+class cSceneListWidgetPainter;
+class cSceneSafesForm;
+class cScenePlaylistManager;
+class cSouthToolbarContextMenu;
+class cSwitchWidget;
+class cUserControlDriverWrapper;
+class cValueWidget;
+
+class cScenesForm : public cFormBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kNumberOfScenes = 500;
+    static constexpr UWORD kNoScene = 0xFFFF;
+
+    // Keyboard targets.
+    enum eKeyboardTarget : UBYTE
+    {
+        KEYBOARD_NONE = 0,
+        KEYBOARD_NAME = 1,
+        KEYBOARD_DESCRIPTION = 2,
+    };
+
+    // `services`: the patch intermediate, preferences and users (the play list is `playlistManager`).
+    cScenesForm(cScenePlaylistManager* playlistManager, QWidget* parent = nullptr,
+                const sScenePageServices& services = sScenePageServices::FromHolder());
+    ~cScenesForm() override;
+
+    // The selected row's scene number (1 to 500); 0xFFFF, reported, without a selection.
+    UWORD GetSelectedScene() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void ActivateForm() override;
+    void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+
+    const Ui_cScenesForm* GetLayout() const { return mUi.get(); }
+    cKeyboardForm* GetKeyboard() const { return mKeyboard; }
+    cSceneSafesForm* GetRecallFilterForm() const { return mRecallFilterForm; }
+    cEmbeddedPatchRecallForm* GetEmbeddedPatchRecallForm() const { return mEmbeddedPatchRecallForm; }
+    cSouthToolbarContextMenu* GetOptionsMenu() const { return mOptionsMenu; }
+    cSwitchWidget* GetConfirmationSwitch() const { return mConfirmationSwitch; }
+    cUserControlDriverWrapper* GetCrossFadeDriver() const { return mCrossFadeDriver; }
+    cValueWidget* GetCrossFadeWidget() const { return mCrossFadeWidget; }
+    bool IsRecallFilterShown() const { return mRecallFilterShown; }
+    bool AreSceneControlsEnabled() const { return mSceneControlsEnabled; }
+    bool IsShowingCueList() const;
+    // The scene of a store that waits for the intermediate; 0xFFFF when none waits.
+    UWORD GetPendingStore() const { return mPendingStore; }
+
+public slots:
+    void RecallButtonPressed();
+    void DeleteButtonPressed();
+    void CopyButtonPressed();
+    void PasteButtonPressed();
+    void EmbeddedPatchRecallButtonPressed();
+    void EmbeddedPatchRecallFormState(bool shown);
+    void NameButtonPressed();
+    void DescriptionButtonPressed();
+    void StoreButtonPressed();
+    void RecallSafesPressed();
+    void RecallSafesClosing();
+    void KeyboardResult(cKeyboardForm* keyboard, eMessageResult result);
+    void SelectedSceneChanged(bool changed);
+    void PatchNameChanged(UWORD patch);
+    void PatchDescriptionChanged(UWORD patch);
+    void CueListSelected();
+    void AllScenesListSelected();
+    void PlaylistChanged();
+    void NextPatchIndexChanged(UWORD index);
+    void SelectedListChanged(cSwitchWidget* button);
+    void SceneEditingConifmrationChange(UBYTE state);
+    void PermissionChanged(bool allowed, eUserPermissions permission);
+    void MixerConfigurationChanged();
+    // The intermediate is idle again: a waiting store is sent.
+    void PatchIntermediateIdle();
+
+private:
+    // One confirmation question: its popup (the last one asked) and the scene it asks about.
+    struct sConfirmation
+    {
+        cPopupMessage* mPopup = nullptr;
+        UWORD mScene = 0xFFFF;
+    };
+    enum eConfirmation : int
+    {
+        CONFIRM_DELETE = 0,
+        CONFIRM_RECALL = 1,
+        CONFIRM_STORE = 2,
+        CONFIRM_PASTE = 3,
+        CONFIRMATION_COUNT = 4,
+    };
+
+    void SetupWidgets();
+    void SetupOptionsMenu();
+    void MakeConnections();
+    void AddPermissionBlockers();
+    void SetSceneControlsEnabled(bool enabled);
+    void BuildCueListRows();
+    void StoreSelectedScene(UWORD scene);
+    void RecallSelectedScene(UWORD scene);
+    void PasteSelectedScene(UWORD scene);
+    void ApplyKeyboardText(const QString& text);
+    void Confirm(eConfirmation kind, const QString& title, const QString& message, UWORD scene);
+    void OpenKeyboard(eKeyboardTarget target, int maxLength, const QString& text);
+    void UpdateStoreButton();
+    bool HasConfirmation() const;
+
+    std::unique_ptr<Ui_cScenesForm> mUi;
+    cScenePlaylistManager* mPlaylistManager;
+    cPatchIntermediate* mPatches = nullptr;
+    cPreferencesManager* mPreferences = nullptr;
+    cUIUserProfileManager* mUsers = nullptr;
+    cKeyboardForm* mKeyboard = nullptr;
+    UBYTE mKeyboardTarget = KEYBOARD_NONE;
+    UWORD mKeyboardScene = 0xFFFF;
+    QObject* mRowOwner = nullptr; // parent of the rows (not the list box: its paints walk its children)
+    std::array<cSceneListWidgetPainter*, kNumberOfScenes> mAllScenesRows {};
+    std::array<cSceneListWidgetPainter*, kNumberOfScenes> mCueListRows {};
+    std::array<UWORD, kNumberOfScenes> mCueRowIndex {};
+    cRadioButtonContainer* mListSelector = nullptr;
+    std::array<sConfirmation, CONFIRMATION_COUNT> mConfirmations {};
+    cSouthToolbarContextMenu* mOptionsMenu = nullptr;
+    cSwitchWidget* mConfirmationSwitch = nullptr;
+    cListboxControlDriverWrapper* mSceneListDriver = nullptr;
+    cSceneSafesForm* mRecallFilterForm = nullptr;
+    cEmbeddedPatchRecallForm* mEmbeddedPatchRecallForm = nullptr;
+    cValueWidget* mCrossFadeWidget = nullptr;
+    cUserControlDriverWrapper* mCrossFadeDriver = nullptr;
+    bool mRecallFilterShown = false;
+    bool mEmbeddedRecallShown = false;
+    bool mSceneControlsEnabled = true;
+    UWORD mPendingStore = 0xFFFF;
+};

@@ -1,0 +1,217 @@
+// The cue-list editor on a temporary patches folder: drops at each place, a scene twice, delete
+// marks, a full list, Clear Current, saving under a new or an existing name, Overwrite, loading
+// a stored list, and what "Cuelist.dat" holds after each edit.
+#include "support/testregistry.h"
+#include "touchscreen/forms/scenes/loadplaylistform.h"
+#include "touchscreen/forms/scenes/manageplaylistform.h"
+#include "touchscreen/forms/scenes/scenepagestesthelpers.h"
+#include "touchscreen/forms/scenes/sceneplaylistform.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/constants/pageconstants.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/framework/formholder.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/lists/draganddroplistboxwidget.h"
+#include "ui/lists/scenelistwidgetpainter.h"
+#include "ui/switches/switchwidget.h"
+#include "ui_loadplaylistform.h"
+#include "ui_manageplaylistform.h"
+#include "ui_sceneplaylistform.h"
+
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTest>
+
+namespace tst_sceneplaylistform {
+
+using scenepagestest::CueListBytes;
+using scenepagestest::cScenePagesRig;
+
+// The editor taking its drops' source from the test (a test has no real drag).
+class cTestPlaylistForm : public cScenePlaylistForm
+{
+public:
+    using cScenePlaylistForm::cScenePlaylistForm;
+    const QObject* DropSource(const QDropEvent*) const override
+    {
+        return mSource ? mSource : GetLayout()->mAllScenesListBox;
+    }
+    const QObject* mSource = nullptr;
+};
+
+struct sEditor : scenepagestest::sPageOnScreen<cTestPlaylistForm>
+{
+    explicit sEditor(cScenePagesRig& rig)
+        : sPageOnScreen(new cTestPlaylistForm(rig.mPlaylists.get(), nullptr, rig.Services()), rig)
+    {
+    }
+    cDragAndDropListboxWidget* CueListBox() const { return mPage->GetLayout()->mCurrentPlaylistListbox; }
+    // Drops the scene at the content height `y` of the cue list (in rows).
+    void Drop(int scene, double rows, const QByteArray& payload = {})
+    {
+        QMimeData mime;
+        mime.setData(QStringLiteral("text/plain"),
+                     payload.isNull() ? cDragAndDropListboxWidget::EncodeRow(scene) : payload);
+        const double y = cListboxWidget::kVerticalPadding + rows * CueListBox()->GetRowPitch();
+        QDropEvent drop(QPointF(50, y), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        mPage->ItemDropped(CueListBox(), &drop);
+    }
+    QList<UWORD> Rows() const
+    {
+        QList<UWORD> scenes;
+        for (cAbstractListItem* item : CueListBox()->GetItems())
+            scenes << qobject_cast<cSceneListWidgetPainter*>(item)->GetSceneIndex();
+        return scenes;
+    }
+    static QString PopupText(cPopupMessage* popup)
+    {
+        QStringList texts;
+        for (cTextDisplay* text : popup->findChildren<cTextDisplay*>())
+            texts << text->GetText();
+        return texts.join(QLatin1Char('\n'));
+    }
+};
+
+QByteArray CueListFile()
+{
+    return vxtest::ReadAll(cScenePlaylistManager::GetCuelistFile());
+}
+
+class TestScenePlaylistForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dropsInsertWhereTheyLand()
+    {
+        cScenePagesRig rig;
+        sEditor editor(rig);
+        editor.Drop(4, 0.2);       // an empty list: position 0
+        editor.Drop(8, 5.0);       // below the rows: the end
+        editor.Drop(11, 1.25);     // the upper half of row 1: before it
+        editor.Drop(2, 0.75);      // the lower half of row 0: after it
+        editor.Drop(4, 9.0);       // the same scene again
+        QCOMPARE(editor.Rows(), (QList<UWORD> { 4, 2, 11, 8, 4 }));
+        QCOMPARE(CueListFile(), CueListBytes({ 4, 2, 11, 8, 4 }));
+        QCOMPARE(editor.CueListBox()->GetSelectedIndex(), 4);
+
+        // Drops that name no scene of the all-scenes list change nothing.
+        editor.Drop(3, 1.0, QByteArray("\x03", 1));
+        cDragAndDropListboxWidget stranger;
+        editor.mPage->mSource = &stranger;
+        editor.Drop(3, 1.0);
+        editor.mPage->mSource = nullptr;
+        QCOMPARE(editor.Rows(), (QList<UWORD> { 4, 2, 11, 8, 4 }));
+
+        // A delete mark removes its row; the stored list follows.
+        auto* row = qobject_cast<cSceneListWidgetPainterWithDelete*>(editor.CueListBox()->GetItems().at(1));
+        emit row->RequestDeletion(row);
+        QCOMPARE(editor.Rows(), (QList<UWORD> { 4, 11, 8, 4 }));
+        QCOMPARE(CueListFile(), CueListBytes({ 4, 11, 8, 4 }));
+        QCOMPARE(rig.mPlaylists->GetPlaylist()[3], UWORD(4));
+        QCOMPARE(rig.mPlaylists->GetPlaylist()[4], cScenePlaylistManager::kEmptyEntry);
+    }
+
+    void aFullListKeepsAllFiveHundred()
+    {
+        QList<UWORD> full;
+        for (int i = 0; i < 500; ++i)
+            full << UWORD(i % 500);
+        cScenePagesRig rig(full);
+        sEditor editor(rig);
+        QCOMPARE(editor.mPage->GetCueList().GetCount(), 500);
+        vxtest::cReportCapture reports;
+        editor.Drop(7, 3.0);
+        editor.Drop(7, 600.0);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Playlist is full, can't add anymore")), 2);
+        QCOMPARE(editor.Rows(), full);
+        // An edit keeps the 500th entry.
+        auto* row = qobject_cast<cSceneListWidgetPainterWithDelete*>(editor.CueListBox()->GetItems().at(0));
+        emit row->RequestDeletion(row);
+        QCOMPARE(rig.mPlaylists->GetPlaylist()[498], UWORD(499));
+        QCOMPARE(CueListFile(), CueListBytes(full.mid(1)));
+    }
+
+    void clearSaveAndOverwrite()
+    {
+        cScenePagesRig rig({ 1, 2 });
+        sEditor editor(rig);
+        const Ui_cScenePlaylistForm& ui = *editor.mPage->GetLayout();
+        cKeyboardForm* keyboard = editor.mPage->GetKeyboard();
+        QVERIFY(!ui.mOverwritePlaylistButton->isEnabled());
+
+        // Save names the list on the keyboard.
+        emit ui.mSavePlaylistButton->Released();
+        QVERIFY(keyboard->IsOpen());
+        QCOMPARE(QRect(keyboard->mapTo(&editor.mHolder, QPoint(0, 0)), keyboard->size()), kKeyboardRect);
+        keyboard->ReportPositiveAction();
+        QVERIFY(editor.Popup("Empty Name")->IsDisplayed());
+        editor.Popup("Empty Name")->ReportPositiveAction();
+        emit ui.mSavePlaylistButton->Released();
+        keyboard->SetText(QStringLiteral("Act1"));
+        keyboard->ReportPositiveAction();
+        QCOMPARE(rig.mPlaylists->GetPlaylistName(), QStringLiteral("Act1"));
+        QCOMPARE(vxtest::ReadAll(GetPatchesFolder() + QStringLiteral("Act1.cue")), CueListBytes({ 1, 2 }));
+        QVERIFY(ui.mOverwritePlaylistButton->isEnabled());
+
+        // An existing name asks first; "No" keeps the stored list.
+        editor.Drop(5, 9.0);
+        emit ui.mSavePlaylistButton->Released();
+        keyboard->SetText(QStringLiteral("Act1"));
+        keyboard->ReportPositiveAction();
+        cPopupMessage* overwrite = editor.Popup("Overwrite?");
+        QVERIFY(overwrite && overwrite->IsDisplayed());
+        QVERIFY(sEditor::PopupText(overwrite).contains(QStringLiteral("Overwrite cue list 'Act1'.\nContinue?")));
+        overwrite->ReportNegativeAction();
+        QCOMPARE(vxtest::ReadAll(GetPatchesFolder() + QStringLiteral("Act1.cue")), CueListBytes({ 1, 2 }));
+        emit ui.mOverwritePlaylistButton->Released();
+        QCOMPARE(editor.mHolder.findChildren<cPopupMessage*>(QStringLiteral("Overwrite?")).size(), 1);
+        editor.Popup("Overwrite?")->ReportPositiveAction();
+        QCOMPARE(vxtest::ReadAll(GetPatchesFolder() + QStringLiteral("Act1.cue")), CueListBytes({ 1, 2, 5 }));
+
+        // Clear Current with "Yes": the list is empty, its name stays.
+        emit ui.mClearCurrentPlaylistButton->Released();
+        editor.Popup("Clear List?")->ReportPositiveAction();
+        QVERIFY(editor.Rows().isEmpty());
+        QCOMPARE(CueListFile(), QByteArray("\x01", 1));
+        QCOMPARE(rig.mPlaylists->GetPlaylistName(), QStringLiteral("Act1"));
+        QVERIFY(ui.mOverwritePlaylistButton->isEnabled());
+
+        // Save on an empty list says so and opens no keyboard.
+        emit ui.mSavePlaylistButton->Released();
+        QVERIFY(editor.Popup("Cue list is empty")->IsDisplayed());
+        QVERIFY(!keyboard->IsOpen());
+
+        // Deleting the current list's file turns Overwrite off.
+        emit editor.mPage->GetManagePage()->DeletePlaylist(QStringLiteral("Act1.cue"));
+        QVERIFY(!QFileInfo::exists(GetPatchesFolder() + QStringLiteral("Act1.cue")));
+        QVERIFY(!ui.mOverwritePlaylistButton->isEnabled());
+    }
+
+    void loadingAStoredList()
+    {
+        cScenePagesRig rig({ 1 });
+        QVERIFY(vxtest::WriteAll(GetPatchesFolder() + QStringLiteral("x.cue.cue"), CueListBytes({ 6, 7, 6 })));
+        sEditor editor(rig);
+        emit editor.mPage->GetLayout()->mLoadPlaylistButton->Released();
+        cLoadPlaylistForm* load = editor.mPage->GetLoadPage();
+        QVERIFY(load->isVisible());
+        cListboxWidget* list = load->GetLayout()->mCuelistsListbox;
+        QCOMPARE(list->GetItemCount(), 1);
+        QCOMPARE(list->GetItemDescription(0), QStringLiteral("x.cue"));
+        list->SelectIndex(0);
+        emit load->GetLayout()->mOkButton->Released();
+        QVERIFY(!load->isVisible());
+        QCOMPARE(rig.mPlaylists->GetPlaylistName(), QStringLiteral("x.cue"));
+        QCOMPARE(editor.Rows(), (QList<UWORD> { 6, 7, 6 }));
+        QCOMPARE(CueListFile(), CueListBytes({ 6, 7, 6 }));
+        QVERIFY(editor.mPage->GetLayout()->mOverwritePlaylistButton->isEnabled());
+    }
+};
+
+VX_TEST_CLASS(TestScenePlaylistForm)
+
+} // namespace tst_sceneplaylistform
+
+#include "tst_sceneplaylistform.moc"

@@ -1,0 +1,294 @@
+// The Scene Manager page on the real patch intermediate and play-list manager, with a recording
+// patch manager: the requests each button sends, the confirmations, the keyboards, the crossfade
+// control, the OPTIONS menu, the two lists and the selection that follows the next scene.
+#include "model/scenes/patchmanager.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/scenes/scenepagestesthelpers.h"
+#include "touchscreen/forms/scenes/scenesafesform.h"
+#include "touchscreen/forms/scenes/scenesform.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/constants/pageconstants.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/controls/valuewidget.h"
+#include "ui/framework/formholder.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/toolbars/southtoolbarcontextmenu.h"
+#include "ui/widgets/imagewidget.h"
+#include "ui/widgets/labeledcomponent.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_keyboardform.h"
+#include "ui_scenesform.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+namespace tst_scenesform {
+
+using scenepagestest::cScenePagesRig;
+
+// The page in a form holder of the 800 x 600 screen.
+struct sScenesPage : scenepagestest::sPageOnScreen<cScenesForm>
+{
+    explicit sScenesPage(cScenePagesRig& rig)
+        : sPageOnScreen(new cScenesForm(rig.mPlaylists.get(), nullptr, rig.Services()), rig)
+    {
+    }
+    const Ui_cScenesForm& Ui() const { return *mPage->GetLayout(); }
+    void Select(int row) { mPage->GetLayout()->mSceneList->SelectIndex(row); }
+};
+
+class TestScenesForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buttonsSendTheirRequestsWithoutConfirmation()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        const Ui_cScenesForm& ui = page.Ui();
+        QVERIFY(!rig.mPreferences->GetSceneEditingConfirmation());
+        page.Select(6);
+        QCOMPARE(page.mPage->GetSelectedScene(), UWORD(7));
+
+        // Store loads the scene's recall filter, then stores.
+        emit ui.mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.RequestMethods(),
+                 (QList<UWORD> { cPatchManager::M_PATCH_LOAD_RECALL_FILTER, cPatchManager::M_PATCH_STORE }));
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), QList<UWORD> { 7 });
+        rig.Answer();
+
+        emit ui.mRecallButton->Released();
+        emit ui.mPasteButton->Released();
+        emit ui.mCopyButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::P_RECALL).last(), UWORD(7));
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_PASTE), QList<UWORD> { 7 });
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_COPY), QList<UWORD> { 7 });
+
+        // Delete always asks; "No" sends nothing, "Yes" the delete.
+        emit ui.mDeleteButton->Released();
+        cPopupMessage* question = page.Popup("Delete Scene?");
+        QVERIFY(question && question->IsDisplayed());
+        QStringList lines;
+        for (cTextDisplay* text : question->findChildren<cTextDisplay*>())
+            lines << text->GetText();
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Delete scene 7.\nContinue?")));
+        question->ReportNegativeAction();
+        rig.Drain();
+        QVERIFY(rig.Requests(cPatchManager::M_PATCH_DELETE).isEmpty());
+        emit ui.mDeleteButton->Released();
+        page.Popup("Delete Scene?")->ReportPositiveAction();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_DELETE), QList<UWORD> { 7 });
+    }
+
+    void confirmationsActOnTheSceneTheyAsked()
+    {
+        cScenePagesRig rig;
+        rig.mPreferences->SetSceneEditingConifmration(1);
+        sScenesPage page(rig);
+        const Ui_cScenesForm& ui = page.Ui();
+        QCOMPARE(page.mPage->GetConfirmationSwitch()->GetState(), UBYTE(1));
+        page.Select(6);
+        for (cSwitchWidget* button : { ui.mStoreButton, ui.mRecallButton, ui.mPasteButton })
+            emit button->Released();
+        rig.Drain();
+        QVERIFY(rig.RequestMethods().isEmpty());
+        // The surface's scene keys move the selection meanwhile.
+        page.Select(8);
+        page.Popup("Store Scene?")->ReportPositiveAction();
+        page.Popup("Recall Scene?")->ReportPositiveAction();
+        page.Popup("Paste Scene?")->ReportNegativeAction();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        QCOMPARE(rig.Requests(cPatchManager::P_RECALL).last(), UWORD(7));
+        QVERIFY(rig.Requests(cPatchManager::M_PATCH_PASTE).isEmpty());
+        // A second question of a kind replaces the first.
+        emit ui.mPasteButton->Released();
+        emit ui.mPasteButton->Released();
+        QCOMPARE(page.mHolder.findChildren<cPopupMessage*>(QStringLiteral("Paste Scene?")).size(), 1);
+    }
+
+    void aStoreWhileTheIntermediateIsBusyWaitsForIdle()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        const Ui_cScenesForm& ui = page.Ui();
+        page.Select(6);
+        emit ui.mStoreButton->Released();
+        rig.Drain();
+        QVERIFY(rig.mPatches->IsBusy());
+        page.Select(7);
+        emit ui.mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(8));
+        QVERIFY(!ui.mStoreButton->isEnabled());
+        // The answer to the first store: the second goes out, Store comes back.
+        rig.Answer();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), (QList<UWORD> { 7, 8 }));
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), (QList<UWORD> { 7, 8 }));
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
+        QVERIFY(ui.mStoreButton->isEnabled());
+    }
+
+    void keyboardsEditNameAndDescription()
+    {
+        cScenePagesRig rig;
+        rig.AnnounceName(7, "Intro");
+        sScenesPage page(rig);
+        const Ui_cScenesForm& ui = page.Ui();
+        page.Select(6);
+        QCOMPARE(ui.mNameEdit->text(), QStringLiteral("Intro"));
+        cKeyboardForm* keyboard = page.mPage->GetKeyboard();
+
+        QTest::mouseRelease(ui.mNameEdit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(keyboard->IsOpen());
+        QCOMPARE(page.OnScreen(keyboard), kKeyboardRect);
+        QCOMPARE(keyboard->GetLayout()->mTextEdit->maxLength(), 14);
+        QCOMPARE(keyboard->GetText(), QStringLiteral("Intro"));
+        page.Select(9); // the answer still names scene 7
+        keyboard->SetText(QStringLiteral("Verse"));
+        keyboard->ReportPositiveAction();
+        rig.Drain();
+        QVERIFY(!keyboard->IsOpen());
+        const auto names = rig.mPatchManager.ReceivedWithMethod(cPatchManager::P_NAME);
+        QCOMPARE(int(names.size()), 1);
+        QCOMPARE(names.front().GetUWORD(0), UWORD(7));
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(names.front().GetPayloadPointer(2)), 5), QByteArray("Verse"));
+        QCOMPARE(rig.mPatches->GetPatchName(7), QStringLiteral("Verse"));
+
+        page.Select(6);
+        QTest::mouseRelease(ui.mDescriptionEdit->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(keyboard->IsOpen());
+        QCOMPARE(keyboard->GetLayout()->mTextEdit->maxLength(), 299);
+        keyboard->SetText(QStringLiteral("Quiet start"));
+        keyboard->ReportPositiveAction();
+        rig.Drain();
+        QCOMPARE(int(rig.mPatchManager.ReceivedWithMethod(cPatchManager::P_DESCRIPTION).size()), 1);
+        QCOMPARE(ui.mDescriptionEdit->toPlainText(), QStringLiteral("Quiet start"));
+        // Cancel changes nothing.
+        QTest::mouseRelease(ui.mNameEdit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        keyboard->SetText(QStringLiteral("Other"));
+        keyboard->ReportNoAction();
+        rig.Drain();
+        QVERIFY(!keyboard->IsOpen());
+        QCOMPARE(int(rig.mPatchManager.ReceivedWithMethod(cPatchManager::P_NAME).size()), 1);
+    }
+
+    void crossfadeOptionsAndPermissions()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        // The crossfade control sets the next scene's crossfade time.
+        QCOMPARE(rig.mPatches->GetNextPatch(), UWORD(1));
+        page.mPage->GetCrossFadeDriver()->PostContinuousControllerValue(512);
+        rig.Drain();
+        QCOMPARE(rig.mPatches->GetPatchCrossfadeTime(1), UWORD(512));
+        QCOMPARE(page.mPage->GetCrossFadeWidget()->GetText().simplified(), QStringLiteral("2.0 s"));
+
+        // OPTIONS holds the confirmation switch under its label, nothing else.
+        cSouthToolbarContextMenu* menu = page.mPage->GetOptionsMenu();
+        const QList<QWidget*> content = menu->GetContentPanel()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(content.size(), 1);
+        auto* labelled = qobject_cast<cLabeledComponent*>(content.front());
+        QVERIFY(labelled);
+        QCOMPARE(labelled->geometry(), QRect(26, 30, 100, 90));
+        auto* label = labelled->findChild<cTextDisplay*>();
+        QVERIFY(label);
+        QCOMPARE(label->GetText(), QStringLiteral("Scene Editing\nConfirmation"));
+        emit page.mPage->GetConfirmationSwitch()->StateChangedSignal(1);
+        QVERIFY(rig.mPreferences->GetSceneEditingConfirmation());
+        emit rig.mPreferences->SceneEditingConifmrationChange(0);
+        QCOMPARE(page.mPage->GetConfirmationSwitch()->GetState(), UBYTE(0));
+
+        // Withdrawing "Scene Edit" closes the recall filter and the OPTIONS menu.
+        QVERIFY(menu->isEnabled());
+        page.mPage->RecallSafesPressed();
+        QVERIFY(page.mPage->IsRecallFilterShown());
+        QVERIFY(!page.Ui().mListPanel->isVisibleTo(page.mPage));
+        QCOMPARE(page.mPage->GetSecondHelpLink(), QStringLiteral("RecallFilter"));
+        rig.LogIn(scenepagestest::kNoEditUser);
+        rig.Drain();
+        QVERIFY(!page.mPage->IsRecallFilterShown());
+        QVERIFY(page.Ui().mListPanel->isVisibleTo(page.mPage));
+        QVERIFY(!menu->isEnabled());
+        // A mixer configuration change closes an open filter and touches nothing else.
+        page.mPage->MixerConfigurationChanged();
+        QVERIFY(!page.mPage->IsRecallFilterShown());
+        page.mPage->RecallSafesPressed();
+        emit page.mPage->GetRecallFilterForm()->RequestToClose();
+        QVERIFY(!page.mPage->IsRecallFilterShown());
+        QVERIFY(page.mPage->GetSecondHelpLink().isEmpty());
+    }
+
+    void cueListRowsAndTheNextScene()
+    {
+        // Scenes 5, 9 and 12 at positions 0 to 2.
+        cScenePagesRig rig({ 4, 8, 11 });
+        sScenesPage page(rig);
+        const Ui_cScenesForm& ui = page.Ui();
+        QTest::mouseClick(ui.mCurrentPlaylistButton, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        rig.Drain();
+        QVERIFY(page.mPage->IsShowingCueList());
+        QCOMPARE(rig.mPatches->GetActivePlaylist(), 1);
+        QCOMPARE(ui.mSceneList->GetItemCount(), 3);
+        QVERIFY(ui.mSceneList->GetItemDescription(0).startsWith(QStringLiteral("5)")));
+        QVERIFY(ui.mSceneList->GetItemDescription(2).startsWith(QStringLiteral("12)")));
+        rig.mPatches->SetNextPatchIndex(1);
+        QCOMPARE(ui.mSceneList->GetSelectedIndex(), 1);
+        QCOMPARE(page.mPage->GetSelectedScene(), UWORD(9));
+        ui.mSceneList->SelectIndex(2);
+        QCOMPARE(rig.mPatches->GetNextPatchIndex(), UWORD(2));
+
+        // Empty first positions: a row makes its own position next.
+        auto& table = rig.mPlaylists->GetPlaylist();
+        table.fill(cScenePlaylistManager::kEmptyEntry);
+        table[3] = 6;
+        table[4] = 9;
+        rig.mPlaylists->CommitPlaylist();
+        rig.Drain();
+        QCOMPARE(ui.mSceneList->GetItemCount(), 2);
+        ui.mSceneList->SelectIndex(1);
+        ui.mSceneList->SelectIndex(0);
+        QCOMPARE(page.mPage->GetSelectedScene(), UWORD(7));
+        QCOMPARE(rig.mPatches->GetNextPatchIndex(), UWORD(3));
+
+        // An empty cue list: no rows, the scene controls off, nothing to edit.
+        table.fill(cScenePlaylistManager::kEmptyEntry);
+        rig.mPlaylists->CommitPlaylist();
+        rig.Drain();
+        QCOMPARE(ui.mSceneList->GetItemCount(), 0);
+        QVERIFY(!page.mPage->AreSceneControlsEnabled());
+        for (cSwitchWidget* button : { ui.mRecallButton, ui.mStoreButton, ui.mRecallSafesButton, ui.mDeleteButton,
+                                       ui.mCopyButton, ui.mPasteButton, ui.mEmbeddedPatchRecallButton })
+            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        for (cImageWidget* icon : { ui.mDeleteIcon, ui.mStoreIcon, ui.mEditIcon, ui.mRecallIcon,
+                                    ui.mEmbeddedPatchRecallIcon })
+            QVERIFY2(!icon->isVisibleTo(page.mPage), qPrintable(icon->objectName()));
+        QVERIFY(ui.mNameEdit->text().isEmpty());
+        QVERIFY(ui.mDescriptionEdit->toPlainText().isEmpty());
+        QTest::mouseRelease(ui.mNameEdit, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QVERIFY(!page.mPage->GetKeyboard()->IsOpen());
+
+        // Back to all scenes: the controls come back.
+        QTest::mouseClick(ui.mAllScenesButton, Qt::LeftButton, Qt::NoModifier, QPoint(20, 15));
+        rig.Drain();
+        QCOMPARE(ui.mSceneList->GetItemCount(), 500);
+        QVERIFY(page.mPage->AreSceneControlsEnabled());
+        QVERIFY(ui.mRecallButton->isEnabled());
+    }
+};
+
+VX_TEST_CLASS(TestScenesForm)
+
+} // namespace tst_scenesform
+
+#include "tst_scenesform.moc"
