@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <cstdio>
 
 namespace {
 
@@ -563,10 +564,10 @@ int cShowManager::RenameShow(cShow* show, const QString& newName)
     return RENAME_DONE;
 }
 
-cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation destination)
+cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation destination, bool replace)
 {
     const cShow source = *show;
-    if (!IsShowNameFree(source, destination))
+    if (!replace && !IsShowNameFree(source, destination))
         return SHOW_COPY_NAME_EXISTS;
     if (destination != SHOW_LOCATION_UNIT && destination != SHOW_LOCATION_USB) {
         VX_REPORT_ERROR("Shows are copied to the unit or the USB drive only");
@@ -578,12 +579,18 @@ cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation 
         return SHOW_COPY_FAILED;
     }
     const QString target = folder + source.GetFile().fileName();
-    if (QFileInfo::exists(target))
+    if (!replace && QFileInfo::exists(target))
         return SHOW_COPY_NAME_EXISTS;
+    if (replace && QFileInfo(target).absoluteFilePath() == source.GetFile().absoluteFilePath()) {
+        VX_REPORT_ERROR("A show cannot replace itself");
+        return SHOW_COPY_FAILED;
+    }
     // Copied under a passing name, so that a failed copy never leaves a broken show behind.
     const QString part = target + QLatin1String(cArchiveManager::kPartSuffix);
     QFile::remove(part);
-    if (!QFile::copy(source.GetFile().absoluteFilePath(), part) || !QFile::rename(part, target)) {
+    // rename(2) puts the complete copy in place of an old show in one step.
+    if (!QFile::copy(source.GetFile().absoluteFilePath(), part) ||
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(part);
         VX_REPORT_ERROR("Could not copy show \"%s\"", ShowManagerText(source.GetName()).constData());
         return SHOW_COPY_FAILED;

@@ -95,7 +95,9 @@ public:
     int RenameShow(cShow* show, const QString& newName);
     // Copies the show's file into the shows folder of location 1 or 2. Callable from a pool thread;
     // `show` must stay alive during the call. The lists are rebuilt on the GUI thread.
-    eShowCopyResult CopyShow(cShow* show, eShowLocation destination);
+    // With `replace` a show of that name at the destination is replaced, but only once the copy is
+    // complete (a failed copy leaves it as it was).
+    eShowCopyResult CopyShow(cShow* show, eShowLocation destination, bool replace = false);
     // The descriptors (owned by the manager; valid until the next rebuild).
     QList<cShow*> GetShows() const;
     // The shows folder of a location (the USB one below the chosen drive folder); empty for a

@@ -1,6 +1,7 @@
 #include "touchscreen/shell/menuhandlers.h"
 
 #include "touchscreen/forms/scenes/scenestabform.h"
+#include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "touchscreen/shell/shellseams.h"
@@ -186,7 +187,7 @@ cFormHolder* cSetupMenuHandler::GetFormHolder()
 void cSetupMenuHandler::ReleaseMemory()
 {
     if (mSetupForm != nullptr && mFormHolder != nullptr)
-        mSetupForm->ReleaseMemory();
+        mSetupForm->ReleaseHiddenPages();
 }
 
 void cSetupMenuHandler::SetScreenState(eScreenState state)
@@ -200,7 +201,7 @@ void cSetupMenuHandler::PrepareBrightnessPage()
 {
     if (mFormHolder == nullptr)
         CreateFormHolder();
-    mSetupForm->PrepareBrightnessPage();
+    mSetupForm->RefreshDimmer();
 }
 
 cLoginMenuHandler::cLoginMenuHandler(cUserInterfaceDialog* dialog)

@@ -112,11 +112,6 @@ cGangingForm::cGangingForm(QWidget* parent)
 {
 }
 
-cSetupForm::cSetupForm(QWidget* parent)
-    : cStandInPage("cSetupForm", QStringLiteral("Setup"), parent)
-{
-}
-
 cEventLogForm::cEventLogForm(QWidget* parent)
     : cStandInPage("cEventLogForm", QStringLiteral("EventLogs"), parent)
 {

@@ -1,6 +1,6 @@
 // Stand-ins for the touch-screen pages that the shell creates and that later work provides, with
 // the names and the parts of their interfaces the shell uses: the processing page (its tab jumps,
-// screen state and memory release), the metering, FX, outputs, ganging and setup pages,
+// screen state and memory release), the metering, FX, outputs and ganging pages,
 // the event log and firmware update pages of the boot-failure page, and the home screen. Each
 // names itself after its class and records every call made on it in the shared stand-in log, so
 // that the shell's behaviour can be observed until the real page replaces its stand-in here.
@@ -107,19 +107,6 @@ class cGangingForm : public cStandInPage
 
 public:
     explicit cGangingForm(QWidget* parent = nullptr);
-};
-
-class cSetupForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cSetupForm(QWidget* parent = nullptr);
-
-    void SetScreenState(eScreenState state) { Record(QStringLiteral("SetScreenState %1").arg(int(state))); }
-    void ReleaseMemory() { Record("ReleaseMemory"); }
-    // On a console the brightness sub-page is made once and shown; in the editor nothing happens.
-    void PrepareBrightnessPage() { Record("PrepareBrightnessPage"); }
 };
 
 class cEventLogForm : public cStandInPage

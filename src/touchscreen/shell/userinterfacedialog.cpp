@@ -123,6 +123,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(int hostMode, QWidget* parent, const 
     , mHostMode(hostMode)
     , mServices(services)
 {
+    SetTouchScreenHost(this);
     qRegisterMetaType<eTFTSwitchStates>("eTFTSwitchStates");
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
     if (mHostMode == kHostModeConsole)
@@ -138,6 +139,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(int hostMode, QWidget* parent, const 
 
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
+    ClearTouchScreenHost(this);
     DeleteHandlers();
     delete mRecoveryPopupDetail;
     mRecoveryPopupDetail = nullptr;

@@ -25,6 +25,7 @@
 #include "touchscreen/shell/shelltypes.h"
 #include "ui/constants/popupbuttons.h"
 #include "ui/framework/formhostinterface.h"
+#include "ui/framework/touchscreenhost.h"
 #include "ui/toolbars/southtoolbarhostinterface.h"
 #include "ui/widgets/layeredwidgetlayout.h"
 
@@ -77,7 +78,10 @@ struct sUserInterfaceDialogServices
     cFXRack* mFXRack = nullptr;
 };
 
-class cUserInterfaceDialog : public QWidget, public cFormHostInterface, public cSouthToolbarHostInterface
+class cUserInterfaceDialog : public QWidget,
+                             public cFormHostInterface,
+                             public cSouthToolbarHostInterface,
+                             public cTouchScreenHostInterface
 {
     Q_OBJECT
 
@@ -90,7 +94,7 @@ public:
     cUserInterfaceDialog(int hostMode, QWidget* parent, const sUserInterfaceDialogServices& services = {});
     ~cUserInterfaceDialog() override;
 
-    // --- cSouthToolbarHostInterface.
+    // --- cSouthToolbarHostInterface and cTouchScreenHostInterface.
     int GetHostMode() const override { return mHostMode; }
     bool IsHomeScreenVisible() const override;
     void TFTSwitchPressedFromUI(UBYTE key) override;
@@ -112,7 +116,7 @@ public:
 
     void ShowFormHolder(cFormHolder* holder);
     void ReportNotification() { emit NotificationReported(); }
-    void SetBusy(bool busy);
+    void SetBusy(bool busy) override;
     bool IsBusy() const { return mBusy; }
     void HandleInputConfigurationChange();
     void HandleMixerConfigurationChange(bool flag);

@@ -7,6 +7,7 @@
 #include "console/fxunits/fxunit.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
+#include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
@@ -165,6 +166,7 @@ private slots:
         // The Scenes key reaches the Scenes page itself.
         QCOMPARE(scenes->objectName(), QStringLiteral("cScenesTabForm"));
         QCOMPARE(scenes->GetFirstHelpLink(), QStringLiteral("Scenes"));
+        ClearSetupPlaceholderCalls();
         // The dialog is never shown here (as in a hidden editor window): the current holder is
         // spared by identity.
         QVERIFY(!dialog.isVisible());
@@ -172,12 +174,10 @@ private slots:
         QVERIFY(scenes.isNull());
         const QStringList calls = GetStandInCalls();
         QVERIFY(calls.contains("cProcessingForm::ReleaseMemory"));
-        QVERIFY(calls.contains("cSetupForm::ReleaseMemory"));
         for (const char* gone : { "cFXForm::deleted", "cOutputsForm::deleted", "cGangingForm::deleted" })
             QVERIFY2(calls.contains(gone), gone);
         QVERIFY(!calls.contains("cParentMeteringForm::deleted"));
         QVERIFY(!calls.contains("cProcessingForm::deleted"));
-        QVERIFY(!calls.contains("cSetupForm::deleted"));
         QCOMPARE(f.CurrentHolderName(), QStringLiteral("mMeteringFormHolder"));
 
         // A released page is built anew on its next visit.
@@ -192,6 +192,7 @@ private slots:
         f.Start();
         cUserInterfaceDialog& dialog = *f.mDialog;
         ClearStandInCalls();
+        ClearSetupPlaceholderCalls();
         dialog.SetBusy(true);
         dialog.TFTSwitchStateChanged(TFT_FX);
         dialog.TFTSwitchStateChanged(TFT_SCENES);
@@ -199,7 +200,10 @@ private slots:
 
         dialog.SetScreenState(SCREEN_STATE_BRIGHTNESS);
         dialog.SetScreenState(9);
-        QCOMPARE(GetStandInCalls(), QStringList({ "cSetupForm::created", "cSetupForm::PrepareBrightnessPage" }));
+        // Reaches the Setup page even while busy; in the editor's window it has no dimmer page.
+        QCOMPARE(GetStandInCalls(), QStringList());
+        QVERIFY(f.mDialog->GetMenuHandler(TFT_SETUP)->GetFormHolder() != nullptr);
+        QVERIFY(!GetSetupPlaceholderCalls().contains("cBrightnessSetupForm::ResendTouchscreenBrightness"));
         QCOMPARE(f.mReports.CountErrors("Unknown screen state"), 0);
 
         dialog.SetBusy(false);
@@ -214,13 +218,13 @@ private slots:
         QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
         f.Start();
         ClearStandInCalls();
+        ClearSetupPlaceholderCalls();
         f.mDialog->SetScreenState(SCREEN_STATE_BRIGHTNESS);
         f.mDialog->SetScreenState(SCREEN_STATE_PROCESSING_HOME);
         f.mDialog->SetScreenState(SCREEN_STATE_USB_OUTPUTS);
         f.mDialog->SetScreenState(9);
         QCOMPARE(GetStandInCalls(),
-                 QStringList({ "cSetupForm::created", "cSetupForm::SetScreenState 1", "cSetupForm::PrepareBrightnessPage",
-                               "cProcessingForm::SetScreenState 3", "cOutputsForm::created",
+                 QStringList({ "cProcessingForm::SetScreenState 3", "cOutputsForm::created",
                                "cOutputsForm::SetScreenState 4" }));
         QCOMPARE(f.mReports.CountErrors("Unknown screen state 9"), 1);
         QCOMPARE(f.CurrentHolderName(), QStringLiteral("mProcessingFormHolder"));
@@ -252,6 +256,7 @@ private slots:
         f.Start();
         f.mDialog->ChangeChannel(channels.Slot(eChannelSlotType(kind), slot));
         ClearStandInCalls();
+        ClearSetupPlaceholderCalls();
         cSwitchWidgetDriver* sender = f.mDialog->GetSelectSwitchDriver(driver);
         emit sender->Pressed(0); // a release does nothing
         emit sender->Pressed(1);
@@ -263,6 +268,7 @@ private slots:
         // Without a selected channel, and while a copy, paste or reset is pending, presses are ignored.
         f.mDialog->CopyPasteResetPendingChanged(eCopyPasteResetTask(1));
         ClearStandInCalls();
+        ClearSetupPlaceholderCalls();
         emit sender->Pressed(1);
         f.mDialog->CopyPasteResetPendingChanged(eCopyPasteResetTask(0));
         f.mDialog->ChangeChannel(nullptr);
@@ -292,6 +298,7 @@ private slots:
         QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
         f.Start();
         ClearStandInCalls();
+        ClearSetupPlaceholderCalls();
         f.mDialog->ChangeChannel(channels.Slot(SLOT_FX_SEND, 5));
         QCOMPARE(GetStandInCalls(), sendShort ? QStringList({ "cFXForm::created", "cFXForm::SelectFXUnit 2 hidden" })
                                           : QStringList());
@@ -315,13 +322,14 @@ private slots:
         f.mDialog->show();
         button->ErrorEventSlot();
         ClearStandInCalls();
+        ClearSetupPlaceholderCalls();
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         QVERIFY(button->isHidden());
         QCOMPARE(f.mDialog->GetTFTSwitchRotaryManager()->GetTFTSwitchState(), TFT_SETUP);
         QTRY_COMPARE(f.CurrentHolderName(), QStringLiteral("mSetupFormHolder"));
         QCOMPARE(f.mDialog->GetCurrentTFTState(), TFT_SETUP);
-        QVERIFY(GetStandInCalls().contains("cSetupForm::SetScreenState 2"));
+        QVERIFY(GetSetupPlaceholderCalls().contains("cEventLogForm::create"));
     }
 
     void TearDownLeavesOnlyThePowerOffMessage()

@@ -1,0 +1,36 @@
+#include "ui/framework/touchscreenhost.h"
+
+namespace {
+
+cTouchScreenHostInterface* gTouchScreenHost = nullptr;
+
+} // namespace
+
+cTouchScreenHostInterface::~cTouchScreenHostInterface() = default;
+
+cTouchScreenHostInterface* GetTouchScreenHost()
+{
+    return gTouchScreenHost;
+}
+
+void SetTouchScreenHost(cTouchScreenHostInterface* host)
+{
+    gTouchScreenHost = host;
+}
+
+void ClearTouchScreenHost(cTouchScreenHostInterface* host)
+{
+    if (gTouchScreenHost == host)
+        gTouchScreenHost = nullptr;
+}
+
+int GetTouchScreenHostMode()
+{
+    return gTouchScreenHost != nullptr ? gTouchScreenHost->GetHostMode() : 0;
+}
+
+void SetTouchScreenHostBusy(bool busy)
+{
+    if (gTouchScreenHost != nullptr)
+        gTouchScreenHost->SetBusy(busy);
+}

@@ -1,0 +1,26 @@
+// What a touch-screen page asks of the dialog that hosts it, wherever the page was made (pages are
+// built without a parent, before they reach a form holder): the host mode and the dialog's busy
+// flag. The touch-screen dialog registers itself while it exists. GUI thread only.
+#pragma once
+
+class cTouchScreenHostInterface
+{
+public:
+    virtual ~cTouchScreenHostInterface();
+
+    // 0 on the console, 1 in the editor's touch-screen window.
+    virtual int GetHostMode() const = 0;
+    // While busy the dialog parks changes of the shown page.
+    virtual void SetBusy(bool busy) = 0;
+};
+
+// The registered host; null while none.
+cTouchScreenHostInterface* GetTouchScreenHost();
+// Registers `host`; null leaves the place empty.
+void SetTouchScreenHost(cTouchScreenHostInterface* host);
+// Clears the registration only when `host` is the registered one.
+void ClearTouchScreenHost(cTouchScreenHostInterface* host);
+// The registered host's mode; 0 (console) without a host.
+int GetTouchScreenHostMode();
+// Sets the registered host's busy flag; nothing without a host.
+void SetTouchScreenHostBusy(bool busy);

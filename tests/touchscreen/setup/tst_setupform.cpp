@@ -1,0 +1,299 @@
+// The Setup page in both hosts: the groups and tabs each host has, the factory tab's marker, the
+// page built on first selection, the screen states, the permissions and the release of hidden
+// pages before a show recall.
+#include "net/files/filemanager.h"
+#include "net/services/datafolders.h"
+#include "support/nettesthelpers.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/setup/setupform.h"
+#include "touchscreen/forms/setup/setupplaceholderpage.h"
+#include "ui/framework/touchscreenhost.h"
+#include "ui/tabs/metatabwidget.h"
+#include "ui/tabs/styledtab.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabbar.h"
+#include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tabwidget.h"
+#include "ui_setupform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tst_setupform {
+
+class cFakeHost : public cTouchScreenHostInterface
+{
+public:
+    explicit cFakeHost(int mode)
+        : mMode(mode)
+    {
+        SetTouchScreenHost(this);
+    }
+    ~cFakeHost() override { ClearTouchScreenHost(this); }
+    int GetHostMode() const override { return mMode; }
+    void SetBusy(bool busy) override { mBusy = busy; }
+
+    int mMode;
+    bool mBusy = false;
+};
+
+struct sSetupFixture
+{
+    explicit sSetupFixture(int hostMode, bool marker = false)
+        : mHost(hostMode)
+    {
+        ClearSetupPlaceholderCalls();
+        if (marker) {
+            QDir(mUSB.path()).mkpath(QFileInfo(GetFactorySetupMarkerFile()).path());
+            QFile file(mUSB.path() + QLatin1Char('/') + GetFactorySetupMarkerFile());
+            file.open(QIODevice::WriteOnly);
+        }
+        cFileManager::Instance()->SetUSBPaths(mUSB.path(), mUSB.path());
+        mPage = std::make_unique<cSetupForm>();
+        mPage->resize(800, 560);
+    }
+    ~sSetupFixture()
+    {
+        mPage.reset();
+        cFileManager::Instance()->ClearUSBPaths();
+    }
+
+    Ui::cSetupForm& Ui() const { return *mPage->GetUi(); }
+    QStringList VisibleLabels(const cTabGroup* group) const
+    {
+        QStringList labels;
+        for (const cTab* tab : group->GetTabs())
+            if (tab->IsVisible())
+                labels << tab->GetLabel();
+        return labels;
+    }
+    QStringList GroupLabels(int group) const { return VisibleLabels(mPage->GetMetaTab(group)->GetInnerGroup()); }
+    QString CurrentLabel() const
+    {
+        const cTab* tab = Ui().mTabWidget->GetCurrentTab();
+        return tab ? tab->GetLabel() : QString();
+    }
+    QString CurrentGroup() const
+    {
+        const cTab* tab = Ui().mMetaTabWidget->GetCurrentTab();
+        return tab ? tab->GetLabel() : QString();
+    }
+    QStringList BuiltPages() const
+    {
+        QStringList pages;
+        for (int tab = 0; tab < cSetupForm::TAB_COUNT; ++tab)
+            if (mPage->GetPage(tab))
+                pages << mPage->GetPage(tab)->objectName();
+        return pages;
+    }
+
+    vxtest::cTestRuntime mRuntime;
+    QTemporaryDir mUSB;
+    cFakeHost mHost;
+    std::unique_ptr<cSetupForm> mPage;
+};
+
+class TestSetupForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void BuiltShowingAudioWithPAFL()
+    {
+        sSetupFixture f(1);
+        QCOMPARE(f.CurrentGroup(), QStringLiteral("Audio"));
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("PAFL"));
+        QCOMPARE(f.BuiltPages(), QStringList { QStringLiteral("cPAFLForm") });
+        QCOMPARE(f.mPage->GetCurrentSubForm(), f.mPage->GetPage(cSetupForm::TAB_PAFL));
+        QCOMPARE(f.mPage->GetFirstHelpLink(), QStringLiteral("Setup"));
+        QCOMPARE(f.mPage->GetSecondHelpLink(), QStringLiteral("AudioSetup"));
+        QCOMPARE(f.mPage->objectName(), QStringLiteral("cSetupForm"));
+        QCOMPARE(f.Ui().mMetaTabWidget->GetTabBar()->width(), 370);
+        QCOMPARE(f.mPage->GetTab(cSetupForm::TAB_SHOW_MANAGER)->objectName(), QStringLiteral("Show Manager Tab"));
+    }
+
+    void TabsOfEachHost_data()
+    {
+        QTest::addColumn<int>("hostMode");
+        QTest::addColumn<bool>("marker");
+        QTest::addColumn<QStringList>("audio");
+        QTest::addColumn<QStringList>("control");
+        QTest::addColumn<QStringList>("config");
+        QTest::addColumn<QStringList>("utility");
+        QTest::newRow("editor") << 1 << false << QStringList { "PAFL", "Talkback", "SigGen", "AMM", "Audio Sync" }
+                                << QStringList { "Strip Assign", "Name & Colour", "SoftKeys", "Surface Prefs", "MIDI" }
+                                << QStringList { "Mixer Config", "Network" } << QStringList { "Diagnostics" };
+        QTest::newRow("editor with marker") << 1 << true
+                                            << QStringList { "PAFL", "Talkback", "SigGen", "AMM", "Audio Sync" }
+                                            << QStringList { "Strip Assign", "Name & Colour", "SoftKeys",
+                                                             "Surface Prefs", "MIDI" }
+                                            << QStringList { "Mixer Config", "Network", "Factory Setup" }
+                                            << QStringList { "Diagnostics" };
+        QTest::newRow("console with marker")
+            << 0 << true
+            << QStringList { "PAFL", "Talkback", "SigGen", "AMM", "USB Audio", "Audio Sync", "I/O Port" }
+            << QStringList { "Strip Assign", "Name & Colour", "SoftKeys", "Surface Prefs", "MIDI", "Dimmer" }
+            << QStringList { "Mixer Config", "Network", "User Profiles", "Factory Setup" }
+            << QStringList { "Diagnostics", "Date/Time", "Calibration", "Firmware" };
+    }
+    void TabsOfEachHost()
+    {
+        QFETCH(int, hostMode);
+        QFETCH(bool, marker);
+        QFETCH(QStringList, audio);
+        QFETCH(QStringList, control);
+        QFETCH(QStringList, config);
+        QFETCH(QStringList, utility);
+        sSetupFixture f(hostMode, marker);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_AUDIO), audio);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_CONTROL), control);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_MEMORY), (QStringList { "Show Manager", "Library Manager" }));
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_CONFIG), config);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_UTILITY), utility);
+    }
+
+    void MarkerAddedLaterAddsNothing()
+    {
+        sSetupFixture f(0);
+        QDir(f.mUSB.path()).mkpath(QFileInfo(GetFactorySetupMarkerFile()).path());
+        QFile file(f.mUSB.path() + QLatin1Char('/') + GetFactorySetupMarkerFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        f.mPage->SetScreenState(SCREEN_STATE_AMM);
+        QVERIFY(!f.GroupLabels(cSetupForm::GROUP_CONFIG).contains("Factory Setup"));
+        QCOMPARE(f.mPage->GetTab(cSetupForm::TAB_FACTORY_SETUP), nullptr);
+    }
+
+    void NoUSBFolderMeansNoFactoryTab()
+    {
+        // A marker in the working directory must not count when no USB drive folder is set.
+        QTemporaryDir work;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        QDir(work.path()).mkpath(QFileInfo(GetFactorySetupMarkerFile()).path());
+        QFile(GetFactorySetupMarkerFile()).open(QIODevice::WriteOnly);
+        cFakeHost host(0);
+        cFileManager::Instance()->ClearUSBPaths();
+        {
+            cSetupForm page;
+            QCOMPARE(page.GetTab(cSetupForm::TAB_FACTORY_SETUP), nullptr);
+        }
+        QDir::setCurrent(previous);
+    }
+
+    void ScreenStates_data()
+    {
+        QTest::addColumn<int>("hostMode");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("errors");
+        QTest::newRow("editor usb audio") << 1 << 0 << "Audio" << "PAFL" << 0;
+        QTest::newRow("editor dimmer") << 1 << 1 << "Audio" << "PAFL" << 0;
+        QTest::newRow("editor diagnostics") << 1 << 2 << "Utility" << "Diagnostics" << 0;
+        QTest::newRow("editor amm") << 1 << 5 << "Audio" << "AMM" << 0;
+        QTest::newRow("editor 3") << 1 << 3 << "Audio" << "PAFL" << 1;
+        QTest::newRow("editor 4") << 1 << 4 << "Audio" << "PAFL" << 1;
+        QTest::newRow("console usb audio") << 0 << 0 << "Audio" << "USB Audio" << 0;
+        QTest::newRow("console dimmer") << 0 << 1 << "Control" << "Dimmer" << 0;
+        QTest::newRow("console diagnostics") << 0 << 2 << "Utility" << "Diagnostics" << 0;
+    }
+    void ScreenStates()
+    {
+        QFETCH(int, hostMode);
+        QFETCH(int, state);
+        QFETCH(QString, group);
+        QFETCH(QString, tab);
+        QFETCH(int, errors);
+        sSetupFixture f(hostMode);
+        vxtest::cReportCapture reports;
+        f.mPage->SetScreenState(static_cast<eScreenState>(state));
+        QCOMPARE(f.CurrentGroup(), group);
+        QCOMPARE(f.CurrentLabel(), tab);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Unknown screen state %1").arg(state)), errors);
+        // The shown tab's page is built and current.
+        QCOMPARE(f.mPage->GetCurrentSubForm(), qobject_cast<cFormBase*>(f.Ui().mTabWidget->GetCurrentTab()->GetPage()));
+    }
+
+    void SelectingAGroupSetsItsHelpAndBuildsOnce()
+    {
+        sSetupFixture f(1);
+        f.mPage->show();
+        QTest::mouseClick(f.Ui().mMetaTabWidget->GetTabBar()->GetStyledTab(1), Qt::LeftButton);
+        QCOMPARE(f.mPage->GetSecondHelpLink(), QStringLiteral("ControlSetup"));
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("Strip Assign"));
+        QCOMPARE(f.BuiltPages(), (QStringList { "cPAFLForm", "cStripAssignmentsForm" }));
+        QCOMPARE(GetSetupPlaceholderCalls().count("cStripAssignmentsForm::create"), 1);
+        QTest::mouseClick(f.Ui().mMetaTabWidget->GetTabBar()->GetStyledTab(0), Qt::LeftButton);
+        QTest::mouseClick(f.Ui().mMetaTabWidget->GetTabBar()->GetStyledTab(1), Qt::LeftButton);
+        QCOMPARE(GetSetupPlaceholderCalls().count("cStripAssignmentsForm::create"), 1);
+        QCOMPARE(f.mPage->GetCurrentSubForm(), f.mPage->GetPage(cSetupForm::TAB_STRIP_ASSIGN));
+    }
+
+    void RefreshDimmerOnlyOnTheConsole()
+    {
+        {
+            sSetupFixture f(1);
+            f.mPage->RefreshDimmer();
+            QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_DIMMER), nullptr);
+        }
+        sSetupFixture f(0);
+        f.mPage->RefreshDimmer();
+        QVERIFY(f.mPage->GetPage(cSetupForm::TAB_DIMMER));
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("PAFL"));
+        QVERIFY(GetSetupPlaceholderCalls().contains("cBrightnessSetupForm::ResendTouchscreenBrightness"));
+    }
+
+    void PermissionsHideTheirTabs()
+    {
+        sSetupFixture f(1);
+        cTab* memory = f.mPage->GetMetaTab(cSetupForm::GROUP_MEMORY);
+        f.mPage->PermissionChanged(false, PERMISSION_SHOW_MANAGER);
+        QVERIFY(!f.mPage->GetTab(cSetupForm::TAB_SHOW_MANAGER)->IsVisible());
+        QVERIFY(memory->IsVisible());
+        f.mPage->PermissionChanged(false, PERMISSION_LIBRARY_MANAGER);
+        QVERIFY(!memory->IsVisible());
+        f.mPage->PermissionChanged(true, PERMISSION_LIBRARY_MANAGER);
+        QVERIFY(memory->IsVisible());
+
+        f.mPage->PermissionChanged(false, PERMISSION_CONTROL_SETUP);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_CONTROL), (QStringList { "SoftKeys", "Surface Prefs", "MIDI" }));
+        f.mPage->PermissionChanged(false, PERMISSION_CONFIGURATION);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_CONFIG), QStringList());
+        for (eUserPermissions ignored : { PERMISSION_AUDIO_SETTINGS, PERMISSION_UTILITY, PERMISSION_SEL_KEYS })
+            f.mPage->PermissionChanged(false, ignored);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_AUDIO).size(), 5);
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_UTILITY), QStringList { "Diagnostics" });
+    }
+
+    void RecallReleasesHiddenPagesButTheKeptOnes()
+    {
+        sSetupFixture f(0);
+        f.mPage->show();
+        for (eScreenState state : { SCREEN_STATE_USB_AUDIO, SCREEN_STATE_BRIGHTNESS, SCREEN_STATE_DIAGNOSTICS })
+            f.mPage->SetScreenState(state);
+        f.Ui().mMetaTabWidget->RequestTabChangeToTab(f.mPage->GetMetaTab(cSetupForm::GROUP_MEMORY));
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("Show Manager"));
+        f.mPage->ReleaseHiddenPages();
+        QCOMPARE(f.BuiltPages(),
+                 (QStringList { "cUSBAudioManagerForm", "cBrightnessSetupForm", "cShowManagerForm", "cEventLogForm" }));
+        f.Ui().mMetaTabWidget->RequestTabChangeToTab(f.mPage->GetMetaTab(cSetupForm::GROUP_AUDIO));
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("USB Audio"));
+        f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_PAFL));
+        QCOMPARE(GetSetupPlaceholderCalls().count("cPAFLForm::create"), 2);
+        QCOMPARE(f.mPage->GetCurrentSubForm(), f.mPage->GetPage(cSetupForm::TAB_PAFL));
+
+        // Hidden as a whole, the page releases its current page too.
+        f.mPage->hide();
+        f.mPage->ReleaseHiddenPages();
+        QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_PAFL), nullptr);
+        QCOMPARE(f.mPage->GetCurrentSubForm(), nullptr);
+    }
+};
+
+VX_TEST_CLASS(TestSetupForm)
+
+} // namespace tst_setupform
+
+#include "tst_setupform.moc"
