@@ -118,6 +118,9 @@ void cLibraryManagerForm::CreatePopups()
     mEmptyNamePopup = new cPopupMessage(this, QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                                         QCoreApplication::translate("Common Popup Messages", "Please enter a name"),
                                         BUTTONS_OK, kWarningIcon, true, true);
+    for (cPopupMessage* popup :
+         { mDeleteSBCLibraryPopup, mDeleteUSBLibraryPopup, mLibraryNameExistsPopup, mCopyingPopup, mEmptyNamePopup })
+        mPopups.append(popup);
 }
 
 void cLibraryManagerForm::RefreshLists()
@@ -346,8 +349,9 @@ void cLibraryManagerForm::CopyButtonClicked()
 
 cPopupMessage* cLibraryManagerForm::GetDisplayedPopup() const
 {
-    for (cPopupMessage* popup : findChildren<cPopupMessage*>())
-        if (popup->IsDisplayed())
+    // Displayed popups sit in the holder's layer, not among the page's children.
+    for (const QPointer<cPopupMessage>& popup : mPopups)
+        if (popup && popup->IsDisplayed())
             return popup;
     return nullptr;
 }

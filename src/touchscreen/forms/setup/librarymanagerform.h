@@ -9,6 +9,7 @@
 #include "ui/framework/formbase.h"
 
 #include <QList>
+#include <QPointer>
 #include <memory>
 
 class cKeyboardForm;
@@ -74,5 +75,6 @@ private:
     cListboxControlDriverWrapper* mSBCListboxDriverWrapper = nullptr;
     sLibraryKey mUSBLibraryToSelect;
     sLibraryKey mSBCLibraryToSelect;
+    QList<QPointer<cPopupMessage>> mPopups;
     std::unique_ptr<Ui::cLibraryManagerForm> ui;
 };

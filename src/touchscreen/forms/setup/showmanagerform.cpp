@@ -148,7 +148,9 @@ void cShowManagerForm::MakeConnections()
 cPopupMessage* cShowManagerForm::MakePopup(const QString& title, const QString& text, const sPopupButtonDef* buttons,
                                            int icon)
 {
-    return new cPopupMessage(this, title, text, buttons, icon, true, true);
+    auto* popup = new cPopupMessage(this, title, text, buttons, icon, true, true);
+    mPopups.append(popup);
+    return popup;
 }
 
 void cShowManagerForm::CreatePopups()
@@ -676,8 +678,9 @@ cKeyboardForm* cShowManagerForm::GetKeyboard(int which) const
 
 cPopupMessage* cShowManagerForm::GetDisplayedPopup() const
 {
-    for (cPopupMessage* popup : findChildren<cPopupMessage*>())
-        if (popup->IsDisplayed())
+    // Displayed popups sit in the holder's layer, not among the page's children.
+    for (const QPointer<cPopupMessage>& popup : mPopups)
+        if (popup && popup->IsDisplayed())
             return popup;
     return nullptr;
 }

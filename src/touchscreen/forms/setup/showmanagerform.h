@@ -17,6 +17,7 @@
 
 #include <QFutureWatcher>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -138,5 +139,6 @@ private:
     cKeyboardForm* mUSBRenameKeyboard = nullptr;
     cKeyboardForm* mStoreShowKeyboard = nullptr;
     QTimer mBuilderPoll;
+    QList<QPointer<cPopupMessage>> mPopups;
     std::unique_ptr<Ui::cShowManagerForm> ui;
 };

@@ -1,0 +1,299 @@
+// The show manager page over the real show manager (shows in a temporary data tree, a USB folder
+// plugged in by the file manager's probe): the two lists and the enabling of their buttons, the
+// store, rename and info popups, copies (also over an existing show, which is replaced only by a
+// complete copy), recall failures ending busy, and a show that vanished before its answer.
+#include "console/show/showtesthelpers.h"
+#include "net/files/filemanager.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/setup/showmanagerform.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/framework/formholder.h"
+#include "ui/framework/formhostinterface.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/framework/touchscreenhost.h"
+#include "ui/images/imagemanager.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/widgets/layeredwidgetlayout.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_showmanagerform.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_showmanagerform {
+
+using vxshowtest::cShowFixture;
+using vxshowtest::ReadAll;
+using vxshowtest::WriteAll;
+
+class cBusyHost : public cTouchScreenHostInterface
+{
+public:
+    cBusyHost() { SetTouchScreenHost(this); }
+    ~cBusyHost() override { ClearTouchScreenHost(this); }
+    int GetHostMode() const override { return 1; }
+    void SetBusy(bool busy) override { mBusy = busy; }
+    bool mBusy = false;
+};
+
+class cQuietHost : public cFormHostInterface
+{
+public:
+    cQuietHost() { mLayout = new cLayeredWidgetLayout(QRect(0, 0, 800, 600), &mScreen); }
+    void AddWidgetToLayer(const sLayeredWidgetDetail& detail) override { mLayout->AddWidgetToLayer(detail); }
+    void RemoveWidgetFromLayer(QWidget* widget) override { mLayout->RemoveWidgetFromLayer(widget); }
+    void RefreshHelp() override {}
+    void DisconnectCurrentWidget() override {}
+    void SetContextMenuIndicator(bool) override {}
+    void SetContextMenuButtonEnabled(bool) override {}
+    void SetContextMenuButtonLabel(const QString&) override {}
+
+    QWidget mScreen;
+    cLayeredWidgetLayout* mLayout = nullptr;
+};
+
+// The title and the message lines of a popup.
+QString PopupText(const cPopupMessage* popup)
+{
+    if (!popup)
+        return QStringLiteral("(none)");
+    QStringList lines;
+    for (int line = 1; const auto* display = popup->findChild<cTextDisplay*>(QStringLiteral("Message Label Line %1").arg(line));
+         ++line)
+        lines << display->GetText();
+    return popup->objectName() + QStringLiteral(" / ") + lines.join(QLatin1Char('\n'));
+}
+
+class TestShowManagerForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<cShowFixture> mFixture;
+    std::unique_ptr<cBusyHost> mHost;
+    cQuietHost mQuietHost;
+    cShowManagerForm* mPage = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+
+    cShowManager& Manager() { return cShowFixture::Manager(); }
+    Ui::cShowManagerForm& Ui() { return *mPage->GetUi(); }
+    QString UnitFile(const QString& name) const { return GetShowsFolder() + name + ".tar.bz2"; }
+    QString USBFolder() const { return mFixture->Path() + "/usb/"; }
+    QString USBFile(const QString& name) const { return USBFolder() + "VessmarkDravo/Shows/" + name + ".tar.bz2"; }
+    void PlugInUSB()
+    {
+        QVERIFY(QDir().mkpath(USBFolder()));
+        cFileManager::Instance()->SetUSBPaths(USBFolder(), USBFolder());
+        QVERIFY(vxshowtest::WaitFor([] { return cFileManager::Instance()->IsUSBPresent(); }, 5000));
+        QCoreApplication::processEvents();
+    }
+    void MakePage()
+    {
+        Manager().RefreshShowLists();
+        mPage = new cShowManagerForm(nullptr, &Manager());
+        mHolder = std::make_unique<cFormHolder>(&mQuietHost, mPage);
+        mHolder->ActivateForm();
+    }
+    QStringList Rows(const cListboxWidget* list) const
+    {
+        QStringList rows;
+        for (const cAbstractListItem* item : list->GetItems())
+            rows << item->GetDescription();
+        return rows;
+    }
+    void Select(cListboxWidget* list, const QString& name)
+    {
+        list->SetSelectedIndex(static_cast<int>(Rows(list).indexOf(name)), true);
+        mPage->ShowListSelectedItemChanged();
+    }
+    QString Displayed() const { return PopupText(mPage->GetDisplayedPopup()); }
+    void Answer(eMessageResult result)
+    {
+        cPopupMessage* popup = mPage->GetDisplayedPopup();
+        QVERIFY(popup);
+        popup->Close();
+        mPage->ActionPopupResult(popup, result);
+    }
+    void TypeInto(cKeyboardForm* keyboard, const QString& text)
+    {
+        QVERIFY(keyboard && keyboard->IsOpen());
+        keyboard->SetText(text);
+        emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
+    }
+
+private slots:
+    void initTestCase() { cImageManager::Instance(); }
+    void init()
+    {
+        mFixture = std::make_unique<cShowFixture>();
+        QVERIFY(mFixture->IsValid());
+        mHost = std::make_unique<cBusyHost>();
+    }
+    void cleanup()
+    {
+        mHolder.reset();
+        mPage = nullptr;
+        mHost.reset();
+        cFileManager::Instance()->ClearUSBPaths();
+        mFixture.reset();
+    }
+
+    void ListsFollowTheDrive()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig"), "gig"));
+        QVERIFY(WriteAll(GetFactoryShowsFolder() + "Default.tar.bz2", "factory"));
+        QVERIFY(WriteAll(USBFile("Stick"), "stick"));
+        MakePage();
+        QCOMPARE(Rows(Ui().mSBCShowsList), QStringList({ "Default", "Gig" }));
+        QCOMPARE(Rows(Ui().mUSBShowsList), QStringList());
+        QCOMPARE(Ui().mUSBShowsPanel->GetTitle(), QStringLiteral("USB - Unplugged"));
+        QVERIFY(!Ui().mCopyToUSBButton->isEnabled());
+        QVERIFY(!Ui().mCopyToSBCButton->isEnabled());
+        QVERIFY(!Ui().mUSBRecallButton->isEnabled());
+        QVERIFY(Ui().mArchiveNewShowButton->isEnabled());
+        QCOMPARE(Ui().mCopyToSBCButton->GetLabelText(), QStringLiteral("<< Copy To Editor"));
+
+        PlugInUSB();
+        QTRY_COMPARE(Rows(Ui().mUSBShowsList), QStringList({ "Stick" }));
+        QCOMPARE(Ui().mUSBShowsPanel->GetTitle(), QStringLiteral("USB Shows"));
+        QVERIFY(Ui().mCopyToUSBButton->isEnabled());
+    }
+
+    void FactoryShowRecallsAndCopiesOnly()
+    {
+        QVERIFY(WriteAll(GetFactoryShowsFolder() + "Default.tar.bz2", "factory"));
+        PlugInUSB();
+        MakePage();
+        Select(Ui().mSBCShowsList, "Default");
+        QVERIFY(Ui().mSBCRecallButton->isEnabled());
+        QVERIFY(Ui().mSBCInfoButton->isEnabled());
+        for (QWidget* off : std::initializer_list<QWidget*> { Ui().mSBCDeleteButton, Ui().mSBCRenameButton,
+                                                               Ui().mSBCUpdateButton })
+            QVERIFY(!off->isEnabled());
+        QVERIFY(Ui().mSBCDeleteIcon->isHidden());
+        emit Ui().mSBCDeleteButton->Released();
+        QCOMPARE(mPage->GetDisplayedPopup(), nullptr);
+
+        emit Ui().mCopyToUSBButton->Released();
+        QCOMPARE(Displayed(), QStringLiteral("Copy / Copying show - do not remove USB"));
+        QTRY_VERIFY(!mPage->IsCopying());
+        QCOMPARE(ReadAll(USBFile("Default")), QByteArray("factory"));
+        QTRY_COMPARE(Rows(Ui().mUSBShowsList), QStringList({ "Default" }));
+        QCOMPARE(mPage->GetDisplayedPopup(), nullptr);
+    }
+
+    void CopyOverAShowReplacesItOnlyWhenComplete()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig"), "new gig"));
+        QVERIFY(WriteAll(USBFile("Gig"), "old gig"));
+        PlugInUSB();
+        MakePage();
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mCopyToUSBButton->Released();
+        QTRY_VERIFY(!mPage->IsCopying());
+        QCOMPARE(Displayed(), QStringLiteral("Overwrite? / Overwrite existing show.\nContinue?"));
+        Answer(eMessageResult(1));
+        QCOMPARE(ReadAll(USBFile("Gig")), QByteArray("old gig"));
+
+        // A copy that fails leaves the old show as it was and says so.
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mCopyToUSBButton->Released();
+        QTRY_VERIFY(!mPage->IsCopying());
+        QVERIFY(QDir().mkpath(USBFile("Gig") + ".part/blocker"));
+        Answer(eMessageResult(0));
+        QTRY_VERIFY(!mPage->IsCopying());
+        QCOMPARE(Displayed(), QStringLiteral("Error / Error copying show"));
+        QCOMPARE(ReadAll(USBFile("Gig")), QByteArray("old gig"));
+        Answer(eMessageResult(0));
+
+        QVERIFY(QDir(USBFile("Gig") + ".part").removeRecursively());
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mCopyToUSBButton->Released();
+        QTRY_VERIFY(!mPage->IsCopying());
+        Answer(eMessageResult(0));
+        QTRY_VERIFY(!mPage->IsCopying());
+        QCOMPARE(ReadAll(USBFile("Gig")), QByteArray("new gig"));
+        QCOMPARE(mPage->GetDisplayedPopup(), nullptr);
+    }
+
+    void StoreRenameAndInfoPopups()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig"), QByteArray(1536, 'x')));
+        MakePage();
+        emit Ui().mArchiveNewShowButton->Released();
+        TypeInto(mPage->GetKeyboard(2), "Gig");
+        QCOMPARE(Displayed(), QStringLiteral("Overwrite? / Overwrite existing show.\nContinue?"));
+        Answer(eMessageResult(1));
+        QCOMPARE(ReadAll(UnitFile("Gig")), QByteArray(1536, 'x'));
+
+        emit Ui().mArchiveNewShowButton->Released();
+        TypeInto(mPage->GetKeyboard(2), QString());
+        QCOMPARE(Displayed(), QStringLiteral("Empty Name / Please enter a name"));
+        Answer(eMessageResult(0));
+
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mSBCRenameButton->Released();
+        TypeInto(mPage->GetKeyboard(0), "Gig");
+        QCOMPARE(Displayed(), QStringLiteral("Error Renaming / Show already exists"));
+        Answer(eMessageResult(0));
+
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mSBCInfoButton->Released();
+        const QString info = Displayed();
+        QVERIFY2(info.startsWith("User Show Info / Show Name: Gig\nShow Size: 1.5KB\nLast Modified: "), qPrintable(info));
+    }
+
+    void RefusedStoreEndsWithAnError()
+    {
+        MakePage();
+        QVERIFY(Manager().ArchiveShow("Running", SHOW_LOCATION_UNIT));
+        vxtest::cReportCapture reports;
+        emit Ui().mArchiveNewShowButton->Released();
+        TypeInto(mPage->GetKeyboard(2), "Second");
+        QCOMPARE(Displayed(), QStringLiteral("Error / Show could not be stored"));
+        QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        QVERIFY(!QFile::exists(UnitFile("Second")));
+    }
+
+    void RecallFailuresEndBusy()
+    {
+        QVERIFY(WriteAll(UnitFile("Broken"), "not an archive"));
+        MakePage();
+        Select(Ui().mSBCShowsList, "Broken");
+        emit Ui().mSBCRecallButton->Released();
+        QCOMPARE(Displayed(), QStringLiteral("Recall? / This will overwrite all current settings.\nContinue?"));
+        vxtest::cReportCapture reports;
+        Answer(eMessageResult(0));
+        // Shown first; the recall itself starts from the event loop.
+        QCOMPARE(Displayed(), QStringLiteral("Recalling Show / Please wait..."));
+        QCOMPARE(reports.CountErrors("could not be unpacked"), 0);
+        QTRY_COMPARE(Displayed(), QStringLiteral("Error / Failed to extract show file"));
+        QVERIFY(!mHost->mBusy);
+    }
+
+    void RecallOfAVanishedShowIsReported()
+    {
+        QVERIFY(WriteAll(UnitFile("Gig"), "gig"));
+        MakePage();
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mSBCRecallButton->Released();
+        QVERIFY(QFile::remove(UnitFile("Gig")));
+        // Re-read elsewhere (another page): the remembered show is looked up again.
+        QSignalSpy changed(&Manager(), &cShowManager::ShowsChanged);
+        Manager().RefreshShowLists();
+        // The page rebuilt its lists; the confirmation is still displayed.
+        vxtest::cReportCapture reports;
+        Answer(eMessageResult(0));
+        QTRY_COMPARE(Displayed(), QStringLiteral("Error / Show no longer exists"));
+        QVERIFY(reports.HasError("Show \"Gig\" is no longer listed"));
+        QVERIFY(!mHost->mBusy);
+    }
+};
+
+VX_TEST_CLASS(TestShowManagerForm)
+
+} // namespace tst_showmanagerform
+
+#include "tst_showmanagerform.moc"
