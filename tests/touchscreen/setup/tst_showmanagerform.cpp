@@ -5,6 +5,7 @@
 #include "console/show/showtesthelpers.h"
 #include "net/files/filemanager.h"
 #include "support/testregistry.h"
+#include "touchscreen/setup/setuptesthelpers.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/keyboards/keyboardform.h"
 #include "ui/controls/textdisplay.h"
@@ -24,6 +25,9 @@
 
 namespace tst_showmanagerform {
 
+using setuptest::cQuietHost;
+using setuptest::PopupText;
+
 using vxshowtest::cShowFixture;
 using vxshowtest::ReadAll;
 using vxshowtest::WriteAll;
@@ -37,34 +41,6 @@ public:
     void SetBusy(bool busy) override { mBusy = busy; }
     bool mBusy = false;
 };
-
-class cQuietHost : public cFormHostInterface
-{
-public:
-    cQuietHost() { mLayout = new cLayeredWidgetLayout(QRect(0, 0, 800, 600), &mScreen); }
-    void AddWidgetToLayer(const sLayeredWidgetDetail& detail) override { mLayout->AddWidgetToLayer(detail); }
-    void RemoveWidgetFromLayer(QWidget* widget) override { mLayout->RemoveWidgetFromLayer(widget); }
-    void RefreshHelp() override {}
-    void DisconnectCurrentWidget() override {}
-    void SetContextMenuIndicator(bool) override {}
-    void SetContextMenuButtonEnabled(bool) override {}
-    void SetContextMenuButtonLabel(const QString&) override {}
-
-    QWidget mScreen;
-    cLayeredWidgetLayout* mLayout = nullptr;
-};
-
-// The title and the message lines of a popup.
-QString PopupText(const cPopupMessage* popup)
-{
-    if (!popup)
-        return QStringLiteral("(none)");
-    QStringList lines;
-    for (int line = 1; const auto* display = popup->findChild<cTextDisplay*>(QStringLiteral("Message Label Line %1").arg(line));
-         ++line)
-        lines << display->GetText();
-    return popup->objectName() + QStringLiteral(" / ") + lines.join(QLatin1Char('\n'));
-}
 
 class TestShowManagerForm : public QObject
 {

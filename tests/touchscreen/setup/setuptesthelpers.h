@@ -1,0 +1,42 @@
+// What the Setup page's tests share: a form host with a layered layout, and a popup's text.
+#pragma once
+
+#include "ui/controls/textdisplay.h"
+#include "ui/framework/formhostinterface.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/widgets/layeredwidgetlayout.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace setuptest {
+
+class cQuietHost : public cFormHostInterface
+{
+public:
+    cQuietHost() { mLayout = new cLayeredWidgetLayout(QRect(0, 0, 800, 600), &mScreen); }
+    void AddWidgetToLayer(const sLayeredWidgetDetail& detail) override { mLayout->AddWidgetToLayer(detail); }
+    void RemoveWidgetFromLayer(QWidget* widget) override { mLayout->RemoveWidgetFromLayer(widget); }
+    void RefreshHelp() override {}
+    void DisconnectCurrentWidget() override {}
+    void SetContextMenuIndicator(bool) override {}
+    void SetContextMenuButtonEnabled(bool) override {}
+    void SetContextMenuButtonLabel(const QString&) override {}
+
+    QWidget mScreen;
+    cLayeredWidgetLayout* mLayout = nullptr;
+};
+
+// The title and the message lines of a popup.
+inline QString PopupText(const cPopupMessage* popup)
+{
+    if (!popup)
+        return QStringLiteral("(none)");
+    QStringList lines;
+    for (int line = 1; const auto* display = popup->findChild<cTextDisplay*>(QStringLiteral("Message Label Line %1").arg(line));
+         ++line)
+        lines << display->GetText();
+    return popup->objectName() + QStringLiteral(" / ") + lines.join(QLatin1Char('\n'));
+}
+
+} // namespace setuptest

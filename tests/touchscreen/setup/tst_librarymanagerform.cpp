@@ -1,0 +1,180 @@
+// The library manager page over the real library manager (library files in a temporary data tree,
+// a USB folder plugged in by the file manager's probe): rows sorted ignoring case, a copy that
+// selects the new row and keeps the source selected, the name clash, rename refusals and the
+// unplugged drive.
+#include "console/libraries/librarytesthelpers.h"
+#include "net/files/filemanager.h"
+#include "net/services/datafolders.h"
+#include "support/testregistry.h"
+#include "touchscreen/setup/setuptesthelpers.h"
+#include "touchscreen/forms/setup/librarymanagerform.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/framework/formholder.h"
+#include "ui/framework/formhostinterface.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/images/imagemanager.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/widgets/layeredwidgetlayout.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_librarymanagerform.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace tst_librarymanagerform {
+
+using setuptest::cQuietHost;
+using setuptest::PopupText;
+
+using vxlibrarytest::cLibraryFixture;
+using vxlibrarytest::VersionLine;
+
+QByteArray Section(const QByteArray& name, const QByteArray& type = "GATE")
+{
+    return "[Library]\n" + name + "\n" + type + "\n1,2,\n\n";
+}
+
+class TestLibraryManagerForm : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<cLibraryFixture> mLibraries;
+    cQuietHost mQuietHost;
+    cLibraryManagerForm* mPage = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+
+    Ui::cLibraryManagerForm& Ui() { return *mPage->GetUi(); }
+    QString USBFolder() const { return mLibraries->Path() + "/usb/"; }
+    void PlugInUSB()
+    {
+        QVERIFY(QDir().mkpath(USBFolder()));
+        cFileManager::Instance()->SetUSBPaths(USBFolder(), USBFolder());
+        QVERIFY(QTest::qWaitFor([] { return cFileManager::Instance()->IsUSBPresent(); }, 5000));
+        QCoreApplication::processEvents();
+    }
+    void MakePage(const QByteArray& unitLibraries)
+    {
+        vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + unitLibraries);
+        mPage = new cLibraryManagerForm(nullptr, &mLibraries->Manager());
+        mHolder = std::make_unique<cFormHolder>(&mQuietHost, mPage);
+        mHolder->ActivateForm();
+    }
+    static QStringList Rows(const cListboxWidget* list)
+    {
+        QStringList rows;
+        for (const cAbstractListItem* item : list->GetItems())
+            rows << item->GetDescription();
+        return rows;
+    }
+    static QString Selected(const cListboxWidget* list)
+    {
+        return list->IsValidIndex(list->GetSelectedIndex()) ? Rows(list).at(list->GetSelectedIndex()) : QString();
+    }
+    void Select(cListboxWidget* list, const QString& name)
+    {
+        list->SetSelectedIndex(static_cast<int>(Rows(list).indexOf(name)), true);
+        mPage->LibraryListSelectedItemChanged();
+    }
+    QString Displayed() const { return PopupText(mPage->GetDisplayedPopup()); }
+    void Answer(eMessageResult result)
+    {
+        cPopupMessage* popup = mPage->GetDisplayedPopup();
+        QVERIFY(popup);
+        popup->Close();
+        mPage->ActionPopupResult(popup, result);
+    }
+
+private slots:
+    void initTestCase() { cImageManager::Instance(); }
+    void init()
+    {
+        mLibraries = std::make_unique<cLibraryFixture>();
+        QVERIFY(mLibraries->IsValid());
+    }
+    void cleanup()
+    {
+        mHolder.reset();
+        mPage = nullptr;
+        mLibraries.reset();
+    }
+
+    void RowsSortedIgnoringCase()
+    {
+        MakePage(Section("crunch") + Section("Ring") + Section("amp") + Section("Bass", "COMP"));
+        QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "amp", "Bass", "crunch", "Ring" }));
+        QCOMPARE(Ui().mUSBLibrariesPanel->GetTitle(), QStringLiteral("USB - Unplugged"));
+        QVERIFY(!Ui().mCopyToUSBButton->isEnabled());
+        QVERIFY(!Ui().mSBCDeleteButton->isEnabled());
+        Select(Ui().mSBCLibrariesList, "crunch");
+        QVERIFY(Ui().mSBCDeleteButton->isEnabled());
+        QVERIFY(Ui().mSBCRenameIcon->isVisibleTo(mPage));
+    }
+
+    void CopySelectsTheCopyAndKeepsTheSource()
+    {
+        MakePage(Section("amp") + Section("Ring"));
+        PlugInUSB();
+        QVERIFY(Ui().mCopyToUSBButton->isEnabled());
+        QCOMPARE(Ui().mUSBLibrariesPanel->GetTitle(), QStringLiteral("USB Libraries"));
+        Select(Ui().mSBCLibrariesList, "Ring");
+        emit Ui().mCopyToUSBButton->Released();
+        QCOMPARE(Rows(Ui().mUSBLibrariesList), QStringList({ "Ring" }));
+        QCOMPARE(Selected(Ui().mUSBLibrariesList), QStringLiteral("Ring"));
+        QCOMPARE(Selected(Ui().mSBCLibrariesList), QStringLiteral("Ring"));
+        QCOMPARE(mPage->GetDisplayedPopup(), nullptr);
+
+        emit Ui().mCopyToUSBButton->Released();
+        QCOMPARE(Displayed(), QStringLiteral("Error / Library name already exists"));
+        Answer(eMessageResult(0));
+        // Both remembered selections are forgotten: the next rebuild selects nothing.
+        mPage->LibraryChangedSlot(LIBRARY_LOCATION_USB);
+        QCOMPARE(Selected(Ui().mUSBLibrariesList), QString());
+        QCOMPARE(Selected(Ui().mSBCLibrariesList), QString());
+
+        // Unplugging empties the USB list and turns the copy and USB buttons off.
+        Select(Ui().mUSBLibrariesList, "Ring");
+        QVERIFY(Ui().mUSBDeleteButton->isEnabled());
+        cFileManager::Instance()->ClearUSBPaths();
+        mPage->USBHotplugChanged(false);
+        QCOMPARE(Ui().mUSBLibrariesPanel->GetTitle(), QStringLiteral("USB - Unplugged"));
+        QCOMPARE(Rows(Ui().mUSBLibrariesList), QStringList());
+        for (QWidget* off : std::initializer_list<QWidget*> { Ui().mCopyToUSBButton, Ui().mCopyToSBCButton,
+                                                               Ui().mUSBDeleteButton, Ui().mUSBRenameButton })
+            QVERIFY(!off->isEnabled());
+    }
+
+    void RenameRefusals()
+    {
+        MakePage(Section("amp"));
+        Select(Ui().mSBCLibrariesList, "amp");
+        emit Ui().mSBCRenameButton->Released();
+        cKeyboardForm* keyboard = mPage->GetKeyboard(false);
+        QVERIFY(keyboard && keyboard->IsOpen());
+        QCOMPARE(keyboard->GetText(), QStringLiteral("amp"));
+        keyboard->SetText(QString());
+        emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
+        QCOMPARE(Displayed(), QStringLiteral("Empty Name / Please enter a name"));
+        QVERIFY(keyboard->IsOpen());
+        Answer(eMessageResult(0));
+        keyboard->SetText(QStringLiteral("amp"));
+        emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
+        QCOMPARE(Displayed(), QStringLiteral("Error / Library name already exists"));
+        Answer(eMessageResult(0));
+
+        Select(Ui().mSBCLibrariesList, "amp");
+        emit Ui().mSBCRenameButton->Released();
+        keyboard->SetText(QStringLiteral("drive"));
+        emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
+        QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "drive" }));
+        QCOMPARE(Selected(Ui().mSBCLibrariesList), QString());
+    }
+};
+
+VX_TEST_CLASS(TestLibraryManagerForm)
+
+} // namespace tst_librarymanagerform
+
+#include "tst_librarymanagerform.moc"
