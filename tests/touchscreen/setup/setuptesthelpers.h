@@ -4,9 +4,11 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formhostinterface.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/lists/listboxwidget.h"
 #include "ui/widgets/layeredwidgetlayout.h"
 
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace setuptest {
@@ -37,6 +39,25 @@ inline QString PopupText(const cPopupMessage* popup)
          ++line)
         lines << display->GetText();
     return popup->objectName() + QStringLiteral(" / ") + lines.join(QLatin1Char('\n'));
+}
+
+// The rows of a list, by their descriptions.
+inline QStringList Rows(const cListboxWidget* list)
+{
+    QStringList rows;
+    for (const cAbstractListItem* item : list->GetItems())
+        rows << item->GetDescription();
+    return rows;
+}
+
+// Closes the page's displayed popup with `result` and hands the answer to the page.
+template <class tPage>
+void AnswerDisplayed(tPage* page, eMessageResult result)
+{
+    cPopupMessage* popup = page->GetDisplayedPopup();
+    QVERIFY(popup);
+    popup->Close();
+    page->ActionPopupResult(popup, result);
 }
 
 } // namespace setuptest

@@ -27,6 +27,7 @@ namespace tst_librarymanagerform {
 
 using setuptest::cQuietHost;
 using setuptest::PopupText;
+using setuptest::Rows;
 
 using vxlibrarytest::cLibraryFixture;
 using vxlibrarytest::VersionLine;
@@ -62,13 +63,6 @@ private:
         mHolder = std::make_unique<cFormHolder>(&mQuietHost, mPage);
         mHolder->ActivateForm();
     }
-    static QStringList Rows(const cListboxWidget* list)
-    {
-        QStringList rows;
-        for (const cAbstractListItem* item : list->GetItems())
-            rows << item->GetDescription();
-        return rows;
-    }
     static QString Selected(const cListboxWidget* list)
     {
         return list->IsValidIndex(list->GetSelectedIndex()) ? Rows(list).at(list->GetSelectedIndex()) : QString();
@@ -79,13 +73,7 @@ private:
         mPage->LibraryListSelectedItemChanged();
     }
     QString Displayed() const { return PopupText(mPage->GetDisplayedPopup()); }
-    void Answer(eMessageResult result)
-    {
-        cPopupMessage* popup = mPage->GetDisplayedPopup();
-        QVERIFY(popup);
-        popup->Close();
-        mPage->ActionPopupResult(popup, result);
-    }
+    void Answer(eMessageResult result) { setuptest::AnswerDisplayed(mPage, result); }
 
 private slots:
     void initTestCase() { cImageManager::Instance(); }

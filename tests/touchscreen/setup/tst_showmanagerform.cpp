@@ -27,6 +27,7 @@ namespace tst_showmanagerform {
 
 using setuptest::cQuietHost;
 using setuptest::PopupText;
+using setuptest::Rows;
 
 using vxshowtest::cShowFixture;
 using vxshowtest::ReadAll;
@@ -72,26 +73,13 @@ private:
         mHolder = std::make_unique<cFormHolder>(&mQuietHost, mPage);
         mHolder->ActivateForm();
     }
-    QStringList Rows(const cListboxWidget* list) const
-    {
-        QStringList rows;
-        for (const cAbstractListItem* item : list->GetItems())
-            rows << item->GetDescription();
-        return rows;
-    }
     void Select(cListboxWidget* list, const QString& name)
     {
         list->SetSelectedIndex(static_cast<int>(Rows(list).indexOf(name)), true);
         mPage->ShowListSelectedItemChanged();
     }
     QString Displayed() const { return PopupText(mPage->GetDisplayedPopup()); }
-    void Answer(eMessageResult result)
-    {
-        cPopupMessage* popup = mPage->GetDisplayedPopup();
-        QVERIFY(popup);
-        popup->Close();
-        mPage->ActionPopupResult(popup, result);
-    }
+    void Answer(eMessageResult result) { setuptest::AnswerDisplayed(mPage, result); }
     void TypeInto(cKeyboardForm* keyboard, const QString& text)
     {
         QVERIFY(keyboard && keyboard->IsOpen());
