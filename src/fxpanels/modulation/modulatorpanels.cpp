@@ -3,6 +3,7 @@
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
+#include "fxpanels/modulation/tapmeter.h"
 #include "net/records/metertype.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/rotarywidget.h"
@@ -123,23 +124,11 @@ cModulatorPhaserControlUnit::cModulatorPhaserControlUnit(const char* formName, Q
     AddControl(cFXPanelAnatomy::CreateSwitch(this, Images()->GetPhaserMonoSplitSwitch(), { 39, 55 }), 1, false)
         ->move(565, 150);
 
-    // The two tap meters: the unit's first and second tap meter points.
-    const int number = GetFXUnit() ? GetFXUnit()->GetUnitNumber() + 1 : 0;
-    const UBYTE index = GetFXUnit() ? GetFXUnit()->GetUnitNumber() : 0;
-    const auto tapMeter = [this, number, index](const char* side, eMeterType type, QPoint at) {
-        auto* meter = new cPulsingLEDWidget(this);
-        const QByteArray name = QStringLiteral("%1 FXUnit %2 %3 Tap Meter")
-                                    .arg(QString::fromLatin1(GetFormName() ? GetFormName() : ""))
-                                    .arg(number)
-                                    .arg(QLatin1String(side))
-                                    .toLatin1();
-        meter->Setup(name.constData(), -12000, 0, Images()->GetPhaserPulsingLED(), true);
-        meter->LinkToMeterPoint(sMeterPoint { type, index }, 0);
-        meter->move(at);
-        return meter;
-    };
-    mLeftTapMeter = tapMeter("Left", METER_TYPE_FX_TAP_1, { 564, 127 });
-    mRightTapMeter = tapMeter("Right", METER_TYPE_FX_TAP_2, { 589, 127 });
+    // The unit's first and second tap meter points.
+    mLeftTapMeter = CreateTapMeter(this, "Left", METER_TYPE_FX_TAP_1, Images()->GetPhaserPulsingLED());
+    mLeftTapMeter->move(564, 127);
+    mRightTapMeter = CreateTapMeter(this, "Right", METER_TYPE_FX_TAP_2, Images()->GetPhaserPulsingLED());
+    mRightTapMeter->move(589, 127);
 
     PlaceHeader({ 30, 111, 128, 20 }, { 30, 123, 128, 40 });
     BindControls();

@@ -2,6 +2,7 @@
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/modulation/modulatorpanels.h"
+#include "fxpanels/modulation/rotaryspeakercontrolunit.h"
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -41,6 +42,7 @@ QMap<QString, sPanelClass> Classes()
     classes.insert("Symphonic", { Maker<cModulatorSymphonicControlUnit>(), IFX_SYMPHONIC_CHORUS, 8, "FXSymphonic" });
     classes.insert("Chorus", { Maker<cModulatorChorusControlUnit>(), IFX_CHORUS, 4, "FXChorus" });
     classes.insert("Doubler", { Maker<cModulatorDoublerControlUnit>(), IFX_DOUBLER, 5, "FXDoubler" });
+    classes.insert("RotarySpeaker", { Maker<cRotarySpeakerControlUnit>(), IFX_ROTATOR, 23, "FXRotarySpeaker" });
     classes.insert("Phaser", { Maker<cModulatorPhaserControlUnit>(), IFX_PHASER, 12, "FXModulatorPhaser", 2 });
     return classes;
 }
