@@ -1,6 +1,7 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
+#include "fxpanels/modulation/flangercontrolunit.h"
 #include "fxpanels/modulation/modulatorpanels.h"
 #include "fxpanels/modulation/rotaryspeakercontrolunit.h"
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
@@ -43,6 +44,7 @@ QMap<QString, sPanelClass> Classes()
     classes.insert("Chorus", { Maker<cModulatorChorusControlUnit>(), IFX_CHORUS, 4, "FXChorus" });
     classes.insert("Doubler", { Maker<cModulatorDoublerControlUnit>(), IFX_DOUBLER, 5, "FXDoubler" });
     classes.insert("RotarySpeaker", { Maker<cRotarySpeakerControlUnit>(), IFX_ROTATOR, 23, "FXRotarySpeaker" });
+    classes.insert("Flanger", { Maker<cModulatorFlangerControlUnit>(), IFX_FLANGER, 3, "FXFlanger" });
     classes.insert("Phaser", { Maker<cModulatorPhaserControlUnit>(), IFX_PHASER, 12, "FXModulatorPhaser", 2 });
     return classes;
 }

@@ -1,5 +1,6 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
 #include "fxpanels/framework/usercontrolswitch.h"
+#include "fxpanels/modulation/flangercontrolunit.h"
 #include "fxpanels/modulation/modulatorpanels.h"
 #include "fxpanels/modulation/rotaryspeakercontrolunit.h"
 #include "net/records/meteringutility.h"
@@ -8,7 +9,11 @@
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/meters/pulsingledwidget.h"
+#include "ui/switches/switchwidget.h"
 #include "ui/widgets/imagewidget.h"
+#include "ui/widgets/ledwidget.h"
+
+#include <QSignalSpy>
 
 #include <QTest>
 
@@ -16,7 +21,8 @@ namespace tst_modulatorpanels {
 
 using namespace vxpaneltest;
 
-// An external controller that is available (installed for the fixture's life).
+// An external controller that is available (installed for its life; made after the runtime and
+// before the panel), with a stand-in of the controller object its links reach.
 class cExternalController : public cExternalControllerManagerBase
 {
 public:
@@ -24,6 +30,8 @@ public:
     ~cExternalController() override { Install(nullptr); }
     bool IsExternalControlAvailable() const override { return true; }
     const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
+
+    vxtest::cFakeModelObject mObject { "Control Surface TFT Rotary", 8 };
 };
 
 class TestModulatorPanels : public QObject
@@ -83,8 +91,8 @@ private slots:
 
     void rotarySpeakerMainsDepthAndSeparation()
     {
-        cExternalController controller;
         cPanelFixture f(5, IFX_ROTATOR);
+        cExternalController controller;
         cRotarySpeakerControlUnit panel("FXForm", nullptr, f.Unit());
         f.Settle();
         QCOMPARE(panel.GetTapMeter()->GetLinkedParameter(), cMeteringUtility::GetParamPoint(METER_TYPE_FX_TAP_1, 5));
@@ -118,6 +126,64 @@ private slots:
         f.SetSlot(cRotarySpeakerControlUnit::kMicrophonesSlot, 0x8020);
         QVERIFY(!hiddenWhenReleased);
         QVERIFY(separation->isHidden() && panel.GetSeparationPicture()->isHidden());
+    }
+
+    void flangerLFOButtonsSwapTheRotaries()
+    {
+        cPanelFixture f(0, IFX_FLANGER);
+        cExternalController controller;
+        cModulatorFlangerControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        QVERIFY(!panel.GetSpeedRotary()->isHidden());
+        QVERIFY(panel.GetManualLFORotary()->isHidden());
+
+        // Step 4 from the engine: manual LFO.
+        f.SetSlot(cModulatorFlangerControlUnit::kLFOSelectSlot, Step(4));
+        QCOMPARE(int(panel.GetLFOSelectSwitch()->GetState()), 4);
+        QCOMPARE(int(panel.GetLFOButton(4)->GetCurrentState()), 1);
+        QCOMPARE(int(panel.GetLFOButton(0)->GetCurrentState()), 0);
+        QVERIFY(panel.GetLFOLED(4)->GetState());
+        QVERIFY(!panel.GetLFOLED(0)->GetState());
+        QVERIFY(panel.GetModeLED()->GetState());
+        QVERIFY(!panel.GetManualLFORotary()->isHidden());
+        QVERIFY(panel.GetSpeedRotary()->isHidden());
+        QCOMPARE(panel.GetManualLFORotary()->pos(), QPoint(214, 99));
+
+        // Pressing button 2 goes back to the speed rotary and asks the controller to take it.
+        QSignalSpy requested(panel.GetSpeedRotary(), &cUserControl::ConnectionRequested);
+        QTest::mousePress(panel.GetLFOButton(2), Qt::LeftButton);
+        QTest::mouseRelease(panel.GetLFOButton(2), Qt::LeftButton);
+        f.Settle();
+        QCOMPARE(f.Slot(cModulatorFlangerControlUnit::kLFOSelectSlot), Step(2));
+        QCOMPARE(int(panel.GetLFOButton(2)->GetCurrentState()), 1);
+        QVERIFY(!panel.GetSpeedRotary()->isHidden());
+        QVERIFY(panel.GetManualLFORotary()->isHidden());
+        QVERIFY(!panel.GetModeLED()->GetState());
+        QCOMPARE(requested.count(), 1);
+        // The engine's newer value still wins afterwards.
+        f.SetSlot(cModulatorFlangerControlUnit::kLFOSelectSlot, Step(1));
+        QCOMPARE(int(panel.GetLFOButton(1)->GetCurrentState()), 1);
+        QCOMPARE(f.Slot(cModulatorFlangerControlUnit::kLFOSelectSlot), Step(1));
+    }
+
+    void flangerPredelayButtons()
+    {
+        cPanelFixture f(0, IFX_FLANGER);
+        cModulatorFlangerControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        for (int i = 0; i < cModulatorFlangerControlUnit::kPredelayButtons; ++i) {
+            QTest::mousePress(panel.GetPredelayButton(i), Qt::LeftButton);
+            QTest::mouseRelease(panel.GetPredelayButton(i), Qt::LeftButton);
+            f.Settle();
+            QCOMPARE(f.Slot(cModulatorFlangerControlUnit::kPredelaySlot), UWORD(0x8010 + 16 * i));
+        }
+        f.SetSlot(cModulatorFlangerControlUnit::kPredelaySlot, Step(1));
+        QCOMPARE(int(panel.GetPredelayButton(0)->GetCurrentState()), 1);
+        // Above step 3: the last button whose position lies below the value.
+        f.SetSlot(cModulatorFlangerControlUnit::kPredelaySlot, Step(9));
+        QCOMPARE(int(panel.GetPredelaySwitch()->GetState()), 2);
+        QCOMPARE(int(panel.GetPredelayButton(2)->GetCurrentState()), 1);
+        QCOMPARE(int(panel.GetPredelayButton(0)->GetCurrentState()), 0);
     }
 };
 
