@@ -10,6 +10,7 @@
 #include "model/fx/fxtesthelpers.h"
 #include "net/core/systembuilder.h"
 #include "support/fakemodelobject.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fximages.h"
@@ -46,6 +47,19 @@ inline std::vector<std::pair<QByteArray, UWORD>> QueuedLinksOf(const QByteArray&
     }
     return links;
 }
+
+// An external controller that is available (installed for its life; made after the fixture and
+// before the panel), with a stand-in of the controller object its links reach.
+class cExternalController : public cExternalControllerManagerBase
+{
+public:
+    cExternalController() { Install(this); }
+    ~cExternalController() override { Install(nullptr); }
+    bool IsExternalControlAvailable() const override { return true; }
+    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
+
+    vxtest::cFakeModelObject mObject { "Control Surface TFT Rotary", 8 };
+};
 
 class cPanelFixture
 {

@@ -5,6 +5,7 @@
 #include "fxpanels/modulation/modulatorpanels.h"
 #include "fxpanels/modulation/rotaryspeakercontrolunit.h"
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
+#include "fxpanels/reverb/smr1fxcontrolunit.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotarywidget.h"
@@ -44,6 +45,7 @@ QMap<QString, sPanelClass> Classes()
     classes.insert("Chorus", { Maker<cModulatorChorusControlUnit>(), IFX_CHORUS, 4, "FXChorus" });
     classes.insert("Doubler", { Maker<cModulatorDoublerControlUnit>(), IFX_DOUBLER, 5, "FXDoubler" });
     classes.insert("RotarySpeaker", { Maker<cRotarySpeakerControlUnit>(), IFX_ROTATOR, 23, "FXRotarySpeaker" });
+    classes.insert("Reverb", { Maker<cSMR1FXControlUnit>(), IFX_CLASSIC, 1, "FXSMR1" });
     classes.insert("Flanger", { Maker<cModulatorFlangerControlUnit>(), IFX_FLANGER, 3, "FXFlanger" });
     classes.insert("Phaser", { Maker<cModulatorPhaserControlUnit>(), IFX_PHASER, 12, "FXModulatorPhaser", 2 });
     return classes;

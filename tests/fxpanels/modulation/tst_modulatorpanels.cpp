@@ -21,19 +21,6 @@ namespace tst_modulatorpanels {
 
 using namespace vxpaneltest;
 
-// An external controller that is available (installed for its life; made after the runtime and
-// before the panel), with a stand-in of the controller object its links reach.
-class cExternalController : public cExternalControllerManagerBase
-{
-public:
-    cExternalController() { Install(this); }
-    ~cExternalController() override { Install(nullptr); }
-    bool IsExternalControlAvailable() const override { return true; }
-    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
-
-    vxtest::cFakeModelObject mObject { "Control Surface TFT Rotary", 8 };
-};
-
 class TestModulatorPanels : public QObject
 {
     Q_OBJECT
