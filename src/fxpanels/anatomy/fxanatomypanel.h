@@ -1,0 +1,55 @@
+// The common frame of the effect front panels: the base with its FX type, help link and background
+// set, the header widgets (receive-point name, library scroller, its driver), and the parameter
+// controls in binding order with the slot each is bound to. A panel class makes its header and
+// controls in CreateWidgets (AddControl in binding order), places them in LayoutWidgets and then
+// calls BindControls, which binds every control to its slot (cFXPanelAnatomy::BindControl).
+#pragma once
+
+#include "fxpanels/anatomy/fxpanelanatomy.h"
+#include "fxpanels/framework/fxcontrolunitbase.h"
+
+#include <vector>
+
+class cFXAnatomyPanel : public cFXControlUnitBase
+{
+    Q_OBJECT
+public:
+    struct sBoundControl
+    {
+        UWORD mSlot = 0;
+        cUserControl* mControl = nullptr;
+        bool mFixedAware = false;
+        cUserControlDriverWrapper* mDriver = nullptr;
+    };
+
+    cFXAnatomyPanel(const char* formName, QWidget* parent, cFXUnit* unit, int fxType, const char* helpLink,
+                    const QImage& background);
+    ~cFXAnatomyPanel() override;
+
+    const sFXPanelHeader& GetHeader() const { return mHeader; }
+    // The first control bound to the slot, or null.
+    cUserControl* GetControl(UWORD slot) const;
+    template <typename T>
+    T* GetControlAs(UWORD slot) const
+    {
+        return qobject_cast<T*>(GetControl(slot));
+    }
+    cUserControlDriverWrapper* GetDriver(UWORD slot) const;
+    const std::vector<sBoundControl>& GetBoundControls() const { return mControls; }
+
+protected:
+    void CreateHeader(const sFontAndColour* nameStyle, const sFontAndColour* scrollerStyle);
+    // Registers a control for binding (in call order) and returns it.
+    template <typename T>
+    T* AddControl(T* control, UWORD slot, bool fixedAware)
+    {
+        mControls.push_back({ slot, control, fixedAware, nullptr });
+        return control;
+    }
+    // Places the header's two text widgets.
+    void PlaceHeader(const QRect& name, const QRect& scroller);
+    void BindControls();
+
+    sFXPanelHeader mHeader;
+    std::vector<sBoundControl> mControls;
+};

@@ -1,0 +1,83 @@
+// What every effect front panel builds the same way: the receive-point name display (following the
+// unit's routing), the library scroller with its unlinked driver, and the binding of one control to
+// one parameter slot of the unit's loaded program (driver "<form> FXUnit <unit> ParamControl
+// <slot + 1>", range linked before value, switches given the state map of their stepped parameter,
+// fixed slots closed to the external controller on controls that honour them).
+//
+// GUI thread only; the wrappers take the registry lock themselves while they link.
+#pragma once
+
+#include "model/fx/fxprogramdefine.h"
+#include "net/core/vxtypes.h"
+#include "ui/controls/usercontrol.h"
+
+#include <QByteArray>
+#include <QSize>
+
+class cFXControlUnitBase;
+class cRotaryWidget;
+class cSwitchImages;
+struct sRotaryImages;
+class cFXImages;
+class cFXLibraryScroller;
+class cTextDisplay;
+class cUserControlDriverWrapper;
+class cUserControlSwitch;
+struct sFontAndColour;
+
+// The three widgets every panel starts with.
+struct sFXPanelHeader
+{
+    cTextDisplay* mRecievePointName = nullptr;
+    cFXLibraryScroller* mLibraryScroller = nullptr;
+    cUserControlDriverWrapper* mLibraryScrollerDriver = nullptr;
+};
+
+class cFXPanelAnatomy
+{
+public:
+    cFXPanelAnatomy() = delete;
+
+    static constexpr UWORD kLibraryScrollerUpperBound = 256;
+
+    // The effect pictures: the store handed to SetImages, else the UI manager holder's.
+    static cFXImages* Images();
+    // A host without the holder (a tool, a test) hands its own store (not owned; null to use the
+    // holder's again).
+    static void SetImages(cFXImages* images);
+
+    // The receive-point name display (centred, following FirstRecievePointNameChanged), the
+    // library scroller of the unit's FX type and its driver "<form> FX Unit Library Scroller Driver
+    // <unit>" (bounds 0 and 256, delta, not linked).
+    static sFXPanelHeader CreateHeader(cFXControlUnitBase* panel, const sFontAndColour* nameStyle,
+                                       const sFontAndColour* scrollerStyle);
+
+    // A rotary on the panel sized to its pictures.
+    static cRotaryWidget* CreateRotary(QWidget* panel, const sRotaryImages* images);
+    // A switch of the picture set with a fixed size and, when given, symmetric picture margins.
+    static cUserControlSwitch* CreateSwitch(QWidget* panel, cSwitchImages* images, QSize fixedSize,
+                                            int horizontalMargin = 0, int verticalMargin = 0);
+
+    // "<form> FXUnit <unit> ParamControl <slot + 1><suffix>".
+    static QByteArray ControlDriverName(const cFXControlUnitBase* panel, UWORD slot, const char* suffix = "");
+
+    // The slot's parameter row and its type row in the unit's loaded program.
+    static sIFXCCParameter SlotParameter(const cFXControlUnitBase* panel, UWORD slot);
+    static sIFXDSPParameterType SlotType(const cFXControlUnitBase* panel, UWORD slot);
+
+    // Binds the control to the slot: a wrapper of the slot type's format and bounds, range link,
+    // then value link. A fixed-aware control whose slot is fixed is closed to the external
+    // controller; a cUserControlSwitch gets the state map of the slot's type.
+    static cUserControlDriverWrapper* BindControl(cFXControlUnitBase* panel, cUserControl* control, UWORD slot,
+                                                  bool fixedAware,
+                                                  eControlRepresentation representation = eControlRepresentation::LINEAR,
+                                                  const char* nameSuffix = "");
+    // Re-applies what depends on the loaded program to a bound control (the fixed flag and, for a
+    // switch, the state map), for panels that serve several programs.
+    static void ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware);
+
+    // Hides or disables a control; one that is going out of reach is first released from the
+    // external controller.
+    static void SetControlVisible(cUserControl* control, bool visible);
+    static void SetControlEnabled(cUserControl* control, bool enabled);
+};

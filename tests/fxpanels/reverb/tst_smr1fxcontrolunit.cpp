@@ -1,0 +1,159 @@
+#include "fxpanels/anatomy/fxpanelfixture.h"
+#include "fxpanels/reverb/smr1fxcontrolunit.h"
+#include "support/testregistry.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/controls/valuewidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/widgets/imagewidget.h"
+#include "ui/widgets/labeledcomponent.h"
+
+#include <QTest>
+
+namespace tst_smr1fxcontrolunit {
+
+using namespace vxpaneltest;
+
+// The slots whose components show.
+QList<int> ShownSlots(const cSMR1FXControlUnit& panel)
+{
+    QList<int> shown;
+    for (UWORD slot = 6; slot < 24; ++slot)
+        if (!panel.GetSlotComponent(slot)->isHidden())
+            shown << slot;
+    return shown;
+}
+
+class TestSMR1FXControlUnit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newPanelShowsMainControlsAndBlankTiles()
+    {
+        cPanelFixture f(0, IFX_CLASSIC);
+        cSMR1FXControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        for (UWORD slot = 0; slot < 6; ++slot) {
+            QVERIFY(!panel.GetSlotComponent(slot)->isHidden());
+            QVERIFY(panel.GetSlotControl(slot)->isEnabled());
+            QCOMPARE(panel.GetSlotControl(slot)->size(), QSize(92, 62));
+        }
+        QCOMPARE(panel.GetSlotLabel(0)->GetText(), QStringLiteral("LF Cut"));
+        QCOMPARE(panel.GetSlotLabel(3)->GetText(), QStringLiteral("Decay Time"));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(!panel.GetPlaceholder(i)->isHidden());
+            QVERIFY(!panel.GetPlaceholderControl(i)->isEnabled());
+        }
+        QVERIFY(ShownSlots(panel).isEmpty());
+        QVERIFY(panel.GetPageTitle()->isHidden());
+        QVERIFY(panel.GetPageNameSpacer()->isHidden());
+        QVERIFY(!panel.GetPageButton()->isEnabled());
+        QCOMPARE(panel.GetProgramNameDisplay()->GetText(), QStringLiteral("Classic :"));
+        // The slot's driver follows the engine value of its slot.
+        QCOMPARE(DriverValue(panel.GetDriver(3)), f.Slot(3));
+    }
+
+    void expertPagesStepAround()
+    {
+        cPanelFixture f(0, IFX_CLASSIC);
+        cSMR1FXControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        panel.GetExpertSwitch()->SetState(1);
+        QVERIFY(panel.IsExpertMode());
+        QCOMPARE(panel.GetPageTitle()->GetText(), QStringLiteral("Reflections"));
+        QVERIFY(!panel.GetPageTitle()->isHidden() && !panel.GetPageNameSpacer()->isHidden());
+        QVERIFY(panel.GetPageButton()->isEnabled());
+        QCOMPARE(ShownSlots(panel), (QList<int> { 6, 7, 8, 9 }));
+        QVERIFY(panel.GetPlaceholder(0)->isHidden());
+        QCOMPARE(panel.GetSlotComponent(6)->geometry(), QRect(328, 178, 98, 79));
+
+        const QStringList names { "Echoes", "Decay Texture", "Decay Spectrum", "Reflection/Decay Level",
+                                  "Reflections" };
+        for (const QString& name : names) {
+            panel.PagePressed();
+            QCOMPARE(panel.GetPageTitle()->GetText(), name);
+            if (panel.GetPage() == 4) {
+                QCOMPARE(ShownSlots(panel), (QList<int> { 22, 23 }));
+                QCOMPARE(panel.GetSlotComponent(23)->geometry(), QRect(443, 178, 98, 79));
+                QVERIFY(panel.GetPlaceholder(2)->isHidden() && panel.GetPlaceholder(3)->isHidden());
+            }
+        }
+        QCOMPARE(ShownSlots(panel), (QList<int> { 6, 7, 8, 9 }));
+        panel.GetExpertSwitch()->SetState(0);
+        QVERIFY(ShownSlots(panel).isEmpty());
+        QVERIFY(!panel.GetPlaceholder(0)->isHidden());
+        QVERIFY(!panel.GetPageButton()->isEnabled());
+    }
+
+    void programChangeReappliesSlots()
+    {
+        cPanelFixture f(0, IFX_CLASSIC);
+        cSMR1FXControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        panel.GetExpertSwitch()->SetState(1);
+
+        f.mRig.Load(0, IFX_EMT);
+        f.Settle();
+        panel.ProgTypeChanged();
+        QCOMPARE(panel.GetPageTitle()->GetText(), QStringLiteral("Decay Delay"));
+        for (const UWORD slot : { 6, 7, 9 }) {
+            QVERIFY(!panel.GetSlotControl(slot)->isEnabled());
+            QVERIFY(panel.GetSlotLabel(slot)->isHidden());
+        }
+        QVERIFY(panel.GetSlotControl(8)->isEnabled());
+        QCOMPARE(panel.GetSlotLabel(8)->GetText(), QStringLiteral("Decay Delay"));
+
+        f.mRig.Load(0, IFX_CLASSIC);
+        f.Settle();
+        panel.ProgTypeChanged();
+        QCOMPARE(panel.GetPageTitle()->GetText(), QStringLiteral("Reflections"));
+        for (const UWORD slot : { 6, 7, 8, 9 })
+            QVERIFY(panel.GetSlotControl(slot)->isEnabled() && !panel.GetSlotLabel(slot)->isHidden());
+
+        f.mRig.Load(0, IFX_HALL);
+        f.Settle();
+        panel.ProgTypeChanged();
+        QCOMPARE(panel.GetProgramNameDisplay()->GetText(), QStringLiteral("Hall :"));
+        QVERIFY(!panel.GetSlotControl(8)->isEnabled());
+        QVERIFY(panel.GetSlotLabel(8)->isHidden());
+        // No slot of the reverbs is fixed.
+        for (UWORD slot = 0; slot < 24; ++slot)
+            QVERIFY(!panel.GetSlotControl(slot)->IsExternalControlDisabled());
+    }
+
+    void controlsOutOfReachAreReleasedFirst()
+    {
+        cPanelFixture f(0, IFX_CLASSIC);
+        cExternalController controller;
+        cSMR1FXControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        panel.GetExpertSwitch()->SetState(1);
+        cValueWidget* control = panel.GetSlotControl(7);
+        vxtest::cReportCapture reports;
+        control->ConnectedToExternalControl();
+        bool shownWhenReleased = false;
+        connect(control, &cUserControl::DisconnectionRequested, this,
+                [&] { shownWhenReleased = !panel.GetSlotComponent(7)->isHidden(); });
+        panel.PagePressed();
+        QVERIFY(shownWhenReleased);
+        QVERIFY(panel.GetSlotComponent(7)->isHidden());
+
+        // A program that drops the slot releases it before disabling it.
+        panel.PagePressed();
+        panel.PagePressed();
+        panel.PagePressed();
+        panel.PagePressed();
+        cValueWidget* decay = panel.GetSlotControl(6);
+        decay->ConnectedToExternalControl();
+        bool enabledWhenReleased = false;
+        connect(decay, &cUserControl::DisconnectionRequested, this, [&] { enabledWhenReleased = decay->isEnabled(); });
+        f.mRig.Load(0, IFX_EMT);
+        f.Settle();
+        panel.ProgTypeChanged();
+        QVERIFY(enabledWhenReleased);
+        QVERIFY(!decay->isEnabled());
+    }
+};
+
+VX_TEST_CLASS(TestSMR1FXControlUnit)
+} // namespace tst_smr1fxcontrolunit
+#include "tst_smr1fxcontrolunit.moc"
