@@ -3,6 +3,7 @@
 #include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
+#include "touchscreen/shell/processingpageinterface.h"
 #include "touchscreen/shell/shellseams.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/formholder.h"
@@ -29,8 +30,8 @@ cProcessingMenuHandler::cProcessingMenuHandler(cUserInterfaceDialog* dialog)
 
 void cProcessingMenuHandler::CreateFormHolder()
 {
-    mProcessingForm = new cProcessingForm(nullptr);
-    MakeFormHolder(mProcessingForm, "mProcessingFormHolder");
+    mProcessingForm = MakeProcessingPage(mUserInterfaceDialog);
+    MakeFormHolder(mProcessingForm->GetPage(), "mProcessingFormHolder");
 }
 
 cFormHolder* cProcessingMenuHandler::GetFormHolder()

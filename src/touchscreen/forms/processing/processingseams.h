@@ -1,0 +1,111 @@
+// Stand-ins for the processing page's sub-pages that later work provides: the preamp, insert, gate,
+// parametric and graphic EQ, compressor, input and mix delay, routing, overview, FX unit and MIDI
+// strip pages, the static help pages and the language setup page. Each has the constructor the
+// processing page calls, names itself after its class and records its life and activations in the
+// shell's stand-in log (shellseams.h), so that the page's behaviour can be observed until the real
+// page replaces its stand-in here. The plain ones carry no meta-object of their own: their class
+// shows in their object name and in the log.
+#pragma once
+
+#include "touchscreen/shell/shellseams.h"
+
+#include <QString>
+
+class cProcessingForm;
+class cTabWidget;
+
+#define VX_PROCESSING_STAND_IN(tClass, tHelpLink)                                                                     \
+    class tClass : public cStandInPage                                                                                 \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        explicit tClass(QWidget* parent = nullptr)                                                                     \
+            : cStandInPage(#tClass, QStringLiteral(tHelpLink), parent)                                                 \
+        {                                                                                                              \
+        }                                                                                                              \
+    };
+
+VX_PROCESSING_STAND_IN(cPreampForm, "Processing")
+VX_PROCESSING_STAND_IN(cInsertForm, "Insert")
+VX_PROCESSING_STAND_IN(cGateForm, "Gate")
+VX_PROCESSING_STAND_IN(cGraphicEQForm, "GEQ")
+VX_PROCESSING_STAND_IN(cCompressorForm, "Compressor")
+VX_PROCESSING_STAND_IN(cInputDelayForm, "Delay")
+VX_PROCESSING_STAND_IN(cMixDelayForm, "Delay")
+VX_PROCESSING_STAND_IN(cRoutingForm, "Routing")
+VX_PROCESSING_STAND_IN(cMIDIStripForm, "MIDIStrip")
+VX_PROCESSING_STAND_IN(cLanguageSetupForm, "Languages")
+
+#undef VX_PROCESSING_STAND_IN
+
+// The parametric EQ page is made with the processing page as its parent.
+class cParametricForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cParametricForm(QWidget* parent);
+};
+
+// A page of the static help set: `helpPath` names the page, `helpLink` its help-link key.
+class cStaticHelpForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    cStaticHelpForm(const QString& helpPath, const QString& helpLink, QWidget* parent = nullptr);
+
+    const QString& GetHelpPath() const { return mHelpPath; }
+
+private:
+    QString mHelpPath;
+};
+
+// The overview pages call the processing page's tab jumps when a tile is touched.
+class cOverviewFormStandIn : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    cOverviewFormStandIn(const char* className, cProcessingForm* processingForm, QWidget* parent);
+
+    cProcessingForm* GetProcessingForm() const { return mProcessingForm; }
+
+private:
+    cProcessingForm* mProcessingForm = nullptr;
+};
+
+class cInputOverviewForm : public cOverviewFormStandIn
+{
+    Q_OBJECT
+
+public:
+    explicit cInputOverviewForm(cProcessingForm* processingForm, QWidget* parent = nullptr)
+        : cOverviewFormStandIn("cInputOverviewForm", processingForm, parent)
+    {
+    }
+};
+
+class cMixOverviewForm : public cOverviewFormStandIn
+{
+    Q_OBJECT
+
+public:
+    explicit cMixOverviewForm(cProcessingForm* processingForm, QWidget* parent = nullptr)
+        : cOverviewFormStandIn("cMixOverviewForm", processingForm, parent)
+    {
+    }
+};
+
+// The FX unit page follows the tab changes of the tab widget it is given.
+class cFXUnitForm : public cStandInPage
+{
+    Q_OBJECT
+
+public:
+    explicit cFXUnitForm(cTabWidget* tabWidget);
+
+    cTabWidget* GetTabWidget() const { return mTabWidget; }
+
+private:
+    cTabWidget* mTabWidget = nullptr;
+};
