@@ -4,6 +4,7 @@
 #include "console/managers/uiunitnamemanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "net/core/errorreport.h"
+#include "touchscreen/forms/processing/midistripform.h"
 #include "touchscreen/forms/processing/processingseams.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/userinterfacedialog.h"

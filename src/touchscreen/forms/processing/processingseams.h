@@ -1,6 +1,6 @@
 // Stand-ins for the processing page's sub-pages that later work provides: the preamp, insert, gate,
 // parametric and graphic EQ, compressor, input and mix delay, routing, overview, FX unit and MIDI
-// strip pages, the static help pages and the language setup page. Each has the constructor the
+// strip's message editor, the static help pages and the language setup page. Each has the constructor the
 // processing page calls, names itself after its class and records its life and activations in the
 // shell's stand-in log (shellseams.h), so that the page's behaviour can be observed until the real
 // page replaces its stand-in here. The plain ones carry no meta-object of their own: their class
@@ -9,7 +9,12 @@
 
 #include "touchscreen/shell/shellseams.h"
 
+#include "net/core/vxtypes.h"
+
+#include <QList>
+#include <QMutex>
 #include <QString>
+#include <QWidget>
 
 class cProcessingForm;
 class cTabWidget;
@@ -32,7 +37,6 @@ VX_PROCESSING_STAND_IN(cCompressorForm, "Compressor")
 VX_PROCESSING_STAND_IN(cInputDelayForm, "Delay")
 VX_PROCESSING_STAND_IN(cMixDelayForm, "Delay")
 VX_PROCESSING_STAND_IN(cRoutingForm, "Routing")
-VX_PROCESSING_STAND_IN(cMIDIStripForm, "MIDIStrip")
 VX_PROCESSING_STAND_IN(cLanguageSetupForm, "Languages")
 
 #undef VX_PROCESSING_STAND_IN
@@ -108,4 +112,38 @@ public:
 
 private:
     cTabWidget* mTabWidget = nullptr;
+};
+
+// The editor of one custom MIDI message: the bytes a control sends (0xFF stands for the variable
+// byte). SetMIDIString may run on the message pump: it keeps the bytes and emits
+// EmitSetMIDIString, whose automatic connection shows them on the GUI thread. A change made on the
+// editor emits FormControlsChanged. Calls are recorded as "cCustomMIDIForm::<operation>".
+class cCustomMIDIForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    cCustomMIDIForm(cFormBase* ownerForm, QWidget* parent);
+
+    // Any thread.
+    void SetMIDIString(const QList<UBYTE>& bytes);
+    QList<UBYTE> GetMIDIString() const;
+    void SetVariableByteAllowed(bool allowed) { mVariableByteAllowed = allowed; }
+    bool IsVariableByteAllowed() const { return mVariableByteAllowed; }
+    cFormBase* GetOwnerForm() const { return mOwnerForm; }
+    // The user's edit (GUI thread): takes the bytes and emits FormControlsChanged.
+    void EditMIDIString(const QList<UBYTE>& bytes);
+
+signals:
+    void FormControlsChanged();
+    void EmitSetMIDIString(QList<UBYTE> bytes);
+
+private slots:
+    void ShowMIDIString(QList<UBYTE> bytes);
+
+private:
+    cFormBase* mOwnerForm = nullptr;
+    mutable QMutex mBytesLock; // guards mBytes
+    QList<UBYTE> mBytes;
+    bool mVariableByteAllowed = false;
 };
