@@ -1,10 +1,10 @@
-// Stand-ins for the processing page's sub-pages that later work provides: the preamp, insert, gate,
-// parametric and graphic EQ, compressor, input and mix delay, routing, overview, FX unit and MIDI
-// strip's message editor, the static help pages and the language setup page. Each has the constructor the
-// processing page calls, names itself after its class and records its life and activations in the
-// shell's stand-in log (shellseams.h), so that the page's behaviour can be observed until the real
-// page replaces its stand-in here. The plain ones carry no meta-object of their own: their class
-// shows in their object name and in the log.
+// Stand-ins for what the processing page and its pages use that later work provides: the preamp,
+// insert, gate, parametric and graphic EQ, compressor, input and mix delay, routing, overview and
+// FX unit pages, the static help pages, the language setup page and the custom MIDI message
+// editor. Each page has the constructor the processing page calls, names itself after its class
+// and records its life and activations in the shell's stand-in log (shellseams.h), so that the
+// page's behaviour can be observed until the real page replaces its stand-in here. The plain ones
+// carry no meta-object of their own: their class shows in their object name and in the log.
 #pragma once
 
 #include "touchscreen/shell/shellseams.h"
