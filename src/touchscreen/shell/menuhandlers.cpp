@@ -4,6 +4,7 @@
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
+#include "touchscreen/shell/processingpageinterface.h"
 #include "touchscreen/shell/shellseams.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/formholder.h"
@@ -30,8 +31,8 @@ cProcessingMenuHandler::cProcessingMenuHandler(cUserInterfaceDialog* dialog)
 
 void cProcessingMenuHandler::CreateFormHolder()
 {
-    mProcessingForm = new cProcessingForm(nullptr);
-    MakeFormHolder(mProcessingForm, "mProcessingFormHolder");
+    mProcessingForm = MakeProcessingPage(mUserInterfaceDialog);
+    MakeFormHolder(mProcessingForm->GetPage(), "mProcessingFormHolder");
 }
 
 cFormHolder* cProcessingMenuHandler::GetFormHolder()

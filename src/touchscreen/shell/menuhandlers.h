@@ -23,7 +23,7 @@ class cBootFailureForm;
 class cFXForm;
 class cLoginForm;
 class cOutputsForm;
-class cProcessingForm;
+class cProcessingPageInterface;
 class cSetupForm;
 
 class cProcessingMenuHandler : public cMenuHandlerBase
@@ -35,11 +35,11 @@ public:
     cFormHolder* GetFormHolder() override;
     void ReleaseMemory() override;
     void SetScreenState(eScreenState state);
-    cProcessingForm* GetProcessingForm() const { return mProcessingForm; }
+    cProcessingPageInterface* GetProcessingForm() const { return mProcessingForm; }
 
 private:
     void CreateFormHolder();
-    cProcessingForm* mProcessingForm = nullptr;
+    cProcessingPageInterface* mProcessingForm = nullptr;
 };
 
 class cMeteringMenuHandler : public cMenuHandlerBase

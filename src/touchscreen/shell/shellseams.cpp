@@ -75,7 +75,7 @@ void cStandInPage::Record(const QString& operation) const
     RecordStandInCall(mClassName + QStringLiteral("::") + operation);
 }
 
-cProcessingForm::cProcessingForm(QWidget* parent)
+cProcessingFormStandIn::cProcessingFormStandIn(QWidget* parent)
     : cStandInPage("cProcessingForm", QStringLiteral("Processing"), parent)
 {
 }

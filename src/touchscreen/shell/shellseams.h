@@ -7,6 +7,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "touchscreen/shell/processingpageinterface.h"
 #include "touchscreen/shell/shelltypes.h"
 #include "ui/framework/formbase.h"
 
@@ -48,23 +49,26 @@ private:
     QString mClassName;
 };
 
-class cProcessingForm : public cStandInPage
+// The processing page's stand-in (recorded as "cProcessingForm"), made while no processing page
+// maker is registered (processingpageinterface.h).
+class cProcessingFormStandIn : public cStandInPage, public cProcessingPageInterface
 {
     Q_OBJECT
 
 public:
-    explicit cProcessingForm(QWidget* parent = nullptr);
+    explicit cProcessingFormStandIn(QWidget* parent = nullptr);
 
-    void ShowCurrentTabPage() { Record("ShowCurrentTabPage"); }
-    void SetScreenState(eScreenState state) { Record(QStringLiteral("SetScreenState %1").arg(int(state))); }
-    void ReleaseMemory() { Record("ReleaseMemory"); }
+    cFormBase* GetPage() override { return this; }
+    void ShowCurrentTabPage() override { Record("ShowCurrentTabPage"); }
+    void SetScreenState(eScreenState state) override { Record(QStringLiteral("SetScreenState %1").arg(int(state))); }
+    void ReleaseMemory() override { Record("ReleaseMemory"); }
     // The tab jumps of the surface's select switches.
-    void ShowPreampTab() { Record("Preamp"); }
-    void ShowExtInTab() { Record("Ext In"); }
-    void ShowGateTab() { Record("Gate"); }
-    void ShowPEQTab() { Record("PEQ"); }
-    void ShowCompTab() { Record("Comp"); }
-    void ShowRoutingTab() { Record("Routing"); }
+    void ShowPreampTab() override { Record("Preamp"); }
+    void ShowExtInTab() override { Record("Ext In"); }
+    void ShowGateTab() override { Record("Gate"); }
+    void ShowPEQTab() override { Record("PEQ"); }
+    void ShowCompTab() override { Record("Comp"); }
+    void ShowRoutingTab() override { Record("Routing"); }
 };
 
 class cParentMeteringForm : public cStandInPage

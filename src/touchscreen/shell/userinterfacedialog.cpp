@@ -566,7 +566,7 @@ void cUserInterfaceDialog::SurfaceSelSwitchPressed(UBYTE state)
     if (processingHandler == nullptr)
         return;
     processingHandler->GetFormHolder();
-    cProcessingForm* page = processingHandler->GetProcessingForm();
+    cProcessingPageInterface* page = processingHandler->GetProcessingForm();
     if (page == nullptr)
         return;
     QObject* source = sender();
