@@ -36,18 +36,8 @@ cDeEsserControlUnit::~cDeEsserControlUnit() = default;
 void cDeEsserControlUnit::BuildLayout()
 {
     cFXImages* images = cKivUIManagerHolder::Instance()->GetFXImages();
-    mInputName = new cTextDisplay(mFXUnit->GetFirstRecievePointName(), &FC_BRADLEY_HAND_14_BOLD_0_0_0, this);
-    mInputName->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    connect(mFXUnit, &cFXUnit::FirstRecievePointNameChanged, mInputName, &cTextDisplay::TextChanged);
-
-    mLibraryScroller = new cFXLibraryScroller(this, mFXUnit, FX_UNIT_DE_ESSER, &FC_BRADLEY_HAND_12_BOLD_0_0_0, this);
-    {
-        const QByteArray name = QByteArray(mFormName) + " FX Unit Library Scroller Driver "
-                                + QByteArray::number(mFXUnit->GetUnitNumber() + 1);
-        cRegistryLocker locker;
-        mLibraryScrollerWrapper = new cUserControlDriverWrapper(GetCCFormat(0), mLibraryScroller, name.constData(),
-                                                                0, 256, 0, nullptr, eControlRepresentation::DELTA);
-    }
+    mInputName = CreateInputName(this, &FC_BRADLEY_HAND_14_BOLD_0_0_0);
+    mLibraryScroller = CreateLibraryScroller(this, &FC_BRADLEY_HAND_12_BOLD_0_0_0);
 
     const std::array<sRotaryImages*, 3> rotaries = {
         images ? images->GetDeEsserRedRotaryImages() : nullptr,

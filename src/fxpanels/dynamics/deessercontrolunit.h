@@ -53,7 +53,6 @@ private:
 
     cTextDisplay* mInputName = nullptr;
     cFXLibraryScroller* mLibraryScroller = nullptr;
-    cUserControlDriverWrapper* mLibraryScrollerWrapper = nullptr;
     std::array<cRotaryValueWidget*, 3> mLeftKnobs {};
     std::array<cRotaryWidget*, 3> mRightKnobs {};
     std::array<cRotaryValueWidget*, 3> mMirrorKnobs {};

@@ -2,10 +2,12 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
+#include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "model/fx/fxprogramdefine.h"
 #include "net/core/registryrouter.h"
 #include "net/records/valueformat.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 
 #include <QByteArray>
@@ -34,4 +36,25 @@ cUserControlDriverWrapper* BindFXParameter(cFXControlUnitBase* panel, cUserContr
         control->SetExternalControlDisabled(true);
     }
     return wrapper;
+}
+
+cTextDisplay* CreateInputName(cFXControlUnitBase* panel, const sFontAndColour* style)
+{
+    cFXUnit* unit = panel->GetFXUnit();
+    auto* display = new cTextDisplay(unit->GetFirstRecievePointName(), style, panel);
+    display->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    QObject::connect(unit, &cFXUnit::FirstRecievePointNameChanged, display, &cTextDisplay::TextChanged);
+    return display;
+}
+
+cFXLibraryScroller* CreateLibraryScroller(cFXControlUnitBase* panel, const sFontAndColour* style)
+{
+    cFXUnit* unit = panel->GetFXUnit();
+    auto* scroller = new cFXLibraryScroller(panel, unit, panel->GetFXType(), style, panel);
+    const QByteArray name = QByteArray(panel->GetFormName() ? panel->GetFormName() : "")
+                            + " FX Unit Library Scroller Driver " + QByteArray::number(unit->GetUnitNumber() + 1);
+    cRegistryLocker locker;
+    new cUserControlDriverWrapper(GetCCFormat(0), scroller, name.constData(), 0, 256, 0, nullptr,
+                                  eControlRepresentation::DELTA);
+    return scroller;
 }

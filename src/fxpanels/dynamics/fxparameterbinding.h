@@ -13,8 +13,17 @@
 
 class cExternalControllerManagerBase;
 class cFXControlUnitBase;
+class cFXLibraryScroller;
+class cTextDisplay;
+struct sFontAndColour;
 class cUserControl;
 class cUserControlDriverWrapper;
 
 cUserControlDriverWrapper* BindFXParameter(cFXControlUnitBase* panel, cUserControl* control, ULONG program,
                                            UWORD slot, const char* suffix = "");
+
+// The common items of a panel: the input name, a centred display that follows the unit's first
+// receive point name; the library scroller with its driver wrapper "<form> FX Unit Library
+// Scroller Driver <unit + 1>" (range 0 to 256, delta representation, linked to no object).
+cTextDisplay* CreateInputName(cFXControlUnitBase* panel, const sFontAndColour* style);
+cFXLibraryScroller* CreateLibraryScroller(cFXControlUnitBase* panel, const sFontAndColour* style);

@@ -41,18 +41,8 @@ cTransientDesignerControlUnit::~cTransientDesignerControlUnit() = default;
 void cTransientDesignerControlUnit::BuildLayout()
 {
     cFXImages* images = cKivUIManagerHolder::Instance()->GetFXImages();
-    mInputName = new cTextDisplay(mFXUnit->GetFirstRecievePointName(), &FC_SWIS_BLKCN_13_30_30_30, this);
-    mInputName->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    connect(mFXUnit, &cFXUnit::FirstRecievePointNameChanged, mInputName, &cTextDisplay::TextChanged);
-
-    mLibraryScroller = new cFXLibraryScroller(this, mFXUnit, FX_UNIT_TRANSIENT, &FC_SWIS_BLKCN_14_30_30_30, this);
-    {
-        const QByteArray name = QByteArray(mFormName) + " FX Unit Library Scroller Driver "
-                                + QByteArray::number(mFXUnit->GetUnitNumber() + 1);
-        cRegistryLocker locker;
-        mLibraryScrollerWrapper = new cUserControlDriverWrapper(GetCCFormat(0), mLibraryScroller, name.constData(),
-                                                                0, 256, 0, nullptr, eControlRepresentation::DELTA);
-    }
+    mInputName = CreateInputName(this, &FC_SWIS_BLKCN_13_30_30_30);
+    mLibraryScroller = CreateLibraryScroller(this, &FC_SWIS_BLKCN_14_30_30_30);
 
     sRotaryImages* small = images ? images->GetTransientDesignerSmallRotaryImages() : nullptr;
     sRotaryImages* large = images ? images->GetTransientDesignerLargeRotaryImages() : nullptr;

@@ -15,7 +15,6 @@ class cImageWidget;
 class cMultiLEDWidget;
 class cRotaryWidget;
 class cTextDisplay;
-class cUserControlDriverWrapper;
 class cUserControlSwitch;
 
 class cTransientDesignerControlUnit : public cFXControlUnitBase
@@ -66,7 +65,6 @@ private:
 
     cTextDisplay* mInputName = nullptr;
     cFXLibraryScroller* mLibraryScroller = nullptr;
-    cUserControlDriverWrapper* mLibraryScrollerWrapper = nullptr;
     std::array<sRow, 3> mRows {};
     cUserControlSwitch* mLinkButton = nullptr;
     std::array<QWidget*, 8> mMeters {};

@@ -2,35 +2,25 @@
 // bound with their ranges, the placed scroller and input name, the link swapping the right knobs
 // for the mirrors (a mirror turns the left knob and posts only slot 0), momentary listens and
 // the meters' names. A stand-in metering repeater takes the meters' links.
-#include "console/fxunits/fxunit.h"
 #include "fxpanels/dynamics/deessercontrolunit.h"
+#include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
-#include "net/core/netmethods.h"
 #include "net/records/fxunittype.h"
-#include "support/fakemodelobject.h"
-#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/twintextwidget.h"
-#include "ui/images/imagemanager.h"
-#include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/meterwidget.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QScopeGuard>
 #include <QTest>
-#include <memory>
 
 namespace tst_deessercontrolunit {
 
-std::vector<UBYTE> Word(UWORD word)
-{
-    return { UBYTE(word >> 8), UBYTE(word & 0xFF) };
-}
+using dynamicspaneltest::Word;
 
 void Mouse(QWidget* widget, QEvent::Type type, QPoint at)
 {
@@ -39,44 +29,12 @@ void Mouse(QWidget* widget, QEvent::Type type, QPoint at)
     QApplication::sendEvent(widget, &event);
 }
 
-// Unit 3's panel on the "FXForm" page, bound to a stand-in of its FX manager.
-struct sPanel
+struct sPanel : dynamicspaneltest::sPanelFixture<cDeEsserControlUnit>
 {
     sPanel()
+        : sPanelFixture(9, { { 1, 46000 }, { 4, 46000 } })
     {
-        cKivUIManagerHolder::Instance();
-        for (UWORD slot = 0; slot < 9; ++slot) {
-            mManager.SetValue(UWORD(0x1002 + slot), Word(slot == 1 || slot == 4 ? 46000 : 0x8000));
-        }
-        mPanel = std::make_unique<cDeEsserControlUnit>("FXForm", nullptr, &mUnit);
-        mRuntime.Drain(kRounds);
-        Tick();
-        mManager.Clear();
     }
-    ~sPanel()
-    {
-        mPanel.reset();
-        cKivUIManagerHolder::DestroyInstance();
-        cImageManager::DestroyInstance();
-    }
-    // The UI managers keep looking for model objects this test does not build: a few rounds of
-    // the ring deliver what the panel needs.
-    static constexpr int kRounds = 20;
-    void Tick()
-    {
-        mRuntime.Post(vxtest::MakeMessage(0, M_REG_TICK));
-        mRuntime.Drain(kRounds);
-    }
-    void Network(UWORD slot, UWORD value)
-    {
-        mManager.Send(UWORD(0x1002 + slot), Word(value));
-        mRuntime.Drain(kRounds);
-    }
-    vxtest::cTestRuntime mRuntime;
-    vxtest::cFakeModelObject mManager { "FX Manager 03", 0x62 };
-    vxtest::cFakeModelObject mRepeater { "Metering Repeater", 0x400 };
-    cFXUnit mUnit { 2, "FX Unit 03", nullptr };
-    std::unique_ptr<cDeEsserControlUnit> mPanel;
 };
 
 class TestDeEsserControlUnit : public QObject

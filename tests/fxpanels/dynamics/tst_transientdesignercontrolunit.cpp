@@ -2,71 +2,27 @@
 // panel shows the lower row and two shadows; the stereo link swaps the lower row for the linked
 // row, which edits the left channel; the shadows follow the green buttons by the three slots'
 // rules and let presses through; the meters' places and names.
-#include "console/fxunits/fxunit.h"
+#include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
 #include "fxpanels/dynamics/transientdesignercontrolunit.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
-#include "net/core/netmethods.h"
-#include "support/fakemodelobject.h"
-#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotarywidget.h"
-#include "ui/images/imagemanager.h"
-#include "ui/managers/kivuimanagerholder.h"
 #include "ui/widgets/imagewidget.h"
 
 #include <QTest>
-#include <memory>
 
 namespace tst_transientdesignercontrolunit {
 
 using eRow = cTransientDesignerControlUnit::eRow;
 
-std::vector<UBYTE> Word(UWORD word)
+struct sPanel : dynamicspaneltest::sPanelFixture<cTransientDesignerControlUnit>
 {
-    return { UBYTE(word >> 8), UBYTE(word & 0xFF) };
-}
-
-struct sPanel
-{
-    // The UI managers keep looking for model objects this test does not build: a few rounds of
-    // the ring deliver what the panel needs.
-    static constexpr int kRounds = 20;
     sPanel()
+        : sPanelFixture(13)
     {
-        cKivUIManagerHolder::Instance();
-        for (UWORD slot = 0; slot < 13; ++slot) {
-            mManager.SetValue(UWORD(0x1002 + slot), Word(0x8000));
-        }
-        mPanel = std::make_unique<cTransientDesignerControlUnit>("FXForm", nullptr, &mUnit);
-        mRuntime.Drain(kRounds);
-        Tick();
-        mManager.Clear();
     }
-    ~sPanel()
-    {
-        mPanel.reset();
-        cKivUIManagerHolder::DestroyInstance();
-        cImageManager::DestroyInstance();
-    }
-    void Tick()
-    {
-        mRuntime.Post(vxtest::MakeMessage(0, M_REG_TICK));
-        mRuntime.Drain(kRounds);
-    }
-    void Network(UWORD slot, UWORD value)
-    {
-        mManager.Send(UWORD(0x1002 + slot), Word(value));
-        mRuntime.Drain(kRounds);
-    }
-    bool Shown(QWidget* widget) const { return widget->isVisibleTo(mPanel.get()); }
     const cTransientDesignerControlUnit::sRow& Row(eRow row) const { return mPanel->GetRow(row); }
-
-    vxtest::cTestRuntime mRuntime;
-    vxtest::cFakeModelObject mManager { "FX Manager 03", 0x62 };
-    vxtest::cFakeModelObject mRepeater { "Metering Repeater", 0x400 };
-    cFXUnit mUnit { 2, "FX Unit 03", nullptr };
-    std::unique_ptr<cTransientDesignerControlUnit> mPanel;
 };
 
 class TestTransientDesignerControlUnit : public QObject
