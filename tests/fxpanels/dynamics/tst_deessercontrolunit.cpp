@@ -1,0 +1,123 @@
+// The de-esser panel on the real router with a stand-in FX manager for unit 3: the nine slots
+// bound with their ranges, the placed scroller and input name, the link swapping the right knobs
+// for the mirrors (a mirror turns the left knob and posts only slot 0), momentary listens and
+// the meters' names. A stand-in metering repeater takes the meters' links.
+#include "fxpanels/dynamics/deessercontrolunit.h"
+#include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
+#include "fxpanels/framework/fxlibraryscroller.h"
+#include "fxpanels/framework/usercontrolswitch.h"
+#include "net/records/fxunittype.h"
+#include "support/testregistry.h"
+#include "ui/controls/rotaryvaluewidget.h"
+#include "ui/controls/rotarywidget.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/controls/twintextwidget.h"
+#include "ui/meters/meterwidget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace tst_deessercontrolunit {
+
+using dynamicspaneltest::Word;
+
+void Mouse(QWidget* widget, QEvent::Type type, QPoint at)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+struct sPanel : dynamicspaneltest::sPanelFixture<cDeEsserControlUnit>
+{
+    sPanel()
+        : sPanelFixture(9, { { 1, 46000 }, { 4, 46000 } })
+    {
+    }
+};
+
+class TestDeEsserControlUnit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bindingsAndPlaces()
+    {
+        sPanel panel;
+        cDeEsserControlUnit* unit = panel.mPanel.get();
+        QCOMPARE(unit->GetFirstHelpLink(), QStringLiteral("FXDeEsser"));
+        QCOMPARE(unit->GetFXType(), int(FX_UNIT_DE_ESSER));
+        QCOMPARE(unit->GetLibraryScroller()->geometry(), QRect(336, 220, 119, 20));
+        QCOMPARE(unit->GetInputName()->pos(), QPoint(336, 198));
+        QCOMPARE(unit->GetLinkButton()->size(), QSize(95, 33));
+        QCOMPARE(unit->GetListenButton(1)->size(), QSize(47, 60));
+        QCOMPARE(unit->GetMeter(0)->size(), QSize(117, 13));
+
+        // Each slot's value reaches its control within the type's range: reduction 0 to 40 steps.
+        panel.Network(0, 33408);
+        QCOMPARE(unit->GetLeftKnob(0)->GetPosition(), 1.0f);
+        panel.Network(3, 33088);
+        QCOMPARE(unit->GetRightKnob(0)->GetPosition(), 0.5f);
+        panel.Network(7, 32784);
+        QCOMPARE(int(unit->GetListenButton(0)->GetState()), 1);
+    }
+
+    void linkSwapsTheRightKnobsForTheMirrors()
+    {
+        sPanel panel;
+        cDeEsserControlUnit* unit = panel.mPanel.get();
+        QVERIFY(unit->GetRightKnob(1)->isVisibleTo(unit));
+        QVERIFY(!unit->GetMirrorKnob(1)->isVisibleTo(unit));
+
+        panel.Network(6, 0x8010);
+        QCOMPARE(int(unit->GetLinkButton()->GetState()), 1);
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(!unit->GetRightKnob(k)->isVisibleTo(unit));
+            QVERIFY(unit->GetMirrorKnob(k)->isVisibleTo(unit));
+        }
+        QVERIFY(!unit->GetRightFrequencyValue()->isVisibleTo(unit));
+        QVERIFY(unit->GetMirrorFrequencyValue()->isVisibleTo(unit));
+
+        // A mirror turned moves the left knob; only slot 0 is posted.
+        panel.mManager.Clear();
+        unit->GetMirrorKnob(0)->SetPositionFromUser(0.25f);
+        QCOMPARE(unit->GetLeftKnob(0)->GetPosition(), 0.25f);
+        panel.Tick();
+        const std::vector<cVXNetMessage> sent = panel.mManager.Received(0x1002);
+        QVERIFY(!sent.empty());
+        QCOMPARE(vxtest::PayloadOf(sent.back()), Word(32768 + 160));
+        for (UWORD method = 0x1005; method <= 0x1007; ++method) {
+            QCOMPARE(panel.mManager.Count(method), 0);
+        }
+        // Turning the left knob turns its mirror.
+        unit->GetLeftKnob(2)->SetPositionFromUser(0.5f);
+        QCOMPARE(unit->GetMirrorKnob(2)->GetPosition(), 0.5f);
+
+        panel.Network(6, 0x8000);
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(unit->GetRightKnob(k)->isVisibleTo(unit));
+            QVERIFY(!unit->GetMirrorKnob(k)->isVisibleTo(unit));
+        }
+        QVERIFY(unit->GetRightFrequencyValue()->isVisibleTo(unit));
+    }
+
+    void listensAreMomentaryAndMetersNamed()
+    {
+        sPanel panel;
+        cDeEsserControlUnit* unit = panel.mPanel.get();
+        cUserControlSwitch* listen = unit->GetListenButton(1);
+        Mouse(listen, QEvent::MouseButtonPress, QPoint(5, 5));
+        QCOMPARE(int(listen->GetState()), 1);
+        Mouse(listen, QEvent::MouseButtonRelease, QPoint(5, 5));
+        QCOMPARE(int(listen->GetState()), 0);
+
+        QCOMPARE(unit->GetMeter(0)->objectName(), QStringLiteral("FXForm FX Unit 3 Output Meter 1"));
+        QCOMPARE(unit->GetMeter(1)->objectName(), QStringLiteral("FXForm FX Unit 3 Output Meter 3"));
+        QCOMPARE(cDeEsserControlUnit::kMeterThresholds.front(), GAIN(-9702));
+        QCOMPARE(cDeEsserControlUnit::kMeterThresholds.back(), GAIN(-4583));
+    }
+};
+
+VX_TEST_CLASS(TestDeEsserControlUnit)
+} // namespace tst_deessercontrolunit
+#include "tst_deessercontrolunit.moc"
