@@ -20,6 +20,7 @@
 #include "ui/controls/usercontrolccdriver.h"
 #include "ui/meters/stereoreadymetercontainer.h"
 #include "ui/rightclick/channeltitlerightclick.h"
+#include "ui/rightclick/copypasteresetactionobject.h"
 #include "ui/rightclick/copypasteresetrightclick.h"
 #include "ui/rightclick/mouserightclicklistener.h"
 #include "ui/rightclick/safefreezeinlayersrightclick.h"
@@ -296,10 +297,8 @@ void cSimChannelStripWidget::CreateContextMenus()
 void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
 {
     const UBYTE unlink = unlinkFlag ? 1 : 0;
-    if (cKivApplication* application = cKivApplication::ExistingInstance()) {
-        mChannelCopyPaste->SetClipboard(application->GetCopyPasteResetActionObject());
-        mMixAssignmentsCopyPaste->SetClipboard(application->GetCopyPasteResetActionObject());
-    }
+    if (cKivApplication* application = cKivApplication::ExistingInstance())
+        SetClipboard(application->GetCopyPasteResetActionObject());
     const std::string dcaMuteLED = SurfaceObject("%sControl Surface Channel %02d DCA Mute LED");
     AddParameterLinkingCommand(dcaMuteLED.c_str(), kStateMethod, Name("DCA Led").c_str(), kStateMethod, true, unlink, 1);
 
@@ -341,6 +340,12 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
     // The safe and freeze links stay whatever the byte says.
     if (!mBankSwitcherName.empty())
         mActionObject->LinkToBankSwitcher(mBankSwitcherName.c_str());
+}
+
+void cSimChannelStripWidget::SetClipboard(const std::shared_ptr<cCopyPasteResetActionObject>& clipboard)
+{
+    mChannelCopyPaste->SetClipboard(clipboard);
+    mMixAssignmentsCopyPaste->SetClipboard(clipboard);
 }
 
 void cSimChannelStripWidget::UnlinkMeter()

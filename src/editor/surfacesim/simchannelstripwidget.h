@@ -23,6 +23,7 @@ namespace Ui {
 class cSimChannelStripWidget;
 }
 class cChannelTitleRightClick;
+class cCopyPasteResetActionObject;
 class cCopyPasteResetRightClick;
 class cDecoupledSwitchLEDDriver;
 class cLEDDriverQObject;
@@ -54,6 +55,10 @@ public:
     void SetRotaryFunction(UBYTE function) override;
     void LinkToSurface(bool unlink) override;
     void SwitchPeakLEDOff() override;
+
+    // The shared copy/paste clipboard of both copy/paste/reset menus (LinkToSurface hands them the
+    // application's).
+    void SetClipboard(const std::shared_ptr<cCopyPasteResetActionObject>& clipboard);
 
     const std::string& GetNamePrefix() const { return mNamePrefix; }
     int GetSurfaceChannel() const { return mSurfaceChannel; }

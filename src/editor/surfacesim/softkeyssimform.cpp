@@ -15,8 +15,9 @@ cSoftKeysSimForm::cSoftKeysSimForm(QWidget* parent)
 {
     setObjectName(QStringLiteral("cSoftKeysSimForm"));
     resize(60, 238);
-    connect(cRemoteConnectionManager::Instance(), &cRemoteConnectionManager::ConnectionStateChanged, this,
-            &cSoftKeysSimForm::ConnectionStateChanged);
+    if (cRemoteConnectionManager* manager = cRemoteConnectionManager::ExistingInstance())
+        connect(manager, &cRemoteConnectionManager::ConnectionStateChanged, this,
+                &cSoftKeysSimForm::ConnectionStateChanged);
 }
 
 cSoftKeysSimForm::~cSoftKeysSimForm()
@@ -51,7 +52,9 @@ void cSoftKeysSimForm::ConnectionStateChanged(cRemoteConnectionManager::eState s
         return;
     for (cSoftkeySimComponent* key : mKeys) {
         const std::shared_ptr<const cSoftSetting> setting = manager->GetSoftLEDSetting(key->GetKeyIndex());
-        if (setting && setting->GetFunction() == SOFT_TAP_TEMPO_UNVERSIONED)
+        // A stored tap tempo setting carries the versioned function, a fresh one from an older
+        // peer the unversioned: both are tap tempo.
+        if (setting && (setting->GetFunction() == SOFT_TAP_TEMPO_UNVERSIONED || setting->GetFunction() == SOFT_TAP_TEMPO))
             key->ClearSwitch();
     }
 }

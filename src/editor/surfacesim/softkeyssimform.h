@@ -1,5 +1,6 @@
 // A column of simulated soft keys. Going offline shows unlit every key whose LED is assigned the
-// tap tempo function (its LED is not driven while no unit is connected).
+// tap tempo function (unversioned 12 or versioned 21; its LED is not driven while no unit is
+// connected).
 #pragma once
 
 #include "editor/remote/remoteconnectionmanager.h"
