@@ -2,12 +2,15 @@
 // surface model and the real TFT switch and rotary manager: what each announces, the keys' own
 // clicks never lighting them, the large strip's layout, and the window's size, flags, title,
 // position and hiding.
+#include "editor/app/editorseams.h"
 #include "editor/surfacecontrols/surfacecontrolstesthelpers.h"
 #include "editor/surfacesim/rotaryfunctionselectform.h"
+#include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/surfacesimtesthelpers.h"
 #include "editor/surfacesim/surfacewindowstandin.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "support/testregistry.h"
@@ -276,6 +279,27 @@ private slots:
         SetTouchscreenWindowPosition(screen.topLeft() + QPoint(5, 6));
         cTouchScreenSimFormWindow onScreen(nullptr);
         QCOMPARE(onScreen.pos(), screen.topLeft() + QPoint(5, 6));
+    }
+
+    // The shell's hooks: made hidden on the manager's state, shown from the menu, deleted.
+    void touchScreenWindowHooks()
+    {
+        sManagerRun m;
+        m.mManager->TFTSwitchPressedFromUI(TFT_IO);
+        const cEditorSeams::sTouchScreenWindowHooks& hooks = cEditorSeams::GetTouchScreenWindowHooks();
+        QVERIFY(hooks.mCreate && hooks.mShow && hooks.mDestroy);
+        hooks.mCreate();
+        cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
+        QVERIFY(window);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(LitKeys(*window->GetUi()->mTFTButtonSimForm), std::vector<int>({ TFT_IO }));
+        hooks.mCreate();
+        QCOMPARE(GetSeamTouchScreenWindow(), window);
+        hooks.mShow();
+        QVERIFY(window->isVisible());
+        hooks.mDestroy();
+        QVERIFY(!GetSeamTouchScreenWindow());
+        cSimChannelStripBase::SetFactory({});
     }
 };
 
