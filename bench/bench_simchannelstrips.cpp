@@ -1,6 +1,7 @@
 // A bank of the simulated surface: 12 channel strips built (widgets, drivers and menus) and linked
 // to stand-ins of their bank switcher and surface channel objects, until the system builder is
 // idle, then deleted. Offscreen; the stand-ins send no current values.
+#include "bench/offscreenmain.h"
 #include "editor/surfacecontrols/simsurfaceimages.h"
 #include "editor/surfacecontrols/surfacecontrolsenvironment.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
@@ -93,11 +94,5 @@ BENCHMARK(BuildAndLinkBank)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
