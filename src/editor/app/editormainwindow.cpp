@@ -62,6 +62,14 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent)
     fileMenu->addAction(mUSBDriveAction);
     fileMenu->addSeparator();
     fileMenu->addAction(mExitAction);
+    // The touch-screen window, while no surface window brings it up.
+    mTouchScreenAction = new QAction(tr("&Touch Screen"), this);
+    connect(mTouchScreenAction, &QAction::triggered, this, [] {
+        if (const auto& show = cEditorSeams::GetTouchScreenWindowHooks().mShow)
+            show();
+    });
+    QMenu* windowMenu = menuBar()->addMenu(tr("&Window"));
+    windowMenu->addAction(mTouchScreenAction);
     QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
     helpMenu->addAction(mAboutAction);
     helpMenu->addAction(mManualAction);

@@ -34,6 +34,7 @@ public:
     QAction* GetExitAction() const { return mExitAction; }
     QAction* GetAboutAction() const { return mAboutAction; }
     QAction* GetManualAction() const { return mManualAction; }
+    QAction* GetTouchScreenAction() const { return mTouchScreenAction; }
     // Made on first use; null before.
     cPreferencesDialog* GetPreferencesDialog() const { return mPreferencesDialog; }
     cUSBDriveDialog* GetUSBDriveDialog() const { return mUSBDriveDialog; }
@@ -66,6 +67,7 @@ private:
     QAction* mExitAction = nullptr;
     QAction* mAboutAction = nullptr;
     QAction* mManualAction = nullptr;
+    QAction* mTouchScreenAction = nullptr;
     cPreferencesDialog* mPreferencesDialog = nullptr;
     cUSBDriveDialog* mUSBDriveDialog = nullptr;
     QWidget* mContentWidget = nullptr;

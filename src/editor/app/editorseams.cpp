@@ -394,9 +394,37 @@ void cEditorSeams::DestroyRemoteConnectionManager()
         hooks.mDestroyManager();
 }
 
-// Simulated surface: not built yet.
-void cEditorSeams::DestroyTouchScreenWindow(cEditorGUIDialog*) {}
-void cEditorSeams::CreateTouchScreenWindow(cEditorGUIDialog*) {}
+namespace {
+
+cEditorSeams::sTouchScreenWindowHooks& EditorSeamsTouchScreenWindowHooks()
+{
+    static cEditorSeams::sTouchScreenWindowHooks hooks;
+    return hooks;
+}
+
+} // namespace
+
+void cEditorSeams::SetTouchScreenWindowHooks(const sTouchScreenWindowHooks& hooks)
+{
+    EditorSeamsTouchScreenWindowHooks() = hooks;
+}
+
+const cEditorSeams::sTouchScreenWindowHooks& cEditorSeams::GetTouchScreenWindowHooks()
+{
+    return EditorSeamsTouchScreenWindowHooks();
+}
+
+// Simulated surface: the surface window is not built yet; the touch-screen window stands alone.
+void cEditorSeams::DestroyTouchScreenWindow(cEditorGUIDialog*)
+{
+    if (const auto& destroy = EditorSeamsTouchScreenWindowHooks().mDestroy)
+        destroy();
+}
+void cEditorSeams::CreateTouchScreenWindow(cEditorGUIDialog*)
+{
+    if (const auto& create = EditorSeamsTouchScreenWindowHooks().mCreate)
+        create();
+}
 
 // Called on the pump by the connection manager when a recall restarts the editor.
 bool cEditorSeams::GetLastRecalledShow(sRestartShow& show)

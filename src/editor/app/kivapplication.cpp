@@ -148,6 +148,8 @@ cKivApplication::~cKivApplication()
         mActionTickDriver = nullptr;
     }
 
+    if (!mEditorGUIDialog)
+        seams.DestroyTouchScreenWindow(nullptr);
     if (mDeleteEditorGUIDialog && mEditorGUIDialog) {
         cRegistryLocker locker;
         seams.DeleteEditorGUIDialog(mEditorGUIDialog);
@@ -317,6 +319,8 @@ void cKivApplication::CheckAllEnquiriesComplete()
     if (!AreAllEnquiriesComplete())
         return;
     emit AllEnquiriesComplete();
+    if (!mEditorGUIDialog)
+        cEditorSeams::Get().CreateTouchScreenWindow(nullptr);
     QMetaObject::invokeMethod(this, &cKivApplication::DoRestartTasks, Qt::QueuedConnection);
 }
 

@@ -1,10 +1,12 @@
-// The simulated surface's image holder, as far as the surface controls use it: the red LED pair of
-// the layer peak indicators and the fader knob. The images are read once, on first use. The
-// surface window's own pictures join this holder when the window is built.
+// The simulated surface's image holder: the rotary record of the strips' and processing section's
+// rotaries, the red, yellow and gain-reduction LED pairs and the fader knob. Each set is read once,
+// on first use, and handed out by pointer; the holder keeps owning it (users never delete one).
 //
 // GUI thread only. Instance makes the holder on first use; DestroyInstance (the application's
 // destructor) ends it.
 #pragma once
+
+#include "ui/controls/rotarywidget.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -19,17 +21,33 @@ public:
     static constexpr char kFaderKnobPath[] = ":/Resources/Surface/Faders/Fader_Knob.png";
     static constexpr char kRedLEDOffPath[] = ":/Resources/Surface/LEDs/Red_LED_Off.png";
     static constexpr char kRedLEDOnPath[] = ":/Resources/Surface/LEDs/Red_LED_On.png";
+    static constexpr char kYellowLEDOffPath[] = ":/Resources/Surface/LEDs/Yellow_LED_Off.png";
+    static constexpr char kYellowLEDOnPath[] = ":/Resources/Surface/LEDs/Yellow_LED_On.png";
+    static constexpr char kRotaryPath[] = ":/Resources/Surface/Rotaries/Surface_Rotary.png";
+    static constexpr char kRotaryDisabledPath[] = ":/Resources/Surface/Rotaries/Surface_Rotary_Disabled.png";
+    static constexpr char kRotaryPointerPath[] = ":/Resources/Surface/Rotaries/Surface_Rotary_Pointer.png";
 
     static cSimSurfaceImages* Instance();
     static void DestroyInstance();
 
     // Off and on; the pair lives as long as the holder.
     const tImagePair* GetRedLEDImages();
+    const tImagePair* GetYellowLEDImages();
+    // The red pictures as a pair of its own (the gate's gain-reduction LED).
+    const tImagePair* GetGainReductionLEDImages();
+    // 135 steps, pointer at rest 225 degrees, offsets 0 and 0, 2 degrees a step.
+    const sRotaryImages* GetRotaryImages();
     const QPixmap& GetFaderKnob();
+    QImage GetFaderKnobImage();
 
 private:
     cSimSurfaceImages();
 
+    static std::unique_ptr<tImagePair> LoadPair(const char* offPath, const char* onPath);
+
+    std::unique_ptr<sRotaryImages> mRotaryImages;
     std::unique_ptr<tImagePair> mRedLEDImages;
+    std::unique_ptr<tImagePair> mYellowLEDImages;
+    std::unique_ptr<tImagePair> mGainReductionLEDImages;
     std::unique_ptr<QPixmap> mFaderKnob;
 };

@@ -152,6 +152,10 @@ public:
     bool IsTornDown() const { return mTornDown; }
     // The user-profile manager the dialog and its login page use.
     cUIUserProfileManager* Users() const;
+    // Hides the current page holder (closing an open popup menu) and shows it again: the editor's
+    // touch-screen window does so as it is hidden and shown.
+    void HideCurrentFormHolder();
+    void ShowCurrentFormHolder();
     // The UI translation installed at start-up, or null.
     QTranslator* GetTranslator() const { return mTranslator; }
 
@@ -191,8 +195,6 @@ private:
     void StartLogin();
     void StartMainPages();
     void LinkSelectSwitchDrivers();
-    void HideCurrentFormHolder();
-    void ShowCurrentFormHolder();
     void UpdateHelpPath();
     void LoadLanguages();
     void ShowRecoveryWarning();

@@ -167,6 +167,8 @@ void tst_EditorProgram::mainWindowOfARun()
     QStringList helpMenu;
     QString fileMenuTitle;
     QString helpMenuTitle;
+    QString windowMenuTitle;
+    QStringList windowMenu;
     int finders = 0;
     QStringList findTexts;
     bool connected = false;
@@ -178,12 +180,15 @@ void tst_EditorProgram::mainWindowOfARun()
             title = window->windowTitle();
             size = window->size();
             const QList<QAction*> menus = window->menuBar()->actions();
-            if (menus.size() == 2) {
+            if (menus.size() == 3) {
                 fileMenuTitle = menus[0]->text();
-                helpMenuTitle = menus[1]->text();
+                windowMenuTitle = menus[1]->text();
+                helpMenuTitle = menus[2]->text();
                 for (QAction* action : menus[0]->menu()->actions())
                     fileMenu << (action->isSeparator() ? QStringLiteral("-") : action->text());
                 for (QAction* action : menus[1]->menu()->actions())
+                    windowMenu << action->text();
+                for (QAction* action : menus[2]->menu()->actions())
                     helpMenu << action->text();
             }
             cKivApplication* application = cKivApplication::ExistingInstance();
@@ -209,6 +214,8 @@ void tst_EditorProgram::mainWindowOfARun()
     QCOMPARE(title, QStringLiteral("Dravo-50 Editor Surface"));
     QCOMPARE(size, QSize(1008, 730));
     QCOMPARE(fileMenuTitle, QStringLiteral("&File"));
+    QCOMPARE(windowMenuTitle, QStringLiteral("&Window"));
+    QCOMPARE(windowMenu, QStringList({ QStringLiteral("&Touch Screen") }));
     QCOMPARE(helpMenuTitle, QStringLiteral("&Help"));
     QCOMPARE(fileMenu, QStringList({ QStringLiteral("&Preferences"), QStringLiteral("&USB Drive"), QStringLiteral("-"),
                                      QStringLiteral("E&xit") }));

@@ -1,0 +1,46 @@
+// The surface's "Talk" key: a switch tied both ways to the channel mapper's talkback switch
+// (0x104C of "Channel Mapper") and a label lit green while the UI managers report talkback
+// active. The key latches or is momentary as the surface's talkback latching setting says
+// ("Talkback Settings" 0x1000); it is momentary and off until that setting answers, and turning
+// latching off also turns the key off.
+//
+// GUI thread; the drivers are made and deleted under the registry lock.
+#pragma once
+
+#include "net/core/vxtypes.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class cTalkbackButtonForm;
+}
+class cSwitchControlDriverWrapper;
+class cSwitchWidgetDriver;
+
+class cTalkbackButtonForm : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr char kTalkSwitchName[] = "Talkback Button Form Talkback Switch Driver";
+    static constexpr char kLatchingDriverName[] = "Talkback Button Form Latching Driver";
+    static constexpr char kChannelMapperName[] = "Channel Mapper";
+    static constexpr UWORD kTalkbackSwitchMethod = 0x104C;
+    static constexpr char kTalkbackSettingsName[] = "Talkback Settings";
+    static constexpr UWORD kLatchingMethod = 0x1000;
+
+    explicit cTalkbackButtonForm(QWidget* parent);
+    ~cTalkbackButtonForm() override;
+
+    Ui::cTalkbackButtonForm* GetUi() const { return mUi.get(); }
+    cSwitchWidgetDriver* GetLatchingDriver() const { return mLatchingDriver; }
+
+public slots:
+    void TalkbackLatchingStateChanged(UBYTE state);
+    void TalkbackActiveStatusChanged(bool active);
+
+private:
+    std::unique_ptr<Ui::cTalkbackButtonForm> mUi;
+    cSwitchControlDriverWrapper* mTalkSwitchWrapper = nullptr;
+    cSwitchWidgetDriver* mLatchingDriver = nullptr;
+};

@@ -1,0 +1,11 @@
+// Registers the touch-screen window with the editor shell (cEditorSeams::SetTouchScreenWindowHooks)
+// when the library is loaded: the window is made hidden, on the TFT state of the UI managers, with
+// the simulated strips registered for the bank widgets; shown from the main window's menu; and
+// deleted before the UI managers go. Calling the registration again is harmless.
+#pragma once
+
+class cTouchScreenSimFormWindow;
+
+void RegisterTouchScreenWindowSeams();
+// The window the seams made, or null.
+cTouchScreenSimFormWindow* GetSeamTouchScreenWindow();
