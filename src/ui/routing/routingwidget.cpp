@@ -170,7 +170,7 @@ void cRoutingWidget::SetChannel(cChannel* channel)
     mUi->mNumberField->SetText(number);
     mAltUi->mNumberField->SetText(number);
     if (mMix)
-        LinkDrivers(0);
+        ShowPair();
     UpdatePermissionBlocking();
     update();
 }
@@ -188,13 +188,18 @@ void cRoutingWidget::SetMixChannel(cChannel* mix)
         UpdatePermissionBlocking();
         return;
     }
-    const sRoutingParams params = RoutingManager().GetRoutingParams(mChannel, mix);
+    ShowPair();
+    UpdatePermissionBlocking();
+}
+
+void cRoutingWidget::ShowPair()
+{
+    const sRoutingParams params = RoutingManager().GetRoutingParams(mChannel, mMix);
     mAlternativeLayoutShown = params.mLevelParam == 0;
     mUi->mMainPanel->setVisible(!mAlternativeLayoutShown);
     mAltUi->mMainPanel->setVisible(mAlternativeLayoutShown);
     UpdateLater(this);
     LinkDrivers(0);
-    UpdatePermissionBlocking();
 }
 
 void cRoutingWidget::LinkDrivers(UBYTE unlink)

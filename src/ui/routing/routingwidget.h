@@ -80,6 +80,8 @@ protected:
 
 private:
     void Setup();
+    // Shows the layout of the stored pair and links its drivers.
+    void ShowPair();
     void LinkDrivers(UBYTE unlink);
     void UpdatePermissionBlocking();
 

@@ -155,6 +155,14 @@ private slots:
             return Render(cell);
         }());
 
+        // A new source for the same mix shows the new pair's layout: an input to an aux is a full
+        // cell, a DCA to an aux has no send level.
+        cell.SetMixChannel(model.Slot(SLOT_MIX, 6));
+        QVERIFY(!cell.IsAlternativeLayoutShown());
+        cell.SetChannel(model.Slot(SLOT_DCA, 0));
+        QVERIFY(cell.IsAlternativeLayoutShown());
+        QCOMPARE(cell.GetChannel(), model.Slot(SLOT_DCA, 0));
+
         QSignalSpy touched(&cell, &cRoutingWidget::Touched);
         QTest::mouseClick(&cell, Qt::RightButton, {}, QPoint(5, 5));
         QCOMPARE(touched.count(), 0);
