@@ -28,3 +28,9 @@ class cValueInterpreterUnitsTr : public QObject
 {
     Q_OBJECT
 };
+
+// Punctuation-only texts ("...") that a translation may still replace.
+class cUIPunctuationOnlyTr : public QObject
+{
+    Q_OBJECT
+};

@@ -38,6 +38,7 @@ public:
 
     bool GetState() const { return mLit.load(std::memory_order_relaxed); }
     QColor GetColour() const { return mColour; }
+    QString GetText() const { return mText; }
     const tPixmapPair& GetPictures() const { return *mPictures; }
 
     // A hook for subclasses; nothing calls it.
