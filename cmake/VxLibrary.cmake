@@ -14,7 +14,8 @@ target_include_directories(vxincludes INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # that a few Qt types of queued-signal arguments are registered, which Qt registers itself). Each
 # header's meta-object code is compiled in the unity batch of its own source, whose headers the
 # compiler has parsed already, instead of in one more translation unit per library. moc writes a
-# dependency file, so a change to an included project header runs it again.
+# dependency file, so a change to an included project header runs it again. uic runs the same way,
+# one command per form.
 function(vx_add_library target)
   cmake_parse_arguments(ARG "" "DIR" "PUBLIC;PRIVATE" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
@@ -55,7 +56,7 @@ function(vx_add_library target)
                        DEPFILE ${out}.d
                        COMMENT "moc ${target}/${name}"
                        VERBATIM)
-    # Generated code: no uic scan (most of these files are empty, which AUTOUIC would warn about).
+    # Generated code: nothing for the automatic tools to scan.
     if(DEFINED batch_${name})
       set_source_files_properties(${out} PROPERTIES UNITY_GROUP ${target}_${batch_${name}} SKIP_AUTOGEN ON)
     else()
@@ -63,7 +64,28 @@ function(vx_add_library target)
     endif()
     list(APPEND mocSources ${out})
   endforeach()
-  add_library(${target} SHARED ${sources} ${mocSources})
-  set_target_properties(${target} PROPERTIES AUTOMOC OFF UNITY_BUILD_MODE GROUP)
+  # uic writes each form's ui_<name>.h into <target>_autogen/include (the folder AUTOUIC used, which
+  # some libraries publish for their forms' named children). As a source of the target, each is
+  # made before the target's sources compile and again when its form changes.
+  set(uicDir ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/include)
+  set(uicHeaders "")
+  foreach(src ${sources})
+    if(NOT src MATCHES "\\.ui$")
+      continue()
+    endif()
+    get_filename_component(name ${src} NAME_WE)
+    set(out ${uicDir}/ui_${name}.h)
+    add_custom_command(OUTPUT ${out}
+                       COMMAND Qt6::uic -o ${out} ${src}
+                       DEPENDS ${src} Qt6::uic
+                       COMMENT "uic ${target}/${name}"
+                       VERBATIM)
+    list(APPEND uicHeaders ${out})
+  endforeach()
+  add_library(${target} SHARED ${sources} ${mocSources} ${uicHeaders})
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF UNITY_BUILD_MODE GROUP)
+  if(uicHeaders)
+    target_include_directories(${target} PRIVATE ${uicDir})
+  endif()
   target_link_libraries(${target} PUBLIC vxincludes ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
