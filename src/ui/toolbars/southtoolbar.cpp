@@ -6,6 +6,7 @@
 #include "net/records/channelstripkey.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
+#include "ui/devicestatus/quorldevicestatusdriver.h"
 #include "ui/images/switchimages.h"
 #include "ui/managers/kivuichannelselectlistener.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -167,7 +168,8 @@ void cSouthToolbar::CreateIndicatorButtons()
 
     for (int device = 0; device < kNumberOfDevices; ++device)
         mDeviceStatusDrivers[device] =
-            new cQuorlDeviceStatusDriver(QStringLiteral("South Toolbar Device %1 Status").arg(device), UBYTE(device), this);
+            new cQuorlDeviceStatusDriver(QStringLiteral("South Toolbar Device %1 Status").arg(device).toLatin1().constData(),
+                                         UBYTE(device), this);
 
     mTalkbackLabel = new cTextDisplay(QStringLiteral("TALK"), &FC_SWIS_BLKCN_14_50_200_50, this);
     mTalkbackLabel->setFixedSize(80, kButtonSize);
@@ -189,7 +191,7 @@ void cSouthToolbar::ConnectIndicators()
             &cSouthToolbar::TalkbackStatusChanged);
     for (cQuorlDeviceStatusDriver* driver : mDeviceStatusDrivers) {
         connect(driver, &cQuorlDeviceStatusDriver::IsConnectedChanged, this, &cSouthToolbar::QuorlDeviceIsConnectedChanged);
-        driver->Link();
+        driver->Link(false);
     }
     connect(mQuorlButton, &cSwitchWidget::Released, this, &cSouthToolbar::QuorlButtonPressed);
 }

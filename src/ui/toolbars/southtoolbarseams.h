@@ -1,10 +1,8 @@
-// Stand-ins for two members of the south toolbar that later work provides, with the names and the
-// parts of their interfaces the toolbar uses:
-// - cQuorlDeviceStatusDriver: mirrors the status of one remote-audio link device; announces
-//   IsConnectedChanged(connected, device index). This one holds the state it is given
-//   (SetConnected) and links to nothing.
-// - cNameAndColourPopup: the popup that renames a channel and picks its colour, shown on a page.
-//   This one keeps the channel, the page and whether it is open, and shows nothing.
+// Stand-in for the popup that renames a channel and picks its colour (the touch screen's
+// cToolbarNameAndColourPopup, a layer above the toolbars), with the part of its interface the channel
+// info display uses. This one keeps the channel, the page and whether it is open, and shows
+// nothing. It has a name of its own: two classes of one name in two libraries of one program
+// would have their members mixed by the dynamic linker.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -22,34 +20,13 @@ class cChannel;
 class cFormBase;
 class cSwitchImageFiles;
 
-class cQuorlDeviceStatusDriver : public QObject
+class cToolbarNameAndColourPopup : public QWidget
 {
     Q_OBJECT
 
 public:
-    cQuorlDeviceStatusDriver(const QString& objectName, UBYTE deviceIndex, QObject* parent);
-    ~cQuorlDeviceStatusDriver() override;
-
-    void Link() {}
-    UBYTE GetDeviceIndex() const { return mDeviceIndex; }
-    bool IsConnected() const { return mConnected; }
-    void SetConnected(bool connected);
-
-signals:
-    void IsConnectedChanged(bool connected, UBYTE deviceIndex);
-
-private:
-    UBYTE mDeviceIndex;
-    bool mConnected = false;
-};
-
-class cNameAndColourPopup : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit cNameAndColourPopup(QWidget* parent);
-    ~cNameAndColourPopup() override;
+    explicit cToolbarNameAndColourPopup(QWidget* parent);
+    ~cToolbarNameAndColourPopup() override;
 
     void SetParentForm(cFormBase* form) { mForm = form; }
     cFormBase* GetParentForm() const { return mForm; }

@@ -35,7 +35,7 @@ cToolbarChannelInfoDisplay::cToolbarChannelInfoDisplay(QWidget* parent, cUIUserP
     mTypeLabel->setFixedWidth(58);
     layout->addWidget(mTypeLabel, 0, Qt::AlignCenter);
 
-    mNameAndColourPopup = new cNameAndColourPopup(this);
+    mNameAndColourPopup = new cToolbarNameAndColourPopup(this);
     mPermissionBlocker = new cPermissionBlockingWidget(this, nullptr, PERMISSION_INPUT_NAME_AND_COLOUR, users);
     mPermissionBlocker->SetPermissionCheckEnabled(false);
 

@@ -22,7 +22,7 @@
 #include <QWidget>
 
 class cFormBase;
-class cNameAndColourPopup;
+class cToolbarNameAndColourPopup;
 class cPermissionBlockingWidget;
 class cStyledPanel;
 class cTextDisplay;
@@ -42,7 +42,7 @@ public:
     cStyledPanel* GetPanel() const { return mNameAndColourPanel; }
     cTextDisplay* GetNameLabel() const { return mNameLabel; }
     cTextDisplay* GetTypeLabel() const { return mTypeLabel; }
-    cNameAndColourPopup* GetPopup() const { return mNameAndColourPopup; }
+    cToolbarNameAndColourPopup* GetPopup() const { return mNameAndColourPopup; }
     cPermissionBlockingWidget* GetBlocker() const { return mPermissionBlocker; }
 
     // The permission guarding the channel's kind, or -1 when none is checked.
@@ -66,6 +66,6 @@ private:
     cStyledPanel* mNameAndColourPanel = nullptr;
     cTextDisplay* mNameLabel = nullptr;
     cTextDisplay* mTypeLabel = nullptr;
-    cNameAndColourPopup* mNameAndColourPopup = nullptr;
+    cToolbarNameAndColourPopup* mNameAndColourPopup = nullptr;
     cPermissionBlockingWidget* mPermissionBlocker = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "model/midi/mastermidistripmatcher.h"
 #include "model/midi/midimatchmanager.h"
 #include "model/midi/midirunningstatusfixer.h"
+#include "model/surface/faderlaw.h"
+#include "model/surface/valuelookuptable.h"
 #include "model/midi/miditesthelpers.h"
-#include "model/midi/valuelookuptable.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -197,13 +198,14 @@ private slots:
         QFETCH(int, highest);
         QFETCH(int, value);
         QFETCH(int, index);
-        const sValueLookupTable& table = highest == 255 ? FaderLawTo10dB() : FaderLawTo0dB();
+        const sValueLookupTable& table = highest == 255 ? VALUE_LOOKUP_255 : VALUE_LOOKUP_196;
         QCOMPARE(int(table.FindIndex(static_cast<UWORD>(value))), index);
-        QCOMPARE(table.mTable, sValueLookupTable::Law().data());
+        const auto& law = cFaderLaw::Table();
+        QCOMPARE(table.mTable, law.data());
         // The law's breakpoints and its steps between them.
-        QCOMPARE(int(sValueLookupTable::Law()[16]), 19968);
-        QCOMPARE(int(sValueLookupTable::Law()[12] - sValueLookupTable::Law()[11]), 608);
-        QCOMPARE(int(sValueLookupTable::Law()[232]), 34167);
+        QCOMPARE(int(law[16]), 19968);
+        QCOMPARE(int(law[12] - law[11]), 608);
+        QCOMPARE(int(law[232]), 34167);
     }
 
     void theStripMatcherInformsTheWildcardByte()

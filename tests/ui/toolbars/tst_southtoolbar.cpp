@@ -6,12 +6,14 @@
 #include "support/artworkfonts.h"
 #include "support/fakemodelobject.h"
 #include "support/testregistry.h"
+#include "net/core/vxnetmessage.h"
+#include "net/identity/quorldevicestatusrepeater.h"
+#include "ui/devicestatus/quorldevicestatusdriver.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/toolbars/mixchannelindicationpanel.h"
 #include "ui/toolbars/sceneindicationpanel.h"
 #include "ui/toolbars/southtoolbar.h"
-#include "ui/toolbars/southtoolbarseams.h"
 #include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/toolbars/toolbartesthelpers.h"
 #include "ui_southtoolbar.h"
@@ -25,6 +27,15 @@ using toolbartest::cRecordingDialog;
 using toolbartest::sHolderRun;
 
 constexpr ULONG kHash = 0x77;
+
+// What the device status repeater tells a driver about one link device's connection.
+void SetDeviceConnected(cSouthToolbar& toolbar, int device, bool connected)
+{
+    cVXNetMessage message(1);
+    message.SetUBYTE(connected ? 1 : 0, 0);
+    message.SetMethod(0x1000);
+    toolbar.GetDeviceStatusDriver(device)->EntrypointMessage(message);
+}
 
 struct sToolbarFixture
 {
@@ -44,6 +55,7 @@ struct sToolbarFixture
 
     vxtest::cReportCapture mReports; // the managers' peers are missing
     sHolderRun mRun;
+    cQuorlDeviceStatusRepeater mDeviceStatus { cQuorlDeviceStatusDriver::kRepeaterName };
     cUIUserProfileManager mUsers { "" };
     cUICopyPasteResetManager mCopyPasteReset;
     cRecordingDialog mDialog;
@@ -116,7 +128,7 @@ private slots:
 
         // Everything shown: left to right TALK, link, USB audio (console), warning, logo, notification.
         toolbar.TalkbackStatusChanged(true);
-        toolbar.GetDeviceStatusDriver(2)->SetConnected(true);
+        SetDeviceConnected(toolbar, 2, true);
         toolbar.GetWarningButton()->ErrorEventSlot();
         toolbar.AMMStatusChanged(48);
         emit fixture.mDialog.NotificationReported();
@@ -145,7 +157,7 @@ private slots:
         toolbar.TalkbackStatusChanged(false);
         toolbar.QuorlDeviceIsConnectedChanged(false, 0);
         QVERIFY(toolbar.GetQuorlButton()->isVisible());
-        toolbar.GetDeviceStatusDriver(2)->SetConnected(false);
+        SetDeviceConnected(toolbar, 2, false);
         QVERIFY(!toolbar.GetQuorlButton()->isVisible());
         QVERIFY(!toolbar.GetTalkbackLabel()->isVisible());
 
