@@ -1,7 +1,16 @@
-// The editor program.
+// The editor program. The layers above the editor shell fill its seams here, before it starts:
+// the remote connection, the touch-screen window and the touch screen's processing page. (They
+// are registered by the program, not when their libraries are loaded, so that a program or test
+// that loads a library for other reasons keeps the shell's own stand-ins.)
 #include "editor/app/editorprogram.h"
+#include "editor/remote/remoteconnectionseams.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
+#include "touchscreen/forms/processing/processingform.h"
 
 int main(int argc, char** argv)
 {
+    RegisterRemoteConnectionSeams();
+    RegisterTouchScreenWindowSeams();
+    RegisterProcessingPage();
     return EditorMain(argc, argv);
 }

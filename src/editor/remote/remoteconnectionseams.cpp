@@ -77,12 +77,6 @@ void RemoteConnectionSeamsDestroy()
     cRemoteConnectionManager::DestroyInstance();
 }
 
-// Registers when the library is loaded.
-const bool gRemoteConnectionSeamsRegistered = [] {
-    RegisterRemoteConnectionSeams();
-    return true;
-}();
-
 } // namespace
 
 void RegisterRemoteConnectionSeams()

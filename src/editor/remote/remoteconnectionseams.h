@@ -1,7 +1,7 @@
 // Fills the editor shell's remote-connection seam with this layer: each run's connection manager,
 // the connect dialog that serves it (hidden until asked for, and shown by the automatic reconnect
-// after a restart), the reconnect request and the teardown. Loading the library registers it;
-// calling RegisterRemoteConnectionSeams again is harmless.
+// after a restart), the reconnect request and the teardown. The program registers it at start
+// (main.cpp); calling RegisterRemoteConnectionSeams again is harmless.
 //
 // While the touch screen, which owns the connect dialog on a console, is not part of the program,
 // the main window gets a "Connection" menu that opens the dialog.

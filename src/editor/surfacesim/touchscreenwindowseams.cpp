@@ -40,12 +40,6 @@ void DestroyWindow()
     SeamWindow() = nullptr;
 }
 
-// Registers when the library is loaded.
-const bool gTouchScreenWindowSeamsRegistered = [] {
-    RegisterTouchScreenWindowSeams();
-    return true;
-}();
-
 } // namespace
 
 void RegisterTouchScreenWindowSeams()

@@ -286,6 +286,7 @@ private slots:
     {
         sManagerRun m;
         m.mManager->TFTSwitchPressedFromUI(TFT_IO);
+        RegisterTouchScreenWindowSeams();
         const cEditorSeams::sTouchScreenWindowHooks& hooks = cEditorSeams::GetTouchScreenWindowHooks();
         QVERIFY(hooks.mCreate && hooks.mShow && hooks.mDestroy);
         hooks.mCreate();

@@ -1,7 +1,7 @@
 // The processing page on the real router with the channel model: the tab groups by channel kind,
 // the groups' own current tabs, the shared preamp page, the tab jumps, the memory release, the
 // screen state, the header (unit name, channel display, name-and-colour permission) and the
-// languages tab; and the shell making the page once the library is loaded.
+// languages tab; and the shell making the page once it is registered.
 #include "console/channels/channeltesthelpers.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "support/nettesthelpers.h"
@@ -351,6 +351,7 @@ private slots:
     void ShellMakesThePage()
     {
         sPage page;
+        RegisterProcessingPage();
         std::unique_ptr<cProcessingPageInterface> made(MakeProcessingPage(nullptr));
         QVERIFY(dynamic_cast<cProcessingForm*>(made.get()) != nullptr);
         QCOMPARE(made->GetPage()->objectName(), QStringLiteral("cProcessingForm"));

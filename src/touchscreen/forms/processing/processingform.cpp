@@ -93,12 +93,6 @@ bool NameAndColourPermission(eChannelStripType type, eUserPermissions& permissio
     }
 }
 
-// Registers when the library is loaded.
-const bool gProcessingPageRegistered = [] {
-    RegisterProcessingPage();
-    return true;
-}();
-
 } // namespace
 
 void RegisterProcessingPage()

@@ -154,5 +154,6 @@ private:
     std::function<bool()> mHasAlternativeLanguages;
 };
 
-// Registers the page as the shell's processing page (done when the library is loaded).
+// Registers the page as the shell's processing page (the program does so at start; until then the
+// shell makes its stand-in).
 void RegisterProcessingPage();
