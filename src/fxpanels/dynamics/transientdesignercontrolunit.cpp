@@ -90,10 +90,7 @@ void cTransientDesignerControlUnit::BuildLayout()
 
     const QImage shadow = images ? images->GetTransientDesignerShadowAlpha() : QImage();
     for (eRow row : { UPPER_ROW, LOWER_ROW, LINKED_ROW }) {
-        auto* widget = new cImageWidget(this);
-        widget->SetImage(shadow, cImageWidget::SCALE_FIXED_SIZE);
-        widget->resize(shadow.size());
-        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cImageWidget* widget = cFXPanelAnatomy::CreatePicture(this, shadow);
         widget->hide();
         mRows[row].mShadow = widget;
     }
