@@ -8,6 +8,7 @@
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/records/fxunittype.h"
 #include "support/testregistry.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
@@ -20,11 +21,31 @@
 #include "ui/widgets/colouredwidget.h"
 #include "ui/widgets/imagewidget.h"
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_dynamiceq4controlunit {
 
 using tPanel = cDynamicEQ4ControlUnit;
+
+// An external controller that is there (installed for its life, before the panel is made).
+class cAvailableController : public cExternalControllerManagerBase
+{
+public:
+    cAvailableController() { Install(this); }
+    ~cAvailableController() override { Install(nullptr); }
+    bool IsExternalControlAvailable() const override { return true; }
+    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
+};
+
+void Mouse(QWidget* widget, QEvent::Type type, QPointF at)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
 
 struct sPanel : dynamicspaneltest::sPanelFixture<cDynamicEQ4ControlUnit>
 {
@@ -169,6 +190,18 @@ private slots:
     {
         sPanel panel;
         tPanel* unit = panel.Unit();
+        // The fourth band's handle dragged to the right on the graph.
+        cDynEQWidget* graph = unit->GetGraph();
+        graph->grab();
+        const QPointF handle = QRectF(panel.GraphBand(3)->GetHandleRect()).center();
+        Mouse(graph, QEvent::MouseButtonPress, handle);
+        Mouse(graph, QEvent::MouseMove, handle + QPointF(30, 0));
+        Mouse(graph, QEvent::MouseButtonRelease, handle + QPointF(30, 0));
+        panel.Tick();
+        const std::vector<cVXNetMessage> dragged = panel.mManager.Received(0x1009);
+        QVERIFY(!dragged.empty());
+        QVERIFY(vxtest::PayloadOf(dragged.back()) > dynamicspaneltest::Word(36707));
+
         unit->FrequencyDraged(3, 40000);
         panel.Tick();
         const std::vector<cVXNetMessage> sent = panel.mManager.Received(0x1009);
@@ -223,6 +256,30 @@ private slots:
         QVERIFY(!unit->IsGraphLarge());
         QCOMPARE(unit->GetGraph()->geometry(), QRect(137, 5, 515, 140));
         QVERIFY(!panel.Shown(unit->GetLargeGraphBackdrop()));
+    }
+
+    // Enlarging the graph releases the sixteen value controls under it from the external
+    // controller; going back releases nothing.
+    void enlargingReleasesTheBandControls()
+    {
+        cAvailableController controller;
+        sPanel panel;
+        tPanel* unit = panel.Unit();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (int b = 0; b < tPanel::kBands; ++b) {
+            const tPanel::sBand& band = unit->GetBand(b);
+            for (cUserControl* control : std::initializer_list<cUserControl*> { band.mCutBoost, band.mThreshold,
+                                                                                band.mFrequency, band.mWidth })
+                spies.push_back(std::make_unique<QSignalSpy>(control, &cUserControl::DisconnectionRequested));
+        }
+        QSignalSpy listen(unit->GetBand(0).mListen, &cUserControl::DisconnectionRequested);
+        unit->ToggleGraphMode();
+        for (const auto& spy : spies)
+            QCOMPARE(spy->count(), 1);
+        unit->ToggleGraphMode();
+        for (const auto& spy : spies)
+            QCOMPARE(spy->count(), 1);
+        QCOMPARE(listen.count(), 0);
     }
 };
 
