@@ -42,6 +42,10 @@ void cFXAnatomyPanel::PlaceHeader(const QRect& name, const QRect& scroller)
 
 void cFXAnatomyPanel::BindControls()
 {
-    for (sBoundControl& bound : mControls)
-        bound.mDriver = cFXPanelAnatomy::BindControl(this, bound.mControl, bound.mSlot, bound.mFixedAware);
+    for (sBoundControl& bound : mControls) {
+        bound.mDriver = bound.mTable ? cFXPanelAnatomy::BindNonLinearControl(this, bound.mControl, bound.mSlot,
+                                                                             bound.mFixedAware, bound.mTable)
+                                     : cFXPanelAnatomy::BindControl(this, bound.mControl, bound.mSlot,
+                                                                    bound.mFixedAware, bound.mRepresentation);
+    }
 }

@@ -20,6 +20,8 @@ public:
         cUserControl* mControl = nullptr;
         bool mFixedAware = false;
         cUserControlDriverWrapper* mDriver = nullptr;
+        eControlRepresentation mRepresentation = eControlRepresentation::LINEAR;
+        const sValueLookupTable* mTable = nullptr; // a non-linear control's lookup table
     };
 
     cFXAnatomyPanel(const char* formName, QWidget* parent, cFXUnit* unit, int fxType, const char* helpLink,
@@ -41,9 +43,17 @@ protected:
     void CreateHeader(const sFontAndColour* nameStyle, const sFontAndColour* scrollerStyle);
     // Registers a control for binding (in call order) and returns it.
     template <typename T>
-    T* AddControl(T* control, UWORD slot, bool fixedAware)
+    T* AddControl(T* control, UWORD slot, bool fixedAware,
+                  eControlRepresentation representation = eControlRepresentation::LINEAR)
     {
-        mControls.push_back({ slot, control, fixedAware, nullptr });
+        mControls.push_back({ slot, control, fixedAware, nullptr, representation, nullptr });
+        return control;
+    }
+    // A control driven over a lookup table (no range link).
+    template <typename T>
+    T* AddNonLinearControl(T* control, UWORD slot, bool fixedAware, const sValueLookupTable* table)
+    {
+        mControls.push_back({ slot, control, fixedAware, nullptr, eControlRepresentation::NON_LINEAR, table });
         return control;
     }
     // Places the header's two text widgets.

@@ -10,6 +10,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/managers/kivuimanagerholder.h"
+#include "ui/widgets/imagewidget.h"
 
 #include <atomic>
 
@@ -83,6 +84,15 @@ cUserControlSwitch* cFXPanelAnatomy::CreateSwitch(QWidget* panel, cSwitchImages*
     return button;
 }
 
+cImageWidget* cFXPanelAnatomy::CreatePicture(QWidget* panel, const QImage& image)
+{
+    auto* picture = new cImageWidget(panel);
+    picture->SetImage(image, cImageWidget::SCALE_FIXED_SIZE);
+    picture->resize(image.size());
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return picture;
+}
+
 QByteArray cFXPanelAnatomy::ControlDriverName(const cFXControlUnitBase* panel, UWORD slot, const char* suffix)
 {
     return QStringLiteral("%1 FXUnit %2 ParamControl %3%4")
@@ -112,15 +122,36 @@ cUserControlDriverWrapper* cFXPanelAnatomy::BindControl(cFXControlUnitBase* pane
     auto* wrapper = new cUserControlDriverWrapper(GetCCFormat(int(type.mFormat)), control, driverName.constData(),
                                                   type.mMinimum, type.mMaximum, 0,
                                                   cExternalControllerManagerBase::GetInstalled(), representation);
-    if (cFXUnit* unit = panel->GetFXUnit()) {
-        const QByteArray objectName = unit->GetParameterObjectName(slot);
-        if (!objectName.isEmpty()) {
-            wrapper->LinkRange(objectName.constData(), unit->GetParameterRangeMethod(slot), 0);
-            wrapper->Link(objectName.constData(), unit->GetParameterMethod(slot), 0);
-        }
-    }
+    LinkToSlot(panel, wrapper, slot, true);
     ApplyProgram(panel, control, slot, fixedAware);
     return wrapper;
+}
+
+cUserControlDriverWrapper* cFXPanelAnatomy::BindNonLinearControl(cFXControlUnitBase* panel, cUserControl* control,
+                                                                 UWORD slot, bool fixedAware,
+                                                                 const sValueLookupTable* table)
+{
+    const sIFXDSPParameterType type = SlotType(panel, slot);
+    const QByteArray driverName = ControlDriverName(panel, slot);
+    auto* wrapper = new cUserControlDriverWrapper(GetCCFormat(int(type.mFormat)), control, driverName.constData(),
+                                                  table, cExternalControllerManagerBase::GetInstalled());
+    LinkToSlot(panel, wrapper, slot, false);
+    ApplyProgram(panel, control, slot, fixedAware);
+    return wrapper;
+}
+
+void cFXPanelAnatomy::LinkToSlot(const cFXControlUnitBase* panel, cUserControlDriverWrapper* wrapper, UWORD slot,
+                                 bool withRange)
+{
+    cFXUnit* unit = panel->GetFXUnit();
+    if (!unit)
+        return;
+    const QByteArray objectName = unit->GetParameterObjectName(slot);
+    if (objectName.isEmpty())
+        return;
+    if (withRange)
+        wrapper->LinkRange(objectName.constData(), unit->GetParameterRangeMethod(slot), 0);
+    wrapper->Link(objectName.constData(), unit->GetParameterMethod(slot), 0);
 }
 
 void cFXPanelAnatomy::ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware)

@@ -19,11 +19,14 @@ class cRotaryWidget;
 class cSwitchImages;
 struct sRotaryImages;
 class cFXImages;
+class cImageWidget;
+class QImage;
 class cFXLibraryScroller;
 class cTextDisplay;
 class cUserControlDriverWrapper;
 class cUserControlSwitch;
 struct sFontAndColour;
+struct sValueLookupTable;
 
 // The three widgets every panel starts with.
 struct sFXPanelHeader
@@ -58,6 +61,10 @@ public:
     static cUserControlSwitch* CreateSwitch(QWidget* panel, cSwitchImages* images, QSize fixedSize,
                                             int horizontalMargin = 0, int verticalMargin = 0);
 
+    // A picture at its own size that lets touches through to what lies below (shades, fades,
+    // marks).
+    static cImageWidget* CreatePicture(QWidget* panel, const QImage& image);
+
     // "<form> FXUnit <unit> ParamControl <slot + 1><suffix>".
     static QByteArray ControlDriverName(const cFXControlUnitBase* panel, UWORD slot, const char* suffix = "");
 
@@ -72,6 +79,15 @@ public:
                                                   bool fixedAware,
                                                   eControlRepresentation representation = eControlRepresentation::LINEAR,
                                                   const char* nameSuffix = "");
+    // The same over a lookup table (a non-linear driver): value link only, as such a driver has no
+    // range.
+    static cUserControlDriverWrapper* BindNonLinearControl(cFXControlUnitBase* panel, cUserControl* control,
+                                                           UWORD slot, bool fixedAware,
+                                                           const sValueLookupTable* table);
+    // Links a wrapper made elsewhere (a data representer, ...) to the slot: the range first when
+    // asked, then the value. Nothing for a slot the unit cannot name.
+    static void LinkToSlot(const cFXControlUnitBase* panel, cUserControlDriverWrapper* wrapper, UWORD slot,
+                           bool withRange);
     // Re-applies what depends on the loaded program to a bound control (the fixed flag and, for a
     // switch, the state map), for panels that serve several programs.
     static void ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware);

@@ -1,7 +1,7 @@
 #include "fxpanels/dynamics/deessercontrolunit.h"
 
 #include "console/fxunits/fxunit.h"
-#include "fxpanels/dynamics/fxparameterbinding.h"
+#include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/core/registryrouter.h"
@@ -17,13 +17,12 @@
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fximages.h"
 #include "ui/images/switchimages.h"
-#include "ui/managers/kivuimanagerholder.h"
 
 cDeEsserControlUnit::cDeEsserControlUnit(const char* namePrefix, QWidget* parent, cFXUnit* unit)
     : cFXControlUnitBase(namePrefix, parent, unit, FX_UNIT_DE_ESSER)
 {
     SetHelpLinks(QStringLiteral("FXDeEsser"));
-    if (cFXImages* images = cKivUIManagerHolder::Instance()->GetFXImages()) {
+    if (cFXImages* images = cFXPanelAnatomy::Images()) {
         SetBackgroundImage(images->GetDeEsserBackground());
     }
     BuildLayout();
@@ -35,9 +34,11 @@ cDeEsserControlUnit::~cDeEsserControlUnit() = default;
 
 void cDeEsserControlUnit::BuildLayout()
 {
-    cFXImages* images = cKivUIManagerHolder::Instance()->GetFXImages();
-    mInputName = CreateInputName(this, &FC_BRADLEY_HAND_14_BOLD_0_0_0);
-    mLibraryScroller = CreateLibraryScroller(this, &FC_BRADLEY_HAND_12_BOLD_0_0_0);
+    cFXImages* images = cFXPanelAnatomy::Images();
+    const sFXPanelHeader header =
+        cFXPanelAnatomy::CreateHeader(this, &FC_BRADLEY_HAND_14_BOLD_0_0_0, &FC_BRADLEY_HAND_12_BOLD_0_0_0);
+    mInputName = header.mRecievePointName;
+    mLibraryScroller = header.mLibraryScroller;
 
     const std::array<sRotaryImages*, 3> rotaries = {
         images ? images->GetDeEsserRedRotaryImages() : nullptr,
@@ -139,7 +140,8 @@ void cDeEsserControlUnit::BindParameters()
                                                     mRightKnobs[0], mRightKnobs[1], mRightKnobs[2],
                                                     mLinkButton,    mListenButtons[0], mListenButtons[1] };
     for (UWORD slot = 0; slot < controls.size(); ++slot) {
-        mWrappers[slot] = BindFXParameter(this, controls[slot], kProgram, slot);
+        // The knobs honour a fixed slot; the switches take the state map of theirs.
+        mWrappers[slot] = cFXPanelAnatomy::BindControl(this, controls[slot], slot, slot < 6);
         if (slot < 3) {
             mMirrorKnobs[slot]->SetToggleConnectionOnPress(false);
         }

@@ -1,7 +1,7 @@
 #include "fxpanels/dynamics/transientdesignercontrolunit.h"
 
 #include "console/fxunits/fxunit.h"
-#include "fxpanels/dynamics/fxparameterbinding.h"
+#include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/core/registryrouter.h"
@@ -14,7 +14,6 @@
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/fx/fximages.h"
 #include "ui/images/switchimages.h"
-#include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/multiledwidget.h"
 #include "ui/widgets/imagewidget.h"
 
@@ -28,7 +27,7 @@ cTransientDesignerControlUnit::cTransientDesignerControlUnit(const char* namePre
     : cFXControlUnitBase(namePrefix, parent, unit, FX_UNIT_TRANSIENT)
 {
     SetHelpLinks(QStringLiteral("FXTransientDesigner"));
-    if (cFXImages* images = cKivUIManagerHolder::Instance()->GetFXImages()) {
+    if (cFXImages* images = cFXPanelAnatomy::Images()) {
         SetBackgroundImage(images->GetTransientDesignerBackground());
     }
     BuildLayout();
@@ -40,9 +39,11 @@ cTransientDesignerControlUnit::~cTransientDesignerControlUnit() = default;
 
 void cTransientDesignerControlUnit::BuildLayout()
 {
-    cFXImages* images = cKivUIManagerHolder::Instance()->GetFXImages();
-    mInputName = CreateInputName(this, &FC_SWIS_BLKCN_13_30_30_30);
-    mLibraryScroller = CreateLibraryScroller(this, &FC_SWIS_BLKCN_14_30_30_30);
+    cFXImages* images = cFXPanelAnatomy::Images();
+    const sFXPanelHeader header =
+        cFXPanelAnatomy::CreateHeader(this, &FC_SWIS_BLKCN_13_30_30_30, &FC_SWIS_BLKCN_14_30_30_30);
+    mInputName = header.mRecievePointName;
+    mLibraryScroller = header.mLibraryScroller;
 
     sRotaryImages* small = images ? images->GetTransientDesignerSmallRotaryImages() : nullptr;
     sRotaryImages* large = images ? images->GetTransientDesignerLargeRotaryImages() : nullptr;
@@ -89,10 +90,7 @@ void cTransientDesignerControlUnit::BuildLayout()
 
     const QImage shadow = images ? images->GetTransientDesignerShadowAlpha() : QImage();
     for (eRow row : { UPPER_ROW, LOWER_ROW, LINKED_ROW }) {
-        auto* widget = new cImageWidget(this);
-        widget->SetImage(shadow, cImageWidget::SCALE_FIXED_SIZE);
-        widget->resize(shadow.size());
-        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cImageWidget* widget = cFXPanelAnatomy::CreatePicture(this, shadow);
         widget->hide();
         mRows[row].mShadow = widget;
     }
@@ -139,15 +137,18 @@ void cTransientDesignerControlUnit::BindParameters()
     auto bindRow = [this](eRow row, UWORD firstSlot, const char* suffix) {
         const sRow& controls = mRows[row];
         for (UWORD k = 0; k < 4; ++k) {
-            BindFXParameter(this, controls.mKnobs[k], kProgram, UWORD(firstSlot + k), suffix);
+            cFXPanelAnatomy::BindControl(this, controls.mKnobs[k], UWORD(firstSlot + k), true,
+                                         eControlRepresentation::LINEAR, suffix);
         }
-        BindFXParameter(this, controls.mToggle, kProgram, UWORD(firstSlot + 4), suffix);
-        BindFXParameter(this, controls.mGreen, kProgram, UWORD(firstSlot + 5), suffix);
+        cFXPanelAnatomy::BindControl(this, controls.mToggle, UWORD(firstSlot + 4), false,
+                                     eControlRepresentation::LINEAR, suffix);
+        cFXPanelAnatomy::BindControl(this, controls.mGreen, UWORD(firstSlot + 5), false,
+                                     eControlRepresentation::LINEAR, suffix);
     };
     bindRow(UPPER_ROW, 0, "");
     bindRow(LINKED_ROW, 0, " Linked");
     bindRow(LOWER_ROW, 6, "");
-    BindFXParameter(this, mLinkButton, kProgram, 12);
+    cFXPanelAnatomy::BindControl(this, mLinkButton, 12, false);
 }
 
 void cTransientDesignerControlUnit::ShowRow(eRow row, bool visible)

@@ -16,10 +16,7 @@ cRotarySpeakerControlUnit::cRotarySpeakerControlUnit(const char* formName, QWidg
     cFXImages* images = cFXPanelAnatomy::Images();
     CreateHeader(&FC_SWIS_BLKCN_11_255_255_255, &FC_SWIS_BLKCN_11_255_255_255);
 
-    mSeparationPicture = new cImageWidget(this);
-    mSeparationPicture->SetImage(images->GetRotarySpeakerSeparationActive(), 0);
-    mSeparationPicture->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mSeparationPicture->resize(images->GetRotarySpeakerSeparationActive().size());
+    mSeparationPicture = cFXPanelAnatomy::CreatePicture(this, images->GetRotarySpeakerSeparationActive());
     mSeparationPicture->hide();
     mSeparationPicture->move(506, 152);
 

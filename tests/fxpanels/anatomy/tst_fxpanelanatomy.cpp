@@ -3,6 +3,7 @@
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/modulation/flangercontrolunit.h"
 #include "fxpanels/modulation/modulatorpanels.h"
+#include "fxpanels/modulation/pitchdoublercontrolunit.h"
 #include "fxpanels/modulation/rotaryspeakercontrolunit.h"
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
 #include "fxpanels/reverb/smr1fxcontrolunit.h"
@@ -47,6 +48,9 @@ QMap<QString, sPanelClass> Classes()
     classes.insert("RotarySpeaker", { Maker<cRotarySpeakerControlUnit>(), IFX_ROTATOR, 23, "FXRotarySpeaker" });
     classes.insert("Reverb", { Maker<cSMR1FXControlUnit>(), IFX_CLASSIC, 1, "FXSMR1" });
     classes.insert("Flanger", { Maker<cModulatorFlangerControlUnit>(), IFX_FLANGER, 3, "FXFlanger" });
+    // Slot 4 (LFO speed): its level slots have no range link.
+    classes.insert("PitchDoubler",
+                   { Maker<cPitchDoublerControlUnit>(), IFX_PITCH_DOUBLER, 20, "FXPitchDoubler", 4 });
     classes.insert("Phaser", { Maker<cModulatorPhaserControlUnit>(), IFX_PHASER, 12, "FXModulatorPhaser", 2 });
     return classes;
 }

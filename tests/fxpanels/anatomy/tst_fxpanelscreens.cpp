@@ -2,6 +2,7 @@
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/modulation/flangercontrolunit.h"
 #include "fxpanels/modulation/modulatorpanels.h"
+#include "fxpanels/modulation/pitchdoublercontrolunit.h"
 #include "fxpanels/modulation/rotaryspeakercontrolunit.h"
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
 #include "fxpanels/reverb/gatedverbgraphwidget.h"
@@ -78,6 +79,17 @@ QMap<QString, sScreen> Screens()
                      [](cPanelFixture& f, cFXControlUnitBase*) { f.SetSlot(7, 0x8030); },
                      // The separation picture's frame, shown for the third microphones setting.
                      tile({ 506 + 4, 152 + 4 }) });
+    screens.insert("fx-pitch-doubler.png",
+                   { IFX_PITCH_DOUBLER, [](cFXUnit* u) { return new cPitchDoublerControlUnit("FXForm", nullptr, u); },
+                     [](cPanelFixture& f, cFXControlUnitBase*) {
+                         f.SetSlot(10, 0x8000);
+                         f.SetSlot(11, 0x8010);
+                     },
+                     // A bare place under the left shade is shaded; the same place of the right
+                     // voice, whose modulation is on, is not.
+                     [](const QImage& shown, const QImage& background, cFXControlUnitBase*) {
+                         return Differs(shown, background, { 298, 164 }) && !Differs(shown, background, { 748, 164 });
+                     } });
     return screens;
 }
 

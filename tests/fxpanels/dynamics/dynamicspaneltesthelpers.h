@@ -1,6 +1,7 @@
 // Helpers of the dynamics panel tests: a panel of unit 3 on the "FXForm" page, built on the real
-// router with the UI managers, a stand-in FX manager whose slots hold the given words and a
-// stand-in metering repeater for the meters' links.
+// router with the UI managers once the unit runs the panel's program (tPanel::kProgram), a
+// stand-in FX manager whose slots hold the given words and a stand-in metering repeater for the
+// meters' links.
 #pragma once
 
 #include "console/fxunits/fxunit.h"
@@ -10,6 +11,7 @@
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
 
+#include <QCoreApplication>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -33,6 +35,9 @@ struct sPanelFixture
     sPanelFixture(UWORD slotCount, std::initializer_list<std::pair<UWORD, UWORD>> values = {})
     {
         cKivUIManagerHolder::Instance();
+        mRuntime.Post(vxtest::MakeMessage(mUnit.GetHandle(), cFXUnit::kProgramTypeParameter,
+                                          Word(UWORD(tPanel::kProgram))));
+        mRuntime.Drain(kRounds);
         for (UWORD slot = 0; slot < slotCount; ++slot) {
             mManager.SetValue(UWORD(0x1002 + slot), Word(0x8000));
         }
@@ -42,6 +47,7 @@ struct sPanelFixture
         mPanel = std::make_unique<tPanel>("FXForm", nullptr, &mUnit);
         mRuntime.Drain(kRounds);
         Tick();
+        QCoreApplication::processEvents();
         mManager.Clear();
     }
     ~sPanelFixture()
@@ -55,11 +61,13 @@ struct sPanelFixture
         mRuntime.Post(vxtest::MakeMessage(0, M_REG_TICK));
         mRuntime.Drain(kRounds);
     }
-    // The FX manager's slot changes, as from the unit.
+    // The FX manager's slot changes, as from the unit; the value interpreters' queued signals are
+    // delivered too.
     void Network(UWORD slot, UWORD value)
     {
         mManager.Send(UWORD(0x1002 + slot), Word(value));
         mRuntime.Drain(kRounds);
+        QCoreApplication::processEvents();
     }
     bool Shown(const QWidget* widget) const { return widget->isVisibleTo(mPanel.get()); }
 

@@ -7,6 +7,7 @@
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/records/fxunittype.h"
+#include "net/records/meteringutility.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
@@ -115,6 +116,36 @@ private slots:
         QCOMPARE(unit->GetMeter(1)->objectName(), QStringLiteral("FXForm FX Unit 3 Output Meter 3"));
         QCOMPARE(cDeEsserControlUnit::kMeterThresholds.front(), GAIN(-9702));
         QCOMPARE(cDeEsserControlUnit::kMeterThresholds.back(), GAIN(-4583));
+    }
+
+    // Each output meter lights one more of its nine LEDs as the repeater's level reaches each
+    // threshold: none just below the first, all nine from the last.
+    void metersLightOneStepPerThreshold()
+    {
+        sPanel panel;
+        cDeEsserControlUnit* unit = panel.mPanel.get();
+        const std::array<eMeterType, 2> types = { eMeterType(41), eMeterType(43) };
+        for (int side = 0; side < 2; ++side) {
+            cBasicMeterWidget* bar = unit->GetMeter(side)->GetInnerMeter();
+            const int maxPixels = bar->GetMaxPixels();
+            QVERIFY(maxPixels > 0);
+            const UWORD point = cMeteringUtility::GetParamPoint(types[std::size_t(side)], 2);
+            const auto litSteps = [&](GAIN level) {
+                panel.mRepeater.Send(point, Word(UWORD(level)));
+                panel.mRuntime.Drain(sPanel::kRounds);
+                const int pixels = bar->GetLevelInPixels();
+                return pixels >= maxPixels ? 9 : int(pixels / (float(maxPixels) / 9.0f) + 0.5f);
+            };
+            // Rising levels only, so the release step never holds a level back.
+            QCOMPARE(litSteps(GAIN(cDeEsserControlUnit::kMeterThresholds[0] - 1)), 0);
+            for (int step = 0; step < 9; ++step) {
+                const GAIN threshold = cDeEsserControlUnit::kMeterThresholds[std::size_t(step)];
+                if (step > 0)
+                    QCOMPARE(litSteps(GAIN(threshold - 1)), step);
+                QCOMPARE(litSteps(threshold), step + 1);
+            }
+            QCOMPARE(litSteps(-768), 9);
+        }
     }
 };
 

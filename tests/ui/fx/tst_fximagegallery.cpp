@@ -209,7 +209,8 @@ private slots:
         QCOMPARE(probeRotary->size(), images.GetEchoLargeRotaryImages()->mNormalBackground.size());
         const QImage unlit = image.copy(QRect(probeUnlit->pos(), probeUnlit->size()));
         const QImage lit = image.copy(QRect(probeLit->pos(), probeLit->size()));
-        QCOMPARE(unlit.size(), QSize(16, 16));
+        QCOMPARE(unlit.size(), images.GetDeEsserLEDImages()->first.size());
+        QCOMPARE(unlit.size(), QSize(117, 13));
         QVERIFY(unlit != lit);
     }
 };
