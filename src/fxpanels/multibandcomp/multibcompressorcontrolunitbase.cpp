@@ -34,6 +34,13 @@ namespace {
 
 const char kFolder[] = ":/FXIMBCompDynEQ/MultiBandCompressor/";
 
+// The areas the pictures cover: a band panel holds its attack and release controls, the fades
+// cover a band column and a band panel inside their edges, the backdrop frames the large graph.
+constexpr QSize kBandPanelSize(96, 136);
+constexpr QSize kColumnFadeSize(134, 90);
+constexpr QSize kPanelFadeSize(90, 130);
+constexpr QSize kLargeGraphBackdropSize(581, 235);
+
 // The raw ranges of the kinds (attack, release, threshold, gain, ratio).
 constexpr std::array<std::pair<UWORD, UWORD>, 6> kKindRanges = {
     { { 0, 0 }, { 14759, 32633 }, { 27996, 37541 }, { 32032, 33056 }, { 32576, 33344 }, { 32768, 33600 } }
@@ -148,11 +155,11 @@ cFXMouseRedirectingValueWidget* cMultiBCompressorControlUnitBase::CreateValueCon
     return control;
 }
 
-cImageWidget* cMultiBCompressorControlUnitBase::CreateFade(QWidget* parent, const QImage& image, QPoint at)
+cImageWidget* cMultiBCompressorControlUnitBase::CreateFade(QWidget* parent, const QImage& image, QRect area)
 {
     auto* fade = new cImageWidget(parent);
-    fade->SetImage(image, cImageWidget::SCALE_FIXED_SIZE);
-    fade->setGeometry(QRect(at, image.size()));
+    fade->SetImage(image, cImageWidget::SCALE_STRETCH);
+    fade->setGeometry(area);
     fade->setAttribute(Qt::WA_TransparentForMouseEvents);
     fade->hide();
     return fade;
@@ -187,8 +194,8 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
     }
     mLargeGraphBackground = new cImageWidget(this);
     const QImage backdrop = images->GetMultiBandCompressorLargeGraphBackground();
-    mLargeGraphBackground->SetImage(backdrop, cImageWidget::SCALE_FIXED_SIZE);
-    mLargeGraphBackground->resize(backdrop.isNull() ? QSize(581, 235) : backdrop.size());
+    mLargeGraphBackground->SetImage(backdrop, cImageWidget::SCALE_STRETCH);
+    mLargeGraphBackground->resize(kLargeGraphBackdropSize);
     mLargeGraphBackground->hide();
     mLargeGraph = false;
     mGraphToggleArea = new cTransparentMouseWidget(this);
@@ -265,12 +272,12 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
                 new cFXThresholdFocusedMeterWidget(focusedName.constData(), -6912, -3072, band.mThreshold);
             band.mFocusedMeter->LinkToMeterPoint(point, 0);
         }
-        band.mColumnFade = CreateFade(band.mColumn, columnFade, QPoint(2, 2));
+        band.mColumnFade = CreateFade(band.mColumn, columnFade, QRect(QPoint(2, 2), kColumnFadeSize));
 
         band.mPanel = new cImageWidget(this);
         const QImage box = Picture(mLayout.mBandPanelFiles[std::size_t(b)]);
-        band.mPanel->SetImage(box, cImageWidget::SCALE_FIXED_SIZE);
-        band.mPanel->resize(box.isNull() ? QSize(96, 136) : box.size());
+        band.mPanel->SetImage(box, cImageWidget::SCALE_STRETCH);
+        band.mPanel->resize(kBandPanelSize);
         band.mPanel->hide();
         mBandPanels[std::size_t(b)] = band.mPanel;
         band.mLinkLabel = CreateBandLabel(band.mPanel, QStringLiteral("Link"), QColor(255, 200, 0), QRect(5, 12, 25, 15));
@@ -278,7 +285,7 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
         band.mReleaseLabel = CreateBandLabel(band.mPanel, QStringLiteral("Release"), Qt::white, QRect(9, 84, 75, 15));
         band.mAttack = CreateValueControl(band.mPanel, ATTACK_RELEASE_IMAGES, QSize(75, 27));
         band.mRelease = CreateValueControl(band.mPanel, ATTACK_RELEASE_IMAGES, QSize(75, 27));
-        band.mPanelFade = CreateFade(band.mPanel, panelFade, QPoint(3, 3));
+        band.mPanelFade = CreateFade(band.mPanel, panelFade, QRect(QPoint(3, 3), kPanelFadeSize));
     }
 
     mBypassSwitch = cFXPanelAnatomy::CreateSwitch(this, images->GetMultiBandCompressorRedButtonSwitch(), QSize(75, 27));

@@ -196,7 +196,7 @@ private:
     void BindParameters();
     void Wire();
     cFXMouseRedirectingValueWidget* CreateValueControl(QWidget* parent, int imagesKind, QSize size);
-    cImageWidget* CreateFade(QWidget* parent, const QImage& image, QPoint at);
+    cImageWidget* CreateFade(QWidget* parent, const QImage& image, QRect area);
     cTextDisplay* CreateBandLabel(QWidget* parent, const QString& text, const QColor& active, QRect geometry);
     QByteArray UnitName(const char* format) const;
     int UnitIndex() const;
