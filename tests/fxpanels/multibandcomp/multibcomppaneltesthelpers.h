@@ -9,6 +9,7 @@
 #include "net/core/systembuilder.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/images/imagemanager.h"
@@ -57,14 +58,30 @@ inline void Click(QWidget* widget, QPoint at = QPoint(2, 2))
     Mouse(widget, QEvent::MouseButtonRelease, at);
 }
 
+// A console's external controller, installed for its life, with a stand-in of the controller
+// object its links reach.
+class cAvailableController : public cExternalControllerManagerBase
+{
+public:
+    cAvailableController() { Install(this); }
+    ~cAvailableController() override { Install(nullptr); }
+    bool IsExternalControlAvailable() const override { return true; }
+    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
+
+    vxtest::cFakeModelObject mObject { "Control Surface TFT Rotary", 8 };
+};
+
 template <typename tPanel>
 struct sPanelFixture
 {
     // Every slot holds a word inside its type's range unless the list gives another.
     // `built` sees the panel before anything it queued is delivered.
+    // With `controller` the panel is made with an external controller available.
     explicit sPanelFixture(std::initializer_list<std::pair<UWORD, UWORD>> values = {},
-                           const std::function<void(tPanel&)>& built = {})
+                           const std::function<void(tPanel&)>& built = {}, bool controller = false)
     {
+        if (controller)
+            mController = std::make_unique<cAvailableController>();
         cKivUIManagerHolder::Instance();
         mManager.SetValue(cFXUnit::kProgramTypeParameter, Word(UWORD(tPanel::kProgram)));
         for (UWORD slot = 0; slot < cFXUnit::kNumberOfParameterSlots; ++slot)
@@ -82,6 +99,7 @@ struct sPanelFixture
     ~sPanelFixture()
     {
         mPanel.reset();
+        mController.reset();
         cKivUIManagerHolder::DestroyInstance();
         cImageManager::DestroyInstance();
     }
@@ -128,6 +146,7 @@ struct sPanelFixture
     vxtest::cFakeModelObject mTypes { "FX Channels Types Name", 24 };
     vxtest::cFakeModelObject mRepeater { "Metering Repeater", 0x400 };
     cFXUnit mUnit { 2, "FX Unit 03", nullptr };
+    std::unique_ptr<cAvailableController> mController;
     std::unique_ptr<tPanel> mPanel;
 };
 

@@ -29,6 +29,7 @@ using cBase = cMultiBCompressorControlUnitBase;
 
 using sFour = sPanelFixture<cPanel>;
 
+
 // Drags a band control by `dx` pixels (press, one move, release), with the ticks between.
 void Drag(sFour& f, QWidget* control, int dx)
 {
@@ -321,6 +322,31 @@ private slots:
         f.Settle();
         QCOMPARE(panel.GetEditMode(), int(cBase::EDIT_NONE));
         QVERIFY(!panel.GetBand(0).mGain->IsRedirecting());
+    }
+
+    void withAControllerTheModesCloseControlsToIt()
+    {
+        sFour f({}, {}, true);
+        cPanel& panel = f.Panel();
+        Click(panel.GetLinkButton());
+        f.Settle();
+        const cBase::sBand& band = panel.GetBand(2);
+        QVERIFY(band.mAttack->IsExternalControlDisabled());
+        QVERIFY(band.mGain->IsExternalControlDisabled());
+        QVERIFY(!band.mGain->IsRedirecting());
+        Click(panel.GetRelativeButton());
+        f.Settle();
+        QVERIFY(!band.mAttack->IsExternalControlDisabled());
+        QVERIFY(band.mRatio->IsExternalControlDisabled());
+        // A press binds the hidden Relative control to the pressed band's value.
+        panel.GetBand(1).mThreshold->PublicRequestDisconnection();
+        QMetaObject::invokeMethod(&panel, "Band1ThresholdPressed");
+        f.Settle();
+        QCOMPARE(panel.GetSelectedParameter(), int(cBase::KIND_THRESHOLD));
+        QCOMPARE(DriverValue(panel.GetRelativeWrapper()), UWORD(0x8000));
+        Click(panel.GetRelativeButton());
+        f.Settle();
+        QVERIFY(!band.mRatio->IsExternalControlDisabled());
     }
 
     void theToggleAreaSwitchesTheGraphSize()
