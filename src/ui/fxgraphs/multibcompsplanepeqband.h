@@ -5,18 +5,18 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "ui/fx/fxguiidentity.h"
 
 #include <complex>
 #include <vector>
 
 using tMBCompComplex = std::complex<double>;
 
-enum eMBCompSlopeMode
-{
-    kMBCompSlope6 = 0,
-    kMBCompSlope18 = 1,
-    kMBCompSlope24 = 2,
-};
+// The slope modes are the effect's own (ui/fx), so that a panel can hand its slope switch's state
+// to the display and name it with the same type.
+inline constexpr eMBCompSlopeMode kMBCompSlope6 = MBC_SLOPE_6;
+inline constexpr eMBCompSlopeMode kMBCompSlope18 = MBC_SLOPE_18;
+inline constexpr eMBCompSlopeMode kMBCompSlope24 = MBC_SLOPE_24;
 
 enum eMBCompSectionShape
 {
