@@ -40,8 +40,20 @@ void cFXAnatomyPanel::PlaceHeader(const QRect& name, const QRect& scroller)
     mHeader.mLibraryScroller->setGeometry(scroller);
 }
 
+cUserControlDriverWrapper* cFXAnatomyPanel::GetDriverOf(const cUserControl* control) const
+{
+    for (const sBoundControl& bound : mControls)
+        if (bound.mControl == control)
+            return bound.mDriver;
+    return nullptr;
+}
+
 void cFXAnatomyPanel::BindControls()
 {
     for (sBoundControl& bound : mControls)
-        bound.mDriver = cFXPanelAnatomy::BindControl(this, bound.mControl, bound.mSlot, bound.mFixedAware);
+        bound.mDriver = bound.mNumber > 0
+                            ? cFXPanelAnatomy::BindNumberedControl(this, bound.mControl, bound.mSlot, bound.mNumber,
+                                                                   bound.mFixedAware, bound.mRepresentation)
+                            : cFXPanelAnatomy::BindControl(this, bound.mControl, bound.mSlot, bound.mFixedAware,
+                                                           bound.mRepresentation);
 }

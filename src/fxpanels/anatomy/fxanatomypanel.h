@@ -20,6 +20,9 @@ public:
         cUserControl* mControl = nullptr;
         bool mFixedAware = false;
         cUserControlDriverWrapper* mDriver = nullptr;
+        eControlRepresentation mRepresentation = eControlRepresentation::LINEAR;
+        // The last number of the driver's name; 0: the slot + 1.
+        int mNumber = 0;
     };
 
     cFXAnatomyPanel(const char* formName, QWidget* parent, cFXUnit* unit, int fxType, const char* helpLink,
@@ -46,6 +49,15 @@ protected:
         mControls.push_back({ slot, control, fixedAware, nullptr });
         return control;
     }
+    // The same with the driver's representation and, when not 0, the number its name ends in.
+    template <typename T>
+    T* AddControl(T* control, UWORD slot, bool fixedAware, eControlRepresentation representation, int number = 0)
+    {
+        mControls.push_back({ slot, control, fixedAware, nullptr, representation, number });
+        return control;
+    }
+    // The driver bound to the control, or null.
+    cUserControlDriverWrapper* GetDriverOf(const cUserControl* control) const;
     // Places the header's two text widgets.
     void PlaceHeader(const QRect& name, const QRect& scroller);
     void BindControls();

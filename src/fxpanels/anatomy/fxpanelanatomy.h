@@ -72,6 +72,11 @@ public:
                                                   bool fixedAware,
                                                   eControlRepresentation representation = eControlRepresentation::LINEAR,
                                                   const char* nameSuffix = "");
+    // BindControl with the driver named after a control number ("... ParamControl <number>"), for
+    // panels that bind several controls to one slot.
+    static cUserControlDriverWrapper* BindNumberedControl(cFXControlUnitBase* panel, cUserControl* control, UWORD slot,
+                                                          int controlNumber, bool fixedAware,
+                                                          eControlRepresentation representation);
     // Re-applies what depends on the loaded program to a bound control (the fixed flag and, for a
     // switch, the state map), for panels that serve several programs.
     static void ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware);
@@ -80,4 +85,9 @@ public:
     // external controller.
     static void SetControlVisible(cUserControl* control, bool visible);
     static void SetControlEnabled(cUserControl* control, bool enabled);
+
+private:
+    static cUserControlDriverWrapper* BindNamedControl(cFXControlUnitBase* panel, cUserControl* control, UWORD slot,
+                                                       const QByteArray& driverName, bool fixedAware,
+                                                       eControlRepresentation representation);
 };
