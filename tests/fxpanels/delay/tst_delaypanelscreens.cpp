@@ -26,6 +26,8 @@ struct sScreen
     std::function<cFXControlUnitBase*(cFXUnit*)> mMake;
     std::function<void(cPanelFixture&, cFXControlUnitBase*)> mPrepare;
     QPoint mProbe;
+    // A further check of the panel as shown (none: passes).
+    std::function<bool(cFXControlUnitBase*)> mShown;
 };
 
 template <typename T>
@@ -67,7 +69,9 @@ QMap<QString, sScreen> Screens()
                                         As<cEchoControlUnit>(p)->GetTapLED()->NewMeterValue(-2000);
                                         As<cEchoControlUnit>(p)->GetVUMeter()->NewMeterValue(-6000);
                                     },
-                                    { 236 + 7, 80 + 8 } });
+                                    { 236 + 7, 80 + 8 },
+                                    // The needle left its rest frame.
+                                    [](cFXControlUnitBase* p) { return As<cEchoControlUnit>(p)->GetVUMeter()->GetFrame() > 0; } });
     screens.insert("fx-dimension.png",
                    { IFX_DIMENSION_CHORUS, [](cFXUnit* u) { return new cDimensionControlUnit("FXForm", nullptr, u); },
                      [](cPanelFixture& f, cFXControlUnitBase* p) {
@@ -116,6 +120,7 @@ private slots:
         const QImage background = panel->GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!background.isNull());
         QVERIFY(shown.pixelColor(screen.mProbe) != background.pixelColor(screen.mProbe));
+        QVERIFY(!screen.mShown || screen.mShown(panel.get()));
     }
 };
 

@@ -69,34 +69,48 @@ private slots:
     void millisecondTaps_data()
     {
         QTest::addColumn<bool>("bucket");
+        QTest::addColumn<int>("tap");
         QTest::addColumn<qint64>("gap");
         QTest::addColumn<int>("written"); // -1: nothing
-        for (const bool bucket : { false, true }) {
-            const char* name = bucket ? "bucket brigade" : "stereo tap";
-            QTest::addRow("%s 500", name) << bucket << qint64(500) << 500;
-            QTest::addRow("%s 3000", name) << bucket << qint64(3000) << 2700;
-            QTest::addRow("%s 3239", name) << bucket << qint64(3239) << 2700;
-            QTest::addRow("%s 3240", name) << bucket << qint64(3240) << -1;
-            QTest::addRow("%s 4", name) << bucket << qint64(4) << -1;
-            QTest::addRow("%s 66036", name) << bucket << qint64(66036) << -1;
-            QTest::addRow("%s clock back", name) << bucket << qint64(-500) << -1;
-        }
+        const std::pair<qint64, int> gaps[] = { { 600, 600 },  { 3000, 2700 }, { 3239, 2700 }, { 3240, -1 },
+                                                { 4, -1 },     { 66036, -1 },  { -500, -1 } };
+        for (const bool bucket : { false, true })
+            for (int tap = 0; tap < cTapTempoDelayPanel::TAP_COUNT; ++tap)
+                for (const auto& [gap, written] : gaps)
+                    QTest::addRow("%s tap %d gap %lld", bucket ? "bucket brigade" : "stereo tap", tap, gap)
+                        << bucket << tap << gap << written;
     }
     void millisecondTaps()
     {
         QFETCH(bool, bucket);
+        QFETCH(int, tap);
         QFETCH(qint64, gap);
         QFETCH(int, written);
+        using tPress = void (cTapTempoDelayPanel::*)(long);
+        const tPress presses[cTapTempoDelayPanel::TAP_COUNT] = {
+            &cTapTempoDelayPanel::LeftTapPressed,       &cTapTempoDelayPanel::LeftLinkedTapPressed,
+            &cTapTempoDelayPanel::RightTapPressed,      &cTapTempoDelayPanel::BPMTapPressed,
+            &cTapTempoDelayPanel::GlobalLeftTapPressed, &cTapTempoDelayPanel::GlobalRightTapPressed,
+            &cTapTempoDelayPanel::GlobalBPMTapPressed,
+        };
         sPanel p(bucket);
+        // What each tap writes: the left delay, the right delay or the console-wide tempo.
+        const bool global = tap >= eTap::TAP_GLOBAL_LEFT;
+        const auto target = [&p, tap, global] {
+            return global ? p.mFixture.mRig.TapTempo().GetPeriod() : p.mFixture.Slot(tap == eTap::TAP_RIGHT ? 1 : 0);
+        };
         p.mFixture.SetSlot(0, 1000);
-        p.mPanel->LeftTapPressed(long(kStart));
+        p.mFixture.SetSlot(1, 1000);
+        (p.mPanel.get()->*presses[tap])(long(kStart));
         p.mFixture.Settle();
-        QVERIFY(p.mPanel->GetTapState(eTap::TAP_LEFT).mArmed);
-        QCOMPARE(p.mFixture.Slot(0), UWORD(1000));
-        p.mPanel->LeftTapPressed(long(kStart + gap));
+        QVERIFY(p.mPanel->GetTapState(eTap(tap)).mArmed);
+        const UWORD before = target();
+        (p.mPanel.get()->*presses[tap])(long(kStart + gap));
         p.mFixture.Settle();
-        QCOMPARE(p.mFixture.Slot(0), written < 0 ? UWORD(1000) : UWORD(written));
-        QVERIFY(p.mPanel->GetTapState(eTap::TAP_LEFT).mArmed);
+        QCOMPARE(target(), written < 0 ? before : UWORD(written));
+        QVERIFY(p.mPanel->GetTapState(eTap(tap)).mArmed);
+        if (!global)
+            QCOMPARE(p.mFixture.Slot(tap == eTap::TAP_RIGHT ? 0 : 1), UWORD(1000));
     }
 
     void lostConnectionDisarms()
