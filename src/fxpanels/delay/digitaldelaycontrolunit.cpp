@@ -180,13 +180,11 @@ void cDigitalDelayPanelBase::Trim(bool right, short steps)
 void cDigitalDelayPanelBase::LinkSwitch(UBYTE state)
 {
     const bool linked = state != 0;
+    // Only the right-hand side follows the link; unlinking opens it to the controller again.
     cFXPanelAnatomy::SetControlEnabled(mRightTapButton, !linked);
+    mRightTapButton->SetExternalControlDisabled(linked);
     mRightDelayRotary->SetExternalControlDisabled(linked);
     mRightDelayRotary->setEnabled(!linked);
-    if (!linked)
-        mRightTapButton->SetExternalControlDisabled(false);
-    else
-        mRightTapButton->SetExternalControlDisabled(true);
     mRightTapLED->setEnabled(!linked);
 }
 

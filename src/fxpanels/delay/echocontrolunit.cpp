@@ -58,6 +58,8 @@ cEchoControlUnit::cEchoControlUnit(const char* formName, QWidget* parent, cFXUni
     }
     mVUMeter->SetMeterType(0);
     mVUMeter->setGeometry(115, 77, 106, 47);
+    // The LED sits inside the housing's frame: it stays above it.
+    mTapLED->raise();
 
     PlaceHeader({ 586, 58, 122, 23 }, { 586, 83, 122, 23 });
     BindControls();

@@ -6,6 +6,7 @@
 #include "fxpanels/delay/echocontrolunit.h"
 #include "fxpanels/delay/subharmoniccontrolunit.h"
 #include "fxpanels/delay/vocalshiftercontrolunit.h"
+#include "fxpanels/framework/usercontrolswitch.h"
 #include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/fx/fxtapnotewidget.h"
@@ -19,7 +20,7 @@ namespace tst_delaypanelscreens {
 using namespace vxpaneltest;
 
 // One screenshot: the panel with its program loaded, what is set before the capture, and the
-// point (inside the part that was set) where the capture must differ from the bare background.
+// point (inside the part that was set) where the capture must differ from the panel as built.
 struct sScreen
 {
     UWORD mProgram;
@@ -91,8 +92,12 @@ QMap<QString, sScreen> Screens()
                          f.SetSlot(cVocalShifterControlUnit::kLinkSlot, 0x8010);
                          f.SetSlot(cVocalShifterControlUnit::kLeftOctaveSlot, 0x7FF0);
                      },
-                     // The twin octave button, lit.
-                     { 496 + 25, 203 + 18 } });
+                     // The link button's lamp; the twin octave button in the right-hand place, lit.
+                     { 369 + 25, 38 + 6 },
+                     [](cFXControlUnitBase* p) {
+                         const cUserControlSwitch* twin = As<cVocalShifterControlUnit>(p)->GetLinkedOctaveSwitch();
+                         return !twin->isHidden() && twin->GetPaintedState() == 1;
+                     } });
     return screens;
 }
 
@@ -113,13 +118,15 @@ private slots:
         cPanelFixture f(0, screen.mProgram);
         std::unique_ptr<cFXControlUnitBase> panel(screen.mMake(f.Unit()));
         f.Settle();
+        // The panel as built, before what the probe looks at is set.
+        const QImage bare = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
         screen.mPrepare(f, panel.get());
         f.Settle();
         const QImage shown = vxtest::CaptureWindow(*panel, file).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), QSize(790, 272));
         const QImage background = panel->GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(!background.isNull());
-        QVERIFY(shown.pixelColor(screen.mProbe) != background.pixelColor(screen.mProbe));
+        QVERIFY(shown.pixelColor(screen.mProbe) != bare.pixelColor(screen.mProbe));
         QVERIFY(!screen.mShown || screen.mShown(panel.get()));
     }
 };

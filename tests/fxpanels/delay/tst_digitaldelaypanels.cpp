@@ -116,21 +116,19 @@ private slots:
         QVERIFY(!panel.GetRightTapButton()->IsExternalControlDisabled());
     }
 
-    void pressesReachTheTap()
+    void pressTimesReachTheTaps()
     {
         cPanelFixture f(0, IFX_TWO_TAP_DELAY_SUB_TS);
         cDigitalDelaySubTsControlUnit panel("FXForm", nullptr, f.Unit());
         f.Settle();
-        f.SetSlot(7, 22038);
-        const UWORD before = f.Slot(7);
-        QTest::mouseClick(panel.GetRightTapButton(), Qt::LeftButton);
-        QTest::qWait(20);
-        QTest::mouseClick(panel.GetRightTapButton(), Qt::LeftButton);
+        const UWORD left = f.Slot(5);
+        emit panel.GetRightTapButton()->MousePressTime(long(kStart));
+        emit panel.GetRightTapButton()->MousePressTime(long(kStart + 500));
         f.Settle();
-        // The clicks were at least 20 ms apart.
-        const UWORD after = f.Slot(7);
-        QVERIFY(after != before);
-        QVERIFY(after >= UWORD(cDelayPanelParts::TimeCode(0.020)) && after <= 36543);
+        QCOMPARE(f.Slot(7), UWORD(33954));
+        QCOMPARE(f.Slot(5), left);
+        // The button shows the right delay.
+        QVERIFY(panel.GetRightTapButton()->GetText().startsWith(QStringLiteral("500")));
     }
 };
 
