@@ -40,12 +40,25 @@ void cFXAnatomyPanel::PlaceHeader(const QRect& name, const QRect& scroller)
     mHeader.mLibraryScroller->setGeometry(scroller);
 }
 
+cUserControlDriverWrapper* cFXAnatomyPanel::GetDriverOf(const cUserControl* control) const
+{
+    for (const sBoundControl& bound : mControls)
+        if (bound.mControl == control)
+            return bound.mDriver;
+    return nullptr;
+}
+
 void cFXAnatomyPanel::BindControls()
 {
     for (sBoundControl& bound : mControls) {
-        bound.mDriver = bound.mTable ? cFXPanelAnatomy::BindNonLinearControl(this, bound.mControl, bound.mSlot,
-                                                                             bound.mFixedAware, bound.mTable)
-                                     : cFXPanelAnatomy::BindControl(this, bound.mControl, bound.mSlot,
-                                                                    bound.mFixedAware, bound.mRepresentation);
+        if (bound.mTable)
+            bound.mDriver = cFXPanelAnatomy::BindNonLinearControl(this, bound.mControl, bound.mSlot, bound.mFixedAware,
+                                                                  bound.mTable);
+        else if (bound.mNumber > 0)
+            bound.mDriver = cFXPanelAnatomy::BindNumberedControl(this, bound.mControl, bound.mSlot, bound.mNumber,
+                                                                 bound.mFixedAware, bound.mRepresentation);
+        else
+            bound.mDriver = cFXPanelAnatomy::BindControl(this, bound.mControl, bound.mSlot, bound.mFixedAware,
+                                                         bound.mRepresentation);
     }
 }

@@ -22,6 +22,8 @@ public:
         cUserControlDriverWrapper* mDriver = nullptr;
         eControlRepresentation mRepresentation = eControlRepresentation::LINEAR;
         const sValueLookupTable* mTable = nullptr; // a non-linear control's lookup table
+        // The last number of the driver's name; 0: the slot + 1.
+        int mNumber = 0;
     };
 
     cFXAnatomyPanel(const char* formName, QWidget* parent, cFXUnit* unit, int fxType, const char* helpLink,
@@ -41,21 +43,24 @@ public:
 
 protected:
     void CreateHeader(const sFontAndColour* nameStyle, const sFontAndColour* scrollerStyle);
-    // Registers a control for binding (in call order) and returns it.
+    // Registers a control for binding (in call order) and returns it: with the driver's
+    // representation and, when not 0, the number its name ends in.
     template <typename T>
     T* AddControl(T* control, UWORD slot, bool fixedAware,
-                  eControlRepresentation representation = eControlRepresentation::LINEAR)
+                  eControlRepresentation representation = eControlRepresentation::LINEAR, int number = 0)
     {
-        mControls.push_back({ slot, control, fixedAware, nullptr, representation, nullptr });
+        mControls.push_back({ slot, control, fixedAware, nullptr, representation, nullptr, number });
         return control;
     }
     // A control driven over a lookup table (no range link).
     template <typename T>
     T* AddNonLinearControl(T* control, UWORD slot, bool fixedAware, const sValueLookupTable* table)
     {
-        mControls.push_back({ slot, control, fixedAware, nullptr, eControlRepresentation::NON_LINEAR, table });
+        mControls.push_back({ slot, control, fixedAware, nullptr, eControlRepresentation::NON_LINEAR, table, 0 });
         return control;
     }
+    // The driver bound to the control, or null.
+    cUserControlDriverWrapper* GetDriverOf(const cUserControl* control) const;
     // Places the header's two text widgets.
     void PlaceHeader(const QRect& name, const QRect& scroller);
     void BindControls();

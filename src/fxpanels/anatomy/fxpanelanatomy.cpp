@@ -117,8 +117,27 @@ cUserControlDriverWrapper* cFXPanelAnatomy::BindControl(cFXControlUnitBase* pane
                                                         bool fixedAware, eControlRepresentation representation,
                                                         const char* nameSuffix)
 {
+    return BindNamedControl(panel, control, slot, ControlDriverName(panel, slot, nameSuffix), fixedAware,
+                            representation);
+}
+
+cUserControlDriverWrapper* cFXPanelAnatomy::BindNumberedControl(cFXControlUnitBase* panel, cUserControl* control,
+                                                                UWORD slot, int controlNumber, bool fixedAware,
+                                                                eControlRepresentation representation)
+{
+    const QByteArray driverName = QStringLiteral("%1 FXUnit %2 ParamControl %3")
+                                      .arg(QString::fromLatin1(panel->GetFormName() ? panel->GetFormName() : ""))
+                                      .arg(UnitNumber(panel))
+                                      .arg(controlNumber)
+                                      .toLatin1();
+    return BindNamedControl(panel, control, slot, driverName, fixedAware, representation);
+}
+
+cUserControlDriverWrapper* cFXPanelAnatomy::BindNamedControl(cFXControlUnitBase* panel, cUserControl* control,
+                                                             UWORD slot, const QByteArray& driverName, bool fixedAware,
+                                                             eControlRepresentation representation)
+{
     const sIFXDSPParameterType type = SlotType(panel, slot);
-    const QByteArray driverName = ControlDriverName(panel, slot, nameSuffix);
     auto* wrapper = new cUserControlDriverWrapper(GetCCFormat(int(type.mFormat)), control, driverName.constData(),
                                                   type.mMinimum, type.mMaximum, 0,
                                                   cExternalControllerManagerBase::GetInstalled(), representation);

@@ -88,6 +88,11 @@ public:
     // asked, then the value. Nothing for a slot the unit cannot name.
     static void LinkToSlot(const cFXControlUnitBase* panel, cUserControlDriverWrapper* wrapper, UWORD slot,
                            bool withRange);
+    // BindControl with the driver named after a control number ("... ParamControl <number>"), for
+    // panels that bind several controls to one slot.
+    static cUserControlDriverWrapper* BindNumberedControl(cFXControlUnitBase* panel, cUserControl* control, UWORD slot,
+                                                          int controlNumber, bool fixedAware,
+                                                          eControlRepresentation representation);
     // Re-applies what depends on the loaded program to a bound control (the fixed flag and, for a
     // switch, the state map), for panels that serve several programs.
     static void ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware);
@@ -96,4 +101,9 @@ public:
     // external controller.
     static void SetControlVisible(cUserControl* control, bool visible);
     static void SetControlEnabled(cUserControl* control, bool enabled);
+
+private:
+    static cUserControlDriverWrapper* BindNamedControl(cFXControlUnitBase* panel, cUserControl* control, UWORD slot,
+                                                       const QByteArray& driverName, bool fixedAware,
+                                                       eControlRepresentation representation);
 };

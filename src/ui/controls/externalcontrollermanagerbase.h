@@ -36,6 +36,9 @@ public:
     virtual bool IsExternalControlAvailable() const = 0;
     // The network object name of the external controller.
     virtual const char* GetControllerObjectName() const = 0;
+    // Whether a press on a control toggles its attachment instead of adjusting it (never in the
+    // editor, whose controls are adjusted with the mouse).
+    virtual bool TogglesConnectionOnPress() const { return false; }
 
     // Detaches the widget attached before (its secondary link first, then its parameter, then the
     // widget is told), then attaches this one: a non-zero `rangeMethod` of the driver object

@@ -49,6 +49,8 @@ public:
     void Setup(const sFontAndColour* style, int boxType);
 
     void SetTextLayout(cKivUIUtility::eAlignment alignment, UBYTE margin);
+    cKivUIUtility::eAlignment GetTextAlignment() const { return mTextAlignment; }
+    UBYTE GetTextMargin() const { return mTextMargin; }
     // Non-positive values are refused (reported): they would stop or invert dragging.
     void SetDragPixelsPerRange(int pixels);
     void HighlightTextsWhenConnected();
