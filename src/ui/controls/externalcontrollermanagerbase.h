@@ -36,6 +36,9 @@ public:
     virtual bool IsExternalControlAvailable() const = 0;
     // The network object name of the external controller.
     virtual const char* GetControllerObjectName() const = 0;
+    // Whether selecting a channel attaches the page's field of that channel at once (the pages
+    // then only mark the field as attached when it is not).
+    virtual bool IsConnectOnSelectEnabled() const { return false; }
 
     // Detaches the widget attached before (its secondary link first, then its parameter, then the
     // widget is told), then attaches this one: a non-zero `rangeMethod` of the driver object
