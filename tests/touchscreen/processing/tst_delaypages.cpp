@@ -10,6 +10,7 @@
 #include "net/files/batterybackedsrammanager.h"
 #include "support/fakemodelobject.h"
 #include "support/testregistry.h"
+#include "touchscreen/processing/processingtesthelpers.h"
 #include "support/uimanagerholderrun.h"
 #include "touchscreen/forms/delayunits/delayunitsform.h"
 #include "touchscreen/forms/processing/inputdelayform.h"
@@ -34,8 +35,6 @@
 #include <memory>
 
 namespace tst_delaypages {
-
-constexpr ULONG kHash = 0x77;
 
 // A stereo group (mix slots 0-1), ten mono auxes (2-11), the main LR (12-13) and one mono matrix
 // (14); inputs 3/4 linked.
@@ -81,16 +80,7 @@ struct sPages
             mBlocks.push_back(std::make_unique<vxtest::cFakeModelObject>(block.constData(), 5));
             mIntermediates.push_back(std::make_unique<cDelayIntermediate>(name.constData(), block.constData(), nullptr));
         }
-        cUserProfile profile;
-        profile.SetName("Engineer");
-        profile.SetPasswordHash(kHash);
-        profile.SetActive(true);
-        for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
-            profile.SetPermission(true, eUserPermissions(i));
-        for (eUserPermissions permission : withheld)
-            profile.SetPermission(false, permission);
-        Users()->SetUserProfile(1, profile);
-        Users()->LoginUser(1, kHash, nullptr);
+        processingtest::LogInEngineer(*Users(), withheld);
         mInput = std::make_unique<cInputDelayForm>(nullptr);
         mMix = std::make_unique<cMixDelayForm>(nullptr);
         Deliver();

@@ -246,11 +246,20 @@ void cInsertForm::SetupSelectors()
 
     // The staged values follow the user's turns of the three controls.
     connect(mSendLeftSocketDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            [this](UWORD data) { mSendLeftValue = data; });
+            [this](UWORD data) {
+                if (!mStagingValue)
+                    mSendLeftValue = data;
+            });
     connect(mSendRightSocketDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            [this](UWORD data) { mSendRightValue = data; });
+            [this](UWORD data) {
+                if (!mStagingValue)
+                    mSendRightValue = data;
+            });
     connect(mReturnSocketDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
-            [this](UWORD data) { mReturnValue = data; });
+            [this](UWORD data) {
+                if (!mStagingValue)
+                    mReturnValue = data;
+            });
 }
 
 void cInsertForm::LinkSwitches()
@@ -410,10 +419,11 @@ void cInsertForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 
 void cInsertForm::SetStagedValue(cUserControlDataRepresenter* driver, UWORD* staged, UWORD value)
 {
-    // The driver announces its old value at once; the staged one is the new value before and after.
+    // The driver announces its old value at once: the staged value is the new one from the start.
+    mStagingValue = true;
     *staged = value;
     driver->SetSelectedData(value);
-    *staged = value;
+    mStagingValue = false;
 }
 
 void cInsertForm::SetSendLeftValue(UWORD value)
@@ -434,17 +444,19 @@ void cInsertForm::SetReturnValue(UWORD value)
 void cInsertForm::SetValueList(cUserControlDataRepresenter* driver, UWORD* staged, const sDataList* list)
 {
     const UWORD first = list != nullptr && list->mCount > 0 ? list->mValues[0] : 0;
+    mStagingValue = true;
     *staged = first;
     driver->SetDataList(list);
-    *staged = first;
+    mStagingValue = false;
 }
 
 void cInsertForm::SetValueListRange(cUserControlDataRepresenter* driver, UWORD* staged, const sDataList* list,
                                     UWORD first, UWORD last)
 {
+    mStagingValue = true;
     *staged = first;
     driver->SetDataListRangeAndSelection(list, first, last, first);
-    *staged = first;
+    mStagingValue = false;
 }
 
 // Description lines ------------------------------------------------------------------------------

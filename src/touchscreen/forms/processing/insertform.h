@@ -167,6 +167,8 @@ private:
     UWORD mSendLeftValue = 0;
     UWORD mSendRightValue = 0;
     UWORD mReturnValue = 0;
+    // Set while the page itself sets a control's value or list.
+    bool mStagingValue = false;
     bool mUpdating = true;
     cPopupMessage* mUnassignPopup = nullptr;
     cPermissionBlockingWidget* mPermissionBlocker = nullptr;
