@@ -168,6 +168,21 @@ private slots:
         QVERIFY(!page.ApplyEnabled());
     }
 
+    void ThePartnersPatchReportDropsTheSelection()
+    {
+        sPage page;
+        cChannel* pair = page.Input(0);
+        page.Select(pair);
+        page.SelectRows(cInsertForm::SELECTION_SOCKETS, -1);
+        page.SetValue(page.mForm->GetSendLeftSocketDriver(), 6);
+        QVERIFY(page.CancelEnabled());
+        // Only the right side's send changes: its report counts for the pair.
+        page.Points()->AssignSendPoint(page.Output(9)->GetRecievePoint(), pair->GetStereoPartner()->GetInsertSendPoint());
+        page.Deliver();
+        QCOMPARE(page.mForm->GetSendRow(), int(cInsertForm::SELECTION_UNASSIGNED));
+        QVERIFY(!page.Ui().mInSwitch->isHidden());
+    }
+
     void BlockedWithoutThePatchbayPermission_data()
     {
         QTest::addColumn<bool>("permitted");
