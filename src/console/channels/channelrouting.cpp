@@ -222,9 +222,11 @@ QList<sASRPMTask> cChannel::CreateSetInsertSendTargetTask(cAudioRecievePoint* ta
         VX_REPORT_ERROR("Insert Send target not set. %s", DescriptionOf(target).constData());
         return {};
     }
-    // The send's old targets are cleared first.
-    return { { cAudioSendRecievePointManager::ASRPM_TASK_UNASSIGN_SOURCE, nullptr, insertSend },
-             { cAudioSendRecievePointManager::ASRPM_TASK_ASSIGN, target, insertSend } };
+    // The send's old targets are cleared first; the no-target point stands for none and is not patched.
+    QList<sASRPMTask> tasks { { cAudioSendRecievePointManager::ASRPM_TASK_UNASSIGN_SOURCE, nullptr, insertSend } };
+    if (target != mPointManager->GetNoTargetPoint())
+        tasks.append({ cAudioSendRecievePointManager::ASRPM_TASK_ASSIGN, target, insertSend });
+    return tasks;
 }
 
 void cChannel::SetInputSources(cAudioSendPoint* left, cAudioSendPoint* right)

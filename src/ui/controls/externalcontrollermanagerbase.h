@@ -39,6 +39,9 @@ public:
     // Whether a press on a control toggles its attachment instead of adjusting it (never in the
     // editor, whose controls are adjusted with the mouse).
     virtual bool TogglesConnectionOnPress() const { return false; }
+    // Whether selecting a channel attaches the page's field of that channel at once (the pages
+    // then only mark the field as attached when it is not).
+    virtual bool IsConnectOnSelectEnabled() const { return false; }
 
     // Detaches the widget attached before (its secondary link first, then its parameter, then the
     // widget is told), then attaches this one: a non-zero `rangeMethod` of the driver object

@@ -6,6 +6,7 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "touchscreen/processing/processingtesthelpers.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/shell/processingpageinterface.h"
 #include "touchscreen/shell/shellseams.h"
@@ -27,8 +28,6 @@
 
 namespace tst_processingform {
 
-constexpr ULONG kHash = 0x77;
-
 // The page in the editor's host mode (1) or the console's (0) over the standard channels, with a
 // logged-in user holding every permission but those in `withheld`.
 struct sPage
@@ -37,16 +36,7 @@ struct sPage
     {
         ClearStandInCalls();
         cKivUIManagerHolder::Instance();
-        cUserProfile profile;
-        profile.SetName("Engineer");
-        profile.SetPasswordHash(kHash);
-        profile.SetActive(true);
-        for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
-            profile.SetPermission(true, eUserPermissions(i));
-        for (eUserPermissions permission : withheld)
-            profile.SetPermission(false, permission);
-        mUsers.SetUserProfile(1, profile);
-        mUsers.LoginUser(1, kHash, nullptr);
+        processingtest::LogInEngineer(mUsers, withheld);
         mForm = std::make_unique<cProcessingForm>(nullptr, hostMode, &mUsers);
     }
     ~sPage()

@@ -30,12 +30,9 @@ class cTabWidget;
     };
 
 VX_PROCESSING_STAND_IN(cPreampForm, "Processing")
-VX_PROCESSING_STAND_IN(cInsertForm, "Insert")
 VX_PROCESSING_STAND_IN(cGateForm, "Gate")
 VX_PROCESSING_STAND_IN(cGraphicEQForm, "GEQ")
 VX_PROCESSING_STAND_IN(cCompressorForm, "Compressor")
-VX_PROCESSING_STAND_IN(cInputDelayForm, "Delay")
-VX_PROCESSING_STAND_IN(cMixDelayForm, "Delay")
 VX_PROCESSING_STAND_IN(cRoutingForm, "Routing")
 VX_PROCESSING_STAND_IN(cLanguageSetupForm, "Languages")
 

@@ -1,0 +1,197 @@
+#include "touchscreen/forms/processing/inputdelayform.h"
+
+#include "console/channels/channel.h"
+#include "console/channels/channelmanager.h"
+#include "console/routing/discoveredunit.h"
+#include "net/core/registryrouter.h"
+#include "touchscreen/forms/delayunits/delayunitsform.h"
+#include "ui/constants/uitranslators.h"
+#include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/managers/kivuimanagerholder.h"
+#include "ui/switches/switchcontroldriverwrapper.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabwidget.h"
+#include "ui/toolbars/southtoolbarcontextmenu.h"
+#include "ui/utility/kivuiutility.h"
+#include "ui/widgets/labeledcomponent.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace inputdelayform {
+
+// Inputs 1 to 24 on the first tab, 25 to 48 on the second.
+constexpr int kInputsPerTab = 24;
+
+} // namespace inputdelayform
+
+cInputDelayForm::cInputDelayForm(QWidget* parent)
+    : cFormBase(parent)
+{
+    SetHelpLinks(QStringLiteral("Delay"));
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("cInputDelayForm"));
+    resize(790, 510);
+    mLayout = new QVBoxLayout(this);
+    mLayout->setSpacing(5);
+    mLayout->setContentsMargins(0, 0, 0, 0);
+    InputConfigurationChanged();
+    CreateDelayUnitsMenu();
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
+    connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, this, &cInputDelayForm::InputConfigurationChanged);
+    connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cInputDelayForm::ChangeChannel);
+    ChangeChannel(holder->GetSelectedChannel());
+}
+
+cInputDelayForm::~cInputDelayForm()
+{
+    mColumns.clear();
+    mChannels.clear();
+}
+
+QList<cValueWidget*> cInputDelayForm::GetDelayFields() const
+{
+    QList<cValueWidget*> fields;
+    for (const sDelayColumn& column : mColumns)
+        fields.append(column.mField);
+    return fields;
+}
+
+void cInputDelayForm::InputConfigurationChanged()
+{
+    mColumns.clear();
+    mChannels.clear();
+    mChannelCount = 0;
+    // The tab pages, their controls and the controls' drivers go with the tab widget.
+    delete mTabWidget;
+    mTabWidget = new cTabWidget(this);
+    mTabWidget->setObjectName(QStringLiteral("mTabWidget"));
+    mLayout->addWidget(mTabWidget, 0);
+    CreateTabs();
+    CreateChannelControls();
+    mTabWidget->ShowTabGroup(mTabs.mGroup);
+    LinkChannelControls(0);
+}
+
+void cInputDelayForm::CreateTabs()
+{
+    const QStringList labels { tr("Inputs %1-%2").arg(1).arg(24), tr("Inputs %1-%2").arg(25).arg(48) };
+    mTabs = CreateDelayTabs(this, mTabWidget, labels, 0, -1);
+}
+
+void cInputDelayForm::CreateChannelControls()
+{
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
+    const cChannelManager* channels = holder->GetChannelManager();
+    if (channels == nullptr)
+        return;
+    mChannels = channels->GetActiveInputChannels();
+    mChannelCount = int(mChannels.size());
+    mColumns.reserve(mChannelCount);
+    // Each tab counts its own slots, so stereo pairs among the first 24 inputs leave no input on
+    // the second tab without a slot.
+    int tabSlots[2] = { 0, 0 };
+    for (cChannel* channel : mChannels) {
+        const int n = channel->GetChannelStripNumber();
+        const QString type = cKivUIUtility::GetShortChannelTypeName(channel->GetChannelStripType(), true);
+        const QString number =
+            channel->IsStereo()
+                ? cUIArgumentOrderTr::tr("%1/%2", "Stereo channel separator - %1:Left channel number, %2:Right "
+                                                  "channel number")
+                      .arg(n + 1)
+                      .arg(n + 2)
+                : QString::number(n + 1);
+        const QString header = tr("%1 %2", "%1:Channel type, %2:Channel number").arg(type, number);
+        char fieldName[64];
+        char bypassName[64];
+        std::snprintf(fieldName, sizeof fieldName, "Input Channel %d Delay TextField", n + 1);
+        std::snprintf(bypassName, sizeof bypassName, "Input Channel %d Delay Bypass Switch", n + 1);
+        const int tab = n < inputdelayform::kInputsPerTab ? 0 : 1;
+        const int slot = tabSlots[tab]++;
+        QGridLayout* grid = mTabs.mGrids[tab];
+        sDelayColumn column = CreateDelayColumn(this, mTabs.mTabs[tab]->GetPage(), header, channel, fieldName,
+                                                bypassName, kMaximumDelay, PERMISSION_INPUT_DELAY);
+        mFieldFormat.Apply(column.mDelayWrapper);
+        const int band = slot / kColumnsPerBand;
+        const int columnIndex = slot % kColumnsPerBand;
+        grid->addWidget(column.mCell, 3 * band, columnIndex, 1, 1);
+        grid->addWidget(column.mBypass, 3 * band + 1, columnIndex, 1, 1);
+        grid->setRowMinimumHeight(3 * band + 2, 15);
+        mColumns.append(column);
+    }
+    for (QGridLayout* grid : mTabs.mGrids)
+        grid->setRowMinimumHeight(qMax(grid->rowCount() - 1, 0), 0);
+}
+
+void cInputDelayForm::LinkChannelControls(UBYTE unlink)
+{
+    const std::string prefix = DiscoveredNamePrefix();
+    for (int i = 0; i < mChannelCount; ++i) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%sDelay, Input Channel %02d - Intermediate", prefix.c_str(),
+                      mChannels[i]->GetChannelStripNumber() + 1);
+        mColumns[i].mDelayWrapper->Link(name, 0x1000, unlink);
+        mColumns[i].mBypassWrapper->Link(name, 0x1001, unlink, 1);
+    }
+}
+
+void cInputDelayForm::CreateDelayUnitsMenu()
+{
+    mDelayUnitsForm = ::CreateDelayUnitsMenu(this, DELAY_UNITS_INPUT, &mContextMenu);
+    connect(mDelayUnitsForm, &cDelayUnitsForm::DelayUnitsChanged, this, &cInputDelayForm::DelayUnitsChanged);
+    connect(mDelayUnitsForm, &cDelayUnitsForm::TemperatureChanged, this, &cInputDelayForm::SetTemperature);
+}
+
+void cInputDelayForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || channel->GetSlotType() != SLOT_INPUT)
+        return;
+    mSelectedChannel = channel;
+    ShowSelectedChannelTab();
+    ConnectSelectedChannelField();
+}
+
+void cInputDelayForm::ActivateForm()
+{
+    cFormBase::ActivateForm();
+    ConnectSelectedChannelField();
+}
+
+void cInputDelayForm::ShowSelectedChannelTab()
+{
+    const int tab = mSelectedChannel->GetChannelStripNumber() < inputdelayform::kInputsPerTab ? 0 : 1;
+    if (mTabWidget != nullptr && tab < mTabs.mTabs.size())
+        mTabWidget->RequestTabChangeToTab(mTabs.mTabs[tab]);
+}
+
+bool cInputDelayForm::CanConnectExternalControl() const
+{
+    return CanMarkDelayField(this, mContextMenu, PERMISSION_INPUT_DELAY);
+}
+
+void cInputDelayForm::ConnectSelectedChannelField()
+{
+    if (mSelectedChannel == nullptr || !CanConnectExternalControl())
+        return;
+    // The list of the last build, which the columns follow.
+    const int index = int(mChannels.indexOf(mSelectedChannel));
+    if (index < 0 || index >= mColumns.size())
+        return;
+    MarkDelayField(GetDelayFields(), mColumns[index].mField);
+}
+
+void cInputDelayForm::DelayUnitsChanged(UBYTE units)
+{
+    if (!mFieldFormat.SetUnits(units))
+        return;
+    for (const sDelayColumn& column : mColumns)
+        mFieldFormat.ApplyUnits(column.mDelayWrapper);
+}
+
+void cInputDelayForm::SetTemperature(float celsius)
+{
+    mFieldFormat.SetTemperature(celsius);
+    for (const sDelayColumn& column : mColumns)
+        mFieldFormat.ApplySpeedOfSound(column.mDelayWrapper);
+}
