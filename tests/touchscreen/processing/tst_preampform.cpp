@@ -272,6 +272,16 @@ private slots:
         page.Deliver();
         QCOMPARE(pair->GetInputSource(), page.Point(15, 9));
         QCOMPARE(pair->GetStereoPartner()->GetInputSource(), page.Point(15, 9));
+        // The two USB inputs make one pair: the only number the field offers.
+        const QList<cSocket*>& usb = page.mHolder->GetSocketManager()->mUSBInputSockets;
+        QCOMPARE(usb.size(), 2);
+        page.Choose(4, 0);
+        QCOMPARE(page.mForm->GetSocketDriver()->GetRangeLast(), UWORD(0));
+        emit page.Ui().mApplyButton->Released();
+        page.Deliver();
+        QCOMPARE(pair->GetInputSource(), usb.at(0)->GetSendPoint());
+        QCOMPARE(pair->GetStereoPartner()->GetInputSource(), usb.at(1)->GetSendPoint());
+        QCOMPARE(page.mForm->GetVisibleSourceList()->GetSelectedIndex(), 4);
     }
 };
 

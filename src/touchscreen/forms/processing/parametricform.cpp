@@ -350,13 +350,7 @@ void cParametricForm::GraphRepresentedTextFieldSelected(bool connected)
 
 void cParametricForm::DeactivateForm()
 {
+    // The options page is the current sub-form: the base deactivates it too.
     mUi->mPEQGraph->ExternalResetSelectedBand();
     cFormBase::DeactivateForm();
-    mOptionsForm->DeactivateForm();
-}
-
-void cParametricForm::ActivateForm()
-{
-    cFormBase::ActivateForm();
-    mOptionsForm->ActivateForm();
 }

@@ -39,7 +39,6 @@ public:
     ~cParametricForm() override;
 
     void DeactivateForm() override;
-    void ActivateForm() override;
 
     const Ui_cParametricForm* GetLayout() const { return mUi; }
     cChannel* GetChannel() const { return mChannel; }
