@@ -2,9 +2,13 @@
 // "Channel Selector" that passes its parameters on as the model would: gain texts, band fields
 // that follow the LF type, frequency ranges from the selector, the high-pass panel by channel kind,
 // the permissions by strip type, the full-range confirmation and the fill-curves preference.
+#include "console/channels/channeltesthelpers.h"
+#include "model/selection/channelselector.h"
+#include "model/selection/channelsourcelookup.h"
 #include "net/core/registryrouter.h"
 #include "net/core/switchobject.h"
 #include "net/files/preferencesmanager.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/processing/parametricform.h"
@@ -57,11 +61,81 @@ struct sPage : processingtest::sHolderFixture
     std::unique_ptr<cParametricForm> mForm;
 };
 
+// Nothing is patched to any channel.
+class cNoSources : public cChannelSourceLookup
+{
+public:
+    sAudioSource GetInputChannelSource(UBYTE) const override { return {}; }
+    sAudioSource GetExternalAudioSourceFromMixNumber(UBYTE) const override { return {}; }
+};
+
+// The page over the model's own "Channel Selector" and two input PEQ objects.
+struct sModelPage : processingtest::sHolderFixture
+{
+    sModelPage()
+    {
+        mSelector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", channeltest::StandardMixer(),
+                                                       sInputConfigurationSettings {}, &mSources,
+                                                       [](UBYTE) { return UBYTE(0); }, nullptr);
+        mRuntime.Drain(200000);
+        mForm = std::make_unique<cParametricForm>(nullptr);
+        mRuntime.Drain(200000);
+        Deliver();
+    }
+    ~sModelPage()
+    {
+        mForm.reset();
+        mSelector.reset();
+    }
+    void SelectInput(UBYTE input)
+    {
+        mRuntime.Post(vxtest::MakeMessage(mSelector->GetHandle(), cChannelSelector::kChannelSelect,
+                                          { UBYTE(STRIP_INPUT), input, input }));
+        Deliver();
+        Tick();
+    }
+    void DragLowGain()
+    {
+        cValueWidget* gain = mForm->GetGainField(0);
+        const QPoint start(gain->width() / 2, gain->height() / 2);
+        QTest::mousePress(gain, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)), QPointF(gain->mapToGlobal(start + QPoint(40, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(gain, &move);
+        QTest::mouseRelease(gain, Qt::LeftButton, {}, start + QPoint(40, 0));
+        Tick();
+    }
+
+    cNoSources mSources;
+    vxtest::cFakeModelObject mInput1 { "Parametric EQ, Input Channel 01 - Intermediate", 0x20 };
+    vxtest::cFakeModelObject mInput2 { "Parametric EQ, Input Channel 02 - Intermediate", 0x20 };
+    vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
+    vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
+    std::unique_ptr<cChannelSelector> mSelector;
+    std::unique_ptr<cParametricForm> mForm;
+};
+
 class TestParametricForm : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void LowGainDragReachesTheSelectedInputsEQ()
+    {
+        sModelPage page;
+        page.SelectInput(0);
+        page.mInput1.Clear();
+        page.mInput2.Clear();
+        page.DragLowGain();
+        QVERIFY(page.mInput1.Count(0x1006) > 0);
+        QCOMPARE(page.mInput2.Count(0x1006), 0);
+        page.SelectInput(1);
+        page.mInput1.Clear();
+        page.DragLowGain();
+        QVERIFY(page.mInput2.Count(0x1006) > 0);
+        QCOMPARE(page.mInput1.Count(0x1006), 0);
+    }
+
     void GainTexts_data()
     {
         QTest::addColumn<int>("code");

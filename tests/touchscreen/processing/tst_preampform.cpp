@@ -9,7 +9,11 @@
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/sockets/socket.h"
 #include "console/sockets/socketmanager.h"
+#include "console/channels/channeltesthelpers.h"
+#include "model/selection/channelselector.h"
+#include "model/selection/channelsourcelookup.h"
 #include "net/core/registryrouter.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/processing/preampform.h"
@@ -87,6 +91,50 @@ struct sPage : processingtest::sHolderFixture
     std::unique_ptr<cPreampForm> mForm;
 };
 
+// Input 1 fed by stage-box input 1, nothing else patched.
+class cFirstInputOnTheStageBox : public cChannelSourceLookup
+{
+public:
+    sAudioSource GetInputChannelSource(UBYTE channel) const override
+    {
+        sAudioSource source;
+        if (channel == 0) {
+            source.mSourceType = SOURCE_REMOTE_INPUTS;
+            source.mSourceNumber = 0;
+        }
+        return source;
+    }
+    sAudioSource GetExternalAudioSourceFromMixNumber(UBYTE) const override { return {}; }
+};
+
+// The page over the model's own "Channel Selector" and the stage box's first preamp.
+struct sModelPage : processingtest::sHolderFixture
+{
+    sModelPage()
+    {
+        mSelector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", channeltest::StandardMixer(),
+                                                       sInputConfigurationSettings {}, &mSources,
+                                                       [](UBYTE) { return UBYTE(0); }, nullptr);
+        mRuntime.Drain(200000);
+        mForm = std::make_unique<cPreampForm>(nullptr);
+        mRuntime.Drain(200000);
+        Deliver();
+    }
+    ~sModelPage()
+    {
+        mHolder->SetSelectedChannel(nullptr);
+        mForm.reset();
+        mSelector.reset();
+    }
+
+    cFirstInputOnTheStageBox mSources;
+    vxtest::cFakeModelObject mPreamp { "Remote Quorl Analogue Input, Number 01", 4 };
+    vxtest::cRecordingProbe mOptions { "PreAmp Option Manager", 48, true };
+    vxtest::cRecordingProbe mSafes { "Scene safe manager", kSceneSafeParameters, true };
+    std::unique_ptr<cChannelSelector> mSelector;
+    std::unique_ptr<cPreampForm> mForm;
+};
+
 void Drag(QWidget* control, int dx)
 {
     const QPoint start(control->width() / 2, control->height() / 2);
@@ -141,6 +189,20 @@ private slots:
         // Other kinds leave the page on the mix.
         page.Select(page.mHolder->GetChannelManager()->GetDCAChannels().at(0));
         QCOMPARE(page.mForm->GetChannel(), page.Mix(6));
+    }
+
+    void GainDragReachesTheSocketPreamp()
+    {
+        sModelPage page;
+        cChannel* input = page.Slot(SLOT_INPUT, 0);
+        input->SetInputSources(page.mHolder->GetSocketManager()->mInputSockets.at(0)->GetSendPoint(), nullptr);
+        page.mHolder->SetSelectedChannel(input);
+        page.Post(page.mSelector.get(), cChannelSelector::kChannelSelect, { UBYTE(STRIP_INPUT), 0, 0 });
+        page.Tick();
+        page.mPreamp.Clear();
+        Drag(page.mForm->GetLayout()->mGainValue, 60);
+        page.Tick();
+        QVERIFY(page.mPreamp.Count(0x1001) > 0);
     }
 
     void PadLowersTheShownGain()
