@@ -6,6 +6,7 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/channels/channeltesthelpers.h"
+#include "model/selection/channelselector.h"
 #include "net/identity/discovery.h"
 #include "support/discoveredconfiguration.h"
 #include "support/nettesthelpers.h"
@@ -14,6 +15,9 @@
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <memory>
 
 namespace processingtest {
 
@@ -71,6 +75,46 @@ struct sHolderFixture
     vxtest::cTestRuntime mRuntime;
     vxtest::cRecordingProbe mMeters { "Metering Repeater", 0x400 };
     cKivUIManagerHolder* mHolder = nullptr;
+};
+
+// A press, a drag `dx` pixels to the right and a release on a control.
+inline void Drag(QWidget* control, int dx)
+{
+    const QPoint start(control->width() / 2, control->height() / 2);
+    const QPoint end = start + QPoint(dx, 0);
+    QTest::mousePress(control, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(end), QPointF(control->mapToGlobal(end)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(control, &move);
+    QTest::mouseRelease(control, Qt::LeftButton, {}, end);
+}
+
+// A page of type tPage over the model's own "Channel Selector", whose channels take their sources
+// from a tSources lookup (preamp option 0 everywhere).
+template <typename tPage, typename tSources>
+struct sModelPageFixture : sHolderFixture
+{
+    // Called by the test's fixture once its model objects exist.
+    void Build()
+    {
+        mSelector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", channeltest::StandardMixer(),
+                                                       sInputConfigurationSettings {}, &mSources,
+                                                       [](UBYTE) { return UBYTE(0); }, nullptr);
+        mRuntime.Drain(200000);
+        mForm = std::make_unique<tPage>(nullptr);
+        mRuntime.Drain(200000);
+        Deliver();
+    }
+    ~sModelPageFixture()
+    {
+        mHolder->SetSelectedChannel(nullptr);
+        mForm.reset();
+        mSelector.reset();
+    }
+
+    tSources mSources;
+    std::unique_ptr<cChannelSelector> mSelector;
+    std::unique_ptr<tPage> mForm;
 };
 
 } // namespace processingtest

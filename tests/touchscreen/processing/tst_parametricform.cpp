@@ -70,23 +70,9 @@ public:
 };
 
 // The page over the model's own "Channel Selector" and two input PEQ objects.
-struct sModelPage : processingtest::sHolderFixture
+struct sModelPage : processingtest::sModelPageFixture<cParametricForm, cNoSources>
 {
-    sModelPage()
-    {
-        mSelector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", channeltest::StandardMixer(),
-                                                       sInputConfigurationSettings {}, &mSources,
-                                                       [](UBYTE) { return UBYTE(0); }, nullptr);
-        mRuntime.Drain(200000);
-        mForm = std::make_unique<cParametricForm>(nullptr);
-        mRuntime.Drain(200000);
-        Deliver();
-    }
-    ~sModelPage()
-    {
-        mForm.reset();
-        mSelector.reset();
-    }
+    sModelPage() { Build(); }
     void SelectInput(UBYTE input)
     {
         mRuntime.Post(vxtest::MakeMessage(mSelector->GetHandle(), cChannelSelector::kChannelSelect,
@@ -96,23 +82,14 @@ struct sModelPage : processingtest::sHolderFixture
     }
     void DragLowGain()
     {
-        cValueWidget* gain = mForm->GetGainField(0);
-        const QPoint start(gain->width() / 2, gain->height() / 2);
-        QTest::mousePress(gain, Qt::LeftButton, {}, start);
-        QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)), QPointF(gain->mapToGlobal(start + QPoint(40, 0))),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(gain, &move);
-        QTest::mouseRelease(gain, Qt::LeftButton, {}, start + QPoint(40, 0));
+        processingtest::Drag(mForm->GetGainField(0), 40);
         Tick();
     }
 
-    cNoSources mSources;
     vxtest::cFakeModelObject mInput1 { "Parametric EQ, Input Channel 01 - Intermediate", 0x20 };
     vxtest::cFakeModelObject mInput2 { "Parametric EQ, Input Channel 02 - Intermediate", 0x20 };
     vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
     vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
-    std::unique_ptr<cChannelSelector> mSelector;
-    std::unique_ptr<cParametricForm> mForm;
 };
 
 class TestParametricForm : public QObject

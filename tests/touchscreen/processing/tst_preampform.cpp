@@ -108,42 +108,16 @@ public:
 };
 
 // The page over the model's own "Channel Selector" and the stage box's first preamp.
-struct sModelPage : processingtest::sHolderFixture
+struct sModelPage : processingtest::sModelPageFixture<cPreampForm, cFirstInputOnTheStageBox>
 {
-    sModelPage()
-    {
-        mSelector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "", channeltest::StandardMixer(),
-                                                       sInputConfigurationSettings {}, &mSources,
-                                                       [](UBYTE) { return UBYTE(0); }, nullptr);
-        mRuntime.Drain(200000);
-        mForm = std::make_unique<cPreampForm>(nullptr);
-        mRuntime.Drain(200000);
-        Deliver();
-    }
-    ~sModelPage()
-    {
-        mHolder->SetSelectedChannel(nullptr);
-        mForm.reset();
-        mSelector.reset();
-    }
+    sModelPage() { Build(); }
 
-    cFirstInputOnTheStageBox mSources;
     vxtest::cFakeModelObject mPreamp { "Remote Quorl Analogue Input, Number 01", 4 };
     vxtest::cRecordingProbe mOptions { "PreAmp Option Manager", 48, true };
     vxtest::cRecordingProbe mSafes { "Scene safe manager", kSceneSafeParameters, true };
-    std::unique_ptr<cChannelSelector> mSelector;
-    std::unique_ptr<cPreampForm> mForm;
 };
 
-void Drag(QWidget* control, int dx)
-{
-    const QPoint start(control->width() / 2, control->height() / 2);
-    QTest::mousePress(control, Qt::LeftButton, {}, start);
-    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(dx, 0)), QPointF(control->mapToGlobal(start + QPoint(dx, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &move);
-    QTest::mouseRelease(control, Qt::LeftButton, {}, start + QPoint(dx, 0));
-}
+using processingtest::Drag;
 
 class TestPreampForm : public QObject
 {
