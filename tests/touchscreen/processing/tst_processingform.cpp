@@ -6,6 +6,7 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/processing/processingtesthelpers.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/shell/processingpageinterface.h"
@@ -23,6 +24,7 @@
 #include "ui/toolbars/toolbarchannelinfodisplay.h"
 #include "ui_processingform.h"
 
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -218,7 +220,7 @@ private slots:
         page.mForm->ShowExtInTab();
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Ext In"));
         QCOMPARE(page.Current()->GetPage(), preamp);
-        QCOMPARE(page.Count("cPreampForm::created"), 1);
+        QVERIFY(qobject_cast<cPreampForm*>(preamp) != nullptr);
     }
 
     void ReleaseMemoryKeepsHomeInsertAndTheShownPage_data()
@@ -241,6 +243,8 @@ private slots:
             (page.mForm.get()->*jump)();
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Comp"));
         cFormBase* compressor = page.mForm->GetSubPage(cProcessingForm::PAGE_COMPRESSOR);
+        const QPointer<cFormBase> preamp = page.mForm->GetSubPage(cProcessingForm::PAGE_PREAMP);
+        QVERIFY(qobject_cast<cPreampForm*>(preamp) != nullptr);
         page.mForm->ReleaseMemory();
         for (int i = 0; i < cProcessingForm::NUMBER_OF_PAGES; ++i) {
             const bool kept = i == cProcessingForm::PAGE_HOME || i == cProcessingForm::PAGE_INSERT
@@ -250,7 +254,7 @@ private slots:
         QCOMPARE(page.mForm->GetSubPage(cProcessingForm::PAGE_COMPRESSOR), compressor);
         QCOMPARE(page.mForm->GetCurrentSubForm(), compressor);
         QCOMPARE(page.Count("cGateForm::deleted"), 1);
-        QCOMPARE(page.Count("cPreampForm::deleted"), 1);
+        QVERIFY(preamp.isNull());
         QVERIFY(page.mForm->GetTab(cProcessingForm::TAB_PREAMP)->GetPage() == nullptr);
         // A released page is made afresh on its tab.
         page.mForm->ShowInputOnlyTabA();

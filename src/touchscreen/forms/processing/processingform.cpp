@@ -4,10 +4,13 @@
 #include "console/managers/uiunitnamemanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "net/core/errorreport.h"
+#include "touchscreen/forms/processing/graphiceqform.h"
 #include "touchscreen/forms/processing/inputdelayform.h"
 #include "touchscreen/forms/processing/insertform.h"
 #include "touchscreen/forms/processing/midistripform.h"
 #include "touchscreen/forms/processing/mixdelayform.h"
+#include "touchscreen/forms/processing/parametricform.h"
+#include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingseams.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
@@ -286,7 +289,7 @@ cFormBase* cProcessingForm::CreatePage(ePage page)
     case PAGE_PEQ:
         return new cParametricForm(this);
     case PAGE_GEQ:
-        return new cGraphicEQForm(nullptr);
+        return new cGraphicEQForm(nullptr, mHostMode);
     case PAGE_COMPRESSOR:
         return new cCompressorForm(nullptr);
     case PAGE_INPUT_DELAY:

@@ -4,11 +4,6 @@
 
 #include <QMutexLocker>
 
-cParametricForm::cParametricForm(QWidget* parent)
-    : cStandInPage("cParametricForm", QStringLiteral("PEQ"), parent)
-{
-}
-
 cStaticHelpForm::cStaticHelpForm(const QString& helpPath, const QString& helpLink, QWidget* parent)
     : cStandInPage("cStaticHelpForm", helpLink, parent)
     , mHelpPath(helpPath)

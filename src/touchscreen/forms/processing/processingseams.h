@@ -1,10 +1,10 @@
-// Stand-ins for what the processing page and its pages use that later work provides: the preamp,
-// insert, gate, parametric and graphic EQ, compressor, input and mix delay, routing, overview and
-// FX unit pages, the static help pages, the language setup page and the custom MIDI message
-// editor. Each page has the constructor the processing page calls, names itself after its class
-// and records its life and activations in the shell's stand-in log (shellseams.h), so that the
-// page's behaviour can be observed until the real page replaces its stand-in here. The plain ones
-// carry no meta-object of their own: their class shows in their object name and in the log.
+// Stand-ins for what the processing page and its pages use that later work provides: the insert,
+// gate, compressor, input and mix delay, routing, overview and FX unit pages, the static help
+// pages, the language setup page and the custom MIDI message editor. Each page has the
+// constructor the processing page calls, names itself after its class and records its life and
+// activations in the shell's stand-in log (shellseams.h), so that the page's behaviour can be
+// observed until the real page replaces its stand-in here. The plain ones carry no meta-object of
+// their own: their class shows in their object name and in the log.
 #pragma once
 
 #include "touchscreen/shell/shellseams.h"
@@ -29,23 +29,12 @@ class cTabWidget;
         }                                                                                                              \
     };
 
-VX_PROCESSING_STAND_IN(cPreampForm, "Processing")
 VX_PROCESSING_STAND_IN(cGateForm, "Gate")
-VX_PROCESSING_STAND_IN(cGraphicEQForm, "GEQ")
 VX_PROCESSING_STAND_IN(cCompressorForm, "Compressor")
 VX_PROCESSING_STAND_IN(cRoutingForm, "Routing")
 VX_PROCESSING_STAND_IN(cLanguageSetupForm, "Languages")
 
 #undef VX_PROCESSING_STAND_IN
-
-// The parametric EQ page is made with the processing page as its parent.
-class cParametricForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cParametricForm(QWidget* parent);
-};
 
 // A page of the static help set: `helpPath` names the page, `helpLink` its help-link key.
 class cStaticHelpForm : public cStandInPage
