@@ -48,6 +48,7 @@ struct sRun : processingtest::sHolderFixture
         sUserInterfaceDialogServices services;
         services.mBootFailureCode = [] { return 0; };
         services.mUsers = users;
+        RegisterProcessingPage(); // as the editor program does at start
         mDialog = std::make_unique<cUserInterfaceDialog>(cUserInterfaceDialog::kHostModeEditor, nullptr, services);
         mDialog->InitialEnquiryComplete();
         mDialog->UserProfileInquiryComplete();
@@ -89,6 +90,8 @@ struct sRun : processingtest::sHolderFixture
     vxtest::cRecordingProbe mPEQSelect { "Control Surface PEQ Select Switch", 1 };
     vxtest::cRecordingProbe mCompressorSelect { "Control Surface Compressor Select Switch", 1 };
     vxtest::cRecordingProbe mRoutingSelect { "Control Surface Routing Select Switch", 1 };
+    // The south toolbar's device status drivers link to it.
+    vxtest::cRecordingProbe mDeviceStatus { "Quorl Device Status Repeater", 64 };
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 
