@@ -22,6 +22,7 @@
 #include "ui/toolbars/toolbarchannelinfodisplay.h"
 #include "ui_processingform.h"
 
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -162,6 +163,8 @@ private slots:
         page.Select(SLOT_INPUT, 0);
         page.mForm->ShowInputOnlyTabA();
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Gate"));
+        const QPointer<cFormBase> gate = page.mForm->GetSubPage(cProcessingForm::PAGE_GATE);
+        QCOMPARE(gate->objectName(), QStringLiteral("cGateForm"));
         page.Select(SLOT_INPUT, 1);
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Gate"));
         page.Select(SLOT_MIX, 6);
@@ -171,7 +174,7 @@ private slots:
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Gate"));
         page.Select(SLOT_MIX, 10);
         QCOMPARE(page.CurrentLabel(), QStringLiteral("GEQ"));
-        QCOMPARE(page.Count("cGateForm::created"), 1);
+        QCOMPARE(page.mForm->GetSubPage(cProcessingForm::PAGE_GATE), gate.data());
     }
 
     void TabJumps_data()
@@ -251,6 +254,9 @@ private slots:
             (page.mForm.get()->*jump)();
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Comp"));
         cFormBase* compressor = page.mForm->GetSubPage(cProcessingForm::PAGE_COMPRESSOR);
+        QCOMPARE(compressor->objectName(), QStringLiteral("cCompressorForm"));
+        const QPointer<cFormBase> gate = page.mForm->GetSubPage(cProcessingForm::PAGE_GATE);
+        QVERIFY(gate != nullptr);
         page.mForm->ReleaseMemory();
         for (int i = 0; i < cProcessingForm::NUMBER_OF_PAGES; ++i) {
             const bool kept = i == cProcessingForm::PAGE_HOME || i == cProcessingForm::PAGE_INSERT
@@ -259,12 +265,11 @@ private slots:
         }
         QCOMPARE(page.mForm->GetSubPage(cProcessingForm::PAGE_COMPRESSOR), compressor);
         QCOMPARE(page.mForm->GetCurrentSubForm(), compressor);
-        QCOMPARE(page.Count("cGateForm::deleted"), 1);
+        QVERIFY(gate.isNull());
         QCOMPARE(page.Count("cPreampForm::deleted"), 1);
         QVERIFY(page.mForm->GetTab(cProcessingForm::TAB_PREAMP)->GetPage() == nullptr);
         // A released page is made afresh on its tab.
         page.mForm->ShowInputOnlyTabA();
-        QCOMPARE(page.Count("cGateForm::created"), 2);
         QVERIFY(page.mForm->GetSubPage(cProcessingForm::PAGE_GATE) != nullptr);
         QCOMPARE(page.mForm->GetCurrentSubForm(), page.mForm->GetSubPage(cProcessingForm::PAGE_GATE));
     }

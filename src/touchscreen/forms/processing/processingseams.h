@@ -1,5 +1,5 @@
 // Stand-ins for what the processing page and its pages use that later work provides: the preamp,
-// insert, gate, parametric and graphic EQ, compressor, input and mix delay, routing, overview and
+// insert, parametric and graphic EQ, input and mix delay, routing, overview and
 // FX unit pages, the static help pages, the language setup page and the custom MIDI message
 // editor. Each page has the constructor the processing page calls, names itself after its class
 // and records its life and activations in the shell's stand-in log (shellseams.h), so that the
@@ -31,9 +31,7 @@ class cTabWidget;
 
 VX_PROCESSING_STAND_IN(cPreampForm, "Processing")
 VX_PROCESSING_STAND_IN(cInsertForm, "Insert")
-VX_PROCESSING_STAND_IN(cGateForm, "Gate")
 VX_PROCESSING_STAND_IN(cGraphicEQForm, "GEQ")
-VX_PROCESSING_STAND_IN(cCompressorForm, "Compressor")
 VX_PROCESSING_STAND_IN(cInputDelayForm, "Delay")
 VX_PROCESSING_STAND_IN(cMixDelayForm, "Delay")
 VX_PROCESSING_STAND_IN(cRoutingForm, "Routing")
