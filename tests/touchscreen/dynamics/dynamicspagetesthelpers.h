@@ -11,6 +11,7 @@
 #include "net/records/channelstriptype.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
+#include "support/screenshotcapture.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/framework/formholder.h"
 #include "ui/images/imagemanager.h"
@@ -89,6 +90,15 @@ struct sPageFixture
     }
     // Puts the page on a form holder, which then owns it.
     void Hold() { mHolder = std::make_unique<cFormHolder>(nullptr, mPage.get()); }
+    // The page on a black 800 x 600 holder, active, as the touch screen shows it.
+    cFormHolder& HoldOnScreen()
+    {
+        vxtest::SetBlackBackground(*mPage);
+        Hold();
+        mHolder->setFixedSize(800, 600);
+        mHolder->ActivateForm();
+        return *mHolder;
+    }
     vxtest::cTestRuntime& Runtime() { return mChannels.mRuntime; }
     // The drivers post on the tick; the builder makes links in the rounds after.
     void Settle()

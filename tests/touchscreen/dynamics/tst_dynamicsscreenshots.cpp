@@ -45,11 +45,7 @@ private slots:
     {
         dynamicspagetest::sPageFixture<cCompressorForm> page;
         page.Select(page.Input(2));
-        vxtest::SetBlackBackground(*page.mPage);
-        page.Hold();
-        cFormHolder& holder = *page.mHolder;
-        holder.setFixedSize(800, 600);
-        holder.ActivateForm();
+        cFormHolder& holder = page.HoldOnScreen();
         const sCompressorFormWidgets& w = page.mPage->GetWidgets();
 
         QImage image = vxtest::CaptureWindow(holder, QStringLiteral("compressor-standard.png"));
@@ -86,11 +82,7 @@ private slots:
     {
         dynamicspagetest::sPageFixture<cGateForm> page;
         page.Select(page.Input(2));
-        vxtest::SetBlackBackground(*page.mPage);
-        page.Hold();
-        cFormHolder& holder = *page.mHolder;
-        holder.setFixedSize(800, 600);
-        holder.ActivateForm();
+        cFormHolder& holder = page.HoldOnScreen();
         const Ui_cGateForm& ui = *page.mPage->GetLayout();
         const QImage image = vxtest::CaptureWindow(holder, QStringLiteral("gate.png"));
         QVERIFY(!image.isNull());
