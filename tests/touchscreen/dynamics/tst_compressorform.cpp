@@ -332,8 +332,9 @@ private slots:
         const sCompressorFormWidgets& w = page.mPage->GetWidgets();
         page.Select(page.Mix(6));
         QVERIFY(!page.mPage->GetMainPanelBlocker()->IsBlockingInput());
-        w.mThresholdField->PublicRequestConnection();
-        QCOMPARE(page.mControllers.GetConnectedWidget(), static_cast<QWidget*>(w.mThresholdField));
+        page.Hold(); // the side-chain panel goes onto the holder's layer
+        w.mSCFHPTextField->PublicRequestConnection();
+        QCOMPARE(page.mControllers.GetConnectedWidget(), static_cast<QWidget*>(w.mSCFHPTextField));
         page.Select(page.Input(2));
         QVERIFY(page.mPage->GetMainPanelBlocker()->IsBlockingInput());
         QVERIFY(page.mPage->GetSideChainBlocker()->IsBlockingInput());

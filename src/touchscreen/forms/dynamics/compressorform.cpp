@@ -239,7 +239,9 @@ void cCompressorForm::ChangeChannel(cChannel* channel)
     }
 
     const bool blocked = mMainPanelBlocker->IsBlockingInput();
-    if (mControllers != nullptr && blocked && IsWithin(mControllers->GetConnectedWidget(), this))
+    // The side-chain panel lives on the holder's layer while it is shown: it counts as the page's.
+    const QWidget* connected = mControllers != nullptr ? mControllers->GetConnectedWidget() : nullptr;
+    if (blocked && (IsWithin(connected, this) || IsWithin(connected, mW.mSideChainOverlay)))
         mControllers->DisconnectCurrentWidget();
     if (blocked)
         mW.mTypeList->ClosePopup();
