@@ -56,7 +56,7 @@ cSwitchWidget* MakeGateSwitch(cLabeledComponent* holder, eSwitchStyle style, boo
     return button;
 }
 
-struct sGateFieldSpec
+struct sGateFieldBinding
 {
     const char* mWrapperName;
     eCCDisplayType mDisplayType;
@@ -109,19 +109,19 @@ void cGateForm::CreateControls()
     mSideChainSelectSwitchDriver = new cSwitchControlDriverWrapper(mSideChainSelectSwitch, "Gate Side Chain Select Switch");
 
     cExternalControllerManagerBase* controllers = cExternalControllerManagerBase::GetInstalled();
-    auto wrap = [controllers](cValueWidget* field, const sGateFieldSpec& spec) {
-        const sVXCCFormat format { spec.mDisplayType, spec.mDecimals, 0 };
-        auto* wrapper = new cUserControlDriverWrapper(format, field, spec.mWrapperName, spec.mLower, spec.mUpper, 0,
+    auto wrap = [controllers](cValueWidget* field, const sGateFieldBinding& binding) {
+        const sVXCCFormat format { binding.mDisplayType, binding.mDecimals, 0 };
+        auto* wrapper = new cUserControlDriverWrapper(format, field, binding.mWrapperName, binding.mLower, binding.mUpper, 0,
                                                       controllers, eControlRepresentation::LINEAR);
         field->ConnectValueInterpreter(wrapper->GetValueInterpreter());
         return wrapper;
     };
-    auto field = [&](cLabeledComponent* holder, const QString& label, const sGateFieldSpec& spec,
+    auto field = [&](cLabeledComponent* holder, const QString& label, const sGateFieldBinding& binding,
                      cUserControlDriverWrapper** wrapper) {
         auto* widget = new cValueWidget(kWhite, kWhite, 1, nullptr);
         widget->setFixedSize(80, 40);
         holder->Setup(label, kWhite, widget, 2, 0);
-        *wrapper = wrap(widget, spec);
+        *wrapper = wrap(widget, binding);
         return widget;
     };
     mAttackWidget = field(mUi->mGateAttackTextField, CommonText("Attack"),
