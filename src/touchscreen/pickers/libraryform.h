@@ -55,6 +55,7 @@ public:
     void CloseKeyboard();
 
     QString GetLibraryType() const { return mLibraryType; }
+    const QStringList& GetTargetObjectNames() const { return mTargetObjectNames; }
     const QList<cLibraryListWidgetPainter*>& GetLibraryItems() const { return mLibraryItems; }
     const Ui_cLibraryForm* GetLayout() const { return ui.get(); }
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }

@@ -72,6 +72,7 @@ public:
     // The column height of a level on the current scale.
     UWORD ColumnForLevel(GAIN level) const;
     cInnerHistogramWidget* GetInnerWidget() const { return mInner; }
+    bool GetMeterState() const { return mState.load(); }
     const QPixmap& GetBackground() const { return mBackground; }
 
 signals:

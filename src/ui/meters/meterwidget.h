@@ -59,6 +59,7 @@ public:
     void ResetLevel();
     void ResetLevelAndRefresh();
     int GetLevel() const { return mLevel.load(); }
+    bool GetMeterState() const { return mMeterState.load(); }
     void SetScale();
 
     cBasicMeterWidget* GetInnerMeter() const { return mInnerMeter; }

@@ -64,6 +64,7 @@ void cLEDWidget::SetBitMask(UBYTE mask)
 
 void cLEDWidget::SetLED(bool lit)
 {
+    lit = lit != mInverted.load(std::memory_order_relaxed);
     const bool before = mLit.exchange(lit, std::memory_order_relaxed);
     if (before != lit)
         emit StateChanged();

@@ -35,6 +35,9 @@ public:
     void SetShowTitle(bool show);
     void SetText(const QFont& font, const QString& text);
     void SetBitMask(UBYTE mask);
+    // An inverted LED is lit while it is told off (the gain-reduction ladders light as the level falls).
+    void SetInverted(bool inverted) { mInverted.store(inverted, std::memory_order_relaxed); }
+    bool IsInverted() const { return mInverted.load(std::memory_order_relaxed); }
 
     bool GetState() const { return mLit.load(std::memory_order_relaxed); }
     QColor GetColour() const { return mColour; }
@@ -69,4 +72,5 @@ private:
     QFont mTextFont;
     QString mText;
     std::atomic<UBYTE> mBitMask { 0 };
+    std::atomic<bool> mInverted { false };
 };

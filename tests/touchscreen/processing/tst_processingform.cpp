@@ -154,6 +154,8 @@ private slots:
         page.Select(SLOT_INPUT, 0);
         page.mForm->ShowInputOnlyTabA();
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Gate"));
+        const QPointer<cFormBase> gate = page.mForm->GetSubPage(cProcessingForm::PAGE_GATE);
+        QCOMPARE(gate->objectName(), QStringLiteral("cGateForm"));
         page.Select(SLOT_INPUT, 1);
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Gate"));
         page.Select(SLOT_MIX, 6);
@@ -163,7 +165,7 @@ private slots:
         QCOMPARE(page.CurrentLabel(), QStringLiteral("Gate"));
         page.Select(SLOT_MIX, 10);
         QCOMPARE(page.CurrentLabel(), QStringLiteral("GEQ"));
-        QCOMPARE(page.Count("cGateForm::created"), 1);
+        QCOMPARE(page.mForm->GetSubPage(cProcessingForm::PAGE_GATE), gate.data());
     }
 
     void TabJumps_data()
@@ -245,6 +247,9 @@ private slots:
         cFormBase* compressor = page.mForm->GetSubPage(cProcessingForm::PAGE_COMPRESSOR);
         const QPointer<cFormBase> preamp = page.mForm->GetSubPage(cProcessingForm::PAGE_PREAMP);
         QVERIFY(qobject_cast<cPreampForm*>(preamp) != nullptr);
+        QCOMPARE(compressor->objectName(), QStringLiteral("cCompressorForm"));
+        const QPointer<cFormBase> gate = page.mForm->GetSubPage(cProcessingForm::PAGE_GATE);
+        QVERIFY(gate != nullptr);
         page.mForm->ReleaseMemory();
         for (int i = 0; i < cProcessingForm::NUMBER_OF_PAGES; ++i) {
             const bool kept = i == cProcessingForm::PAGE_HOME || i == cProcessingForm::PAGE_INSERT
@@ -253,12 +258,11 @@ private slots:
         }
         QCOMPARE(page.mForm->GetSubPage(cProcessingForm::PAGE_COMPRESSOR), compressor);
         QCOMPARE(page.mForm->GetCurrentSubForm(), compressor);
-        QCOMPARE(page.Count("cGateForm::deleted"), 1);
+        QVERIFY(gate.isNull());
         QVERIFY(preamp.isNull());
         QVERIFY(page.mForm->GetTab(cProcessingForm::TAB_PREAMP)->GetPage() == nullptr);
         // A released page is made afresh on its tab.
         page.mForm->ShowInputOnlyTabA();
-        QCOMPARE(page.Count("cGateForm::created"), 2);
         QVERIFY(page.mForm->GetSubPage(cProcessingForm::PAGE_GATE) != nullptr);
         QCOMPARE(page.mForm->GetCurrentSubForm(), page.mForm->GetSubPage(cProcessingForm::PAGE_GATE));
     }

@@ -4,6 +4,8 @@
 #include "console/managers/uiunitnamemanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "net/core/errorreport.h"
+#include "touchscreen/forms/dynamics/compressorform.h"
+#include "touchscreen/forms/dynamics/gateform.h"
 #include "touchscreen/forms/processing/graphiceqform.h"
 #include "touchscreen/forms/processing/inputdelayform.h"
 #include "touchscreen/forms/processing/insertform.h"
@@ -285,13 +287,13 @@ cFormBase* cProcessingForm::CreatePage(ePage page)
     case PAGE_INSERT:
         return new cInsertForm(nullptr);
     case PAGE_GATE:
-        return new cGateForm(nullptr);
+        return new cGateForm(nullptr, mUsers);
     case PAGE_PEQ:
         return new cParametricForm(this);
     case PAGE_GEQ:
         return new cGraphicEQForm(nullptr, mHostMode);
     case PAGE_COMPRESSOR:
-        return new cCompressorForm(nullptr);
+        return new cCompressorForm(nullptr, mUsers);
     case PAGE_INPUT_DELAY:
         return new cInputDelayForm(nullptr);
     case PAGE_MIX_DELAY:
