@@ -68,6 +68,8 @@ cFXUnitSelectForm::cFXUnitSelectForm(const QString& namePrefix, QWidget* parent)
                 &cFXUnitSelectForm::FXUnitChanged);
     connect(mSideGroup, qOverload<UBYTE>(&cRadioButtonContainer::SelectedButtonChanged), this,
             &cFXUnitSelectForm::SideChanged);
+    // A new value field stands at its top; the driver moves it to unit 1.
+    mUnitDriver->PostContinuousControllerValue(UWORD(mSelectedFXUnit + 1));
 }
 
 cFXUnitSelectForm::~cFXUnitSelectForm() = default;

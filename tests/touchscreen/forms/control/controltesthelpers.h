@@ -15,11 +15,13 @@
 
 namespace controltest {
 
-// Lets posted values travel through their drivers and come back to the GUI thread.
+// Lets posted values travel through their drivers and come back to the GUI thread; the tick passes
+// let the drivers poll their controls.
 inline void Deliver(vxtest::cTestRuntime& runtime)
 {
     for (int round = 0; round < 3; ++round) {
         runtime.Drain();
+        runtime.TickPass();
         QCoreApplication::processEvents();
     }
 }
