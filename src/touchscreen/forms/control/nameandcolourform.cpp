@@ -94,8 +94,8 @@ cNameAndColourForm::cNameAndColourForm(QWidget* parent, cUINameColourManager* na
     , mUi(std::make_unique<Ui_cNameAndColourForm>())
     , mNames(names)
 {
-    if (mNames == nullptr)
-        mNames = cKivUIManagerHolder::Instance()->GetUINameColourManager();
+    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance(); mNames == nullptr && holder != nullptr)
+        mNames = holder->GetUINameColourManager();
     SetHelpLinks(QStringLiteral("NameAndColour"));
     mUi->setupUi(this);
     if (cKivUIUtility::GetChannelNumberList(STRIP_INPUT) == nullptr)
@@ -233,8 +233,12 @@ void cNameAndColourForm::SelectAllChannels()
 void cNameAndColourForm::UpdateDisplay()
 {
     const sChannelStripKey key { mSelectedType, UBYTE(mStartChannel) };
-    eLCDBacklightColours colour;
-    if (mStartChannel == mEndChannel) {
+    eLCDBacklightColours colour = cKivUIUtility::GetDefaultLCDBacklightColour(mSelectedType);
+    if (mNames == nullptr) {
+        // Before the UI managers exist there is nothing to show or change.
+        mUi->mNameEditButton->SetLabelText(QString());
+        mUi->mNameEditButton->setEnabled(false);
+    } else if (mStartChannel == mEndChannel) {
         mUi->mNameEditButton->SetLabelText(mNames->GetName(key));
         mUi->mNameEditButton->setEnabled(true);
         colour = mNames->GetLCDBacklightColour(key);
@@ -243,7 +247,6 @@ void cNameAndColourForm::UpdateDisplay()
         mUi->mNameEditButton->SetLabelText(QString());
         mUi->mNameEditButton->setEnabled(false);
         StopListening();
-        colour = cKivUIUtility::GetDefaultLCDBacklightColour(mSelectedType);
     }
     mUi->mColourSelect->SetSelectedColour(colour);
     if (mSelectedType == STRIP_MONO_WEDGE || mSelectedType == STRIP_STEREO_IEM) {
@@ -257,6 +260,8 @@ void cNameAndColourForm::UpdateDisplay()
 void cNameAndColourForm::StartListening(sChannelStripKey key)
 {
     StopListening();
+    if (mNames == nullptr)
+        return;
     mListenedKey = key;
     mNames->AddColourChangeListener(this, key);
     mNames->AddNameChangeListener(this, key);
@@ -265,7 +270,7 @@ void cNameAndColourForm::StartListening(sChannelStripKey key)
 
 void cNameAndColourForm::StopListening()
 {
-    if (!mListening)
+    if (!mListening || mNames == nullptr)
         return;
     mNames->RemoveColourChangeListener(this, mListenedKey);
     mNames->RemoveNameChangeListener(this, mListenedKey);
@@ -296,6 +301,8 @@ void cNameAndColourForm::ApplyColour(eLCDBacklightColours colour)
 
 void cNameAndColourForm::ApplyColourToRange(eLCDBacklightColours colour)
 {
+    if (mNames == nullptr)
+        return;
     QList<sChannelColourSetting> settings;
     for (int channel = mStartChannel; channel <= mEndChannel; ++channel)
         settings.append({ { mSelectedType, UBYTE(channel) }, colour });
@@ -307,6 +314,8 @@ void cNameAndColourForm::ApplyColourToRange(eLCDBacklightColours colour)
 void cNameAndColourForm::NameEditButtonPressed()
 {
     DisconnectRangeFields();
+    if (mNames == nullptr)
+        return;
     mNamePopup->SetName(mNames->GetName(mSelectedType, UBYTE(mStartChannel)));
     mNamePopup->Open();
 }
@@ -319,6 +328,8 @@ void cNameAndColourForm::ApplyName(QString name)
 
 void cNameAndColourForm::ApplyNameToRange(const QString& name)
 {
+    if (mNames == nullptr)
+        return;
     QList<sChannelNameSetting> settings { { { mSelectedType, UBYTE(mStartChannel) }, name } };
     if (HasStereoPartner(mStartChannel))
         settings.append({ { STRIP_INPUT, UBYTE(mStartChannel + 1) }, name });
@@ -327,6 +338,8 @@ void cNameAndColourForm::ApplyNameToRange(const QString& name)
 
 void cNameAndColourForm::ResetNamesToDefault()
 {
+    if (mNames == nullptr)
+        return;
     QList<sChannelNameSetting> settings;
     for (int channel = mStartChannel; channel <= mEndChannel; ++channel)
         settings.append({ { mSelectedType, UBYTE(channel) }, DefaultName(mSelectedType, UWORD(channel)) });

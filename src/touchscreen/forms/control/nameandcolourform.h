@@ -41,7 +41,8 @@ public:
     static constexpr int kNumberOfTypeRows = 16;
     static constexpr int kNumberOfInputs = 48;
 
-    // `names` null: the UI manager holder's manager.
+    // `names` null: the UI manager holder's manager (none before the holder exists: the page then
+    // shows no names and changes nothing).
     explicit cNameAndColourForm(QWidget* parent = nullptr, cUINameColourManager* names = nullptr);
     ~cNameAndColourForm() override;
 
