@@ -87,7 +87,9 @@ private slots:
         const cChannelColourSelectWidget* colours = page->GetLayout()->mColourSelect;
         QCOMPARE(colours->GetSelectedColour(), LCD_BACKLIGHT_GREEN);
         // The selected Green tile is bright green; the Red tile beside it is no green at all.
-        const auto brightGreen = [](QColor c) { return c.green() > 150 && c.green() > c.red() + 60 && c.green() > c.blue() + 60; };
+        const auto brightGreen = [](QColor c) {
+            return c.green() > 150 && c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+        };
         const int green = CountPixels(image, *screen.mHolder, *colours->GetButton(LCD_BACKLIGHT_GREEN), brightGreen);
         QVERIFY2(green > 50 * 50 / 2, qPrintable(QString::number(green)));
         QCOMPARE(CountPixels(image, *screen.mHolder, *colours->GetButton(LCD_BACKLIGHT_RED), brightGreen), 0);
