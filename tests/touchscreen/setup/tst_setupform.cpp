@@ -244,6 +244,7 @@ private slots:
             QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_DIMMER), nullptr);
         }
         sSetupFixture f(0);
+        vxtest::cRecordingProbe brightness("LED Brightness", 4); // what the dimmer page links to
         vxtest::cRecordingProbe resent("Resend Probe", 1);
         f.mPage->RefreshDimmer();
         auto* dimmer = qobject_cast<cBrightnessSetupForm*>(f.mPage->GetPage(cSetupForm::TAB_DIMMER));
@@ -251,6 +252,9 @@ private slots:
         QCOMPARE(f.CurrentLabel(), QStringLiteral("PAFL"));
         // Again with the page there: the touch-screen brightness is sent once more.
         f.mRuntime.Subscribe(*dimmer->GetTFTDriver()->GetNetObject(), 0x1000, resent, 0x1000);
+        f.mRuntime.Drain();
+        QCoreApplication::processEvents();
+        resent.Clear();
         f.mPage->RefreshDimmer();
         f.mRuntime.Drain();
         QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_DIMMER), dimmer);
