@@ -7,8 +7,10 @@
 #include "net/core/registryrouter.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "touchscreen/forms/control/custommidiform.h"
 #include "touchscreen/forms/processing/midistripform.h"
-#include "touchscreen/forms/processing/processingseams.h"
+#include "touchscreen/keyboards/hexkeyboardform.h"
+#include "touchscreen/shell/shellseams.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/styledpanel.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -152,11 +155,15 @@ private slots:
         QFETCH(int, shown);
         sPage page;
         page.Select(SLOT_MIDI, 0);
-        page.mForm->GetEditor(2)->EditMIDIString({ 0xB0, 0x07 });
-        ClearStandInCalls();
+        cCustomMIDIForm* editor = page.mForm->GetEditor(2);
+        editor->SetMIDIString({ 0xB0, 0x07 });
+        QSignalSpy edits(editor, &cCustomMIDIForm::FormControlsChanged);
         page.FromStrip(2, 0x1000, payload);
-        QCOMPARE(int(page.mForm->GetEditor(2)->GetMIDIString().size()), shown);
-        QCOMPARE(GetStandInCalls(), QStringList({ QStringLiteral("cCustomMIDIForm::SetMIDIString %1").arg(shown) }));
+        std::vector<UBYTE> bytes;
+        editor->GetMIDIString(bytes, 15);
+        QCOMPARE(int(bytes.size()), shown);
+        QVERIFY(std::equal(bytes.begin(), bytes.end(), payload.begin() + 1));
+        QCOMPARE(edits.count(), 0);
     }
 
     void EditorChangesReachTheStrip()
@@ -164,17 +171,17 @@ private slots:
         sPage page;
         page.Select(SLOT_MIDI, 0);
         page.mStrip1.Clear();
-        QList<UBYTE> bytes;
-        for (int i = 0; i < 20; ++i)
-            bytes << UBYTE(i);
-        page.mForm->GetEditor(0)->EditMIDIString(bytes);
+        // The user applies a full message (the editor keeps 15 bytes) on the editor's keyboard.
+        cCustomMIDIForm* editor = page.mForm->GetEditor(0);
+        editor->GetKeyboard()->SetText(QStringLiteral("00,01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E"));
+        editor->KeyboardResult(editor->GetKeyboard(), MESSAGE_RESULT_POSITIVE);
         page.Deliver();
         const std::vector<cVXNetMessage> received = page.mStrip1.ReceivedWithMethod(0x1023);
         QCOMPARE(int(received.size()), 1);
         QCOMPARE(received.front().GetLength(), UWORD(16)); // cut to 15 bytes
         QCOMPARE(received.front().GetUBYTE(0), UBYTE(15));
         QCOMPARE(received.front().GetUBYTE(15), UBYTE(14));
-        QVERIFY(page.mForm->GetEditor(0)->IsVariableByteAllowed());
+        QVERIFY(page.mForm->GetEditor(0)->IsVariableByteEnabled());
     }
 
     void PermissionFollowsTheStrip()

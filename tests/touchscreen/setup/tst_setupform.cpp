@@ -5,7 +5,12 @@
 #include "net/services/datafolders.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "net/core/registryrouter.h"
+#include "touchscreen/forms/control/brightnesssetupform.h"
+#include "touchscreen/forms/control/midiform.h"
+#include "touchscreen/forms/control/nameandcolourform.h"
 #include "touchscreen/forms/setup/setupform.h"
+#include "ui/controls/usercontroldriverwrapper.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/tabs/metatabwidget.h"
@@ -239,10 +244,44 @@ private slots:
             QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_DIMMER), nullptr);
         }
         sSetupFixture f(0);
+        vxtest::cRecordingProbe brightness("LED Brightness", 4); // what the dimmer page links to
+        vxtest::cRecordingProbe resent("Resend Probe", 1);
         f.mPage->RefreshDimmer();
-        QVERIFY(f.mPage->GetPage(cSetupForm::TAB_DIMMER));
+        auto* dimmer = qobject_cast<cBrightnessSetupForm*>(f.mPage->GetPage(cSetupForm::TAB_DIMMER));
+        QVERIFY(dimmer);
         QCOMPARE(f.CurrentLabel(), QStringLiteral("PAFL"));
-        QVERIFY(GetSetupPlaceholderCalls().contains("cBrightnessSetupForm::ResendTouchscreenBrightness"));
+        // Again with the page there: the touch-screen brightness is sent once more.
+        f.mRuntime.Subscribe(*dimmer->GetTFTDriver()->GetNetObject(), 0x1000, resent, 0x1000);
+        f.mRuntime.Drain();
+        QCoreApplication::processEvents();
+        resent.Clear();
+        f.mPage->RefreshDimmer();
+        f.mRuntime.Drain();
+        QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_DIMMER), dimmer);
+        QCOMPARE(resent.Count(0x1000), 1);
+    }
+
+    // The Control group's own pages are the real ones; a recall releases the hidden ones, the MIDI
+    // page leaving its object name free for the next one.
+    void ControlPages()
+    {
+        sSetupFixture f(1);
+        f.mPage->show();
+        f.Ui().mMetaTabWidget->RequestTabChangeToTab(f.mPage->GetMetaTab(cSetupForm::GROUP_CONTROL));
+        QCOMPARE(f.GroupLabels(cSetupForm::GROUP_CONTROL),
+                 (QStringList { "Strip Assign", "Name & Colour", "SoftKeys", "Surface Prefs", "MIDI" }));
+        f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_NAME_AND_COLOUR));
+        QVERIFY(qobject_cast<cNameAndColourForm*>(f.mPage->GetCurrentSubForm()));
+        f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_MIDI));
+        QVERIFY(qobject_cast<cMIDIForm*>(f.mPage->GetCurrentSubForm()));
+        QVERIFY(GetRegistryRouter()->FindObject("MIDI Form Driver"));
+        f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_STRIP_ASSIGN));
+        f.mPage->ReleaseHiddenPages();
+        QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_MIDI), nullptr);
+        QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_NAME_AND_COLOUR), nullptr);
+        QCOMPARE(GetRegistryRouter()->FindObject("MIDI Form Driver"), nullptr);
+        f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_MIDI));
+        QVERIFY(GetRegistryRouter()->FindObject("MIDI Form Driver"));
     }
 
     void PermissionsHideTheirTabs()

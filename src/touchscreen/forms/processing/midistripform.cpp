@@ -4,7 +4,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
-#include "touchscreen/forms/processing/processingseams.h"
+#include "touchscreen/forms/control/custommidiform.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
@@ -83,12 +83,12 @@ void cMIDIStripNetObject::EntrypointMessage(cVXNetMessage& message)
     switch (message.GetMethod()) {
     case kMessageParameter: {
         // A count of 1 to 15 with all its bytes present; anything else empties the editor.
-        QList<UBYTE> bytes;
+        std::vector<UBYTE> bytes;
         const UWORD length = message.GetLength();
         const UBYTE count = length > 0 ? message.GetUBYTE(0) : 0;
         if (count >= 1 && count <= kMaxMessageLength && length == UWORD(count + 1)) {
             for (UWORD i = 1; i <= count; ++i)
-                bytes.append(message.GetUBYTE(i));
+                bytes.push_back(message.GetUBYTE(i));
         }
         mEditor->SetMIDIString(bytes);
         return;
@@ -104,7 +104,8 @@ void cMIDIStripNetObject::EntrypointMessage(cVXNetMessage& message)
 
 void cMIDIStripNetObject::MIDISettingsChanged()
 {
-    const QList<UBYTE> bytes = mEditor->GetMIDIString().mid(0, kMaxMessageLength);
+    std::vector<UBYTE> bytes;
+    mEditor->GetMIDIString(bytes, kMaxMessageLength);
     const UWORD count = UWORD(bytes.size());
     cRegistryLocker locker;
     PrepareInform(mOutgoing, kMessageParameter, UWORD(count + 1));
@@ -173,7 +174,7 @@ void cMIDIStripForm::SetupControls()
                                QCoreApplication::translate("cMIDIStripForm", definition.mLabel));
         row.mEditor = new cCustomMIDIForm(this, mMainPanel);
         row.mEditor->setGeometry(170, definition.mTop, 450, 40);
-        row.mEditor->SetVariableByteAllowed(true);
+        row.mEditor->EnableVariableByte();
         if (definition.mStripLocal == 0)
             continue;
         row.mLocalLabel = MakeLabel(mMainPanel, QRect(635, definition.mTop, 40, 40), QStringLiteral("Local"));

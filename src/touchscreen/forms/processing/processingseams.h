@@ -96,37 +96,3 @@ public:
 private:
     cTabWidget* mTabWidget = nullptr;
 };
-
-// The editor of one custom MIDI message: the bytes a control sends (0xFF stands for the variable
-// byte). SetMIDIString may run on the message pump: it keeps the bytes and emits
-// EmitSetMIDIString, whose automatic connection shows them on the GUI thread. A change made on the
-// editor emits FormControlsChanged. Calls are recorded as "cCustomMIDIForm::<operation>".
-class cCustomMIDIForm : public QWidget
-{
-    Q_OBJECT
-
-public:
-    cCustomMIDIForm(cFormBase* ownerForm, QWidget* parent);
-
-    // Any thread.
-    void SetMIDIString(const QList<UBYTE>& bytes);
-    QList<UBYTE> GetMIDIString() const;
-    void SetVariableByteAllowed(bool allowed) { mVariableByteAllowed = allowed; }
-    bool IsVariableByteAllowed() const { return mVariableByteAllowed; }
-    cFormBase* GetOwnerForm() const { return mOwnerForm; }
-    // The user's edit (GUI thread): takes the bytes and emits FormControlsChanged.
-    void EditMIDIString(const QList<UBYTE>& bytes);
-
-signals:
-    void FormControlsChanged();
-    void EmitSetMIDIString(QList<UBYTE> bytes);
-
-private slots:
-    void ShowMIDIString(QList<UBYTE> bytes);
-
-private:
-    cFormBase* mOwnerForm = nullptr;
-    mutable QMutex mBytesLock; // guards mBytes
-    QList<UBYTE> mBytes;
-    bool mVariableByteAllowed = false;
-};

@@ -4,6 +4,9 @@
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "touchscreen/forms/control/brightnesssetupform.h"
+#include "touchscreen/forms/control/midiform.h"
+#include "touchscreen/forms/control/nameandcolourform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
@@ -221,6 +224,12 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cShowManagerForm(nullptr, mServices.mShows);
     case TAB_LIBRARY_MANAGER:
         return new cLibraryManagerForm(nullptr, mServices.mLibraries);
+    case TAB_NAME_AND_COLOUR:
+        return new cNameAndColourForm(nullptr);
+    case TAB_MIDI:
+        return new cMIDIForm(nullptr);
+    case TAB_DIMMER:
+        return new cBrightnessSetupForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }
@@ -280,7 +289,7 @@ void cSetupForm::RefreshDimmer()
         mTabs[TAB_DIMMER]->SetPage(mPages[TAB_DIMMER]);
         mUi->mTabWidget->GetPane()->AddPage(mTabs[TAB_DIMMER]);
     }
-    if (auto* dimmer = qobject_cast<cSetupPlaceholderPage*>(mPages[TAB_DIMMER]))
+    if (auto* dimmer = qobject_cast<cBrightnessSetupForm*>(mPages[TAB_DIMMER]))
         dimmer->ResendTouchscreenBrightness();
 }
 
