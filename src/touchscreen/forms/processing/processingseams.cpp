@@ -22,13 +22,6 @@ cOverviewFormStandIn::cOverviewFormStandIn(const char* className, cProcessingFor
 {
 }
 
-// No parent: the page joins the tab pane when its tab shows it.
-cFXUnitForm::cFXUnitForm(cTabWidget* tabWidget)
-    : cStandInPage("cFXUnitForm", QStringLiteral("FXUnit"), nullptr)
-    , mTabWidget(tabWidget)
-{
-}
-
 cCustomMIDIForm::cCustomMIDIForm(cFormBase* ownerForm, QWidget* parent)
     : QWidget(parent)
     , mOwnerForm(ownerForm)

@@ -100,19 +100,8 @@ public:
     }
 };
 
-// The FX unit page follows the tab changes of the tab widget it is given.
-class cFXUnitForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cFXUnitForm(cTabWidget* tabWidget);
-
-    cTabWidget* GetTabWidget() const { return mTabWidget; }
-
-private:
-    cTabWidget* mTabWidget = nullptr;
-};
+// The "FX Unit" tab is the real page.
+#include "fxpanels/page/fxunitform.h"
 
 // The editor of one custom MIDI message: the bytes a control sends (0xFF stands for the variable
 // byte). SetMIDIString may run on the message pump: it keeps the bytes and emits

@@ -1,9 +1,12 @@
-// The FX page frame under Xvfb (the fxpanels.panels.screenshots test), rendered offscreen
-// otherwise: a unit's back panel with the outputs view open (fx-back-panel.png), the generic test
-// panel on its second page (fx-test-panel.png) and the fourth memory test (fx-memory-test.png).
-// With VX_SCREENSHOT_DIR set, the pictures are written there.
+// The FX page under Xvfb (the fxpanels.page.screenshots test), rendered offscreen otherwise: a
+// unit's back panel with the outputs view open (fx-back-panel.png), the generic test panel on its
+// second page (fx-test-panel.png), the fourth memory test (fx-memory-test.png), the system and
+// insert layouts of the sections (fx-page-system.png, fx-page-insert.png), the PEQ popup
+// (fx-page-peq.png) and the library area in both views (fx-library-factory.png,
+// fx-library-user.png). With VX_SCREENSHOT_DIR set, the pictures are written there.
 #include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
-#include "fxpanels/panels/fxpageframe.h"
+#include "fxpanels/page/fxform.h"
+#include "fxpanels/page/fxpagetesthelpers.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
 #include "fxpanels/panels/fxtestpanels.h"
 #include "model/fx/fxprogramdefine.h"
@@ -17,7 +20,7 @@
 
 #include <QTest>
 
-namespace tst_fxpanelscreenshots {
+namespace tst_fxpagescreenshots {
 
 using fxpaneltest::sRackFixture;
 
@@ -39,8 +42,8 @@ struct sScreenFixture : sRackFixture
 {
     sScreenFixture()
     {
-        const sFXBackPanelServices services = Services();
-        mFrame = std::make_unique<cFXPageFrame>(nullptr, mRack.get(), &services, &mImages);
+        const sFXPageServices services = fxpagetest::PageServices(*this);
+        mFrame = std::make_unique<cFXForm>(nullptr, &services);
         QPalette palette = mFrame->palette();
         palette.setColor(QPalette::Window, Qt::black);
         mFrame->setPalette(palette);
@@ -52,7 +55,7 @@ struct sScreenFixture : sRackFixture
         Deliver();
         return vxtest::CaptureWindow(*mFrame, name).convertToFormat(QImage::Format_RGB32);
     }
-    std::unique_ptr<cFXPageFrame> mFrame;
+    std::unique_ptr<cFXForm> mFrame;
 };
 
 class TestFXPanelScreenshots : public QObject
@@ -78,7 +81,7 @@ private slots:
     void testPanelSecondPage()
     {
         sScreenFixture f;
-        f.LoadProgram(IFX_HALL);
+        f.LoadProgram(IFX_TREMOLO);
         cTestFXControlUnit* panel = qobject_cast<cTestFXControlUnit*>(f.mFrame->GetFrontPanel(0));
         QVERIFY(panel);
         panel->SetParamPageVisible(1);
@@ -104,5 +107,5 @@ private slots:
 };
 
 VX_TEST_CLASS(TestFXPanelScreenshots)
-} // namespace tst_fxpanelscreenshots
-#include "tst_fxpanelscreenshots.moc"
+} // namespace tst_fxpagescreenshots
+#include "tst_fxpagescreenshots.moc"
