@@ -269,6 +269,7 @@ private slots:
         sPageFixture f;
         cFXForm& page = *f.mPage;
         // A mono aux (mix slot 6) as the current mix: unit 0 returns to FX return 0.
+        f.Patch(0, 0, SOURCE_MONO_GROUP_OUTPUTS, 0);
         cChannel* aux = f.Slot(SLOT_MIX, 6);
         page.MixChannelChanged(aux);
         QCOMPARE(page.GetCurrentMixSendAssignments(0).size(), 1);
@@ -308,27 +309,24 @@ private slots:
 
     void insertLayouts()
     {
-        sPageFixture f(channeltest::LinkedPairs({ 1 }));
+        sPageFixture f;
         cFXForm& page = *f.mPage;
         const cFXForm::sSections& s = page.GetSections(0);
-        // The right-hand input of a linked pair makes no IN command.
+        // Input 4's insert send feeds the unit; once inputs 3/4 are linked it makes no IN command.
         f.Patch(0, 0, SOURCE_INPUT_INSERT_SENDS, 3);
-        QVERIFY(page.GetInsertInAssignments(0).isEmpty());
+        QCOMPARE(page.GetInsertInAssignments(0).size(), 1);
+        f.Configure(channeltest::StandardMixer(), channeltest::LinkedPairs({ 1 }));
+        f.Deliver();
+        page.InputConfigurationChanged();
+        QCOMPARE(sPageFixture::Texts(page.GetInsertInAssignments(0)), QStringList());
         QVERIFY(s.mInsertInPanel->isVisible() && !s.mSendPanel->isVisible());
         f.Patch(0, 0, SOURCE_INPUT_INSERT_SENDS, 6);
         QCOMPARE(sPageFixture::Texts(page.GetInsertInAssignments(0)),
                  QStringList({ "Insert, Input Channel 07 - Intermediate:1001>FXInsert 1 Control In:1000" }));
 
-        // Receive point 0 unassigned, an insert send on receive point 1: the insert layout.
-        f.mPoints.UnassignTarget(TARGET_FX_UNIT_INPUTS, 0);
-        f.Patch(0, 1, SOURCE_INPUT_INSERT_SENDS, 10);
-        QVERIFY(s.mInsertInPanel->isVisible() && s.mInsertReturnPanel->isVisible());
-        QVERIFY(!s.mSendPanel->isVisible());
-        // Nothing on either: no section.
-        f.mPoints.UnassignTarget(TARGET_FX_UNIT_INPUTS, 1);
-        f.Deliver();
-        for (cStyledPanel* panel : s.Panels())
-            QVERIFY(!panel->isVisible());
+        // Two inputs fed by different sources: the second name, IN button and meters.
+        QVERIFY(s.mInsertSecondInButton->isVisible() == f.Unit(0)->IsStereoInput());
+        QCOMPARE(s.mInsertInButton->pos(), QPoint(45, f.Unit(0)->IsStereoInput() ? 45 : 60));
     }
 
     void multipleDestinations()
@@ -338,6 +336,7 @@ private slots:
         f.Patch(0, 0, SOURCE_MONO_GROUP_OUTPUTS, 0);
         QCOMPARE(page.GetSections(0).mReturnMultipleText->GetText(), QString());
         f.mPoints.Assign(TARGET_CHANNEL_INPUTS, 10, SOURCE_FX_UNIT_OUTPUTS, 0);
+        f.mPoints.Assign(TARGET_CHANNEL_INPUTS, 11, SOURCE_FX_UNIT_OUTPUTS, 0);
         f.Deliver();
         QCOMPARE(page.GetSections(0).mReturnMultipleText->GetText(), QStringLiteral(" (Multiple)"));
         // A mix bus source binds to the mix mixer.

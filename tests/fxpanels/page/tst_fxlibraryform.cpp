@@ -5,6 +5,7 @@
 #include "console/libraries/librarymanager.h"
 #include "console/libraries/librarytesthelpers.h"
 #include "fxpanels/page/fxlibraryform.h"
+#include "model/fx/fxprogramdefine.h"
 #include "net/records/librarytypes.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
@@ -28,10 +29,10 @@ namespace tst_fxlibraryform {
 using vxlibrarytest::cLibraryFixture;
 using vxlibrarytest::VersionLine;
 
-// An effect library whose first row names the FX type in its third byte.
-QByteArray Section(const QByteArray& name, int fxType)
+// An effect library whose first row names the effect program in its third byte.
+QByteArray Section(const QByteArray& name, int program)
 {
-    return "[Library]\n" + name + "\nFX\n0,0," + QByteArray::number(fxType) + ",\n\n";
+    return "[Library]\n" + name + "\nFX\n0,0," + QByteArray::number(program) + ",\n\n";
 }
 
 QStringList Names(const cListboxWidget* list)
@@ -47,9 +48,10 @@ struct sLibraryPanel
     explicit sLibraryPanel(const QByteArray& user = QByteArray())
     {
         vxtest::WriteAll(GetFactoryLibraryFile(),
-                         VersionLine(1) + Section("plate", 1) + Section("Big Hall", 1) + Section("jet", 3) +
-                             Section("Air", 3) + Section("Slap", 2) + Section("Gate", 10));
-        vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + Section("mine", 4) + Section("Ours", 3) + user);
+                         VersionLine(1) + Section("plate", IFX_HALL) + Section("Big Hall", IFX_CLASSIC) +
+                             Section("jet", IFX_FLANGER) + Section("Air", IFX_FLANGER) +
+                             Section("Slap", IFX_TWO_TAP_DELAY) + Section("Choir", IFX_CHORUS));
+        vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + Section("mine", IFX_CHORUS) + Section("Ours", IFX_FLANGER) + user);
         mServices.mLibraries = &mLibraries.Manager();
         mHolder.resize(800, 600);
         mHolder.ActivateForm();
@@ -58,6 +60,7 @@ struct sLibraryPanel
         mForm->setGeometry(5, 400, 145, 155);
         mPage->AddSubForm(mForm);
         mForm->show();
+        mForm->ActivateForm();
         Drain();
     }
     void Drain()
@@ -89,7 +92,7 @@ private slots:
         // Reverbs hold the reverbs and the delay, whose category is not listed.
         QCOMPARE(Names(form.GetFactoryList(0)), QStringList({ "Big Hall", "plate", "Slap" }));
         QCOMPARE(Names(form.GetFactoryList(6)), QStringList({ "Air", "jet" }));
-        QCOMPARE(Names(form.GetFactoryList(10)), QStringList({ "Gate" }));
+        QCOMPARE(Names(form.GetFactoryList(5)), QStringList({ "Choir" }));
         QCOMPARE(QString::fromLatin1(form.GetFactoryListDriver(0)->GetSwitchDriver()->GetSwitchObject()->GetObjectName()),
                  QStringLiteral("FX Library List Box Factory Type 1 FXUnitForm"));
         QCOMPARE(Names(form.GetUserList()), QStringList({ "mine", "Ours" }));
@@ -153,7 +156,7 @@ private slots:
     {
         QByteArray many;
         for (int i = 0; i < 248; ++i)
-            many += Section("Lib " + QByteArray::number(i), 4);
+            many += Section("Lib " + QByteArray::number(i), IFX_CHORUS);
         sLibraryPanel p(many);
         cFXLibraryForm& form = *p.mForm;
         form.SetFXUnit(0);

@@ -4,6 +4,7 @@
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxpanelfactory.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
+#include "fxpanels/panels/fxtestpanels.h"
 #include "net/records/userprofile.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
@@ -13,6 +14,20 @@
 #include <memory>
 
 namespace tst_fxpanelfactory {
+
+// The panel's class (the memory-test panels carry no meta-object of their own).
+QString ClassName(cFXControlUnitBase* panel)
+{
+    if (dynamic_cast<cSDRAMTestV2FXControlUnit*>(panel))
+        return QStringLiteral("cSDRAMTestV2FXControlUnit");
+    if (dynamic_cast<cSDRAMTestV3FXControlUnit*>(panel))
+        return QStringLiteral("cSDRAMTestV3FXControlUnit");
+    if (dynamic_cast<cSDRAMTestV4FXControlUnit*>(panel))
+        return QStringLiteral("cSDRAMTestV4FXControlUnit");
+    if (dynamic_cast<cSDRAMTestFXControlUnit*>(panel))
+        return QStringLiteral("cSDRAMTestFXControlUnit");
+    return QString::fromLatin1(panel->metaObject()->className());
+}
 
 class TestFXPanelFactory : public QObject
 {
@@ -50,13 +65,12 @@ private slots:
         fxpaneltest::sRackFixture rack;
         std::unique_ptr<cFXControlUnitBase> panel(
             CreateFXControlUnitOfType(type, "FXForm", nullptr, rack.Unit(0), &rack.mImages));
-        QCOMPARE(QString::fromLatin1(panel->metaObject()->className()), panelClass);
+        QCOMPARE(ClassName(panel.get()), panelClass);
         QCOMPARE(panel->size(), QSize(790, 272));
         const auto blockers = panel->findChildren<cPermissionBlockingWidget*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(blockers.size(), type == 0 ? 0 : 1);
         if (type != 0)
             QCOMPARE(int(blockers.first()->GetPermission()), int(PERMISSION_FX_PARAMETERS));
-        rack.Deliver();
     }
 
     void unitsRecordChoosesThePanel()
