@@ -6,6 +6,7 @@
 // fx-library-user.png). With VX_SCREENSHOT_DIR set, the pictures are written there.
 #include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
 #include "fxpanels/page/fxform.h"
+#include "fxpanels/page/fxlibraryform.h"
 #include "fxpanels/page/fxpagetesthelpers.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
 #include "fxpanels/panels/fxtestpanels.h"
@@ -15,7 +16,11 @@
 #include "support/testregistry.h"
 #include "net/records/meteringutility.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/framework/formholder.h"
+#include "ui/switches/switchablecolouredpanel.h"
+#include "ui/widgets/styledpanel.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/widgets/polygonpanel.h"
 #include "ui/widgets/colouredwidget.h"
 
 #include <QTest>
@@ -42,20 +47,33 @@ struct sScreenFixture : sRackFixture
 {
     sScreenFixture()
     {
+        cFXForm::SetBuilderWaitLimit(20);
         const sFXPageServices services = fxpagetest::PageServices(*this);
-        mFrame = std::make_unique<cFXForm>(nullptr, &services);
+        mFrame = new cFXForm(nullptr, &services);
         QPalette palette = mFrame->palette();
         palette.setColor(QPalette::Window, Qt::black);
         mFrame->setPalette(palette);
+        // In a holder, so that the popups on the page's layers show.
+        mHolder = std::make_unique<cFormHolder>(nullptr, mFrame);
+        mHolder->setPalette(palette);
+        mHolder->resize(800, 600);
+        mHolder->ActivateForm();
+        mHolder->show();
         Deliver();
     }
-    ~sScreenFixture() { mFrame.reset(); }
+    ~sScreenFixture() { mHolder.reset(); }
     QImage Capture(const QString& name)
     {
         Deliver();
-        return vxtest::CaptureWindow(*mFrame, name).convertToFormat(QImage::Format_RGB32);
+        return vxtest::CaptureWindow(*mHolder, name).convertToFormat(QImage::Format_RGB32);
     }
-    std::unique_ptr<cFXForm> mFrame;
+    void Patch(UBYTE input, eAudioSourceType type, UBYTE number)
+    {
+        mPoints.Assign(TARGET_FX_UNIT_INPUTS, input, type, number);
+        Deliver();
+    }
+    cFXForm* mFrame = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
 };
 
 class TestFXPanelScreenshots : public QObject
@@ -103,6 +121,48 @@ private slots:
         const QImage shot = f.Capture(QStringLiteral("fx-memory-test.png"));
         QVERIFY(!shot.isNull());
         QCOMPARE(panel->GetDataIndexLabel()->GetText(), QStringLiteral("1234"));
+    }
+
+    void systemLayoutWithPEQPopup()
+    {
+        sScreenFixture f;
+        f.Patch(0, SOURCE_FX_SENDS, 0);
+        const cFXForm::sSections& s = f.mFrame->GetSections(0);
+        QVERIFY(s.mSendPanel->isVisible() && s.mReturnPanel->isVisible());
+        // The PEQ-in panel's frame around the PEQ button: yellow while the PEQ is out.
+        const QRect peqIn(403 + 13, 400 + 45 + 8, 2, 14);
+        QImage shot = f.Capture(QStringLiteral("fx-page-system.png"));
+        QVERIFY(ShareNear(shot, peqIn, QColor(255, 255, 0)) > 0.9);
+        s.mReturnPEQInPanel->SetState(1);
+        shot = f.Capture(QStringLiteral("fx-page-system-peq-in.png"));
+        QVERIFY(ShareNear(shot, peqIn, QColor(180, 180, 180)) > 0.9);
+
+        f.mFrame->GetPEQButton(0)->SetState(1);
+        f.mFrame->PEQButtonPressedRequested(0);
+        shot = f.Capture(QStringLiteral("fx-page-peq.png"));
+        // The popup's 5-pixel green frame at (70, 136).
+        QVERIFY(ShareNear(shot, QRect(70, 136 + 20, 5, 200), QColor(138, 251, 132)) > 0.9);
+        QVERIFY(ShareNear(shot, QRect(70 + 20, 136, 600, 5), QColor(138, 251, 132)) > 0.9);
+    }
+
+    void insertLayout()
+    {
+        sScreenFixture f;
+        f.Patch(0, SOURCE_INPUT_INSERT_SENDS, 6);
+        QVERIFY(f.mFrame->GetSections(0).mInsertInPanel->isVisible());
+        QVERIFY(!f.Capture(QStringLiteral("fx-page-insert.png")).isNull());
+    }
+
+    void libraryAreaInBothViews()
+    {
+        sScreenFixture f;
+        cFXLibraryForm* library = f.mFrame->GetFXLibraryForm();
+        library->SetLibraryOpen(true);
+        QVERIFY(library->GetPopupArea()->isVisible());
+        QVERIFY(!f.Capture(QStringLiteral("fx-library-factory.png")).isNull());
+        library->UserUSBButtonClicked();
+        QCOMPARE(library->GetPopupAreaRect().width(), 357);
+        QVERIFY(!f.Capture(QStringLiteral("fx-library-user.png")).isNull());
     }
 };
 

@@ -40,19 +40,18 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("panelClass");
         const char* const classes[] = {
-            "cNullFXControlUnit",          "cSMR1FXControlUnit",             "cTestFXControlUnit",
-            "cModulatorFlangerControlUnit", "cModulatorChorusControlUnit",   "cModulatorDoublerControlUnit",
-            "cTestFXControlUnit",          "cTestFXControlUnit" /* 7: delay panels to come */,
-            "cModulatorSymphonicControlUnit", "cTestFXControlUnit" /* 9: to come */,
-            "cGatedVerbControlUnit",       "cTestFXControlUnit",             "cModulatorPhaserControlUnit",
-            "cTestFXControlUnit",          "cTestFXControlUnit",             "cSDRAMTestFXControlUnit",
-            "cSDRAMTestV2FXControlUnit",   "cSDRAMTestV3FXControlUnit",      "cSDRAMTestV4FXControlUnit",
-            "cTestFXControlUnit" /* 19 */, "cTestFXControlUnit" /* 20 */,    "cDeEsserControlUnit",
-            "cTestFXControlUnit" /* 22 */, "cRotarySpeakerControlUnit",      "cTransientDesignerControlUnit",
-            "cTestFXControlUnit" /* 25 */, "cTestFXControlUnit" /* 26 */,    "cTestFXControlUnit" /* 27 */,
-            "cTestFXControlUnit",          "cTestFXControlUnit",             "cTestFXControlUnit" /* 30 */,
-            "cTestFXControlUnit" /* 31 */, "cTestFXControlUnit" /* 32 */,    "cTestFXControlUnit" /* 33 */,
-            "cTestFXControlUnit",          "cTestFXControlUnit",
+            "cNullFXControlUnit",             "cSMR1FXControlUnit",             "cTestFXControlUnit",
+            "cModulatorFlangerControlUnit",   "cModulatorChorusControlUnit",    "cModulatorDoublerControlUnit",
+            "cTestFXControlUnit",             "cDigitalDelaySubTsControlUnit",  "cModulatorSymphonicControlUnit",
+            "cSubHarmonicFXControlUnit",      "cGatedVerbControlUnit",          "cTestFXControlUnit",
+            "cModulatorPhaserControlUnit",    "cTestFXControlUnit",             "cTestFXControlUnit",
+            "cSDRAMTestFXControlUnit",        "cSDRAMTestV2FXControlUnit",      "cSDRAMTestV3FXControlUnit",
+            "cSDRAMTestV4FXControlUnit",      "cVocalShifterControlUnit",       "cPitchDoublerControlUnit",
+            "cDeEsserControlUnit",            "cStereoDelayControlUnit",        "cRotarySpeakerControlUnit",
+            "cTransientDesignerControlUnit",  "cDynamicEQ4ControlUnit",         "cMultiBCompressorFourControlUnit",
+            "cMultiBCompressorThreeControlUnit", "cTestFXControlUnit",          "cTestFXControlUnit",
+            "cBucketBrigadeControlUnit",      "cStereoBeatDelayControlUnit",    "cEchoControlUnit",
+            "cDimensionControlUnit",          "cTestFXControlUnit",             "cTestFXControlUnit",
         };
         for (int type = 0; type < int(std::size(classes)); ++type)
             QTest::addRow("type %d", type) << type << QString::fromLatin1(classes[type]);
