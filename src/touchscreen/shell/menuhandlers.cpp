@@ -1,5 +1,6 @@
 #include "touchscreen/shell/menuhandlers.h"
 
+#include "fxpanels/page/fxform.h"
 #include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/login/loginform.h"
@@ -80,7 +81,10 @@ cFXMenuHandler::cFXMenuHandler(cUserInterfaceDialog* dialog)
 
 void cFXMenuHandler::CreateFormHolder()
 {
-    mFXForm = new cFXForm(nullptr);
+    sFXPageServices services = sFXPageServices::FromHolder();
+    if (cFXRack* rack = GetUserInterfaceDialog()->GetServices().mFXRack)
+        services.mBack.mRack = rack;
+    mFXForm = new cFXForm(nullptr, &services);
     MakeFormHolder(mFXForm, "mFXFormHolder");
 }
 

@@ -1,7 +1,5 @@
 #include "touchscreen/shell/shellseams.h"
 
-#include "fxpanels/panels/fxpageframe.h"
-#include "ui/managers/kivuimanagerholder.h"
 
 #include "ui_homescreen.h"
 
@@ -83,23 +81,6 @@ cProcessingFormStandIn::cProcessingFormStandIn(QWidget* parent)
 cParentMeteringForm::cParentMeteringForm(QWidget* parent)
     : cStandInPage("cParentMeteringForm", QStringLiteral("Metering"), parent)
 {
-}
-
-cFXForm::cFXForm(QWidget* parent)
-    : cStandInPage("cFXForm", QStringLiteral("FX"), parent)
-{
-    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    if (holder && holder->GetFXRack()) {
-        mFrame = new cFXPageFrame(this);
-        AddSubForm(mFrame);
-    }
-}
-
-void cFXForm::SelectFXUnit(UBYTE unit, bool shown)
-{
-    Record(QStringLiteral("SelectFXUnit %1 %2").arg(unit).arg(shown ? "shown" : "hidden"));
-    if (mFrame)
-        mFrame->SelectFXUnit(unit, shown);
 }
 
 cOutputsForm::cOutputsForm(QWidget* parent)

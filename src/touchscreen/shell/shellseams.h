@@ -1,6 +1,6 @@
 // Stand-ins for the touch-screen pages that the shell creates and that later work provides, with
 // the names and the parts of their interfaces the shell uses: the processing page (its tab jumps,
-// screen state and memory release), the metering, FX, outputs and ganging pages,
+// screen state and memory release), the metering, outputs and ganging pages,
 // the event log and firmware update pages of the boot-failure page, and the home screen. Each
 // names itself after its class and records every call made on it in the shared stand-in log, so
 // that the shell's behaviour can be observed until the real page replaces its stand-in here.
@@ -27,8 +27,6 @@ void ClearStandInCalls();
 void RecordStandInCall(const QString& call);
 // How many stand-in pages exist now.
 int GetLiveStandInPageCount();
-
-class cFXPageFrame;
 
 // The part every stand-in page shares: its object name, help link and the record of its life.
 class cStandInPage : public cFormBase
@@ -77,22 +75,6 @@ class cParentMeteringForm : public cStandInPage
 
 public:
     explicit cParentMeteringForm(QWidget* parent = nullptr);
-};
-
-// The FX page stand-in: the FX page frame (unit buttons, front and back panels) once the UI
-// manager holder has its FX rack, so that the FX pages can grow from it.
-class cFXForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cFXForm(QWidget* parent = nullptr);
-
-    void SelectFXUnit(UBYTE unit, bool shown);
-    cFXPageFrame* GetFrame() const { return mFrame; }
-
-private:
-    cFXPageFrame* mFrame = nullptr;
 };
 
 class cOutputsForm : public cStandInPage

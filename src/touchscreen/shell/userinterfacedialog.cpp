@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
+#include "fxpanels/page/fxform.h"
 #include "console/managers/uicopypasteresetmanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/show/archivemanager.h"

@@ -96,6 +96,7 @@ public:
 
     // --- cSouthToolbarHostInterface and cTouchScreenHostInterface.
     int GetHostMode() const override { return mHostMode; }
+    const sUserInterfaceDialogServices& GetServices() const { return mServices; }
     bool IsHomeScreenVisible() const override;
     void TFTSwitchPressedFromUI(UBYTE key) override;
     // A screen state (eScreenState); see the table in the source.

@@ -8,6 +8,7 @@
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
+#include "fxpanels/page/fxform.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
@@ -174,15 +175,16 @@ private slots:
         QVERIFY(scenes.isNull());
         const QStringList calls = GetStandInCalls();
         QVERIFY(calls.contains("cProcessingForm::ReleaseMemory"));
-        for (const char* gone : { "cFXForm::deleted", "cOutputsForm::deleted", "cGangingForm::deleted" })
+        for (const char* gone : { "cOutputsForm::deleted", "cGangingForm::deleted" })
             QVERIFY2(calls.contains(gone), gone);
+        QVERIFY(dialog.GetFXMenuHandler()->GetExistingFormHolder() == nullptr);
         QVERIFY(!calls.contains("cParentMeteringForm::deleted"));
         QVERIFY(!calls.contains("cProcessingForm::deleted"));
         QCOMPARE(f.CurrentHolderName(), QStringLiteral("mMeteringFormHolder"));
 
         // A released page is built anew on its next visit.
         dialog.TFTSwitchStateChanged(TFT_FX);
-        QCOMPARE(CountCalls("cFXForm::created"), 1);
+        QVERIFY(dialog.GetFXMenuHandler()->GetExistingFormHolder() != nullptr);
     }
 
     void BusyParksTheLastTFTChange()
@@ -209,7 +211,7 @@ private slots:
         dialog.SetBusy(false);
         QCOMPARE(f.CurrentHolderName(), QStringLiteral("mScenesFormHolder"));
         QCOMPARE(dialog.GetCurrentTFTState(), TFT_SCENES);
-        QCOMPARE(CountCalls("cFXForm::created"), 0);
+        QVERIFY(dialog.GetFXMenuHandler()->GetExistingFormHolder() == nullptr);
     }
 
     void ScreenStatesGoToTheirPages()
@@ -300,8 +302,10 @@ private slots:
         ClearStandInCalls();
         ClearSetupPlaceholderCalls();
         f.mDialog->ChangeChannel(channels.Slot(SLOT_FX_SEND, 5));
-        QCOMPARE(GetStandInCalls(), sendShort ? QStringList({ "cFXForm::created", "cFXForm::SelectFXUnit 2 hidden" })
-                                          : QStringList());
+        QCOMPARE(GetStandInCalls(), QStringList());
+        QCOMPARE(f.mDialog->GetFXMenuHandler()->GetExistingFormHolder() != nullptr, sendShort);
+        if (sendShort)
+            QCOMPARE(int(f.mDialog->GetFXMenuHandler()->GetFXForm()->GetSelectedFXUnit()), 2);
         QCOMPARE(f.CurrentHolderName(), QStringLiteral("mProcessingFormHolder"));
         QCOMPARE(f.mDialog->GetCurrentTFTState(), TFT_PROCESSING);
         if (sendShort) {
@@ -364,13 +368,17 @@ private slots:
 
     void UnshownPagesDieWithTheDialog()
     {
+        QPointer<cFXForm> fxPage;
         {
             sDialogFixture f;
             f.Start();
             // Still at the login: the FX page is made beside it and never shown.
             QVERIFY(f.mDialog->GetFXMenuHandler()->GetFormHolder()->parent() == nullptr);
-            QCOMPARE(GetLiveStandInPageCount(), 2);
+            fxPage = f.mDialog->GetFXMenuHandler()->GetFXForm();
+            QVERIFY(fxPage);
+            QCOMPARE(GetLiveStandInPageCount(), 1);
         }
+        QVERIFY(fxPage.isNull());
         QCOMPARE(GetLiveStandInPageCount(), 0);
     }
 };

@@ -6,6 +6,7 @@
 // their own: their class shows in their object name and in the log.
 #pragma once
 
+#include "fxpanels/page/fxunitform.h"
 #include "touchscreen/shell/shellseams.h"
 
 #include "net/core/vxtypes.h"
@@ -83,16 +84,3 @@ public:
     }
 };
 
-// The FX unit page follows the tab changes of the tab widget it is given.
-class cFXUnitForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cFXUnitForm(cTabWidget* tabWidget);
-
-    cTabWidget* GetTabWidget() const { return mTabWidget; }
-
-private:
-    cTabWidget* mTabWidget = nullptr;
-};

@@ -1,0 +1,369 @@
+// The FX page: its frame and panels (made on first use, refreshed within an FX type, rebuilt
+// across types, dropped when hidden), the tap pad, the assignment sections' link lists and
+// layouts, and the PEQ popup.
+#include "console/channels/channel.h"
+#include "fxpanels/framework/fxcontrolunitbase.h"
+#include "fxpanels/page/fxform.h"
+#include "fxpanels/page/fxlibraryform.h"
+#include "fxpanels/page/fxpagetesthelpers.h"
+#include "fxpanels/page/fxpeqobject.h"
+#include "fxpanels/panels/fxtestpanels.h"
+#include "fxpanels/panels/fxunitbutton.h"
+#include "model/fx/fxprogramdefine.h"
+#include "net/core/registryrouter.h"
+#include "support/artworkfonts.h"
+#include "support/testregistry.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontroldriverwrapper.h"
+#include "net/core/continuouscontrollerdriver.h"
+#include "ui/eqgraphs/parametricwidget.h"
+#include "ui/framework/formholder.h"
+#include "ui/meters/stereoreadymetercontainer.h"
+#include "ui/switches/switchablecolouredpanel.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/toolbars/northtoolbar.h"
+#include "ui/widgets/colouredwidget.h"
+#include "ui/widgets/labeledcomponent.h"
+#include "ui/widgets/styledpanel.h"
+
+#include <QTest>
+#include <memory>
+
+namespace tst_fxform {
+
+using fxpaneltest::sRackFixture;
+
+struct sPageFixture : sRackFixture
+{
+    explicit sPageFixture(const sInputConfigurationSettings& inputs = {})
+        : sRackFixture(channeltest::StandardMixer(), inputs)
+    {
+        cFXForm::SetBuilderWaitLimit(20);
+        const sFXPageServices services = fxpagetest::PageServices(*this);
+        mPage = new cFXForm(nullptr, &services);
+        mHolder = std::make_unique<cFormHolder>(nullptr, mPage);
+        mHolder->resize(800, 600);
+        mHolder->ActivateForm();
+        mHolder->show();
+        Deliver();
+    }
+    ~sPageFixture() { mHolder.reset(); }
+    // The commands of a list as "source:method>destination:method".
+    static QStringList Texts(const cFXForm::tAssignments& list)
+    {
+        QStringList texts;
+        for (const sParameterLinkingCommand& c : list)
+            texts << QStringLiteral("%1:%2>%3:%4%5")
+                         .arg(QString::fromLatin1(c.mSourcePath))
+                         .arg(c.mSourceMethod, 0, 16)
+                         .arg(QString::fromLatin1(c.mDestinationPath))
+                         .arg(c.mDestinationMethod, 0, 16)
+                         .arg(c.mBothDirections ? "" : " one way");
+        return texts;
+    }
+    void Patch(UBYTE unit, UBYTE input, eAudioSourceType type, UBYTE number)
+    {
+        mPoints.Assign(TARGET_FX_UNIT_INPUTS, UBYTE(unit * 4 + input), type, number);
+        Deliver();
+    }
+    cFXForm* mPage = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+};
+
+class TestFXForm : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
+    void pageTree()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        QCOMPARE(page.size(), QSize(800, 558));
+        QCOMPARE(page.GetToolbar()->geometry(), QRect(5, 0, 790, 40));
+        QCOMPARE(page.GetFXButtonPanel()->geometry(), QRect(5, 45, 790, 79));
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(page.GetUnitButton(i)->objectName(), QStringLiteral("cFXForm::mFXButton:%1").arg(i));
+            QCOMPARE(page.GetUnitButton(i)->pos(), QPoint(9 + 97 * i, 5));
+        }
+        QVERIFY(page.GetUnitButton(0)->IsSelected());
+        QVERIFY(qobject_cast<cNullFXControlUnit*>(page.GetFrontPanel(0)));
+        QCOMPARE(page.GetFrontPanel(0)->geometry(), QRect(5, 126, 790, 272));
+        QVERIFY(page.GetFrontPanel(0)->isVisible());
+        QCOMPARE(page.GetFXLibraryForm()->geometry(), QRect(5, 400, 145, 155));
+        QCOMPARE(page.GetFrontPanelButton()->geometry(), QRect(562, 4, 110, 30));
+        QCOMPARE(page.GetBackPanelButton()->geometry(), QRect(676, 4, 110, 30));
+        QCOMPARE(page.GetFXLibraryForm()->GetTargetObjectNames(), QStringList { "FX Manager 01" });
+        QCOMPARE(page.GetPEQObject(3)->GetFXName(), QStringLiteral("FX 4"));
+        // Out-of-range units are reported and ignored.
+        vxtest::cReportCapture reports;
+        page.SelectFXUnit(8, true);
+        QCOMPARE(int(page.GetSelectedFXUnit()), 0);
+        QCOMPARE(reports.CountErrors("FX unit 8 out of range"), 1);
+    }
+
+    void programChangesFollowTheFXType()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        f.LoadProgram(IFX_CLASSIC);
+        QPointer<cFXControlUnitBase> reverb = page.GetFrontPanel(0);
+        QCOMPARE(reverb->metaObject()->className(), "cSMR1FXControlUnit");
+        // Another reverb program: the same panel, refreshed.
+        f.LoadProgram(IFX_HALL);
+        QCOMPARE(page.GetFrontPanel(0), reverb.data());
+        // Another FX type: a new panel, shown.
+        f.LoadProgram(IFX_FLANGER);
+        QVERIFY(reverb.isNull());
+        QCOMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cModulatorFlangerControlUnit");
+        QVERIFY(page.GetFrontPanel(0)->isVisible());
+        QCOMPARE(page.GetShownPanel(), static_cast<QWidget*>(page.GetFrontPanel(0)));
+
+        // A hidden panel is dropped and made again, for the new type, when next shown.
+        page.SelectFXUnit(1, false);
+        QPointer<cFXControlUnitBase> flanger = page.GetFrontPanel(0);
+        f.LoadProgram(IFX_SDRAM_TEST_V4);
+        QVERIFY(flanger.isNull());
+        QVERIFY(!page.GetFrontPanel(0));
+        page.SelectFXUnit(0, true);
+        QVERIFY(qobject_cast<cSDRAMTestV4FXControlUnit*>(page.GetFrontPanel(0)));
+        QVERIFY(page.GetFrontPanel(0)->isVisible());
+    }
+
+    void sidesAndBackPanels()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        page.SelectFXUnit(2, true);
+        QVERIFY(page.GetFrontPanel(0)->isHidden());
+        page.BackPanelButton();
+        QVERIFY(page.IsShowingBackPanel());
+        QVERIFY(page.GetFrontPanel(2) && page.GetBackPanel(2));
+        QVERIFY(page.GetBackPanel(2)->isVisible());
+        QVERIFY(page.GetFrontPanel(2)->isHidden());
+        for (int i : { 0, 1, 3, 4, 5, 6, 7 })
+            QVERIFY2(!page.GetBackPanel(i), qPrintable(QString::number(i)));
+        page.SelectFXUnit(5, true);
+        QVERIFY(page.GetBackPanel(5));
+        QVERIFY(!page.GetFrontPanel(5));
+        QVERIFY(!page.GetBackPanel(4));
+
+        // "Front Panel" when shown still closes the PEQ popup and the library area.
+        page.FrontPanelButton();
+        page.GetFXLibraryForm()->SetLibraryOpen(true);
+        page.GetPEQButton(5)->SetState(1);
+        page.PEQButtonPressedRequested(5);
+        QVERIFY(page.GetPEQPopup()->isVisible());
+        page.FrontPanelButton();
+        QVERIFY(!page.GetFXLibraryForm()->IsPopupAreaOpen());
+        QVERIFY(!page.GetPEQPopup()->isVisible());
+        QCOMPARE(int(page.GetPEQButton(5)->GetState()), 0);
+        QVERIFY(page.GetFrontPanel(5)->isVisible());
+    }
+
+    void peqPopup()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        page.SelectFXUnit(3, true);
+        // A PEQ button of another unit does nothing.
+        page.GetPEQButton(1)->SetState(1);
+        page.PEQButtonPressedRequested(1);
+        QVERIFY(!page.GetPEQPopup()->isVisible());
+        page.GetPEQButton(1)->SetState(0);
+
+        const int layered = page.GetLocalLayerWidgetCount();
+        page.GetPEQButton(3)->SetState(1);
+        page.PEQButtonPressedRequested(3);
+        QCOMPARE(page.GetLocalLayerWidgetCount(), layered + 1);
+        QVERIFY(page.GetPEQPopup()->isVisible());
+        QCOMPARE(page.GetPEQPopup()->mapTo(f.mHolder.get(), QPoint(0, 0)), QPoint(70, 136));
+        QCOMPARE(page.GetPEQPopup()->size(), QSize(660, 256));
+        QCOMPARE(page.GetPEQPopup()->GetColour(), QColor(138, 251, 132));
+        cFXPEQObject* peq = page.GetPEQObject(3);
+        QVERIFY(peq->GetInOutComponent()->isVisible());
+        QVERIFY(peq->GetBandPanel(cFXPEQObject::BAND_LM)->isVisible());
+        QVERIFY(!peq->GetGraph()->isVisible());
+
+        // The graph switch swaps the views and its label.
+        page.GetPEQGraphSwitch()->SetState(1);
+        page.PopupPEQGraphModeSwitchChanged();
+        QCOMPARE(page.GetPEQGraphLabel()->GetText(), QStringLiteral("Param"));
+        QVERIFY(peq->GetGraph()->isVisible());
+        QVERIFY(!peq->GetBandPanel(cFXPEQObject::BAND_LM)->isVisible());
+
+        // Selecting the same unit keeps it open; another unit closes it and turns the button off.
+        page.SelectFXUnit(3, true);
+        QVERIFY(page.GetPEQPopup()->isVisible());
+        page.SelectFXUnit(4, true);
+        QVERIFY(!page.GetPEQPopup()->isVisible());
+        QCOMPARE(int(page.GetPEQButton(3)->GetState()), 0);
+        QCOMPARE(page.GetLocalLayerWidgetCount(), layered);
+        QVERIFY(!peq->GetInOutComponent()->isVisible());
+    }
+
+    void tapTempo()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        cContinuousControllerDriver* driver = page.GetTapDriver()->GetCCDriver();
+        QVERIFY(driver);
+        const UWORD before = driver->GetValue();
+        // A single tap, then a gap of 4 s: nothing.
+        page.GlobalTapPressed(1000);
+        page.GlobalTapPressed(5000);
+        f.Deliver();
+        QCOMPARE(driver->GetValue(), before);
+        // 3 s (within 1.2 times the longest delay) posts the longest delay, 2700.
+        page.GlobalTapPressed(8000);
+        f.Deliver();
+        QCOMPARE(int(driver->GetValue()), 2700);
+        // A gap back in time only restarts; 500 ms then posts 500.
+        page.GlobalTapPressed(7000);
+        f.Deliver();
+        QCOMPARE(int(driver->GetValue()), 2700);
+        page.GlobalTapPressed(7500);
+        f.Deliver();
+        QCOMPARE(int(driver->GetValue()), 500);
+        // Times beyond 32 bits of milliseconds still measure.
+        page.GlobalTapPressed(long(5'000'000'000LL));
+        page.GlobalTapPressed(long(5'000'001'000LL));
+        f.Deliver();
+        QCOMPARE(int(driver->GetValue()), 1000);
+    }
+
+    void fxSendAndReturnBindToTheUnitsMixers()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        f.Patch(5, 0, SOURCE_FX_SENDS, 0);
+        QCOMPARE(sPageFixture::Texts(page.GetSendAssignments(5)),
+                 QStringList({ "FX Send Mixer 03:1001>FXSend 6 Control Fader:1000",
+                               "FX Send Mixer 03:1005>FXSend 6 Control PAFL:1000",
+                               "FX Send Mixer 03:1003>FXSend 6 Control Mute:1000" }));
+        // The unit returns to its own FX return.
+        QCOMPARE(sPageFixture::Texts(page.GetReturnAssignments(5)),
+                 QStringList({ "FX Return Mixer 03:1082>FXReturn 6 Control Fader:1000",
+                               "FX Return Mixer 03:1096>FXReturn 6 Control PAFL:1000",
+                               "FX Return Mixer 03:108e>FXReturn 6 Control Mute:1000" }));
+        page.SelectFXUnit(5, true);
+        const cFXForm::sSections& s = page.GetSections(5);
+        QVERIFY(s.mSendPanel->isVisible() && s.mReturnPanel->isVisible() && s.mCurrentMixPanel->isVisible());
+        QVERIFY(!s.mInsertInPanel->isVisible());
+        QVERIFY(s.mSendPAFLComponent->isVisible() && s.mSendMuteComponent->isVisible());
+        QCOMPARE(s.mSendMeter->pos(), QPoint(75, 22));
+        QVERIFY(s.mReturnPEQInPanel->isVisible());
+        // No current mix: its controls stay hidden.
+        QVERIFY(!s.mCurrentMixSendComponent->isVisible());
+        QVERIFY(page.GetCurrentMixSendAssignments(5).isEmpty());
+
+        // Taking the send away unlinks the send list.
+        f.mPoints.UnassignTarget(TARGET_FX_UNIT_INPUTS, 20);
+        f.Deliver();
+        QVERIFY(page.GetSendAssignments(5).isEmpty());
+    }
+
+    void currentMixSends()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        // A mono aux (mix slot 6) as the current mix: unit 0 returns to FX return 0.
+        f.Patch(0, 0, SOURCE_MONO_GROUP_OUTPUTS, 0);
+        cChannel* aux = f.Slot(SLOT_MIX, 6);
+        page.MixChannelChanged(aux);
+        QCOMPARE(page.GetCurrentMixSendAssignments(0).size(), 1);
+        QVERIFY(QString::fromLatin1(page.GetCurrentMixSendAssignments(0).first().mSourcePath)
+                    .startsWith("FX Return Mixer 01"));
+        QVERIFY(page.GetSections(0).mCurrentMixSendComponent->isVisible());
+        QVERIFY(page.GetSections(0).mCurrentMixName->GetText().contains(" - "));
+        // A group is no current mix for the FX returns.
+        page.MixChannelChanged(f.Slot(SLOT_MIX, 0));
+        QVERIFY(page.GetCurrentMixSendAssignments(0).isEmpty());
+        QVERIFY(!page.GetSections(0).mCurrentMixSendComponent->isVisible());
+    }
+
+    void directOutputOfALinkedPair()
+    {
+        sPageFixture f(channeltest::LinkedPairs({ 1 }));
+        cFXForm& page = *f.mPage;
+        f.Patch(0, 0, SOURCE_DIRECT_OUTPUTS, 2);
+        QCOMPARE(sPageFixture::Texts(page.GetSendAssignments(0)),
+                 QStringList({ "Direct Output, Input Channel 03:1001>FXSend 1 Control Fader:1000",
+                               "FXSend 1 Control Fader:1000>Direct Output, Input Channel 04:1001 one way" }));
+        // The right-hand input of the pair names its left-hand partner.
+        f.Patch(0, 0, SOURCE_DIRECT_OUTPUTS, 3);
+        QCOMPARE(sPageFixture::Texts(page.GetSendAssignments(0)).last(),
+                 QStringLiteral("FXSend 1 Control Fader:1000>Direct Output, Input Channel 03:1001 one way"));
+        const cFXForm::sSections& s = page.GetSections(0);
+        QCOMPARE(s.mSendFaderLabel->GetText(), QStringLiteral("Trim"));
+        QCOMPARE(s.mSendMeter->pos(), QPoint(140, 22));
+        QVERIFY(s.mSendMeter->isVisible());
+        QVERIFY(s.mSendSourceText->isVisible() && s.mSendFollowFaderText->isVisible());
+        QVERIFY(!s.mSendPAFLComponent->isVisible() && !s.mSendMuteComponent->isVisible());
+        page.DirectOutSource(9);
+        QCOMPARE(s.mSendSourceText->GetText(), QStringLiteral("Source: "));
+        page.DirectOutSource(4);
+        QCOMPARE(s.mSendSourceText->GetText(), QStringLiteral("Source: Post PEQ"));
+    }
+
+    void insertLayouts()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        const cFXForm::sSections& s = page.GetSections(0);
+        // Input 4's insert send feeds the unit; once inputs 3/4 are linked it makes no IN command.
+        f.Patch(0, 0, SOURCE_INPUT_INSERT_SENDS, 3);
+        QCOMPARE(page.GetInsertInAssignments(0).size(), 1);
+        f.Configure(channeltest::StandardMixer(), channeltest::LinkedPairs({ 1 }));
+        f.Deliver();
+        page.InputConfigurationChanged();
+        QCOMPARE(sPageFixture::Texts(page.GetInsertInAssignments(0)), QStringList());
+        QVERIFY(s.mInsertInPanel->isVisible() && !s.mSendPanel->isVisible());
+        f.Patch(0, 0, SOURCE_INPUT_INSERT_SENDS, 6);
+        QCOMPARE(sPageFixture::Texts(page.GetInsertInAssignments(0)),
+                 QStringList({ "Insert, Input Channel 07 - Intermediate:1001>FXInsert 1 Control In:1000" }));
+
+        // Two inputs fed by different sources: the second name, IN button and meters.
+        QVERIFY(s.mInsertSecondInButton->isVisible() == f.Unit(0)->IsStereoInput());
+        QCOMPARE(s.mInsertInButton->pos(), QPoint(45, f.Unit(0)->IsStereoInput() ? 45 : 60));
+    }
+
+    void multipleDestinations()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        f.Patch(0, 0, SOURCE_MONO_GROUP_OUTPUTS, 0);
+        QCOMPARE(page.GetSections(0).mReturnMultipleText->GetText(), QString());
+        f.mPoints.Assign(TARGET_CHANNEL_INPUTS, 10, SOURCE_FX_UNIT_OUTPUTS, 0);
+        f.mPoints.Assign(TARGET_CHANNEL_INPUTS, 11, SOURCE_FX_UNIT_OUTPUTS, 0);
+        f.Deliver();
+        QCOMPARE(page.GetSections(0).mReturnMultipleText->GetText(), QStringLiteral(" (Multiple)"));
+        // A mix bus source binds to the mix mixer.
+        QVERIFY(sPageFixture::Texts(page.GetSendAssignments(0)).first().startsWith("Mix Mixer:1280>"));
+    }
+
+    void configurationChangesRelinkEveryList()
+    {
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        f.Patch(2, 0, SOURCE_INPUT_INSERT_SENDS, 6);
+        QCOMPARE(page.GetInsertInAssignments(2).size(), 1);
+        vxtest::cReportCapture reports;
+        page.InputConfigurationChanged();
+        page.MixerConfigurationChanged(true);
+        QCOMPARE(page.GetInsertInAssignments(2).size(), 1);
+        QCOMPARE(reports.CountErrors("but the QList was not empty"), 0);
+        // Every queued command of the old list was unlinked before the list was made again.
+        const std::vector<sParameterLinkingCommand> queued = GetSystemBuilder()->GetQueuedCommands();
+        int unlinks = 0;
+        for (const sParameterLinkingCommand& command : queued)
+            if (command.mUnlink == 255 && QByteArray(command.mSourcePath).startsWith("Insert, Input Channel 07"))
+                ++unlinks;
+        QCOMPARE(unlinks, 2);
+    }
+};
+
+VX_TEST_CLASS(TestFXForm)
+} // namespace tst_fxform
+#include "tst_fxform.moc"
