@@ -8,6 +8,7 @@
 #include "ui/controls/valuewidget.h"
 #include "ui/fx/fx4figurevaluewidget.h"
 #include "ui/fx/fxtapnotewidget.h"
+#include "ui/widgets/imagewidget.h"
 
 #include <QSignalSpy>
 #include <QTest>
