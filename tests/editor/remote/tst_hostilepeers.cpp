@@ -212,8 +212,16 @@ private:
         int connected = 0;
         for (int cycle = 0; cycle < kCycles; ++cycle) {
             cRawSocket socket;
-            connected += socket.Connect(port) ? 1 : 0;
+            bool ok = socket.Connect(port);
             socket.Close(cycle % 2 == 1);
+            if (!ok) {
+                // On a loaded machine a handshake the accept queue dropped can outlast the socket's
+                // 2 s time-out; a program that locked this host out refuses the next one as well.
+                cRawSocket again;
+                ok = again.Connect(port);
+                again.Close(cycle % 2 == 1);
+            }
+            connected += ok ? 1 : 0;
             // Paced a little: a flood faster than the program takes connections only fills the
             // kernel's accept queue, whose dropped handshakes the client retries after a second.
             ::usleep(500);
