@@ -8,9 +8,10 @@ target_include_directories(vxincludes INTERFACE ${PROJECT_SOURCE_DIR}/src)
 # re-globs on every build, so a new class needs no edit here). PUBLIC lists what the folder's
 # headers include, PRIVATE what only its sources use. A folder without sources is an error.
 #
-# moc runs on every header of the folder (one without Q_OBJECT gives an empty file) with the
-# project's include folder only: AUTOMOC would pass Qt's include folders too, and moc then reads
-# the Qt headers again for every header, about a second each, for the same output (it learns only
+# moc runs on every header of the folder that declares a meta-object (cmake/mocifneeded.sh: one
+# without Q_OBJECT, Q_GADGET or Q_NAMESPACE gets an empty file at the cost of a grep, so a header
+# that gains one later needs no new CMake run) with the project's include folder only: AUTOMOC
+# would pass Qt's include folders too, and moc then reads the Qt headers again for every header, about a second each, for the same output (it learns only
 # that a few Qt types of queued-signal arguments are registered, which Qt registers itself). Each
 # header's meta-object code is compiled in the unity batch of its own source, whose headers the
 # compiler has parsed already, instead of in one more translation unit per library. moc writes a
@@ -50,9 +51,9 @@ function(vx_add_library target)
     get_filename_component(name ${src} NAME_WE)
     set(out ${mocDir}/moc_${name}.cpp)
     add_custom_command(OUTPUT ${out}
-                       COMMAND Qt6::moc --no-notes -I${PROJECT_SOURCE_DIR}/src --output-dep-file
-                               --dep-file-path ${out}.d -o ${out} ${src}
-                       DEPENDS ${src} Qt6::moc
+                       COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/mocifneeded.sh $<TARGET_FILE:Qt6::moc>
+                               ${PROJECT_SOURCE_DIR}/src ${src} ${out}
+                       DEPENDS ${src} Qt6::moc ${PROJECT_SOURCE_DIR}/cmake/mocifneeded.sh
                        DEPFILE ${out}.d
                        COMMENT "moc ${target}/${name}"
                        VERBATIM)
