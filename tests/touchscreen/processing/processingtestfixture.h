@@ -77,6 +77,17 @@ struct sHolderFixture
     cKivUIManagerHolder* mHolder = nullptr;
 };
 
+// Ends a page made over the holder: clears the selection while the page still follows it, then
+// deletes the page, the holder and the pictures.
+template <typename tForm>
+void ClosePage(std::unique_ptr<tForm>& form)
+{
+    cKivUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+    form.reset();
+    cKivUIManagerHolder::DestroyInstance();
+    cImageManager::DestroyInstance();
+}
+
 // A press, a drag `dx` pixels to the right and a release on a control.
 inline void Drag(QWidget* control, int dx)
 {

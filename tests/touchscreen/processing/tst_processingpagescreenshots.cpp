@@ -14,6 +14,7 @@
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/processing/processingtestfixture.h"
+#include "touchscreen/processing/processingtesthelpers.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_parametricform.h"
@@ -25,21 +26,12 @@
 
 namespace tst_processingpagescreenshots {
 
-constexpr ULONG kHash = 0x77;
-
 struct sScreen : processingtest::sHolderFixture
 {
     sScreen()
     {
         cUIUserProfileManager* users = mHolder->GetUIUserProfileManager();
-        cUserProfile profile;
-        profile.SetName("Engineer");
-        profile.SetPasswordHash(kHash);
-        profile.SetActive(true);
-        for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
-            profile.SetPermission(true, eUserPermissions(i));
-        users->SetUserProfile(1, profile);
-        users->LoginUser(1, kHash, nullptr);
+        processingtest::LogInEngineer(*users);
         mWindow.setFixedSize(800, 560);
         vxtest::SetBlackBackground(mWindow);
         mForm = new cProcessingForm(&mWindow, 1, users);
