@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 namespace vxpaneltest {
@@ -21,6 +23,14 @@ inline QImage CapturePanel(QWidget& panel, const QString& file)
 inline QImage PanelBackground(const cFXControlUnitBase& panel)
 {
     return panel.GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The rows of a screenshot table: one a picture file, in the column "file".
+inline void AddFileRows(const QStringList& files)
+{
+    QTest::addColumn<QString>("file");
+    for (const QString& file : files)
+        QTest::newRow(qPrintable(file)) << file;
 }
 
 // Whether the panel shows something else than its background at the point.

@@ -92,12 +92,7 @@ class TestFXPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
-    void panelScreenshots_data()
-    {
-        QTest::addColumn<QString>("file");
-        for (const QString& file : Screens().keys())
-            QTest::newRow(qPrintable(file)) << file;
-    }
+    void panelScreenshots_data() { AddFileRows(Screens().keys()); }
     void panelScreenshots()
     {
         QFETCH(QString, file);
