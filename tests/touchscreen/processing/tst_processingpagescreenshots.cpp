@@ -26,7 +26,7 @@
 
 namespace tst_processingpagescreenshots {
 
-struct sScreen : processingtest::sHolderFixture
+struct sScreen : processingtest::sHolderFixture, processingtest::sProcessingProbes
 {
     sScreen()
     {
@@ -51,12 +51,7 @@ struct sScreen : processingtest::sHolderFixture
     // The rectangle of `widget` in the captured window.
     QRect Place(QWidget* widget) const { return QRect(widget->mapTo(&mWindow, QPoint(0, 0)), widget->size()); }
 
-    // The model objects the pages link to.
-    vxtest::cRecordingProbe mSelector { "Channel Selector", 0x105D, true };
-    vxtest::cRecordingProbe mOptions { "PreAmp Option Manager", 0x102 };
-    vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x54A };
-    vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
-    vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
+    // The further model objects the pages link to.
     vxtest::cRecordingProbe mBankSwitcher { "Bank Switcher Manager", 10 };
     vxtest::cRecordingProbe mFaderFlip { "Control Surface GEQ Fader Flip Switch", 1 };
     vxtest::cRecordingProbe mStrip { "Surface Strip, MIDI 01", 0x2E };

@@ -32,7 +32,7 @@ enum eSelect : int
     SELECT_PEQ = 3,
 };
 
-struct sRun : processingtest::sHolderFixture
+struct sRun : processingtest::sHolderFixture, processingtest::sProcessingProbes
 {
     sRun()
     {
@@ -71,11 +71,6 @@ struct sRun : processingtest::sHolderFixture
         Post(mDialog->GetSelectSwitchDriver(index)->GetSwitchObject(), 0x1000, { 0 });
     }
 
-    vxtest::cRecordingProbe mSelector { "Channel Selector", 0x105D, true };
-    vxtest::cRecordingProbe mOptions { "PreAmp Option Manager", 0x102 };
-    vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x54A };
-    vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
-    vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
     vxtest::cRecordingProbe mAutoMicMixer { "AutoMicMixer", 0x100 };
     vxtest::cRecordingProbe mGainSelect { "Control Surface Gain Select Switch", 1 };
     vxtest::cRecordingProbe mHPFSelect { "Control Surface HPF Select Switch", 1 };
