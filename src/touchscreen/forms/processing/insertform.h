@@ -35,6 +35,7 @@ class cSocket;
 class cSwitchControlDriverWrapper;
 class cTextDisplay;
 class cUserControlDataRepresenter;
+class cValueWidget;
 struct sDataList;
 
 class cInsertForm : public cFormBase
