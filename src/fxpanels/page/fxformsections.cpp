@@ -90,6 +90,46 @@ sMixerConfigurationSettings MixerConfiguration()
     return discovery ? discovery->GetMixerConfiguration() : sMixerConfigurationSettings {};
 }
 
+// A section's fader, PAFL and mute drivers.
+struct sStripDrivers {
+    std::string mFader;
+    std::string mPafl;
+    std::string mMute;
+};
+
+sStripDrivers StripDrivers(const char* base, int n)
+{
+    return { DriverName(base, n, "Fader"), DriverName(base, n, "PAFL"), DriverName(base, n, "Mute") };
+}
+
+// Links one strip's fader, PAFL and mute on a mixer to a section's drivers.
+void AppendStrip(QList<sParameterLinkingCommand>& list, const std::string& mixer, UWORD fader, UWORD pafl, UWORD mute,
+                 const sStripDrivers& drivers)
+{
+    list << Command(mixer, fader, drivers.mFader, 0x1000) << Command(mixer, pafl, drivers.mPafl, 0x1000)
+         << Command(mixer, mute, drivers.mMute, 0x1000);
+}
+
+// A mix channel's strip on the mix mixer; a mix the configuration lacks links nothing.
+void AppendMixStrip(QList<sParameterLinkingCommand>& list, const sChannelStripKey& key, const sStripDrivers& drivers)
+{
+    const sMixerConfigurationSettings mixer = MixerConfiguration();
+    if (!mixer.DoesMixChannelExist(key))
+        return;
+    const int m = mixer.GetNumberOfMixChannel(key);
+    AppendStrip(list, Prefixed("Mix Mixer"), UWORD(0x1280 + m), UWORD(0x1F78 + m), UWORD(0x12A8 + m), drivers);
+}
+
+// A unit's list of routing links; one still holding links that were never removed is reported.
+template <typename tLists>
+auto& FreshList(tLists& lists, int n, const char* caller)
+{
+    auto& list = lists[std::size_t(n)];
+    if (!list.isEmpty())
+        VX_REPORT_ERROR("%s called for FXUnit:%d but the QList was not empty", caller, n);
+    return list;
+}
+
 bool IsInputPairLinked(int input)
 {
     if (input < 0 || input >= 48)
@@ -433,38 +473,25 @@ void cFXForm::RemoveAssignments(tAssignments& list)
 void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
 {
     const int n = unit->GetUnitNumber();
-    tAssignments& list = mSendAssignments[std::size_t(n)];
-    if (!list.isEmpty())
-        VX_REPORT_ERROR("CreateDynamicSendAssignments called for FXUnit:%d but the QList was not empty", n);
+    tAssignments& list = FreshList(mSendAssignments, n, "CreateDynamicSendAssignments");
     const cAudioSendPoint* source = unit->GetInputSource();
     if (!source)
         return;
-    const std::string fader = DriverName(kSendBase, n, "Fader");
-    const std::string pafl = DriverName(kSendBase, n, "PAFL");
-    const std::string mute = DriverName(kSendBase, n, "Mute");
+    const sStripDrivers drivers = StripDrivers(kSendBase, n);
     const int type = int(source->GetSourceType());
     if (type == SOURCE_DIRECT_OUTPUTS) {
         const int k = source->GetSourceNumber();
-        list << Command(Prefixed(Format("Direct Output, Input Channel %02d", k + 1)), 0x1001, fader, 0x1000);
+        list << Command(Prefixed(Format("Direct Output, Input Channel %02d", k + 1)), 0x1001, drivers.mFader, 0x1000);
         // The pair's other input follows the fader (k xor 1 names the partner of either side).
         if (IsInputPairLinked(k))
-            list << Command(fader, 0x1000, Prefixed(Format("Direct Output, Input Channel %02d", (k ^ 1) + 1)),
+            list << Command(drivers.mFader, 0x1000, Prefixed(Format("Direct Output, Input Channel %02d", (k ^ 1) + 1)),
                             0x1001, false, 0);
     } else if (type >= SOURCE_MONO_GROUP_OUTPUTS && type <= SOURCE_STEREO_MATRIX_OUTPUTS) {
-        const sChannelStripKey key = source->GetChannelStripKey();
-        const sMixerConfigurationSettings mixer = MixerConfiguration();
-        if (mixer.DoesMixChannelExist(key)) {
-            const int m = mixer.GetNumberOfMixChannel(key);
-            const std::string mixMixer = Prefixed("Mix Mixer");
-            list << Command(mixMixer, UWORD(0x1280 + m), fader, 0x1000)
-                 << Command(mixMixer, UWORD(0x1F78 + m), pafl, 0x1000)
-                 << Command(mixMixer, UWORD(0x12A8 + m), mute, 0x1000);
-        }
+        AppendMixStrip(list, source->GetChannelStripKey(), drivers);
     } else if (type == SOURCE_FX_SENDS) {
-        const std::string mixer = Prefixed(Format("FX Send Mixer %02d", n / 2 + 1));
         const int s = n % 2;
-        list << Command(mixer, UWORD(0x1000 + s), fader, 0x1000) << Command(mixer, UWORD(0x1004 + s), pafl, 0x1000)
-             << Command(mixer, UWORD(0x1002 + s), mute, 0x1000);
+        AppendStrip(list, Prefixed(Format("FX Send Mixer %02d", n / 2 + 1)), UWORD(0x1000 + s), UWORD(0x1004 + s),
+                    UWORD(0x1002 + s), drivers);
     }
     LinkAssignments(list);
 }
@@ -472,36 +499,21 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
 void cFXForm::CreateDynamicReturnAssignments(cFXUnit* unit)
 {
     const int n = unit->GetUnitNumber();
-    tAssignments& list = mReturnAssignments[std::size_t(n)];
-    if (!list.isEmpty())
-        VX_REPORT_ERROR("CreateDynamicReturnAssignments called for FXUnit:%d but the QList was not empty", n);
+    tAssignments& list = FreshList(mReturnAssignments, n, "CreateDynamicReturnAssignments");
     const cAudioRecievePoint* destination = unit->GetOutputDestination();
     if (!destination)
         return;
-    const std::string fader = DriverName(kReturnBase, n, "Fader");
-    const std::string pafl = DriverName(kReturnBase, n, "PAFL");
-    const std::string mute = DriverName(kReturnBase, n, "Mute");
+    const sStripDrivers drivers = StripDrivers(kReturnBase, n);
     const int type = int(destination->GetTargetType());
     if (type == TARGET_CHANNEL_INPUTS) {
         const int k = destination->GetTargetNumber();
-        const std::string mixer = Prefixed("Input Mixer");
-        list << Command(mixer, UWORD(0x1600 + k), fader, 0x1000) << Command(mixer, UWORD(0x16F0 + k), pafl, 0x1000)
-             << Command(mixer, UWORD(0x1690 + k), mute, 0x1000);
+        AppendStrip(list, Prefixed("Input Mixer"), UWORD(0x1600 + k), UWORD(0x16F0 + k), UWORD(0x1690 + k), drivers);
     } else if (type == TARGET_FX_RETURN_INPUTS) {
-        const std::string mixer = Prefixed(Format("FX Return Mixer %02d", n / 2 + 1));
         const int r = 2 * (n % 2);
-        list << Command(mixer, UWORD(0x1080 + r), fader, 0x1000) << Command(mixer, UWORD(0x1094 + r), pafl, 0x1000)
-             << Command(mixer, UWORD(0x108C + r), mute, 0x1000);
+        AppendStrip(list, Prefixed(Format("FX Return Mixer %02d", n / 2 + 1)), UWORD(0x1080 + r), UWORD(0x1094 + r),
+                    UWORD(0x108C + r), drivers);
     } else if (IsMixDestination(type)) {
-        const sChannelStripKey key = destination->GetChannelStripKey();
-        const sMixerConfigurationSettings mixer = MixerConfiguration();
-        if (mixer.DoesMixChannelExist(key)) {
-            const int m = mixer.GetNumberOfMixChannel(key);
-            const std::string mixMixer = Prefixed("Mix Mixer");
-            list << Command(mixMixer, UWORD(0x1280 + m), fader, 0x1000)
-                 << Command(mixMixer, UWORD(0x1F78 + m), pafl, 0x1000)
-                 << Command(mixMixer, UWORD(0x12A8 + m), mute, 0x1000);
-        }
+        AppendMixStrip(list, destination->GetChannelStripKey(), drivers);
     }
     LinkAssignments(list);
 }
@@ -519,9 +531,7 @@ bool cFXForm::IsCurrentMixValid() const
 void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
 {
     const int n = unit->GetUnitNumber();
-    tAssignments& list = mCurrentMixSendAssignments[std::size_t(n)];
-    if (!list.isEmpty())
-        VX_REPORT_ERROR("CreateCurrentMixSendAssignments called for FXUnit:%d but the QList was not empty", n);
+    tAssignments& list = FreshList(mCurrentMixSendAssignments, n, "CreateCurrentMixSendAssignments");
     if (!IsCurrentMixValid())
         return;
     const cAudioRecievePoint* destination = unit->GetOutputDestination();
@@ -551,9 +561,7 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
 void cFXForm::CreateInsertInAssignments(cFXUnit* unit)
 {
     const int n = unit->GetUnitNumber();
-    tAssignments& list = mInsertInAssignments[std::size_t(n)];
-    if (!list.isEmpty())
-        VX_REPORT_ERROR("CreateInsertInAssignments called for FXUnit:%d but the QList was not empty", n);
+    tAssignments& list = FreshList(mInsertInAssignments, n, "CreateInsertInAssignments");
     const sMixerConfigurationSettings mixer = MixerConfiguration();
     const auto add = [&](const cAudioSendPoint* source, const char* suffix, bool skipLinkedRight) {
         if (!source)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "console/fxunits/fxunit.h"
+#include "fxpanels/anatomy/externalcontroller.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "model/fx/fxtesthelpers.h"
 #include "net/core/systembuilder.h"
@@ -47,19 +48,6 @@ inline std::vector<std::pair<QByteArray, UWORD>> QueuedLinksOf(const QByteArray&
     }
     return links;
 }
-
-// An external controller that is available (installed for its life; made after the fixture and
-// before the panel), with a stand-in of the controller object its links reach.
-class cExternalController : public cExternalControllerManagerBase
-{
-public:
-    cExternalController() { Install(this); }
-    ~cExternalController() override { Install(nullptr); }
-    bool IsExternalControlAvailable() const override { return true; }
-    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
-
-    vxtest::cFakeModelObject mObject { "Control Surface TFT Rotary", 8 };
-};
 
 class cPanelFixture
 {

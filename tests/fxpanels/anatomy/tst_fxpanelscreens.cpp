@@ -1,4 +1,5 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
+#include "fxpanels/anatomy/panelcapture.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/modulation/flangercontrolunit.h"
 #include "fxpanels/modulation/modulatorpanels.h"
@@ -7,7 +8,6 @@
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
 #include "fxpanels/reverb/gatedverbgraphwidget.h"
 #include "fxpanels/reverb/smr1fxcontrolunit.h"
-#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -25,11 +25,6 @@ struct sScreen
     std::function<void(cPanelFixture&, cFXControlUnitBase*)> mPrepare;
     std::function<bool(const QImage& shown, const QImage& background, cFXControlUnitBase*)> mProbe;
 };
-
-bool Differs(const QImage& shown, const QImage& background, QPoint at)
-{
-    return shown.pixelColor(at) != background.pixelColor(at);
-}
 
 QMap<QString, sScreen> Screens()
 {
@@ -97,12 +92,7 @@ class TestFXPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
-    void panelScreenshots_data()
-    {
-        QTest::addColumn<QString>("file");
-        for (const QString& file : Screens().keys())
-            QTest::newRow(qPrintable(file)) << file;
-    }
+    void panelScreenshots_data() { AddFileRows(Screens().keys()); }
     void panelScreenshots()
     {
         QFETCH(QString, file);
@@ -111,9 +101,9 @@ private slots:
         std::unique_ptr<cFXControlUnitBase> panel(screen.mMake(f.Unit()));
         f.Settle();
         screen.mPrepare(f, panel.get());
-        const QImage shown = vxtest::CaptureWindow(*panel, file).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = CapturePanel(*panel, file);
         QCOMPARE(shown.size(), QSize(790, 272));
-        const QImage background = panel->GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage background = PanelBackground(*panel);
         QVERIFY(!background.isNull());
         QVERIFY(screen.mProbe(shown, background, panel.get()));
     }

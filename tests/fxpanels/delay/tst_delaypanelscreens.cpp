@@ -1,4 +1,5 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
+#include "fxpanels/anatomy/panelcapture.h"
 #include "fxpanels/delay/beatdelaycontrolunit.h"
 #include "fxpanels/delay/bucketbrigadecontrolunit.h"
 #include "fxpanels/delay/digitaldelaycontrolunit.h"
@@ -7,7 +8,6 @@
 #include "fxpanels/delay/subharmoniccontrolunit.h"
 #include "fxpanels/delay/vocalshiftercontrolunit.h"
 #include "fxpanels/framework/usercontrolswitch.h"
-#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/fx/fxtapnotewidget.h"
 #include "ui/meters/vumeterwidget.h"
@@ -105,12 +105,7 @@ class TestDelayPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
-    void panelScreenshots_data()
-    {
-        QTest::addColumn<QString>("file");
-        for (const QString& file : Screens().keys())
-            QTest::newRow(qPrintable(file)) << file;
-    }
+    void panelScreenshots_data() { AddFileRows(Screens().keys()); }
     void panelScreenshots()
     {
         QFETCH(QString, file);
@@ -122,9 +117,9 @@ private slots:
         const QImage bare = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
         screen.mPrepare(f, panel.get());
         f.Settle();
-        const QImage shown = vxtest::CaptureWindow(*panel, file).convertToFormat(QImage::Format_RGB32);
+        const QImage shown = CapturePanel(*panel, file);
         QCOMPARE(shown.size(), QSize(790, 272));
-        const QImage background = panel->GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage background = PanelBackground(*panel);
         QVERIFY(!background.isNull());
         QVERIFY(shown.pixelColor(screen.mProbe) != bare.pixelColor(screen.mProbe));
         QVERIFY(!screen.mShown || screen.mShown(panel.get()));

@@ -1,6 +1,7 @@
 // Screenshots of the dynamics panels with their programs' values: the de-esser linked, the
 // transient designer as new, and the dynamic EQ on both pages and with the large graph. Each
 // picture must show what the probes expect over the panel's background.
+#include "fxpanels/anatomy/panelcapture.h"
 #include "fxpanels/dynamics/deessercontrolunit.h"
 #include "fxpanels/dynamics/dynamiceq4controlunit.h"
 #include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
@@ -16,20 +17,9 @@ namespace tst_dynamicspanelscreens {
 
 using dynamicspaneltest::sPanelFixture;
 
-QImage Capture(QWidget& panel, const QString& file)
-{
-    return vxtest::CaptureWindow(panel, file).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Background(const cFXControlUnitBase& panel)
-{
-    return panel.GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-bool Differs(const QImage& shown, const QImage& background, QPoint at)
-{
-    return shown.pixelColor(at) != background.pixelColor(at);
-}
+using vxpaneltest::CapturePanel;
+using vxpaneltest::Differs;
+using vxpaneltest::PanelBackground;
 
 class TestDynamicsPanelScreens : public QObject
 {
@@ -38,21 +28,21 @@ private slots:
     void deEsserLinked()
     {
         sPanelFixture<cDeEsserControlUnit> panel(9, { { 6, 0x8010 }, { 0, 33408 } });
-        const QImage shown = Capture(*panel.mPanel, QStringLiteral("fx-de-esser-linked.png"));
+        const QImage shown = CapturePanel(*panel.mPanel, QStringLiteral("fx-de-esser-linked.png"));
         QCOMPARE(shown.size(), QSize(790, 272));
         QVERIFY(panel.Shown(panel.mPanel->GetMirrorKnob(0)));
         // The lit link button and a mirror knob over the background.
-        QVERIFY(Differs(shown, Background(*panel.mPanel), { 350 + 47, 35 + 16 }));
+        QVERIFY(Differs(shown, PanelBackground(*panel.mPanel), { 350 + 47, 35 + 16 }));
         QVERIFY(vxtest::HasInk(shown, QRect(511, 150, 60, 60)));
     }
 
     void transientDesigner()
     {
         sPanelFixture<cTransientDesignerControlUnit> panel(13);
-        const QImage shown = Capture(*panel.mPanel, QStringLiteral("fx-transient-designer.png"));
+        const QImage shown = CapturePanel(*panel.mPanel, QStringLiteral("fx-transient-designer.png"));
         QCOMPARE(shown.size(), QSize(790, 272));
         // The shadows of both rows (green buttons off) darken the background beside the knobs.
-        const QImage background = Background(*panel.mPanel);
+        const QImage background = PanelBackground(*panel.mPanel);
         QVERIFY(Differs(shown, background, { 185 + 100, 31 + 5 }));
         QVERIFY(Differs(shown, background, { 185 + 100, 150 + 5 }));
     }
@@ -80,9 +70,9 @@ private slots:
         unit->GetPageSelector()->SetState(UBYTE(page));
         if (large)
             unit->ToggleGraphMode();
-        const QImage shown = Capture(*unit, file);
+        const QImage shown = CapturePanel(*unit, file);
         QCOMPARE(shown.size(), QSize(790, 272));
-        const QImage background = Background(*unit);
+        const QImage background = PanelBackground(*unit);
         // The graph's black plot over the background, reaching the band controls when large.
         QVERIFY(Differs(shown, background, { 137 + 5, 5 + 5 }));
         if (large)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "console/fxunits/fxunit.h"
+#include "fxpanels/anatomy/externalcontroller.h"
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
 #include "support/fakemodelobject.h"
@@ -58,19 +59,6 @@ inline void Click(QWidget* widget, QPoint at = QPoint(2, 2))
     Mouse(widget, QEvent::MouseButtonRelease, at);
 }
 
-// A console's external controller, installed for its life, with a stand-in of the controller
-// object its links reach.
-class cAvailableController : public cExternalControllerManagerBase
-{
-public:
-    cAvailableController() { Install(this); }
-    ~cAvailableController() override { Install(nullptr); }
-    bool IsExternalControlAvailable() const override { return true; }
-    const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
-
-    vxtest::cFakeModelObject mObject { "Control Surface TFT Rotary", 8 };
-};
-
 template <typename tPanel>
 struct sPanelFixture
 {
@@ -81,7 +69,7 @@ struct sPanelFixture
                            const std::function<void(tPanel&)>& built = {}, bool controller = false)
     {
         if (controller)
-            mController = std::make_unique<cAvailableController>();
+            mController = std::make_unique<vxpaneltest::cExternalController>();
         cKivUIManagerHolder::Instance();
         mManager.SetValue(cFXUnit::kProgramTypeParameter, Word(UWORD(tPanel::kProgram)));
         for (UWORD slot = 0; slot < cFXUnit::kNumberOfParameterSlots; ++slot)
@@ -146,7 +134,7 @@ struct sPanelFixture
     vxtest::cFakeModelObject mTypes { "FX Channels Types Name", 24 };
     vxtest::cFakeModelObject mRepeater { "Metering Repeater", 0x400 };
     cFXUnit mUnit { 2, "FX Unit 03", nullptr };
-    std::unique_ptr<cAvailableController> mController;
+    std::unique_ptr<vxpaneltest::cExternalController> mController;
     std::unique_ptr<tPanel> mPanel;
 };
 

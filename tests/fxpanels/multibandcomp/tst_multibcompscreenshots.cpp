@@ -1,11 +1,11 @@
 // Pictures of the four- and three-band multiband compressor panels with their bands set apart
 // (thresholds, ratios, gains, one band out): the small graph, the large graph, and Link mode with
 // a band's gain pressed. Each is checked against the panel before the step it shows.
+#include "fxpanels/anatomy/panelcapture.h"
 #include "fxpanels/multibandcomp/multibcompressorfourcontrolunit.h"
 #include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
 #include "fxpanels/multibandcomp/multibcomppaneltesthelpers.h"
 #include "net/core/convert.h"
-#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/textdisplay.h"
@@ -30,10 +30,8 @@ bool Differs(const QImage& a, const QImage& b, const QRect& rect)
     return false;
 }
 
-QImage Capture(QWidget& panel, const QString& file)
-{
-    return vxtest::CaptureWindow(panel, file).convertToFormat(QImage::Format_RGB32);
-}
+using vxpaneltest::CapturePanel;
+using vxpaneltest::PanelBackground;
 
 // Band words: thresholds -30, -24, -18, -12 dBFS, ratios 4, 8, 12, 20 steps, gains 0 to 6 dB, the
 // second band out; crossovers at 120 Hz, 1 kHz and 6 kHz.
@@ -50,19 +48,19 @@ void Shoot(const QString& name, const QString& mode)
 {
     sPanelFixture<tPanel> f(kWords);
     tPanel& panel = f.Panel();
-    const QImage before = Capture(panel, QString());
+    const QImage before = CapturePanel(panel, QString());
     const QString file = QStringLiteral("fx-multiband-%1-%2.png").arg(name, mode);
     if (mode == QLatin1String("small-graph")) {
         // The display shows over the background picture.
-        const QImage shown = Capture(panel, file);
-        const QImage background = panel.GetBackgroundPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = CapturePanel(panel, file);
+        const QImage background = PanelBackground(panel);
         QVERIFY(Differs(shown, background, QRect(103, 40, 573, 128)));
         return;
     }
     if (mode == QLatin1String("large-graph")) {
         Click(panel.GetGraphToggleArea());
         f.Settle();
-        const QImage shown = Capture(panel, file);
+        const QImage shown = CapturePanel(panel, file);
         // The graph now covers the band columns.
         QVERIFY(Differs(before, shown, QRect(103, 175, 573, 90)));
         return;
@@ -71,7 +69,7 @@ void Shoot(const QString& name, const QString& mode)
     f.Settle();
     Mouse(panel.GetBand(1).mGain, QEvent::MouseButtonPress, QPoint(10, 10));
     f.Settle();
-    const QImage shown = Capture(panel, file);
+    const QImage shown = CapturePanel(panel, file);
     Mouse(panel.GetBand(1).mGain, QEvent::MouseButtonRelease, QPoint(10, 10));
     // The Link button lit, the "Link" label shown and the gains drawn as tied.
     QVERIFY(Differs(before, shown, panel.GetLinkButton()->geometry()));

@@ -12,6 +12,7 @@
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/screenshotcapture.h"
+#include "touchscreen/processing/processingtesthelpers.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/framework/formholder.h"
 #include "ui/images/imagemanager.h"
@@ -27,7 +28,6 @@ namespace dynamicspagetest {
 
 // The links of the selector and the pages are made by the system builder over many rounds.
 inline constexpr int kRounds = 200000;
-inline constexpr ULONG kHash = 0x77;
 
 inline std::vector<UBYTE> Word(UWORD word)
 {
@@ -56,16 +56,7 @@ struct sPageFixture
     {
         cKivUIManagerHolder::Instance();
         cExternalControllerManagerBase::Install(&mControllers);
-        cUserProfile profile;
-        profile.SetName("Engineer");
-        profile.SetPasswordHash(kHash);
-        profile.SetActive(true);
-        for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
-            profile.SetPermission(true, eUserPermissions(i));
-        for (eUserPermissions permission : withheld)
-            profile.SetPermission(false, permission);
-        mUsers.SetUserProfile(1, profile);
-        mUsers.LoginUser(1, kHash, nullptr);
+        processingtest::LogInEngineer(mUsers, withheld);
         mSelector = std::make_unique<cChannelSelector>(cChannelSelector::kObjectName, "",
                                                        channeltest::StandardMixer(), sInputConfigurationSettings {},
                                                        &mSources, [](UBYTE) { return UBYTE(0); }, nullptr);

@@ -77,6 +77,28 @@ struct sHolderFixture
     cKivUIManagerHolder* mHolder = nullptr;
 };
 
+// The model objects every processing page links to (a base after sHolderFixture: they need its
+// runtime and go before it).
+struct sProcessingProbes
+{
+    vxtest::cRecordingProbe mSelector { "Channel Selector", 0x105D, true };
+    vxtest::cRecordingProbe mOptions { "PreAmp Option Manager", 0x102 };
+    vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x54A };
+    vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
+    vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
+};
+
+// Ends a page made over the holder: clears the selection while the page still follows it, then
+// deletes the page, the holder and the pictures.
+template <typename tForm>
+void ClosePage(std::unique_ptr<tForm>& form)
+{
+    cKivUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+    form.reset();
+    cKivUIManagerHolder::DestroyInstance();
+    cImageManager::DestroyInstance();
+}
+
 // A press, a drag `dx` pixels to the right and a release on a control.
 inline void Drag(QWidget* control, int dx)
 {

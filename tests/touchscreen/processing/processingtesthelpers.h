@@ -10,8 +10,8 @@ namespace processingtest {
 
 inline constexpr ULONG kEngineerHash = 0x77;
 
-// Makes user 1 "Engineer" with every permission but `withheld` and logs it in.
-inline void LogInEngineer(cUIUserProfileManager& users, std::initializer_list<eUserPermissions> withheld = {})
+// Makes user 1 "Engineer" with every permission but `withheld` (log in with kEngineerHash).
+inline void AddEngineer(cUIUserProfileManager& users, std::initializer_list<eUserPermissions> withheld = {})
 {
     cUserProfile profile;
     profile.SetName("Engineer");
@@ -22,6 +22,12 @@ inline void LogInEngineer(cUIUserProfileManager& users, std::initializer_list<eU
     for (eUserPermissions permission : withheld)
         profile.SetPermission(false, permission);
     users.SetUserProfile(1, profile);
+}
+
+// Makes user 1 "Engineer" with every permission but `withheld` and logs it in.
+inline void LogInEngineer(cUIUserProfileManager& users, std::initializer_list<eUserPermissions> withheld = {})
+{
+    AddEngineer(users, withheld);
     users.LoginUser(1, kEngineerHash, nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/processing/graphiceqform.h"
+#include "touchscreen/processing/processingtestfixture.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/images/imagemanager.h"
@@ -33,13 +34,7 @@ struct sPage
         mForm = std::make_unique<cGraphicEQForm>(nullptr, hostMode);
         Deliver();
     }
-    ~sPage()
-    {
-        cKivUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
-        mForm.reset();
-        cKivUIManagerHolder::DestroyInstance();
-        cImageManager::DestroyInstance();
-    }
+    ~sPage() { processingtest::ClosePage(mForm); }
     void Select(eChannelSlotType kind, int slot)
     {
         cKivUIManagerHolder::Instance()->SetSelectedChannel(mChannels.Slot(kind, slot));

@@ -10,6 +10,7 @@
 #include "touchscreen/forms/control/custommidiform.h"
 #include "touchscreen/forms/processing/midistripform.h"
 #include "touchscreen/keyboards/hexkeyboardform.h"
+#include "touchscreen/processing/processingtestfixture.h"
 #include "touchscreen/shell/shellseams.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/images/imagemanager.h"
@@ -48,13 +49,7 @@ struct sPage
         cKivUIManagerHolder::Instance();
         mForm = std::make_unique<cMIDIStripForm>(nullptr);
     }
-    ~sPage()
-    {
-        cKivUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
-        mForm.reset();
-        cKivUIManagerHolder::DestroyInstance();
-        cImageManager::DestroyInstance();
-    }
+    ~sPage() { processingtest::ClosePage(mForm); }
     void Select(eChannelSlotType kind, int slot)
     {
         cKivUIManagerHolder::Instance()->SetSelectedChannel(mChannels.Slot(kind, slot));

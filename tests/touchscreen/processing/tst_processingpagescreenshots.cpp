@@ -14,6 +14,7 @@
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/processing/processingtestfixture.h"
+#include "touchscreen/processing/processingtesthelpers.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_parametricform.h"
@@ -25,21 +26,12 @@
 
 namespace tst_processingpagescreenshots {
 
-constexpr ULONG kHash = 0x77;
-
-struct sScreen : processingtest::sHolderFixture
+struct sScreen : processingtest::sHolderFixture, processingtest::sProcessingProbes
 {
     sScreen()
     {
         cUIUserProfileManager* users = mHolder->GetUIUserProfileManager();
-        cUserProfile profile;
-        profile.SetName("Engineer");
-        profile.SetPasswordHash(kHash);
-        profile.SetActive(true);
-        for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
-            profile.SetPermission(true, eUserPermissions(i));
-        users->SetUserProfile(1, profile);
-        users->LoginUser(1, kHash, nullptr);
+        processingtest::LogInEngineer(*users);
         mWindow.setFixedSize(800, 560);
         vxtest::SetBlackBackground(mWindow);
         mForm = new cProcessingForm(&mWindow, 1, users);
@@ -59,12 +51,7 @@ struct sScreen : processingtest::sHolderFixture
     // The rectangle of `widget` in the captured window.
     QRect Place(QWidget* widget) const { return QRect(widget->mapTo(&mWindow, QPoint(0, 0)), widget->size()); }
 
-    // The model objects the pages link to.
-    vxtest::cRecordingProbe mSelector { "Channel Selector", 0x105D, true };
-    vxtest::cRecordingProbe mOptions { "PreAmp Option Manager", 0x102 };
-    vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x54A };
-    vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
-    vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
+    // The further model objects the pages link to.
     vxtest::cRecordingProbe mBankSwitcher { "Bank Switcher Manager", 10 };
     vxtest::cRecordingProbe mFaderFlip { "Control Surface GEQ Fader Flip Switch", 1 };
     vxtest::cRecordingProbe mStrip { "Surface Strip, MIDI 01", 0x2E };

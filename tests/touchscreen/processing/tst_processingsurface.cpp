@@ -10,6 +10,7 @@
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/processing/processingtestfixture.h"
+#include "touchscreen/processing/processingtesthelpers.h"
 #include "touchscreen/shell/menuhandlers.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/formholder.h"
@@ -24,8 +25,6 @@
 
 namespace tst_processingsurface {
 
-constexpr ULONG kHash = 0x77;
-
 enum eSelect : int
 {
     SELECT_PREAMP = 0,
@@ -33,18 +32,12 @@ enum eSelect : int
     SELECT_PEQ = 3,
 };
 
-struct sRun : processingtest::sHolderFixture
+struct sRun : processingtest::sHolderFixture, processingtest::sProcessingProbes
 {
     sRun()
     {
         cUIUserProfileManager* users = mHolder->GetUIUserProfileManager();
-        cUserProfile profile;
-        profile.SetName("Engineer");
-        profile.SetPasswordHash(kHash);
-        profile.SetActive(true);
-        for (int i = 0; i < cUserProfile::kNumberOfPermissions; ++i)
-            profile.SetPermission(true, eUserPermissions(i));
-        users->SetUserProfile(1, profile);
+        processingtest::AddEngineer(*users);
         sUserInterfaceDialogServices services;
         services.mBootFailureCode = [] { return 0; };
         services.mUsers = users;
@@ -52,7 +45,7 @@ struct sRun : processingtest::sHolderFixture
         mDialog = std::make_unique<cUserInterfaceDialog>(cUserInterfaceDialog::kHostModeEditor, nullptr, services);
         mDialog->InitialEnquiryComplete();
         mDialog->UserProfileInquiryComplete();
-        users->LoginUser(1, kHash, nullptr);
+        users->LoginUser(1, processingtest::kEngineerHash, nullptr);
         mDialog->show();
         Deliver();
     }
@@ -78,11 +71,6 @@ struct sRun : processingtest::sHolderFixture
         Post(mDialog->GetSelectSwitchDriver(index)->GetSwitchObject(), 0x1000, { 0 });
     }
 
-    vxtest::cRecordingProbe mSelector { "Channel Selector", 0x105D, true };
-    vxtest::cRecordingProbe mOptions { "PreAmp Option Manager", 0x102 };
-    vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x54A };
-    vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
-    vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
     vxtest::cRecordingProbe mAutoMicMixer { "AutoMicMixer", 0x100 };
     vxtest::cRecordingProbe mGainSelect { "Control Surface Gain Select Switch", 1 };
     vxtest::cRecordingProbe mHPFSelect { "Control Surface HPF Select Switch", 1 };

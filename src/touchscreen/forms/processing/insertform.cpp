@@ -361,22 +361,22 @@ void cInsertForm::SendPointUpdated(cChannel* channel)
     // The partner's report counts too: its send is half of a stereo insert.
     if (channel == nullptr || (channel != mChannel && channel != mPartnerChannel))
         return;
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
-    CancelPressed();
-    UpdateAssignedControls();
-    EndUpdate(!wasUpdating);
+    ReloadAssigned();
 }
 
 void cInsertForm::RecievePointUpdated(cChannel* channel)
 {
     if (channel == nullptr || channel != mChannel)
         return;
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    ReloadAssigned();
+}
+
+void cInsertForm::ReloadAssigned()
+{
+    const bool outermost = BeginUpdate();
     CancelPressed();
     UpdateAssignedControls();
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 void cInsertForm::UpdateAssignedControls()
@@ -510,6 +510,13 @@ void cInsertForm::Follow(eLine line, cAudioRecievePoint* point)
 
 // Selection --------------------------------------------------------------------------------------
 
+bool cInsertForm::BeginUpdate()
+{
+    const bool wasUpdating = mUpdating;
+    mUpdating = true;
+    return !wasUpdating;
+}
+
 void cInsertForm::EndUpdate(bool run)
 {
     if (!run)
@@ -520,8 +527,7 @@ void cInsertForm::EndUpdate(bool run)
 
 void cInsertForm::SendTargetSelectChanged(int)
 {
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     const int row = GetSendRow();
     if (row == SELECTION_RACK_FX && GetReturnRow() != SELECTION_RACK_FX)
         mUi->mReturnSourceSelect->SetSelectedIndex(SELECTION_RACK_FX);
@@ -593,13 +599,12 @@ void cInsertForm::SendTargetSelectChanged(int)
     }
     mUi->mSendLeftSocketValue->setEnabled(!mSendHasNoSocket);
     mUi->mSendRightSocketValue->setEnabled(!mSendHasNoSocket);
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 void cInsertForm::ReturnSourceSelectChanged(int)
 {
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     const int row = GetReturnRow();
     if (row == SELECTION_RACK_FX && GetSendRow() != SELECTION_RACK_FX)
         mUi->mSendTargetSelect->SetSelectedIndex(SELECTION_RACK_FX);
@@ -655,23 +660,22 @@ void cInsertForm::ReturnSourceSelectChanged(int)
         break;
     }
     mUi->mReturnSocketValue->setEnabled(!mReturnHasNoSocket);
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
-bool cInsertForm::IsUserTurningSendUnit() const
+bool cInsertForm::IsUserTurning(const cValueWidget* control) const
 {
     const cExternalControllerManagerBase* manager = cExternalControllerManagerBase::GetInstalled();
     if (manager != nullptr && manager->IsExternalControlAvailable())
-        return manager->GetConnectedWidget() == mUi->mSendLeftSocketValue;
-    return mUi->mSendLeftSocketValue->IsAdjusting();
+        return manager->GetConnectedWidget() == control;
+    return control->IsAdjusting();
 }
 
 void cInsertForm::SendLeftSocketViewChanged(QString)
 {
     StopFollowing(LINE_SEND_LEFT);
     StopFollowing(LINE_SEND_SECOND);
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     const UWORD v = mSendLeftValue;
     const int row = GetSendRow();
     switch (row) {
@@ -686,7 +690,7 @@ void cInsertForm::SendLeftSocketViewChanged(QString)
             Follow(LINE_SEND_LEFT, unit->GetAudioRecievePoint(0)->GetSendPoint());
             Follow(LINE_SEND_SECOND, unit->GetAudioRecievePoint(1)->GetSendPoint());
             // The return follows a unit the user turns on the send.
-            if (IsUserTurningSendUnit() && mReturnValue != v)
+            if (IsUserTurning(mUi->mSendLeftSocketValue) && mReturnValue != v)
                 SetReturnValue(v);
         }
         break;
@@ -694,7 +698,7 @@ void cInsertForm::SendLeftSocketViewChanged(QString)
         VX_REPORT_ERROR("Unhandled selection: %d", row);
         break;
     }
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 void cInsertForm::ShowSendSocket(UWORD position, cTextDisplay* name, eLine line)
@@ -709,8 +713,7 @@ void cInsertForm::ShowSendSocket(UWORD position, cTextDisplay* name, eLine line)
 void cInsertForm::SendRightSocketViewChanged(QString)
 {
     StopFollowing(LINE_SEND_RIGHT);
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     const UWORD v = mSendRightValue;
     const int row = GetSendRow();
     switch (row) {
@@ -725,15 +728,14 @@ void cInsertForm::SendRightSocketViewChanged(QString)
         VX_REPORT_ERROR("Unhandled selection: %d", row);
         break;
     }
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 void cInsertForm::ReturnSocketViewChanged(QString)
 {
     StopFollowing(LINE_RETURN);
     StopFollowing(LINE_RETURN_SECOND);
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     const UWORD v = mReturnValue;
     const int row = GetReturnRow();
     switch (row) {
@@ -757,11 +759,7 @@ void cInsertForm::ReturnSocketViewChanged(QString)
             Follow(LINE_RETURN, insertform::FirstTarget(unit->GetAudioSendPoint(0)));
             cAudioRecievePoint* second = insertform::FirstTarget(unit->GetAudioSendPoint(1));
             Follow(LINE_RETURN_SECOND, second != NoTarget() ? second : nullptr);
-            const cExternalControllerManagerBase* manager = cExternalControllerManagerBase::GetInstalled();
-            const bool fromUser = manager != nullptr && manager->IsExternalControlAvailable()
-                                      ? manager->GetConnectedWidget() == mUi->mReturnSocketValue
-                                      : mUi->mReturnSocketValue->IsAdjusting();
-            if (fromUser && mSendLeftValue != v)
+            if (IsUserTurning(mUi->mReturnSocketValue) && mSendLeftValue != v)
                 SetSendLeftValue(v);
         }
         break;
@@ -769,7 +767,7 @@ void cInsertForm::ReturnSocketViewChanged(QString)
         VX_REPORT_ERROR("Unhandled selection: %d", row);
         break;
     }
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 sChannelInsertTargetAndSourcePoints cInsertForm::CreateChannelInsertTargetAndSourcePoints() const
@@ -839,8 +837,7 @@ void cInsertForm::UpdateToSendPoint()
 {
     if (mChannel == nullptr)
         return;
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     cAudioRecievePoint* target = insertform::FirstTarget(mInsertSendPoint);
     if (target == nullptr)
         target = NoTarget();
@@ -872,15 +869,14 @@ void cInsertForm::UpdateToSendPoint()
         VX_REPORT_ERROR("I don't think we should get this far.");
         break;
     }
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 void cInsertForm::UpdateToRecievePoint()
 {
     if (mChannel == nullptr)
         return;
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     cAudioSendPoint* source = mInsertReturnPoint->GetSendPoint();
     if (source == nullptr)
         source = NoSource();
@@ -903,7 +899,7 @@ void cInsertForm::UpdateToRecievePoint()
         VX_REPORT_ERROR("Unhandled cAudioSendPoint ParentType");
         break;
     }
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 void cInsertForm::DisconnectExternalControls()
@@ -915,12 +911,11 @@ void cInsertForm::DisconnectExternalControls()
 
 void cInsertForm::CancelPressed()
 {
-    const bool wasUpdating = mUpdating;
-    mUpdating = true;
+    const bool outermost = BeginUpdate();
     DisconnectExternalControls();
     UpdateToSendPoint();
     UpdateToRecievePoint();
-    EndUpdate(!wasUpdating);
+    EndUpdate(outermost);
 }
 
 void cInsertForm::ApplyPressed()

@@ -35,6 +35,7 @@ class cSocket;
 class cSwitchControlDriverWrapper;
 class cTextDisplay;
 class cUserControlDataRepresenter;
+class cValueWidget;
 struct sDataList;
 
 class cInsertForm : public cFormBase
@@ -104,10 +105,15 @@ private:
     void UpdateToRecievePoint();
     void UpdateApplyAndCancel();
     void UpdateAssignedControls();
+    // Marks the form as updating; true when this call began the update (hand it to EndUpdate).
+    bool BeginUpdate();
     void EndUpdate(bool run);
+    // Reloads the staged values and controls from the channel's current patch.
+    void ReloadAssigned();
     void DisconnectExternalControls();
     bool IsStereo() const;
-    bool IsUserTurningSendUnit() const;
+    // True while the user turns the control, on the screen or through an external controller.
+    bool IsUserTurning(const cValueWidget* control) const;
     cAudioRecievePoint* NoTarget() const;
     cAudioSendPoint* NoSource() const;
     cFXUnit* FXUnitAt(UWORD position) const;
