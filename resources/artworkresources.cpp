@@ -42,6 +42,16 @@ std::optional<QFont::Weight> ArtworkWeightFromName(const QString& name)
     return std::nullopt;
 }
 
+// A stretch column: a whole percentage in the range QFont::setStretch accepts, otherwise none.
+std::optional<int> ArtworkStretchFromText(const QString& text)
+{
+    bool ok = false;
+    const int stretch = text.toInt(&ok);
+    if (!ok || stretch < 1 || stretch > 4000)
+        return std::nullopt;
+    return stretch;
+}
+
 } // namespace
 
 // Q_INIT_RESOURCE declares the registration function of the resource: outside any namespace.
@@ -70,7 +80,7 @@ QList<sArtworkFontSubstitute> ArtworkFontSubstitutes()
     QList<sArtworkFontSubstitute> substitutes;
     for (const QStringList& row : ArtworkCsvRows(QStringLiteral(":/FontTable.csv")))
         if (row.size() >= 3 && row[0] == QLatin1String("family"))
-            substitutes.append({ row[1], row[2], ArtworkWeightFromName(row.value(3)) });
+            substitutes.append({ row[1], row[2], ArtworkWeightFromName(row.value(3)), ArtworkStretchFromText(row.value(4)) });
     return substitutes;
 }
 

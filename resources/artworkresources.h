@@ -23,13 +23,15 @@ struct sArtworkFontFile
     QString mPackage;
 };
 
-// One family of the font table: the family the code asks for, its substitute and, for heavy faces,
-// the weight to force where fonts are built.
+// One family of the font table: the family the code asks for, its substitute, for heavy faces the
+// weight to force where fonts are built and, for a substitute much wider than the face it replaces,
+// the horizontal stretch (percent, as QFont::setStretch takes it) to apply there.
 struct sArtworkFontSubstitute
 {
     QString mFamily;
     QString mSubstitute;
     std::optional<QFont::Weight> mForcedWeight;
+    std::optional<int> mStretch;
 };
 
 // One picture of the manifest (sequences expanded): its ":/" path and its size.

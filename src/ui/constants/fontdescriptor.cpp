@@ -7,39 +7,62 @@
 
 namespace {
 
-// The forced weights of the font table, read once.
-const QHash<QString, QFont::Weight>& FontTableForcedWeights()
+// What the font table forces on the fonts of a family: a weight, a horizontal stretch or both.
+struct sFamilyForcing
 {
-    static const QHash<QString, QFont::Weight> weights = [] {
-        QHash<QString, QFont::Weight> table;
+    std::optional<QFont::Weight> mWeight;
+    std::optional<int> mStretch;
+};
+
+// The forcings of the font table by family, read once.
+const QHash<QString, sFamilyForcing>& FontTableForcings()
+{
+    static const QHash<QString, sFamilyForcing> forcings = [] {
+        QHash<QString, sFamilyForcing> table;
         for (const sArtworkFontSubstitute& substitute : ArtworkFontSubstitutes())
-            if (substitute.mForcedWeight)
-                table.insert(substitute.mFamily, *substitute.mForcedWeight);
+            if (substitute.mForcedWeight || substitute.mStretch)
+                table.insert(substitute.mFamily, { substitute.mForcedWeight, substitute.mStretch });
         return table;
     }();
-    return weights;
+    return forcings;
 }
 
-// A descriptor's own font: the source's family, point size and weight, italic unless the source
-// is upright.
+const sFamilyForcing* FontTableForcing(const QString& family)
+{
+    const auto it = FontTableForcings().constFind(family);
+    return it == FontTableForcings().constEnd() ? nullptr : &*it;
+}
+
+// A descriptor's own font: the source's family, point size, weight and stretch, italic unless the
+// source is upright.
 QFont DescriptorFontFrom(const QFont& source)
 {
-    return QFont(source.family(), source.pointSize(), source.weight(), source.style() != QFont::StyleNormal);
+    QFont font(source.family(), source.pointSize(), source.weight(), source.style() != QFont::StyleNormal);
+    if (source.stretch() != QFont::AnyStretch)
+        font.setStretch(source.stretch());
+    return font;
 }
 
 } // namespace
 
 std::optional<QFont::Weight> ForcedFontWeight(const QString& family)
 {
-    const auto it = FontTableForcedWeights().constFind(family);
-    if (it == FontTableForcedWeights().constEnd())
-        return std::nullopt;
-    return *it;
+    const sFamilyForcing* forcing = FontTableForcing(family);
+    return forcing ? forcing->mWeight : std::nullopt;
+}
+
+std::optional<int> ForcedFontStretch(const QString& family)
+{
+    const sFamilyForcing* forcing = FontTableForcing(family);
+    return forcing ? forcing->mStretch : std::nullopt;
 }
 
 QFont MakeSharedFamilyFont(const QString& family, int pointSize, QFont::Weight weight, bool italic)
 {
-    return QFont(family, pointSize, ForcedFontWeight(family).value_or(weight), italic);
+    QFont font(family, pointSize, ForcedFontWeight(family).value_or(weight), italic);
+    if (const std::optional<int> stretch = ForcedFontStretch(family))
+        font.setStretch(*stretch);
+    return font;
 }
 
 const QFont& cSharedFont::GetFont() const

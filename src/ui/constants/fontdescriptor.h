@@ -10,8 +10,9 @@
 //
 // Families are the names the pages ask for ("Swis721 BlkCn BT"); the program registers the free
 // substitute of each (resources/fonts.csv) with the font database, and where that table forces a
-// weight for a family (a heavy face whose substitute would look too light at its default weight),
-// the fonts of that family are built with the forced weight.
+// weight for a family (a heavy face whose substitute would look too light at its default weight)
+// or a horizontal stretch (a substitute far wider than the face it replaces), the fonts of that
+// family are built with them.
 #pragma once
 
 #include <QColor>
@@ -50,11 +51,13 @@ constexpr QFont::Weight LegacyFontWeight(int legacyWeight)
     return nearest;
 }
 
-// A font of the family, point size, weight and italic flag, with the weight the font table forces
-// on that family, if any. Every font of the shared families should be made through this.
+// A font of the family, point size, weight and italic flag, with the weight and stretch the font
+// table forces on that family, if any. Every font of the shared families should be made through this.
 QFont MakeSharedFamilyFont(const QString& family, int pointSize, QFont::Weight weight, bool italic);
 // The weight the font table forces on a family, if it forces one.
 std::optional<QFont::Weight> ForcedFontWeight(const QString& family);
+// The horizontal stretch (percent) the font table forces on a family, if it forces one.
+std::optional<int> ForcedFontStretch(const QString& family);
 
 // One font of the shared font table. Converts to the QFont, which is made on first use.
 class cSharedFont
@@ -89,8 +92,8 @@ private:
 };
 
 // A font and its vertical metrics. The shared descriptors (FD_...) are built from the shared fonts;
-// a descriptor built from a QFont holds a new font of that font's family, point size and weight,
-// italic when its style is not normal. Descriptors are never copied: styles and widgets point at
+// a descriptor built from a QFont holds a new font of that font's family, point size, weight and
+// stretch, italic when its style is not normal. Descriptors are never copied: styles and widgets point at
 // them, and all users of one descriptor share its metrics.
 struct sFontDescriptor
 {

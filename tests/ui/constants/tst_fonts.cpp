@@ -77,6 +77,12 @@ private slots:
         QCOMPARE(FD_SWIS_CN_10.GetFont().weight(), QFont::Normal);
         QCOMPARE(FD_SWIS_CN_10_BOLD.GetFont().weight(), QFont::Bold);
         QCOMPARE(FD_DIGITAL7_MONO_36.GetFont().pointSize(), 36);
+        // The narrow seven-segment face's substitute is stretched (the descriptor keeps the
+        // stretch of its shared font); families the table does not stretch keep their width.
+        QVERIFY(ForcedFontStretch(FAMILY_DIGITAL7_MONO).has_value());
+        QCOMPARE(FD_DIGITAL7_MONO_36.GetFont().stretch(), *ForcedFontStretch(FAMILY_DIGITAL7_MONO));
+        QVERIFY(!ForcedFontStretch(FAMILY_DIGITAL7).has_value());
+        QCOMPARE(FD_ARIAL_8.GetFont().stretch(), int(QFont::AnyStretch));
         // The constants keep the names the pages ask for.
         QCOMPARE(FD_SWIS_BLKCN_12.GetFont().family(), QStringLiteral("Swis721 BlkCn BT"));
         const QFont& font = FONT_ARIAL_12;

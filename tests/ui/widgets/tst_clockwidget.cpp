@@ -1,5 +1,7 @@
 // The clock on a time source the test sets: two-digit fields, all filled at the start (also at
-// midnight), only changed fields rewritten, one reading of the time per tick; its generated tree.
+// midnight), only changed fields rewritten, one reading of the time per tick; its generated tree;
+// the widest time in the stand-in of its seven-segment face fits its fields unclipped.
+#include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
@@ -7,6 +9,9 @@
 #include "ui/widgets/styledpanel.h"
 
 #include <QBoxLayout>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -48,11 +53,22 @@ QStringList Shown(const cClockWidget& clock)
              clock.GetSecondsField()->GetText() };
 }
 
+// Whether a column of the picture holds a pixel of the clock's digit colour.
+bool ColumnHasDigitInk(const QImage& image, int x)
+{
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) == QColor(0, 204, 255))
+            return true;
+    return false;
+}
+
 class TestClockWidget : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
     void ShowsTwoDigitFields()
     {
         sManualTime time { QTime(9, 5, 7) };
@@ -111,6 +127,42 @@ private slots:
         QCOMPARE(separator->minimumSize(), QSize(22, 49));
         QCOMPARE(clock.GetHoursField()->minimumSize(), QSize(44, 49));
         QCOMPARE(clock.GetHoursField()->GetFontAndColour(), &FC_DIGITAL7_MONO_36_0_204_255);
+    }
+
+    // Every two-digit value of the time, and the separator, fits its field in the substitute font at
+    // 36 points; the clock keeps its size and its fields theirs, and the widest digits drawn leave
+    // the fields' edge columns clear (nothing clipped).
+    void WidestTimeFitsTheFields()
+    {
+        sManualTime time { QTime(8, 8, 8) };
+        cClockWidget clock(time.Source());
+        clock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&clock));
+        const QFont& font = FC_DIGITAL7_MONO_36_0_204_255.GetFont();
+        QCOMPARE(font.pointSize(), 36);
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("DSEG7 Classic"));
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (int value = 0; value < 60; ++value)
+            widest = qMax(widest, metrics.horizontalAdvance(QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'))));
+        auto* separator = clock.findChild<cTextDisplay*>(QStringLiteral("mSeparator"));
+        QVERIFY(separator);
+        QVERIFY2(clock.sizeHint().width() <= 215, qPrintable(QString::number(clock.sizeHint().width())));
+        QCOMPARE(clock.size(), QSize(215, 63));
+        QCOMPARE(separator->width(), 22);
+        QVERIFY(metrics.horizontalAdvance(QLatin1Char(':')) <= separator->width());
+        for (cTextDisplay* field : { clock.GetHoursField(), clock.GetMinutesField(), clock.GetSecondsField() }) {
+            QCOMPARE(field->size(), QSize(44, 49));
+            QVERIFY2(widest <= field->width(), qPrintable(QStringLiteral("%1 > %2").arg(widest).arg(field->width())));
+            QCOMPARE(field->GetText(), QStringLiteral("08"));
+            const QImage drawn = field->grab().toImage();
+            int inkColumns = 0;
+            for (int x = 0; x < drawn.width(); ++x)
+                inkColumns += ColumnHasDigitInk(drawn, x) ? 1 : 0;
+            QVERIFY(inkColumns > 0);
+            QVERIFY(!ColumnHasDigitInk(drawn, 0));
+            QVERIFY(!ColumnHasDigitInk(drawn, drawn.width() - 1));
+        }
     }
 };
 
