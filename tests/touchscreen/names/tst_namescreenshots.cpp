@@ -1,5 +1,5 @@
-// The small widgets of the touch-screen pages on one page (the clock at 09:05:07, a month of the
-// calendar, the colour buttons), then the name and colour popup open over it, captured under Xvfb
+// The small widgets of the touch-screen pages on one page (the clock at 09:05:07 with its digits
+// inside their fields, a month of the calendar, the colour buttons), then the name and colour popup open over it, captured under Xvfb
 // (the touchscreen.names.screenshots test) from the X screen, otherwise rendered offscreen. With
 // VX_SCREENSHOT_DIR set, the pictures are written there as small-widgets.png and
 // name-colour-popup.png.
@@ -84,6 +84,12 @@ private slots:
         QCOMPARE(widgets.size(), QSize(800, 600));
         QVERIFY(HasColour(widgets, OnScreen(&holder, clock->GetHoursField()), QColor(0, 204, 255)));
         QVERIFY(HasColour(widgets, OnScreen(&holder, clock->GetSecondsField()), QColor(0, 204, 255)));
+        // The digits fit their fields: no ink in a field's first or last column.
+        for (cTextDisplay* field : { clock->GetHoursField(), clock->GetMinutesField(), clock->GetSecondsField() }) {
+            const QRect area = OnScreen(&holder, field);
+            QVERIFY(!HasColour(widgets, QRect(area.left(), area.top(), 1, area.height()), QColor(0, 204, 255)));
+            QVERIFY(!HasColour(widgets, QRect(area.right(), area.top(), 1, area.height()), QColor(0, 204, 255)));
+        }
         const QRect selectedTile = OnScreen(&holder, colours->GetButton(LCD_BACKLIGHT_GREEN));
         QVERIFY(HasColour(widgets, QRect(selectedTile.center().x(), selectedTile.top(), 1, 3), QColor(191, 191, 191)));
         const QRect selectedDay = OnScreen(&holder, calendar->GetCell(calendar->GetFirstDayIndex() + 14));
