@@ -319,8 +319,13 @@ void cKivApplication::CheckAllEnquiriesComplete()
     if (!AreAllEnquiriesComplete())
         return;
     emit AllEnquiriesComplete();
+    // The enquiries end on the message pump: the touch-screen window is built on the GUI thread
+    // (where the application lives). Widgets and objects made on the pump would belong to it, and
+    // the queued deliveries to them (the TFT keys' clicks, the TFT state changes the dialog follows)
+    // would never run there. Queued with the application as context: dropped when the run ends.
     if (!mEditorGUIDialog)
-        cEditorSeams::Get().CreateTouchScreenWindow(nullptr);
+        QMetaObject::invokeMethod(
+            this, [] { cEditorSeams::Get().CreateTouchScreenWindow(nullptr); }, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &cKivApplication::DoRestartTasks, Qt::QueuedConnection);
 }
 

@@ -1,0 +1,129 @@
+// The touch-screen window of the running editor program: the program run in-process with the
+// seams main.cpp registers, the window opened from the main window's Window menu and its TFT keys
+// clicked. The window is built on the GUI thread (the start-up enquiries end on the message pump),
+// so the keys reach the TFT switch manager and the dialog turns to the key's page. On a real X
+// display (VX_SCREENSHOT_DIR set) the pages are written as pictures.
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editorprogram.h"
+#include "editor/remote/remoteconnectionseams.h"
+#include "editor/surfacesim/tftbuttonsimform.h"
+#include "editor/surfacesim/touchscreensimformwindow.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
+#include "net/services/editorsettings.h"
+#include "support/freeport.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/processing/processingform.h"
+#include "touchscreen/shell/menuhandlerbase.h"
+#include "touchscreen/shell/tftswitchrotarymanager.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/switches/switchwidget.h"
+#include "ui_touchscreensimformwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+namespace tst_editortouchscreen {
+
+class tst_EditorTouchScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tftKeysTurnThePage();
+
+private:
+    void Drive(cEditorProgram& program);
+    // Writes the window's picture when a screenshot folder is given; checks one pixel of the key.
+    void Shoot(cTouchScreenSimFormWindow* window, eTFTSwitchStates state, const QString& name);
+};
+
+void tst_EditorTouchScreen::initTestCase()
+{
+    SetAskConsoleIDOnStart(false);
+    qputenv("VX_TCP_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
+    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
+    qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
+    RegisterRemoteConnectionSeams();
+    RegisterTouchScreenWindowSeams();
+    RegisterProcessingPage();
+}
+
+void tst_EditorTouchScreen::Shoot(cTouchScreenSimFormWindow* window, eTFTSwitchStates state, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(300);
+    const QImage shot = window->grab().toImage();
+    // The lit key differs from the same key unlit (the Processing key's place shows the other state).
+    cSwitchWidget* key = window->GetUi()->mTFTButtonSimForm->GetButtons()[state];
+    cSwitchWidget* processing = window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_PROCESSING];
+    const QPoint lit = key->mapTo(window, key->rect().center());
+    const QPoint unlit = processing->mapTo(window, processing->rect().center());
+    QVERIFY(shot.pixel(lit) != shot.pixel(unlit));
+    QDir().mkpath(folder);
+    QVERIFY(shot.save(QDir(folder).filePath(name)));
+}
+
+void tst_EditorTouchScreen::Drive(cEditorProgram& program)
+{
+    QAction* touchScreen = nullptr;
+    for (QAction* menu : program.GetMainWindow()->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* action : menu->menu()->actions())
+                if (action->text() == QStringLiteral("&Touch Screen"))
+                    touchScreen = action;
+    QVERIFY(touchScreen);
+    QVERIFY(QTest::qWaitFor([] { return GetSeamTouchScreenWindow() != nullptr; }, 20000));
+    cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
+    QCOMPARE(window->thread(), qApp->thread());
+    touchScreen->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    cUserInterfaceDialog* dialog = window->GetUserInterfaceDialog();
+    QVERIFY(dialog && dialog->GetTFTSwitchRotaryManager());
+    QCOMPARE(dialog->thread(), qApp->thread());
+
+    const struct
+    {
+        eTFTSwitchStates mState;
+        const char* mPicture;
+    } steps[] = { { TFT_FX, "editor-touchscreen-fx.png" }, { TFT_SETUP, "editor-touchscreen-setup.png" } };
+    for (const auto& step : steps) {
+        cSwitchWidget* key = window->GetUi()->mTFTButtonSimForm->GetButtons()[step.mState];
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCOMPARE(int(dialog->GetTFTSwitchRotaryManager()->GetTFTSwitchState()), int(step.mState));
+        QCOMPARE(int(key->GetState()), 1);
+        cMenuHandlerBase* handler = dialog->GetMenuHandler(step.mState);
+        QVERIFY(handler);
+        QTRY_COMPARE(dialog->GetCurrentFormHolder(), handler->GetFormHolder());
+        QTRY_COMPARE(int(dialog->GetCurrentTFTState()), int(step.mState));
+        Shoot(window, step.mState, QString::fromLatin1(step.mPicture));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void tst_EditorTouchScreen::tftKeysTurnThePage()
+{
+    cEditorProgram program;
+    bool driven = false;
+    connect(&program, &cEditorProgram::RunStarted, &program, [&](int) {
+        QTimer::singleShot(0, &program, [&] {
+            Drive(program);
+            driven = true;
+            program.GetMainWindow()->close();
+        });
+    });
+    program.Run();
+    QVERIFY(driven);
+}
+
+VX_TEST_CLASS(tst_EditorTouchScreen)
+} // namespace tst_editortouchscreen
+#include "tst_editortouchscreen.moc"
