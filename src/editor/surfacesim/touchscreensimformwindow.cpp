@@ -57,6 +57,9 @@ cTouchScreenSimFormWindow::cTouchScreenSimFormWindow(QWidget* parent)
     setFixedSize(kWidth, kHeight);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint
                    | Qt::WindowCloseButtonHint);
+    // The main window alone ends the program: closing it quits even while this window is open
+    // (the run's teardown destroys this window).
+    setAttribute(Qt::WA_QuitOnClose, false);
     mUi->setupUi(this);
     setFixedSize(kWidth, kHeight);
 

@@ -1,8 +1,9 @@
 // The touch-screen window of the running editor program: the program run in-process with the
 // seams main.cpp registers, the window opened from the main window's Window menu and its TFT keys
-// clicked. The window is built on the GUI thread (the start-up enquiries end on the message pump),
-// so the keys reach the TFT switch manager and the dialog turns to the key's page. On a real X
-// display (VX_SCREENSHOT_DIR set) the pages are written as pictures.
+// clicked; closing the main window then ends the run though the touch-screen window is open. The
+// window is built on the GUI thread (the start-up enquiries end on the message pump), so the keys
+// reach the TFT switch manager and the dialog turns to the key's page. On a real X display
+// (VX_SCREENSHOT_DIR set) the pages are written as pictures.
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
 #include "editor/remote/remoteconnectionseams.h"
