@@ -55,8 +55,9 @@ void cMixStrip::CreateMixLinks(bool unlink)
     LinkToStrip("Scene safe manager", static_cast<UWORD>(0x358 + m), P_SAFE, true, true, unlink);
     CreatePreAmpAssignments(unlink);
     if (mStripType != STRIP_MONO_FX_SEND && mStripType != STRIP_STEREO_FX_SEND) {
+        // The engine numbers its intermediates by mix channel; an aux's channel index is its send bus.
         char compressor[64];
-        std::snprintf(compressor, sizeof compressor, "Compressor, Mix Channel %02d - Intermediate", mChannelIndex + 1);
+        std::snprintf(compressor, sizeof compressor, "Compressor, Mix Channel %02d - Intermediate", mMixBus + 1);
         LinkToStrip(compressor, 0, P_COMPRESSOR, true, true, unlink);
     }
 }

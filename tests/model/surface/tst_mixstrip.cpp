@@ -63,6 +63,24 @@ public:
     std::vector<sLink> mLinks;
 };
 
+// An aux strip that records its links: its channel index is its send bus, not its mix channel.
+class cRecordingAuxStrip : public cStripAuxChannel
+{
+public:
+    cRecordingAuxStrip(eChannelStripType type, UBYTE number, cChannelMapperDiscovery* mapper)
+        : cStripAuxChannel("Test Aux Strip", type, number, nullptr, cDiscovery::Instance()->GetDiscoveryObject(), mapper,
+                           false)
+    {
+    }
+    void QueueLink(const char* sourcePath, UWORD, const char*, UWORD destinationMethod, bool, bool, bool) override
+    {
+        if (destinationMethod == 0x1086)
+            mCompressorSources.push_back(sourcePath);
+    }
+
+    std::vector<std::string> mCompressorSources;
+};
+
 void Patch(cChannelMapperDiscovery& mapper, UBYTE parameter, int entries, int entry, UBYTE type, UBYTE number)
 {
     vxsurfacetest::PatchSource(mapper, parameter, entries, entry, type, number);
@@ -232,6 +250,31 @@ private slots:
             p + "Compressor, Mix Channel " + (m + 1 < 10 ? "0" : "") + std::to_string(m + 1) + " - Intermediate";
         QCOMPARE(last.mDestinationMethod == 0x1086 && last.mSource == compressorName, compressor);
         QCOMPARE(strip.Find(0x1086) != nullptr, compressor);
+    }
+
+    // The compressor an aux strip follows is the engine's intermediate of the aux's mix channel
+    // (mix channels leave the FX sends out; send buses count them).
+    void auxCompressorIsItsMixChannels_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("intermediate");
+        QTest::newRow("mono aux 2") << int(STRIP_MONO_AUX) << 1 << QStringLiteral("Compressor, Mix Channel 06 - Intermediate");
+        QTest::newRow("stereo aux 1") << int(STRIP_STEREO_AUX) << 0
+                                      << QStringLiteral("Compressor, Mix Channel 07 - Intermediate");
+    }
+    void auxCompressorIsItsMixChannels()
+    {
+        QFETCH(int, type);
+        QFETCH(int, number);
+        QFETCH(QString, intermediate);
+        sFixture f;
+        cRecordingAuxStrip aux(eChannelStripType(type), UBYTE(number), f.mMapper.get());
+        aux.mCompressorSources.clear();
+        aux.CreateMixLinks();
+        QCOMPARE(aux.mCompressorSources.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(aux.mCompressorSources.front()),
+                 QString::fromStdString(f.Prefix()) + intermediate);
     }
 
     void matrixSendLinks()
