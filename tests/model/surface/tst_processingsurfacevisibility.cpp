@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 #include <set>
+#include <string>
 
 namespace tst_processingsurfacevisibility {
 
@@ -179,6 +180,40 @@ private slots:
         QVERIFY(reports.HasError("NULL pointer in ProcessingSurface Visibility Manager"));
         broken.UpdateSurfaceControls(0, STRIP_INPUT, 4, 0, 0);
         QVERIFY(actuator.Take().isEmpty());
+    }
+
+    // Linked to the unit's "Channel Selector" by its parameter numbers: the selected channel and
+    // the preamp gain reach the lite, and the gain the rotary sets goes back to the selector.
+    void selectorLiteFollowsTheChannelSelector()
+    {
+        sFixture f;
+        vxsurfacetest::PatchSource(*f.mMapper, 0, 48, 3, SOURCE_LOCAL_INPUTS, 0);
+        f.SetOption(3, false);
+        const std::string name =
+            std::string(cDiscovery::Instance()->GetDiscoveryObject()->GetNamePrefix()) + "Channel Selector";
+        vxtest::cRecordingProbe selector(name.c_str(), 4185, true);
+        cReportCapture reports;
+        cChannelSelectorLite lite("Test Selector Lite", std::make_unique<cRecordingActuator>(), f.mMapper.get(),
+                                  f.mOptions.get());
+        f.mRuntime.Drain(100000);
+        auto toSelector = [&](UWORD parameter, const std::vector<UBYTE>& payload) {
+            f.mRuntime.Post(vxtest::MakeMessage(selector.GetHandle(), UWORD(PARAMETER_BASE + parameter), payload));
+            f.mRuntime.Drain(100000);
+        };
+        toSelector(4088, { 0x90, 0x00 });
+        toSelector(4184, { STRIP_INPUT, 0, 3 });
+        QCOMPARE(lite.GetGain(), UWORD(0x9000));
+        QVERIFY(lite.UsesPreampGain());
+        cVXNetMessage rotary =
+            vxtest::MakeMessage(lite.GetHandle(), UWORD(PARAMETER_BASE + cChannelSelectorLite::P_ROTARY), { 0xA0, 0x00 });
+        lite.EntrypointMessage(rotary);
+        f.mRuntime.Drain(100000);
+        const std::vector<cVXNetMessage> gains = selector.ReceivedWithMethod(UWORD(PARAMETER_BASE + 4088));
+        QVERIFY(!gains.empty());
+        QCOMPARE(gains.back().GetUWORD(0), UWORD(0xA000));
+        // The selector took every subscription (the probe's one-word current value is short for the
+        // channel, which the lite reports).
+        QCOMPARE(reports.CountErrors(QStringLiteral("out of range")), 0);
     }
 
     void selectorLite()
