@@ -168,7 +168,11 @@ cTextMeterNetObject::cTextMeterNetObject(const char* name, cSDRAMTestV4FXControl
 {
 }
 
-cTextMeterNetObject::~cTextMeterNetObject() = default;
+cTextMeterNetObject::~cTextMeterNetObject()
+{
+    // Out of the registry before the owner's panel goes: nothing may deliver to it half destroyed.
+    Unregister();
+}
 
 void cTextMeterNetObject::EntrypointMessage(cVXNetMessage& message)
 {

@@ -1,12 +1,13 @@
 // The FX panel factory: the panel class of every FX type of the record (0 to 33) and of types
 // beyond it, the generic test panel for types without a panel of their own, and the "Parameters"
-// blocker on every panel but the empty rack's.
+// blocker on every panel but the empty rack's; each panel leaves the registry clean.
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxpanelfactory.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
 #include "fxpanels/panels/fxtestpanels.h"
 #include "net/records/userprofile.h"
 #include "support/artworkfonts.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/framework/permissionblockingwidget.h"
 
@@ -70,6 +71,10 @@ private slots:
         QCOMPARE(blockers.size(), type == 0 ? 0 : 1);
         if (type != 0)
             QCOMPARE(int(blockers.first()->GetPermission()), int(PERMISSION_FX_PARAMETERS));
+        // A panel's network objects leave the registry before they are destroyed.
+        vxtest::cReportCapture reports;
+        panel.reset();
+        QCOMPARE(reports.CountErrors(QStringLiteral("should have been unregistered")), 0);
     }
 
     void unitsRecordChoosesThePanel()
