@@ -365,9 +365,12 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD index = method - PARAMETER_BASE;
-    const UWORD needed = index == P_SELECTED_CHANNEL || index == P_CURRENT_MIX || index == P_LAYER_LINKS ? 3
-        : index == P_CLEAR_ALL_FREEZES || index == P_IGNORED_12                                          ? 0
-                                                                                                          : 1;
+    // A selection is read by type and number: the editor's channel buttons send those two bytes
+    // alone (the channel index that follows from the surface is not needed on arrival).
+    const UWORD needed = index == P_CURRENT_MIX || index == P_LAYER_LINKS      ? 3
+        : index == P_SELECTED_CHANNEL                                        ? 2
+        : index == P_CLEAR_ALL_FREEZES || index == P_IGNORED_12              ? 0
+                                                                             : 1;
     if (!message.HasBytes(0, needed)) {
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;

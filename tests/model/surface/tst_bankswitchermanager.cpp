@@ -100,6 +100,14 @@ private slots:
         rig.Send(manager, cBankSwitcherManager::P_SELECTED_CHANNEL, { STRIP_MONO_MATRIX, 9, 0 });
         QVERIFY(reports.HasError("Attempt to select non-existant channel"));
         QCOMPARE(manager.GetSelectedChannel(), aux);
+        // The editor's channel buttons send type and number alone; one byte is refused.
+        auto* firstAux = rig.mChannels.Control(STRIP_MONO_AUX, 1);
+        rig.Send(manager, cBankSwitcherManager::P_SELECTED_CHANNEL, { STRIP_MONO_AUX, 1 });
+        QCOMPARE(manager.GetSelectedChannel(), firstAux);
+        rig.Send(manager, cBankSwitcherManager::P_SELECTED_CHANNEL, { STRIP_MONO_AUX });
+        QVERIFY(reports.HasError("parameter 5 too short (1 bytes)"));
+        QCOMPARE(manager.GetSelectedChannel(), firstAux);
+        rig.Send(manager, cBankSwitcherManager::P_SELECTED_CHANNEL, { STRIP_MONO_AUX, 2, 0 });
         // The strip showing the selected channel shows its select indication.
         QCOMPARE(rig.Bank(BANK_MIDDLE).GetSelectIndication(0), UBYTE(0));
         rig.Send(rig.Bank(BANK_MIDDLE), cBankSwitcher::P_LAYER, { 1 });
