@@ -1,0 +1,320 @@
+// A tour of the touch-screen pages in the running editor program (run in-process with the seams
+// main.cpp registers): the TFT keys and the channel-selection toolbar are clicked as a user would,
+// and each page the tour reaches must be the real page, shown. Processing: the input tabs, then a
+// mix's; FX: unit 3 running each dynamics program, with its back panel; Setup: every group, both
+// Memory pages and the Control pages the editor has. On a real X display (VX_SCREENSHOT_DIR set)
+// every stop is written as a picture.
+#include "editor/app/editorprogram.h"
+#include "editor/app/editormainwindow.h"
+#include "editor/remote/remoteconnectionseams.h"
+#include "editor/surfacecontrols/channelselectbutton.h"
+#include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
+#include "editor/surfacesim/tftbuttonsimform.h"
+#include "editor/surfacesim/touchscreensimformwindow.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
+#include "fxpanels/page/fxform.h"
+#include "fxpanels/dynamics/deessercontrolunit.h"
+#include "fxpanels/dynamics/dynamiceq4controlunit.h"
+#include "fxpanels/dynamics/transientdesignercontrolunit.h"
+#include "fxpanels/multibandcomp/multibcompressorfourcontrolunit.h"
+#include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
+#include "fxpanels/panels/fxtestpanels.h"
+#include "fxpanels/panels/fxunitbutton.h"
+#include "net/core/registryrouter.h"
+#include "net/core/vxnetmessage.h"
+#include "net/services/editorsettings.h"
+#include "support/freeport.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/dynamics/compressorform.h"
+#include "touchscreen/forms/dynamics/gateform.h"
+#include "touchscreen/forms/control/midiform.h"
+#include "touchscreen/forms/control/nameandcolourform.h"
+#include "touchscreen/forms/processing/inputdelayform.h"
+#include "touchscreen/forms/processing/mixdelayform.h"
+#include "touchscreen/forms/processing/graphiceqform.h"
+#include "touchscreen/forms/processing/insertform.h"
+#include "touchscreen/forms/processing/parametricform.h"
+#include "touchscreen/forms/processing/preampform.h"
+#include "touchscreen/forms/processing/processingform.h"
+#include "touchscreen/forms/setup/librarymanagerform.h"
+#include "touchscreen/forms/setup/setupform.h"
+#include "touchscreen/forms/setup/showmanagerform.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabwidget.h"
+#include "ui_processingform.h"
+#include "ui_setupform.h"
+#include "ui_touchscreensimformwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace tst_editorpagetour {
+
+template <typename tWidget>
+tWidget* FindIn(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<tWidget*>(widget))
+            return found;
+    return nullptr;
+}
+
+class tst_EditorPageTour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void touchScreenPages();
+
+private:
+    void Tour();
+    void PressTFTKey(eTFTSwitchStates state);
+    void ProcessingTour();
+    void FXTour();
+    void SetupTour();
+    // Shows a processing tab and checks the page it makes is of the expected class and shown.
+    void ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab, cProcessingForm::ePage page,
+                           const std::function<bool(QWidget*)>& isReal, const char* picture);
+    void SelectToolbarChannel(cChannelSelectionSouthToolbar::eChannelGroup group, int button);
+    void LoadProgram(int unit, UWORD program);
+    void Shoot(const QString& name);
+
+    cEditorProgram* mProgram = nullptr;
+    cTouchScreenSimFormWindow* mWindow = nullptr;
+    cUserInterfaceDialog* mDialog = nullptr;
+};
+
+void tst_EditorPageTour::initTestCase()
+{
+    SetAskConsoleIDOnStart(false);
+    qputenv("VX_TCP_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
+    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
+    qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
+    RegisterRemoteConnectionSeams();
+    RegisterTouchScreenWindowSeams();
+    RegisterProcessingPage();
+}
+
+void tst_EditorPageTour::Shoot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(200);
+    QDir().mkpath(folder);
+    QVERIFY(mWindow->grab().save(QDir(folder).filePath(QStringLiteral("editor-tour-%1.png").arg(name))));
+}
+
+void tst_EditorPageTour::PressTFTKey(eTFTSwitchStates state)
+{
+    QTest::mouseClick(mWindow->GetUi()->mTFTButtonSimForm->GetButtons()[state], Qt::LeftButton);
+    QTRY_COMPARE(int(mDialog->GetCurrentTFTState()), int(state));
+}
+
+void tst_EditorPageTour::SelectToolbarChannel(cChannelSelectionSouthToolbar::eChannelGroup group, int button)
+{
+    auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(mWindow);
+    QVERIFY(toolbar);
+    QTest::mouseClick(toolbar->GetGroupSwitch(group), Qt::LeftButton);
+    QTRY_COMPARE(int(toolbar->GetCurrentGroup()), int(group));
+    QVERIFY(int(toolbar->GetChannelButtons().size()) > button);
+    QTest::mouseClick(toolbar->GetChannelButtons()[std::size_t(button)], Qt::LeftButton);
+}
+
+void tst_EditorPageTour::ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab,
+                                           cProcessingForm::ePage page, const std::function<bool(QWidget*)>& isReal,
+                                           const char* picture)
+{
+    cTab* shown = form->GetTab(tab);
+    QVERIFY2(shown, picture);
+    QTRY_VERIFY2(shown->IsVisible(), picture);
+    form->GetLayout()->mTabWidget->RequestTabChangeToTab(shown);
+    QTRY_VERIFY2(form->GetSubPage(page) && form->GetSubPage(page)->isVisible(), picture);
+    QVERIFY2(isReal(form->GetSubPage(page)), picture);
+    Shoot(QString::fromLatin1(picture));
+}
+
+void tst_EditorPageTour::ProcessingTour()
+{
+    PressTFTKey(TFT_PROCESSING);
+    cProcessingForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cProcessingForm>(mWindow)) != nullptr);
+    SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_INPUTS, 0);
+    QTRY_VERIFY(form->GetChannel() != nullptr);
+    using P = cProcessingForm;
+    const auto is = [](auto* tag) {
+        using tPage = std::remove_pointer_t<decltype(tag)>;
+        return [](QWidget* page) { return dynamic_cast<tPage*>(page) != nullptr; };
+    };
+    ShowProcessingTab(form, P::TAB_PREAMP, P::PAGE_PREAMP, is((cPreampForm*)nullptr), "input-preamp");
+    ShowProcessingTab(form, P::TAB_GATE, P::PAGE_GATE, is((cGateForm*)nullptr), "input-gate");
+    ShowProcessingTab(form, P::TAB_PEQ, P::PAGE_PEQ, is((cParametricForm*)nullptr), "input-peq");
+    ShowProcessingTab(form, P::TAB_COMP, P::PAGE_COMPRESSOR, is((cCompressorForm*)nullptr), "input-comp");
+    ShowProcessingTab(form, P::TAB_INPUT_DELAY, P::PAGE_INPUT_DELAY, is((cInputDelayForm*)nullptr), "input-delay");
+    ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, is((cInsertForm*)nullptr), "input-insert");
+    if (QTest::currentTestFailed())
+        return;
+
+    cChannel* input = form->GetChannel();
+    SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_MIX, 0);
+    QTRY_VERIFY(form->GetChannel() != nullptr && form->GetChannel() != input);
+    QCOMPARE(int(form->GetChannel()->GetSlotType()), int(SLOT_MIX));
+    ShowProcessingTab(form, P::TAB_GEQ, P::PAGE_GEQ, is((cGraphicEQForm*)nullptr), "mix-geq");
+    ShowProcessingTab(form, P::TAB_PEQ, P::PAGE_PEQ, is((cParametricForm*)nullptr), "mix-peq");
+    ShowProcessingTab(form, P::TAB_COMP, P::PAGE_COMPRESSOR, is((cCompressorForm*)nullptr), "mix-comp");
+    ShowProcessingTab(form, P::TAB_MIX_DELAY, P::PAGE_MIX_DELAY, is((cMixDelayForm*)nullptr), "mix-delay");
+    ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, is((cInsertForm*)nullptr), "mix-insert");
+}
+
+void tst_EditorPageTour::LoadProgram(int unit, UWORD program)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "FX Manager %02d", unit + 1);
+    UWORD handle = 0;
+    {
+        cRegistryLocker locker;
+        cNetObject* manager = GetRegistryRouter()->FindObject(name);
+        QVERIFY2(manager, name);
+        handle = manager->GetHandle();
+    }
+    // A version-2 status, as a library recall sends it: the program, a name, the 24 first-page
+    // values (each clamped into its parameter's range by the manager) and the mix.
+    cVXNetMessage message(72);
+    message.SetDestination(handle);
+    message.SetMethod(0x1064);
+    message.SetUBYTE(2, 0);
+    message.SetUWORD(program, 1);
+    const char label[] = "Tour";
+    for (UWORD i = 0; i < sizeof label; ++i)
+        message.SetUBYTE(UBYTE(label[i]), UWORD(3 + i));
+    message.SetUWORD(22, 70);
+    GetRegistryRouter()->PostNetMessage(message);
+}
+
+void tst_EditorPageTour::FXTour()
+{
+    PressTFTKey(TFT_FX);
+    cFXForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cFXForm>(mWindow)) != nullptr);
+    constexpr int kUnit = 2;
+    QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
+    QTRY_COMPARE(int(form->GetSelectedFXUnit()), kUnit);
+
+    const auto is = [](auto* tag) {
+        using tPanel = std::remove_pointer_t<decltype(tag)>;
+        return std::function<bool(QWidget*)>([](QWidget* panel) { return dynamic_cast<tPanel*>(panel) != nullptr; });
+    };
+    const struct
+    {
+        UWORD mProgram;
+        std::function<bool(QWidget*)> mIsPanel;
+        const char* mPicture;
+    } programs[] = {
+        { 21, is((cDeEsserControlUnit*)nullptr), "fx-deesser" },
+        { 31, is((cTransientDesignerControlUnit*)nullptr), "fx-transient" },
+        { 28, is((cDynamicEQ4ControlUnit*)nullptr), "fx-dynamiceq" },
+        { 29, is((cMultiBCompressorFourControlUnit*)nullptr), "fx-multiband4" },
+        { 30, is((cMultiBCompressorThreeControlUnit*)nullptr), "fx-multiband3" },
+        { 24, is((cSDRAMTestV4FXControlUnit*)nullptr), "fx-memorytest4" },
+    };
+    for (const auto& program : programs) {
+        LoadProgram(kUnit, program.mProgram);
+        QTRY_VERIFY2_WITH_TIMEOUT(program.mIsPanel(form->GetFrontPanel(kUnit))
+                                      && form->GetShownPanel() == form->GetFrontPanel(kUnit),
+                                  program.mPicture, 15000);
+        QVERIFY(form->GetShownPanel()->isVisible());
+        Shoot(QString::fromLatin1(program.mPicture));
+    }
+    QTest::mouseClick(form->GetBackPanelButton(), Qt::LeftButton);
+    QTRY_VERIFY(form->IsShowingBackPanel() && form->GetShownPanel() == form->GetBackPanel(kUnit));
+    QVERIFY(form->GetShownPanel()->isVisible());
+    Shoot(QStringLiteral("fx-backpanel"));
+    QTest::mouseClick(form->GetFrontPanelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!form->IsShowingBackPanel());
+}
+
+void tst_EditorPageTour::SetupTour()
+{
+    PressTFTKey(TFT_SETUP);
+    cSetupForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cSetupForm>(mWindow)) != nullptr);
+    static const char* const kGroups[] = { "audio", "control", "memory", "config", "utility" };
+    for (int group = 0; group < cSetupForm::GROUP_COUNT; ++group) {
+        cTab* meta = form->GetMetaTab(group);
+        QVERIFY(meta);
+        form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(meta);
+        QTRY_COMPARE(form->GetUi()->mMetaTabWidget->GetCurrentTab(), meta);
+        Shoot(QStringLiteral("setup-%1").arg(QString::fromLatin1(kGroups[group])));
+    }
+    const struct
+    {
+        int mGroup;
+        int mTab;
+        std::function<bool(QWidget*)> mIsReal;
+        const char* mPicture;
+    } pages[] = {
+        { cSetupForm::GROUP_MEMORY, cSetupForm::TAB_SHOW_MANAGER,
+          [](QWidget* page) { return dynamic_cast<cShowManagerForm*>(page) != nullptr; }, "setup-shows" },
+        { cSetupForm::GROUP_MEMORY, cSetupForm::TAB_LIBRARY_MANAGER,
+          [](QWidget* page) { return dynamic_cast<cLibraryManagerForm*>(page) != nullptr; }, "setup-libraries" },
+        { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_NAME_AND_COLOUR,
+          [](QWidget* page) { return dynamic_cast<cNameAndColourForm*>(page) != nullptr; }, "setup-namecolour" },
+        { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_MIDI,
+          [](QWidget* page) { return dynamic_cast<cMIDIForm*>(page) != nullptr; }, "setup-midi" },
+    };
+    for (const auto& page : pages) {
+        form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(page.mGroup));
+        cTab* tab = form->GetTab(page.mTab);
+        QVERIFY2(tab && tab->IsVisible(), page.mPicture);
+        form->GetUi()->mTabWidget->RequestTabChangeToTab(tab);
+        QTRY_VERIFY2(form->GetPage(page.mTab) && form->GetPage(page.mTab)->isVisible(), page.mPicture);
+        QVERIFY2(page.mIsReal(form->GetPage(page.mTab)), page.mPicture);
+        Shoot(QString::fromLatin1(page.mPicture));
+    }
+    // The editor has no touch-screen dimmer.
+    QVERIFY(!form->GetTab(cSetupForm::TAB_DIMMER) || !form->GetTab(cSetupForm::TAB_DIMMER)->IsVisible());
+}
+
+void tst_EditorPageTour::Tour()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(GetSeamTouchScreenWindow() != nullptr, 20000);
+    mWindow = GetSeamTouchScreenWindow();
+    mWindow->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(mWindow));
+    mDialog = mWindow->GetUserInterfaceDialog();
+    QVERIFY(mDialog);
+    ProcessingTour();
+    if (QTest::currentTestFailed())
+        return;
+    FXTour();
+    if (QTest::currentTestFailed())
+        return;
+    SetupTour();
+}
+
+void tst_EditorPageTour::touchScreenPages()
+{
+    cEditorProgram program;
+    mProgram = &program;
+    bool toured = false;
+    connect(&program, &cEditorProgram::RunStarted, &program, [&](int) {
+        QTimer::singleShot(0, &program, [&] {
+            Tour();
+            toured = true;
+            program.GetMainWindow()->close();
+        });
+    });
+    program.Run();
+    QVERIFY(toured);
+}
+
+VX_TEST_CLASS(tst_EditorPageTour)
+} // namespace tst_editorpagetour
+#include "tst_editorpagetour.moc"
