@@ -4,9 +4,7 @@
 // mix's; FX: unit 3 running each dynamics program, with its back panel; Setup: every group, both
 // Memory pages and the Control pages the editor has. On a real X display (VX_SCREENSHOT_DIR set)
 // every stop is written as a picture.
-#include "editor/app/editorprogram.h"
 #include "editor/app/editormainwindow.h"
-#include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
@@ -22,8 +20,7 @@
 #include "fxpanels/panels/fxunitbutton.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
-#include "net/services/editorsettings.h"
-#include "support/freeport.h"
+#include "editor/surfacesim/editorruntesthelpers.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/dynamics/compressorform.h"
 #include "touchscreen/forms/dynamics/gateform.h"
@@ -51,7 +48,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 namespace tst_editorpagetour {
@@ -86,20 +82,13 @@ private:
     void LoadProgram(int unit, UWORD program);
     void Shoot(const QString& name);
 
-    cEditorProgram* mProgram = nullptr;
     cTouchScreenSimFormWindow* mWindow = nullptr;
     cUserInterfaceDialog* mDialog = nullptr;
 };
 
 void tst_EditorPageTour::initTestCase()
 {
-    SetAskConsoleIDOnStart(false);
-    qputenv("VX_TCP_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
-    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
-    qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
-    RegisterRemoteConnectionSeams();
-    RegisterTouchScreenWindowSeams();
-    RegisterProcessingPage();
+    editorruntest::PrepareEditorRun();
 }
 
 void tst_EditorPageTour::Shoot(const QString& name)
@@ -301,18 +290,7 @@ void tst_EditorPageTour::Tour()
 
 void tst_EditorPageTour::touchScreenPages()
 {
-    cEditorProgram program;
-    mProgram = &program;
-    bool toured = false;
-    connect(&program, &cEditorProgram::RunStarted, &program, [&](int) {
-        QTimer::singleShot(0, &program, [&] {
-            Tour();
-            toured = true;
-            program.GetMainWindow()->close();
-        });
-    });
-    program.Run();
-    QVERIFY(toured);
+    QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram&) { Tour(); }));
 }
 
 VX_TEST_CLASS(tst_EditorPageTour)

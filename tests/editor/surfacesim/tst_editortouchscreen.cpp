@@ -5,13 +5,10 @@
 // reach the TFT switch manager and the dialog turns to the key's page. On a real X display
 // (VX_SCREENSHOT_DIR set) the pages are written as pictures.
 #include "editor/app/editormainwindow.h"
-#include "editor/app/editorprogram.h"
-#include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
-#include "net/services/editorsettings.h"
-#include "support/freeport.h"
+#include "editor/surfacesim/editorruntesthelpers.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/shell/menuhandlerbase.h"
@@ -26,7 +23,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 namespace tst_editortouchscreen {
 
@@ -46,13 +42,7 @@ private:
 
 void tst_EditorTouchScreen::initTestCase()
 {
-    SetAskConsoleIDOnStart(false);
-    qputenv("VX_TCP_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
-    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
-    qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
-    RegisterRemoteConnectionSeams();
-    RegisterTouchScreenWindowSeams();
-    RegisterProcessingPage();
+    editorruntest::PrepareEditorRun();
 }
 
 void tst_EditorTouchScreen::Shoot(cTouchScreenSimFormWindow* window, eTFTSwitchStates state, const QString& name)
@@ -112,17 +102,7 @@ void tst_EditorTouchScreen::Drive(cEditorProgram& program)
 
 void tst_EditorTouchScreen::tftKeysTurnThePage()
 {
-    cEditorProgram program;
-    bool driven = false;
-    connect(&program, &cEditorProgram::RunStarted, &program, [&](int) {
-        QTimer::singleShot(0, &program, [&] {
-            Drive(program);
-            driven = true;
-            program.GetMainWindow()->close();
-        });
-    });
-    program.Run();
-    QVERIFY(driven);
+    QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram& program) { Drive(program); }));
 }
 
 VX_TEST_CLASS(tst_EditorTouchScreen)

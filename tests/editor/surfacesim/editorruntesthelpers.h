@@ -1,0 +1,46 @@
+// Running the editor program in-process for a test: the start-up environment (loopback ports of
+// the test's own, no console question) and the seams main.cpp registers; then one run whose start
+// hands the program to a check, after which the main window is closed to end the run.
+#pragma once
+
+#include "editor/app/editormainwindow.h"
+#include "editor/app/editorprogram.h"
+#include "editor/remote/remoteconnectionseams.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
+#include "net/services/editorsettings.h"
+#include "support/freeport.h"
+#include "touchscreen/forms/processing/processingform.h"
+
+#include <QTimer>
+#include <functional>
+
+namespace editorruntest {
+
+inline void PrepareEditorRun()
+{
+    SetAskConsoleIDOnStart(false);
+    qputenv("VX_TCP_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
+    qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
+    qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
+    RegisterRemoteConnectionSeams();
+    RegisterTouchScreenWindowSeams();
+    RegisterProcessingPage();
+}
+
+// Runs the program once; `check` runs when the run has started. True when the check was reached.
+inline bool RunEditorWith(const std::function<void(cEditorProgram&)>& check)
+{
+    cEditorProgram program;
+    bool reached = false;
+    QObject::connect(&program, &cEditorProgram::RunStarted, &program, [&](int) {
+        QTimer::singleShot(0, &program, [&] {
+            check(program);
+            reached = true;
+            program.GetMainWindow()->close();
+        });
+    });
+    program.Run();
+    return reached;
+}
+
+} // namespace editorruntest
