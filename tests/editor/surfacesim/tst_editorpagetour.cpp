@@ -1,35 +1,37 @@
 // A tour of the touch-screen pages in the running editor program (run in-process with the seams
 // main.cpp registers): the TFT keys and the channel-selection toolbar are clicked as a user would,
 // and each page the tour reaches must be the real page, shown. Processing: the input tabs, then a
-// mix's; FX: unit 3 running each dynamics program, with its back panel; Setup: every group, both
+// mix's, with their context menus; FX: unit 3 running each dynamics program, the memory-test
+// and generic test panels, with the back panel and its outputs; Setup: every group, both
 // Memory pages and the Control pages the editor has. On a real X display (VX_SCREENSHOT_DIR set)
 // every stop is written as a picture.
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
+#include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
-#include "fxpanels/page/fxform.h"
 #include "fxpanels/dynamics/deessercontrolunit.h"
 #include "fxpanels/dynamics/dynamiceq4controlunit.h"
 #include "fxpanels/dynamics/transientdesignercontrolunit.h"
 #include "fxpanels/multibandcomp/multibcompressorfourcontrolunit.h"
 #include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
+#include "fxpanels/page/fxform.h"
+#include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
 #include "fxpanels/panels/fxtestpanels.h"
 #include "fxpanels/panels/fxunitbutton.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
-#include "editor/surfacesim/editorruntesthelpers.h"
 #include "support/testregistry.h"
-#include "touchscreen/forms/dynamics/compressorform.h"
-#include "touchscreen/forms/dynamics/gateform.h"
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
-#include "touchscreen/forms/processing/inputdelayform.h"
-#include "touchscreen/forms/processing/mixdelayform.h"
+#include "touchscreen/forms/dynamics/compressorform.h"
+#include "touchscreen/forms/dynamics/gateform.h"
 #include "touchscreen/forms/processing/graphiceqform.h"
+#include "touchscreen/forms/processing/inputdelayform.h"
 #include "touchscreen/forms/processing/insertform.h"
+#include "touchscreen/forms/processing/mixdelayform.h"
 #include "touchscreen/forms/processing/parametricform.h"
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingform.h"
@@ -37,10 +39,13 @@
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/controls/fxmousewidgets.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabwidget.h"
+#include "ui/toolbars/southtoolbarcontextmenu.h"
+#include "ui/widgets/imagewidget.h"
 #include "ui_processingform.h"
 #include "ui_setupform.h"
 #include "ui_touchscreensimformwindow.h"
@@ -78,6 +83,8 @@ private:
     // Shows a processing tab and checks the page it makes is of the expected class and shown.
     void ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab, cProcessingForm::ePage page,
                            const std::function<bool(QWidget*)>& isReal, const char* picture);
+    // Opens a page's context menu from the south toolbar's button, pictures it and closes it.
+    void OpenContextMenu(cSouthToolbarContextMenu* menu, const char* picture);
     void SelectToolbarChannel(cChannelSelectionSouthToolbar::eChannelGroup group, int button);
     void LoadProgram(int unit, UWORD program);
     void Shoot(const QString& name);
@@ -130,6 +137,18 @@ void tst_EditorPageTour::ShowProcessingTab(cProcessingForm* form, cProcessingFor
     Shoot(QString::fromLatin1(picture));
 }
 
+void tst_EditorPageTour::OpenContextMenu(cSouthToolbarContextMenu* menu, const char* picture)
+{
+    QVERIFY2(menu, picture);
+    cSwitchWidget* button = mDialog->GetContextMenuButton();
+    QVERIFY2(button && button->isEnabled(), picture);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY2(!menu->IsClosed() && menu->isVisible(), picture);
+    Shoot(QString::fromLatin1(picture));
+    menu->Close();
+    QTRY_VERIFY2(menu->IsClosed(), picture);
+}
+
 void tst_EditorPageTour::ProcessingTour()
 {
     PressTFTKey(TFT_PROCESSING);
@@ -143,10 +162,16 @@ void tst_EditorPageTour::ProcessingTour()
         return [](QWidget* page) { return dynamic_cast<tPage*>(page) != nullptr; };
     };
     ShowProcessingTab(form, P::TAB_PREAMP, P::PAGE_PREAMP, is((cPreampForm*)nullptr), "input-preamp");
+    OpenContextMenu(dynamic_cast<cPreampForm*>(form->GetSubPage(P::PAGE_PREAMP))->GetOptionsMenu(),
+                    "input-preamp-options");
     ShowProcessingTab(form, P::TAB_GATE, P::PAGE_GATE, is((cGateForm*)nullptr), "input-gate");
     ShowProcessingTab(form, P::TAB_PEQ, P::PAGE_PEQ, is((cParametricForm*)nullptr), "input-peq");
+    OpenContextMenu(dynamic_cast<cParametricForm*>(form->GetSubPage(P::PAGE_PEQ))->GetOptionsMenu(),
+                    "input-peq-options");
     ShowProcessingTab(form, P::TAB_COMP, P::PAGE_COMPRESSOR, is((cCompressorForm*)nullptr), "input-comp");
     ShowProcessingTab(form, P::TAB_INPUT_DELAY, P::PAGE_INPUT_DELAY, is((cInputDelayForm*)nullptr), "input-delay");
+    OpenContextMenu(dynamic_cast<cInputDelayForm*>(form->GetSubPage(P::PAGE_INPUT_DELAY))->GetContextMenu(),
+                    "input-delay-units");
     ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, is((cInsertForm*)nullptr), "input-insert");
     if (QTest::currentTestFailed())
         return;
@@ -159,6 +184,8 @@ void tst_EditorPageTour::ProcessingTour()
     ShowProcessingTab(form, P::TAB_PEQ, P::PAGE_PEQ, is((cParametricForm*)nullptr), "mix-peq");
     ShowProcessingTab(form, P::TAB_COMP, P::PAGE_COMPRESSOR, is((cCompressorForm*)nullptr), "mix-comp");
     ShowProcessingTab(form, P::TAB_MIX_DELAY, P::PAGE_MIX_DELAY, is((cMixDelayForm*)nullptr), "mix-delay");
+    OpenContextMenu(dynamic_cast<cMixDelayForm*>(form->GetSubPage(P::PAGE_MIX_DELAY))->GetContextMenu(),
+                    "mix-delay-units");
     ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, is((cInsertForm*)nullptr), "mix-insert");
 }
 
@@ -200,18 +227,37 @@ void tst_EditorPageTour::FXTour()
         using tPanel = std::remove_pointer_t<decltype(tag)>;
         return std::function<bool(QWidget*)>([](QWidget* panel) { return dynamic_cast<tPanel*>(panel) != nullptr; });
     };
+    // Pages and views a panel has beyond its first, pictured after it.
+    const auto dynamicEQViews = [this](QWidget* panel) {
+        auto* eq = dynamic_cast<cDynamicEQ4ControlUnit*>(panel);
+        QTest::mouseClick(eq->GetPageButton(1), Qt::LeftButton);
+        QTRY_VERIFY(eq->GetPageButton(1)->GetState() == 1);
+        Shoot(QStringLiteral("fx-dynamiceq-page2"));
+        QTest::mouseClick(eq->GetGraphToggle(), Qt::LeftButton);
+        QTRY_VERIFY(eq->IsGraphLarge());
+        QVERIFY(eq->GetLargeGraphBackdrop()->isVisible());
+        Shoot(QStringLiteral("fx-dynamiceq-large-graph"));
+    };
+    const auto testPanelPage2 = [this](QWidget* panel) {
+        auto* test = dynamic_cast<cTestFXControlUnit*>(panel);
+        QTest::mouseClick(test->GetPageSwitch(1), Qt::LeftButton);
+        QTRY_VERIFY(test->GetParamPage(1)->isVisible() && !test->GetParamPage(0)->isVisible());
+        Shoot(QStringLiteral("fx-testpanel-page2"));
+    };
     const struct
     {
         UWORD mProgram;
         std::function<bool(QWidget*)> mIsPanel;
         const char* mPicture;
+        std::function<void(QWidget*)> mMore;
     } programs[] = {
-        { 21, is((cDeEsserControlUnit*)nullptr), "fx-deesser" },
-        { 31, is((cTransientDesignerControlUnit*)nullptr), "fx-transient" },
-        { 28, is((cDynamicEQ4ControlUnit*)nullptr), "fx-dynamiceq" },
-        { 29, is((cMultiBCompressorFourControlUnit*)nullptr), "fx-multiband4" },
-        { 30, is((cMultiBCompressorThreeControlUnit*)nullptr), "fx-multiband3" },
-        { 24, is((cSDRAMTestV4FXControlUnit*)nullptr), "fx-memorytest4" },
+        { 21, is((cDeEsserControlUnit*)nullptr), "fx-deesser", {} },
+        { 31, is((cTransientDesignerControlUnit*)nullptr), "fx-transient", {} },
+        { 28, is((cDynamicEQ4ControlUnit*)nullptr), "fx-dynamiceq", dynamicEQViews },
+        { 29, is((cMultiBCompressorFourControlUnit*)nullptr), "fx-multiband4", {} },
+        { 30, is((cMultiBCompressorThreeControlUnit*)nullptr), "fx-multiband3", {} },
+        { 24, is((cSDRAMTestV4FXControlUnit*)nullptr), "fx-memorytest4", {} },
+        { 32, is((cTestFXControlUnit*)nullptr), "fx-testpanel", testPanelPage2 },
     };
     for (const auto& program : programs) {
         LoadProgram(kUnit, program.mProgram);
@@ -220,11 +266,19 @@ void tst_EditorPageTour::FXTour()
                                   program.mPicture, 15000);
         QVERIFY(form->GetShownPanel()->isVisible());
         Shoot(QString::fromLatin1(program.mPicture));
+        if (program.mMore)
+            program.mMore(form->GetShownPanel());
+        if (QTest::currentTestFailed())
+            return;
     }
     QTest::mouseClick(form->GetBackPanelButton(), Qt::LeftButton);
     QTRY_VERIFY(form->IsShowingBackPanel() && form->GetShownPanel() == form->GetBackPanel(kUnit));
     QVERIFY(form->GetShownPanel()->isVisible());
     Shoot(QStringLiteral("fx-backpanel"));
+    cFXControlUnitBackPanelBase* back = form->GetBackPanel(kUnit);
+    QTest::mouseClick(back->GetViewOutputsButton(), Qt::LeftButton);
+    QTRY_VERIFY(back->GetOutputsBackdrop()->isVisible());
+    Shoot(QStringLiteral("fx-backpanel-outputs"));
     QTest::mouseClick(form->GetFrontPanelButton(), Qt::LeftButton);
     QTRY_VERIFY(!form->IsShowingBackPanel());
 }
