@@ -2,7 +2,7 @@
 // main.cpp registers): the TFT keys and the channel-selection toolbar are clicked as a user would,
 // and each page the tour reaches must be the real page, shown. Processing: the input tabs, then a
 // mix's, with their context menus; FX: unit 3 running each dynamics program, the memory-test
-// and generic test panels, with the back panel and its outputs; Setup: every group, both
+// and generic test panels, with the back panel and its outputs, and an FX return's "FX Unit" tab; Setup: every group, both
 // Memory pages and the Control pages the editor has. On a real X display (VX_SCREENSHOT_DIR set)
 // every stop is written as a picture.
 #include "editor/app/editormainwindow.h"
@@ -18,6 +18,7 @@
 #include "fxpanels/multibandcomp/multibcompressorfourcontrolunit.h"
 #include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
 #include "fxpanels/page/fxform.h"
+#include "fxpanels/page/fxunitform.h"
 #include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
 #include "fxpanels/panels/fxtestpanels.h"
 #include "fxpanels/panels/fxunitbutton.h"
@@ -46,6 +47,7 @@
 #include "ui/tabs/tabwidget.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/imagewidget.h"
+#include "ui_channelselectionsouthtoolbar.h"
 #include "ui_processingform.h"
 #include "ui_setupform.h"
 #include "ui_touchscreensimformwindow.h"
@@ -79,6 +81,7 @@ private:
     void PressTFTKey(eTFTSwitchStates state);
     void ProcessingTour();
     void FXTour();
+    void FXUnitTab();
     void SetupTour();
     // Shows a processing tab and checks the page it makes is of the expected class and shown.
     void ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab, cProcessingForm::ePage page,
@@ -283,6 +286,37 @@ void tst_EditorPageTour::FXTour()
     QTRY_VERIFY(!form->IsShowingBackPanel());
 }
 
+// An FX return's "FX Unit" tab shows the panel of the unit that feeds it.
+void tst_EditorPageTour::FXUnitTab()
+{
+    PressTFTKey(TFT_PROCESSING);
+    cProcessingForm* form = FindIn<cProcessingForm>(mWindow);
+    QVERIFY(form);
+    auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(mWindow);
+    QVERIFY(toolbar);
+    // The FX group's "Return" layer: FX return 3 is unit 3's.
+    QTest::mouseClick(toolbar->GetGroupSwitch(cChannelSelectionSouthToolbar::GROUP_FX), Qt::LeftButton);
+    QTest::mouseClick(toolbar->GetUi()->mBankSwitchB, Qt::LeftButton);
+    QTRY_COMPARE(int(toolbar->GetCurrentLayer()), 1);
+    const std::vector<sChannelStripKey> keys = toolbar->GetChannelStripKeys(cChannelSelectionSouthToolbar::GROUP_FX, 1);
+    int button = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].mStripType == STRIP_FX_RETURN && keys[i].mStripNumber == 2)
+            button = int(i);
+    QVERIFY2(button >= 0, "no return of unit 3 on the FX group's Return layer");
+    QTest::mouseClick(toolbar->GetChannelButtons()[std::size_t(button)], Qt::LeftButton);
+    QTRY_VERIFY(form->GetChannel() != nullptr && form->GetChannel()->GetSlotType() == SLOT_FX_RETURN);
+    using P = cProcessingForm;
+    ShowProcessingTab(
+        form, P::TAB_FX_UNIT, P::PAGE_FX_UNIT,
+        [](QWidget* page) { return dynamic_cast<cFXUnitForm*>(page) != nullptr; }, "fxreturn-fxunit");
+    auto* page = dynamic_cast<cFXUnitForm*>(form->GetSubPage(P::PAGE_FX_UNIT));
+    QTRY_COMPARE(int(page->GetCurrentFXUnit()), 2);
+    QTRY_VERIFY(page->GetFXPanel(2) && page->GetFXPanel(2)->isVisible());
+    QVERIFY(dynamic_cast<cTestFXControlUnit*>(page->GetFXPanel(2)));
+    Shoot(QStringLiteral("fxreturn-fxunit"));
+}
+
 void tst_EditorPageTour::SetupTour()
 {
     PressTFTKey(TFT_SETUP);
@@ -337,6 +371,9 @@ void tst_EditorPageTour::Tour()
     if (QTest::currentTestFailed())
         return;
     FXTour();
+    if (QTest::currentTestFailed())
+        return;
+    FXUnitTab();
     if (QTest::currentTestFailed())
         return;
     SetupTour();
