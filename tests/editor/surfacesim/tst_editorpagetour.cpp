@@ -241,6 +241,19 @@ void tst_EditorPageTour::FXTour()
         QVERIFY(eq->GetLargeGraphBackdrop()->isVisible());
         Shoot(QStringLiteral("fx-dynamiceq-large-graph"));
     };
+    // The four-band panel's large graph, then back to the small one in Link mode.
+    const auto multibandViews = [this](QWidget* panel) {
+        auto* bands = dynamic_cast<cMultiBCompressorControlUnitBase*>(panel);
+        QTest::mouseClick(bands->GetGraphToggleArea(), Qt::LeftButton);
+        QTRY_VERIFY(bands->GetLargeGraphBackground()->isVisible());
+        Shoot(QStringLiteral("fx-multiband4-large-graph"));
+        QTest::mouseClick(bands->GetGraphToggleArea(), Qt::LeftButton);
+        QTRY_VERIFY(!bands->GetLargeGraphBackground()->isVisible());
+        QTest::mouseClick(bands->GetLinkButton(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_COMPARE(bands->GetEditMode(), int(cMultiBCompressorControlUnitBase::EDIT_LINK));
+        QVERIFY(bands->GetBand(0).mLinkLabel->isVisible());
+        Shoot(QStringLiteral("fx-multiband4-link"));
+    };
     const auto testPanelPage2 = [this](QWidget* panel) {
         auto* test = dynamic_cast<cTestFXControlUnit*>(panel);
         QTest::mouseClick(test->GetPageSwitch(1), Qt::LeftButton);
@@ -257,7 +270,7 @@ void tst_EditorPageTour::FXTour()
         { 21, is((cDeEsserControlUnit*)nullptr), "fx-deesser", {} },
         { 31, is((cTransientDesignerControlUnit*)nullptr), "fx-transient", {} },
         { 28, is((cDynamicEQ4ControlUnit*)nullptr), "fx-dynamiceq", dynamicEQViews },
-        { 29, is((cMultiBCompressorFourControlUnit*)nullptr), "fx-multiband4", {} },
+        { 29, is((cMultiBCompressorFourControlUnit*)nullptr), "fx-multiband4", multibandViews },
         { 30, is((cMultiBCompressorThreeControlUnit*)nullptr), "fx-multiband3", {} },
         { 24, is((cSDRAMTestV4FXControlUnit*)nullptr), "fx-memorytest4", {} },
         { 32, is((cTestFXControlUnit*)nullptr), "fx-testpanel", testPanelPage2 },
