@@ -24,6 +24,8 @@
 #include "fxpanels/panels/fxunitbutton.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
+#include "net/services/datafolders.h"
+#include "net/services/editorsettings.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
@@ -42,18 +44,24 @@
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/lists/abstractlistitem.h"
+#include "ui/lists/listboxwidget.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/tabs/styledtab.h"
 #include "ui/tabs/tab.h"
+#include "ui/tabs/tabbar.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
 #include "ui_processingform.h"
 #include "ui_setupform.h"
+#include "ui_showmanagerform.h"
 #include "ui_touchscreensimformwindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
@@ -83,6 +91,7 @@ private:
     void FXTour();
     void FXUnitTab();
     void SetupTour();
+    void ShowsOnBothSides(cShowManagerForm* page);
     // Shows a processing tab and checks the page it makes is of the expected class and shown.
     void ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab, cProcessingForm::ePage page,
                            const std::function<bool(QWidget*)>& isReal, const char* picture);
@@ -92,13 +101,30 @@ private:
     void LoadProgram(int unit, UWORD program);
     void Shoot(const QString& name);
 
+    QTemporaryDir mHome;
     cTouchScreenSimFormWindow* mWindow = nullptr;
     cUserInterfaceDialog* mDialog = nullptr;
 };
 
 void tst_EditorPageTour::initTestCase()
 {
+    // A home of the test's own: the shows written below and the settings never touch the user's.
+    QVERIFY(mHome.isValid());
+    qputenv("HOME", QFile::encodeName(mHome.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
     editorruntest::PrepareEditorRun();
+    // Shows on both sides of the show manager: two in the editor's folder, one on a USB drive.
+    const QString usb = mHome.filePath(QStringLiteral("usb"));
+    const QString usbShows = usb + QLatin1Char('/') + GetUSBRootFolderName() + QStringLiteral("/Shows/");
+    QVERIFY(QDir().mkpath(GetShowsFolder()) && QDir().mkpath(usbShows));
+    for (const QString& file : { GetShowsFolder() + QStringLiteral("Rehearsal.tar.bz2"),
+                                 GetShowsFolder() + QStringLiteral("Gig.tar.bz2"),
+                                 usbShows + QStringLiteral("Festival.tar.bz2") }) {
+        QFile show(file);
+        QVERIFY(show.open(QIODevice::WriteOnly) && show.write(QByteArray(2048, 'x')) == 2048);
+    }
+    SetUSBDriveLocation(usb);
 }
 
 void tst_EditorPageTour::Shoot(const QString& name)
@@ -330,6 +356,38 @@ void tst_EditorPageTour::FXUnitTab()
     Shoot(QStringLiteral("fxreturn-fxunit"));
 }
 
+// The editor's shows and the USB drive's, sorted, one selected on each side; a side's buttons are
+// enabled only with a row selected there, and drawn apart from disabled ones.
+void tst_EditorPageTour::ShowsOnBothSides(cShowManagerForm* page)
+{
+    QVERIFY(page);
+    Ui::cShowManagerForm& ui = *page->GetUi();
+    const auto rows = [](const cListboxWidget* list) {
+        QStringList names;
+        for (const cAbstractListItem* item : list->GetItems())
+            names << item->GetDescription();
+        return names;
+    };
+    QTRY_VERIFY(rows(ui.mSBCShowsList).contains(QStringLiteral("Gig"))
+                && rows(ui.mSBCShowsList).contains(QStringLiteral("Rehearsal")));
+    QTRY_COMPARE(rows(ui.mUSBShowsList), QStringList { QStringLiteral("Festival") });
+    QVERIFY(rows(ui.mSBCShowsList).indexOf(QStringLiteral("Gig")) < rows(ui.mSBCShowsList).indexOf(QStringLiteral("Rehearsal")));
+    ui.mUSBShowsList->SetSelectedIndex(0, true);
+    page->ShowListSelectedItemChanged();
+    QTRY_VERIFY(ui.mUSBRecallButton->isEnabled());
+    QVERIFY(!ui.mSBCRecallButton->isEnabled());
+    // Probe: the USB side's Recall (enabled) is drawn apart from the unit side's (nothing selected).
+    if (!qEnvironmentVariable("VX_SCREENSHOT_DIR").isEmpty()) {
+        QTest::qWait(200);
+        const QImage shot = mWindow->grab().toImage();
+        const auto centre = [this](QWidget* widget) { return widget->mapTo(mWindow, widget->rect().center()); };
+        QVERIFY(shot.pixel(centre(ui.mUSBRecallButton)) != shot.pixel(centre(ui.mSBCRecallButton)));
+    }
+    ui.mSBCShowsList->SetSelectedIndex(int(rows(ui.mSBCShowsList).indexOf(QStringLiteral("Gig"))), true);
+    page->ShowListSelectedItemChanged();
+    QTRY_VERIFY(ui.mSBCRecallButton->isEnabled());
+}
+
 void tst_EditorPageTour::SetupTour()
 {
     PressTFTKey(TFT_SETUP);
@@ -366,7 +424,20 @@ void tst_EditorPageTour::SetupTour()
         form->GetUi()->mTabWidget->RequestTabChangeToTab(tab);
         QTRY_VERIFY2(form->GetPage(page.mTab) && form->GetPage(page.mTab)->isVisible(), page.mPicture);
         QVERIFY2(page.mIsReal(form->GetPage(page.mTab)), page.mPicture);
+        if (page.mTab == cSetupForm::TAB_SHOW_MANAGER)
+            ShowsOnBothSides(dynamic_cast<cShowManagerForm*>(form->GetPage(page.mTab)));
         Shoot(QString::fromLatin1(page.mPicture));
+    }
+    // Probe: the selected group's tab (Control, the last page's) is drawn apart from another group's.
+    if (!qEnvironmentVariable("VX_SCREENSHOT_DIR").isEmpty()) {
+        QTest::qWait(200);
+        const QImage shot = mWindow->grab().toImage();
+        cTabBar* bar = form->GetUi()->mMetaTabWidget->GetTabBar();
+        QWidget* selected = bar->GetStyledTab(cSetupForm::GROUP_CONTROL);
+        QWidget* other = bar->GetStyledTab(cSetupForm::GROUP_AUDIO);
+        QVERIFY(selected && other);
+        QVERIFY(shot.pixel(selected->mapTo(mWindow, QPoint(selected->width() / 2, 4)))
+                != shot.pixel(other->mapTo(mWindow, QPoint(other->width() / 2, 4))));
     }
     // The editor has no touch-screen dimmer.
     QVERIFY(!form->GetTab(cSetupForm::TAB_DIMMER) || !form->GetTab(cSetupForm::TAB_DIMMER)->IsVisible());

@@ -1,7 +1,8 @@
 // The show manager page over the real show manager (shows in a temporary data tree, a USB folder
 // plugged in by the file manager's probe): the two lists and the enabling of their buttons, the
 // store, rename and info popups, copies (also over an existing show, which is replaced only by a
-// complete copy), recall failures ending busy, and a show that vanished before its answer.
+// complete copy), a recall ending with "Show Recalled", recall failures ending busy, and a show
+// that vanished before its answer.
 #include "console/show/showtesthelpers.h"
 #include "net/files/filemanager.h"
 #include "support/testregistry.h"
@@ -235,6 +236,25 @@ private slots:
         QCOMPARE(reports.CountErrors("could not be unpacked"), 0);
         QTRY_COMPARE(Displayed(), QStringLiteral("Error / Failed to extract show file"));
         QVERIFY(!mHost->mBusy);
+    }
+
+    void RecallOfAStoredShowEndsWithShowRecalled()
+    {
+        QVERIFY(Manager().ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+        QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        QVERIFY(QFile::exists(UnitFile("Gig")));
+        MakePage();
+        Select(Ui().mSBCShowsList, "Gig");
+        emit Ui().mSBCRecallButton->Released();
+        Answer(eMessageResult(0));
+        QCOMPARE(Displayed(), QStringLiteral("Recalling Show / Please wait..."));
+        // Busy from the recall's start until the show is in and its values linked; "OK" ends it.
+        QTRY_COMPARE_WITH_TIMEOUT(Displayed(), QStringLiteral("Show Recalled / Recall complete"), 15000);
+        QVERIFY(mHost->mBusy);
+        Answer(eMessageResult(0));
+        QVERIFY(!mHost->mBusy);
+        QVERIFY(vxshowtest::WaitFor([&] { return !Manager().IsBusy(); }));
+        QCOMPARE(Manager().GetCurrentShow().GetName(), QStringLiteral("Gig"));
     }
 
     void RecallOfAVanishedShowIsReported()
