@@ -55,6 +55,7 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
 #include "ui_processingform.h"
+#include "ui_librarymanagerform.h"
 #include "ui_setupform.h"
 #include "ui_showmanagerform.h"
 #include "ui_touchscreensimformwindow.h"
@@ -123,6 +124,20 @@ void tst_EditorPageTour::initTestCase()
                                  usbShows + QStringLiteral("Festival.tar.bz2") }) {
         QFile show(file);
         QVERIFY(show.open(QIODevice::WriteOnly) && show.write(QByteArray(2048, 'x')) == 2048);
+    }
+    // Libraries on both sides of the library manager, in the library file's form.
+    const auto libraries = [](const QList<QByteArray>& names) {
+        QByteArray text = "{START_VX_VERSION}1{END_VX_VERSION}\n";
+        for (const QByteArray& name : names)
+            text += "[Library]\n" + name + "\nGATE\n1,2,\n\n";
+        return text;
+    };
+    const QString usbLibraries = usb + QLatin1Char('/') + GetUSBLibraryFile();
+    QVERIFY(QDir().mkpath(QFileInfo(GetLibraryFile()).path()) && QDir().mkpath(QFileInfo(usbLibraries).path()));
+    for (const auto& [file, text] : { std::pair { GetLibraryFile(), libraries({ "Vocal Gate", "Drum Gate" }) },
+                                      std::pair { usbLibraries, libraries({ "Guest Gate" }) } }) {
+        QFile library(file);
+        QVERIFY(library.open(QIODevice::WriteOnly) && library.write(text) == text.size());
     }
     SetUSBDriveLocation(usb);
 }
@@ -426,6 +441,11 @@ void tst_EditorPageTour::SetupTour()
         QVERIFY2(page.mIsReal(form->GetPage(page.mTab)), page.mPicture);
         if (page.mTab == cSetupForm::TAB_SHOW_MANAGER)
             ShowsOnBothSides(dynamic_cast<cShowManagerForm*>(form->GetPage(page.mTab)));
+        if (page.mTab == cSetupForm::TAB_LIBRARY_MANAGER) {
+            Ui::cLibraryManagerForm& ui = *dynamic_cast<cLibraryManagerForm*>(form->GetPage(page.mTab))->GetUi();
+            QTRY_COMPARE(ui.mSBCLibrariesList->GetItemCount(), 2);
+            QTRY_COMPARE(ui.mUSBLibrariesList->GetItemCount(), 1);
+        }
         Shoot(QString::fromLatin1(page.mPicture));
     }
     // Probe: the selected group's tab (Control, the last page's) is drawn apart from another group's.
