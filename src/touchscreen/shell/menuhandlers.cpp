@@ -1,6 +1,8 @@
 #include "touchscreen/shell/menuhandlers.h"
 
 #include "fxpanels/page/fxform.h"
+#include "touchscreen/forms/ganging/gangingform.h"
+#include "touchscreen/forms/meters/parentmeteringform.h"
 #include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/login/loginform.h"

@@ -78,18 +78,8 @@ cProcessingFormStandIn::cProcessingFormStandIn(QWidget* parent)
 {
 }
 
-cParentMeteringForm::cParentMeteringForm(QWidget* parent)
-    : cStandInPage("cParentMeteringForm", QStringLiteral("Metering"), parent)
-{
-}
-
 cOutputsForm::cOutputsForm(QWidget* parent)
     : cStandInPage("cOutputsForm", QStringLiteral("Outputs"), parent)
-{
-}
-
-cGangingForm::cGangingForm(QWidget* parent)
-    : cStandInPage("cGangingForm", QStringLiteral("Ganging"), parent)
 {
 }
 

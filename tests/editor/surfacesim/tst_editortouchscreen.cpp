@@ -84,7 +84,10 @@ void tst_EditorTouchScreen::Drive(cEditorProgram& program)
     {
         eTFTSwitchStates mState;
         const char* mPicture;
-    } steps[] = { { TFT_FX, "editor-touchscreen-fx.png" }, { TFT_SETUP, "editor-touchscreen-setup.png" } };
+    } steps[] = { { TFT_FX, "editor-touchscreen-fx.png" },
+                  { TFT_SETUP, "editor-touchscreen-setup.png" },
+                  { TFT_METERS, "editor-touchscreen-meters.png" },
+                  { TFT_GANGING, "editor-touchscreen-ganging.png" } };
     for (const auto& step : steps) {
         cSwitchWidget* key = window->GetUi()->mTFTButtonSimForm->GetButtons()[step.mState];
         QTest::mouseClick(key, Qt::LeftButton);

@@ -157,12 +157,20 @@ private slots:
         cUserInterfaceDialog& dialog = *f.mDialog;
         cMenuHandlerBase* metering = dialog.GetMenuHandler(TFT_METERS);
         QCOMPARE(metering->GetFormHolder(), metering->GetFormHolder());
-        QCOMPARE(CountCalls("cParentMeteringForm::created"), 1);
+        QPointer<cFormBase> meters = metering->GetFormHolder()->GetPage();
+        QVERIFY(meters);
+        // The Meters key reaches the meters page itself.
+        QCOMPARE(meters->objectName(), QStringLiteral("cParentMeteringForm"));
+        QCOMPARE(meters->GetFirstHelpLink(), QStringLiteral("Meters"));
 
         for (eTFTSwitchStates state : { TFT_METERS, TFT_FX, TFT_IO, TFT_SCENES, TFT_GANGING, TFT_SETUP, TFT_METERS })
             dialog.TFTSwitchStateChanged(state);
         ClearStandInCalls();
         QPointer<cFormBase> scenes = dialog.GetMenuHandler(TFT_SCENES)->GetFormHolder()->GetPage();
+        QPointer<cFormBase> ganging = dialog.GetMenuHandler(TFT_GANGING)->GetFormHolder()->GetPage();
+        QVERIFY(ganging);
+        // The Ganging key reaches the ganging page itself.
+        QCOMPARE(ganging->objectName(), QStringLiteral("cGangingForm"));
         QVERIFY(scenes);
         // The Scenes key reaches the Scenes page itself.
         QCOMPARE(scenes->objectName(), QStringLiteral("cScenesTabForm"));
@@ -175,10 +183,10 @@ private slots:
         QVERIFY(scenes.isNull());
         const QStringList calls = GetStandInCalls();
         QVERIFY(calls.contains("cProcessingForm::ReleaseMemory"));
-        for (const char* gone : { "cOutputsForm::deleted", "cGangingForm::deleted" })
-            QVERIFY2(calls.contains(gone), gone);
+        QVERIFY(calls.contains("cOutputsForm::deleted"));
+        QVERIFY(ganging.isNull());
         QVERIFY(dialog.GetFXMenuHandler()->GetExistingFormHolder() == nullptr);
-        QVERIFY(!calls.contains("cParentMeteringForm::deleted"));
+        QVERIFY(meters);
         QVERIFY(!calls.contains("cProcessingForm::deleted"));
         QCOMPARE(f.CurrentHolderName(), QStringLiteral("mMeteringFormHolder"));
 

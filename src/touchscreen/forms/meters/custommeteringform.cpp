@@ -1,0 +1,159 @@
+#include "touchscreen/forms/meters/custommeteringform.h"
+
+#include "console/managers/uiuserprofilemanager.h"
+#include "console/routing/discoveredunit.h"
+#include "console/show/custommeteringmanager.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "net/records/mixerconfigurationsettings.h"
+#include "touchscreen/forms/meters/custommeteringeditmenu.h"
+#include "touchscreen/forms/meters/meteringpagehelpers.h"
+#include "ui/managers/kivuimanagerholder.h"
+#include "ui/strips/channelstripwithmeters.h"
+#include "ui/strips/striplayoutmanager.h"
+#include "ui/toolbars/southtoolbarcontextmenu.h"
+#include "ui/utility/kivuiutility.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QTimer>
+
+namespace {
+
+constexpr int kGapWidth = 29;
+constexpr int kNumberOfPermissions = 40;
+
+bool BuilderBusy()
+{
+    const cSystemBuilder* builder = GetSystemBuilder();
+    return builder && builder->IsBusy();
+}
+
+} // namespace
+
+cCustomMeteringForm::cCustomMeteringForm(const QString& namePrefix, UBYTE screenIndex, bool firstRowOnly,
+                                         bool fixedMargins, QWidget* parent)
+    : cFormBase(parent)
+    , mScreenIndex(screenIndex)
+    , mNamePrefix(namePrefix)
+    , mFirstRowOnly(firstRowOnly)
+    , mFixedMargins(fixedMargins)
+{
+    SetHelpLinks(QStringLiteral("CustomMeters"));
+    mLayout = new QHBoxLayout(this);
+    mStripRows = new cStripLayoutManager(0, 16, 0, 1, 0, 0, 0, this);
+    mLayout->addWidget(mStripRows);
+    mRebuildTimer = new QTimer(this);
+    mRebuildTimer->setSingleShot(true);
+    mRebuildTimer->setInterval(1);
+    connect(mRebuildTimer, &QTimer::timeout, this, &cCustomMeteringForm::RebuildWhenIdle);
+
+    cCustomMeteringManager* manager = cKivUIManagerHolder::Instance()->GetCustomMeteringManager(mScreenIndex);
+    SavedStateHasChanged(manager ? manager->GetRows() : QList<QList<sChannelStripKey>> {});
+    if (manager)
+        connect(manager, &cCustomMeteringManager::SavedStateHasChanged, this,
+                &cCustomMeteringForm::SavedStateHasChanged, Qt::QueuedConnection);
+}
+
+cCustomMeteringForm::~cCustomMeteringForm() = default;
+
+QString cCustomMeteringForm::GetScreenName(UBYTE screenIndex)
+{
+    return QCoreApplication::translate("cCustomMeteringForm", "Custom %1", "%1:Custom meter screen number")
+        .arg(int(screenIndex) + 1);
+}
+
+QString cCustomMeteringForm::GetStripNamePrefix(UBYTE position, UBYTE row) const
+{
+    return mNamePrefix + QStringLiteral(", ") + GetScreenName() + QStringLiteral(" x%1y%2").arg(position).arg(row);
+}
+
+bool cCustomMeteringForm::IsRebuildPending() const
+{
+    return mRebuildTimer->isActive();
+}
+
+void cCustomMeteringForm::SavedStateHasChanged(QList<QList<sChannelStripKey>> rows)
+{
+    mPendingRows = rows;
+    RebuildWhenIdle();
+}
+
+void cCustomMeteringForm::RebuildWhenIdle()
+{
+    if (BuilderBusy()) {
+        mRebuildTimer->start();
+        return;
+    }
+    BuildStrips(mPendingRows);
+}
+
+void cCustomMeteringForm::BuildStrips(const QList<QList<sChannelStripKey>>& rows)
+{
+    mLayout->setContentsMargins(3, 10, 3, 10);
+    mStripRows->Clear();
+    qsizetype count = rows.size();
+    if (mFirstRowOnly && count > 1)
+        count = 1;
+    const sMixerConfigurationSettings configuration = DiscoveredMixerConfiguration();
+    const int monoFX = configuration.mNumberOfMonoFXSends;
+    const int stereoFX = configuration.mNumberOfStereoFXSends;
+    for (qsizetype r = 0; r < count; ++r) {
+        UBYTE placed = 0;
+        const QList<sChannelStripKey>& row = rows[r];
+        for (qsizetype p = 0; p < row.size() && p < 256; ++p) {
+            const sChannelStripKey key = row[p];
+            const int type = int(key.mStripType);
+            const int number = int(key.mStripNumber);
+            const bool gap = type == 0 || (type == 6 && number >= monoFX) || (type == 7 && number >= stereoFX);
+            cChannelStripWidget* strip = nullptr;
+            if (gap) {
+                strip = MeteringPages::MakeSpacer(kGapWidth, 0, 1, 0, 1);
+            } else {
+                strip = new cChannelStripWithMeters(key, GetStripNamePrefix(UBYTE(p), UBYTE(r)), 1, nullptr, nullptr);
+            }
+            if (!mStripRows->MayAdd(strip)) {
+                delete strip;
+                continue;
+            }
+            mStripRows->AddStripAt(strip, UBYTE(r), placed++);
+            if (type == 6 && !gap)
+                MeteringPages::FollowFXUnit(strip, number, MeteringPages::FX_SEND_FLAG);
+            else if (type == 7 && !gap)
+                MeteringPages::FollowFXUnit(strip, monoFX + number, MeteringPages::FX_SEND_FLAG);
+            else if (type == 12)
+                MeteringPages::FollowFXUnit(strip, number, MeteringPages::FX_RETURN_FLAG);
+        }
+        if (r + 1 < count)
+            mStripRows->AddNextRow();
+    }
+    if (count <= 1 && !mFixedMargins)
+        mLayout->setContentsMargins(3, 70, 3, 70);
+}
+
+void cCustomMeteringForm::CreateSetupMenu()
+{
+    if (mSetupMenu)
+        return;
+    mSetupMenu = new cSouthToolbarContextMenu(780, 503, this);
+    SetSouthToolbarContextMenu(mSetupMenu);
+    SetContextMenuCaption(QCoreApplication::translate("cUICommonTr", "SETUP", "Context menu label"));
+    mEditMenu = new cCustomMeteringEditMenu(mScreenIndex, mSetupMenu->GetContentPanel());
+    mEditMenu->setGeometry(0, 0, 780, 503);
+    mEditMenu->show();
+    mEditMenu->IsOpenHasChanged(false);
+    connect(mEditMenu, &cCustomMeteringEditMenu::RequestClose, mSetupMenu, &cSouthToolbarContextMenu::Close);
+    connect(mSetupMenu, &cSouthToolbarContextMenu::IsOpenHasChanged, mEditMenu,
+            &cCustomMeteringEditMenu::IsOpenHasChanged);
+    if (cUIUserProfileManager* users = cKivUIManagerHolder::Instance()->GetUIUserProfileManager()) {
+        connect(users, &cUIUserProfileManager::PermissionChanged, this, &cCustomMeteringForm::PermissionChanged);
+        for (int p = 0; p < kNumberOfPermissions; ++p)
+            PermissionChanged(users->CurrentUserHasPermission(eUserPermissions(p)), eUserPermissions(p));
+    }
+}
+
+void cCustomMeteringForm::PermissionChanged(bool allowed, eUserPermissions permission)
+{
+    if (permission == PERMISSION_CONTROL_SETUP && mSetupMenu)
+        mSetupMenu->setEnabled(allowed);
+}

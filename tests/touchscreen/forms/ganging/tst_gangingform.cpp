@@ -1,0 +1,233 @@
+// The ganging page on its drivers: the trees, loading gangs from the model, dirty tab presses and
+// the "Unsaved Changes" answers, hidden members, a channel of another gang, a full gang, member
+// order, the attribute switches per type and the permission blocking.
+#include "support/testregistry.h"
+#include "touchscreen/forms/ganging/gangattributeassignmentform.h"
+#include "touchscreen/forms/ganging/gangdriverqobject.h"
+#include "touchscreen/forms/ganging/gangingform.h"
+#include "touchscreen/forms/ganging/gangingtesthelpers.h"
+#include "touchscreen/forms/ganging/gangmemberassignmentform.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/framework/blockingwidget.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/strips/channelstripwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/tabs/styledtab.h"
+#include "ui/tabs/tabbar.h"
+#include "ui/toolbars/northtoolbar.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_gangattributeassignmentform.h"
+#include "ui_gangingform.h"
+
+#include <QTest>
+
+namespace tst_gangingform {
+
+using gangingtest::GangRecord;
+using gangingtest::sGangingRig;
+
+sChannelStripKey Key(int type, int number)
+{
+    return { eChannelStripType(type), UBYTE(number) };
+}
+
+struct sPage
+{
+    explicit sPage(sGangingRig& rig)
+        : mRig(rig)
+        , mPage(new cGangingForm(nullptr))
+        , mUi(*mPage->GetLayout())
+    {
+        mPage->resize(800, 560);
+        rig.Drain();
+    }
+    ~sPage() { delete mPage; }
+    cGangMemberAssignmentForm* Members() const { return mUi.mMemberAssignmentForm; }
+    cGangAttributeAssignmentForm* Attributes() const { return mUi.mAttributeAssignmentForm; }
+    void Touch(int type, int number)
+    {
+        cChannelStripWidget* strip = Members()->GetStrip(Key(type, number));
+        QVERIFY(strip);
+        Members()->SourceObjectTouched(strip);
+    }
+    QList<int> MemberNumbers() const
+    {
+        QList<int> numbers;
+        for (const sChannelStripKey& key : Members()->GetMembersToApply())
+            numbers << key.mStripNumber;
+        return numbers;
+    }
+    sGangingRig& mRig;
+    cGangingForm* mPage;
+    const Ui_cGangingForm& mUi;
+};
+
+class TestGangingForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void treesAndStart()
+    {
+        sGangingRig rig;
+        rig.mGanging.SetValue(0x1003, GangRecord(1, { 5 }));
+        sPage p(rig);
+        const Ui_cGangingForm& ui = p.mUi;
+        QCOMPARE(p.mPage->objectName(), QStringLiteral("cGangingForm"));
+        QCOMPARE(p.mPage->GetFirstHelpLink(), QStringLiteral("Ganging"));
+        QCOMPARE(ui.mNorthToolbar->GetTitle(), QStringLiteral("Ganging"));
+        QCOMPARE(ui.mAttributesPanel->geometry(), QRect(5, 375, 640, 180));
+        QCOMPARE(ui.mApplyCancelPanel->geometry(), QRect(650, 375, 145, 180));
+        QCOMPARE(ui.mMemberAssignmentForm->geometry(), QRect(48, 1, 734, 317));
+        QCOMPARE(ui.mAttributeAssignmentForm->geometry(), QRect(48, 10, 580, 160));
+        QCOMPARE(ui.mGangFullFrame->geometry(), QRect(560, 0, 115, 40));
+        QCOMPARE(ui.mGangHasHiddenMembersFrame->geometry(), QRect(150, 0, 401, 40));
+        QCOMPARE(ui.mTabBar->GetTabCount(), 8);
+        QCOMPARE(p.mPage->findChild<QObject*>(QStringLiteral("Gang 8 Tab")) != nullptr, true);
+        const Ui_cGangAttributeAssignmentForm& attributes = *p.Attributes()->GetLayout();
+        QCOMPARE(attributes.mTrimPanel->geometry(), QRect(0, 1, 90, 75));
+        QCOMPARE(attributes.mRoutingPanel->geometry(), QRect(392, 84, 90, 75));
+        QCOMPARE(attributes.mCompLabel->geometry(), QRect(5, 0, 80, 30));
+
+        // Gang 0 from its driver: empty, fader and mute, nothing to apply; gang 3 highlighted.
+        QCOMPARE(p.mPage->GetCurrentGang(), UBYTE(0));
+        QVERIFY(p.Members()->GetCurrentMembers().isEmpty());
+        QCOMPARE(p.Attributes()->GetCurrentAttributes()[9], UBYTE(1));
+        QCOMPARE(p.Attributes()->GetCurrentAttributes()[10], UBYTE(1));
+        QVERIFY(!ui.mApplyButton->isEnabled() && !ui.mResetButton->isEnabled());
+        QVERIFY(ui.mTabBar->GetStyledTab(3)->IsHighlighted());
+        QVERIFY(!ui.mTabBar->GetStyledTab(0)->IsHighlighted());
+        // Gangs have no names: the name button opens nothing.
+        const int popups = p.mPage->GetLocalLayerWidgetCount();
+        emit ui.mNameEditButton->Released();
+        QCOMPARE(p.mPage->GetLocalLayerWidgetCount(), popups);
+    }
+
+    void dirtyTabPressAsks()
+    {
+        sGangingRig rig;
+        rig.mGanging.SetValue(0x1002, GangRecord(1, { 20 }));
+        sPage p(rig);
+        p.Touch(1, 4);
+        QVERIFY(p.mUi.mApplyButton->isEnabled() && p.mUi.mResetButton->isEnabled());
+        // Cancel stays, edits kept.
+        p.mPage->GangTabSelected(2);
+        QVERIFY(p.mPage->GetUnsavedChangesPopup()->IsDisplayed());
+        p.mPage->GetUnsavedChangesPopup()->ReportNoAction();
+        QCOMPARE(p.mPage->GetCurrentGang(), UBYTE(0));
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 4 }));
+        QCOMPARE(p.mPage->GetBlockedTabIndex(), cGangingForm::kNoBlockedTab);
+        // Apply sends and moves.
+        p.mPage->GangTabSelected(2);
+        p.mPage->GetUnsavedChangesPopup()->ReportPositiveAction();
+        QCOMPARE(p.mPage->GetCurrentGang(), UBYTE(2));
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 20 }));
+        rig.Tick();
+        QCOMPARE(rig.mGanging.Value(0x1000), GangRecord(1, { 4 }));
+        // Discard reloads and moves.
+        p.Touch(1, 21);
+        rig.mGanging.Clear();
+        p.mPage->GangTabSelected(0);
+        p.mPage->GetUnsavedChangesPopup()->ReportNegativeAction();
+        QCOMPARE(p.mPage->GetCurrentGang(), UBYTE(0));
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 4 }));
+        rig.Tick();
+        QCOMPARE(rig.mGanging.Count(0x1002), 0);
+        // Toggling an attribute twice leaves the page clean.
+        cSwitchWidget* trim = p.Attributes()->GetSwitch(0);
+        trim->SetState(1);
+        QVERIFY(p.mUi.mResetButton->isEnabled());
+        trim->SetState(0);
+        QVERIFY(!p.mUi.mResetButton->isEnabled());
+    }
+
+    void hiddenMembersEnableApplyOnly()
+    {
+        sGangingRig rig;
+        rig.mGanging.SetValue(0x1000, GangRecord(2, { 0, 5 }));
+        sPage p(rig);
+        QVERIFY(p.Members()->HasHiddenMembers());
+        QVERIFY(!p.mUi.mGangHasHiddenMembersFrame->isHidden());
+        QVERIFY(p.mUi.mApplyButton->isEnabled());
+        QVERIFY(!p.mUi.mResetButton->isEnabled());
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 0 }));
+        p.mPage->ApplyButtonPressed();
+        QVERIFY(p.mUi.mGangHasHiddenMembersFrame->isHidden());
+        rig.Tick();
+        QCOMPARE(rig.mGanging.Value(0x1000), GangRecord(2, { 0 }));
+        // A tab press without edits changes gang at once.
+        p.mPage->GangTabSelected(1);
+        QVERIFY(!p.mPage->GetUnsavedChangesPopup()->IsDisplayed());
+        QCOMPARE(p.mPage->GetCurrentGang(), UBYTE(1));
+    }
+
+    void memberRules()
+    {
+        sGangingRig rig;
+        rig.mGanging.SetValue(0x1003, GangRecord(1, { 30 }));
+        sPage p(rig);
+        // A channel of gang index 3.
+        p.Touch(1, 30);
+        QVERIFY(p.mPage->GetChannelInGangPopup());
+        QStringList texts;
+        for (const cTextDisplay* text : p.mPage->GetChannelInGangPopup()->findChildren<cTextDisplay*>())
+            texts << text->GetText();
+        QVERIFY2(texts.contains(QStringLiteral("This channel is already part of gang 4")), qPrintable(texts.join('|')));
+        QVERIFY(p.Members()->GetCurrentMembers().isEmpty());
+        QVERIFY(!p.Members()->GetStrip(Key(1, 30))->IsSelected());
+
+        // Order: 10, 3, 0 gives [0, 10, 3]; an input gang hides the mix strips.
+        p.Touch(1, 10);
+        p.Touch(1, 3);
+        p.Touch(1, 0);
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 0, 10, 3 }));
+        QVERIFY(p.Members()->GetStrip(Key(2, 0))->isHidden());
+        for (int n : { 11, 12, 13, 14, 15 })
+            p.Touch(1, n);
+        QCOMPARE(p.Members()->GetCurrentMembers().size(), 8);
+        QVERIFY(!p.mUi.mGangFullFrame->isHidden());
+        p.Touch(1, 16);
+        QVERIFY(!p.Members()->GetStrip(Key(1, 16))->IsSelected());
+        QCOMPARE(p.Members()->GetCurrentMembers().size(), 8);
+        p.Touch(1, 15);
+        QVERIFY(p.mUi.mGangFullFrame->isHidden());
+    }
+
+    void attributeSwitchesAndBlocking()
+    {
+        sGangingRig rig;
+        rig.mGanging.SetValue(0x1001, GangRecord(10, { 0 }));
+        rig.mGanging.SetValue(0x1002, GangRecord(4, { 0 }));
+        rig.mGanging.SetValue(0x1003, GangRecord(1, { 0 }));
+        sPage p(rig);
+        cGangAttributeAssignmentForm* attributes = p.Attributes();
+        const auto shown = [attributes](int index) { return !attributes->GetPanel(index)->isHidden(); };
+        for (int index : { 0, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12 })
+            QVERIFY(!shown(index));
+        // An input gang: every switch but the graphic EQ's, which only mixes have.
+        p.mPage->GangTabSelected(3);
+        for (int index : { 0, 2, 3, 4, 5, 8, 9, 10, 11, 12 })
+            QVERIFY(shown(index));
+        QVERIFY(!shown(6));
+        p.mPage->GangTabSelected(2);
+        QVERIFY(!shown(2) && !shown(3) && shown(6) && shown(11));
+        p.mPage->GangTabSelected(1);
+        QVERIFY(!shown(11) && shown(9));
+
+        // Without "Mix Ganging" an aux gang's attributes are blocked; an input gang is not.
+        p.mPage->PermissionChanged(true, PERMISSION_INPUT_GANGING);
+        p.mPage->PermissionChanged(false, PERMISSION_MIX_GANGING);
+        p.mPage->GangTabSelected(2);
+        QVERIFY(p.mPage->GetAttributeBlockingWidget()->IsBlocking());
+        p.mPage->GangTabSelected(3);
+        QVERIFY(!p.mPage->GetAttributeBlockingWidget()->IsBlocking());
+        p.mPage->GangTabSelected(0);
+        QVERIFY(!p.mPage->GetAttributeBlockingWidget()->IsBlocking());
+    }
+};
+
+VX_TEST_CLASS(TestGangingForm)
+
+} // namespace tst_gangingform
+
+#include "tst_gangingform.moc"

@@ -1,0 +1,182 @@
+// A custom meter screen on its real custom metering manager: strip names, gaps, FX strips, rows
+// and margins, the "SETUP" menu's permission, and the editor's Apply, Cancel and row buttons.
+#include "console/fxunits/fxrack.h"
+#include "console/fxunits/fxunit.h"
+#include "console/show/custommeteringmanager.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/meters/custommeteringeditmenu.h"
+#include "touchscreen/forms/meters/custommeteringform.h"
+#include "touchscreen/forms/meters/meterstesthelpers.h"
+#include "ui/managers/kivuimanagerholder.h"
+#include "ui/strips/channelstripwithmeters.h"
+#include "ui/strips/stripdragsourcesframe.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/toolbars/southtoolbarcontextmenu.h"
+#include "ui_custommeteringeditmenu.h"
+
+#include <QHBoxLayout>
+#include <QTest>
+
+namespace tst_custommetering {
+
+using meterstest::sMetersRig;
+using tRows = QList<QList<sChannelStripKey>>;
+
+sChannelStripKey Key(int type, int number)
+{
+    return { eChannelStripType(type), UBYTE(number) };
+}
+
+cCustomMeteringManager* Manager(int screen)
+{
+    return cKivUIManagerHolder::Instance()->GetCustomMeteringManager(screen);
+}
+
+QMargins Margins(const cCustomMeteringForm& page)
+{
+    return page.GetPageLayout()->contentsMargins();
+}
+
+void Release(cSwitchWidget* button)
+{
+    emit button->Released();
+}
+
+class TestCustomMetering : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesAndMargins()
+    {
+        sMetersRig rig;
+        QCOMPARE(cCustomMeteringForm::GetScreenName(3), QStringLiteral("Custom 4"));
+        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 1, false, false);
+        QCOMPARE(page.GetStripNamePrefix(5, 1), QStringLiteral("Metering Screen, Custom 2 x5y1"));
+        QCOMPARE(page.GetFirstHelpLink(), QStringLiteral("CustomMeters"));
+        // Empty: one empty row, centring margins.
+        QCOMPARE(page.GetStripRows()->GetRows().size(), 1);
+        QCOMPARE(Margins(page), QMargins(3, 70, 3, 70));
+
+        Manager(1)->SetRows({ { Key(1, 0), Key(0, 0), Key(1, 2) }, { Key(1, 3) } });
+        rig.Drain();
+        QCOMPARE(Margins(page), QMargins(3, 10, 3, 10));
+        const QList<QStringList> rows = meterstest::AllRows(page.GetStripRows());
+        QCOMPARE(rows, QList<QStringList>({ { "1.0", "S29", "1.2" }, { "1.3" } }));
+        QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), 3);
+
+        // First row only, fixed margins or not.
+        cCustomMeteringForm home(QStringLiteral("HomeScreen"), 1, true, false);
+        rig.Drain();
+        QCOMPARE(meterstest::AllRows(home.GetStripRows()).size(), 1);
+        QCOMPARE(Margins(home), QMargins(3, 70, 3, 70));
+        cCustomMeteringForm fixed(QStringLiteral("HomeScreen Fixed"), 1, true, true);
+        rig.Drain();
+        QCOMPARE(Margins(fixed), QMargins(3, 10, 3, 10));
+    }
+
+    void fxKeysAndMissingChannels()
+    {
+        // 2 mono FX sends, 1 stereo.
+        sMetersRig rig;
+        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 0, false, false);
+        page.resize(790, 510);
+        page.show();
+        Manager(0)->SetRows({ { Key(6, 2), Key(7, 0), Key(12, 1), Key(1, 0) } });
+        rig.Drain();
+        const QStringList row = meterstest::AllRows(page.GetStripRows()).value(0);
+        QCOMPARE(row, QStringList({ "S29", "7.0", "12.1", "1.0" }));
+        const QList<cChannelStripWidget*>& strips = page.GetStripRows()->GetRows().first()->GetStrips();
+        cChannelStripWidget* stereoSend = strips.at(1);
+        cChannelStripWidget* fxReturn = strips.at(2);
+        QVERIFY(!stereoSend->isVisibleTo(&page));
+        cFXRack* rack = cKivUIManagerHolder::Instance()->GetFXRack();
+        emit rack->GetFXUnit(2)->FXSendIsShort(true); // mono FX count 2 + number 0
+        QVERIFY(stereoSend->isVisibleTo(&page));
+        emit rack->GetFXUnit(1)->FXReturnIsShort(false);
+        QVERIFY(!fxReturn->isVisibleTo(&page));
+        emit rack->GetFXUnit(1)->FXReturnIsShort(true);
+        QVERIFY(fxReturn->isVisibleTo(&page));
+
+        // A mono FX send past the configuration is a gap; a missing input closes up.
+        Manager(0)->SetRows({ { Key(1, 0), Key(6, 9), Key(1, 4) } });
+        rig.Drain();
+        QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.0", "S29", "1.4" }));
+        Manager(0)->SetRows({ { Key(1, 200), Key(1, 4) } });
+        rig.Drain();
+        QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.4" }));
+    }
+
+    void setupMenuFollowsControlSetup()
+    {
+        sMetersRig rig;
+        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 2, false, false);
+        page.CreateSetupMenu();
+        QCOMPARE(page.GetSetupMenu()->width(), 780);
+        QCOMPARE(page.GetEditMenu()->parentWidget(), page.GetSetupMenu()->GetContentPanel());
+        QCOMPARE(page.GetEditMenu()->geometry(), QRect(0, 0, 780, 503));
+        page.PermissionChanged(false, PERMISSION_CONTROL_SETUP);
+        QVERIFY(!page.GetSetupMenu()->isEnabled());
+        page.PermissionChanged(true, eUserPermissions(2));
+        QVERIFY(!page.GetSetupMenu()->isEnabled());
+        page.PermissionChanged(true, PERMISSION_CONTROL_SETUP);
+        QVERIFY(page.GetSetupMenu()->isEnabled());
+    }
+
+    void editorApplyCancelAndRows()
+    {
+        sMetersRig rig;
+        Manager(3)->SetRows({ { Key(1, 0), Key(1, 1) } });
+        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 3, false, false);
+        page.CreateSetupMenu();
+        cCustomMeteringEditMenu* editor = page.GetEditMenu();
+        const Ui_cCustomMeteringEditMenu& ui = *editor->GetLayout();
+        QCOMPARE(editor->GetFirstHelpLink(), QStringLiteral("CustomMetersSetup"));
+        QVERIFY(!ui.mApplyButton->isEnabled());
+        QVERIFY(editor->CanLeave());
+        // Closed: nothing drags.
+        QVERIFY(editor->GetInputSources()->IsDragDisabled());
+        QVERIFY(editor->GetDestinationRows()->IsDragDisabled());
+        editor->IsOpenHasChanged(true);
+        QVERIFY(!editor->GetInputSources()->IsDragDisabled());
+        QCOMPARE(editor->GetInputSources()->GetStrips().size(), rig.Channels()->GetActiveInputChannels().size());
+
+        // A drop enables Apply.
+        editor->GetDestinationRows()->AddStripForKey(Key(1, 5), 0, 2);
+        emit editor->GetDestinationRows()->DropOperationChangedInternalState();
+        QVERIFY(ui.mApplyButton->isEnabled());
+        // Cancel restores.
+        Release(ui.mResetButton);
+        QVERIFY(editor->CanLeave());
+        QVERIFY(!ui.mApplyButton->isEnabled());
+
+        // Add Row enables Apply and, at 2 rows, disables itself; Remove Row back disables Apply.
+        Release(ui.mAddRowButton);
+        QVERIFY(ui.mApplyButton->isEnabled());
+        QVERIFY(!ui.mAddRowButton->isEnabled());
+        Release(ui.mRemoveRowButton);
+        QVERIFY(!ui.mApplyButton->isEnabled());
+        QVERIFY(ui.mAddRowButton->isEnabled());
+
+        // Apply saves gaps as type 0 and empty rows as empty lists; the page rebuilds.
+        editor->GetDestinationRows()->AddStripAt(
+            new cChannelStripWidget(sChannelStripKey {}, 1, 0, 1, 2), 0, 1);
+        Release(ui.mAddRowButton);
+        QVERIFY(ui.mApplyButton->isEnabled());
+        Release(ui.mApplyButton);
+        rig.Drain();
+        const tRows saved = Manager(3)->GetRows();
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved[0].size(), 3);
+        QCOMPARE(int(saved[0][1].mStripType), 0);
+        QVERIFY(saved[1].isEmpty());
+        QVERIFY(editor->CanLeave());
+        QCOMPARE(meterstest::AllRows(page.GetStripRows()).value(0), QStringList({ "1.0", "S29", "1.1" }));
+    }
+};
+
+VX_TEST_CLASS(TestCustomMetering)
+
+} // namespace tst_custommetering
+
+#include "tst_custommetering.moc"
