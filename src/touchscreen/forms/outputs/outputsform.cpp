@@ -274,6 +274,9 @@ cOutputsForm::cOutputsForm(QWidget* parent)
 cOutputsForm::~cOutputsForm()
 {
     LinkSelectedSocketControls(true);
+    // The list box goes with the widget tree after the rows: it lets them go first, silently.
+    disconnect(mUi->mSourceTypeSelect, nullptr, this, nullptr);
+    mUi->mSourceTypeSelect->RemoveAllItems();
     {
         cRegistryLocker lock;
         delete mStartIndexDriver;
@@ -287,7 +290,6 @@ cOutputsForm::~cOutputsForm()
             driver = nullptr;
         }
     }
-    mUi->mSourceTypeSelect->RemoveAllItems();
     qDeleteAll(mTargetTypeList);
     qDeleteAll(mSourceTypeList);
     delete mUi;

@@ -186,6 +186,9 @@ cRoutingForm::~cRoutingForm()
     LinkDirectOutput(0xFF);
     LinkSendSourceSelect(0xFF);
     LinkDCAZero(0xFF);
+    // The list box goes with the widget tree after the rows: it lets them go first.
+    disconnect(mUi->mSourceSelect->GetListbox(), nullptr, this, nullptr);
+    mUi->mSourceSelect->RemoveAllItems();
     delete mUi;
     mUi = nullptr;
     {
