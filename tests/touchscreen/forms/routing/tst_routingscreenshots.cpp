@@ -49,7 +49,7 @@ private slots:
         QVERIFY(!picture.isNull());
         QVERIFY(vxtest::HasInk(picture, page.GetLayout()->mControlPanel->geometry()));
         // The selected cell is tinted orange.
-        const QColor tint(picture.pixel(cell->mapTo(&page, QPoint(3, cell->height() / 2))));
+        const QColor tint(picture.pixel(cell->mapTo(&page, QPoint(7, 20))));
         QVERIFY2(tint.red() > 150 && tint.green() > 80 && tint.blue() < 100, qPrintable(tint.name()));
     }
 };
