@@ -528,6 +528,8 @@ void cOutputsForm::SetupAssignmentControls()
         auto* labelled = new cLabeledComponent(value->parentWidget());
         labelled->setObjectName(value->objectName() + QStringLiteral(" Caption"));
         labelled->setGeometry(area);
+        // The caption takes the top of the value's place; the value keeps the rest.
+        value->setFixedHeight(area.height() - 24);
         labelled->Setup(text, &FC_SWIS_BLKCN_12_255_255_255, value, 2, 0);
         value->Setup(&FC_SWIS_BLKCN_12_255_255_255, 0);
         labelled->show();

@@ -16,6 +16,7 @@
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/widgets/faderwidget.h"
 #include "ui/framework/permissionblockingwidget.h"
+#include "ui/framework/popupmessage.h"
 #include "ui/lists/listselectionwidget.h"
 #include "ui/routing/routingwidget.h"
 #include "ui/switches/switchwidget.h"
@@ -254,6 +255,13 @@ private slots:
         sPage page({ PERMISSION_AUDIO_SETTINGS });
         cDirectOutSourceSelectMenu* menu = page.mForm->GetDirectOutSourceMenu();
         QVERIFY(menu->GetBlocker()->IsBlockingInput());
+        // A press on the menu brings up the permission popup ("Current user does not have
+        // permission to modify these settings") and changes nothing.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(60, 120));
+        page.Deliver();
+        QVERIFY(menu->GetBlocker()->GetPopup() != nullptr);
+        QVERIFY(menu->GetBlocker()->GetPopup()->IsDisplayed());
+        QCOMPARE(page.mGlobal.Value(0x1001), std::vector<UBYTE>({ 0 }));
     }
 };
 
