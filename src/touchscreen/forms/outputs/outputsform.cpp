@@ -556,7 +556,15 @@ void cOutputsForm::CreateInfoMenu()
     mInfoUi->mContainer->SetStyle(8, true);
     mInfoUi->mTextDisplay->SetFontAndColour(&FC_SWIS_BLKCN_12_255_255_255);
     mInfoUi->mTextDisplay->SetAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetContextMenuAvailable(false);
+    SetInfoMenuEnabled(false);
+}
+
+void cOutputsForm::SetInfoMenuEnabled(bool enabled)
+{
+    // The menu's own enabled state is what the page offers the south toolbar when it is active.
+    mInfoMenu->setEnabled(enabled);
+    if (IsActive())
+        SetContextMenuAvailable(enabled);
 }
 
 void cOutputsForm::CreatePermissionBlockers()
@@ -693,7 +701,7 @@ void cOutputsForm::UpdateSocketDescription()
     if (socket == nullptr || mHighlightedSockets.size() != 1) {
         mUi->mSocketDescription->SetText(QString());
         mInfoUi->mTextDisplay->SetText(QString());
-        SetContextMenuAvailable(false);
+        SetInfoMenuEnabled(false);
         return;
     }
     mUi->mSocketDescription->SetText(Tr("Socket: %1, %2", "%1:Socket description, %2:Socket number")
@@ -714,7 +722,7 @@ void cOutputsForm::UpdateSocketDescription()
         }
     }
     mInfoUi->mTextDisplay->SetText(text);
-    SetContextMenuAvailable(true);
+    SetInfoMenuEnabled(true);
 }
 
 void cOutputsForm::UpdatePermissionBlocking()

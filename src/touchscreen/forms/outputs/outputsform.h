@@ -123,6 +123,7 @@ private:
     void SetupTexts();
     void SetupAssignmentControls();
     void CreateInfoMenu();
+    void SetInfoMenuEnabled(bool enabled);
     void CreatePermissionBlockers();
     void LinkNetworkObjects();
 

@@ -613,7 +613,10 @@ void cRoutingForm::UpdateBlocking()
 void cRoutingForm::UpdateContextMenuEnabled()
 {
     mContextMenuEnabled = mSelectedChannel != nullptr && mSelectedChannel->GetChannelStripType() == STRIP_INPUT;
-    SetContextMenuAvailable(mContextMenuEnabled);
+    // The menu's own enabled state is what the page offers the south toolbar when it is active.
+    mContextMenu->setEnabled(mContextMenuEnabled);
+    if (IsActive())
+        SetContextMenuAvailable(mContextMenuEnabled);
 }
 
 // Send source, direct output, DCA zero -----------------------------------------------------------
