@@ -7,6 +7,7 @@
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
+#include "touchscreen/shell/outputspageinterface.h"
 #include "touchscreen/shell/processingpageinterface.h"
 #include "touchscreen/shell/shellseams.h"
 #include "touchscreen/shell/userinterfacedialog.h"
@@ -117,8 +118,8 @@ cOutputsMenuHandler::cOutputsMenuHandler(cUserInterfaceDialog* dialog)
 
 void cOutputsMenuHandler::CreateFormHolder()
 {
-    mOutputsForm = new cOutputsForm(nullptr);
-    MakeFormHolder(mOutputsForm, "mOutputsFormHolder");
+    mOutputsForm = MakeOutputsPage();
+    MakeFormHolder(mOutputsForm->GetPage(), "mOutputsFormHolder");
 }
 
 cFormHolder* cOutputsMenuHandler::GetFormHolder()

@@ -22,7 +22,7 @@
 class cBootFailureForm;
 class cFXForm;
 class cLoginForm;
-class cOutputsForm;
+class cOutputsPageInterface;
 class cProcessingPageInterface;
 class cSetupForm;
 
@@ -74,7 +74,7 @@ public:
 
 private:
     void CreateFormHolder();
-    cOutputsForm* mOutputsForm = nullptr;
+    cOutputsPageInterface* mOutputsForm = nullptr;
 };
 
 class cScenesMenuHandler : public cMenuHandlerBase

@@ -78,7 +78,7 @@ cProcessingFormStandIn::cProcessingFormStandIn(QWidget* parent)
 {
 }
 
-cOutputsForm::cOutputsForm(QWidget* parent)
+cOutputsFormStandIn::cOutputsFormStandIn(QWidget* parent)
     : cStandInPage("cOutputsForm", QStringLiteral("Outputs"), parent)
 {
 }

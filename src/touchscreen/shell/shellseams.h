@@ -7,6 +7,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "touchscreen/shell/outputspageinterface.h"
 #include "touchscreen/shell/processingpageinterface.h"
 #include "touchscreen/shell/shelltypes.h"
 #include "ui/framework/formbase.h"
@@ -69,14 +70,20 @@ public:
     void ShowRoutingTab() override { Record("Routing"); }
 };
 
-class cOutputsForm : public cStandInPage
+// The outputs page's stand-in (recorded as "cOutputsForm"), made while no outputs page maker is
+// registered (outputspageinterface.h).
+class cOutputsFormStandIn : public cStandInPage, public cOutputsPageInterface
 {
     Q_OBJECT
 
 public:
-    explicit cOutputsForm(QWidget* parent = nullptr);
+    explicit cOutputsFormStandIn(QWidget* parent = nullptr);
 
-    void SetScreenState(eScreenState state) { Record(QStringLiteral("SetScreenState %1").arg(int(state))); }
+    cFormBase* GetPage() override { return this; }
+    void SetScreenState(eScreenState state) override
+    {
+        Record(QStringLiteral("SetScreenState %1").arg(int(state)));
+    }
 };
 
 class cEventLogForm : public cStandInPage

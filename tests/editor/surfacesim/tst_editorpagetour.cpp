@@ -1,9 +1,10 @@
 // A tour of the touch-screen pages in the running editor program (run in-process with the seams
 // main.cpp registers): the TFT keys and the channel-selection toolbar are clicked as a user would,
 // and each page the tour reaches must be the real page, shown. Processing: the input tabs, then a
-// mix's, with their context menus; FX: unit 3 running each dynamics program, the memory-test
+// mix's, with their context menus (the input's routing tab with its "DIR OUT SRC" menu); FX: unit 3
+// running each dynamics program, the memory-test
 // and generic test panels, with the back panel and its outputs, and an FX return's "FX Unit" tab; Setup: every group, both
-// Memory pages and the Control pages the editor has. On a real X display (VX_SCREENSHOT_DIR set)
+// Memory pages and the Control pages the editor has; I/O: the patch bay page. On a real X display (VX_SCREENSHOT_DIR set)
 // every stop is written as a picture.
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
@@ -37,7 +38,9 @@
 #include "touchscreen/forms/processing/mixdelayform.h"
 #include "touchscreen/forms/processing/parametricform.h"
 #include "touchscreen/forms/processing/preampform.h"
+#include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/processing/processingform.h"
+#include "touchscreen/forms/routing/routingform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
@@ -92,6 +95,7 @@ private:
     void FXTour();
     void FXUnitTab();
     void SetupTour();
+    void IOTour();
     void ShowsOnBothSides(cShowManagerForm* page);
     // Shows a processing tab and checks the page it makes is of the expected class and shown.
     void ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab, cProcessingForm::ePage page,
@@ -217,6 +221,11 @@ void tst_EditorPageTour::ProcessingTour()
     OpenContextMenu(dynamic_cast<cInputDelayForm*>(form->GetSubPage(P::PAGE_INPUT_DELAY))->GetContextMenu(),
                     "input-delay-units");
     ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, is((cInsertForm*)nullptr), "input-insert");
+    ShowProcessingTab(form, P::TAB_ROUTING, P::PAGE_ROUTING, is((cRoutingForm*)nullptr), "input-routing");
+    if (QTest::currentTestFailed())
+        return;
+    OpenContextMenu(dynamic_cast<cRoutingForm*>(form->GetSubPage(P::PAGE_ROUTING))->GetDirectOutContextMenu(),
+                    "input-routing-dir-out-src");
     if (QTest::currentTestFailed())
         return;
 
@@ -481,6 +490,18 @@ void tst_EditorPageTour::Tour()
     if (QTest::currentTestFailed())
         return;
     SetupTour();
+    if (QTest::currentTestFailed())
+        return;
+    IOTour();
+}
+
+void tst_EditorPageTour::IOTour()
+{
+    PressTFTKey(TFT_IO);
+    cOutputsForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cOutputsForm>(mWindow)) != nullptr);
+    QTRY_VERIFY(form->isVisible());
+    Shoot(QStringLiteral("io"));
 }
 
 void tst_EditorPageTour::touchScreenPages()

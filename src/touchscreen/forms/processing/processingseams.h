@@ -1,5 +1,5 @@
 // Stand-ins for what the processing page and its pages use that later work provides: the
-// routing, overview and language setup pages and the static help pages. Each page has the
+// overview and language setup pages and the static help pages. Each page has the
 // constructor the processing page calls, names itself after its class and records its life and
 // activations in the shell's stand-in log (shellseams.h), so that the page's behaviour can be
 // observed until the real page replaces its stand-in here. The plain ones carry no meta-object of
@@ -29,7 +29,6 @@ class cTabWidget;
         }                                                                                                              \
     };
 
-VX_PROCESSING_STAND_IN(cRoutingForm, "Routing")
 VX_PROCESSING_STAND_IN(cLanguageSetupForm, "Languages")
 
 #undef VX_PROCESSING_STAND_IN

@@ -1,0 +1,379 @@
+// The "I/O" page on the real router with the holder's sockets and point manager, and stand-ins of
+// "Quorl Master Node" and "Output Socket Polarity": tabs, help topics, screen states and monitor
+// mode; selecting and deselecting sockets, the polarity and stereo link switches; stage boxes by
+// model and position; the source assignment (reading a patch back, stereo checks, range
+// corrections, Apply as one batch and the refused batch); the I/O list row.
+#include "console/channels/channeltesthelpers.h"
+#include "console/routing/audiorecievepoint.h"
+#include "console/routing/audiosendpoint.h"
+#include "console/routing/audiosendrecievepointmanager.h"
+#include "console/sockets/socket.h"
+#include "console/sockets/socketmanager.h"
+#include "support/fakemodelobject.h"
+#include "support/testregistry.h"
+#include "support/uimanagerholderrun.h"
+#include "touchscreen/forms/outputs/outputsform.h"
+#include "touchscreen/forms/outputs/outputstesthelpers.h"
+#include "touchscreen/processing/processingtesthelpers.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontroldatarepresenter.h"
+#include "ui/lists/iolistitem.h"
+#include "ui/lists/listselectionwidget.h"
+#include "ui/routing/socketgroupwidget.h"
+#include "ui/routing/socketwidget.h"
+#include "ui/switches/radiobuttoncontainer.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/switches/switchwidgetdriver.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tabwidget.h"
+#include "ui_outputsform.h"
+
+#include <QTest>
+#include <memory>
+
+namespace tst_outputsform {
+
+// Inputs 1/2 linked.
+struct sPage
+{
+    sPage()
+    {
+        processingtest::LogInEngineer(*mRun.mHolder->GetUIUserProfileManager());
+        mForm = std::make_unique<cOutputsForm>(nullptr);
+        Deliver();
+    }
+    ~sPage() { mForm.reset(); }
+    const Ui_cOutputsForm& Ui() const { return *mForm->GetLayout(); }
+    void Deliver()
+    {
+        for (int i = 0; i < 4; ++i) {
+            mRun.mRuntime.TickPass();
+            QCoreApplication::processEvents();
+        }
+    }
+    void ShowTab(int tab)
+    {
+        Ui().mTabWidget->RequestTabChangeToTab(mForm->GetTab(tab));
+        Deliver();
+    }
+    void Touch(cSocketWidget* cell)
+    {
+        mForm->SocketWidgetTouched(cell, cell->IsSelected());
+        Deliver();
+    }
+    cSocketWidget* Input(int tab, int i) const { return mForm->GetInputCells(tab)[i]; }
+    cSocketWidget* Output(int tab, int i) const { return mForm->GetOutputCells(tab)[i]; }
+    void SelectRow(int id)
+    {
+        const QList<cAbstractListItem*> rows = {};
+        for (int row = 0; row < 32; ++row) {
+            Ui().mSourceTypeSelect->SetSelectedIndex(row);
+            auto* item = dynamic_cast<cIOListItem*>(Ui().mSourceTypeSelect->GetSelectedItem());
+            if (item != nullptr && item->mItemId == id)
+                break;
+        }
+        Deliver();
+    }
+    void SetStart(int value)
+    {
+        mForm->GetStartDriver()->SetSelectedData(UWORD(value));
+        Deliver();
+    }
+    void SetEnd(int value)
+    {
+        mForm->GetStopDriver()->SetSelectedData(UWORD(value));
+        Deliver();
+    }
+    int HighlightedCount() const { return int(mForm->GetHighlightedSockets().size()); }
+    bool ApplyEnabled() const { return Ui().mApplyButton->isEnabled(); }
+    QString Warning() const { return Ui().mStereoWarningTextField->GetText(); }
+    cAudioSendRecievePointManager* Points() const { return mRun.mHolder->GetAudioSendRecievePointManager(); }
+    void Patch(cSocket* socket, cAudioRecievePoint* target)
+    {
+        QList<cAudioSendRecievePointManager::sASRPMTask> tasks = socket->CreatePatchTasks(target);
+        Points()->ActionTasks(tasks);
+        Deliver();
+    }
+    void Feed(cSocket* socket, cAudioSendPoint* source)
+    {
+        QList<cAudioSendRecievePointManager::sASRPMTask> tasks { socket->CreateAssignTask(source) };
+        Points()->ActionTasks(tasks);
+        Deliver();
+    }
+
+    vxtest::cReportCapture mReports; // the managers' peers are missing
+    vxtest::sUIManagerHolderRun mRun { 3, channeltest::StandardMixer(), channeltest::LinkedPairs({ 0 }) };
+    vxtest::cFakeModelObject mMaster { "Quorl Master Node", 4 };
+    vxtest::cFakeModelObject mPolarity { "Output Socket Polarity", 0x60 };
+    vxtest::cFakeModelObject mRepeater { "Quorl Device Status Repeater", 0x30 };
+    std::vector<std::unique_ptr<vxtest::cFakeModelObject>> mPreamps =
+        outputstest::MakePreamps(*mRun.mHolder->GetSocketManager());
+    std::unique_ptr<cOutputsForm> mForm;
+};
+
+class TestOutputsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void IOListRow()
+    {
+        const cIOListItem plain(QString(), 4);
+        QCOMPARE(int(plain.mSourceType), 16);
+        QCOMPARE(int(plain.mTargetType), 0);
+        QCOMPARE(plain.GetDescription(), QString());
+        const cIOListItem target(QStringLiteral("Aux"), TARGET_MONO_AUX_EXT_INPUTS, 4);
+        QCOMPARE(int(target.mSourceType), 16);
+        QCOMPARE(target.GetDescription(), QStringLiteral("Aux"));
+    }
+
+    void TabsHelpScreenStateAndMonitorMode()
+    {
+        sPage page;
+        QCOMPARE(page.mForm->GetFirstHelpLink(), QStringLiteral("IO"));
+        page.ShowTab(cOutputsForm::TAB_QUORL_EXPANDER);
+        QCOMPARE(page.mForm->GetSecondHelpLink(), QStringLiteral("QuorlExpander"));
+        QVERIFY(page.Ui().mAviomModeButton->isHidden());
+
+        page.ShowTab(cOutputsForm::TAB_MONITOR);
+        QVERIFY(!page.Ui().mAviomModeButton->isHidden());
+        QCOMPARE(page.Ui().mAviomModeButton->geometry(), QRect(680, 350, 100, 35));
+        QCOMPARE(page.Ui().mTzFourModeButton->geometry(), QRect(680, 390, 100, 35));
+        page.mMaster.Send(0x1003, { 1 });
+        page.Deliver();
+        QCOMPARE(int(page.mForm->GetMonitorModeGroup()->GetSelectedButtonIndex()), 1);
+        QCOMPARE(page.mForm->GetMonitorModeGroup()->GetSelectedButton(), page.Ui().mAviomModeButton);
+        page.mMaster.Send(0x1003, { 0 });
+        page.Deliver();
+        QCOMPARE(page.mForm->GetMonitorModeGroup()->GetSelectedButton(), page.Ui().mTzFourModeButton);
+
+        page.mForm->SetScreenState(eScreenState(4));
+        page.Deliver();
+        QCOMPARE(page.Ui().mTabWidget->GetCurrentTab(), page.mForm->GetTab(cOutputsForm::TAB_SURFACE));
+        QCOMPARE(page.mForm->GetTab(cOutputsForm::TAB_SURFACE)->GetLabel(), QStringLiteral("Surface\n/EXP"));
+        QVERIFY(page.Ui().mAviomModeButton->isHidden());
+        page.mForm->SetScreenState(eScreenState(5));
+        QVERIFY(page.mReports.HasError(QStringLiteral("Unknown Screen State 5")));
+        QCOMPARE(page.Ui().mTabWidget->GetCurrentTab(), page.mForm->GetTab(cOutputsForm::TAB_SURFACE));
+    }
+
+    void SecondTouchDeselects()
+    {
+        sPage page;
+        cSocketWidget* cell = page.Output(cOutputsForm::TAB_QUORL, 2);
+        page.Touch(cell);
+        QCOMPARE(page.mForm->GetSelectedSocket(), cell);
+        QVERIFY(cell->IsSelected());
+        QVERIFY(page.Ui().mSourceTypeSelect->isEnabled());
+        QVERIFY(!page.Ui().mPolaritySwitch->isHidden());
+        page.Touch(cell);
+        QCOMPARE(page.mForm->GetSelectedSocket(), nullptr);
+        QVERIFY(!cell->IsSelected());
+        QCOMPARE(page.Ui().mSourceTypeSelect->GetListbox() != nullptr, true);
+        QVERIFY(page.Ui().mSourceTypeSelect->GetSelectedItem() == nullptr);
+        for (QWidget* off : std::initializer_list<QWidget*> { page.Ui().mSourceTypeSelect, page.Ui().mSourceStartIndexValue,
+                                                             page.Ui().mSourceStopIndexValue, page.Ui().mApplyButton,
+                                                             page.Ui().mCancelButton })
+            QVERIFY(!off->isEnabled());
+        QVERIFY(page.Ui().mPolaritySwitch->isHidden());
+        QVERIFY(page.Ui().mStereoLinkSwitch->isHidden());
+    }
+
+    void PolarityAndStereoLink()
+    {
+        sPage page;
+        // A stage-box output: polarity only, linked to its parameter.
+        cSocketWidget* output = page.Output(cOutputsForm::TAB_QUORL, 3);
+        page.Touch(output);
+        QVERIFY(!page.Ui().mPolaritySwitch->isHidden());
+        QVERIFY(page.Ui().mStereoLinkSwitch->isHidden());
+        const UWORD polarity = output->GetSocket()->GetPolarityParam();
+        page.mPolarity.Send(polarity, { 1 });
+        page.Deliver();
+        QCOMPARE(int(page.Ui().mPolaritySwitch->GetState()), 1);
+        // An input socket shows neither.
+        page.Touch(page.Input(cOutputsForm::TAB_QUORL, 0));
+        QVERIFY(page.Ui().mPolaritySwitch->isHidden());
+        QVERIFY(page.Ui().mStereoLinkSwitch->isHidden());
+
+        // A monitor output: both; the stereo link shows its pair bit and two presses restore the field.
+        page.mMaster.SetValue(0x1000, { 0x05 });
+        page.ShowTab(cOutputsForm::TAB_MONITOR);
+        cSocketWidget* monitor = page.Output(cOutputsForm::TAB_MONITOR, 2); // port 2: pair bit 0x02
+        page.Touch(monitor);
+        QVERIFY(!page.Ui().mPolaritySwitch->isHidden());
+        QVERIFY(!page.Ui().mStereoLinkSwitch->isHidden());
+        QCOMPARE(int(page.Ui().mStereoLinkSwitch->GetState()), 0);
+        page.Touch(page.Output(cOutputsForm::TAB_MONITOR, 0)); // port 0: pair bit 0x01
+        QCOMPARE(int(page.Ui().mStereoLinkSwitch->GetState()), 1);
+        page.mForm->StereoLinkSwitchPressed();
+        page.Deliver();
+        QCOMPARE(page.mMaster.Value(0x1000), std::vector<UBYTE>({ 0x04 }));
+        QCOMPARE(int(page.Ui().mStereoLinkSwitch->GetState()), 0);
+        page.mForm->StereoLinkSwitchPressed();
+        page.Deliver();
+        QCOMPARE(page.mMaster.Value(0x1000), std::vector<UBYTE>({ 0x05 }));
+    }
+
+    void StageBoxesByModelAndPosition()
+    {
+        sPage page;
+        QVERIFY(!page.mForm->GetDeviceGroup(1)->IsDeviceConnected());
+        // A QN39 reported at position 0 goes to the expander group and is stored at 1.
+        page.mForm->DeviceIsConnectedChanged(true, 0);
+        page.mForm->DeviceBoardIdChanged(1, 0);
+        page.mForm->DevicePositionChanged(0, 0);
+        QVERIFY(page.mForm->GetDeviceGroup(1)->IsDeviceConnected());
+        QVERIFY(!page.mForm->GetDeviceGroup(0)->IsDeviceConnected());
+        QCOMPARE(page.mForm->GetDeviceGroup(1)->GetDeviceName(), QStringLiteral("QN39"));
+        QCOMPARE(int(page.mForm->GetDevicePosition(0)), 1);
+        // A new position while connected moves it.
+        page.mForm->DevicePositionChanged(2, 0);
+        QVERIFY(!page.mForm->GetDeviceGroup(1)->IsDeviceConnected());
+        QVERIFY(page.mForm->GetDeviceGroup(2)->IsDeviceConnected());
+        // Disconnection clears it; an unknown model shows nothing.
+        page.mForm->DeviceIsConnectedChanged(false, 0);
+        QVERIFY(!page.mForm->GetDeviceGroup(2)->IsDeviceConnected());
+        page.mForm->DevicePositionChanged(0, 1);
+        QVERIFY(page.mReports.HasError(QStringLiteral("Unhandled device board id:255")));
+        QVERIFY(!page.mForm->GetDeviceGroup(0)->IsDeviceConnected());
+    }
+
+    void ReadsThePatchBack()
+    {
+        sPage page;
+        // An output fed by main 2 (the mono/centre main) shows the "(M/C)" row at its first entry.
+        cSocketWidget* output = page.Output(cOutputsForm::TAB_QUORL, 1);
+        page.Feed(output->GetSocket(), page.Points()->GetSendPoint(SOURCE_MAIN_OUTPUTS, 2));
+        page.Touch(output);
+        QVERIFY(page.mForm->GetSelectedRow() != nullptr);
+        QCOMPARE(page.mForm->GetSelectedRow()->mItemId, 9);
+        QVERIFY(page.mForm->GetSelectedRow()->mText.contains(QStringLiteral("(M/C)")));
+        QCOMPARE(page.mForm->GetStartIndex(), 0);
+        QVERIFY(!page.ApplyEnabled());
+        // Unassigning and then choosing the row again patches main 2.
+        page.SelectRow(0);
+        QVERIFY(page.ApplyEnabled());
+        page.mForm->ApplyPressed();
+        page.Deliver();
+        QCOMPARE(output->GetSocket()->GetRecievePoint()->GetSendPoint(), page.Points()->GetNoSourcePoint());
+        page.Touch(output);
+        page.SelectRow(9);
+        page.mForm->ApplyPressed();
+        page.Deliver();
+        QCOMPARE(output->GetSocket()->GetRecievePoint()->GetSendPoint(),
+                 page.Points()->GetSendPoint(SOURCE_MAIN_OUTPUTS, 2));
+
+        // An input feeding nothing shows "Unassigned".
+        page.Touch(page.Input(cOutputsForm::TAB_QUORL, 5));
+        QCOMPARE(page.mForm->GetSelectedRow()->mItemId, 0);
+        QCOMPARE(page.mForm->GetSelectedRow()->GetDescription(), QStringLiteral("Unassigned"));
+    }
+
+    void StereoChecks_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("highlighted");
+        QTest::addColumn<bool>("valid");
+        // Stereo aux for an input: two sockets per index, only from an odd-numbered (left) socket.
+        QTest::newRow("stereo aux from socket 1") << 0 << 5 << 0 << 0 << 2 << true;
+        QTest::newRow("stereo aux from socket 2") << 1 << 5 << 0 << 0 << 2 << false;
+        // Inputs 1/2 linked: 1 L-1 R valid, 1 R-2 L and 1 L alone refused.
+        QTest::newRow("input 1 L to 1 R") << 0 << 1 << 0 << 1 << 2 << true;
+        QTest::newRow("input 1 R to 2 L") << 0 << 1 << 1 << 2 << 2 << false;
+        QTest::newRow("input 1 L alone") << 0 << 1 << 0 << 0 << 1 << false;
+        QTest::newRow("mono inputs 3 to 4") << 0 << 1 << 2 << 3 << 2 << true;
+    }
+
+    void StereoChecks()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, row);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(int, highlighted);
+        QFETCH(bool, valid);
+        sPage page;
+        page.Touch(page.Input(cOutputsForm::TAB_QUORL, cell));
+        page.SelectRow(row);
+        page.SetStart(start);
+        page.SetEnd(end);
+        QCOMPARE(page.mForm->GetStartIndex(), start);
+        QCOMPARE(page.mForm->GetStopIndex(), end);
+        QCOMPARE(page.HighlightedCount(), highlighted);
+        QCOMPARE(page.ApplyEnabled(), valid);
+        QCOMPARE(page.Warning().isEmpty(), valid);
+        if (!valid)
+            QCOMPARE(page.Warning(), QStringLiteral("Stereo assignment only works over Odd(L)/Even(R) pair"));
+    }
+
+    void RangeCorrectionsAndBatches()
+    {
+        sPage page;
+        // End past the tab's last socket is pulled back (the Quorl tab has 12 outputs).
+        cSocketWidget* output = page.Output(cOutputsForm::TAB_QUORL, 9);
+        page.Touch(output);
+        page.SelectRow(4); // mono aux
+        page.SetEnd(5);
+        QCOMPARE(page.mForm->GetStopIndex(), 2);
+        QCOMPARE(page.HighlightedCount(), 3);
+        QVERIFY(page.ApplyEnabled());
+        // Start collapses the range to one index.
+        page.SetStart(1);
+        QCOMPARE(page.mForm->GetStopIndex(), 1);
+        QCOMPARE(page.HighlightedCount(), 1);
+        // A type change keeps the width from index 0.
+        page.SetEnd(3);
+        QCOMPARE(page.HighlightedCount(), 3);
+        page.SelectRow(2); // mono group
+        QCOMPARE(page.mForm->GetStartIndex(), 0);
+        QCOMPARE(page.mForm->GetStopIndex(), 2);
+        QCOMPARE(page.HighlightedCount(), 3);
+        // Apply patches all three in one batch and clears the selection.
+        page.mForm->ApplyPressed();
+        page.Deliver();
+        QCOMPARE(page.mForm->GetSelectedSocket(), nullptr);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page.Output(cOutputsForm::TAB_QUORL, 9 + i)->GetSocket()->GetRecievePoint()->GetSendPoint(),
+                     page.Points()->GetSendPoint(SOURCE_MONO_GROUP_OUTPUTS, UBYTE(i)));
+        // "Unassigned" over a range unpatches them all.
+        page.Touch(output);
+        page.SelectRow(0);
+        page.SetEnd(2);
+        page.mForm->ApplyPressed();
+        page.Deliver();
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(page.Output(cOutputsForm::TAB_QUORL, 9 + i)->GetSocket()->GetRecievePoint()->GetSendPoint(),
+                     page.Points()->GetNoSourcePoint());
+    }
+
+    void ApplyWaitsForACorrectedEnd()
+    {
+        sPage page;
+        cSocketWidget* output = page.Output(cOutputsForm::TAB_QUORL, 9);
+        cAudioSendPoint* before = output->GetSocket()->GetRecievePoint()->GetSendPoint();
+        page.Touch(output);
+        page.SelectRow(4);
+        // An End past the last socket arrives; its correction is still on its way through the pump.
+        page.mForm->SourceStopSelectedDataChanged(6);
+        QVERIFY(!page.ApplyEnabled());
+        page.mReports.Clear();
+        page.mForm->ApplyPressed();
+        QVERIFY(page.mReports.HasError(QStringLiteral("Apply refused while the End value is being corrected")));
+        QCOMPARE(output->GetSocket()->GetRecievePoint()->GetSendPoint(), before);
+        QCOMPARE(page.mForm->GetSelectedSocket(), output);
+        // Once End has settled Apply is offered again.
+        page.Deliver();
+        QCOMPARE(page.mForm->GetStopIndex(), 2);
+        QVERIFY(page.ApplyEnabled());
+    }
+};
+
+VX_TEST_CLASS(TestOutputsForm)
+
+} // namespace tst_outputsform
+#include "tst_outputsform.moc"

@@ -1,0 +1,271 @@
+// The routing page and its direct-out source menu on the real router with the holder's channel
+// model, and stand-ins of "Global Direct Outputs", the direct outputs and the send source selects:
+// the tabs of each kind of channel, the cell grid, opening the send panel, keeping the cell across
+// channels, the stereo direct output, the stereo send source, the channel-manager change, and the
+// menu's tap point, follow switches and permission.
+#include "console/channels/channeltesthelpers.h"
+#include "console/channels/routingmanager.h"
+#include "support/fakemodelobject.h"
+#include "support/testregistry.h"
+#include "support/uimanagerholderrun.h"
+#include "touchscreen/forms/routing/directoutsourceselectmenu.h"
+#include "touchscreen/forms/routing/routingform.h"
+#include "touchscreen/forms/routing/routingtesthelpers.h"
+#include "touchscreen/processing/processingtesthelpers.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/widgets/faderwidget.h"
+#include "ui/framework/permissionblockingwidget.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/lists/listselectionwidget.h"
+#include "ui/routing/routingwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tabwidget.h"
+#include "ui_directoutsourceselectmenu.h"
+#include "ui_routingform.h"
+
+#include <QTest>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace tst_routingform {
+
+std::map<std::string, std::unique_ptr<vxtest::cFakeModelObject>> MakeSendSources(vxtest::sUIManagerHolderRun& run)
+{
+    std::map<std::string, std::unique_ptr<vxtest::cFakeModelObject>> made;
+    for (eChannelStripType type : { STRIP_MONO_AUX, STRIP_STEREO_AUX, STRIP_MONO_FX_SEND, STRIP_STEREO_FX_SEND }) {
+        const bool stereo = type == STRIP_STEREO_AUX || type == STRIP_STEREO_FX_SEND;
+        for (cChannel* channel : run.Channels()->GetChannels(type)) {
+            for (const char* side : stereo ? std::vector<const char*> { "Left", "Right" } : std::vector<const char*> { "" }) {
+                const std::string name = cRoutingForm::SendSourceSelectName(channel, side);
+                if (made.count(name) == 0) {
+                    made[name] = std::make_unique<vxtest::cFakeModelObject>(name.c_str(), 1);
+                    made[name]->SetValue(0x1000, { 0 });
+                }
+            }
+        }
+    }
+    return made;
+}
+
+// Inputs 1/2 linked; 2 mono and 1 stereo aux.
+struct sPage
+{
+    explicit sPage(std::initializer_list<eUserPermissions> withheld = {})
+    {
+        processingtest::LogInEngineer(*mRun.mHolder->GetUIUserProfileManager(), withheld);
+        mGlobal.SetValue(0x1000, { 2 });
+        mGlobal.SetValue(0x1001, { 0 });
+        mGlobal.SetValue(0x1002, { 0 });
+        mForm = std::make_unique<cRoutingForm>(nullptr);
+        Deliver();
+    }
+    ~sPage()
+    {
+        mRun.mHolder->SetSelectedChannel(nullptr);
+        mForm.reset();
+    }
+    const Ui_cRoutingForm& Ui() const { return *mForm->GetLayout(); }
+    void Deliver()
+    {
+        for (int i = 0; i < 4; ++i) {
+            mRun.mRuntime.TickPass();
+            QCoreApplication::processEvents();
+        }
+    }
+    void Select(cChannel* channel)
+    {
+        mRun.mHolder->SetSelectedChannel(channel);
+        Deliver();
+    }
+    void ShowTab(int category)
+    {
+        Ui().mTabWidget->RequestTabChangeToTab(mForm->GetTab(category));
+        mForm->TabChanged();
+        Deliver();
+    }
+    void Touch(cRoutingWidget* cell)
+    {
+        mForm->RoutingWidgetTouched(cell, false);
+        Deliver();
+    }
+    QStringList TabLabels(int category) const
+    {
+        QStringList labels;
+        for (const cTab* tab : mForm->GetTabGroup(category)->GetTabs())
+            labels << tab->GetLabel();
+        return labels;
+    }
+    cChannel* Input(int slot) const { return mRun.Channels()->GetInputChannels()[slot]; }
+    cChannel* Of(eChannelStripType type, int i = 0) const { return mRun.Channels()->GetChannels(type)[i]; }
+
+    vxtest::cReportCapture mReports; // the managers' peers are missing
+    vxtest::sUIManagerHolderRun mRun { 3, channeltest::StandardMixer(), channeltest::LinkedPairs({ 0 }) };
+    vxtest::cFakeModelObject mGlobal { "Global Direct Outputs", 3 };
+    std::vector<std::unique_ptr<vxtest::cFakeModelObject>> mMixers = routingtest::MakeMixers();
+    vxtest::cFakeModelObject& mDirectLeft = *mMixers[10];
+    vxtest::cFakeModelObject& mDirectRight = *mMixers[11];
+    // The send source selects of every aux and FX send, by name.
+    std::map<std::string, std::unique_ptr<vxtest::cFakeModelObject>> mSendSources = MakeSendSources(mRun);
+    std::unique_ptr<cRoutingForm> mForm;
+};
+
+class TestRoutingForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void TabsOfEachKindAndTheGrid()
+    {
+        sPage page;
+        page.Select(page.Input(4));
+        QCOMPARE(page.TabLabels(ROUTING_INPUT),
+                 QStringList({ "Group", "FX", "Aux", "DCA", "Direct Out" }));
+        QCOMPARE(page.Ui().mTabWidget->GetActiveGroup(), page.mForm->GetTabGroup(ROUTING_INPUT));
+        page.Select(page.mRun.Channels()->GetDCAChannels()[0]);
+        QCOMPARE(page.TabLabels(ROUTING_DCA).size(), 7);
+        QVERIFY(!page.TabLabels(ROUTING_DCA).contains(QStringLiteral("Direct Out")));
+        QVERIFY(!page.Ui().mDCAZeroPanel->isHidden());
+
+        // 8 cells a row, 81 by 76 pixels: cells 0-7, 8-15 and 16-19 fill three rows.
+        const QList<cRoutingWidget*>& cells = page.mForm->GetCells(ROUTING_INPUT);
+        QVERIFY(cells.size() >= 20);
+        for (int i : { 0, 7, 8, 15, 16, 19 })
+            QCOMPARE(cells[i]->geometry(), QRect(81 * (i % 8), 76 * (i / 8), 81, 76));
+    }
+
+    void SendPanel()
+    {
+        sPage page;
+        page.Select(page.Input(4));
+        // A group cell carries no send level: nothing opens.
+        page.ShowTab(ROUTING_GROUP);
+        page.Touch(page.mForm->GetCells(ROUTING_GROUP)[0]);
+        QCOMPARE(page.mForm->GetCurrentCell(), nullptr);
+        QVERIFY(page.Ui().mControlPanel->isHidden());
+        // A mono aux: On, Send and Pre; pan only where the route has one.
+        page.ShowTab(ROUTING_AUX);
+        cRoutingWidget* mono = page.mForm->GetCells(ROUTING_AUX)[0];
+        page.Touch(mono);
+        QCOMPARE(page.mForm->GetCurrentCell(), mono);
+        QVERIFY(!page.Ui().mControlPanel->isHidden());
+        QVERIFY(!page.Ui().mOnSwitch->isHidden());
+        QVERIFY(!page.Ui().mSendValue->isHidden());
+        QVERIFY(!page.Ui().mPrePostSwitch->isHidden());
+        QCOMPARE(!page.Ui().mPanValue->isHidden(), mono->IsPanAllowed());
+        // Aux 3 stays selected (and is relinked) for another input.
+        cRoutingWidget* third = page.mForm->GetCells(ROUTING_AUX)[2];
+        page.Touch(third);
+        QVERIFY(!mono->IsSelected());
+        page.Select(page.Input(6));
+        QCOMPARE(page.mForm->GetCurrentCell(), third);
+        QVERIFY(third->IsSelected());
+        QCOMPARE(third->GetMixChannel(), page.Input(6));
+        QVERIFY(!page.Ui().mControlPanel->isHidden());
+        // A tab change closes the panel.
+        page.ShowTab(ROUTING_GROUP);
+        QCOMPARE(page.mForm->GetCurrentCell(), nullptr);
+        QVERIFY(page.Ui().mControlPanel->isHidden());
+    }
+
+    void StereoDirectOutput()
+    {
+        sPage page;
+        page.Select(page.Input(0));
+        QVERIFY(page.mForm->IsContextMenuEnabled());
+        page.mDirectLeft.Clear();
+        page.mDirectRight.Clear();
+        auto* fader = page.mForm->GetDirectOutTab()->GetPage()->findChild<cFaderWidget*>();
+        QVERIFY(fader != nullptr);
+        fader->SetPositionFromUser(0.5f);
+        page.Deliver();
+        QVERIFY(page.mDirectLeft.Count(0x1001) > 0);
+        QVERIFY(page.mDirectRight.Count(0x1001) > 0);
+        QCOMPARE(page.mDirectLeft.Value(0x1001), page.mDirectRight.Value(0x1001));
+        // Only inputs serve the "DIR OUT SRC" menu.
+        page.Select(page.Of(STRIP_MONO_AUX));
+        QVERIFY(!page.mForm->IsContextMenuEnabled());
+    }
+
+    void StereoSendSource()
+    {
+        sPage page;
+        cChannel* aux = page.Of(STRIP_STEREO_AUX);
+        vxtest::cFakeModelObject& left = *page.mSendSources.at(cRoutingForm::SendSourceSelectName(aux, "Left"));
+        vxtest::cFakeModelObject& right = *page.mSendSources.at(cRoutingForm::SendSourceSelectName(aux, "Right"));
+        page.Select(aux);
+        QVERIFY(!page.Ui().mSourceSelect->isHidden());
+        page.Ui().mSourceSelect->SetSelectedIndex(2); // "Post Gate"
+        page.Deliver();
+        QCOMPARE(left.Value(0x1000), std::vector<UBYTE>({ 2 }));
+        QCOMPARE(right.Value(0x1000), std::vector<UBYTE>({ 2 }));
+        // A value from the left object selects its row (and the right side follows it).
+        left.Send(0x1000, { 7 });
+        page.Deliver();
+        QCOMPARE(page.Ui().mSourceSelect->GetSelectedIndex(), 6);
+        QCOMPARE(right.Value(0x1000), std::vector<UBYTE>({ 7 }));
+
+        // After a channel-manager change the old objects hear nothing more.
+        page.mForm->ChannelManagerAboutToChange();
+        page.Deliver();
+        page.Ui().mSourceSelect->SetSelectedIndex(4);
+        page.Deliver();
+        QCOMPARE(left.Value(0x1000), std::vector<UBYTE>({ 7 }));
+        QCOMPARE(right.Value(0x1000), std::vector<UBYTE>({ 7 }));
+        QCOMPARE(page.mForm->GetSelectedChannel(), nullptr);
+    }
+
+    void DirectOutSourceMenu()
+    {
+        sPage page;
+        page.Select(page.Input(4));
+        cDirectOutSourceSelectMenu* menu = page.mForm->GetDirectOutSourceMenu();
+        QVERIFY(!menu->GetBlocker()->IsBlockingInput());
+        QCOMPARE(menu->GetSelectedSourceText(), QStringLiteral("Post Gate"));
+        QCOMPARE(page.mForm->GetDirectOutSourceText()->GetText(), QStringLiteral("Post Gate"));
+        // "Post Delay" sends 7.
+        menu->GetSourceList()->SetSelectedIndex(6);
+        page.Deliver();
+        QCOMPARE(page.mGlobal.Value(0x1000), std::vector<UBYTE>({ 7 }));
+        QCOMPARE(page.mForm->GetDirectOutSourceText()->GetText(), QStringLiteral("Post Delay"));
+        // 6 has no row: the row and the text stay.
+        page.mGlobal.Send(0x1000, { 6 });
+        page.Deliver();
+        QCOMPARE(menu->GetSourceList()->GetSelectedIndex(), 6);
+        QCOMPARE(page.mForm->GetDirectOutSourceText()->GetText(), QStringLiteral("Post Delay"));
+        page.mGlobal.Send(0x1000, { 1 });
+        page.Deliver();
+        QCOMPARE(page.mForm->GetDirectOutSourceText()->GetText(), QStringLiteral("Post HPF"));
+        // The follow switches are parameters 1 and 2.
+        QTest::mouseClick(menu->GetLayout()->mFollowFaderButton, Qt::LeftButton);
+        page.Deliver();
+        QCOMPARE(page.mGlobal.Value(0x1001), std::vector<UBYTE>({ 1 }));
+        QCOMPARE(page.mGlobal.Value(0x1002), std::vector<UBYTE>({ 0 }));
+        QTest::mouseClick(menu->GetLayout()->mFollowMuteButton, Qt::LeftButton);
+        page.Deliver();
+        QCOMPARE(page.mGlobal.Value(0x1002), std::vector<UBYTE>({ 1 }));
+        QCOMPARE(page.mGlobal.Value(0x1000), std::vector<UBYTE>({ 1 }));
+    }
+
+    void DirectOutSourceMenuNeedsAudioSettings()
+    {
+        sPage page({ PERMISSION_AUDIO_SETTINGS });
+        cDirectOutSourceSelectMenu* menu = page.mForm->GetDirectOutSourceMenu();
+        QVERIFY(menu->GetBlocker()->IsBlockingInput());
+        // A press on the menu brings up the permission popup ("Current user does not have
+        // permission to modify these settings") and changes nothing.
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(60, 120));
+        page.Deliver();
+        QVERIFY(menu->GetBlocker()->GetPopup() != nullptr);
+        QVERIFY(menu->GetBlocker()->GetPopup()->IsDisplayed());
+        QCOMPARE(page.mGlobal.Value(0x1001), std::vector<UBYTE>({ 0 }));
+    }
+};
+
+VX_TEST_CLASS(TestRoutingForm)
+
+} // namespace tst_routingform
+#include "tst_routingform.moc"
