@@ -2,6 +2,7 @@
 // the soft keys, the TFT and LCD panels built, the banks and the processing section linked to
 // stand-ins of the surface model's objects, the "Channel Selector" and the "Metering Repeater"
 // until the system builder is idle, then deleted. Offscreen; the stand-ins send no current values.
+#include "bench/linkstandins.h"
 #include "bench/offscreenmain.h"
 #include "editor/surfacecontrols/channelbankwidget.h"
 #include "editor/surfacecontrols/simsurfaceimages.h"
@@ -26,29 +27,20 @@
 
 namespace {
 
-constexpr int kStrips = 28;
-constexpr int kUserKeys = 14;
+using vxbench::DrainUntilIdle;
 
-class cStandIn : public cNetObject
+// Stand-ins of the model objects the links address.
+class cStandIn : public vxbench::cLinkStandIn
 {
 public:
     explicit cStandIn(const std::string& name)
-        : cNetObject(name.c_str(), 0x1060, false, false)
+        : cLinkStandIn(name, 0x1060)
     {
     }
-    ~cStandIn() override { Unregister(); }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
 
-void DrainUntilIdle()
-{
-    cRegistryRouter* router = GetRegistryRouter();
-    for (int rounds = 0; rounds < 1000000; ++rounds) {
-        if (router->IsRingEmpty() && !GetSystemBuilder()->IsBusy())
-            return;
-        router->ProcessMessageBuffer();
-    }
-}
+constexpr int kStrips = 28;
+constexpr int kUserKeys = 14;
 
 std::string Name(const char* format, int number, int second = 0)
 {
