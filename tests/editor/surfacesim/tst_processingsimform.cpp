@@ -295,6 +295,19 @@ private slots:
             QCOMPARE(meter->GetLinkedParameter(), point);
     }
 
+    // A channel already selected when the section is built reaches it once its meters and menus
+    // exist: the PEQ meter follows the channel's post-PEQ point.
+    void selectedChannelAtConstruction()
+    {
+        sSurfaceRun run(3, kMixer);
+        cChannel* input = run.Channels()->GetChannel(STRIP_INPUT, 2);
+        run.mHolder->SetSelectedChannel(input);
+        cProcessingSimForm form(nullptr);
+        QCOMPARE(form.GetChannel(), input);
+        QVERIFY(form.GetUi()->mPEQOutputMeter->GetLeftMeter()->GetLinkedParameter() != 0);
+        QVERIFY(form.GetUi()->mRoutingComponentsLayer->isVisibleTo(&form));
+    }
+
     // Main mix mode 3: the mono meter follows the third main's mix; back to LR: point 5208.
     void monoMainMeter()
     {
