@@ -1,6 +1,7 @@
 // A bank of the simulated surface: 12 channel strips built (widgets, drivers and menus) and linked
 // to stand-ins of their bank switcher and surface channel objects, until the system builder is
 // idle, then deleted. Offscreen; the stand-ins send no current values.
+#include "bench/linkstandins.h"
 #include "bench/offscreenmain.h"
 #include "editor/surfacecontrols/simsurfaceimages.h"
 #include "editor/surfacecontrols/surfacecontrolsenvironment.h"
@@ -21,28 +22,19 @@
 
 namespace {
 
-constexpr int kStrips = 12;
+using vxbench::DrainUntilIdle;
 
-class cStandIn : public cNetObject
+// Stand-ins of the model objects the links address.
+class cStandIn : public vxbench::cLinkStandIn
 {
 public:
     explicit cStandIn(const std::string& name)
-        : cNetObject(name.c_str(), 0x400, false, false)
+        : cLinkStandIn(name, 0x400)
     {
     }
-    ~cStandIn() override { Unregister(); }
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
 
-void DrainUntilIdle()
-{
-    cRegistryRouter* router = GetRegistryRouter();
-    for (int rounds = 0; rounds < 1000000; ++rounds) {
-        if (router->IsRingEmpty() && !GetSystemBuilder()->IsBusy())
-            return;
-        router->ProcessMessageBuffer();
-    }
-}
+constexpr int kStrips = 12;
 
 std::string Name(const char* format, int number)
 {

@@ -3,6 +3,7 @@
 // channel mapper discovery, the soft controls and the copy/paste/reset managers are made and
 // their links queued, then the system builder carries every link out. The model objects the
 // links name stand in as plain network objects; the surface controls are the root's own.
+#include "bench/linkstandins.h"
 #include "model/surface/kivsurface.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -21,27 +22,17 @@
 
 namespace {
 
-class cStandIn : public cNetObject
+using vxbench::DrainUntilIdle;
+
+// Stand-ins of the model objects the links address.
+class cStandIn : public vxbench::cLinkStandIn
 {
 public:
-    explicit cStandIn(const char* name)
-        : cNetObject(name, 0x2700, false, false)
+    explicit cStandIn(const std::string& name)
+        : cLinkStandIn(name, 0x2700)
     {
     }
-    ~cStandIn() override { Unregister(); }
-    // A new subscriber gets no current value (the links' cost without the model's answers).
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
-
-void DrainUntilIdle()
-{
-    cRegistryRouter* router = GetRegistryRouter();
-    for (int rounds = 0; rounds < 1000000; ++rounds) {
-        if (router->IsRingEmpty() && !GetSystemBuilder()->IsBusy())
-            return;
-        router->ProcessMessageBuffer();
-    }
-}
 
 // MG 2, SG 1, MFx 2, SFx 2, MA 4, SA 2, L C R mains, SM 1, MM 2: 22 send buses, 20 outputs.
 sMixerConfigurationSettings FullConfiguration()

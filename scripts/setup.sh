@@ -11,7 +11,7 @@ PKGS=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libarchive-dev libbz2-dev zlib1g-dev libpugixml-dev libxml2-dev libcurl4-openssl-dev
   libbenchmark-dev
-  xvfb xauth x11-apps imagemagick fonts-dejavu-core
+  xvfb xauth x11-apps xdotool imagemagick fonts-dejavu-core
   fonts-liberation fonts-roboto-unhinted fonts-comfortaa fonts-quicksand fonts-comic-neue fonts-play
   fonts-dseg fonts-wqy-microhei
   iproute2 util-linux

@@ -1,9 +1,11 @@
 // The editor program. The layers above the editor shell fill its seams here, before it starts:
-// the remote connection, the touch-screen window and the touch screen's processing and outputs pages. (They
-// are registered by the program, not when their libraries are loaded, so that a program or test
-// that loads a library for other reasons keeps the shell's own stand-ins.)
+// the remote connection, the surface window, the touch-screen window and the touch screen's
+// processing and outputs pages. (They are registered by the program, not when their libraries
+// are loaded, so that a program or test that loads a library for other reasons keeps the shell's
+// own stand-ins.)
 #include "editor/app/editorprogram.h"
 #include "editor/remote/remoteconnectionseams.h"
+#include "editor/surfacesim/surfacewindowseams.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/processing/processingform.h"
@@ -12,6 +14,7 @@ int main(int argc, char** argv)
 {
     RegisterRemoteConnectionSeams();
     RegisterTouchScreenWindowSeams();
+    RegisterSurfaceWindowSeams();
     RegisterProcessingPage();
     RegisterOutputsPage();
     return EditorMain(argc, argv);

@@ -347,14 +347,42 @@ void cEditorSeams::DestroyImageManager()
     cImageManager::DestroyInstance();
 }
 
-// Simulated surface: not built yet.
-cEditorGUIDialog* cEditorSeams::CreateEditorGUIDialog(QWidget*)
+// Simulated surface: the registered surface window, else none.
+namespace {
+
+cEditorSeams::sSurfaceWindowHooks& EditorSeamsSurfaceWindowHooks()
 {
-    return nullptr;
+    static cEditorSeams::sSurfaceWindowHooks hooks;
+    return hooks;
 }
-void cEditorSeams::CloseEditorGUIDialog(cEditorGUIDialog*) {}
-void cEditorSeams::DeleteEditorGUIDialog(cEditorGUIDialog*) {}
-void cEditorSeams::DestroySimSurfaceImages() {}
+
+} // namespace
+
+void cEditorSeams::SetSurfaceWindowHooks(const sSurfaceWindowHooks& hooks)
+{
+    EditorSeamsSurfaceWindowHooks() = hooks;
+}
+
+cEditorGUIDialog* cEditorSeams::CreateEditorGUIDialog(QWidget* parent)
+{
+    const auto& create = EditorSeamsSurfaceWindowHooks().mCreate;
+    return create ? create(parent) : nullptr;
+}
+void cEditorSeams::CloseEditorGUIDialog(cEditorGUIDialog* dialog)
+{
+    if (const auto& close = EditorSeamsSurfaceWindowHooks().mClose)
+        close(dialog);
+}
+void cEditorSeams::DeleteEditorGUIDialog(cEditorGUIDialog* dialog)
+{
+    if (const auto& destroy = EditorSeamsSurfaceWindowHooks().mDelete)
+        destroy(dialog);
+}
+void cEditorSeams::DestroySimSurfaceImages()
+{
+    if (const auto& destroy = EditorSeamsSurfaceWindowHooks().mDestroyImages)
+        destroy();
+}
 
 // Remote connection manager: the registered remote connection layer, else nothing (a
 // reconnection request is only logged). The hooks are kept above, with the surface seams.
@@ -414,14 +442,25 @@ const cEditorSeams::sTouchScreenWindowHooks& cEditorSeams::GetTouchScreenWindowH
     return EditorSeamsTouchScreenWindowHooks();
 }
 
-// Simulated surface: the surface window is not built yet; the touch-screen window stands alone.
-void cEditorSeams::DestroyTouchScreenWindow(cEditorGUIDialog*)
+// Simulated surface: the surface window's touch-screen window; without a surface window the
+// touch-screen window stands alone.
+void cEditorSeams::DestroyTouchScreenWindow(cEditorGUIDialog* dialog)
 {
+    const auto& surface = EditorSeamsSurfaceWindowHooks().mDestroyTouchScreenWindow;
+    if (dialog && surface) {
+        surface(dialog);
+        return;
+    }
     if (const auto& destroy = EditorSeamsTouchScreenWindowHooks().mDestroy)
         destroy();
 }
-void cEditorSeams::CreateTouchScreenWindow(cEditorGUIDialog*)
+void cEditorSeams::CreateTouchScreenWindow(cEditorGUIDialog* dialog)
 {
+    const auto& surface = EditorSeamsSurfaceWindowHooks().mCreateTouchScreenWindow;
+    if (dialog && surface) {
+        surface(dialog);
+        return;
+    }
     if (const auto& create = EditorSeamsTouchScreenWindowHooks().mCreate)
         create();
 }

@@ -175,6 +175,21 @@ public:
     static void SetTouchScreenWindowHooks(const sTouchScreenWindowHooks& hooks);
     static const sTouchScreenWindowHooks& GetTouchScreenWindowHooks();
 
+    // The simulated surface window, built above the shell: when it is linked in it registers here,
+    // and the simulated-surface seams above make, close and delete it, take its touch-screen window
+    // down and bring it back (a null window falls back to the touch-screen window hooks) and
+    // release its images. Empty hooks: no surface window.
+    struct sSurfaceWindowHooks
+    {
+        std::function<cEditorGUIDialog*(QWidget* parent)> mCreate;
+        std::function<void(cEditorGUIDialog*)> mClose;
+        std::function<void(cEditorGUIDialog*)> mDelete;
+        std::function<void(cEditorGUIDialog*)> mDestroyTouchScreenWindow;
+        std::function<void(cEditorGUIDialog*)> mCreateTouchScreenWindow;
+        std::function<void()> mDestroyImages;
+    };
+    static void SetSurfaceWindowHooks(const sSurfaceWindowHooks& hooks);
+
     // --- Painting singletons destroyed at exit.
     virtual void DestroyGraphicsFactory();
 };

@@ -6,8 +6,9 @@
 #include "editor/surfacecontrols/simsurfaceimages.h"
 #include "editor/surfacecontrols/surfacecontrolsenvironment.h"
 #include "editor/surfacesim/decoupledswitchleddriver.h"
+#include "editor/surfacesim/editorguidialog.h"
+#include "editor/surfacesim/simstripleddriver.h"
 #include "editor/surfacesim/surfacesimnames.h"
-#include "editor/surfacesim/surfacewindowstandin.h"
 #include "net/core/ledbasedriver.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -38,28 +39,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-
-// An LED of the strip: the state arriving on the pump is stored in the LED widget, which repaints
-// later on the GUI thread.
-class cSimStripLEDDriver : public cLEDBaseDriver
-{
-public:
-    cSimStripLEDDriver(cLEDWidget* led, const char* name)
-        : cLEDBaseDriver(name)
-        , mLED(led)
-    {
-    }
-    ~cSimStripLEDDriver() override { DestroyAudioObject(); }
-
-    void NewLEDState(UBYTE state) override
-    {
-        if (mLED)
-            mLED->SetLED(state);
-    }
-
-private:
-    QPointer<cLEDWidget> mLED;
-};
 
 namespace {
 
@@ -478,7 +457,7 @@ void cSimChannelStripWidget::SelButtonPressed()
 {
     if (mUi->mSelButton->GetState() == 0)
         return;
-    if (cSurfaceWindowStandIn* window = cSurfaceWindowStandIn::Current())
+    if (cEditorGUIDialog* window = cEditorGUIDialog::Current())
         window->SurfaceSelButtonPressed();
 }
 

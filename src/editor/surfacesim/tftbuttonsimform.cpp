@@ -1,7 +1,7 @@
 #include "editor/surfacesim/tftbuttonsimform.h"
 
 #include "editor/app/kivapplication.h"
-#include "editor/surfacesim/surfacewindowstandin.h"
+#include "editor/surfacesim/editorguidialog.h"
 #include "net/records/channelstripkey.h"
 #include "net/services/editorsettings.h"
 #include "touchscreen/shell/tftswitchrotarymanager.h"
@@ -161,7 +161,7 @@ void cTFTButtonSimForm::ChannelChanged()
 
 void cTFTButtonSimForm::AllEnquiriesComplete()
 {
-    if (cSurfaceWindowStandIn* window = cSurfaceWindowStandIn::Current())
-        connect(window, &cSurfaceWindowStandIn::SurfaceSelButtonPressedSignal, this, &cTFTButtonSimForm::ChannelChanged,
+    if (cEditorGUIDialog* window = cEditorGUIDialog::Current())
+        connect(window, &cEditorGUIDialog::SurfaceSelButtonPressedSignal, this, &cTFTButtonSimForm::ChannelChanged,
                 Qt::UniqueConnection);
 }

@@ -1,6 +1,7 @@
 #include "editor/surfacesim/touchscreenwindowseams.h"
 
 #include "editor/app/editorseams.h"
+#include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 
@@ -27,6 +28,8 @@ void CreateWindow()
 void ShowWindow()
 {
     cTouchScreenSimFormWindow* window = SeamWindow();
+    if (const cEditorGUIDialog* surface = cEditorGUIDialog::Current(); surface && surface->GetTouchScreenWindow())
+        window = surface->GetTouchScreenWindow();
     if (!window)
         return;
     window->showNormal();

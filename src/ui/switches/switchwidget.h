@@ -59,6 +59,7 @@ public:
     void SetRadioButton(bool radioButton) { mRadioButton = radioButton; }
     void SetPressAndHold(bool pressAndHold);
     void SetDisplayNextState(bool displayNextState);
+    bool IsDisplayingNextState() const { return mDisplayNextState.load(); }
 
     void SetStyle(eSwitchStyle style);
     // Pictures not owned by the switch; takes their number of states.

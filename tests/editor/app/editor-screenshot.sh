@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes a picture of the editor's main window on a virtual X display (Xvfb):
 #
-#   tests/editor/app/editor-screenshot.sh [path of dravo-editor] [output PNG]
+#   tests/editor/app/editor-screenshot.sh [path of dravo-editor] [output PNG] [console id] [touch PNG]
 #
-# Defaults: build/src/editor/dravo-editor and editor-screenshot.png in the current folder. The
+# Defaults: build/src/editor/dravo-editor, editor-screenshot.png in the current folder and console
+# id 2. With a touch PNG, the surface window's small Meters key is clicked afterwards and the
+# touch-screen window that comes up is taken as well (needs xdotool). The
 # editor runs with a private home (settings, logs and data in a temporary folder, never the real
 # home), skips the set-up dialog, and is ended with SIGTERM once the picture is taken. Needs
 # xvfb-run, xwininfo and ImageMagick's import (packages xvfb, xauth, x11-apps, imagemagick).
@@ -12,7 +14,10 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 PROGRAM="$(realpath "${1:-$ROOT/build/src/editor/dravo-editor}")"
 OUT="$(realpath -m "${2:-editor-screenshot.png}")"
-TITLE="Dravo-50 Editor Surface"
+CONSOLE_ID="${3:-2}"
+TOUCH_OUT="${4:+$(realpath -m "$4")}"
+if [ "$CONSOLE_ID" = 3 ]; then CONSOLE="Dravo-140"; else CONSOLE="Dravo-50"; fi
+TITLE="$CONSOLE Editor Surface"
 
 if [ "${VX_SCREENSHOT_INSIDE_XVFB:-}" != 1 ]; then
   for tool in xvfb-run xwininfo import; do
@@ -22,14 +27,15 @@ if [ "${VX_SCREENSHOT_INSIDE_XVFB:-}" != 1 ]; then
   trap 'rm -rf "$HOME_DIR"' EXIT
   mkdir -p "$HOME_DIR/config/Vessmark" "$HOME_DIR/run"
   chmod 700 "$HOME_DIR/run"
-  printf '[Setup]\nAskConsoleIDOnStart=false\n' > "$HOME_DIR/config/Vessmark/Dravo Editor 1.0.conf"
+  printf '[Setup]\nAskConsoleIDOnStart=false\nConsoleID=%s\n' "$CONSOLE_ID" \
+    > "$HOME_DIR/config/Vessmark/Dravo Editor 1.0.conf"
   # Loopback only: the TCP server on a port of its own, the find requests to 127.0.0.1.
   export HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/config" XDG_DATA_HOME="$HOME_DIR/data" \
          XDG_CACHE_HOME="$HOME_DIR/cache" XDG_RUNTIME_DIR="$HOME_DIR/run" \
          VX_TCP_PORT="${VX_TCP_PORT:-$(shuf -i 40000-59999 -n 1)}" VX_DISCOVERY_DESTINATION=127.0.0.1 \
          VX_DISCOVERY_PORT="${VX_DISCOVERY_PORT:-$(shuf -i 40000-59999 -n 1)}" VX_SCREENSHOT_INSIDE_XVFB=1 \
          QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=96
-  exec xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$0" "$PROGRAM" "$OUT"
+  exec xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$0" "$PROGRAM" "$OUT" "$CONSOLE_ID" $TOUCH_OUT
 fi
 
 "$PROGRAM" >"$HOME/editor.log" 2>&1 &
@@ -48,6 +54,27 @@ if [ -z "$WID" ]; then
 fi
 sleep 0.5   # let the first paint finish
 import -window "$WID" "$OUT"
+if [ -n "$TOUCH_OUT" ]; then
+  # The Meters key of the small TFT strip: at (967, 69) on the surface, which lies under the
+  # menu bar (the window's height less the surface's 709).
+  HEIGHT="$(xwininfo -id "$WID" | awk '/Height:/ {print $2}')"
+  xdotool mousemove --window "$WID" 967 $((HEIGHT - 709 + 69)) click 1
+  TOUCH_WID=""
+  for _ in $(seq 1 100); do
+    TOUCH_WID="$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$CONSOLE Editor\"" 'index($0, t) {print $1; exit}')"
+    [ -n "$TOUCH_WID" ] && xwininfo -id "$TOUCH_WID" | grep -q "IsViewable" && break
+    TOUCH_WID=""
+    sleep 0.1
+  done
+  if [ -z "$TOUCH_WID" ]; then
+    echo "editor-screenshot: no touch-screen window after the TFT key" >&2
+    kill "$PID"; wait "$PID" || true
+    exit 1
+  fi
+  sleep 0.5
+  import -window "$TOUCH_WID" "$TOUCH_OUT"
+  echo "editor-screenshot: $TOUCH_OUT"
+fi
 kill -TERM "$PID"
 wait "$PID"
 echo "editor-screenshot: $OUT"

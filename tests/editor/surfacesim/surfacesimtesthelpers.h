@@ -1,11 +1,14 @@
 // What the simulated-surface tests share: whether one object is subscribed to another's parameter
-// on the router, and the images released at the end of a run.
+// on the router, and a surface window without banks.
 #pragma once
 
+#include "editor/surfacecontrols/surfacecontrolsenvironment.h"
+#include "editor/surfacesim/editorguidialog.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
 
 #include <QByteArray>
+#include <memory>
 
 namespace surfacesimtest {
 
@@ -24,6 +27,16 @@ inline bool Subscribed(const QByteArray& source, UWORD method, const QByteArray&
         if (entry.mHandle == to->GetHandle() && entry.mConnectionId == 0)
             return true;
     return false;
+}
+
+// A surface window made while no console model is known (so without banks, whose strips would
+// share the names of a test's own strips); the console model is `hardware` again afterwards.
+inline std::unique_ptr<cEditorGUIDialog> MakeBanklessSurfaceWindow(const cKivSurfaceHardwareDiscoveryBase& hardware)
+{
+    cSurfaceControlsEnvironment::SetHardwareDiscoverySource([] { return nullptr; });
+    auto window = std::make_unique<cEditorGUIDialog>(nullptr);
+    cSurfaceControlsEnvironment::SetHardwareDiscoverySource([&hardware] { return &hardware; });
+    return window;
 }
 
 } // namespace surfacesimtest

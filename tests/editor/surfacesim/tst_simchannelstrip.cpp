@@ -5,7 +5,7 @@
 #include "editor/surfacecontrols/surfacecontrolstesthelpers.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/surfacesimtesthelpers.h"
-#include "editor/surfacesim/surfacewindowstandin.h"
+#include "editor/surfacesim/editorguidialog.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/utility/kivuiutility.h"
@@ -262,9 +262,8 @@ private slots:
         cSwitchWidget* sel = f.Ui().mSelButton;
         QTest::mouseClick(f.Ui().mLCDPanel, Qt::LeftButton);
         QCOMPARE(int(sel->GetState()), 1);
-        cSurfaceWindowStandIn window;
-        window.Register();
-        QSignalSpy announced(&window, &cSurfaceWindowStandIn::SurfaceSelButtonPressedSignal);
+        const std::unique_ptr<cEditorGUIDialog> window = surfacesimtest::MakeBanklessSurfaceWindow(f.mRun.mHardware);
+        QSignalSpy announced(window.get(), &cEditorGUIDialog::SurfaceSelButtonPressedSignal);
         sel->SetState(0);
         QTest::mouseClick(f.Ui().mLCDPanel, Qt::LeftButton);
         QCOMPARE(int(sel->GetState()), 1);

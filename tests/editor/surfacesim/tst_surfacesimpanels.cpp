@@ -7,7 +7,7 @@
 #include "editor/surfacesim/rotaryfunctionselectform.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/surfacesimtesthelpers.h"
-#include "editor/surfacesim/surfacewindowstandin.h"
+#include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
@@ -190,8 +190,8 @@ private slots:
     void channelChangedOpensProcessing()
     {
         sManagerRun m;
-        cSurfaceWindowStandIn window;
-        window.Register();
+        const std::unique_ptr<cEditorGUIDialog> surface = surfacesimtest::MakeBanklessSurfaceWindow(m.mRun.mHardware);
+        cEditorGUIDialog& window = *surface;
         cTFTButtonSimForm strip(nullptr);
         strip.AllEnquiriesComplete();
         strip.FollowTFTSwitchState();

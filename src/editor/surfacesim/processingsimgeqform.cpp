@@ -1,0 +1,96 @@
+#include "editor/surfacesim/processingsimgeqform.h"
+
+#include "console/channels/channel.h"
+#include "editor/surfacesim/surfacesimnames.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "ui/constants/graphicstypes.h"
+#include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
+#include "ui/eqgraphs/graphiceqwidget.h"
+#include "ui/meters/stereoreadymetercontainer.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_processingsimgeqform.h"
+
+namespace {
+
+constexpr UWORD kGEQFirstBandMethod = 0x2037;
+constexpr UWORD kGEQInMethod = 0x2053;
+constexpr UWORD kGEQTypeMethod = 0x2054;
+constexpr UWORD kGEQFilterDataMethod = 0x2056;
+constexpr UWORD kGEQRedrawMethod = 0x2057;
+constexpr UWORD kGEQAnalyserPoint = 0x136D;
+constexpr UWORD kGEQLeftMeterPoint = 5111;
+constexpr UWORD kGEQRightMeterPoint = 5112;
+const QColor kGEQPanelColour(47, 27, 54);
+
+} // namespace
+
+cProcessingSimGEQForm::cProcessingSimGEQForm(QWidget* parent)
+    : cColouredWidget(parent, QColor(0, 0, 0, 0))
+    , cGraphicEQTypeDriver(kTypeDriverName)
+    , mUi(std::make_unique<Ui::cProcessingSimGEQForm>())
+{
+    mUi->setupUi(this);
+    cStyledPanel* panel = mUi->mPanel;
+    panel->SetStyle(3, true);
+    panel->SetBackground(0.0, kGEQPanelColour, 0.0, kGEQPanelColour);
+    panel->SetBorderColour(QColor(200, 200, 200));
+    panel->SetCornerRadius(7);
+    panel->SetBorderWidth(2);
+    panel->SetRoundedCorners(7);
+
+    mUi->mGEQWidget->Setup(kFadersName, kNumberOfBands, eFaderStyle(4), true);
+    mUi->mGEQWidget->SetStyle(eFaderStyle(4));
+    mUi->mGEQPlot->Setup(QString::fromLatin1(kGraphName), kNumberOfBands);
+    mUi->mGEQPlot->SetMinimumFrequency(21.5f);
+    mUi->mGEQPlot->SetMaximumFrequency(23700.0f);
+    mUi->mOutputMeter->Setup(kMeterName, -12288, 0, 0x7FFF, -768);
+    Link();
+}
+
+cProcessingSimGEQForm::~cProcessingSimGEQForm()
+{
+    {
+        // No type message may reach the form while it goes.
+        cRegistryLocker locker;
+        Unregister();
+    }
+}
+
+void cProcessingSimGEQForm::Link()
+{
+    const std::string selector = surfacesim::LocalPrefix() + "Channel Selector";
+    const char* source = selector.c_str();
+    for (UBYTE band = 0; band < kNumberOfBands; ++band)
+        AddParameterLinkingCommand(source, UWORD(kGEQFirstBandMethod + band),
+                                   mUi->mGEQWidget->GetBandFaderNetObjectName(band), 0x1000, true, 0, 1);
+    const std::string graph = std::string(kGraphName) + " GEQ Freq Response Graph";
+    const std::string analyser = std::string(kGraphName) + " RTA Widget Driver";
+    AddParameterLinkingCommand(source, kGEQInMethod, kFadersName, 0x1000, false, 0, 1);
+    AddParameterLinkingCommand(source, kGEQTypeMethod, kTypeDriverName, 0x1000, true, 0, 1);
+    AddParameterLinkingCommand(source, kGEQInMethod, graph.c_str(), 0x1000, false, 0, 1);
+    AddParameterLinkingCommand(source, kGEQFilterDataMethod, graph.c_str(), 0x1005, false, 0, 1);
+    AddParameterLinkingCommand(source, kGEQRedrawMethod, graph.c_str(), 0x1006, false, 0, 1);
+    AddParameterLinkingCommand("Bank Switcher Manager", 0x1009, analyser.c_str(), 0x1002, false, 0, 1);
+    AddParameterLinkingCommand("Metering Repeater", kGEQAnalyserPoint, analyser.c_str(), 0x1000, false, 0, 0);
+    mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
+}
+
+void cProcessingSimGEQForm::SetChannel(cChannel* channel)
+{
+    if (!channel || channel->GetSlotType() != SLOT_MIX)
+        return;
+    mUi->mOutputMeter->ResetLevels();
+    mUi->mOutputMeter->SetStereo(channel->IsStereo());
+    mUi->mGEQPlot->ResetRTALevels();
+}
+
+void cProcessingSimGEQForm::GEQTypeChanged(eGEQType type)
+{
+    QMetaObject::invokeMethod(this, "ApplyGEQType", Qt::QueuedConnection, Q_ARG(int, int(type)));
+}
+
+void cProcessingSimGEQForm::ApplyGEQType(int type)
+{
+    mUi->mGEQWidget->SetStyle(eFaderStyle(GetEditorFaderStyleFromGEQType(eGEQType(type))));
+}

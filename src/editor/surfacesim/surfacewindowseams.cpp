@@ -1,0 +1,33 @@
+#include "editor/surfacesim/surfacewindowseams.h"
+
+#include "editor/app/editorseams.h"
+#include "editor/surfacecontrols/simsurfaceimages.h"
+#include "editor/surfacesim/editorguidialog.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
+
+#include <QWidget>
+
+namespace {
+
+cEditorGUIDialog* CreateSurfaceWindow(QWidget* parent)
+{
+    auto* window = new cEditorGUIDialog(parent);
+    window->show();
+    return window;
+}
+
+} // namespace
+
+void RegisterSurfaceWindowSeams()
+{
+    // The touch-screen entry of the main window shows the surface window's window when there is one.
+    RegisterTouchScreenWindowSeams();
+    cEditorSeams::sSurfaceWindowHooks hooks;
+    hooks.mCreate = CreateSurfaceWindow;
+    hooks.mClose = [](cEditorGUIDialog* window) { window->close(); };
+    hooks.mDelete = [](cEditorGUIDialog* window) { delete window; };
+    hooks.mDestroyTouchScreenWindow = [](cEditorGUIDialog* window) { window->DestroyTouchScreenWindow(); };
+    hooks.mCreateTouchScreenWindow = [](cEditorGUIDialog* window) { window->CreateTouchScreenWindow(); };
+    hooks.mDestroyImages = [] { cSimSurfaceImages::DestroyInstance(); };
+    cEditorSeams::SetSurfaceWindowHooks(hooks);
+}
