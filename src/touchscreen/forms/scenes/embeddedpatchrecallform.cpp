@@ -182,6 +182,8 @@ void cEmbeddedPatchRecallForm::SetUpControls()
     mSceneNumberDriver = new cUserControlDriverWrapper(CC_FORMAT_0_0, mSceneNumberWidget,
                                                        "Embedded Scene Recall Scene Number", 1, 500, 0, manager,
                                                        eControlRepresentation::DELTA);
+    if (mSceneNumberDriver->GetValueInterpreter() != nullptr)
+        mSceneNumberWidget->ConnectValueInterpreter(mSceneNumberDriver->GetValueInterpreter());
     mSceneNumberWidget->SetPositionFromUser(0.0f);
     connect(mSceneNumberDriver->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             [this] { mChosenScene.store(mSceneNumberDriver->GetValueInterpreter()->GetInterpretedValue()); });
