@@ -115,7 +115,8 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* parentForm)
             &cEmbeddedPatchRecallForm::SetAddPatchNameSlot);
     connect(mUi->mCloseButton, &cSwitchWidget::Released, this, &cEmbeddedPatchRecallForm::Close);
     connect(this, &cEmbeddedPatchRecallForm::EnableAddButtonSignal, this, &cEmbeddedPatchRecallForm::EnableAddButtonSlot);
-    if (cMultiUnitFinder* finder = UnitSources().mFinder) {
+    const sUnitSources sources = UnitSources();
+    if (cMultiUnitFinder* finder = sources.mFinder ? sources.mFinder() : nullptr) {
         connect(finder, &cMultiUnitFinder::UnitFound, this, &cEmbeddedPatchRecallForm::PopulateUnitsCombo);
         connect(finder, &cMultiUnitFinder::UnitLost, this, &cEmbeddedPatchRecallForm::PopulateUnitsCombo);
     }

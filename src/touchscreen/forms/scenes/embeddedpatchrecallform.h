@@ -56,7 +56,8 @@ public:
     struct sUnitSources
     {
         std::function<QList<sUnit>()> mFoundUnits;
-        cMultiUnitFinder* mFinder = nullptr;
+        // The finder whose found/lost signals rebuild the list (asked when a page is made).
+        std::function<cMultiUnitFinder*()> mFinder;
         // The host address of the unit the editor connects to, as text (empty: none).
         std::function<QString()> mConnectedUnitAddress;
         // This computer's own addresses (empty: every address of its network interfaces).
