@@ -1,14 +1,17 @@
 // The editor program. The layers above the editor shell fill its seams here, before it starts:
-// the remote connection, the surface window, the touch-screen window and the touch screen's
-// processing and outputs pages. (They are registered by the program, not when their libraries
-// are loaded, so that a program or test that loads a library for other reasons keeps the shell's
-// own stand-ins.)
+// the remote connection, the surface window, the touch-screen window, the touch screen's
+// processing and outputs pages and the units the embedded recall page offers. (They are registered
+// by the program, not when their libraries are loaded, so that a program or test that loads a
+// library for other reasons keeps the shell's own stand-ins.)
 #include "editor/app/editorprogram.h"
+#include "editor/app/kivapplication.h"
+#include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacesim/surfacewindowseams.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/processing/processingform.h"
+#include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
 
 int main(int argc, char** argv)
 {
@@ -17,5 +20,15 @@ int main(int argc, char** argv)
     RegisterSurfaceWindowSeams();
     RegisterProcessingPage();
     RegisterOutputsPage();
+    cEmbeddedPatchRecallForm::sUnitSources units;
+    units.mFinder = [] {
+        cKivApplication* application = cKivApplication::ExistingInstance();
+        return application ? application->GetMultiUnitFinder() : nullptr;
+    };
+    units.mConnectedUnitAddress = [] {
+        cRemoteConnectionManager* connection = cRemoteConnectionManager::ExistingInstance();
+        return connection ? QString::fromStdString(connection->GetHostAddress()) : QString();
+    };
+    cEmbeddedPatchRecallForm::SetUnitSources(units);
     return EditorMain(argc, argv);
 }

@@ -67,6 +67,12 @@ void DeleteMember(T*& member)
 
 } // namespace
 
+const cKivSurfaceHardwareDiscoveryBase* cKivUIManagerHolder::GetSurfaceHardwareDiscovery()
+{
+    const sApplicationHooks hooks = ApplicationHooks();
+    return hooks.mSurfaceHardwareDiscovery ? hooks.mSurfaceHardwareDiscovery() : nullptr;
+}
+
 void cKivUIManagerHolder::SetApplicationHooks(const sApplicationHooks& hooks)
 {
     QMutexLocker locker(&gApplicationHooksLock);

@@ -87,6 +87,8 @@ public:
         std::function<void()> mUserProfileEnquiryComplete;
     };
     static void SetApplicationHooks(const sApplicationHooks& hooks);
+    // The hooks' surface hardware discovery (none without the hook).
+    static const cKivSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery();
 
     static cKivUIManagerHolder* Instance();
     static cKivUIManagerHolder* ExistingInstance();

@@ -1,7 +1,8 @@
 // The scene pages' test rig: a temporary data tree (the patches folder), the test router, a
 // recording "Patch Manager" that answers nothing unless told, the real play-list manager and
 // patch intermediate, the preferences and the user profiles (user 1 holds every permission, user
-// 2 all but "Scene Edit"), and the UI manager holder's first phase for the switch pictures.
+// 2 all but "Scene Edit"), the two scene-safe managers the safes pages link to, and the UI manager
+// holder's first phase for the switch pictures.
 #pragma once
 
 #include "console/managers/uiuserprofilemanager.h"
@@ -9,6 +10,7 @@
 #include "net/core/netmethods.h"
 #include "net/files/preferencesmanager.h"
 #include "net/files/sceneplaylistmanager.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "touchscreen/forms/scenes/scenepageservices.h"
@@ -46,6 +48,11 @@ public:
     explicit cScenePagesRig(const QList<UWORD>& cueList = {})
     {
         cKivUIManagerHolder::Instance();
+        {
+            cRegistryLocker locker;
+            for (const char* name : { "Scene safe manager", "Scenes Page Recall Filter manager" })
+                mSafeManagers.push_back(std::make_unique<vxtest::cFakeModelObject>(name, kSafeManagerParameters));
+        }
         if (!cueList.isEmpty())
             vxtest::WriteAll(cScenePlaylistManager::GetCuelistFile(), CueListBytes(cueList));
         mPlaylists = std::make_unique<cScenePlaylistManager>();
@@ -69,6 +76,10 @@ public:
         mUsers.reset();
         mPreferences.reset();
         mPlaylists.reset();
+        {
+            cRegistryLocker locker;
+            mSafeManagers.clear();
+        }
         cKivUIManagerHolder::DestroyInstance();
         cImageManager::DestroyInstance();
     }
@@ -119,8 +130,12 @@ public:
         Drain();
     }
 
+    // The two scene-safe managers the safes pages link to (every flag of the model's managers).
+    static constexpr UWORD kSafeManagerParameters = 0x560;
+
     vxtest::cTemporaryDataTree mTree;
     vxtest::cTestRuntime mRuntime;
+    std::vector<std::unique_ptr<vxtest::cFakeModelObject>> mSafeManagers;
     vxtest::cRecordingProbe mPatchManager { cPatchIntermediate::kPatchManagerName, 11 };
     std::unique_ptr<cScenePlaylistManager> mPlaylists;
     std::unique_ptr<cPatchIntermediate> mPatches;

@@ -1,0 +1,220 @@
+// The scene safes page in both modes on a real safes object: the Others switches' bindings and
+// bank columns, the row labels and icons, "All", "Allow All", the type buttons, the resize of the
+// table border, and the recall filter load that waits while the patch intermediate is busy.
+#include "console/show/scenesafesnetobject.h"
+#include "model/scenes/patchmanager.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/scenes/scenesafesform.h"
+#include "touchscreen/forms/scenes/scenesafestablemodel.h"
+#include "touchscreen/forms/scenes/scenesafestesthelpers.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/tabs/tableview.h"
+#include "ui/widgets/imagewidget.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_scenesafesform.h"
+
+#include <QTest>
+
+namespace tst_scenesafesform {
+
+using cModel = cSceneSafesTableModel;
+using scenesafestest::cSafesRig;
+
+// A safes page of either mode in a form holder.
+struct sSafesPage
+{
+    sSafesPage(cSafesRig& rig, cSceneSafesForm::eDisplayMode mode)
+        : mRig(rig)
+    {
+        cSceneSafesForm::SetChannelMapper(rig.mMapper.get());
+        const bool filter = mode == cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE;
+        mPage = new cSceneSafesForm(filter ? "Recall Filters Net Object" : "Scene Safes Net Object",
+                                    filter ? "Scenes Page Recall Filter manager" : "Scene safe manager", mode);
+        mPage->SetPatchIntermediate(rig.mPatches.get());
+        mScreen = std::make_unique<scenepagestest::sPageOnScreen<cSceneSafesForm>>(mPage, rig);
+    }
+    ~sSafesPage()
+    {
+        mScreen.reset();
+        cSceneSafesForm::SetChannelMapper(nullptr);
+    }
+    const Ui_cSceneSafesForm& Ui() const { return *mPage->GetLayout(); }
+    cSceneSafesNetObject& Safes() const { return *mPage->GetTableModel()->GetNetObject(); }
+    cSwitchWidget* Switch(const QString& name) const
+    {
+        for (cSwitchWidget* button : mPage->GetOtherSafeSwitches())
+            if (button->objectName() == name)
+                return button;
+        return nullptr;
+    }
+    cSwitchWidget* Label(const QString& text) const
+    {
+        for (cSwitchWidget* label : mPage->GetOtherSafeLabels())
+            if (label->GetLabelText() == text)
+                return label;
+        return nullptr;
+    }
+
+    cSafesRig& mRig;
+    cSceneSafesForm* mPage = nullptr;
+    std::unique_ptr<scenepagestest::sPageOnScreen<cSceneSafesForm>> mScreen;
+};
+
+class TestSceneSafesForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void othersSwitchesBindTheirFlags_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("scene safes") << int(cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE) << "Scene Safes";
+        QTest::newRow("recall filter") << int(cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE) << "Recall Filters";
+    }
+    void othersSwitchesBindTheirFlags()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, prefix);
+        cSafesRig rig(2);
+        sSafesPage page(rig, cSceneSafesForm::eDisplayMode(mode));
+        QCOMPARE(page.mPage->GetOtherSafeSwitches().size(), 11); // nine fixed, two banks
+        cSwitchWidget* patchbay = page.Switch(prefix + " Patchbay Scene Safes Switch");
+        cSwitchWidget* bank1 = page.Switch(prefix + " Strip Assigns Scene Safes Switch Bank 1");
+        cSwitchWidget* bank2 = page.Switch(prefix + " Strip Assigns Scene Safes Switch Bank 2");
+        QVERIFY(patchbay && bank1 && bank2);
+        // Each bound flag has its switch besides the manager; the middle bank has none.
+        const int managerOnly = page.Safes().GetNumberOfInformListItems(0x1445);
+        for (UWORD method : { UWORD(0x1440), UWORD(0x1444), UWORD(0x1446) })
+            QCOMPARE(page.Safes().GetNumberOfInformListItems(method), managerOnly + 1);
+        // A flag set on the safes object reaches its switch.
+        page.Safes().SetOtherSafe(cSceneSafesNetObject::OTHER_BANK_3_ASSIGNMENTS, true);
+        rig.Drain();
+        QCOMPARE(bank2->GetState(), UBYTE(1));
+        QCOMPARE(bank1->GetState(), UBYTE(0));
+        QCOMPARE(patchbay->GetLabelText(), mode == 0 ? QStringLiteral("Safe") : QStringLiteral("Allow"));
+        QCOMPARE(cSceneSafesForm::GetSceneSafeNetObjectParameterForBank(BANK_MIDDLE), UWORD(0x1445));
+    }
+
+    void stripAssignsLabelTogglesItsBanks()
+    {
+        cSafesRig rig(2);
+        sSafesPage page(rig, cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE);
+        cSwitchWidget* label = page.Label(QStringLiteral("Strip Assigns"));
+        QVERIFY(label);
+        cImageWidget* icon = page.mPage->GetSafeIcon(label);
+        cSwitchWidget* bank1 = page.Switch("Scene Safes Strip Assigns Scene Safes Switch Bank 1");
+        cSwitchWidget* bank2 = page.Switch("Scene Safes Strip Assigns Scene Safes Switch Bank 2");
+        QVERIFY(icon && icon->isHidden());
+        bank1->SetState(1);
+        QCoreApplication::processEvents();
+        QVERIFY(!icon->isHidden());
+        emit label->Released();
+        QCOMPARE(bank1->GetState(), UBYTE(0));
+        QCOMPARE(bank2->GetState(), UBYTE(0));
+        QCoreApplication::processEvents();
+        QVERIFY(icon->isHidden());
+        emit label->Released();
+        QCOMPARE(bank1->GetState(), UBYTE(1));
+        QCOMPARE(bank2->GetState(), UBYTE(1));
+        bank1->SetState(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!icon->isHidden());
+    }
+
+    void allTogglesTheShownKind()
+    {
+        cSafesRig rig(2);
+        sSafesPage page(rig, cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE);
+        cModel& model = *page.mPage->GetTableModel();
+        // Inputs shown, their first flag set: "All" clears every input flag.
+        page.Safes().SetInputSafe(1, 0, true);
+        page.Safes().SetInputSafe(5, 30, true);
+        emit page.Ui().mToggleAllButton->Released();
+        QVERIFY(!model.IsAnySafeOfTypeSet(cModel::INPUT_SAFE_TYPE));
+        emit page.Ui().mToggleAllButton->Released();
+        QVERIFY(page.Safes().GetInputSafe(13, 47));
+
+        // Mixes: the type button switches the table.
+        page.mPage->SelectedTypeChanged(page.Ui().mMixButton);
+        QCOMPARE(model.GetSafeType(), cModel::MIX_SAFE_TYPE);
+        QCOMPARE(page.Ui().mSafesTable->horizontalHeader()->count(), 13);
+
+        // Others, Patchbay off: every switch on, whatever the others were.
+        page.mPage->SelectedTypeChanged(page.Ui().mOtherButton);
+        QVERIFY(page.Ui().mSafesTable->isHidden());
+        QVERIFY(!page.mPage->GetOtherSafesPanel()->isHidden());
+        QCOMPARE(model.GetSafeType(), cModel::MIX_SAFE_TYPE);
+        page.mPage->GetOtherSafeSwitches().at(3)->SetState(1);
+        emit page.mPage->GetOtherSafeLabels().first()->Released(); // the panel's "All"
+        for (cSwitchWidget* button : page.mPage->GetOtherSafeSwitches())
+            QCOMPARE(button->GetState(), UBYTE(1));
+    }
+
+    void allowAllClearsEveryKind()
+    {
+        cSafesRig rig(3);
+        sSafesPage page(rig, cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE);
+        const Ui_cSceneSafesForm& ui = page.Ui();
+        QCOMPARE(ui.mResetAllButton->GetLabelText(), QStringLiteral("Allow All"));
+        QCOMPARE(page.mPage->GetOtherSafeSwitches().size(), 12); // three banks
+        cModel& model = *page.mPage->GetTableModel();
+        emit ui.mSetAllButton->Released();
+        rig.Drain();
+        for (int kind = 0; kind < cModel::kNumberOfSafeTypes; ++kind)
+            QVERIFY(model.IsAnySafeOfTypeSet(kind));
+        QVERIFY(!ui.mInputSafeIcon->isHidden());
+        emit ui.mResetAllButton->Released();
+        rig.Drain();
+        for (int kind = 0; kind < cModel::kNumberOfSafeTypes; ++kind)
+            QVERIFY(!model.IsAnySafeOfTypeSet(kind));
+        for (cSwitchWidget* button : page.mPage->GetOtherSafeSwitches())
+            QCOMPARE(button->GetState(), UBYTE(0));
+        QVERIFY(ui.mInputSafeIcon->isHidden());
+        QVERIFY(ui.mDCASafeIcon->isHidden());
+    }
+
+    void recallFilterLoadWaitsWhileBusy()
+    {
+        cSafesRig rig(2);
+        rig.AnnounceName(7, "Verse");
+        sSafesPage page(rig, cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE);
+        const Ui_cSceneSafesForm& ui = page.Ui();
+        QCOMPARE(ui.mMainPanel->GetTitle(), QStringLiteral("Global Scene Safes"));
+        QVERIFY(ui.mCloseButton->isHidden());
+        page.mPage->SetRecallFilterPatch(7);
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), QList<UWORD> { 7 });
+        QCOMPARE(ui.mMainPanel->GetTitle(), QStringLiteral("Recall Filter - Verse"));
+        QVERIFY(!ui.mCloseButton->isHidden());
+
+        // While a store is answered the load waits, the old title stays and the tables are blocked.
+        QVERIFY(rig.mPatches->StorePatch(3));
+        rig.Drain();
+        page.mPage->SetRecallFilterPatch(9);
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), QList<UWORD> { 7 });
+        QCOMPARE(ui.mMainPanel->GetTitle(), QStringLiteral("Recall Filter - Verse"));
+        QVERIFY(!ui.mSafesTableBorder->isEnabled());
+        rig.Answer();
+        QTRY_COMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), (QList<UWORD> { 7, 9 }));
+        QVERIFY(ui.mSafesTableBorder->isEnabled());
+        QCOMPARE(ui.mMainPanel->GetTitle(), QStringLiteral("Recall Filter - "));
+    }
+
+    void borderResizeSizesTableAndPanel()
+    {
+        cSafesRig rig(2);
+        sSafesPage page(rig, cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE);
+        page.Ui().mSafesTableBorder->setMinimumSize(0, 0);
+        page.Ui().mSafesTableBorder->resize(700, 500);
+        QCOMPARE(page.mPage->GetOtherSafesPanel()->size(), QSize(700, 500));
+        QCOMPARE(page.Ui().mSafesTable->size(), QSize(690, 490));
+    }
+};
+
+VX_TEST_CLASS(TestSceneSafesForm)
+
+} // namespace tst_scenesafesform
+
+#include "tst_scenesafesform.moc"
