@@ -5,6 +5,7 @@
 #include "editor/app/editorprogram.h"
 #include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
+#include "touchscreen/forms/overview/overviewpages.h"
 #include "touchscreen/forms/processing/processingform.h"
 
 int main(int argc, char** argv)
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     RegisterRemoteConnectionSeams();
     RegisterTouchScreenWindowSeams();
     RegisterProcessingPage();
+    RegisterOverviewPages();
     return EditorMain(argc, argv);
 }
