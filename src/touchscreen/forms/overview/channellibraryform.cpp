@@ -81,6 +81,8 @@ cChannelLibraryForm::cChannelLibraryForm(QWidget* parent)
 
 cChannelLibraryForm::~cChannelLibraryForm()
 {
+    // The page's layers keep the keyboard between uses; it goes with the tile.
+    delete mKeyboard.data();
     // The list goes first, so that the rows are deleted once nothing paints them.
     delete mLibraryPanel;
     mLibraryPanel = nullptr;
@@ -149,6 +151,8 @@ void cChannelLibraryForm::resizeEvent(QResizeEvent* event)
                                          QPoint(kPanelWidth - 5 - pw, kPanelHeight - 5 - ph),
                                          QPoint(kPanelWidth - 5 - pw, kPanelHeight), QPoint(0, kPanelHeight),
                                          QPoint(0, 0) }));
+    // The outline's corners lie on the panel's far edges; the panel itself is 341 x 510.
+    mLibraryPanel->setFixedSize(kPanelWidth, kPanelHeight);
 }
 
 void cChannelLibraryForm::ChangeChannel(cChannel* channel)

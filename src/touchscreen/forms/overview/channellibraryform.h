@@ -14,7 +14,9 @@
 #include "console/libraries/librarykey.h"
 #include "model/scenes/patchflags.h"
 #include "ui/constants/popupbuttons.h"
+#include "touchscreen/keyboards/keyboardform.h"
 #include "ui/framework/formbase.h"
+#include "ui/framework/popupmessage.h"
 
 #include <QList>
 #include <QPointer>
@@ -70,8 +72,6 @@ public:
     static constexpr int kPanelWidth = 341;
     static constexpr int kPanelHeight = 510;
     static constexpr int kNameLength = 8;
-    // The console's own location holds at most this many libraries.
-    static constexpr int kMostLibraries = 250;
 
     explicit cChannelLibraryForm(QWidget* parent = nullptr);
     ~cChannelLibraryForm() override;

@@ -164,20 +164,24 @@ QString cPreampOverviewForm::SourceText(const cChannel* channel)
     const cAudioSendPoint* source = channel->GetInputSource();
     if (source == nullptr)
         return QString();
-    const QString own = WithoutCommas(source->GetDescription());
-    if (!channel->IsStereo() || source->GetSourceType() == SOURCE_MUTED_CHANNEL)
-        return own;
     const cChannel* partner = channel->GetStereoPartner();
     const cAudioSendPoint* partnerSource = partner != nullptr ? partner->GetInputSource() : nullptr;
-    if (partnerSource == nullptr)
-        return own;
-    const QString partnerName = partnerSource->GetDescription();
-    const int comma = partnerName.indexOf(QLatin1Char(','));
+    return SourceText(source->GetDescription(), channel->IsStereo() && partnerSource != nullptr,
+                      source->GetSourceType() == SOURCE_MUTED_CHANNEL,
+                      partnerSource != nullptr ? partnerSource->GetDescription() : QString());
+}
+
+QString cPreampOverviewForm::SourceText(const QString& own, bool stereo, bool none, const QString& partner)
+{
+    const QString left = WithoutCommas(own);
+    if (!stereo || none)
+        return left;
+    const int comma = partner.indexOf(QLatin1Char(','));
     if (comma < 0)
-        return own;
+        return left;
     return QCoreApplication::translate("cUIArgumentOrderTr", "%1/%2",
                                        "Stereo channel separator - %1:Left channel number, %2:Right channel number")
-        .arg(own, partnerName.mid(comma + 2));
+        .arg(left, partner.mid(comma + 2));
 }
 
 void cPreampOverviewForm::RecievePointUpdated(cChannel* channel)

@@ -34,6 +34,9 @@ public:
     // The text of a channel's source: the source's name without commas, and for a stereo channel
     // fed by a real source "left/right" with the right number from the partner's source name.
     static QString SourceText(const cChannel* channel);
+    // The same from the source's name, whether the channel is a pair, whether its source is none
+    // and the partner's source name.
+    static QString SourceText(const QString& own, bool stereo, bool none, const QString& partner);
 
     const Ui_cPreampOverviewForm* GetLayout() const { return mUi; }
     cChannel* GetChannel() const { return mChannel; }
