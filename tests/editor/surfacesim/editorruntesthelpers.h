@@ -9,6 +9,7 @@
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "net/services/editorsettings.h"
 #include "support/freeport.h"
+#include "touchscreen/forms/overview/overviewpages.h"
 #include "touchscreen/forms/processing/processingform.h"
 
 #include <QTimer>
@@ -25,6 +26,7 @@ inline void PrepareEditorRun()
     RegisterRemoteConnectionSeams();
     RegisterTouchScreenWindowSeams();
     RegisterProcessingPage();
+    RegisterOverviewPages();
 }
 
 // Runs the program once; `check` runs when the run has started. True when the check was reached.
