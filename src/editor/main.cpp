@@ -10,6 +10,7 @@
 #include "editor/surfacesim/surfacewindowseams.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "touchscreen/forms/outputs/outputsform.h"
+#include "touchscreen/forms/overview/overviewpages.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
 
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
         return connection ? QString::fromStdString(connection->GetHostAddress()) : QString();
     };
     cEmbeddedPatchRecallForm::SetUnitSources(units);
+    RegisterOverviewPages();
     return EditorMain(argc, argv);
 }

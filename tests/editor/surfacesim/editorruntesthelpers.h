@@ -10,6 +10,7 @@
 #include "net/services/editorsettings.h"
 #include "support/freeport.h"
 #include "touchscreen/forms/outputs/outputsform.h"
+#include "touchscreen/forms/overview/overviewpages.h"
 #include "touchscreen/forms/processing/processingform.h"
 
 #include <QTimer>
@@ -27,6 +28,7 @@ inline void PrepareEditorRun()
     RegisterTouchScreenWindowSeams();
     RegisterProcessingPage();
     RegisterOutputsPage();
+    RegisterOverviewPages();
 }
 
 // Runs the program once; `check` runs when the run has started. True when the check was reached.

@@ -32,6 +32,8 @@
 #include "touchscreen/forms/control/nameandcolourform.h"
 #include "touchscreen/forms/dynamics/compressorform.h"
 #include "touchscreen/forms/dynamics/gateform.h"
+#include "touchscreen/forms/overview/compressoroverviewform.h"
+#include "touchscreen/forms/overview/inputoverviewform.h"
 #include "touchscreen/forms/processing/graphiceqform.h"
 #include "touchscreen/forms/processing/inputdelayform.h"
 #include "touchscreen/forms/processing/insertform.h"
@@ -57,6 +59,7 @@
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
+#include "ui_inputoverviewform.h"
 #include "ui_processingform.h"
 #include "ui_librarymanagerform.h"
 #include "ui_setupform.h"
@@ -209,6 +212,14 @@ void tst_EditorPageTour::ProcessingTour()
         using tPage = std::remove_pointer_t<decltype(tag)>;
         return [](QWidget* page) { return dynamic_cast<tPage*>(page) != nullptr; };
     };
+    // The Overview tab shows first; a press on a tile opens its stage's tab.
+    QTRY_VERIFY(form->GetSubPage(P::PAGE_INPUT_OVERVIEW) && form->GetSubPage(P::PAGE_INPUT_OVERVIEW)->isVisible());
+    auto* overview = dynamic_cast<cInputOverviewForm*>(form->GetSubPage(P::PAGE_INPUT_OVERVIEW));
+    QVERIFY(overview);
+    Shoot(QStringLiteral("input-overview"));
+    QWidget* compressorTile = overview->GetLayout()->mCompressorOverview;
+    QTest::mouseClick(compressorTile, Qt::LeftButton, {}, compressorTile->rect().center());
+    QTRY_VERIFY(form->GetLayout()->mTabWidget->GetCurrentTab() == form->GetTab(P::TAB_COMP));
     ShowProcessingTab(form, P::TAB_PREAMP, P::PAGE_PREAMP, is((cPreampForm*)nullptr), "input-preamp");
     OpenContextMenu(dynamic_cast<cPreampForm*>(form->GetSubPage(P::PAGE_PREAMP))->GetOptionsMenu(),
                     "input-preamp-options");

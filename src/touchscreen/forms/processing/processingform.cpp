@@ -104,6 +104,28 @@ bool NameAndColourPermission(eChannelStripType type, eUserPermissions& permissio
 
 } // namespace
 
+namespace {
+
+tOverviewPageFactory& OverviewPageFactory()
+{
+    static tOverviewPageFactory factory;
+    return factory;
+}
+
+} // namespace
+
+void SetOverviewPageFactory(tOverviewPageFactory factory)
+{
+    OverviewPageFactory() = std::move(factory);
+}
+
+cFormBase* CreateOverviewPage(cProcessingForm* processingForm, bool mix)
+{
+    if (const tOverviewPageFactory& factory = OverviewPageFactory())
+        return factory(processingForm, mix);
+    return new cOverviewFormStandIn(mix ? "cMixOverviewForm" : "cInputOverviewForm", processingForm, nullptr);
+}
+
 void RegisterProcessingPage()
 {
     SetProcessingPageMaker([](cUserInterfaceDialog* dialog) -> cProcessingPageInterface* {
@@ -302,9 +324,8 @@ cFormBase* cProcessingForm::CreatePage(ePage page)
     case PAGE_ROUTING:
         return new cRoutingForm(nullptr);
     case PAGE_INPUT_OVERVIEW:
-        return new cInputOverviewForm(this, nullptr);
     case PAGE_MIX_OVERVIEW:
-        return new cMixOverviewForm(this, nullptr);
+        return CreateOverviewPage(this, page == PAGE_MIX_OVERVIEW);
     case PAGE_FX_UNIT:
         return new cFXUnitForm(mUi->mTabWidget);
     default:

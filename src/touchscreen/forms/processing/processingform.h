@@ -157,3 +157,10 @@ private:
 // Registers the page as the shell's processing page (the program does so at start; until then the
 // shell makes its stand-in).
 void RegisterProcessingPage();
+
+// Makes the Overview tab's page of input (`mix` false) or mix channels for `processingForm`. The
+// overview pages' library registers its factory at start (RegisterOverviewPages); until then the
+// tab shows a stand-in. GUI thread.
+using tOverviewPageFactory = std::function<cFormBase*(cProcessingForm* processingForm, bool mix)>;
+void SetOverviewPageFactory(tOverviewPageFactory factory);
+cFormBase* CreateOverviewPage(cProcessingForm* processingForm, bool mix);

@@ -1,5 +1,5 @@
 // Stand-ins for what the processing page and its pages use that later work provides: the
-// overview and language setup pages and the static help pages. Each page has the
+// language setup pages, the overview pages until they are registered and the static help pages. Each page has the
 // constructor the processing page calls, names itself after its class and records its life and
 // activations in the shell's stand-in log (shellseams.h), so that the page's behaviour can be
 // observed until the real page replaces its stand-in here. The plain ones carry no meta-object of
@@ -47,7 +47,7 @@ private:
     QString mHelpPath;
 };
 
-// The overview pages call the processing page's tab jumps when a tile is touched.
+// What the Overview tabs show while no overview pages are registered (SetOverviewPageFactory).
 class cOverviewFormStandIn : public cStandInPage
 {
     Q_OBJECT
@@ -60,26 +60,3 @@ public:
 private:
     cProcessingForm* mProcessingForm = nullptr;
 };
-
-class cInputOverviewForm : public cOverviewFormStandIn
-{
-    Q_OBJECT
-
-public:
-    explicit cInputOverviewForm(cProcessingForm* processingForm, QWidget* parent = nullptr)
-        : cOverviewFormStandIn("cInputOverviewForm", processingForm, parent)
-    {
-    }
-};
-
-class cMixOverviewForm : public cOverviewFormStandIn
-{
-    Q_OBJECT
-
-public:
-    explicit cMixOverviewForm(cProcessingForm* processingForm, QWidget* parent = nullptr)
-        : cOverviewFormStandIn("cMixOverviewForm", processingForm, parent)
-    {
-    }
-};
-

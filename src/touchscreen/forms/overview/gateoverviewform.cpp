@@ -1,0 +1,75 @@
+#include "touchscreen/forms/overview/gateoverviewform.h"
+
+#include "console/channels/channel.h"
+#include "net/core/systembuilder.h"
+#include "touchscreen/forms/overview/overviewtilehelpers.h"
+#include "ui/eqgraphs/parametricwidget.h"
+#include "ui/eqgraphs/parametricwidgetdriver.h"
+#include "ui/managers/kivuimanagerholder.h"
+#include "ui/meters/gategraphwidget.h"
+#include "ui/meters/meterwidget.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_gateoverviewform.h"
+
+namespace {
+
+constexpr char kGateNames[] = "Input Overview";
+constexpr UWORD kGateGateReductionPoint = 5102;
+
+} // namespace
+
+cGateOverviewForm::cGateOverviewForm(QWidget* parent)
+    : QWidget(parent)
+    , mUi(new Ui_cGateOverviewForm)
+{
+    mUi->setupUi(this);
+    const QString names = QString::fromLatin1(kGateNames);
+
+    overviewtile::SetUpPanel(mUi->mPanel, overviewtile::CommonText("Gate"));
+    const QByteArray filter = overviewtile::Named("%s Gate SCF Graph", names);
+    cParametricWidget* graph = mUi->mSCFGraph;
+    graph->Setup(filter.constData(), kPEQModeSideChain, nullptr);
+    graph->SetEQType(0, 4);
+    graph->SetEQType(1, 3);
+    graph->SetAlternateGridColour(true);
+    graph->setEnabled(false);
+    graph->SetFillSeparateCurves(false);
+    const QByteArray gate = overviewtile::Named("%s Gate Graph Widget", names);
+    mUi->mGateGraph->Setup(gate.constData());
+    mUi->mGateGraph->setEnabled(false);
+    const QByteArray meter = overviewtile::Named("%s Gate GR Meter", names);
+    mUi->mGRMeter->Setup(meter.constData(), -6400, 0, 1, nullptr, overviewtile::kMeterAttack,
+                         overviewtile::kMeterRelease);
+
+    const QByteArray selectorName = overviewtile::ChannelSelector();
+    const char* selector = selectorName.constData();
+    const char* filterObject = graph->ParametricDriver() != nullptr ? graph->ParametricDriver()->GetObjectName()
+                                                                    : filter.constData();
+    AddParameterLinkingCommand(selector, 0x200A, filterObject, 0x1003, false, 0, 1);
+    AddParameterLinkingCommand(selector, 0x2003, filterObject, 0x1008, true, 0, 1);
+    AddParameterLinkingCommand(selector, 0x2004, filterObject, 0x1009, true, 0, 1);
+    AddParameterLinkingCommand(selector, 0x200C, gate.constData(), 0x1000, true, 0, 1);
+    AddParameterLinkingCommand(selector, 0x2008, gate.constData(), 0x1001, true, 0, 1);
+    AddParameterLinkingCommand(selector, 0x2007, gate.constData(), 0x1002, true, 0, 1);
+    mUi->mGRMeter->LinkToMeteringRepeater(kGateGateReductionPoint, 0);
+    AddParameterLinkingCommand(selector, 0x200C, mUi->mGRMeter->objectName().toLatin1().constData(),
+                               overviewtile::kMeterState, false, 0, 1);
+
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
+    connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cGateOverviewForm::ChangeChannel);
+    ChangeChannel(holder->GetSelectedChannel());
+}
+
+cGateOverviewForm::~cGateOverviewForm()
+{
+    delete mUi;
+    mUi = nullptr;
+}
+
+void cGateOverviewForm::ChangeChannel(cChannel* channel)
+{
+    if (channel == nullptr || channel->GetSlotType() != SLOT_INPUT)
+        return;
+    mUi->mGRMeter->ResetLevel();
+    mChannel = channel;
+}

@@ -1,0 +1,14 @@
+#include "touchscreen/forms/overview/overviewpages.h"
+
+#include "touchscreen/forms/overview/inputoverviewform.h"
+#include "touchscreen/forms/overview/mixoverviewform.h"
+#include "touchscreen/forms/processing/processingform.h"
+
+void RegisterOverviewPages()
+{
+    SetOverviewPageFactory([](cProcessingForm* processingForm, bool mix) -> cFormBase* {
+        if (mix)
+            return new cMixOverviewForm(processingForm, nullptr);
+        return new cInputOverviewForm(processingForm, nullptr);
+    });
+}
