@@ -83,11 +83,6 @@ cOutputsForm::cOutputsForm(QWidget* parent)
 {
 }
 
-cEventLogForm::cEventLogForm(QWidget* parent)
-    : cStandInPage("cEventLogForm", QStringLiteral("EventLogs"), parent)
-{
-}
-
 cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent)
     : cStandInPage("cFirmwareUpdateForm", QStringLiteral("FirmwareUpdate"), parent)
 {

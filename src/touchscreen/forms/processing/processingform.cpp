@@ -14,6 +14,7 @@
 #include "touchscreen/forms/processing/parametricform.h"
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingseams.h"
+#include "touchscreen/forms/utility/statichelpform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/constants/styles.h"
