@@ -108,9 +108,11 @@ void cFactorySetupForm::LinkMACAddressNetObject()
         { kMasterNodeLink2, cQuorlMACAddressNetObject::kSecondPortMethod },
         { kMasterNodePortMode, cQuorlMACAddressNetObject::kMonitorsPortModeMethod },
     };
+    // A program without the remote-audio master node gives the links up (one report) rather than
+    // seeking it for good ahead of every later link.
     for (const auto& [source, destination] : links)
-        AddParameterLinkingCommand(kMasterNodeName, source, cQuorlMACAddressNetObject::kObjectName, destination, true,
-                                   0, 1);
+        AddOptionalParameterLinkingCommand(kMasterNodeName, source, cQuorlMACAddressNetObject::kObjectName, destination,
+                                           true, 0, 1);
 }
 
 QChar cFactorySetupForm::NibbleToHexChar(UBYTE value)

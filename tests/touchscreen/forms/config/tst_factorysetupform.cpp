@@ -118,6 +118,17 @@ private slots:
         QVERIFY(!page.mPage->GetLinkStatus(1)->isVisibleTo(page.mPage.get()));
     }
 
+    // Without a master node the links are given up once: the router is not kept busy seeking it.
+    void WithoutAMasterNode()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture reports;
+        cFactorySetupForm page(nullptr);
+        configtest::Deliver(runtime);
+        QVERIFY(runtime.Drain() < 1000);
+        QVERIFY(reports.HasError(QStringLiteral("Quorl Master Node")));
+    }
+
     void MonitorsPort()
     {
         sPage page;
