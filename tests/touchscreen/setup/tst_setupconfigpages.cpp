@@ -11,6 +11,7 @@
 #include "ui/framework/touchscreenhost.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/tabs/metatabwidget.h"
+#include "ui/tabs/tabbar.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui_setupform.h"
