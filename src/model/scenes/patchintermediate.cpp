@@ -507,6 +507,7 @@ void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
         if (patch >= 1 && patch <= kNumberOfPatches)
             mReloadRequested = true;
         LeaveBusyState();
+        emit PatchStoreFinished(patch, ok);
         emit PatchStored(patch);
         break;
     }

@@ -135,6 +135,9 @@ signals:
     void PatchNameChanged(UWORD patch);
     void PatchDescriptionChanged(UWORD patch);
     void PatchStored(UWORD patch);
+    // Every answered store, just before PatchStored: the patch and whether the patch manager
+    // stored it.
+    void PatchStoreFinished(UWORD patch, bool stored);
     void PreShowRecallComplete(bool ok);
     void PostShowRecallComplete(bool ok);
     void NextPatchIndexChanged(UWORD position);

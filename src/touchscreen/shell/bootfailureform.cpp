@@ -1,4 +1,5 @@
 #include "touchscreen/shell/bootfailureform.h"
+#include "touchscreen/forms/utility/eventlogform.h"
 
 #include "net/core/errorreport.h"
 #include "touchscreen/shell/shellseams.h"
@@ -54,7 +55,7 @@ cBootFailureForm::cBootFailureForm(int reason, QWidget* parent)
                                         BUTTONS_YES_NO, 4, true, true);
 
     auto* group = new cTabGroup;
-    auto* eventLog = new cEventLogForm(nullptr);
+    auto* eventLog = new cEventLogForm(nullptr, nullptr, true);
     AddSubForm(eventLog);
     group->AddNewTab(tr("Diagnostics", "Tab label"), eventLog);
     auto* firmware = new cFirmwareUpdateForm(nullptr);

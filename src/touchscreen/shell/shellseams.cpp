@@ -83,11 +83,6 @@ cOutputsFormStandIn::cOutputsFormStandIn(QWidget* parent)
 {
 }
 
-cEventLogForm::cEventLogForm(QWidget* parent)
-    : cStandInPage("cEventLogForm", QStringLiteral("EventLogs"), parent)
-{
-}
-
 cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent)
     : cStandInPage("cFirmwareUpdateForm", QStringLiteral("FirmwareUpdate"), parent)
 {

@@ -1,7 +1,7 @@
 // Stand-ins for the touch-screen pages that the shell creates and that later work provides, with
 // the names and the parts of their interfaces the shell uses: the processing page (its tab jumps,
 // screen state and memory release), the outputs page,
-// the event log and firmware update pages of the boot-failure page, and the home screen. Each
+// the firmware update page of the boot-failure page, and the home screen. Each
 // names itself after its class and records every call made on it in the shared stand-in log, so
 // that the shell's behaviour can be observed until the real page replaces its stand-in here.
 #pragma once
@@ -84,14 +84,6 @@ public:
     {
         Record(QStringLiteral("SetScreenState %1").arg(int(state)));
     }
-};
-
-class cEventLogForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cEventLogForm(QWidget* parent = nullptr);
 };
 
 class cFirmwareUpdateForm : public cStandInPage

@@ -125,7 +125,7 @@ public:
     // Restart and power-off run queued, after the current event.
     void ShutDown();
     void Restart();
-    void RestartSBC();
+    void RestartSBC() override;
     void SetLanguage(const QLocale& locale);
     static void WriteLanguageFile(const QLocale& locale);
     static QLocale ReadLanguageFile();

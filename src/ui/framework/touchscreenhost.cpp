@@ -34,3 +34,11 @@ void SetTouchScreenHostBusy(bool busy)
     if (gTouchScreenHost != nullptr)
         gTouchScreenHost->SetBusy(busy);
 }
+
+bool RequestTouchScreenHostRestart()
+{
+    if (gTouchScreenHost == nullptr)
+        return false;
+    gTouchScreenHost->RestartSBC();
+    return true;
+}

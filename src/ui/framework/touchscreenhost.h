@@ -12,6 +12,8 @@ public:
     virtual int GetHostMode() const = 0;
     // While busy the dialog parks changes of the shown page.
     virtual void SetBusy(bool busy) = 0;
+    // Restarts the desk once the caller has returned (queued); a host that cannot restart ignores it.
+    virtual void RestartSBC() {}
 };
 
 // The registered host; null while none.
@@ -24,3 +26,5 @@ void ClearTouchScreenHost(cTouchScreenHostInterface* host);
 int GetTouchScreenHostMode();
 // Sets the registered host's busy flag; nothing without a host.
 void SetTouchScreenHostBusy(bool busy);
+// Asks the registered host to restart the desk; false without a host.
+bool RequestTouchScreenHostRestart();

@@ -149,6 +149,7 @@ private slots:
         QVERIFY(!intermediate.IsBusy());
         QSignalSpy idle(&intermediate, &cPatchIntermediate::Idle);
         QSignalSpy stored(&intermediate, &cPatchIntermediate::PatchStored);
+        QSignalSpy result(&intermediate, &cPatchIntermediate::PatchStoreFinished);
         QVERIFY(intermediate.StorePatch(7));
         QVERIFY(intermediate.IsBusy());
         // The refusal overtakes the patch manager's own answer in the ring.
@@ -156,6 +157,9 @@ private slots:
         rig.Drain();
         QVERIFY(reports.HasError(QStringLiteral("the patch manager did not store patch 7")));
         QCOMPARE(stored.size(), 1);
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.at(0).at(0).value<UWORD>(), UWORD(7));
+        QCOMPARE(result.at(0).at(1).toBool(), false);
         QCOMPARE(idle.size(), 1);
         QVERIFY(!intermediate.IsBusy());
         // The reload that follows a store ends idle again, announced once more.

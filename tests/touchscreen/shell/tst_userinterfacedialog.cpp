@@ -9,6 +9,7 @@
 #include "support/testregistry.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "fxpanels/page/fxform.h"
+#include "touchscreen/forms/utility/eventlogform.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
@@ -25,8 +26,11 @@
 #include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui_bootfailureform.h"
+#include "ui_eventlogform.h"
 
 #include <QPointer>
+#include "ui_eventlogform.h"
+
 #include <QTest>
 
 namespace tst_userinterfacedialog {
@@ -124,6 +128,11 @@ private slots:
         const cTab* tab = page->GetUi()->mTabWidget->GetCurrentTab();
         QVERIFY(tab != nullptr);
         QCOMPARE(tab->GetLabel(), QStringLiteral("Diagnostics"));
+        // The event log of a failed start offers no clearing and no rotary binding.
+        auto* eventLog = qobject_cast<cEventLogForm*>(tab->GetPage());
+        QVERIFY(eventLog != nullptr);
+        QVERIFY(eventLog->GetLayout()->mClearLogsButton->isHidden());
+        QVERIFY(eventLog->GetListWrapper() == nullptr);
         QVERIFY(f.mLocks.isEmpty());
         cSouthToolbar* toolbar = f.mDialog->GetSouthToolbar();
         QVERIFY(toolbar != nullptr);
@@ -341,7 +350,7 @@ private slots:
         QCOMPARE(f.mDialog->GetTFTSwitchRotaryManager()->GetTFTSwitchState(), TFT_SETUP);
         QTRY_COMPARE(f.CurrentHolderName(), QStringLiteral("mSetupFormHolder"));
         QCOMPARE(f.mDialog->GetCurrentTFTState(), TFT_SETUP);
-        QVERIFY(GetSetupPlaceholderCalls().contains("cEventLogForm::create"));
+        QVERIFY(f.mDialog->findChild<QWidget*>(QStringLiteral("cEventLogForm")) != nullptr);
     }
 
     void TearDownLeavesOnlyThePowerOffMessage()

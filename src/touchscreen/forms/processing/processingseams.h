@@ -1,5 +1,5 @@
 // Stand-ins for what the processing page and its pages use that later work provides: the
-// language setup pages, the overview pages until they are registered and the static help pages. Each page has the
+// language setup pages and the overview pages until they are registered. Each page has the
 // constructor the processing page calls, names itself after its class and records its life and
 // activations in the shell's stand-in log (shellseams.h), so that the page's behaviour can be
 // observed until the real page replaces its stand-in here. The plain ones carry no meta-object of
@@ -32,20 +32,6 @@ class cTabWidget;
 VX_PROCESSING_STAND_IN(cLanguageSetupForm, "Languages")
 
 #undef VX_PROCESSING_STAND_IN
-
-// A page of the static help set: `helpPath` names the page, `helpLink` its help-link key.
-class cStaticHelpForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    cStaticHelpForm(const QString& helpPath, const QString& helpLink, QWidget* parent = nullptr);
-
-    const QString& GetHelpPath() const { return mHelpPath; }
-
-private:
-    QString mHelpPath;
-};
 
 // What the Overview tabs show while no overview pages are registered (SetOverviewPageFactory).
 class cOverviewFormStandIn : public cStandInPage

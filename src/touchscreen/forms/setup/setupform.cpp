@@ -7,9 +7,13 @@
 #include "touchscreen/forms/control/brightnesssetupform.h"
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
+#include "touchscreen/forms/config/factorysetupform.h"
+#include "touchscreen/forms/config/mixerconfigform.h"
+#include "touchscreen/forms/config/networkform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
+#include "touchscreen/forms/utility/eventlogform.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/tabs/metatabwidget.h"
@@ -230,6 +234,14 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cMIDIForm(nullptr);
     case TAB_DIMMER:
         return new cBrightnessSetupForm(nullptr);
+    case TAB_MIXER_CONFIG:
+        return new cMixerConfigForm(nullptr);
+    case TAB_NETWORK:
+        return new cNetworkForm(nullptr);
+    case TAB_FACTORY_SETUP:
+        return new cFactorySetupForm(nullptr);
+    case TAB_DIAGNOSTICS:
+        return new cEventLogForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }

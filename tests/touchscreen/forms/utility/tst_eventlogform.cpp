@@ -1,0 +1,165 @@
+// The event log page against a logger that is not started (its answers are emitted by the test):
+// the 1,000 newest rows newest on top, live events, answers to another page's requests, clearing
+// only on the logger's word, the boot-failure form and the texts of a row.
+#include "net/services/baseeventlogger.h"
+#include "support/artworkfonts.h"
+#include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+#include "touchscreen/forms/utility/eventlogform.h"
+#include "ui/framework/formholder.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui_eventlogform.h"
+
+#include <QLocale>
+#include <QTest>
+
+namespace tst_eventlogform {
+
+QList<sTraceEvent> Events(int count, const QString& prefix)
+{
+    QList<sTraceEvent> events;
+    const QDateTime start(QDate(2026, 3, 3), QTime(8, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        sTraceEvent event;
+        event.mTime = start.addSecs(i);
+        event.SetText(QStringLiteral("%1 %2").arg(prefix).arg(i));
+        events.append(event);
+    }
+    return events;
+}
+
+QStringList Rows(const cEventLogForm& page)
+{
+    QStringList rows;
+    for (cAbstractListItem* item : page.GetLayout()->mListbox->GetItems())
+        rows << item->GetDescription();
+    return rows;
+}
+
+struct sPage
+{
+    explicit sPage(std::optional<bool> bootFailure = false)
+        : mPage(new cEventLogForm(nullptr, &mLogger, bootFailure))
+        , mHolder(nullptr, mPage)
+    {
+        mHolder.resize(800, 600);
+        mHolder.ActivateForm();
+    }
+    void Answer(const QList<sTraceEvent>& events, UWORD tag)
+    {
+        emit mLogger.HistoricEventList(events, tag, 0, 0);
+        QCoreApplication::processEvents();
+    }
+
+    vxtest::cTemporaryDataTree mTree;
+    vxtest::cTestRuntime mRuntime;
+    cBaseEventLogger mLogger; // not started: its answers come from the test
+    cEventLogForm* mPage;
+    cFormHolder mHolder;
+};
+
+class TestEventLogForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        vxtest::LoadArtworkFonts();
+        RegisterTraceEventMetaTypes();
+    }
+
+    void KeepsTheNewestThousand()
+    {
+        sPage page;
+        QCOMPARE(page.mPage->GetFirstHelpLink(), QStringLiteral("EventLogs"));
+        page.Answer({}, page.mPage->GetRequestTag());
+        QVERIFY(Rows(*page.mPage).isEmpty());
+        page.Answer(Events(2500, QStringLiteral("historic")), page.mPage->GetRequestTag());
+        QStringList rows = Rows(*page.mPage);
+        QCOMPARE(rows.size(), 1000);
+        QCOMPARE(rows.first(), QStringLiteral("historic 2499"));
+        QCOMPARE(rows.last(), QStringLiteral("historic 1500"));
+        // A live event goes on top and the bottom row goes.
+        emit page.mLogger.ErrorEventOccurred(Events(1, QStringLiteral("live")).first());
+        QCoreApplication::processEvents();
+        rows = Rows(*page.mPage);
+        QCOMPARE(rows.size(), 1000);
+        QCOMPARE(rows.first(), QStringLiteral("live 0"));
+        QCOMPARE(rows.last(), QStringLiteral("historic 1501"));
+    }
+
+    // Each page takes only the answers to its own requests.
+    void AnswersToAnotherPageAreIgnored()
+    {
+        sPage page;
+        cEventLogForm second(nullptr, &page.mLogger, false);
+        QVERIFY(second.GetRequestTag() != page.mPage->GetRequestTag());
+        page.Answer(Events(3, QStringLiteral("first")), page.mPage->GetRequestTag());
+        page.Answer(Events(2, QStringLiteral("second")), second.GetRequestTag());
+        QCOMPARE(Rows(*page.mPage), (QStringList { "first 2", "first 1", "first 0" }));
+        QCOMPARE(Rows(second), (QStringList { "second 1", "second 0" }));
+    }
+
+    void ClearsOnlyWhenTheLoggerHasCleared()
+    {
+        sPage page;
+        page.Answer(Events(5, QStringLiteral("event")), page.mPage->GetRequestTag());
+        emit page.mPage->GetLayout()->mClearLogsButton->Released();
+        cPopupMessage* popup = page.mPage->GetClearPopup();
+        QVERIFY(popup->IsDisplayed());
+        page.mPage->ActionPopupResult(popup, MESSAGE_RESULT_NEGATIVE);
+        page.mPage->ActionPopupResult(popup, MESSAGE_RESULT_POSITIVE);
+        QCOMPARE(Rows(*page.mPage).size(), 5);
+        emit page.mLogger.EventLogsCleared();
+        QCoreApplication::processEvents();
+        QVERIFY(Rows(*page.mPage).isEmpty());
+    }
+
+    void BootFailure()
+    {
+        sPage page(true);
+        QVERIFY(page.mPage->GetLayout()->mClearLogsButton->isHidden());
+        QVERIFY(page.mPage->GetListWrapper() == nullptr);
+        const cEventLogForm running(nullptr, &page.mLogger, false);
+        QVERIFY(!running.GetLayout()->mClearLogsButton->isHidden());
+        QVERIFY(running.GetListWrapper() != nullptr);
+    }
+
+    void RowTexts()
+    {
+        sTraceEvent event;
+        event.mTime = QDateTime(QDate(2026, 12, 15), QTime(9, 5, 3));
+        event.SetText("Desk started");
+        QCOMPARE(event.mTime.date().dayOfWeek(), 2); // a Tuesday
+        const cEventLogListItem row(event);
+        QCOMPARE(row.GetDayText(), QLocale().dayName(2, QLocale::LongFormat));
+        QCOMPARE(row.GetTimeText(), QStringLiteral("09:05:03"));
+        QCOMPARE(row.GetDescription(), QStringLiteral("Desk started"));
+        // The text ends 10 pixels short of the row's right edge wherever the row starts.
+        const QRect rowRect(QPoint(20, 40), QPoint(700, 70));
+        QCOMPARE(cEventLogListItem::EventRect(rowRect).right(), 690);
+        QCOMPARE(cEventLogListItem::EventRect(rowRect).left(), 146);
+        QCOMPARE(cEventLogListItem::DayRect(rowRect), QRect(QPoint(24, 44), QPoint(93, 62)));
+    }
+
+    void CopyButtonFollowsTheUSBKey()
+    {
+        sPage page;
+        QVERIFY(!page.mPage->GetLayout()->mCopyToUSBButton->isEnabled());
+        page.mPage->USBHotplugChanged(true);
+        QVERIFY(page.mPage->GetLayout()->mCopyToUSBButton->isEnabled());
+        // A finished copy reaching a page that never copied changes nothing.
+        page.mPage->LogsFinishedCopyingToUSB();
+        QVERIFY(page.mPage->GetCopyPopup() == nullptr);
+    }
+};
+
+VX_TEST_CLASS(TestEventLogForm)
+
+} // namespace tst_eventlogform
+
+#include "tst_eventlogform.moc"
