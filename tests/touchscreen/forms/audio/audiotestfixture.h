@@ -84,8 +84,9 @@ struct sHolder
         for (int permission = 0; permission < 40; ++permission)
             profile.SetPermission(permission != PERMISSION_AUDIO_SETTINGS || audioSettings,
                                   eUserPermissions(permission));
-        users->SetUserProfile(5, profile);
-        users->LoginUser(5, 0x1234, nullptr);
+        const UWORD id = audioSettings ? 6 : 5;
+        users->SetUserProfile(id, profile);
+        users->LoginUser(id, 0x1234, nullptr);
         Deliver();
     }
 
