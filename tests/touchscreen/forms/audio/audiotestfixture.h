@@ -1,7 +1,7 @@
 // What the audio setup page tests share: the UI manager holder with every manager made as at
 // start-up over a discovered mixer (main mix mode of the caller's choice), on a test runtime in a
 // temporary data tree, so that channels, sockets and points are real; the metering repeater as a
-// recording stand-in; a page of the test's type made over it; and a user without "Audio Settings".
+// recording stand-in among the model objects the pages link to; a page of the test's type made over it; and a user without "Audio Settings".
 #pragma once
 
 #include "console/channels/channeltesthelpers.h"
@@ -93,7 +93,6 @@ struct sHolder
     vxtest::cReportCapture mReports; // the managers' peers are missing
     vxtest::cTemporaryDataTree mData;
     vxtest::cTestRuntime mRuntime;
-    vxtest::cRecordingProbe mMeters { "Metering Repeater", 0x1400 };
     cKivUIManagerHolder* mHolder = nullptr;
 };
 
@@ -101,6 +100,7 @@ struct sHolder
 // again on every pass).
 struct sModelObjects
 {
+    vxtest::cRecordingProbe mMeters { "Metering Repeater", 0x1400 };
     vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x1580, true };
     vxtest::cFakeModelObject mDCA { "DCA Levels and Mutes", 0x40 };
     vxtest::cFakeModelObject mMapper { "Channel Mapper", 0x70 };
