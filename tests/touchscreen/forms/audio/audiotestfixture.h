@@ -14,7 +14,7 @@
 #include "net/identity/discovery.h"
 #include "net/records/userprofile.h"
 #include "support/discoveredconfiguration.h"
-#include "support/fakemodelobject.h"
+#include "support/audiomodelstandins.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "ui/controls/textdisplay.h"
@@ -98,24 +98,11 @@ struct sHolder
 
 // Every model object the audio pages link to, by name (a link to a missing object is sought
 // again on every pass).
-struct sModelObjects
+struct sModelObjects : vxtest::sAudioModelStandIns
 {
     vxtest::cRecordingProbe mMeters { "Metering Repeater", 0x1400 };
     vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x1580, true };
-    vxtest::cFakeModelObject mDCA { "DCA Levels and Mutes", 0x40 };
-    vxtest::cFakeModelObject mMapper { "Channel Mapper", 0x70 };
-    vxtest::cFakeModelObject mBanks { "Bank Switcher Manager", 4 };
     vxtest::cFakeModelObject mSelector { "Channel Selector", 0x105B };
-    vxtest::cFakeModelObject mDelaySettings { "Delay Settings", 8 };
-    vxtest::cFakeModelObject mGains { "Main PAFL Gains", 6 };
-    vxtest::cFakeModelObject mMonitor { "Monitor Mixer", 8 };
-    vxtest::cFakeModelObject mDelay1 { "PFL 01 Delay", 1 };
-    vxtest::cFakeModelObject mDelay2 { "PFL 02 Delay", 1 };
-    vxtest::cFakeModelObject mExtTalk { "External Talk To PAFL Digital Attenuator", 3 };
-    vxtest::cFakeModelObject mTalkbackSettings { "Talkback Settings", 4 };
-    vxtest::cFakeModelObject mTalkbackHPF { "Talkback Highpass Filter - Intermediate", 8 };
-    vxtest::cFakeModelObject mTalkbackTrim { "Talkback Digital Attenuator", 1 };
-    vxtest::cFakeModelObject mSigGen { "Signal Generator Manager", 4 };
     // The preamps of the first stage-box inputs.
     vxtest::cFakeModelObject mPreamp1 { "Remote Quorl Analogue Input, Number 01", 4 };
     vxtest::cFakeModelObject mPreamp2 { "Remote Quorl Analogue Input, Number 02", 4 };
