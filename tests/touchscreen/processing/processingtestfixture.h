@@ -8,6 +8,7 @@
 #include "console/channels/channeltesthelpers.h"
 #include "model/selection/channelselector.h"
 #include "net/identity/discovery.h"
+#include "support/audiomodelstandins.h"
 #include "support/discoveredconfiguration.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
@@ -86,6 +87,7 @@ struct sProcessingProbes
     vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x54A };
     vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
     vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
+    vxtest::sAudioModelStandIns mAudioPages; // what the Setup page's audio pages link to
 };
 
 // Ends a page made over the holder: clears the selection while the page still follows it, then

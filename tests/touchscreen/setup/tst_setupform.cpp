@@ -6,6 +6,8 @@
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "net/core/registryrouter.h"
+#include "touchscreen/forms/audio/audiotestfixture.h"
+#include "touchscreen/forms/audio/paflform.h"
 #include "touchscreen/forms/control/brightnesssetupform.h"
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
@@ -23,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,6 +98,7 @@ struct sSetupFixture
     }
 
     vxtest::cTestRuntime mRuntime;
+    audiotest::sModelObjects mAudioObjects; // what the audio pages link to
     QTemporaryDir mUSB;
     cFakeHost mHost;
     std::unique_ptr<cSetupForm> mPage;
@@ -314,13 +318,16 @@ private slots:
             f.mPage->SetScreenState(state);
         f.Ui().mMetaTabWidget->RequestTabChangeToTab(f.mPage->GetMetaTab(cSetupForm::GROUP_MEMORY));
         QCOMPARE(f.CurrentLabel(), QStringLiteral("Show Manager"));
+        const QPointer<cFormBase> firstPAFL = f.mPage->GetPage(cSetupForm::TAB_PAFL);
+        QVERIFY(!firstPAFL.isNull());
         f.mPage->ReleaseHiddenPages();
+        QVERIFY(firstPAFL.isNull());
         QCOMPARE(f.BuiltPages(),
                  (QStringList { "cUSBAudioManagerForm", "cBrightnessSetupForm", "cShowManagerForm", "cEventLogForm" }));
         f.Ui().mMetaTabWidget->RequestTabChangeToTab(f.mPage->GetMetaTab(cSetupForm::GROUP_AUDIO));
         QCOMPARE(f.CurrentLabel(), QStringLiteral("USB Audio"));
         f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_PAFL));
-        QCOMPARE(GetSetupPlaceholderCalls().count("cPAFLForm::create"), 2);
+        QVERIFY(qobject_cast<cPAFLForm*>(f.mPage->GetPage(cSetupForm::TAB_PAFL)) != nullptr);
         QCOMPARE(f.mPage->GetCurrentSubForm(), f.mPage->GetPage(cSetupForm::TAB_PAFL));
 
         // Hidden as a whole, the page releases its current page too.

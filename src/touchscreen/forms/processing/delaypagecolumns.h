@@ -9,6 +9,7 @@
 #include "net/core/vxtypes.h"
 #include "net/records/userprofile.h"
 #include "net/records/valueformat.h"
+#include "touchscreen/forms/delayunits/delayunitsmenu.h"
 
 #include <QList>
 #include <QString>
@@ -59,32 +60,6 @@ sDelayTabs CreateDelayTabs(cFormBase* page, cTabWidget* tabWidget, const QString
 sDelayColumn CreateDelayColumn(cFormBase* page, QWidget* tabPage, const QString& header, cChannel* channel,
                                const char* fieldDriverName, const char* bypassDriverName, UWORD upper,
                                eUserPermissions permission);
-
-// The delay page's "SETUP" context menu (230 x 250, help link "DelayUnits") holding the delay units
-// popup in `mode`, added as a sub-form of the page. Returns the popup.
-class cDelayUnitsForm;
-cDelayUnitsForm* CreateDelayUnitsMenu(cFormBase* page, int mode, cSouthToolbarContextMenu** menu);
-
-// The units and temperature a delay page keeps and hands to every field, also to fields made by a
-// later rebuild. Until told otherwise: milliseconds and a speed of sound of 1.0.
-class cDelayFieldFormat
-{
-public:
-    // False (reported) for an index outside the units table; the units stay.
-    bool SetUnits(int units);
-    void SetTemperature(float celsius);
-    void Apply(cUserControlDriverWrapper* wrapper) const;
-    void ApplyUnits(cUserControlDriverWrapper* wrapper) const;
-    void ApplySpeedOfSound(cUserControlDriverWrapper* wrapper) const;
-
-    int GetUnits() const { return mUnits; }
-    sVXCCFormat GetFormat() const;
-    double GetSpeedOfSound() const { return mSpeedOfSound; }
-
-private:
-    int mUnits = 0;
-    double mSpeedOfSound = 1.0;
-};
 
 // Whether the delay page may mark a field now: active, its context menu neither opening nor open,
 // and the logged-in user holding `permission` (no user-profile manager: permitted).

@@ -4,6 +4,9 @@
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "touchscreen/forms/audio/paflform.h"
+#include "touchscreen/forms/audio/siggenassignmentform.h"
+#include "touchscreen/forms/audio/talkbackassignmentform.h"
 #include "touchscreen/forms/control/brightnesssetupform.h"
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
@@ -224,6 +227,12 @@ void cSetupForm::CreateGroupPage(int group)
 cFormBase* cSetupForm::CreatePage(int tab)
 {
     switch (tab) {
+    case TAB_PAFL:
+        return new cPAFLForm(nullptr);
+    case TAB_TALKBACK:
+        return new cTalkbackAssignmentForm(nullptr);
+    case TAB_SIGGEN:
+        return new cSigGenAssignmentForm(nullptr);
     case TAB_SHOW_MANAGER:
         return new cShowManagerForm(nullptr, mServices.mShows);
     case TAB_LIBRARY_MANAGER:
