@@ -10,6 +10,7 @@
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
+#include "touchscreen/forms/softkeys/softkeysetupform.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/tabs/metatabwidget.h"
@@ -230,6 +231,8 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cMIDIForm(nullptr);
     case TAB_DIMMER:
         return new cBrightnessSetupForm(nullptr);
+    case TAB_SOFTKEYS:
+        return new cSoftkeySetupForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }
