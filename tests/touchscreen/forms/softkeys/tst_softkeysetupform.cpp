@@ -18,7 +18,10 @@
 #include "touchscreen/forms/softkeys/softkeysetupform.h"
 #include "touchscreen/forms/softkeys/softkeytesthelpers.h"
 #include "touchscreen/pickers/channelselectform.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/widgets/labeledcomponent.h"
 #include "ui/lists/listselectionwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui_channelselectform.h"
@@ -146,6 +149,15 @@ private slots:
         vxtest::cReportCapture reports;
         sPage page(consoleID);
         QCOMPARE(page.mPage->objectName(), QStringLiteral("cSoftkeySetupForm"));
+        QCOMPARE(page.mPage->GetFirstHelpLink(), QStringLiteral("Softkeys"));
+        QCOMPARE(page.mPage->GetPermissionBlocker()->GetPermission(), PERMISSION_CONTROL_SETUP);
+        QCOMPARE(page.mPage->GetPermissionBlocker()->parentWidget(), page.Ui().mSetupPanel);
+        auto* functionLabel = page.Ui().mFunctionComponent->findChild<cTextDisplay*>(QStringLiteral("mFunctionComponent Label"));
+        QVERIFY(functionLabel != nullptr);
+        QCOMPARE(functionLabel->GetText(), QStringLiteral("Function"));
+        QCOMPARE(page.mPage->GetFunctionList()->size(), QSize(190, 35));
+        QCOMPARE(page.Ui().mApplyButton->GetLabelText(), QStringLiteral("Apply"));
+        QCOMPARE(page.Ui().mResetButton->GetLabelText(), QStringLiteral("Cancel"));
         QStringList expected;
         for (int key = 1; key <= keys; ++key)
             expected << QStringLiteral("Soft %1").arg(key);
