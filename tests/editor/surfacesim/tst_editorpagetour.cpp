@@ -451,6 +451,9 @@ void tst_EditorPageTour::SetupTour()
           [](QWidget* page) { return dynamic_cast<cNameAndColourForm*>(page) != nullptr; }, "setup-namecolour" },
         { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_MIDI,
           [](QWidget* page) { return dynamic_cast<cMIDIForm*>(page) != nullptr; }, "setup-midi" },
+        { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_SOFTKEYS,
+          [](QWidget* page) { return QByteArray(page->metaObject()->className()) == "cSoftkeySetupForm"; },
+          "setup-softkeys" },
     };
     for (const auto& page : pages) {
         form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(page.mGroup));

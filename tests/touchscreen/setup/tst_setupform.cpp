@@ -279,8 +279,14 @@ private slots:
         f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_MIDI));
         QVERIFY(qobject_cast<cMIDIForm*>(f.mPage->GetCurrentSubForm()));
         QVERIFY(GetRegistryRouter()->FindObject("MIDI Form Driver"));
+        f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_SOFTKEYS));
+        QCOMPARE(QString::fromLatin1(f.mPage->GetCurrentSubForm()->metaObject()->className()),
+                 QStringLiteral("cSoftkeySetupForm"));
+        QVERIFY(GetRegistryRouter()->FindObject("SoftkeySetupForm Function Select Driver"));
         f.Ui().mTabWidget->RequestTabChangeToTab(f.mPage->GetTab(cSetupForm::TAB_STRIP_ASSIGN));
         f.mPage->ReleaseHiddenPages();
+        QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_SOFTKEYS), nullptr);
+        QCOMPARE(GetRegistryRouter()->FindObject("SoftkeySetupForm Function Select Driver"), nullptr);
         QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_MIDI), nullptr);
         QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_NAME_AND_COLOUR), nullptr);
         QCOMPARE(GetRegistryRouter()->FindObject("MIDI Form Driver"), nullptr);

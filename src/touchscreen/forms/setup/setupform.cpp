@@ -17,6 +17,7 @@
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/forms/utility/eventlogform.h"
+#include "touchscreen/forms/softkeys/softkeysetupform.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/tabs/metatabwidget.h"
@@ -251,6 +252,8 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cFactorySetupForm(nullptr);
     case TAB_DIAGNOSTICS:
         return new cEventLogForm(nullptr);
+    case TAB_SOFTKEYS:
+        return new cSoftkeySetupForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }
