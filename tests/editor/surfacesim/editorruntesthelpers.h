@@ -9,6 +9,7 @@
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "net/services/editorsettings.h"
 #include "support/freeport.h"
+#include "touchscreen/forms/audio/siggensettingsform.h"
 #include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/overview/overviewpages.h"
 #include "touchscreen/forms/processing/processingform.h"
@@ -28,6 +29,7 @@ inline void PrepareEditorRun()
     RegisterTouchScreenWindowSeams();
     RegisterProcessingPage();
     RegisterOutputsPage();
+    RegisterSigGenPanelOnAnalyserPage();
     RegisterOverviewPages();
 }
 

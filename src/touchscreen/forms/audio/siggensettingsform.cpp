@@ -1,4 +1,5 @@
 #include "touchscreen/forms/audio/siggensettingsform.h"
+#include "touchscreen/forms/meters/rtaform.h"
 
 #include "net/core/errorreport.h"
 #include "net/records/meteringutility.h"
@@ -133,4 +134,13 @@ void cSigGenSettingsForm::SignalTypeComboChanged(int index)
     default:
         break;
     }
+}
+
+void RegisterSigGenPanelOnAnalyserPage()
+{
+    cRTAForm::SetSigGenPanelMaker([](QWidget* parent, const QString& prefix, cFormBase* host) -> cFormBase* {
+        auto* panel = new cSigGenSettingsForm(parent);
+        panel->Setup(prefix, host);
+        return panel;
+    });
 }

@@ -58,3 +58,7 @@ private:
     cUserControlDriverWrapper* mFrequencyDriver = nullptr;
     cSwitchControlDriverWrapper* mMuteDriver = nullptr;
 };
+
+// Makes this panel the analyser metering page's signal generator panel (cRTAForm's maker). The
+// program calls it once at start.
+void RegisterSigGenPanelOnAnalyserPage();
