@@ -15,6 +15,7 @@
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingseams.h"
 #include "touchscreen/login/loginform.h"
+#include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
@@ -273,7 +274,7 @@ cFormBase* cProcessingForm::CreatePage(ePage page)
 {
     switch (page) {
     case PAGE_HOME:
-        return new cHomeScreen(nullptr);
+        return new cHomeScreen(nullptr, mUsers);
     case PAGE_USERS:
         return new cLoginForm(false, nullptr, mUsers);
     case PAGE_QUICK_START:
