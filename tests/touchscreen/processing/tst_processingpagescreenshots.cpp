@@ -55,9 +55,6 @@ struct sScreen : processingtest::sHolderFixture, processingtest::sProcessingProb
     vxtest::cRecordingProbe mBankSwitcher { "Bank Switcher Manager", 10 };
     vxtest::cRecordingProbe mFaderFlip { "Control Surface GEQ Fader Flip Switch", 1 };
     vxtest::cRecordingProbe mStrip { "Surface Strip, MIDI 01", 0x2E };
-    // The clock source and the remote device states that the home screen's status panels follow.
-    vxtest::cRecordingProbe mLockedSource { "PLL Locked Source", 1 };
-    vxtest::cRecordingProbe mDeviceRepeater { "Quorl Device Status Repeater", 36 };
     QWidget mWindow;
     cProcessingForm* mForm = nullptr;
 };
