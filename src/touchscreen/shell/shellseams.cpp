@@ -1,8 +1,5 @@
 #include "touchscreen/shell/shellseams.h"
 
-
-#include "ui_homescreen.h"
-
 namespace {
 
 QStringList& StandInCalls()
@@ -86,16 +83,4 @@ cOutputsFormStandIn::cOutputsFormStandIn(QWidget* parent)
 cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent)
     : cStandInPage("cFirmwareUpdateForm", QStringLiteral("FirmwareUpdate"), parent)
 {
-}
-
-cHomeScreen::cHomeScreen(QWidget* parent)
-    : cStandInPage("cHomeScreen", QStringLiteral("HomeScreen"), parent)
-    , mUi(new Ui::cHomeScreen)
-{
-    mUi->setupUi(this);
-}
-
-cHomeScreen::~cHomeScreen()
-{
-    delete mUi;
 }

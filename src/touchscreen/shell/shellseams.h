@@ -1,9 +1,9 @@
 // Stand-ins for the touch-screen pages that the shell creates and that later work provides, with
 // the names and the parts of their interfaces the shell uses: the processing page (its tab jumps,
-// screen state and memory release), the outputs page,
-// the firmware update page of the boot-failure page, and the home screen. Each
-// names itself after its class and records every call made on it in the shared stand-in log, so
-// that the shell's behaviour can be observed until the real page replaces its stand-in here.
+// screen state and memory release), the outputs page and the firmware update page of the
+// boot-failure page. Each names itself after its class and records every call made on it in the
+// shared stand-in log, so that the shell's behaviour can be observed until the real page replaces
+// its stand-in here.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -16,10 +16,6 @@
 #include <QStringList>
 
 class cChannel;
-
-namespace Ui {
-class cHomeScreen;
-}
 
 // The calls made on the stand-ins, oldest first, each "<class>::<operation>[ <argument>]".
 // GUI thread only.
@@ -94,17 +90,3 @@ public:
     explicit cFirmwareUpdateForm(QWidget* parent = nullptr);
 };
 
-// The home screen stand-in: its widget tree only.
-class cHomeScreen : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cHomeScreen(QWidget* parent = nullptr);
-    ~cHomeScreen() override;
-
-    Ui::cHomeScreen* GetUi() const { return mUi; }
-
-private:
-    Ui::cHomeScreen* mUi = nullptr;
-};

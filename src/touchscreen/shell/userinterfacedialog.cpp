@@ -14,8 +14,10 @@
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/services/datafolders.h"
 #include "touchscreen/shell/menuhandlers.h"
+#include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/shellseams.h"
 #include "touchscreen/shell/tftswitchrotarymanager.h"
+#include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -47,7 +49,6 @@ constexpr char kBackgroundImage[] = ":/Backgrounds/NoisyBackground.png";
 constexpr char kTranslationPrefix[] = "Kiv-Core_";
 constexpr char kHelpLanguageFile[] = "HelpLanguage.dat";
 const QRect kScreenRect(0, 0, 800, 600);
-const QRect kSouthToolbarRect(5, 560, 790, 40);
 
 enum eSelectSwitch : int
 {

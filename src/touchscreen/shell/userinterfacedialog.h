@@ -124,6 +124,8 @@ public:
 
     // Restart and power-off run queued, after the current event.
     void ShutDown();
+    // Locks (true) or unlocks the surface hardware (the services' mSetSurfaceLocked).
+    void SetSurfaceLocked(bool locked);
     void Restart();
     void RestartSBC() override;
     void SetLanguage(const QLocale& locale);
@@ -201,7 +203,6 @@ private:
     void ShowRecoveryWarning();
     void TearDown();
     void DeleteHandlers();
-    void SetSurfaceLocked(bool locked);
     int ReadBootFailureCode() const;
 
     int mHostMode = kHostModeConsole;

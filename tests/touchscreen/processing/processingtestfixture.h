@@ -88,6 +88,9 @@ struct sProcessingProbes
     vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
     vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
     vxtest::sAudioModelStandIns mAudioPages; // what the Setup page's audio pages link to
+    // The clock source and the remote device states that the home screen's status panels follow.
+    vxtest::cRecordingProbe mLockedSource { "PLL Locked Source", 1 };
+    vxtest::cRecordingProbe mDeviceRepeater { "Quorl Device Status Repeater", 36 };
 };
 
 // Ends a page made over the holder: clears the selection while the page still follows it, then

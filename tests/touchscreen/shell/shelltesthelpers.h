@@ -32,7 +32,8 @@ struct sHolderRun
 
 struct sDialogFixture
 {
-    explicit sDialogFixture(int bootFailureCode = 0, cFXRack* rack = nullptr)
+    explicit sDialogFixture(int bootFailureCode = 0, cFXRack* rack = nullptr,
+                            int hostMode = cUserInterfaceDialog::kHostModeEditor)
     {
         ClearStandInCalls();
         cUserProfile profile;
@@ -45,7 +46,7 @@ struct sDialogFixture
         services.mSetSurfaceLocked = [this](bool locked) { mLocks << locked; };
         services.mUsers = &mUsers;
         services.mFXRack = rack;
-        mDialog = std::make_unique<cUserInterfaceDialog>(cUserInterfaceDialog::kHostModeEditor, nullptr, services);
+        mDialog = std::make_unique<cUserInterfaceDialog>(hostMode, nullptr, services);
     }
     ~sDialogFixture() { mDialog.reset(); }
 

@@ -5,6 +5,7 @@
 #include "support/testregistry.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
+#include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/inputchannelform.h"
 #include "touchscreen/shell/shellseams.h"
 #include "touchscreen/shell/shelltesthelpers.h"
@@ -103,11 +104,14 @@ private slots:
 
     void HomeTreeGivesExtraHeightToTheMeters()
     {
-        cHomeScreen page;
+        shelltest::sHolderRun run;
+        vxtest::cReportCapture reports;
+        cHomeScreen page(nullptr);
         QCOMPARE(page.size(), QSize(795, 545));
         CheckTree(&page, {
-            { "mSystemStatusPanel", "cStyledPanel", "cHomeScreen", {} },
+            // The page lowers the information panel under the others (its device panel slides over it).
             { "mSystemInfoPanel", "cStyledPanel", "cHomeScreen", {} },
+            { "mSystemStatusPanel", "cStyledPanel", "cHomeScreen", {} },
             { "mClockPanel", "cStyledPanel", "cHomeScreen", {} },
             { "mMetersTabWidget", "cTabWidget", "cHomeScreen", {} },
             { "mSurfaceDeviceButton", "cSwitchWidget", "mSystemStatusPanel", {} },
@@ -125,7 +129,8 @@ private slots:
             { "mPowerDownButton", "cSwitchWidget", "mClockPanel", {} },
             { "mClock", "cClockWidget", "mClockPanel", {} },
             { "mLockButton", "cSwitchWidget", "mClockPanel", {} },
-            { "mPowerDownIcon", "cImageWidget", "mPowerDownButton", QRect(10, 8, 12, 12) },
+            // The page's 14 x 14 icon (shown at its own size) widens the tree's 12 x 12 place.
+            { "mPowerDownIcon", "cImageWidget", "mPowerDownButton", QRect(10, 8, 14, 14) },
             { "mLockIcon", "cImageWidget", "mLockButton", QRect(10, 9, 12, 12) },
         });
         Ui::cHomeScreen& ui = *page.GetUi();

@@ -1,10 +1,11 @@
-// The touch screen's login page, the boot-failure page and the surface lock popup, captured under
+// The touch screen's login page, the boot-failure page, the surface lock popup and the home screen, captured under
 // Xvfb (the touchscreen.shell.screenshots test) from the X screen, otherwise rendered offscreen.
 // With VX_SCREENSHOT_DIR set, the pictures are written there (touchscreen-login.png,
-// touchscreen-boot-failure.png, surface-lock-popup.png).
+// touchscreen-boot-failure.png, surface-lock-popup.png, touchscreen-home.png).
 #include "support/artworkfonts.h"
 #include "support/screenshotcapture.h"
 #include "support/testregistry.h"
+#include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/shelltesthelpers.h"
 #include "touchscreen/shell/surfacelockpopup.h"
 #include "ui/widgets/layeredwidgetlayout.h"
@@ -71,6 +72,22 @@ private slots:
         QVERIFY(HasInk(image, QRect(310, 267, 170, 20)));   // the unlock button
         QVERIFY(HasInk(image, QRect(320, 276, 12, 12)));    // its padlock
         QVERIFY(HasInk(image, QRect(10, 10, 780, 40)));     // the "Surface Locked" title band
+    }
+
+    void HomeScreen()
+    {
+        shelltest::sHolderRun run;
+        vxtest::cReportCapture reports; // no clock source or device repeater here
+        QWidget screen;
+        screen.setFixedSize(800, 560);
+        vxtest::SetBlackBackground(screen);
+        auto* page = new cHomeScreen(&screen);
+        page->setGeometry(5, 5, 795, 545);
+        const QImage image = Capture(screen, QStringLiteral("touchscreen-home.png"));
+        QCOMPARE(image.size(), QSize(800, 560));
+        QVERIFY(HasInk(image, QRect(50, 10, 200, 40)));     // the "Surface" button
+        QVERIFY(HasInk(image, QRect(285, 10, 290, 110)));   // the logo
+        QVERIFY(HasInk(image, QRect(10, 230, 400, 40)));    // the meters tab row
     }
 };
 

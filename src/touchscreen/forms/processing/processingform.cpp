@@ -17,6 +17,7 @@
 #include "touchscreen/forms/routing/routingform.h"
 #include "touchscreen/forms/utility/statichelpform.h"
 #include "touchscreen/login/loginform.h"
+#include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
@@ -297,7 +298,7 @@ cFormBase* cProcessingForm::CreatePage(ePage page)
 {
     switch (page) {
     case PAGE_HOME:
-        return new cHomeScreen(nullptr);
+        return new cHomeScreen(nullptr, mUsers);
     case PAGE_USERS:
         return new cLoginForm(false, nullptr, mUsers);
     case PAGE_QUICK_START:

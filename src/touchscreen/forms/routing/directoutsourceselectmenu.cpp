@@ -2,6 +2,7 @@
 
 #include "console/routing/discoveredunit.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
 #include "ui/constants/styles.h"
@@ -19,6 +20,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <string>
+#include <utility>
 
 namespace directoutmenu {
 
@@ -98,11 +100,17 @@ int cDirectOutSourceSelectMenu::ValueOfRow(int row)
 
 void cDirectOutSourceSelectMenu::LinkToGlobalDirectOutputs()
 {
+    // Optional links: without the model's object (a page made before the model, a test rig) they are
+    // reported once and given up instead of holding back every link queued after them.
     const std::string global = directoutmenu::GlobalDirectOutputs();
-    AddParameterLinkingCommand(global.c_str(), directoutmenu::kSourcePoint, GetObjectName(),
-                               directoutmenu::kSourcePoint, true, 0, 1);
-    mFollowFaderDriver->Link(global.c_str(), directoutmenu::kFollowFader, 0, 1);
-    mFollowMuteDriver->Link(global.c_str(), directoutmenu::kFollowMute, 0, 1);
+    AddOptionalParameterLinkingCommand(global.c_str(), directoutmenu::kSourcePoint, GetObjectName(),
+                                       directoutmenu::kSourcePoint, true, 0, 1);
+    for (const auto& [driver, method] : { std::pair { mFollowFaderDriver, directoutmenu::kFollowFader },
+                                          std::pair { mFollowMuteDriver, directoutmenu::kFollowMute } }) {
+        if (cNetObject* object = driver->GetNetObject())
+            AddOptionalParameterLinkingCommand(global.c_str(), method, object->GetObjectName(), M_SWITCH_STATE, true,
+                                               0, 1);
+    }
 }
 
 QString cDirectOutSourceSelectMenu::GetSelectedSourceText() const
