@@ -3,6 +3,7 @@
 // switches reach the preamp, Ext In and parametric EQ pages, and each of those pages offers its
 // OPTIONS page on the dialog's context-menu button.
 #include "console/managers/uiuserprofilemanager.h"
+#include "net/core/switchobject.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/processing/globalpreampoptions.h"
 #include "touchscreen/forms/processing/parametricform.h"
@@ -18,6 +19,7 @@
 #include "ui/switches/switchwidgetdriver.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabwidget.h"
+#include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui_processingform.h"
 
 #include <QTest>
