@@ -139,6 +139,9 @@ struct sOverviewFixture
     vxtest::cRecordingProbe mSafes { "Scene safe manager", 0x54A };
     vxtest::cRecordingProbe mInputAttributes { "Input Type PEQ Attributes", 1 };
     vxtest::cRecordingProbe mMixAttributes { "Mix Type PEQ Attributes", 1 };
+    // The clock source and the remote device states that the processing page's home screen follows.
+    vxtest::cRecordingProbe mLockedSource { "PLL Locked Source", 1 };
+    vxtest::cRecordingProbe mDeviceRepeater { "Quorl Device Status Repeater", 36 };
     cKivUIManagerHolder* mHolder = nullptr;
     QTemporaryDir mFolder;
     std::unique_ptr<cBatteryBackedSRAMManager> mSRAM;

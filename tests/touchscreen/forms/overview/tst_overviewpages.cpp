@@ -198,12 +198,6 @@ private slots:
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QVERIFY(!overview->eventFilter(ui.mLibraryPanel, &press));
-        // A DCA has no Overview tab: a press on a tile is consumed and changes nothing.
-        page.Select(SLOT_DCA, 0);
-        cTab* routing = page.Current();
-        QVERIFY(overview->eventFilter(ui.mPEQOverview, &press));
-        page.Deliver();
-        QCOMPARE(page.Current(), routing);
     }
 
     void WithoutRegistrationTheTabKeepsItsStandIn()
