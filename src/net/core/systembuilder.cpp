@@ -287,8 +287,11 @@ void cSystemBuilder::ObjectNotFound(const char* path, UWORD connectionId, UWORD 
     if (mCommands.empty())
         return;
     const sParameterLinkingCommand& command = mCommands.front();
-    if (mCurrentDropped || command.mCallBackFunction) {
-        if (!mCurrentDropped)
+    // An unlink whose object is gone has nothing left to undo: it ends here instead of being sought
+    // again without end (a page unlinking its own controls as it is destroyed would otherwise hold
+    // back every command queued after it).
+    if (mCurrentDropped || command.mCallBackFunction || command.mUnlink) {
+        if (!mCurrentDropped && command.mCallBackFunction)
             command.mCallBackFunction(command);
         mState = IDLE;
         --mPendingCount;

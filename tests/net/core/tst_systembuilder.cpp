@@ -142,6 +142,18 @@ private slots:
         QVERIFY(!GetSystemBuilder()->IsBusy());
     }
 
+    void unlinkOfAVanishedObjectHoldsUpNothing()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A", 1), b("B", 1);
+        AddParameterLinkingCommand("A", 0x1000, "Gone", 0x1000, true, 1, 0);
+        AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+        runtime.Drain();
+        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 2);
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+    }
+
     void droppedGroupsLinkNothingAndHoldUpNothing()
     {
         vxtest::cTestRuntime runtime;
