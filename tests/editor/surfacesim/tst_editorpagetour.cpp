@@ -28,6 +28,7 @@
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "support/testregistry.h"
+#include "touchscreen/setup/setuptesthelpers.h"
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
 #include "touchscreen/forms/dynamics/compressorform.h"
@@ -49,7 +50,6 @@
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/framework/popupmessage.h"
-#include "ui/lists/abstractlistitem.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/styledtab.h"
@@ -397,12 +397,7 @@ void tst_EditorPageTour::ShowsOnBothSides(cShowManagerForm* page)
 {
     QVERIFY(page);
     Ui::cShowManagerForm& ui = *page->GetUi();
-    const auto rows = [](const cListboxWidget* list) {
-        QStringList names;
-        for (const cAbstractListItem* item : list->GetItems())
-            names << item->GetDescription();
-        return names;
-    };
+    const auto rows = setuptest::Rows;
     QTRY_VERIFY(rows(ui.mSBCShowsList).contains(QStringLiteral("Gig"))
                 && rows(ui.mSBCShowsList).contains(QStringLiteral("Rehearsal")));
     QTRY_COMPARE(rows(ui.mUSBShowsList), QStringList { QStringLiteral("Festival") });
