@@ -1,9 +1,9 @@
 // The editor program. The layers above the editor shell fill its seams here, before it starts:
 // the remote connection, the surface window, the touch-screen window, the touch screen's
-// processing and outputs pages, the analyser page's signal generator panel and the units the
-// embedded recall page offers. (They are registered by the program, not when their libraries are
-// loaded, so that a program or test that loads a library for other reasons keeps the shell's own
-// stand-ins.)
+// processing and outputs pages, the analyser page's signal generator panel, the units the
+// embedded recall page offers and the engine's channel mapper for the safes pages. (They are
+// registered by the program, not when their libraries are loaded, so that a program or test that
+// loads a library for other reasons keeps the shell's own stand-ins.)
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectionmanager.h"
@@ -15,6 +15,7 @@
 #include "touchscreen/forms/overview/overviewpages.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
+#include "touchscreen/forms/scenes/scenesafesform.h"
 
 int main(int argc, char** argv)
 {
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
         return connection ? QString::fromStdString(connection->GetHostAddress()) : QString();
     };
     cEmbeddedPatchRecallForm::SetUnitSources(units);
+    cSceneSafesForm::SetChannelMapperSource(&cKivApplication::ExistingEngineChannelMapper);
     RegisterOverviewPages();
     return EditorMain(argc, argv);
 }

@@ -5,6 +5,9 @@
 #include "editor/app/editorseams.h"
 #include "editor/app/restartrecord.h"
 #include "editor/app/systembuilderwait.h"
+#include "model/audio/audiocoredm.h"
+#include "model/channels/channelmapper.h"
+#include "model/engine/torvbox.h"
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
@@ -50,6 +53,14 @@ cKivApplication* cKivApplication::Instance()
 cKivApplication* cKivApplication::ExistingInstance()
 {
     return gKivApplication.ExistingInstance();
+}
+
+cChannelMapperBase* cKivApplication::ExistingEngineChannelMapper()
+{
+    const cKivApplication* application = ExistingInstance();
+    const cTorvBox* box = application ? application->GetTorvBox() : nullptr;
+    const cAudioCoreDM* core = box ? box->GetAudioCoreDM() : nullptr;
+    return core ? core->GetChannelMapper() : nullptr;
 }
 
 void cKivApplication::DestroyInstance(bool deleteEditorGUIDialog)

@@ -35,6 +35,7 @@ class cOstraneMeteringRepeater;
 class cQuorlDeviceStatusRepeater;
 class cSyscallThread;
 class cTorvBox;
+class cChannelMapperBase;
 class cUserInterfaceDialog;
 class cVXNetTCPServer;
 
@@ -91,6 +92,9 @@ public:
     int GetStartupFailure() const { return mStartupFailure; }
     cSyscallThread* GetSyscallThread() const { return mSyscallThread; }
     cTorvBox* GetTorvBox() const { return mTorvBox; }
+    // The channel mapper of the running application's engine box, or null (no application, no box
+    // or no audio core yet).
+    static cChannelMapperBase* ExistingEngineChannelMapper();
     cOstraneMeteringRepeater* GetMeteringRepeater() const { return mMeteringRepeater; }
     cQuorlDeviceStatusRepeater* GetQuorlDeviceStatusRepeater() const { return mQuorlDeviceStatusRepeater; }
     cKivSurface* GetSurface() const { return mSurface; }

@@ -5,6 +5,7 @@
 
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
+#include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "net/services/editorsettings.h"
@@ -13,6 +14,7 @@
 #include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/overview/overviewpages.h"
 #include "touchscreen/forms/processing/processingform.h"
+#include "touchscreen/forms/scenes/scenesafesform.h"
 
 #include <QTimer>
 #include <functional>
@@ -31,6 +33,7 @@ inline void PrepareEditorRun()
     RegisterOutputsPage();
     RegisterSigGenPanelOnAnalyserPage();
     RegisterOverviewPages();
+    cSceneSafesForm::SetChannelMapperSource(&cKivApplication::ExistingEngineChannelMapper);
 }
 
 // Runs the program once; `check` runs when the run has started. True when the check was reached.

@@ -44,6 +44,9 @@
 #include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/forms/routing/routingform.h"
+#include "touchscreen/forms/scenes/scenesafesform.h"
+#include "touchscreen/forms/scenes/scenesafestablemodel.h"
+#include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
@@ -56,6 +59,7 @@
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabbar.h"
 #include "ui/tabs/tabwidget.h"
+#include "ui_scenestabform.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
@@ -99,6 +103,7 @@ private:
     void FXUnitTab();
     void SetupTour();
     void IOTour();
+    void ScenesTour();
     void ShowsOnBothSides(cShowManagerForm* page);
     // Shows a processing tab and checks the page it makes is of the expected class and shown.
     void ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab, cProcessingForm::ePage page,
@@ -502,6 +507,24 @@ void tst_EditorPageTour::Tour()
     if (QTest::currentTestFailed())
         return;
     IOTour();
+    if (QTest::currentTestFailed())
+        return;
+    ScenesTour();
+}
+
+// The safes page reads the sources of inputs from the engine's own channel mapper: input 1's
+// Preamp cell applies (it stays empty without a mapper).
+void tst_EditorPageTour::ScenesTour()
+{
+    PressTFTKey(TFT_SCENES);
+    cScenesTabForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cScenesTabForm>(mWindow)) != nullptr);
+    form->GetLayout()->mTabWidget->RequestTabChangeToTab(form->GetSceneSafesTab());
+    QTRY_VERIFY(form->GetSceneSafesForm() && form->GetSceneSafesForm()->isVisible());
+    const cSceneSafesTableModel* model = form->GetSceneSafesForm()->GetTableModel();
+    QVERIFY(model && model->rowCount() > 0);
+    QTRY_VERIFY(model->data(model->index(0, cSceneSafesTableModel::kPreampColumn)).isValid());
+    Shoot(QStringLiteral("scene-safes"));
 }
 
 void tst_EditorPageTour::IOTour()

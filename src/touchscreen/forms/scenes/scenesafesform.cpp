@@ -28,6 +28,7 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -40,6 +41,14 @@ constexpr int kBankHeaderRow = 8;
 constexpr int kImageScaling = 2;
 
 std::atomic<cChannelMapperBase*> gChannelMapper { nullptr };
+std::function<cChannelMapperBase*()> gChannelMapperSource;
+
+cChannelMapperBase* PagesChannelMapper()
+{
+    if (cChannelMapperBase* mapper = gChannelMapper.load())
+        return mapper;
+    return gChannelMapperSource ? gChannelMapperSource() : nullptr;
+}
 
 const char kHorizontalBarStyle[] =
     "QScrollBar:horizontal{ height: 22px; } QScrollBar::add-line:horizontal { width: 0px; subcontrol-position: "
@@ -79,6 +88,11 @@ void cSceneSafesForm::SetChannelMapper(cChannelMapperBase* mapper)
     gChannelMapper.store(mapper);
 }
 
+void cSceneSafesForm::SetChannelMapperSource(std::function<cChannelMapperBase*()> source)
+{
+    gChannelMapperSource = std::move(source);
+}
+
 cSceneSafesForm::cSceneSafesForm(const char* netObjectName, const char* sourceName, eDisplayMode displayMode,
                                  QWidget* parent)
     : cFormBase(parent)
@@ -89,7 +103,7 @@ cSceneSafesForm::cSceneSafesForm(const char* netObjectName, const char* sourceNa
 {
     SetHelpLinks(QStringLiteral("SceneSafesManager"));
     mUi->setupUi(this);
-    mTableModel = new cSceneSafesTableModel(mSafesNetObjectName.toLatin1().constData(), gChannelMapper.load(), this);
+    mTableModel = new cSceneSafesTableModel(mSafesNetObjectName.toLatin1().constData(), PagesChannelMapper(), this);
     CreateUI(displayMode);
     mTableModel->SetSourceObject(mSourceName.toLatin1().constData(), false);
     mUi->mSafesTableBorder->installEventFilter(this);

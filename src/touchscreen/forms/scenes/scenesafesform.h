@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class Ui_cSceneSafesForm;
@@ -43,6 +44,9 @@ public:
     // The channel mapper every page's model asks for the sources of inputs and mixes (not owned;
     // the program sets it once before pages are made; none: no Preamp cells).
     static void SetChannelMapper(cChannelMapperBase* mapper);
+    // Where a page finds the mapper when none was set: the program's engine owns its mapper and
+    // makes it again on a reconnection, so each page asks when it is made (set once at start).
+    static void SetChannelMapperSource(std::function<cChannelMapperBase*()> source);
 
     // `netObjectName`: the name of the page's own safes object; `sourceName`: the scene safe
     // manager it shows.
