@@ -4,7 +4,7 @@
 // unused strip, as the console does when it starts): the processing visibility hides the five
 // blocks and the touch screen shows the home group. A strip's Sel key then selects its channel:
 // the blocks an input has, then those of a mix, come up, and the touch-screen page follows with
-// the channel's group. A MIDI strip, assigned to a free place of the right bank's fourth layer as
+// the channel's group (a tab chosen for one input stays for the next). A MIDI strip, assigned to a free place of the right bank's fourth layer as
 // the strip-assignment page does, is reached with the layer key and its Sel key: the page shows
 // the MIDI strip page and the section hides every block and the routing key. Its lit Sel key
 // pressed again selects nothing and brings the home page back. On a real X display
@@ -31,13 +31,17 @@
 #include "touchscreen/forms/overview/inputoverviewform.h"
 #include "touchscreen/forms/overview/mixoverviewform.h"
 #include "touchscreen/forms/processing/midistripform.h"
+#include "touchscreen/forms/processing/parametricform.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/controls/visibilitymanagers.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabwidget.h"
 #include "ui_editorguidialog.h"
+#include "ui_processingform.h"
 #include "ui_processingsimform.h"
 #include "ui_simchannelstripwidget.h"
 #include "ui_touchscreensimformwindow.h"
@@ -242,13 +246,23 @@ void tst_EditorSurfaceProcessing::Drive()
     if (QTest::currentTestFailed())
         return;
 
-    // Input 2's Sel key: the page and the section follow.
+    // The PEQ tab on input 1, then input 2's Sel key: the PEQ page stays and works on input 2, and
+    // the section follows.
+    cTab* peqTab = mPage->GetTab(P::TAB_PEQ);
+    QVERIFY(peqTab);
+    mPage->GetLayout()->mTabWidget->RequestTabChangeToTab(peqTab);
+    CheckPage(P::PAGE_PEQ, is((cParametricForm*)nullptr), "input 1 PEQ");
+    auto* peqPage = dynamic_cast<cParametricForm*>(mPage->GetSubPage(P::PAGE_PEQ));
+    QTRY_VERIFY(peqPage->GetChannel() == input1);
     PressSel(left, 1);
     QTRY_VERIFY(holder->GetSelectedChannel() != nullptr && holder->GetSelectedChannel() != input1);
     cChannel* input2 = holder->GetSelectedChannel();
     QCOMPARE(int(input2->GetSlotType()), int(SLOT_INPUT));
     QTRY_VERIFY(mPage->GetChannel() == input2 && mSection->GetChannel() == input2);
+    CheckPage(P::PAGE_PEQ, is((cParametricForm*)nullptr), "input 2 PEQ");
+    QTRY_VERIFY(peqPage->GetChannel() == input2);
     QTRY_COMPARE(ShownBlocks(mSection), QStringLiteral("11111"));
+    Shoot(QStringLiteral("input2-peq"));
 
     // The main mix on the right bank (layer A, strip 7): a mix has no HPF and no gate.
     cChannelBankWidget* right = Bank(BANK_RIGHT);
