@@ -52,6 +52,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <functional>
 
 namespace tst_editorsurfaceprocessing {
