@@ -678,8 +678,8 @@ void cProcessingSimForm::ChangeChannel(cChannel* channel)
         return;
     }
     const eChannelSlotType kind = channel->GetSlotType();
-    if (kind != SLOT_MIDI)
-        ui.mRoutingComponentsLayer->show();
+    // A MIDI strip has no routing: its key goes even when the channel before it had one.
+    ui.mRoutingComponentsLayer->setVisible(kind != SLOT_MIDI);
     if (mGEQForm) {
         mGEQForm->SetChannel(channel);
         if (kind != SLOT_MIX)

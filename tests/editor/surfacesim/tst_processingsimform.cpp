@@ -10,6 +10,7 @@
 #include "editor/surfacesim/processingsimsurfacevisibilityactuator.h"
 #include "editor/surfacesim/surfacesimtesthelpers.h"
 #include "net/core/continuouscontrollerdriver.h"
+#include "net/core/systembuilder.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrolccdriver.h"
@@ -295,6 +296,97 @@ private slots:
             QCOMPARE(meter->GetLinkedParameter(), point);
     }
 
+    // The link pass queues its commands in one fixed order: the keys, LEDs and rotaries of the
+    // blocks from preamp to compressor (a rotary's range before its value), the meters between
+    // them, the compressor's reduction meter, the main peak LEDs, the visibility manager's four
+    // feeds and the GEQ in-key last; each with its direction and current-value flag.
+    void linkOrder()
+    {
+        sSectionFixture f;
+        const std::size_t before = GetSystemBuilder()->GetQueuedCommands().size();
+        f.mForm->AllEnquiriesComplete();
+        const std::vector<sParameterLinkingCommand> queued = GetSystemBuilder()->GetQueuedCommands();
+        QVERIFY(queued.size() > before);
+        QStringList order;
+        for (std::size_t i = before; i < queued.size(); ++i) {
+            const sParameterLinkingCommand& c = queued[i];
+            // A meter's own object is named after the widget: the point is what matters here.
+            if (QByteArray(c.mSourcePath) == "Metering Repeater" && !c.mBothDirections)
+                order << QStringLiteral("meter %1").arg(c.mSourceMethod);
+            else
+                order << QStringLiteral("%1 %2 > %3 %4 %5%6")
+                             .arg(QLatin1String(c.mSourcePath), QString::number(c.mSourceMethod, 16),
+                                  QLatin1String(c.mDestinationPath), QString::number(c.mDestinationMethod, 16))
+                             .arg(c.mBothDirections ? QStringLiteral("both") : QStringLiteral("one"))
+                             .arg(c.mSendCurrentValue ? QStringLiteral(" current") : QString());
+        }
+
+        QStringList expected;
+        const auto link = [&](const QString& source, UWORD method, const QString& destination, UWORD destinationMethod,
+                              bool both, bool current) {
+            expected << QStringLiteral("%1 %2 > %3 %4 %5%6")
+                            .arg(source, QString::number(method, 16), destination, QString::number(destinationMethod, 16))
+                            .arg(both ? QStringLiteral("both") : QStringLiteral("one"))
+                            .arg(current ? QStringLiteral(" current") : QString());
+        };
+        const auto same = [&](const QString& surface, const QString& sim, UWORD method = 0x1000) {
+            link(surface, method, sim, method, true, true);
+        };
+        const auto rotary = [&](const QString& surface, const QString& sim) {
+            same(surface, sim, 0x1002);
+            same(surface, sim);
+        };
+        const auto meter = [&](int point) { expected << QStringLiteral("meter %1").arg(point); };
+        const QString cs = QStringLiteral("Channel Selector");
+        const QString sim = QStringLiteral("Control Surface Sim ");
+        const QString surface = QStringLiteral("Control Surface ");
+        same(surface + "Pad Switch", sim + "Pad Switch");
+        link(cs, 0x1FFC, sim + "Processing Sim Form Preamp Polarity Switch", 0x1000, true, true);
+        link(cs, 0x1FFF, sim + "Gain Select Switch", 0x1000, true, false);
+        const std::pair<const char*, UWORD> blocks[] = { { "HPF", 0x1FF6 }, { "Gate", 0x200D }, { "PEQ", 0x2022 },
+                                                         { "Compressor", 0x2032 } };
+        for (const auto& [block, select] : blocks) {
+            same(surface + block + " In Switch", sim + block + " In Switch");
+            link(cs, select, sim + block + " Select Switch", 0x1000, true, false);
+        }
+        link(cs, 0x2036, sim + "Routing Select Switch", 0x1000, true, false);
+        for (const char* led : { "48V", "DeAtten Peak", "Trim", "PEQ Peak", "Compressor Peak", "PAFL" })
+            same(surface + led + " LED", sim + led + " LED");
+        rotary(surface + "Preamp Gain Rotary", sim + "Preamp Gain Rotary");
+        same(surface + "HPF Rotary", sim + "HPF Rotary");
+        same(surface + "Gate Threshold Rotary", sim + "Gate Threshold Rotary");
+        meter(5102);
+        meter(5103);
+        for (const char* band : { "LF", "LM", "HM", "HF" }) {
+            const QString base = surface + "PEQ " + band + " Freq Width Rotary - Child 0";
+            rotary(base + "1", sim + "PEQ " + band + " Freq Rotary");
+            same(base + "2", sim + "PEQ " + band + " Width Rotary");
+            same(surface + "PEQ " + band + " Gain Rotary", sim + "PEQ " + band + " Gain Rotary");
+        }
+        meter(5109);
+        meter(5110);
+        same(surface + "Comp Ratio Gain Rotary - Child 01", sim + "Comp Ratio Rotary");
+        rotary(surface + "Comp Ratio Gain Rotary - Child 02", sim + "Comp Gain Rotary");
+        same(surface + "Comp Threshold Rotary", sim + "Comp Threshold Rotary");
+        meter(5104);
+        link(cs, 0x2030, sim + "Processing Sim Form Comp GR Meter", 0x101, false, true);
+        for (int point : { 5107, 5108, 4877, 4878, 5208 })
+            meter(point);
+        for (const char* side : { "Left", "Right" })
+            link(surface + "PAFL " + side + " Peak LED", 0x1000, sim + "Main Peak " + side + " LED", 0x1000, false, true);
+        link(surface + "PAFL Mono Peak LED", 0x1000, sim + "Main Peak M LED", 0x1000, false, true);
+        const QString manager = QLatin1String(cProcessingSimForm::kVisibilityManagerName);
+        link(cs, 0x2023, manager, 0x1001, false, true);
+        link(cs, 0x2024, manager, 0x1002, false, true);
+        link(cs, 0x2058, manager, 0x1000, false, true);
+        link(surface + "Channel Selector Lite", 0x1008, manager, 0x1003, false, false);
+        link(cs, 0x2053, sim + "GEQ In Switch", 0x1000, true, true);
+
+        for (qsizetype i = 0; i < std::min(order.size(), expected.size()); ++i)
+            QCOMPARE(order[i], expected[i]);
+        QCOMPARE(order.size(), expected.size());
+    }
+
     // A channel already selected when the section is built reaches it once its meters and menus
     // exist: the PEQ meter follows the channel's post-PEQ point.
     void selectedChannelAtConstruction()
@@ -345,6 +437,11 @@ private slots:
         QVERIFY(VisibleIn(ui.mRoutingComponentsLayer, &form));
         QVERIFY(VisibleIn(ui.mGEQComponentsLayer, &form));
         QCOMPARE(emitted.last().at(0).value<sChannelStripKey>().mStripType, STRIP_MONO_AUX);
+        // A MIDI strip after a channel with routing takes the routing key away; the aux brings it back.
+        form.ChangeChannel(f.Channel(STRIP_MIDI));
+        QVERIFY(!VisibleIn(ui.mRoutingComponentsLayer, &form));
+        form.ChangeChannel(f.Channel(STRIP_MONO_AUX));
+        QVERIFY(VisibleIn(ui.mRoutingComponentsLayer, &form));
         QTest::mouseClick(ui.mGEQSelButton, Qt::LeftButton);
         cProcessingSimGEQForm* geq = form.GetGEQForm();
         QVERIFY(geq);
