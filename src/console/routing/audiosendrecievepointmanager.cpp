@@ -255,6 +255,7 @@ void cAudioSendRecievePointManager::RunTransaction(tWork&& work)
 void cAudioSendRecievePointManager::ActionTasks(QList<sASRPMTask>& tasks)
 {
     RunTransaction([&] {
+        ObserveBatch(tasks);
         while (!tasks.isEmpty())
             ActionTask(tasks.takeFirst());
     });
@@ -262,7 +263,22 @@ void cAudioSendRecievePointManager::ActionTasks(QList<sASRPMTask>& tasks)
 
 void cAudioSendRecievePointManager::RunTask(sASRPMTask task)
 {
-    RunTransaction([&] { ActionTask(task); });
+    RunTransaction([&] {
+        ObserveBatch({ task });
+        ActionTask(task);
+    });
+}
+
+void cAudioSendRecievePointManager::SetBatchObserver(tBatchObserver observer)
+{
+    QMutexLocker lock(&mTaskMutex);
+    mBatchObserver = std::move(observer);
+}
+
+void cAudioSendRecievePointManager::ObserveBatch(const QList<sASRPMTask>& tasks)
+{
+    if (mNestingLevel == 1 && mBatchObserver)
+        mBatchObserver(tasks);
 }
 
 void cAudioSendRecievePointManager::Assign(eAudioTargetType targetType, UBYTE targetNumber,

@@ -35,6 +35,7 @@
 #include <QRecursiveMutex>
 #include <QSet>
 #include <atomic>
+#include <functional>
 
 class cAudioRecievePoint;
 class cAudioRecievePointParent;
@@ -124,6 +125,11 @@ public:
     // A transaction whose work is the parent's RepatchPoints.
     void RunRepatch(cAudioRecievePointParent* parent);
     void RunRepatch(cAudioSendPointParent* parent);
+    // Sees the tasks of every outermost transaction that runs tasks, as it starts and inside it:
+    // the whole list of ActionTasks, the one task of the others. Null for none. Records batches
+    // for tests and diagnostics; it must not start transactions.
+    using tBatchObserver = std::function<void(const QList<sASRPMTask>& tasks)>;
+    void SetBatchObserver(tBatchObserver observer);
 
     // Change recording, called by the points inside transactions; each skips duplicates.
     void AddChangedRecievePoint(cAudioRecievePoint* point);
@@ -159,6 +165,8 @@ private:
     template <typename tWork>
     void RunTransaction(tWork&& work);
     void ActionTask(const sASRPMTask& task);
+    // Inside a transaction: hands the tasks to the batch observer when it is the outermost one.
+    void ObserveBatch(const QList<sASRPMTask>& tasks);
     void RepatchQueuedParents();
     void RepatchParents(eAudioPointParentType type);
     sASRPMChangeEvent CollectChanges();
@@ -177,6 +185,7 @@ private:
     // Guards a transaction, the points' links and texts, and the records below.
     mutable QRecursiveMutex mTaskMutex;
     UBYTE mNestingLevel = 0;
+    tBatchObserver mBatchObserver;
     bool mTrackParentChanges = false;
     bool mTrackPointChanges = false;
     bool mTrackInformChanges = false;

@@ -98,6 +98,8 @@ public:
     int GetLevel() const { return mLevel.load(); }
     UWORD GetFrame() const { return mFrame.load(); }
     int GetMeterType() const { return mMeterType.load(); }
+    GAIN GetAttackStep() const { return mAttackStep.load(); }
+    GAIN GetReleaseStep() const { return mReleaseStep.load(); }
 
 public slots:
     // Back to the type's rest position, the next value taken as it comes; no repaint.

@@ -1,7 +1,10 @@
 // The FX page: its frame and panels (made on first use, refreshed within an FX type, rebuilt
 // across types, dropped when hidden), the tap pad, the assignment sections' link lists and
-// layouts, and the PEQ popup.
+// layouts, the PEQ popup and its edit boxes on the TFT rotary, and the overwrite of a library.
 #include "console/channels/channel.h"
+#include "console/libraries/librarymanager.h"
+#include "console/libraries/librarytesthelpers.h"
+#include "fxpanels/anatomy/externalcontroller.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxform.h"
 #include "fxpanels/page/fxlibraryform.h"
@@ -11,13 +14,17 @@
 #include "fxpanels/panels/fxunitbutton.h"
 #include "model/fx/fxprogramdefine.h"
 #include "net/core/registryrouter.h"
+#include "net/records/librarytypes.h"
+#include "net/services/datafolders.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "ui/eqgraphs/parametricwidget.h"
 #include "ui/framework/formholder.h"
+#include "ui/framework/popupmessage.h"
 #include "ui/meters/stereoreadymetercontainer.h"
 #include "ui/switches/switchablecolouredpanel.h"
 #include "ui/switches/switchwidget.h"
@@ -26,6 +33,7 @@
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
 
+#include <QDir>
 #include <QTest>
 #include <memory>
 
@@ -33,13 +41,24 @@ namespace tst_fxform {
 
 using fxpaneltest::sRackFixture;
 
+// What a page may be made with beyond the rack.
+enum ePageExtra {
+    EXTRA_NONE = 0,
+    EXTRA_ROTARY = 1,    // an available TFT rotary
+    EXTRA_LIBRARIES = 2, // a library manager over a temporary data tree (user effect library "Ours")
+};
+
 struct sPageFixture : sRackFixture
 {
-    explicit sPageFixture(const sInputConfigurationSettings& inputs = {})
+    explicit sPageFixture(const sInputConfigurationSettings& inputs = {}, int extras = EXTRA_NONE)
         : sRackFixture(channeltest::StandardMixer(), inputs)
     {
         cFXForm::SetBuilderWaitLimit(20);
-        const sFXPageServices services = fxpagetest::PageServices(*this);
+        if (extras & EXTRA_ROTARY)
+            mRotary = std::make_unique<vxpaneltest::cExternalController>();
+        if (extras & EXTRA_LIBRARIES)
+            MakeLibraries();
+        const sFXPageServices services = fxpagetest::PageServices(*this, mLibraries.get());
         mPage = new cFXForm(nullptr, &services);
         mHolder = std::make_unique<cFormHolder>(nullptr, mPage);
         mHolder->resize(800, 600);
@@ -47,7 +66,34 @@ struct sPageFixture : sRackFixture
         mHolder->show();
         Deliver();
     }
-    ~sPageFixture() { mHolder.reset(); }
+    ~sPageFixture()
+    {
+        mHolder.reset();
+        mRotary.reset();
+        if (mLibraries) {
+            cRegistryLocker locker;
+            mLibraries.reset();
+            SetApplicationFolder(QString());
+        }
+    }
+    void MakeLibraries()
+    {
+        mData = std::make_unique<vxtest::cTemporaryDataTree>();
+        QDir().mkpath(mData->Path() + QStringLiteral("/app"));
+        SetApplicationFolder(mData->Path() + QStringLiteral("/app"));
+        vxtest::WriteAll(GetFactoryLibraryFile(), vxlibrarytest::VersionLine(1));
+        vxtest::WriteAll(GetLibraryFile(), vxlibrarytest::VersionLine(1) + "[Library]\nOurs\nFX\n0,0,1,\n\n");
+        cRegistryLocker locker;
+        mLibraries = std::make_unique<cLibraryManager>(&mClock);
+    }
+    // Until the library manager has worked off its commands.
+    void WorkLibraries()
+    {
+        for (int i = 0; i < 40 && (i < 2 || mLibraries->GetNumberOfQueuedCommands() > 0); ++i) {
+            mRuntime.TickPass();
+            Deliver();
+        }
+    }
     // The commands of a list as "source:method>destination:method".
     static QStringList Texts(const cFXForm::tAssignments& list)
     {
@@ -66,6 +112,10 @@ struct sPageFixture : sRackFixture
         mPoints.Assign(TARGET_FX_UNIT_INPUTS, UBYTE(unit * 4 + input), type, number);
         Deliver();
     }
+    std::unique_ptr<vxtest::cTemporaryDataTree> mData;
+    vxtest::cManualClock mClock;
+    std::unique_ptr<cLibraryManager> mLibraries;
+    std::unique_ptr<vxpaneltest::cExternalController> mRotary;
     cFXForm* mPage = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
 };
@@ -164,7 +214,7 @@ private slots:
 
     void peqPopup()
     {
-        sPageFixture f;
+        sPageFixture f({}, EXTRA_ROTARY);
         cFXForm& page = *f.mPage;
         page.SelectFXUnit(3, true);
         // A PEQ button of another unit does nothing.
@@ -186,12 +236,18 @@ private slots:
         QVERIFY(peq->GetBandPanel(cFXPEQObject::BAND_LM)->isVisible());
         QVERIFY(!peq->GetGraph()->isVisible());
 
-        // The graph switch swaps the views and its label.
+        // The TFT rotary drives an edit box of the parameter view.
+        cValueWidget* box = peq->GetGainBox(cFXPEQObject::BAND_LM);
+        box->PublicRequestConnection();
+        QCOMPARE(f.mRotary->GetConnectedWidget(), static_cast<QWidget*>(box));
+
+        // The graph switch swaps the views and its label, and frees the rotary from the hidden box.
         page.GetPEQGraphSwitch()->SetState(1);
         page.PopupPEQGraphModeSwitchChanged();
         QCOMPARE(page.GetPEQGraphLabel()->GetText(), QStringLiteral("Param"));
         QVERIFY(peq->GetGraph()->isVisible());
         QVERIFY(!peq->GetBandPanel(cFXPEQObject::BAND_LM)->isVisible());
+        QCOMPARE(f.mRotary->GetConnectedWidget(), static_cast<QWidget*>(nullptr));
 
         // Selecting the same unit keeps it open; another unit closes it and turns the button off.
         page.SelectFXUnit(3, true);
@@ -312,6 +368,21 @@ private slots:
         sPageFixture f;
         cFXForm& page = *f.mPage;
         const cFXForm::sSections& s = page.GetSections(0);
+        // Receive point 0 fed by a source without owner (the signal generator), an insert send on
+        // point 1: the insert layout; another kind of source there shows no section. (Point 0 left
+        // unassigned takes the same path, but the unit's input completion patches the insert send
+        // onto it in the same transaction.)
+        f.Patch(0, 0, SOURCE_UTILITY_OUTPUTS, 9);
+        f.Patch(0, 1, SOURCE_INPUT_INSERT_SENDS, 6);
+        QCOMPARE(int(f.Unit(0)->GetInputSource()->GetSourceType()), int(SOURCE_UTILITY_OUTPUTS));
+        QVERIFY(s.mInsertInPanel->isVisible() && s.mInsertReturnPanel->isVisible());
+        QVERIFY(!s.mSendPanel->isVisible() && !s.mReturnPanel->isVisible());
+        f.Patch(0, 1, SOURCE_FX_SENDS, 0);
+        for (cStyledPanel* panel : s.Panels())
+            QVERIFY(!panel->isVisible());
+        f.mPoints.UnassignTarget(TARGET_FX_UNIT_INPUTS, 1);
+        f.mPoints.UnassignTarget(TARGET_FX_UNIT_INPUTS, 0);
+        f.Deliver();
         // Input 4's insert send feeds the unit; once inputs 3/4 are linked it makes no IN command.
         f.Patch(0, 0, SOURCE_INPUT_INSERT_SENDS, 3);
         QCOMPARE(page.GetInsertInAssignments(0).size(), 1);
@@ -341,6 +412,32 @@ private slots:
         QCOMPARE(page.GetSections(0).mReturnMultipleText->GetText(), QStringLiteral(" (Multiple)"));
         // A mix bus source binds to the mix mixer.
         QVERIFY(sPageFixture::Texts(page.GetSendAssignments(0)).first().startsWith("Mix Mixer:1280>"));
+    }
+
+    void yesToOverwriteRenamesTheProgramAndStores()
+    {
+        sPageFixture f({}, EXTRA_LIBRARIES);
+        std::unique_ptr<vxlibrarytest::cStateObject> manager;
+        {
+            cRegistryLocker locker;
+            manager = std::make_unique<vxlibrarytest::cStateObject>("FX Manager 01", QByteArray("\x00\x07\x2A", 3));
+        }
+        cFXLibraryForm& library = *f.mPage->GetFXLibraryForm();
+        library.StoreNamedLibrary(QStringLiteral("Ours"));
+        QVERIFY(library.GetOverwriteConfirmPopup());
+        QCOMPARE(library.GetOverwriteConfirmPopup()->objectName(), QStringLiteral("Overwrite Library?"));
+        QVERIFY(f.Unit(0)->GetProgramName() != QStringLiteral("Ours"));
+        library.ActionPopupResult(library.GetOverwriteConfirmPopup(), MESSAGE_RESULT_POSITIVE);
+        f.WorkLibraries();
+        QCOMPARE(f.Unit(0)->GetProgramName(), QStringLiteral("Ours"));
+        QCOMPARE(manager->Requests(), 1);
+        const tLibraryRows rows = f.mLibraries->GetCopyOfLibraryDataList(
+            vxlibrarytest::Key(QStringLiteral("Ours"), LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_FX));
+        QCOMPARE(rows, tLibraryRows { vxlibrarytest::Row({ 0, 7, 42 }) });
+        {
+            cRegistryLocker locker;
+            manager.reset();
+        }
     }
 
     void configurationChangesRelinkEveryList()

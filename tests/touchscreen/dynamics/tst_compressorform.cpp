@@ -216,9 +216,13 @@ private slots:
         QCOMPARE(w.m16VUInputButton->GetState(), UBYTE(0));
         QCOMPARE(w.m16VUMeter->GetLinkedParameter(), UWORD(5104));
         QCOMPARE(w.m16VUMeter->GetMeterType(), 1);
+        QCOMPARE(w.m16VUMeter->GetAttackStep(), GAIN(230));
+        QCOMPARE(w.m16VUMeter->GetReleaseStep(), GAIN(-2636));
         QTest::mouseClick(w.m16VUOutputButton, Qt::LeftButton);
         QCOMPARE(w.m16VUMeter->GetLinkedParameter(), UWORD(5107));
         QCOMPARE(w.m16VUMeter->GetMeterType(), 0);
+        QCOMPARE(w.m16VUMeter->GetAttackStep(), GAIN(1920));
+        QCOMPARE(w.m16VUMeter->GetReleaseStep(), GAIN(-460));
         QCOMPARE(w.m16VUOutputButton->GetState(), UBYTE(1));
         QCOMPARE(w.m16VUGainButton->GetState(), UBYTE(0));
         QCOMPARE(w.m16VUInputButton->GetState(), UBYTE(0));

@@ -2,7 +2,7 @@
 // "Quorl Master Node" and "Output Socket Polarity": tabs, help topics, screen states and monitor
 // mode; selecting and deselecting sockets, the polarity and stereo link switches; stage boxes by
 // model and position; the source assignment (reading a patch back, stereo checks, range
-// corrections, Apply as one batch and the refused batch); the I/O list row.
+// corrections, Apply as one recorded batch and the refused batch); the I/O list row.
 #include "console/channels/channeltesthelpers.h"
 #include "console/routing/audiorecievepoint.h"
 #include "console/routing/audiosendpoint.h"
@@ -100,6 +100,18 @@ struct sPage
         QList<cAudioSendRecievePointManager::sASRPMTask> tasks { socket->CreateAssignTask(source) };
         Points()->ActionTasks(tasks);
         Deliver();
+    }
+    // Presses Apply and returns the task lists of the transactions it ran.
+    QList<QList<cAudioSendRecievePointManager::sASRPMTask>> Apply()
+    {
+        QList<QList<cAudioSendRecievePointManager::sASRPMTask>> batches;
+        Points()->SetBatchObserver([&batches](const QList<cAudioSendRecievePointManager::sASRPMTask>& tasks) {
+            batches.append(tasks);
+        });
+        mForm->ApplyPressed();
+        Points()->SetBatchObserver({});
+        Deliver();
+        return batches;
     }
 
     vxtest::cReportCapture mReports; // the managers' peers are missing
@@ -333,19 +345,23 @@ private slots:
         QCOMPARE(page.mForm->GetStartIndex(), 0);
         QCOMPARE(page.mForm->GetStopIndex(), 2);
         QCOMPARE(page.HighlightedCount(), 3);
-        // Apply patches all three in one batch and clears the selection.
-        page.mForm->ApplyPressed();
-        page.Deliver();
+        // Apply patches all three in one batch (one transaction) and clears the selection.
+        QList<QList<cAudioSendRecievePointManager::sASRPMTask>> batches = page.Apply();
         QCOMPARE(page.mForm->GetSelectedSocket(), nullptr);
-        for (int i = 0; i < 3; ++i)
-            QCOMPARE(page.Output(cOutputsForm::TAB_QUORL, 9 + i)->GetSocket()->GetRecievePoint()->GetSendPoint(),
-                     page.Points()->GetSendPoint(SOURCE_MONO_GROUP_OUTPUTS, UBYTE(i)));
-        // "Unassigned" over a range unpatches them all.
+        QCOMPARE(batches.size(), 1);
+        QCOMPARE(batches[0].size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            cAudioRecievePoint* target = page.Output(cOutputsForm::TAB_QUORL, 9 + i)->GetSocket()->GetRecievePoint();
+            QCOMPARE(batches[0][i].mRecievePoint, target);
+            QCOMPARE(target->GetSendPoint(), page.Points()->GetSendPoint(SOURCE_MONO_GROUP_OUTPUTS, UBYTE(i)));
+        }
+        // "Unassigned" over a range unpatches them all, again in one batch.
         page.Touch(output);
         page.SelectRow(0);
         page.SetEnd(2);
-        page.mForm->ApplyPressed();
-        page.Deliver();
+        batches = page.Apply();
+        QCOMPARE(batches.size(), 1);
+        QCOMPARE(batches[0].size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(page.Output(cOutputsForm::TAB_QUORL, 9 + i)->GetSocket()->GetRecievePoint()->GetSendPoint(),
                      page.Points()->GetNoSourcePoint());
@@ -362,7 +378,7 @@ private slots:
         page.mForm->SourceStopSelectedDataChanged(6);
         QVERIFY(!page.ApplyEnabled());
         page.mReports.Clear();
-        page.mForm->ApplyPressed();
+        QVERIFY(page.Apply().isEmpty());
         QVERIFY(page.mReports.HasError(QStringLiteral("Apply refused while the End value is being corrected")));
         QCOMPARE(output->GetSocket()->GetRecievePoint()->GetSendPoint(), before);
         QCOMPARE(page.mForm->GetSelectedSocket(), output);

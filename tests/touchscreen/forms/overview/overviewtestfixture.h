@@ -1,7 +1,7 @@
 // What the overview page tests share: the UI manager holder over a discovered standard mixer
 // (inputs 3/4 linked) in a temporary data tree whose library files a test may fill first, a
-// recording "Channel Selector" that passes its parameters on as the model would (with probes of
-// what the processing pages link to), "Delay Settings"
+// recording "Channel Selector" that passes its parameters on as the model would, or the model's
+// own selector (probes of what the processing pages link to), "Delay Settings"
 // and the delay intermediates of every input and mix slot (over stand-ins of their blocks), and
 // both overview pages side by side.
 #pragma once
@@ -11,6 +11,7 @@
 #include "console/channels/channeltesthelpers.h"
 #include "model/processing/delayintermediate.h"
 #include "model/processing/delaysettings.h"
+#include "model/selection/channelselector.h"
 #include "net/core/registryrouter.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/discovery.h"
@@ -37,11 +38,28 @@ inline constexpr UWORD kSelectorParameters = 0x105D; // up to 0x205C
 
 struct sOverviewFixture
 {
+    enum eSelector { SELECTOR_RECORDING, SELECTOR_MODEL };
+
     // `beforeHolder` runs in the data tree before the holder (and its library manager) is made.
-    explicit sOverviewFixture(const std::function<void()>& beforeHolder = {}, bool withPages = true)
+    explicit sOverviewFixture(const std::function<void()>& beforeHolder = {}, bool withPages = true,
+                              eSelector selector = SELECTOR_RECORDING)
     {
         if (beforeHolder)
             beforeHolder();
+        if (selector == SELECTOR_RECORDING) {
+            mSelector = std::make_unique<vxtest::cRecordingProbe>("Channel Selector", kSelectorParameters, true);
+        } else {
+            // Over stand-ins of the PEQ objects of inputs 1 and 2, made first (the selector gives up
+            // links to missing objects); nothing patched to any channel; its many links take many
+            // builder rounds.
+            for (const char* name : { "Parametric EQ, Input Channel 01 - Intermediate",
+                                      "Parametric EQ, Input Channel 02 - Intermediate" })
+                mInputPEQs.push_back(std::make_unique<vxtest::cFakeModelObject>(name, 0x20));
+            mModelSelector = std::make_unique<cChannelSelector>(
+                cChannelSelector::kObjectName, "", channeltest::StandardMixer(), channeltest::LinkedPairs({ 1 }),
+                &mNoSources, [](UBYTE) { return UBYTE(0); }, nullptr);
+            mRuntime.Drain(200000);
+        }
         vxtest::SetDiscoveredConfiguration(mRuntime, channeltest::StandardMixer(), channeltest::LinkedPairs({ 1 }));
         mHolder = cKivUIManagerHolder::Instance();
         mHolder->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
@@ -72,6 +90,8 @@ struct sOverviewFixture
         mIntermediates.clear();
         mBlocks.clear();
         mSettings.reset();
+        mModelSelector.reset();
+        mInputPEQs.clear();
         cKivUIManagerHolder::DestroyInstance();
         cImageManager::DestroyInstance();
         mRuntime.Drain();
@@ -123,7 +143,15 @@ struct sOverviewFixture
         Post(*target, method, payload);
     }
     // A value the selector announces to its subscribers.
-    void FromSelector(UWORD method, const std::vector<UBYTE>& payload) { Post(mSelector, method, payload); }
+    void FromSelector(UWORD method, const std::vector<UBYTE>& payload) { Post(*mSelector, method, payload); }
+    // The model's selector follows a channel pressed on the surface (an input slot of its own).
+    void SelectOnModel(int input)
+    {
+        Post(*mModelSelector, cChannelSelector::kChannelSelect,
+             { UBYTE(STRIP_INPUT), Slot(SLOT_INPUT, input)->GetChannelStripNumber(), UBYTE(input) });
+        mRuntime.Drain(200000);
+        Deliver();
+    }
     cDelayIntermediate& InputDelay(int slot) const { return *mIntermediates[std::size_t(slot)]; }
     cDelayIntermediate& MixDelay(int slot) const { return *mIntermediates[std::size_t(48 + slot)]; }
 
@@ -131,7 +159,10 @@ struct sOverviewFixture
     vxtest::cTemporaryDataTree mData;
     vxtest::cTestRuntime mRuntime;
     vxtest::cRecordingProbe mMeters { "Metering Repeater", 0x400 };
-    vxtest::cRecordingProbe mSelector { "Channel Selector", kSelectorParameters, true };
+    std::unique_ptr<vxtest::cRecordingProbe> mSelector; // or the model's
+    cChannelSourceLookupOf<cChannelSourceLookup> mNoSources { nullptr };
+    std::unique_ptr<cChannelSelector> mModelSelector;
+    std::vector<std::unique_ptr<vxtest::cFakeModelObject>> mInputPEQs;
     // What the processing pages that the tiles open link to.
     vxtest::cRecordingProbe mBankSwitcher { "Bank Switcher Manager", 10 };
     vxtest::cRecordingProbe mFaderFlip { "Control Surface GEQ Fader Flip Switch", 1, true };

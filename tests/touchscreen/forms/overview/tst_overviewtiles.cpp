@@ -1,8 +1,9 @@
 // The tiles of the overview pages on the real router and system builder, both pages side by side
 // over the holder's channels, a recording "Channel Selector" that passes its parameters on as the
-// model would, "Delay Settings" and the delay intermediates: the GEQ faders and their style, the
-// PEQ graph without a high-pass slope, the delay in every units, the insert texts, the compressor
-// title and meters, the gate meter and the preamp tile's source, panels and switches.
+// model would (or the model's own selector), "Delay Settings" and the delay intermediates: the GEQ
+// faders and their style, the PEQ graph without a high-pass slope and following the selected
+// input's PEQ, the delay in every units, the insert texts, the compressor title and meters, the
+// gate meter and the preamp tile's source, panels and switches.
 #include "console/routing/audiopointparenttype.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/audiosendrecievepointmanager.h"
@@ -59,6 +60,7 @@ std::vector<UBYTE> Word(int value)
 
 struct sTiles : sOverviewFixture
 {
+    using sOverviewFixture::sOverviewFixture;
     const Ui_cInputOverviewForm& In() const { return *mInput->GetLayout(); }
     const Ui_cMixOverviewForm& Mix() const { return *mMix->GetLayout(); }
     // A level on a meter's own network object, as the metering repeater sends it.
@@ -107,11 +109,11 @@ private slots:
         QCOMPARE(int(tile->GetStyle()), 11);
         QCOMPARE(int(page->GetLayout()->mGEQWidget->GetStyle()), 9);
         // A drag on the disabled bank sends nothing.
-        tiles.mSelector.Clear();
+        tiles.mSelector->Clear();
         QTest::mousePress(tile->GetFader(5), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(tile->GetFader(5), Qt::LeftButton, {}, QPoint(5, 60));
         tiles.Deliver();
-        QCOMPARE(tiles.mSelector.Count(0x2037 + 5), 0);
+        QCOMPARE(tiles.mSelector->Count(0x2037 + 5), 0);
         page.reset();
     }
 
@@ -148,6 +150,28 @@ private slots:
             QVERIFY(ui.mOutputMeter->IsStereo());
             QCOMPARE(ui.mOutputMeter->GetLeftMeter()->GetLevel(), -2000);
         }
+    }
+
+    void PEQTileFollowsTheModelsSelector()
+    {
+        sTiles tiles({}, true, sOverviewFixture::SELECTOR_MODEL);
+        const cParametricWidget* graph = tiles.In().mPEQOverview->GetLayout()->mPEQGraph;
+        tiles.Select(SLOT_INPUT, 0);
+        tiles.SelectOnModel(0);
+        // A low band gain changed on input 1's PEQ reaches the tile through the selector.
+        tiles.mInputPEQs[0]->Send(0x1006, Word(0x8000 + 6 * 256));
+        tiles.mRuntime.Drain(200000);
+        tiles.Deliver();
+        QCOMPARE(int(graph->GetGraphGain(0)), 6 * 256);
+        // Input 2's is not the selected channel's.
+        tiles.mInputPEQs[1]->Send(0x1006, Word(0x8000 - 3 * 256));
+        tiles.mRuntime.Drain(200000);
+        tiles.Deliver();
+        QCOMPARE(int(graph->GetGraphGain(0)), 6 * 256);
+        // Selecting input 2 brings its value.
+        tiles.Select(SLOT_INPUT, 1);
+        tiles.SelectOnModel(1);
+        QCOMPARE(int(graph->GetGraphGain(0)), -3 * 256);
     }
 
     void DelayInTheUnitsOfItsKind_data()
