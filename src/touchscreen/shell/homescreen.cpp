@@ -5,12 +5,12 @@
 #include "model/scenes/patchintermediate.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
-#include "net/services/editorversion.h"
 #include "touchscreen/forms/meters/custommeteringform.h"
 #include "touchscreen/keyboards/keyboardform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/login/loginformholder.h"
 #include "touchscreen/shell/surfacelockpopup.h"
+#include "touchscreen/shell/systeminfolines.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/constants/namedtexts.h"
 #include "ui/constants/pageconstants.h"
@@ -174,17 +174,12 @@ void cHomeScreen::SetUpSystemInfo()
         { mUi->mLastShowLabel, tr("Last Show:") },
         { mUi->mLastSceneLabel, tr("Last Scene:") },
     } };
-    for (const auto& [label, text] : labels) {
-        label->SetFontAndColour(&FC_SWIS_BLKCN_10_180_180_180);
-        label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->SetText(text);
-    }
+    for (const auto& [label, text] : labels)
+        systeminfolines::StyleTitle(label, text);
     for (cTextDisplay* value : { mUi->mFirmwareVersionText, mUi->mCurrentUserText, mUi->mLastShowText,
-                                 mUi->mLastSceneText }) {
-        value->SetFontAndColour(&FC_SWIS_BLKCN_10_255_255_255);
-        value->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    mUi->mFirmwareVersionText->SetText(QString::fromLatin1(kEditorVersionAndRevisionText));
+                                 mUi->mLastSceneText })
+        systeminfolines::StyleValue(value);
+    mUi->mFirmwareVersionText->SetText(systeminfolines::VersionText());
 
     ShowCurrentUserName();
     if (mUsers != nullptr) {
@@ -196,7 +191,7 @@ void cHomeScreen::SetUpSystemInfo()
         connect(mShows, &cShowManager::ShowRecalled, mUi->mLastShowText, &cTextDisplay::SetText);
     }
     if (mPatches != nullptr) {
-        mUi->mLastSceneText->SetText(mPatches->GetPatchName(mPatches->GetCurrentPatch()));
+        mUi->mLastSceneText->SetText(systeminfolines::CurrentSceneName(mPatches));
         connect(mPatches, &cPatchIntermediate::PatchRecalled, this, &cHomeScreen::PatchRecalled);
     }
 }
@@ -451,7 +446,7 @@ void cHomeScreen::QuorlDeviceIsConnectedChanged(bool connected)
 void cHomeScreen::ShowCurrentUserName()
 {
     if (mUsers != nullptr)
-        mUi->mCurrentUserText->SetText(QString::fromLatin1(mUsers->GetCurrentUserProfile().GetName()));
+        mUi->mCurrentUserText->SetText(systeminfolines::CurrentUserName(mUsers));
 }
 
 void cHomeScreen::CurrentUserChanged(UWORD)
@@ -461,7 +456,7 @@ void cHomeScreen::CurrentUserChanged(UWORD)
 
 void cHomeScreen::UserProfileChanged(UWORD id)
 {
-    if (mUsers != nullptr && id == mUsers->GetCurrentUserId())
+    if (systeminfolines::IsCurrentUser(mUsers, id))
         ShowCurrentUserName();
 }
 

@@ -1,0 +1,129 @@
+// The mini home screen of the running editor program (run in-process with the seams main.cpp
+// registers): offline on one line with the console model and the version, the user line filled
+// once the start-up enquiries are complete, and "Connection" running the program's one connect
+// dialog, the one the main window's Connection menu opens. The form's picture is probed (panel and
+// background colours, a lit status text, an empty unit line) and, on a real X display
+// (VX_SCREENSHOT_DIR set), written as editor-minihome.png.
+#include "console/managers/uiuserprofilemanager.h"
+#include "editor/app/kivapplication.h"
+#include "editor/remote/remoteconnectiondialog.h"
+#include "editor/remote/remoteconnectionseams.h"
+#include "editor/surfacesim/editorguidialog.h"
+#include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/surfacesim/minihomescreenform.h"
+#include "editor/surfacesim/surfacewindowseams.h"
+#include "net/services/editorversion.h"
+#include "support/testregistry.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/managers/kivuimanagerholder.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_minihomescreenform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+namespace tst_editorminihome {
+
+// Whether any pixel of `area` (in the picture) is near white.
+bool HasLightPixel(const QImage& picture, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(picture.pixel(x, y)) > 200)
+                return true;
+    return false;
+}
+
+class tst_EditorMiniHome : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // As main.cpp: the program makes its surface window (the run helpers leave it out).
+    void initTestCase()
+    {
+        editorruntest::PrepareEditorRun();
+        RegisterSurfaceWindowSeams();
+    }
+    void showsTheRunAndRunsTheConnectDialog()
+    {
+        QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram&) { Check(); }));
+    }
+
+private:
+    void Check();
+    void Probe(cMiniHomeScreenForm* form);
+};
+
+void tst_EditorMiniHome::Check()
+{
+    cKivApplication* application = cKivApplication::ExistingInstance();
+    QVERIFY(application != nullptr);
+    QVERIFY(QTest::qWaitFor([application] { return application->GetEditorGUIDialog() != nullptr; }, 20000));
+    auto* form = application->GetEditorGUIDialog()->findChild<cMiniHomeScreenForm*>(QStringLiteral("mMiniHomeScreen"));
+    QVERIFY(form != nullptr);
+    Ui::cMiniHomeScreenForm& ui = *form->GetUi();
+    QVERIFY(QTest::qWaitForWindowExposed(form->window()));
+
+    QCOMPARE(ui.mConnectedStatusText->GetText(), QStringLiteral("Offline"));
+    QCOMPARE(ui.mConnectedStatusText->pos(), QPoint(90, 22));
+    QVERIFY(ui.mUnitNameStatusText->isHidden() && ui.mUnitAddressTitleText->isHidden());
+    QCOMPARE(ui.mUnitTypeText->GetText(), application->GetConsoleString());
+    QVERIFY(!ui.mUnitTypeText->GetText().isEmpty());
+    QCOMPARE(ui.mFirmwareVersionText->GetText(), QString::fromLatin1(kEditorVersionAndRevisionText));
+
+    QVERIFY(QTest::qWaitFor([application] { return application->AreAllEnquiriesComplete(); }, 20000));
+    cUIUserProfileManager* users = cKivUIManagerHolder::Instance()->GetUIUserProfileManager();
+    QVERIFY(users != nullptr);
+    QTRY_COMPARE(ui.mCurrentUserText->GetText(), QString::fromLatin1(users->GetCurrentUserProfile().GetName()));
+
+    // "Connection" runs the program's one connect dialog, and the button stays off.
+    QVERIFY(GetRemoteConnectionDialog() != nullptr);
+    QCOMPARE(form->GetConnectionDialog(), GetRemoteConnectionDialog());
+    QPointer<QWidget> shown;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, [&shown, &watch] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            shown = dialog;
+            watch.stop();
+            dialog->reject();
+        }
+    });
+    watch.start();
+    QTest::mouseClick(ui.mConnectSwitch, Qt::LeftButton);
+    QCOMPARE(shown.data(), static_cast<QWidget*>(GetRemoteConnectionDialog()));
+    QCOMPARE(int(ui.mConnectSwitch->GetState()), 0);
+
+    Probe(form);
+}
+
+void tst_EditorMiniHome::Probe(cMiniHomeScreenForm* form)
+{
+    Ui::cMiniHomeScreenForm& ui = *form->GetUi();
+    QTest::qWait(100);
+    const QImage picture = form->grab().toImage();
+    QCOMPARE(picture.size(), form->size() * picture.devicePixelRatio());
+    // Between the panels the form's own dark fill; inside a panel its lighter grey gradient.
+    QCOMPARE(QColor(picture.pixel(2, 67)), QColor(28, 28, 28));
+    const QColor panel(picture.pixel(ui.mSystemStatusPanel->geometry().center().x(), 72 + 2));
+    QVERIFY2(panel.red() > 40 && panel.red() < 100 && panel.red() == panel.blue(), qPrintable(panel.name()));
+    // "Offline" is lit on the single status line; the address line beneath it is empty.
+    const QPoint status = ui.mConnectedStatusText->mapTo(form, QPoint(0, 0));
+    QVERIFY(HasLightPixel(picture, QRect(status, ui.mConnectedStatusText->size())));
+    const QPoint address = ui.mUnitAddressStatusText->mapTo(form, QPoint(0, 0));
+    QVERIFY(!HasLightPixel(picture, QRect(address.x() - 80, address.y(), 170, 15)));
+
+    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QVERIFY(picture.save(QDir(folder).filePath(QStringLiteral("editor-minihome.png"))));
+}
+
+VX_TEST_CLASS(tst_EditorMiniHome)
+} // namespace tst_editorminihome
+#include "tst_editorminihome.moc"
