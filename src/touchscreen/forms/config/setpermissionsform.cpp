@@ -106,6 +106,7 @@ void cSetPermissionsForm::TabChanged(UBYTE group)
 void cSetPermissionsForm::FillPermissionList()
 {
     mSelectedRow = nullptr;
+    mFilling = true;
     mUi->mPermissionsSelect->DeleteAllItems();
     const QList<eUserPermissions> permissions =
         cUserPermissionGroups::GetPermissionListForGroup(eUserPermissionGroups(mCurrentGroup));
@@ -119,12 +120,15 @@ void cSetPermissionsForm::FillPermissionList()
         mUi->mPermissionsSelect->AddItem(row);
     }
     mUi->mPermissionsSelect->UpdateList();
+    mFilling = false;
     mUi->mPermissionsSelect->SelectIndex(0);
     PermissionSelectionChanged();
 }
 
 void cSetPermissionsForm::PermissionSelectionChanged()
 {
+    if (mFilling)
+        return;
     cListboxWidget* list = mUi->mPermissionsSelect;
     auto* row = list->IsValidIndex(list->GetSelectedIndex())
                     ? qobject_cast<cPermissionListItem*>(list->GetSelectedItem())
@@ -210,6 +214,11 @@ void cSetPermissionsForm::SetModificationsEnabled(bool enabled)
     mUi->mCancelButton->SetLabelText(enabled ? cUICommonTr::tr("Cancel", "Button label")
                                              : cUICommonTr::tr("Close", "Button label"));
     emit ModificationsEnabledChanged(enabled);
+}
+
+void cSetPermissionsForm::ExternalCloseRequest(QPoint point)
+{
+    static_cast<void>(point);
 }
 
 void cSetPermissionsForm::Leave()

@@ -10,6 +10,7 @@
 #include "net/core/vxtypes.h"
 #include "net/records/userprofile.h"
 
+#include <QPoint>
 #include <QWidget>
 #include <memory>
 
@@ -54,6 +55,8 @@ public slots:
     void ActiveButtonStateChanged(UBYTE state);
     void EnableAllPressed();
     void DisableAllPressed();
+    // A press beside the open page: ignored, the page ends only through its buttons.
+    void ExternalCloseRequest(QPoint point);
 
 private:
     void SetupWidgets();
@@ -70,5 +73,6 @@ private:
     UBYTE mCurrentGroup = 0;
     cFormBase* mParentForm = nullptr;
     bool mModificationsEnabled = true;
+    bool mFilling = false;
     cPermissionListItem* mSelectedRow = nullptr;
 };

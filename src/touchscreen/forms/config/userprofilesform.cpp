@@ -137,8 +137,9 @@ void cUserProfilesForm::SetupWidgets()
 
     mUi->mSceneSelect->CreatePopup(this);
     mUi->mSceneSelect->AddTextItemNoRefresh(tr("No Scene"), false);
+    // The rows go with the list box, which lives in the selection popup and outlives the widget.
     for (UWORD scene = 0; scene < kNumberOfScenes; ++scene)
-        mUi->mSceneSelect->AddItem(new cSceneListWidgetPainter(scene, mUi->mSceneSelect), false);
+        mUi->mSceneSelect->AddItem(new cSceneListWidgetPainter(scene, mUi->mSceneSelect->GetListbox()), false);
     mUi->mSceneSelect->UpdateList();
 
     StyleButton(mUi->mSetPermissionsButton, GREY_KEY_STYLE);
@@ -496,6 +497,7 @@ void cUserProfilesForm::ClosePasswordKeyboard()
     if (!mPasswordKeyboardOpen)
         return;
     mPasswordKeyboard->Close();
+    mPasswordKeyboard->SetText(QString());
     mPasswordKeyboardOpen = false;
 }
 
