@@ -14,7 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
-cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent)
+cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent, std::optional<bool> bootFailure)
     : cFormBase(parent)
     , mUi(std::make_unique<Ui_cFirmwareUpdateForm>())
 {
@@ -55,7 +55,7 @@ cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent)
                                  &FC_SWIS_BLKCN_12_128_128_128);
     connect(mUi->mUpdateButton, &cSwitchWidget::Released, this, &cFirmwareUpdateForm::UpdateButtonClicked);
 
-    if (!DiscoveryReportsBootFailure())
+    if (!bootFailure.value_or(DiscoveryReportsBootFailure()))
         mPermissionBlocker = new cPermissionBlockingWidget(mUi->mUpdateButton, this, PERMISSION_UTILITY);
 
     mUpdatePopup = new cPopupMessage(

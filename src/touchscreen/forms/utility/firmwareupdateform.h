@@ -11,6 +11,7 @@
 #include "ui/framework/formbase.h"
 
 #include <memory>
+#include <optional>
 
 class Ui_cFirmwareUpdateForm;
 class cPermissionBlockingWidget;
@@ -21,7 +22,8 @@ class cFirmwareUpdateForm : public cFormBase
     Q_OBJECT
 
 public:
-    explicit cFirmwareUpdateForm(QWidget* parent = nullptr);
+    // `bootFailure`: whether the unit failed to boot; unset asks the discovery object.
+    explicit cFirmwareUpdateForm(QWidget* parent = nullptr, std::optional<bool> bootFailure = {});
     ~cFirmwareUpdateForm() override;
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
