@@ -4,6 +4,7 @@
 // embedded recall page offers. (They are registered by the program, not when their libraries are
 // loaded, so that a program or test that loads a library for other reasons keeps the shell's own
 // stand-ins.)
+#include "editor/app/calibrationportregistration.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectionmanager.h"
@@ -35,5 +36,6 @@ int main(int argc, char** argv)
     };
     cEmbeddedPatchRecallForm::SetUnitSources(units);
     RegisterOverviewPages();
+    RegisterCalibrationFaderPort();
     return EditorMain(argc, argv);
 }
