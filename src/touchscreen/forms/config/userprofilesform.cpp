@@ -193,8 +193,7 @@ void cUserProfilesForm::ShowUserProfile(const cUserProfile& profile)
     mUi->mPasswordEdit->SetLabelText(profile.GetPasswordHash() == EMPTY_PASSWORD_HASH ? tr("Set Password")
                                                                                       : tr("Change Password"));
     mUi->mCommentEdit->SetLabelText(QString::fromLatin1(profile.GetComment()));
-    // The scene list reports its new row; that stores the scene the profile already holds, which
-    // the manager ignores as an equal copy.
+    // The scene list reports its new row, which is the scene the profile already holds.
     mUi->mSceneSelect->SetSelectedIndex(profile.GetLoginScene());
     mUi->mActiveButton->SetState(profile.IsActive() ? 1 : 0);
     mUi->mSetPermissionsButton->setEnabled(mSelectedUser != 0);
@@ -348,6 +347,8 @@ void cUserProfilesForm::SelectedSceneChanged()
     if (scene < 0 || scene > kNumberOfScenes)
         return;
     cUserProfile profile = ProfileOf(mSelectedUser);
+    if (profile.GetLoginScene() == UWORD(scene))
+        return; // showing the profile, not a choice
     profile.SetLoginScene(UWORD(scene));
     StoreUserProfile(profile, mSelectedUser);
 }
