@@ -1,9 +1,11 @@
 // The editor program. The layers above the editor shell fill its seams here, before it starts:
 // the remote connection, the surface window, the touch-screen window, the touch screen's
 // processing and outputs pages, the analyser page's signal generator panel, the units the
-// embedded recall page offers and the engine's channel mapper for the safes pages. (They are
-// registered by the program, not when their libraries are loaded, so that a program or test that
-// loads a library for other reasons keeps the shell's own stand-ins.)
+// embedded recall page offers, the engine's channel mapper for the safes pages and the fader port
+// of the calibration page. (They are registered by the program, not when their libraries are
+// loaded, so that a program or test that loads a library for other reasons keeps the shell's own
+// stand-ins.)
+#include "editor/app/calibrationportregistration.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectionmanager.h"
@@ -37,5 +39,6 @@ int main(int argc, char** argv)
     cEmbeddedPatchRecallForm::SetUnitSources(units);
     cSceneSafesForm::SetChannelMapperSource(&cKivApplication::ExistingEngineChannelMapper);
     RegisterOverviewPages();
+    RegisterCalibrationFaderPort();
     return EditorMain(argc, argv);
 }

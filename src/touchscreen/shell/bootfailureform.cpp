@@ -1,5 +1,6 @@
 #include "touchscreen/shell/bootfailureform.h"
 #include "touchscreen/forms/utility/eventlogform.h"
+#include "touchscreen/forms/utility/firmwareupdateform.h"
 
 #include "net/core/errorreport.h"
 #include "touchscreen/shell/shellseams.h"

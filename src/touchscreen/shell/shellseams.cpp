@@ -79,8 +79,3 @@ cOutputsFormStandIn::cOutputsFormStandIn(QWidget* parent)
     : cStandInPage("cOutputsForm", QStringLiteral("Outputs"), parent)
 {
 }
-
-cFirmwareUpdateForm::cFirmwareUpdateForm(QWidget* parent)
-    : cStandInPage("cFirmwareUpdateForm", QStringLiteral("FirmwareUpdate"), parent)
-{
-}

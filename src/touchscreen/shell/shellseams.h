@@ -1,9 +1,8 @@
 // Stand-ins for the touch-screen pages that the shell creates and that later work provides, with
 // the names and the parts of their interfaces the shell uses: the processing page (its tab jumps,
-// screen state and memory release), the outputs page and the firmware update page of the
-// boot-failure page. Each names itself after its class and records every call made on it in the
-// shared stand-in log, so that the shell's behaviour can be observed until the real page replaces
-// its stand-in here.
+// screen state and memory release) and the outputs page. Each names itself after its class and
+// records every call made on it in the shared stand-in log, so that the shell's behaviour can be
+// observed until the real page replaces its stand-in here.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -80,13 +79,5 @@ public:
     {
         Record(QStringLiteral("SetScreenState %1").arg(int(state)));
     }
-};
-
-class cFirmwareUpdateForm : public cStandInPage
-{
-    Q_OBJECT
-
-public:
-    explicit cFirmwareUpdateForm(QWidget* parent = nullptr);
 };
 

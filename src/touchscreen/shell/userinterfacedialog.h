@@ -128,6 +128,12 @@ public:
     void SetSurfaceLocked(bool locked);
     void Restart();
     void RestartSBC() override;
+    void RestartSystem() override { Restart(); }
+    sInterfaceLanguages GetInterfaceLanguages() const override
+    {
+        return { mAvailableLocales, mAvailableLanguages, mLocale };
+    }
+    void ChangeLanguage(const QLocale& locale) override { SetLanguage(locale); }
     void SetLanguage(const QLocale& locale);
     static void WriteLanguageFile(const QLocale& locale);
     static QLocale ReadLanguageFile();

@@ -42,3 +42,11 @@ bool RequestTouchScreenHostRestart()
     gTouchScreenHost->RestartSBC();
     return true;
 }
+
+bool RequestTouchScreenHostSystemRestart()
+{
+    if (gTouchScreenHost == nullptr)
+        return false;
+    gTouchScreenHost->RestartSystem();
+    return true;
+}

@@ -3,6 +3,18 @@
 // flag. The touch-screen dialog registers itself while it exists. GUI thread only.
 #pragma once
 
+#include <QList>
+#include <QLocale>
+
+// The interface languages a host offers: the available locales in the host's order, the language
+// of each (same order) and the current locale.
+struct sInterfaceLanguages
+{
+    QList<QLocale> mLocales;
+    QList<QLocale::Language> mLanguages;
+    QLocale mCurrent { QLocale::English, QLocale::UnitedKingdom };
+};
+
 class cTouchScreenHostInterface
 {
 public:
@@ -14,6 +26,12 @@ public:
     virtual void SetBusy(bool busy) = 0;
     // Restarts the desk once the caller has returned (queued); a host that cannot restart ignores it.
     virtual void RestartSBC() {}
+    // Restarts the system (orderly shut-down, then the event loop ends) once the caller has
+    // returned (queued); a host that cannot restart ignores it.
+    virtual void RestartSystem() {}
+    virtual sInterfaceLanguages GetInterfaceLanguages() const { return {}; }
+    // Keeps `locale` as the current language, writes the language file and restarts the system.
+    virtual void ChangeLanguage(const QLocale& locale) { static_cast<void>(locale); }
 };
 
 // The registered host; null while none.
@@ -28,3 +46,5 @@ int GetTouchScreenHostMode();
 void SetTouchScreenHostBusy(bool busy);
 // Asks the registered host to restart the desk; false without a host.
 bool RequestTouchScreenHostRestart();
+// Asks the registered host to restart the system (RestartSystem); false without a host.
+bool RequestTouchScreenHostSystemRestart();

@@ -12,6 +12,7 @@
 #include "ui/lists/listselectionwidget.h"
 #include "ui/switches/switchablecolouredpanel.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/widgets/imagewidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_gateform.h"
 

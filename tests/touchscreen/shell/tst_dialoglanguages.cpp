@@ -5,6 +5,7 @@
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "touchscreen/shell/shelltesthelpers.h"
+#include "ui/framework/touchscreenhost.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -100,6 +101,24 @@ private slots:
         QCOMPARE(f.mReports.Events().join('\n').contains("Extracted de_DE help archive"), extracted);
         QVERIFY(f.mReports.Errors().isEmpty());
         f.mDialog.reset(); // the translator goes with the dialog
+    }
+
+    void TheLanguagePageReachesTheDialogAsItsHost()
+    {
+        sLanguageFixture f;
+        f.Make();
+        cTouchScreenHostInterface* host = GetTouchScreenHost();
+        QCOMPARE(host, static_cast<cTouchScreenHostInterface*>(f.mDialog.get()));
+        const sInterfaceLanguages languages = host->GetInterfaceLanguages();
+        QCOMPARE(languages.mLocales, f.mDialog->GetAvailableLocales());
+        QCOMPARE(languages.mLanguages, f.mDialog->GetAvailableLanguages());
+        QCOMPARE(languages.mCurrent, QLocale("en_GB"));
+        host->ChangeLanguage(QLocale("de_DE"));
+        QCOMPARE(f.mDialog->GetCurrentLocale(), QLocale("de_DE"));
+        QCOMPARE(vxtest::ReadAll(GetLanguageFile()), QByteArray("de_DE"));
+        // The restart is queued; the dialog goes before the event loop could run it.
+        f.mDialog.reset();
+        QCOMPARE(GetTouchScreenHost(), nullptr);
     }
 
     void EnglishOverALongerNameLeavesNoRemainder()

@@ -15,6 +15,7 @@
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingseams.h"
 #include "touchscreen/forms/routing/routingform.h"
+#include "touchscreen/forms/utility/languagesetupform.h"
 #include "touchscreen/forms/utility/statichelpform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/homescreen.h"

@@ -1,9 +1,7 @@
-// Stand-ins for what the processing page and its pages use that later work provides: the
-// language setup pages and the overview pages until they are registered. Each page has the
-// constructor the processing page calls, names itself after its class and records its life and
+// Stand-ins for what the processing page and its pages use that later work provides: the overview
+// pages until they are registered. Each page names itself after its class and records its life and
 // activations in the shell's stand-in log (shellseams.h), so that the page's behaviour can be
-// observed until the real page replaces its stand-in here. The plain ones carry no meta-object of
-// their own: their class shows in their object name and in the log.
+// observed until the real page replaces its stand-in here.
 #pragma once
 
 #include "fxpanels/page/fxunitform.h"
@@ -18,20 +16,6 @@
 
 class cProcessingForm;
 class cTabWidget;
-
-#define VX_PROCESSING_STAND_IN(tClass, tHelpLink)                                                                     \
-    class tClass : public cStandInPage                                                                                 \
-    {                                                                                                                  \
-    public:                                                                                                            \
-        explicit tClass(QWidget* parent = nullptr)                                                                     \
-            : cStandInPage(#tClass, QStringLiteral(tHelpLink), parent)                                                 \
-        {                                                                                                              \
-        }                                                                                                              \
-    };
-
-VX_PROCESSING_STAND_IN(cLanguageSetupForm, "Languages")
-
-#undef VX_PROCESSING_STAND_IN
 
 // What the Overview tabs show while no overview pages are registered (SetOverviewPageFactory).
 class cOverviewFormStandIn : public cStandInPage

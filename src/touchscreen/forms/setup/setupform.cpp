@@ -13,10 +13,14 @@
 #include "touchscreen/forms/config/factorysetupform.h"
 #include "touchscreen/forms/config/mixerconfigform.h"
 #include "touchscreen/forms/config/networkform.h"
+#include "touchscreen/forms/config/userprofilesform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
+#include "touchscreen/forms/utility/calibrateform.h"
+#include "touchscreen/forms/utility/datetimeform.h"
 #include "touchscreen/forms/utility/eventlogform.h"
+#include "touchscreen/forms/utility/firmwareupdateform.h"
 #include "touchscreen/forms/softkeys/softkeysetupform.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -254,6 +258,14 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cEventLogForm(nullptr);
     case TAB_SOFTKEYS:
         return new cSoftkeySetupForm(nullptr);
+    case TAB_USER_PROFILES:
+        return new cUserProfilesForm(nullptr);
+    case TAB_DATE_TIME:
+        return new cDateTimeForm(nullptr);
+    case TAB_CALIBRATION:
+        return new cCalibrateForm(nullptr);
+    case TAB_FIRMWARE:
+        return new cFirmwareUpdateForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }

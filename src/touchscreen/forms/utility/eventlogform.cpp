@@ -1,10 +1,9 @@
 #include "touchscreen/forms/utility/eventlogform.h"
 
 #include "net/files/filemanager.h"
-#include "net/identity/discovery.h"
-#include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/services/baseeventlogger.h"
 #include "net/services/fileeventlogger.h"
+#include "touchscreen/forms/utility/utilitypageservices.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -28,12 +27,6 @@ UWORD NextRequestTag()
     while (tag == 0)
         tag = ++counter;
     return tag;
-}
-
-bool DiscoveryReportsBootFailure()
-{
-    cStageBoxDiscoveryObjectBase* object = cDiscovery::Instance()->GetDiscoveryObject();
-    return object != nullptr && object->GetBootFailureCode() != 0;
 }
 
 } // namespace eventlogform
@@ -86,7 +79,7 @@ cEventLogForm::cEventLogForm(QWidget* parent, cBaseEventLogger* logger, std::opt
     mUi->setupUi(this);
     mUi->mListbox->SetAddAtTop(true);
 
-    const bool failed = bootFailure.value_or(eventlogform::DiscoveryReportsBootFailure());
+    const bool failed = bootFailure.value_or(DiscoveryReportsBootFailure());
     if (!failed) {
         mListWrapper = new cListboxControlDriverWrapper(mUi->mListbox, "Event Log List",
                                                         cExternalControllerManagerBase::GetInstalled(), 1);

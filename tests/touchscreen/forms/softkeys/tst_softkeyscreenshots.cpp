@@ -11,6 +11,7 @@
 #include "touchscreen/forms/control/custommidisoftkeyform.h"
 #include "touchscreen/forms/softkeys/softkeysetupform.h"
 #include "touchscreen/forms/softkeys/softkeytesthelpers.h"
+#include "ui/lists/listselectionwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui_softkeysetupform.h"
 
