@@ -14,6 +14,7 @@
 #include "touchscreen/forms/config/mixerconfigform.h"
 #include "touchscreen/forms/config/networkform.h"
 #include "touchscreen/forms/config/userprofilesform.h"
+#include "touchscreen/forms/optioncards/optioncardform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
@@ -22,6 +23,7 @@
 #include "touchscreen/forms/utility/eventlogform.h"
 #include "touchscreen/forms/utility/firmwareupdateform.h"
 #include "touchscreen/forms/softkeys/softkeysetupform.h"
+#include "touchscreen/forms/usbaudio/usbaudiomanagerform.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/tabs/metatabwidget.h"
@@ -266,6 +268,10 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cCalibrateForm(nullptr);
     case TAB_FIRMWARE:
         return new cFirmwareUpdateForm(nullptr);
+    case TAB_USB_AUDIO:
+        return new cUSBAudioManagerForm(nullptr);
+    case TAB_IO_PORT:
+        return new cOptionCardForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }

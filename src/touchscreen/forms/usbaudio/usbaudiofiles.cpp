@@ -1,0 +1,225 @@
+// The file side of the USB audio page: the drive scan, the selected file's details, Delete and
+// Rename.
+#include "touchscreen/forms/usbaudio/usbaudiomanagerform.h"
+
+#include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
+#include "net/files/preferencesmanager.h"
+#include "net/identity/diskutilities.h"
+#include "net/services/datafolders.h"
+#include "touchscreen/forms/usbaudio/usbaudioplayer.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/constants/pageconstants.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_usbaudiomanagerform.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+constexpr UBYTE kFilesTitleHeight = 32;
+
+} // namespace
+
+QString cUSBAudioManagerForm::RecordFolder() const
+{
+    return DriveFolder() + GetUSBRecordFolder();
+}
+
+QString cUSBAudioManagerForm::PlaybackFolder() const
+{
+    return DriveFolder() + GetUSBPlaybackFolder();
+}
+
+void cUSBAudioManagerForm::RefreshUSBAudioFileList()
+{
+    mUi->mUSBAudioFilesList->RemoveAllItems();
+    qDeleteAll(mFileListItems);
+    mFileListItems.clear();
+    mFileInfoList.clear();
+    const bool present = cFileManager::Instance()->IsUSBPresent();
+    if (present) {
+        bool scan = true;
+        if (mPreferences == nullptr || mPreferences->GetShowAllUSBAudioFiles()) {
+            mListRootPath = DriveFolder();
+        } else if (mPreferences->GetShowPlaybackUSBAudioFiles()) {
+            mListRootPath = PlaybackFolder();
+        } else if (mPreferences->GetShowRecordedUSBAudioFiles()) {
+            mListRootPath = RecordFolder();
+        } else {
+            VX_REPORT_ERROR("Unhandled RefreshUSBAudioFileList");
+            scan = false;
+        }
+        if (scan && !mListRootPath.isEmpty())
+            ScanFolder(mListRootPath);
+    }
+    for (const QFileInfo& file : std::as_const(mFileInfoList))
+        mFileListItems.append(new cUSBAudioFileListWidgetPainter(file, this));
+    for (cUSBAudioFileListWidgetPainter* item : std::as_const(mFileListItems))
+        mUi->mUSBAudioFilesList->AddItem(item);
+    mUi->mUSBAudioFilesList->UpdateList();
+    mUi->mUSBAudioFilesPanel->SetTitle(present ? tr("USB Audio Files") : tr("USB - Unplugged"), kFilesTitleHeight,
+                                       Qt::Horizontal, Qt::AlignHCenter);
+    mUi->mUSBAudioFilesPanel->update();
+}
+
+void cUSBAudioManagerForm::ScanFolder(const QString& path)
+{
+    // Folder links are not followed: a link back up the tree would make the scan endless.
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QString recording = GetRecordingFilePath();
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() && entry.isDir())
+            continue;
+        if (entry.isDir()) {
+            ScanFolder(entry.absoluteFilePath());
+            continue;
+        }
+        const QString suffix = entry.suffix();
+        bool audio = suffix == QLatin1String("wav") || suffix == QLatin1String("flac");
+        if (!audio && (suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a")))
+            audio = !QFile::exists(mServices.mCodecMarker);
+        if (audio && entry.absoluteFilePath() != recording)
+            mFileInfoList.append(entry);
+    }
+}
+
+void cUSBAudioManagerForm::SelectedDisplayButtonChanged(cSwitchWidget* button)
+{
+    if (mPreferences != nullptr) {
+        const bool all = button == mShowAllFilesSwitch;
+        const bool playback = button == mShowPlaybackFilesSwitch;
+        const bool recorded = button == mShowRecordedFilesSwitch;
+        if (!all && !playback && !recorded)
+            return;
+        mPreferences->SetShowAllUSBAudioFiles(all);
+        mPreferences->SetShowPlaybackUSBAudioFiles(playback);
+        mPreferences->SetShowRecordedUSBAudioFiles(recorded);
+        if (playback && cFileManager::Instance()->IsUSBPresent() && !QDir(PlaybackFolder()).exists()) {
+            QDir().mkpath(PlaybackFolder());
+            SyncFileSystem();
+        }
+    }
+    RefreshUSBAudioFileList();
+    mUi->mUSBAudioFilesList->SelectIndex(mCurrentTrackIndex - 1);
+}
+
+QString cUSBAudioManagerForm::SelectedFilePath() const
+{
+    const int index = mUi->mUSBAudioFilesList->GetSelectedIndex();
+    if (index < 0 || index >= mFileInfoList.size())
+        return QString();
+    return mFileInfoList[index].absoluteFilePath();
+}
+
+void cUSBAudioManagerForm::SelectedUSBAudioFileChanged()
+{
+    Ui::cUSBAudioManagerForm& ui = *mUi;
+    const int index = ui.mUSBAudioFilesList->GetSelectedIndex();
+    const bool valid = index >= 0 && index < mFileInfoList.size();
+    if (valid) {
+        const QFileInfo& file = mFileInfoList[index];
+        ui.mPlaybackFilePath->setText(tr("Path: ") + file.absoluteFilePath().mid(mListRootPath.size()));
+        ui.mPlaybackFileSize->setText(tr("Size: ") + QString::number(file.size() / 1024) + QLatin1Char(' ') +
+                                      tr("KB"));
+        ui.mPlaybackDateTime->setText(tr("Last Modified: ") +
+                                      file.lastModified().toString(QStringLiteral("dd.MM.yy  hh:mm:ssAP")));
+    } else {
+        ui.mPlaybackFilePath->setText(tr("Path: "));
+        ui.mPlaybackFileSize->setText(tr("Size: "));
+        ui.mPlaybackDateTime->setText(tr("Last Modified: "));
+    }
+    SetTransportEnabled(valid);
+    SetFileButtonsEnabled(valid);
+}
+
+bool cUSBAudioManagerForm::IsFileInUse(const QString& path) const
+{
+    return path == GetRecordingFilePath() || path == GetPlayingFilePath();
+}
+
+QString cUSBAudioManagerForm::SelectedFileToChange() const
+{
+    const QString path = SelectedFilePath();
+    if (!path.isEmpty() && IsFileInUse(path)) {
+        mFileInUsePopup->Display();
+        return QString();
+    }
+    return path;
+}
+
+void cUSBAudioManagerForm::DeleteButtonPressed()
+{
+    if (SelectedFileToChange().isEmpty())
+        return;
+    mUi->mUSBAudioFilesList->PublicRequestDisconnection();
+    mDeletePopup->Display();
+}
+
+void cUSBAudioManagerForm::OpenKeyboard(cKeyboardForm*& keyboard, const QString& text)
+{
+    if (keyboard == nullptr) {
+        keyboard = new cKeyboardForm(text, kKeyboardButtonsApplyCancel, CHARSET_ALPHANUMERIC, kNameLength, this);
+        connect(keyboard, &cKeyboardForm::KeyboardResult, this, &cUSBAudioManagerForm::KeyboardResult);
+    } else {
+        keyboard->SetText(text);
+    }
+    mUi->mUSBAudioFilesList->PublicRequestDisconnection();
+    if (!keyboard->IsOpen())
+        keyboard->Open(kKeyboardRect, this, false);
+}
+
+void cUSBAudioManagerForm::ReNameButtonPressed()
+{
+    const QString path = SelectedFileToChange();
+    if (path.isEmpty())
+        return;
+    OpenKeyboard(mRenameKeyboard, QFileInfo(path).baseName());
+}
+
+void cUSBAudioManagerForm::KeyboardResult(cKeyboardForm* keyboard, eMessageResult result)
+{
+    if (keyboard != nullptr && (keyboard == mRenameKeyboard || keyboard == mRecordKeyboard)) {
+        if (result == 0 && keyboard == mRenameKeyboard)
+            RenameSelectedFile(keyboard->GetText());
+        else if (result == 0)
+            StartRecording(keyboard->GetText());
+        else if (result == 2 && keyboard->IsOpen())
+            keyboard->Close();
+    }
+    UpdateTransportButtons();
+}
+
+bool cUSBAudioManagerForm::IsSafeName(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           !name.contains(QLatin1String(".."));
+}
+
+void cUSBAudioManagerForm::RenameSelectedFile(QString name)
+{
+    if (mRenameKeyboard != nullptr && mRenameKeyboard->IsOpen())
+        mRenameKeyboard->Close();
+    const QString path = SelectedFilePath();
+    if (name.isEmpty() || path.isEmpty())
+        return;
+    if (!IsSafeName(name)) {
+        mRenameErrorPopup->Display();
+        return;
+    }
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QFileInfo file(path);
+    if (QFileInfo(name).suffix() != file.suffix())
+        name += QLatin1Char('.') + file.suffix();
+    if (name != file.fileName()) {
+        if (!QFile::rename(path, file.absolutePath() + QLatin1Char('/') + name))
+            mRenameErrorPopup->Display();
+        SyncFileSystem();
+        RefreshUSBAudioFileList();
+    }
+}

@@ -1,0 +1,242 @@
+// The "USB Audio" page of the Setup page's Audio group (console only): the audio files of the USB
+// drive on the left with Delete and Rename, the player top right (back, stop, play, pause,
+// forward, seek bar, position, the two USB playback sockets) and the recorder bottom right (record
+// button, free space, elapsed and remaining time, status, the two USB record sockets with their
+// meters). Its options menu holds play-next-track, repeat-current-track and which files are shown
+// (all, the playback folder, the record folder).
+//
+// Playback goes through a cUSBAudioPlayer; recording runs the recorder program as a child process
+// with the recording file's path as its only argument (never through a shell) and watches the
+// drive's free space. The page reports its player state, recorder state and disk-space state to
+// the south toolbar.
+//
+// Free space is counted in KiB: 187.5 KiB a second is 48 kHz 16-bit stereo, the reserve of 3750
+// KiB is 20 s of it. The low and empty warnings are raised only while recording.
+//
+// The drive scan follows no folder link, so a link loop on a drive cannot hang the page. Typed
+// names (rename and record) lose their spaces to "_" and are refused when they hold a path
+// separator or "..". A recorder that has not ended 30 s after it was asked to is killed.
+//
+// The drive, its folder and hot-plug come from the file manager; the preferences from the UI
+// manager holder. Player, recorder program, codec marker, free space, clock and timer periods can
+// be given (tests). GUI thread only.
+#pragma once
+
+#include "net/records/metertype.h"
+#include "ui/framework/formbase.h"
+#include "ui/tabs/usbaudiofilelistwidgetpainter.h"
+#include "ui/toolbars/southtoolbar.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QList>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class cAudioRecievePoint;
+class cAudioSendPoint;
+class cKeyboardForm;
+class cListboxControlDriverWrapper;
+class cMeterWidget;
+class cPopupMessage;
+class cPreferencesManager;
+class cRadioButtonContainer;
+class cSouthToolbarContextMenu;
+class cSouthToolbarHostInterface;
+class cSwitchWidget;
+class cUSBAudioPlayer;
+
+namespace Ui {
+class cUSBAudioManagerForm;
+}
+
+struct sUSBAudioManagerServices
+{
+    // Taken over by the page; null: the Qt Multimedia player.
+    cUSBAudioPlayer* mPlayer = nullptr;
+    QString mRecorderProgram = QStringLiteral("/home/ubuntu/Util/vx-arecord");
+    // While this file exists, mp3 and m4a files are not listed.
+    QString mCodecMarker = QStringLiteral("/home/ubuntu/.remove_codecs");
+    // KiB free on the volume of a folder; null: the file system's.
+    std::function<qint64(const QString&)> mFreeSpaceKiB;
+    // Free part of the volume, 0 to 1; null: the file system's.
+    std::function<float(const QString&)> mFreeFraction;
+    // Null: the system clock.
+    std::function<QDateTime()> mNow;
+    // The touch-screen dialog; null: the page's window when it is the dialog.
+    cSouthToolbarHostInterface* mHost = nullptr;
+    int mStartCheckMs = 100;
+    int mRecordTickMs = 1000;
+};
+
+class cUSBAudioManagerForm : public cFormBase, public cUSBAudioFileStates
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kStartChecks = 10;
+    static constexpr int kDiskCheckTicks = 10;
+    static constexpr int kLongestRecordingS = 10800;
+    static constexpr qint64 kFreeSpaceReserve = 3750;
+    static constexpr double kFreeSpacePerSecond = 187.5;
+    static constexpr qint64 kLowThreshold = 56249;
+    static constexpr qint64 kEmptyThreshold = 3749;
+    static constexpr int kStopWaitMs = 30000;
+    static constexpr int kNameLength = 15;
+
+    explicit cUSBAudioManagerForm(QWidget* parent = nullptr, const sUSBAudioManagerServices& services = {});
+    ~cUSBAudioManagerForm() override;
+
+    void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+
+    // cUSBAudioFileStates: what the file rows show.
+    QString GetRecordingFile() const override { return GetRecordingFilePath(); }
+    QString GetPlayingFile() const override { return GetPlayingFilePath(); }
+    QString GetPausedFile() const override { return GetPausedFilePath(); }
+    QString GetRecordingFilePath() const;
+    QString GetPlayingFilePath() const;
+    QString GetPausedFilePath() const;
+
+    // The meter point of a record source: the channel's main meter (its right-hand partner for the
+    // right side of a stereo pair), (24, 0) and (25, 0) for utility sources 0 and 1, else none.
+    static sMeterPoint GetSourceMeterPoint(const cAudioSendPoint* point);
+
+    // Files.
+    void RefreshUSBAudioFileList();
+    void RenameSelectedFile(QString name);
+    const QList<QFileInfo>& GetFileInfoList() const { return mFileInfoList; }
+    QString GetListRootPath() const { return mListRootPath; }
+
+    // Recording.
+    void StartRecording(QString name);
+    void PerformRecord();
+    void StopRecording();
+    void UpdateDiskSpace(bool notify);
+    // The start check (until the file appears) and the recording tick; the page's timers call them.
+    void RecordStartCheck();
+    void RecordTick();
+    bool IsRecording() const;
+    QString GetRecordFilePath() const { return mRecordFilePath; }
+    qint64 GetFreeSpace() const { return mFreeSpace; }
+    eUSBAudioDiskSpace GetDiskSpaceState() const { return mDiskSpaceState; }
+
+    // For tests and the editor's probes.
+    Ui::cUSBAudioManagerForm* GetUi() const { return mUi.get(); }
+    cUSBAudioPlayer* GetPlayer() const { return mPlayer; }
+    QProcess* GetRecordProcess() const { return mRecordProcess; }
+    cKeyboardForm* GetRenameKeyboard() const { return mRenameKeyboard; }
+    cKeyboardForm* GetRecordKeyboard() const { return mRecordKeyboard; }
+    cPopupMessage* GetDisplayedPopup() const;
+    cSouthToolbarContextMenu* GetOptionsMenu() const { return mOptionsMenu; }
+    cSwitchWidget* GetPlayNextTrackSwitch() const { return mPlayNextTrackSwitch; }
+    cSwitchWidget* GetRepeatTrackSwitch() const { return mRepeatTrackSwitch; }
+    cSwitchWidget* GetShowAllFilesSwitch() const { return mShowAllFilesSwitch; }
+    cSwitchWidget* GetShowPlaybackFilesSwitch() const { return mShowPlaybackFilesSwitch; }
+    cSwitchWidget* GetShowRecordedFilesSwitch() const { return mShowRecordedFilesSwitch; }
+    int GetCurrentTrackIndex() const { return mCurrentTrackIndex; }
+
+signals:
+    void PlayingUSBAudioStateChange(eUSBAudioPlayState state);
+    void RecordingUSBAudioStateChange(QProcess::ProcessState state);
+    void RecordingUSBAudioDiskSpaceStateChange(eUSBAudioDiskSpace state);
+    void UpdateList();
+
+public slots:
+    void BackButtonPressed();
+    void StopButtonPressed();
+    void PlayButtonPressed();
+    void PauseButtonPressed();
+    void ForwardButtonPressed();
+    void RecordButtonPressed();
+    void DeleteButtonPressed();
+    void ReNameButtonPressed();
+    void SelectedUSBAudioFileChanged();
+    void USBHotplugChanged(bool present);
+    void KeyboardResult(cKeyboardForm* keyboard, eMessageResult result);
+    void PlayerStateChanged(eUSBAudioPlayState state, eUSBAudioPlayState oldState);
+    void Tick(qint64 time);
+    void PlaybackAboutToFinish();
+    void PlaybackFinished();
+    void AutoPlayNextTrackChanged(UBYTE value);
+    void AutoRepeatCurrentTrackSwitchChanged(UBYTE value);
+    void SelectedDisplayButtonChanged(cSwitchWidget* button);
+    void PreferencesChanged();
+    void LeftSendPointHasChanged(cAudioRecievePoint* point);
+    void RightSendPointHasChanged(cAudioRecievePoint* point);
+    void PlaybackAssignPressed();
+    void RecordAssignPressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void SetupWidgets();
+    void CreatePlayer();
+    void CreateOptionsMenu();
+    void MakeConnections();
+    void CreatePopups();
+    void SetupPlaybackDestination();
+    void SetupRecordSource();
+    void PlayTrack(int index);
+    void EnqueueTrack(int index);
+    void UpdateTransportButtons();
+    void SetTransportEnabled(bool on);
+    void SetFileButtonsEnabled(bool on);
+    void ScanFolder(const QString& path);
+    QString SelectedFilePath() const;
+    bool IsFileInUse(const QString& path) const;
+    // The selected file's path; empty without one, or with the file-in-use popup while it is in use.
+    QString SelectedFileToChange() const;
+    void OpenKeyboard(cKeyboardForm*& keyboard, const QString& text);
+    void LinkSourceMeter(cMeterWidget* meter, cAudioRecievePoint* point);
+    void AssignPressed();
+    void KillTimer(int& id);
+    void ReportDiskSpaceState(eUSBAudioDiskSpace state);
+    QString DriveFolder() const;
+    QString RecordFolder() const;
+    QString PlaybackFolder() const;
+    QDateTime Now() const;
+    static QString FormatTime(qint64 seconds);
+    static bool IsSafeName(const QString& name);
+
+    sUSBAudioManagerServices mServices;
+    std::unique_ptr<Ui::cUSBAudioManagerForm> mUi;
+    cPreferencesManager* mPreferences = nullptr;
+    cUSBAudioPlayer* mPlayer = nullptr;
+    int mCurrentTrackIndex = 0;
+    QProcess* mRecordProcess = nullptr;
+    QString mRecordFilePath;
+    QDateTime mRecordStartTime;
+    qint64 mFreeSpace = 0;
+    eUSBAudioDiskSpace mDiskSpaceState = USB_AUDIO_DISK_SPACE_OK;
+    int mRecordStartTimerId = 0;
+    int mRecordStartAttempts = 0;
+    int mRecordTimerId = 0;
+    int mRecordTickCount = 0;
+    QList<QFileInfo> mFileInfoList;
+    QList<cUSBAudioFileListWidgetPainter*> mFileListItems;
+    QString mListRootPath;
+    cKeyboardForm* mRenameKeyboard = nullptr;
+    cKeyboardForm* mRecordKeyboard = nullptr;
+    cPopupMessage* mRenameErrorPopup = nullptr;
+    cPopupMessage* mDeletePopup = nullptr;
+    cPopupMessage* mOverwritePopup = nullptr;
+    cPopupMessage* mNoSpacePopup = nullptr;
+    cPopupMessage* mFileInUsePopup = nullptr;
+    cPopupMessage* mEmptyNamePopup = nullptr;
+    QList<QPointer<cPopupMessage>> mPopups;
+    cSouthToolbarContextMenu* mOptionsMenu = nullptr;
+    cSwitchWidget* mPlayNextTrackSwitch = nullptr;
+    cSwitchWidget* mRepeatTrackSwitch = nullptr;
+    cSwitchWidget* mShowAllFilesSwitch = nullptr;
+    cSwitchWidget* mShowPlaybackFilesSwitch = nullptr;
+    cSwitchWidget* mShowRecordedFilesSwitch = nullptr;
+    cRadioButtonContainer* mShowFilesGroup = nullptr;
+    cListboxControlDriverWrapper* mListboxDriverWrapper = nullptr;
+    cAudioRecievePoint* mLeftRecordPoint = nullptr;
+    cAudioRecievePoint* mRightRecordPoint = nullptr;
+};

@@ -1,0 +1,225 @@
+// The record side of the USB audio page: the free-space watch and the recorder child process.
+#include "touchscreen/forms/usbaudio/usbaudiomanagerform.h"
+
+#include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
+#include "net/identity/diskutilities.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/toolbars/southtoolbarhostinterface.h"
+#include "ui_usbaudiomanagerform.h"
+
+#include <QFile>
+#include <QProgressBar>
+#include <QTimerEvent>
+#include <cmath>
+
+namespace {
+
+constexpr int kLowNotificationKind = 1;
+
+} // namespace
+
+QDateTime cUSBAudioManagerForm::Now() const
+{
+    return mServices.mNow ? mServices.mNow() : QDateTime::currentDateTime();
+}
+
+void cUSBAudioManagerForm::KillTimer(int& id)
+{
+    if (id != 0)
+        killTimer(id);
+    id = 0;
+}
+
+bool cUSBAudioManagerForm::IsRecording() const
+{
+    return mRecordProcess != nullptr && mRecordProcess->state() != QProcess::NotRunning;
+}
+
+void cUSBAudioManagerForm::UpdateDiskSpace(bool notify)
+{
+    if (!cFileManager::Instance()->IsUSBPresent()) {
+        mUi->mUSBFreeSpaceProgressBar->setValue(0);
+        return;
+    }
+    const QString folder = DriveFolder();
+    mFreeSpace = mServices.mFreeSpaceKiB ? mServices.mFreeSpaceKiB(folder) : GetFreeDiskSpace(folder) / 1024;
+    if (notify) {
+        eUSBAudioDiskSpace state = USB_AUDIO_DISK_SPACE_OK;
+        if (mFreeSpace <= kEmptyThreshold)
+            state = USB_AUDIO_DISK_SPACE_EMPTY;
+        else if (mFreeSpace <= kLowThreshold)
+            state = USB_AUDIO_DISK_SPACE_LOW;
+        if (state != mDiskSpaceState)
+            ReportDiskSpaceState(state);
+    }
+    const float fraction = mServices.mFreeFraction ? mServices.mFreeFraction(folder) : GetFreeDiskSpaceFraction(folder);
+    mUi->mUSBFreeSpaceProgressBar->setValue(int(fraction * 100));
+}
+
+void cUSBAudioManagerForm::ReportDiskSpaceState(eUSBAudioDiskSpace state)
+{
+    mDiskSpaceState = state;
+    switch (state) {
+    case USB_AUDIO_DISK_SPACE_OK:
+        mUi->mRecordTimeRemaining->setStyleSheet(QString());
+        break;
+    case USB_AUDIO_DISK_SPACE_LOW: {
+        mUi->mRecordTimeRemaining->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
+        // The device-status list is the dialog's; the dialog is told that a notification waits.
+        QObject* dialog = window();
+        if (dialog != nullptr && dialog != this &&
+            dialog->metaObject()->indexOfSignal("NotificationReported()") >= 0)
+            QMetaObject::invokeMethod(dialog, "NotificationReported");
+        Q_UNUSED(kLowNotificationKind);
+        VX_REPORT_EVENT("USB Record - Disk Space Low");
+        break;
+    }
+    case USB_AUDIO_DISK_SPACE_EMPTY:
+        VX_REPORT_ERROR("USB Record - Disk Space Empty");
+        break;
+    }
+    emit RecordingUSBAudioDiskSpaceStateChange(state);
+}
+
+void cUSBAudioManagerForm::RecordButtonPressed()
+{
+#ifndef Q_OS_LINUX
+    VX_REPORT_ERROR("Record Support only on Linux");
+    UpdateTransportButtons();
+    return;
+#else
+    if (IsRecording() || mRecordStartTimerId != 0) {
+        StopRecording();
+    } else if (cFileManager::Instance()->IsUSBPresent()) {
+        OpenKeyboard(mRecordKeyboard, QString());
+    }
+    UpdateTransportButtons();
+#endif
+}
+
+void cUSBAudioManagerForm::StartRecording(QString name)
+{
+    if (mRecordKeyboard != nullptr && mRecordKeyboard->IsOpen())
+        mRecordKeyboard->Close();
+    if (name.isEmpty()) {
+        mEmptyNamePopup->Display();
+        return;
+    }
+    if (!IsSafeName(name)) {
+        VX_REPORT_ERROR("USB Record name refused: %s", qPrintable(name));
+        return;
+    }
+    // Only the typed name loses its spaces: a drive folder with a space in it stays as it is.
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    if (QFileInfo(name).suffix() != QLatin1String("wav"))
+        name += QStringLiteral(".wav");
+    const QString folder = RecordFolder();
+    CreateFolderForFile(folder + name);
+    mRecordFilePath = folder + name;
+    if (QFile::exists(mRecordFilePath)) {
+        mUi->mUSBAudioFilesList->PublicRequestDisconnection();
+        mOverwritePopup->Display();
+    } else {
+        PerformRecord();
+    }
+}
+
+void cUSBAudioManagerForm::PerformRecord()
+{
+    if (!QFile::exists(mServices.mRecorderProgram)) {
+        VX_REPORT_ERROR("No Platform Record Support");
+        return;
+    }
+    if (!cFileManager::Instance()->IsUSBPresent()) {
+        VX_REPORT_ERROR("USB Key removed During Record");
+        return;
+    }
+    if (mRecordProcess->state() != QProcess::NotRunning)
+        return;
+    mUi->mRecordingStatus->setText(tr("Recording: ") + QFileInfo(mRecordFilePath).fileName());
+    // The program and its one argument go to the process as they are, never through a shell.
+    mRecordProcess->start(mServices.mRecorderProgram, { mRecordFilePath }, QIODevice::ReadWrite);
+    mRecordStartAttempts = 0;
+    KillTimer(mRecordStartTimerId);
+    mRecordStartTimerId = startTimer(mServices.mStartCheckMs);
+}
+
+void cUSBAudioManagerForm::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != 0 && event->timerId() == mRecordStartTimerId)
+        RecordStartCheck();
+    else if (event->timerId() != 0 && event->timerId() == mRecordTimerId)
+        RecordTick();
+    else
+        VX_REPORT_ERROR("Unknown Timer - Timer Event");
+}
+
+void cUSBAudioManagerForm::RecordStartCheck()
+{
+    if (QFile::exists(mRecordFilePath)) {
+        mRecordStartTime = Now();
+        KillTimer(mRecordTimerId);
+        mRecordTimerId = startTimer(mServices.mRecordTickMs);
+        mRecordTickCount = 0;
+        KillTimer(mRecordStartTimerId);
+        UpdateTransportButtons();
+        emit RecordingUSBAudioStateChange(QProcess::Running);
+        return;
+    }
+    if (++mRecordStartAttempts >= kStartChecks) {
+        VX_REPORT_ERROR("File could not be recorded");
+        KillTimer(mRecordStartTimerId);
+        StopRecording();
+    }
+}
+
+
+void cUSBAudioManagerForm::RecordTick()
+{
+    const qint64 elapsed = mRecordStartTime.secsTo(Now());
+    const QString elapsedText = FormatTime(elapsed);
+    mUi->mRecordingTime->setText(tr("Elapsed: ") + elapsedText);
+    const QByteArray errors = mRecordProcess->readAllStandardError();
+    if (errors.contains("overrun"))
+        VX_REPORT_ERROR("USB Record Buffer Overrun Detected at %s", qPrintable(elapsedText));
+    const qint64 bySpace = qint64(std::trunc(double(mFreeSpace - kFreeSpaceReserve) / kFreeSpacePerSecond));
+    const qint64 remaining = qMin<qint64>(kLongestRecordingS - elapsed, bySpace);
+    if (remaining < 1) {
+        mUi->mRecordTimeRemaining->setText(tr("Remaining: ") + QStringLiteral("00:00:00"));
+        StopRecording();
+        return;
+    }
+    mUi->mRecordTimeRemaining->setText(tr("Remaining: ") + FormatTime(remaining));
+    if (++mRecordTickCount >= kDiskCheckTicks) {
+        mRecordTickCount = 0;
+        UpdateDiskSpace(true);
+        if (mDiskSpaceState == USB_AUDIO_DISK_SPACE_EMPTY) {
+            StopRecording();
+            mNoSpacePopup->Display();
+            UpdateTransportButtons();
+        }
+    }
+}
+
+void cUSBAudioManagerForm::StopRecording()
+{
+    KillTimer(mRecordStartTimerId);
+    if (mRecordProcess->state() != QProcess::NotRunning) {
+        mRecordProcess->terminate();
+        // A recorder that does not end in time is killed, so that nothing writes on unseen.
+        if (!mRecordProcess->waitForFinished(kStopWaitMs)) {
+            mRecordProcess->kill();
+            mRecordProcess->waitForFinished(kStopWaitMs);
+        }
+    }
+    emit RecordingUSBAudioStateChange(QProcess::NotRunning);
+    mUi->mRecordingStatus->clear();
+    mUi->mRecordingTime->clear();
+    mUi->mRecordTimeRemaining->clear();
+    KillTimer(mRecordTimerId);
+    mUi->mStartStopRecording->SetState(0);
+    RefreshUSBAudioFileList();
+}

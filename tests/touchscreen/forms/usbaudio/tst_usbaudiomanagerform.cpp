@@ -1,0 +1,423 @@
+// The USB audio page over a fake player, a temporary drive, a stand-in recorder program and the
+// test's free space and clock: transport and player states, the file list with Delete and Rename,
+// recording with its disk-space watch, and the page's tree, sockets, record-source meters and
+// Assign buttons.
+#include "support/testregistry.h"
+#include "touchscreen/forms/usbaudio/usbaudiotesthelpers.h"
+#include "touchscreen/setup/setuptesthelpers.h"
+
+#include "console/channels/channel.h"
+#include "console/channels/channelmanager.h"
+#include "net/files/preferencesmanager.h"
+#include "net/records/meteringutility.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/framework/permissionblockingwidget.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/meters/meterwidget.h"
+#include "ui/routing/socketwidget.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/widgets/styledpanel.h"
+#include "ui_usbaudiomanagerform.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_usbaudiomanagerform {
+
+using usbaudiotest::sRig;
+
+// Stop, Play and Pause as "100", "010", "001".
+QString Transport(cUSBAudioManagerForm* page)
+{
+    const Ui::cUSBAudioManagerForm& ui = *page->GetUi();
+    return QString::number(ui.mStopTrackButton->GetState()) + QString::number(ui.mPlayTrackButton->GetState()) +
+           QString::number(ui.mPauseTrackButton->GetState());
+}
+
+QString Shown(const cPopupMessage* popup)
+{
+    return setuptest::PopupText(popup);
+}
+
+class TestUSBAudioManagerForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void Transport()
+    {
+        sRig rig;
+        cUSBAudioManagerForm* page = rig.Make();
+        QSignalSpy states(page, &cUSBAudioManagerForm::PlayingUSBAudioStateChange);
+        // No selection: Play does nothing.
+        page->PlayButtonPressed();
+        QVERIFY(rig.mPlayer->mCalls.isEmpty());
+        QVERIFY(!page->GetUi()->mPlayTrackButton->isEnabled());
+        for (const char* name : { "a.wav", "b.wav", "c.wav" })
+            QVERIFY(rig.Write(QString::fromLatin1(name)));
+        page->RefreshUSBAudioFileList();
+        cListboxWidget* list = page->GetUi()->mUSBAudioFilesList;
+        QCOMPARE(list->GetItemCount(), 3);
+        QCOMPARE(tst_usbaudiomanagerform::Transport(page), QStringLiteral("100"));
+
+        // Forward when stopped moves only the selection, never past the last row.
+        list->SelectIndex(0);
+        page->ForwardButtonPressed();
+        page->ForwardButtonPressed();
+        page->ForwardButtonPressed();
+        QCOMPARE(list->GetSelectedIndex(), 2);
+        QVERIFY(rig.mPlayer->mCalls.isEmpty());
+
+        list->SelectIndex(1);
+        page->PlayButtonPressed();
+        QCOMPARE(rig.mPlayer->mCalls, QStringList({ "source b.wav", "play" }));
+        QCOMPARE(page->GetCurrentTrackIndex(), 1);
+        QCOMPARE(tst_usbaudiomanagerform::Transport(page), QStringLiteral("010"));
+        QCOMPARE(page->GetPlayingFilePath(), rig.mDrive + "b.wav");
+
+        // A paused file resumes; a stopped one starts again from its source.
+        rig.mPlayer->mCalls.clear();
+        page->PauseButtonPressed();
+        QCOMPARE(tst_usbaudiomanagerform::Transport(page), QStringLiteral("001"));
+        QCOMPARE(page->GetPausedFilePath(), rig.mDrive + "b.wav");
+        page->PlayButtonPressed();
+        page->StopButtonPressed();
+        page->PlayButtonPressed();
+        QCOMPARE(rig.mPlayer->mCalls, QStringList({ "pause", "play", "stop", "source b.wav", "play" }));
+
+        // Error leaves all three off; the states reach the toolbar's signal.
+        rig.mPlayer->SetState(USB_AUDIO_ERROR);
+        QCOMPARE(tst_usbaudiomanagerform::Transport(page), QStringLiteral("000"));
+        QVERIFY(states.count() >= 5);
+        QCOMPARE(states.last().at(0).value<eUSBAudioPlayState>(), USB_AUDIO_ERROR);
+
+        page->Tick(3725000);
+        QCOMPARE(page->GetUi()->mPlaybackPositionLabel->text(), QStringLiteral("01:02:05"));
+    }
+
+    void PlayNextAndRepeatExcludeEachOther()
+    {
+        sRig rig;
+        QVERIFY(rig.Write("a.wav") && rig.Write("b.wav"));
+        cUSBAudioManagerForm* page = rig.Make();
+        cPreferencesManager* preferences = rig.mHolder->GetPreferencesManager();
+        page->GetUi()->mUSBAudioFilesList->SelectIndex(0);
+        page->PlayButtonPressed();
+
+        page->GetPlayNextTrackSwitch()->SetState(1);
+        QVERIFY(preferences->GetUSBAudioAutoPlayNextTrack());
+        page->PlaybackAboutToFinish();
+        QCOMPARE(rig.mPlayer->mQueued, rig.mDrive + "b.wav");
+        page->GetRepeatTrackSwitch()->SetState(1);
+        QCOMPARE(int(page->GetPlayNextTrackSwitch()->GetState()), 0);
+        QVERIFY(!preferences->GetUSBAudioAutoPlayNextTrack());
+        // Play-next switched off cleared the queue.
+        QVERIFY(rig.mPlayer->mQueued.isEmpty());
+        page->PlaybackAboutToFinish();
+        QCOMPARE(rig.mPlayer->mQueued, rig.mDrive + "b.wav");
+        page->GetPlayNextTrackSwitch()->SetState(1);
+        QCOMPARE(int(page->GetRepeatTrackSwitch()->GetState()), 0);
+        // Past the last row nothing is queued.
+        rig.mPlayer->mQueued.clear();
+        page->PlaybackAboutToFinish();
+        QVERIFY(rig.mPlayer->mQueued.isEmpty());
+    }
+
+    void FileList()
+    {
+        sRig rig;
+        for (const char* name : { "a.WAV", "b.flac", "c.mp3", "d.txt", "sub/e.wav", "VessmarkDravo/USBRecord/r.wav" })
+            QVERIFY(rig.Write(QString::fromLatin1(name)));
+        QVERIFY(rig.Write("f.wav", 1023));
+        QVERIFY(QFile::link(rig.mDrive, rig.mDrive + "loop"));
+        cUSBAudioManagerForm* page = rig.Make();
+        QCOMPARE(page->GetUi()->mUSBAudioFilesPanel->GetTitle(), QStringLiteral("USB Audio Files"));
+        QCOMPARE(rig.Listed(), QStringList({ "b.flac", "c.mp3", "f.wav", "sub/e.wav", "VessmarkDravo/USBRecord/r.wav" }));
+
+        QVERIFY(rig.Write("../remove_codecs"));
+        page->RefreshUSBAudioFileList();
+        QCOMPARE(rig.Listed(), QStringList({ "b.flac", "f.wav", "sub/e.wav", "VessmarkDravo/USBRecord/r.wav" }));
+
+        cListboxWidget* list = page->GetUi()->mUSBAudioFilesList;
+        list->SelectIndex(1);
+        QCOMPARE(page->GetUi()->mPlaybackFileSize->text(), QStringLiteral("Size: 0 KB"));
+        QCOMPARE(page->GetUi()->mPlaybackFilePath->text(), QStringLiteral("Path: f.wav"));
+
+        // Playing refuses Delete and Rename; paused does not.
+        page->PlayButtonPressed();
+        page->DeleteButtonPressed();
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("File is currently in use"));
+        page->GetDisplayedPopup()->Close();
+        page->ReNameButtonPressed();
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("File is currently in use"));
+        QVERIFY(page->GetRenameKeyboard() == nullptr);
+        page->GetDisplayedPopup()->Close();
+        page->PauseButtonPressed();
+        page->ReNameButtonPressed();
+        QVERIFY(page->GetRenameKeyboard() != nullptr && page->GetRenameKeyboard()->IsOpen());
+        QCOMPARE(page->GetRenameKeyboard()->GetText(), QStringLiteral("f"));
+        page->RenameSelectedFile(QStringLiteral("new take"));
+        QVERIFY(QFile::exists(rig.mDrive + "new_take.wav"));
+        QVERIFY(!QFile::exists(rig.mDrive + "f.wav"));
+        // A name that leaves the folder is refused.
+        list->SelectIndex(0);
+        page->RenameSelectedFile(QStringLiteral("../up"));
+        QVERIFY(QFile::exists(rig.mDrive + "b.flac"));
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("Error encountered while renaming"));
+        page->GetDisplayedPopup()->Close();
+
+        page->DeleteButtonPressed();
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("Delete audio file."));
+        page->ActionPopupResult(page->GetDisplayedPopup(), eMessageResult(0));
+        QVERIFY(!QFile::exists(rig.mDrive + "b.flac"));
+
+        // Only the record folder.
+        page->SelectedDisplayButtonChanged(page->GetShowRecordedFilesSwitch());
+        QCOMPARE(rig.Listed(), QStringList({ "VessmarkDravo/USBRecord/r.wav" }));
+        QCOMPARE(page->GetUi()->mPlaybackFilePath->text(), QStringLiteral("Path: r.wav"));
+        page->SelectedDisplayButtonChanged(page->GetShowPlaybackFilesSwitch());
+        QVERIFY(QDir(rig.mDrive + "VessmarkDravo/USBPlayback").exists());
+        QVERIFY(rig.Listed().isEmpty());
+    }
+
+    void RecordingNames_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("space") << "my take" << "my_take.wav";
+        QTest::newRow("wav") << "x.wav" << "x.wav";
+        QTest::newRow("WAV") << "x.WAV" << "x.WAV.wav";
+    }
+    void RecordingNames()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        sRig rig;
+        cUSBAudioManagerForm* page = rig.Make(rig.WritingRecorder());
+        QSignalSpy running(page, &cUSBAudioManagerForm::RecordingUSBAudioStateChange);
+        page->RecordButtonPressed();
+        QVERIFY(page->GetRecordKeyboard() != nullptr && page->GetRecordKeyboard()->IsOpen());
+        page->GetRecordKeyboard()->SetText(typed);
+        page->KeyboardResult(page->GetRecordKeyboard(), eMessageResult(0));
+        const QString path = rig.mDrive + "VessmarkDravo/USBRecord/" + file;
+        QCOMPARE(page->GetRecordFilePath(), path);
+        QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 5000);
+        page->RecordStartCheck();
+        QCOMPARE(running.count(), 1);
+        QCOMPARE(running.last().at(0).value<QProcess::ProcessState>(), QProcess::Running);
+        QCOMPARE(int(page->GetUi()->mStartStopRecording->GetState()), 1);
+        // The file being recorded is hidden.
+        page->RefreshUSBAudioFileList();
+        QVERIFY(!rig.Listed().contains("VessmarkDravo/USBRecord/" + file));
+        // Record again stops the recording.
+        page->RecordButtonPressed();
+        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QCOMPARE(running.last().at(0).value<QProcess::ProcessState>(), QProcess::NotRunning);
+        QVERIFY(rig.Listed().contains("VessmarkDravo/USBRecord/" + file));
+
+        // The same name again asks first; No starts nothing.
+        page->StartRecording(typed);
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("Overwrite existing file."));
+        page->ActionPopupResult(page->GetDisplayedPopup(), eMessageResult(1));
+        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QVERIFY(page->GetUi()->mRecordingStatus->text().isEmpty());
+    }
+
+    void RecordingFailures()
+    {
+        sRig rig;
+        cUSBAudioManagerForm* page = rig.Make(rig.SilentRecorder());
+        page->StartRecording(QString());
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("Please enter a name"));
+        page->GetDisplayedPopup()->Close();
+        page->StartRecording(QStringLiteral("never"));
+        QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
+        for (int check = 0; check < cUSBAudioManagerForm::kStartChecks - 1; ++check)
+            page->RecordStartCheck();
+        QVERIFY(!rig.mReports.HasError("File could not be recorded"));
+        page->RecordStartCheck();
+        QVERIFY(rig.mReports.HasError("File could not be recorded"));
+        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+    }
+
+    void NoRecorderProgram()
+    {
+        sRig rig;
+        cUSBAudioManagerForm* page = rig.Make();
+        page->StartRecording(QStringLiteral("x"));
+        QVERIFY(rig.mReports.HasError("No Platform Record Support"));
+        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+    }
+
+    void DiskSpaceAndTime()
+    {
+        sRig rig;
+        // Outside a recording a low drive raises nothing.
+        rig.mFree = 3749;
+        cUSBAudioManagerForm* page = rig.Make(rig.WritingRecorder());
+        QSignalSpy space(page, &cUSBAudioManagerForm::RecordingUSBAudioDiskSpaceStateChange);
+        page->UpdateDiskSpace(false);
+        QCOMPARE(page->GetDiskSpaceState(), USB_AUDIO_DISK_SPACE_OK);
+        QCOMPARE(page->GetUi()->mUSBFreeSpaceProgressBar->value(), 50);
+
+        rig.mFree = 56250;
+        page->UpdateDiskSpace(false);
+        page->StartRecording(QStringLiteral("long"));
+        QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page->GetRecordFilePath()), 5000);
+        page->RecordStartCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(page->GetRecordProcess()->bytesAvailable() > 0 ||
+                                     (page->GetRecordProcess()->waitForReadyRead(100), true),
+                                 5000);
+        rig.mNow = rig.mNow.addSecs(5);
+        auto tenTicks = [&] {
+            for (int tick = 0; tick < cUSBAudioManagerForm::kDiskCheckTicks; ++tick)
+                page->RecordTick();
+        };
+        tenTicks();
+        QCOMPARE(page->GetUi()->mRecordingTime->text(), QStringLiteral("Elapsed: 00:00:05"));
+        QVERIFY(rig.mReports.HasError("USB Record Buffer Overrun Detected at 00:00:05"));
+        QCOMPARE(space.count(), 0);
+        rig.mFree = 56249;
+        tenTicks();
+        QCOMPARE(space.count(), 1);
+        QCOMPARE(page->GetDiskSpaceState(), USB_AUDIO_DISK_SPACE_LOW);
+        QVERIFY(rig.mReports.Events().join(' ').contains("USB Record - Disk Space Low"));
+        tenTicks();
+        QCOMPARE(space.count(), 1);
+        // (56249 - 3750) / 187.5 = 279 s of space left.
+        QCOMPARE(page->GetUi()->mRecordTimeRemaining->text(), QStringLiteral("Remaining: 00:04:39"));
+        rig.mFree = 3749;
+        tenTicks();
+        QCOMPARE(space.count(), 2);
+        QCOMPARE(page->GetDiskSpaceState(), USB_AUDIO_DISK_SPACE_EMPTY);
+        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("No remaining space on USB Key"));
+        page->GetDisplayedPopup()->Close();
+
+        // Three hours end a recording.
+        rig.mFree = 100000000;
+        page->StartRecording(QStringLiteral("three hours"));
+        QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page->GetRecordFilePath()), 5000);
+        page->RecordStartCheck();
+        page->UpdateDiskSpace(true);
+        page->RecordTick();
+        QVERIFY(page->IsRecording());
+        rig.mNow = rig.mNow.addSecs(cUSBAudioManagerForm::kLongestRecordingS);
+        page->RecordTick();
+        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+
+        // Unplugging while recording.
+        page->StartRecording(QStringLiteral("unplug"));
+        QVERIFY(page->GetRecordProcess()->waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page->GetRecordFilePath()), 5000);
+        page->RecordStartCheck();
+        cFileManager::Instance()->ClearUSBPaths();
+        rig.Deliver();
+        QVERIFY(rig.mReports.HasError("USB Key removed During Record"));
+        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QVERIFY(!page->GetUi()->mStartStopRecording->isEnabled());
+        QCOMPARE(page->GetUi()->mUSBFreeSpaceProgressBar->value(), 0);
+        QCOMPARE(page->GetUi()->mUSBAudioFilesPanel->GetTitle(), QStringLiteral("USB - Unplugged"));
+    }
+
+    void PageTreeSocketsAndMeters()
+    {
+        sRig rig;
+        cUSBAudioManagerForm* page = rig.Make();
+        const Ui::cUSBAudioManagerForm& ui = *page->GetUi();
+        QCOMPARE(ui.mUSBAudioFilesPanel->geometry(), QRect(0, 0, 280, 460));
+        QCOMPARE(ui.mRecordPanel->geometry(), QRect(285, 270, 495, 190));
+        QCOMPARE(ui.mPlaybackPanel->geometry(), QRect(285, 0, 495, 265));
+        QCOMPARE(ui.mRecordSourcePanel->geometry(), QRect(338, 42, 152, 141));
+        QCOMPARE(ui.mRecordSocketAssignButton->geometry(), QRect(20, 95, 128, 40));
+        QVERIFY(ui.mPlaybackLeftSocketWidget->GetSocket() != nullptr);
+        QVERIFY(ui.mRecordRightSocketWidget->GetSocket() != nullptr);
+
+        QVERIFY(rig.Show());
+        QSignalSpy touched(ui.mRecordLeftSocketWidget, &cSocketWidget::Touched);
+        QTest::mouseClick(ui.mRecordLeftSocketWidget, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QCOMPARE(touched.count(), 0);
+
+        // Record sources: utility 0 and 1 meter (24, 0) and (25, 0); other non-channel sources hide
+        // the meter; the right side of the stereo main meters the main's partner point.
+        cAudioSendRecievePointManager* points = rig.Points();
+        auto patch = [&](int number, eAudioSourceType type, UBYTE source) {
+            points->AssignSendPoint(points->GetRecievePoint(TARGET_LOCAL_OUTPUTS, UBYTE(number)),
+                                    points->GetSendPoint(type, source));
+            rig.Deliver();
+        };
+        patch(22, SOURCE_UTILITY_OUTPUTS, 0);
+        patch(23, SOURCE_UTILITY_OUTPUTS, 1);
+        QVERIFY(!ui.mRecordSourceLeftMeter->isHidden());
+        QCOMPARE(ui.mRecordSourceLeftMeter->GetLinkedParameter(),
+                 cMeteringUtility::GetParamPoint(sMeterPoint { eMeterType(24), 0 }));
+        QCOMPARE(ui.mRecordSourceRightMeter->GetLinkedParameter(),
+                 cMeteringUtility::GetParamPoint(sMeterPoint { eMeterType(25), 0 }));
+        patch(22, SOURCE_UTILITY_OUTPUTS, 2);
+        QVERIFY(ui.mRecordSourceLeftMeter->isHidden());
+        QVERIFY(!ui.mRecordSourceLeftMeter->IsLinked());
+        patch(23, SOURCE_MAIN_OUTPUTS, 1);
+        cChannel* main = rig.mHolder->GetChannelManager()->GetChannel(sChannelStripKey { STRIP_MAIN_LR, 0 });
+        QVERIFY(main != nullptr);
+        QCOMPARE(ui.mRecordSourceRightMeter->GetLinkedParameter(),
+                 cMeteringUtility::GetParamPoint(main->GetMainMeterPoint().GetRHSMeterPoint()));
+        QVERIFY(!ui.mRecordSourceRightMeter->isHidden());
+    }
+
+    void AssignNeedsPatchPermissions()
+    {
+        sRig rig;
+        cUSBAudioManagerForm* page = rig.Make();
+        QVERIFY(rig.Show());
+        cUIUserProfileManager* users = rig.mHolder->GetUIUserProfileManager();
+        auto logIn = [&](UWORD id, bool patching) {
+            cUserProfile profile;
+            profile.SetPasswordHash(0x1234);
+            profile.SetActive(true);
+            for (int permission = 0; permission < 40; ++permission)
+                profile.SetPermission(patching || (permission != PERMISSION_INPUT_PATCHBAY &&
+                                                   permission != PERMISSION_OUTPUT_AND_FX_PATCHBAY),
+                                      eUserPermissions(permission));
+            users->SetUserProfile(id, profile);
+            users->LoginUser(id, 0x1234, nullptr);
+            rig.Deliver();
+        };
+        logIn(5, false);
+        cSwitchWidget* assign = page->GetUi()->mRecordSocketAssignButton;
+        auto* blocker = page->findChild<cPermissionBlockingWidget*>();
+        QVERIFY(blocker != nullptr);
+        for (cPermissionBlockingWidget* each : page->findChildren<cPermissionBlockingWidget*>()) {
+            QVERIFY(each->IsBlockingInput());
+            QTest::mouseClick(each, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            rig.Deliver();
+        }
+        QVERIFY(rig.mHost.mCalls.isEmpty());
+        int shown = 0;
+        for (cPermissionBlockingWidget* each : page->findChildren<cPermissionBlockingWidget*>()) {
+            cPopupMessage* popup = each->GetPopup();
+            if (popup != nullptr && popup->IsDisplayed()) {
+                ++shown;
+                popup->Close();
+            }
+        }
+        QVERIFY(shown >= 1);
+
+        logIn(6, true);
+        QVERIFY(!blocker->IsBlockingInput());
+        QTest::mouseClick(assign, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        rig.Deliver();
+        QCOMPARE(rig.mHost.mCalls, QStringList({ "key 3", "state 4" }));
+    }
+};
+
+VX_TEST_CLASS(TestUSBAudioManagerForm)
+
+} // namespace tst_usbaudiomanagerform
+
+#include "tst_usbaudiomanagerform.moc"
