@@ -9,7 +9,10 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "net/files/preferencesmanager.h"
+#include "net/identity/quorldevicestatusrepeater.h"
 #include "net/records/meteringutility.h"
+#include "support/fakemodelobject.h"
+#include "ui/devicestatus/quorldevicestatusdriver.h"
 #include "touchscreen/keyboards/keyboardform.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
@@ -96,6 +99,28 @@ private slots:
 
         page->Tick(3725000);
         QCOMPARE(page->GetUi()->mPlaybackPositionLabel->text(), QStringLiteral("01:02:05"));
+    }
+
+    void StatesReachTheSouthToolbar()
+    {
+        sRig rig;
+        // What the toolbar's indicators link to.
+        vxtest::cFakeModelObject mixer("AutoMicMixer", 0x100);
+        cQuorlDeviceStatusRepeater devices { cQuorlDeviceStatusDriver::kRepeaterName };
+        QWidget dialog;
+        auto* toolbar = new cSouthToolbar(&dialog, &rig.mHost, false);
+        rig.mHolder->SetSouthToolbar(toolbar);
+        rig.LogIn(true);
+        QVERIFY(toolbar->AreIndicatorsBuilt());
+        QVERIFY(rig.Write("a.wav"));
+        cUSBAudioManagerForm* page = rig.Make();
+        page->PlayButtonPressed();
+        QCOMPARE(toolbar->GetUSBAudioImage(), cSouthToolbar::USB_IMAGE_PLAYING);
+        page->StopButtonPressed();
+        QCOMPARE(toolbar->GetUSBAudioImage(), cSouthToolbar::USB_IMAGE_IDLE);
+        rig.mFormHolder.reset();
+        rig.mPage = nullptr;
+        rig.mHolder->SetSouthToolbar(nullptr);
     }
 
     void PlayNextAndRepeatExcludeEachOther()
