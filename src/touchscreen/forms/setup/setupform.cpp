@@ -4,6 +4,8 @@
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "touchscreen/forms/amm/ammsetupform.h"
+#include "touchscreen/forms/audio/audiosyncform.h"
 #include "touchscreen/forms/audio/paflform.h"
 #include "touchscreen/forms/audio/siggenassignmentform.h"
 #include "touchscreen/forms/audio/talkbackassignmentform.h"
@@ -266,6 +268,10 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cCalibrateForm(nullptr);
     case TAB_FIRMWARE:
         return new cFirmwareUpdateForm(nullptr);
+    case TAB_AMM:
+        return new cAMMSetupForm(nullptr);
+    case TAB_AUDIO_SYNC:
+        return new cAudioSyncForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }
