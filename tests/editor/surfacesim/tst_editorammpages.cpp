@@ -52,7 +52,7 @@ private:
     void Visit();
     void OpenTab(int tab, QWidget** page);
     void SetMixer(int parameter, UBYTE value);
-    void Shoot(QWidget* page, const QString& name);
+    void Shoot(const QString& name);
 
     QTemporaryDir mHome;
     cTouchScreenSimFormWindow* mWindow = nullptr;
@@ -68,14 +68,14 @@ void tst_EditorAMMPages::initTestCase()
     editorruntest::PrepareEditorRun();
 }
 
-void tst_EditorAMMPages::Shoot(QWidget* page, const QString& name)
+void tst_EditorAMMPages::Shoot(const QString& name)
 {
     const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return;
     QTest::qWait(200);
     QDir().mkpath(folder);
-    QVERIFY(page->grab().save(QDir(folder).filePath(QStringLiteral("editor-%1.png").arg(name))));
+    QVERIFY(mWindow->grab().save(QDir(folder).filePath(QStringLiteral("editor-%1.png").arg(name))));
 }
 
 void tst_EditorAMMPages::OpenTab(int tab, QWidget** page)
@@ -122,10 +122,10 @@ void tst_EditorAMMPages::Visit()
     // Gain-sharing mode, then NOM from the mixer.
     SetMixer(148, 0);
     QTRY_COMPARE(int(amm->GetGainSharingSwitch()->GetState()), 1);
-    Shoot(amm, QStringLiteral("amm-gain-sharing"));
+    Shoot(QStringLiteral("amm-gain-sharing"));
     SetMixer(148, 1);
     QTRY_COMPARE(int(amm->GetNOMSwitch()->GetState()), 1);
-    Shoot(amm, QStringLiteral("amm-nom"));
+    Shoot(QStringLiteral("amm-nom"));
     QTRY_COMPARE(Pixel(amm, QPoint(6, 261)), QColor(165, 174, 189));
 
     // Cell 0's frame: green for an input on, red when muted, yellow when the mixer is bypassed.
@@ -143,14 +143,14 @@ void tst_EditorAMMPages::Visit()
     amm->GetSetupSwitch()->SetState(1);
     QTRY_VERIFY(amm->GetSetupPanel()->isVisible());
     QTRY_COMPARE(Pixel(amm, QPoint(141, 441)), QColor(60, 60, 60));
-    Shoot(amm, QStringLiteral("amm-setup-panel"));
+    Shoot(QStringLiteral("amm-setup-panel"));
     amm->GetSetupSwitch()->SetState(0);
     QTRY_VERIFY(!amm->GetSetupPanel()->isVisible());
 
     OpenTab(cSetupForm::TAB_AUDIO_SYNC, &page);
     auto* sync = dynamic_cast<cAudioSyncForm*>(page);
     QVERIFY(sync != nullptr);
-    Shoot(sync, QStringLiteral("audio-sync"));
+    Shoot(QStringLiteral("audio-sync"));
 }
 
 void tst_EditorAMMPages::ammAndAudioSyncPages()
