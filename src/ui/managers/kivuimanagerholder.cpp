@@ -32,6 +32,7 @@
 #include "ui/fx/fximages.h"
 #include "ui/graphics/switchstylemanager.h"
 #include "ui/meters/compskinimages.h"
+#include "ui/images/ammimages.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuichannelmapperlistener.h"
 #include "ui/managers/kivuichannelselectlistener.h"
@@ -138,6 +139,7 @@ void cKivUIManagerHolder::RunPhaseOne()
     // The application destroys the image manager at exit, not the holder.
     cImageManager::Instance();
     mFXImages = new cFXImages;
+    mAMMImages = new cAMMImages;
     // Then, as their parts come: the FX and automatic-mic-mixer images; the external controller
     // manager before the routing manager; the UI firmware versions and the four custom metering
     // managers after it. The compressor-skin images read nothing until a page asks.
@@ -278,7 +280,7 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         DeleteMember(mUIUnitNameManager);
     }
     DeleteMember(mFXImages);
-    // The automatic-mic-mixer images go here.
+    DeleteMember(mAMMImages);
     DeleteMember(mCompSkinImages);
     DeleteMember(mSwitchStyleManager);
     DeleteMember(mRoutingManager);

@@ -30,6 +30,7 @@
 #include <memory>
 
 class QEvent;
+class cAMMImages;
 class cAudioSendRecievePointManager;
 class cChannelManager;
 class cCompSkinImages;
@@ -106,6 +107,8 @@ public:
     cCompSkinImages* GetCompSkinImages() const { return mCompSkinImages; }
     // The effect panels' pictures (GUI thread only).
     cFXImages* GetFXImages() const { return mFXImages; }
+    // The automatic mic mixer pages' artwork, read on first request (GUI thread only).
+    cAMMImages* GetAMMImages() const { return mAMMImages; }
 
     // Phase 2 members.
     cUINameColourManager* GetUINameColourManager() const { return mUINameColourManager; }
@@ -194,6 +197,7 @@ private:
     cSwitchStyleManager* mSwitchStyleManager = nullptr;
     cCompSkinImages* mCompSkinImages = nullptr;
     cFXImages* mFXImages = nullptr;
+    cAMMImages* mAMMImages = nullptr;
 
     // Phase 2.
     cUINameColourManager* mUINameColourManager = nullptr;

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/audio/audiopagehelpers.h"
 
+#include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "ui/constants/styles.h"
@@ -13,6 +14,8 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
+
+#include <atomic>
 
 namespace audiopage {
 
@@ -76,6 +79,18 @@ QByteArray PrefixedName(const char* name)
 {
     const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
     return QByteArray(discovery != nullptr ? discovery->GetNamePrefix() : "") + name;
+}
+
+QByteArray PrefixedNameReported(const char* name)
+{
+    const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
+    if (discovery == nullptr) {
+        static std::atomic<bool> reported { false };
+        if (!reported.exchange(true))
+            VX_REPORT_ERROR("No discovery object: \"%s\" and the other unit objects are named without a prefix", name);
+        return QByteArray(name);
+    }
+    return QByteArray(discovery->GetNamePrefix()) + name;
 }
 
 } // namespace audiopage

@@ -48,5 +48,8 @@ cUserControlDriverWrapper* CreateValueDriver(cValueWidget* field, const char* na
                                              UWORD upper, int rangeFlag);
 // The unit's name prefix followed by `name`.
 QByteArray PrefixedName(const char* name);
+// The same, where a missing discovery object is a fault worth one report in the run: the name then
+// takes the editor's empty prefix.
+QByteArray PrefixedNameReported(const char* name);
 
 } // namespace audiopage

@@ -4,6 +4,8 @@
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "touchscreen/forms/amm/ammsetupform.h"
+#include "touchscreen/forms/audio/audiosyncform.h"
 #include "touchscreen/forms/audio/paflform.h"
 #include "touchscreen/forms/audio/siggenassignmentform.h"
 #include "touchscreen/forms/audio/talkbackassignmentform.h"
@@ -272,6 +274,10 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cUSBAudioManagerForm(nullptr);
     case TAB_IO_PORT:
         return new cOptionCardForm(nullptr);
+    case TAB_AMM:
+        return new cAMMSetupForm(nullptr);
+    case TAB_AUDIO_SYNC:
+        return new cAudioSyncForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }

@@ -29,9 +29,9 @@ namespace audiotest {
 
 struct sHolder
 {
-    explicit sHolder(UBYTE mainMode = MAIN_MIX_LR)
+    explicit sHolder(UBYTE mainMode = MAIN_MIX_LR, const sInputConfigurationSettings& inputs = {})
     {
-        vxtest::SetDiscoveredConfiguration(mRuntime, channeltest::StandardMixer(mainMode), {});
+        vxtest::SetDiscoveredConfiguration(mRuntime, channeltest::StandardMixer(mainMode), inputs);
         mHolder = cKivUIManagerHolder::Instance();
         mHolder->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
         Deliver();
