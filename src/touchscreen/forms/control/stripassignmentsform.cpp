@@ -121,9 +121,7 @@ cStripAssignmentsForm::~cStripAssignmentsForm()
     mUi = nullptr;
     if (mManager)
         mManager->RemoveBankConfigurationChangeListener(this);
-    // The source frames belong to the tab group's pages; the groups themselves are the page's.
-    delete mSourceGroup;
-    delete mDestinationGroup;
+    // The tab widgets own their groups; the frames and grids go with the page.
 }
 
 void cStripAssignmentsForm::SetBuilderWait(const BuilderWait& wait)
