@@ -117,10 +117,11 @@ cStripAssignmentsForm::cStripAssignmentsForm(QWidget* parent)
 
 cStripAssignmentsForm::~cStripAssignmentsForm()
 {
-    delete mUi;
-    mUi = nullptr;
+    // No longer a listener before anything goes: the manager may call from another thread.
     if (mManager)
         mManager->RemoveBankConfigurationChangeListener(this);
+    delete mUi;
+    mUi = nullptr;
     // The tab widgets own their groups; the frames and grids go with the page.
 }
 
@@ -133,6 +134,11 @@ bool cStripAssignmentsForm::WaitForBuilder()
 {
     if (InstalledBuilderWait())
         return InstalledBuilderWait()();
+    return WaitForBuilderIdle(kBuilderWaitLimitMs);
+}
+
+bool cStripAssignmentsForm::WaitForBuilderIdle(int limitMs)
+{
     if (BuilderIdle())
         return true;
     // A local loop that leaves user input alone, polling every millisecond, with a time limit.
@@ -147,12 +153,11 @@ bool cStripAssignmentsForm::WaitForBuilder()
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     poll.start();
-    limit.start(kBuilderWaitLimitMs);
+    limit.start(limitMs);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (BuilderIdle())
         return true;
-    VX_REPORT_ERROR("System builder still busy after %d ms: layer selection changed without waiting",
-                    kBuilderWaitLimitMs);
+    VX_REPORT_ERROR("System builder still busy after %d ms: layer selection changed without waiting", limitMs);
     return false;
 }
 
@@ -374,12 +379,14 @@ cStripLayoutManager* cStripAssignmentsForm::GetStripLayoutManagerForBank(eBank b
 
 void cStripAssignmentsForm::SetCurrentBank(eBank bank)
 {
+    const bool unlinking = mSyncLayers && mCurrentBank != kNoBank;
     if (mSyncLayers)
         LinkLayerSelectionToSurface(true);
     mCurrentBank = bank;
     // The old bank's link must be gone before the layer group changes, or it would carry the new
     // bank's layer to the old bank's switcher.
-    WaitForBuilder();
+    if (unlinking)
+        WaitForBuilder();
     const int index = GetBankIndexForBank(bank);
     if (index >= 0)
         mLayerGroup->SetState(mSelectedLayers.value(index));

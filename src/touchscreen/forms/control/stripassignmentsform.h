@@ -64,6 +64,9 @@ public:
     // Replaces the wait for the system builder (tests deliver the builder's messages meanwhile);
     // an empty function restores the bounded wait on a local event loop.
     static void SetBuilderWait(const BuilderWait& wait);
+    // The bounded wait: a local event loop without user input, polling every millisecond; false,
+    // with a report, when the builder is still busy after the limit.
+    static bool WaitForBuilderIdle(int limitMs);
 
     // The manager's notification (any thread): re-emitted to the GUI thread.
     void BankConfigurationChanged(QList<sUIStripAssignmentEvent> events) override;

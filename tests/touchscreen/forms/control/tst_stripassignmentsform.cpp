@@ -3,6 +3,7 @@
 // model, the source strips' places, the drop warnings, drops sent to the manager with their undo,
 // changes made by another listener, the layer kept per bank, and the layer sync with the surface.
 #include "console/managers/uibankswitchermanager.h"
+#include "net/core/systembuilder.h"
 #include "net/files/preferencesmanager.h"
 #include "net/services/datafolders.h"
 #include "support/artworkfonts.h"
@@ -28,6 +29,7 @@
 #include "ui/tabs/tabwidget.h"
 #include "ui_stripassignmentsform.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -233,6 +235,22 @@ private slots:
         page.ShowBank(0);
         QCOMPARE(page.SelectedLayer(), 2);
         QCOMPARE(page.Grid(BANK_LEFT)->GetFocusedRowIndex(), SBYTE(2));
+    }
+
+    // A builder that stays busy (a link to an object that never comes) is waited for a bounded time.
+    void BuilderWaitIsBounded()
+    {
+        sPage page(2, false);
+        QVERIFY(cStripAssignmentsForm::WaitForBuilderIdle(50));
+        AddParameterLinkingCommand("Nowhere Bank Switcher", cStripAssignmentsForm::kBankSwitcherLayerMethod,
+                                   cStripAssignmentsForm::kLayerRadioName, cStripAssignmentsForm::kLayerGroupStateMethod,
+                                   true, 0, 0);
+        vxtest::cReportCapture reports;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!cStripAssignmentsForm::WaitForBuilderIdle(50));
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(reports.HasError(QStringLiteral("System builder still busy after 50 ms")));
     }
 
     void SyncWithSurface()
