@@ -233,11 +233,13 @@ private slots:
         QCOMPARE(f.mPage->GetSecondHelpLink(), QStringLiteral("ControlSetup"));
         QCOMPARE(f.CurrentLabel(), QStringLiteral("Strip Assign"));
         QCOMPARE(f.BuiltPages(), (QStringList { "cPAFLForm", "cStripAssignmentsForm" }));
-        QCOMPARE(GetSetupPlaceholderCalls().count("cStripAssignmentsForm::create"), 1);
+        const QPointer<cFormBase> built = f.mPage->GetPage(cSetupForm::TAB_STRIP_ASSIGN);
+        QVERIFY(built);
         QTest::mouseClick(f.Ui().mMetaTabWidget->GetTabBar()->GetStyledTab(0), Qt::LeftButton);
         QTest::mouseClick(f.Ui().mMetaTabWidget->GetTabBar()->GetStyledTab(1), Qt::LeftButton);
-        QCOMPARE(GetSetupPlaceholderCalls().count("cStripAssignmentsForm::create"), 1);
-        QCOMPARE(f.mPage->GetCurrentSubForm(), f.mPage->GetPage(cSetupForm::TAB_STRIP_ASSIGN));
+        QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_STRIP_ASSIGN), built.data());
+        QCOMPARE(f.BuiltPages(), (QStringList { "cPAFLForm", "cStripAssignmentsForm" }));
+        QCOMPARE(f.mPage->GetCurrentSubForm(), built.data());
     }
 
     void RefreshDimmerOnlyOnTheConsole()

@@ -3,6 +3,7 @@
 // room goes; the lock popup's button and backdrop.
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
+#include "support/widgettree.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "touchscreen/shell/homescreen.h"
@@ -25,38 +26,8 @@
 
 namespace tst_shelllayouts {
 
-struct sRow
-{
-    const char* mName;
-    const char* mClass;
-    const char* mParent;
-    QRect mGeometry; // null: placed by a layout
-};
-
-// Every row's widget exists with its class and parent (and fixed place), and siblings stand in
-// the rows' order.
-void CheckTree(QWidget* root, const QList<sRow>& rows)
-{
-    QHash<QString, QStringList> order;
-    for (const sRow& row : rows) {
-        auto* widget = root->findChild<QWidget*>(QString::fromLatin1(row.mName));
-        QVERIFY2(widget != nullptr, row.mName);
-        QCOMPARE(QByteArray(widget->metaObject()->className()), QByteArray(row.mClass));
-        QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(row.mParent));
-        if (!row.mGeometry.isNull())
-            QCOMPARE(widget->geometry(), row.mGeometry);
-        order[QString::fromLatin1(row.mParent)] << QString::fromLatin1(row.mName);
-    }
-    for (auto it = order.cbegin(); it != order.cend(); ++it) {
-        QWidget* parent = it.key() == root->objectName() ? root : root->findChild<QWidget*>(it.key());
-        QStringList names;
-        for (QObject* child : parent->children()) {
-            if (child->isWidgetType() && it.value().contains(child->objectName()))
-                names << child->objectName();
-        }
-        QCOMPARE(names, it.value());
-    }
-}
+using sRow = vxtest::sTreeRow;
+using vxtest::CheckTree;
 
 class TestShellLayouts : public QObject
 {

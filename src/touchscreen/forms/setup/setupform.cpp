@@ -12,6 +12,8 @@
 #include "touchscreen/forms/control/brightnesssetupform.h"
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
+#include "touchscreen/forms/control/stripassignmentsform.h"
+#include "touchscreen/forms/control/surfacepreferencesform.h"
 #include "touchscreen/forms/config/factorysetupform.h"
 #include "touchscreen/forms/config/mixerconfigform.h"
 #include "touchscreen/forms/config/networkform.h"
@@ -278,6 +280,10 @@ cFormBase* cSetupForm::CreatePage(int tab)
         return new cAMMSetupForm(nullptr);
     case TAB_AUDIO_SYNC:
         return new cAudioSyncForm(nullptr);
+    case TAB_STRIP_ASSIGN:
+        return new cStripAssignmentsForm(nullptr);
+    case TAB_SURFACE_PREFS:
+        return new cSurfacePreferencesForm(nullptr);
     default:
         return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
     }

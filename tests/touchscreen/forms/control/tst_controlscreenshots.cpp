@@ -21,6 +21,7 @@
 #include "touchscreen/forms/control/midiform.h"
 #include "touchscreen/forms/control/minmaxgainform.h"
 #include "touchscreen/forms/control/nameandcolourform.h"
+#include "ui/controls/rotarywidget.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/framework/formholder.h"
 #include "ui/switches/channelcolourselectwidget.h"

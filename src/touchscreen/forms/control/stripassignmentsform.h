@@ -1,0 +1,136 @@
+// The strip assignments page of the Setup page's Control group: which channel strip sits on each
+// fader strip of each surface bank, for each of the four layers A to D. Channels are dragged from
+// six source tabs (inputs, FX, mixes, monitors, DCAs, MIDI) onto the grid of the bank shown (four
+// rows, one per layer, of the bank's strip count). Every completed drop sends the bank's whole grid
+// to the "UI Bank Switcher Manager", which applies the differences; its answer is kept as the undo
+// list. Changes made elsewhere arrive as bank-configuration events and are written into the grids,
+// also while the page is hidden. An option ties the layer selection to the layer the surface shows
+// for the current bank (a both-ways link with the bank's switcher).
+//
+// Threads: the page lives on the GUI thread; the manager may call the listener operation on any
+// thread, which only re-emits the events to a queued slot. Before the layer group changes with the
+// bank, the page waits for the system builder to drop the old bank's link: the wait is bounded and
+// a builder that stays busy is reported, never waited for without end.
+#pragma once
+
+#include "console/managers/uibankswitchermanager.h"
+#include "ui/framework/formbase.h"
+
+#include <QList>
+#include <QMap>
+#include <array>
+#include <functional>
+
+class Ui_cStripAssignmentsForm;
+class cChannel;
+class cKivSurfaceHardwareDiscoveryBase;
+class cRadioButtonContainer;
+class cSouthToolbarContextMenu;
+class cStripDragSourcesFrame;
+class cStripLayoutManager;
+class cSwitchControlDriverWrapper;
+class cSwitchWidget;
+class cTabGroup;
+
+class cStripAssignmentsForm : public cFormBase, public cBankConfigurationChangeListener
+{
+    Q_OBJECT
+
+public:
+    using sUIStripAssignmentEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
+    // Waits until the system builder is idle; false when it gave up (and reported why).
+    using BuilderWait = std::function<bool()>;
+
+    static constexpr UWORD kBankSwitcherLayerMethod = 0x1004;
+    static constexpr UWORD kLayerGroupStateMethod = 0x1000;
+    static constexpr char kLayerRadioName[] = "Strip Assigns Layer Radio";
+    static constexpr int kNumberOfLayers = 4;
+    static constexpr int kNoBank = 3;
+    static constexpr int kBuilderWaitLimitMs = 5000;
+    enum eSourceTab
+    {
+        SOURCE_INPUT,
+        SOURCE_FX,
+        SOURCE_MIX,
+        SOURCE_MONITOR,
+        SOURCE_DCA,
+        SOURCE_MIDI,
+        SOURCE_COUNT
+    };
+
+    explicit cStripAssignmentsForm(QWidget* parent);
+    ~cStripAssignmentsForm() override;
+
+    // Replaces the wait for the system builder (tests deliver the builder's messages meanwhile);
+    // an empty function restores the bounded wait on a local event loop.
+    static void SetBuilderWait(const BuilderWait& wait);
+    // The bounded wait: a local event loop without user input, polling every millisecond; false,
+    // with a report, when the builder is still busy after the limit.
+    static bool WaitForBuilderIdle(int limitMs);
+
+    // The manager's notification (any thread): re-emitted to the GUI thread.
+    void BankConfigurationChanged(QList<sUIStripAssignmentEvent> events) override;
+
+    int GetBankIndexForBank(eBank bank) const;
+    cStripLayoutManager* GetStripLayoutManagerForBank(eBank bank) const;
+    int GetCurrentBank() const { return mCurrentBank; }
+    const QList<sUIStripAssignmentEvent>& GetUndoList() const { return mUndoList; }
+    bool IsSyncedWithSurface() const { return mSyncLayers; }
+    const Ui_cStripAssignmentsForm* GetLayout() const { return mUi; }
+    cStripDragSourcesFrame* GetSourceFrame(int tab) const;
+    cRadioButtonContainer* GetLayerGroup() const { return mLayerGroup; }
+    cSwitchControlDriverWrapper* GetLayerGroupDriver() const { return mLayerGroupDriver; }
+    cSwitchWidget* GetSyncSwitch() const { return mSyncSwitch; }
+    cSouthToolbarContextMenu* GetOptionsMenu() const { return mOptionsMenu; }
+    cTabGroup* GetDestinationGroup() const { return mDestinationGroup; }
+
+signals:
+    void BankConfigurationChangedSignal(QList<sUIStripAssignmentEvent> events);
+
+public slots:
+    void BankConfigurationChangedSlot(QList<sUIStripAssignmentEvent> events);
+    void SetSyncLayersWithSurfacePref(bool value);
+    void SyncLayersSwitchChanged(UBYTE state);
+    void TabChanged(UBYTE index);
+    void LayerSelectionChanged(UBYTE layer);
+    void MixerConfigurationChanged();
+    void InputConfigurationChanged();
+    void FormStripAssignmentsChanged();
+    void UndoStripAssignments();
+
+private:
+    void CreateUI();
+    void CreateSources();
+    void AddBank(eBank bank);
+    void LoadBankAssignments(eBank bank);
+    void SetCurrentBank(eBank bank);
+    void LinkLayerSelectionToSurface(bool remove);
+    void AssignStrips(eBank bank);
+    void FillSourceFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
+    void CreateOptionsMenu();
+    void PopulateInputSources();
+    void PopulateFXSources();
+    void PopulateMixSources();
+    void PopulateMonitorSources();
+    void PopulateDCASources();
+    void PopulateMIDISources();
+    void ReloadAllBanks();
+    static bool WaitForBuilder();
+
+    Ui_cStripAssignmentsForm* mUi = nullptr;
+    const cKivSurfaceHardwareDiscoveryBase* mHardware = nullptr;
+    cUIBankSwitcherManager* mManager = nullptr;
+    cRadioButtonContainer* mLayerGroup = nullptr;
+    cSwitchControlDriverWrapper* mLayerGroupDriver = nullptr;
+    bool mSyncLayers = false;
+    cSwitchWidget* mSyncSwitch = nullptr;
+    cSouthToolbarContextMenu* mOptionsMenu = nullptr;
+    int mCurrentBank = kNoBank;
+    QList<UBYTE> mSelectedLayers;
+    QList<cStripLayoutManager*> mLayoutManagers;
+    QMap<eBank, int> mBankIndex;
+    std::array<cStripDragSourcesFrame*, SOURCE_COUNT> mSources {};
+    cTabGroup* mSourceGroup = nullptr;
+    cTabGroup* mDestinationGroup = nullptr;
+    QList<sUIStripAssignmentEvent> mUndoList;
+};
