@@ -1,39 +1,29 @@
 // Running the editor program in-process for a test: the start-up environment (loopback ports of
-// the test's own, no console question) and the seams main.cpp registers; then one run whose start
+// the test's own, no console question) and the seams the program registers; then one run whose start
 // hands the program to a check, after which the main window is closed to end the run.
 #pragma once
 
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
-#include "editor/app/kivapplication.h"
-#include "editor/remote/remoteconnectionseams.h"
+#include "editor/program/programseams.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "net/services/editorsettings.h"
 #include "support/freeport.h"
-#include "touchscreen/forms/audio/siggensettingsform.h"
-#include "touchscreen/forms/outputs/outputsform.h"
-#include "touchscreen/forms/overview/overviewpages.h"
-#include "touchscreen/forms/processing/processingform.h"
-#include "touchscreen/forms/scenes/scenesafesform.h"
 
 #include <QTimer>
 #include <functional>
 
 namespace editorruntest {
 
-inline void PrepareEditorRun()
+// The program's own seams; without the surface window the application makes the touch-screen
+// window itself.
+inline void PrepareEditorRun(eProgramSurfaceWindow surface = eProgramSurfaceWindow::NO_SURFACE_WINDOW)
 {
     SetAskConsoleIDOnStart(false);
     qputenv("VX_TCP_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
     qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
     qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
-    RegisterRemoteConnectionSeams();
-    RegisterTouchScreenWindowSeams();
-    RegisterProcessingPage();
-    RegisterOutputsPage();
-    RegisterSigGenPanelOnAnalyserPage();
-    RegisterOverviewPages();
-    cSceneSafesForm::SetChannelMapperSource(&cKivApplication::ExistingEngineChannelMapper);
+    RegisterProgramSeams(surface);
 }
 
 // Runs the program once; `check` runs when the run has started. True when the check was reached.

@@ -2,7 +2,6 @@
 // (host mode 1) offers none of them (no User Profiles, Date/Time, Calibration or Firmware tab in
 // Setup, no Languages tab on the processing page), and the calibration page, made by hand while the
 // program runs, drives the program's own motor-fader driver through the registered port.
-#include "editor/app/calibrationportregistration.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
@@ -45,7 +44,6 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
         editorruntest::PrepareEditorRun();
-        RegisterCalibrationFaderPort();
     }
 
     void EditorWindowOffersNoneAndCalibrationReachesTheDriver()

@@ -11,7 +11,6 @@
 #include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/minihomescreenform.h"
-#include "editor/surfacesim/surfacewindowseams.h"
 #include "net/services/editorversion.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
@@ -45,8 +44,7 @@ private slots:
     // As main.cpp: the program makes its surface window (the run helpers leave it out).
     void initTestCase()
     {
-        editorruntest::PrepareEditorRun();
-        RegisterSurfaceWindowSeams();
+        editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
     }
     void showsTheRunAndRunsTheConnectDialog()
     {

@@ -6,7 +6,6 @@
 #include "editor/surfacecontrols/simchannelstrip.h"
 #include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
-#include "editor/surfacesim/surfacewindowseams.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
@@ -79,8 +78,7 @@ void tst_EditorStripAssign::initTestCase()
     QVERIFY(mHome.isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
-    editorruntest::PrepareEditorRun();
-    RegisterSurfaceWindowSeams();
+    editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
 }
 
 void tst_EditorStripAssign::Shoot(const QString& name)

@@ -18,7 +18,6 @@
 #include "editor/surfacesim/processingsimform.h"
 #include "editor/surfacesim/processingsimsurfacevisibilityactuator.h"
 #include "editor/surfacesim/simchannelstripwidget.h"
-#include "editor/surfacesim/surfacewindowseams.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "model/surface/bankswitcher.h"
@@ -127,8 +126,7 @@ void tst_EditorSurfaceProcessing::initTestCase()
     qputenv("HOME", QFile::encodeName(mHome.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
-    editorruntest::PrepareEditorRun();
-    RegisterSurfaceWindowSeams();
+    editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
 }
 
 void tst_EditorSurfaceProcessing::Shoot(const QString& name)
