@@ -10,7 +10,12 @@
 #include "net/services/editorsettings.h"
 #include "support/freeport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 
 namespace editorruntest {
@@ -24,6 +29,28 @@ inline void PrepareEditorRun(eProgramSurfaceWindow surface = eProgramSurfaceWind
     qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
     qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
     RegisterProgramSeams(surface);
+}
+
+// A home of the test's own: the program's settings, shows and libraries never touch the user's.
+inline bool UsePrivateHome(const QTemporaryDir& home)
+{
+    if (!home.isValid())
+        return false;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    return true;
+}
+
+// With VX_SCREENSHOT_DIR set (the Xvfb runs), writes the widget's picture there as `fileName` once
+// its last paints are in; true when written or not asked for.
+inline bool SaveShot(QWidget* widget, const QString& fileName, int settleMs = 200)
+{
+    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return true;
+    QTest::qWait(settleMs);
+    return QDir().mkpath(folder) && widget->grab().save(QDir(folder).filePath(fileName));
 }
 
 // Runs the program once; `check` runs when the run has started. True when the check was reached.

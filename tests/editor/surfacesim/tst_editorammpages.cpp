@@ -61,21 +61,13 @@ private:
 
 void tst_EditorAMMPages::initTestCase()
 {
-    QVERIFY(mHome.isValid());
-    qputenv("HOME", QFile::encodeName(mHome.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
+    QVERIFY(editorruntest::UsePrivateHome(mHome));
     editorruntest::PrepareEditorRun();
 }
 
 void tst_EditorAMMPages::Shoot(const QString& name)
 {
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(200);
-    QDir().mkpath(folder);
-    QVERIFY(mWindow->grab().save(QDir(folder).filePath(QStringLiteral("editor-%1.png").arg(name))));
+    QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-%1.png").arg(name)));
 }
 
 void tst_EditorAMMPages::OpenTab(int tab, QWidget** page)

@@ -39,10 +39,7 @@ class TestEditorConsoleOnlyPages : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(mHome.isValid());
-        qputenv("HOME", QFile::encodeName(mHome.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
+        QVERIFY(editorruntest::UsePrivateHome(mHome));
         editorruntest::PrepareEditorRun();
     }
 

@@ -122,10 +122,7 @@ private:
 void tst_EditorPageTour::initTestCase()
 {
     // A home of the test's own: the shows written below and the settings never touch the user's.
-    QVERIFY(mHome.isValid());
-    qputenv("HOME", QFile::encodeName(mHome.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
+    QVERIFY(editorruntest::UsePrivateHome(mHome));
     editorruntest::PrepareEditorRun();
     // Shows on both sides of the show manager: two in the editor's folder, one on a USB drive.
     const QString usb = mHome.filePath(QStringLiteral("usb"));
@@ -156,12 +153,7 @@ void tst_EditorPageTour::initTestCase()
 
 void tst_EditorPageTour::Shoot(const QString& name)
 {
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(200);
-    QDir().mkpath(folder);
-    QVERIFY(mWindow->grab().save(QDir(folder).filePath(QStringLiteral("editor-tour-%1.png").arg(name))));
+    QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-tour-%1.png").arg(name)));
 }
 
 void tst_EditorPageTour::PressTFTKey(eTFTSwitchStates state)

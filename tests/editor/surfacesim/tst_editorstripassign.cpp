@@ -83,12 +83,7 @@ void tst_EditorStripAssign::initTestCase()
 
 void tst_EditorStripAssign::Shoot(const QString& name)
 {
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(300);
-    QDir().mkpath(folder);
-    QVERIFY(mWindow->grab().toImage().save(QDir(folder).filePath(name)));
+    QVERIFY(editorruntest::SaveShot(mWindow, name, 300));
 }
 
 cSetupForm* tst_EditorStripAssign::OpenSetup()

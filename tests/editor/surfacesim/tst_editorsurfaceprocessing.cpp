@@ -122,23 +122,15 @@ private:
 
 void tst_EditorSurfaceProcessing::initTestCase()
 {
-    QVERIFY(mHome.isValid());
-    qputenv("HOME", QFile::encodeName(mHome.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(mHome.filePath(QStringLiteral("data"))));
+    QVERIFY(editorruntest::UsePrivateHome(mHome));
     editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
 }
 
 void tst_EditorSurfaceProcessing::Shoot(const QString& name)
 {
-    const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QTest::qWait(200);
-    QDir().mkpath(folder);
-    QVERIFY(mSurface->grab().save(QDir(folder).filePath(QStringLiteral("editor-surface-%1.png").arg(name))));
+    QVERIFY(editorruntest::SaveShot(mSurface, QStringLiteral("editor-surface-%1.png").arg(name)));
     if (mTouch && mTouch->isVisible())
-        QVERIFY(mTouch->grab().save(QDir(folder).filePath(QStringLiteral("editor-surface-%1-touch.png").arg(name))));
+        QVERIFY(editorruntest::SaveShot(mTouch, QStringLiteral("editor-surface-%1-touch.png").arg(name), 0));
 }
 
 cChannelBankWidget* tst_EditorSurfaceProcessing::Bank(eBank bank) const
