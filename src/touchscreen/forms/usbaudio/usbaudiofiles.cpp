@@ -55,7 +55,7 @@ void cUSBAudioManagerForm::RefreshUSBAudioFileList()
             scan = false;
         }
         if (scan && !mListRootPath.isEmpty())
-            ScanFolder(mListRootPath);
+            ScanFolder(mListRootPath, !QFile::exists(mServices.mCodecMarker));
     }
     for (const QFileInfo& file : std::as_const(mFileInfoList))
         mFileListItems.append(new cUSBAudioFileListWidgetPainter(file, this));
@@ -67,7 +67,7 @@ void cUSBAudioManagerForm::RefreshUSBAudioFileList()
     mUi->mUSBAudioFilesPanel->update();
 }
 
-void cUSBAudioManagerForm::ScanFolder(const QString& path)
+void cUSBAudioManagerForm::ScanFolder(const QString& path, bool compressed)
 {
     // Folder links are not followed: a link back up the tree would make the scan endless.
     const QFileInfoList entries =
@@ -77,13 +77,12 @@ void cUSBAudioManagerForm::ScanFolder(const QString& path)
         if (entry.isSymLink() && entry.isDir())
             continue;
         if (entry.isDir()) {
-            ScanFolder(entry.absoluteFilePath());
+            ScanFolder(entry.absoluteFilePath(), compressed);
             continue;
         }
         const QString suffix = entry.suffix();
-        bool audio = suffix == QLatin1String("wav") || suffix == QLatin1String("flac");
-        if (!audio && (suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a")))
-            audio = !QFile::exists(mServices.mCodecMarker);
+        const bool audio = suffix == QLatin1String("wav") || suffix == QLatin1String("flac")
+                           || (compressed && (suffix == QLatin1String("mp3") || suffix == QLatin1String("m4a")));
         if (audio && entry.absoluteFilePath() != recording)
             mFileInfoList.append(entry);
     }

@@ -186,7 +186,8 @@ private:
     void UpdateTransportButtons();
     void SetTransportEnabled(bool on);
     void SetFileButtonsEnabled(bool on);
-    void ScanFolder(const QString& path);
+    // `compressed`: mp3 and m4a files are listed (no codec marker; asked once per scan).
+    void ScanFolder(const QString& path, bool compressed);
     QString SelectedFilePath() const;
     bool IsFileInUse(const QString& path) const;
     // The selected file's path; empty without one, or with the file-in-use popup while it is in use.
