@@ -221,7 +221,7 @@ private slots:
         } fields[] = {
             { page.mPage->GetHPFField(), 0x1095, 47406 },          { page.mPage->GetLPFField(), 0x1096, 56622 },
             { page.mPage->GetChairThresholdField(), 0x112A, 0x80A0 }, { page.mPage->GetDepthField(), 0x1061, 0x7600 },
-            { page.mPage->GetChairOverrideField(), 0x10F7, 0x7D00 },
+            { page.mPage->GetChairOverrideField(), 0x10F7, 0x7D00 }, { page.mPage->GetHoldField(), 0x1062, 500 },
         };
         for (const auto& field : fields) {
             field.mField->SetPositionFromUser(0.0f);
@@ -232,7 +232,7 @@ private slots:
             QVERIFY2(page.mMixer.Count(field.mMethod) > 0, qPrintable(QString::number(field.mMethod, 16)));
             QCOMPARE(WordOf(vxtest::PayloadOf(page.mMixer.Received(field.mMethod).back())), field.mHighest);
         }
-        // The hold field steps from the rotary; its value comes from the mixer.
+        // The mixer's hold time shows in seconds.
         page.MixerWord(98, 250);
         QCOMPARE(page.mPage->GetHoldField()->GetTextDisplay()->GetText(), QStringLiteral("2.50"));
         page.mMixer.Clear();
