@@ -488,9 +488,16 @@ void cAudioCoreDM::RefreshMixers()
 void cAudioCoreDM::BuildMonitors()
 {
     mMonitorMixerDriver = new cMonitorMixerDriver(gDSPTable[kAudioCoreMonitorDSP], mSRAMManager, mDCALevelsAndMutes);
-    // The FX return and FX send mixers join the monitor manager when they are built.
+    // Every mixer holds its listen feed off while a monitor source is selected: the input mixer, the
+    // four FX return and four FX send mixers (built in the step before) and the mix mixer.
     sMonitorMixers mixers;
     mixers.mInputMixer = GetInputMixer();
+    for (UBYTE index = 0; index < kNumberOfFXMixers; ++index) {
+        if (mFXMixerDrivers[index])
+            mixers.mFXReturnMixers[index] = mFXMixerDrivers[index]->GetFXMixer();
+        if (mFXSendMixerDrivers[index])
+            mixers.mFXSendMixers[index] = mFXSendMixerDrivers[index]->GetMixer();
+    }
     mixers.mMixMixer = GetMixMixer();
     mMonitorManagerDriver = new cMonitorManagerDriver(mixers);
 }

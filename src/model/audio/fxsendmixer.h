@@ -140,6 +140,7 @@ public:
     bool IsMutedByDCA(UBYTE send) const;
     bool IsRamping() const { return mRamping; }
     bool IsOutputAFL() const { return mAfterFadeListen; }
+    bool AreListenBusesDisabled() const { return mListenSuppressed; }
     // Off when its level is off or a member DCA is off or muted, else the level plus every member
     // DCA's level.
     SWORD GetEffectiveSendGain(UBYTE send) const;

@@ -262,6 +262,7 @@ public:
     // --- The monitor manager --------------------------------------------------------------------
     void SetMonitorTapGains(UBYTE channel, SWORD left, SWORD right);
     void SetListenBusesDisabled(bool disabled);
+    bool AreListenBusesDisabled() const { return mListenBusesDisabled; }
 
     // --- Channel ganging: copy the leader's settings to a member (informed) ---------------------
     void CopyMixLevel(UBYTE from, UBYTE to);

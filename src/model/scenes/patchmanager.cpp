@@ -28,7 +28,7 @@ constexpr std::size_t kMaxQueuedRequests = 8192;
 } // namespace
 
 cPatchManager::cPatchManager(const char* name)
-    : cSeekObject(name, kNumberOfParameters, false, kNameCacheSize)
+    : cSeekObject(name, kNumberOfParameters, true, kNameCacheSize)
     , mCurrentSettings(std::make_unique<cPatch>())
     , mTransferPatch(std::make_unique<cPatch>())
     , mWorkingPatch(std::make_unique<cPatch>())
@@ -75,7 +75,15 @@ void cPatchManager::SetCrossfadeTicks(UWORD ticks)
 void cPatchManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mAbandonedHandle != kNoHandle
+        && message.GetSource() == mAbandonedHandle && message.GetConnectionId() == mAbandonedConnection) {
+        VX_REPORT_ERROR("Late answer from handle %X ignored: its request was given up", message.GetSource());
+        mAbandonedHandle = kNoHandle;
+        mAbandonedConnection = kNoConnection;
+        return;
+    }
     if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && IsSeekPending()) {
+        mStallTicks = 0;
         cSeekObject::EntrypointMessage(message);
         return;
     }
@@ -90,6 +98,7 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
                             message.GetSource(), message.GetConnectionId(), mFoundHandle);
             return;
         }
+        mStallTicks = 0;
         ProcessEvent(method == M_REPLY_OK ? EVENT_SUCCESS : EVENT_FAILURE, &message);
         break;
     case M_PATCH_STORE_OBJECTS: {
@@ -230,6 +239,18 @@ void cPatchManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD info
     } else {
         VX_REPORT_ERROR("Method undefined at this level");
     }
+}
+
+void cPatchManager::ActionTick()
+{
+    if (mState == STATE_IDLE) {
+        mStallTicks = 0;
+        return;
+    }
+    if (++mStallTicks < kStallLimitTicks)
+        return;
+    mStallTicks = 0;
+    StepTimedOut();
 }
 
 void cPatchManager::FoundObject(const char* name, UWORD connectionId, UWORD handle)
@@ -441,6 +462,7 @@ void cPatchManager::StorePatch(UWORD patch, UWORD requesterConnection, UWORD req
         std::memcpy(request.mObjectName, name, sizeof name);
         request.mKeyCount = std::min<UBYTE>(keyCount, kMaxKeyBytes);
         std::memcpy(request.mKeys, keys, request.mKeyCount);
+        request.mOfFullStore = true;
         mRequestQueue.push_back(request);
         mFullStore = true;
     }
@@ -547,6 +569,9 @@ void cPatchManager::ServeRequests()
 void cPatchManager::GetObjectStatus()
 {
     sRequest& request = mRequestQueue.front();
+    // A new question: any answer from here on is to it.
+    mAbandonedHandle = kNoHandle;
+    mAbandonedConnection = kNoConnection;
     if (!request.mUpdate) {
         Reply(mFoundConnection, mFoundHandle, M_ALL_GET_CURRENT_STORE, request.mKeys, request.mKeyCount);
         return;
@@ -638,6 +663,51 @@ void cPatchManager::ObjectFailed()
     else
         Reply(request.mRequesterConnection, request.mRequesterHandle, M_REPLY_FAIL);
     ServeRequests();
+}
+
+void cPatchManager::StepTimedOut()
+{
+    constexpr int kSeconds = kStallLimitTicks * 40 / 1000;
+    if (mState == STATE_RECALLING) {
+        VX_REPORT_ERROR("Patch Manager: %s not found within %d s; its record is skipped", mWalkObjectName, kSeconds);
+        CancelSeek();
+        ProcessEvent(EVENT_FAILURE, nullptr);
+        return;
+    }
+    if ((mState != STATE_SEEKING && mState != STATE_WAITING_FOR_STATUS) || mRequestQueue.empty()) {
+        mState = STATE_IDLE;
+        return;
+    }
+    const sRequest request = mRequestQueue.front();
+    mRequestQueue.pop_front();
+    if (mState == STATE_SEEKING) {
+        CancelSeek();
+    } else {
+        mAbandonedHandle = mFoundHandle;
+        mAbandonedConnection = mFoundConnection;
+    }
+    mState = STATE_IDLE;
+    if (!request.mOfFullStore) {
+        VX_REPORT_ERROR("Patch Manager: no answer from %s within %d s; its request for patch %d failed",
+                        request.mObjectName, kSeconds, request.mPatch);
+        Reply(request.mRequesterConnection, request.mRequesterHandle, M_REPLY_FAIL);
+        ServeRequests();
+        return;
+    }
+    // The whole store fails: the rest of its requests go, and the half-built patch is dropped so
+    // that the scene on disk stays as it was (it is read again when next needed).
+    VX_REPORT_ERROR("Patch Manager: no answer from %s within %d s; the store of patch %d failed", request.mObjectName,
+                    kSeconds, request.mPatch);
+    std::erase_if(mRequestQueue, [](const sRequest& waiting) { return waiting.mOfFullStore; });
+    mDirty = false;
+    mCurrentPatch = kNoPatch;
+    mFullStore = false;
+    mFullStoreFailed = false;
+    Reply(mRequesterConnection, mRequesterHandle, M_REPLY_FAIL);
+    if (!mRequestQueue.empty())
+        ServeRequests();
+    else
+        ServeRecallQueue();
 }
 
 void cPatchManager::RemoveObjects(const cVXNetMessage& message)

@@ -18,6 +18,11 @@
 //
 // Store and recall run one object at a time on a small state machine (idle, seeking, waiting for a
 // status, recalling); whole-patch stores need it idle, recall requests wait in a ring of 254.
+// A step that makes no progress for kStallLimitTicks action ticks (10 s) is given up and reported
+// with the object's name: a whole-patch store then ends as a failure (answered M_REPLY_FAIL, the
+// scene on disk stays as it was), an object request is answered M_REPLY_FAIL, and a recall skips
+// that record; later requests and recalls are served. A late answer of the object given up is
+// ignored.
 //
 // Files are written to a temporary file renamed over the old one: a failed write is reported and
 // answered M_REPLY_FAIL, and the old scene stays. Message pump only.
@@ -48,6 +53,8 @@ public:
     static constexpr int kObjectNameSize = 64;
     static constexpr ULONG kMaxFilterSize = 15000;
     static constexpr UWORD kAllocationPayloadSize = 1001;
+    // 10 s of 40 ms action ticks without an answer.
+    static constexpr int kStallLimitTicks = 250;
 
     enum ePatchMethod : UWORD
     {
@@ -112,6 +119,7 @@ public:
     ~cPatchManager() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
+    void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
 
@@ -162,6 +170,8 @@ private:
         UBYTE mKeyCount = 0;
         UBYTE mKeys[kMaxKeyBytes] {};
         bool mUpdate = false;
+        // One of the requests of a whole-patch store.
+        bool mOfFullStore = false;
     };
 
     enum eAction
@@ -187,6 +197,8 @@ private:
     void AddStatusToPatch(const cVXNetMessage& answer);
     void ObjectNotFound();
     void ObjectFailed();
+    // Gives up the step that made no progress within the time limit.
+    void StepTimedOut();
     void AppendStoreRequests(const cVXNetMessage& message);
     void RemoveObjects(const cVXNetMessage& message);
     void MachineError(int event);
@@ -265,6 +277,11 @@ private:
     UBYTE mRecallRead = 0;
     UWORD mRecallDelegateConnection = kNoConnection;
     UWORD mSceneCrossfadeTicks = 0;
+    // Action ticks since the last answer while not idle.
+    int mStallTicks = 0;
+    // The object whose status request was given up: its late answer is dropped.
+    UWORD mAbandonedHandle = kNoHandle;
+    UWORD mAbandonedConnection = kNoConnection;
 
     // Patch store.
     cPatchAllocationTable mTable;

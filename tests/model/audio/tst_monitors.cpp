@@ -1,3 +1,8 @@
+#include "model/audio/coretesthelpers.h"
+#include "model/audio/fxmixer.h"
+#include "model/audio/fxsendmixer.h"
+#include "model/audio/inputmixer.h"
+#include "model/audio/mixmixer.h"
 #include "model/audio/mixsidetesthelpers.h"
 #include "model/audio/monitormanager.h"
 #include "model/audio/monitormixer.h"
@@ -6,6 +11,8 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+
+#include <cstdio>
 
 namespace tst_monitors {
 
@@ -37,8 +44,20 @@ struct sMonitorRig : sMixSideRig
     {
         mapper = std::make_unique<cChannelMapper>(nullptr, nullptr, nullptr, nullptr, nullptr);
         monitorMixer = std::make_unique<cMonitorMixerDriver>(gDSPTable[11], nullptr, dcas.get());
+        // Every mixer the audio core builds: input, four FX return and four FX send mixers, mix.
         sMonitorMixers mixers;
         mixers.mInputMixer = &Input();
+        for (UBYTE index = 0; index < sMonitorMixers::kNumberOfFXMixers; ++index) {
+            char name[32];
+            std::snprintf(name, sizeof name, "FX Return Mixer %02d", index + 1);
+            fxReturns[index] = std::make_unique<cFXMixerDriver>(name, nullptr, dcas.get(), gDSPTable[12 + index],
+                                                                index, &configuration);
+            std::snprintf(name, sizeof name, "FX Send Mixer %02d", index + 1);
+            fxSends[index] = std::make_unique<cFXSendMixerDriver>(name, nullptr, dcas.get(), gDSPTable[12 + index],
+                                                                  index);
+            mixers.mFXReturnMixers[index] = fxReturns[index]->GetFXMixer();
+            mixers.mFXSendMixers[index] = fxSends[index]->GetMixer();
+        }
         mixers.mMixMixer = &Mix();
         manager = std::make_unique<cMonitorManagerDriver>(mixers);
         runtime.Drain();
@@ -47,6 +66,10 @@ struct sMonitorRig : sMixSideRig
     ~sMonitorRig()
     {
         manager.reset();
+        for (auto& driver : fxSends)
+            driver.reset();
+        for (auto& driver : fxReturns)
+            driver.reset();
         monitorMixer.reset();
         mapper.reset();
     }
@@ -59,8 +82,22 @@ struct sMonitorRig : sMixSideRig
 
     std::unique_ptr<cChannelMapper> mapper;
     std::unique_ptr<cMonitorMixerDriver> monitorMixer;
+    std::unique_ptr<cFXMixerDriver> fxReturns[sMonitorMixers::kNumberOfFXMixers];
+    std::unique_ptr<cFXSendMixerDriver> fxSends[sMonitorMixers::kNumberOfFXMixers];
     std::unique_ptr<cMonitorManagerDriver> manager;
 };
+
+// Which of the audio core's mixers hold their listen feed off.
+QList<bool> ListenHeldOff(const cAudioCoreDM& core)
+{
+    QList<bool> held { core.GetInputMixer()->AreListenBusesDisabled() };
+    for (UBYTE index = 0; index < sMonitorMixers::kNumberOfFXMixers; ++index) {
+        held << core.GetFXMixerDriver(index)->GetFXMixer()->AreListenBusesDisabled();
+        held << core.GetFXSendMixerDriver(index)->GetMixer()->AreListenBusesDisabled();
+    }
+    held << core.GetMixMixer()->AreListenBusesDisabled();
+    return held;
+}
 
 class tst_monitors : public QObject
 {
@@ -83,6 +120,24 @@ private slots:
         QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft), Coefficient(-3082));
         QCOMPARE(rig.rack.Recorder().Y(7, kMixTapLeft + 1), Coefficient(-3082));
         QCOMPARE(rig.manager->GetMonitorManager()->GetState(), cMonitorManager::IDLE);
+    }
+
+    void everyMixerOfTheAudioCoreHoldsItsListenFeedOffWhileASourceIsSelected()
+    {
+        vxaudiotest::sCoreRig rig;
+        cFXSendMixer& sends = *rig.core->GetFXSendMixerDriver(2)->GetMixer();
+        rig.Send(sends, cFXSendMixer::kLevelParam + 1, Level(0));
+        rig.Send(sends, cFXSendMixer::kListenParam + 1, { 1 });
+        const SWORD heard = sends.GetListenGain(1);
+        QVERIFY(heard != cCoeffLookup::kLevelOff);
+        const QList<bool> none(10, false);
+        QCOMPARE(ListenHeldOff(*rig.core), none);
+        rig.Send(*rig.core->GetMonitorManager(), PARAMETER_BASE, { 1, 0, 4, 5 });
+        QCOMPARE(ListenHeldOff(*rig.core), QList<bool>(10, true));
+        QCOMPARE(sends.GetListenGain(1), cCoeffLookup::kLevelOff);
+        rig.Send(*rig.core->GetMonitorManager(), PARAMETER_BASE, { 0 });
+        QCOMPARE(ListenHeldOff(*rig.core), none);
+        QCOMPARE(sends.GetListenGain(1), heard);
     }
 
     void selectingTheSameChannelAgainMutesWaitsAndRoutesAgain()

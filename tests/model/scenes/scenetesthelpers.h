@@ -105,6 +105,8 @@ public:
         if (message.GetMethod() != M_ALL_GET_CURRENT_STORE)
             return;
         ++mStoreRequests;
+        if (mSilent)
+            return;
         const UWORD method = mRefuse ? M_REPLY_FAIL : M_REPLY_OK;
         cVXNetMessage& reply = PrepareReply(message.GetConnectionId(), message.GetSource(), method,
                                             mRefuse ? 0 : static_cast<UWORD>(mStatus.size()));
@@ -124,6 +126,8 @@ public:
 
     QByteArray mStatus;
     bool mRefuse = false;
+    // Never answers a status request.
+    bool mSilent = false;
     int mStoreRequests = 0;
 };
 

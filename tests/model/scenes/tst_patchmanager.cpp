@@ -253,6 +253,45 @@ private slots:
         QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 0);
     }
 
+    void anObjectThatNeverAnswersFailsTheStoreAfterTheTimeLimit()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        const QByteArray stored = vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat")));
+        QVERIFY(stored.contains("Object B"));
+        rig.Object(1).mSilent = true;
+        rig.Object(0).mStatus = QByteArray("\x01" "zz", 3);
+        rig.mClient->Clear();
+        vxtest::cReportCapture reports;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        // An object request waits behind the store.
+        rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, Word(9) + QByteArray("Object C") + QByteArray(3, '\0'));
+        for (int tick = 1; tick < cPatchManager::kStallLimitTicks; ++tick)
+            rig.mRuntime.TickPass();
+        rig.mRuntime.Drain();
+        QCOMPARE(rig.mManager->GetState(), int(cPatchManager::STATE_WAITING_FOR_STATUS));
+        QVERIFY(rig.Received(M_REPLY_FAIL).isEmpty());
+
+        rig.mRuntime.TickPass();
+        rig.mRuntime.Drain();
+        // The store fails, naming the object; the scene on disk is the one stored before; the
+        // waiting request is served.
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QVERIFY2(reports.HasError(QStringLiteral("no answer from Object B within 10 s; the store of patch 7 failed")),
+                 qPrintable(reports.Errors().join('\n')));
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat"))), stored);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch9.dat"))).contains("Object C"));
+        QCOMPARE(rig.mManager->GetState(), int(cPatchManager::STATE_IDLE));
+
+        // The object answers again: the next store works.
+        rig.Object(1).mSilent = false;
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY(vxtest::ReadAll(PatchesPath(QStringLiteral("Patch7.dat"))).contains("zz"));
+    }
+
     void patchNumbersAndPayloadsAreChecked()
     {
         cSceneRig rig;
