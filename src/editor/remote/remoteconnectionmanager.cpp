@@ -413,6 +413,7 @@ void cRemoteConnectionManager::FinishedAttemptingConnectToHost()
     const bool connected = thread->IsConnected();
     mConnectAttemptThread = nullptr;
     if (connected) {
+        mConnectionId.store(thread->GetConnectionId());
         ProcessEvent(SUCCESS_EVENT);
     } else {
         emit ConnectionError(HOST_CONNECT_FAILED_ERROR);
@@ -840,12 +841,13 @@ void cRemoteConnectionManager::ClearupConnectionObjects()
 void cRemoteConnectionManager::DisconnectFromHost()
 {
     ClearupConnectionObjects();
-    const std::string host = GetHostAddress();
+    // The unit link by its id: a connection the unit opened to this editor's server has the same
+    // host text and is not closed here.
+    const UWORD connectionId = mConnectionId.load();
     cNetworkConnection* pool = cNetworkConnection::ExistingInstance();
-    if (pool && !host.empty() && pool->GetConnectionIdForHost(host) != kNoConnection) {
-        pool->DisconnectFromHost(host);
+    if (pool && connectionId != kNoConnection && pool->DisconnectConnection(connectionId))
         return;
-    }
+    mConnectionId.store(kNoConnection);
     // Nothing left to close: a user's disconnect ends here instead of waiting for the pool.
     if (mState.load() == DISCONNECTING_STATE) {
         {
@@ -857,13 +859,16 @@ void cRemoteConnectionManager::DisconnectFromHost()
     }
 }
 
-bool cRemoteConnectionManager::ForgetClosedHost(const std::string& host)
+bool cRemoteConnectionManager::ForgetClosedHost(UWORD connectionId, const std::string& host)
 {
+    if (connectionId == kNoConnection || connectionId != mConnectionId.load())
+        return false;
     {
         QMutexLocker locker(&mStringLock);
         if (mHostAddress.empty() || host != mHostAddress)
             return false;
     }
+    mConnectionId.store(kNoConnection);
     if (mParameterLinkManager)
         mParameterLinkManager->ConnectionClosed();
     QMutexLocker locker(&mStringLock);
@@ -872,11 +877,11 @@ bool cRemoteConnectionManager::ForgetClosedHost(const std::string& host)
     return true;
 }
 
-void cRemoteConnectionManager::HostLostComms(UWORD, std::string host)
+void cRemoteConnectionManager::HostLostComms(UWORD connectionId, std::string host)
 {
     // The pool's disconnection follows, but finds the address cleared: the link manager hears of
     // the closed connection here.
-    if (!ForgetClosedHost(host))
+    if (!ForgetClosedHost(connectionId, host))
         return;
     VX_REPORT_EVENT("Lost communication to unit %s", host.c_str());
     const eState state = mState.load();
@@ -886,9 +891,9 @@ void cRemoteConnectionManager::HostLostComms(UWORD, std::string host)
     emit ConnectionError(LOST_COMMS_ERROR);
 }
 
-void cRemoteConnectionManager::HostDisconnected(UWORD, std::string host)
+void cRemoteConnectionManager::HostDisconnected(UWORD connectionId, std::string host)
 {
-    if (!ForgetClosedHost(host))
+    if (!ForgetClosedHost(connectionId, host))
         return;
     const eState state = mState.load();
     if (state == DISCONNECTING_STATE) {

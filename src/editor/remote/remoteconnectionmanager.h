@@ -161,6 +161,10 @@ public:
     bool IsMaster() const { return mMaster; }
     std::string GetUnitName() const;
     std::string GetHostAddress() const;
+    // The pool's id of the link to the unit, from the moment it is open until it closes (or the
+    // manager lets it go); kNoConnection otherwise. A unit may hold further connections to this
+    // editor's own server from the same address: only this one is the unit link.
+    UWORD GetConnectionId() const { return mConnectionId.load(); }
     ULONG GetTotalParameterLinks();
     ULONG GetParameterLinksDone() const { return mLinksDone; }
     void GetPatchTransferProgress(UWORD& current, UWORD& total) const;
@@ -237,9 +241,10 @@ public slots:
     void ConnectionTimerFired();
     void HostLostComms(UWORD connectionId, std::string host);
     void HostDisconnected(UWORD connectionId, std::string host);
-    // When `host` is the connected unit: tells the link manager the connection closed and
-    // forgets the unit; false (nothing done) for any other host.
-    bool ForgetClosedHost(const std::string& host);
+    // When the connection is the unit link: tells the link manager the connection closed and
+    // forgets the unit; false (nothing done) for any other connection, also one from the unit's
+    // address.
+    bool ForgetClosedHost(UWORD connectionId, const std::string& host);
     void SynchronisationTimedOut();
 
 protected:
@@ -247,6 +252,7 @@ protected:
     virtual void PerformAction(eAction action);
     // Tests that feed the table set the state directly.
     void SetState(eState state) { mState.store(state); }
+    void SetConnectionId(UWORD connectionId) { mConnectionId.store(connectionId); }
 
 private:
     // Posts an event: it is handled later on the GUI thread, after the current step has returned.
@@ -268,6 +274,7 @@ private:
     bool mReconnecting = false;
     bool mSkipPasswordCheck = false;
     QPointer<cClientConnectionThread> mConnectAttemptThread;
+    std::atomic<UWORD> mConnectionId { kNoConnection };
     cKivSurfaceIdentificationDiscovery* mSurfaceIdentificationDiscovery = nullptr;
     std::string mHardwareID;
     cRemoteUserLoginManager* mLoginManager = nullptr;

@@ -64,10 +64,9 @@ void RemoteConnectionSeamsReconnect(const std::string& unitName, const std::stri
 bool RemoteConnectionSeamsIsUnitConnection(UWORD connectionId)
 {
     const cRemoteConnectionManager* manager = cRemoteConnectionManager::ExistingInstance();
-    cNetworkConnection* pool = cNetworkConnection::ExistingInstance();
-    if (!manager || !pool || manager->GetState() == cRemoteConnectionManager::IDLE_STATE)
+    if (!manager || manager->GetState() == cRemoteConnectionManager::IDLE_STATE)
         return false;
-    const UWORD unitConnection = pool->GetConnectionIdForHost(manager->GetHostAddress());
+    const UWORD unitConnection = manager->GetConnectionId();
     return unitConnection != kNoConnection && unitConnection == connectionId;
 }
 

@@ -387,6 +387,19 @@ void cNetworkConnection::DisconnectFromHost(const std::string& host)
     emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
 }
 
+bool cNetworkConnection::DisconnectConnection(UWORD connectionId)
+{
+    if (connectionId < 1 || connectionId > kMaxConnections)
+        return false;
+    {
+        QMutexLocker locker(&mPoolLock);
+        if (!mThreads[connectionId - 1u])
+            return false;
+    }
+    emit CallDisconnectAtIndex(static_cast<UWORD>(connectionId - 1));
+    return true;
+}
+
 void cNetworkConnection::SetHostIsLegacy(const std::string& host)
 {
     QMutexLocker locker(&mPoolLock);

@@ -109,6 +109,9 @@ public:
     // Lookup and control by host.
     UWORD GetConnectionIdForHost(const std::string& host);
     void DisconnectFromHost(const std::string& host);
+    // Closes the one connection with this id (a host may have several: its own server-side ones
+    // beside this program's link to it); false when the id holds none.
+    bool DisconnectConnection(UWORD connectionId);
     void SetHostIsLegacy(const std::string& host);
     QHostAddress GetHostAddress(const std::string& host);
     std::string GetHostName(UWORD connectionId);

@@ -48,6 +48,7 @@ int ConnectionTableEnumValue(const QString& key)
 class cRecordingConnectionManager : public cRemoteConnectionManager
 {
 public:
+    using cRemoteConnectionManager::SetConnectionId;
     using cRemoteConnectionManager::SetState;
     QList<eAction> mActions;
     QList<eState> mStatesAtAction;
@@ -192,6 +193,7 @@ void tst_ConnectionStateTable::lossWhileConnectedEndsIdleAfterDisconnecting()
     manager.SetState(cRemoteConnectionManager::IDLE_STATE);
     manager.ConnectToUnit("Unit", "127.0.0.1", false);
     manager.SetState(cRemoteConnectionManager::CONNECTED_STATE);
+    manager.SetConnectionId(3);
     manager.mActions.clear();
 
     QSignalSpy states(&manager, &cRemoteConnectionManager::ConnectionStateChanged);
@@ -231,6 +233,7 @@ void tst_ConnectionStateTable::lossAfterTheWindowWentDoesNotReconnect()
     cRecordingConnectionManager manager;
     manager.ConnectToUnit("Unit", "127.0.0.1", false);
     manager.SetState(static_cast<cRemoteConnectionManager::eState>(state));
+    manager.SetConnectionId(4);
     manager.mActions.clear();
     manager.mRecordOnly = false;
 
@@ -249,16 +252,21 @@ void tst_ConnectionStateTable::lossAfterTheWindowWentDoesNotReconnect()
                                                                              : cRemoteConnectionManager::LOST_AND_RESTORE_UI_ACTION }));
 }
 
+// Only the unit link counts: another host, or another connection from the unit's own address (one
+// the unit opened to this editor's server), changes nothing.
 void tst_ConnectionStateTable::lossOfAnotherHostChangesNothing()
 {
     cRecordingConnectionManager manager;
     manager.SetState(cRemoteConnectionManager::IDLE_STATE);
     manager.ConnectToUnit("Unit", "127.0.0.1", false);
     manager.SetState(cRemoteConnectionManager::CONNECTED_STATE);
+    manager.SetConnectionId(1);
     QSignalSpy states(&manager, &cRemoteConnectionManager::ConnectionStateChanged);
     QSignalSpy errors(&manager, &cRemoteConnectionManager::ConnectionError);
     manager.HostLostComms(1, "127.0.0.2");
     manager.HostDisconnected(1, "127.0.0.2");
+    manager.HostLostComms(2, "127.0.0.1");
+    manager.HostDisconnected(2, "127.0.0.1");
     QTest::qWait(20);
     QCOMPARE(states.size(), 0);
     QCOMPARE(errors.size(), 0);
