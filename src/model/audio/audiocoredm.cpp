@@ -188,46 +188,45 @@ private:
     cAudioCoreDM& mCore;
 };
 
-// The build order. Battery-backed regions follow it: never reorder, only fill placeholders.
+// The build order. Battery-backed regions follow it: never reorder; a new object goes into a step of its own.
 const cAudioCoreDM::sBuildStepEntry cAudioCoreDM::kBuildSteps[kNumberOfAudioCoreBuildSteps] = {
-    { AUDIO_CORE_LOG_TABLE, "Log lookup table", &cAudioCoreDM::BuildLogTable, true },
-    { AUDIO_CORE_ZERO_DB_MIC_PRE, "Zero dB mic-pre", &cAudioCoreDM::BuildZerodBMicPre, true },
-    { AUDIO_CORE_OPTION_CARD_MANAGER, "Option card manager", &cAudioCoreDM::BuildOptionCardManager, false },
-    { AUDIO_CORE_NAME_COLOUR_MANAGERS, "Name and colour managers", &cAudioCoreDM::BuildNameColourManagers, true },
-    { AUDIO_CORE_MAIN_PAFL_GAINS, "Main PAFL gains", &cAudioCoreDM::BuildMainPAFLGains, true },
-    { AUDIO_CORE_DCA, "DCA levels and mutes", &cAudioCoreDM::BuildDCA, true },
-    { AUDIO_CORE_GANGING_MASTER, "Channel ganging master", &cAudioCoreDM::BuildGangingMaster, true },
-    { AUDIO_CORE_INPUT_MIXER, "Input mixer", &cAudioCoreDM::BuildInputMixer, true },
-    { AUDIO_CORE_FX_MIXERS, "FX return and FX send mixers", &cAudioCoreDM::BuildFXMixers, true },
-    { AUDIO_CORE_MIX_MIXER, "Mix mixer", &cAudioCoreDM::BuildMixMixer, true },
-    { AUDIO_CORE_REFRESH_MIXERS, "DCA state pushed to the mixers", &cAudioCoreDM::RefreshMixers, true },
-    { AUDIO_CORE_MONITORS, "Monitor mixer and monitor manager", &cAudioCoreDM::BuildMonitors, true },
+    { AUDIO_CORE_LOG_TABLE, "Log lookup table", &cAudioCoreDM::BuildLogTable },
+    { AUDIO_CORE_ZERO_DB_MIC_PRE, "Zero dB mic-pre", &cAudioCoreDM::BuildZerodBMicPre },
+    { AUDIO_CORE_OPTION_CARD_MANAGER, "Option card manager", &cAudioCoreDM::BuildOptionCardManager },
+    { AUDIO_CORE_NAME_COLOUR_MANAGERS, "Name and colour managers", &cAudioCoreDM::BuildNameColourManagers },
+    { AUDIO_CORE_MAIN_PAFL_GAINS, "Main PAFL gains", &cAudioCoreDM::BuildMainPAFLGains },
+    { AUDIO_CORE_DCA, "DCA levels and mutes", &cAudioCoreDM::BuildDCA },
+    { AUDIO_CORE_GANGING_MASTER, "Channel ganging master", &cAudioCoreDM::BuildGangingMaster },
+    { AUDIO_CORE_INPUT_MIXER, "Input mixer", &cAudioCoreDM::BuildInputMixer },
+    { AUDIO_CORE_FX_MIXERS, "FX return and FX send mixers", &cAudioCoreDM::BuildFXMixers },
+    { AUDIO_CORE_MIX_MIXER, "Mix mixer", &cAudioCoreDM::BuildMixMixer },
+    { AUDIO_CORE_REFRESH_MIXERS, "DCA state pushed to the mixers", &cAudioCoreDM::RefreshMixers },
+    { AUDIO_CORE_MONITORS, "Monitor mixer and monitor manager", &cAudioCoreDM::BuildMonitors },
     { AUDIO_CORE_EXTERNAL_TALK_ATTENUATOR, "External talk to PAFL attenuator",
-      &cAudioCoreDM::BuildExternalTalkAttenuator, true },
-    { AUDIO_CORE_TALKBACK_FILTER, "Talkback high-pass filter", &cAudioCoreDM::BuildTalkbackFilter, true },
-    { AUDIO_CORE_METERING, "Metering sources", &cAudioCoreDM::BuildMetering, true },
+      &cAudioCoreDM::BuildExternalTalkAttenuator },
+    { AUDIO_CORE_TALKBACK_FILTER, "Talkback high-pass filter", &cAudioCoreDM::BuildTalkbackFilter },
+    { AUDIO_CORE_METERING, "Metering sources", &cAudioCoreDM::BuildMetering },
     { AUDIO_CORE_SIGNAL_GENERATOR_AND_DELAYS, "Signal generator, delay settings and PFL delays",
-      &cAudioCoreDM::BuildSignalGeneratorAndDelays, true },
-    { AUDIO_CORE_PEQ_ATTRIBUTES, "PEQ attributes", &cAudioCoreDM::BuildPEQAttributes, true },
-    { AUDIO_CORE_INPUT_CHANNELS, "Input channels", &cAudioCoreDM::BuildInputChannels, true },
-    { AUDIO_CORE_INPUT_INTERMEDIATES, "Input intermediates", &cAudioCoreDM::BuildInputIntermediates, true },
-    { AUDIO_CORE_FX_RETURN_EQUALISERS, "FX return equalisers", &cAudioCoreDM::BuildFXReturnEqualisers, true },
-    { AUDIO_CORE_SAVE_SRAM_POSITION, "Mix side SRAM position", &cAudioCoreDM::SaveSRAMPosition, true },
-    { AUDIO_CORE_MIX_CHANNELS, "Mix channels and send source selects", &cAudioCoreDM::BuildMixChannels, true },
-    { AUDIO_CORE_MIX_INTERMEDIATES, "Mix intermediates", &cAudioCoreDM::BuildMixIntermediates, true },
-    { AUDIO_CORE_GANGS_AND_FX_UNITS, "Gang links, tap tempo and FX managers", &cAudioCoreDM::BuildGangsAndFXUnits,
-      true },
-    { AUDIO_CORE_CHANNEL_MAPPER, "Channel mapper", &cAudioCoreDM::BuildChannelMapper, true },
+      &cAudioCoreDM::BuildSignalGeneratorAndDelays },
+    { AUDIO_CORE_PEQ_ATTRIBUTES, "PEQ attributes", &cAudioCoreDM::BuildPEQAttributes },
+    { AUDIO_CORE_INPUT_CHANNELS, "Input channels", &cAudioCoreDM::BuildInputChannels },
+    { AUDIO_CORE_INPUT_INTERMEDIATES, "Input intermediates", &cAudioCoreDM::BuildInputIntermediates },
+    { AUDIO_CORE_FX_RETURN_EQUALISERS, "FX return equalisers", &cAudioCoreDM::BuildFXReturnEqualisers },
+    { AUDIO_CORE_SAVE_SRAM_POSITION, "Mix side SRAM position", &cAudioCoreDM::SaveSRAMPosition },
+    { AUDIO_CORE_MIX_CHANNELS, "Mix channels and send source selects", &cAudioCoreDM::BuildMixChannels },
+    { AUDIO_CORE_MIX_INTERMEDIATES, "Mix intermediates", &cAudioCoreDM::BuildMixIntermediates },
+    { AUDIO_CORE_GANGS_AND_FX_UNITS, "Gang links, tap tempo and FX managers", &cAudioCoreDM::BuildGangsAndFXUnits },
+    { AUDIO_CORE_CHANNEL_MAPPER, "Channel mapper", &cAudioCoreDM::BuildChannelMapper },
     { AUDIO_CORE_GLOBALS, "Direct output, metering sources, preamp options and FX channel types",
-      &cAudioCoreDM::BuildGlobals, true },
+      &cAudioCoreDM::BuildGlobals },
     { AUDIO_CORE_SCENE_SAFE_MANAGERS, "Scene safe managers and the default recall filter file",
-      &cAudioCoreDM::BuildSceneSafeManagers, true },
-    { AUDIO_CORE_TALKBACK_ATTENUATOR, "Talkback attenuator", &cAudioCoreDM::BuildTalkbackAttenuator, true },
-    { AUDIO_CORE_LEGACY_DELAYS, "Legacy delays", &cAudioCoreDM::BuildLegacyDelays, true },
-    { AUDIO_CORE_AUTO_MIC_MIXER, "Automatic mic mixer", &cAudioCoreDM::BuildAutoMicMixer, true },
-    { AUDIO_CORE_CHANNEL_SELECTOR, "Channel selector", &cAudioCoreDM::BuildChannelSelector, true },
-    { AUDIO_CORE_OPTION_CARD_OBJECTS, "Option card set-up objects", &cAudioCoreDM::BuildOptionCardObjects, false },
-    { AUDIO_CORE_BOARD_LINES, "Board lines 14, 13 and 12", &cAudioCoreDM::RaiseBoardLines, true },
+      &cAudioCoreDM::BuildSceneSafeManagers },
+    { AUDIO_CORE_TALKBACK_ATTENUATOR, "Talkback attenuator", &cAudioCoreDM::BuildTalkbackAttenuator },
+    { AUDIO_CORE_LEGACY_DELAYS, "Legacy delays", &cAudioCoreDM::BuildLegacyDelays },
+    { AUDIO_CORE_AUTO_MIC_MIXER, "Automatic mic mixer", &cAudioCoreDM::BuildAutoMicMixer },
+    { AUDIO_CORE_CHANNEL_SELECTOR, "Channel selector", &cAudioCoreDM::BuildChannelSelector },
+    { AUDIO_CORE_OPTION_CARD_OBJECTS, "Option card set-up objects", &cAudioCoreDM::BuildOptionCardObjects },
+    { AUDIO_CORE_BOARD_LINES, "Board lines 14, 13 and 12", &cAudioCoreDM::RaiseBoardLines },
 };
 
 cAudioCoreDM::cAudioCoreDM(cUSBManager* usbManager, cBatteryBackedSRAMManager* sram,
@@ -1126,11 +1125,6 @@ const char* cAudioCoreDM::GetBuildStepName(eAudioCoreBuildStep step)
     return step < kNumberOfAudioCoreBuildSteps ? kBuildSteps[step].mName : nullptr;
 }
 
-bool cAudioCoreDM::IsBuildStepBuilt(eAudioCoreBuildStep step)
-{
-    return step < kNumberOfAudioCoreBuildSteps && kBuildSteps[step].mBuilt;
-}
-
 // --- Names and colours -----------------------------------------------------------------------------
 
 cNameColourManager* cAudioCoreDM::GetNameColourManager(eNameColourManager which) const
@@ -1450,15 +1444,18 @@ void cAudioCoreDM::GeneralRecallFilterChanged(const sGeneralSafeFlags& flags)
 
 void cAudioCoreDM::PreampFlag(UBYTE preamp, bool flag, bool safe)
 {
-    // Preamps 0-47 are the remote-audio master node's inputs (not built in this program), 48-51
-    // the surface mic-pres.
-    if (!IsValidPreamp(preamp) || preamp < cInputMixer::kNumberOfInputs || !mMicPres)
+    // Preamps 0-47 are the remote-audio master node's inputs, 48-51 the surface mic-pres.
+    if (!IsValidPreamp(preamp))
         return;
-    const UBYTE port = static_cast<UBYTE>(preamp - cInputMixer::kNumberOfInputs);
+    const bool remote = preamp < cInputMixer::kNumberOfInputs;
+    cAnalogueInputDriverBase* driver = remote ? static_cast<cAnalogueInputDriverBase*>(mMasterNode) : mMicPres;
+    if (!driver)
+        return;
+    const UBYTE port = remote ? preamp : static_cast<UBYTE>(preamp - cInputMixer::kNumberOfInputs);
     if (safe)
-        mMicPres->SetSceneSafe(port, flag);
+        driver->SetSceneSafe(port, flag);
     else
-        mMicPres->SetRecallFilter(port, flag);
+        driver->SetRecallFilter(port, flag);
 }
 
 void cAudioCoreDM::PreampSceneSafeChanged(UBYTE preamp, bool safe)

@@ -7,8 +7,7 @@
 // Build order. The objects are made in the order of eAudioCoreBuildStep. Battery-backed regions
 // are handed out in that order, so the same order finds the same records at the next start: the
 // input side first, then (from a saved allocation position) the mix side, which a configuration
-// change rebuilds over the same bytes. A step whose objects are not built yet is a named place that
-// creates nothing (IsBuildStepBuilt); an object added later goes into its own step.
+// change rebuilds over the same bytes. An object added later goes into its own step.
 //
 // Requests. Besides the configuration changes below, the audio core is the hub through which the
 // scene memory pushes scene safes and recall filters to the objects they guard, the MIDI and
@@ -88,7 +87,7 @@ enum eAudioCoreBuildStep : UBYTE
 {
     AUDIO_CORE_LOG_TABLE = 0,            // the log lookup table (gLogLookupTable, the meters' level law)
     AUDIO_CORE_ZERO_DB_MIC_PRE,          // cZerodBInput "Zero dB Mic-Pre"
-    AUDIO_CORE_OPTION_CARD_MANAGER,      // placeholder: cOptionCardManager (USB, SRAM), register 0x10 nonzero
+    AUDIO_CORE_OPTION_CARD_MANAGER,      // cOptionCardManager (USB, SRAM) when register 0x10 is nonzero
     AUDIO_CORE_NAME_COLOUR_MANAGERS,     // the 13 cNameColourManager; monitors named "Wedge", "IEM"
     AUDIO_CORE_MAIN_PAFL_GAINS,          // "Main PAFL Gains"
     AUDIO_CORE_DCA,                      // "DCA Levels and Mutes"
@@ -119,8 +118,8 @@ enum eAudioCoreBuildStep : UBYTE
     AUDIO_CORE_TALKBACK_ATTENUATOR,      // "Talkback Digital Attenuator"
     AUDIO_CORE_LEGACY_DELAYS,            // input, mix and PFL legacy delays
     AUDIO_CORE_AUTO_MIC_MIXER,           // cAutoMicMixer "AutoMicMixer"
-    AUDIO_CORE_CHANNEL_SELECTOR,         // placeholder: "Channel Selector"
-    AUDIO_CORE_OPTION_CARD_OBJECTS,      // placeholder: the option card's set-up objects
+    AUDIO_CORE_CHANNEL_SELECTOR,         // "Channel Selector"
+    AUDIO_CORE_OPTION_CARD_OBJECTS,      // the option card's set-up objects
     AUDIO_CORE_BOARD_LINES,              // pause 300 ms, then board lines 14, 13 and 12 set
     kNumberOfAudioCoreBuildSteps
 };
@@ -184,7 +183,7 @@ public:
 
     // `configuration` and `stereoLinks`: the box's current records (kept by the box
     // identification, which outlives the audio core). The master node and mic-pre drivers may be
-    // null (not built yet).
+    // null (a test's audio core without them).
     cAudioCoreDM(cUSBManager* usbManager, cBatteryBackedSRAMManager* sram, cQuorlMasterNodeDriver* masterNode,
                  cKivSurfaceMicPreDriver* micPres, const sMixerConfigurationSettings* configuration,
                  const sInputConfigurationSettings* stereoLinks);
@@ -299,7 +298,6 @@ public:
     UBYTE GetLastResetSendBus() const { return mLastResetSendBus; }
 
     static const char* GetBuildStepName(eAudioCoreBuildStep step);
-    static bool IsBuildStepBuilt(eAudioCoreBuildStep step);
     const sBuildStepRecord& GetBuildStepRecord(eAudioCoreBuildStep step) const { return mSteps[step]; }
 
 private:
@@ -309,7 +307,6 @@ private:
         eAudioCoreBuildStep mStep;
         const char* mName;
         tBuildStep mRun;
-        bool mBuilt;
     };
     static const sBuildStepEntry kBuildSteps[kNumberOfAudioCoreBuildSteps];
 

@@ -13,6 +13,7 @@
 #include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/devices/usbmanager.h"
+#include "model/processing/digitaloutput.h"
 #include "model/fx/fxglobaltaptempo.h"
 #include "model/fx/fxunitset.h"
 #include "model/engine/audiocorechannelnames.h"
@@ -51,38 +52,36 @@ constexpr char kTorvBoxMMCMediatorName[] = "MIDI MMC Mediator";
 
 } // namespace
 
-// The build order. Battery-backed regions follow it: never reorder, only fill placeholders.
+// The build order. Battery-backed regions follow it: never reorder; a new object goes into a step of its own.
 const cTorvBox::sBuildStepEntry cTorvBox::kBuildSteps[kNumberOfTorvBoxBuildSteps] = {
-    { BUILD_SRAM_MANAGER, "SRAM manager", &cTorvBox::BuildSRAMManager, true },
-    { BUILD_USB_MANAGER, "USB manager", &cTorvBox::BuildUSBManager, true },
-    { BUILD_BOX_IDENTIFICATION, "Box identification", &cTorvBox::BuildBoxIdentification, true },
-    { BUILD_DEVICE_CHECK, "Device check", &cTorvBox::CheckDevice, true },
-    { BUILD_DSP_BOARD, "DSP board", &cTorvBox::BuildDSPBoard, true },
-    { BUILD_REMOTE_AUDIO_MASTER_NODE, "Remote-audio master node driver", &cTorvBox::BuildRemoteAudioMasterNode, true },
-    { BUILD_SURFACE_MIC_PRES, "Surface mic-pre driver", &cTorvBox::BuildSurfaceMicPres, true },
-    { BUILD_DIGITAL_OUTPUTS, "Digital outputs 12 and 13", &cTorvBox::BuildDigitalOutputs, false },
-    { BUILD_USB_MANAGER_ACTIVE, "USB manager active", &cTorvBox::ActivateUSBManager, true },
-    { BUILD_AUDIO_CORE, "Audio core device manager", &cTorvBox::BuildAudioCore, true },
-    { BUILD_AUDIO_CORE_TO_IDENTIFICATION, "Audio core to identification", &cTorvBox::GiveAudioCoreToIdentification,
-      true },
+    { BUILD_SRAM_MANAGER, "SRAM manager", &cTorvBox::BuildSRAMManager },
+    { BUILD_USB_MANAGER, "USB manager", &cTorvBox::BuildUSBManager },
+    { BUILD_BOX_IDENTIFICATION, "Box identification", &cTorvBox::BuildBoxIdentification },
+    { BUILD_DEVICE_CHECK, "Device check", &cTorvBox::CheckDevice },
+    { BUILD_DSP_BOARD, "DSP board", &cTorvBox::BuildDSPBoard },
+    { BUILD_REMOTE_AUDIO_MASTER_NODE, "Remote-audio master node driver", &cTorvBox::BuildRemoteAudioMasterNode },
+    { BUILD_SURFACE_MIC_PRES, "Surface mic-pre driver", &cTorvBox::BuildSurfaceMicPres },
+    { BUILD_DIGITAL_OUTPUTS, "Digital outputs 12 and 13", &cTorvBox::BuildDigitalOutputs },
+    { BUILD_USB_MANAGER_ACTIVE, "USB manager active", &cTorvBox::ActivateUSBManager },
+    { BUILD_AUDIO_CORE, "Audio core device manager", &cTorvBox::BuildAudioCore },
+    { BUILD_AUDIO_CORE_TO_IDENTIFICATION, "Audio core to identification", &cTorvBox::GiveAudioCoreToIdentification },
     { BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, "Audio core to remote-audio device manager",
-      &cTorvBox::GiveAudioCoreToRemoteAudio, true },
-    { BUILD_MIDI_DRIVER, "MIDI driver and USB MIDI send/receiver", &cTorvBox::BuildMIDIDriver, true },
-    { BUILD_MIDI_MANAGER, "MIDI manager", &cTorvBox::BuildMIDIManager, true },
-    { BUILD_MMC_MEDIATOR, "MMC mediator", &cTorvBox::BuildMMCMediator, true },
+      &cTorvBox::GiveAudioCoreToRemoteAudio },
+    { BUILD_MIDI_DRIVER, "MIDI driver and USB MIDI send/receiver", &cTorvBox::BuildMIDIDriver },
+    { BUILD_MIDI_MANAGER, "MIDI manager", &cTorvBox::BuildMIDIManager },
+    { BUILD_MMC_MEDIATOR, "MMC mediator", &cTorvBox::BuildMMCMediator },
     { BUILD_OPTION_CARD_AND_CLOCK, "Option card net object and clock source selector",
-      &cTorvBox::BuildOptionCardAndClock, true },
-    { BUILD_ETHERNET_LINK_STATUS, "Ethernet link status driver", &cTorvBox::BuildEthernetLinkStatus, true },
-    { BUILD_MIDI_MMC_LINKS, "MIDI manager to MMC mediator links", &cTorvBox::LinkMIDIAndMMC, true },
-    { BUILD_DSP_DIAGNOSTICS, "DSP diagnostics manager", &cTorvBox::BuildDspDiagnostics, true },
-    { BUILD_EMBEDDED_SCENE_RECALL, "Embedded scene recall", &cTorvBox::BuildEmbeddedSceneRecall, true },
-    { BUILD_PATCH_MANAGER, "Patch manager", &cTorvBox::BuildPatchManager, true },
-    { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, "Scene safes and MIDI patch link", &cTorvBox::ConnectSceneSafesAndMIDI,
-      true },
-    { BUILD_UNIT_SERVICES, "Discovery answerer and MIDI-over-TCP server", &cTorvBox::BuildUnitServices, true },
-    { BUILD_EDITOR_CONNECTION_MANAGER, "Editor connection manager", &cTorvBox::BuildEditorConnectionManager, true },
-    { BUILD_USER_PROFILE_MANAGER, "User profile manager", &cTorvBox::BuildUserProfileManager, true },
-    { BUILD_RELEASE_DIGITAL_OUTPUTS, "Digital outputs released", &cTorvBox::ReleaseDigitalOutputs, false },
+      &cTorvBox::BuildOptionCardAndClock },
+    { BUILD_ETHERNET_LINK_STATUS, "Ethernet link status driver", &cTorvBox::BuildEthernetLinkStatus },
+    { BUILD_MIDI_MMC_LINKS, "MIDI manager to MMC mediator links", &cTorvBox::LinkMIDIAndMMC },
+    { BUILD_DSP_DIAGNOSTICS, "DSP diagnostics manager", &cTorvBox::BuildDspDiagnostics },
+    { BUILD_EMBEDDED_SCENE_RECALL, "Embedded scene recall", &cTorvBox::BuildEmbeddedSceneRecall },
+    { BUILD_PATCH_MANAGER, "Patch manager", &cTorvBox::BuildPatchManager },
+    { BUILD_SCENE_SAFES_AND_MIDI_PATCH_LINK, "Scene safes and MIDI patch link", &cTorvBox::ConnectSceneSafesAndMIDI },
+    { BUILD_UNIT_SERVICES, "Discovery answerer and MIDI-over-TCP server", &cTorvBox::BuildUnitServices },
+    { BUILD_EDITOR_CONNECTION_MANAGER, "Editor connection manager", &cTorvBox::BuildEditorConnectionManager },
+    { BUILD_USER_PROFILE_MANAGER, "User profile manager", &cTorvBox::BuildUserProfileManager },
+    { BUILD_RELEASE_DIGITAL_OUTPUTS, "Digital outputs released", &cTorvBox::ReleaseDigitalOutputs },
 };
 
 cTorvBox::cTorvBox(QObject* application, int mode, sTorvBoxOptions options)
@@ -99,6 +98,7 @@ cTorvBox::cTorvBox(QObject* application, int mode, sTorvBoxOptions options)
         record.mSRAMStart = AllocatedSRAM();
         const bool goOn = (this->*entry.mRun)();
         record.mSRAMEnd = AllocatedSRAM();
+        record.mUSBDrivers = mUSBManager ? mUSBManager->GetDriverCount() : 0;
         if (!goOn)
             break;
     }
@@ -139,7 +139,9 @@ cTorvBox::~cTorvBox()
     mAudioCoreDM = nullptr;
 
     // 4. Clock source selector driver; option card net object; surface mic-pre driver;
-    //    remote-audio master node driver.
+    //    remote-audio master node driver (and the digital outputs of a build that stopped early).
+    for (std::unique_ptr<cDigitalOutput>& output : mDigitalOutputs)
+        output.reset();
     destroy(mClockDriver);
     destroy(mOptionCardNetObject);
     delete mSurfaceMicPres;
@@ -245,7 +247,9 @@ bool cTorvBox::BuildSurfaceMicPres()
 
 bool cTorvBox::BuildDigitalOutputs()
 {
-    // Two cDigitalOutput (USB manager, ports 12 and 13) that live only until the end of the build.
+    // They register with the USB manager and ask it for their one service turn.
+    mDigitalOutputs[0] = std::make_unique<cDigitalOutput>(mUSBManager, 12);
+    mDigitalOutputs[1] = std::make_unique<cDigitalOutput>(mUSBManager, 13);
     return true;
 }
 
@@ -412,7 +416,8 @@ bool cTorvBox::BuildUserProfileManager()
 
 bool cTorvBox::ReleaseDigitalOutputs()
 {
-    // The digital outputs of BUILD_DIGITAL_OUTPUTS are destroyed (and leave the USB manager).
+    for (std::unique_ptr<cDigitalOutput>& output : mDigitalOutputs)
+        output.reset();
     return true;
 }
 
@@ -506,7 +511,3 @@ const char* cTorvBox::GetBuildStepName(eTorvBoxBuildStep step)
     return step < kNumberOfTorvBoxBuildSteps ? kBuildSteps[step].mName : nullptr;
 }
 
-bool cTorvBox::IsBuildStepBuilt(eTorvBoxBuildStep step)
-{
-    return step < kNumberOfTorvBoxBuildSteps && kBuildSteps[step].mBuilt;
-}

@@ -7,9 +7,7 @@
 //
 // Build order. The objects are made in the fixed order of eTorvBoxBuildStep; battery-backed
 // regions are handed out in that order, so the same order finds the same records at the next
-// start. An object added later goes into its own step and nowhere else. Steps whose
-// objects do not exist yet are placeholders that create nothing (IsBuildStepBuilt), listed in
-// their place so that nothing has to move when they arrive.
+// start. An object added later goes into its own step and nowhere else.
 //
 // Threads: construction and destruction on the GUI thread under the registry lock, before the
 // message pump runs and after it has stopped; TimerTick on the action-tick thread (the USB
@@ -54,6 +52,7 @@ class cSceneSafeManagerSet;
 class cTorvIdentification;
 class cUSBDevicePort;
 class cUSBManager;
+class cDigitalOutput;
 class cUserProfileManager;
 
 enum eTorvBoxBuildStep : UBYTE
@@ -65,11 +64,11 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_DSP_BOARD,                  // "Program DSPs"; cOstraneDSPs, gOstraneDSPs, gDSPTable
     BUILD_REMOTE_AUDIO_MASTER_NODE,   // cQuorlMasterNodeDriver (USB, SRAM): "Quorl Master Node"
     BUILD_SURFACE_MIC_PRES,           // cKivSurfaceMicPreDriver (USB, SRAM): the four surface preamps
-    BUILD_DIGITAL_OUTPUTS,            // placeholder: cDigitalOutput for ports 12 and 13 (locals)
+    BUILD_DIGITAL_OUTPUTS,            // cDigitalOutput for ports 12 and 13, kept until the end of the build
     BUILD_USB_MANAGER_ACTIVE,         // cUSBManager::SetActive(true)
     BUILD_AUDIO_CORE,                 // cAudioCoreDM (USB, SRAM, master node, mic pres): the mixing model
     BUILD_AUDIO_CORE_TO_IDENTIFICATION, // the identification gets the audio core (when there is one)
-    BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, // placeholder: the remote-audio device manager gets the audio core
+    BUILD_AUDIO_CORE_TO_REMOTE_AUDIO, // the remote-audio device manager gets the audio core's channel names
     BUILD_MIDI_DRIVER,                // cMIDIDriver, then cUSBMIDISendReceiver
     BUILD_MIDI_MANAGER,               // cStageBoxMIDIManager "MIDI Manager" (SRAM: its MIDI channel)
     BUILD_MMC_MEDIATOR,               // cMIDIMMCMediatorNetObj "MIDI MMC Mediator"
@@ -84,7 +83,7 @@ enum eTorvBoxBuildStep : UBYTE
     BUILD_UNIT_SERVICES,              // unit mode: cFindMe "Dravo Find"; cTCPMidiServerThread
     BUILD_EDITOR_CONNECTION_MANAGER,  // cEditorConnectionManager "Editor Connection Manager"
     BUILD_USER_PROFILE_MANAGER,       // device register 0x15, then "User Profile Manager"
-    BUILD_RELEASE_DIGITAL_OUTPUTS,    // placeholder: the two digital outputs go again
+    BUILD_RELEASE_DIGITAL_OUTPUTS,    // the two digital outputs go again (and leave the USB manager)
     kNumberOfTorvBoxBuildSteps
 };
 
@@ -124,6 +123,8 @@ public:
         // The SRAM bytes the step's objects took: [mSRAMStart, mSRAMEnd).
         std::size_t mSRAMStart = 0;
         std::size_t mSRAMEnd = 0;
+        // The USB manager's driver count as the step ended.
+        int mUSBDrivers = 0;
     };
 
     cTorvBox(QObject* application, int mode, sTorvBoxOptions options = {});
@@ -185,9 +186,8 @@ public:
     void SetSceneCrossfadeTicks(UWORD ticks) override { mSceneCrossfadeTicks = ticks; }
     UWORD GetSceneCrossfadeTicks() const { return mSceneCrossfadeTicks; }
 
-    // The build steps in order, their names, and whether a step builds anything yet.
+    // The build steps in order and their names.
     static const char* GetBuildStepName(eTorvBoxBuildStep step);
-    static bool IsBuildStepBuilt(eTorvBoxBuildStep step);
     const sBuildStepRecord& GetBuildStepRecord(eTorvBoxBuildStep step) const { return mSteps[step]; }
 
 private:
@@ -197,7 +197,6 @@ private:
         eTorvBoxBuildStep mStep;
         const char* mName;
         tBuildStep mRun;
-        bool mBuilt;
     };
     static const sBuildStepEntry kBuildSteps[kNumberOfTorvBoxBuildSteps];
 
@@ -251,6 +250,8 @@ private:
     cStageBoxPreampPorts* mStageBoxPreamps = nullptr;
     // What the remote-audio devices are told of the channels on the remote outputs.
     std::unique_ptr<cAudioCoreChannelNames> mRemoteChannelNames;
+    // The drivers of the digital output ports 12 and 13, which live only while the box is built.
+    std::unique_ptr<cDigitalOutput> mDigitalOutputs[2];
     cMIDIMMCMediatorNetObj* mMMCMediator = nullptr;
     cOptionCardNetObject* mOptionCardNetObject = nullptr;
     cClockSourceSelectorDriver* mClockDriver = nullptr;

@@ -138,9 +138,6 @@ private slots:
         QCOMPARE(rig.sram->GetAllocatedSize(), kInputSideBytes + kMixSideBytes + kAfterMixSideBytes);
         QVERIFY(rig.core->GetSceneSafeManagers());
         QVERIFY(QFileInfo::exists(GetDataFolder() + QStringLiteral("DefaultSceneFilter.def")));
-        QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_INPUT_MIXER));
-        QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_MIX_MIXER));
-        QVERIFY(cAudioCoreDM::IsBuildStepBuilt(AUDIO_CORE_FX_MIXERS));
 
         // The objects on the router, by their names.
         for (const char* name : { "Main PAFL Gains", "DCA Levels and Mutes", "Input Mixer", "Metering Sources",

@@ -1,4 +1,8 @@
+#include "model/devices/analogueinput.h"
+#include "model/devices/quorlmasternodedriver.h"
 #include "model/engine/torvbox.h"
+#include "model/scenes/scenesafemanager.h"
+#include "model/scenes/scenesafemanagerset.h"
 #include "model/scenes/embeddedpatchrecall.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/patch.h"
@@ -72,6 +76,48 @@ private slots:
         QVERIFY(!missing.contains(QStringLiteral("Channel Mapper")));
         for (const char* name : { "Input Mixer", "Mix Mixer", "DCA Levels and Mutes", "Channel Mapper", "AutoMicMixer" })
             QVERIFY2(stored.contains(QLatin1String(name)), name);
+    }
+    // A stage-box preamp marked safe keeps its gain, pad and phantom power through a recall; the
+    // others take the scene's settings.
+    void aRecallLeavesStageBoxPreampsMarkedSafe()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sTorvBoxOptions options;
+        options.mUSBPort = std::make_unique<vxtest::cScriptedUSBPort>(false);
+        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        QVERIFY(box.GetMasterNodeDriver());
+        QVERIFY(box.GetSceneSafeManagers());
+        vxtest::cRecordingProbe client("Scene Client");
+        runtime.Drain(100000);
+        auto preamp = [&](UBYTE port) { return box.GetMasterNodeDriver()->GetAnalogueInput(port); };
+        auto set = [&](SWORD gain, bool pad, bool phantom) {
+            cRegistryLocker locker;
+            for (UBYTE port : { 5, 6 }) {
+                preamp(port)->SetGain(gain);
+                preamp(port)->SetPad(pad);
+                preamp(port)->SetPhantomPower(phantom);
+            }
+        };
+        auto post = [&](cNetObject* to, UWORD method, std::vector<UBYTE> payload) {
+            runtime.Post(vxtest::MakeMessage(to->GetHandle(), method, payload, client.GetHandle()));
+            runtime.Drain(100000);
+        };
+
+        set(0x1000, false, false);
+        post(box.GetPatchManager(), cPatchManager::M_PATCH_STORE, { 0, 1 });
+        QCOMPARE(client.Count(M_REPLY_OK), 1);
+        set(0x2000, true, true);
+        const UWORD preampSafe = PARAMETER_BASE + cSceneSafeManager::kPreampParameters;
+        post(box.GetSceneSafeManagers()->GetSceneSafeManager(), UWORD(preampSafe + 5), { 1 });
+        post(box.GetPatchManager(), cPatchManager::P_RECALL, { 0, 1 });
+
+        struct sExpected { UBYTE mPort; SWORD mGain; bool mPad; bool mPhantom; };
+        for (const sExpected& expected : { sExpected { 5, 0x2000, true, true }, sExpected { 6, 0x1000, false, false } }) {
+            QCOMPARE(preamp(expected.mPort)->GetGain(), expected.mGain);
+            QCOMPARE(preamp(expected.mPort)->GetPad(), expected.mPad);
+            QCOMPARE(preamp(expected.mPort)->GetPhantomPower(), expected.mPhantom);
+        }
     }
 };
 

@@ -223,15 +223,14 @@ private slots:
         QVERIFY(box.GetSRAMManager()->Contains(configuration - 2));
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(configuration), 9), QByteArray::fromHex("000108000603010100"));
 
-        // The steps still waiting for their objects, in their place in the order.
-        QStringList placeholders;
-        for (int i = 0; i < kNumberOfTorvBoxBuildSteps; ++i) {
-            if (!cTorvBox::IsBuildStepBuilt(eTorvBoxBuildStep(i)))
-                placeholders << QString::fromLatin1(cTorvBox::GetBuildStepName(eTorvBoxBuildStep(i)));
-        }
-        QVERIFY(!placeholders.contains(QStringLiteral("Remote-audio master node driver")));
-        QVERIFY(!placeholders.contains(QStringLiteral("Audio core device manager")));
-        QVERIFY(!placeholders.contains(QStringLiteral("MIDI manager")));
+
+        // The digital outputs of ports 12 and 13 hold two places in the USB manager while the box
+        // is built and give them back at its end.
+        const int before = box.GetBuildStepRecord(BUILD_SURFACE_MIC_PRES).mUSBDrivers;
+        QCOMPARE(box.GetBuildStepRecord(BUILD_DIGITAL_OUTPUTS).mUSBDrivers, before + 2);
+        const int beforeRelease = box.GetBuildStepRecord(BUILD_USER_PROFILE_MANAGER).mUSBDrivers;
+        QCOMPARE(box.GetBuildStepRecord(BUILD_RELEASE_DIGITAL_OUTPUTS).mUSBDrivers, beforeRelease - 2);
+        QCOMPARE(int(box.GetUSBManager()->GetDriverCount()), beforeRelease - 2);
     }
 
     // The remote-audio devices are told the names of the channels patched to the remote outputs;
