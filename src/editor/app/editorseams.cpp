@@ -11,6 +11,7 @@
 #include "model/devices/usbdeviceport.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvboxidentificationbase.h"
+#include "model/scenes/patchintermediate.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/useridentification.h"
 #include "net/core/errorreport.h"
@@ -27,6 +28,8 @@
 #include <QDateTime>
 #include <QMetaType>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <atomic>
 #include <memory>
 #include <utility>
@@ -266,10 +269,56 @@ void cEditorSeams::DestroyUIManagers()
     cKivUIManagerHolder::DestroyInstance();
 }
 
-bool cEditorSeams::RecallPatchZero(QObject*, std::function<void()>)
+// Patch zero holds the settings the run before the restart left: recalled through the holder's
+// patch intermediate, which reports the end of the recall when the patch manager does. While the
+// intermediate's search for the patch manager is still out, the recall waits for its answer
+// (looking again every 20 ms, on the GUI thread, for at most 10 s).
+namespace {
+
+constexpr int kPatchManagerLookMs = 20;
+constexpr int kPatchManagerLooks = 500;
+
+cPatchIntermediate* HolderPatchIntermediate()
 {
-    VX_REPORT_EVENT("Patch zero recall after restart skipped: no patch memory in this build");
-    return false;
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    return holder ? holder->GetPatchIntermediate() : nullptr;
+}
+
+void RecallPatchZeroWhenFound(QPointer<QObject> context, std::function<void()> done, std::function<void()> skipped,
+                              int looksLeft)
+{
+    if (!context)
+        return;
+    cPatchIntermediate* patches = HolderPatchIntermediate();
+    if (patches && patches->IsPatchManagerFound()) {
+        QObject::connect(patches, &cPatchIntermediate::PatchRecallComplete, context, std::move(done),
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        patches->RecallPatch(0);
+        return;
+    }
+    if (!patches || patches->IsPatchManagerMissing() || looksLeft <= 0) {
+        VX_REPORT_EVENT("Patch zero recall after restart skipped: no patch manager");
+        skipped();
+        return;
+    }
+    QTimer::singleShot(kPatchManagerLookMs, context, [context, done = std::move(done), skipped = std::move(skipped),
+                                                      looksLeft]() mutable {
+        RecallPatchZeroWhenFound(context, std::move(done), std::move(skipped), looksLeft - 1);
+    });
+}
+
+} // namespace
+
+bool cEditorSeams::RecallPatchZero(QObject* context, std::function<void()> done)
+{
+    if (!HolderPatchIntermediate()) {
+        VX_REPORT_EVENT("Patch zero recall after restart skipped: no patch manager");
+        return false;
+    }
+    // Skipped after all: go on as after the recall.
+    std::function<void()> skipped = done;
+    RecallPatchZeroWhenFound(context, std::move(done), std::move(skipped), kPatchManagerLooks);
+    return true;
 }
 
 bool cEditorSeams::RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done)

@@ -4,17 +4,16 @@
 // singletons.
 //
 // Each group of operations below is the one seam of one such part. The default body of a seam
-// (editorseams.cpp) yields nothing while its part is not built: a creator returns null, the other
-// operations do nothing. The shell treats a missing part as absent, never as a start-up failure:
-// the unit finders, heartbeat controllers, TCP server and tick driver are still made. When a part
-// lands, its seam body in editorseams.cpp calls the real class (or the shell calls it directly and
-// the seam goes).
+// (editorseams.cpp) calls the real part of the lower layers; a part built above the shell
+// registers its operations through the hooks below. The shell treats a missing part (a test's
+// run without it) as absent, never as a start-up failure: the unit finders, heartbeat
+// controllers, TCP server and tick driver are still made.
 //
 // A part built in a library that itself builds on the shell (the connection manager, the surface
-// windows) fills its seam by overriding these operations in a subclass of cEditorSeams that the
-// program entry installs (Install) before Run; parts of lower layers are called from
-// editorseams.cpp directly. Tests install their own seams the same way, to stand in for a part
-// (an engine box that fails, a connection manager that records the reconnection).
+// windows) fills its seam through those hooks, which the program registers before Run
+// (RegisterProgramSeams); parts of lower layers are called from editorseams.cpp directly. Tests
+// may install a subclass of cEditorSeams (Install) to replace a part (an engine box that fails, a
+// connection manager that records the reconnection).
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -106,7 +105,8 @@ public:
     virtual void UIManagersMixerConfigurationChanged(bool flag);
     virtual void DestroyUIManagers();
     // Starts recalling patch zero through the patch intermediate; `done` runs on the GUI thread
-    // (queued, with `context`) when the recall has finished. False when nothing can be recalled.
+    // (queued, with `context`) when the recall has finished, or when the patch manager turns out
+    // to be absent. False when there is no patch intermediate.
     virtual bool RecallPatchZero(QObject* context, std::function<void()> done);
     // Starts recalling the show through the show manager; `done` as above.
     virtual bool RecallShow(const sRestartShow& show, QObject* context, std::function<void()> done);

@@ -8,7 +8,7 @@
 // a restart runs the restart task that recalls patch zero or a show and reconnects to the unit.
 //
 // An engine box or surface model that reports a start-up failure leaves out what depends on it; a
-// part that is not built in this program (see editorseams.h) is simply absent.
+// part a test's run leaves out (see editorseams.h) is simply absent.
 //
 // Lives on the GUI thread. The discovery callbacks and UserProfileEnquiryComplete come from
 // message handlers on the pump (registry lock held); ActionTickCallback runs on the tick thread.

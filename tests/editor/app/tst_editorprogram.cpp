@@ -352,7 +352,7 @@ void tst_EditorProgram::restartTasksRecallFirstThenReconnect_data()
                                                    << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
     QTest::newRow("show, then reconnect") << false << true << true
                                           << QStringList({ QStringLiteral("RecallShow Gig"), reconnect });
-    QTest::newRow("no patch memory: reconnect all the same") << true << false << false
+    QTest::newRow("recall cannot start: reconnect all the same") << true << false << false
                                                               << QStringList({ QStringLiteral("RecallPatchZero"), reconnect });
 }
 

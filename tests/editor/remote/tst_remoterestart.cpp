@@ -6,11 +6,14 @@
 #include "editor/app/editornotificationwidget.h"
 #include "editor/app/editorprogram.h"
 #include "editor/app/editorseams.h"
+#include "editor/app/editortesthelpers.h"
 #include "editor/app/restartrecord.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
 #include "model/engine/torvidentification.h"
+#include "model/scenes/patchintermediate.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -46,6 +49,25 @@ public:
     sMixerConfigurationSettings mLastConfiguration {};
 
 private:
+    // The program's own restart tasks, with their order recorded.
+    bool RecallPatchZero(QObject* context, std::function<void()> done) override
+    {
+        mTasks << QStringLiteral("recall patch zero");
+        return cEditorSeams::RecallPatchZero(context, [this, done = std::move(done)] {
+            mTasks << QStringLiteral("patch zero recalled");
+            done();
+        });
+    }
+    void ReconnectAfterRestart(const std::string& unitName, const std::string& unitAddress, bool master) override
+    {
+        mTasks << QStringLiteral("reconnect as %1").arg(QLatin1String(master ? "master" : "slave"));
+        cEditorSeams::ReconnectAfterRestart(unitName, unitAddress, master);
+    }
+
+public:
+    QStringList mTasks;
+
+private:
     std::vector<std::unique_ptr<vxtest::cRecordingProbe>> mProbes;
 };
 
@@ -55,6 +77,7 @@ class tst_RemoteRestart : public QObject
 
 private slots:
     void unitConfigurationChangeRestartsAndReconnectsAsSlave();
+    void localConfigurationChangeRecallsPatchZeroThenReconnectsAsMaster();
 };
 
 void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
@@ -114,6 +137,62 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
     QCOMPARE(unit.LinesWith(QStringLiteral("Editor Connection Manager: request 0x100")).size(), 1);
     // The second connection took the unit's new configuration.
     QCOMPARE(seams.mLastConfiguration, changed);
+}
+
+// A change of the editor's own mixer configuration while connected: the editor restarts, recalls
+// patch zero (the settings the last run left) through the patch manager, and only then reconnects,
+// as master.
+void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAsMaster()
+{
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+
+    editortest::ClearEventLog();
+    cRestartTestSeams seams;
+    cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
+    cEditorProgram& program = editor.Program();
+    UWORD currentPatch = cPatchIntermediate::kNoPatch;
+    bool reconnectingAsMaster = false;
+
+    editor.mOnRunStarted = [&](int) { seams.MakeStandIns(); };
+    const int result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3:
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            phase = 4;
+            // As the mixer configuration link does when the editor's own configuration changes.
+            tManager::ExistingInstance()->RestartForLocalMixerConfigChange();
+            return;
+        case 4: // waits for the restart
+            return;
+        case 10: { // the second run: the recall, then the reconnection as master
+            const tManager* manager = tManager::ExistingInstance();
+            if (!seams.mTasks.contains(QStringLiteral("reconnect as master")) || !manager
+                || manager->GetState() == tManager::IDLE_STATE)
+                return;
+            reconnectingAsMaster = manager->IsMaster();
+            currentPatch = cKivUIManagerHolder::Instance()->GetPatchIntermediate()->GetCurrentPatch();
+            phase = 11;
+            editor.Finish();
+            return;
+        }
+        default:
+            return;
+        }
+    });
+
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(program.GetRunCount(), 2);
+    QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_LOCAL_MIXER_CONFIGURATION_CHANGED));
+    QCOMPARE(seams.mTasks,
+             QStringList({ "recall patch zero", "patch zero recalled", "reconnect as master" }));
+    const QStringList events = editortest::ReadEventLog();
+    QVERIFY(!events.filter(QStringLiteral("Restarting for reason")).isEmpty());
+    QVERIFY(events.filter(QStringLiteral("Patch zero recall after restart skipped")).isEmpty());
+    QCOMPARE(currentPatch, UWORD(0));
+    QVERIFY(reconnectingAsMaster);
 }
 
 VX_TEST_CLASS(tst_RemoteRestart)
