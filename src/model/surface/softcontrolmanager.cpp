@@ -155,10 +155,9 @@ void cSoftControlManager::SendStatus(const cVXNetMessage& request)
 
 void cSoftControlManager::ApplyStatus(const cVXNetMessage& message, bool forced)
 {
-    if (mHold == 1) {
-        // Held back until the next mixer configuration.
+    if (mHold && !mReleased) {
+        // Held back until the mixer configuration has changed; only the latest one waits.
         mPendingStatus = message;
-        mPendingForced = forced;
         mStatusPending = true;
         return;
     }
@@ -179,25 +178,39 @@ void cSoftControlManager::ApplyStatus(const cVXNetMessage& message, bool forced)
         leds = message.GetUWORD(3);
         offset = 5;
     } else if (version != 1) {
-        VX_REPORT_ERROR("%s: unknown status version %d", mObjectName, version);
+        VX_REPORT_ERROR("Version number mismatch, Version  = %d", version);
         return;
     }
-    const bool wasHeld = mHold != 0;
-    mHold = 0;
-    for (UWORD k = 0; k < switches + leds && offset < message.GetLength(); ++k) {
-        std::unique_ptr<cSoftSetting> setting(cSoftSettingFactory::CreateSoftSettingFromMessage(message, offset));
-        if (!setting)
-            break;
-        const bool led = k >= switches;
-        const UWORD index = led ? UWORD(k - switches) : k;
-        if (index >= (led ? mNumberOfLEDs : mNumberOfSwitches))
-            continue;
-        if (!forced && index < kSoftKeyFlags && (mSceneSafe[index] || mRecallFilter[index]))
-            continue;
-        const UWORD key = led ? UWORD(mNumberOfSwitches + index) : index;
-        if (*setting != *mSettings[key])
-            SetSetting(key, *setting);
-    }
+    const bool wasHeld = mHold;
+    mHold = false;
+    mReleased = false;
+    // The message's settings in order (those beyond the own counts are read and dropped); the own
+    // keys beyond the message's counts become unused.
+    bool readable = true;
+    auto apply = [&](UWORD count, UWORD own, UWORD firstKey) {
+        for (UWORD index = 0; index < std::max(count, own); ++index) {
+            std::unique_ptr<cSoftSetting> setting;
+            if (index < count) {
+                if (readable && offset < message.GetLength())
+                    setting.reset(cSoftSettingFactory::CreateSoftSettingFromMessage(message, offset));
+                if (!setting) {
+                    readable = false;
+                    continue;
+                }
+            } else {
+                setting = std::make_unique<cUnusedSoftSetting>();
+            }
+            if (index >= own)
+                continue;
+            if (!forced && index < kSoftKeyFlags && (mSceneSafe[index] || mRecallFilter[index]))
+                continue;
+            const UWORD key = UWORD(firstKey + index);
+            if (*setting != *mSettings[key])
+                SetSetting(key, *setting);
+        }
+    };
+    apply(switches, mNumberOfSwitches, 0);
+    apply(leds, mNumberOfLEDs, mNumberOfSwitches);
     if (wasHeld)
         for (UWORD key = 0; key < NumberOfKeys(); ++key)
             CreateControl(key);
@@ -229,10 +242,12 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("%s: hold message too short", mObjectName);
             return;
         }
-        // Non-zero holds every key unused until the next status; 0 builds the controls again
-        // from the stored settings at once, so no key stays dead when no status follows.
-        mHold = message.GetUBYTE(0);
-        if (mHold == 0)
+        // Non-zero holds every key unused until the mixer configuration has changed and a status
+        // has come; 0 builds the controls again from the stored settings at once, so no key stays
+        // dead when no status follows.
+        mHold = message.GetUBYTE(0) != 0;
+        mReleased = false;
+        if (!mHold)
             mStatusPending = false;
         for (UWORD key = 0; key < NumberOfKeys(); ++key)
             CreateControl(key);
@@ -270,7 +285,7 @@ void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
     const UWORD parameter = UWORD(parameterMethod - PARAMETER_BASE);
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
     if (parameter == 0) {
-        reply.SetUBYTE(mHold, 0);
+        reply.SetUBYTE(mHold ? 1 : 0, 0);
     } else if (parameter <= mNumberOfSwitches) {
         const cSoftControl* control = mControls[parameter - 1].get();
         reply.SetUBYTE(control ? control->GetSwitchState() : 0, 0);
@@ -300,13 +315,14 @@ void cSoftControlManager::RecreateControls(bool mixer)
 void cSoftControlManager::MixerConfigurationChanged(const sMixerConfigurationSettings& configuration)
 {
     cSoftControlAssignmentHelpers::Instance()->SetMixerConfiguration(configuration);
-    if (mStatusPending) {
-        mStatusPending = false;
-        mHold = 0;
-        const cVXNetMessage status = mPendingStatus;
-        ApplyStatus(status, mPendingForced);
-        for (UWORD key = 0; key < NumberOfKeys(); ++key)
-            CreateControl(key);
+    if (mHold) {
+        // The configuration the hold waited for: the waiting status, or else the next one, ends it.
+        mReleased = true;
+        if (mStatusPending) {
+            mStatusPending = false;
+            const cVXNetMessage status = mPendingStatus;
+            ApplyStatus(status, false);
+        }
         return;
     }
     RecreateControls(true);

@@ -12,8 +12,10 @@
 //
 // Whole status (scenes): version 2, the numbers of switches and LEDs (words), then every setting
 // packed; version 1 has no numbers (10 and 10). Applying it (M_ALL_SET_CURRENT_STORE, or
-// M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, which skips scene-safe and filtered keys) builds the
-// controls again after a hold; after a hold of 1 it waits for the next mixer configuration.
+// M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, which skips scene-safe and filtered keys) gives the keys
+// beyond its counts the unused setting and builds the controls again after a hold. While held
+// (non-zero hold) a status waits; the next mixer configuration change releases the hold, applies
+// the waiting status unforced or, when none waits, lets the next status through.
 #pragma once
 
 #include "model/surface/softcontrol.h"
@@ -30,8 +32,8 @@ struct sMixerConfigurationSettings;
 class cSoftControlManager : public cNetObject, public cSoftLEDCallback
 {
 public:
-    static constexpr UWORD kLeadingMarker = 0x534B;
-    static constexpr UWORD kTrailingMarker = 0x4B53;
+    static constexpr UWORD kLeadingMarker = 0x130B;
+    static constexpr UWORD kTrailingMarker = 0x122F;
     static constexpr UWORD kSoftKeyFlags = 14;
     static constexpr UBYTE kStatusVersion = 2;
 
@@ -81,9 +83,11 @@ private:
     std::vector<std::unique_ptr<cSoftSetting>> mSettings;
     std::vector<std::unique_ptr<cSoftControl>> mControls;
     std::vector<UBYTE> mLEDValues;
-    UBYTE mHold = 0;
+    // Held: every control is unused and a status waits (the latest one) until released by a
+    // mixer configuration change; the next status then ends the hold.
+    bool mHold = false;
+    bool mReleased = false;
     bool mStatusPending = false;
-    bool mPendingForced = false;
     cVXNetMessage mPendingStatus;
     UBYTE mSceneSafe[kSoftKeyFlags] {};
     UBYTE mRecallFilter[kSoftKeyFlags] {};

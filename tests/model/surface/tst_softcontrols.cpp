@@ -210,6 +210,104 @@ private slots:
         QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_MUTE);
     }
 
+    // Hold 1 (a show recall), the new mixer configuration, then the scene's status: the status
+    // ends the hold. A status held back is applied unforced, so safe keys keep their settings.
+    void heldStatusAfterTheConfiguration()
+    {
+        vxtest::cTestRuntime runtime;
+        cSoftControlManager manager("Soft Hold Test", 2, 1, nullptr);
+        const Bytes status { 2, 0, 2, 0, 1, SOFT_PAFL_CLEAR, SOFT_PAFL_CLEAR, SOFT_PAFL_CLEAR };
+        runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 1 }));
+        runtime.Drain();
+        manager.MixerConfigurationChanged(sMixerConfigurationSettings {});
+        QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 0"));
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status));
+        runtime.Drain();
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_PAFL_CLEAR);
+        QCOMPARE(QString(manager.GetControl(1)->GetObjectName()), QString("Soft Switch Control 1 : Function ID 15"));
+
+        manager.SetSetting(0, cUnusedSoftSetting {});
+        manager.SetSetting(2, cUnusedSoftSetting {});
+        manager.SoftKeySceneSafeChanged(0, 1);
+        runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 1 }));
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+        runtime.Drain();
+        manager.MixerConfigurationChanged(sMixerConfigurationSettings {});
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_UNUSED);
+        QCOMPARE(manager.GetSetting(2)->GetFunction(), SOFT_UNUSED);
+        QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_PAFL_CLEAR);
+        QCOMPARE(QString(manager.GetControl(1)->GetObjectName()), QString("Soft Switch Control 1 : Function ID 15"));
+    }
+
+    // A status with fewer keys than the manager's leaves the others unused; the settings of keys
+    // the manager lacks are read past.
+    void statusCountsAgainstTheOwnKeys_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<int>("switches");
+        QTest::addColumn<int>("leds");
+        QTest::addColumn<int>("ledFunction");
+        QByteArray version1(1, 1);
+        version1.append(20, char(SOFT_PAFL_CLEAR));
+        QTest::newRow("version 1 (10 and 10)") << version1 << 10 << 10 << int(SOFT_PAFL_CLEAR);
+        QTest::newRow("version 2, fewer keys")
+            << QByteArray::fromHex("0200020001") + QByteArray(3, char(SOFT_PAFL_CLEAR)) << 2 << 1 << int(SOFT_PAFL_CLEAR);
+        QByteArray more = QByteArray::fromHex("02000f0001") + QByteArray(15, char(SOFT_PAFL_CLEAR));
+        more.append(char(SOFT_SCENE_RECALL)).append(char(0)).append(char(9));
+        QTest::newRow("version 2, more switches") << more << 14 << 1 << int(SOFT_SCENE_RECALL);
+    }
+    void statusCountsAgainstTheOwnKeys()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(int, switches);
+        QFETCH(int, leds);
+        QFETCH(int, ledFunction);
+        vxtest::cTestRuntime runtime;
+        cSoftControlManager manager("Soft Count Status Test", 14, 14, nullptr);
+        for (UWORD key = 0; key < 28; ++key)
+            manager.SetSetting(key, cSceneSelectSoftSetting(1));
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, Bytes(status.begin(), status.end())));
+        runtime.Drain();
+        for (int key = 0; key < 28; ++key) {
+            const bool led = key >= 14;
+            const int index = led ? key - 14 : key;
+            const int expected = index < (led ? leds : switches) ? (led ? ledFunction : int(SOFT_PAFL_CLEAR)) : int(SOFT_UNUSED);
+            QVERIFY2(int(manager.GetSetting(UWORD(key))->GetFunction()) == expected, qPrintable(QString::number(key)));
+        }
+    }
+
+    // The store's record: marker 0x130B, one 34-byte slot per key, marker 0x122F (little-endian).
+    void storeRecordAndVersionCheck()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cBatteryBackedSRAMManager sram(tree.Path() + "/soft.sram", 0x1000, true);
+        auto* record = static_cast<UBYTE*>(sram.AllocateBBSRAM(2 + 2 * 34 + 2));
+        const Bytes markers { 0x0B, 0x13, 0x2F, 0x12 };
+        record[0] = markers[0];
+        record[1] = markers[1];
+        record[2] = SOFT_PAFL_CLEAR;
+        record[2 + 2 * 34] = markers[2];
+        record[3 + 2 * 34] = markers[3];
+        sram.SetAllocatedSize(0);
+        {
+            cSoftControlManager manager("Soft Store Test", 1, 1, &sram);
+            QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_PAFL_CLEAR);
+        }
+        // Another record is replaced by unused keys between the right markers.
+        record[0] = 0x4B;
+        sram.SetAllocatedSize(0);
+        cSoftControlManager manager("Soft Store Test", 1, 1, &sram);
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_UNUSED);
+        QCOMPARE((Bytes { record[0], record[1], record[2 + 2 * 34], record[3 + 2 * 34] }), markers);
+
+        cReportCapture reports;
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE, { 3, SOFT_PAFL_CLEAR }));
+        runtime.Drain();
+        QVERIFY(reports.HasError("Version number mismatch, Version  = 3"));
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_UNUSED);
+    }
+
     void globalTapTempo()
     {
         vxtest::cTestRuntime runtime;
