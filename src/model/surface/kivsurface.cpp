@@ -18,6 +18,7 @@
 #include "model/surface/mixstrip.h"
 #include "model/surface/motorfaderusbdriver.h"
 #include "model/surface/processingsection.h"
+#include "model/surface/rotaryusbdriver.h"
 #include "model/surface/sceneselectnetobject.h"
 #include "model/surface/softcontrolmanager.h"
 #include "model/surface/surfacechannels.h"
@@ -38,17 +39,15 @@
 
 namespace {
 
-// The processing section the root makes: the rotary driver and "Control Surface Channel Selector
-// Lite" over the parts the root built.
+// The processing section the root makes: "Control Surface Channel Selector Lite" over the parts
+// the root built.
 class cRootProcessingSection : public cSurfaceProcessingSection
 {
 public:
     explicit cRootProcessingSection(const sSurfaceProcessingParts& parts)
-        : mSection(*parts.mHardware, parts.mProcessingDevice, parts.mSwitchLEDDriver, parts.mChannelMapper,
-                   parts.mPreAmpOptions)
+        : mSection(*parts.mRotaryDriver, parts.mSwitchLEDDriver, parts.mChannelMapper, parts.mPreAmpOptions)
     {
     }
-    void SetSurfaceLocked(UBYTE locked) override { mSection.SetSurfaceLocked(locked); }
     void PreAmpOptionChanged(UBYTE input) override { mSection.PreAmpOptionChanged(input); }
     cSurfaceSourceSelector* GetSourceSelector() override { return mSection.GetSourceSelector(); }
     void SetPermissionCheck(const cProcessingSection::tPermissionCheck& check) { mSection.SetPermissionCheck(check); }
@@ -230,6 +229,7 @@ void cKivSurface::BuildPhase1()
     mSwitchLEDDriver = new cSwitchLEDUSBDriver(mHardwareDiscovery, mProcessingDevice);
     mTalkbackSettings = new cTalkbackSettings(kTalkbackSettingsName, mSwitchLEDDriver->GetTalkSwitchDriver(), mSurfaceStore);
     mProcessingDevice->SetActive(true);
+    mRotaryDriver = new cRotaryUSBDriver(*mHardwareDiscovery, mProcessingDevice, mSwitchLEDDriver);
 
     const int displays = mHardwareDiscovery->GetTotalNumberOfStrips() / 4;
     for (int d = 0; d < displays && d < int(std::size(kDisplayDeviceIds)); ++d)
@@ -277,8 +277,8 @@ void cKivSurface::InitialEnquiryComplete()
 
     mPreAmpOptions = new cPreAmpOptionDiscovery(UnitPrefix(), this);
 
-    const sSurfaceProcessingParts parts { mHardwareDiscovery, mProcessingDevice, mSwitchLEDDriver, mChannelMapper,
-                                          mPreAmpOptions };
+    const sSurfaceProcessingParts parts { mHardwareDiscovery, mProcessingDevice, mSwitchLEDDriver, mRotaryDriver,
+                                          mChannelMapper, mPreAmpOptions };
     if (mOptions.mProcessingSection) {
         mProcessingSection = mOptions.mProcessingSection(parts);
     } else {
@@ -289,7 +289,7 @@ void cKivSurface::InitialEnquiryComplete()
     if (mProcessingSection)
         mChannelMapper->SetChannelSelector(mProcessingSection->GetSourceSelector());
     else
-        VX_REPORT_EVENT("Surface: no processing section (rotary driver and channel selector lite) in this build");
+        VX_REPORT_EVENT("Surface: no processing section (channel selector lite) in this build");
 
     mSceneSelect = new cSceneSelectNetObject();
     mSoftControls = new cSurfaceSoftControlManager(mHardwareDiscovery->GetNumberOfUserSwitches(),
@@ -333,6 +333,7 @@ cKivSurface::~cKivSurface()
     delete mBankSwitcherManager;
     delete mSurfaceChannels;
     mSourceStrips.reset();
+    delete mRotaryDriver;
     delete mTalkbackSettings;
     delete mSwitchLEDDriver;
     for (cKivDisplayADriver* display : mDisplayDrivers)
@@ -397,6 +398,8 @@ void cKivSurface::InputConfigurationChanged()
     if (mDiscovery)
         mInputConfiguration = mDiscovery->GetInputConfiguration();
     mSoftControls->InputConfigurationChanged(mInputConfiguration);
+    // A copy or a status request from before names channels and objects the change rebuilt.
+    mCopyPasteReset->Clear();
     mMixAssignments->SetInputConfiguration(&mInputConfiguration);
 }
 
@@ -411,6 +414,7 @@ void cKivSurface::MixerConfigurationChanged(UBYTE flag)
     });
     if (mDiscovery)
         mSoftControls->MixerConfigurationChanged(mDiscovery->GetMixerConfiguration());
+    mCopyPasteReset->Clear();
     LinkMonoMeters(1);
     if (mDiscovery)
         mMixerConfiguration = mDiscovery->GetMixerConfiguration();
@@ -497,8 +501,8 @@ void cKivSurface::SetSurfaceLocked(UBYTE locked)
 {
     if (mSwitchLEDDriver)
         mSwitchLEDDriver->SetSurfaceLocked(locked);
-    if (mProcessingSection)
-        mProcessingSection->SetSurfaceLocked(locked);
+    if (mRotaryDriver)
+        mRotaryDriver->SetSurfaceLocked(locked != 0);
     if (mMotorFaderDriver)
         mMotorFaderDriver->SetSurfaceLocked(locked != 0);
 }

@@ -2,13 +2,14 @@
 // phases. The constructor (phase 1) builds what depends only on the console hardware: the motor
 // and processing device managers ("/dev/vx_usb_motor", "/dev/vx_usb_proc"), the surface store
 // ("Surface SRAM", 0x40000 bytes), the hardware discovery, "Kiv Surface Identification", the
-// motor-fader and switch/LED drivers, "Talkback Settings", the strip display drivers (one per four
+// motor-fader and switch/LED drivers, "Talkback Settings", the rotary driver (the processing
+// section's rotaries and "Control Surface TFT Rotary"), the strip display drivers (one per four
 // strips: device ids 3 to 7, and 11, 12 on console id 3), the LED brightness manager and "MIDI
 // Strip Name Colour Manager". InitialEnquiryComplete (phase 2) builds what needs the local unit's
 // configurations: the user identification, the bank switcher manager with the surface channels
 // and every strip, "Channel Mapper Discovery", the links of the bank switcher manager, the meters
-// and the processing section, "PreAmp Option Discovery", the processing section's rotary driver
-// and selector (cSurfaceProcessingSection), "Surface Scene Select", "Surface Soft Controls", the
+// and the processing section, "PreAmp Option Discovery", the processing section's selector
+// (cSurfaceProcessingSection), "Surface Scene Select", "Surface Soft Controls", the
 // copy/paste/reset manager and the mix-assignments copy/paste/reset manager with the switch
 // interpreter. While it exists the root takes the scene safe managers' safes and filters of the
 // banks, MIDI strips and soft keys (cSceneSafeSurfaceConsumer).
@@ -50,6 +51,7 @@ class cMixAssignmentsCopyPasteResetManager;
 class cMixAssignmentsStripAccess;
 class cMotorFaderUSBDriver;
 class cNameColourManager;
+class cRotaryUSBDriver;
 class cSceneSelectNetObject;
 class cSurfaceChannels;
 class cSurfaceSoftControlManager;
@@ -61,14 +63,12 @@ class cUSBDevicePort;
 class cUSBManager;
 class cStageBoxDiscoveryObjectBase;
 
-// The processing section's rotary driver and channel selector ("Control Surface Channel Selector
-// Lite"), which another part of the surface model provides through the factory below. Without a
-// factory the root makes no processing section (reported once per build).
+// The processing section's channel selector ("Control Surface Channel Selector Lite") over the
+// root's rotary driver; the root makes its own unless the options give a factory.
 class cSurfaceProcessingSection
 {
 public:
     virtual ~cSurfaceProcessingSection() = default;
-    virtual void SetSurfaceLocked(UBYTE locked) = 0;
     // The preamp option of `input` changed.
     virtual void PreAmpOptionChanged(UBYTE input) = 0;
     // What the channel mapper discovery tells of source changes (may be null).
@@ -80,6 +80,7 @@ struct sSurfaceProcessingParts
     const cKivSurfaceHardwareDiscoveryBase* mHardware = nullptr;
     cUSBManager* mProcessingDevice = nullptr;
     cSwitchLEDUSBDriver* mSwitchLEDDriver = nullptr;
+    cRotaryUSBDriver* mRotaryDriver = nullptr;
     cKT3900ChannelMapperDiscovery* mChannelMapper = nullptr;
     cPreAmpOptionDiscovery* mPreAmpOptions = nullptr;
 };
@@ -109,7 +110,7 @@ public:
     {
         // The port of each device node (none: the null port, which opens nothing and never fails).
         tPortFactory mPortFactory;
-        // The processing section (none: not built).
+        // The processing section (none: the root's own selector lite).
         tProcessingSectionFactory mProcessingSection;
         // How the strips reach their mix assignments (none: the surface strips' own access).
         cMixAssignmentsStripAccess* mMixAssignmentsAccess = nullptr;
@@ -158,6 +159,7 @@ public:
     cKivSurfaceIdentification* GetSurfaceIdentification() const { return mSurfaceIdentification; }
     cBatteryBackedSRAMManager* GetSurfaceStore() const { return mSurfaceStore; }
     cSwitchLEDUSBDriver* GetSwitchLEDDriver() const { return mSwitchLEDDriver; }
+    cRotaryUSBDriver* GetRotaryDriver() const { return mRotaryDriver; }
     cMotorFaderUSBDriver* GetMotorFaderDriver() const { return mMotorFaderDriver; }
     cTalkbackSettings* GetTalkbackSettings() const { return mTalkbackSettings; }
     const std::vector<cKivDisplayADriver*>& GetDisplayDrivers() const { return mDisplayDrivers; }
@@ -198,6 +200,7 @@ private:
     cUSBManager* mMotorDevice = nullptr;
     cSwitchLEDUSBDriver* mSwitchLEDDriver = nullptr;
     cMotorFaderUSBDriver* mMotorFaderDriver = nullptr;
+    cRotaryUSBDriver* mRotaryDriver = nullptr;
     std::vector<cKivDisplayADriver*> mDisplayDrivers;
     cBatteryBackedSRAMManager* mSurfaceStore = nullptr;
     cStageBoxDiscoveryObjectBase* mDiscovery = nullptr;

@@ -1,17 +1,11 @@
 #include "model/surface/processingsection.h"
 
-cProcessingSection::cProcessingSection(const cKivSurfaceHardwareDiscoveryBase& hardware,
-                                       cUSBManager* processingDevice, cSwitchLEDUSBDriver* switches,
+cProcessingSection::cProcessingSection(cRotaryUSBDriver& rotaries, cSwitchLEDUSBDriver* switches,
                                        const cChannelMapperDiscovery* mapper, const cPreAmpOptionDiscovery* options)
-    : mRotaries(std::make_unique<cRotaryUSBDriver>(hardware, processingDevice, switches))
-    , mSelector(std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::kObjectName, switches, mRotaries.get(),
-                                                       mapper, options))
+    : mRotaries(rotaries)
+    , mSelector(std::make_unique<cChannelSelectorLite>(cChannelSelectorLite::kObjectName, switches, &mRotaries, mapper,
+                                                       options))
 {
 }
 
-cProcessingSection::~cProcessingSection()
-{
-    // The selector's actuator reaches the rotary driver: it goes first.
-    mSelector.reset();
-    mRotaries.reset();
-}
+cProcessingSection::~cProcessingSection() = default;

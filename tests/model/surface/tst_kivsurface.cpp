@@ -2,6 +2,7 @@
 // tables in order, the mono meter links following the main mix mode, the lock, the surface store
 // across re-creation, the surface identification's answers and the user identification.
 #include "model/audio/namecolourmanager.h"
+#include "model/selection/copypasteresetmanager.h"
 #include "model/devices/nullusbport.h"
 #include "model/scenes/sceneenvironment.h"
 #include "model/scenes/scenesafesurfaceconsumer.h"
@@ -10,6 +11,7 @@
 #include "model/surface/kivsurfaceidentification.h"
 #include "model/surface/ledbrightnessusbmanager.h"
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
+#include "model/surface/rotaryusbdriver.h"
 #include "model/surface/motorfaderusbdriver.h"
 #include "model/surface/sendbusstrip.h"
 #include "model/surface/softcontrolmanager.h"
@@ -70,7 +72,9 @@ sMixerConfigurationSettings Mixer(UBYTE mainMode)
 // configuration of the local unit and every link recorded.
 struct sSurfaceFixture
 {
-    explicit sSurfaceFixture(int consoleId, UBYTE mainMode = MAIN_MIX_LR, cKivSurface::sOptions options = {})
+    // Without `record` the links go to the system builder and are made.
+    explicit sSurfaceFixture(int consoleId, UBYTE mainMode = MAIN_MIX_LR, cKivSurface::sOptions options = {},
+                             bool record = true)
     {
         SetConsoleID(consoleId);
         // The model objects the strips and the channel mapper discovery link to.
@@ -79,10 +83,12 @@ struct sSurfaceFixture
                                   "Metering Repeater", "Scene safe manager", "MIDI Manager", "MIDI Strip Matcher" })
             mStubs.push_back(std::make_unique<vxtest::cFakeModelObject>(name, 0x2700));
         vxtest::SetDiscoveredConfiguration(mRuntime, Mixer(mainMode), sInputConfigurationSettings {});
-        SetSurfaceLinkRecorder([this](const sSurfaceLink& link) {
-            mLinks.push_back({ link.mSourcePath, link.mSourceMethod, link.mDestinationPath, link.mDestinationMethod,
-                               link.mBothDirections, link.mUnlink, link.mSendCurrentValue });
-        });
+        if (record) {
+            SetSurfaceLinkRecorder([this](const sSurfaceLink& link) {
+                mLinks.push_back({ link.mSourcePath, link.mSourceMethod, link.mDestinationPath,
+                                   link.mDestinationMethod, link.mBothDirections, link.mUnlink, link.mSendCurrentValue });
+            });
+        }
         Build(std::move(options));
     }
     ~sSurfaceFixture()
@@ -414,10 +420,75 @@ private slots:
         const ULONG before = faders.GetPendingPositions();
         s.SetSurfaceLocked(1);
         QCOMPARE(int(s.GetSwitchLEDDriver()->GetSurfaceLocked()), 1);
+        QVERIFY(s.GetRotaryDriver()->IsSurfaceLocked());
         QCOMPARE(faders.GetPendingPositions(), before);
         s.SetSurfaceLocked(0);
         QCOMPARE(int(s.GetSwitchLEDDriver()->GetSurfaceLocked()), 0);
+        QVERIFY(!s.GetRotaryDriver()->IsSurfaceLocked());
         QCOMPARE(faders.GetPendingPositions(), ULONG(0xFFFFFFFF));
+    }
+
+    // The TFT rotary comes with the hardware, so the link to its LED is made: the LED lights
+    // while something watches the rotary.
+    void tftLEDFollowsItsRotary()
+    {
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        // The unit's initial enquiry takes a while: phase 1's links are handled before phase 2.
+        f.mRuntime.Drain(20000);
+        f.Phase2();
+        const cNetObject* rotary = f.mRuntime.Router().FindObject("Control Surface TFT Rotary");
+        QVERIFY(rotary);
+        const auto& out = f.mSurface->GetSwitchLEDDriver()->GetOutputImage();
+        QCOMPARE(out[76] & 0x01, 0x01);
+        cRecordingProbe watcher("TFT Watcher");
+        f.mRuntime.Subscribe(*rotary, PARAMETER_BASE, watcher, PARAMETER_BASE);
+        f.mRuntime.TickPass();
+        QCOMPARE(out[76] & 0x01, 0);
+    }
+
+    // A configuration change drops what the copy/paste/reset manager holds: the copy (a later
+    // paste is refused) and a status request to an object the change may have rebuilt.
+    void configurationChangeClearsCopyPasteReset_data()
+    {
+        QTest::addColumn<bool>("inputs");
+        QTest::newRow("input configuration") << true;
+        QTest::newRow("mixer configuration") << false;
+    }
+    void configurationChangeClearsCopyPasteReset()
+    {
+        QFETCH(bool, inputs);
+        sSurfaceFixture f(2);
+        f.Phase2();
+        cKivSurface& s = *f.mSurface;
+        cCopyPasteResetManager& manager = *s.GetCopyPasteResetManager();
+        constexpr UWORD kInform = 0x0F00;
+        cRecordingProbe refusals("Refusal Probe");
+        f.mRuntime.Subscribe(manager, cCopyPasteResetManager::kRefusedMethod, refusals, kInform);
+        // Found, but it never answers the status request.
+        cRecordingProbe silent("Parametric EQ, Input Channel 01");
+        const UBYTE peq = cCopyPasteResetManager::CPR_TARGET_PEQ;
+        f.Deliver(manager, cCopyPasteResetManager::kCopyMethod, { peq, STRIP_INPUT, 0 });
+        f.Deliver(manager, cCopyPasteResetManager::kResetMethod, { peq, STRIP_INPUT, 1 });
+        QCOMPARE(manager.GetState(), cCopyPasteResetManager::STATE_WAIT_FOR_STATUS);
+        QVERIFY(manager.GetQueuedCommands() > 0);
+
+        sInputConfigurationSettings linked {};
+        linked.mStereoLinks[0] = inputs ? 1 : 0;
+        vxtest::SetDiscoveredConfiguration(f.mRuntime, Mixer(inputs ? MAIN_MIX_LR : MAIN_MIX_LR_M), linked);
+        {
+            cRegistryLocker locker;
+            if (inputs)
+                s.InputConfigurationChanged();
+            else
+                s.MixerConfigurationChanged(0);
+        }
+        f.mRuntime.Drain(20000);
+        QCOMPARE(manager.GetState(), cCopyPasteResetManager::STATE_IDLE);
+        QCOMPARE(manager.GetQueuedCommands(), 0);
+        f.Deliver(manager, cCopyPasteResetManager::kPasteMethod, { peq, STRIP_INPUT, 2 });
+        QCOMPARE(refusals.Count(kInform), 1);
+        QCOMPARE(vxtest::PayloadOf(refusals.ReceivedWithMethod(kInform).back()),
+                 std::vector<UBYTE> { cCopyPasteResetManager::kCannotPaste });
     }
 
     void surfaceStoreKeepsStateAcrossRecreation()

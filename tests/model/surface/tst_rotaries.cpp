@@ -246,7 +246,8 @@ private slots:
         vxtest::cTestRuntime runtime;
         const cKivSurfaceHardwareDiscoveryBase hardware = Console(3);
         cChannelMapperDiscovery mapper("Test Channel Mapper", nullptr);
-        cProcessingSection section(hardware, nullptr, nullptr, &mapper, nullptr);
+        cRotaryUSBDriver rotaries(hardware, nullptr, nullptr);
+        cProcessingSection section(rotaries, nullptr, &mapper, nullptr);
         QVERIFY(section.GetSourceSelector() == &section.GetSelector());
         QCOMPARE(QByteArray(section.GetSelector().GetObjectName()), QByteArray(cChannelSelectorLite::kObjectName));
         // Selecting a DCA hides every processing group: the rotaries are disabled.
@@ -260,8 +261,6 @@ private slots:
         section.GetSelector().EntrypointMessage(dca);
         QVERIFY(!section.GetRotaryDriver().GetPEQGainRotary(1)->IsEnabled());
         QVERIFY(!section.GetRotaryDriver().GetCompressorThresholdRotary()->IsEnabled());
-        section.SetSurfaceLocked(1);
-        QVERIFY(section.GetRotaryDriver().IsSurfaceLocked());
     }
 };
 
