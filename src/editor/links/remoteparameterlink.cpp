@@ -4,6 +4,10 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 
+#include <QByteArray>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -20,6 +24,41 @@ cRemoteParameterLink::tSurfaceHardwareDiscoverySource& RemoteParameterLinkSurfac
 {
     static cRemoteParameterLink::tSurfaceHardwareDiscoverySource source;
     return source;
+}
+
+// The commands the system builder gave up because an object was missing, and the pairs of paths
+// already reported.
+struct sGivenUpRemoteLinks
+{
+    QMutex mLock;
+    std::vector<sParameterLinkingCommand> mCommands;
+    QSet<QByteArray> mReported;
+};
+
+sGivenUpRemoteLinks& GivenUpRemoteLinks()
+{
+    static sGivenUpRemoteLinks links;
+    return links;
+}
+
+// The system builder's call for a command whose object it cannot find (on the pump, with the
+// builder's list lock held): the command is kept for a later attempt and reported once.
+void RemoteLinkGivenUp(const sParameterLinkingCommand& command)
+{
+    sGivenUpRemoteLinks& links = GivenUpRemoteLinks();
+    bool report = false;
+    {
+        QMutexLocker locker(&links.mLock);
+        links.mCommands.push_back(command);
+        const QByteArray key = QByteArray(command.mSourcePath) + '\n' + QByteArray(command.mDestinationPath);
+        if (!links.mReported.contains(key)) {
+            links.mReported.insert(key);
+            report = true;
+        }
+    }
+    if (report)
+        VX_REPORT_ERROR("Link given up, object not found: \"%s\" -> \"%s\"", command.mSourcePath,
+                        command.mDestinationPath);
 }
 
 // Copies a path into a 128-character field of a command by the length rule of the links.
@@ -56,6 +95,37 @@ const cKivSurfaceHardwareDiscoveryBase* cRemoteParameterLink::GetSurfaceHardware
         return source();
     const cKivApplication* application = cKivApplication::ExistingInstance();
     return application ? application->GetSurfaceHardwareDiscovery() : nullptr;
+}
+
+std::vector<sParameterLinkingCommand> cRemoteParameterLink::GetGivenUpCommands()
+{
+    sGivenUpRemoteLinks& links = GivenUpRemoteLinks();
+    QMutexLocker locker(&links.mLock);
+    return links.mCommands;
+}
+
+int cRemoteParameterLink::RelinkGivenUpCommands()
+{
+    std::vector<sParameterLinkingCommand> commands;
+    {
+        sGivenUpRemoteLinks& links = GivenUpRemoteLinks();
+        QMutexLocker locker(&links.mLock);
+        commands.swap(links.mCommands);
+    }
+    cSystemBuilder* builder = GetSystemBuilder();
+    if (!builder)
+        return 0;
+    for (const sParameterLinkingCommand& command : commands)
+        builder->AddLinkCommandToList(command, command.mBothDirections != 0);
+    return int(commands.size());
+}
+
+void cRemoteParameterLink::ForgetGivenUpCommands()
+{
+    sGivenUpRemoteLinks& links = GivenUpRemoteLinks();
+    QMutexLocker locker(&links.mLock);
+    links.mCommands.clear();
+    links.mReported.clear();
 }
 
 cRemoteParameterLink::cRemoteParameterLink()
@@ -169,6 +239,9 @@ void cRemoteParameterLink::QueueCommand(const sParameterLinkingCommand& command,
 {
     sParameterLinkingCommand queued = command;
     queued.mBothDirections = bothDirections ? 1 : 0;
+    // A missing object gives up this command alone (an unlink of a missing object ends anyway).
+    if (!queued.mUnlink)
+        queued.mCallBackFunction = &RemoteLinkGivenUp;
     if (const tCommandObserver& observer = RemoteParameterLinkObserver())
         observer(queued);
     if (!mSystemBuilder) {

@@ -13,8 +13,16 @@
 // possible buffer overflow" or the destination's) and cut to its first 127 characters; the command
 // is still queued. (A path of exactly 127 characters is reported and kept whole.)
 //
+// Missing objects. A command whose object does not exist on either side (a unit of another
+// software version, a part of the model that the present configuration leaves out) is given up
+// alone by the system builder, with one report per pair of paths and connection, so that it never
+// holds up the commands behind it. The given-up commands are kept: RelinkGivenUpCommands queues them
+// again once the object may have come (the link manager calls it after a configuration change or a
+// show recall), and a new connection forgets them (its CreateLinks queues everything anew).
+//
 // Threads: the GUI thread only (the connection manager's steps). Queueing takes the system
-// builder's list lock; the builder works through the commands on the message pump.
+// builder's list lock; the builder works through the commands on the message pump, where a command
+// is given up.
 #pragma once
 
 #include "net/core/systembuilder.h"
@@ -22,6 +30,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class cKivSurfaceHardwareDiscoveryBase;
 
@@ -43,6 +52,13 @@ public:
     using tSurfaceHardwareDiscoverySource = std::function<const cKivSurfaceHardwareDiscoveryBase*()>;
     static void SetSurfaceHardwareDiscoverySource(tSurfaceHardwareDiscoverySource source);
     static const cKivSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery();
+
+    // The commands given up since the last ForgetGivenUpCommands (any thread), in the order given up.
+    static std::vector<sParameterLinkingCommand> GetGivenUpCommands();
+    // Queues the given-up commands again, each with its own flags; returns how many.
+    static int RelinkGivenUpCommands();
+    // Forgets the given-up commands and which were reported (a new or closed connection).
+    static void ForgetGivenUpCommands();
 
     // Takes the system builder of the current run; every command goes to it.
     cRemoteParameterLink();

@@ -33,6 +33,8 @@
 #include "editor/links/signalgenremoteparameterlink.h"
 #include "editor/links/softkeyremoteparameterlink.h"
 #include "editor/links/talkbacksettingsremoteparameterlink.h"
+#include "console/show/showmanager.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 namespace {
 
@@ -49,81 +51,43 @@ struct sRemoteParameterLinkKindEntry
     eRemoteParameterLinkKind mKind;
     const char* mName;
     tRemoteParameterLinkFactory mFactory;
-    // Null when the kind's objects exist in this program; otherwise what it waits for. The
-    // manager makes no object of a waiting kind: its links would hold up the system builder
-    // for good.
-    const char* mWaitingFor;
 };
 
-// Every kind in service order; the ganging kind last. A waiting kind is served once the objects it
-// names are registered by the editor's model (and the unit's).
+// Every kind in service order; the ganging kind last.
 constexpr sRemoteParameterLinkKindEntry kRemoteParameterLinkKinds[kNumberOfLinkKinds] = {
-    { LINK_PEQ_ATTRIBUTES, "cPEQAttributesRemoteParameterLink", &MakeRemoteParameterLink<cPEQAttributesRemoteParameterLink>,
-      nullptr },
-    { LINK_MIX_MIXER, "cMixMixerRemoteParameterLink", &MakeRemoteParameterLink<cMixMixerRemoteParameterLink>,
-      nullptr },
-    { LINK_INPUT_MIXER, "cInputMixerRemoteParameterLink", &MakeRemoteParameterLink<cInputMixerRemoteParameterLink>,
-      nullptr },
-    { LINK_MIX_PROCESSING, "cMixProcessingRemoteParameterLink", &MakeRemoteParameterLink<cMixProcessingRemoteParameterLink>,
-      nullptr },
-    { LINK_METERING, "cMeteringRemoteParameterLink", &MakeRemoteParameterLink<cMeteringRemoteParameterLink>,
-      nullptr },
-    { LINK_NAME_AND_COLOUR, "cNameAndColourRemoteParameterLink", &MakeRemoteParameterLink<cNameAndColourRemoteParameterLink>,
-      "the test unit program's \"MIDI Strip Name Colour Manager\" (the editor's model has it)" },
-    { LINK_BANK_SWITCHER, "cBankSwitcherRemoteParameterLink", &MakeRemoteParameterLink<cBankSwitcherRemoteParameterLink>,
-      "the surface model's bank switchers and \"Bank Switcher Manager\" in the engine and in the test unit program" },
-    { LINK_CHANNEL_MAPPER, "cChannelMapperRemoteParameterLink", &MakeRemoteParameterLink<cChannelMapperRemoteParameterLink>,
-      nullptr },
-    { LINK_FX_MANAGER, "cFXManagerRemoteParameterLink", &MakeRemoteParameterLink<cFXManagerRemoteParameterLink>,
-      nullptr },
-    { LINK_INPUT_PROCESSING, "cInputProcessingRemoteParameterLink", &MakeRemoteParameterLink<cInputProcessingRemoteParameterLink>,
-      nullptr },
-    { LINK_FX_SEND_MIXER, "cFXSendMixerRemoteParameterLink", &MakeRemoteParameterLink<cFXSendMixerRemoteParameterLink>,
-      nullptr },
-    { LINK_FX_RETURN_MIXER, "cFXReturnMixerRemoteParameterLink", &MakeRemoteParameterLink<cFXReturnMixerRemoteParameterLink>,
-      nullptr },
-    { LINK_FX_RETURN_PEQ, "cFXReturnPEQRemoteParameterLink", &MakeRemoteParameterLink<cFXReturnPEQRemoteParameterLink>,
-      nullptr },
-    { LINK_SOFTKEY, "cSoftkeyRemoteParameterLink", &MakeRemoteParameterLink<cSoftkeyRemoteParameterLink>,
-      "the surface model's \"Surface Soft Controls\" in the engine and in the test unit program" },
-    { LINK_OUTPUT_POLARITY, "cOutputPolarityRemoteParameterLink", &MakeRemoteParameterLink<cOutputPolarityRemoteParameterLink>,
-      nullptr },
-    { LINK_PREAMP, "cPreampRemoteParameterLink", &MakeRemoteParameterLink<cPreampRemoteParameterLink>,
-      nullptr },
-    { LINK_QUORL_MASTER_NODE, "cQuorlMasterNodeRemoteParameterLink", &MakeRemoteParameterLink<cQuorlMasterNodeRemoteParameterLink>,
-      nullptr },
-    { LINK_DCA_LEVELS_AND_MUTES, "cDCALevelsAndMutesRemoteParameterLink", &MakeRemoteParameterLink<cDCALevelsAndMutesRemoteParameterLink>,
-      nullptr },
-    { LINK_DIRECT_OUTPUT, "cDirectOutputRemoteParameterLink", &MakeRemoteParameterLink<cDirectOutputRemoteParameterLink>,
-      nullptr },
-    { LINK_SIGNAL_GEN, "cSignalGenRemoteParameterLink", &MakeRemoteParameterLink<cSignalGenRemoteParameterLink>,
-      nullptr },
-    { LINK_AUDIO_CLOCK_SOURCE, "cAudioClockSourceRemoteParameterLink", &MakeRemoteParameterLink<cAudioClockSourceRemoteParameterLink>,
-      nullptr },
-    { LINK_PAFL_SETTINGS, "cPAFLSettingsRemoteParameterLink", &MakeRemoteParameterLink<cPAFLSettingsRemoteParameterLink>,
-      nullptr },
-    { LINK_MONITOR_MIXER, "cMonitorMixerRemoteParameterLink", &MakeRemoteParameterLink<cMonitorMixerRemoteParameterLink>,
-      nullptr },
-    { LINK_TALKBACK_SETTINGS, "cTalkbackSettingsRemoteParameterLink", &MakeRemoteParameterLink<cTalkbackSettingsRemoteParameterLink>,
-      "the test unit program's \"Talkback Settings\" (the editor's model has it)" },
-    { LINK_MIDI_SETTINGS, "cMIDISettingsRemoteParameterLink", &MakeRemoteParameterLink<cMIDISettingsRemoteParameterLink>,
-      nullptr },
-    { LINK_CUSTOM_METERING_MANAGER, "cCustomMeteringManagerRemoteParameterLink", &MakeRemoteParameterLink<cCustomMeteringManagerRemoteParameterLink>,
-      "the test unit program's \"Custom Metering Manager Name n\" (the editor's UI managers have them)" },
-    { LINK_SCENE_SAFE_MANAGER, "cSceneSafeManagerRemoteParameterLink", &MakeRemoteParameterLink<cSceneSafeManagerRemoteParameterLink>,
-      nullptr },
-    { LINK_LIBRARY_MANAGER, "cLibraryManagerRemoteParameterLink", &MakeRemoteParameterLink<cLibraryManagerRemoteParameterLink>,
-      nullptr },
-    { LINK_MONITOR_MANAGER, "cMonitorManagerRemoteParameterLink", &MakeRemoteParameterLink<cMonitorManagerRemoteParameterLink>,
-      nullptr },
-    { LINK_MIDI_STRIP, "cMIDIStripRemoteParameterLink", &MakeRemoteParameterLink<cMIDIStripRemoteParameterLink>,
-      "the surface model's \"Surface Strip, MIDI nn\" in the engine and in the test unit program" },
-    { LINK_QUORL_DEVICE, "cQuorlDeviceRemoteParameterLink", &MakeRemoteParameterLink<cQuorlDeviceRemoteParameterLink>,
-      nullptr },
-    { LINK_AMM, "cAMMRemoteParameterLink", &MakeRemoteParameterLink<cAMMRemoteParameterLink>,
-      nullptr },
-    { LINK_CHANNEL_GANGING, "cChannelGangingRemoteParameterLink", &MakeRemoteParameterLink<cChannelGangingRemoteParameterLink>,
-      nullptr },
+    { LINK_PEQ_ATTRIBUTES, "cPEQAttributesRemoteParameterLink", &MakeRemoteParameterLink<cPEQAttributesRemoteParameterLink> },
+    { LINK_MIX_MIXER, "cMixMixerRemoteParameterLink", &MakeRemoteParameterLink<cMixMixerRemoteParameterLink> },
+    { LINK_INPUT_MIXER, "cInputMixerRemoteParameterLink", &MakeRemoteParameterLink<cInputMixerRemoteParameterLink> },
+    { LINK_MIX_PROCESSING, "cMixProcessingRemoteParameterLink", &MakeRemoteParameterLink<cMixProcessingRemoteParameterLink> },
+    { LINK_METERING, "cMeteringRemoteParameterLink", &MakeRemoteParameterLink<cMeteringRemoteParameterLink> },
+    { LINK_NAME_AND_COLOUR, "cNameAndColourRemoteParameterLink", &MakeRemoteParameterLink<cNameAndColourRemoteParameterLink> },
+    { LINK_BANK_SWITCHER, "cBankSwitcherRemoteParameterLink", &MakeRemoteParameterLink<cBankSwitcherRemoteParameterLink> },
+    { LINK_CHANNEL_MAPPER, "cChannelMapperRemoteParameterLink", &MakeRemoteParameterLink<cChannelMapperRemoteParameterLink> },
+    { LINK_FX_MANAGER, "cFXManagerRemoteParameterLink", &MakeRemoteParameterLink<cFXManagerRemoteParameterLink> },
+    { LINK_INPUT_PROCESSING, "cInputProcessingRemoteParameterLink", &MakeRemoteParameterLink<cInputProcessingRemoteParameterLink> },
+    { LINK_FX_SEND_MIXER, "cFXSendMixerRemoteParameterLink", &MakeRemoteParameterLink<cFXSendMixerRemoteParameterLink> },
+    { LINK_FX_RETURN_MIXER, "cFXReturnMixerRemoteParameterLink", &MakeRemoteParameterLink<cFXReturnMixerRemoteParameterLink> },
+    { LINK_FX_RETURN_PEQ, "cFXReturnPEQRemoteParameterLink", &MakeRemoteParameterLink<cFXReturnPEQRemoteParameterLink> },
+    { LINK_SOFTKEY, "cSoftkeyRemoteParameterLink", &MakeRemoteParameterLink<cSoftkeyRemoteParameterLink> },
+    { LINK_OUTPUT_POLARITY, "cOutputPolarityRemoteParameterLink", &MakeRemoteParameterLink<cOutputPolarityRemoteParameterLink> },
+    { LINK_PREAMP, "cPreampRemoteParameterLink", &MakeRemoteParameterLink<cPreampRemoteParameterLink> },
+    { LINK_QUORL_MASTER_NODE, "cQuorlMasterNodeRemoteParameterLink", &MakeRemoteParameterLink<cQuorlMasterNodeRemoteParameterLink> },
+    { LINK_DCA_LEVELS_AND_MUTES, "cDCALevelsAndMutesRemoteParameterLink", &MakeRemoteParameterLink<cDCALevelsAndMutesRemoteParameterLink> },
+    { LINK_DIRECT_OUTPUT, "cDirectOutputRemoteParameterLink", &MakeRemoteParameterLink<cDirectOutputRemoteParameterLink> },
+    { LINK_SIGNAL_GEN, "cSignalGenRemoteParameterLink", &MakeRemoteParameterLink<cSignalGenRemoteParameterLink> },
+    { LINK_AUDIO_CLOCK_SOURCE, "cAudioClockSourceRemoteParameterLink", &MakeRemoteParameterLink<cAudioClockSourceRemoteParameterLink> },
+    { LINK_PAFL_SETTINGS, "cPAFLSettingsRemoteParameterLink", &MakeRemoteParameterLink<cPAFLSettingsRemoteParameterLink> },
+    { LINK_MONITOR_MIXER, "cMonitorMixerRemoteParameterLink", &MakeRemoteParameterLink<cMonitorMixerRemoteParameterLink> },
+    { LINK_TALKBACK_SETTINGS, "cTalkbackSettingsRemoteParameterLink", &MakeRemoteParameterLink<cTalkbackSettingsRemoteParameterLink> },
+    { LINK_MIDI_SETTINGS, "cMIDISettingsRemoteParameterLink", &MakeRemoteParameterLink<cMIDISettingsRemoteParameterLink> },
+    { LINK_CUSTOM_METERING_MANAGER, "cCustomMeteringManagerRemoteParameterLink", &MakeRemoteParameterLink<cCustomMeteringManagerRemoteParameterLink> },
+    { LINK_SCENE_SAFE_MANAGER, "cSceneSafeManagerRemoteParameterLink", &MakeRemoteParameterLink<cSceneSafeManagerRemoteParameterLink> },
+    { LINK_LIBRARY_MANAGER, "cLibraryManagerRemoteParameterLink", &MakeRemoteParameterLink<cLibraryManagerRemoteParameterLink> },
+    { LINK_MONITOR_MANAGER, "cMonitorManagerRemoteParameterLink", &MakeRemoteParameterLink<cMonitorManagerRemoteParameterLink> },
+    { LINK_MIDI_STRIP, "cMIDIStripRemoteParameterLink", &MakeRemoteParameterLink<cMIDIStripRemoteParameterLink> },
+    { LINK_QUORL_DEVICE, "cQuorlDeviceRemoteParameterLink", &MakeRemoteParameterLink<cQuorlDeviceRemoteParameterLink> },
+    { LINK_AMM, "cAMMRemoteParameterLink", &MakeRemoteParameterLink<cAMMRemoteParameterLink> },
+    { LINK_CHANNEL_GANGING, "cChannelGangingRemoteParameterLink", &MakeRemoteParameterLink<cChannelGangingRemoteParameterLink> },
 };
 
 constexpr bool RemoteParameterLinkKindsInOrder()
@@ -146,10 +110,8 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager()
 {
     mLinks.reserve(kNumberOfListedLinkKinds);
     for (int kind = 0; kind < kNumberOfListedLinkKinds; ++kind)
-        if (IsLinkKindBuilt(static_cast<eRemoteParameterLinkKind>(kind)))
-            mLinks.push_back(CreateLinkKind(static_cast<eRemoteParameterLinkKind>(kind)));
-    if (IsLinkKindBuilt(LINK_CHANNEL_GANGING))
-        mGangingLink = CreateLinkKind(LINK_CHANNEL_GANGING);
+        mLinks.push_back(CreateLinkKind(static_cast<eRemoteParameterLinkKind>(kind)));
+    mGangingLink = CreateLinkKind(LINK_CHANNEL_GANGING);
 }
 
 cRemoteParameterLinkManager::cRemoteParameterLinkManager(std::vector<std::unique_ptr<cRemoteParameterLink>> links,
@@ -161,8 +123,27 @@ cRemoteParameterLinkManager::cRemoteParameterLinkManager(std::vector<std::unique
             mLinks.push_back(std::move(link));
 }
 
+void cRemoteParameterLinkManager::FollowTheUserInterface()
+{
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (!holder)
+        return;
+    if (!mFollower) {
+        mFollower = std::make_unique<QObject>();
+        // The holder tells of a new mixer configuration on the pump: the relink runs on this thread.
+        QObject::connect(holder, &cKivUIManagerHolder::MixerConfigurationChanged, mFollower.get(),
+                         [this] { RelinkGivenUpCommands(); });
+    }
+    if (!mFollowsShows && holder->GetShowManager()) {
+        mFollowsShows = true;
+        QObject::connect(holder->GetShowManager(), &cShowManager::ShowRecalled, mFollower.get(),
+                         [this] { RelinkGivenUpCommands(); });
+    }
+}
+
 cRemoteParameterLinkManager::~cRemoteParameterLinkManager()
 {
+    mFollower.reset();
     for (std::unique_ptr<cRemoteParameterLink>& link : mLinks)
         link.reset();
     mGangingLink.reset();
@@ -180,6 +161,9 @@ void cRemoteParameterLinkManager::Walk(tStep step)
 
 void cRemoteParameterLinkManager::CreateLinks(const std::string& pathPrefix, bool master)
 {
+    FollowTheUserInterface();
+    cRemoteParameterLink::ForgetGivenUpCommands();
+    mConnected = true;
     Walk([&](cRemoteParameterLink& link) {
         const std::string prefix = pathPrefix;
         link.CreateLinks(prefix, master);
@@ -188,12 +172,20 @@ void cRemoteParameterLinkManager::CreateLinks(const std::string& pathPrefix, boo
 
 void cRemoteParameterLinkManager::ConnectionClosed()
 {
+    mConnected = false;
+    cRemoteParameterLink::ForgetGivenUpCommands();
     Walk([](cRemoteParameterLink& link) { link.ConnectionClosed(); });
 }
 
 void cRemoteParameterLinkManager::LinkConfigurationParameters()
 {
     Walk([](cRemoteParameterLink& link) { link.LinkConfigurationParameters(); });
+    RelinkGivenUpCommands();
+}
+
+int cRemoteParameterLinkManager::RelinkGivenUpCommands()
+{
+    return mConnected ? cRemoteParameterLink::RelinkGivenUpCommands() : 0;
 }
 
 void cRemoteParameterLinkManager::UnlinkConfigurationParameters()
@@ -209,16 +201,6 @@ cRemoteParameterLink* cRemoteParameterLinkManager::GetLink(std::size_t index) co
 const char* cRemoteParameterLinkManager::GetLinkKindName(eRemoteParameterLinkKind kind)
 {
     return RemoteParameterLinkKindValid(kind) ? kRemoteParameterLinkKinds[kind].mName : nullptr;
-}
-
-bool cRemoteParameterLinkManager::IsLinkKindBuilt(eRemoteParameterLinkKind kind)
-{
-    return RemoteParameterLinkKindValid(kind) && kRemoteParameterLinkKinds[kind].mWaitingFor == nullptr;
-}
-
-const char* cRemoteParameterLinkManager::GetLinkKindWaitingFor(eRemoteParameterLinkKind kind)
-{
-    return RemoteParameterLinkKindValid(kind) ? kRemoteParameterLinkKinds[kind].mWaitingFor : nullptr;
 }
 
 std::unique_ptr<cRemoteParameterLink> cRemoteParameterLinkManager::CreateLinkKind(eRemoteParameterLinkKind kind)

@@ -5,9 +5,11 @@
 // others are served in the order of eRemoteParameterLinkKind, which is the order in which the
 // system builder makes their links.
 //
-// Every kind has its class; the manager serves a kind when the objects it ties exist in this
-// program (IsLinkKindBuilt). The others wait in their place (GetLinkKindWaitingFor names what for):
-// a link to an object that never comes would hold up the system builder for good.
+// The manager makes every kind. A command whose object is missing on either side is given up
+// alone with one report (cRemoteParameterLink), never its kind; the given-up commands are queued
+// again when the object may have come: after a re-tie of the configuration-dependent links, and
+// while connected, after the user interface's mixer configuration changed or a show was recalled.
+// A new connection, or a closed one, forgets them.
 //
 // Threads: the GUI thread only. The manager never queues an unlink command on its own: the
 // subscriptions of a closed connection vanish with it.
@@ -15,6 +17,7 @@
 
 #include "editor/links/remoteparameterlink.h"
 
+#include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +80,13 @@ public:
     // unit's host address and "/").
     void CreateLinks(const std::string& pathPrefix, bool master);
     void ConnectionClosed();
+    // The re-tie of the configuration-dependent links, then the given-up commands again.
     void LinkConfigurationParameters();
     void UnlinkConfigurationParameters();
+    // While connected: queues the given-up commands again (their objects may exist now). Returns
+    // how many.
+    int RelinkGivenUpCommands();
+    bool IsConnected() const { return mConnected; }
 
     std::size_t GetNumberOfLinks() const { return mLinks.size(); }
     cRemoteParameterLink* GetLink(std::size_t index) const;
@@ -86,17 +94,20 @@ public:
 
     // The class name of a kind ("cMixMixerRemoteParameterLink" ...), null for an unknown kind.
     static const char* GetLinkKindName(eRemoteParameterLinkKind kind);
-    // Whether the manager serves the kind (its objects exist in this program).
-    static bool IsLinkKindBuilt(eRemoteParameterLinkKind kind);
-    // What a kind that is not served waits for; null for a served kind.
-    static const char* GetLinkKindWaitingFor(eRemoteParameterLinkKind kind);
-    // A new object of any kind (served or waiting); null for an unknown kind.
+    // A new object of any kind; null for an unknown kind.
     static std::unique_ptr<cRemoteParameterLink> CreateLinkKind(eRemoteParameterLinkKind kind);
 
 private:
     template <typename tStep>
     void Walk(tStep step);
+    // Follows the UI managers' mixer configuration changes and the show manager's recalls, once they
+    // exist (looked for at every CreateLinks).
+    void FollowTheUserInterface();
 
     std::vector<std::unique_ptr<cRemoteParameterLink>> mLinks;
     std::unique_ptr<cRemoteParameterLink> mGangingLink;
+    bool mConnected = false;
+    // The context of the connections to the UI managers' signals (GUI thread).
+    std::unique_ptr<QObject> mFollower;
+    bool mFollowsShows = false;
 };

@@ -1,7 +1,6 @@
-// Every link kind the manager builds names only objects that the editor's own model registers, so
-// that connecting never stalls the system builder on a missing object; a kind left out names at
-// least one object that does not exist yet, or waits for the test unit program (the list of kinds
-// stays honest as the model grows).
+// Every link kind names only objects that the editor's own model registers once its start-up
+// enquiry is complete (the surface's second phase and the UI managers), so that connecting to a
+// unit of the same software gives up no link.
 #include "editor/app/editorprogram.h"
 #include "editor/app/kivapplication.h"
 #include "editor/links/linktesthelpers.h"
@@ -35,13 +34,18 @@ private slots:
         cKivApplication::SetDiscoveryDestination(QHostAddress(QHostAddress::LocalHost), vxtest::FreeLoopbackPort());
     }
 
-    void builtKindsNameOnlyObjectsOfTheEditorsModel()
+    void everyKindNamesOnlyObjectsOfTheEditorsModel()
     {
         cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
         auto runtime = std::make_unique<vxtest::cTestRuntime>(1);
         QVERIFY(cKivApplication::Instance() != nullptr);
-        // The UI managers' second phase, as the editor runs it once the model answered.
-        cKivUIManagerHolder::Instance()->InitialEnquiryComplete(APPLICATION_MODE_AUTOMATIC_CONNECTION);
+        // The start-up enquiry's end, as the editor's discovery object reports it: the surface's
+        // second phase at once, the UI managers' on the GUI thread.
+        {
+            cRegistryLocker locker;
+            cKivApplication::Instance()->InitialEnquiryComplete();
+        }
+        QTRY_VERIFY(cKivUIManagerHolder::Instance()->IsPhaseTwoDone());
 
         QStringList report;
         QStringList faults;
@@ -67,13 +71,8 @@ private slots:
                           .arg(name)
                           .arg(missing.size())
                           .arg(sorted.mid(0, 4).join(QStringLiteral(" | ")));
-            if (cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind) && !missing.isEmpty())
+            if (!missing.isEmpty())
                 faults << report.last();
-            // A kind may wait for the test unit program alone (the end-to-end tests' unit).
-            const QString waitingFor = QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindWaitingFor(linkKind));
-            if (!cRemoteParameterLinkManager::IsLinkKindBuilt(linkKind) && missing.isEmpty()
-                && !waitingFor.contains(QStringLiteral("test unit program")))
-                faults << name + QStringLiteral(" is left out although its objects exist");
         }
         qInfo().noquote() << report.join(QLatin1Char('\n'));
         cEditorProgram::TearDownRun();

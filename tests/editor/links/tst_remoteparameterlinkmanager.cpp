@@ -1,11 +1,13 @@
-// The link manager: which kinds it makes, the order in which it serves them (the ganging kind
-// first), and that a closed connection or a new one never makes it queue an unlink command.
+// The link manager: it makes every kind, serves them in order (the ganging kind first), never
+// queues an unlink command for a closed connection or a new one, and gives up a command whose
+// object is missing alone, linking it once the object has come.
 #include "editor/links/ammremoteparameterlink.h"
 #include "editor/links/channelmapperremoteparameterlink.h"
 #include "editor/links/linktesthelpers.h"
 #include "editor/links/peqattributesremoteparameterlink.h"
 #include "editor/links/quorldeviceremoteparameterlink.h"
 #include "editor/links/remoteparameterlinkmanager.h"
+#include "net/core/systembuilder.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -66,27 +68,20 @@ class tst_RemoteParameterLinkManager : public QObject
     Q_OBJECT
 
 private slots:
-    void makesTheBuiltKinds()
+    void makesEveryKind()
     {
         vxtest::cTestRuntime runtime;
         cRemoteParameterLinkManager manager;
-        int built = 0;
-        for (int kind = 0; kind < kNumberOfListedLinkKinds; ++kind)
-            if (cRemoteParameterLinkManager::IsLinkKindBuilt(static_cast<eRemoteParameterLinkKind>(kind)))
-                ++built;
-        QCOMPARE(manager.GetNumberOfLinks(), std::size_t(built));
-        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_QUORL_DEVICE));
-        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_MIX_MIXER));
-        QVERIFY(cRemoteParameterLinkManager::IsLinkKindBuilt(LINK_CHANNEL_GANGING));
-        // Served kinds in the list's order: the PEQ attributes first, the mic mixer last.
+        QCOMPARE(manager.GetNumberOfLinks(), std::size_t(kNumberOfListedLinkKinds));
+        // The list in the kinds' order: the PEQ attributes first, the mic mixer last.
         QVERIFY(dynamic_cast<cPEQAttributesRemoteParameterLink*>(manager.GetLink(0)));
-        QVERIFY(dynamic_cast<cAMMRemoteParameterLink*>(manager.GetLink(manager.GetNumberOfLinks() - 1)));
+        QVERIFY(dynamic_cast<cChannelMapperRemoteParameterLink*>(manager.GetLink(LINK_CHANNEL_MAPPER)));
+        QVERIFY(dynamic_cast<cQuorlDeviceRemoteParameterLink*>(manager.GetLink(LINK_QUORL_DEVICE)));
+        QVERIFY(dynamic_cast<cAMMRemoteParameterLink*>(manager.GetLink(LINK_AMM)));
         QCOMPARE(manager.GetLink(manager.GetNumberOfLinks()), static_cast<cRemoteParameterLink*>(nullptr));
         QVERIFY(manager.GetGangingLink() != nullptr);
 
-        // A waiting kind names what it waits for; every kind has its class.
-        QCOMPARE(cRemoteParameterLinkManager::GetLinkKindWaitingFor(LINK_MIX_MIXER), static_cast<const char*>(nullptr));
-        QVERIFY(QByteArray(cRemoteParameterLinkManager::GetLinkKindWaitingFor(LINK_SOFTKEY)).contains("Surface Soft Controls"));
+        // Every kind has its class.
         QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_PEQ_ATTRIBUTES)),
                  QStringLiteral("cPEQAttributesRemoteParameterLink"));
         QCOMPARE(QString::fromLatin1(cRemoteParameterLinkManager::GetLinkKindName(LINK_AMM)),
@@ -157,6 +152,54 @@ private slots:
             QCOMPARE(command.mUnlink, UBYTE(0));
             QVERIFY(QString::fromLatin1(command.mDestinationPath).startsWith(QStringLiteral("10.0.0.9/")));
         }
+    }
+
+    // One object of three is missing: its command alone is given up, with one report, and the
+    // command behind it is linked; once the object exists the given-up command is linked too. A
+    // closed connection forgets what was given up.
+    void aMissingObjectGivesUpItsCommandAloneUntilItComes()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture reports;
+        QStringList log;
+        auto manager = MakeLoggingManager(log);
+        auto ganging = std::make_unique<vxtest::cRecordingProbe>("Channel Ganging");
+        auto attributes = std::make_unique<vxtest::cRecordingProbe>("Input Type PEQ Attributes");
+        auto inputs = std::make_unique<vxtest::cRecordingProbe>("Input Mixer");
+
+        // An empty prefix names the local objects on both sides.
+        manager->CreateLinks("", false);
+        runtime.Drain();
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+        QCOMPARE(ganging->UpdateRequests(), 1);
+        QCOMPARE(attributes->UpdateRequests(), 1);
+        QCOMPARE(inputs->UpdateRequests(), 1);
+        QCOMPARE(Describe(cRemoteParameterLink::GetGivenUpCommands()),
+                 QStringList { QStringLiteral("Mix Mixer:1000 -> Mix Mixer:1000 s1 u0 p0 b1") });
+        QCOMPARE(reports.CountErrors(QStringLiteral("Link given up, object not found: \"Mix Mixer\"")), 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Can't find")), 0);
+
+        // Still missing: given up again without a second report.
+        QCOMPARE(manager->RelinkGivenUpCommands(), 1);
+        runtime.Drain();
+        QCOMPARE(cRemoteParameterLink::GetGivenUpCommands().size(), std::size_t(1));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Link given up")), 1);
+
+        // The object comes (a configuration change built it): the re-tie links it.
+        auto mixes = std::make_unique<vxtest::cRecordingProbe>("Mix Mixer");
+        manager->LinkConfigurationParameters();
+        runtime.Drain();
+        QCOMPARE(mixes->UpdateRequests(), 1);
+        QVERIFY(cRemoteParameterLink::GetGivenUpCommands().empty());
+
+        // After the connection closed nothing is queued again.
+        mixes.reset();
+        manager->CreateLinks("", false);
+        runtime.Drain();
+        QCOMPARE(cRemoteParameterLink::GetGivenUpCommands().size(), std::size_t(1));
+        manager->ConnectionClosed();
+        QVERIFY(cRemoteParameterLink::GetGivenUpCommands().empty());
+        QCOMPARE(manager->RelinkGivenUpCommands(), 0);
     }
 
     void deletesTheListInOrderThenTheGangingKind()

@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
 
 namespace tst_remotesteps {
 
@@ -184,18 +185,26 @@ void tst_RemoteSteps::synchronisationThatNeverCompletesFails()
     QVERIFY(!editor.mStates.contains(tManager::CREATING_PARAMETER_LINKS_STATE));
 }
 
-// The links wait for an object the editor does not have: the link step gives up after the limit
-// and the editor is idle and disconnected again, with its window back.
+// The unit stops answering as the links are made: the link step gives up after the limit and the
+// editor is idle and disconnected again, with its window back.
 void tst_RemoteSteps::linkStepThatStopsFails()
 {
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({}));
-    cEditorSide editor(unit.Port(), cEditorSide::DefaultConfiguration(), cEditorSide::NO_QUORL_REPEATER);
+    cEditorSide editor(unit.Port());
     editor.Manager().SetSystemBuilderWaitLimit(1500);
     vxtest::cReportCapture reports;
+    const qint64 unitProcess = unit.Process().processId();
+    // Stopped as the state is entered, before the step queues its first link.
+    QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Manager(), [&](tManager::eState state) {
+        if (state == tManager::CREATING_PARAMETER_LINKS_STATE)
+            ::kill(pid_t(unitProcess), SIGSTOP);
+    });
     editor.Connect(false);
     QVERIFY(editor.WaitForState(tManager::CREATING_PARAMETER_LINKS_STATE));
-    QVERIFY(editor.WaitForState(tManager::IDLE_STATE, 10000));
+    const bool idle = editor.WaitForState(tManager::IDLE_STATE, 10000);
+    ::kill(pid_t(unitProcess), SIGCONT);
+    QVERIFY(idle);
     QVERIFY(reports.HasError(QStringLiteral("creating the parameter links abandoned")));
     QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 5000));
     QVERIFY(!editor.mStates.contains(tManager::CONNECTED_STATE));

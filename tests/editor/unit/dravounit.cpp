@@ -1,13 +1,17 @@
 // dravo-unit: a headless console for the editor's connection tests, built as a console builds
-// itself from the project's own code: the engine container in unit mode (with its "Torv Box
-// Identification", the discovery answerer for "Dravo Find", the "User Profile Manager" and the
-// "Editor Connection Manager", here with the unit's logging and refusing policy around it), the
-// "Quorl Device Status Repeater", the network connection pool
-// with its heartbeat, the TCP server, the message pump and the action tick; and stand-ins for the
-// objects whose subsystems are not built yet: "Kiv Surface Identification", "Surface Soft
-// Controls" and "Show Manager Net Object"; and the preset "Library Manager" of the console's UI
-// managers, which the editor's links tie. The engine's own "Quorl Master Node" is the status
-// repeater's source; the "Channel Mapper" is the engine's own too, and an echo prints its parameter 76.
+// itself from the project's own code, without windows: the engine container in unit mode (with its
+// "Torv Box Identification", the discovery answerer for "Dravo Find", the "User Profile Manager" and
+// the "Editor Connection Manager", here with the unit's logging and refusing policy around it), the
+// local discovery object that runs the start-up enquiry, the surface model (surface root with
+// "Kiv Surface Identification", bank switchers, "Surface Soft Controls", "Talkback Settings", the
+// MIDI strips and "MIDI Strip Name Colour Manager"; its devices are the null ports, a console
+// without surface hardware), the UI managers a console holds (names and colours, the show manager
+// with "Show Manager Net Object", the preset libraries with "Library Manager", custom metering,
+// user profiles, the patch intermediate), the "Metering Repeater", the "Quorl Device Status
+// Repeater", the network connection pool with its heartbeat, the TCP server, the message pump and
+// the action tick. The engine's own "Quorl Master Node" is the status repeater's source; echoes
+// print the changes of the channel mapper's parameter 76, of the soft controls' reset and of the
+// show manager's parameters.
 //
 // Options:
 //   --port N               TCP port of the object connections (0, the default: a free port; printed)
@@ -15,7 +19,8 @@
 //   --discovery-port N     UDP port of the discovery answerer (0, the default: a free port; printed)
 //   --unit-name NAME       the unit's name (1 to 16 characters; default "Dravo Unit")
 //   --version-text TEXT    version text of both identifications (default the engine's, "V1.0")
-//   --surface-type TEXT    surface type of "Kiv Surface Identification" (default "Dravo50Surface")
+//   --surface-type TEXT    the console model, by the surface type "Kiv Surface Identification"
+//                          answers: "Dravo50Surface" (the default) or "Dravo140Surface"
 //   --admin-password TEXT  password of the Admin user profile (at most 16 characters; default none)
 //   --mixer-config LIST    the mixer configuration, nine numbers in record order separated by commas:
 //                          MG,SG,MFx,SFx,MA,SA,MC,SM,MM (default: the stored or default one)
@@ -26,7 +31,9 @@
 //                          private temporary folder removed at exit
 //
 // Standard output, one line each, flushed:
-//   PORT <tcp port>, DISCOVERY <udp port>, HANDLE <object name>=<handle>, READY (after the others)
+//   PORT <tcp port>, DISCOVERY <udp port>, HANDLE <object name>=<handle>, READY (after the others,
+//                            once the start-up enquiry built the surface and the UI managers and
+//                            the model's links are made)
 //   EVENT <text>             every line of the unit's event log, among them
 //       "Editor Connection Manager: request 0x101 on connection <id> (<host>)"
 //       "Editor Connection Manager: request 0x100 from "<editor name>" on connection <id> (<host>)"
@@ -35,16 +42,17 @@
 //       "Kiv Surface Identification: identification requested on connection <id>"
 //       "New Mixer Configuration: MG = ..." (the box identification's own event)
 //   ERROR: <text>\t(<file>:<line>)   the error reporter's console lines
-//   VALUE <object> 0x<method> <hex bytes> <connection id>   a stand-in's parameter changed by a
-//                            message ("VALUE Surface Soft Controls 0x1000 00 1"), or the channel
-//                            mapper's parameter 76 informed ("VALUE Channel Mapper 0x104c 00 0"
-//                            when an editor connection closed)
+//   VALUE <object> 0x<method> <hex bytes> <connection id>   a watched parameter informed: the
+//                            soft controls' reset ("VALUE Surface Soft Controls 0x1000 00 1"), the
+//                            show manager's recall state and last show (0x1000, 0x1001), the channel
+//                            mapper's parameter 76 ("VALUE Channel Mapper 0x104c 00 0" when an
+//                            editor connection closed), and what "watch" names
 //   CONNECTIONS <count>, DISCONNECTED <id> <host> <error 0/1>, LOSTCOMMS <id> <host>
 //   BADCOMMAND <line>
 // Standard input, one command a line:
 //   mixer-config LIST        change the mixer configuration as the unit's own pages do (informs
 //                            every subscriber of "Torv Box Identification" parameter 3)
-//   show-recall              the show manager reports a recalled show (parameter 0 = 1)
+//   show-recall              the show manager reports a show recall under way (parameter 0 = 1)
 //   show-name NAME           the show manager names the last show recalled (parameter 1, the
 //                            name and a zero byte)
 //   hold 0|1                 set the editor connection manager's hold flag (1 holds requests)
@@ -62,9 +70,13 @@
 //   scenes                   print "SCENES <n>,<n>,..." with the scenes the patch manager holds
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
-#include "console/libraries/librarymanager.h"
+#include "console/metering/ostranemeteringrepeater.h"
+#include "console/show/showmanager.h"
+#include "console/show/showmanagernetobject.h"
 #include "editor/unit/unitstandins.h"
 #include "model/devices/usbdeviceport.h"
+#include "model/surface/kivsurface.h"
+#include "model/surface/kivsurfaceidentification.h"
 #include "model/engine/torvbox.h"
 #include "model/engine/torvidentification.h"
 #include "model/scenes/kivpatchmanager.h"
@@ -75,23 +87,30 @@
 #include "net/core/syscallthread.h"
 #include "net/discovery/findme.h"
 #include "net/files/filemanager.h"
+#include "net/files/firmwareversionsmaster.h"
 #include "net/files/userprofilemanager.h"
+#include "net/identity/discovery.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/identity/quorldevicestatusrepeater.h"
+#include "net/identity/unitstageboxdiscoveryobject.h"
 #include "net/records/mixerconfigurationsettings.h"
 #include "net/records/passwordhash.h"
 #include "net/records/userprofile.h"
+#include "net/services/editorsettings.h"
 #include "net/session/editorconnectionmanager.h"
 #include "net/transport/networkconnection.h"
 #include "net/transport/vxnettcpserver.h"
 #include "support/stdinlines.h"
+#include "ui/images/imagemanager.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHostAddress>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -178,7 +197,7 @@ private:
     bool mRefuseEditors;
 };
 
-// The 40 ms step: the engine's USB manager counts down its poll periods.
+// The 40 ms step: the engine's and the surface's USB managers count down their poll periods.
 class cUnitTickParent : public cActionTickParent
 {
 public:
@@ -186,9 +205,95 @@ public:
     {
         if (cTorvBox* box = mTorvBox.load())
             box->TimerTick();
+        if (cKivSurface* surface = mSurface.load())
+            surface->TimerTick();
     }
     std::atomic<cTorvBox*> mTorvBox { nullptr };
+    std::atomic<cKivSurface*> mSurface { nullptr };
 };
+
+// What the local discovery object tells the console, as the console's application handles it: once
+// the start-up enquiry of the engine is complete the surface builds its second phase, the engine
+// takes its safes and the UI managers are made (on the GUI thread, where they live); a new input or
+// mixer configuration reaches the surface and the UI managers.
+class cUnitConsole : public cDiscoveryApplicationInterface
+{
+public:
+    cUnitConsole(QObject* guiContext, eApplicationMode mode)
+        : mGuiContext(guiContext)
+        , mMode(mode)
+    {
+    }
+
+    // Pump.
+    void InitialEnquiryComplete() override
+    {
+        {
+            cRegistryLocker locker;
+            if (mSurface)
+                mSurface->InitialEnquiryComplete();
+            if (mTorvBox)
+                mTorvBox->InitialiseSafes();
+        }
+        const eApplicationMode mode = mMode;
+        QMetaObject::invokeMethod(
+            mGuiContext,
+            [this, mode] {
+                cKivUIManagerHolder::Instance()->InitialEnquiryComplete(mode);
+                mUIManagersMade = true;
+            },
+            Qt::QueuedConnection);
+    }
+    void InputConfigurationChanged() override
+    {
+        if (mSurface) {
+            cRegistryLocker locker;
+            mSurface->InputConfigurationChanged();
+        }
+        QMetaObject::invokeMethod(
+            mGuiContext,
+            [] {
+                if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+                    holder->HandleInputConfigurationChange();
+            },
+            Qt::QueuedConnection);
+    }
+    void MixerConfigurationChanged(bool fromUnit) override
+    {
+        if (mSurface) {
+            cRegistryLocker locker;
+            mSurface->MixerConfigurationChanged(fromUnit ? 1 : 0);
+        }
+        QMetaObject::invokeMethod(
+            mGuiContext,
+            [fromUnit] {
+                if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+                    holder->HandleMixerConfigurationChange(fromUnit);
+            },
+            Qt::QueuedConnection);
+    }
+
+    // GUI thread.
+    bool AreUIManagersMade() const { return mUIManagersMade; }
+
+    cKivSurface* mSurface = nullptr;
+    cTorvBox* mTorvBox = nullptr;
+
+private:
+    QObject* mGuiContext;
+    eApplicationMode mMode;
+    bool mUIManagersMade = false;
+};
+
+// The console model by the surface type its identification answers; 0 for an unknown type.
+int ConsoleIDOfSurfaceType(const QByteArray& surfaceType)
+{
+    if (surfaceType == "Dravo50Surface")
+        return 2;
+    if (surfaceType == "Dravo140Surface")
+        return 3;
+    return 0;
+}
 
 // Nine numbers in record order; nothing when the list is malformed or the configuration invalid.
 std::optional<sMixerConfigurationSettings> ParseMixerConfiguration(const QByteArray& text)
@@ -233,6 +338,14 @@ void SendMixerConfiguration(UWORD identificationHandle, const sMixerConfiguratio
     SendNetMessage(change);
 }
 
+// The show manager's network object of the console's UI managers (null before they are made).
+cShowManagerNetObject* UnitShowNetObject()
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    const cShowManager* shows = holder ? holder->GetShowManager() : nullptr;
+    return shows ? shows->GetNetObject() : nullptr;
+}
+
 int BadOption(const QString& text)
 {
     PrintLine("BADOPTION " + text.toLocal8Bit());
@@ -261,8 +374,13 @@ int main(int argc, char** argv)
     }
     qputenv("XDG_DATA_HOME", dataDir + "/data");
     qputenv("XDG_CACHE_HOME", dataDir + "/cache");
+    // The console's settings (its model among them) live there too.
+    qputenv("XDG_CONFIG_HOME", dataDir + "/config");
+    // The UI managers' images need a GUI application; the unit shows no window.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption portOption("port", "TCP port (0: a free one)", "port", "0");
     const QCommandLineOption listenOption("listen", "address to listen on", "address", "127.0.0.1");
@@ -290,6 +408,10 @@ int main(int argc, char** argv)
     QHostAddress listenAddress(QHostAddress::AnyIPv4);
     if (parser.value(listenOption) != QStringLiteral("any") && !listenAddress.setAddress(parser.value(listenOption)))
         return BadOption(QStringLiteral("listen address"));
+    const int consoleID = ConsoleIDOfSurfaceType(parser.value(surfaceOption).toLatin1());
+    if (consoleID == 0)
+        return BadOption(QStringLiteral("surface type"));
+    SetConsoleID(consoleID);
     const QByteArray unitName = parser.value(unitNameOption).toLatin1();
     if (unitName.isEmpty() || unitName.size() > cTorvBoxIdentificationBase::kNameLength)
         return BadOption(QStringLiteral("unit name"));
@@ -321,12 +443,16 @@ int main(int argc, char** argv)
     cSyscallThread pump;
     cUnitTickParent tickParent;
     std::unique_ptr<cTorvBox> torvBox;
+    std::unique_ptr<cKivSurface> surface;
+    // A console without an editor connection manager has nothing to tell of its show recalls.
+    cUnitConsole console(&app, parser.isSet(noManagerOption) ? APPLICATION_MODE_AUTOMATIC_CONNECTION
+                                                             : APPLICATION_MODE_LOCAL);
     cEditorConnectionManager* editorConnectionManager = nullptr;
     std::vector<std::unique_ptr<cNetObject>> objects;
     std::vector<std::unique_ptr<cNetObject>> watches;
-    vxunit::cStandInObject* showManager = nullptr;
     cSceneObjectStandIn* sceneObject = nullptr;
     cTorvIdentification* identification = nullptr;
+
     {
         cRegistryLocker locker;
         sTorvBoxOptions options;
@@ -359,19 +485,24 @@ int main(int argc, char** argv)
             torvBox->GetUserProfileManager()->SetUserProfile(admin, cUserProfileManager::kAdminUserId);
         }
 
-        objects.push_back(std::make_unique<vxunit::cSurfaceIdentificationStandIn>(
-            parser.value(surfaceOption).toLatin1(), identification->GetVersionText()));
-        objects.push_back(std::make_unique<vxunit::cStandInObject>(vxunit::kSoftControlsName,
-                                                                   vxunit::kSoftControlsParameters, QByteArray(1, 0)));
-        auto show = std::make_unique<vxunit::cStandInObject>(vxunit::kShowManagerName, vxunit::kShowManagerParameters,
-                                                             QByteArray(1, 0));
-        showManager = show.get();
-        objects.push_back(std::move(show));
         auto scene = std::make_unique<cSceneObjectStandIn>();
         sceneObject = scene.get();
         objects.push_back(std::move(scene));
+        objects.push_back(std::make_unique<cOstraneMeteringRepeater>());
         objects.push_back(std::make_unique<cQuorlDeviceStatusRepeater>("Quorl Device Status Repeater"));
-        objects.push_back(std::make_unique<cLibraryManager>());
+        // The surface model's first phase; the second follows the start-up enquiry.
+        surface = std::make_unique<cKivSurface>();
+        if (surface->GetBuildStatus() != cKivSurface::kBuildOK) {
+            PrintLine("BUILDFAILED");
+            return 1;
+        }
+        objects.push_back(std::make_unique<cFirmwareVersionsMaster>(torvBox.get(), surface.get()));
+        console.mSurface = surface.get();
+        console.mTorvBox = torvBox.get();
+        const cKivSurfaceHardwareDiscoveryBase* hardware = surface->GetSurfaceHardwareDiscovery();
+        cKivUIManagerHolder::SetApplicationHooks({ [hardware] { return hardware; }, {} });
+        // The local discovery object runs the start-up enquiry of the engine once the pump runs.
+        cDiscovery::Instance()->Create("", &console);
         objects.push_back(std::make_unique<vxunit::cParameterEcho>(
             "Channel Mapper Echo", vxunit::kChannelMapperName,
             std::vector<UWORD> { vxunit::kChannelMapperTalkbackMethod }));
@@ -380,17 +511,6 @@ int main(int argc, char** argv)
         if (!parser.isSet(noManagerOption) && !editorConnectionManager) {
             PrintLine("BUILDFAILED");
             return 1;
-        }
-        if (editorConnectionManager) {
-            if (parser.isSet(holdOption)) {
-                cVXNetMessage hold(1);
-                hold.SetConnectionId(kLocalConnection);
-                hold.SetDestination(editorConnectionManager->GetHandle());
-                hold.SetSource(0);
-                hold.SetMethod(cEditorConnectionManager::M_HOLD_REQUESTS);
-                hold.SetUBYTE(1, 0);
-                SendNetMessage(hold);
-            }
         }
     }
 
@@ -405,31 +525,64 @@ int main(int argc, char** argv)
     }
     cNetworkConnection::SetTCPPort(server.serverPort());
 
+    // The UI managers' first phase on the GUI thread, before the pump and the tick run.
+    cKivUIManagerHolder::Instance();
     auto tickDriver = std::make_unique<cActionTickDriver>(&tickParent);
     tickParent.mTorvBox = torvBox.get();
+    tickParent.mSurface = surface.get();
     SetActionTicksEnabled(true);
     tickDriver->Start();
     pump.Start();
 
-    // The engine's own links (thousands, queued as the model was built) are made before the unit
-    // calls itself ready, so that a link queued after them (the echo's) is in place when tests start.
-    {
-        QElapsedTimer linking;
-        linking.start();
-        while (GetSystemBuilder() && GetSystemBuilder()->IsBusy() && linking.elapsed() < 20000)
-            QThread::msleep(10);
-    }
-    PrintLine("PORT " + QByteArray::number(server.serverPort()));
-    PrintLine("DISCOVERY " + QByteArray::number(torvBox->GetFindMe()->GetLocalPort()));
-    {
+    // The unit calls itself ready once the start-up enquiry has built the surface's second phase and
+    // the UI managers and the model's own links (thousands, queued as the model was built) are made,
+    // so that a link queued after them (an echo's) is in place when tests start. Checked on a timer:
+    // the GUI thread makes the UI managers meanwhile.
+    QElapsedTimer starting;
+    starting.start();
+    bool echoesQueued = false;
+    QTimer readiness;
+    readiness.setInterval(10);
+    QObject::connect(&readiness, &QTimer::timeout, &app, [&] {
+        const bool built = console.AreUIManagersMade() && surface->IsPhase2Built();
+        if (built && !echoesQueued) {
+            echoesQueued = true;
+            cRegistryLocker locker;
+            objects.push_back(std::make_unique<vxunit::cParameterEcho>(
+                "Soft Controls Echo", vxunit::kSoftControlsName, std::vector<UWORD> { PARAMETER_BASE }));
+            objects.push_back(std::make_unique<vxunit::cParameterEcho>(
+                "Show Manager Echo", cShowManagerNetObject::kObjectName,
+                std::vector<UWORD> { cShowManagerNetObject::M_SHOW_RECALL_STATE,
+                                     cShowManagerNetObject::M_LAST_SHOW_RECALLED }));
+        }
+        const bool linked = !GetSystemBuilder() || !GetSystemBuilder()->IsBusy();
+        if (!(built && linked) && starting.elapsed() < 20000)
+            return;
+        readiness.stop();
+        // The show manager's recall state holds the requests from its link on: the option's hold
+        // comes after it.
+        if (editorConnectionManager && parser.isSet(holdOption)) {
+            cVXNetMessage hold(1);
+            hold.SetConnectionId(kLocalConnection);
+            hold.SetDestination(editorConnectionManager->GetHandle());
+            hold.SetSource(0);
+            hold.SetMethod(cEditorConnectionManager::M_HOLD_REQUESTS);
+            hold.SetUBYTE(1, 0);
+            SendNetMessage(hold);
+        }
+        if (!built)
+            VX_REPORT_ERROR("The start-up enquiry did not complete: no surface second phase or UI managers");
+        PrintLine("PORT " + QByteArray::number(server.serverPort()));
+        PrintLine("DISCOVERY " + QByteArray::number(torvBox->GetFindMe()->GetLocalPort()));
         cRegistryLocker locker;
         for (const char* name : { cEditorConnectionManager::kObjectName, cTorvIdentification::kObjectName,
-                                  "User Profile Manager", vxunit::cSurfaceIdentificationStandIn::kObjectName,
-                                  vxunit::kSoftControlsName, vxunit::kShowManagerName })
+                                  "User Profile Manager", cKivSurfaceIdentification::kObjectName,
+                                  vxunit::kSoftControlsName, cShowManagerNetObject::kObjectName })
             if (cNetObject* object = GetRegistryRouter()->FindObject(name))
                 PrintLine(QByteArray("HANDLE ") + name + "=" + QByteArray::number(object->GetHandle()));
-    }
-    PrintLine("READY");
+        PrintLine("READY");
+    });
+    readiness.start();
 
     const UWORD identificationHandle = identification->GetHandle();
     const UWORD managerHandle = editorConnectionManager ? editorConnectionManager->GetHandle() : kNoHandle;
@@ -461,12 +614,10 @@ int main(int argc, char** argv)
                 return;
             }
             SendMixerConfiguration(identificationHandle, *configuration);
-        } else if (command == "show-recall") {
-            cRegistryLocker locker;
-            showManager->SetLocally(PARAMETER_BASE, QByteArray(1, 1));
-        } else if (command == "show-name" && words.size() == 2) {
-            cRegistryLocker locker;
-            showManager->SetLocally(PARAMETER_BASE + 1, words[1] + QByteArray(1, '\0'));
+        } else if (command == "show-recall" && UnitShowNetObject()) {
+            UnitShowNetObject()->ShowRecallStarted();
+        } else if (command == "show-name" && words.size() == 2 && UnitShowNetObject()) {
+            UnitShowNetObject()->LocalLastShowRecalled(QString::fromLatin1(words[1]));
         } else if (command == "hold" && words.size() == 2 && (words[1] == "0" || words[1] == "1")
                    && managerHandle != kNoHandle) {
             SendByte(managerHandle, cEditorConnectionManager::M_HOLD_REQUESTS, words[1] == "1" ? 1 : 0);
@@ -549,21 +700,30 @@ int main(int argc, char** argv)
 
     const int result = QCoreApplication::exec();
 
-    // Teardown: the tick first, then the connections, the pump, the model.
+    // Teardown: the tick first, then the connections, the pump, the UI managers, the model.
+    readiness.stop();
     tickParent.mTorvBox = nullptr;
+    tickParent.mSurface = nullptr;
     {
         cRegistryLocker locker;
         tickDriver.reset();
     }
     cNetworkConnection::DestroyInstance();
     pump.Stop();
+    cKivUIManagerHolder::DestroyInstance();
+    cKivUIManagerHolder::SetApplicationHooks({});
+    cDiscovery::DestroyInstance();
     {
         cRegistryLocker locker;
         editorConnectionManager = nullptr;
         watches.clear();
         objects.clear();
+        console.mSurface = nullptr;
+        console.mTorvBox = nullptr;
+        surface.reset();
         torvBox.reset();
     }
+    cImageManager::DestroyInstance();
     DestroyRegistryRouterAndSystemBuilder();
     cFileManager::DestroyInstance();
     SetEventLogHooks(nullptr, nullptr);

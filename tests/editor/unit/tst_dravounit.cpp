@@ -10,6 +10,7 @@
 #include "net/records/mixerconfigurationsettings.h"
 #include "net/records/passwordhash.h"
 #include "net/records/userprofile.h"
+#include "net/services/editorversion.h"
 #include "net/session/editorconnectionmanager.h"
 #include "net/transport/networkconnection.h"
 #include "support/nettesthelpers.h"
@@ -163,7 +164,12 @@ bool WaitForLinks(int count)
 QStringList UnitErrors(const cUnitProcess& unit)
 {
     QStringList errors = unit.LinesWith(QStringLiteral("ERROR:"));
-    errors.removeIf([](const QString& line) { return line.contains(QStringLiteral("command ring full")); });
+    errors.removeIf([](const QString& line) {
+        // The unit has no surface hardware: the touch screen's rotary is a driver of the surface's
+        // processing device, so the surface model's link from it to its LED is given up.
+        return line.contains(QStringLiteral("command ring full"))
+            || line.contains(QStringLiteral("Links given up, object not found: \"Control Surface TFT Rotary\""));
+    });
     return errors;
 }
 
@@ -199,8 +205,8 @@ private slots:
 
         QVERIFY(client.Find("127.0.0.1/Kiv Surface Identification"));
         QCOMPARE(client.Ask(0x100), UWORD(M_REPLY_OK));
-        QCOMPARE(client.mLastText, QByteArray("Dravo140Surface V2.1 - Rev. 9"));
-        QVERIFY(unit.WaitForLine(QStringLiteral("EVENT Kiv Surface Identification: identification requested"), 5000));
+        // The surface model's own identification: the console model chosen and the program's version.
+        QCOMPARE(client.mLastText, QByteArray("Dravo140Surface ") + kEditorVersionAndRevisionText);
 
         for (const char* path : { "127.0.0.1/Editor Connection Manager", "127.0.0.1/User Profile Manager",
                                   "127.0.0.1/Surface Soft Controls", "127.0.0.1/Show Manager Net Object" })
@@ -240,7 +246,7 @@ private slots:
         client.Send(PARAMETER_BASE + 0x64, status);
         QVERIFY(WaitUntil([&] { return watcher.mInforms.load() > 0; }, 10000));
         QCOMPARE(watcher.mLastInformWord.load(), UWORD(36));
-        QCOMPARE(unit.LinesWith(QStringLiteral("ERROR:")), QStringList());
+        QCOMPARE(UnitErrors(unit), QStringList());
     }
 
     void acceptsAnEditorAndTellsItsChannelMapperWhenItLeaves()
@@ -419,6 +425,8 @@ private slots:
             << QStringList { QStringLiteral("--mixer-config"), QStringLiteral("9,9,9,9,9,9,9,9,9") };
         QTest::newRow("unit name over 16 characters")
             << QStringList { QStringLiteral("--unit-name"), QStringLiteral("A Very Long Unit Name") };
+        QTest::newRow("unknown surface type")
+            << QStringList { QStringLiteral("--surface-type"), QStringLiteral("Dravo99Surface") };
     }
 
     void refusesBadOptions()
