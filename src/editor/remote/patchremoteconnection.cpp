@@ -60,6 +60,8 @@ cPatchRemoteConnection::cPatchRemoteConnection(cRemoteConnectionManager* manager
                               SLOT(InitialRecallFilterTransferProgress(UWORD,UWORD))));
     if (!connected)
         VX_REPORT_ERROR("The patch transfer manager lacks the signals of the initial transfer");
+    if (mTransferManager->metaObject()->indexOfSignal("InitialTransferFailed()") >= 0)
+        connect(mTransferManager, SIGNAL(InitialTransferFailed()), this, SLOT(InitialTransferFailed()));
 }
 
 cPatchRemoteConnection::~cPatchRemoteConnection()
@@ -84,6 +86,7 @@ void cPatchRemoteConnection::InitialPatchTransferProgress(UWORD current, UWORD t
 {
     mSceneTransferCurrent = current;
     mSceneTransferTotal = total;
+    mManager->TransferProgressed();
 }
 
 void cPatchRemoteConnection::InitialRecallFilterTransferFinished()
@@ -102,4 +105,11 @@ void cPatchRemoteConnection::InitialRecallFilterTransferProgress(UWORD current, 
 {
     mRecallFilterTransferCurrent = current;
     mRecallFilterTransferTotal = total;
+    mManager->TransferProgressed();
+}
+
+void cPatchRemoteConnection::InitialTransferFailed()
+{
+    if (!mScenesFinished || !mRecallFiltersFinished)
+        mManager->PatchTransferFailed();
 }

@@ -9,7 +9,10 @@
 // memory to transfer: both transfers finish at once. SetTransferManagerFactory puts another maker
 // in its place (any QObject with the signals InitialPatchTranferFinished(),
 // PatchTransferProgress(UWORD,UWORD), InitialRecallFilterTranferFinished() and
-// RecallFilterTransferProgress(UWORD,UWORD)).
+// RecallFilterTransferProgress(UWORD,UWORD), and optionally InitialTransferFailed()).
+//
+// Every progress report also tells the connection manager that the transfer moves on (its
+// no-progress limit starts again); a failure of the initial copy ends the connection attempt.
 //
 // GUI thread.
 #pragma once
@@ -47,6 +50,7 @@ public slots:
     void InitialPatchTransferProgress(UWORD current, UWORD total);
     void InitialRecallFilterTransferFinished();
     void InitialRecallFilterTransferProgress(UWORD current, UWORD total);
+    void InitialTransferFailed();
 
 private:
     cRemoteConnectionManager* mManager;

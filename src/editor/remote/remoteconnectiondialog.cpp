@@ -33,11 +33,9 @@ cRemoteConnectionDialog::cRemoteConnectionDialog(cRemoteConnectionManager* manag
     mUi->mIPAddressEdit->setValidator(mValidator);
 
     mProgressTimer = new QTimer(this);
-    mPatchTransferTimer = new QTimer(this);
     mParameterLinkTimer = new QTimer(this);
-    mProgressTimer->setInterval(0);
-    mPatchTransferTimer->setInterval(0);
-    mParameterLinkTimer->setInterval(0);
+    mProgressTimer->setInterval(kRefreshIntervalMs);
+    mParameterLinkTimer->setInterval(kRefreshIntervalMs);
 
     connect(mManager, &cRemoteConnectionManager::StartupConnectToUnit, this,
             &cRemoteConnectionDialog::StartupConnectToUnit);
@@ -45,6 +43,8 @@ cRemoteConnectionDialog::cRemoteConnectionDialog(cRemoteConnectionManager* manag
             &cRemoteConnectionDialog::ConnectionStateChanged);
     connect(mManager, &cRemoteConnectionManager::ConnectionError, this, &cRemoteConnectionDialog::ConnectionError,
             Qt::QueuedConnection);
+    connect(mManager, &cRemoteConnectionManager::TransferProgress, this,
+            &cRemoteConnectionDialog::PatchTransferProgressChanged);
     if (mFinder) {
         connect(mFinder, &cMultiUnitFinder::UnitFound, this, &cRemoteConnectionDialog::FoundUnitsChanged);
         connect(mFinder, &cMultiUnitFinder::UnitLost, this, &cRemoteConnectionDialog::FoundUnitsChanged);
@@ -59,7 +59,6 @@ cRemoteConnectionDialog::cRemoteConnectionDialog(cRemoteConnectionManager* manag
     connect(mUi->mDisconnectButton, &QPushButton::clicked, this, &cRemoteConnectionDialog::DisconnectButtonPressed);
     connect(mUi->mCancelButton, &QPushButton::clicked, this, &cRemoteConnectionDialog::CancelButtonPressed);
     connect(mProgressTimer, &QTimer::timeout, this, &cRemoteConnectionDialog::ProgressTimerFired);
-    connect(mPatchTransferTimer, &QTimer::timeout, this, &cRemoteConnectionDialog::PatchTransferTimerFired);
     connect(mParameterLinkTimer, &QTimer::timeout, this, &cRemoteConnectionDialog::ParameterLinkTimerFired);
 
     PopulateUnitCombo();
@@ -210,9 +209,6 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
     }
 
     mManager->ConnectToUnit(unitName, hostAddress, mMaster);
-    mAccumulatedTime = 0;
-    mConnectionClock.start();
-    mProgressTimer->start();
     SetDefaultUnitName(mCurrentUnit.mUnitName);
     SetDefaultUnitIP(address);
 }
@@ -240,9 +236,8 @@ void cRemoteConnectionDialog::CancelButtonPressed()
 
 bool cRemoteConnectionDialog::IsCancelAllowed(cRemoteConnectionManager::eState state) const
 {
-    return (state >= cRemoteConnectionManager::CONNECTING_TO_HOST_STATE
-            && state <= cRemoteConnectionManager::REQUESTING_CONNECTION_STATE)
-        || state == cRemoteConnectionManager::SYNCHRONISING_MIXER_CONFIGS_STATE;
+    return state >= cRemoteConnectionManager::CONNECTING_TO_HOST_STATE
+        && state <= cRemoteConnectionManager::CREATING_UI_DIALOG_STATE;
 }
 
 void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::eState state)
@@ -276,11 +271,15 @@ void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::e
         status->clear();
         PopulateUnitCombo();
         mProgressTimer->stop();
-        mPatchTransferTimer->stop();
         mParameterLinkTimer->stop();
         break;
     case tManager::CONNECTING_TO_HOST_STATE:
+        // A new attempt: its time starts now.
         status->setText(QStringLiteral("Connecting to host..."));
+        mAccumulatedTime = 0;
+        mConnectionClock.start();
+        mProgressTimer->start();
+        ProgressTimerFired();
         break;
     case tManager::GETTING_HARDWARE_ID_STATE:
         status->setText(QStringLiteral("Getting hardware ID and version..."));
@@ -308,19 +307,17 @@ void cRemoteConnectionDialog::ConnectionStateChanged(cRemoteConnectionManager::e
         break;
     case tManager::TRANSFERRING_SCENES_STATE:
         status->setText(QStringLiteral("Transferring scenes..."));
-        mPatchTransferTimer->start();
         break;
     case tManager::TRANSFERRING_RECALL_FILTERS_STATE:
         status->setText(QStringLiteral("Transferring recall filters..."));
-        mPatchTransferTimer->start();
         break;
     case tManager::SYNCHRONISING_MIXER_CONFIGS_STATE:
         status->setText(QStringLiteral("Synchronising mixer configurations..."));
-        mPatchTransferTimer->stop();
         break;
     case tManager::CREATING_PARAMETER_LINKS_STATE:
         status->setText(QStringLiteral("Creating parameter links..."));
         mParameterLinkTimer->start();
+        ParameterLinkTimerFired();
         break;
     case tManager::CREATING_UI_DIALOG_STATE:
         status->setText(QStringLiteral("Initialising user interface..."));
@@ -344,7 +341,7 @@ void cRemoteConnectionDialog::ProgressTimerFired()
                                     + QStringLiteral(" seconds"));
 }
 
-void cRemoteConnectionDialog::PatchTransferTimerFired()
+void cRemoteConnectionDialog::PatchTransferProgressChanged()
 {
     UWORD current = 0;
     UWORD total = 0;
@@ -393,6 +390,10 @@ QString cRemoteConnectionDialog::GetErrorText(cRemoteConnectionManager::eError e
         return QStringLiteral("Unit rejected connection");
     case tManager::EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR:
         return QStringLiteral("Unit does not allow editor connections");
+    case tManager::SCENE_TRANSFER_FAILED_ERROR:
+        return QStringLiteral("Scenes could not be transferred between the Editor and the Dravo");
+    case tManager::UNIT_NOT_RESPONDING_ERROR:
+        return QStringLiteral("Unit stopped responding");
     }
     return {};
 }

@@ -5,8 +5,13 @@
 // connection error in a message box and closes itself once connected. After a restart it serves
 // the automatic reconnect.
 //
-// Cancel works up to the request for acceptance, and again while the mixer configurations are
-// synchronised, so that a unit that never reports its configuration cannot keep the user waiting.
+// Cancel works in every step of a connection attempt, so that a unit that stops answering cannot
+// keep the user waiting.
+//
+// The elapsed time counts from the start of the present attempt (the manager leaving its idle
+// state), whoever started it. Nothing here runs on every pass of the event loop: the elapsed time
+// and the link progress are refreshed every kRefreshIntervalMs, the transfer counters when the
+// manager reports a change (TransferProgress).
 //
 // GUI thread only.
 #pragma once
@@ -36,6 +41,7 @@ class cRemoteConnectionDialog : public QDialog
 public:
     static constexpr char kFindText[] = "Dravo Find";
     static constexpr char kCustomUnitName[] = "Custom";
+    static constexpr int kRefreshIntervalMs = 50;
 
     // `finder` lists the units found (may be null: only the typed address).
     cRemoteConnectionDialog(cRemoteConnectionManager* manager, cMultiUnitFinder* finder, QWidget* parent = nullptr);
@@ -64,7 +70,8 @@ public slots:
     void ConnectButtonPressed();
     void DisconnectButtonPressed();
     void CancelButtonPressed();
-    void PatchTransferTimerFired();
+    // The manager reported new transfer counters.
+    void PatchTransferProgressChanged();
     void ProgressTimerFired();
     void ParameterLinkTimerFired();
     void StartupConnectToUnit(std::string unitName, std::string hostAddress, bool master);
@@ -88,7 +95,6 @@ private:
     qint64 mAccumulatedTime = 0;
     QElapsedTimer mConnectionClock;
     QTimer* mProgressTimer;
-    QTimer* mPatchTransferTimer;
     QTimer* mParameterLinkTimer;
     cRemoteConnectionManager::eState mState = cRemoteConnectionManager::IDLE_STATE;
     bool mMaster = false;

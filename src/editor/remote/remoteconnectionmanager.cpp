@@ -24,6 +24,7 @@
 
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <QMetaType>
 #include <QMutexLocker>
 
@@ -168,6 +169,7 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
     : QObject(parent)
     , mLinkProgressTimer(this)
     , mSynchronisationTimer(this)
+    , mProgressLimitTimer(this)
 {
     qRegisterMetaType<UWORD>("UWORD");
     qRegisterMetaType<std::string>("std::string");
@@ -180,10 +182,12 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject* parent)
 
     mParameterLinkManager = std::make_unique<cRemoteParameterLinkManager>();
 
-    mLinkProgressTimer.setInterval(0);
+    mLinkProgressTimer.setInterval(kLinkProgressIntervalMs);
     connect(&mLinkProgressTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ConnectionTimerFired);
     mSynchronisationTimer.setSingleShot(true);
     connect(&mSynchronisationTimer, &QTimer::timeout, this, &cRemoteConnectionManager::SynchronisationTimedOut);
+    mProgressLimitTimer.setSingleShot(true);
+    connect(&mProgressLimitTimer, &QTimer::timeout, this, &cRemoteConnectionManager::ProgressLimitReached);
     connect(this, &cRemoteConnectionManager::DisconnectedConnectionIdSignal, this,
             &cRemoteConnectionManager::HostDisconnected, Qt::QueuedConnection);
     ConnectPool(cNetworkConnection::ExistingInstance());
@@ -193,6 +197,7 @@ cRemoteConnectionManager::~cRemoteConnectionManager()
 {
     mLinkProgressTimer.stop();
     mSynchronisationTimer.stop();
+    mProgressLimitTimer.stop();
     ClearupConnectionObjects();
     mParameterLinkManager.reset();
 }
@@ -278,8 +283,56 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
     }
     const sTransition transition = GetTransition(mState.load(), event);
     mState.store(transition.mNextState);
+    if (HasProgressLimit(transition.mNextState))
+        mProgressLimitTimer.start(mProgressLimitMs);
+    else
+        mProgressLimitTimer.stop();
     emit ConnectionStateChanged(transition.mNextState);
     PerformAction(transition.mAction);
+}
+
+bool cRemoteConnectionManager::HasProgressLimit(eState state)
+{
+    switch (state) {
+    case GETTING_HARDWARE_ID_STATE:
+    case CHECKING_HARDWARE_ID_STATE:
+    case GETTING_ADMIN_USER_PROFILE_STATE:
+    case DESTROYING_UI_DIALOG_STATE:
+    case INITIALISING_SLAVE_STATE:
+    case TRANSFERRING_SCENES_STATE:
+    case TRANSFERRING_RECALL_FILTERS_STATE:
+    case CREATING_UI_DIALOG_STATE:
+    case DISCONNECTING_STATE:
+        return true;
+    // The connect attempt has its own time limit, the configurations and the links theirs; the
+    // password and the unit's acceptance wait on a person, and Cancel ends them.
+    case IDLE_STATE:
+    case CONNECTING_TO_HOST_STATE:
+    case CHECKING_PASSWORD_STATE:
+    case REQUESTING_CONNECTION_STATE:
+    case SYNCHRONISING_MIXER_CONFIGS_STATE:
+    case CREATING_PARAMETER_LINKS_STATE:
+    case CONNECTED_STATE:
+        return false;
+    }
+    return false;
+}
+
+void cRemoteConnectionManager::ProgressLimitReached()
+{
+    const eState state = mState.load();
+    if (!HasProgressLimit(state))
+        return;
+    const char* name = QMetaEnum::fromType<eState>().valueToKey(state);
+    VX_REPORT_ERROR("No progress for %d ms in %s: connection attempt abandoned", mProgressLimitMs, name ? name : "?");
+    if (state == DISCONNECTING_STATE) {
+        // The pool never reported the closed connection: the disconnection ends here.
+        ForgetClosedHost(mConnectionId.load(), GetHostAddress());
+        PostEvent(SUCCESS_EVENT);
+        return;
+    }
+    const bool transferring = state == TRANSFERRING_SCENES_STATE || state == TRANSFERRING_RECALL_FILTERS_STATE;
+    PostFailure(transferring ? SCENE_TRANSFER_FAILED_ERROR : UNIT_NOT_RESPONDING_ERROR);
 }
 
 void cRemoteConnectionManager::PerformAction(eAction action)
@@ -675,6 +728,25 @@ void cRemoteConnectionManager::RecallFilterTransferFinished()
     if (state != TRANSFERRING_SCENES_STATE && state != TRANSFERRING_RECALL_FILTERS_STATE)
         return;
     PostEvent(SUCCESS_EVENT);
+}
+
+void cRemoteConnectionManager::PatchTransferFailed()
+{
+    const eState state = mState.load();
+    if (state != TRANSFERRING_SCENES_STATE && state != TRANSFERRING_RECALL_FILTERS_STATE)
+        return;
+    mProgressLimitTimer.stop();
+    VX_REPORT_ERROR("The initial transfer of scenes and recall filters failed: connection attempt abandoned");
+    PostFailure(SCENE_TRANSFER_FAILED_ERROR);
+}
+
+void cRemoteConnectionManager::TransferProgressed()
+{
+    const eState state = mState.load();
+    if (state != TRANSFERRING_SCENES_STATE && state != TRANSFERRING_RECALL_FILTERS_STATE)
+        return;
+    mProgressLimitTimer.start(mProgressLimitMs);
+    emit TransferProgress();
 }
 
 void cRemoteConnectionManager::GetPatchTransferProgress(UWORD& current, UWORD& total) const

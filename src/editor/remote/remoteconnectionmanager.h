@@ -15,6 +15,10 @@
 // event loop.
 //
 // Waits on the system builder have a time limit: a builder still busy after it fails the step.
+// Every other step that waits on the unit has a no-progress limit (GetProgressLimit): a step that
+// neither ends nor reports progress (the scene transfer's counters) within it fails with an error.
+// The limit does not apply where a person decides (the password, and the unit's acceptance, which
+// its operator may hold; Cancel ends both) nor to the TCP connect attempt (which has its own).
 #pragma once
 
 #include "editor/app/systembuilderwait.h"
@@ -87,6 +91,10 @@ public:
         CONNECTION_REJECTED_ERROR,
         EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR,
         HOST_DISCONNECTED_ERROR,
+        // The initial transfer of scenes and recall filters failed or stopped moving.
+        SCENE_TRANSFER_FAILED_ERROR,
+        // A step waiting on the unit saw no progress within the no-progress limit.
+        UNIT_NOT_RESPONDING_ERROR,
     };
     Q_ENUM(eError)
 
@@ -132,6 +140,10 @@ public:
     // How long a step may wait for the system builder (also: how long the link step may go on
     // without progress) before it fails.
     static constexpr int kDefaultSystemBuilderWaitLimitMs = kSystemBuilderWaitLimitMs;
+    // How long a step waiting on the unit may go without progress before it fails.
+    static constexpr int kDefaultProgressLimitMs = 20000;
+    // How often the link step's progress is read (the system builder has no signal of its own).
+    static constexpr int kLinkProgressIntervalMs = 50;
 
     // The singleton of the run, made on first use (GUI thread).
     static cRemoteConnectionManager* Instance();
@@ -181,6 +193,9 @@ public:
     void SlaveInitialised();
     void PatchTransferFinished();
     void RecallFilterTransferFinished();
+    // GUI thread: the initial scene transfer cannot complete; it moved on (emits TransferProgress).
+    void PatchTransferFailed();
+    void TransferProgressed();
 
     // Restart triggers (message pump): write the restart record and end the event loop.
     void RestartForLocalMixerConfigChange();
@@ -199,6 +214,10 @@ public:
     // and the time limit of the waits on the system builder.
     void SetEventLoopQuitter(std::function<void()> quitter);
     void SetSystemBuilderWaitLimit(int milliseconds) { mSystemBuilderWaitLimitMs = milliseconds; }
+    void SetProgressLimit(int milliseconds) { mProgressLimitMs = milliseconds; }
+    int GetProgressLimit() const { return mProgressLimitMs; }
+    // Whether a state is held to the no-progress limit.
+    static bool HasProgressLimit(eState state);
     // Tests: a link manager of their own in place of the one with every built link kind.
     void SetParameterLinkManager(std::unique_ptr<cRemoteParameterLinkManager> manager);
     // Tests: the objects of the current connection.
@@ -214,6 +233,8 @@ signals:
     void ConnectionError(cRemoteConnectionManager::eError error);
     void StartupConnectToUnit(std::string unitName, std::string hostAddress, bool master);
     void DisconnectedConnectionIdSignal(UWORD connectionId, std::string hostName);
+    // The scene or recall filter transfer counters changed.
+    void TransferProgress();
 
 public slots:
     void ProcessEvent(cRemoteConnectionManager::eEvent event);
@@ -246,6 +267,7 @@ public slots:
     // address.
     bool ForgetClosedHost(UWORD connectionId, const std::string& host);
     void SynchronisationTimedOut();
+    void ProgressLimitReached();
 
 protected:
     // Runs the action of a table entry (tests record instead).
@@ -286,6 +308,9 @@ private:
     // The time limit of the mixer configuration synchronisation, whose reports arrive through
     // links of the system builder.
     QTimer mSynchronisationTimer;
+    // The no-progress limit of the steps that wait on the unit.
+    QTimer mProgressLimitTimer;
+    int mProgressLimitMs = kDefaultProgressLimitMs;
     ULONG mLinksBase = 0;
     ULONG mLinksTotal = 0;
     ULONG mLinksDone = 0;

@@ -70,7 +70,10 @@ static_assert(sizeof kTransitions / sizeof kTransitions[0] == 24, "two transitio
 } // namespace
 
 cOnlinePatchTransferManager::cOnlinePatchTransferManager(const std::string& unitName, bool delegate)
-    : cOnlinePatchTransferManager(unitName + "/" + cPatchManager::kObjectName, cPatchManager::kObjectName,
+    : cOnlinePatchTransferManager(delegate ? std::string(cPatchManager::kObjectName)
+                                           : unitName + "/" + cPatchManager::kObjectName,
+                                  delegate ? unitName + "/" + cPatchManager::kObjectName
+                                           : std::string(cPatchManager::kObjectName),
                                   delegate ? unitName + "/Patch Intermediate" : std::string("Patch Intermediate"),
                                   delegate)
 {
@@ -137,9 +140,20 @@ const char* cOnlinePatchTransferManager::EventName(int event)
 
 void cOnlinePatchTransferManager::ProcessEvent(eOnlinePatchTransferEvent event)
 {
+    // A failure before the initial copy is complete leaves it incomplete: the initial sequence
+    // stops at the start, and a scene or recall filter that failed is missing on the slave. (An
+    // empty set of queues also raises the failure event, to go back to waiting: not a failure.)
+    const bool initialCopyRunning = !(mInitialPatchTransferFinished && mInitialRecallFilterTransferFinished);
+    const bool failed = event == FAILURE_EVENT && initialCopyRunning && mState != READY_FOR_TRANSFER_STATE
+        && !mNothingToDownload;
+    mNothingToDownload = false;
     const sTransition& transition = kTransitions[mState * 2 + event];
     mState = transition.mState;
     PerformAction(transition.mAction);
+    if (failed && !mInitialTransferFailed) {
+        mInitialTransferFailed = true;
+        emit InitialTransferFailed();
+    }
 }
 
 void cOnlinePatchTransferManager::PerformAction(eOnlinePatchTransferAction action)
@@ -222,16 +236,24 @@ bool cOnlinePatchTransferManager::IsSeekingState(eOnlinePatchTransferState state
         || state == SEEKING_SLAVE_PATCH_INTERMEDIATE_STATE;
 }
 
+const std::string& cOnlinePatchTransferManager::SoughtPath() const
+{
+    return mState == SEEKING_MASTER_STATE ? mMasterPath : mState == SEEKING_SLAVE_STATE ? mSlavePath : mIntermediatePath;
+}
+
 void cOnlinePatchTransferManager::FoundObject(const char* name, UWORD connectionId, UWORD handle)
 {
     if (!name || name[0] == '\0' || connectionId == kNoConnection || handle == kNoHandle) {
-        if (IsSeekingState(mState) && mSeekRetries < kMaxSeekRetries) {
+        // Only this program's own objects can appear late.
+        if (IsSeekingState(mState) && mSeekRetries < kMaxSeekRetries
+            && SoughtPath().find('/') == std::string::npos) {
             // Sought again from the tick.
             ++mSeekRetries;
             mSeekRetryCountdown = kSeekRetryTicks;
             return;
         }
-        VX_REPORT_ERROR("Online patch transfer: \"%s\" not found in %s", name ? name : "", StateName(mState));
+        VX_REPORT_ERROR("Online patch transfer: \"%s\" not found in %s",
+                        name && name[0] ? name : SoughtPath().c_str(), StateName(mState));
         ProcessEvent(FAILURE_EVENT);
         return;
     }
@@ -396,6 +418,7 @@ void cOnlinePatchTransferManager::StartDownload()
         mTaskDirection = 0;
         mTaskKind = TASK_RECALL_FILTER;
     } else {
+        mNothingToDownload = true;
         ProcessEvent(FAILURE_EVENT);
         return;
     }

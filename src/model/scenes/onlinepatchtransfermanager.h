@@ -13,6 +13,17 @@
 // Transfers are bounded: scene data at 0x1F800 bytes, a recall filter at kMaxRecallFilterSize; a
 // larger announcement or more data than announced fails that transfer (its failure event), and
 // nothing is written past a buffer. Runs on the message pump; the signals are emitted there.
+//
+// Which side wins: with the delegate flag clear (the editor connected as slave) the unit's patch
+// manager is the master and the editor's own the slave; with the flag set (connected as master)
+// the editor's own patch manager is the master and the unit's the slave, so that the editor's
+// scenes replace the unit's. Either way the editor's patch manager is the one given the recall
+// delegate, and the patch intermediate told the last recalled scene is the slave side's.
+//
+// A failure before both initial transfers have finished (an object not found, a refused or broken
+// download or upload) is announced with InitialTransferFailed(): the initial copy is then
+// incomplete. An object of another unit ("<unit>/...") that is not found is not sought again: it
+// exists from the unit's start, unlike the editor's own patch intermediate.
 #pragma once
 
 #include "model/scenes/patch.h"
@@ -77,8 +88,9 @@ public:
         UPLOADING_STATE,
     };
 
-    // The unit's master "<unit>/Patch Manager", the local "Patch Manager" and the patch
-    // intermediate ("<unit>/Patch Intermediate" with the delegate flag, else the local one).
+    // Without the delegate flag: the master "<unit>/Patch Manager", the slave the local "Patch
+    // Manager" and the local "Patch Intermediate". With it: the master the local "Patch Manager",
+    // the slave "<unit>/Patch Manager" and "<unit>/Patch Intermediate".
     cOnlinePatchTransferManager(const std::string& unitName, bool delegate);
     // The same with the three paths given (tests and programs that name them otherwise).
     cOnlinePatchTransferManager(const std::string& masterPath, const std::string& slavePath,
@@ -105,6 +117,8 @@ signals:
     void InitialRecallFilterTranferFinished();
     void PatchTransferProgress(UWORD done, UWORD total);
     void RecallFilterTransferProgress(UWORD done, UWORD total);
+    // The initial copy cannot complete (emitted once).
+    void InitialTransferFailed();
 
 private:
     enum eTaskKind : int
@@ -116,6 +130,8 @@ private:
 
     void PerformAction(eOnlinePatchTransferAction action);
     static bool IsSeekingState(eOnlinePatchTransferState state);
+    // The path sought in a seeking state.
+    const std::string& SoughtPath() const;
     void SetRecallDelegate();
     void StartDownload();
     void StartUpload();
@@ -165,4 +181,7 @@ private:
     bool mPatchesSentToMaster = false;
     bool mPatchesSentToSlave = false;
     bool mRecallDelegateSent = false;
+    bool mInitialTransferFailed = false;
+    // Set while the failure event only says that every queue is empty.
+    bool mNothingToDownload = false;
 };

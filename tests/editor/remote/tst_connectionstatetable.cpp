@@ -90,6 +90,8 @@ private slots:
     void lossAfterTheWindowWentDoesNotReconnect();
     void lossOfAnotherHostChangesNothing();
     void connectRefusedAndCancelled();
+    void aStepWithoutProgressFails_data();
+    void aStepWithoutProgressFails();
 
 private:
     std::unique_ptr<vxtest::cTestRuntime> mRuntime;
@@ -296,6 +298,49 @@ void tst_ConnectionStateTable::connectRefusedAndCancelled()
     QCOMPARE(manager.GetState(), cRemoteConnectionManager::IDLE_STATE);
     QCOMPARE(states.size(), 2);
     QCOMPARE(errors.size(), 0);
+}
+
+void tst_ConnectionStateTable::aStepWithoutProgressFails_data()
+{
+    using tManager = cRemoteConnectionManager;
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("error"); // -1: none
+    QTest::newRow("identification") << int(tManager::CONNECTING_TO_HOST_STATE) << int(tManager::SUCCESS_EVENT)
+                                    << int(tManager::UNIT_NOT_RESPONDING_ERROR);
+    QTest::newRow("admin profile") << int(tManager::CHECKING_HARDWARE_ID_STATE) << int(tManager::SUCCESS_EVENT)
+                                   << int(tManager::UNIT_NOT_RESPONDING_ERROR);
+    QTest::newRow("soft controls") << int(tManager::DESTROYING_UI_DIALOG_STATE) << int(tManager::SUCCESS_EVENT)
+                                   << int(tManager::UNIT_NOT_RESPONDING_ERROR);
+    QTest::newRow("scenes") << int(tManager::INITIALISING_SLAVE_STATE) << int(tManager::SUCCESS_EVENT)
+                            << int(tManager::SCENE_TRANSFER_FAILED_ERROR);
+    QTest::newRow("recall filters") << int(tManager::TRANSFERRING_SCENES_STATE) << int(tManager::SUCCESS_EVENT)
+                                    << int(tManager::SCENE_TRANSFER_FAILED_ERROR);
+    QTest::newRow("disconnecting") << int(tManager::CONNECTED_STATE) << int(tManager::DISCONNECT_EVENT) << -1;
+}
+
+// A step that waits on the unit and sees no progress within the limit ends the attempt with its
+// error (a disconnection that the pool never confirms ends quietly); the machine is idle again.
+void tst_ConnectionStateTable::aStepWithoutProgressFails()
+{
+    QFETCH(int, from);
+    QFETCH(int, event);
+    QFETCH(int, error);
+    cRecordingConnectionManager manager;
+    manager.SetProgressLimit(100);
+    manager.SetState(static_cast<cRemoteConnectionManager::eState>(from));
+    QSignalSpy errors(&manager, &cRemoteConnectionManager::ConnectionError);
+    vxtest::cReportCapture reports;
+    manager.ProcessEvent(static_cast<cRemoteConnectionManager::eEvent>(event));
+    QVERIFY(manager.GetState() != cRemoteConnectionManager::IDLE_STATE);
+    QTRY_COMPARE_WITH_TIMEOUT(manager.GetState(), cRemoteConnectionManager::IDLE_STATE, 5000);
+    QVERIFY(reports.HasError(QStringLiteral("No progress for 100 ms in")));
+    if (error < 0) {
+        QCOMPARE(errors.size(), 0);
+        return;
+    }
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(int(errors.at(0).at(0).value<cRemoteConnectionManager::eError>()), error);
 }
 
 VX_TEST_CLASS(tst_ConnectionStateTable)

@@ -1,5 +1,7 @@
 // The online patch transfer end to end: the editor side (with a scene memory of its own) connects
-// as slave to the headless unit program, whose real patch manager holds scenes 3, 7 and 9.
+// as slave to the headless unit program, whose real patch manager holds scenes 3, 7 and 9; then as
+// master, when the editor's scenes replace the unit's; and a unit object the transfer needs that is
+// missing ends the attempt with an error, back in the dialog's start state.
 #include "editor/remote/patchremoteconnection.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -51,6 +54,83 @@ QByteArray ReadAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The scenes the unit's patch manager holds, as its "scenes" command lists them.
+QStringList UnitScenes(vxunittest::cUnitProcess& unit)
+{
+    const int before = unit.CountLines(QStringLiteral("SCENES"));
+    unit.Command("scenes");
+    if (!unit.WaitForLine(QStringLiteral("SCENES"), 2000, before + 1))
+        return { QStringLiteral("no answer") };
+    return unit.LinesWith(QStringLiteral("SCENES")).last().mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+// Stores a scene on the unit and waits until its patch manager lists it (stores run one at a time).
+bool StoreOnUnit(vxunittest::cUnitProcess& unit, int scene)
+{
+    unit.Command("store-scene " + QByteArray::number(scene));
+    return WaitFor([&] { return UnitScenes(unit).contains(QString::number(scene)); }, 10000);
+}
+
+// The editor's side with a scene memory of its own and the model's 40 ms clock.
+class cEditorWithScenes
+{
+public:
+    explicit cEditorWithScenes(quint16 unitPort)
+        : mEditor(unitPort)
+    {
+        {
+            cRegistryLocker locker;
+            mScenes = std::make_unique<cEditorPatchManager>();
+            mTicks = std::make_unique<cActionTickDriver>(&mTickParent);
+        }
+        SetActionTicksEnabled(true);
+        mTicks->Start();
+    }
+    ~cEditorWithScenes()
+    {
+        if (mEditor.State() != cRemoteConnectionManager::IDLE_STATE) {
+            mEditor.Manager().UserDisconnect();
+            mEditor.WaitFor([&] { return mEditor.State() == cRemoteConnectionManager::IDLE_STATE; }, 10000);
+        }
+        SetActionTicksEnabled(false);
+        cRegistryLocker locker;
+        mTicks.reset();
+        mScenes.reset();
+    }
+
+    // Connects through the dialog and records every status text shown until `done` holds.
+    bool ConnectUntil(bool master, const std::function<bool()>& done, int timeoutMs = 30000)
+    {
+        auto* status = mEditor.Dialog().findChild<QLabel*>(QStringLiteral("mConnectionStatus"));
+        mEditor.Connect(master);
+        return mEditor.WaitFor([&] {
+            if (!mTexts.contains(status->text()))
+                mTexts << status->text();
+            return done();
+        }, timeoutMs);
+    }
+    QString PatchFile(UWORD scene)
+    {
+        cRegistryLocker locker;
+        return mScenes->IsPatchAllocated(scene) ? mScenes->PatchFilePath(scene) : QString();
+    }
+
+    cEditorSide mEditor;
+    std::unique_ptr<cEditorPatchManager> mScenes;
+    QStringList mTexts;
+
+private:
+    cQuietTickParent mTickParent;
+    std::unique_ptr<cActionTickDriver> mTicks;
+};
+
+// Where the unit keeps a scene file of the same name as the editor's.
+QString UnitPatchFile(const QTemporaryDir& unitData, const QString& editorFile)
+{
+    const QString relative = QDir(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))).relativeFilePath(GetPatchesFolder());
+    return unitData.path() + QStringLiteral("/data/") + relative + QLatin1Char('/') + QFileInfo(editorFile).fileName();
+}
+
 class tst_OnlinePatchTransferEndToEnd : public QObject
 {
     Q_OBJECT
@@ -61,18 +141,8 @@ private slots:
         QTemporaryDir unitData;
         vxunittest::cUnitProcess unit;
         QVERIFY(unit.Start({ QStringLiteral("--data-dir"), unitData.path() }));
-        for (int scene : { 3, 7, 9 }) {
-            unit.Command("store-scene " + QByteArray::number(scene));
-            // Stores run one at a time: each is seen in the unit's list before the next.
-            QVERIFY(WaitFor([&] {
-                const int before = unit.CountLines(QStringLiteral("SCENES"));
-                unit.Command("scenes");
-                if (!unit.WaitForLine(QStringLiteral("SCENES"), 2000, before + 1))
-                    return false;
-                const QString last = unit.LinesWith(QStringLiteral("SCENES")).last();
-                return last.mid(7).split(QLatin1Char(',')).contains(QString::number(scene));
-            }, 10000));
-        }
+        for (int scene : { 3, 7, 9 })
+            QVERIFY(StoreOnUnit(unit, scene));
 
         sTransferRecord record;
         cOnlinePatchTransferManager* made = nullptr;
@@ -100,25 +170,10 @@ private slots:
         });
 
         {
-            cEditorSide editor(unit.Port());
-            std::unique_ptr<cEditorPatchManager> scenes;
-            cQuietTickParent tickParent;
-            std::unique_ptr<cActionTickDriver> ticks;
-            {
-                cRegistryLocker locker;
-                scenes = std::make_unique<cEditorPatchManager>();
-                ticks = std::make_unique<cActionTickDriver>(&tickParent);
-            }
-            SetActionTicksEnabled(true);
-            ticks->Start();
-            QStringList dialogTexts;
-            auto* status = editor.Dialog().findChild<QLabel*>(QStringLiteral("mConnectionStatus"));
-            editor.Connect(false);
-            const bool connected = editor.WaitFor([&] {
-                if (status && !dialogTexts.contains(status->text()))
-                    dialogTexts << status->text();
-                return editor.State() == cRemoteConnectionManager::CONNECTED_STATE;
-            }, 30000);
+            cEditorWithScenes side(unit.Port());
+            cEditorSide& editor = side.mEditor;
+            const bool connected =
+                side.ConnectUntil(false, [&] { return editor.State() == cRemoteConnectionManager::CONNECTED_STATE; });
             QVERIFY2(connected, qPrintable(QStringLiteral("connection state %1, transfer %2")
                                                .arg(editor.State())
                                                .arg(QLatin1String(made ? cOnlinePatchTransferManager::StateName(made->GetState())
@@ -129,38 +184,104 @@ private slots:
                 QCOMPARE(record.mScenesFinished, 1);
                 QCOMPARE(record.mFiltersFinished, 1);
             }
-            QVERIFY2(dialogTexts.filter(QStringLiteral("Transferring scene")).size() > 0, qPrintable(dialogTexts.join('|')));
+            QVERIFY2(side.mTexts.filter(QStringLiteral("Transferring scene")).size() > 0, qPrintable(side.mTexts.join('|')));
 
             // The editor's scene files are the unit's.
-            const QString relative = QDir(QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME"))).relativeFilePath(GetPatchesFolder());
-            const QString unitPatches = unitData.path() + QStringLiteral("/data/") + relative + QLatin1Char('/');
             for (UWORD scene : { 3, 7, 9 }) {
-                QString path;
-                {
-                    cRegistryLocker locker;
-                    QVERIFY(scenes->IsPatchAllocated(scene));
-                    path = scenes->PatchFilePath(scene);
-                }
+                const QString path = side.PatchFile(scene);
+                QVERIFY(!path.isEmpty());
                 const QByteArray mine = ReadAll(path);
                 QVERIFY(!mine.isEmpty());
-                QCOMPARE(mine, ReadAll(unitPatches + QFileInfo(path).fileName()));
+                QCOMPARE(mine, ReadAll(UnitPatchFile(unitData, path)));
             }
 
             // A scene stored on the unit afterwards is copied within a few ticks.
             unit.Command("store-scene 12");
-            QVERIFY(editor.WaitFor([&] {
-                cRegistryLocker locker;
-                return scenes->IsPatchAllocated(12);
-            }, 10000));
-
-            editor.Manager().DisconnectFromHost();
-            editor.WaitFor([&] { return editor.State() == cRemoteConnectionManager::IDLE_STATE; }, 10000);
-            SetActionTicksEnabled(false);
-            cRegistryLocker locker;
-            ticks.reset();
-            scenes.reset();
+            QVERIFY(editor.WaitFor([&] { return !side.PatchFile(12).isEmpty(); }, 10000));
         }
         cPatchRemoteConnection::SetTransferManagerFactory(cPatchRemoteConnection::MakeOnlinePatchTransferManager);
+        unit.Command("quit");
+    }
+
+    // The scenes the editor took from the unit as slave replace the unit's when it connects as
+    // master: the unit's scene 3 (stored again meanwhile) and scene 12 (new) give way.
+    void masterConnectReplacesTheUnitsScenes()
+    {
+        QTemporaryDir unitData;
+        vxunittest::cUnitProcess unit;
+        QVERIFY(unit.Start({ QStringLiteral("--data-dir"), unitData.path() }));
+        for (int scene : { 3, 7, 9 })
+            QVERIFY(StoreOnUnit(unit, scene));
+
+        cEditorWithScenes side(unit.Port());
+        cEditorSide& editor = side.mEditor;
+        QVERIFY(side.ConnectUntil(false, [&] { return editor.State() == cRemoteConnectionManager::CONNECTED_STATE; }));
+        editor.Manager().UserDisconnect();
+        QVERIFY(editor.WaitFor([&] { return editor.State() == cRemoteConnectionManager::IDLE_STATE; }, 10000));
+        QMap<UWORD, QByteArray> offline;
+        for (UWORD scene : { 3, 7, 9 }) {
+            offline[scene] = ReadAll(side.PatchFile(scene));
+            QVERIFY(!offline[scene].isEmpty());
+        }
+
+        QVERIFY(StoreOnUnit(unit, 3));
+        QVERIFY(StoreOnUnit(unit, 12));
+        QVERIFY(ReadAll(UnitPatchFile(unitData, side.PatchFile(3))) != offline[3]);
+
+        editor.mStates.clear();
+        side.mTexts.clear();
+        QVERIFY2(side.ConnectUntil(true, [&] { return editor.State() == cRemoteConnectionManager::CONNECTED_STATE; }),
+                 qPrintable(QStringLiteral("state %1, errors %2").arg(editor.State()).arg(editor.mErrors.size())));
+        QVERIFY(editor.mErrors.isEmpty());
+        // Scenes, then recall filters, then the live links, then connected.
+        const auto at = [&](cRemoteConnectionManager::eState state) { return editor.mStates.indexOf(state); };
+        QVERIFY(at(cRemoteConnectionManager::TRANSFERRING_SCENES_STATE) >= 0);
+        QVERIFY(at(cRemoteConnectionManager::TRANSFERRING_SCENES_STATE) < at(cRemoteConnectionManager::TRANSFERRING_RECALL_FILTERS_STATE));
+        QVERIFY(at(cRemoteConnectionManager::TRANSFERRING_RECALL_FILTERS_STATE) < at(cRemoteConnectionManager::CREATING_PARAMETER_LINKS_STATE));
+        QVERIFY(at(cRemoteConnectionManager::CREATING_PARAMETER_LINKS_STATE) < at(cRemoteConnectionManager::CONNECTED_STATE));
+        QVERIFY2(side.mTexts.contains(QStringLiteral("Transferring scene 3/3")), qPrintable(side.mTexts.join('|')));
+        QVERIFY(side.mTexts.contains(QStringLiteral("Connected!")));
+
+        QCOMPARE(UnitScenes(unit), QStringList({ "3", "7", "9" }));
+        for (UWORD scene : { 3, 7, 9 })
+            QCOMPARE(ReadAll(UnitPatchFile(unitData, side.PatchFile(scene))), offline[scene]);
+        unit.Command("quit");
+    }
+
+    // A unit without an object the transfer needs: the attempt ends with the transfer's error, the
+    // dialog offers the connect buttons again and the unit's scenes are untouched.
+    void aMissingUnitObjectEndsTheAttempt()
+    {
+        QTemporaryDir unitData;
+        vxunittest::cUnitProcess unit;
+        QVERIFY(unit.Start({ QStringLiteral("--data-dir"), unitData.path() }));
+        QVERIFY(StoreOnUnit(unit, 5));
+        cPatchRemoteConnection::SetTransferManagerFactory([](const std::string& host, bool) -> QObject* {
+            return new cOnlinePatchTransferManager(host + "/" + cPatchManager::kObjectName, cPatchManager::kObjectName,
+                                                   host + "/No Such Patch Intermediate", false);
+        });
+        {
+            cEditorWithScenes side(unit.Port());
+            cEditorSide& editor = side.mEditor;
+            auto* cancel = editor.Dialog().findChild<QPushButton*>(QStringLiteral("mCancelButton"));
+            bool cancelUsable = false;
+            QVERIFY(side.ConnectUntil(false, [&] {
+                if (editor.State() == cRemoteConnectionManager::TRANSFERRING_SCENES_STATE)
+                    cancelUsable = cancelUsable || (cancel->isVisible() && cancel->isEnabled());
+                return editor.mStates.size() > 1 && editor.State() == cRemoteConnectionManager::IDLE_STATE
+                    && !editor.mErrors.isEmpty();
+            }));
+            QVERIFY(cancelUsable);
+            QCOMPARE(editor.mErrors, QList<cRemoteConnectionManager::eError>({ cRemoteConnectionManager::SCENE_TRANSFER_FAILED_ERROR }));
+            QVERIFY(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"))->isVisible());
+            QVERIFY(!cancel->isVisible());
+            QVERIFY(editor.WaitFor([&] {
+                return editor.Watcher().Texts().contains(cRemoteConnectionDialog::GetErrorText(
+                    cRemoteConnectionManager::SCENE_TRANSFER_FAILED_ERROR));
+            }, 5000));
+        }
+        cPatchRemoteConnection::SetTransferManagerFactory(cPatchRemoteConnection::MakeOnlinePatchTransferManager);
+        QCOMPARE(UnitScenes(unit), QStringList({ "5" }));
         unit.Command("quit");
     }
 };

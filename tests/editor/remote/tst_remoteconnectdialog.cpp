@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_remoteconnectdialog {
 
@@ -58,6 +59,7 @@ private slots:
     void closingIsRefusedWhileConnecting();
     void masterWarningAnsweredNoStartsNothing();
     void elapsedTimeIsShownInSeconds();
+    void elapsedTimeStartsWithEachAttempt();
 
 private:
     std::unique_ptr<vxtest::cTestRuntime> mRuntime;
@@ -213,9 +215,8 @@ void tst_RemoteConnectDialog::buttonsOfEachState_data()
                                 "Synchronising mixer configurations...", "Creating parameter links...",
                                 "Initialising user interface...", "Connected!", "" };
     for (int state = 0; state < tManager::kNumberOfStates; ++state) {
-        // Cancel works up to the acceptance request, and while the configurations are synchronised.
-        const bool cancel = (state >= tManager::CONNECTING_TO_HOST_STATE && state <= tManager::REQUESTING_CONNECTION_STATE)
-            || state == tManager::SYNCHRONISING_MIXER_CONFIGS_STATE;
+        // Cancel works in every step of an attempt.
+        const bool cancel = state >= tManager::CONNECTING_TO_HOST_STATE && state <= tManager::CREATING_UI_DIALOG_STATE;
         QTest::addRow("%s", states.valueToKey(state)) << state << texts[state] << cancel;
     }
 }
@@ -252,6 +253,9 @@ void tst_RemoteConnectDialog::buttonsOfEachState()
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
+    // Nothing of the dialog runs on every pass of the event loop.
+    for (const QTimer* timer : dialog.findChildren<QTimer*>())
+        QVERIFY2(!timer->isActive() || timer->interval() > 0, qPrintable(timer->objectName()));
 }
 
 void tst_RemoteConnectDialog::closingIsRefusedWhileConnecting()
@@ -303,6 +307,27 @@ void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()
     const QString text = dialog.findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"))->text();
     QVERIFY2(QRegularExpression(QStringLiteral("^Elapsed time: \\d+\\.\\d\\d seconds$")).match(text).hasMatch(),
              qPrintable(text));
+}
+
+// The time shown is that of the present attempt, whoever started it (here the manager, as a
+// reconnect does), not the time since an earlier attempt began.
+void tst_RemoteConnectDialog::elapsedTimeStartsWithEachAttempt()
+{
+    cStateSettableManager manager;
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    dialog.show();
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("mElapsedTimeLabel"));
+    const auto seconds = [&] {
+        const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("([\\d.]+) seconds")).match(label->text());
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    };
+    dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
+    dialog.ConnectionStateChanged(tManager::DESTROYING_UI_DIALOG_STATE);
+    QTRY_VERIFY_WITH_TIMEOUT(seconds() >= 0.5, 5000);
+    const double first = seconds();
+    dialog.ConnectionStateChanged(tManager::IDLE_STATE);
+    dialog.ConnectionStateChanged(tManager::CONNECTING_TO_HOST_STATE);
+    QVERIFY2(seconds() >= 0.0 && seconds() < first, qPrintable(label->text()));
 }
 
 VX_TEST_CLASS(tst_RemoteConnectDialog)

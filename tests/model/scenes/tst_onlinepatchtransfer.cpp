@@ -172,6 +172,7 @@ private slots:
         QSignalSpy filterProgress(transfer, &cOnlinePatchTransferManager::RecallFilterTransferProgress);
         QSignalSpy scenesDone(transfer, &cOnlinePatchTransferManager::InitialPatchTranferFinished);
         QSignalSpy filtersDone(transfer, &cOnlinePatchTransferManager::InitialRecallFilterTranferFinished);
+        QSignalSpy failed(transfer, &cOnlinePatchTransferManager::InitialTransferFailed);
         cReportCapture reports;
         rig.Settle();
 
@@ -198,6 +199,8 @@ private slots:
         // A recall filter beyond the limit fails that transfer only.
         QVERIFY(reports.HasError("Online patch transfer of scene 9 failed: recall filter longer than the limit"));
         QVERIFY(slave.GetAllocationTable().IsInUse(9));
+        // The initial copy is incomplete: announced once.
+        QCOMPARE(failed.size(), 1);
 
         // A scene stored on the unit afterwards is copied within a few ticks.
         rig.master.AddScene(5, SceneData(5, 300), QByteArray());
@@ -229,6 +232,7 @@ private slots:
         cReportCapture reports;
         rig.transfer = std::make_unique<cOnlinePatchTransferManager>("No Such Patch Manager", cPatchManager::kObjectName,
                                                                      kIntermediateName, true);
+        QSignalSpy failed(rig.transfer.get(), &cOnlinePatchTransferManager::InitialTransferFailed);
         rig.Settle();
         QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::SEEKING_MASTER_STATE);
         QVERIFY(!reports.HasError("Online patch transfer: \"No Such Patch Manager\" not found in SEEKING_MASTER_STATE"));
@@ -240,6 +244,21 @@ private slots:
         QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::START_STATE);
         QVERIFY(reports.HasError("Online patch transfer: \"No Such Patch Manager\" not found in SEEKING_MASTER_STATE"));
         QVERIFY(!rig.transfer->IsInitialPatchTransferFinished());
+        QCOMPARE(failed.size(), 1);
+    }
+
+    // Another unit's objects exist from its start: one that is not found stops the transfer at once.
+    void aMissingObjectOfAUnitIsNotSoughtAgain()
+    {
+        sTransferRig rig;
+        cReportCapture reports;
+        rig.transfer = std::make_unique<cOnlinePatchTransferManager>("10.0.0.9/Patch Manager", cPatchManager::kObjectName,
+                                                                     kIntermediateName, true);
+        QSignalSpy failed(rig.transfer.get(), &cOnlinePatchTransferManager::InitialTransferFailed);
+        rig.Settle();
+        QCOMPARE(rig.transfer->GetState(), cOnlinePatchTransferManager::START_STATE);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(reports.HasError("Online patch transfer: \"10.0.0.9/Patch Manager\" not found in SEEKING_MASTER_STATE"));
     }
 
     // The editor's own patch intermediate appears only after its initial enquiry, which may come
