@@ -315,11 +315,11 @@ void cEmbeddedPatchLoopSearcher::FollowRecall(const std::string& targetUnitName,
         mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
         return;
     }
-    // A chain that comes round to a scene met before never ends; one too deep is not followed.
-    if (!mSearch->mVisited.insert({ target, patch }).second) {
-        mSearch->mStatus = LOOP_SEARCH_LOOP_FOUND;
+    // A scene already on this path closes a cycle that does not pass the start: its recalls are
+    // being read further up. One too deep is not followed.
+    const std::pair<std::string, UWORD> step { target, patch };
+    if (mSearch->mPath.count(step) != 0)
         return;
-    }
     if (mDepth + 1 > kMaxDepth) {
         VX_REPORT_ERROR("Embedded recall chain deeper than %d scenes", kMaxDepth);
         mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
@@ -334,10 +334,12 @@ void cEmbeddedPatchLoopSearcher::FollowRecall(const std::string& targetUnitName,
                                                             type, patch, mSearch, mDepth + 1);
     }
     next->WaitForPatch();
+    mSearch->mPath.insert(step);
     if (next->IsPatchComplete())
         next->ProcessPatch();
     else if (mSearch->mStatus == LOOP_SEARCH_NO_LOOP)
         mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
+    mSearch->mPath.erase(step);
     cRegistryLocker locker;
     next.reset();
 }
@@ -346,7 +348,7 @@ int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD s
                                        const std::string& targetUnitName, UWORD targetPatch)
 {
     search.mStatus = LOOP_SEARCH_NO_LOOP;
-    search.mVisited.clear();
+    search.mPath.clear();
     const std::string local = EmbeddedLoopCut(search.mLocalUnitName);
     const std::string target = targetUnitName == kMyUnitName ? local : EmbeddedLoopCut(targetUnitName);
     const int type = GetUnitType(search, target);
@@ -354,7 +356,7 @@ int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD s
         search.mStatus = LOOP_SEARCH_OUT_OF_REACH;
         return search.mStatus;
     }
-    search.mVisited.insert({ target, targetPatch });
+    search.mPath.insert({ target, targetPatch });
     std::unique_ptr<cEmbeddedPatchLoopSearcher> root;
     {
         cRegistryLocker locker;
@@ -366,6 +368,7 @@ int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD s
         root->ProcessPatch();
     else if (search.mStatus == LOOP_SEARCH_NO_LOOP)
         search.mStatus = LOOP_SEARCH_OUT_OF_REACH;
+    search.mPath.clear();
     cRegistryLocker locker;
     root.reset();
     return search.mStatus;

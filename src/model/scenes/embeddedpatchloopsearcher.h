@@ -13,10 +13,12 @@
 //
 // Status of a search (one integer shared by its searchers): 0 no loop so far, 1 a unit or scene
 // out of reach (not found, refused, silent past the wait time, an announced length beyond the
-// data area, or a recall chain deeper than kMaxDepth), 2 a loop: a recall leads back to the start,
-// or the chain runs round a cycle that does not pass the start (it would recall for ever), 3 an
-// unreadable recall (unknown unit type or record version). Records are read only inside the data
-// length; every level keeps its scene on the heap.
+// data area, or a recall chain deeper than kMaxDepth), 2 a loop: a recall leads back to the scene
+// being edited, 3 an unreadable recall (unknown unit type or record version). A scene reached by
+// two paths (two recalls of one target, or X recalling Y and Z where Z also recalls Y) is followed
+// on each; a recall of a scene already on the path being followed closes a cycle that does not
+// pass the start, and that cycle's scenes are read on the way round already, so it is not followed
+// again. Records are read only inside the data length; every level keeps its scene on the heap.
 //
 // Threads: construction, WaitForPatch, ProcessPatch and destruction on the page's thread (the
 // registry lock is taken around making and deleting the network object); the replies arrive on
@@ -45,7 +47,7 @@ enum eEmbeddedPatchLoopStatus : int
 };
 
 // What one search shares: the names and the units it knows, how it reaches a patch manager, and
-// what it has visited.
+// the scenes on the path being followed.
 struct sEmbeddedPatchLoopSearch
 {
     // The local unit's own name.
@@ -59,8 +61,8 @@ struct sEmbeddedPatchLoopSearch
     unsigned long mWaitMilliseconds = 5000;
 
     int mStatus = LOOP_SEARCH_NO_LOOP;
-    // The (unit, scene) pairs fetched so far.
-    std::set<std::pair<std::string, UWORD>> mVisited;
+    // The (unit, scene) pairs from the first target down to the scene being read.
+    std::set<std::pair<std::string, UWORD>> mPath;
 };
 
 class cEmbeddedPatchLoopSearcher : public cSeekObject

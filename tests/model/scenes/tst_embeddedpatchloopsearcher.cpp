@@ -1,7 +1,8 @@
 // The recall-loop search against fake patch managers (one per unit, found by name), with the
 // message pump on its own thread while the test thread waits as the page does: a recall back to
-// the scene being edited, a chain that ends, a cycle that does not pass the start, a unit nobody
-// found, a silent manager, an unreadable record and the text records of a stage box.
+// the scene being edited, a chain that ends, scenes reached on two paths, a cycle that does not
+// pass the start, a unit nobody found, a silent manager, an unreadable record and the text records
+// of a stage box.
 #include "model/scenes/embeddedpatchloopsearcher.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
@@ -197,15 +198,56 @@ private slots:
         QCOMPARE(world.Manager("Y").mRequests.load(), 1);
     }
 
+    // Only a path back to the scene being edited is a loop: a scene reached twice is followed each
+    // time, and a cycle that does not pass the start ends where it comes round.
+    void scenesReachedTwiceAreNoLoop_data()
+    {
+        QTest::addColumn<bool>("backToStart");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("requests");
+        // X 7 recalls Y 2 and Z 4, Z 4 also recalls Y 2: Y is fetched on both paths.
+        QTest::newRow("diamond") << false << int(LOOP_SEARCH_NO_LOOP) << 4;
+        // ... and the second path to Y goes on to the edited scene.
+        QTest::newRow("diamond back to the start") << true << int(LOOP_SEARCH_LOOP_FOUND) << 2;
+    }
+    void scenesReachedTwiceAreNoLoop()
+    {
+        QFETCH(bool, backToStart);
+        QFETCH(int, expected);
+        QFETCH(int, requests);
+        cRecallWorld world;
+        world.Manager("X").AddRecall(7, "Y", 2);
+        world.Manager("X").AddRecall(7, "Z", 4);
+        world.Manager("Z").AddRecall(4, "Y", 2);
+        world.Manager("Y").Scene(2);
+        if (backToStart)
+            world.Manager("Y").AddRecall(2, kLocalName, 5);
+        QCOMPARE(world.Search("X", 7), expected);
+        QCOMPARE(world.Requests(), requests);
+    }
+
+    void twoRecallsOfOneTargetAreNoLoop()
+    {
+        cRecallWorld world;
+        world.Manager("X").AddRecall(7, "Y", 2);
+        world.Manager("X").AddRecall(7, "Y", 2);
+        world.Manager("Y").Scene(2);
+        QCOMPARE(world.Search("X", 7), int(LOOP_SEARCH_NO_LOOP));
+        QCOMPARE(world.Manager("Y").mRequests.load(), 2);
+    }
+
     void cycleNotThroughTheStartEnds()
     {
         cRecallWorld world;
         world.Manager("X").AddRecall(7, "Y", 2);
         world.Manager("Y").AddRecall(2, "Z", 4);
         world.Manager("Z").AddRecall(4, "X", 7);
-        QCOMPARE(world.Search("X", 7), int(LOOP_SEARCH_LOOP_FOUND));
+        QCOMPARE(world.Search("X", 7), int(LOOP_SEARCH_NO_LOOP));
         // Each scene of the cycle was fetched once.
         QCOMPARE(world.Requests(), 3);
+        // A cycle on the way to the edited scene does not hide it.
+        world.Manager("Z").AddRecall(4, kLocalName, 5);
+        QCOMPARE(world.Search("X", 7), int(LOOP_SEARCH_LOOP_FOUND));
     }
 
     void unreachableUnitsAndManagers()
