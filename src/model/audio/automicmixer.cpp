@@ -176,15 +176,16 @@ void cAutoMicMixer::LinkFader(int input)
     AddModelParameterLinkingCommand(kObjectName, setPoint, kInputMixerName, fader, true, 0, 1);
 }
 
-void cAutoMicMixer::StoreChairThreshold(int index)
+bool cAutoMicMixer::StoreChairThreshold(int index)
 {
     if (index < 0 || index >= kChairThresholds) {
         VX_REPORT_ERROR("%s: chair threshold index %d is outside 0-10; index %d kept", mObjectName, index,
                         GetChairThresholdIndex());
-        return;
+        return false;
     }
     SetWord(kAmmChairThreshold, static_cast<SWORD>(index));
     mChairThreshold = ChairThresholdLevel(index);
+    return true;
 }
 
 // --- DSP -------------------------------------------------------------------------------------
@@ -588,7 +589,11 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
     } else if (index == P_BEST_MIC_ON) {
         SetByte(kAmmBestMicOn, BoolToUBYTE(UBYTEToBool(byte)));
     } else if (index == P_CHAIR_THRESHOLD) {
-        StoreChairThreshold((static_cast<int>(word) - 0x8000) / 16);
+        // A refused index is not passed on: the sender is told the threshold kept.
+        if (!StoreChairThreshold((static_cast<int>(word) - 0x8000) / 16)) {
+            mInformer.Word(message.GetMethod(), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
+            return;
+        }
     } else if (index == P_GLOBAL_BYPASS) {
         SetByte(kAmmGlobalBypass, BoolToUBYTE(UBYTEToBool(byte)));
         GlobalBypassRule();
@@ -677,7 +682,8 @@ void cAutoMicMixer::SetStatus(const cVXNetMessage& message)
     const SWORD solo = Word(kAmmSolo);
     if (solo < -1 || solo >= kInputs)
         SetWord(kAmmSolo, -1);
-    ReportGains();
+    // The gains of the inputs on are reported by the next levels message (or the bypass rule):
+    // until then the input mixer keeps the gains it has.
     GlobalBypassRule();
     // 5. Everything stored, informed.
     InformSettings();

@@ -128,7 +128,7 @@ private:
     void LinkFader(int input);
     void LinkMuteAndFader(int input, bool bothWays);
     bool IsInputLinked(int input) const;
-    void StoreChairThreshold(int index);
+    bool StoreChairThreshold(int index);
 
     // Fields of the battery-backed record.
     UBYTE Byte(std::size_t offset) const { return mRecords[offset]; }

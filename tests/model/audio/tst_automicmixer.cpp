@@ -105,10 +105,52 @@ private slots:
         QCOMPARE(read.size(), std::size_t(1));
         QCOMPARE(int(read[0].GetUWORD(0)), 0x8050);
 
+        // An index outside 0-10 is refused and not passed on: the subscribers hear the kept one.
         cReportCapture reports;
-        rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD), vxaudiotest::Word(0x8000 + 16 * 11));
-        QVERIFY(reports.HasError("chair threshold index 11 is outside 0-10"));
-        QCOMPARE(rig.Mixer().GetChairThresholdIndex(), 5);
+        for (int index : { 11, -1 }) {
+            reader.Clear();
+            rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD),
+                     vxaudiotest::Word(static_cast<UWORD>(0x8000 + 16 * index)));
+            QVERIFY(reports.HasError(QStringLiteral("chair threshold index %1 is outside 0-10").arg(index)));
+            QCOMPARE(rig.Mixer().GetChairThresholdIndex(), 5);
+            const auto heard = reader.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD));
+            QCOMPARE(heard.size(), std::size_t(1));
+            QCOMPARE(int(heard[0].GetUWORD(0)), 0x8050);
+        }
+    }
+
+    // A recall leaves the gains of the assigned inputs as they are until the next levels message
+    // decides them; inputs it takes out are reported at 0 dB at once.
+    void aRecallReportsNoGainBeforeTheNextLevels()
+    {
+        sMicRig rig;
+        rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_BEST_MIC_ON), { 0 });
+        rig.Assign({ 0, 1, 2 });
+        rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_LEVELS), Levels({ { 0, -5120 }, { 1, -5120 } }));
+        rig.sender.Clear();
+        rig.Send(rig.Mixer(), M_ALL_GET_CURRENT_STORE, {});
+        const auto replies = rig.sender.ReceivedWithMethod(M_REPLY_OK);
+        QCOMPARE(replies.size(), std::size_t(1));
+        std::vector<UBYTE> status(replies[0].GetPayloadPointer(0), replies[0].GetPayloadPointer(0) + 357);
+        status[2] = 0; // input 2 taken out
+
+        for (int input = 0; input < 3; ++input)
+            rig.Watch(rig.Mixer(), Method(cAutoMicMixer::P_GAINS + input));
+        rig.watcher.Clear();
+        rig.Send(rig.Mixer(), M_ALL_SET_CURRENT_STORE, status);
+        QVERIFY(rig.watcher.ReceivedWithMethod(Method(cAutoMicMixer::P_GAINS + 0)).empty());
+        QVERIFY(rig.watcher.ReceivedWithMethod(Method(cAutoMicMixer::P_GAINS + 1)).empty());
+        const auto out = rig.watcher.ReceivedWithMethod(Method(cAutoMicMixer::P_GAINS + 2));
+        QVERIFY(!out.empty());
+        QCOMPARE(int(out.back().GetUWORD(0)), 0x8000);
+
+        rig.watcher.Clear();
+        rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_LEVELS), Levels({ { 0, -5120 }, { 1, -5120 } }));
+        for (int input = 0; input < 2; ++input) {
+            const auto gain = rig.watcher.ReceivedWithMethod(Method(cAutoMicMixer::P_GAINS + input));
+            QCOMPARE(gain.size(), std::size_t(1));
+            QCOMPARE(int(gain[0].GetUWORD(0)), 0x8000 - 770);
+        }
     }
 
     void theSideChainFilterGoesThroughTheMailboxOfEveryInputDSP()
