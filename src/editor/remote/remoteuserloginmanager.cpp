@@ -73,11 +73,7 @@ bool cRemoteUserLoginManager::HashTypedPassword(const QString& password, ULONG& 
         VX_REPORT_ERROR("Password is too long!");
         return false;
     }
-    char padded[kMaxPasswordLength + 1];
-    std::memset(padded, vxpasswordhash::kPasswordPadding, kMaxPasswordLength);
-    std::memcpy(padded, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    padded[kMaxPasswordLength] = '\0';
-    hash = HashPassword(padded);
+    hash = HashPassword(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "net/records/passwordhash.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -94,8 +96,12 @@ ULONG UnmixPasswordHash(ULONG hash)
     return value & ~(1u << vxpasswordhash::kParityFlagBit);
 }
 
-ULONG HashPassword(const char* text)
+ULONG HashPassword(std::string_view password)
 {
+    char text[vxpasswordhash::kPasswordLength];
+    std::memset(text, vxpasswordhash::kPasswordPadding, sizeof text);
+    if (!password.empty())
+        std::memcpy(text, password.data(), std::min(password.size(), sizeof text));
     const ULONG first = PasswordHashMultiply(PasswordHashPackGroup(text), PasswordHashPackGroup(text + 4));
     const ULONG second =
         PasswordHashMultiply(PasswordHashPackGroup(text + 8), PasswordHashPackGroup(text + 12));
@@ -104,11 +110,6 @@ ULONG HashPassword(const char* text)
 
 ULONG GetBlankPasswordHash()
 {
-    static const ULONG blankHash = [] {
-        char blank[vxpasswordhash::kPasswordLength];
-        for (char& c : blank)
-            c = vxpasswordhash::kPasswordPadding;
-        return HashPassword(blank);
-    }();
+    static const ULONG blankHash = HashPassword(std::string_view());
     return blankHash;
 }

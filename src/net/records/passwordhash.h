@@ -19,6 +19,8 @@
 
 #include "net/core/vxtypes.h"
 
+#include <string_view>
+
 namespace vxpasswordhash {
 
 inline constexpr int kPasswordLength = 16;
@@ -66,8 +68,10 @@ inline constexpr int kNibbleHigh = 28;
 
 } // namespace vxpasswordhash
 
-// The hash of the first 16 bytes of `text` (the caller pads the password with spaces).
-ULONG HashPassword(const char* text);
+// The hash of a password: the text is padded with spaces to 16 bytes (a longer text is cut to its
+// first 16). A bare pointer is refused: the length always comes with the text.
+ULONG HashPassword(std::string_view text);
+ULONG HashPassword(const char* text) = delete;
 
 // The final mixing of a field-wise product (step 4) and its reverse: UnmixPasswordHash undoes the
 // exchanges in reverse order and clears the parity bit, so that it gives back the product.

@@ -99,11 +99,8 @@ ULONG cKivUIUtility::EncryptPassword(const QString& password)
         VX_REPORT_ERROR("Password is too long!");
         return 0;
     }
-    const QByteArray padded =
-        password.leftJustified(vxpasswordhash::kPasswordLength, QLatin1Char(vxpasswordhash::kPasswordPadding)).toLatin1();
-    char buffer[vxpasswordhash::kPasswordLength + 1] = {};
-    std::memcpy(buffer, padded.constData(), vxpasswordhash::kPasswordLength);
-    return HashPassword(buffer);
+    const QByteArray text = password.toLatin1();
+    return HashPassword(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 
 QString cKivUIUtility::ZeroPadValueText(const QString& text, int width, bool truncate)

@@ -426,11 +426,8 @@ int main(int argc, char** argv)
         const QByteArray password = parser.value(passwordOption).toLatin1();
         if (password.size() > vxpasswordhash::kPasswordLength)
             return BadOption(QStringLiteral("admin password longer than 16 characters"));
-        char padded[vxpasswordhash::kPasswordLength + 1];
-        std::memset(padded, vxpasswordhash::kPasswordPadding, vxpasswordhash::kPasswordLength);
-        std::memcpy(padded, password.constData(), static_cast<std::size_t>(password.size()));
-        padded[vxpasswordhash::kPasswordLength] = '\0';
-        adminPasswordHash = HashPassword(padded);
+        adminPasswordHash =
+            HashPassword(std::string_view(password.constData(), static_cast<std::size_t>(password.size())));
     }
 
     vxtest::PrintEventLogLines();

@@ -334,7 +334,7 @@ private slots:
         cUserProfile admin;
         QVERIFY(admin.FromMessage(profiles.ReceivedWithMethod(PARAMETER_BASE).front()));
         QCOMPARE(QByteArray(admin.GetName()), QByteArray("Admin"));
-        QCOMPARE(admin.GetPasswordHash(), HashPassword("secret          "));
+        QCOMPARE(admin.GetPasswordHash(), HashPassword(std::string_view("secret")));
 
         sMixerConfigurationSettings expected { 2, 1, 4, 2, 6, 2, 1, 1, 2 };
         sMixerConfigurationSettings reported;

@@ -147,7 +147,7 @@ std::vector<UBYTE> ProfileBytes(const char* name, const char* password, UWORD sc
     profile.SetName(name);
     profile.SetActive(active);
     if (password)
-        profile.SetPasswordHash(HashPassword(password));
+        profile.SetPasswordHash(HashPassword(std::string_view(password)));
     profile.SetLoginScene(scene);
     cVXNetMessage message;
     profile.ToMessage(message);

@@ -5,15 +5,16 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+#include <cstring>
+#include <memory>
+#include <string_view>
 
 namespace tst_passwordhash {
 
-// The password padded with spaces to 16 bytes, as the login pads it.
+// The hash of the password's bytes, exactly as long as they are (no terminator is read).
 ULONG PasswordHashOf(const QByteArray& password)
 {
-    QByteArray padded = password.left(vxpasswordhash::kPasswordLength);
-    padded.append(QByteArray(vxpasswordhash::kPasswordLength - padded.size(), ' '));
-    return HashPassword(padded.constData());
+    return HashPassword(std::string_view(password.constData(), static_cast<std::size_t>(password.size())));
 }
 
 // True when a word is a packed field-wise product: every residue below its modulus and the
@@ -46,16 +47,24 @@ private slots:
         QTest::newRow("16 characters") << QByteArray("Dravo-Console-16") << ULONG(0x8D0029A4);
     }
 
+    // The text is padded inside, whatever follows it in memory: its copy on the heap with a
+    // byte other than space after it, padded by hand, and cut at 16 characters.
     void pinnedValues()
     {
         QFETCH(QByteArray, password);
         QFETCH(ULONG, hash);
-        QCOMPARE(PasswordHashOf(password), hash);
+        const std::unique_ptr<char[]> heap(new char[static_cast<std::size_t>(password.size()) + 1]);
+        std::memcpy(heap.get(), password.constData(), static_cast<std::size_t>(password.size()));
+        heap[static_cast<std::size_t>(password.size())] = 'x';
+        QCOMPARE(HashPassword(std::string_view(heap.get(), static_cast<std::size_t>(password.size()))), hash);
+        QCOMPARE(PasswordHashOf(password.leftJustified(vxpasswordhash::kPasswordLength, ' ')), hash);
+        QCOMPARE(PasswordHashOf(password.leftJustified(vxpasswordhash::kPasswordLength, ' ') + "tail"), hash);
     }
 
     void blankPasswordHash()
     {
-        QCOMPARE(GetBlankPasswordHash(), HashPassword("                "));
+        QCOMPARE(GetBlankPasswordHash(), HashPassword(std::string_view("                ")));
+        QCOMPARE(GetBlankPasswordHash(), HashPassword(std::string_view()));
     }
 
     // The hash sees only the sums of byte pairs: exchanging the two bytes of a pair collides.

@@ -50,7 +50,7 @@ private slots:
         const cUserProfile blank;
         QCOMPARE(QByteArray(blank.GetName()), QByteArray());
         QVERIFY(!blank.IsActive());
-        QCOMPARE(blank.GetPasswordHash(), HashPassword("                "));
+        QCOMPARE(blank.GetPasswordHash(), HashPassword(std::string_view()));
         QCOMPARE(int(blank.GetLoginScene()), 0);
 
         cUserProfile admin = SampleProfile();

@@ -66,8 +66,7 @@ private slots:
 
     void namedConstants()
     {
-        char blank[vxpasswordhash::kPasswordLength + 1] = "                ";
-        QCOMPARE(EMPTY_PASSWORD_HASH, HashPassword(blank));
+        QCOMPARE(EMPTY_PASSWORD_HASH, HashPassword(std::string_view()));
         QCOMPARE(FX_FORM_POINT_45_45, QPoint(45, 45));
         QCOMPARE(FX_FORM_POINT_45_60, QPoint(45, 60));
         QCOMPARE(FX_UNIT_FORM_GEOMETRY, QRect(70, 136, 660, 256));

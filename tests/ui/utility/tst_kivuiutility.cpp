@@ -118,9 +118,9 @@ private slots:
         QCOMPARE(cKivUIUtility::EncryptPassword(QString()), EMPTY_PASSWORD_HASH);
         QCOMPARE(cKivUIUtility::EncryptPassword(QStringLiteral("abc")),
                  cKivUIUtility::EncryptPassword(QStringLiteral("abc   ")));
-        QCOMPARE(cKivUIUtility::EncryptPassword(QStringLiteral("abc")), HashPassword("abc             "));
+        QCOMPARE(cKivUIUtility::EncryptPassword(QStringLiteral("abc")), HashPassword(std::string_view("abc")));
         QVERIFY(cKivUIUtility::EncryptPassword(QStringLiteral("abc")) != EMPTY_PASSWORD_HASH);
-        QCOMPARE(cKivUIUtility::EncryptPassword(QStringLiteral("0123456789abcdef")), HashPassword("0123456789abcdef"));
+        QCOMPARE(cKivUIUtility::EncryptPassword(QStringLiteral("0123456789abcdef")), HashPassword(std::string_view("0123456789abcdef")));
 
         vxtest::cReportCapture capture;
         QCOMPARE(cKivUIUtility::EncryptPassword(QStringLiteral("0123456789abcdefg")), ULONG(0));
