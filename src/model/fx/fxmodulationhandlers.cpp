@@ -167,7 +167,8 @@ void StdModPanChange(const cFXWords& w)
 
 void StdModMultiVoice(const cFXWords& w)
 {
-    switch (w.TakeStep(MD_MOD_MULTI_VOICE)) {
+    const int mode = w.TakeStep(MD_MOD_MULTI_VOICE);
+    switch (mode) {
     case 0:
         w.CList(14, { kFXWordFullScale, 0, kFXWordFullScale, 0 });
         break;
@@ -175,7 +176,7 @@ void StdModMultiVoice(const cFXWords& w)
         w.CList(14, { 0x600000, 0x600000, 0x600000, 0x600000 });
         break;
     default:
-        VX_REPORT_ERROR("not a voice mode type 0x%X", 2u);
+        VX_REPORT_ERROR("not a voice mode type 0x%X", static_cast<unsigned>(mode));
         break;
     }
 }

@@ -58,7 +58,7 @@ cFaderStyles::~cFaderStyles() = default;
 QImage cFaderStyles::GetFaderImage(eFaderStyle style)
 {
     if (!IsKnownStyle(style)) {
-        VX_REPORT_ERROR("Unhandled fader style %d", static_cast<int>(style));
+        VX_REPORT_ERROR("No image for this fader style");
         return QImage();
     }
     return cImageManager::Instance()->GetFaderImages().GetFaderImage(style);

@@ -1,4 +1,5 @@
 #include "support/artworkfonts.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/images/imagemanager.h"
 #include "ui/widgets/faderimagedata.h"
@@ -247,6 +248,17 @@ private slots:
         QCOMPARE(updates.count(), 1);
         QVERIFY(fader.GetShowCapWhenDisabled());
         QCOMPARE(int(fader.GetCapSize()), 33);
+    }
+
+    void UnknownFaderStyleHasNoImage()
+    {
+        QVERIFY(!cFaderStyles::GetFaderImage(FADER_STYLE_MODERN_LARGE).isNull());
+        for (int style : { -1, 15 }) {
+            vxtest::cReportCapture reports;
+            QVERIFY(cFaderStyles::GetFaderImage(static_cast<eFaderStyle>(style)).isNull());
+            QCOMPARE(reports.Errors().size(), 1);
+            QVERIFY(reports.Errors().first().contains(QStringLiteral("No image for this fader style")));
+        }
     }
 };
 
