@@ -49,7 +49,6 @@ void cEmbeddedPatchRecallInt::FoundObject(const char* name, UWORD connectionId, 
 
 void cEmbeddedPatchRecallInt::ActionTick()
 {
-    cSeekObject::ActionTick();
     if (!mFoundSecond.load() || mWaiting.load() || mWaitingForAddObjectToPatch.load() || mPage == nullptr)
         return;
     const UWORD scene = mPage->GetEditedSceneNumber();

@@ -63,7 +63,6 @@ bool cEmbeddedPatchRecallPatchNameInt::IsValidPatchNumber(UWORD patch) const
 
 void cEmbeddedPatchRecallPatchNameInt::ActionTick()
 {
-    cSeekObject::ActionTick();
     if (!mFound.load() || mWaiting.load() || mPage == nullptr)
         return;
     const UWORD patch = mPage->GetSceneNumber();
