@@ -21,6 +21,7 @@
 #include "net/services/traceevent.h"
 #include "net/transport/networkconnection.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/graphics/graphicsfactory.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/rightclick/copypasteresetactionobject.h"
@@ -528,4 +529,7 @@ bool cEditorSeams::GetLastRecalledShow(sRestartShow& show)
     return true;
 }
 
-void cEditorSeams::DestroyGraphicsFactory() {}
+void cEditorSeams::DestroyGraphicsFactory()
+{
+    cGraphicsFactory::DestroyInstance();
+}

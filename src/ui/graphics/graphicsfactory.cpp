@@ -74,6 +74,11 @@ cGraphicsFactory* cGraphicsFactory::Instance()
     });
 }
 
+cGraphicsFactory* cGraphicsFactory::ExistingInstance()
+{
+    return gGraphicsFactory.ExistingInstance();
+}
+
 void cGraphicsFactory::DestroyInstance()
 {
     gGraphicsFactory.DestroyInstance();

@@ -55,6 +55,8 @@ public:
     static cGraphicsFactory* Instance();
     // Deletes the factory and every pixmap it keeps; a later Instance() starts empty.
     static void DestroyInstance();
+    // The factory when one was made and not destroyed since, else nullptr.
+    static cGraphicsFactory* ExistingInstance();
 
     virtual ~cGraphicsFactory();
 

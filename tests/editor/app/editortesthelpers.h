@@ -90,6 +90,24 @@ inline void Later(int ms, std::function<void()> step)
     QTimer::singleShot(ms, qApp, std::move(step));
 }
 
+// Polls every 10 ms until `condition` holds, then calls `step` from the event loop; after `limitMs`
+// without it `step` is called all the same (the test's checks then say what did not happen).
+inline void When(std::function<bool()> condition, std::function<void()> step, int limitMs = 20000)
+{
+    auto* poll = new QTimer(qApp);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, clock, limitMs, condition = std::move(condition),
+                                                    step = std::move(step)] {
+        if (!condition() && clock.elapsed() < limitMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        step();
+    });
+    poll->start(10);
+}
+
 // Polls every 10 ms until the active modal widget has the title, then runs `step` on it. When no
 // such dialog appears within `limitMs`, the failure is recorded in `failures` and every event loop
 // is ended, so that a test never hangs on a dialog that did not come.

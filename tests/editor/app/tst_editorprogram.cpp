@@ -13,6 +13,7 @@
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
 #include "support/testregistry.h"
+#include "ui/graphics/graphicsfactory.h"
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QAction>
@@ -41,8 +42,19 @@ using editortest::ClearEventLog;
 using editortest::FreeLoopbackPort;
 using editortest::WhenModalShown;
 using editortest::Later;
+using editortest::When;
 using editortest::cRecordingSeams;
 using editortest::cSeamsInstaller;
+
+// The recall and reconnect tasks among the recorded seam calls, in their order.
+QStringList RestartTasks(const QStringList& calls)
+{
+    QStringList tasks;
+    for (const QString& call : calls)
+        if (call.startsWith(QStringLiteral("Recall")) || call.startsWith(QStringLiteral("Reconnect")))
+            tasks << call;
+    return tasks;
+}
 
 class tst_EditorProgram : public QObject
 {
@@ -173,6 +185,7 @@ void tst_EditorProgram::mainWindowOfARun()
     QStringList findTexts;
     bool connected = false;
     QImage shot;
+    bool factoryInRun = false;
     const int result = RunProgram([&](cEditorProgram& program, int) {
         cEditorMainWindow* window = program.GetMainWindow();
         // Checked once the run is up: the window is shown by the queued StartAndShow.
@@ -202,6 +215,8 @@ void tst_EditorProgram::mainWindowOfARun()
             connected = socket.waitForConnected(5000);
             socket.abort();
             shot = window->grab().toImage();
+            // A row box drawn as a list widget of the run draws it.
+            factoryInRun = !cGraphicsFactory::Instance()->GetListboxRowBox(QSize(40, 20)).isNull();
             // A picture of the window, kept beside the test's settings for a look by eye.
             const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
             QDir().mkpath(folder);
@@ -237,6 +252,9 @@ void tst_EditorProgram::mainWindowOfARun()
     QCOMPARE(events.indexOf(QStringLiteral("System Started")), started + 1);
     // The position of the window is kept for the next start.
     QVERIFY(EditorSettings()->contains(QStringLiteral("Interface/SurfaceWindowPosition")));
+    // The pixmaps the widgets drew go with the program.
+    QVERIFY(factoryInRun);
+    QVERIFY(!cGraphicsFactory::ExistingInstance());
 }
 
 void tst_EditorProgram::preferencesRestartInTheSameProcess_data()
@@ -381,15 +399,12 @@ void tst_EditorProgram::restartTasksRecallFirstThenReconnect()
             return;
         }
         mSeams->ClearCalls();
-        Later(200, [&program] { program.GetMainWindow()->close(); });
+        When([&] { return RestartTasks(mSeams->Calls()).size() >= expected.size(); },
+             [&program] { program.GetMainWindow()->close(); });
     });
 
     QCOMPARE(result, 0);
-    QStringList tasks;
-    for (const QString& call : mSeams->Calls())
-        if (call.startsWith(QStringLiteral("Recall")) || call.startsWith(QStringLiteral("Reconnect")))
-            tasks << call;
-    QCOMPARE(tasks, expected);
+    QCOMPARE(RestartTasks(mSeams->Calls()), expected);
 }
 
 void tst_EditorProgram::threeRestartCyclesTearDownInOrder()
