@@ -53,6 +53,16 @@ inline bool SaveShot(QWidget* widget, const QString& fileName, int settleMs = 20
     return QDir().mkpath(folder) && widget->grab().save(QDir(folder).filePath(fileName));
 }
 
+// The first widget under `root` of the class (or a class derived from it), else nullptr.
+template <typename tWidget>
+tWidget* FindIn(QWidget* root)
+{
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<tWidget*>(widget))
+            return found;
+    return nullptr;
+}
+
 // Runs the program once; `check` runs when the run has started. True when the check was reached.
 inline bool RunEditorWith(const std::function<void(cEditorProgram&)>& check)
 {

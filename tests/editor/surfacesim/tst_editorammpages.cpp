@@ -26,14 +26,7 @@
 
 namespace tst_editorammpages {
 
-template <typename tWidget>
-tWidget* FindIn(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (auto* found = dynamic_cast<tWidget*>(widget))
-            return found;
-    return nullptr;
-}
+using editorruntest::FindIn;
 
 QColor Pixel(QWidget* page, QPoint at)
 {

@@ -23,14 +23,7 @@
 
 namespace tst_editorconsoleonlypages {
 
-template <class tWidget>
-tWidget* FindIn(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (auto* found = dynamic_cast<tWidget*>(widget))
-            return found;
-    return nullptr;
-}
+using editorruntest::FindIn;
 
 class TestEditorConsoleOnlyPages : public QObject
 {

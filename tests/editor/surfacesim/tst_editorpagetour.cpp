@@ -78,14 +78,7 @@
 
 namespace tst_editorpagetour {
 
-template <typename tWidget>
-tWidget* FindIn(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (auto* found = dynamic_cast<tWidget*>(widget))
-            return found;
-    return nullptr;
-}
+using editorruntest::FindIn;
 
 class tst_EditorPageTour : public QObject
 {

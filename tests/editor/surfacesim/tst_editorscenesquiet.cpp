@@ -3,6 +3,7 @@
 // writes no error line, however many ticks pass (an object that reports on every tick would fill
 // the event log within a minute), and the unit reports no object scanned without a tick handler.
 #include "editor/remote/remoteendtoend.h"
+#include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
@@ -25,6 +26,7 @@
 namespace tst_editorscenesquiet {
 
 using namespace vxremotetest;
+using editorruntest::FindIn;
 
 constexpr char kQuietStart[] = "--- scenes page shown ---";
 constexpr char kQuietEnd[] = "--- ticks counted ---";
@@ -43,15 +45,6 @@ public:
     void ActionTick() override { ++mTicks; }
     std::atomic<int> mTicks { 0 };
 };
-
-template <typename tWidget>
-tWidget* FindIn(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (auto* found = dynamic_cast<tWidget*>(widget))
-            return found;
-    return nullptr;
-}
 
 void Mark(const char* text)
 {
