@@ -543,6 +543,14 @@ void cChannelStripControl::SetLowerDisplay(eLowerDisplayType type, UBYTE positio
     ForEachListener(except, [&](cChannelListener& l) { l.SetLowerDisplay(type, position); });
 }
 
+void cChannelStripControl::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE position)
+{
+    if (only)
+        only->SetLowerDisplay(type, position);
+    else
+        SetLowerDisplay(type, position);
+}
+
 void cChannelStripControl::SetGainValue(UWORD value, cChannelListener* except)
 {
     ForEachListener(except, [&](cChannelListener& l) { l.SetGainValue(value); });
@@ -711,8 +719,8 @@ void cChannelStripControl::LinkPreampSafe(UBYTE preamp, bool remove)
 {
     mPreampSafe = true;
     RefreshSafeIndication();
-    char path[sParameterLinkingCommand::kPathSize];
-    std::snprintf(path, sizeof path, "%s%s", NamePrefix(), kSceneSafeManagerName);
+    // The preamp safes are the local scene safe manager's, named without the unit prefix.
+    const char* path = kSceneSafeManagerName;
     QueueLink(path, static_cast<UWORD>(kSceneSafePreampMethod + preamp), mObjectName, PARAMETER_BASE + P_PREAMP_SAFE,
               true, remove, true);
     if (mStereo)

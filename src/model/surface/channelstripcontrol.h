@@ -171,6 +171,8 @@ public:
     void SetOnMode(int mode, cChannelListener* except = nullptr);
     void SetStripText(const char* text, cChannelListener* except = nullptr);
     void SetLowerDisplay(eLowerDisplayType type, UBYTE position, cChannelListener* except = nullptr);
+    // The lower display on `only`, or on every listener when it is null.
+    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE position);
     void SetGainValue(UWORD value, cChannelListener* except = nullptr);
     void SetGainRange(UWORD lower, UWORD upper, cChannelListener* except = nullptr);
     void SetPanValue(UWORD value, cChannelListener* except = nullptr);

@@ -459,14 +459,6 @@ void cMixStrip::ShowMixState(cChannelListener* only)
 
 // Lower display and rotaries ---------------------------------------------------------------------
 
-void cMixStrip::ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE position)
-{
-    if (only)
-        only->SetLowerDisplay(type, position);
-    else
-        SetLowerDisplay(type, position);
-}
-
 void cMixStrip::ShowGainDisplay(cChannelListener* only)
 {
     if (mNoGainControl)

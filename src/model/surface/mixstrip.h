@@ -119,7 +119,6 @@ protected:
     // The lower display of the rotary function, and of the gain, for one listener or all.
     void ShowFunctionDisplay(cChannelListener* only);
     void ShowGainDisplay(cChannelListener* only);
-    void ShowLowerDisplay(cChannelListener* only, eLowerDisplayType type, UBYTE position);
     // The lower display of custom rotary `id`; false when it shows nothing.
     bool GetCustomRotaryDisplay(eCustomRotaryId id, eLowerDisplayType& type, UBYTE& position) const;
     // Range and value of custom rotary `id` for one listener (or every listener when null).

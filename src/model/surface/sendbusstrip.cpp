@@ -155,13 +155,11 @@ void cSendBusStrip::Connect(cChannelListener* listener)
     if (!listener)
         return;
     cChannelStripControl::Connect(listener);
+    ShowRotaryFunctionDisplay(listener, false);
     UWORD pan = 0;
     listener->SetPanValue(GetShownPan(pan) ? pan : 0);
-    for (eCustomRotaryId id : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 }) {
+    for (eCustomRotaryId id : { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2 })
         ShowCustomRotary(listener, id);
-        if (IsCustomFunction(id))
-            ShowCustomDisplay(listener, id, false);
-    }
     if (mCurrentMixChannelType > STRIP_STEREO_IEM)
         VX_REPORT_ERROR("Unknown mCurrentMixChannelType");
     else
@@ -419,6 +417,29 @@ cSendBusStrip::eCustomState cSendBusStrip::GetCustomValue(eCustomRotaryId id, sC
     }
 }
 
+void cSendBusStrip::RotaryFunctionChanged()
+{
+    ShowRotaryFunctionDisplay(nullptr, true);
+}
+
+void cSendBusStrip::ShowRotaryFunctionDisplay(cChannelListener* only, bool leave)
+{
+    if (!mManager)
+        return;
+    const eChannelRotaryFunction function = mManager->GetRotaryFunction();
+    if (function == ROTARY_FUNCTION_GAIN) {
+        ShowGainDisplay(only);
+    } else if (function == ROTARY_FUNCTION_PAN) {
+        UWORD pan = 0;
+        if (GetShownPan(pan))
+            ShowLowerDisplay(only, LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum + 1, pan, false));
+        else
+            ShowLowerDisplay(only, LOWER_DISPLAY_BLANK, 0);
+    } else {
+        ShowCustomDisplay(only, cBankSwitcherManager::GetCustomIDFromRotaryFunction(function), leave);
+    }
+}
+
 void cSendBusStrip::ShowCustomDisplay(cChannelListener* only, eCustomRotaryId id, bool leave)
 {
     sCustomValue value;
@@ -428,10 +449,7 @@ void cSendBusStrip::ShowCustomDisplay(cChannelListener* only, eCustomRotaryId id
     const eLowerDisplayType type = state == CUSTOM_VALUE ? value.mType : LOWER_DISPLAY_BLANK;
     const UBYTE position =
         state == CUSTOM_VALUE ? GetLowerDisplayPosition(value.mLower, value.mUpper, value.mValue, value.mCoarse) : 0;
-    if (only)
-        only->SetLowerDisplay(type, position);
-    else
-        SetLowerDisplay(type, position);
+    ShowLowerDisplay(only, type, position);
 }
 
 void cSendBusStrip::ShowCustomRotary(cChannelListener* only, eCustomRotaryId id)

@@ -42,6 +42,8 @@ public:
     // FX send; the input adds its own modes (1 direct output, 3 high-pass, 4 threshold).
     void CustomRotaryModeChanged(eCustomRotaryId id) override;
     void CustomRotaryMoved(eCustomRotaryId id, UWORD value, cChannelListener* from) override;
+    // The lower display for the bank switcher manager's rotary function.
+    void RotaryFunctionChanged() override;
     // The sends-on-rotaries state of the mix (type, number) changed.
     void SendOnRotariesChanged(eChannelStripType type, UBYTE number);
 
@@ -82,6 +84,11 @@ protected:
     virtual bool GetOwnCustomValue(eCustomRotaryMode, sCustomValue&) const { return false; }
     // Stores a value of the input's own modes moved on a custom rotary.
     virtual void StoreOwnValue(UWORD, UWORD) {}
+    // The lower display for the rotary function on one listener (connecting it: a custom rotary
+    // that shows nothing blanks it) or on every listener (`leave`: such a rotary leaves it).
+    void ShowRotaryFunctionDisplay(cChannelListener* only, bool leave);
+    // The gain function's lower display (the FX return has no gain: blank).
+    virtual void ShowGainDisplay(cChannelListener* only) { ShowLowerDisplay(only, LOWER_DISPLAY_BLANK, 0); }
     // The lower display of custom rotary `id` (`leave`: a range-only mode leaves it as it is).
     void ShowCustomDisplay(cChannelListener* only, eCustomRotaryId id, bool leave);
     void ShowCustomRotary(cChannelListener* only, eCustomRotaryId id);

@@ -138,8 +138,6 @@ void cStripAuxChannel::SetAllSends(bool pre, UBYTE value)
         returns[2 * k] = value;
         SendByte(static_cast<UWORD>((pre ? P_FX_RETURN_PRE : P_FX_RETURN_ON) + 2 * k), value);
     }
-    if (mFXSend)
-        return;
     ForEachGroupBus(MixerConfiguration(), [&](UBYTE g) {
         groups[g] = value;
         SendByte(static_cast<UWORD>((pre ? P_GROUP_PRE : P_GROUP_ON) + g), value);

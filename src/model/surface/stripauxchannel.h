@@ -49,6 +49,7 @@ public:
     UBYTE GetInputSendOn(UBYTE input) const { return input < kInputs ? mInputOn[input] : 0; }
     UWORD GetInputSendLevel(UBYTE input) const { return input < kInputs ? mInputLevel[input] : 0; }
     UWORD GetInputSendPan(UBYTE input) const { return input < kInputs ? mInputPan[input] : 0; }
+    UBYTE GetGroupSendOn(UBYTE group) const { return group < kGroups ? mGroupOn[group] : 0; }
     UBYTE GetAllOnState() const { return mAllOn; }
 
 protected:

@@ -1,6 +1,5 @@
 #include "model/surface/stripfxreturnchannel.h"
 
-#include "model/surface/bankswitchermanager.h"
 
 #include <cstdio>
 
@@ -47,22 +46,4 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
     LinkToStrip("Metering Repeater", static_cast<UWORD>(0x32B + m), P_METER_LEFT, false, false, unlink, false);
     LinkToStrip("Metering Repeater", static_cast<UWORD>(0x32C + m), P_METER_RIGHT, false, false, unlink, false);
     LinkToStrip("Metering Repeater", static_cast<UWORD>(0x450 + mStripNumber), P_PEAK_LEFT, false, true, unlink, false);
-}
-
-void cStripFXReturnChannel::RotaryFunctionChanged()
-{
-    if (!mManager)
-        return;
-    if (mManager->GetRotaryFunction() == ROTARY_FUNCTION_GAIN) {
-        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
-    } else if (mManager->GetRotaryFunction() == ROTARY_FUNCTION_PAN) {
-        UWORD pan = 0;
-        if (GetShownPan(pan))
-            SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
-        else
-            SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
-    } else {
-        ShowCustomDisplay(nullptr, cBankSwitcherManager::GetCustomIDFromRotaryFunction(mManager->GetRotaryFunction()),
-                          true);
-    }
 }

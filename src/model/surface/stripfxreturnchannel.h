@@ -14,6 +14,5 @@ public:
                           cStageBoxDiscoveryObjectBase* discovery);
     ~cStripFXReturnChannel() override;
 
-    void RotaryFunctionChanged() override;
     void CreateAssignments(bool unlink);
 };

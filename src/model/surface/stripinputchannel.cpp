@@ -192,39 +192,17 @@ void cStripInputChannel::InputConfigurationChanged()
     UpdateSourceLabel();
 }
 
-void cStripInputChannel::ShowGainDisplay()
+void cStripInputChannel::ShowGainDisplay(cChannelListener* only)
 {
     if (!mManager || mManager->GetRotaryFunction() != ROTARY_FUNCTION_GAIN)
         return;
     if (mNoGainControl || (mHasPreamp && !mManager->UserHasPermission(PERMISSION_PREAMP)))
-        SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
+        ShowLowerDisplay(only, LOWER_DISPLAY_BLANK, 0);
     else if (mHasPreamp)
-        SetLowerDisplay(LOWER_DISPLAY_PREAMP_GAIN, GetLowerDisplayPosition(kPreampGainLower, kPreampGainUpper, mGain, false));
+        ShowLowerDisplay(only, LOWER_DISPLAY_PREAMP_GAIN,
+                         GetLowerDisplayPosition(kPreampGainLower, kPreampGainUpper, mGain, false));
     else
-        SetLowerDisplay(LOWER_DISPLAY_TRIM, GetLowerDisplayPosition(kTrimLower, kTrimUpper, mGain, false));
-}
-
-void cStripInputChannel::RotaryFunctionChanged()
-{
-    if (!mManager)
-        return;
-    switch (mManager->GetRotaryFunction()) {
-    case ROTARY_FUNCTION_GAIN:
-        ShowGainDisplay();
-        break;
-    case ROTARY_FUNCTION_PAN: {
-        UWORD pan = 0;
-        if (GetShownPan(pan))
-            SetLowerDisplay(LOWER_DISPLAY_PAN, GetLowerDisplayPosition(0, kPanMaximum, pan, false));
-        else
-            SetLowerDisplay(LOWER_DISPLAY_BLANK, 0);
-        break;
-    }
-    default:
-        ShowCustomDisplay(nullptr, cBankSwitcherManager::GetCustomIDFromRotaryFunction(mManager->GetRotaryFunction()),
-                          true);
-        break;
-    }
+        ShowLowerDisplay(only, LOWER_DISPLAY_TRIM, GetLowerDisplayPosition(kTrimLower, kTrimUpper, mGain, false));
 }
 
 void cStripInputChannel::GainRotaryMoved(UWORD gain, cChannelListener* from)
@@ -259,7 +237,7 @@ void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
     case P_GAIN:
         mGain = message.GetUWORD(0);
         SetGainValue(mGain);
-        ShowGainDisplay();
+        ShowGainDisplay(nullptr);
         break;
     case P_DIRECT_OUTPUT:
     case P_THRESHOLD:

@@ -35,7 +35,6 @@ public:
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void GainRotaryMoved(UWORD gain, cChannelListener* from) override;
-    void RotaryFunctionChanged() override;
     // The short text of the input's source ("L-41", "S-3/", "Gp2", "NotAs" ...).
     void UpdateSourceLabel() override;
 
@@ -57,7 +56,7 @@ protected:
 
 private:
     void UpdateStereoNumberText();
-    void ShowGainDisplay();
+    void ShowGainDisplay(cChannelListener* only) override;
     sAudioSource Source() const;
 
     cChannelMapperDiscovery* mMapper;

@@ -33,13 +33,13 @@ cStripMatrixChannel::~cStripMatrixChannel() = default;
 void cStripMatrixChannel::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE + P_FEED_ON_FIRST || method >= PARAMETER_BASE + P_SEND_PAN_FIRST) {
+    if (method < PARAMETER_BASE + P_FEED_ON_FIRST || method >= PARAMETER_BASE + P_MIX_PAN) {
         cMixStrip::EntrypointMessage(message);
         return;
     }
     const UWORD index = method - PARAMETER_BASE;
     if (index >= P_SEND_LEVEL_FIRST)
-        return; // a matrix has no matrix send levels
+        return; // a matrix has no matrix send levels or pans
     if (!message.HasBytes(0, 1)) {
         VX_REPORT_ERROR("%s: parameter %u too short", mObjectName, index);
         return;

@@ -8,6 +8,7 @@
 #include "model/surface/stripmainchannel.h"
 #include "model/surface/stripmatrixchannel.h"
 #include "model/surface/surfacetestrig.h"
+#include "net/core/systembuilder.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
 #include "support/discoveredconfiguration.h"
@@ -17,6 +18,7 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,10 +160,16 @@ struct sViewFixture
 
 // MG 2, SG 1, MFx 1, SFx 1, MA 2, SA 1, LR+M, SM 1, MM 1: output buses MG 0-1, SG 2-3, MA 4-5,
 // SA 6-7, mains 8-11, MM 12, SM 13-14.
+// With a `prefix` the local unit's objects carry it (a unit whose discovery object has one).
 struct sFixture
 {
-    sFixture()
+    explicit sFixture(const char* prefix = nullptr)
+        : mPrefixed(prefix != nullptr)
     {
+        if (prefix) {
+            cDiscovery::DestroyInstance();
+            cDiscovery::Instance()->Create(prefix, nullptr);
+        }
         vxtest::SetDiscoveredConfiguration(mRuntime, vxtest::MakeMixerConfiguration(2, 1, 1, 1, 2, 1, MAIN_MIX_LR_M, 1, 1),
                                            sInputConfigurationSettings {});
         mRuntime.Drain(100000);
@@ -172,12 +180,39 @@ struct sFixture
     {
         vxsurfacetest::PatchSource(*mMapper, parameter, entries, entry, type, number);
     }
+    ~sFixture()
+    {
+        mMapper.reset();
+        if (mPrefixed)
+            cDiscovery::DestroyInstance();
+    }
     std::string Prefix() const { return cDiscovery::Instance()->GetDiscoveryObject()->GetNamePrefix(); }
 
+    bool mPrefixed;
     vxtest::cTemporaryDataTree mTree;
     vxtest::cTestRuntime mRuntime;
     std::unique_ptr<cChannelMapperDiscovery> mMapper;
 };
+
+// One link a strip queues on the system builder, to the strip unless marked.
+struct sStripLink
+{
+    std::string mSource;
+    UWORD mSourceMethod;
+    UWORD mMethod;
+    bool mBothWays = true;
+    bool mCurrent = true;
+};
+
+std::vector<sParameterLinkingCommand> QueuedLinksOf(const cNetObject& strip)
+{
+    std::vector<sParameterLinkingCommand> links;
+    for (const sParameterLinkingCommand& c : GetSystemBuilder()->GetQueuedCommands()) {
+        if (std::string(c.mDestinationPath) == strip.GetObjectName())
+            links.push_back(c);
+    }
+    return links;
+}
 
 class tst_mixstrip : public QObject
 {
@@ -250,6 +285,143 @@ private slots:
             p + "Compressor, Mix Channel " + (m + 1 < 10 ? "0" : "") + std::to_string(m + 1) + " - Intermediate";
         QCOMPARE(last.mDestinationMethod == 0x1086 && last.mSource == compressorName, compressor);
         QCOMPARE(strip.Find(0x1086) != nullptr, compressor);
+    }
+
+    // Each kind's own links, on a unit whose objects carry a prefix: the mixer objects are the
+    // unit's, the metering repeater and the preamp safes are not.
+    void ownLinksOfEveryStripKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("mono aux 1") << int(STRIP_MONO_AUX);
+        QTest::newRow("mono FX send 1") << int(STRIP_MONO_FX_SEND);
+        QTest::newRow("mono group 2") << int(STRIP_MONO_GROUP);
+        QTest::newRow("stereo main") << int(STRIP_MAIN_LR);
+        QTest::newRow("mono matrix 1") << int(STRIP_MONO_MATRIX);
+        QTest::newRow("input 5, stage box preamp 4") << int(STRIP_INPUT);
+    }
+    void ownLinksOfEveryStripKind()
+    {
+        QFETCH(int, kind);
+        sFixture f("Unit2/");
+        const std::string p = f.Prefix();
+        QCOMPARE(QByteArray(p.c_str()), QByteArray("Unit2/"));
+        cStageBoxDiscoveryObjectBase* unit = cDiscovery::Instance()->GetDiscoveryObject();
+        std::unique_ptr<cChannelStripControl> strip;
+        std::vector<sStripLink> rows;
+        const std::string in = p + "Input Mixer";
+        const std::string mix = p + "Mix Mixer";
+        // MG 0-1, SG 2-3, MA 4-5, SA 6-7, mains 8-11, MM 12, SM 13-14; aux sends: MG 0-1, SG 2-3,
+        // MFx 4, MA 5-6, SFx 7-8, SA 9-10.
+        switch (kind) {
+        case STRIP_MONO_AUX: {
+            strip = std::make_unique<cStripAuxChannel>("Aux Under Test", STRIP_MONO_AUX, 0, nullptr, unit, f.mMapper.get(),
+                                                       false);
+            const UWORD b = 5, m = 4;
+            rows = { { in, UWORD(0x1CC0 + b), 0x1087 },
+                     { in, UWORD(0x1CC0 + 30 * 47 + b), 0x1087 + 47 },
+                     { in, UWORD(0x2260 + b), 0x10B7 },
+                     { in, UWORD(0x2800 + b), 0x10E7 },
+                     { in, UWORD(0x2DA0 + b), 0x1117 },
+                     { p + "FX Return Mixer 01", UWORD(0x1110 + b), 0x1147 },
+                     { p + "FX Return Mixer 01", UWORD(0x1110 + 60 + b), 0x1149 },
+                     { p + "FX Return Mixer 04", UWORD(0x1278 + 60 + b), 0x1177 + 14 },
+                     { mix, UWORD(0x12F8 + m), 0x1187 },
+                     { mix, UWORD(0x1488 + 20 + m), 0x11A6 },
+                     { mix, UWORD(0x1618 + 40 + m), 0x11C5 },
+                     { mix, UWORD(0x17A8 + 40 + m), 0x11E3 },
+                     { p + "Mono Aux Channel Name Colour Manager", 0x1000, 0x101F, false },
+                     { p + "Mono Aux Channel Name Colour Manager", 0x101E, 0x1020, false } };
+            break;
+        }
+        case STRIP_MONO_FX_SEND: {
+            strip = std::make_unique<cStripAuxChannel>("FX Send Under Test", STRIP_MONO_FX_SEND, 0, nullptr, unit,
+                                                       f.mMapper.get(), true);
+            const std::string fx = p + "FX Send Mixer 01";
+            rows = { { in, UWORD(0x1CC0 + 4), 0x1087 },
+                     { mix, 0x12F8, 0x1187 },
+                     { fx, 0x1000, 0x1000 },
+                     { fx, 0x1002, 0x1003 },
+                     { fx, 0x1026, 0x100A, false },
+                     { fx, 0x1004, 0x1009 },
+                     { fx, UWORD(0x1006 + 2 * 15), 0x100C + 15 },
+                     { fx, 0x1028, 0x101C },
+                     { fx, 0x102A, 0x101D },
+                     { p + "Scene safe manager", 0x1328, 0x100B },
+                     { p + "Mono FX Send Channel Name Colour Manager", 0x1000, 0x101F, false },
+                     { p + "Mono FX Send Channel Name Colour Manager", 0x1008, 0x1020, false },
+                     { "Metering Repeater", 0x131D, 0x1005, false, false },
+                     { "Metering Repeater", 0x1448, 0x1007, false } };
+            break;
+        }
+        case STRIP_MONO_GROUP: {
+            strip = std::make_unique<cStripGroupChannel>("Group Under Test", STRIP_MONO_GROUP, 1, nullptr, unit,
+                                                         f.mMapper.get());
+            const UWORD m = 1;
+            rows = { { mix, UWORD(0x12BC + m), 0x1001 },
+                     { mix, UWORD(0x12D0 + m), 0x1002 },
+                     { mix, UWORD(0x12E4 + m), 0x1004 },
+                     { in, UWORD(0x1720 + m), 0x1087 },
+                     { in, UWORD(0x1720 + 30 * 47 + m), 0x1087 + 47 },
+                     { p + "FX Return Mixer 01", UWORD(0x1098 + m), 0x10B7 },
+                     { p + "FX Return Mixer 04", UWORD(0x1098 + 60 + m), 0x10B7 + 14 },
+                     { mix, UWORD(0x1618 + 20 * m + 4), 0x1103 + 4 },
+                     { mix, UWORD(0x12F8 + 20 * m + 4), 0x10C7 + 4 },
+                     { mix, UWORD(0x1488 + 20 * m + 4), 0x10E5 + 4 },
+                     { mix, UWORD(0x17A8 + 20 * m + 6), 0x1121 + 6 },
+                     { p + "Mono Group Channel Name Colour Manager", 0x1001, 0x101F, false },
+                     { p + "Mono Group Channel Name Colour Manager", 0x101F, 0x1020, false } };
+            break;
+        }
+        case STRIP_MAIN_LR:
+            strip = std::make_unique<cStripMainChannel>("Main Under Test", STRIP_MAIN_LR, 0, nullptr, unit,
+                                                        f.mMapper.get());
+            rows = { { p + "Main Channel Name Colour Manager", 0x1000, 0x101F, false },
+                     { p + "Main Channel Name Colour Manager", 0x1003, 0x1020, false },
+                     { mix, UWORD(0x215E + 8), 0x1072 } };
+            break;
+        case STRIP_MONO_MATRIX: {
+            strip = std::make_unique<cStripMatrixChannel>("Matrix Under Test", STRIP_MONO_MATRIX, 0, nullptr, unit,
+                                                          f.mMapper.get());
+            const UWORD m = 12;
+            rows = { { mix, UWORD(0x1938 + m), 0x1022 },
+                     { mix, UWORD(0x1938 + 20 * 11 + m), 0x1022 + 11 },
+                     { mix, UWORD(0x1AC8 + m), 0x1036 },
+                     { mix, UWORD(0x1AC8 + 20 * 11 + m), 0x1036 + 11 },
+                     { p + "Mono Matrix Channel Name Colour Manager", 0x1000, 0x101F, false },
+                     { p + "Mono Matrix Channel Name Colour Manager", 0x1014, 0x1020, false } };
+            break;
+        }
+        default: {
+            auto input = std::make_unique<cStripInputChannel>("Input Under Test", 4, nullptr, unit, f.mMapper.get());
+            f.Patch(0, 48, 4, SOURCE_REMOTE_INPUTS, 3);
+            input->ReassignPreAmp();
+            strip = std::move(input);
+            rows = { { p + "Remote Quorl Analogue Input, Number 04", 0x1001, 0x101E },
+                     { "Scene safe manager", UWORD(0x1526 + 3), 0x1021 } };
+            break;
+        }
+        }
+        const std::vector<sParameterLinkingCommand> links = QueuedLinksOf(*strip);
+        for (const sStripLink& row : rows) {
+            const auto found = std::find_if(links.begin(), links.end(), [&](const sParameterLinkingCommand& c) {
+                return row.mSource == c.mSourcePath && row.mSourceMethod == c.mSourceMethod
+                    && row.mMethod == c.mDestinationMethod;
+            });
+            const QByteArray what = QByteArray(row.mSource.c_str()) + " " + QByteArray::number(row.mSourceMethod, 16);
+            QVERIFY2(found != links.end(), what.constData());
+            QVERIFY2(bool(found->mBothDirections) == row.mBothWays && bool(found->mSendCurrentValue) == row.mCurrent,
+                     what.constData());
+        }
+        if (kind == STRIP_MONO_MATRIX) {
+            // Only the twelve feeding mixes, and no matrix sends of its own.
+            const auto count = [&](UWORD from, UWORD to) {
+                return std::count_if(links.begin(), links.end(), [&](const sParameterLinkingCommand& c) {
+                    return c.mDestinationMethod >= from && c.mDestinationMethod < to;
+                });
+            };
+            QCOMPARE(count(0x1022, 0x1036), 12L);
+            QCOMPARE(count(0x104A, 0x1072), 0L);
+        }
     }
 
     // The compressor an aux strip follows is the engine's intermediate of the aux's mix channel
@@ -620,6 +792,13 @@ private slots:
         // A matrix ignores matrix sends, stores its feeding mixes, and its own keys switch them all.
         Deliver(matrix, UWORD(cMixStrip::P_SEND_LEVEL_FIRST + 2), Word(0x7000));
         QCOMPARE(matrix.GetSendLevel(2), UWORD(0));
+        auto listener = f.MakeListener();
+        matrix.SelectMixChannel(STRIP_STEREO_MATRIX, 0, b);
+        matrix.Connect(listener.get());
+        listener->SetPanValue(11);
+        Deliver(matrix, UWORD(cMixStrip::P_SEND_PAN_FIRST + b), Word(50));
+        QCOMPARE(matrix.GetSendPan(b), UWORD(0));
+        QCOMPARE(listener->GetPanValue(), UWORD(11));
         const UBYTE feeding = matrix.GetNumberOfFeedingMixes();
         // Every mix bus below the first matrix feeds it.
         QCOMPARE(int(feeding), int(b) - f.Configuration().mNumberOfMonoMatrices);
@@ -817,14 +996,13 @@ private slots:
         Deliver(input, UWORD(cSendBusStrip::P_SEND_LEVEL_FIRST + auxSend), Word(0x6000));
         f.SetCustomMode(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_1);
         f.SetCustomMode(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_3);
+        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
         auto listener = f.MakeListener();
         input.Connect(listener.get());
         QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_1), UWORD(0x7000));
         QCOMPARE(listener->GetCustomRotaryRangeLower(CUSTOM_ROTARY_1), UWORD(0x5800));
         QCOMPARE(listener->GetCustomRotaryValue(CUSTOM_ROTARY_2), UWORD(20000));
         QCOMPARE(listener->GetCustomRotaryRangeUpper(CUSTOM_ROTARY_2), cStripInputChannel::kHighPassUpper);
-        f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
-        input.RotaryFunctionChanged();
         QCOMPARE(f.Lower(), std::make_pair(LOWER_DISPLAY_COMPRESSOR,
                                            int(cChannelStripControl::GetLowerDisplayPosition(
                                                cStripInputChannel::kHighPassLower, cStripInputChannel::kHighPassUpper,
@@ -864,13 +1042,13 @@ private slots:
                                        cDiscovery::Instance()->GetDiscoveryObject());
         const UBYTE auxSend = f.Configuration().GetBusNumberForMix(STRIP_MONO_AUX, 0);
         Deliver(fxReturn, UWORD(cSendBusStrip::P_SEND_LEVEL_FIRST + auxSend), Word(0x6000));
-        auto listener = f.MakeListener();
-        fxReturn.Connect(listener.get());
         // Mode 1 (an input's direct output) is nothing on an FX return: blank.
         f.SetCustomMode(CUSTOM_ROTARY_1, CUSTOM_ROTARY_MODE_1);
         f.SetCustomMode(CUSTOM_ROTARY_2, CUSTOM_ROTARY_MODE_5);
         f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_1);
-        fxReturn.RotaryFunctionChanged();
+        auto listener = f.MakeListener();
+        listener->SetLowerDisplay(LOWER_DISPLAY_PAN, 9);
+        fxReturn.Connect(listener.get());
         QCOMPARE(f.Lower().first, LOWER_DISPLAY_BLANK);
         // Mode 5 with the aux selected: its send, moved by the rotary.
         f.SetRotaryFunction(ROTARY_FUNCTION_CUSTOM_2);
@@ -879,6 +1057,66 @@ private slots:
                                            int(cChannelStripControl::GetLowerDisplayPosition(0x5800, 0x8A00, 0x6000, true))));
         listener->CustomRotaryMoved(CUSTOM_ROTARY_2, 0x6800);
         QCOMPARE(fxReturn.GetSendLevel(auxSend), UWORD(0x6800));
+    }
+
+    // A strip that shows another channel after a bank or layer change: connecting it shows this
+    // channel's ring for the gain and pan functions, not the previous channel's.
+    void connectShowsTheRotaryFunction_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("position");
+        const int trim = cChannelStripControl::GetLowerDisplayPosition(0x6800, 0x9800, 0x8400, false);
+        const int pan = cChannelStripControl::GetLowerDisplayPosition(0, 75, 60, false);
+        QTest::newRow("input, gain (trim)") << true << int(ROTARY_FUNCTION_GAIN) << int(LOWER_DISPLAY_TRIM) << trim;
+        QTest::newRow("input, pan") << true << int(ROTARY_FUNCTION_PAN) << int(LOWER_DISPLAY_PAN) << pan;
+        QTest::newRow("FX return, gain") << false << int(ROTARY_FUNCTION_GAIN) << int(LOWER_DISPLAY_BLANK) << 0;
+        QTest::newRow("FX return, pan") << false << int(ROTARY_FUNCTION_PAN) << int(LOWER_DISPLAY_PAN) << pan;
+    }
+    void connectShowsTheRotaryFunction()
+    {
+        QFETCH(bool, input);
+        QFETCH(int, function);
+        QFETCH(int, type);
+        QFETCH(int, position);
+        sViewFixture f;
+        cStageBoxDiscoveryObjectBase* unit = cDiscovery::Instance()->GetDiscoveryObject();
+        std::unique_ptr<cSendBusStrip> strip;
+        if (input) {
+            auto channel = std::make_unique<cStripInputChannel>("Surface Strip, Input Channel 05", 4, &f.Manager(),
+                                                                unit, &f.mMapper);
+            Patch(f.mMapper, 0, 48, 4, SOURCE_IO_PORT_INPUTS, 0);
+            channel->ReassignPreAmp();
+            strip = std::move(channel);
+        } else {
+            strip = std::make_unique<cStripFXReturnChannel>("Surface Strip, FX Return Channel 01", 0, &f.Manager(), unit);
+        }
+        Deliver(*strip, cChannelStripControl::P_GAIN, Word(0x8400));
+        Deliver(*strip, cChannelStripControl::P_PAN, Word(60));
+        f.SetRotaryFunction(eChannelRotaryFunction(function));
+        auto listener = f.MakeListener();
+        listener->SetLowerDisplay(LOWER_DISPLAY_PREAMP_GAIN, 9);
+        strip->Connect(listener.get());
+        QCOMPARE(f.Lower(), std::make_pair(eLowerDisplayType(type), position));
+    }
+
+    // An FX send's master keys reach every send into it: inputs, FX returns and groups.
+    void fxSendMasterKeys()
+    {
+        sViewFixture f;
+        cStripAuxChannel fx("Surface Strip, FX Send Mono Channel 01", STRIP_MONO_FX_SEND, 0, &f.Manager(),
+                            cDiscovery::Instance()->GetDiscoveryObject(), &f.mMapper, true);
+        Deliver(fx, cStripAuxChannel::P_GROUP_ON, { 1 });
+        Deliver(fx, cStripAuxChannel::P_INPUT_ON + 3, { 1 });
+        fx.SelectMixChannel(STRIP_MONO_FX_SEND, 0, fx.GetChannelIndex());
+        fx.MixSwitchPressed(nullptr);
+        QCOMPARE(int(fx.GetGroupSendOn(0)), 0);
+        QCOMPARE(int(fx.GetInputSendOn(3)), 0);
+        fx.MixSwitchPressed(nullptr);
+        QCOMPARE(int(fx.GetGroupSendOn(0)), 1);
+        QCOMPARE(int(fx.GetGroupSendOn(2)), 1);
+        QCOMPARE(int(fx.GetInputSendOn(47)), 1);
     }
 
     void monitorSourceText_data()
