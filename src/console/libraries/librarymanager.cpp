@@ -242,7 +242,7 @@ void cLibraryManager::ProcessEvent(eEvent event, const cVXNetMessage* message)
         break;
     case 1:
         VX_REPORT_ERROR("Could Not Find Object Handle in Library Manager");
-        ProcessNextCommand();
+        StoreFailed();
         break;
     case 2:
         SendGetStatus();
@@ -330,6 +330,15 @@ void cLibraryManager::GetStatusFailed()
 {
     const sLibraryCommand& head = *mCommandQueue.front();
     VX_REPORT_ERROR("Object Could not be Found by Library Manager %s during GetStatus", KeyText(head.mObjectName).constData());
+    StoreFailed();
+}
+
+// A store step without a row (the object not found or refusing its state) fails the whole store:
+// a library whose rows no longer match its object list would hand later rows to the wrong objects
+// when it is recalled.
+void cLibraryManager::StoreFailed()
+{
+    const sLibraryCommand& head = *mCommandQueue.front();
     mWaitingForStatus = false;
     sLibrary* library = FindLibrary(head.mKey);
     if (library && head.mRowsBeforeUpdate) {

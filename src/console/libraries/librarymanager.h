@@ -8,8 +8,11 @@
 // object is sought by name, then asked for its state (M_ALL_GET_CURRENT_STORE, the reply payload
 // is the row) or sent a row (M_ALL_SET_CURRENT_STORE: row byte 0, the recall's patch flags, the
 // rest of the row). A seek or status request that stays unanswered for the time limit ends its
-// command through the same failure path as a refusal, so later commands never wait for ever. Files
-// changed by a store are written once, when the queue runs empty.
+// command through the same failure path as a refusal, so later commands never wait for ever. A
+// store step that gets no row (object not found, refused, or no answer in time) fails the whole
+// store: an update leaves the library with the rows it had, a new library is removed, so a
+// library's rows always match its object list one to one. Files changed by a store are written
+// once, when the queue runs empty.
 //
 // Parameters (method 0x1000 + index), all in the internal-library exchange with peers:
 //   0 clear (1 byte: location)            1 remove (33-byte key)
@@ -218,6 +221,8 @@ private:
     void SendGetStatus();
     void StoreStatus(const cVXNetMessage& reply);
     void GetStatusFailed();
+    // Ends the head store command without a row: an update puts the library back, a new library goes.
+    void StoreFailed();
     void SendSetStatus();
     void SetStatusFailed();
     void CheckTimeLimit();

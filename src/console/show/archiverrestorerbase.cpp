@@ -19,6 +19,11 @@ bool cArchiverRestorerBase::WasRestoreSuccessful()
     return true;
 }
 
+bool cArchiverRestorerBase::HasArchiveFailed()
+{
+    return false;
+}
+
 void cArchiverRestorerBase::RestoreStarting(bool) {}
 
 const char* cArchiverRestorerBase::GetMemberName() const

@@ -6,7 +6,8 @@
 // Completion: a member that finishes inside Archive or Restore keeps the default queries (true)
 // and emits nothing. A member that finishes later returns false from the start of the call until
 // it has ended, whichever way, and then emits ArchiveComplete() or RestoreComplete(). No member
-// ever blocks: it returns and finishes in a later message or signal.
+// ever blocks: it returns and finishes in a later message or signal. A member whose piece could
+// not be archived says so through HasArchiveFailed once it has ended, and the save fails.
 //
 // Section files lie at the folder's absolute path, a separator, the member's own sub-folder, a
 // separator and the file name; they are taken through the file manager with the member as
@@ -31,6 +32,8 @@ public:
     virtual bool WasArchiveSuccessful();
     // True once this member's restoring step has ended.
     virtual bool WasRestoreSuccessful();
+    // True when the archiving step ended without this member's piece: the show is not saved.
+    virtual bool HasArchiveFailed();
     // Writes this member's piece into the folder.
     virtual void Archive(QDir folder) = 0;
     // Before any member restores: whether the recalled show holds a valid mixer configuration that
@@ -49,4 +52,7 @@ public:
 signals:
     void ArchiveComplete();
     void RestoreComplete();
+    // A member whose step takes long emits it whenever the step moves on: the show manager's time
+    // limit counts the time without progress.
+    void Progress();
 };

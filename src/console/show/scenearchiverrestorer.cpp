@@ -33,12 +33,17 @@ void cSceneArchiverRestorer::StopWaiting()
     mPendingRequest = nullptr;
     disconnect(mWaitConnection);
     mWaitConnection = {};
+    disconnect(mProgressConnection);
+    mProgressConnection = {};
 }
 
 void cSceneArchiverRestorer::WhenIdle(std::function<bool(cPatchIntermediate&)> request)
 {
     mPendingRequest = std::move(request);
     mWaitReported = false;
+    if (!mProgressConnection && mIntermediate)
+        mProgressConnection = connect(mIntermediate, &cPatchIntermediate::RequestAnswered, this,
+                                      &cArchiverRestorerBase::Progress, Qt::QueuedConnection);
     RetryRequest();
 }
 
@@ -63,6 +68,7 @@ void cSceneArchiverRestorer::Archive(QDir folder)
 {
     StopWaiting();
     mArchiveComplete = false;
+    mArchiveFailed = false;
     mArchiveFolder = folder;
     mIntermediate = cShowMemberServices::GetPatchIntermediate();
     if (!mIntermediate || mIntermediate->IsPatchManagerMissing()) {
@@ -70,17 +76,25 @@ void cSceneArchiverRestorer::Archive(QDir folder)
         CopyPatchesToArchive();
         return;
     }
-    mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PatchStored, this, &cSceneArchiverRestorer::PatchStored);
+    mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PatchStoreFinished, this,
+                              &cSceneArchiverRestorer::PatchStoreFinished);
     WhenIdle([](cPatchIntermediate& intermediate) { return intermediate.StorePatch(0); });
 }
 
-void cSceneArchiverRestorer::PatchStored(UWORD patch)
+void cSceneArchiverRestorer::PatchStoreFinished(UWORD patch, bool stored)
 {
     if (patch != 0)
         return;
     StopWaiting();
     if (!QFileInfo(mArchiveFolder.absolutePath()).isDir()) {
         VX_REPORT_ERROR("%s: the show being saved is gone; the scenes are not copied", GetMemberName());
+        return;
+    }
+    if (!stored) {
+        VX_REPORT_ERROR("%s: the current settings could not be stored; the show is not saved", GetMemberName());
+        mArchiveFailed = true;
+        mArchiveComplete = true;
+        emit ArchiveComplete();
         return;
     }
     CopyPatchesToArchive();

@@ -1,6 +1,9 @@
 // The show member of the scenes: saving a show stores the current settings as patch 0 through the
 // patch intermediate and then copies every plain file of the patches folder (allocation table,
-// patch and recall filter files, play lists) into the show's "Patches" folder. Recalling a show
+// patch and recall filter files, play lists) into the show's "Patches" folder. When the patch
+// manager does not store the current settings (it refuses the store, or gives it up), nothing is
+// copied and the save fails (HasArchiveFailed), so the show never holds settings older than its
+// other pieces. Recalling a show
 // asks the patch manager to let go of its files (pre-show recall), replaces the patches folder by
 // the show's "Patches" folder, and asks it to take the new files up (post-show recall, which ends
 // with patch 0 recalled and the intermediate's mirror read again). Files are copied byte for
@@ -10,7 +13,8 @@
 // The patch intermediate answers one request at a time: while it is busy (reading its mirror
 // after a stored scene, say) each step waits for it, trying again every kRetryIntervalMs. A step
 // that is not answered keeps the member unfinished, so the show manager's time limit ends the save
-// or recall and reports this member; a late answer to a save that has been given up (its folder
+// or recall and reports this member. Every answer of the intermediate while a step waits for it
+// counts as progress (Progress()), so a long reload is not cut short. A late answer to a save that has been given up (its folder
 // is gone) is dropped with a report. Without a patch intermediate, or when it found no patch
 // manager (a run without an engine), the patches folder is saved as it is, and a recall leaves the
 // scenes untouched (both reported).
@@ -43,12 +47,13 @@ public:
 
     bool WasArchiveSuccessful() override { return mArchiveComplete; }
     bool WasRestoreSuccessful() override { return mRestoreComplete; }
+    bool HasArchiveFailed() override { return mArchiveFailed; }
     void Archive(QDir folder) override;
     void RestoreStarting(bool mixerConfigurationChanged) override;
     void Restore(QDir folder, UBYTE showVersion) override;
 
 public slots:
-    void PatchStored(UWORD patch);
+    void PatchStoreFinished(UWORD patch, bool stored);
     void PreShowRecallComplete(bool ok);
     void PostShowRecallComplete(bool ok);
 
@@ -69,11 +74,13 @@ private:
 
     QDir mArchiveFolder;
     bool mArchiveComplete = false;
+    bool mArchiveFailed = false;
     QDir mRestoreFolder;
     UBYTE mShowVersion = 0;
     bool mRestoreComplete = false;
     QPointer<cPatchIntermediate> mIntermediate;
     QMetaObject::Connection mWaitConnection;
+    QMetaObject::Connection mProgressConnection;
     std::function<bool(cPatchIntermediate&)> mPendingRequest;
     bool mWaitReported = false;
     QTimer mRetry;

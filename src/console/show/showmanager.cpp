@@ -52,6 +52,10 @@ cShowManager::cShowManager(QObject* parent)
 
     ReadLastShowRecalledFile();
 
+    RemoveUnfinishedArchives(GetShowsFolderOf(SHOW_LOCATION_UNIT));
+    if (cFileManager::Instance()->IsUSBPresent())
+        RemoveUnfinishedArchives(GetShowsFolderOf(SHOW_LOCATION_USB));
+
     connect(cFileManager::Instance(), &cFileManager::USBHotplugChanged, this, &cShowManager::USBHotplugChanged);
     connect(this, &cShowManager::RecallingShow, this, &cShowManager::InvokeLaterCallRestorers, Qt::QueuedConnection);
     connect(this, &cShowManager::InvokeLaterCallRestorers, this, &cShowManager::CallRestorers, Qt::QueuedConnection);
@@ -103,6 +107,20 @@ void cShowManager::CreateMembers()
     AppendArchiverRestorer(new cSceneArchiverRestorer(this));
 }
 
+void cShowManager::RemoveUnfinishedArchives(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QString pattern = QStringLiteral("*") + QLatin1String(cShow::kShowSuffix)
+        + QLatin1String(cArchiveManager::kPartSuffix);
+    for (const QFileInfo& entry : QDir(folder).entryInfoList({ pattern }, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!QFile::remove(entry.absoluteFilePath()))
+            VX_REPORT_ERROR("Could not remove the unfinished show %s", ShowManagerText(entry.fileName()).constData());
+        else
+            VX_REPORT_EVENT("Unfinished show %s removed", ShowManagerText(entry.fileName()).constData());
+    }
+}
+
 void cShowManager::AppendArchiverRestorer(cArchiverRestorerBase* member)
 {
     member->setParent(this);
@@ -111,6 +129,13 @@ void cShowManager::AppendArchiverRestorer(cArchiverRestorerBase* member)
             Qt::QueuedConnection);
     connect(member, &cArchiverRestorerBase::RestoreComplete, this, &cShowManager::RestoreComplete,
             Qt::QueuedConnection);
+    connect(member, &cArchiverRestorerBase::Progress, this, &cShowManager::MemberProgressed, Qt::QueuedConnection);
+}
+
+void cShowManager::MemberProgressed()
+{
+    if (mTimeLimit.isActive())
+        mTimeLimit.start();
 }
 
 void cShowManager::SetTimeLimit(int milliseconds)
@@ -281,13 +306,34 @@ void cShowManager::ArchiveComplete()
 {
     if (!mArchiving)
         return;
+    MemberProgressed();
     if (!mMixConfigurationArchiverRestorer->WasArchiveSuccessful())
         return;
+    QStringList failed;
+    if (mMixConfigurationArchiverRestorer->HasArchiveFailed())
+        failed << QLatin1String(mMixConfigurationArchiverRestorer->GetMemberName());
     for (cArchiverRestorerBase* member : mArchiverRestorers) {
         if (!member->WasArchiveSuccessful())
             return;
+        if (member->HasArchiveFailed())
+            failed << QLatin1String(member->GetMemberName());
+    }
+    if (!failed.isEmpty()) {
+        VX_REPORT_ERROR("Show \"%s\" not saved: %s could not save its part", ShowManagerText(mArchiveName).constData(),
+                        ShowManagerText(failed.join(QStringLiteral(", "))).constData());
+        AbandonSave();
+        return;
     }
     FinishSave();
+}
+
+void cShowManager::AbandonSave()
+{
+    mArchiving = false;
+    mTimeLimit.stop();
+    RemoveWorkingRoot();
+    mOperation = OPERATION_NONE;
+    emit ShowArchiveFailed();
 }
 
 void cShowManager::FinishSave()
@@ -382,6 +428,7 @@ void cShowManager::RestoreComplete()
 {
     if (!mRestoring)
         return;
+    MemberProgressed();
     for (cArchiverRestorerBase* member : mArchiverRestorers) {
         if (!member->WasRestoreSuccessful())
             return;
@@ -430,10 +477,7 @@ void cShowManager::OperationTimedOut()
     if (mOperation == OPERATION_SAVE) {
         VX_REPORT_ERROR("Show \"%s\" not saved: no end from %s", ShowManagerText(mArchiveName).constData(),
                         ShowManagerText(UnfinishedMembers(true)).constData());
-        mArchiving = false;
-        RemoveWorkingRoot();
-        mOperation = OPERATION_NONE;
-        emit ShowArchiveFailed();
+        AbandonSave();
     } else if (mOperation == OPERATION_RECALL) {
         if (mRestoring)
             VX_REPORT_ERROR("Recall of show \"%s\" ended: no end from %s", ShowManagerText(mLastShowRecalled).constData(),
@@ -557,8 +601,10 @@ int cShowManager::RenameShow(cShow* show, const QString& newName)
         if (!mShows.contains(show))
             return RENAME_NOT_LISTED;
     }
-    if (!show->Rename(newName))
+    if (!show->Rename(newName)) {
         VX_REPORT_ERROR("Show \"%s\" could not be renamed", ShowManagerText(show->GetName()).constData());
+        return RENAME_FAILED;
+    }
     SyncFileSystem();
     RefreshShowLists();
     return RENAME_DONE;

@@ -15,9 +15,12 @@
 // (mode 0700) that is removed after every recall, failed ones included; a failed recall changes
 // neither the current show nor the data folder. A failed save never loses the old show: the
 // archive replaces it only when it was written whole, and the failure is reported
-// (ShowArchiveFailed) instead of ShowArchived(). A save or recall whose members do not finish
-// within the time limit ends with a report naming them; a second save or recall while one runs
-// is refused. Show names that could leave the shows folder are refused.
+// (ShowArchiveFailed) instead of ShowArchived(); so does a save of which a member could not write
+// its piece. An archive being written is "<name>.tar.bz2.part" until it is whole; such a file left
+// behind by a run that ended during a save is removed at the next start (finished shows are never
+// touched). A save or recall that makes no progress (no member finishing or reporting progress)
+// within the time limit ends with a report naming the members that did not finish; a second save
+// or recall while one runs is refused. Show names that could leave the shows folder are refused.
 //
 // Everything runs on the GUI thread but CopyShow (which may run on a pool thread) and
 // GetCurrentShow (read by the connection manager on the pump). The members' completion signals
@@ -56,12 +59,21 @@ public:
         RECALL_REFUSED = 4,
     };
     enum eShowCopyResult { SHOW_COPY_SUCCESS = 0, SHOW_COPY_NAME_EXISTS = 1, SHOW_COPY_FAILED = 2 };
-    enum eRenameResult { RENAME_DONE = 0, RENAME_NAME_EXISTS = 1, RENAME_NOT_LISTED = 2, RENAME_REFUSED = 3 };
+    // RENAME_FAILED: the file could not be renamed (reported); the show keeps its name.
+    enum eRenameResult
+    {
+        RENAME_DONE = 0,
+        RENAME_NAME_EXISTS = 1,
+        RENAME_NOT_LISTED = 2,
+        RENAME_REFUSED = 3,
+        RENAME_FAILED = 4,
+    };
 
     static constexpr char kWorkingFolderName[] = "Show";
     static constexpr char kVersionFileName[] = "Version.dat";
     static constexpr UBYTE kShowVersion = 8;
     static constexpr UBYTE kOldestShowVersion = 2;
+    // The longest time a save or recall may go without progress.
     static constexpr int kDefaultTimeLimitMs = 10000;
     static constexpr char kEditorConnectionManagerName[] = "Editor Connection Manager";
 
@@ -133,11 +145,15 @@ public slots:
     void RestoreComplete();
     void CallRestorers();
     void RecallPatchZeroDelivered();
+    // A member moved on: the time limit starts again.
+    void MemberProgressed();
 
 private:
     enum eOperation { OPERATION_NONE, OPERATION_SAVE, OPERATION_RECALL };
 
     void CreateMembers();
+    // Removes the "<name>.tar.bz2.part" files a save cut short left in a shows folder.
+    static void RemoveUnfinishedArchives(const QString& folder);
     void ReadLastShowRecalledFile();
     void WriteLastShowRecalledFile(const QString& name);
     // A fresh private folder below the temporary folder; false (reported) when none can be made.
@@ -147,6 +163,8 @@ private:
     // The name of every member that has not ended the step, for reports.
     QString UnfinishedMembers(bool archive) const;
     void OperationTimedOut();
+    // Ends a save without packing it (reported by the caller).
+    void AbandonSave();
     void FinishSave();
     void EndRecall();
     void SetCurrentShow(const cShow& show);

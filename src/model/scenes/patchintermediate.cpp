@@ -488,6 +488,7 @@ void cPatchIntermediate::StartReload()
 void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
 {
     const bool ok = message.GetMethod() == M_REPLY_OK;
+    emit RequestAnswered();
     switch (mBusyState.load()) {
     case BUSY_READING_NAMES:
         NameOrDescriptionReply(message, false);

@@ -144,6 +144,8 @@ signals:
     void NextPatchChanged(QString name, UWORD patch);
     // The busy state went back to idle (on the thread that answered the request).
     void Idle();
+    // The patch manager answered a request (each step of a reload, a store, a show-recall step).
+    void RequestAnswered();
 
 public slots:
     // The play-list manager's cue list changed: rebuild list 1 (and move to its first scene when it

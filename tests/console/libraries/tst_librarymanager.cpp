@@ -48,7 +48,7 @@ class TestLibraryManager : public QObject
     Q_OBJECT
 
 private slots:
-    void storeSkipsMissingObjectAndWritesOnce()
+    void storeWritesOnceAfterTheLastRow()
     {
         cLibraryFixture fixture;
         QVERIFY(fixture.IsValid());
@@ -60,10 +60,9 @@ private slots:
         QCOMPARE(before, VersionLine(1));
 
         vxtest::cReportCapture reports;
-        manager.CreateLibrary(Key("Vocal Gate"), { "Gate A", "Gate B", "Gate C" }, nullptr);
+        manager.CreateLibrary(Key("Vocal Gate"), { "Gate A", "Gate C" }, nullptr);
         fixture.Runtime().Drain();
         QCOMPARE(manager.GetState(), cLibraryManager::STATE_WAITING_FOR_STATUS);
-        QCOMPARE(reports.CountErrors("Could Not Find Object Handle in Library Manager"), 1);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).value<eLibraryLocation>(), LIBRARY_LOCATION_INTERNAL);
         // Nothing written before the last row.
@@ -83,6 +82,31 @@ private slots:
         manager.CreateLibrary(Key("Vocal Gate", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP), { "Gate A" }, nullptr);
         fixture.Runtime().Drain();
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 2);
+    }
+
+    // Rows are recalled by position: a library never keeps rows that no longer match its objects.
+    void aMissingObjectFailsTheStoreSoRowsNeverShift()
+    {
+        cLibraryFixture fixture;
+        fixture.AddObject("Gate A", "\x01");
+        fixture.AddObject("Gate C", "\x03");
+        cLibraryManager& manager = fixture.Manager();
+        manager.CreateLibrary(Key("Pair"), { "Gate A", "Gate C" }, nullptr);
+        fixture.Runtime().Drain();
+        const QByteArray file = cLibraryFixture::InternalFile();
+
+        vxtest::cReportCapture reports;
+        manager.UpdateLibrary(Key("Pair"), { "Gate C", "Gate B", "Gate A" }, nullptr);
+        manager.CreateLibrary(Key("Trio"), { "Gate A", "Gate B", "Gate C" }, nullptr);
+        fixture.Runtime().Drain();
+        QCOMPARE(reports.CountErrors("Could Not Find Object Handle in Library Manager"), 2);
+        QVERIFY(reports.HasError("the update of \"Pair\" failed: the library keeps its rows"));
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Pair")), (tLibraryRows { Row({ 1 }), Row({ 3 }) }));
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(keys, QList<cLibraryManager::sLibraryKey> { Key("Pair") });
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
     }
 
     void refusalDeletesLibraryAndQueueRunsOn()

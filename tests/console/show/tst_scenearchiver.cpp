@@ -47,6 +47,7 @@ public:
         mSafes->ConnectPatchManager(nullptr);
         mManager.reset();
         mSafes.reset();
+        mSilent.reset();
         mObjects.clear();
     }
     cSceneMemory(const cSceneMemory&) = delete;
@@ -62,7 +63,22 @@ public:
             && WaitFor([&] { return IsIdle() && mIntermediate->IsPatchAllocated(patch); });
     }
 
+    // Starts a store of an object that never answers: the patch manager stays busy.
+    bool KeepPatchManagerBusy(vxshowtest::cShowFixture& fixture)
+    {
+        {
+            cRegistryLocker locker;
+            mSilent = std::make_unique<vxtest::cRecordingProbe>("Silent");
+        }
+        fixture.Runtime().Post(vxtest::MakeMessage(mManager->GetHandle(), cPatchManager::M_PATCH_STORE_OBJECTS,
+                                                   vxscenetest::Bytes(vxscenetest::Word(4) + QByteArray("Silent")
+                                                                      + QByteArray(3, '\0')),
+                                                   fixture.Identification().GetHandle()));
+        return WaitFor([&] { return mManager->GetState() != cPatchManager::STATE_IDLE; });
+    }
+
     std::vector<std::unique_ptr<vxscenetest::cStatusObject>> mObjects;
+    std::unique_ptr<vxtest::cRecordingProbe> mSilent;
     std::unique_ptr<cSceneSafeManagerSet> mSafes;
     std::unique_ptr<vxscenetest::cCountingPatchManager> mManager;
     std::unique_ptr<cPatchIntermediate> mIntermediate;
@@ -132,7 +148,7 @@ private slots:
         QCOMPARE(scenes.mManager->GetCurrentPatch(), UWORD(0));
     }
 
-    void aBusyPatchManagerKeepsTheScenes()
+    void aBusyPatchManagerKeepsTheShowAndTheScenes()
     {
         vxshowtest::cShowFixture fixture;
         QVERIFY(fixture.IsValid());
@@ -140,29 +156,27 @@ private slots:
         QVERIFY(WaitFor([&] { return scenes.IsIdle(); }));
         QVERIFY(scenes.Store(4));
         QVERIFY(fixture.Save(QStringLiteral("Four")));
+        const QString show = fixture.UnitShow(QStringLiteral("Four")).GetFile().absoluteFilePath();
+        const QByteArray showBefore = vxtest::ReadAll(show);
         QVERIFY(scenes.Store(5));
         const QMap<QString, QByteArray> before = PatchesSnapshot();
 
-        // A store waiting for an object that never answers keeps the patch manager busy: the
-        // pre-show recall is refused and the scenes stay as they are.
+        // A store waiting for an object that never answers keeps the patch manager busy.
+        QVERIFY(scenes.KeepPatchManagerBusy(fixture));
+        // It refuses to store the current settings: the save fails and the old show stays.
         vxtest::cReportCapture reports;
-        std::unique_ptr<vxtest::cRecordingProbe> silent;
-        {
-            cRegistryLocker locker;
-            silent = std::make_unique<vxtest::cRecordingProbe>("Silent");
-        }
-        fixture.Runtime().Post(vxtest::MakeMessage(scenes.mManager->GetHandle(), cPatchManager::M_PATCH_STORE_OBJECTS,
-                                                   vxscenetest::Bytes(vxscenetest::Word(4) + QByteArray("Silent")
-                                                                      + QByteArray(3, '\0')),
-                                                   fixture.Identification().GetHandle()));
-        QVERIFY(WaitFor([&] { return scenes.mManager->GetState() != cPatchManager::STATE_IDLE; }));
+        QVERIFY(!fixture.Save(QStringLiteral("Four")));
+        QVERIFY2(reports.HasError(QStringLiteral("cSceneArchiverRestorer: the current settings could not be stored")),
+                 qPrintable(reports.Errors().join('\n')));
+        QVERIFY(reports.HasError(QStringLiteral("Show \"Four\" not saved: cSceneArchiverRestorer could not save its part")));
+        QCOMPARE(vxtest::ReadAll(show), showBefore);
+        QVERIFY(!QFileInfo::exists(show + QStringLiteral(".part")));
+        // It refuses the pre-show recall: the scenes stay as they are.
         int recalled = 0;
         QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Four")), &recalled), int(cShowManager::RECALL_STARTED));
         QCOMPARE(recalled, 1);
         QVERIFY(reports.HasError(QStringLiteral("PreShowRecall did not Complete")));
         QCOMPARE(PatchesSnapshot(), before);
-        cRegistryLocker locker;
-        silent.reset();
     }
 
     void withoutAPatchManagerTheScenesAreSavedAsTheyAre()

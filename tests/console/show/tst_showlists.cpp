@@ -103,6 +103,33 @@ private slots:
         QCOMPARE(ReadAll(UnitFile("New.tar.bz2")), QByteArray("gig"));
         QVERIFY(!QFile::exists(UnitFile("Gig.tar.bz2")));
         QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:New", "1:Other" }));
+
+        // A file that cannot be renamed (gone underneath) is a failure, not a rename.
+        cShow* renamed = Manager().FindShow(SHOW_LOCATION_UNIT, "New");
+        QVERIFY(QFile::remove(UnitFile("New.tar.bz2")));
+        vxtest::cReportCapture reports;
+        QCOMPARE(Manager().RenameShow(renamed, "Again"), int(cShowManager::RENAME_FAILED));
+        QVERIFY(reports.HasError(QStringLiteral("Show \"New\" could not be renamed")));
+        QVERIFY(!QFile::exists(UnitFile("Again.tar.bz2")));
+    }
+
+    void unfinishedSavesAreRemovedAtTheNextStart()
+    {
+        // What a run that ended during a save leaves, beside a finished show and other files.
+        const QStringList kept { "Gig.tar.bz2", "Notes.part", "Gig.tar.part" };
+        for (const QString& name : kept + QStringList { "Gig.tar.bz2.part", "Late.tar.bz2.part" })
+            QVERIFY(WriteAll(UnitFile(name), "x"));
+        QVERIFY(WriteAll(USBFolder() + "VessmarkDravo/Shows/Stick.tar.bz2.part", "x"));
+        PlugInUSB();
+        vxshowtest::cTestShowServices::Destroy();
+        vxshowtest::cTestShowServices::Create();
+        QStringList left = QDir(GetShowsFolder()).entryList(QDir::Files);
+        left.sort();
+        QStringList expected = kept;
+        expected.sort();
+        QCOMPARE(left, expected);
+        QVERIFY(!QFile::exists(USBFolder() + "VessmarkDravo/Shows/Stick.tar.bz2.part"));
+        QCOMPARE(Names(Manager().GetShows()), QStringList({ "1:Gig" }));
     }
 
     // The show page copies on a pool thread; the lists are rebuilt on the GUI thread afterwards.

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace tst_showmanager {
@@ -43,6 +44,40 @@ public:
     int mArchives = 0;
     QList<bool> mStarting;
     QList<int> mVersions;
+};
+
+// A member whose restore takes six steps of 250 ms, reporting progress after each.
+class cSlowMember : public cArchiverRestorerBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kSteps = 6;
+
+    explicit cSlowMember(QObject* parent)
+        : cArchiverRestorerBase(parent)
+    {
+        mStep.setInterval(250);
+        connect(&mStep, &QTimer::timeout, this, [this] {
+            if (++mDone < kSteps) {
+                emit Progress();
+                return;
+            }
+            mStep.stop();
+            emit RestoreComplete();
+        });
+    }
+    bool WasRestoreSuccessful() override { return mDone >= kSteps; }
+    void Archive(QDir) override {}
+    void Restore(QDir, UBYTE) override
+    {
+        mDone = 0;
+        mStep.start();
+    }
+
+private:
+    QTimer mStep;
+    int mDone = kSteps;
 };
 
 QStringList TemporaryEntries()
@@ -348,6 +383,20 @@ private slots:
         emit member->ArchiveComplete();
         QTest::qWait(30);
         QCOMPARE(archived.count(), 0);
+    }
+
+    void aRecallThatKeepsProgressingOutlastsTheTimeLimit()
+    {
+        QVERIFY(mFixture->Save("Gig"));
+        Manager().AppendArchiverRestorer(new cSlowMember(&Manager()));
+        // The whole restore takes 1.5 s; no step takes longer than the limit.
+        Manager().SetTimeLimit(1000);
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        QSignalSpy failed(&Manager(), &cShowManager::ShowRecallFailed);
+        QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Gig")), int(cShowManager::RECALL_STARTED));
+        QVERIFY(vxshowtest::WaitFor([&] { return recalled.count() + failed.count() > 0; }));
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(recalled.count(), 1);
     }
 
     void recallWhoseMemberNeverEndsStopsAfterTheTimeLimit()

@@ -389,6 +389,7 @@ void cShowManagerForm::RenameFrom(cKeyboardForm* keyboard, const QString& name)
             VX_REPORT_ERROR("Rename Show Not Found");
             break;
         case cShowManager::RENAME_REFUSED:
+        case cShowManager::RENAME_FAILED:
             ShowError(tr("Show could not be renamed"));
             break;
         default:
