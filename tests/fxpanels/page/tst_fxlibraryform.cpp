@@ -52,6 +52,8 @@ struct sLibraryPanel
                              Section("jet", IFX_FLANGER) + Section("Air", IFX_FLANGER) +
                              Section("Slap", IFX_TWO_TAP_DELAY) + Section("Choir", IFX_CHORUS));
         vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + Section("mine", IFX_CHORUS) + Section("Ours", IFX_FLANGER) + user);
+        // The effect a store of FX unit 1 reads.
+        mLibraries.AddObject("FX Manager 01", QByteArray("\x00\x00\x05", 3));
         mServices.mLibraries = &mLibraries.Manager();
         mHolder.resize(800, 600);
         mHolder.ActivateForm();
