@@ -368,11 +368,11 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
     } else {
         const UWORD offset = index - P_MUTE_STATE;
         const eKey key = static_cast<eKey>(offset / 2);
-        if (offset % 2 == 0)
-            SetKeyState(key, ReadBool(message) != 0, nullptr);
-        else
+        if (offset % 2 != 0) {
             KeyPressed(key, ReadBool(message) != 0, nullptr);
-        return; // the key operations pass the change on themselves
+            return; // a press passes on its key and state parameters itself
+        }
+        SetKeyState(key, ReadBool(message) != 0, nullptr);
     }
     InformListMembers(message);
 }

@@ -354,6 +354,32 @@ private slots:
                              { 0x91, 0x05, 0x3F }, { 0x91, 0x45, 0x3F }, { 0x91, 0x25, 0x3F }, { 0xB1, 0x05, 0 } }));
     }
 
+    // A key state written from the network is taken and passed on to the parameter's subscribers.
+    void midiKeyStatesFromTheNetwork_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("mute") << int(cStripMIDIController::K_MUTE);
+        QTest::newRow("PAFL") << int(cStripMIDIController::K_PAFL);
+        QTest::newRow("mix") << int(cStripMIDIController::K_MIX);
+    }
+    void midiKeyStatesFromTheNetwork()
+    {
+        QFETCH(int, key);
+        sStripsFixture f;
+        cStripMIDIController& midi = *f.mChannels->GetMIDIStrip(5);
+        const UWORD method = UWORD(PARAMETER_BASE + cStripMIDIController::P_MUTE_STATE + 2 * key);
+        cRecordingProbe states("State Probe", 1);
+        f.mRuntime.Subscribe(midi, method, states, kInform);
+        states.Clear();
+        for (UBYTE state : { 1, 0 }) {
+            states.Clear();
+            f.Deliver(midi, method, { state });
+            QCOMPARE(midi.GetKeyState(cStripMIDIController::eKey(key)), state != 0);
+            QCOMPARE(states.Count(kInform), 1);
+            QCOMPARE(vxtest::PayloadOf(states.ReceivedWithMethod(kInform).back()), std::vector<UBYTE> { state });
+        }
+    }
+
     void midiDefinitionsAreCheckedAndKept()
     {
         vxtest::cTemporaryDataTree tree;
