@@ -5,6 +5,7 @@
 #include "model/surface/softsetting.h"
 #include "net/core/convert.h"
 #include "net/core/monotonicclock.h"
+#include "net/records/meteringutility.h"
 
 #include <atomic>
 #include <cmath>
@@ -15,7 +16,9 @@ std::atomic<const cMonotonicClock*> gClock { nullptr };
 
 constexpr UWORD kFormatStep = 6;    // steps of 1/16 ms around 0x8000
 constexpr UWORD kFormatLogTime = 11; // 16-bit log time code
-constexpr UWORD kMeterRepeater = 0; // tap meters come with the metering utility (none here)
+constexpr UWORD kMeterRepeater = 0; // no metering repeater parameter for the point
+// The metering point of the global tap tempo (type 51, number 0).
+constexpr eMeterType kGlobalTapMeterType = static_cast<eMeterType>(51);
 
 const cMonotonicClock& Clock()
 {
@@ -45,7 +48,9 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cSoftSetting*
         if (mGlobal)
             return;
     } else if (mGlobal) {
-        // The global tap meter comes from the metering repeater, which has no meter for it here.
+        const UWORD meter = cMeteringUtility::GetParamPoint(kGlobalTapMeterType, 0);
+        if (meter != kMeterRepeater)
+            LinkFrom("Metering Repeater", meter, 9, false, false);
         return;
     }
     cSoftControlAssignmentHelpers::Instance()->GetFXUnitNetObjectName(mFXUnitObjectName, mFXUnit);

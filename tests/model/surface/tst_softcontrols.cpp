@@ -348,6 +348,24 @@ private slots:
         QVERIFY(!static_cast<cTapTempoSoftControl*>(fxKey.get())->IsTapStarted());
     }
 
+    // A soft LED set to the global tap tempo follows the global tap meter of the metering
+    // repeater (point type 51, number 0): lit at -6 dB (-1536) and below.
+    void globalTapTempoLED()
+    {
+        vxtest::cTestRuntime runtime;
+        cMixerDouble repeater("Metering Repeater", 0x400);
+        cSoftControlManager leds("Tap LED Test", 0, 1, nullptr);
+        const cTapTempoSoftSetting global(true, 0, true);
+        std::unique_ptr<cSoftControl> led = Control(global, 0, &leds);
+        runtime.Drain();
+        const UWORD meter = 0x13ED;
+        for (auto [level, lit] : { std::pair { 0x7A00, 1 }, { 0x7A01, 0 }, { 0x0000, 1 }, { 0x8000, 0 } }) {
+            runtime.Post(MakeMessage(repeater.GetHandle(), meter, { UBYTE(level >> 8), UBYTE(level & 0xFF) }));
+            runtime.Drain();
+            QCOMPARE(int(leds.GetLEDValue(0)), lit);
+        }
+    }
+
     void levelSteps_data()
     {
         QTest::addColumn<int>("function");
