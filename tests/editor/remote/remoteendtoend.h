@@ -40,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMutex>
 #include <QPushButton>
 #include <QSettings>
@@ -411,7 +412,7 @@ private:
 // registered and `seams` installed (none: the program's own). The Login dialog is answered with
 // the password. Run polls the program every 20 ms through phases: phase 1 (the first run) waits
 // until the unit is listed in the connect dialog and opens the dialog from the menu, phase 2
-// presses "connect as slave" and goes to phase 3; from phase 3, and from phase 10 where every later
+// presses "connect as slave" (or as master, answering the warning) and goes to phase 3; from phase 3, and from phase 10 where every later
 // run starts, the test's step decides. A run that lasts more than mRunLimitMs (40 s) ends the
 // program with a failure.
 class cInProcessEditor
@@ -505,6 +506,8 @@ public:
     std::function<void()> mOnUnitFound;
     // When set, phase 1 waits (polling it) until it holds before it connects.
     std::function<bool()> mConnectWhen;
+    // Phase 2 connects as master (answering the warning with Yes) instead of as slave.
+    bool mConnectAsMaster = false;
     // A run that lasts longer ends the program with a failure.
     qint64 mRunLimitMs = 40000;
 
@@ -536,6 +539,15 @@ private:
             if (!dialog || !dialog->isVisible())
                 return;
             mPhase = 3;
+            if (mConnectAsMaster) {
+                mWatcher.SetOneShot(QStringLiteral("Warning"), [](QDialog* warning) {
+                    auto* box = qobject_cast<QMessageBox*>(warning);
+                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                });
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("mConnectAsMasterButton")),
+                                  Qt::LeftButton);
+                return;
+            }
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
             return;
         default:

@@ -63,6 +63,8 @@
 //                            unit's own pages do; the object informs its subscribers
 //   watch NAME METHOD        print "VALUE NAME 0x<method> <hex bytes> 0" whenever that parameter of
 //                            the unit's object NAME ("_" for blanks) is informed (by an editor too)
+//   get NAME METHOD          print "CURRENT NAME 0x<method> <hex bytes> 0" with the parameter's
+//                            present value, and again whenever it is informed
 //   store-all N              store the unit's whole model into scene N (the patch manager's store)
 //   recall N                 recall scene N as the unit's scene pages do
 //   store-scene N            store "Dravo Unit Scene Object" (a status of 600 bytes that changes
@@ -644,7 +646,7 @@ int main(int argc, char** argv)
             for (int i = 0; i < payload.size(); ++i)
                 message.SetUBYTE(static_cast<UBYTE>(payload[i]), static_cast<UWORD>(i));
             SendNetMessage(message);
-        } else if (command == "watch" && words.size() == 3) {
+        } else if ((command == "watch" || command == "get") && words.size() == 3) {
             bool ok = false;
             const UWORD method = static_cast<UWORD>(words[2].toUInt(&ok, 16));
             if (!ok || method < PARAMETER_BASE) {
@@ -655,7 +657,8 @@ int main(int argc, char** argv)
             const QByteArray echo = "Unit Watch " + QByteArray::number(static_cast<int>(watches.size()) + 1);
             cRegistryLocker locker;
             watches.push_back(std::make_unique<vxunit::cParameterEcho>(echo.constData(), name.constData(),
-                                                                       std::vector<UWORD> { method }));
+                                                                       std::vector<UWORD> { method },
+                                                                       command == "get" ? "CURRENT" : "VALUE"));
         } else if ((command == "store-all" || command == "recall") && words.size() == 2 && words[1].toUInt() >= 1
                    && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager()) {
             cVXNetMessage message(2);

@@ -5,12 +5,15 @@
 
 namespace vxunit {
 
-cParameterEcho::cParameterEcho(const char* name, const char* watchedName, const std::vector<UWORD>& methods)
+cParameterEcho::cParameterEcho(const char* name, const char* watchedName, const std::vector<UWORD>& methods,
+                               const char* label)
     : cNetObject(name, 0, false, false)
     , mWatchedName(watchedName)
+    , mLabel(label)
 {
+    const UBYTE sendCurrentValue = mLabel == "CURRENT" ? 1 : 0;
     for (UWORD method : methods)
-        AddParameterLinkingCommand(watchedName, method, name, method, false, 0, 0);
+        AddOptionalParameterLinkingCommand(watchedName, method, name, method, false, 0, sendCurrentValue);
 }
 
 cParameterEcho::~cParameterEcho()
@@ -25,7 +28,7 @@ void cParameterEcho::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const QByteArray value(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
-    PrintLine(QByteArray("VALUE ") + mWatchedName.c_str() + " 0x" + QByteArray::number(message.GetMethod(), 16) + " "
+    PrintLine(mLabel + ' ' + mWatchedName.c_str() + " 0x" + QByteArray::number(message.GetMethod(), 16) + " "
               + value.toHex() + " " + QByteArray::number(message.GetConnectionId()));
 }
 

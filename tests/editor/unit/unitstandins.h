@@ -16,19 +16,22 @@ namespace vxunit {
 // Prints one line on standard output (whole, flushed, safe from any thread).
 using vxtest::PrintLine;
 
-// Prints the changes of parameters of another (engine) object as that object's: it subscribes to
-// each of `methods` of `watchedName` (one way, no present value) and prints every value it is
-// informed of as "VALUE <watched name> 0x<method> <hex bytes> <connection id>".
+// Prints the changes of parameters of another object as that object's: it subscribes to each of
+// `methods` of `watchedName` (one way; the present value only when `label` is "CURRENT") and prints
+// every value it is informed of as "<label> <watched name> 0x<method> <hex bytes> <connection id>".
+// A watched object that does not exist is reported once and not sought again.
 class cParameterEcho : public cNetObject
 {
 public:
-    cParameterEcho(const char* name, const char* watchedName, const std::vector<UWORD>& methods);
+    cParameterEcho(const char* name, const char* watchedName, const std::vector<UWORD>& methods,
+                   const char* label = "VALUE");
     ~cParameterEcho() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
 
 private:
     std::string mWatchedName;
+    QByteArray mLabel;
 };
 
 // The surface's soft-control manager, "Surface Soft Controls": the unit echoes its parameter 0
