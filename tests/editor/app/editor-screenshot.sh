@@ -41,7 +41,8 @@ fi
 "$PROGRAM" >"$HOME/editor.log" 2>&1 &
 PID=$!
 WID=""
-for _ in $(seq 1 200); do
+# Up to 90 s for the window: a sanitizer build starts several times slower.
+for _ in $(seq 1 900); do
   WID="$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$TITLE\"" 'index($0, t) {print $1; exit}')"
   [ -n "$WID" ] && break
   kill -0 "$PID" 2>/dev/null || { echo "editor-screenshot: the editor ended early" >&2; cat "$HOME/editor.log" >&2; exit 1; }
@@ -52,15 +53,31 @@ if [ -z "$WID" ]; then
   kill "$PID"; wait "$PID" || true
   exit 1
 fi
-sleep 0.5   # let the first paint finish
-import -window "$WID" "$OUT"
+# The window is taken once two pictures in a row are the same: its first paints are in.
+# (PPM keeps no time stamps, so equal pictures are equal files.)
+take_settled() {
+  local window="$1" out="$2" previous="$HOME/previous.ppm" current="$HOME/current.ppm"
+  import -window "$window" "ppm:$previous"
+  for _ in $(seq 1 100); do
+    sleep 0.2
+    import -window "$window" "ppm:$current"
+    if cmp -s "$current" "$previous"; then
+      import -window "$window" "$out"
+      return 0
+    fi
+    mv "$current" "$previous"
+  done
+  echo "editor-screenshot: the picture of window $window did not settle" >&2
+  return 1
+}
+take_settled "$WID" "$OUT"
 if [ -n "$TOUCH_OUT" ]; then
   # The Meters key of the small TFT strip: at (967, 69) on the surface, which lies under the
   # menu bar (the window's height less the surface's 709).
   HEIGHT="$(xwininfo -id "$WID" | awk '/Height:/ {print $2}')"
   xdotool mousemove --window "$WID" 967 $((HEIGHT - 709 + 69)) click 1
   TOUCH_WID=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     TOUCH_WID="$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$CONSOLE Editor\"" 'index($0, t) {print $1; exit}')"
     [ -n "$TOUCH_WID" ] && xwininfo -id "$TOUCH_WID" | grep -q "IsViewable" && break
     TOUCH_WID=""
@@ -71,8 +88,7 @@ if [ -n "$TOUCH_OUT" ]; then
     kill "$PID"; wait "$PID" || true
     exit 1
   fi
-  sleep 0.5
-  import -window "$TOUCH_WID" "$TOUCH_OUT"
+  take_settled "$TOUCH_WID" "$TOUCH_OUT"
   echo "editor-screenshot: $TOUCH_OUT"
 fi
 kill -TERM "$PID"
