@@ -488,7 +488,7 @@ private slots:
         QVERIFY(gain->mBothWays && gain->mCurrent);
         const sLink* safe = strip.Find(0x1021);
         QVERIFY(safe);
-        QCOMPARE(QByteArray(safe->mSource.c_str()), QByteArray((f.Prefix() + "Scene safe manager").c_str()));
+        QCOMPARE(QByteArray(safe->mSource.c_str()), QByteArray("Scene safe manager"));
         QCOMPARE(safe->mSourceMethod, UWORD(0x1526 + 49));
         QCOMPARE(strip.mLinks.size(), std::size_t(2)); // mono: no right side
 
