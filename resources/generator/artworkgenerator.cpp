@@ -367,6 +367,13 @@ private:
             FitText(p, rect.adjusted(0, 0, 0, -rect.height() * 0.2), row.mLabel, text);
             return;
         }
+        if (HasWord(row.mVariant, "rack")) {
+            // The logo of an FX rack slot's button: the slot's two meters stand over its right
+            // 12 pixels and the slot's two name lines over its lower 25, so the name goes above
+            // and left of them.
+            FitText(p, QRectF(rect.left() + 1, rect.top() + 3, rect.width() - 14, rect.height() - 30), row.mLabel, text);
+            return;
+        }
         FitText(p, rect, row.mLabel, text);
     }
 

@@ -115,6 +115,34 @@ private slots:
         QCOMPARE(f.mButton->GetProgramType(), int(FX_UNIT_DE_ESSER));
         QCOMPARE(f.mButton->GetProgramNameLabel()->GetText(), f.Unit(0)->GetProgramName());
     }
+
+    // No logo draws under the meters or the two name lines: its ink stays in the rest of the
+    // button, and the empty rack has none.
+    void logosLeaveMetersAndNamesClear()
+    {
+        sButtonFixture f;
+        const QRect meters = f.mButton->GetLeftMeter()->geometry().united(f.mButton->GetRightMeter()->geometry());
+        const int namesTop = f.mButton->GetInputNameLabel()->geometry().top();
+        const int logoLeft = f.mImages.GetPicture(QStringLiteral(":/FXImages/Null/Number_ON.png")).width();
+        for (int type = 0; type < kNumberOfFXUnitTypes; ++type) {
+            for (const QImage& logo : { f.mImages.GetFXUnitButtonLogoOn(type), f.mImages.GetFXUnitButtonLogoOff(type) }) {
+                const QImage argb = logo.convertToFormat(QImage::Format_ARGB32);
+                int inked = 0;
+                for (int y = 0; y < argb.height(); ++y) {
+                    for (int x = 0; x < argb.width(); ++x) {
+                        if (qAlpha(argb.pixel(x, y)) == 0)
+                            continue;
+                        ++inked;
+                        const QPoint at(logoLeft + x, y);
+                        QVERIFY2(!meters.contains(at) && at.y() < namesTop,
+                                 qPrintable(QStringLiteral("type %1 at %2,%3").arg(type).arg(at.x()).arg(at.y())));
+                    }
+                }
+                if (type == FX_UNIT_EMPTY_RACK)
+                    QCOMPARE(inked, 0);
+            }
+        }
+    }
 };
 
 VX_TEST_CLASS(TestFXUnitButton)

@@ -1,0 +1,324 @@
+#include "editor/factory/factorydatamaker.h"
+
+#include "console/fxunits/fxunit.h"
+#include "console/libraries/librarymanager.h"
+#include "console/routing/discoveredunit.h"
+#include "console/show/show.h"
+#include "console/show/showmanager.h"
+#include "editor/app/kivapplication.h"
+#include "model/audio/audiocoredm.h"
+#include "model/channels/inputchannel.h"
+#include "model/channels/mixchannel.h"
+#include "model/engine/torvbox.h"
+#include "model/fx/fxmanagernetobject.h"
+#include "model/fx/fxprogramdefine.h"
+#include "model/processing/compressordriver.h"
+#include "model/processing/delaydriver.h"
+#include "model/processing/digitalattenuatordriver.h"
+#include "model/processing/gatedriver.h"
+#include "model/processing/graphiceqdriver.h"
+#include "model/processing/highpassfilterdriver.h"
+#include "model/processing/parametriceqdriver.h"
+#include "model/processing/processingblock.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "net/core/vxnetmessage.h"
+#include "net/services/datafolders.h"
+#include "ui/managers/kivuimanagerholder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kStepMs = 20;
+constexpr UWORD kStepZero = 0x8000;
+// The status layout of the FX manager (see fxmanagernetobject.h).
+constexpr UWORD kStatusNameOffset = 3;
+constexpr UWORD kStatusFirstPageOffset = 22;
+constexpr UWORD kStatusMixOffset = 70;
+constexpr UWORD kStatusSecondPageOffset = 72;
+
+QString BlockName(const cProcessingDriver* driver)
+{
+    const cProcessingBlock* block = driver ? driver->GetBlock() : nullptr;
+    return block ? QString::fromLatin1(block->GetObjectName()) : QString();
+}
+
+QString FXManagerName(int unit)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "FX Manager %02d", unit + 1);
+    return QString::fromLatin1(DiscoveredNamePrefix().c_str()) + QString::fromLatin1(name);
+}
+
+bool IsListedCategory(const std::string& category)
+{
+    return category != FX_CATEGORY_EMPTY_RACK
+           && std::find(FX_CATEGORY_ORDER.begin(), FX_CATEGORY_ORDER.end(), category) != FX_CATEGORY_ORDER.end();
+}
+
+bool HasSecondPage(unsigned long programType)
+{
+    for (UWORD slot = kFXSlotsPerPage; slot < kFXParameterSlots; ++slot)
+        if (!cFXProgramDefine::GetParameter(programType, slot).IsEmpty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+cFactoryDataMaker::cFactoryDataMaker(const QString& outputFolder, QObject* parent)
+    : QObject(parent)
+    , mOutputFolder(outputFolder)
+{
+    mTimer.setInterval(kStepMs);
+    connect(&mTimer, &QTimer::timeout, this, &cFactoryDataMaker::Step);
+}
+
+void cFactoryDataMaker::Start()
+{
+    mStartMs = QDateTime::currentMSecsSinceEpoch();
+    mPhase = WAITING_FOR_WORLD;
+    mTimer.start();
+}
+
+quint16 cFactoryDataMaker::DefaultSlotValue(unsigned long programType, unsigned short slot)
+{
+    const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(programType, slot);
+    if (parameter.IsEmpty())
+        return 0;
+    if (parameter.IsFixed())
+        return static_cast<quint16>(parameter.mFixedValue);
+    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+    if (type.mMinimum <= kStepZero && kStepZero <= type.mMaximum)
+        return kStepZero;
+    return static_cast<quint16>((ULONG(type.mMinimum) + ULONG(type.mMaximum)) / 2);
+}
+
+QList<unsigned long> cFactoryDataMaker::FactoryPrograms()
+{
+    QList<unsigned long> programs { IFX_EMPTY_RACK };
+    for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program)
+        if (IsListedCategory(cFXProgramDefine::GetFXUnitType(program).mCategory))
+            programs << program;
+    return programs;
+}
+
+void cFactoryDataMaker::Fail(const QString& message)
+{
+    if (mPhase == DONE)
+        return;
+    mPhase = DONE;
+    mTimer.stop();
+    mError = message;
+    emit Finished(false);
+}
+
+bool cFactoryDataMaker::IsWorldReady() const
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    if (!holder || !holder->GetShowManager() || !holder->GetLibraryManager() || !application
+        || !application->GetTorvBox() || !application->GetTorvBox()->GetAudioCoreDM())
+        return false;
+    return !GetSystemBuilder() || !GetSystemBuilder()->IsBusy();
+}
+
+void cFactoryDataMaker::Step()
+{
+    if (QDateTime::currentMSecsSinceEpoch() - mStartMs > kTimeLimitMs) {
+        Fail(QStringLiteral("timed out (%1)").arg(mPhase == WAITING_FOR_WORLD ? QStringLiteral("building the model")
+                                                  : mPhase == SAVING_SHOW     ? QStringLiteral("saving the show")
+                                                                              : QStringLiteral("storing libraries")));
+        return;
+    }
+    switch (mPhase) {
+    case WAITING_FOR_WORLD:
+        if (IsWorldReady())
+            SaveShow();
+        break;
+    case SAVING_SHOW:
+        if (mShowFailed) {
+            Fail(QStringLiteral("the show manager could not save the show"));
+        } else if (mShowSaved) {
+            if (PlanLibraries()) {
+                mPhase = STORING_LIBRARIES;
+                StartNextLibrary();
+            }
+        }
+        break;
+    case STORING_LIBRARIES: {
+        cLibraryManager* libraries = cKivUIManagerHolder::Instance()->GetLibraryManager();
+        if (libraries->GetState() != cLibraryManager::STATE_IDLE || libraries->GetNumberOfQueuedCommands() != 0)
+            break;
+        if (mNextJob < mJobs.size()) {
+            StartNextLibrary();
+            break;
+        }
+        mPhase = DONE;
+        mTimer.stop();
+        if (CheckLibraries() && CopyResults())
+            emit Finished(true);
+        else
+            emit Finished(false);
+        break;
+    }
+    case DONE:
+        break;
+    }
+}
+
+void cFactoryDataMaker::SaveShow()
+{
+    cShowManager* shows = cKivUIManagerHolder::Instance()->GetShowManager();
+    connect(shows, &cShowManager::ShowArchived, this, [this] { mShowSaved = true; });
+    connect(shows, &cShowManager::ShowArchiveFailed, this, [this] { mShowFailed = true; });
+    mPhase = SAVING_SHOW;
+    if (!shows->ArchiveShow(QString::fromLatin1(kShowName), SHOW_LOCATION_UNIT))
+        Fail(QStringLiteral("the show manager refused to save the show"));
+}
+
+bool cFactoryDataMaker::PlanLibraries()
+{
+    cAudioCoreDM* core = cKivApplication::Instance()->GetTorvBox()->GetAudioCoreDM();
+    const cInputChannel* input = core->GetInputChannel(0);
+    const cMixChannel* mix = core->GetMixChannel(0);
+    if (!input || !mix) {
+        Fail(QStringLiteral("the model has no first input or mix channel"));
+        return false;
+    }
+    const QString name = QString::fromLatin1(kDefaultLibraryName);
+    const auto add = [this](const sLibraryKey& key, const QStringList& objects, long program) {
+        mJobs << sLibraryJob { key, objects, program };
+    };
+    // The rows in the order the pages store them.
+    add(sLibraryKey(name, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_GATE),
+        { BlockName(input->GetGate()), BlockName(input->GetGateSideChainFilter()) }, -1);
+    add(sLibraryKey(name, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP),
+        { BlockName(input->GetCompressor()), BlockName(input->GetCompressorSideChainFilter()) }, -1);
+    add(sLibraryKey(name, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_PEQ), { BlockName(input->GetParametricEQ()) }, -1);
+    add(sLibraryKey(name, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_GEQ), { BlockName(mix->GetGraphicEQ()) }, -1);
+    add(sLibraryKey(name, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_INPUT),
+        { BlockName(input->GetDigitalAttenuator()), BlockName(input->GetHighPassFilter()), BlockName(input->GetGate()),
+          BlockName(input->GetGateSideChainFilter()), BlockName(input->GetParametricEQ()),
+          BlockName(input->GetCompressor()), BlockName(input->GetCompressorSideChainFilter()),
+          BlockName(input->GetDelay()) },
+        -1);
+    add(sLibraryKey(name, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_MIX),
+        { BlockName(mix->GetDigitalAttenuator()), BlockName(mix->GetParametricEQ()), BlockName(mix->GetCompressor()),
+          BlockName(mix->GetCompressorSideChainFilter()), BlockName(mix->GetGraphicEQ()), BlockName(mix->GetDelay()) },
+        -1);
+    QStringList used;
+    for (const unsigned long program : FactoryPrograms()) {
+        QString programName = QString::fromLatin1(cFXProgramDefine::GetProgramName(program));
+        // Two programs share a name ("Chorus"): the second is called after its effect type.
+        if (used.contains(programName))
+            programName = QString::fromStdString(cFXProgramDefine::GetFXUnitType(program).mName);
+        used << programName;
+        add(sLibraryKey(programName, LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_FX), { FXManagerName(0) }, long(program));
+    }
+    for (const sLibraryJob& job : std::as_const(mJobs)) {
+        if (job.mObjects.contains(QString())) {
+            Fail(QStringLiteral("the model has no object for a row of the %1 library").arg(job.mKey.mType));
+            return false;
+        }
+        if (job.mKey.mName.size() > cLibraryManager::kNameFieldLength - 1) {
+            Fail(QStringLiteral("library name too long: %1").arg(job.mKey.mName));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cFactoryDataMaker::SendProgram(unsigned long programType, const QString& name)
+{
+    UWORD handle = kNoHandle;
+    {
+        cRegistryLocker locker;
+        if (cNetObject* manager = GetRegistryRouter()->FindObject(FXManagerName(0).toLatin1().constData()))
+            handle = manager->GetHandle();
+    }
+    if (handle == kNoHandle)
+        return false;
+    // A status as a recall sends it: version, program, name, the values of the first page, the
+    // mix and (version 3) the values of the second page.
+    const bool secondPage = HasSecondPage(programType);
+    const UWORD length = secondPage ? cFXManagerNetObject::kStatusLengthV3 : cFXManagerNetObject::kStatusLengthV2;
+    cVXNetMessage message(length);
+    message.SetConnectionId(kLocalConnection);
+    message.SetDestination(handle);
+    message.SetSource(0);
+    message.SetMethod(cFXManagerNetObject::kStatusParameter);
+    message.SetUBYTE(secondPage ? 3 : 2, 0);
+    message.SetUWORD(static_cast<UWORD>(programType), 1);
+    const QByteArray latin1 = name.toLatin1().left(cFXManagerNetObject::kNameLength);
+    for (UWORD i = 0; i < cFXManagerNetObject::kNameFieldLength; ++i)
+        message.SetUBYTE(i < latin1.size() ? UBYTE(latin1[i]) : UBYTE(0), UWORD(kStatusNameOffset + i));
+    for (UWORD slot = 0; slot < kFXSlotsPerPage; ++slot)
+        message.SetUWORD(DefaultSlotValue(programType, slot), UWORD(kStatusFirstPageOffset + 2 * slot));
+    message.SetUWORD(cFXManagerNetObject::kDefaultMix, kStatusMixOffset);
+    if (secondPage)
+        for (UWORD slot = kFXSlotsPerPage; slot < kFXParameterSlots; ++slot)
+            message.SetUWORD(DefaultSlotValue(programType, slot),
+                             UWORD(kStatusSecondPageOffset + 2 * (slot - kFXSlotsPerPage)));
+    GetRegistryRouter()->PostNetMessage(message);
+    return true;
+}
+
+void cFactoryDataMaker::StartNextLibrary()
+{
+    const sLibraryJob& job = mJobs[mNextJob++];
+    // The program goes to the FX manager before the store asks it for its state: both travel
+    // through the one message queue, in this order.
+    if (job.mProgram >= 0 && !SendProgram(static_cast<unsigned long>(job.mProgram), job.mKey.mName)) {
+        Fail(QStringLiteral("no FX manager for the effect libraries"));
+        return;
+    }
+    cKivUIManagerHolder::Instance()->GetLibraryManager()->CreateLibrary(job.mKey, job.mObjects, nullptr);
+}
+
+bool cFactoryDataMaker::CheckLibraries()
+{
+    cLibraryManager* libraries = cKivUIManagerHolder::Instance()->GetLibraryManager();
+    for (const sLibraryJob& job : std::as_const(mJobs)) {
+        const tLibraryRows rows = libraries->GetCopyOfLibraryDataList(job.mKey);
+        if (rows.size() != job.mObjects.size()) {
+            mError = QStringLiteral("library %1 (%2) has %3 of its %4 rows")
+                         .arg(job.mKey.mName, job.mKey.mType)
+                         .arg(rows.size())
+                         .arg(job.mObjects.size());
+            return false;
+        }
+        if (job.mProgram >= 0
+            && (rows.first().size() < 3 || ULONG(UBYTE(rows.first()[2])) != ULONG(job.mProgram))) {
+            mError = QStringLiteral("library %1 does not hold its program").arg(job.mKey.mName);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool cFactoryDataMaker::CopyResults()
+{
+    const QString showFile = GetShowsFolder() + QLatin1String(kShowName) + QLatin1String(cShow::kShowSuffix);
+    const QString showTarget = mOutputFolder + QStringLiteral("/Factory Shows/") + QLatin1String(kShowName)
+                               + QLatin1String(cShow::kShowSuffix);
+    const QString libraryTarget = mOutputFolder + QStringLiteral("/Factory Libraries/Library.dat");
+    for (const auto& [from, to] : { std::pair { showFile, showTarget }, std::pair { GetLibraryFile(), libraryTarget } }) {
+        if (!QFileInfo(from).isFile() || QFileInfo(from).size() == 0) {
+            mError = QStringLiteral("%1 was not written").arg(from);
+            return false;
+        }
+        QFile::remove(to);
+        if (!QDir().mkpath(QFileInfo(to).path()) || !QFile::copy(from, to)) {
+            mError = QStringLiteral("could not write %1").arg(to);
+            return false;
+        }
+    }
+    return true;
+}

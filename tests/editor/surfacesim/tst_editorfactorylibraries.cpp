@@ -1,0 +1,166 @@
+// The factory libraries and the factory show that the build makes beside the editor program, in
+// the running program (its application folder set to the program's): every effect program a user
+// can load has a factory library in the list of its category on the FX page, and recalling it into
+// a rack slot loads that program into the slot's FX manager; the gate, compressor, parametric EQ,
+// graphic EQ, input and mix libraries and the show of the default configuration are there too.
+#include "console/libraries/librarymanager.h"
+#include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/surfacesim/tftbuttonsimform.h"
+#include "editor/surfacesim/touchscreensimformwindow.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
+#include "fxpanels/page/fxform.h"
+#include "fxpanels/page/fxlibraryform.h"
+#include "fxpanels/panels/fxunitbutton.h"
+#include "model/fx/fxmanagernetobject.h"
+#include "model/fx/fxprogramdefine.h"
+#include "net/core/registryrouter.h"
+#include "net/records/fxunittype.h"
+#include "net/records/librarytypes.h"
+#include "net/services/datafolders.h"
+#include "support/testregistry.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/lists/librarylistwidgetpainter.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/managers/kivuimanagerholder.h"
+#include "ui/switches/switchwidget.h"
+#include "ui_touchscreensimformwindow.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+namespace tst_editorfactorylibraries {
+
+using editorruntest::FindIn;
+
+// The program the FX manager of a rack slot (0-7) holds.
+ULONG StoredProgram(int unit)
+{
+    const QByteArray name = QByteArray("FX Manager 0") + QByteArray::number(unit + 1);
+    cRegistryLocker locker;
+    auto* manager = dynamic_cast<cFXManagerNetObject*>(GetRegistryRouter()->FindObject(name.constData()));
+    return manager ? manager->GetStoredProgramType() : ULONG(-1);
+}
+
+class tst_EditorFactoryLibraries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void factoryLibrariesReachTheModel();
+
+private:
+    void Check();
+    void CheckProcessingLibraries(cLibraryManager* libraries);
+    void RecallEveryProgram(cLibraryManager* libraries);
+
+    QTemporaryDir mHome;
+    cTouchScreenSimFormWindow* mWindow = nullptr;
+};
+
+void tst_EditorFactoryLibraries::initTestCase()
+{
+    QVERIFY(editorruntest::UsePrivateHome(mHome));
+    editorruntest::PrepareEditorRun();
+    // The folder of the built program, where the build wrote the factory data.
+    SetApplicationFolder(QStringLiteral(VX_EDITOR_PROGRAM_FOLDER));
+    QVERIFY2(QFileInfo(GetFactoryLibraryFile()).size() > 0, qPrintable(GetFactoryLibraryFile()));
+}
+
+void tst_EditorFactoryLibraries::cleanupTestCase()
+{
+    SetApplicationFolder(QString());
+}
+
+void tst_EditorFactoryLibraries::CheckProcessingLibraries(cLibraryManager* libraries)
+{
+    for (const QString& type : { LIBRARY_TYPE_GATE, LIBRARY_TYPE_COMP, LIBRARY_TYPE_PEQ, LIBRARY_TYPE_GEQ,
+                                 LIBRARY_TYPE_INPUT, LIBRARY_TYPE_MIX }) {
+        QList<sLibraryKey> keys;
+        libraries->GetLibraryKeysOfType(&keys, LIBRARY_LOCATION_FACTORY, type);
+        QVERIFY2(!keys.isEmpty(), qPrintable(type));
+        for (const sLibraryKey& key : keys) {
+            const tLibraryRows rows = libraries->GetCopyOfLibraryDataList(key);
+            QVERIFY2(!rows.isEmpty(), qPrintable(key.mName + QLatin1Char('/') + type));
+            for (const auto& row : rows)
+                QVERIFY2(!row.isEmpty(), qPrintable(key.mName + QLatin1Char('/') + type));
+        }
+    }
+    QDir shows(GetFactoryShowsFolder());
+    QVERIFY2(!shows.entryList({ QStringLiteral("*.tar.bz2") }, QDir::Files).isEmpty(), qPrintable(shows.path()));
+}
+
+void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
+{
+    QTest::mouseClick(mWindow->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_FX], Qt::LeftButton);
+    cFXForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cFXForm>(mWindow)) != nullptr && form->isVisible());
+    constexpr int kUnit = 4;
+    QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
+    QTRY_COMPARE(int(form->GetSelectedFXUnit()), kUnit);
+    cFXLibraryForm* library = form->GetFXLibraryForm();
+    QVERIFY(library);
+    QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-factory-fx-empty-rack.png")));
+
+    int recalled = 0;
+    for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program) {
+        const std::string category = cFXProgramDefine::GetFXUnitType(program).mCategory;
+        const auto listed = std::find(FX_CATEGORY_ORDER.begin(), FX_CATEGORY_ORDER.end(), category);
+        // Programs of categories the library does not list, and the empty rack's other programs,
+        // are not for users.
+        if (listed == FX_CATEGORY_ORDER.end() || (category == FX_CATEGORY_EMPTY_RACK && program != IFX_EMPTY_RACK))
+            continue;
+        const int categoryRow = int(listed - FX_CATEGORY_ORDER.begin());
+        const QByteArray what = QByteArray(cFXProgramDefine::GetProgramName(program)) + " ("
+                                + QByteArray::fromStdString(category) + ")";
+
+        QTest::mouseClick(library->GetLibraryButton(), Qt::LeftButton);
+        QTRY_VERIFY2(library->IsPopupAreaOpen(), what.constData());
+        library->GetCategoryList()->SetSelectedIndex(categoryRow, true);
+        cListboxWidget* list = library->GetFactoryList(categoryRow);
+        QTRY_VERIFY2(list->isVisible(), what.constData());
+        int row = -1;
+        for (int i = 0; i < list->GetItems().size() && row < 0; ++i) {
+            const auto* item = dynamic_cast<const cLibraryListWidgetPainter*>(list->GetItems()[i]);
+            const tLibraryRows rows = item ? libraries->GetCopyOfLibraryDataList(item->GetKey()) : tLibraryRows();
+            if (!rows.isEmpty() && rows.first().size() > 2 && ULONG(UBYTE(rows.first()[2])) == program)
+                row = i;
+        }
+        QVERIFY2(row >= 0, ("no factory library of " + what).constData());
+        list->SetSelectedIndex(row, true);
+        QTRY_VERIFY2(library->GetRecallButton()->isEnabled(), what.constData());
+        QTest::mouseClick(library->GetRecallButton(), Qt::LeftButton);
+        QTRY_VERIFY2(!library->IsPopupAreaOpen(), what.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(StoredProgram(kUnit), program, 10000);
+        ++recalled;
+        if (recalled == 2)
+            QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-factory-fx-recalled.png")));
+    }
+    QVERIFY(recalled > 20);
+}
+
+void tst_EditorFactoryLibraries::Check()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(GetSeamTouchScreenWindow() != nullptr, 20000);
+    mWindow = GetSeamTouchScreenWindow();
+    mWindow->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(mWindow));
+    cLibraryManager* libraries = cKivUIManagerHolder::Instance()->GetLibraryManager();
+    QVERIFY(libraries);
+    CheckProcessingLibraries(libraries);
+    if (QTest::currentTestFailed())
+        return;
+    RecallEveryProgram(libraries);
+}
+
+void tst_EditorFactoryLibraries::factoryLibrariesReachTheModel()
+{
+    QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram&) { Check(); }));
+}
+
+VX_TEST_CLASS(tst_EditorFactoryLibraries)
+} // namespace tst_editorfactorylibraries
+#include "tst_editorfactorylibraries.moc"
