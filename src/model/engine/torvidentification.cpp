@@ -175,8 +175,10 @@ void cTorvIdentification::MixerConfigurationMessage(const cVXNetMessage& message
 
     UBYTE bytes[kMixerConfigurationMessageLength];
     PackMixerConfiguration(bytes, flag);
-    InformParameter(M_MIXER_CONFIGURATION, bytes, kMixerConfigurationMessageLength, message.GetConnectionId(),
-                    message.GetSource());
+    // Every subscriber hears of it, the sender too: the sender learns from this report that the
+    // configuration is in force (the mixer configuration page and the connection's watcher wait
+    // for it).
+    InformParameter(M_MIXER_CONFIGURATION, bytes, kMixerConfigurationMessageLength);
     if (mAudioCoreDM)
         mAudioCoreDM->ApplyMixerConfigurationChange(old);
     if (mPatchManager)

@@ -295,7 +295,8 @@ private slots:
         const std::vector<cVXNetMessage> informs = rig.watcher->ReceivedWithMethod(kIdentificationConfigurationParameter);
         QCOMPARE(int(informs.size()), 1);
         QCOMPARE(Payload(informs.front()), QByteArray::fromHex("01010000020202000101"));
-        QCOMPARE(rig.sender->Count(kIdentificationConfigurationParameter), 0);
+        // The sender subscribed too: it hears that its configuration is in force.
+        QCOMPARE(rig.sender->Count(kIdentificationConfigurationParameter), 1);
         QCOMPARE(int(audioCore.mOldConfigurations.size()), 1);
         QVERIFY(audioCore.mOldConfigurations.front() == cTorvIdentification::DefaultMixerConfiguration());
 

@@ -164,6 +164,10 @@ void cMixerConfigForm::SetupControls()
     mApplyingPopup = new cPopupMessage(this, tr("Applying Config"),
                                        QCoreApplication::translate("Common Popup Messages", "Please wait..."),
                                        BUTTONS_NONE, 1, true, true);
+    mFailedPopup = new cPopupMessage(this, tr("Mixer Reconfiguration"),
+                                     tr("The new mix configuration could not be applied.\n"
+                                        "The configuration in force is kept."),
+                                     BUTTONS_OK, 0, true, true);
 
     SetUpButton(mUi->mApplyButton, GREEN_KEY_STYLE, cUICommonTr::tr("Apply", "Button label"));
     connect(mUi->mApplyButton, &cSwitchWidget::Released, this, &cMixerConfigForm::ApplyButtonClicked);
@@ -320,7 +324,7 @@ void cMixerConfigForm::DoMixerConfigTask()
         }
         if (mNewConfiguration == discovery->GetMixerConfiguration()) {
             // Changed elsewhere to this very configuration meanwhile: the unit would not answer.
-            AbortTask("Mix config already in force - nothing sent");
+            AbortTask("Mix config already in force - nothing sent", false);
             break;
         }
         mTaskState = MIX_CONFIG_TASK_WAITING_FOR_CHANGE;
@@ -349,7 +353,7 @@ void cMixerConfigForm::ConnectPatchStored(bool connectIt)
             connect(mPatches, &cPatchIntermediate::PatchStoreFinished, this, &cMixerConfigForm::PatchStored);
 }
 
-void cMixerConfigForm::AbortTask(const char* reason)
+void cMixerConfigForm::AbortTask(const char* reason, bool failed)
 {
     VX_REPORT_ERROR("%s", reason);
     mTaskTimer->stop();
@@ -357,6 +361,8 @@ void cMixerConfigForm::AbortTask(const char* reason)
     mApplyingPopup->Close();
     mTaskState = MIX_CONFIG_TASK_IDLE;
     LoadCurrentConfiguration();
+    if (failed)
+        mFailedPopup->Display();
 }
 
 void cMixerConfigForm::TaskTimedOut()

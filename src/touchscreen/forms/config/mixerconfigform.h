@@ -8,7 +8,7 @@
 //
 // The apply never loses settings and never waits for good: a refused or failed store of patch
 // zero aborts before anything is sent, each wait ends after a time limit with the popup closed, a
-// report and the fields reloaded, a configuration equal to the one in force is not sent, and
+// report, a message to the user that the configuration in force is kept and the fields reloaded, a configuration equal to the one in force is not sent, and
 // without a discovery object nothing is sent.
 //
 // The fields' values live in controllers of their own ("Mixer Config Form <field> Field"), linked
@@ -69,6 +69,7 @@ public:
     eMixConfigTaskState GetTaskState() const { return mTaskState; }
     cPopupMessage* GetConfirmPopup() const { return mConfirmPopup; }
     cPopupMessage* GetApplyingPopup() const { return mApplyingPopup; }
+    cPopupMessage* GetFailedPopup() const { return mFailedPopup; }
 
 public slots:
     void FieldChanged();
@@ -85,7 +86,9 @@ private:
     void DoMixerConfigTask();
     void StartTask();
     // Ends a running apply without recalling anything: reports, closes the wait popup, reloads.
-    void AbortTask(const char* reason);
+    // Ends a running apply with the report; `failed`: the user is told that the configuration in
+    // force is kept.
+    void AbortTask(const char* reason, bool failed = true);
     void TaskTimedOut();
     void ConnectPatchStored(bool connect);
     static void ShowRemaining(QLabel* label, int remaining);
@@ -95,6 +98,7 @@ private:
     cListboxControlDriverWrapper* mMainsWrapper = nullptr;
     cPopupMessage* mConfirmPopup = nullptr;
     cPopupMessage* mApplyingPopup = nullptr;
+    cPopupMessage* mFailedPopup = nullptr;
     eMixConfigTaskState mTaskState = MIX_CONFIG_TASK_IDLE;
     Ui_cMixerConfigForm* mUi = nullptr;
     cPatchIntermediate* mPatches = nullptr;

@@ -235,7 +235,7 @@ private slots:
     }
 
     // A refused store, a store never answered and a configuration never reported each end the
-    // apply with the popup closed and the fields reloaded; nothing is sent without a stored patch.
+    // apply with the wait popup closed, the failure shown and the fields reloaded; nothing is sent without a stored patch.
     void FailuresEndTheApply_data()
     {
         QTest::addColumn<bool>("refuse");
@@ -267,6 +267,8 @@ private slots:
             MIX_CONFIG_TASK_IDLE, 5000);
         QVERIFY(reports.HasError(report));
         QVERIFY(!page.mPage->GetApplyingPopup()->IsDisplayed());
+        // The user is told that nothing changed.
+        QVERIFY(page.mPage->GetFailedPopup()->IsDisplayed());
         QCOMPARE(int(page.ConfigurationRequests().size()), sent);
         QCOMPARE(page.Fields(), (QStringList { "4", "2", "2", "2", "4", "2", "0", "1" }));
         for (const auto& request : page.mPatchManager.StoresAndRecalls())
