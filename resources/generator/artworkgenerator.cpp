@@ -371,7 +371,13 @@ private:
             // The logo of an FX rack slot's button: the slot's two meters stand over its right
             // 12 pixels and the slot's two name lines over its lower 25, so the name goes above
             // and left of them.
-            FitText(p, QRectF(rect.left() + 1, rect.top() + 3, rect.width() - 14, rect.height() - 30), row.mLabel, text);
+            const QRectF name(rect.left() + 1, rect.top() + 3, rect.width() - 14, rect.height() - 30);
+            if (row.mLabel.isEmpty()) {
+                // No effect loaded: a dim dash where a name would be.
+                p.fillRect(QRectF(name.center().x() - 8, name.center().y() - 1, 16, 2), QColor(110, 110, 110));
+                return;
+            }
+            FitText(p, name, row.mLabel, text);
             return;
         }
         FitText(p, rect, row.mLabel, text);

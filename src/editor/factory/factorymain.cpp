@@ -23,6 +23,13 @@
 
 namespace {
 
+// The build's output keeps the warnings and errors of the run, not its progress notes.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
 quint16 FreeLoopbackPort()
 {
     QTcpServer server;
@@ -51,10 +58,15 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
     qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(home.filePath(QStringLiteral("documents"))));
+    const QString runtime = home.filePath(QStringLiteral("run"));
+    if (QDir().mkpath(runtime)
+        && QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
 
+    qInstallMessageHandler(QuietMessages);
     QApplication application(argc, argv);
     qputenv("VX_TCP_PORT", QByteArray::number(FreeLoopbackPort()));
     qputenv("VX_DISCOVERY_PORT", QByteArray::number(FreeLoopbackPort()));

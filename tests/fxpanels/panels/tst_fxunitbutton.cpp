@@ -117,7 +117,7 @@ private slots:
     }
 
     // No logo draws under the meters or the two name lines: its ink stays in the rest of the
-    // button, and the empty rack has none.
+    // button.
     void logosLeaveMetersAndNamesClear()
     {
         sButtonFixture f;
@@ -127,19 +127,15 @@ private slots:
         for (int type = 0; type < kNumberOfFXUnitTypes; ++type) {
             for (const QImage& logo : { f.mImages.GetFXUnitButtonLogoOn(type), f.mImages.GetFXUnitButtonLogoOff(type) }) {
                 const QImage argb = logo.convertToFormat(QImage::Format_ARGB32);
-                int inked = 0;
                 for (int y = 0; y < argb.height(); ++y) {
                     for (int x = 0; x < argb.width(); ++x) {
                         if (qAlpha(argb.pixel(x, y)) == 0)
                             continue;
-                        ++inked;
                         const QPoint at(logoLeft + x, y);
                         QVERIFY2(!meters.contains(at) && at.y() < namesTop,
                                  qPrintable(QStringLiteral("type %1 at %2,%3").arg(type).arg(at.x()).arg(at.y())));
                     }
                 }
-                if (type == FX_UNIT_EMPTY_RACK)
-                    QCOMPARE(inked, 0);
             }
         }
     }
