@@ -20,16 +20,6 @@
 
 namespace editorruntest {
 
-// The first widget of the type under `root`, or null.
-template <typename tWidget>
-tWidget* FindIn(QWidget* root)
-{
-    for (QWidget* widget : root->findChildren<QWidget*>())
-        if (auto* found = dynamic_cast<tWidget*>(widget))
-            return found;
-    return nullptr;
-}
-
 // The program's own seams; without the surface window the application makes the touch-screen
 // window itself.
 inline void PrepareEditorRun(eProgramSurfaceWindow surface = eProgramSurfaceWindow::NO_SURFACE_WINDOW)
