@@ -9,6 +9,7 @@
 #include "net/core/systembuilder.h"
 #include "support/testregistry.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/switches/switchwidget.h"
 #include "ui_touchscreensimformwindow.h"
 
 #include <QTemporaryDir>
