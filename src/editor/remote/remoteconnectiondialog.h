@@ -24,6 +24,7 @@
 #include <QHostAddress>
 #include <QList>
 #include <QMessageBox>
+#include <QPointer>
 #include <functional>
 #include <string>
 
@@ -56,9 +57,15 @@ public:
     // Tests on a machine without such addresses: where GetOwnAddresses takes them from (empty:
     // the network interfaces).
     static void SetOwnAddressSource(std::function<QList<QHostAddress>()> source);
-    // The text of an error's message box ("" for none) and its title.
-    static QString GetErrorText(cRemoteConnectionManager::eError error);
+    // The text of an error's message box ("" for none), with what is known of the cause, and its
+    // title.
+    QString GetErrorText(cRemoteConnectionManager::eError error) const;
     static QString GetErrorTitle(cRemoteConnectionManager::eError error);
+    // Whether a connect as slave would replace work of the editor's own: stored scenes or a show
+    // saved or recalled in this run. Such a connect asks first.
+    static bool EditorHoldsOwnWork();
+    // The error box shown last, while it is open.
+    QMessageBox* GetErrorBox() const { return mErrorBox; }
 
 public slots:
     void FoundUnitsChanged();
@@ -85,6 +92,10 @@ private:
     void PopulateUnitCombo();
     void SelectUnit(const QString& name, const QString& address);
     bool IsCancelAllowed(cRemoteConnectionManager::eState state) const;
+    // Where a box of this dialog opens: over the dialog while it is shown, else over its window.
+    QWidget* BoxParent();
+    // A connect to the same unit, the same way, after a lost connection.
+    void Reconnect();
 
     Ui::cRemoteConnectionDialog* mUi;
     cRemoteConnectionManager* mManager;
@@ -99,4 +110,9 @@ private:
     cRemoteConnectionManager::eState mState = cRemoteConnectionManager::IDLE_STATE;
     bool mMaster = false;
     bool mPopulating = false;
+    // The unit of the last connect (for the error texts and a reconnect).
+    QString mConnectingName;
+    QString mConnectingAddress;
+    QPointer<QMessageBox> mErrorBox;
+    QPointer<QMessageBox> mSlaveQuestion;
 };

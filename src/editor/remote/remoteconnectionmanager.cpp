@@ -239,6 +239,12 @@ std::string cRemoteConnectionManager::GetHostAddress() const
     return mHostAddress;
 }
 
+std::string cRemoteConnectionManager::GetRefusedUnitVersion() const
+{
+    QMutexLocker locker(&mStringLock);
+    return mRefusedUnitVersion;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Driving the machine
 
@@ -502,6 +508,13 @@ std::string cRemoteConnectionManager::GetExpectedVersionText()
     return GetEditorVersionAndRevisionText().toStdString();
 }
 
+std::string cRemoteConnectionManager::GetRequiredVersionText()
+{
+    const std::string expected = GetExpectedVersionText();
+    const std::size_t v = expected.find('V');
+    return v == std::string::npos ? expected : "V" + RemoteConnectionVersionPart(expected, v);
+}
+
 std::string cRemoteConnectionManager::GetExpectedSurfaceType(int consoleID)
 {
     return consoleID == 3 ? kDravo140SurfaceType : kDravo50SurfaceType;
@@ -543,6 +556,13 @@ void cRemoteConnectionManager::CompareVersions(const std::string& text, const st
             PostEvent(SUCCESS_EVENT);
         }
         return;
+    }
+    {
+        // "V" and the unit's version up to the next blank, for the user's message.
+        const std::size_t end = text.find(' ', unitV);
+        const std::string version = text.substr(unitV, end == std::string::npos ? std::string::npos : end - unitV);
+        QMutexLocker locker(&mStringLock);
+        mRefusedUnitVersion = version.size() > 1 ? version : std::string();
     }
     if (markLegacy && unitVersion == "1.1") {
         if (cNetworkConnection* pool = cNetworkConnection::ExistingInstance())

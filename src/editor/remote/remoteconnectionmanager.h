@@ -177,6 +177,9 @@ public:
     // manager lets it go); kNoConnection otherwise. A unit may hold further connections to this
     // editor's own server from the same address: only this one is the unit link.
     UWORD GetConnectionId() const { return mConnectionId.load(); }
+    // The version the unit reported when the version check last failed ("V2.3"; empty when the
+    // unit's text held none after its "V").
+    std::string GetRefusedUnitVersion() const;
     ULONG GetTotalParameterLinks();
     ULONG GetParameterLinksDone() const { return mLinksDone; }
     void GetPatchTransferProgress(UWORD& current, UWORD& total) const;
@@ -205,6 +208,8 @@ public:
 
     // The editor's version text that both identification checks compare with ("V1.0 - Rev. 1").
     static std::string GetExpectedVersionText();
+    // What of it a unit must match: "V", the major digit, the point and the first minor digit ("V1.0").
+    static std::string GetRequiredVersionText();
     // The surface type expected for a console id ("Dravo140Surface" for 3, else "Dravo50Surface").
     static std::string GetExpectedSurfaceType(int consoleID);
     // The editor's own unit name, sent with the acceptance request.
@@ -299,6 +304,7 @@ private:
     std::atomic<UWORD> mConnectionId { kNoConnection };
     cKivSurfaceIdentificationDiscovery* mSurfaceIdentificationDiscovery = nullptr;
     std::string mHardwareID;
+    std::string mRefusedUnitVersion;
     cRemoteUserLoginManager* mLoginManager = nullptr;
     cEditorConnectionRequester* mConnectionRequester = nullptr;
     cSlaveConnectionInitialiser* mSlaveInitialiser = nullptr;

@@ -151,12 +151,13 @@ void tst_RemoteConnect::refusals_data()
 
     QTest::newRow("other firmware version")
         << QStringList({ "--version-text", "V2.3" }) << int(tManager::VERSION_MISMATCH_ERROR)
-        << QStringLiteral("Invalid version. Dravo must be running a V1. firmware version");
+        << QStringLiteral("Invalid version. Dravo must be running a V1.0 firmware version\n127.0.0.1 is running V2.3");
     QTest::newRow("other console type")
         << QStringList({ "--surface-type", "Dravo140Surface" }) << int(tManager::CONSOLE_TYPE_MISMATCH_ERROR)
         << QStringLiteral("Dravo type is not the same\nChange Dravo type now?");
     QTest::newRow("unit rejects") << QStringList({ "--refuse-editors" }) << int(tManager::CONNECTION_REJECTED_ERROR)
-                                  << QStringLiteral("Unit rejected connection");
+                                  << QStringLiteral("Unit rejected connection\n127.0.0.1 refused this editor's "
+                                                    "request to connect: the unit is not accepting editor connections.");
     QTest::newRow("no editor connection manager")
         << QStringList({ "--no-editor-manager" }) << int(tManager::EDITOR_CONNECTIONS_NOT_ALLOWED_ERROR)
         << QStringLiteral("Unit does not allow editor connections");
