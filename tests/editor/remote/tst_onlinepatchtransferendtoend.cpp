@@ -276,7 +276,7 @@ private slots:
             QVERIFY(editor.Dialog().findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"))->isVisible());
             QVERIFY(!cancel->isVisible());
             QVERIFY(editor.WaitFor([&] {
-                return editor.Watcher().Texts().contains(cRemoteConnectionDialog::GetErrorText(
+                return editor.Watcher().Texts().contains(editor.Dialog().GetErrorText(
                     cRemoteConnectionManager::SCENE_TRANSFER_FAILED_ERROR));
             }, 5000));
         }
