@@ -4,6 +4,7 @@
 #include "model/scenes/scenetesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <atomic>
 #include <memory>
@@ -131,11 +132,20 @@ private slots:
                          },
                          Qt::DirectConnection);
         const int readsBefore = scenes.mManager->mReadRequests.load();
+        cArchiverRestorerBase* member = nullptr;
+        for (cArchiverRestorerBase* candidate : fixture.Manager().GetArchiverRestorers()) {
+            if (qobject_cast<cSceneArchiverRestorer*>(candidate))
+                member = candidate;
+        }
+        QVERIFY(member);
+        QSignalSpy progress(member, &cArchiverRestorerBase::Progress);
         int recalled = 0;
         QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Scenes")), &recalled), int(cShowManager::RECALL_STARTED));
         QCOMPARE(recalled, 1);
         QVERIFY(completedOk.load());
         QCOMPARE(readsAtCompletion.load(), readsBefore + 1500);
+        // Every answer of the long reload counts as progress against the show's time limit.
+        QVERIFY2(progress.count() >= 1500, qPrintable(QString::number(progress.count())));
         const QMap<QString, QByteArray> restored = PatchesSnapshot();
         for (auto it = saved.begin(); it != saved.end(); ++it) {
             if (it.key() != QLatin1String("PatchZero.dat"))
