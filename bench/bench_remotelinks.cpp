@@ -1,9 +1,11 @@
-// Connect-to-synced over every served link kind: the whole editor program in this process
-// connects as slave to the headless unit program (tests/dravo-unit, which builds the same model)
-// on loopback. The figure is the time from the connection step "Creating parameter links..." to
-// "Connected!" (the state CREATING_PARAMETER_LINKS_STATE to CONNECTED_STATE), with the number of
-// links the step made. One connection per run of this program (the editor program runs once per
-// process); run it three times for a median.
+// Connect-to-synced over all 33 link kinds: the whole editor program in this process connects as
+// slave (argument 0) or as master (argument 1) to the headless unit program (tests/dravo-unit, a
+// console built from the same model) on loopback. The figure is the time from the connection step
+// "Creating parameter links..." to "Connected!" (the state CREATING_PARAMETER_LINKS_STATE to
+// CONNECTED_STATE), with the number of links the step made and the whole connect (from the connect
+// button to "Connected!", a master's scene transfer included). One connection per run of this
+// program (the editor program runs once per process): run it with --benchmark_filter for one
+// argument, three times each for a median.
 #include "editor/app/editorprogram.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
@@ -19,6 +21,7 @@ namespace {
 void BM_ConnectToSynced(benchmark::State& state)
 {
     using tManager = cRemoteConnectionManager;
+    const bool master = state.range(0) != 0;
     for (auto _ : state) {
         vxunittest::cUnitProcess unit(QStringLiteral("../tests/dravo-unit"));
         if (!unit.Start({ "--admin-password", "secret", "--mixer-config", "2,1,4,2,4,2,2,1,1" })) {
@@ -26,6 +29,7 @@ void BM_ConnectToSynced(benchmark::State& state)
             return;
         }
         vxremotetest::cInProcessEditor editor(unit, QStringLiteral("secret"));
+        editor.mConnectAsMaster = master;
         QElapsedTimer clock;
         qint64 linksStarted = -1;
         qint64 connected = -1;
@@ -54,9 +58,10 @@ void BM_ConnectToSynced(benchmark::State& state)
         }
         state.SetIterationTime(static_cast<double>(connected - linksStarted) / 1e9);
         state.counters["links"] = static_cast<double>(links);
+        state.counters["connect_ms"] = static_cast<double>(connected) / 1e6;
     }
 }
-BENCHMARK(BM_ConnectToSynced)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConnectToSynced)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
