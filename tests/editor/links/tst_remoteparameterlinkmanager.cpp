@@ -9,6 +9,8 @@
 #include "editor/links/remoteparameterlinkmanager.h"
 #include "net/core/systembuilder.h"
 #include "support/nettesthelpers.h"
+#include "ui/images/imagemanager.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -200,6 +202,31 @@ private slots:
         manager->ConnectionClosed();
         QVERIFY(cRemoteParameterLink::GetGivenUpCommands().empty());
         QCOMPARE(manager->RelinkGivenUpCommands(), 0);
+    }
+
+    // While connected, a mixer configuration change of the user interface links what was given up.
+    void aMixerConfigurationChangeLinksWhatWasGivenUp()
+    {
+        vxtest::cTestRuntime runtime;
+        cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
+        QStringList log;
+        auto manager = MakeLoggingManager(log);
+        auto ganging = std::make_unique<vxtest::cRecordingProbe>("Channel Ganging");
+        auto attributes = std::make_unique<vxtest::cRecordingProbe>("Input Type PEQ Attributes");
+        auto inputs = std::make_unique<vxtest::cRecordingProbe>("Input Mixer");
+        manager->CreateLinks("", false);
+        runtime.Drain();
+        QCOMPARE(cRemoteParameterLink::GetGivenUpCommands().size(), std::size_t(1));
+
+        auto mixes = std::make_unique<vxtest::cRecordingProbe>("Mix Mixer");
+        holder->HandleMixerConfigurationChange(false);
+        runtime.Drain();
+        QCOMPARE(mixes->UpdateRequests(), 1);
+        QVERIFY(cRemoteParameterLink::GetGivenUpCommands().empty());
+
+        manager.reset();
+        cKivUIManagerHolder::DestroyInstance();
+        cImageManager::DestroyInstance();
     }
 
     void deletesTheListInOrderThenTheGangingKind()
