@@ -12,7 +12,6 @@
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
 #include "ui/toolbars/southtoolbarhostinterface.h"
-#include "ui/toolbars/southtoolbarseams.h"
 #include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"

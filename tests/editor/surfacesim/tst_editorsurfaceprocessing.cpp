@@ -4,13 +4,18 @@
 // unused strip, as the console does when it starts): the processing visibility hides the five
 // blocks and the touch screen shows the home group. A strip's Sel key then selects its channel:
 // the blocks an input has, then those of a mix, come up, and the touch-screen page follows with
-// the channel's group (a tab chosen for one input stays for the next). A MIDI strip, assigned to a free place of the right bank's fourth layer as
+// the channel's group (a tab chosen for one input stays for the next). The page's Name & Colour
+// key and its channel display open the name and colour popup, whose typed name reaches the
+// engine's input name. A MIDI strip, assigned to a free place of the right bank's fourth layer as
 // the strip-assignment page does, is reached with the layer key and its Sel key: the page shows
 // the MIDI strip page and the section hides every block and the routing key. Its lit Sel key
 // pressed again selects nothing and brings the home page back. On a real X display
 // (VX_SCREENSHOT_DIR set) the surface window and the touch-screen window are written as pictures.
 #include "console/channels/channel.h"
 #include "editor/app/kivapplication.h"
+#include "model/audio/audiocoredm.h"
+#include "model/audio/namecolourmanager.h"
+#include "model/engine/torvbox.h"
 #include "editor/surfacecontrols/banklayerbuttons.h"
 #include "editor/surfacecontrols/channelbankwidget.h"
 #include "editor/surfacesim/editorguidialog.h"
@@ -32,6 +37,10 @@
 #include "touchscreen/forms/processing/midistripform.h"
 #include "touchscreen/forms/processing/parametricform.h"
 #include "touchscreen/forms/processing/processingform.h"
+#include "touchscreen/keyboards/keyboardform.h"
+#include "touchscreen/names/nameandcolourpopup.h"
+#include "touchscreen/names/nameeditwidget.h"
+#include "touchscreen/names/toolbarchannelinfodisplay.h"
 #include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/controls/visibilitymanagers.h"
@@ -41,12 +50,14 @@
 #include "ui/tabs/tabwidget.h"
 #include "ui_editorguidialog.h"
 #include "ui_processingform.h"
+#include "ui_nameandcolourpopup.h"
 #include "ui_processingsimform.h"
 #include "ui_simchannelstripwidget.h"
 #include "ui_touchscreensimformwindow.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -111,6 +122,7 @@ private:
     cChannelBankWidget* Bank(eBank bank) const;
     void CheckPage(cProcessingForm::ePage page, const std::function<bool(QWidget*)>& isReal, const char* step);
     void AssignMIDIStrip(UBYTE layer, UBYTE strip);
+    void RenameThroughThePopup(cChannel* channel, const QString& name);
     void Shoot(const QString& name);
 
     QTemporaryDir mHome;
@@ -181,6 +193,39 @@ void tst_EditorSurfaceProcessing::AssignMIDIStrip(UBYTE layer, UBYTE strip)
             message.SetUBYTE(key.mStripNumber, offset++);
         }
     GetRegistryRouter()->PostNetMessage(message);
+}
+
+// The page's Name & Colour key opens the name and colour popup on the selected channel; a name
+// typed there reaches the channel's name in the engine. The popup's Close key shuts it, and a
+// touch on the channel display in the page's toolbar opens it again.
+void tst_EditorSurfaceProcessing::RenameThroughThePopup(cChannel* channel, const QString& name)
+{
+    cToolbarChannelInfoDisplay* display = mPage->GetLayout()->mChannelInfoDisplay;
+    cNameAndColourPopup* popup = display->GetPopup();
+    QVERIFY(popup->isHidden());
+    QTRY_VERIFY(mPage->GetLayout()->mNameAndColourButton->isVisible());
+    QTest::mouseClick(mPage->GetLayout()->mNameAndColourButton, Qt::LeftButton);
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->GetChannel(), channel);
+    auto* text = popup->GetUi()->mChannelNameWidget->GetKeyboard()->findChild<QLineEdit*>(QStringLiteral("mTextEdit"));
+    QVERIFY(text);
+    text->selectAll();
+    QTest::keyClicks(text, name);
+    QTest::keyClick(text, Qt::Key_Return);
+    QTRY_COMPARE(channel->GetName(), name);
+    const cKivApplication* application = cKivApplication::ExistingInstance();
+    QVERIFY(application && application->GetTorvBox() && application->GetTorvBox()->GetAudioCoreDM());
+    const cNameColourManager* names =
+        application->GetTorvBox()->GetAudioCoreDM()->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_INPUT);
+    QTRY_COMPARE(QString::fromLatin1(names->GetName(UBYTE(channel->GetChannelStripNumber()))), name);
+    QTRY_VERIFY(popup->GetTitleText().startsWith(name + QLatin1Char('\n')));
+    Shoot(QStringLiteral("name-and-colour"));
+    QTest::mouseClick(popup->GetUi()->mBackSwitch, Qt::LeftButton);
+    QTRY_VERIFY(popup->isHidden());
+    QTest::mouseClick(display, Qt::LeftButton);
+    QTRY_VERIFY(popup->isVisible());
+    QTest::mouseClick(popup->GetUi()->mBackSwitch, Qt::LeftButton);
+    QTRY_VERIFY(popup->isHidden());
 }
 
 void tst_EditorSurfaceProcessing::Drive()
@@ -254,6 +299,9 @@ void tst_EditorSurfaceProcessing::Drive()
     QTRY_VERIFY(peqPage->GetChannel() == input2);
     QTRY_COMPARE(ShownBlocks(mSection), QStringLiteral("11111"));
     Shoot(QStringLiteral("input2-peq"));
+    RenameThroughThePopup(input2, QStringLiteral("Kick"));
+    if (QTest::currentTestFailed())
+        return;
 
     // The main mix on the right bank (layer A, strip 7): a mix has no HPF and no gate.
     cChannelBankWidget* right = Bank(BANK_RIGHT);

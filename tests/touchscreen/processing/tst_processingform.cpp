@@ -21,7 +21,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/toolbars/northtoolbar.h"
-#include "ui/toolbars/toolbarchannelinfodisplay.h"
+#include "touchscreen/names/toolbarchannelinfodisplay.h"
 #include "ui_processingform.h"
 
 #include <QPointer>

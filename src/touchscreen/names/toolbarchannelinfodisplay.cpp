@@ -1,5 +1,6 @@
-#include "ui/toolbars/toolbarchannelinfodisplay.h"
+#include "touchscreen/names/toolbarchannelinfodisplay.h"
 
+#include "touchscreen/names/nameandcolourpopup.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formbase.h"
@@ -7,7 +8,6 @@
 #include "ui/framework/popupmessage.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/toolbars/channelbadge.h"
-#include "ui/toolbars/southtoolbarseams.h"
 #include "ui/widgets/styledpanel.h"
 
 #include <QHBoxLayout>
@@ -35,7 +35,7 @@ cToolbarChannelInfoDisplay::cToolbarChannelInfoDisplay(QWidget* parent, cUIUserP
     mTypeLabel->setFixedWidth(58);
     layout->addWidget(mTypeLabel, 0, Qt::AlignCenter);
 
-    mNameAndColourPopup = new cToolbarNameAndColourPopup(this);
+    mNameAndColourPopup = new cNameAndColourPopup(this);
     mPermissionBlocker = new cPermissionBlockingWidget(this, nullptr, PERMISSION_INPUT_NAME_AND_COLOUR, users);
     mPermissionBlocker->SetPermissionCheckEnabled(false);
 
@@ -78,7 +78,7 @@ int cToolbarChannelInfoDisplay::GuardingPermission(const cChannel* channel)
 void cToolbarChannelInfoDisplay::SetParentForm(cFormBase* form)
 {
     mPermissionBlocker->SetParentForm(form);
-    mNameAndColourPopup->SetParentForm(form);
+    mNameAndColourPopup->Setup(form);
     mNameAndColourPopup->ChangeChannel(mChannel);
 }
 

@@ -22,7 +22,7 @@
 #include <QWidget>
 
 class cFormBase;
-class cToolbarNameAndColourPopup;
+class cNameAndColourPopup;
 class cPermissionBlockingWidget;
 class cStyledPanel;
 class cTextDisplay;
@@ -42,7 +42,7 @@ public:
     cStyledPanel* GetPanel() const { return mNameAndColourPanel; }
     cTextDisplay* GetNameLabel() const { return mNameLabel; }
     cTextDisplay* GetTypeLabel() const { return mTypeLabel; }
-    cToolbarNameAndColourPopup* GetPopup() const { return mNameAndColourPopup; }
+    cNameAndColourPopup* GetPopup() const { return mNameAndColourPopup; }
     cPermissionBlockingWidget* GetBlocker() const { return mPermissionBlocker; }
 
     // The permission guarding the channel's kind, or -1 when none is checked.
@@ -66,6 +66,6 @@ private:
     cStyledPanel* mNameAndColourPanel = nullptr;
     cTextDisplay* mNameLabel = nullptr;
     cTextDisplay* mTypeLabel = nullptr;
-    cToolbarNameAndColourPopup* mNameAndColourPopup = nullptr;
+    cNameAndColourPopup* mNameAndColourPopup = nullptr;
     cPermissionBlockingWidget* mPermissionBlocker = nullptr;
 };

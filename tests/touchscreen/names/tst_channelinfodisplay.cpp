@@ -5,13 +5,13 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
+#include "touchscreen/names/nameandcolourpopup.h"
+#include "touchscreen/names/toolbarchannelinfodisplay.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formbase.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
-#include "ui/toolbars/southtoolbarseams.h"
-#include "ui/toolbars/toolbarchannelinfodisplay.h"
 #include "ui/widgets/styledpanel.h"
 
 #include <QTest>
@@ -28,6 +28,12 @@ struct sDisplayFixture
     }
     channeltest::sChannelFixture mChannels;
 };
+
+// The popup is open while it is shown on the page's popup layer.
+bool IsOpen(const cToolbarChannelInfoDisplay* display)
+{
+    return !display->GetPopup()->isHidden();
+}
 
 class TestChannelInfoDisplay : public QObject
 {
@@ -88,20 +94,21 @@ private slots:
 
         // Without a page nothing opens; with one, the release opens and the press alone does not.
         QTest::mouseClick(display, Qt::LeftButton);
-        QVERIFY(!display->GetPopup()->IsOpen());
+        QVERIFY(!IsOpen(display));
         display->SetParentForm(&page);
         QTest::mousePress(display, Qt::LeftButton);
-        QVERIFY(!display->GetPopup()->IsOpen());
+        QVERIFY(!IsOpen(display));
         QTest::mouseRelease(display, Qt::LeftButton);
-        QVERIFY(display->GetPopup()->IsOpen());
-        QCOMPARE(display->GetPopup()->GetName(), QStringLiteral("IEMs"));
+        QVERIFY(IsOpen(display));
+        QCOMPARE(display->GetPopup()->GetChannel(), aux);
+        QVERIFY(display->GetPopup()->GetTitleText().startsWith(QStringLiteral("IEMs\n")));
 
         // A rename of the shown channel shows at once; no channel keeps the texts and closes the popup.
         fixture.mChannels.mNames.SetName(aux->GetChannelStripKey(), QStringLiteral("Wedges"));
         fixture.mChannels.mRuntime.Drain();
         QTRY_COMPARE(display->GetNameLabel()->GetText(), QStringLiteral("Wedges"));
         display->ChangeChannel(nullptr);
-        QVERIFY(!display->GetPopup()->IsOpen());
+        QVERIFY(!IsOpen(display));
         QCOMPARE(display->GetNameLabel()->GetText(), QStringLiteral("Wedges"));
     }
 
@@ -121,11 +128,11 @@ private slots:
         cChannel* input = fixture.mChannels.Slot(SLOT_INPUT, 0);
         display->ChangeChannel(input);
         display->ShowNameAndColourPopup();
-        QVERIFY(display->GetPopup()->IsOpen());
+        QVERIFY(IsOpen(display));
         QVERIFY(!display->GetBlocker()->IsBlockingInput());
         display->ChangeChannel(fixture.mChannels.Slot(SLOT_MIX, 6));
         QVERIFY(display->GetBlocker()->IsBlockingInput());
-        QVERIFY(!display->GetPopup()->IsOpen());
+        QVERIFY(!IsOpen(display));
         // PAFL: never checked.
         display->ChangeChannel(fixture.mChannels.Slot(SLOT_MONITOR, 0));
         QVERIFY(!display->GetBlocker()->IsBlockingInput());
