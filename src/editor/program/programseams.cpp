@@ -2,6 +2,7 @@
 
 #include "editor/app/calibrationportregistration.h"
 #include "editor/app/kivapplication.h"
+#include "editor/external/externalcontrollermanager.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteconnectionseams.h"
 #include "editor/surfacesim/surfacewindowseams.h"
@@ -12,6 +13,7 @@
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
 #include "touchscreen/forms/scenes/scenesafesform.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 void RegisterProgramSeams(eProgramSurfaceWindow surface)
 {
@@ -35,4 +37,9 @@ void RegisterProgramSeams(eProgramSurfaceWindow surface)
     cSceneSafesForm::SetChannelMapperSource(&cKivApplication::ExistingEngineChannelMapper);
     RegisterOverviewPages();
     RegisterCalibrationFaderPort();
+    cKivUIManagerHolder::SetExternalControllerManagerMaker([]() -> QWidget* {
+        auto* manager = new cExternalControllerManager;
+        cExternalControllerManagerBase::Install(manager);
+        return manager;
+    });
 }

@@ -137,6 +137,9 @@ cUserInterfaceDialog::cUserInterfaceDialog(int hostMode, QWidget* parent, const 
     setWindowTitle(QStringLiteral("Dravo Firmware UI"));
     QMetaObject::connectSlotsByName(this);
     CreateLayout();
+    // A show recall starting (the show manager's, relayed by the holder) frees the pages' memory.
+    connect(cKivUIManagerHolder::Instance(), &cKivUIManagerHolder::RecallingShow, this,
+            &cUserInterfaceDialog::RecallingShow, Qt::DirectConnection);
 }
 
 cUserInterfaceDialog::~cUserInterfaceDialog()

@@ -39,6 +39,7 @@
 #include "ui/managers/kivuichanneltypenames.h"
 #include "ui/utility/kivuiutility.h"
 
+#include <QWidget>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -78,6 +79,22 @@ void cKivUIManagerHolder::SetApplicationHooks(const sApplicationHooks& hooks)
 {
     QMutexLocker locker(&gApplicationHooksLock);
     gApplicationHooks = hooks;
+}
+
+namespace {
+
+std::function<QWidget*()>& ExternalControllerManagerMaker()
+{
+    static std::function<QWidget*()> maker;
+    return maker;
+}
+
+} // namespace
+
+void cKivUIManagerHolder::SetExternalControllerManagerMaker(std::function<QWidget*()> maker)
+{
+    QMutexLocker locker(&gApplicationHooksLock);
+    ExternalControllerManagerMaker() = std::move(maker);
 }
 
 void cKivUIManagerHolder::RegisterMetaTypes()
@@ -140,11 +157,18 @@ void cKivUIManagerHolder::RunPhaseOne()
     cImageManager::Instance();
     mFXImages = new cFXImages;
     mAMMImages = new cAMMImages;
-    // Then, as their parts come: the FX and automatic-mic-mixer images; the external controller
-    // manager before the routing manager; the UI firmware versions and the four custom metering
-    // managers after it. The compressor-skin images read nothing until a page asks.
+    // The external controller manager before the routing manager; the UI firmware versions and
+    // the four custom metering managers after it. The compressor-skin images read nothing until a
+    // page asks.
     mCompSkinImages = new cCompSkinImages;
     mSwitchStyleManager = new cSwitchStyleManager;
+    std::function<QWidget*()> makeExternalControllerManager;
+    {
+        QMutexLocker locker(&gApplicationHooksLock);
+        makeExternalControllerManager = ExternalControllerManagerMaker();
+    }
+    if (makeExternalControllerManager)
+        mExternalControllerManager = makeExternalControllerManager();
     mRoutingManager = new cRoutingManager;
     {
         cRegistryLocker locker;
@@ -199,6 +223,8 @@ void cKivUIManagerHolder::InitialEnquiryComplete(eApplicationMode mode)
     mFXRack->LinkUnits(DiscoveredNamePrefix().c_str());
     mShowManager = new cShowManager(nullptr);
     connect(mShowManager, &cShowManager::ShowRecalled, this, &cKivUIManagerHolder::ShowRecalled);
+    connect(mShowManager, &cShowManager::RecallingShow, this, &cKivUIManagerHolder::RecallingShow,
+            Qt::DirectConnection);
     if (mode == APPLICATION_MODE_LOCAL)
         mShowManager->LinkToEditorConnectionManager();
 
@@ -246,7 +272,8 @@ cKivUIManagerHolder::~cKivUIManagerHolder()
         DeleteMember(mChannelMapperListener);
         DeleteMember(mChannelSelectListener);
     }
-    // The external controller manager goes here.
+    // The external controller manager (which takes itself off as the installed one).
+    DeleteMember(mExternalControllerManager);
     DeleteMember(mShowManager);
     DeleteMember(mChannelManager);
     cShowMemberServices::SetPatchIntermediate(nullptr);

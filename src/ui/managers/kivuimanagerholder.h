@@ -29,6 +29,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 class QEvent;
 class cAMMImages;
 class cAudioSendRecievePointManager;
@@ -88,6 +90,10 @@ public:
         std::function<void()> mUserProfileEnquiryComplete;
     };
     static void SetApplicationHooks(const sApplicationHooks& hooks);
+    // Makes the program's external controller manager (cExternalControllerManagerBase, a layer
+    // above) and installs it; each holder makes one in its first phase and deletes it with itself.
+    // Without a maker the holder has none.
+    static void SetExternalControllerManagerMaker(std::function<QWidget*()> maker);
     // The hooks' surface hardware discovery (none without the hook).
     static const cKivSurfaceHardwareDiscoveryBase* GetSurfaceHardwareDiscovery();
 
@@ -176,6 +182,9 @@ signals:
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool on);
     void UserInterfaceDialogCreated();
+    // The show manager's RecallingShow, passed on at once (the touch-screen dialog frees its
+    // pages' memory).
+    void RecallingShow();
 
 public slots:
     // Phase 2: the UI managers and the model-facing services (once per run, GUI thread).
@@ -192,6 +201,7 @@ private:
     static void UserProfileEnquiryComplete();
 
     // Phase 1.
+    QWidget* mExternalControllerManager = nullptr;
     cRoutingManager* mRoutingManager = nullptr;
     cUIFirmwareVersions* mUIFirmwareVersions = nullptr;
     cSwitchStyleManager* mSwitchStyleManager = nullptr;

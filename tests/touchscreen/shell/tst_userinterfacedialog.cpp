@@ -204,6 +204,22 @@ private slots:
         QVERIFY(dialog.GetFXMenuHandler()->GetExistingFormHolder() != nullptr);
     }
 
+    // A show recall starting (as the holder passes it on) releases the pages as ReleaseMemory does.
+    void AShowRecallStartingReleasesThePages()
+    {
+        sDialogFixture f;
+        QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
+        f.Start();
+        f.mDialog->TFTSwitchStateChanged(TFT_SCENES);
+        f.mDialog->TFTSwitchStateChanged(TFT_METERS);
+        QPointer<cFormBase> scenes = f.mDialog->GetMenuHandler(TFT_SCENES)->GetFormHolder()->GetPage();
+        QVERIFY(scenes);
+        ClearStandInCalls();
+        emit cKivUIManagerHolder::Instance()->RecallingShow();
+        QVERIFY(scenes.isNull());
+        QVERIFY(GetStandInCalls().contains("cProcessingForm::ReleaseMemory"));
+    }
+
     void BusyParksTheLastTFTChange()
     {
         sDialogFixture f;

@@ -25,12 +25,14 @@
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
 #include "console/routing/audiosendpoint.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/compskinimages.h"
 #include "ui/utility/kivuiutility.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -110,6 +112,14 @@ struct sHolderFixture
     int mEnquiriesComplete = 0;
 };
 
+// An external controller manager with nothing attachable.
+class cTestControllerManager : public cExternalControllerManagerBase
+{
+public:
+    bool IsExternalControlAvailable() const override { return false; }
+    const char* GetControllerObjectName() const override { return "Test Rotary"; }
+};
+
 class tst_KivUIManagerHolder : public QObject
 {
     Q_OBJECT
@@ -143,6 +153,26 @@ private slots:
         QVERIFY(!Holder::ExistingInstance());
         QVERIFY(!cKivUIUtility::GetFXUnitNumberList());
         QVERIFY(!cFXGUIIdentity::GetMBCRatioTable());
+    }
+
+    // The program's external controller manager is made and installed with each holder's first
+    // phase and goes with the holder.
+    void externalControllerManagerLivesWithTheHolder()
+    {
+        sHolderFixture fixture;
+        QPointer<cExternalControllerManagerBase> made;
+        Holder::SetExternalControllerManagerMaker([&made]() -> QWidget* {
+            made = new cTestControllerManager;
+            cExternalControllerManagerBase::Install(made);
+            return made;
+        });
+        Holder::Instance();
+        QVERIFY(made);
+        QCOMPARE(cExternalControllerManagerBase::GetInstalled(), made.data());
+        Holder::DestroyInstance();
+        QVERIFY(made.isNull());
+        QVERIFY(!cExternalControllerManagerBase::GetInstalled());
+        Holder::SetExternalControllerManagerMaker({});
     }
 
     // The F10 release is swallowed for the whole application; its press and other keys pass.
@@ -188,6 +218,10 @@ private slots:
         QCOMPARE(holder->GetFXRack()->GetFXUnit(3)->GetAudioSendPoint(0)->GetSourceNumber(), UBYTE(24));
         QVERIFY(!holder->GetFXRack()->GetFXUnit(0)->UsesIntermediates());
         QVERIFY(holder->GetShowManager());
+        // A show recall starting is passed on at once.
+        QSignalSpy recalling(holder, &Holder::RecallingShow);
+        emit holder->GetShowManager()->RecallingShow();
+        QCOMPARE(recalling.count(), 1);
         QVERIFY(holder->GetPreferencesManager());
         QVERIFY(holder->GetScenePlaylistManager());
         QVERIFY(holder->GetChannelSelectListener());
