@@ -413,6 +413,11 @@ void cEditorSeams::SetSurfaceWindowHooks(const sSurfaceWindowHooks& hooks)
     EditorSeamsSurfaceWindowHooks() = hooks;
 }
 
+const cEditorSeams::sSurfaceWindowHooks& cEditorSeams::GetSurfaceWindowHooks()
+{
+    return EditorSeamsSurfaceWindowHooks();
+}
+
 cEditorGUIDialog* cEditorSeams::CreateEditorGUIDialog(QWidget* parent)
 {
     const auto& create = EditorSeamsSurfaceWindowHooks().mCreate;
@@ -439,6 +444,11 @@ void cEditorSeams::DestroySimSurfaceImages()
 void cEditorSeams::SetRemoteConnectionHooks(const sRemoteConnectionHooks& hooks)
 {
     EditorSeamsRemoteConnectionHooks() = hooks;
+}
+
+const cEditorSeams::sRemoteConnectionHooks& cEditorSeams::GetRemoteConnectionHooks()
+{
+    return EditorSeamsRemoteConnectionHooks();
 }
 
 void cEditorSeams::CreateRemoteConnectionManager(QObject* context, std::function<void(int)> stateChanged)

@@ -161,6 +161,7 @@ public:
         std::function<bool(UWORD connectionId)> mIsUnitConnection;
     };
     static void SetRemoteConnectionHooks(const sRemoteConnectionHooks& hooks);
+    static const sRemoteConnectionHooks& GetRemoteConnectionHooks();
 
     // The simulated surface's touch-screen window, built above the shell: when it is linked in it
     // registers here. Until the surface window exists, the application makes the window (hidden)
@@ -189,6 +190,7 @@ public:
         std::function<void()> mDestroyImages;
     };
     static void SetSurfaceWindowHooks(const sSurfaceWindowHooks& hooks);
+    static const sSurfaceWindowHooks& GetSurfaceWindowHooks();
 
     // --- Painting singletons destroyed at exit.
     virtual void DestroyGraphicsFactory();

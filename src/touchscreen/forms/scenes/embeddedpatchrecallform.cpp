@@ -96,6 +96,11 @@ void cEmbeddedPatchRecallForm::SetUnitSources(const sUnitSources& sources)
     gUnitSources = sources;
 }
 
+cEmbeddedPatchRecallForm::sUnitSources cEmbeddedPatchRecallForm::GetUnitSources()
+{
+    return UnitSources();
+}
+
 cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* parentForm)
     : QWidget(parentForm)
     , mParentForm(parentForm)

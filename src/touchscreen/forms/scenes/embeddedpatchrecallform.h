@@ -64,6 +64,7 @@ public:
         std::function<QList<QHostAddress>()> mOwnAddresses;
     };
     static void SetUnitSources(const sUnitSources& sources);
+    static sUnitSources GetUnitSources();
 
     // `parentForm`: the page on whose local layer the popup is shown.
     explicit cEmbeddedPatchRecallForm(cFormBase* parentForm);

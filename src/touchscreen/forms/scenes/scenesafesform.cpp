@@ -93,6 +93,11 @@ void cSceneSafesForm::SetChannelMapperSource(std::function<cChannelMapperBase*()
     gChannelMapperSource = std::move(source);
 }
 
+cChannelMapperBase* cSceneSafesForm::GetPagesChannelMapper()
+{
+    return PagesChannelMapper();
+}
+
 cSceneSafesForm::cSceneSafesForm(const char* netObjectName, const char* sourceName, eDisplayMode displayMode,
                                  QWidget* parent)
     : cFormBase(parent)

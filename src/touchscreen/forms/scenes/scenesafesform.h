@@ -47,6 +47,8 @@ public:
     // Where a page finds the mapper when none was set: the program's engine owns its mapper and
     // makes it again on a reconnection, so each page asks when it is made (set once at start).
     static void SetChannelMapperSource(std::function<cChannelMapperBase*()> source);
+    // The mapper a page made now would use (the set one, else the source's).
+    static cChannelMapperBase* GetPagesChannelMapper();
 
     // `netObjectName`: the name of the page's own safes object; `sourceName`: the scene safe
     // manager it shows.

@@ -44,6 +44,12 @@ void SetFaderCalibrationPortSource(tFaderCalibrationPortSource source)
     calibrateform::RegisteredSource() = std::move(source);
 }
 
+cFaderCalibrationPort* GetRegisteredFaderCalibrationPort()
+{
+    const tFaderCalibrationPortSource& source = calibrateform::RegisteredSource();
+    return source ? source() : nullptr;
+}
+
 cCalibrateForm::cCalibrateForm(QWidget* parent, tFaderCalibrationPortSource port)
     : cFormBase(parent)
     , mUi(std::make_unique<Ui_cCalibrateForm>())

@@ -32,6 +32,8 @@ public:
 // the surface model's motor-fader driver; without a registration there is none.
 using tFaderCalibrationPortSource = std::function<cFaderCalibrationPort*()>;
 void SetFaderCalibrationPortSource(tFaderCalibrationPortSource source);
+// The registered port now (null: none, or no registration).
+cFaderCalibrationPort* GetRegisteredFaderCalibrationPort();
 
 class cCalibrateForm : public cFormBase
 {
