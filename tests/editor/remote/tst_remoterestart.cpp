@@ -140,8 +140,8 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
 }
 
 // A change of the editor's own mixer configuration while connected: the editor restarts, recalls
-// patch zero (the settings the last run left) through the patch manager, and only then reconnects,
-// as master.
+// patch zero (the settings the last run left) through the patch manager, and only then reconnects
+// as master, without the login dialog.
 void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAsMaster()
 {
     vxunittest::cUnitProcess unit;
@@ -152,7 +152,7 @@ void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAs
     cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
     cEditorProgram& program = editor.Program();
     UWORD currentPatch = cPatchIntermediate::kNoPatch;
-    bool reconnectingAsMaster = false;
+    bool connectedAsMaster = false;
 
     editor.mOnRunStarted = [&](int) { seams.MakeStandIns(); };
     const int result = editor.Run([&](int& phase) {
@@ -168,10 +168,10 @@ void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAs
             return;
         case 10: { // the second run: the recall, then the reconnection as master
             const tManager* manager = tManager::ExistingInstance();
-            if (!seams.mTasks.contains(QStringLiteral("reconnect as master")) || !manager
-                || manager->GetState() == tManager::IDLE_STATE)
+            if (!seams.mTasks.contains(QStringLiteral("reconnect as master"))
+                || !cInProcessEditor::IsConnectedWithDialogShut())
                 return;
-            reconnectingAsMaster = manager->IsMaster();
+            connectedAsMaster = manager->IsMaster();
             currentPatch = cKivUIManagerHolder::Instance()->GetPatchIntermediate()->GetCurrentPatch();
             phase = 11;
             editor.Finish();
@@ -192,7 +192,8 @@ void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAs
     QVERIFY(!events.filter(QStringLiteral("Restarting for reason")).isEmpty());
     QVERIFY(events.filter(QStringLiteral("Patch zero recall after restart skipped")).isEmpty());
     QCOMPARE(currentPatch, UWORD(0));
-    QVERIFY(reconnectingAsMaster);
+    QVERIFY(connectedAsMaster);
+    QCOMPARE(editor.Watcher().Titles(), QStringList({ "Login" }));
 }
 
 VX_TEST_CLASS(tst_RemoteRestart)
