@@ -18,12 +18,16 @@
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscovery.h"
 #include "net/identity/quorldevicestatusrepeater.h"
+#include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/networkconnection.h"
 #include "net/transport/vxnettcpserver.h"
 #include "ui/managers/kivuimanagerholder.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaObject>
+#include <QSaveFile>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -41,6 +45,25 @@ quint16& KivApplicationDiscoveryPort()
 {
     static quint16 port = kUnitDiscoveryPort;
     return port;
+}
+
+// A console's system always holds its network interfaces file, which the network set-up page
+// reads. The editor's stands in the temporary folder; on a first start there is none yet, so the
+// editor writes the one of a freshly installed console: the primary interface on DHCP.
+void ProvideInterfacesFile()
+{
+    const QString path = GetInterfacesFile();
+    if (QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    file.write("# This file describes the network interfaces available on your system\n"
+               "# and how to activate them. For more information, see interfaces(5).\n"
+               "# The loopback network interface\nauto lo\niface lo inet loopback\n"
+               "# The primary network interface\nauto eth0\niface eth0 inet dhcp\n");
+    file.commit();
 }
 
 } // namespace
@@ -90,6 +113,7 @@ quint16 cKivApplication::GetDiscoveryPort()
 cKivApplication::cKivApplication()
     : QObject(nullptr)
 {
+    ProvideInterfacesFile();
     cEditorSeams& seams = cEditorSeams::Get();
     cKivUIManagerHolder::SetApplicationHooks(
         { [] {

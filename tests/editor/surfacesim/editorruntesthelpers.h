@@ -7,6 +7,7 @@
 #include "editor/app/editorprogram.h"
 #include "editor/program/programseams.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
+#include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "support/freeport.h"
 
@@ -61,6 +62,22 @@ tWidget* FindIn(QWidget* root)
         if (auto* found = dynamic_cast<tWidget*>(widget))
             return found;
     return nullptr;
+}
+
+// The error lines of the program's event log ("EventLog.log" in the event-logs folder), without
+// their time stamps; read after the run has ended.
+inline QStringList EventLogErrors()
+{
+    QFile log(GetEventLogsFolder() + QStringLiteral("EventLog.log"));
+    QStringList errors;
+    if (!log.open(QIODevice::ReadOnly | QIODevice::Text))
+        return errors;
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        const int at = line.indexOf("ERROR:");
+        if (at >= 0)
+            errors << QString::fromLatin1(line.mid(at)).trimmed();
+    }
+    return errors;
 }
 
 // Runs the program once; `check` runs when the run has started. True when the check was reached.

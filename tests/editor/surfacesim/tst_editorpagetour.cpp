@@ -54,10 +54,12 @@
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/routing/socketwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/styledtab.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabbar.h"
+#include "ui/tabs/tabgroup.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui_scenestabform.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
@@ -66,6 +68,7 @@
 #include "ui_inputoverviewform.h"
 #include "ui_processingform.h"
 #include "ui_librarymanagerform.h"
+#include "ui_outputsform.h"
 #include "ui_setupform.h"
 #include "ui_showmanagerform.h"
 #include "ui_touchscreensimformwindow.h"
@@ -469,6 +472,22 @@ void tst_EditorPageTour::SetupTour()
     }
     // The editor has no touch-screen dimmer.
     QVERIFY(!form->GetTab(cSetupForm::TAB_DIMMER) || !form->GetTab(cSetupForm::TAB_DIMMER)->IsVisible());
+    // Every page of every group the editor shows, as a user opens them one after the other.
+    for (int group = 0; group < cSetupForm::GROUP_COUNT; ++group) {
+        form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(group));
+        QTRY_COMPARE(form->GetUi()->mMetaTabWidget->GetCurrentTab(), form->GetMetaTab(group));
+        for (int tab = 0; tab < cSetupForm::TAB_COUNT; ++tab) {
+            cTab* shown = form->GetTab(tab);
+            if (!shown || !shown->IsVisible())
+                continue;
+            form->GetUi()->mTabWidget->RequestTabChangeToTab(shown);
+            const QByteArray what = QByteArray(kGroups[group]) + " tab " + QByteArray::number(tab);
+            QTRY_VERIFY2(form->GetCurrentSubForm() && form->GetCurrentSubForm()->isVisible(), what.constData());
+            Shoot(QStringLiteral("setup-%1-%2")
+                      .arg(QString::fromLatin1(kGroups[group]),
+                           QString::fromLatin1(form->GetCurrentSubForm()->metaObject()->className())));
+        }
+    }
 }
 
 void tst_EditorPageTour::Tour()
@@ -519,11 +538,37 @@ void tst_EditorPageTour::IOTour()
     QTRY_VERIFY((form = FindIn<cOutputsForm>(mWindow)) != nullptr);
     QTRY_VERIFY(form->isVisible());
     Shoot(QStringLiteral("io"));
+    // A socket chosen on the shown tab, then another tab: the choice is dropped.
+    int tab = 0;
+    while (tab < cOutputsForm::NUMBER_OF_TABS && form->GetTab(tab) != form->GetTabGroup()->GetCurrentTab())
+        ++tab;
+    QVERIFY(tab < cOutputsForm::NUMBER_OF_TABS);
+    cSocketWidget* cell = nullptr;
+    for (cSocketWidget* candidate : form->GetInputCells(tab) + form->GetOutputCells(tab))
+        if (!cell && candidate->isVisible())
+            cell = candidate;
+    QVERIFY(cell);
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QTRY_VERIFY(cell->IsSelected());
+    Shoot(QStringLiteral("io-socket"));
+    int other = 0;
+    while (other < cOutputsForm::NUMBER_OF_TABS && (other == tab || !form->GetTab(other)->IsVisible()))
+        ++other;
+    QVERIFY(other < cOutputsForm::NUMBER_OF_TABS);
+    form->GetLayout()->mTabWidget->RequestTabChangeToTab(form->GetTab(other));
+    QTRY_COMPARE(form->GetTabGroup()->GetCurrentTab(), form->GetTab(other));
+    QVERIFY(!cell->IsSelected());
+    Shoot(QStringLiteral("io-other-tab"));
 }
 
 void tst_EditorPageTour::touchScreenPages()
 {
     QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram&) { Tour(); }));
+    // Nothing a user can do in the tour is a fault: its event log holds no error but the one of
+    // the program the tour loads itself, which no library offers (it has no logo).
+    QStringList errors = editorruntest::EventLogErrors();
+    errors.removeIf([](const QString& line) { return line.startsWith(QLatin1String("ERROR: Unandled EFXUnitType: 28")); });
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 VX_TEST_CLASS(tst_EditorPageTour)

@@ -64,7 +64,15 @@ cNetworkForm::cNetworkForm(QWidget* parent)
     SetHelpLinks(QStringLiteral("Network"));
     SetupWidgets();
     ConnectSignals();
-    // The interface says when it could not read its file; the page tells the user once, made.
+}
+
+void cNetworkForm::ActivateForm()
+{
+    cFormBase::ActivateForm();
+    // The interface says when it could not read its file; the page tells the user once.
+    if (mReadFailureChecked)
+        return;
+    mReadFailureChecked = true;
     if (cNetworkInterface::Instance()->HasReadFailed())
         mReadFailedPopup->Display();
 }

@@ -36,6 +36,9 @@ public:
     ~cNetworkForm() override;
 
     void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
+    // The first activation tells a failed read of the interfaces file (the popup needs the page's
+    // holder, which the page does not have while it is made).
+    void ActivateForm() override;
 
     // For the tests and the screenshots.
     const Ui_cNetworkForm* GetLayout() const { return mUi; }
@@ -85,5 +88,6 @@ private:
     cPopupMessage* mBlankUnitNamePopup = nullptr;
     cPopupMessage* mInvalidAddressPopup = nullptr;
     cPopupMessage* mReadFailedPopup = nullptr;
+    bool mReadFailureChecked = false;
     int mEditedAddress = 0;
 };

@@ -954,7 +954,10 @@ void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
     cListSelectionWidget* select = mUi->mSourceTypeSelect;
     const cSocket* socket = mSelectedSocket != nullptr ? mSelectedSocket->GetSocket() : nullptr;
     if (socket == nullptr) {
+        // Emptying the list is no choice of a source type: nothing is selected to apply it to.
+        disconnect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
         select->RemoveAllItems();
+        connect(select, &cListSelectionWidget::CurrentIndexChanged, this, &cOutputsForm::SourceTypeSelectChanged);
         select->setEnabled(false);
         mCurrentTypeList = nullptr;
         mSelectedSourceTypeListItem = nullptr;
