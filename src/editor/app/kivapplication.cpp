@@ -386,11 +386,13 @@ void cKivApplication::DoRestartTasks()
 
 void cKivApplication::DoRecallPatchZeroTask()
 {
-    if (!WaitForSystemBuilderIdle("recalling patch zero after the restart"))
-        return;
-    // Without patch memory there is nothing to recall: go on with the reconnection.
-    if (!cEditorSeams::Get().RecallPatchZero(this, [this] { PatchZeroRecalled(); }))
-        QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+    WhenSystemBuilderIdle(this, "recalling patch zero after the restart", kSystemBuilderWaitLimitMs, [this](bool idle) {
+        if (!idle)
+            return;
+        // Without patch memory there is nothing to recall: go on with the reconnection.
+        if (!cEditorSeams::Get().RecallPatchZero(this, [this] { PatchZeroRecalled(); }))
+            QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+    });
 }
 
 void cKivApplication::PatchZeroRecalled()
@@ -400,10 +402,12 @@ void cKivApplication::PatchZeroRecalled()
 
 void cKivApplication::DoShowRecallTask()
 {
-    if (!WaitForSystemBuilderIdle("recalling the show after the restart"))
-        return;
-    if (!cEditorSeams::Get().RecallShow(GetRestartRecord().GetShowToRecall(), this, [this] { ShowRecalled(); }))
-        QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+    WhenSystemBuilderIdle(this, "recalling the show after the restart", kSystemBuilderWaitLimitMs, [this](bool idle) {
+        if (!idle)
+            return;
+        if (!cEditorSeams::Get().RecallShow(GetRestartRecord().GetShowToRecall(), this, [this] { ShowRecalled(); }))
+            QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
+    });
 }
 
 void cKivApplication::ShowRecalled()
@@ -413,10 +417,13 @@ void cKivApplication::ShowRecalled()
 
 void cKivApplication::DoReconnectTask()
 {
-    if (!WaitForSystemBuilderIdle("reconnecting after the restart"))
-        return;
-    const cRestartRecord& record = GetRestartRecord();
-    cEditorSeams::Get().ReconnectAfterRestart(record.GetUnitName(), record.GetUnitAddress(), record.GetConnectAsMaster());
+    WhenSystemBuilderIdle(this, "reconnecting after the restart", kSystemBuilderWaitLimitMs, [](bool idle) {
+        if (!idle)
+            return;
+        const cRestartRecord& record = GetRestartRecord();
+        cEditorSeams::Get().ReconnectAfterRestart(record.GetUnitName(), record.GetUnitAddress(),
+                                                  record.GetConnectAsMaster());
+    });
 }
 
 const cKivSurfaceHardwareDiscoveryBase* cKivApplication::GetSurfaceHardwareDiscovery() const

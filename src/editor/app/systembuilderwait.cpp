@@ -4,9 +4,10 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <string>
 
 namespace {
 
@@ -18,32 +19,27 @@ bool SystemBuilderWaitIsIdle()
 
 } // namespace
 
-bool WaitForSystemBuilderIdle(const char* step, int limitMs)
+void WhenSystemBuilderIdle(QObject* context, const char* step, int limitMs, std::function<void(bool idle)> done)
 {
-    if (SystemBuilderWaitIsIdle())
-        return true;
-
-    constexpr int kIdle = 1;
-    constexpr int kTimedOut = 2;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-        if (SystemBuilderWaitIsIdle())
-            loop.exit(kIdle);
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&loop] { loop.exit(kTimedOut); });
-    poll.start();
-    limit.start(limitMs);
-    const int result = loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (SystemBuilderWaitIsIdle())
-        return true;
-    if (result == kTimedOut)
-        VX_REPORT_ERROR("System builder still busy after %d ms: %s abandoned", limitMs, step);
-    else
-        VX_REPORT_ERROR("Waiting for the system builder was interrupted: %s abandoned", step);
-    return false;
+    if (SystemBuilderWaitIsIdle()) {
+        done(true);
+        return;
+    }
+    auto* poll = new QTimer(context);
+    poll->setInterval(kSystemBuilderPollMs);
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, clock, limitMs, what = std::string(step), done = std::move(done)] {
+                         const bool idle = SystemBuilderWaitIsIdle();
+                         if (!idle && clock.elapsed() < limitMs)
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         if (!idle)
+                             VX_REPORT_ERROR("System builder still busy after %d ms: %s abandoned", limitMs,
+                                             what.c_str());
+                         done(idle);
+                     });
+    poll->start();
 }

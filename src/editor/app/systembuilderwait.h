@@ -1,12 +1,18 @@
-// Waiting on the GUI thread until the system builder has linked everything queued. The wait runs
-// a local event loop that leaves user input alone (so nothing can be clicked meanwhile, but queued
-// work and painting go on) and polls the builder every millisecond. It has a time limit: a builder
-// that keeps seeking an object that never appears must not freeze the window for good.
+// Waiting on the GUI thread until the system builder has linked everything queued, without an
+// event loop of its own: the builder is read every kSystemBuilderPollMs from a timer of the
+// caller's object, and the caller continues in `done`. It has a time limit: a builder that keeps
+// seeking an object that never appears must not hold the caller for good.
 #pragma once
+
+#include <functional>
+
+class QObject;
 
 // Generous enough for a full set of parameter links to a unit.
 inline constexpr int kSystemBuilderWaitLimitMs = 60000;
+inline constexpr int kSystemBuilderPollMs = 5;
 
-// True once the builder is idle (or when there is none). False, with a report naming `step`, when
-// the limit passed first or the event loops were told to end meanwhile.
-bool WaitForSystemBuilderIdle(const char* step, int limitMs = kSystemBuilderWaitLimitMs);
+// Calls done(true) once the builder is idle (at once when it is, or when there is none), or
+// done(false), with a report naming `step`, when the limit passed first. The wait belongs to
+// `context`: when that object is deleted first, `done` is never called.
+void WhenSystemBuilderIdle(QObject* context, const char* step, int limitMs, std::function<void(bool idle)> done);

@@ -266,7 +266,10 @@ void cRemoteConnectionDialog::StartupConnectToUnit(std::string unitName, std::st
     mMaster = master;
     SelectUnit(QString::fromUtf8(unitName.c_str()), QString::fromUtf8(hostAddress.c_str()));
     ConnectButtonPressed();
-    exec();
+    // Modal, but without an event loop of its own: the connection's steps run in the program's.
+    show();
+    raise();
+    activateWindow();
 }
 
 void cRemoteConnectionDialog::DisconnectButtonPressed()

@@ -260,6 +260,7 @@ void cRemoteConnectionManager::ConnectToUnit(const std::string& unitName, const 
         mHostAddress = hostAddress;
     }
     mMaster = master;
+    ++mAttempt;
     ProcessEvent(SUCCESS_EVENT);
 }
 
@@ -814,14 +815,12 @@ void cRemoteConnectionManager::InitialMixerConfigsSynchronised()
     if (mState.load() != SYNCHRONISING_MIXER_CONFIGS_STATE)
         return;
     mSynchronisationTimer.stop();
-    if (!WaitForSystemBuilder("synchronising the mixer configurations")) {
-        if (mState.load() == SYNCHRONISING_MIXER_CONFIGS_STATE)
-            PostEvent(FAILURE_EVENT);
-        return;
-    }
-    // The wait runs queued work: the connection may have ended meanwhile.
-    if (mState.load() == SYNCHRONISING_MIXER_CONFIGS_STATE)
-        PostEvent(SUCCESS_EVENT);
+    const int attempt = mAttempt;
+    WhenSystemBuilderIdle(this, "synchronising the mixer configurations", mSystemBuilderWaitLimitMs, [this, attempt](bool idle) {
+        // The attempt may have ended meanwhile.
+        if (attempt == mAttempt && mState.load() == SYNCHRONISING_MIXER_CONFIGS_STATE)
+            PostEvent(idle ? SUCCESS_EVENT : FAILURE_EVENT);
+    });
 }
 
 void cRemoteConnectionManager::CancelMixerConfigSync()
@@ -830,10 +829,6 @@ void cRemoteConnectionManager::CancelMixerConfigSync()
     CreateUIDialog();
 }
 
-bool cRemoteConnectionManager::WaitForSystemBuilder(const char* step)
-{
-    return WaitForSystemBuilderIdle(step, mSystemBuilderWaitLimitMs);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Steps 14 to 17: the parameter links
@@ -891,13 +886,19 @@ ULONG cRemoteConnectionManager::GetTotalParameterLinks()
 
 void cRemoteConnectionManager::ParameterLinksFinished()
 {
-    if (!WaitForSystemBuilder("creating the parameter links")) {
-        if (mState.load() == CREATING_PARAMETER_LINKS_STATE)
+    const int attempt = mAttempt;
+    WhenSystemBuilderIdle(this, "creating the parameter links", mSystemBuilderWaitLimitMs, [this, attempt](bool idle) {
+        if (attempt != mAttempt || mState.load() != CREATING_PARAMETER_LINKS_STATE)
+            return;
+        if (idle)
+            StartShowRecallWatch();
+        else
             PostEvent(FAILURE_EVENT);
-        return;
-    }
-    if (mState.load() != CREATING_PARAMETER_LINKS_STATE)
-        return;
+    });
+}
+
+void cRemoteConnectionManager::StartShowRecallWatch()
+{
     {
         cRegistryLocker locker;
         delete mShowManagerRemoteConnection;

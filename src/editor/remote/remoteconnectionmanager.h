@@ -14,7 +14,8 @@
 // (which reaches the dialog queued), mark the connection legacy, start the next seek, or end the
 // event loop.
 //
-// Waits on the system builder have a time limit: a builder still busy after it fails the step.
+// Waits on the system builder have a time limit: a builder still busy after it fails the step. They
+// run from a timer, never in an event loop of their own.
 // Every other step that waits on the unit has a no-progress limit (GetProgressLimit): a step that
 // neither ends nor reports progress (the scene transfer's counters) within it fails with an error.
 // The limit does not apply where a person decides (the password, and the unit's acceptance, which
@@ -288,8 +289,8 @@ private:
     void PostFailure(eError error);
     // The two identification checks; both end with one posted event.
     void CompareVersions(const std::string& text, const std::string& expected, bool markLegacy);
-    // Waits until the system builder is idle, within the limit; false (reported) when it is not.
-    bool WaitForSystemBuilder(const char* step);
+    // The links are in place: the show-recall watch starts and the step ends.
+    void StartShowRecallWatch();
     void Restart(int reason, bool master, bool recallPatchZero, bool recallShow);
     void ConnectPool(cNetworkConnection* pool);
 
@@ -314,6 +315,8 @@ private:
     // The time limit of the mixer configuration synchronisation, whose reports arrive through
     // links of the system builder.
     QTimer mSynchronisationTimer;
+    // Counts the connect attempts: a wait that ends after its attempt has no effect.
+    int mAttempt = 0;
     // The no-progress limit of the steps that wait on the unit.
     QTimer mProgressLimitTimer;
     int mProgressLimitMs = kDefaultProgressLimitMs;

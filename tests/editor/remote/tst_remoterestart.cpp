@@ -16,7 +16,9 @@
 #include "ui/managers/kivuimanagerholder.h"
 #include "support/testregistry.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_remoterestart {
 
@@ -78,6 +80,7 @@ class tst_RemoteRestart : public QObject
 private slots:
     void unitConfigurationChangeRestartsAndReconnectsAsSlave();
     void localConfigurationChangeRecallsPatchZeroThenReconnectsAsMaster();
+    void showRecallWhileConnectedReconnectsAsMaster();
 };
 
 void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
@@ -194,6 +197,95 @@ void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAs
     QCOMPARE(currentPatch, UWORD(0));
     QVERIFY(connectedAsMaster);
     QCOMPARE(editor.Watcher().Titles(), QStringList({ "Login" }));
+}
+
+// A show recalled in the editor while connected: the editor restarts, recalls the show again and
+// reconnects as master; the connect dialog shows the scene transfer, its scene reaches the unit,
+// and nothing of the dialog or the manager runs on every pass of the event loop meanwhile.
+void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
+{
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+
+    cRestartTestSeams seams;
+    cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
+    cEditorProgram& program = editor.Program();
+    QStringList texts;
+    QStringList spinning;
+    bool hookedLate = false;
+    bool reconnectedAsMaster = false;
+    const auto shows = [] { return cKivUIManagerHolder::ExistingInstance()->GetShowManager(); };
+    const auto intermediate = [] { return cKivUIManagerHolder::ExistingInstance()->GetPatchIntermediate(); };
+
+    const int result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3:
+            if (!cInProcessEditor::IsConnectedWithDialogShut() || intermediate()->IsBusy())
+                return;
+            phase = 4;
+            QVERIFY(intermediate()->StorePatch(5));
+            return;
+        case 4:
+            if (!intermediate()->IsPatchAllocated(5) || intermediate()->IsBusy())
+                return;
+            phase = 5;
+            QVERIFY(shows()->ArchiveShow("Gig", SHOW_LOCATION_UNIT));
+            return;
+        case 5:
+            if (!shows()->FindShow(SHOW_LOCATION_UNIT, "Gig"))
+                return;
+            phase = 6;
+            QCOMPARE(shows()->RecallShow(*shows()->FindShow(SHOW_LOCATION_UNIT, "Gig")), int(cShowManager::RECALL_STARTED));
+            return;
+        case 6: // waits for the restart
+            return;
+        case 10: { // the second run: hooked before the reconnection starts
+            tManager* manager = tManager::ExistingInstance();
+            cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+            if (!manager || !dialog)
+                return;
+            hookedLate = manager->GetState() != tManager::IDLE_STATE;
+            auto* status = dialog->findChild<QLabel*>(QStringLiteral("mConnectionStatus"));
+            const auto record = [&texts, status] {
+                if (texts.isEmpty() || texts.last() != status->text())
+                    texts << status->text();
+            };
+            QObject::connect(manager, &tManager::ConnectionStateChanged, status, record);
+            QObject::connect(manager, &tManager::TransferProgress, status, record);
+            phase = 11;
+            return;
+        }
+        case 11: {
+            const tManager* manager = tManager::ExistingInstance();
+            for (const QObject* owner : { static_cast<const QObject*>(manager), static_cast<const QObject*>(GetRemoteConnectionDialog()) })
+                for (const QTimer* timer : owner->findChildren<QTimer*>())
+                    if (timer->isActive() && timer->interval() == 0)
+                        spinning << QString::number(manager->GetState());
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            reconnectedAsMaster = manager->IsMaster();
+            phase = 12;
+            editor.Finish();
+            return;
+        }
+        default:
+            return;
+        }
+    });
+
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(program.GetRunCount(), 2);
+    QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_LOCAL_SHOW_RECALLED));
+    QVERIFY(!hookedLate);
+    QVERIFY(reconnectedAsMaster);
+    QCOMPARE(seams.mTasks, QStringList({ "reconnect as master" }));
+    QVERIFY2(texts.contains(QStringLiteral("Transferring scene 1/1")), qPrintable(texts.join('|')));
+    QCOMPARE(texts.last(), QStringLiteral("Connected!"));
+    QVERIFY2(spinning.isEmpty(), qPrintable(spinning.join(' ')));
+    unit.Command("scenes");
+    QVERIFY(unit.WaitForLine(QStringLiteral("SCENES"), 5000));
+    QCOMPARE(unit.LinesWith(QStringLiteral("SCENES")).last(), QStringLiteral("SCENES 5"));
 }
 
 VX_TEST_CLASS(tst_RemoteRestart)
