@@ -78,6 +78,14 @@ public:
     explicit cEditorWithScenes(quint16 unitPort)
         : mEditor(unitPort)
     {
+        // Every text the status shows, recorded as the dialog (connected first) has set it.
+        auto* status = mEditor.Dialog().findChild<QLabel*>(QStringLiteral("mConnectionStatus"));
+        const auto record = [this, status] {
+            if (!mTexts.contains(status->text()))
+                mTexts << status->text();
+        };
+        QObject::connect(&mEditor.Manager(), &cRemoteConnectionManager::ConnectionStateChanged, status, record);
+        QObject::connect(&mEditor.Manager(), &cRemoteConnectionManager::TransferProgress, status, record);
         {
             cRegistryLocker locker;
             mScenes = std::make_unique<cEditorPatchManager>();
@@ -98,16 +106,11 @@ public:
         mScenes.reset();
     }
 
-    // Connects through the dialog and records every status text shown until `done` holds.
+    // Connects through the dialog and waits until `done` holds.
     bool ConnectUntil(bool master, const std::function<bool()>& done, int timeoutMs = 30000)
     {
-        auto* status = mEditor.Dialog().findChild<QLabel*>(QStringLiteral("mConnectionStatus"));
         mEditor.Connect(master);
-        return mEditor.WaitFor([&] {
-            if (!mTexts.contains(status->text()))
-                mTexts << status->text();
-            return done();
-        }, timeoutMs);
+        return mEditor.WaitFor(done, timeoutMs);
     }
     QString PatchFile(UWORD scene)
     {
@@ -265,9 +268,12 @@ private slots:
             cEditorSide& editor = side.mEditor;
             auto* cancel = editor.Dialog().findChild<QPushButton*>(QStringLiteral("mCancelButton"));
             bool cancelUsable = false;
+            QObject::connect(&editor.Manager(), &cRemoteConnectionManager::ConnectionStateChanged, cancel,
+                             [&](cRemoteConnectionManager::eState state) {
+                                 if (state == cRemoteConnectionManager::TRANSFERRING_SCENES_STATE)
+                                     cancelUsable = cancel->isVisibleTo(&editor.Dialog()) && cancel->isEnabled();
+                             });
             QVERIFY(side.ConnectUntil(false, [&] {
-                if (editor.State() == cRemoteConnectionManager::TRANSFERRING_SCENES_STATE)
-                    cancelUsable = cancelUsable || (cancel->isVisible() && cancel->isEnabled());
                 return editor.mStates.size() > 1 && editor.State() == cRemoteConnectionManager::IDLE_STATE
                     && !editor.mErrors.isEmpty();
             }));

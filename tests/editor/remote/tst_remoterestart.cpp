@@ -231,12 +231,16 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
             phase = 5;
             QVERIFY(shows()->ArchiveShow("Gig", SHOW_LOCATION_UNIT));
             return;
-        case 5:
-            if (!shows()->FindShow(SHOW_LOCATION_UNIT, "Gig"))
+        case 5: {
+            const cShow* show = shows()->FindShow(SHOW_LOCATION_UNIT, "Gig");
+            // Refused while the save is still finishing: asked again on the next poll.
+            const int recall = show ? shows()->RecallShow(*show) : int(cShowManager::RECALL_REFUSED);
+            if (recall == cShowManager::RECALL_REFUSED)
                 return;
             phase = 6;
-            QCOMPARE(shows()->RecallShow(*shows()->FindShow(SHOW_LOCATION_UNIT, "Gig")), int(cShowManager::RECALL_STARTED));
+            QCOMPARE(recall, int(cShowManager::RECALL_STARTED));
             return;
+        }
         case 6: // waits for the restart
             return;
         case 10: { // the second run: hooked before the reconnection starts
