@@ -14,8 +14,10 @@
 #include "model/engine/torvidentification.h"
 #include "model/scenes/patchintermediate.h"
 #include "ui/managers/kivuimanagerholder.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -207,11 +209,15 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({ "--admin-password", "secret" }));
 
+    // The scene and the show stored here stay out of the other tests' editor.
+    vxtest::cTemporaryDataTree dataTree;
+    QVERIFY(dataTree.IsValid());
     cRestartTestSeams seams;
     cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
     cEditorProgram& program = editor.Program();
     QStringList texts;
     QStringList spinning;
+    QString showFile;
     bool hookedLate = false;
     bool reconnectedAsMaster = false;
     const auto shows = [] { return cKivUIManagerHolder::ExistingInstance()->GetShowManager(); };
@@ -237,6 +243,7 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
             const int recall = show ? shows()->RecallShow(*show) : int(cShowManager::RECALL_REFUSED);
             if (recall == cShowManager::RECALL_REFUSED)
                 return;
+            showFile = show->GetFile().absoluteFilePath();
             phase = 6;
             QCOMPARE(recall, int(cShowManager::RECALL_STARTED));
             return;
@@ -277,6 +284,9 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
         }
     });
 
+    // The show file lies in the documents folder, which the data tree does not move.
+    if (!showFile.isEmpty())
+        QFile::remove(showFile);
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(program.GetRunCount(), 2);
