@@ -208,8 +208,15 @@ private slots:
         // The surface model's own identification: the console model chosen and the program's version.
         QCOMPARE(client.mLastText, QByteArray("Dravo140Surface ") + kEditorVersionAndRevisionText);
 
-        for (const char* path : { "127.0.0.1/Editor Connection Manager", "127.0.0.1/User Profile Manager",
-                                  "127.0.0.1/Surface Soft Controls", "127.0.0.1/Show Manager Net Object" })
+        // The console's surface model (of the 140-strip model: three banks), its UI managers and show
+        // manager.
+        for (const char* path :
+             { "127.0.0.1/Editor Connection Manager", "127.0.0.1/User Profile Manager", "127.0.0.1/Surface Soft Controls",
+               "127.0.0.1/Show Manager Net Object", "127.0.0.1/Bank Switcher Manager",
+               "127.0.0.1/Channel Middle Bank Switcher", "127.0.0.1/Surface Strip, MIDI 32",
+               "127.0.0.1/MIDI Strip Name Colour Manager", "127.0.0.1/Talkback Settings",
+               "127.0.0.1/Custom Metering Manager Name 3", "127.0.0.1/Library Manager",
+               "127.0.0.1/Patch Intermediate" })
             QVERIFY2(client.Find(path), path);
         QCOMPARE(editor.Pool().GetConnectionIdForHost("127.0.0.1"), client.mConnectionId.load());
         QCOMPARE(editor.Errors(), QStringList());
