@@ -243,7 +243,9 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
                &cRemoteConnectionDialog::StartupConnectToUnit);
 
     const QString address = mUi->mIPAddressEdit->text();
-    const std::string unitName = mCurrentUnit.mUnitName.toUtf8().toStdString();
+    const QString name = UnitNameToConnect(address);
+    mReconnectName.clear();
+    const std::string unitName = name.toUtf8().toStdString();
     const std::string hostAddress = address.toUtf8().toStdString();
 
     for (const QHostAddress& own : GetOwnAddresses()) {
@@ -254,16 +256,28 @@ void cRemoteConnectionDialog::ConnectButtonPressed()
         }
     }
 
-    mConnectingName = mCurrentUnit.mUnitName;
+    mConnectingName = name;
     mConnectingAddress = address;
     mManager->ConnectToUnit(unitName, hostAddress, mMaster);
     SetDefaultUnitName(mCurrentUnit.mUnitName);
     SetDefaultUnitIP(address);
 }
 
+QString cRemoteConnectionDialog::UnitNameToConnect(const QString& address) const
+{
+    if (mCurrentUnit.mUnitName != QLatin1String(kCustomUnitName) || !mCurrentUnit.mFindText.isEmpty())
+        return mCurrentUnit.mUnitName;
+    if (mFinder)
+        for (const sUnit& unit : mFinder->GetFoundUnitsByFindText(QString::fromLatin1(kFindText)))
+            if (unit.mAddress.toString() == address && !unit.mUnitName.isEmpty())
+                return unit.mUnitName;
+    return mReconnectName.isEmpty() ? mCurrentUnit.mUnitName : mReconnectName;
+}
+
 void cRemoteConnectionDialog::StartupConnectToUnit(std::string unitName, std::string hostAddress, bool master)
 {
     mMaster = master;
+    mReconnectName = QString::fromUtf8(unitName.c_str());
     SelectUnit(QString::fromUtf8(unitName.c_str()), QString::fromUtf8(hostAddress.c_str()));
     ConnectButtonPressed();
     // Modal, but without an event loop of its own: the connection's steps run in the program's.
@@ -520,6 +534,7 @@ void cRemoteConnectionDialog::Reconnect()
     // The same unit the same way as the connection that was lost (whose question, if any, the user
     // has answered), with its progress in this dialog.
     SelectUnit(mConnectingName, mConnectingAddress);
+    mReconnectName = mConnectingName;
     if (!isVisible())
         show();
     ConnectButtonPressed();

@@ -96,6 +96,9 @@ private:
     QWidget* BoxParent();
     // A connect to the same unit, the same way, after a lost connection.
     void Reconnect();
+    // The name to connect under: the chosen entry's, or for a typed address the name of a unit
+    // found at that address, else the name a reconnect carries.
+    QString UnitNameToConnect(const QString& address) const;
 
     Ui::cRemoteConnectionDialog* mUi;
     cRemoteConnectionManager* mManager;
@@ -113,6 +116,8 @@ private:
     // The unit of the last connect (for the error texts and a reconnect).
     QString mConnectingName;
     QString mConnectingAddress;
+    // The unit's name given by a reconnect, while the unit may not be listed yet.
+    QString mReconnectName;
     QPointer<QMessageBox> mErrorBox;
     QPointer<QMessageBox> mSlaveQuestion;
 };

@@ -1,5 +1,7 @@
 #include "editor/surfacesim/editorguidialog.h"
 
+#include "console/channels/channel.h"
+#include "console/channels/channelmanager.h"
 #include "editor/app/kivapplication.h"
 #include "editor/surfacecontrols/channelbankwidget.h"
 #include "editor/surfacecontrols/surfacecontrolsenvironment.h"
@@ -16,6 +18,8 @@
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/managers/kivuichannelselectlistener.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/radiobuttoncontainer.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
 #include "ui/switches/switchwidget.h"
@@ -28,6 +32,7 @@
 #include "ui_talkbackbuttonform.h"
 
 #include <QCloseEvent>
+#include <utility>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -239,16 +244,45 @@ void cEditorGUIDialog::CreateTouchScreenWindow()
     ui.mTFTButtonSimForm->SwitchAllButtonsOff();
     connect(ui.mTFTButtonSimForm, &cTFTButtonSimForm::StateChanged, this, &cEditorGUIDialog::TFTSwitchStateChanged);
     mTouchScreenWindow->FollowTFTSwitchState();
+    RestoreAfterRebuild();
 }
 
 void cEditorGUIDialog::DestroyTouchScreenWindow()
 {
     if (!mTouchScreenWindow)
         return;
+    mReopenTouchScreenWindow = mTouchScreenWindow->isVisible();
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    const cChannel* selected = holder ? holder->GetSelectedChannel() : nullptr;
+    mHasKeptSelection = selected != nullptr;
+    if (selected)
+        mKeptSelection = selected->GetChannelStripKey();
     cTouchScreenSimFormWindow* window = mTouchScreenWindow;
     mTouchScreenWindow = nullptr;
     cRegistryLocker lock;
     delete window;
+}
+
+void cEditorGUIDialog::RestoreAfterRebuild()
+{
+    const bool reopen = std::exchange(mReopenTouchScreenWindow, false);
+    const bool hasSelection = std::exchange(mHasKeptSelection, false);
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    // A new mixer configuration resets the surface's selection; the channel chosen before is taken
+    // again when it still exists.
+    if (hasSelection && holder && !holder->GetSelectedChannel() && holder->GetChannelSelectListener()) {
+        bool exists = false;
+        {
+            cRegistryLocker lock;
+            const cChannelManager* channels = holder->GetChannelManager();
+            exists = channels && channels->GetChannel(mKeptSelection.mStripType, mKeptSelection.mStripNumber);
+        }
+        if (exists)
+            holder->GetChannelSelectListener()->SelectChannel(mKeptSelection);
+    }
+    // The TFT keys show the present state again, which shows the window on it.
+    if (reopen)
+        mUi->mTFTButtonSimForm->FollowTFTSwitchState();
 }
 
 void cEditorGUIDialog::SurfaceSelButtonPressed()

@@ -14,6 +14,7 @@
 
 #include "editor/remote/remoteconnectionmanager.h"
 #include "net/core/vxtypes.h"
+#include "net/records/channelstripkey.h"
 #include "touchscreen/shell/shelltypes.h"
 
 #include <QList>
@@ -49,6 +50,9 @@ public:
     // The surface window of the run (the last one made that still exists), or null.
     static cEditorGUIDialog* Current();
 
+    // The window is made anew around a connection (the local model is rebuilt meanwhile): one that
+    // was open opens again, and the channel selected before is selected again when the rebuild
+    // left nothing selected.
     void CreateTouchScreenWindow();
     void DestroyTouchScreenWindow();
     // A strip's Sel key was switched on.
@@ -80,6 +84,7 @@ private:
     void SetupLooks();
     void CreateBanks();
     void SetupBankSwitching();
+    void RestoreAfterRebuild();
 
     std::unique_ptr<Ui::cEditorGUIDialog> mUi;
     QList<cChannelBankWidget*> mBanks;
@@ -88,4 +93,8 @@ private:
     cSwitchControlDriverWrapper* mAltViewDriverWrapper = nullptr;
     cSwitchWidgetDriver* mSyncLockDummyDriver = nullptr;
     cRadioButtonContainer* mBankSwitches = nullptr;
+    // What the window taken down last showed: open or not, and the selected channel.
+    bool mReopenTouchScreenWindow = false;
+    bool mHasKeptSelection = false;
+    sChannelStripKey mKeptSelection {};
 };

@@ -268,14 +268,15 @@ private slots:
         touch->hide();
     }
 
-    // The connection's destroy and create leave one hidden window and one dialog; creating over an
-    // existing window replaces it.
+    // The connection's destroy and create leave one window and one dialog, open again when it was
+    // open and hidden when it was hidden; creating over an existing window replaces it.
     void connectionRecreatesTheWindow()
     {
         sWindowRun w(2);
         cEditorGUIDialog window(nullptr);
         window.AllEnquiriesComplete();
         w.mRun.Drain();
+        QVERIFY(!window.GetTouchScreenWindow()->isVisible());
         window.GetTouchScreenWindow()->show();
         window.DestroyTouchScreenWindow();
         QVERIFY(!window.GetTouchScreenWindow());
@@ -283,6 +284,11 @@ private slots:
         window.CreateTouchScreenWindow();
         QCOMPARE(CountTopLevel("cTouchScreenSimFormWindow"), 1);
         QCOMPARE(CountDialogs(), 1);
+        QVERIFY(window.GetTouchScreenWindow()->isVisible());
+        window.GetTouchScreenWindow()->hide();
+        window.DestroyTouchScreenWindow();
+        window.CreateTouchScreenWindow();
+        QCOMPARE(CountTopLevel("cTouchScreenSimFormWindow"), 1);
         QVERIFY(!window.GetTouchScreenWindow()->isVisible());
     }
 
