@@ -5,6 +5,7 @@
 // are checked from the unit only. As master, the editor's values set before connecting are pushed
 // to the unit's objects as the links are made (where a link sends its present value).
 #include "editor/app/editorprogram.h"
+#include "editor/links/remoteparameterlink.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
@@ -127,6 +128,16 @@ bool UnitPrinted(const vxunittest::cUnitProcess& unit, const char* label, const 
                 .isEmpty();
 }
 
+// The links of the connection that were given up because an object was missing, one line each.
+QStringList GivenUpLinks()
+{
+    QStringList lines;
+    for (const sParameterLinkingCommand& command : cRemoteParameterLink::GetGivenUpCommands())
+        lines << QStringLiteral("given up: %1 -> %2")
+                     .arg(QString::fromLatin1(command.mSourcePath), QString::fromLatin1(command.mDestinationPath));
+    return lines;
+}
+
 // A parameter change sent to the editor's own object, as its pages send it.
 void SetInEditor(const char* object, UWORD method, const QByteArray& value)
 {
@@ -158,7 +169,6 @@ private slots:
             if (!row.mFromEditor.isEmpty())
                 unit.Command("watch " + UnitName(row.mObject) + ' ' + QByteArray::number(row.mMethod, 16));
 
-        vxtest::cReportCapture reports;
         cInProcessEditor editor(unit, QStringLiteral("secret"));
         std::unique_ptr<vxtest::cRecordingProbe> probe;
         QStringList failures;
@@ -176,9 +186,11 @@ private slots:
 
         const int result = editor.Run([&](int& phase) {
             switch (phase) {
-            case 3: // connected: a probe follows each row's parameter of the editor's object
+            case 3: // connected, every object of every kind found on both sides; a probe follows each
+                    // row's parameter of the editor's object
                 if (!cInProcessEditor::IsConnectedWithDialogShut())
                     return;
+                failures << GivenUpLinks();
                 {
                     cRegistryLocker locker;
                     probe = std::make_unique<vxtest::cRecordingProbe>(kProbeName, UWORD(rows.size()));
@@ -243,7 +255,6 @@ private slots:
         QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
         QCOMPARE(result, 0);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
-        QCOMPARE(reports.CountErrors(QStringLiteral("Link given up")), 0);
     }
 
     void aMasterConnectPushesTheEditorsValues()
@@ -256,7 +267,6 @@ private slots:
         vxunittest::cUnitProcess unit;
         QVERIFY(unit.Start({ "--admin-password", "secret" }));
 
-        vxtest::cReportCapture reports;
         cInProcessEditor editor(unit, QStringLiteral("secret"));
         editor.mConnectAsMaster = true;
         // The editor's values are set once its model has every object, before it connects.
@@ -277,6 +287,7 @@ private slots:
             if (phase == 3) {
                 if (!cInProcessEditor::IsConnectedWithDialogShut())
                     return;
+                failures << GivenUpLinks();
                 for (const sLinkRow& row : rows)
                     unit.Command("get " + UnitName(row.mObject) + ' ' + QByteArray::number(row.mMethod, 16));
                 clock.start();
@@ -296,7 +307,6 @@ private slots:
         QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
         QCOMPARE(result, 0);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
-        QCOMPARE(reports.CountErrors(QStringLiteral("Link given up")), 0);
     }
 };
 
