@@ -856,8 +856,15 @@ private:
                 for (int i = 0; i < 4; ++i)
                     p.drawEllipse(QPointF(rect.width() * (0.62 + 0.09 * i), rect.height() * 0.78), 9, 9);
             }
-            FitText(p, rect.adjusted(rect.width() * 0.1, rect.height() * 0.3, -rect.width() * 0.1, -rect.height() * 0.3), row.mLabel,
-                    QColor(255, 255, 255, 70));
+            // The name: across the middle of a front plate; on a rear plate (and a plate marked
+            // "low", which back panels show too) in the lower band, below the back panel's
+            // controls and left of the jacks.
+            QRectF name = rect.adjusted(rect.width() * 0.1, rect.height() * 0.3, -rect.width() * 0.1, -rect.height() * 0.3);
+            if (rear)
+                name = QRectF(rect.width() * 0.03, rect.height() * 0.66, rect.width() * 0.55, rect.height() * 0.26);
+            else if (HasWord(row.mVariant, "low"))
+                name = QRectF(rect.width() * 0.03, rect.height() * 0.66, rect.width() * 0.94, rect.height() * 0.26);
+            FitText(p, name, row.mLabel, QColor(255, 255, 255, 70));
             return;
         }
         FitText(p, rect, row.mLabel, QColor(255, 255, 255, 50));

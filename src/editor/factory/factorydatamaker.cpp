@@ -24,6 +24,7 @@
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
 #include "net/services/datafolders.h"
+#include "ui/fx/fximages.h"
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QDateTime>
@@ -95,6 +96,9 @@ quint16 cFactoryDataMaker::DefaultSlotValue(unsigned long programType, unsigned 
     if (parameter.IsFixed())
         return static_cast<quint16>(parameter.mFixedValue);
     const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+    // The catalogue's value of the slot is its start value when it is one of the type's values.
+    if (parameter.mFixedValue != 0 && type.mMinimum <= parameter.mFixedValue && parameter.mFixedValue <= type.mMaximum)
+        return static_cast<quint16>(parameter.mFixedValue);
     if (type.mMinimum <= kStepZero && kStepZero <= type.mMaximum)
         return kStepZero;
     return static_cast<quint16>((ULONG(type.mMinimum) + ULONG(type.mMaximum)) / 2);
@@ -103,9 +107,13 @@ quint16 cFactoryDataMaker::DefaultSlotValue(unsigned long programType, unsigned 
 QList<unsigned long> cFactoryDataMaker::FactoryPrograms()
 {
     QList<unsigned long> programs { IFX_EMPTY_RACK };
-    for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program)
-        if (IsListedCategory(cFXProgramDefine::GetFXUnitType(program).mCategory))
+    for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program) {
+        const sFXUnitType type = cFXProgramDefine::GetFXUnitType(program);
+        bool hasLogo = false;
+        cFXImages::GetLogoStem(type.mFXUnitType, &hasLogo);
+        if (IsListedCategory(type.mCategory) && hasLogo)
             programs << program;
+    }
     return programs;
 }
 

@@ -37,12 +37,13 @@ public:
     void Start();
     QString GetError() const { return mError; }
 
-    // The value an effect program's slot starts with: the fixed value of a fixed slot, else the
-    // step value zero (no offset, 0 dB, off) when the slot's range holds it, else the middle of
-    // the range. The FX manager keeps the value within its rules when it takes the status.
+    // The value an effect program's slot starts with: the fixed value of a fixed slot; else the
+    // catalogue's value of the slot when it lies in the type's range; else the step value zero
+    // (no offset, 0 dB, off) when the range holds it; else the middle of the range. The FX manager
+    // keeps the value within its rules when it takes the status.
     static quint16 DefaultSlotValue(unsigned long programType, unsigned short slot);
-    // The effect programs a user can load: those of the listed effect categories, and the empty
-    // rack.
+    // The effect programs a user can load: those of the listed effect categories whose effect
+    // type the rack shows with a logo of its own, and the empty rack.
     static QList<unsigned long> FactoryPrograms();
 
 signals:

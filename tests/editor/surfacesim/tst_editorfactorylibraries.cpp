@@ -3,6 +3,8 @@
 // can load has a factory library in the list of its category on the FX page, and recalling it into
 // a rack slot loads that program into the slot's FX manager; the gate, compressor, parametric EQ,
 // graphic EQ, input and mix libraries and the show of the default configuration are there too.
+// Each recalled program's panel is shown, front and back (pictured on a real X display as
+// editor-factory-fx-<program>-front.png and -back.png), and the run logs no error.
 #include "console/libraries/librarymanager.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
@@ -10,6 +12,8 @@
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "fxpanels/page/fxform.h"
 #include "fxpanels/page/fxlibraryform.h"
+#include "fxpanels/framework/fxcontrolunitbase.h"
+#include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
 #include "fxpanels/panels/fxunitbutton.h"
 #include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxprogramdefine.h"
@@ -19,6 +23,7 @@
 #include "net/services/datafolders.h"
 #include "support/testregistry.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/fx/fximages.h"
 #include "ui/lists/librarylistwidgetpainter.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -34,13 +39,20 @@ namespace tst_editorfactorylibraries {
 
 using editorruntest::FindIn;
 
-// The program the FX manager of a rack slot (0-7) holds.
-ULONG StoredProgram(int unit)
+// The program the FX manager of a rack slot (0-7) holds, once it has loaded it into the effect
+// engine and handed every parameter on; -1 before.
+ULONG LoadedProgram(int unit)
 {
     const QByteArray name = QByteArray("FX Manager 0") + QByteArray::number(unit + 1);
     cRegistryLocker locker;
     auto* manager = dynamic_cast<cFXManagerNetObject*>(GetRegistryRouter()->FindObject(name.constData()));
-    return manager ? manager->GetStoredProgramType() : ULONG(-1);
+    if (!manager || manager->IsProgramChangePending() || manager->GetParameterState() != cFXManagerNetObject::IDLE
+        || manager->GetLoadedProgramType() != manager->GetStoredProgramType())
+        return ULONG(-1);
+    for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot)
+        if (manager->IsParameterPending(slot))
+            return ULONG(-1);
+    return manager->GetStoredProgramType();
 }
 
 class tst_EditorFactoryLibraries : public QObject
@@ -109,9 +121,12 @@ void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
     for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program) {
         const std::string category = cFXProgramDefine::GetFXUnitType(program).mCategory;
         const auto listed = std::find(FX_CATEGORY_ORDER.begin(), FX_CATEGORY_ORDER.end(), category);
-        // Programs of categories the library does not list, and the empty rack's other programs,
-        // are not for users.
-        if (listed == FX_CATEGORY_ORDER.end() || (category == FX_CATEGORY_EMPTY_RACK && program != IFX_EMPTY_RACK))
+        // Programs of categories the library does not list, the empty rack's other programs and
+        // programs the rack has no logo for (test programs) are not for users.
+        bool hasLogo = false;
+        cFXImages::GetLogoStem(cFXProgramDefine::GetFXUnitType(program).mFXUnitType, &hasLogo);
+        if (listed == FX_CATEGORY_ORDER.end() || (category == FX_CATEGORY_EMPTY_RACK && program != IFX_EMPTY_RACK)
+            || !hasLogo)
             continue;
         const int categoryRow = int(listed - FX_CATEGORY_ORDER.begin());
         const QByteArray what = QByteArray(cFXProgramDefine::GetProgramName(program)) + " ("
@@ -134,10 +149,20 @@ void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
         QTRY_VERIFY2(library->GetRecallButton()->isEnabled(), what.constData());
         QTest::mouseClick(library->GetRecallButton(), Qt::LeftButton);
         QTRY_VERIFY2(!library->IsPopupAreaOpen(), what.constData());
-        QTRY_COMPARE_WITH_TIMEOUT(StoredProgram(kUnit), program, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(LoadedProgram(kUnit), program, 10000);
         ++recalled;
-        if (recalled == 2)
-            QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-factory-fx-recalled.png")));
+        // The program's panel, front and back, as the page shows them.
+        QTRY_VERIFY2(form->GetShownPanel() == form->GetFrontPanel(kUnit) && form->GetShownPanel()->isVisible(),
+                     what.constData());
+        const QString picture = QStringLiteral("editor-factory-fx-%1").arg(program, 2, 10, QLatin1Char('0'));
+        QVERIFY(editorruntest::SaveShot(mWindow, picture + QStringLiteral("-front.png")));
+        QTest::mouseClick(form->GetBackPanelButton(), Qt::LeftButton);
+        QTRY_VERIFY2(form->IsShowingBackPanel() && form->GetShownPanel() == form->GetBackPanel(kUnit)
+                         && form->GetShownPanel()->isVisible(),
+                     what.constData());
+        QVERIFY(editorruntest::SaveShot(mWindow, picture + QStringLiteral("-back.png")));
+        QTest::mouseClick(form->GetFrontPanelButton(), Qt::LeftButton);
+        QTRY_VERIFY2(!form->IsShowingBackPanel(), what.constData());
     }
     QVERIFY(recalled > 20);
 }
@@ -159,6 +184,9 @@ void tst_EditorFactoryLibraries::Check()
 void tst_EditorFactoryLibraries::factoryLibrariesReachTheModel()
 {
     QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram&) { Check(); }));
+    // Loading any factory effect and showing its panels is no fault.
+    const QStringList errors = editorruntest::EventLogErrors();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 VX_TEST_CLASS(tst_EditorFactoryLibraries)
