@@ -1,6 +1,7 @@
 #include "console/libraries/library.h"
 
 #include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -12,10 +13,15 @@ QString LibraryKeyText(QString text)
     return text;
 }
 
+QString LibraryKeyText(const QString& text, int maxLength)
+{
+    return LibraryKeyText(text.left(maxLength));
+}
+
 sLibraryKey::sLibraryKey(const QString& name, eLibraryLocation location, const QString& type)
-    : mName(LibraryKeyText(name))
+    : mName(LibraryKeyText(name, kMaxLibraryNameLength))
     , mLocation(location)
-    , mType(LibraryKeyText(type))
+    , mType(LibraryKeyText(type, kMaxLibraryTypeLength))
 {
 }
 
@@ -54,22 +60,27 @@ bool sLibrary::Serialise(QTextStream& stream) const
     return true;
 }
 
-bool sLibrary::Deserialise(QTextStream& stream)
+bool sLibrary::Deserialise(QTextStream& stream, int* droppedRows)
 {
-    const QString name = stream.readLine();
-    const QString type = stream.readLine();
+    if (droppedRows)
+        *droppedRows = 0;
+    // Only what a key holds is read of the name and type lines, however long they are.
+    const QString name = ReadBoundedLine(stream, kMaxLibraryNameLength);
+    const QString type = ReadBoundedLine(stream, kMaxLibraryTypeLength);
     mKey = sLibraryKey(name, mKey.mLocation, type);
 
     // A row line that ends the text without a line end still counts.
-    for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
-        if (line.isEmpty())
+    bool tooLong = false;
+    for (QString line = ReadBoundedLine(stream, kMaxRowLineLength, &tooLong); !line.isNull();
+         line = ReadBoundedLine(stream, kMaxRowLineLength, &tooLong)) {
+        if (line.isEmpty() && !tooLong)
             break;
         tLibraryRow row;
-        if (!ParseRow(line, row))
+        if (tooLong || !ParseRow(line, row))
             return false;
         if (mDataList.size() >= kMaxLibraryRows) {
-            VX_REPORT_ERROR("Library \"%s\" has more than %d rows: row dropped", mKey.mName.toLocal8Bit().constData(),
-                            kMaxLibraryRows);
+            if (droppedRows)
+                ++*droppedRows;
             continue;
         }
         mDataList.append(row);

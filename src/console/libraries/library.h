@@ -19,6 +19,8 @@ using tLibraryRow = QList<UBYTE>;
 using tLibraryRows = QList<tLibraryRow>;
 
 inline constexpr int kMaxLibraryRows = 255;
+// A row is an object's state as one message payload held it: at most this many bytes.
+inline constexpr int kMaxLibraryRowBytes = 0xFFFF;
 inline const QString LIBRARY_SECTION_MARKER = QStringLiteral("[Library]");
 
 struct sLibrary
@@ -36,10 +38,15 @@ struct sLibrary
 
     // Writes the name, the type and the rows, each followed by a line end.
     bool Serialise(QTextStream& stream) const;
+    // The longest row line: every byte as two digits and a comma.
+    static constexpr qsizetype kMaxRowLineLength = 3 * kMaxLibraryRowBytes;
+
     // Reads a section from the line after "[Library]": the name, the type (the location stays as
-    // it is) and rows up to the empty line that ends the section (or the end of the text). False
-    // when a row holds an entry that is no hexadecimal number; the reading then stops at that line.
-    bool Deserialise(QTextStream& stream);
+    // it is; both are cut to the key's lengths) and rows up to the empty line that ends the
+    // section (or the end of the text). Rows beyond kMaxLibraryRows are dropped and counted in
+    // `droppedRows`. False when a row holds an entry that is no hexadecimal number or is longer
+    // than kMaxRowLineLength; the reading then stops at that line.
+    bool Deserialise(QTextStream& stream, int* droppedRows = nullptr);
 
     // One row line without its line end: "1,0,ff,1a,".
     static QString RowText(const tLibraryRow& row);

@@ -3,7 +3,9 @@
 //
 // Names and types end up as lines of the library file, so a line break in either would start a
 // line of its own there (and could make up a section): every key is built with CR and LF replaced
-// by spaces (LibraryKeyText), and the file writer applies the same rule again.
+// by spaces (LibraryKeyText), and the file writer applies the same rule again. A key holds at
+// most the characters its record in a message holds (18 of a name, 12 of a type): longer texts,
+// from a file or a peer, are cut there.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -27,6 +29,8 @@ enum eLibraryLocation {
 Q_DECLARE_METATYPE(eLibraryLocation)
 
 inline constexpr int kNumberOfLibraryLocations = 3;
+inline constexpr int kMaxLibraryNameLength = 18;
+inline constexpr int kMaxLibraryTypeLength = 12;
 
 inline bool IsLibraryLocationValid(int location)
 {
@@ -35,6 +39,8 @@ inline bool IsLibraryLocationValid(int location)
 
 // The text with CR and LF replaced by spaces.
 QString LibraryKeyText(QString text);
+// The first `maxLength` characters of the text, CR and LF replaced by spaces.
+QString LibraryKeyText(const QString& text, int maxLength);
 
 struct sLibraryKey
 {

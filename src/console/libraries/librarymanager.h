@@ -70,12 +70,17 @@ public:
     static constexpr UWORD M_LIBRARY_ADDED = PARAMETER_BASE + 2;
     static constexpr UWORD M_LIBRARY_RENAMED = PARAMETER_BASE + 3;
     static constexpr UWORD M_LIBRARY_SUBSCRIBE_ALL = PARAMETER_BASE + 4;
-    static constexpr int kNameFieldLength = 19;
-    static constexpr int kTypeFieldLength = 13;
+    static constexpr int kNameFieldLength = kMaxLibraryNameLength + 1;
+    static constexpr int kTypeFieldLength = kMaxLibraryTypeLength + 1;
     static constexpr int kKeyLength = kNameFieldLength + 1 + kTypeFieldLength;
     static constexpr int kLibraryHeaderLength = kKeyLength + 1;
     static constexpr int kMaxLibraryMessageLength = 15000;
     static constexpr int kMaxInternalLibraries = 250;
+    // A library file is read up to this many libraries (a location holds far fewer): the rest of
+    // the file is left unread, with a report.
+    static constexpr int kMaxLibrariesPerFile = 1000;
+    // The largest library file that is read.
+    static constexpr qint64 kMaxLibraryFileSize = qint64(48) * 1024 * 1024;
     static constexpr UBYTE kLibraryFileVersion = 1;
     static constexpr int kDefaultTimeLimitMs = 10000;
 
@@ -207,8 +212,10 @@ private:
     void UpdateLibraryFile(eLibraryLocation location);
     // The whole text of a location's file.
     QByteArray LibraryFileContent(eLibraryLocation location);
-    // Reads every section from the stream into the location; false when a section was dropped.
-    bool AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location);
+    // Reads every section from the stream into the location, at most kMaxLibrariesPerFile; false
+    // when a section was dropped or not read. Each kind of problem is reported once, with its
+    // count, naming `fileName`.
+    bool AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName);
     void ReadLibraryFile(cFile* file, eLibraryLocation location);
     // Rewrites a location's file after a change, syncs a USB drive and emits the signal.
     void LocationChanged(eLibraryLocation location);

@@ -8,6 +8,8 @@
 #include "net/identity/diskutilities.h"
 
 #include <QFile>
+#include <QPair>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -76,27 +78,102 @@ void cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
                         static_cast<int>(location));
 }
 
-bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location)
+namespace {
+
+// The problems met while loading one file: each kind is reported once, with how often it came up,
+// so that one file cannot flood the event log.
+class cLibraryLoadReports
+{
+public:
+    explicit cLibraryLoadReports(const QString& fileName)
+        : mFileName(fileName.toLocal8Bit())
+    {
+    }
+    ~cLibraryLoadReports()
+    {
+        for (const sKind& kind : mKinds) {
+            if (kind.mCount == 1)
+                VX_REPORT_ERROR("%s (in %s)", kind.mFirst.constData(), mFileName.constData());
+            else if (kind.mCount > 1)
+                VX_REPORT_ERROR("%s (in %s; %d times, the first given)", kind.mFirst.constData(), mFileName.constData(),
+                                kind.mCount);
+        }
+    }
+    cLibraryLoadReports(const cLibraryLoadReports&) = delete;
+    cLibraryLoadReports& operator=(const cLibraryLoadReports&) = delete;
+
+    enum eKind { NOT_UNIQUE, UNREADABLE, ROWS_DROPPED, TOO_MANY, NUMBER_OF_KINDS };
+
+    void Add(eKind kind, const QByteArray& text, int count = 1)
+    {
+        if (mKinds[kind].mCount == 0)
+            mKinds[kind].mFirst = text;
+        mKinds[kind].mCount += count;
+    }
+
+private:
+    struct sKind
+    {
+        QByteArray mFirst;
+        int mCount = 0;
+    };
+    QByteArray mFileName;
+    sKind mKinds[NUMBER_OF_KINDS];
+};
+
+QByteArray LibraryKeyReportText(const sLibraryKey& key)
+{
+    return "Name: \"" + key.mName.toLocal8Bit() + "\"  Loc: " + QByteArray::number(int(key.mLocation)) + "  Type: \""
+        + key.mType.toLocal8Bit() + "\"";
+}
+
+} // namespace
+
+bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation location, const QString& fileName)
 {
     QMutexLocker locker(&mLibraryMutex);
+    QList<sLibrary*>* list = GetLibraryList(location);
+    if (!list)
+        return false;
+    cLibraryLoadReports reports(fileName);
+    // The keys of the location, so that each section is checked at once, not against the list.
+    QSet<QPair<QString, QString>> keys;
+    for (const sLibrary* library : *list)
+        keys.insert({ library->mKey.mName, library->mKey.mType });
     bool whole = true;
-    for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+    int read = 0;
+    for (QString line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength); !line.isNull();
+         line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength)) {
         if (line != LIBRARY_SECTION_MARKER)
             continue;
+        if (read == kMaxLibrariesPerFile) {
+            reports.Add(cLibraryLoadReports::TOO_MANY,
+                        "More than " + QByteArray::number(kMaxLibrariesPerFile) + " libraries: the rest is not read");
+            whole = false;
+            break;
+        }
+        ++read;
         auto library = std::make_unique<sLibrary>(QStringLiteral("NoNameSetYet"), location, LIBRARY_TYPE_INVALID);
-        if (!library->Deserialise(stream)) {
-            VX_REPORT_ERROR("Error DeSerializing Library");
+        int dropped = 0;
+        if (!library->Deserialise(stream, &dropped)) {
+            reports.Add(cLibraryLoadReports::UNREADABLE, "Error DeSerializing Library");
             whole = false;
             continue;
         }
-        if (!AddLibraryToList(library.get())) {
-            VX_REPORT_ERROR("Library not unique. Name: \"%s\"  Loc: %d  Type: \"%s\"",
-                            library->mKey.mName.toLocal8Bit().constData(), static_cast<int>(location),
-                            library->mKey.mType.toLocal8Bit().constData());
+        if (dropped > 0) {
+            reports.Add(cLibraryLoadReports::ROWS_DROPPED,
+                        "Library \"" + library->mKey.mName.toLocal8Bit() + "\" has more than "
+                            + QByteArray::number(kMaxLibraryRows) + " rows: row dropped",
+                        dropped);
+            whole = false;
+        }
+        if (keys.contains({ library->mKey.mName, library->mKey.mType })) {
+            reports.Add(cLibraryLoadReports::NOT_UNIQUE, "Library not unique. " + LibraryKeyReportText(library->mKey));
             whole = false;
             continue;
         }
-        library.release();
+        keys.insert({ library->mKey.mName, library->mKey.mType });
+        list->append(library.release());
     }
     return whole;
 }
@@ -110,6 +187,9 @@ void cLibraryManager::ReadLibraryFile(cFile* file, eLibraryLocation location)
         UpdateLibraryFile(location);
         return;
     }
+    // Too large to be a library file: not read, and not copied either.
+    if (!file->CheckReadSize(kMaxLibraryFileSize))
+        return;
     ULONG version = 0;
     bool whole = false;
     if (!file->ReadVersion(version))
@@ -119,7 +199,7 @@ void cLibraryManager::ReadLibraryFile(cFile* file, eLibraryLocation location)
                         file->GetFileName().toLocal8Bit().constData(), static_cast<unsigned>(version),
                         static_cast<unsigned>(kLibraryFileVersion));
     else
-        whole = AddLibrariesFromFile(file->GetTextStream(), location);
+        whole = AddLibrariesFromFile(file->GetTextStream(), location, file->GetFileName());
     if (!whole)
         KeepUnreadableFile(file->GetFileName());
 }
@@ -127,10 +207,10 @@ void cLibraryManager::ReadLibraryFile(cFile* file, eLibraryLocation location)
 void cLibraryManager::RestoreLibrariesFromFile(cFile* file)
 {
     cOperationLock lock(this);
-    if (!file)
+    if (!file || !file->CheckReadSize(kMaxLibraryFileSize))
         return;
     ClearLibraries(LIBRARY_LOCATION_INTERNAL);
-    if (!AddLibrariesFromFile(file->GetTextStream(), LIBRARY_LOCATION_INTERNAL))
+    if (!AddLibrariesFromFile(file->GetTextStream(), LIBRARY_LOCATION_INTERNAL, file->GetFileName()))
         VX_REPORT_ERROR("Library file %s of the show could not be read whole", file->GetFileName().toLocal8Bit().constData());
     UpdateLibraryFile(LIBRARY_LOCATION_INTERNAL);
     emit LibraryChangedSignal(LIBRARY_LOCATION_INTERNAL);

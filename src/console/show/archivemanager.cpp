@@ -1,6 +1,7 @@
 #include "console/show/archivemanager.h"
 
 #include "net/core/errorreport.h"
+#include "net/files/filemanager.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,6 +55,11 @@ const char* ArchiveErrorText(struct archive* archive)
 // to files on this machine or hold entry kinds a show never has.
 tArchiveReader OpenArchiveForReading(const QString& archiveFile)
 {
+    // Only a plain file: a FIFO or device would block or never end, a link lead anywhere.
+    if (!IsPlainFile(archiveFile)) {
+        VX_REPORT_ERROR("Could not open tar file %s: not a plain file", ArchivePathBytes(archiveFile).constData());
+        return {};
+    }
     tArchiveReader reader(archive_read_new());
     if (!reader)
         return {};

@@ -43,6 +43,8 @@ sMixerConfigurationSettings cMixConfigurationArchiverRestorer::ReadMixerConfigur
         VX_REPORT_ERROR("Could not get file");
         return configuration;
     }
+    if (!file->Exists() || !file->CheckReadSize(DataFileLimits::kLineFile))
+        return configuration;
     file->Rewind();
     sMixerConfigurationSettings read {};
     if (read.ReadFromText(file->GetTextStream()))

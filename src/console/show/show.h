@@ -17,6 +17,8 @@ class cShow
 public:
     static constexpr char kShowSuffix[] = ".tar.bz2";
     static constexpr int kShowSuffixLength = 8;
+    // A show's name is its file's name without the suffix, and a file name has at most 255 bytes.
+    static constexpr int kMaxShowNameLength = 255 - kShowSuffixLength;
 
     cShow() = default;
     cShow(const QFileInfo& file, eShowLocation location);

@@ -1,5 +1,6 @@
 #include "console/show/showmanager.h"
 
+#include "console/libraries/librarymanager.h"
 #include "console/show/heldfile.h"
 #include "console/show/libraryarchiverrestorer.h"
 #include "console/show/meteringviewsarchiverrestorer.h"
@@ -20,7 +21,9 @@
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
 #include "net/services/datafolders.h"
+#include "model/scenes/patch.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -33,6 +36,20 @@ namespace {
 QByteArray ShowManagerText(const QString& text)
 {
     return text.toLocal8Bit();
+}
+
+// The largest file of a show's member, by the member's folder (the first part of the path below
+// the show's folder).
+qint64 ShowMemberFileLimit(const QString& relativePath)
+{
+    const QString folder = relativePath.section(QLatin1Char('/'), 0, 0);
+    if (!relativePath.contains(QLatin1Char('/')) || folder == QLatin1String(cMixConfigurationArchiverRestorer::kFolderName))
+        return DataFileLimits::kLineFile;
+    if (folder == QLatin1String(cLibraryArchiverRestorer::kFolderName))
+        return cLibraryManager::kMaxLibraryFileSize;
+    if (folder == QLatin1String(cSceneArchiverRestorer::kPatchesSection))
+        return cPatch::kMaxFileSize;
+    return DataFileLimits::kSettingsFile;
 }
 
 } // namespace
@@ -153,15 +170,19 @@ void cShowManager::SetExtractLimits(const cArchiveManager::sExtractLimits& limit
 void cShowManager::ReadLastShowRecalledFile()
 {
     cHeldFile file(GetLastShowRecalledFile(), this);
-    if (!file)
+    if (!file || !file->Exists() || !file->CheckReadSize(DataFileLimits::kLineFile))
         return;
     UBYTE version = 0;
     if (!file->ReadVersion(version) || version < kOldestShowVersion || version > kShowVersion)
         return;
-    const QString name = file->GetTextStream().readLine();
+    const QString name = file->ReadBoundedLine(cShow::kMaxShowNameLength);
     file.Release();
     if (name.isEmpty())
         return;
+    if (!cShow::IsValidShowName(name)) {
+        VX_REPORT_ERROR("The last show recalled is no show name: not shown");
+        return;
+    }
     mLastShowRecalled = name;
     emit ShowRecalled(name);
 }
@@ -365,6 +386,11 @@ int cShowManager::RecallShow(const cShow& show)
                         ShowManagerText(show.GetName()).constData());
         return RECALL_REFUSED;
     }
+    // A link, FIFO or device named like a show could block the editor or lead out of the folder.
+    if (!IsPlainFile(show.GetFile().absoluteFilePath())) {
+        VX_REPORT_ERROR("Show \"%s\" is not a plain file: not recalled", ShowManagerText(show.GetName()).constData());
+        return RECALL_UNPACK_FAILED;
+    }
     if (!MakeWorkingRoot("ShowRecall-XXXXXX"))
         return RECALL_UNPACK_FAILED;
     cArchiveManager::sExtractLimits limits = mExtractLimits;
@@ -383,13 +409,21 @@ int cShowManager::RecallShow(const cShow& show)
     {
         cHeldFile version(versionPath, this);
         UBYTE number = 0;
-        if (!version || !version->ReadVersion(number) || number < kOldestShowVersion || number > kShowVersion) {
+        if (!version || !version->CheckReadSize(DataFileLimits::kLineFile) || !version->ReadVersion(number)
+            || number < kOldestShowVersion || number > kShowVersion) {
             version.Release();
             VX_REPORT_ERROR("Show \"%s\" has an unreadable or unknown version", ShowManagerText(show.GetName()).constData());
             RemoveWorkingRoot();
             return RECALL_BAD_VERSION;
         }
         mRecallVersion = number;
+    }
+    mRecallProblem = CheckShowMembers(mRecallConfiguration);
+    if (!mRecallProblem.isEmpty()) {
+        VX_REPORT_ERROR("Show \"%s\" not recalled: %s", ShowManagerText(show.GetName()).constData(),
+                        ShowManagerText(mRecallProblem).constData());
+        RemoveWorkingRoot();
+        return RECALL_BAD_MEMBER;
     }
     SetCurrentShow(cShow(show.GetFile(), show.GetLocation()));
     mLastShowRecalled = show.GetName();
@@ -400,20 +434,41 @@ int cShowManager::RecallShow(const cShow& show)
     return RECALL_STARTED;
 }
 
+QString cShowManager::CheckShowMembers(sMixerConfigurationSettings& configuration)
+{
+    const QDir folder = GetWorkingFolder();
+    QDirIterator entries(folder.absolutePath(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        const QString path = folder.relativeFilePath(entry.absoluteFilePath());
+        if (entry.isSymLink() || (!entry.isDir() && !IsPlainFile(entry.absoluteFilePath())))
+            return path + QStringLiteral(" is not a plain file");
+        if (entry.isDir())
+            continue;
+        if (!entry.isReadable())
+            return path + QStringLiteral(" cannot be read");
+        const qint64 limit = ShowMemberFileLimit(path);
+        if (entry.size() > limit)
+            return QStringLiteral("%1 holds %2 bytes, at most %3 expected").arg(path).arg(entry.size()).arg(limit);
+    }
+    configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder);
+    if (!configuration.IsValid())
+        return QStringLiteral("%1/%2 is missing or holds no valid mixer configuration")
+            .arg(QLatin1String(cMixConfigurationArchiverRestorer::kFolderName),
+                 QLatin1String(cMixConfigurationArchiverRestorer::kFileName));
+    return QString();
+}
+
 void cShowManager::CallRestorers()
 {
     if (mOperation != OPERATION_RECALL || mRestoring || mAwaitingFinishMarker || !mWorkingRoot)
         return;
     const QDir folder = GetWorkingFolder();
-    const sMixerConfigurationSettings configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder);
-    bool changed = false;
-    if (configuration.IsValid()) {
-        sMixerConfigurationSettings current {};
-        changed = ShowDiscoveryMixerConfiguration(current) && !(configuration == current);
-    } else {
-        VX_REPORT_ERROR("Show: \"%s\" contained an invalid mixer configuration",
-                        ShowManagerText(mLastShowRecalled).constData());
-    }
+    // Read and found valid when the recall was accepted.
+    const sMixerConfigurationSettings configuration = mRecallConfiguration;
+    sMixerConfigurationSettings current {};
+    const bool changed = ShowDiscoveryMixerConfiguration(current) && !(configuration == current);
     for (cArchiverRestorerBase* member : mArchiverRestorers)
         member->RestoreStarting(changed);
     if (changed)
@@ -548,6 +603,9 @@ void cShowManager::AddShowsInFolder(const QString& folder, eShowLocation locatio
                 AddShowsInFolder(entry.absoluteFilePath(), location);
             continue;
         }
+        // Only plain files are shows: no links, FIFOs or devices.
+        if (!IsPlainFile(entry.absoluteFilePath()))
+            continue;
         auto* show = new cShow(entry, location);
         QMutexLocker locker(&mShowsLock);
         mShows.append(show);
@@ -622,6 +680,10 @@ cShowManager::eShowCopyResult cShowManager::CopyShow(cShow* show, eShowLocation 
     const QString folder = GetShowsFolderOf(destination);
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         VX_REPORT_ERROR("Could not make the shows folder %s", ShowManagerText(folder).constData());
+        return SHOW_COPY_FAILED;
+    }
+    if (!IsPlainFile(source.GetFile().absoluteFilePath())) {
+        VX_REPORT_ERROR("Show \"%s\" is not a plain file: not copied", ShowManagerText(source.GetName()).constData());
         return SHOW_COPY_FAILED;
     }
     const QString target = folder + source.GetFile().fileName();

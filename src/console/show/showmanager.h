@@ -18,7 +18,10 @@
 // (ShowArchiveFailed) instead of ShowArchived(); so does a save of which a member could not write
 // its piece. An archive being written is "<name>.tar.bz2.part" until it is whole; such a file left
 // behind by a run that ended during a save is removed at the next start (finished shows are never
-// touched). A save or recall that makes no progress (no member finishing or reporting progress)
+// touched). A recall first checks every file the members will restore from (a plain file, readable,
+// within the size of its kind) and the show's mixer configuration (present and valid): a show
+// that fails is refused before anything changes, with a report naming the file. A save or recall
+// that makes no progress (no member finishing or reporting progress)
 // within the time limit ends with a report naming the members that did not finish; a second save
 // or recall while one runs is refused. Show names that could leave the shows folder are refused.
 //
@@ -30,6 +33,7 @@
 #include "console/show/archivemanager.h"
 #include "console/show/show.h"
 #include "net/core/vxtypes.h"
+#include "net/records/mixerconfigurationsettings.h"
 
 #include <QDir>
 #include <QList>
@@ -57,6 +61,9 @@ public:
         RECALL_BAD_VERSION = 3,
         // A save or recall is under way.
         RECALL_REFUSED = 4,
+        // A member's file is not readable or too large, or the mixer configuration is missing or
+        // invalid (GetRecallProblem says which); nothing was changed.
+        RECALL_BAD_MEMBER = 5,
     };
     enum eShowCopyResult { SHOW_COPY_SUCCESS = 0, SHOW_COPY_NAME_EXISTS = 1, SHOW_COPY_FAILED = 2 };
     // RENAME_FAILED: the file could not be renamed (reported); the show keeps its name.
@@ -117,6 +124,8 @@ public:
     static QString GetShowsFolderOf(eShowLocation location);
 
     QString GetLastShowRecalled() const { return mLastShowRecalled; }
+    // Why the last recall was refused with RECALL_BAD_MEMBER.
+    QString GetRecallProblem() const { return mRecallProblem; }
     // The show being or last recalled; from any thread.
     cShow GetCurrentShow() const;
     bool IsBusy() const { return mOperation != OPERATION_NONE; }
@@ -154,6 +163,9 @@ private:
     void CreateMembers();
     // Removes the "<name>.tar.bz2.part" files a save cut short left in a shows folder.
     static void RemoveUnfinishedArchives(const QString& folder);
+    // Every file the members will restore from is a plain, readable file within the size of its
+    // kind, and the mixer configuration reads and is valid; otherwise the problem, naming the file.
+    QString CheckShowMembers(sMixerConfigurationSettings& configuration);
     void ReadLastShowRecalledFile();
     void WriteLastShowRecalledFile(const QString& name);
     // A fresh private folder below the temporary folder; false (reported) when none can be made.
@@ -181,6 +193,8 @@ private:
     QString mArchiveName;
     eShowLocation mArchiveLocation = SHOW_LOCATION_UNIT;
     UBYTE mRecallVersion = 0;
+    sMixerConfigurationSettings mRecallConfiguration;
+    QString mRecallProblem;
     QString mLastShowRecalled;
     mutable QMutex mCurrentShowLock; // guards mCurrentShow
     cShow mCurrentShow;

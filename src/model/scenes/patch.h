@@ -51,6 +51,8 @@ public:
     static constexpr ULONG kMaxRecordsEnd = kDataSize - 1;
     static constexpr UBYTE kFileVersion = 2;
     static constexpr int kFileHeaderSize = 321;
+    // The largest patch file: the header and the whole data area.
+    static constexpr qint64 kMaxFileSize = kFileHeaderSize + qint64(kDataSize);
     static constexpr int kVersion1HeaderSize = 319;
     static constexpr UWORD kHeaderMessageSize = 320;
     static constexpr UWORD kSliceSize = 15000;

@@ -5,6 +5,7 @@
 #include "model/scenes/scenesafemanager.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
+#include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
@@ -98,8 +99,14 @@ bool cPatchManager::CopyFileAtomically(const QString& from, const QString& to)
 bool cPatchManager::ReadPatchFile(const QString& path, cPatch& p)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    // Only a plain file is opened: a FIFO or device would block or never end.
+    if (path.isEmpty() || !IsPlainFile(path) || !file.open(QIODevice::ReadOnly))
         return false;
+    if (file.size() > cPatch::kMaxFileSize) {
+        VX_REPORT_ERROR("Scene file %s not read: %lld bytes, at most %lld expected", path.toLocal8Bit().constData(),
+                        static_cast<long long>(file.size()), static_cast<long long>(cPatch::kMaxFileSize));
+        return false;
+    }
     p.Deserialize(file);
     return true;
 }

@@ -12,7 +12,9 @@
 #include <QStringConverter>
 #include <QThread>
 #include <QTimerEvent>
+#include <cerrno>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,6 +37,39 @@ bool CreateFolderForFile(const QString& path)
     if (QDir(folder).exists())
         return true;
     return QDir().mkpath(folder);
+}
+
+bool IsPlainFile(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(FileManagerNormalisedPath(path)).constData(), &status) == 0
+        && S_ISREG(status.st_mode);
+}
+
+bool IsPlainFileOrMissing(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(FileManagerNormalisedPath(path)).constData(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode);
+}
+
+QString ReadBoundedLine(QTextStream& stream, qsizetype maxLength, bool* tooLong)
+{
+    if (tooLong)
+        *tooLong = false;
+    QString line = stream.readLine(maxLength + 1);
+    if (line.size() <= maxLength)
+        return line;
+    line.truncate(maxLength);
+    // readLine(n) leaves the rest of a longer line, its line end included, for the next call: a
+    // piece shorter than asked for is the last one.
+    constexpr qsizetype kPiece = 16 * 1024;
+    for (QString piece = stream.readLine(kPiece); piece.size() == kPiece; piece = stream.readLine(kPiece)) {
+    }
+    if (tooLong)
+        *tooLong = true;
+    return line;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -62,6 +97,15 @@ cFile::~cFile()
 
 void cFile::Open()
 {
+    // A link, FIFO or device in place of a data file: opening could block, or read or create a
+    // file elsewhere.
+    if (!IsPlainFileOrMissing(mFile.fileName())) {
+        VX_REPORT_ERROR("Not a plain file, not opened: %s", mFile.fileName().toLocal8Bit().constData());
+        mExists = false;
+        mTextStream.setDevice(nullptr);
+        mDataStream.setDevice(nullptr);
+        return;
+    }
     if (!mExists)
         CreateFolderForFile(mFile.fileName());
 
@@ -118,10 +162,12 @@ bool cFile::ReadVersion(ULONG& version)
     if (position != 0)
         Rewind();
 
-    const QString line = mTextStream.readLine();
+    // A version line is short: a longer first line is none, and is not read whole.
+    const QString line = mTextStream.readLine(kMaxVersionLineLength + 1);
     const QLatin1String start(kVersionStart);
     const QLatin1String end(kVersionEnd);
-    if (line.startsWith(start, Qt::CaseSensitive) && line.endsWith(end, Qt::CaseSensitive)) {
+    if (line.size() <= kMaxVersionLineLength && line.startsWith(start, Qt::CaseSensitive)
+        && line.endsWith(end, Qt::CaseSensitive)) {
         QString number = line;
         number.remove(start, Qt::CaseSensitive);
         number.remove(end, Qt::CaseSensitive);
@@ -180,9 +226,35 @@ qint64 cFile::Size() const
     return mFile.size();
 }
 
+bool cFile::CheckReadSize(qint64 limit) const
+{
+    if (!mFile.isOpen())
+        return false;
+    const qint64 size = mFile.size();
+    if (size <= limit)
+        return true;
+    VX_REPORT_ERROR("File %s not read: %lld bytes, at most %lld expected", mFileName.toLocal8Bit().constData(),
+                    static_cast<long long>(size), static_cast<long long>(limit));
+    return false;
+}
+
+QString cFile::ReadBoundedLine(qsizetype maxLength, bool* tooLong)
+{
+    if (tooLong)
+        *tooLong = false;
+    if (!mFile.isOpen())
+        return QString();
+    return ::ReadBoundedLine(mTextStream, maxLength, tooLong);
+}
+
 bool cFile::ReplaceContent(const QByteArray& content)
 {
     const QString path = mFile.fileName();
+    // The save file would write through a link to wherever it leads.
+    if (!IsPlainFileOrMissing(path)) {
+        VX_REPORT_ERROR("Not a plain file, not written: %s", path.toLocal8Bit().constData());
+        return false;
+    }
     CreateFolderForFile(path);
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly)) {

@@ -47,11 +47,35 @@ struct sFileDef
 // true when the folder exists afterwards.
 bool CreateFolderForFile(const QString& path);
 
+// Whether `path` names a regular file itself: not a link (wherever it leads), a folder, a FIFO,
+// a device or a socket. Data files, shows and libraries are opened only when this holds, so that
+// nothing read from a folder another person filled can block a read or lead out of the folder.
+bool IsPlainFile(const QString& path);
+// Whether nothing but a plain file is at `path` (nothing at all also counts).
+bool IsPlainFileOrMissing(const QString& path);
+
+// The next line of `stream`, at most `maxLength` characters: of a longer line the first
+// `maxLength` characters, with `tooLong` set; the rest of it is skipped in pieces, so that no line
+// costs more memory than that. Null at the end of the text.
+QString ReadBoundedLine(QTextStream& stream, qsizetype maxLength, bool* tooLong = nullptr);
+
+// Size limits of the kinds of data file, checked before a file is read.
+namespace DataFileLimits {
+// One version line, or a file of a few short lines (a name, a number).
+inline constexpr qint64 kLineFile = 4 * 1024;
+// A file of settings or names, a few hundred lines.
+inline constexpr qint64 kSettingsFile = 1024 * 1024;
+// The longest line of a file the program reads line by line: longer ones are not a line of it.
+inline constexpr qsizetype kMaxLineLength = 64 * 1024;
+} // namespace DataFileLimits
+
 class cFile
 {
 public:
     static const char kVersionStart[];
     static const char kVersionEnd[];
+    // The markers and a number of up to 20 digits.
+    static constexpr qsizetype kMaxVersionLineLength = 64;
 
     explicit cFile(const sFileDef& definition);
     virtual ~cFile();
@@ -63,6 +87,8 @@ public:
     QDataStream& GetDataStream() { return mDataStream; }
 
     // Whether the file is on disk (true after a successful open, which creates a missing file).
+    // False also for a path that is not a plain file (a link, a FIFO, a device): such a file is
+    // never opened.
     bool Exists() const { return mExists; }
     bool IsOpen() const { return mFile.isOpen(); }
     bool IsBinary() const { return mBinary; }
@@ -88,6 +114,11 @@ public:
     void Truncate();
     void Flush();
     qint64 Size() const;
+    // True when the file may be read whole: it is open and holds at most `limit` bytes. A larger
+    // file is reported (with its path and size) and is not to be read.
+    bool CheckReadSize(qint64 limit) const;
+    // ReadBoundedLine on the file's text stream; null when the file is not open.
+    QString ReadBoundedLine(qsizetype maxLength, bool* tooLong = nullptr);
 
     // Replaces the whole content at once: writes a temporary file beside the file and renames it
     // over the old one, then opens the new content (the streams are at position 0). False, with a

@@ -116,6 +116,71 @@ private slots:
             QCOMPARE(manager.GetCopyOfLibraryDataList(keys.at(0)), (tLibraryRows { Row({ 1 }), Row({ 2 }) }));
     }
 
+    // Files built to harm load within bounds: names and types are cut to what a key holds, at most
+    // kMaxLibrariesPerFile libraries and kMaxLibraryRows rows are kept, and each kind of problem is
+    // reported once however often it comes up.
+    void hostileFilesLoadWithinBounds_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("grownTo");
+        QTest::addColumn<int>("libraries");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("report");
+        const QByteArray head = VersionLine(1);
+        QTest::newRow("huge name") << head + "[Library]\n" + QByteArray(1000000, 'N') + "\nGATE\n1,\n\n" << qint64(0) << 1
+                                   << QString(kMaxLibraryNameLength, 'N') << 1 << QString();
+        QTest::newRow("huge type") << head + "[Library]\nA\n" + QByteArray(1000000, 'T') + "\n1,\n\n" << qint64(0) << 1
+                                   << "A" << 1 << QString();
+        QByteArray many = head;
+        QByteArray same = head;
+        for (int i = 0; i < 100000; ++i) {
+            many += "[Library]\nL" + QByteArray::number(i) + "\nGATE\n1,\n\n";
+            same += "[Library]\nSame\nGATE\n1,\n\n";
+        }
+        QTest::newRow("100,000 libraries") << many << qint64(0) << cLibraryManager::kMaxLibrariesPerFile << "L0" << 1
+                                           << QString("More than %1 libraries").arg(cLibraryManager::kMaxLibrariesPerFile);
+        QTest::newRow("100,000 equal keys") << same << qint64(0) << 1 << "Same" << 1 << "Library not unique";
+        QByteArray rows = head + "[Library]\nRows\nGATE\n";
+        for (int i = 0; i < 100000; ++i)
+            rows += "1,\n";
+        QTest::newRow("100,000 rows") << rows + "\n" << qint64(0) << 1 << "Rows" << kMaxLibraryRows << "row dropped";
+        QByteArray longRow;
+        for (int i = 0; i < 200000; ++i)
+            longRow += "1,";
+        QTest::newRow("row line too long") << head + "[Library]\nLong\nGATE\n" + longRow + "\n\n[Library]\nGood\nGATE\n1,\n\n"
+                                           << qint64(0) << 1 << "Good" << 1 << "Error DeSerializing Library";
+        QTest::newRow("file too large") << head + "[Library]\nBig\nGATE\n1,\n\n" << cLibraryManager::kMaxLibraryFileSize + 1
+                                        << 0 << QString() << 0 << "not read";
+    }
+    void hostileFilesLoadWithinBounds()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, grownTo);
+        QFETCH(int, libraries);
+        QFETCH(QString, firstName);
+        QFETCH(int, rows);
+        QFETCH(QString, report);
+        cLibraryFixture fixture;
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
+        if (grownTo > 0)
+            QVERIFY(QFile::resize(GetLibraryFile(), grownTo));
+        vxtest::cReportCapture reports;
+        cLibraryManager& manager = fixture.Manager();
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(keys.size(), libraries);
+        if (libraries > 0) {
+            QCOMPARE(keys.at(0).mName, firstName);
+            QVERIFY(keys.at(0).mType.size() <= kMaxLibraryTypeLength);
+            QCOMPARE(manager.GetCopyOfLibraryDataList(keys.at(0)).size(), rows);
+        }
+        if (!report.isEmpty()) {
+            QVERIFY2(reports.CountErrors(report) == 1, qPrintable(reports.Errors().join('\n').left(2000)));
+            QVERIFY(reports.Errors().size() <= 3);
+        }
+    }
+
     void emptyFileGetsVersionLine()
     {
         cLibraryFixture fixture;

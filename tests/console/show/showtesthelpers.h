@@ -134,6 +134,7 @@ class cShowFixture
 {
 public:
     static constexpr char kIdentificationName[] = "Torv Box Identification";
+    static constexpr sMixerConfigurationSettings kStartConfiguration { 2, 1, 0, 2, 4, 2, 1, 1, 2 };
 
     explicit cShowFixture(bool makeServices = true)
         : mOldHome(qgetenv("HOME"))
@@ -150,6 +151,8 @@ public:
         cDiscovery::Instance()->Create("", nullptr);
         mRuntime->StartPump();
         WaitFor([] { return Discovery()->IsAddressKnown(); }, 5000);
+        // A console always runs some mixes: a show holds the configuration it was saved with.
+        SetDiscoveryConfiguration(kStartConfiguration);
         if (makeServices)
             cTestShowServices::Create();
     }

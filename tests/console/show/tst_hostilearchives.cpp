@@ -151,6 +151,44 @@ private slots:
         QCOMPARE(midi, UBYTE(0));
         QVERIFY(QFile::remove(archive));
     }
+
+    // A show file that is no plain file is neither listed nor recalled, and nothing waits on it: a
+    // FIFO would block the editor, a device never end, a link lead out of the shows folder.
+    void showsThatAreNoPlainFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a fifo") << "link to fifo";
+        QTest::newRow("link to a device") << "link to device";
+        QTest::newRow("link to a show elsewhere") << "link to show";
+    }
+    void showsThatAreNoPlainFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        const QString archive = GetShowsFolder() + "Odd.tar.bz2";
+        const QString elsewhere = mFixture->Path() + "/elsewhere.tar.bz2";
+        if (kind == "fifo" || kind == "link to fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(kind == "fifo" ? archive : elsewhere).constData(), 0600), 0);
+        if (kind == "link to show")
+            QVERIFY(QFile::copy(mFixture->UnitShow("Gig").GetFile().absoluteFilePath(), elsewhere));
+        if (kind.startsWith("link"))
+            QVERIFY(QFile::link(kind == "link to device" ? QStringLiteral("/dev/zero") : elsewhere, archive));
+        Manager().RefreshShowLists();
+        QVERIFY(!Manager().FindShow(SHOW_LOCATION_UNIT, "Odd"));
+        const auto treeBefore = vxshowtest::SnapshotTree(GetDataFolder());
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        vxtest::cReportCapture reports;
+
+        QCOMPARE(Manager().RecallShow(cShow(QFileInfo(archive), SHOW_LOCATION_UNIT)),
+                 int(cShowManager::RECALL_UNPACK_FAILED));
+        QVERIFY2(reports.HasError("is not a plain file"), qPrintable(reports.Errors().join('\n')));
+        QCOMPARE(recalled.count(), 0);
+        QCOMPARE(vxshowtest::SnapshotTree(GetDataFolder()), treeBefore);
+        QCOMPARE(Manager().GetCurrentShow().GetName(), QString("Gig"));
+        QVERIFY(!Manager().IsBusy());
+        QVERIFY(QFile::remove(archive));
+        QFile::remove(elsewhere);
+    }
 };
 
 VX_TEST_CLASS(tst_HostileArchives)

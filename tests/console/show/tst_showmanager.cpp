@@ -195,6 +195,12 @@ private slots:
         QTest::newRow("no version file") << QByteArray("none") << int(cShowManager::RECALL_NO_VERSION_FILE);
         QTest::newRow("not an archive") << QByteArray("text") << int(cShowManager::RECALL_UNPACK_FAILED);
         QTest::newRow("missing file") << QByteArray("missing") << int(cShowManager::RECALL_UNPACK_FAILED);
+        QTest::newRow("version line too long") << QByteArray("long version") << int(cShowManager::RECALL_BAD_VERSION);
+        QTest::newRow("no mixer configuration") << QByteArray("no mix") << int(cShowManager::RECALL_BAD_MEMBER);
+        QTest::newRow("all-zero mixer configuration") << QByteArray("zero mix") << int(cShowManager::RECALL_BAD_MEMBER);
+        QTest::newRow("mixer configuration is a folder") << QByteArray("mix folder")
+                                                         << int(cShowManager::RECALL_BAD_MEMBER);
+        QTest::newRow("member file too large") << QByteArray("big member") << int(cShowManager::RECALL_BAD_MEMBER);
     }
     void refusedShowsChangeNothing()
     {
@@ -207,10 +213,30 @@ private slots:
         } else if (kind != "missing") {
             std::vector<vxshowtest::sTestEntry> entries { vxshowtest::FileEntry("Show/MIDI/MIDISettings.dat",
                                                                                 VersionLine(1) + "77\n") };
-            if (kind == "junk")
+            const QByteArray validMix("1\n2\n1\n0\n2\n4\n2\n1\n1\n2\n");
+            if (kind == "junk") {
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", "junk\n"));
-            else if (kind != "none")
+            } else if (kind == "long version") {
+                entries.push_back(vxshowtest::FileEntry("Show/Version.dat", QByteArray(8000, '8') + "\n"));
+            } else if (kind.endsWith("mix") || kind == "mix folder" || kind == "big member") {
+                entries.push_back(vxshowtest::FileEntry("Show/Version.dat", VersionLine(8)));
+                if (kind == "zero mix")
+                    entries.push_back(vxshowtest::FileEntry("Show/MixConfig/MixConfig.dat", "1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"));
+                if (kind == "mix folder") {
+                    vxshowtest::sTestEntry folder;
+                    folder.mPath = "Show/MixConfig/MixConfig.dat";
+                    folder.mType = AE_IFDIR;
+                    entries.push_back(folder);
+                }
+                if (kind == "big member") {
+                    entries.push_back(vxshowtest::FileEntry("Show/MixConfig/MixConfig.dat", validMix));
+                    vxshowtest::sTestEntry big = vxshowtest::FileEntry("Show/Preferences/Preferences.dat", QByteArray());
+                    big.mZeroBytes = DataFileLimits::kSettingsFile + 1;
+                    entries.push_back(big);
+                }
+            } else if (kind != "none") {
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", VersionLine(kind.toInt())));
+            }
             QVERIFY(vxshowtest::WriteTestArchive(archive, entries));
         }
         QVERIFY(WriteAll(GetLastShowRecalledFile(), VersionLine(8) + "Before\n"));
@@ -218,8 +244,12 @@ private slots:
         QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
         vxtest::cReportCapture reports;
 
+        const int identificationMessages = static_cast<int>(mFixture->Identification().Received().size());
         QCOMPARE(Manager().RecallShow(mFixture->UnitShow("Bad")), result);
+        if (result == cShowManager::RECALL_BAD_MEMBER)
+            QVERIFY2(reports.HasError(Manager().GetRecallProblem()), qPrintable(reports.Errors().join('\n')));
         QTest::qWait(30);
+        QCOMPARE(static_cast<int>(mFixture->Identification().Received().size()), identificationMessages);
         QCOMPARE(recalled.count(), 0);
         QVERIFY(!reports.Errors().isEmpty());
         QCOMPARE(TemporaryEntries(), QStringList());

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <sys/stat.h>
 
 namespace tst_filemanager {
 
@@ -138,6 +139,8 @@ private slots:
                                             << "{start_vx_version}3{end_vx_version}";
         QTest::newRow("unversioned") << QByteArray("first line\nsecond\n") << false << 0u << "first line";
         QTest::newRow("empty file") << QByteArray() << false << 0u << QString();
+        const QByteArray longLine = "{START_VX_VERSION}" + QByteArray(100, '1') + "{END_VX_VERSION}";
+        QTest::newRow("too long for a version line") << longLine + "\n" << false << 0u << QString::fromLatin1(longLine);
     }
 
     void readVersion()
@@ -201,7 +204,7 @@ private slots:
         cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
         QVERIFY(file);
         QVERIFY(!file->IsOpen());
-        QVERIFY(reports.HasError(QStringLiteral("Cannot open: ")));
+        QVERIFY(reports.HasError(QStringLiteral("Not a plain file, not opened: ")));
         UBYTE version = 7;
         QVERIFY(!file->ReadVersion(version));
         QCOMPARE(version, UBYTE(7));
@@ -210,6 +213,85 @@ private slots:
         QVERIFY(reports.HasError(QStringLiteral("Cannot write version to unopened file")));
         manager->ReleaseFile(file, &mRequesterA);
         QCOMPARE(manager->GetNumberOfFiles(), 0);
+    }
+
+    // Nothing but a plain file is opened: a FIFO would block the read, a device never end, and a
+    // link would read or create a file elsewhere.
+    void onlyPlainFilesAreOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a fifo") << "link to fifo";
+        QTest::newRow("link to a device") << "link to device";
+        QTest::newRow("link to a file elsewhere") << "link to file";
+        QTest::newRow("link to nothing") << "dangling link";
+    }
+    void onlyPlainFilesAreOpened()
+    {
+        QFETCH(QString, kind);
+        const QString path = DataPath(QStringLiteral("hostile.dat"));
+        const QString elsewhere = DataPath(QStringLiteral("elsewhere/target.dat"));
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        QFile::remove(path);
+        QFile::remove(elsewhere);
+        if (kind == "fifo" || kind == "link to fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(kind == "fifo" ? path : elsewhere).constData(), 0600), 0);
+        if (kind == "link to file")
+            QVERIFY(WriteAll(elsewhere, "kept\n"));
+        if (kind.startsWith("link") || kind == "dangling link")
+            QVERIFY(QFile::link(kind == "link to device" ? QStringLiteral("/dev/zero") : elsewhere, path));
+
+        vxtest::cReportCapture reports;
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        QVERIFY(!file->IsOpen());
+        QVERIFY(!file->Exists());
+        QVERIFY(reports.HasError(QStringLiteral("Not a plain file, not opened: ")));
+        QVERIFY(file->ReadBoundedLine(100).isNull());
+        QVERIFY(!file->ReplaceContent("new\n"));
+        manager->ReleaseFile(file, &mRequesterA);
+        if (kind == "dangling link")
+            QVERIFY(!QFileInfo::exists(elsewhere));
+        if (kind == "link to file")
+            QCOMPARE(ReadAll(elsewhere), QByteArray("kept\n"));
+        QFile::remove(path);
+        QFile::remove(elsewhere);
+    }
+
+    // A line longer than asked for gives its first characters and is skipped whole; the next line
+    // reads as it is.
+    void boundedLinesSkipTheRestOfALongLine_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<bool>>("tooLong");
+        QTest::newRow("short") << QByteArray("abc\nde\n") << QStringList { "abc", "de" } << QList<bool> { false, false };
+        QTest::newRow("exactly the limit") << QByteArray("abcd\nx\n") << QStringList { "abcd", "x" }
+                                           << QList<bool> { false, false };
+        QTest::newRow("one more") << QByteArray("abcde\nx\n") << QStringList { "abcd", "x" }
+                                  << QList<bool> { true, false };
+        QTest::newRow("much longer") << QByteArray(100000, 'a') + "\nx\n" << QStringList { "aaaa", "x" }
+                                     << QList<bool> { true, false };
+        QTest::newRow("long last line") << QByteArray(40000, 'a') << QStringList { "aaaa" } << QList<bool> { true };
+    }
+    void boundedLinesSkipTheRestOfALongLine()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<bool>, tooLong);
+        const QString path = DataPath(QStringLiteral("lines.dat"));
+        QVERIFY(WriteAll(path, content));
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        for (int i = 0; i < lines.size(); ++i) {
+            bool cut = !tooLong.at(i);
+            QCOMPARE(file->ReadBoundedLine(4, &cut), lines.at(i));
+            QCOMPARE(cut, tooLong.at(i));
+        }
+        QVERIFY(file->ReadBoundedLine(4).isNull());
+        manager->ReleaseFile(file, &mRequesterA);
     }
 
     void textIsLatin1BothWays()

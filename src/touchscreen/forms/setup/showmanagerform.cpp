@@ -608,6 +608,11 @@ void cShowManagerForm::InvokeLateredActionRecall()
     case cShowManager::RECALL_BAD_VERSION:
         EndRecallWithError(mInvalidVersionPopup, QT_TR_NOOP("Attempt to recall invalid show: %1"), recalled.GetName());
         break;
+    case cShowManager::RECALL_BAD_MEMBER:
+        mRecallingPopup->Close();
+        SetTouchScreenHostBusy(false);
+        ShowError(tr("Show %1 not recalled: %2").arg(recalled.GetName(), mShows->GetRecallProblem()));
+        break;
     default:
         mRecallingPopup->Close();
         SetTouchScreenHostBusy(false);
