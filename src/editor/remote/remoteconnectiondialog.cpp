@@ -510,7 +510,6 @@ void cRemoteConnectionDialog::ConnectionError(cRemoteConnectionManager::eError e
         box->setDefaultButton(reconnect);
         box->setEscapeButton(QMessageBox::Ok);
     }
-    mErrorBox = box;
     connect(box, &QMessageBox::finished, this, [this, box, typeMismatch, reconnect] {
         QAbstractButton* clicked = box->clickedButton();
         if (reconnect && clicked == reconnect) {

@@ -5,6 +5,11 @@
 // connection error in a message box and closes itself once connected. After a restart it serves
 // the automatic reconnect.
 //
+// Its boxes open over the dialog (over its window while the dialog is closed) and are answered
+// without blocking. The box of a lost connection offers to reconnect to the same unit the same
+// way. "Connect" asks first, as "Connect as master" does, when the editor holds scenes or a show
+// of its own that the unit's settings would replace.
+//
 // Cancel works in every step of a connection attempt, so that a unit that stops answering cannot
 // keep the user waiting.
 //
@@ -64,8 +69,6 @@ public:
     // Whether a connect as slave would replace work of the editor's own: stored scenes or a show
     // saved or recalled in this run. Such a connect asks first.
     static bool EditorHoldsOwnWork();
-    // The error box shown last, while it is open.
-    QMessageBox* GetErrorBox() const { return mErrorBox; }
 
 public slots:
     void FoundUnitsChanged();
@@ -118,6 +121,5 @@ private:
     QString mConnectingAddress;
     // The unit's name given by a reconnect, while the unit may not be listed yet.
     QString mReconnectName;
-    QPointer<QMessageBox> mErrorBox;
     QPointer<QMessageBox> mSlaveQuestion;
 };
