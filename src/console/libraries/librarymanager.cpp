@@ -619,8 +619,61 @@ void cLibraryManager::SendAllLibraries(UWORD connectionId, UWORD handle)
 }
 
 // --- Received messages -----------------------------------------------------------------------
-// Each returns false for a malformed message (reported, nothing applied, not passed on); a message
-// that is well formed but changes nothing here (an unknown key) is still passed on along the chain.
+// Each returns whether the message goes on along the chain. A malformed message is refused with a
+// report: nothing applied, not passed on. A well-formed one that changes nothing here (an unknown
+// key) still goes on.
+//
+// Peers keep only the console's own libraries (location 1) equal: the factory set is the
+// program's, and the USB drive is this console's own drive, which no peer sees. A peer's message
+// about another location is therefore not applied here: a clear, addition or removal is refused
+// with a report; a rename of the peer's own USB library is noted and ignored; a rename that moves a
+// library from location 1 onto the peer's drive leaves this console's location 1 as a removal
+// does. Every change a peer makes is logged as an event with its connection.
+
+namespace {
+
+// A name for a line of the library file: not empty, no control characters (line breaks are
+// already blanks in a key).
+bool IsFileLineText(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return false;
+    return true;
+}
+
+bool IsLibraryType(const QString& type)
+{
+    for (const QString* known : { &LIBRARY_TYPE_GATE, &LIBRARY_TYPE_COMP, &LIBRARY_TYPE_PEQ, &LIBRARY_TYPE_GEQ,
+                                  &LIBRARY_TYPE_FX, &LIBRARY_TYPE_INPUT, &LIBRARY_TYPE_MIX })
+        if (type == *known)
+            return true;
+    return false;
+}
+
+void LogPeerChange(const cVXNetMessage& message, const char* what, const sLibraryKey& key)
+{
+    VX_REPORT_EVENT("Library Manager: connection %u %s \"%s\" (%s) at location %d",
+                    static_cast<unsigned>(message.GetConnectionId()), what, KeyText(key.mName).constData(),
+                    KeyText(key.mType).constData(), static_cast<int>(key.mLocation));
+}
+
+} // namespace
+
+bool cLibraryManager::ReadPeerKey(const cVXNetMessage& message, UWORD offset, sLibraryKey& key)
+{
+    if (!ReadKey(message, offset, key)) {
+        ReportRefused(message, "bad key");
+        return false;
+    }
+    if (!IsFileLineText(key.mName) || !IsLibraryType(key.mType)) {
+        ReportRefused(message, "bad name or type");
+        return false;
+    }
+    return true;
+}
 
 bool cLibraryManager::ReceiveClear(const cVXNetMessage& message)
 {
@@ -633,6 +686,13 @@ bool cLibraryManager::ReceiveClear(const cVXNetMessage& message)
         ReportRefused(message, "no such location");
         return false;
     }
+    if (location != LIBRARY_LOCATION_INTERNAL) {
+        ReportRefused(message, "only the console's own libraries are kept equal");
+        return false;
+    }
+    VX_REPORT_EVENT("Library Manager: connection %u cleared the %d libraries of location %d",
+                    static_cast<unsigned>(message.GetConnectionId()),
+                    static_cast<int>(mLibraries[LIBRARY_LOCATION_INTERNAL].size()), static_cast<int>(location));
     ClearLibraries(static_cast<eLibraryLocation>(location));
     return true;
 }
@@ -640,11 +700,14 @@ bool cLibraryManager::ReceiveClear(const cVXNetMessage& message)
 bool cLibraryManager::ReceiveRemove(const cVXNetMessage& message)
 {
     sLibraryKey key;
-    if (!ReadKey(message, 0, key)) {
-        ReportRefused(message, "bad key");
+    if (!ReadPeerKey(message, 0, key))
+        return false;
+    if (key.mLocation != LIBRARY_LOCATION_INTERNAL) {
+        ReportRefused(message, "only the console's own libraries are kept equal");
         return false;
     }
     if (sLibrary* library = FindLibrary(key)) {
+        LogPeerChange(message, "removed", key);
         TakeLibraryFromList(library);
         delete library;
         LocationChanged(key.mLocation);
@@ -655,33 +718,53 @@ bool cLibraryManager::ReceiveRemove(const cVXNetMessage& message)
 bool cLibraryManager::ReceiveLibrary(const cVXNetMessage& message)
 {
     sLibraryKey key;
-    if (!ReadKey(message, 0, key) || !message.HasBytes(kKeyLength, 1)) {
-        ReportRefused(message, "bad key");
+    if (!ReadPeerKey(message, 0, key))
+        return false;
+    if (!message.HasBytes(kKeyLength, 1)) {
+        ReportRefused(message, "no row count");
+        return false;
+    }
+    if (key.mLocation != LIBRARY_LOCATION_INTERNAL) {
+        ReportRefused(message, "only the console's own libraries are kept equal");
         return false;
     }
     const int count = message.GetUBYTE(kKeyLength);
     tLibraryRows rows;
     rows.reserve(count);
-    UWORD offset = kLibraryHeaderLength;
+    std::size_t offset = kLibraryHeaderLength;
     for (int i = 0; i < count; ++i) {
-        if (!message.HasBytes(offset, 2)) {
+        if (offset + 2 > message.GetLength()) {
             ReportRefused(message, "rows past the payload end");
             return false;
         }
-        const UWORD length = message.GetUWORD(offset);
-        const std::size_t start = static_cast<std::size_t>(offset) + 2;
+        const UWORD length = message.GetUWORD(static_cast<UWORD>(offset));
+        const std::size_t start = offset + 2;
         if (start + length > message.GetLength()) {
             ReportRefused(message, "rows past the payload end");
             return false;
         }
+        // A row without bytes would be an empty line in the file, which ends a section.
+        if (length == 0) {
+            ReportRefused(message, "an empty row");
+            return false;
+        }
         const UBYTE* bytes = message.GetPayloadPointer(static_cast<UWORD>(start));
         rows.append(tLibraryRow(bytes, bytes + length));
-        offset = static_cast<UWORD>(start + length);
+        offset = start + length;
+    }
+    if (offset != message.GetLength()) {
+        ReportRefused(message, "bytes after the last row");
+        return false;
     }
 
     if (sLibrary* library = FindLibrary(key)) {
         library->mDataList = rows;
+        LogPeerChange(message, "replaced the rows of", key);
     } else {
+        if (mLibraries[key.mLocation].size() >= kMaxInternalLibraries) {
+            ReportRefused(message, "no space for another library");
+            return false;
+        }
         auto added = std::make_unique<sLibrary>(key);
         added->mDataList = rows;
         if (!AddLibraryToList(added.get())) {
@@ -689,6 +772,7 @@ bool cLibraryManager::ReceiveLibrary(const cVXNetMessage& message)
             return true;
         }
         added.release();
+        LogPeerChange(message, "added", key);
     }
     LocationChanged(key.mLocation);
     return true;
@@ -698,8 +782,16 @@ bool cLibraryManager::ReceiveRename(const cVXNetMessage& message)
 {
     sLibraryKey oldKey;
     sLibraryKey newKey;
-    if (!ReadKey(message, 0, oldKey) || !ReadKey(message, kKeyLength, newKey)) {
-        ReportRefused(message, "bad key");
+    if (!ReadPeerKey(message, 0, oldKey) || !ReadPeerKey(message, kKeyLength, newKey))
+        return false;
+    if (oldKey.mLocation == LIBRARY_LOCATION_USB && newKey.mLocation == LIBRARY_LOCATION_USB) {
+        // The peer renamed a library on its own drive.
+        LogPeerChange(message, "renamed (its own drive, nothing changed here)", oldKey);
+        return false;
+    }
+    if (oldKey.mLocation != LIBRARY_LOCATION_INTERNAL
+        || (newKey.mLocation != LIBRARY_LOCATION_INTERNAL && newKey.mLocation != LIBRARY_LOCATION_USB)) {
+        ReportRefused(message, "only the console's own libraries are kept equal");
         return false;
     }
     sLibrary* library = FindLibrary(oldKey);
@@ -707,20 +799,25 @@ bool cLibraryManager::ReceiveRename(const cVXNetMessage& message)
         ReportLibraryNotFound(oldKey);
         return true;
     }
+    if (newKey.mLocation == LIBRARY_LOCATION_USB) {
+        // Moved onto the peer's drive: gone from the console's own libraries.
+        LogPeerChange(message, "moved to its drive", oldKey);
+        TakeLibraryFromList(library);
+        delete library;
+        LocationChanged(oldKey.mLocation);
+        return true;
+    }
     if (!IsKeyUnique(newKey)) {
         ReportLibraryNotUnique(newKey);
         return true;
     }
+    VX_REPORT_EVENT("Library Manager: connection %u renamed \"%s\" (%s) to \"%s\" at location %d",
+                    static_cast<unsigned>(message.GetConnectionId()), KeyText(oldKey.mName).constData(),
+                    KeyText(oldKey.mType).constData(), KeyText(newKey.mName).constData(),
+                    static_cast<int>(newKey.mLocation));
     TakeLibraryFromList(library);
     library->mKey = newKey;
     mLibraries[newKey.mLocation].append(library);
-    UpdateLibraryFile(oldKey.mLocation);
-    if (newKey.mLocation != oldKey.mLocation)
-        UpdateLibraryFile(newKey.mLocation);
-    if (oldKey.mLocation == LIBRARY_LOCATION_USB || newKey.mLocation == LIBRARY_LOCATION_USB)
-        SyncFileSystem();
-    emit LibraryChangedSignal(oldKey.mLocation);
-    if (newKey.mLocation != oldKey.mLocation)
-        emit LibraryChangedSignal(newKey.mLocation);
+    LocationChanged(newKey.mLocation);
     return true;
 }

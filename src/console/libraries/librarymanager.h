@@ -21,7 +21,10 @@
 // Key: 19 bytes of name (at most 18 characters and a NUL), the location byte, 13 bytes of type (at
 // most 12 characters and a NUL); texts are Latin-1. Received messages are checked whole before
 // anything is applied: a short payload, a count or length past the payload end, a location above
-// 2 or a text field without its NUL is refused with a report and not passed on.
+// 2 or a text field without its NUL is refused with a report and not passed on; so are a name or
+// type the library file cannot hold, an empty row and bytes after the last row. Peers change only
+// location 1 (the console's own libraries, the set the unit link keeps equal); every change a peer
+// makes is logged.
 //
 // Library files are user data: every rewrite writes a temporary file and renames it over the old
 // one, so a failed write leaves the old file; a file that cannot be read whole (no version line, a
@@ -244,7 +247,10 @@ private:
     bool BuildLibraryMessage(const sLibraryKey& key, cVXNetMessage& message);
     void SendAllLibraries(UWORD connectionId, UWORD handle);
 
-    // --- Received messages; false when refused (reported, nothing applied).
+    // --- Received messages; false when not passed on (refused and reported, or ignored).
+    // A key of a received message, refused (reported) unless well formed with a name and a type
+    // the library file can hold.
+    bool ReadPeerKey(const cVXNetMessage& message, UWORD offset, sLibraryKey& key);
     bool ReceiveClear(const cVXNetMessage& message);
     bool ReceiveRemove(const cVXNetMessage& message);
     bool ReceiveLibrary(const cVXNetMessage& message);

@@ -205,11 +205,11 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     static constexpr sParameterBlock kBlocks[] = {
-        { kCrosspointBase, 32, 2 },  { kFaderBase, 1, 2 },      { kMainAssignBase, 1, 1 }, { kMainMonoAssignBase, 1, 1 },
-        { kMuteBase, 1, 1 },         { kMainPanBase, 1, 2 },    { kListenBase, 1, 1 },     { kBusAssignBase, 30, 1 },
-        { kSendOnBase, 30, 1 },      { kPreFadeBase, 30, 1 },   { kSendLevelBase, 30, 2 }, { kSendPanBase, 30, 2 },
-        { kDCAAssignBase, 16, 1 },   { kFlagABase, 1, 1 },      { kFlagBBase, 1, 1 },      { kAllBusAssignBase, 0, 1 },
-        { kAllSendOnBase, 0, 1 },    { kAllPreFadeBase, 0, 1 },
+        { kCrosspointBase, 32, kWord }, { kFaderBase, 1, kLevel },       { kMainAssignBase, 1, kFlag },  { kMainMonoAssignBase, 1, kFlag },
+        { kMuteBase, 1, kFlag },        { kMainPanBase, 1, kWord },      { kListenBase, 1, kFlag },      { kBusAssignBase, 30, kFlag },
+        { kSendOnBase, 30, kFlag },     { kPreFadeBase, 30, kFlag },     { kSendLevelBase, 30, kLevel }, { kSendPanBase, 30, kWord },
+        { kDCAAssignBase, 16, kFlag },  { kFlagABase, 1, kFlag },        { kFlagBBase, 1, kFlag },       { kAllBusAssignBase, 0, kFlag },
+        { kAllSendOnBase, 0, kFlag },   { kAllPreFadeBase, 0, kFlag },
     };
     const sParameterPlace place = FindParameterBlock(message, kBlocks, std::size(kBlocks));
     const sParameterBlock* block = place.mBlock;

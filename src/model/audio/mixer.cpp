@@ -184,7 +184,7 @@ void cMixer::EntrypointMessage(cVXNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-cMixer::sParameterPlace cMixer::FindParameterBlock(const cVXNetMessage& message, const sParameterBlock* blocks,
+cMixer::sParameterPlace cMixer::FindParameterBlock(cVXNetMessage& message, const sParameterBlock* blocks,
                                                   std::size_t count) const
 {
     sParameterPlace place;
@@ -194,9 +194,7 @@ cMixer::sParameterPlace cMixer::FindParameterBlock(const cVXNetMessage& message,
             place.mBlock = &blocks[i];
     if (!place.mBlock)
         return place;
-    if (message.GetLength() < place.mBlock->mBytes) {
-        VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", mObjectName, method,
-                        place.mBlock->mBytes, message.GetLength());
+    if (!CheckParameterPayload(mObjectName, message, place.mBlock->mRange)) {
         place.mBlock = nullptr;
         return place;
     }
@@ -204,7 +202,7 @@ cMixer::sParameterPlace cMixer::FindParameterBlock(const cVXNetMessage& message,
     const UWORD perInput = place.mBlock->mPerInput;
     place.mInput = static_cast<UBYTE>(perInput > 0 ? offset / perInput : 0);
     place.mItem = static_cast<UBYTE>(perInput > 0 ? offset % perInput : offset);
-    place.mWord = place.mBlock->mBytes == 2 ? message.GetUWORD(0) : 0;
+    place.mWord = place.mBlock->mRange.mBytes == 2 ? message.GetUWORD(0) : 0;
     return place;
 }
 

@@ -24,6 +24,7 @@
 #include "model/audio/mixersafeflags.h"
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -202,16 +203,24 @@ public:
     void SetChannelPAFL(UBYTE input, bool on);
     void SetChannelDCAAssignment(UBYTE dca, UBYTE input, bool member);
 
+    // What the parameters of a block accept: levels up to the top of the fader (+10 dB, clamped),
+    // flags 0 or 1, other words and bytes as they come.
+    static constexpr UWORD kHighestLevelWord = 0x8A00;
+    static constexpr sParameterRange kLevel = sParameterRange::ClampedWord(0, kHighestLevelWord);
+    static constexpr sParameterRange kFlag = sParameterRange::Flag();
+    static constexpr sParameterRange kWord = sParameterRange::Raw(2);
+    static constexpr sParameterRange kByte = sParameterRange::Raw(1);
     // One block of parameters of a derived mixer: its first method, the entries per input (0: one
-    // per row for all inputs) and the payload bytes each needs.
+    // per row for all inputs) and what each accepts.
     struct sParameterBlock
     {
         UWORD mBase;
         UWORD mPerInput;
-        UWORD mBytes;
+        sParameterRange mRange;
     };
     // Where a parameter message falls among `blocks` (in method order): its block, input, item and
-    // payload word. Null when it falls before the first block or its payload is short (reported).
+    // payload word, after the payload passed its block's check (CheckParameterPayload: clamped or
+    // cut in place). Null when it falls before the first block or the check refused it (reported).
     struct sParameterPlace
     {
         const sParameterBlock* mBlock = nullptr;
@@ -219,7 +228,7 @@ public:
         UBYTE mItem = 0;
         UWORD mWord = 0;
     };
-    sParameterPlace FindParameterBlock(const cVXNetMessage& message, const sParameterBlock* blocks,
+    sParameterPlace FindParameterBlock(cVXNetMessage& message, const sParameterBlock* blocks,
                                        std::size_t count) const;
 
     // --- Remote setters (the stage-box MIDI manager, remote control): applied to the left side of

@@ -39,6 +39,7 @@
 #include "model/audio/panlookup.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 
 #include <vector>
@@ -54,25 +55,30 @@ struct sMixMixerBlock
 {
     UWORD mBase;
     UWORD mCount;
-    UWORD mBytes;
+    sParameterRange mRange;
     UWORD mPerFirst; // entries per first index (1: one-dimensional)
 };
 
+// Levels up to the top of the fader, +10 dB (clamped); flags 0 or 1; other words as they come.
+constexpr sParameterRange kWord = sParameterRange::Raw(2);
+constexpr sParameterRange kLevel = sParameterRange::ClampedWord(0, 0x8A00);
+constexpr sParameterRange kFlag = sParameterRange::Flag();
+
 constexpr sMixMixerBlock kMixMixerBlocks[] = {
-    { cMixMixer::kCrosspointBase, 640, 2, 32 },       { cMixMixer::kFaderBase, 20, 2, 1 },
-    { cMixMixer::kPhaseBase, 20, 1, 1 },              { cMixMixer::kMuteBase, 20, 1, 1 },
-    { cMixMixer::kMainAssignBase, 20, 1, 1 },         { cMixMixer::kMainMonoAssignBase, 20, 1, 1 },
-    { cMixMixer::kMainPanBase, 20, 2, 1 },            { cMixMixer::kGroupSendOnBase, 400, 1, 20 },
-    { cMixMixer::kGroupPreFadeBase, 400, 1, 20 },     { cMixMixer::kGroupSendLevelBase, 400, 2, 20 },
-    { cMixMixer::kGroupSendPanBase, 400, 2, 20 },     { cMixMixer::kMatrixSendOnBase, 400, 1, 20 },
-    { cMixMixer::kMatrixPreFadeBase, 400, 1, 20 },    { cMixMixer::kMatrixSendLevelBase, 400, 2, 20 },
-    { cMixMixer::kMatrixSendPanBase, 400, 2, 20 },    { cMixMixer::kListenBase, 20, 1, 1 },
-    { cMixMixer::kDCAAssignBase, 320, 1, 20 },        { cMixMixer::kMainListenLeftBase, 3, 2, 1 },
-    { cMixMixer::kMainListenRightBase, 3, 2, 1 },     { cMixMixer::kDCAMutedBase, 20, 1, 1 },
-    { cMixMixer::kMonitorFollow1Base, 20, 1, 1 },     { cMixMixer::kMonitorFollow2Base, 20, 1, 1 },
-    { cMixMixer::kAllGroupSendOnBase, 20, 1, 1 },     { cMixMixer::kAllMatrixSendOnBase, 20, 1, 1 },
-    { cMixMixer::kAllGroupPreFadeBase, 20, 1, 1 },    { cMixMixer::kAllMatrixPreFadeBase, 20, 1, 1 },
-    { cMixMixer::kBalanceBase, 20, 2, 1 },
+    { cMixMixer::kCrosspointBase, 640, kWord, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },
+    { cMixMixer::kPhaseBase, 20, kFlag, 1 },              { cMixMixer::kMuteBase, 20, kFlag, 1 },
+    { cMixMixer::kMainAssignBase, 20, kFlag, 1 },         { cMixMixer::kMainMonoAssignBase, 20, kFlag, 1 },
+    { cMixMixer::kMainPanBase, 20, kWord, 1 },            { cMixMixer::kGroupSendOnBase, 400, kFlag, 20 },
+    { cMixMixer::kGroupPreFadeBase, 400, kFlag, 20 },     { cMixMixer::kGroupSendLevelBase, 400, kLevel, 20 },
+    { cMixMixer::kGroupSendPanBase, 400, kWord, 20 },     { cMixMixer::kMatrixSendOnBase, 400, kFlag, 20 },
+    { cMixMixer::kMatrixPreFadeBase, 400, kFlag, 20 },    { cMixMixer::kMatrixSendLevelBase, 400, kLevel, 20 },
+    { cMixMixer::kMatrixSendPanBase, 400, kWord, 20 },    { cMixMixer::kListenBase, 20, kFlag, 1 },
+    { cMixMixer::kDCAAssignBase, 320, kFlag, 20 },        { cMixMixer::kMainListenLeftBase, 3, kWord, 1 },
+    { cMixMixer::kMainListenRightBase, 3, kWord, 1 },     { cMixMixer::kDCAMutedBase, 20, kFlag, 1 },
+    { cMixMixer::kMonitorFollow1Base, 20, kFlag, 1 },     { cMixMixer::kMonitorFollow2Base, 20, kFlag, 1 },
+    { cMixMixer::kAllGroupSendOnBase, 20, kFlag, 1 },     { cMixMixer::kAllMatrixSendOnBase, 20, kFlag, 1 },
+    { cMixMixer::kAllGroupPreFadeBase, 20, kFlag, 1 },    { cMixMixer::kAllMatrixPreFadeBase, 20, kFlag, 1 },
+    { cMixMixer::kBalanceBase, 20, kWord, 1 },
 };
 
 const sMixMixerBlock* MixMixerBlockOf(UWORD method)
@@ -231,11 +237,8 @@ void cMixMixer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < block->mBytes) {
-        VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", mObjectName, method, block->mBytes,
-                        message.GetLength());
+    if (!CheckParameterPayload(mObjectName, message, block->mRange))
         return;
-    }
     if (HandleParameter(message))
         InformListMembers(message);
 }
@@ -267,7 +270,7 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
     // First and second index: (record, destination), (record, row), (DCA, record) or (record, -).
     const UBYTE first = static_cast<UBYTE>(offset / block.mPerFirst);
     const UBYTE second = static_cast<UBYTE>(offset % block.mPerFirst);
-    const UWORD word = block.mBytes == 2 ? message.GetUWORD(0) : 0;
+    const UWORD word = block.mRange.mBytes == 2 ? message.GetUWORD(0) : 0;
     const UBYTE byte = message.GetUBYTE(0);
     const UWORD base = block.mBase;
     auto memberMethod = [&](UBYTE member) { return static_cast<UWORD>(base + member * block.mPerFirst + second); };
@@ -527,8 +530,8 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMe
     default:
         break;
     }
-    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, block->mBytes);
-    if (block->mBytes == 1)
+    cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, block->mRange.mBytes);
+    if (block->mRange.mBytes == 1)
         reply.SetUBYTE(static_cast<UBYTE>(value), 0);
     else
         reply.SetUWORD(value, 0);

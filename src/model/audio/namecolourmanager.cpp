@@ -2,6 +2,8 @@
 
 #include "model/audio/audiomodelhelpers.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
+#include "net/records/lcdbacklightcolours.h"
 #include "net/files/batterybackedsrammanager.h"
 
 #include <cstdio>
@@ -133,6 +135,10 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
         message.SetLength(kNameSize);
         std::memcpy(message.GetPayloadPointer(0), NameBuffer(channel), kNameSize);
     } else {
+        // A colour is one of the backlight colours, as the colour pages offer them.
+        static constexpr sParameterRange kColour = sParameterRange::Byte(0, kNumberOfLCDBacklightColours - 1);
+        if (!CheckParameterPayload(mObjectName, message, kColour))
+            return;
         mColours[index - mChannels] = message.GetUBYTE(0);
     }
     InformListMembers(message);

@@ -2,6 +2,7 @@
 
 cBaseEventLogger::cBaseEventLogger()
 {
+    mRepeatClock.start();
     RegisterTraceEventMetaTypes();
     connect(this, &cBaseEventLogger::AddEventSignal, this, &cBaseEventLogger::AddEventSlot,
             Qt::QueuedConnection);
@@ -50,10 +51,41 @@ void cBaseEventLogger::LogMessage(const char* text)
     LogEvent(text);
 }
 
+void cBaseEventLogger::SetRepeatedErrorWindow(qint64 milliseconds)
+{
+    QMutexLocker locker(&mRepeatLock);
+    mRepeats.SetWindow(milliseconds);
+}
+
 void cBaseEventLogger::LogError(const char* text)
 {
+    QList<QByteArray> lines;
+    {
+        QMutexLocker locker(&mRepeatLock);
+        lines = mRepeats.Offer(QByteArray(text ? text : ""), mRepeatClock.elapsed());
+    }
+    for (const QByteArray& line : lines)
+        LogErrorLine(line.constData());
+}
+
+void cBaseEventLogger::LogFinishedRepeats(bool all, bool direct)
+{
+    QList<QByteArray> lines;
+    {
+        QMutexLocker locker(&mRepeatLock);
+        lines = mRepeats.TakeFinished(mRepeatClock.elapsed(), all);
+    }
+    for (const QByteArray& line : lines)
+        LogErrorLine(line.constData(), direct);
+}
+
+void cBaseEventLogger::LogErrorLine(const char* text, bool direct)
+{
     const sTraceEvent event = MakeTraceEvent(text);
-    emit AddEventSignal(event);
+    if (direct)
+        AddEventSlot(event);
+    else
+        emit AddEventSignal(event);
     mErrorOccurred.store(true);
     emit ErrorEventOccurred(event);
 }
@@ -75,6 +107,10 @@ void cBaseEventLogger::PermanentlyRemoveAllLogs()
 
 void cBaseEventLogger::PermanentlyRemoveAllLogsSlot()
 {
+    {
+        QMutexLocker locker(&mRepeatLock);
+        mRepeats.Clear();
+    }
     mEvents = QList<sTraceEvent>();
     mNewEvents = false;
     mErrorOccurred.store(false);

@@ -1,15 +1,20 @@
 // The event logger's in-memory part: a worker on the logger thread that keeps the list of events
 // (those read back from storage first, then those logged since it started), takes events from
 // any thread through queued hand-over signals, answers list requests and clears the log. Storage
-// is left to the subclass (cFileEventLogger).
+// is left to the subclass (cFileEventLogger). Errors of one kind that repeat within a run are
+// counted, not logged one by one (cRepeatedErrorFilter): the first is logged in full, and a summary
+// line with the count when the run is over (at the latest on the one-second timer).
 #pragma once
 
 #include "net/core/threadworker.h"
 #include "net/core/vxtypes.h"
 #include "net/services/eventlogger.h"
+#include "net/services/repeatederrorfilter.h"
 #include "net/services/traceevent.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QMutex>
 #include <atomic>
 
 class cBaseEventLogger : public cThreadWorker, public cEventLogger
@@ -36,6 +41,8 @@ public:
 
     // Set on the logger thread once the logger is ready.
     bool IsStarted() const { return mStarted.load(); }
+    // The length of a run of repeated errors (cRepeatedErrorFilter::kDefaultWindowMs unless set).
+    void SetRepeatedErrorWindow(qint64 milliseconds);
 
 signals:
     void EventOccurred(sTraceEvent event);
@@ -60,6 +67,10 @@ protected:
     void SetStarted() { mStarted.store(true); }
     // Ends the routing of reports to this logger; called first by the most derived destructor.
     void StopBeingRunningLogger();
+    // Logs the summaries of finished runs of repeated errors (all runs with `all`); called on the
+    // logger's timer and before the log is closed. `direct` (on the logger thread only) appends
+    // them at once instead of through the queued hand-over.
+    void LogFinishedRepeats(bool all, bool direct = false);
 
     // Touched only on the logger thread.
     QList<sTraceEvent> mEvents;
@@ -72,4 +83,9 @@ protected:
 private:
     friend class cEventLoggerController;
     void MakeRunningLogger();
+    void LogErrorLine(const char* text, bool direct = false);
+
+    QMutex mRepeatLock;
+    cRepeatedErrorFilter mRepeats;
+    QElapsedTimer mRepeatClock;
 };

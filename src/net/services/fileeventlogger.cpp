@@ -160,6 +160,8 @@ void cFileEventLogger::RleaseFile()
         killTimer(mTimerId);
         mTimerId = 0;
     }
+    // On the logger thread: the last summaries are appended at once, to be written below.
+    LogFinishedRepeats(true, true);
     if (mFile) {
         if (mNewEvents) {
             Flush();
@@ -177,6 +179,7 @@ void cFileEventLogger::timerEvent(QTimerEvent* event)
         cBaseEventLogger::timerEvent(event);
         return;
     }
+    LogFinishedRepeats(false);
     if (!mNewEvents)
         return;
     Flush();

@@ -43,6 +43,16 @@ QByteArray LibraryPayload(const QByteArray& key, const QList<QByteArray>& rows)
     return bytes;
 }
 
+// The fixture's manager holding the one-row internal library "Crafted".
+cLibraryManager& WithCraftedLibrary(cLibraryFixture& fixture)
+{
+    fixture.AddObject("Gate A", "\x01");
+    cLibraryManager& manager = fixture.Manager();
+    manager.CreateLibrary(Key("Crafted"), { "Gate A" }, nullptr);
+    fixture.Runtime().Drain();
+    return manager;
+}
+
 class TestLibraryManager : public QObject
 {
     Q_OBJECT
@@ -323,17 +333,90 @@ private slots:
                  (tLibraryRows { Row({ 9 }) }));
         QCOMPARE(changed.count(), 2);
 
-        // A rename to the USB location moves the library.
+        // The peer moved it onto its own USB drive: it leaves the console's own libraries, and
+        // this console's drive is not the peer's.
+        vxtest::cReportCapture reports;
         fixture.Runtime().Post(
             ToManager(manager, cLibraryManager::M_LIBRARY_RENAMED, key + KeyBytes("Peer EQ", 2, "PEQ")));
         fixture.Runtime().Drain();
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 0);
-        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 1);
-        QCOMPARE(changed.count(), 4);
-
-        fixture.Runtime().Post(ToManager(manager, cLibraryManager::M_LIBRARY_CLEAR, QByteArray("\x02", 1)));
-        fixture.Runtime().Drain();
         QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 0);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1));
+        // Every change is logged with the connection it came from.
+        QCOMPARE(reports.Events().filter(QStringLiteral("Library Manager: connection 0 moved to its drive \"Peer EQ\"")).size(), 1);
+        QVERIFY(reports.Errors().isEmpty());
+    }
+
+    // What a peer may change: the console's own libraries (location 1), which the unit link keeps
+    // equal. The USB drive and the factory set are this console's own.
+    void peersChangeOnlyTheConsolesOwnLibraries_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("passedOn");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("clear of the USB drive") << int(cLibraryManager::M_LIBRARY_CLEAR) << QByteArray("\x02", 1) << false
+                                                << QStringLiteral("ERROR refused");
+        QTest::newRow("clear of the factory set") << int(cLibraryManager::M_LIBRARY_CLEAR) << QByteArray("\x00", 1) << false
+                                                  << QStringLiteral("ERROR refused");
+        QTest::newRow("library onto the USB drive")
+            << int(cLibraryManager::M_LIBRARY_ADDED) << LibraryPayload(KeyBytes("On USB", 2, "GATE"), { "\x01" }) << false
+            << QStringLiteral("ERROR refused");
+        QTest::newRow("removal from the USB drive")
+            << int(cLibraryManager::M_LIBRARY_REMOVED) << KeyBytes("On USB", 2, "GATE") << false << QStringLiteral("ERROR refused");
+        QTest::newRow("rename on the peer's drive")
+            << int(cLibraryManager::M_LIBRARY_RENAMED) << KeyBytes("On USB", 2, "GATE") + KeyBytes("Moved", 2, "GATE") << false
+            << QStringLiteral("EVENT its own drive, nothing changed here");
+        QTest::newRow("rename from the peer's drive")
+            << int(cLibraryManager::M_LIBRARY_RENAMED) << KeyBytes("On USB", 2, "GATE") + KeyBytes("Moved", 1, "GATE") << false
+            << QStringLiteral("ERROR refused");
+        QTest::newRow("library of the console") << int(cLibraryManager::M_LIBRARY_ADDED)
+                                                << LibraryPayload(KeyBytes("Peer Gate", 1, "GATE"), { "\x01" }) << true
+                                                << QStringLiteral("EVENT Library Manager: connection 0 added \"Peer Gate\" (GATE) at location 1");
+        QTest::newRow("rename in the console")
+            << int(cLibraryManager::M_LIBRARY_RENAMED) << KeyBytes("Crafted", 1, "GATE") + KeyBytes("Renamed", 1, "GATE") << true
+            << QStringLiteral("EVENT Library Manager: connection 0 renamed \"Crafted\" (GATE) to \"Renamed\" at location 1");
+        QTest::newRow("removal from the console")
+            << int(cLibraryManager::M_LIBRARY_REMOVED) << KeyBytes("Crafted", 1, "GATE") << true
+            << QStringLiteral("EVENT Library Manager: connection 0 removed \"Crafted\" (GATE) at location 1");
+        QTest::newRow("clear of the console") << int(cLibraryManager::M_LIBRARY_CLEAR) << QByteArray("\x01", 1) << true
+                                              << QStringLiteral("EVENT Library Manager: connection 0 cleared the 1 libraries of location 1");
+    }
+
+    void peersChangeOnlyTheConsolesOwnLibraries()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, passedOn);
+        QFETCH(QString, log);
+        cLibraryFixture fixture;
+        cLibraryManager& manager = WithCraftedLibrary(fixture);
+        const QString drive = fixture.Path() + QStringLiteral("/usb");
+        const QString usbFile = drive + QStringLiteral("/VessmarkDravo/Libraries/Library.dat");
+        QVERIFY(QDir().mkpath(drive + QStringLiteral("/probe")));
+        QSignalSpy changed(&manager, &cLibraryManager::LibraryChangedSignal);
+        cFileManager::Instance()->SetUSBPaths(drive + QStringLiteral("/probe"), drive);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+        QCOMPARE(manager.CopyLibrary(Key("Crafted"), LIBRARY_LOCATION_USB), cLibraryManager::LIBRARY_COPY_DONE);
+        QCOMPARE(manager.CopyLibrary(Key("Crafted"), LIBRARY_LOCATION_USB), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
+        manager.RenameLibrary(Key("Crafted", LIBRARY_LOCATION_USB), QStringLiteral("On USB"));
+        const QByteArray usb = vxtest::ReadAll(usbFile);
+        QVERIFY(usb.contains("On USB"));
+        vxtest::cRecordingProbe& next = fixture.AddProbe("Next Library Manager");
+        fixture.Runtime().Subscribe(manager, static_cast<UWORD>(method), next, static_cast<UWORD>(method));
+
+        vxtest::cReportCapture reports;
+        fixture.Runtime().Post(ToManager(manager, static_cast<UWORD>(method), payload));
+        fixture.Runtime().Drain();
+        QCOMPARE(next.Count(static_cast<UWORD>(method)), passedOn ? 1 : 0);
+        QCOMPARE(vxtest::ReadAll(usbFile), usb);
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 1);
+        const QString text = log.section(QLatin1Char(' '), 1);
+        const QStringList& lines = log.startsWith(QStringLiteral("ERROR")) ? reports.Errors() : reports.Events();
+        QVERIFY2(lines.filter(text).size() == 1, qPrintable((reports.Errors() + reports.Events()).join('\n')));
+        if (!passedOn)
+            QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL), 1);
     }
 
     void craftedMessagesAreRefused_data()
@@ -360,6 +443,15 @@ private slots:
                                           << LibraryPayload(QByteArray("X").leftJustified(19, '\0') + "\x01" + QByteArray(13, 'T'),
                                                             { "\x01" });
         QTest::newRow("rename with one key") << int(cLibraryManager::M_LIBRARY_RENAMED) << key + key.left(20);
+        // Checked row by row: what the library file cannot hold is refused.
+        QTest::newRow("an empty row") << int(cLibraryManager::M_LIBRARY_ADDED) << LibraryPayload(key, { "\x01", "", "\x02" });
+        QTest::newRow("bytes after the last row")
+            << int(cLibraryManager::M_LIBRARY_ADDED) << LibraryPayload(key, { "\x01" }) + QByteArray("\x05\x06", 2);
+        QTest::newRow("a control character in the name")
+            << int(cLibraryManager::M_LIBRARY_ADDED) << LibraryPayload(KeyBytes("Bell\x07", 1, "GATE"), { "\x01" });
+        QTest::newRow("an empty name") << int(cLibraryManager::M_LIBRARY_ADDED) << LibraryPayload(KeyBytes("", 1, "GATE"), { "\x01" });
+        QTest::newRow("an unknown type") << int(cLibraryManager::M_LIBRARY_ADDED)
+                                         << LibraryPayload(KeyBytes("Crafted", 1, "[Library]"), { "\x01" });
     }
 
     void craftedMessagesAreRefused()
@@ -367,10 +459,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(QByteArray, payload);
         cLibraryFixture fixture;
-        fixture.AddObject("Gate A", "\x01");
-        cLibraryManager& manager = fixture.Manager();
-        manager.CreateLibrary(Key("Crafted"), { "Gate A" }, nullptr);
-        fixture.Runtime().Drain();
+        cLibraryManager& manager = WithCraftedLibrary(fixture);
         vxtest::cRecordingProbe& next = fixture.AddProbe("Next Library Manager");
         fixture.Runtime().Subscribe(manager, static_cast<UWORD>(method), next, static_cast<UWORD>(method));
         const QByteArray file = cLibraryFixture::InternalFile();

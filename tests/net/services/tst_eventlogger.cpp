@@ -10,6 +10,7 @@
 #include "support/testregistry.h"
 
 #include <QMetaType>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +201,44 @@ private slots:
         const QList<sTraceEvent> historic = RequestList(logger, true).mEvents;
         QCOMPARE(historic.size(), 1);
         QCOMPARE(QByteArray(historic.first().mText), text.left(kept));
+    }
+
+    // A flood of one error (a damaged file of 100,000 rows, a peer repeating a bad message) is
+    // logged as its first line and one count: the stored history stays in the log.
+    void aFloodOfOneErrorKeepsTheHistory()
+    {
+        constexpr int kFlood = 100000;
+        QVERIFY(WriteLogFile(mDir->filePath(QStringLiteral("EventLog.log")), 25, QStringLiteral("stored")));
+        cFileEventLogger* logger = Start();
+        vxtest::CaptureStdout([] {
+            for (int row = 0; row < kFlood; ++row)
+                VX_REPORT_ERROR("Library \"big\": row %d dropped", row);
+            VX_REPORT_ERROR("another kind");
+        });
+        logger->ReleaseFiles();
+
+        QStringList texts;
+        for (int index = cFileEventLogger::kLastRotationIndex; index >= 0; --index) {
+            const QString name = index == 0 ? QStringLiteral("EventLog.log") : QStringLiteral("EventLog.log.%1").arg(index);
+            for (const QString& line : ReadLines(mDir->filePath(name)))
+                texts << cFileEventLogger::UnescapeEventText(StoredText(line));
+        }
+        QVERIFY2(texts.size() >= 25 + 3 && texts.size() <= 25 + 6, qPrintable(QString::number(texts.size())));
+        for (int i = 0; i < 25; ++i)
+            QCOMPARE(texts.at(i), QStringLiteral("stored %1").arg(i));
+        QVERIFY(texts.at(25).startsWith(QStringLiteral("ERROR: Library \"big\": row 0 dropped\t(")));
+        QVERIFY(texts.filter(QStringLiteral("another kind")).size() == 1);
+        // Every error is accounted for: each logged in full or counted in a summary.
+        qint64 accounted = 0;
+        const QRegularExpression summary(QStringLiteral("^Error repeated (\\d+) more times?: ERROR: Library \"big\": row 0 dropped"));
+        for (const QString& text : texts) {
+            if (text.contains(QStringLiteral("dropped")) && text.startsWith(QStringLiteral("ERROR: ")))
+                ++accounted;
+            const QRegularExpressionMatch match = summary.match(text);
+            if (match.hasMatch())
+                accounted += match.captured(1).toLongLong();
+        }
+        QCOMPARE(accounted, qint64(kFlood));
     }
 
     void eventsFromSeveralThreadsAllArriveWhole()

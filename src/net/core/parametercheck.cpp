@@ -1,0 +1,44 @@
+#include "net/core/parametercheck.h"
+
+#include "net/core/errorreport.h"
+
+bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const sParameterRange& range)
+{
+    const UWORD method = message.GetMethod();
+    const unsigned length = message.GetLength();
+    if (length < range.mBytes) {
+        VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", objectName, method, range.mBytes, length);
+        return false;
+    }
+    if (length > range.mBytes) {
+        VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, range.mBytes, length);
+        message.SetLength(range.mBytes);
+    }
+    unsigned value = 0;
+    switch (range.mKind) {
+    case sParameterRange::RAW:
+        return true;
+    case sParameterRange::FLAG:
+    case sParameterRange::BYTE:
+        value = message.GetUBYTE(0);
+        break;
+    case sParameterRange::WORD:
+        value = message.GetUWORD(0);
+        break;
+    }
+    if (value >= range.mLowest && value <= range.mHighest)
+        return true;
+    if (!range.mClamp || range.mKind == sParameterRange::FLAG) {
+        VX_REPORT_ERROR("%s: value %u for parameter 0x%X outside %u to %u; dropped", objectName, value, method,
+                        range.mLowest, range.mHighest);
+        return false;
+    }
+    const UWORD nearest = value < range.mLowest ? range.mLowest : range.mHighest;
+    VX_REPORT_ERROR("%s: value %u for parameter 0x%X outside %u to %u; set to %u", objectName, value, method,
+                    range.mLowest, range.mHighest, nearest);
+    if (range.mKind == sParameterRange::WORD)
+        message.SetUWORD(nearest, 0);
+    else
+        message.SetUBYTE(static_cast<UBYTE>(nearest), 0);
+    return true;
+}

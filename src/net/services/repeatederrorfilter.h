@@ -1,0 +1,43 @@
+// Keeps one kind of error from flooding the event log. The kind of an error is the place that
+// reported it (the "\t(<file>:<line>)" the error reporter appends), or its whole text when it names
+// none. The first error of a kind is logged in full and opens a run of `windowMs`; errors of that
+// kind within the run are only counted. When the run is over (the next error of the kind after
+// the window, or TakeFinished), one line tells how many were left out, with the first one's text.
+// Not thread-safe: the logger guards it.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+class cRepeatedErrorFilter
+{
+public:
+    static constexpr qint64 kDefaultWindowMs = 60000;
+    // Runs kept at once; an error of a further kind is logged unfiltered.
+    static constexpr int kMaxRuns = 256;
+
+    explicit cRepeatedErrorFilter(qint64 windowMs = kDefaultWindowMs) : mWindowMs(windowMs) {}
+    void SetWindow(qint64 windowMs) { mWindowMs = windowMs; }
+
+    // The lines to log for an error arriving at `nowMs`: the summary of the finished run of its
+    // kind (when it had repeats), then the error itself; nothing when it repeats a running one.
+    QList<QByteArray> Offer(const QByteArray& text, qint64 nowMs);
+    // Ends the runs whose window has passed at `nowMs` (every run with `all`); their summaries.
+    QList<QByteArray> TakeFinished(qint64 nowMs, bool all = false);
+    // Forgets every run without a summary (the log was cleared).
+    void Clear() { mRuns.clear(); }
+
+    static QByteArray KindOf(const QByteArray& text);
+    static QByteArray Summary(const QByteArray& firstText, quint64 repeats);
+
+private:
+    struct sRun
+    {
+        QByteArray mFirstText;
+        qint64 mStartMs = 0;
+        quint64 mRepeats = 0;
+    };
+    qint64 mWindowMs;
+    QHash<QByteArray, sRun> mRuns;
+};

@@ -1,0 +1,208 @@
+// A peer on the unit's object port (a raw client on loopback that greets and writes, as any host on
+// the network could) against the headless unit: levels above the top of the fader are clamped,
+// flags other than 0 or 1 and colours outside the palette are refused, over-long payloads are cut,
+// each with one report, and no other subscriber ever sees the raw value. Library changes from the
+// peer are checked row by row, kept to the console's own libraries and logged.
+#include "console/libraries/librarymanager.h"
+#include "editor/unit/unitprocess.h"
+#include "model/audio/inputmixer.h"
+#include "net/core/netmethods.h"
+#include "support/testregistry.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace tst_peerwrites {
+
+using vxunittest::cUnitProcess;
+using vxunittest::WaitUntil;
+
+constexpr int kWaitMs = 10000;
+constexpr UWORD kPeerHandle = 0x0321;
+
+QByteArray Word(UWORD word)
+{
+    QByteArray bytes;
+    return bytes.append(char(word >> 8)).append(char(word & 0xFF));
+}
+
+QByteArray ObjectFrame(UWORD destination, UWORD method, const QByteArray& payload)
+{
+    QByteArray frame(1, char(0xF0));
+    frame += Word(0) + Word(destination) + Word(kPeerHandle) + Word(method) + Word(UWORD(payload.size()));
+    return frame + payload + char(0xF7);
+}
+
+// A greeted raw client: finds objects by name and writes their parameters.
+class cPeer
+{
+public:
+    explicit cPeer(quint16 port)
+    {
+        mSocket.connectToHost(QHostAddress::LocalHost, port);
+        const QByteArray hello = QByteArray::fromHex("01030009");
+        mSocket.write(QByteArray(1, char(0xE0)) + Word(UWORD(hello.size())) + hello + char(0xE7));
+    }
+    void Send(UWORD destination, UWORD method, const QByteArray& payload)
+    {
+        mSocket.write(ObjectFrame(destination, method, payload));
+    }
+    // The handle the unit's registry answers for the name (0 when none came).
+    UWORD Find(const QByteArray& name)
+    {
+        mReplies.clear();
+        Send(0, M_REG_FIND_OBJECT, name + '\0');
+        WaitUntil([&] { return Read(), !mReplies.isEmpty(); }, kWaitMs);
+        return mReplies.isEmpty() || mReplies.first().size() < 2 ? 0 : UWORD((quint8(mReplies.first()[0]) << 8) | quint8(mReplies.first()[1]));
+    }
+
+private:
+    // Collects the payloads of M_REPLY_OK frames; skips util frames and everything else.
+    void Read()
+    {
+        mBuffer += mSocket.readAll();
+        for (;;) {
+            if (mBuffer.size() >= 3 && quint8(mBuffer[0]) == 0xE0) {
+                const int end = 3 + ((quint8(mBuffer[1]) << 8) | quint8(mBuffer[2])) + 1;
+                if (mBuffer.size() < end)
+                    return;
+                mBuffer.remove(0, end);
+            } else if (mBuffer.size() >= 11 && quint8(mBuffer[0]) == 0xF0) {
+                const int length = (quint8(mBuffer[9]) << 8) | quint8(mBuffer[10]);
+                if (mBuffer.size() < 11 + length + 1)
+                    return;
+                const int method = (quint8(mBuffer[7]) << 8) | quint8(mBuffer[8]);
+                if (method == M_REPLY_OK)
+                    mReplies << mBuffer.mid(11, length);
+                mBuffer.remove(0, 11 + length + 1);
+            } else if (!mBuffer.isEmpty() && quint8(mBuffer[0]) != 0xE0 && quint8(mBuffer[0]) != 0xF0) {
+                mBuffer.remove(0, 1);
+            } else {
+                return;
+            }
+        }
+    }
+
+    QTcpSocket mSocket;
+    QByteArray mBuffer;
+    QList<QByteArray> mReplies;
+};
+
+class tst_PeerWrites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mUnit.Start({}));
+        mPeer = std::make_unique<cPeer>(mUnit.Port());
+    }
+    void cleanupTestCase()
+    {
+        mPeer.reset();
+        mUnit.Command("quit");
+    }
+
+    void valuesOutsideTheirRangeNeverReachOtherSubscribers_data()
+    {
+        QTest::addColumn<QByteArray>("object");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");   // hex
+        QTest::addColumn<QByteArray>("passedOn");  // hex; empty: refused
+        QTest::addColumn<QByteArray>("following"); // a valid value written next (hex)
+        QTest::addColumn<QString>("report");
+        const QByteArray mixer = cInputMixer::kObjectName;
+        const int fader = cInputMixer::kFaderBase + 3;
+        QTest::newRow("fader at +128 dB") << mixer << fader << QByteArray("ffff") << QByteArray("8a00") << QByteArray("8000")
+                                          << QStringLiteral("value 65535 for parameter 0x1603 outside 0 to 35328; set to 35328");
+        QTest::newRow("send level at +128 dB") << mixer << int(cInputMixer::kSendLevelBase + 30 * 2 + 5) << QByteArray("ffff")
+                                               << QByteArray("8a00") << QByteArray("7000")
+                                               << QStringLiteral("outside 0 to 35328; set to 35328");
+        QTest::newRow("fader with a long payload") << mixer << fader << QByteArray("70000000ffff") << QByteArray("7000")
+                                                   << QByteArray("8000") << QStringLiteral("takes 2 bytes, got 6; cut");
+        QTest::newRow("mute flag 5") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("05") << QByteArray()
+                                     << QByteArray("01") << QStringLiteral("value 5 for parameter 0x1693 outside 0 to 1; dropped");
+        QTest::newRow("mute flag 0xFF") << mixer << int(cInputMixer::kMuteBase + 3) << QByteArray("ff") << QByteArray()
+                                        << QByteArray("00") << QStringLiteral("value 255 for parameter 0x1693 outside 0 to 1; dropped");
+        QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(PARAMETER_BASE + 48 + 2)
+                                     << QByteArray("ff") << QByteArray() << QByteArray("03")
+                                     << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
+    }
+
+    void valuesOutsideTheirRangeNeverReachOtherSubscribers()
+    {
+        QFETCH(QByteArray, object);
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, passedOn);
+        QFETCH(QByteArray, following);
+        QFETCH(QString, report);
+        const UWORD handle = mPeer->Find(object);
+        QVERIFY(handle != 0);
+        // A subscriber of the unit's own: it prints every value the parameter is informed with.
+        const QString echo = QStringLiteral("CURRENT %1 0x%2 ").arg(QString::fromLatin1(object)).arg(method, 0, 16);
+        const int before = mUnit.CountLines(echo);
+        if (before == 0) {
+            mUnit.Command("get " + QByteArray(object).replace(' ', '_') + " " + QByteArray::number(method, 16));
+            QVERIFY(mUnit.WaitForLine(echo, kWaitMs));
+        }
+        const int known = mUnit.CountLines(echo);
+        const int reports = mUnit.CountLines(report);
+
+        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(written));
+        mPeer->Send(handle, UWORD(method), QByteArray::fromHex(following));
+        QVERIFY(mUnit.WaitForLine(echo + following + ' ', kWaitMs, mUnit.CountLines(echo + following + ' ') + 1));
+
+        // What the subscriber saw after the write: the checked value (when any), then the next one.
+        const QStringList seen = mUnit.LinesWith(echo).mid(known);
+        QStringList expected;
+        if (!passedOn.isEmpty())
+            expected << echo + passedOn;
+        expected << echo + following;
+        QCOMPARE(seen.size(), expected.size());
+        for (int i = 0; i < seen.size(); ++i)
+            QVERIFY2(seen.at(i).startsWith(expected.at(i) + ' '), qPrintable(seen.at(i)));
+        QCOMPARE(mUnit.CountLines(report), reports + 1);
+    }
+
+    void libraryChangesAreCheckedAndLogged()
+    {
+        const UWORD handle = mPeer->Find(cLibraryManager::kObjectName);
+        QVERIFY(handle != 0);
+        auto key = [](const QByteArray& name, int location) {
+            return name.leftJustified(19, '\0') + char(location) + QByteArray("GATE").leftJustified(13, '\0');
+        };
+        auto library = [](const QByteArray& key, const QList<QByteArray>& rows) {
+            QByteArray bytes = key + char(rows.size());
+            for (const QByteArray& row : rows)
+                bytes += Word(UWORD(row.size())) + row;
+            return bytes;
+        };
+        const int refusedBefore = mUnit.CountLines(QStringLiteral("Library Manager: message 0x1002"));
+        // Onto the USB drive, and an empty row: refused.
+        mPeer->Send(handle, cLibraryManager::M_LIBRARY_ADDED, library(key("Peer USB", 2), { "\x01" }));
+        mPeer->Send(handle, cLibraryManager::M_LIBRARY_ADDED, library(key("Peer Empty", 1), { "\x01", "" }));
+        // A sound one: applied and logged.
+        mPeer->Send(handle, cLibraryManager::M_LIBRARY_ADDED, library(key("Peer Gate", 1), { "\x01\x02" }));
+        QVERIFY(mUnit.WaitForLine(QStringLiteral("EVENT Library Manager: connection "), kWaitMs));
+        const QStringList logged = mUnit.LinesWith(QStringLiteral("EVENT Library Manager: connection "));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().endsWith(QStringLiteral(" added \"Peer Gate\" (GATE) at location 1")), qPrintable(logged.first()));
+        const QStringList refused = mUnit.LinesWith(QStringLiteral("Library Manager: message 0x1002")).mid(refusedBefore);
+        QCOMPARE(refused.size(), 2);
+        QVERIFY(refused.at(0).contains(QStringLiteral("only the console's own libraries are kept equal")));
+        QVERIFY(refused.at(1).contains(QStringLiteral("an empty row")));
+    }
+
+private:
+    cUnitProcess mUnit;
+    std::unique_ptr<cPeer> mPeer;
+};
+
+VX_TEST_CLASS(tst_PeerWrites)
+
+} // namespace tst_peerwrites
+
+#include "tst_peerwrites.moc"
