@@ -94,8 +94,8 @@ std::vector<sLinkRow> LinkRows()
         { "custom metering name", "Custom Metering Manager Name 0", 0x1000, "00010001000001",
           "0001000200000100000002" },
         { "scene safes", "Scene safe manager", 0x1030, "01", "00" },
-        // The internal libraries of one location cleared.
-        { "library manager", "Library Manager", 0x1000, "01", "02", nullptr, 0, false },
+        // The console's own libraries cleared (location 1: the only location a peer may change).
+        { "library manager", "Library Manager", 0x1000, "01", "01", nullptr, 0, false },
         // The monitor listens to a channel tap of input 1, then of input 2.
         { "monitor manager", "Monitor Manager", 0x1000, "01000101", "01000202", nullptr, 0, false },
         { "MIDI strip setting", "Surface Strip, MIDI 01", 0x1036, "0010", "0020" },
