@@ -2,9 +2,10 @@
 // tests that run it in-process register the same: the remote connection, the touch-screen window,
 // optionally the surface window, the touch screen's processing, outputs and overview pages, the
 // analyser page's signal generator panel, the units the embedded recall page offers, the engine's
-// channel mapper for the safes pages and the calibration page's fader port. (They are registered
-// by the program, not when their libraries are loaded, so that a program or test that loads a
-// library for other reasons keeps the shell's own stand-ins.)
+// channel mapper for the safes pages, the calibration page's fader port and the external
+// controller manager each run's UI managers make. (They are registered by the program, not when
+// their libraries are loaded, so that a test that loads a library for other reasons keeps the
+// shell's own defaults; tst_programseams checks that each is filled.)
 #pragma once
 
 enum class eProgramSurfaceWindow

@@ -1,7 +1,7 @@
 // The FX panel factory: the front panel of the effect an FX unit runs, chosen by the FX type of
 // the unit's type record (so that two programs of one type, such as two reverbs, share a panel).
-// Types whose panel class is not built, and every type outside the table, get the generic test
-// panel. Every panel but the empty rack's is covered by a blocker for the "Parameters" permission
+// Types without a panel of their own (the table's null entries), and every type outside the table,
+// get the generic test panel. Every panel but the empty rack's is covered by a blocker for the "Parameters" permission
 // that shows its refusal popup on the panel itself. The caller owns the panel (a Qt child of the
 // parent). GUI thread.
 #pragma once

@@ -510,8 +510,8 @@ void cSwitchLEDUSBDriver::SetLEDEnabled(const char* name, bool enabled)
         driver->SetEnabled(enabled ? 1 : 0);
 }
 
-// The threshold and gain-reduction meter drivers of the processing section are not built here;
-// disabling their section leaves their bars as the section's keys.
+// The channel and main meters, then the processing section's threshold and gain-reduction meters,
+// which follow their section's enabled state (EnableGateSwitches, EnableCompressorSwitches).
 void cSwitchLEDUSBDriver::CreateMeters()
 {
     const UBYTE n = mNumberOfStrips;

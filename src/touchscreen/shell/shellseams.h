@@ -1,8 +1,9 @@
-// Stand-ins for the touch-screen pages that the shell creates and that later work provides, with
-// the names and the parts of their interfaces the shell uses: the processing page (its tab jumps,
-// screen state and memory release) and the outputs page. Each names itself after its class and
-// records every call made on it in the shared stand-in log, so that the shell's behaviour can be
-// observed until the real page replaces its stand-in here.
+// The pages the shell makes when no processing or outputs page maker is registered: a shell of a
+// test, built without the page libraries (the program registers the real pages,
+// RegisterProgramSeams). They carry the names and the parts of the interfaces the shell uses: the
+// processing page (its tab jumps, screen state and memory release) and the outputs page. Each names
+// itself after its class and records every call made on it in the shared stand-in log, so that the
+// shell's behaviour can be observed on its own.
 #pragma once
 
 #include "net/core/vxtypes.h"

@@ -9,9 +9,9 @@
 // its first members; the application calls InitialEnquiryComplete once the start-up enquiries are
 // complete, which makes the UI managers and the model-facing services; DestroyInstance deletes
 // them in a fixed order. Getters do no locking and return null for members whose phase has not
-// run. The library manager is made with the UI managers. Members of later parts (the effect rack,
-// images and style caches, the custom metering managers) join the phases at the places marked in
-// the source.
+// run. The library manager is made with the UI managers; the external controller manager (made by
+// the program's maker, SetExternalControllerManagerMaker), the image and style caches with the
+// first phase; the effect rack and the custom metering managers with the second.
 //
 // It swallows the F10 key release for the whole application (the console's keyboard sends F10 as
 // a key of its own); the F10 press and every other key pass.

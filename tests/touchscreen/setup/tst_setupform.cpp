@@ -13,7 +13,6 @@
 #include "touchscreen/forms/control/nameandcolourform.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "ui/controls/usercontroldriverwrapper.h"
-#include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/tabs/metatabwidget.h"
 #include "ui/tabs/styledtab.h"
@@ -52,7 +51,6 @@ struct sSetupFixture
     explicit sSetupFixture(int hostMode, bool marker = false)
         : mHost(hostMode)
     {
-        ClearSetupPlaceholderCalls();
         if (marker) {
             QDir(mUSB.path()).mkpath(QFileInfo(GetFactorySetupMarkerFile()).path());
             QFile file(mUSB.path() + QLatin1Char('/') + GetFactorySetupMarkerFile());

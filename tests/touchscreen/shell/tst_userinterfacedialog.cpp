@@ -7,7 +7,6 @@
 #include "console/fxunits/fxunit.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
-#include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "fxpanels/page/fxform.h"
 #include "touchscreen/forms/utility/eventlogform.h"
 #include "touchscreen/shell/bootfailureform.h"
@@ -184,7 +183,6 @@ private slots:
         // The Scenes key reaches the Scenes page itself.
         QCOMPARE(scenes->objectName(), QStringLiteral("cScenesTabForm"));
         QCOMPARE(scenes->GetFirstHelpLink(), QStringLiteral("Scenes"));
-        ClearSetupPlaceholderCalls();
         // The dialog is never shown here (as in a hidden editor window): the current holder is
         // spared by identity.
         QVERIFY(!dialog.isVisible());
@@ -227,7 +225,6 @@ private slots:
         f.Start();
         cUserInterfaceDialog& dialog = *f.mDialog;
         ClearStandInCalls();
-        ClearSetupPlaceholderCalls();
         dialog.SetBusy(true);
         dialog.TFTSwitchStateChanged(TFT_FX);
         dialog.TFTSwitchStateChanged(TFT_SCENES);
@@ -238,7 +235,6 @@ private slots:
         // Reaches the Setup page even while busy; in the editor's window it has no dimmer page.
         QCOMPARE(GetStandInCalls(), QStringList());
         QVERIFY(f.mDialog->GetMenuHandler(TFT_SETUP)->GetFormHolder() != nullptr);
-        QVERIFY(!GetSetupPlaceholderCalls().contains("cBrightnessSetupForm::ResendTouchscreenBrightness"));
         QCOMPARE(f.mReports.CountErrors("Unknown screen state"), 0);
 
         dialog.SetBusy(false);
@@ -253,7 +249,6 @@ private slots:
         QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
         f.Start();
         ClearStandInCalls();
-        ClearSetupPlaceholderCalls();
         f.mDialog->SetScreenState(SCREEN_STATE_BRIGHTNESS);
         f.mDialog->SetScreenState(SCREEN_STATE_PROCESSING_HOME);
         f.mDialog->SetScreenState(SCREEN_STATE_USB_OUTPUTS);
@@ -291,7 +286,6 @@ private slots:
         f.Start();
         f.mDialog->ChangeChannel(channels.Slot(eChannelSlotType(kind), slot));
         ClearStandInCalls();
-        ClearSetupPlaceholderCalls();
         cSwitchWidgetDriver* sender = f.mDialog->GetSelectSwitchDriver(driver);
         emit sender->Pressed(0); // a release does nothing
         emit sender->Pressed(1);
@@ -303,7 +297,6 @@ private slots:
         // Without a selected channel, and while a copy, paste or reset is pending, presses are ignored.
         f.mDialog->CopyPasteResetPendingChanged(eCopyPasteResetTask(1));
         ClearStandInCalls();
-        ClearSetupPlaceholderCalls();
         emit sender->Pressed(1);
         f.mDialog->CopyPasteResetPendingChanged(eCopyPasteResetTask(0));
         f.mDialog->ChangeChannel(nullptr);
@@ -333,7 +326,6 @@ private slots:
         QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
         f.Start();
         ClearStandInCalls();
-        ClearSetupPlaceholderCalls();
         f.mDialog->ChangeChannel(channels.Slot(SLOT_FX_SEND, 5));
         QCOMPARE(GetStandInCalls(), QStringList());
         QCOMPARE(f.mDialog->GetFXMenuHandler()->GetExistingFormHolder() != nullptr, sendShort);
@@ -359,7 +351,6 @@ private slots:
         f.mDialog->show();
         button->ErrorEventSlot();
         ClearStandInCalls();
-        ClearSetupPlaceholderCalls();
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
         QVERIFY(button->isHidden());

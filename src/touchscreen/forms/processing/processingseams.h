@@ -1,7 +1,7 @@
-// Stand-ins for what the processing page and its pages use that later work provides: the overview
-// pages until they are registered. Each page names itself after its class and records its life and
-// activations in the shell's stand-in log (shellseams.h), so that the page's behaviour can be
-// observed until the real page replaces its stand-in here.
+// What the processing page shows on its Overview tabs while no overview pages are registered (a
+// test's page without the overview library; the program registers them, RegisterOverviewPages).
+// Each page names itself after its class and records its life and activations in the shell's
+// stand-in log (shellseams.h), so that the processing page's behaviour can be observed on its own.
 #pragma once
 
 #include "fxpanels/page/fxunitform.h"

@@ -20,7 +20,6 @@
 #include "touchscreen/forms/config/userprofilesform.h"
 #include "touchscreen/forms/optioncards/optioncardform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
-#include "touchscreen/forms/setup/setupplaceholderpage.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/forms/utility/calibrateform.h"
 #include "touchscreen/forms/utility/datetimeform.h"
@@ -285,7 +284,7 @@ cFormBase* cSetupForm::CreatePage(int tab)
     case TAB_SURFACE_PREFS:
         return new cSurfacePreferencesForm(nullptr);
     default:
-        return new cSetupPlaceholderPage(QString::fromLatin1(kTabs[tab].mPageClass));
+        return nullptr;
     }
 }
 

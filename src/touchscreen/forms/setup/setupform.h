@@ -6,7 +6,6 @@
 // touch-screen window; the factory tab exists only when its marker file was on the USB drive
 // when the page was built. The user's permissions hide and show the tabs they govern.
 //
-// Pages whose real form is still to come are placeholders (cSetupPlaceholderPage) named after it.
 // GUI thread only.
 #pragma once
 
