@@ -48,6 +48,7 @@ class cSouthToolbarContextMenu;
 class cSouthToolbarHostInterface;
 class cSwitchWidget;
 class cUSBAudioPlayer;
+class cDeviceStatusWidget;
 
 namespace Ui {
 class cUSBAudioManagerForm;
@@ -68,6 +69,8 @@ struct sUSBAudioManagerServices
     std::function<QDateTime()> mNow;
     // The touch-screen dialog; null: the page's window when it is the dialog.
     cSouthToolbarHostInterface* mHost = nullptr;
+    // The device-status list that takes the low-space note; null: the home screen's surface list.
+    cDeviceStatusWidget* mStatusList = nullptr;
     int mStartCheckMs = 100;
     int mRecordTickMs = 1000;
 };

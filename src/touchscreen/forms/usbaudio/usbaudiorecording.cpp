@@ -5,7 +5,10 @@
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
 #include "touchscreen/keyboards/keyboardform.h"
+#include "touchscreen/shell/homescreen.h"
+#include "ui/devicestatus/devicestatuswidget.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/toolbars/southtoolbarhostinterface.h"
 #include "ui_usbaudiomanagerform.h"
@@ -17,7 +20,13 @@
 
 namespace {
 
-constexpr int kLowNotificationKind = 1;
+// The surface's list on the home screen, where the console's device notes go.
+cDeviceStatusWidget* HomeScreenStatusList()
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    const cHomeScreen* home = holder ? holder->GetHomeScreen() : nullptr;
+    return home ? home->GetSurfaceStatusWidget() : nullptr;
+}
 
 } // namespace
 
@@ -68,12 +77,13 @@ void cUSBAudioManagerForm::ReportDiskSpaceState(eUSBAudioDiskSpace state)
         break;
     case USB_AUDIO_DISK_SPACE_LOW: {
         mUi->mRecordTimeRemaining->setStyleSheet(QStringLiteral("QLabel { color : red; }"));
-        // The device-status list is the dialog's; the dialog is told that a notification waits.
+        // A note in the device-status list; the dialog is told that a notification waits.
+        if (cDeviceStatusWidget* list = mServices.mStatusList ? mServices.mStatusList : HomeScreenStatusList())
+            list->AddNotification(QStringLiteral("USB Record - Disk Space Low"), DEVICE_STATUS_INFORMATION, false);
         QObject* dialog = window();
         if (dialog != nullptr && dialog != this &&
             dialog->metaObject()->indexOfSignal("NotificationReported()") >= 0)
             QMetaObject::invokeMethod(dialog, "NotificationReported");
-        Q_UNUSED(kLowNotificationKind);
         VX_REPORT_EVENT("USB Record - Disk Space Low");
         break;
     }

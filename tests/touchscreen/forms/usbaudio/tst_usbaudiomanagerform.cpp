@@ -3,6 +3,7 @@
 // recording with its disk-space watch, and the page's tree, sockets, record-source meters and
 // Assign buttons.
 #include "support/testregistry.h"
+#include "ui/devicestatus/devicestatusnotification.h"
 #include "touchscreen/forms/usbaudio/usbaudiotesthelpers.h"
 #include "touchscreen/setup/setuptesthelpers.h"
 
@@ -312,8 +313,12 @@ private slots:
         QCOMPARE(space.count(), 1);
         QCOMPARE(page->GetDiskSpaceState(), USB_AUDIO_DISK_SPACE_LOW);
         QVERIFY(rig.mReports.Events().join(' ').contains("USB Record - Disk Space Low"));
+        QCOMPARE(rig.mStatusList.GetTemporaryNotifications().size(), 1);
+        QCOMPARE(rig.mStatusList.GetTemporaryNotifications().first()->GetText(), QStringLiteral("USB Record - Disk Space Low"));
+        QCOMPARE(rig.mStatusList.GetCurrentStatus(), DEVICE_STATUS_INFORMATION);
         tenTicks();
         QCOMPARE(space.count(), 1);
+        QCOMPARE(rig.mStatusList.GetTemporaryNotifications().size(), 1);
         // (56249 - 3750) / 187.5 = 279 s of space left.
         QCOMPARE(page->GetUi()->mRecordTimeRemaining->text(), QStringLiteral("Remaining: 00:04:39"));
         rig.mFree = 3749;

@@ -8,6 +8,7 @@
 #include "net/files/filemanager.h"
 #include "touchscreen/forms/usbaudio/usbaudiomanagerform.h"
 #include "touchscreen/forms/usbaudio/usbaudioplayer.h"
+#include "ui/devicestatus/devicestatuswidget.h"
 #include "ui/framework/formholder.h"
 #include "ui/toolbars/southtoolbarhostinterface.h"
 
@@ -88,6 +89,8 @@ public:
 // second).
 struct sRig : audiotest::sHolder, audiotest::sModelObjects
 {
+    // The surface's device-status list (outlives the page).
+    cDeviceStatusWidget mStatusList { QStringLiteral("Surface"), nullptr };
     sRig()
     {
         mDrive = mFolder.path() + QStringLiteral("/usb/");
@@ -129,6 +132,7 @@ struct sRig : audiotest::sHolder, audiotest::sModelObjects
         services.mFreeFraction = [](const QString&) { return 0.5f; };
         services.mNow = [this] { return mNow; };
         services.mHost = &mHost;
+        services.mStatusList = &mStatusList;
         // The tests run the start check and the recording tick themselves.
         services.mStartCheckMs = 3600 * 1000;
         services.mRecordTickMs = 3600 * 1000;
