@@ -139,6 +139,8 @@ void cParametricWidget::Setup(const char* netObjectName, int mode, const char* h
         break;
     }
     mFilterGrid = mode >= kPEQModeSideChain && mode <= kPEQModeTalkback;
+    // The small filter graphs label only the decades.
+    mDecadeLabelsOnly = mFilterGrid;
     mMinimumDB = mFilterGrid ? -25 : -20;
     mMaximumDB = mFilterGrid ? 6 : 20;
     UpdateGeometry();

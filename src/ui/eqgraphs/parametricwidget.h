@@ -93,6 +93,7 @@ public:
     cHPFBand* GetPreampHPFBand();
     void SetAlternateGridColour(bool alternate);
     void SetDecadeLabelsOnly(bool decadesOnly);
+    bool IsDecadeLabelsOnly() const { return mDecadeLabelsOnly; }
 
     // Mappings shared with the high-pass band.
     double FrequencyToX(UWORD code) const;

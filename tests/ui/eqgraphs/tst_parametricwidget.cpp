@@ -52,12 +52,13 @@ private slots:
         QTest::addColumn<int>("bands");
         QTest::addColumn<bool>("hpf");
         QTest::addColumn<int>("parameters");
-        QTest::newRow("channel") << 1 << 4 << true << 34;
-        QTest::newRow("effect") << 2 << 4 << false << 34;
-        QTest::newRow("side chain") << 3 << 2 << false << 20;
-        QTest::newRow("preamp") << 4 << 0 << true << 0;
-        QTest::newRow("talkback") << 5 << 1 << false << 13;
-        QTest::newRow("unlisted is channel") << 9 << 4 << true << 34;
+        QTest::addColumn<bool>("decadeLabels");
+        QTest::newRow("channel") << 1 << 4 << true << 34 << false;
+        QTest::newRow("effect") << 2 << 4 << false << 34 << false;
+        QTest::newRow("side chain") << 3 << 2 << false << 20 << true;
+        QTest::newRow("preamp") << 4 << 0 << true << 0 << true;
+        QTest::newRow("talkback") << 5 << 1 << false << 13 << true;
+        QTest::newRow("unlisted is channel") << 9 << 4 << true << 34 << false;
     }
     void modesBuildTheirBandsAndDrivers()
     {
@@ -65,8 +66,10 @@ private slots:
         QFETCH(int, bands);
         QFETCH(bool, hpf);
         QFETCH(int, parameters);
+        QFETCH(bool, decadeLabels);
         sGraph graph(mode);
         QCOMPARE(graph.mWidget.NumberOfBands(), bands);
+        QCOMPARE(graph.mWidget.IsDecadeLabelsOnly(), decadeLabels);
         QCOMPARE(graph.mWidget.HPFDriver() != nullptr, hpf);
         QCOMPARE(graph.mWidget.ParametricDriver() != nullptr, mode != 4);
         if (graph.mWidget.ParametricDriver())

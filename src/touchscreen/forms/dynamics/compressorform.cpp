@@ -431,16 +431,6 @@ void cCompressorForm::SetFormHolder(cFormHolder* holder)
         UpdateAutoMode(type);
 }
 
-void cCompressorForm::ShowRatioText()
-{
-    auto* interpreter = qobject_cast<cVXCCValueInterpreterQObject*>(sender());
-    if (interpreter == nullptr)
-        return;
-    const QString text = compressortypes::RatioText(compressortypes::RatioStepOfValue(interpreter->GetInterpretedValue()));
-    mW.mRatioField->GetTextDisplay()->SetText(text);
-    mW.mRatioField->GetUnitsTextDisplay()->SetText(QString());
-}
-
 void cCompressorForm::Comp16TThresholdChanged()
 {
     const UWORD value = mWrappers.m16TThreshold->GetValueInterpreter()->GetInterpretedValue();

@@ -218,7 +218,6 @@ public slots:
 
 private slots:
     void ApplyNetworkType(int type);
-    void ShowRatioText();
 
 private:
     // Layout (compressorformlayout.cpp).

@@ -6,6 +6,7 @@
 #include "net/records/librarytypes.h"
 #include "net/records/valueinterpretation.h"
 #include "touchscreen/pickers/libraryform.h"
+#include "ui/controls/usercontroldatarepresenter.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "net/core/registryrouter.h"
@@ -234,12 +235,11 @@ void cCompressorForm::BuildStandardControls()
     mW.mReleaseField->ConnectValueInterpreter(mWrappers.mRelease->GetValueInterpreter());
     mW.mRatioField = MakeField(ratioHolder, tr("Ratio"), { 80, 40 });
     mW.mRatioField->SetTextLayout(cKivUIUtility::eAlignment(2), 25);
-    // The ratio shows the text of its step; the interpreter only reports the value.
-    mWrappers.mRatio = MakeLinearWrapper(mW.mRatioField, "Comp Ratio Edit Box", CC_DISPLAY_NONE, 0, 0,
-                                         compressortypes::kNumberOfRatioSteps * compressortypes::kRatioStepSize - 128);
-    connect(mWrappers.mRatio->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
-            &cCompressorForm::ShowRatioText);
-    mW.mRatioField->GetTextDisplay()->SetText(compressortypes::RatioText(0));
+    // The ratio chooses one of the ratio steps' texts (256 controller steps per step).
+    mWrappers.mRatio = new cUserControlDataRepresenter(mW.mRatioField, "Comp Ratio Edit Box",
+                                                       compressortypes::RatioDataList(), mControllers,
+                                                       eControlRepresentation::LINEAR, false);
+    mW.mRatioField->GetUnitsTextDisplay()->SetText(QString());
     mW.mThresholdField = MakeField(thresholdHolder, CommonText("Threshold"), { 80, 40 });
     mWrappers.mThreshold = MakeLinearWrapper(mW.mThresholdField, "Comp Threshold Gain Edit Box",
                                              CC_DISPLAY_DB_MINUS_INF, 1, 20992, 37376);

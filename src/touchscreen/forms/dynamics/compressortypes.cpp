@@ -62,4 +62,23 @@ QString RatioText(int step)
     return QString::fromLatin1(kRatioSteps[step].mText);
 }
 
+const sDataList* RatioDataList()
+{
+    static const struct sRatioList
+    {
+        sRatioList()
+        {
+            for (int step = 0; step < kNumberOfRatioSteps; ++step) {
+                mValues[step] = UWORD(step);
+                mTexts[step] = RatioText(step);
+            }
+            mList = { mValues, mTexts, UWORD(kNumberOfRatioSteps) };
+        }
+        UWORD mValues[kNumberOfRatioSteps];
+        QString mTexts[kNumberOfRatioSteps];
+        sDataList mList;
+    } ratios;
+    return &ratios.mList;
+}
+
 } // namespace compressortypes

@@ -3,6 +3,8 @@
 // it; the ratio travels on the network as step x 256.
 #pragma once
 
+#include "ui/utility/kivuiutility.h"
+
 #include "net/core/vxtypes.h"
 
 #include <QString>
@@ -47,5 +49,7 @@ QString TypeName(int row);
 // The ratio step a controller value stands for (value / 256, at most the last step).
 int RatioStepOfValue(UWORD value);
 QString RatioText(int step);
+// The ratio steps as a data list: data i is step i, with its text (GUI thread, built on first use).
+const sDataList* RatioDataList();
 
 } // namespace compressortypes
