@@ -3,6 +3,7 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/fxmixer.h"
 #include "model/audio/fxsendmixer.h"
+#include "model/audio/levelramp.h"
 #include "model/devices/clocksourceselector.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ethernetlinkstatusdriver.h"
@@ -470,6 +471,16 @@ std::string cTorvBox::GetOptionCardObjectName() const
     const cOptionCardManager* cards = GetOptionCardManager();
     const cNetObject* setup = cards && cards->GetDriver() ? cards->GetDriver()->GetSetupObject() : nullptr;
     return setup ? std::string(setup->GetObjectName()) : std::string();
+}
+
+void cTorvBox::SetSceneCrossfadeTicks(UWORD ticks)
+{
+    gSceneCrossfadeTicks.store(ticks);
+}
+
+UWORD cTorvBox::GetSceneCrossfadeTicks() const
+{
+    return gSceneCrossfadeTicks.load();
 }
 
 const char* cTorvBox::GetUSBVersionString() const

@@ -182,9 +182,10 @@ public:
     bool IsSceneInputPairLinked(UBYTE pair) const override;
     cSceneSafeAudioConsumer* GetSceneSafeAudioConsumer() const override;
     std::string GetOptionCardObjectName() const override;
-    // Kept here until the audio core's shared crossfade tick count takes it.
-    void SetSceneCrossfadeTicks(UWORD ticks) override { mSceneCrossfadeTicks = ticks; }
-    UWORD GetSceneCrossfadeTicks() const { return mSceneCrossfadeTicks; }
+    // The crossfade of the scene being recalled becomes the fade length that the mixers and the
+    // DCA object read while they apply the recalled statuses.
+    void SetSceneCrossfadeTicks(UWORD ticks) override;
+    UWORD GetSceneCrossfadeTicks() const;
 
     // The build steps in order and their names.
     static const char* GetBuildStepName(eTorvBoxBuildStep step);
@@ -262,7 +263,6 @@ private:
     cKivPatchManager* mPatchManager = nullptr;
     cEmbeddedPatchRecall* mEmbeddedPatchRecall = nullptr;
     cSceneSafeManagerSet* mOwnSceneSafes = nullptr;
-    UWORD mSceneCrossfadeTicks = 0;
     // The installed option card type (byte 13 of the option card manager's state; 0 without one).
     UBYTE mOptionCardType = 0;
 

@@ -1,3 +1,6 @@
+#include "model/audio/audiocoredm.h"
+#include "model/audio/dcalevelsandmutes.h"
+#include "model/audio/levelramp.h"
 #include "model/devices/analogueinput.h"
 #include "model/devices/quorlmasternodedriver.h"
 #include "model/engine/torvbox.h"
@@ -76,6 +79,45 @@ private slots:
         QVERIFY(!missing.contains(QStringLiteral("Channel Mapper")));
         for (const char* name : { "Input Mixer", "Mix Mixer", "DCA Levels and Mutes", "Channel Mapper", "AutoMicMixer" })
             QVERIFY2(stored.contains(QLatin1String(name)), name);
+    }
+    // A scene's crossfade time reaches the recalled levels: a DCA recalled from off to 0 dB with a
+    // one-second crossfade (25 ticks) starts at -72 dB and moves by 2948 every fourth tick.
+    void aSceneCrossfadeFadesTheRecalledLevels()
+    {
+        struct sNoFadeAfter
+        {
+            ~sNoFadeAfter() { gSceneCrossfadeTicks.store(0); }
+        } noFadeAfter;
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sTorvBoxOptions options;
+        options.mUSBPort = std::make_unique<vxtest::cScriptedUSBPort>(false);
+        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        QVERIFY(box.GetAudioCoreDM());
+        cDCALevelsAndMutes* dcas = box.GetAudioCoreDM()->GetDCALevelsAndMutes();
+        QVERIFY(dcas);
+        vxtest::cRecordingProbe client("Scene Client");
+        runtime.Drain(100000);
+        auto post = [&](cNetObject* to, UWORD method, std::vector<UBYTE> payload) {
+            runtime.Post(vxtest::MakeMessage(to->GetHandle(), method, payload, client.GetHandle()));
+            runtime.Drain(100000);
+        };
+
+        post(dcas, PARAMETER_BASE, { 0x80, 0x00 });
+        post(box.GetPatchManager(), cPatchManager::M_PATCH_STORE, { 0, 1 });
+        QCOMPARE(client.Count(M_REPLY_OK), 1);
+        post(box.GetPatchManager(), cPatchManager::P_CROSSFADE_TIME, { 0, 1, 0x01, 0x00 });
+        post(dcas, PARAMETER_BASE, { 0x00, 0x00 });
+        QCOMPARE(dcas->GetLevel(0), kLevelOff);
+        post(box.GetPatchManager(), cPatchManager::P_RECALL, { 0, 1 });
+
+        QCOMPARE(dcas->GetLevel(0), kRampFloor);
+        QVERIFY(dcas->IsRampRunning());
+        for (int pass = 1; pass <= 7; ++pass) {
+            for (int tick = 0; tick < kRampTickDivider; ++tick)
+                runtime.TickPass();
+            QCOMPARE(dcas->GetLevel(0), SWORD(pass < 7 ? kRampFloor + 2948 * pass : 0));
+        }
     }
     // A stage-box preamp marked safe keeps its gain, pad and phantom power through a recall; the
     // others take the scene's settings.
