@@ -37,6 +37,14 @@ QStringList RecordNames(const QString& path)
     return names;
 }
 
+// An engine container in editor mode over a USB port that stays silent.
+std::unique_ptr<cTorvBox> MakeEngine()
+{
+    sTorvBoxOptions options;
+    options.mUSBPort = std::make_unique<vxtest::cScriptedUSBPort>(false);
+    return std::make_unique<cTorvBox>(nullptr, cTorvBox::kEditorMode, std::move(options));
+}
+
 class TestEngineScenes : public QObject
 {
     Q_OBJECT
@@ -46,9 +54,8 @@ private slots:
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
         vxtest::cReportCapture reports;
-        sTorvBoxOptions options;
-        options.mUSBPort = std::make_unique<vxtest::cScriptedUSBPort>(false);
-        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        const std::unique_ptr<cTorvBox> engine = MakeEngine();
+        cTorvBox& box = *engine;
         QVERIFY(box.GetPatchManager());
         QVERIFY(box.GetEmbeddedPatchRecall());
         vxtest::cRecordingProbe client("Scene Client");
@@ -90,9 +97,8 @@ private slots:
         } noFadeAfter;
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
-        sTorvBoxOptions options;
-        options.mUSBPort = std::make_unique<vxtest::cScriptedUSBPort>(false);
-        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        const std::unique_ptr<cTorvBox> engine = MakeEngine();
+        cTorvBox& box = *engine;
         QVERIFY(box.GetAudioCoreDM());
         cDCALevelsAndMutes* dcas = box.GetAudioCoreDM()->GetDCALevelsAndMutes();
         QVERIFY(dcas);
@@ -125,9 +131,8 @@ private slots:
     {
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
-        sTorvBoxOptions options;
-        options.mUSBPort = std::make_unique<vxtest::cScriptedUSBPort>(false);
-        cTorvBox box(nullptr, cTorvBox::kEditorMode, std::move(options));
+        const std::unique_ptr<cTorvBox> engine = MakeEngine();
+        cTorvBox& box = *engine;
         QVERIFY(box.GetMasterNodeDriver());
         QVERIFY(box.GetSceneSafeManagers());
         vxtest::cRecordingProbe client("Scene Client");
