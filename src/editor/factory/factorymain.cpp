@@ -1,14 +1,17 @@
-// dravo-factory: makes the factory show and the factory libraries of the editor at build time.
+// dravo-factory: makes the factory show, the factory libraries and the help manual of the editor
+// at build time.
 //
-//   dravo-factory OUTPUT-FOLDER
+//   dravo-factory OUTPUT-FOLDER HELP-FOLDER
 //
 // Runs the editor program offline (no window shown, loopback ports of its own, a private home
 // removed at exit) and lets cFactoryDataMaker save and store everything through the program's own
-// model. Exit status 0 when "Factory Shows" and "Factory Libraries" were written into the folder,
-// 1 with a message on the error output otherwise, 2 for bad arguments.
+// model, and prints the help set of HELP-FOLDER into "Dravo Editor Help.pdf". Exit status 0 when
+// "Factory Shows", "Factory Libraries" and the manual were written into the folder, 1 with a
+// message on the error output otherwise, 2 for bad arguments.
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorprogram.h"
 #include "editor/factory/factorydatamaker.h"
+#include "editor/factory/helpmanual.h"
 #include "editor/program/programseams.h"
 #include "net/services/editorsettings.h"
 
@@ -42,11 +45,12 @@ quint16 FreeLoopbackPort()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dravo-factory OUTPUT-FOLDER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: dravo-factory OUTPUT-FOLDER HELP-FOLDER\n");
         return 2;
     }
     const QString output = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    const QString help = QDir(QString::fromLocal8Bit(argv[2])).absolutePath();
 
     // A home of its own: the settings, shows and libraries of the run never touch the user's.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/dravo-factory-XXXXXX"));
@@ -68,6 +72,11 @@ int main(int argc, char** argv)
 
     qInstallMessageHandler(QuietMessages);
     QApplication application(argc, argv);
+    QString manualError;
+    if (!WriteHelpManual(help, output + QStringLiteral("/Dravo Editor Help.pdf"), &manualError)) {
+        std::fprintf(stderr, "dravo-factory: %s\n", manualError.toLocal8Bit().constData());
+        return 1;
+    }
     qputenv("VX_TCP_PORT", QByteArray::number(FreeLoopbackPort()));
     qputenv("VX_DISCOVERY_PORT", QByteArray::number(FreeLoopbackPort()));
     SetAskConsoleIDOnStart(false);

@@ -3,6 +3,7 @@
 // can load has a factory library in the list of its category on the FX page, and recalling it into
 // a rack slot loads that program into the slot's FX manager; the gate, compressor, parametric EQ,
 // graphic EQ, input and mix libraries and the show of the default configuration are there too.
+// The help manual is printed beside the program too.
 // Each recalled program's panel is shown, front and back (pictured on a real X display as
 // editor-factory-fx-<program>-front.png and -back.png), and the run logs no error.
 #include "console/libraries/librarymanager.h"
@@ -63,6 +64,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void factoryLibrariesReachTheModel();
+    void helpManualIsThere();
 
 private:
     void Check();
@@ -187,6 +189,21 @@ void tst_EditorFactoryLibraries::factoryLibrariesReachTheModel()
     // Loading any factory effect and showing its panels is no fault.
     const QStringList errors = editorruntest::EventLogErrors();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+// Help > Manual opens the manual the build printed beside the program: a PDF with at least a page
+// for each page of the help set's map.
+void tst_EditorFactoryLibraries::helpManualIsThere()
+{
+    QFile manual(GetHelpManualFile());
+    QVERIFY2(manual.open(QIODevice::ReadOnly), qPrintable(manual.fileName()));
+    const QByteArray pdf = manual.readAll();
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QFile map(GetHelpFolder() + QStringLiteral("map.xml"));
+    QVERIFY(map.open(QIODevice::ReadOnly));
+    const qsizetype helpPages = map.readAll().count("<mapID ");
+    QVERIFY(helpPages > 0);
+    QVERIFY2(pdf.count("/Type /Page\n") >= helpPages, qPrintable(QString::number(pdf.count("/Type /Page\n"))));
 }
 
 VX_TEST_CLASS(tst_EditorFactoryLibraries)
