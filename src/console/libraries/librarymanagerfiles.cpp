@@ -40,6 +40,7 @@ cFile* cLibraryManager::AcquireLibraryFile(const QString& path)
     sFileDef definition;
     definition.mPath = path;
     definition.mBinary = false;
+    definition.mMaxReadSize = kMaxLibraryFileSize;
     return cFileManager::Instance()->GetFile(definition, this);
 }
 

@@ -10,8 +10,9 @@
 class cHeldFile
 {
 public:
-    // Asks the file manager for the text file at `path`; null when another requester holds it.
-    cHeldFile(const QString& path, void* requester);
+    // Asks the file manager for the text file at `path`; null when another requester holds it. A
+    // file larger than `maxReadSize` reads as empty.
+    cHeldFile(const QString& path, void* requester, qint64 maxReadSize = DataFileLimits::kSettingsFile);
     ~cHeldFile();
     cHeldFile(const cHeldFile&) = delete;
     cHeldFile& operator=(const cHeldFile&) = delete;

@@ -35,7 +35,8 @@ void cLibraryArchiverRestorer::Restore(QDir folder, UBYTE)
         VX_REPORT_ERROR("No library manager: the show's libraries are not restored");
         return;
     }
-    cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(DataFileNames::kLibrary)), this);
+    cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(DataFileNames::kLibrary)), this,
+                   cLibraryManager::kMaxLibraryFileSize);
     if (!file) {
         VX_REPORT_ERROR("The show's library file is in use: the show's libraries are not restored");
         return;

@@ -453,7 +453,8 @@ QString cShowManager::CheckShowMembers(sMixerConfigurationSettings& configuratio
             return QStringLiteral("%1 holds %2 bytes, at most %3 expected").arg(path).arg(entry.size()).arg(limit);
     }
     configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder);
-    if (!configuration.IsValid())
+    // No mix at all is what a missing or unreadable file gives, never what a show was saved with.
+    if (!configuration.IsValid() || configuration == sMixerConfigurationSettings {})
         return QStringLiteral("%1/%2 is missing or holds no valid mixer configuration")
             .arg(QLatin1String(cMixConfigurationArchiverRestorer::kFolderName),
                  QLatin1String(cMixConfigurationArchiverRestorer::kFileName));

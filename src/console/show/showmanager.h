@@ -19,10 +19,11 @@
 // its piece. An archive being written is "<name>.tar.bz2.part" until it is whole; such a file left
 // behind by a run that ended during a save is removed at the next start (finished shows are never
 // touched). A recall first checks every file the members will restore from (a plain file, readable,
-// within the size of its kind) and the show's mixer configuration (present and valid): a show
-// that fails is refused before anything changes, with a report naming the file. A save or recall
-// that makes no progress (no member finishing or reporting progress)
-// within the time limit ends with a report naming the members that did not finish; a second save
+// within the size of its kind) and the show's mixer configuration (present, valid and not all
+// zero, which is what a missing or unreadable file gives): a show that fails is refused before
+// anything changes, with a report naming the file. A save or recall that makes no progress (no
+// member finishing or reporting progress) within the time limit ends with a report naming the
+// members that did not finish; a second save
 // or recall while one runs is refused. Show names that could leave the shows folder are refused.
 //
 // Everything runs on the GUI thread but CopyShow (which may run on a pool thread) and

@@ -81,6 +81,7 @@ const char cFile::kVersionEnd[] = "{END_VX_VERSION}";
 cFile::cFile(const sFileDef& definition)
     : mFileName(definition.mPath)
     , mBinary(definition.mBinary)
+    , mMaxReadSize(definition.mMaxReadSize)
 {
     mFile.setFileName(FileManagerNormalisedPath(mFileName));
     mExists = mFile.exists();
@@ -123,6 +124,15 @@ void cFile::Open()
     mTextStream.setGenerateByteOrderMark(false);
     mDataStream.setDevice(&mFile);
     mDataStream.setVersion(QDataStream::Qt_4_6);
+
+    mTooLarge = mFile.isOpen() && mFile.size() > mMaxReadSize;
+    if (mTooLarge) {
+        VX_REPORT_ERROR("File %s not read: %lld bytes, at most %lld expected", mFileName.toLocal8Bit().constData(),
+                        static_cast<long long>(mFile.size()), static_cast<long long>(mMaxReadSize));
+        // Its readers find the end at once.
+        mFile.seek(mFile.size());
+        mTextStream.seek(mFile.size());
+    }
 }
 
 bool cFile::Acquire(void* requester)
@@ -158,6 +168,8 @@ bool cFile::ReadVersion(ULONG& version)
         VX_REPORT_ERROR("Cannot read version from unopened file");
         return false;
     }
+    if (mTooLarge)
+        return false;
     const qint64 position = mTextStream.pos();
     if (position != 0)
         Rewind();
@@ -214,6 +226,7 @@ void cFile::Rewind()
 void cFile::Truncate()
 {
     mFile.resize(mFile.pos());
+    mTooLarge = mFile.size() > mMaxReadSize;
 }
 
 void cFile::Flush()
@@ -228,7 +241,7 @@ qint64 cFile::Size() const
 
 bool cFile::CheckReadSize(qint64 limit) const
 {
-    if (!mFile.isOpen())
+    if (!mFile.isOpen() || mTooLarge)
         return false;
     const qint64 size = mFile.size();
     if (size <= limit)

@@ -34,6 +34,16 @@
 #include <QTextStream>
 #include <atomic>
 
+// Size limits of the kinds of data file, checked before a file is read.
+namespace DataFileLimits {
+// One version line, or a file of a few short lines (a name, a number).
+inline constexpr qint64 kLineFile = 4 * 1024;
+// A file of settings or names, a few hundred lines.
+inline constexpr qint64 kSettingsFile = 1024 * 1024;
+// The longest line of a file the program reads line by line: longer ones are not a line of it.
+inline constexpr qsizetype kMaxLineLength = 64 * 1024;
+} // namespace DataFileLimits
+
 struct sFileDef
 {
     // The full path, with "/" or "\\" separators.
@@ -41,6 +51,9 @@ struct sFileDef
     // False: a text file (text mode, key/value records in text form). Every file of the system is
     // requested as a text file.
     bool mBinary = false;
+    // A file larger than this when it is opened reads as empty (reported): its holder finds no
+    // content and may write a new one. Writing is not limited.
+    qint64 mMaxReadSize = DataFileLimits::kSettingsFile;
 };
 
 // Makes the folder that will hold `path` (with all missing parents) when it does not exist;
@@ -59,15 +72,6 @@ bool IsPlainFileOrMissing(const QString& path);
 // costs more memory than that. Null at the end of the text.
 QString ReadBoundedLine(QTextStream& stream, qsizetype maxLength, bool* tooLong = nullptr);
 
-// Size limits of the kinds of data file, checked before a file is read.
-namespace DataFileLimits {
-// One version line, or a file of a few short lines (a name, a number).
-inline constexpr qint64 kLineFile = 4 * 1024;
-// A file of settings or names, a few hundred lines.
-inline constexpr qint64 kSettingsFile = 1024 * 1024;
-// The longest line of a file the program reads line by line: longer ones are not a line of it.
-inline constexpr qsizetype kMaxLineLength = 64 * 1024;
-} // namespace DataFileLimits
 
 class cFile
 {
@@ -152,6 +156,9 @@ private:
     QString mFileName;
     bool mBinary = false;
     bool mExists = false;
+    qint64 mMaxReadSize = DataFileLimits::kSettingsFile;
+    // The file was larger than mMaxReadSize when opened: it reads as empty until it is rewritten.
+    bool mTooLarge = false;
     void* mRequester = nullptr;
 };
 

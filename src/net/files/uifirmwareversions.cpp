@@ -2,6 +2,7 @@
 
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
+#include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ QString ReadHelpVersion(const QString& path)
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QStringLiteral("Help version unavailable");
-    const QByteArray line = file.readLine();
+    const QByteArray line = file.readLine(DataFileLimits::kLineFile);
     const qsizetype end = line.indexOf('\0');
     return QString::fromLatin1(end < 0 ? line : line.left(end));
 }

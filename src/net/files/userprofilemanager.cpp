@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMutexLocker>
 #include <QStringConverter>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -33,9 +34,17 @@ cUserProfileManager::cUserProfileManager()
     mProfiles[kAdminUserId].MakeAdminProfile();
 
     const QString folder = GetUserProfilesFolder();
-    QDir profiles(folder);
-    if (profiles.exists() && !profiles.removeRecursively())
-        VX_REPORT_ERROR("Unable to remove directory: %s", folder.toLocal8Bit().constData());
+    // A link in place of the folder is removed itself: its target is someone else's folder and
+    // is never emptied or written.
+    const QString entry = QDir::cleanPath(folder);
+    if (QFileInfo(entry).isSymLink()) {
+        if (!QFile::remove(entry))
+            VX_REPORT_ERROR("Unable to remove the link %s", entry.toLocal8Bit().constData());
+    } else {
+        QDir profiles(folder);
+        if (profiles.exists() && !profiles.removeRecursively())
+            VX_REPORT_ERROR("Unable to remove directory: %s", folder.toLocal8Bit().constData());
+    }
 
     CreateMissingUserProfiles();
     for (UWORD id = 0; id < kNumberOfUsers; ++id)

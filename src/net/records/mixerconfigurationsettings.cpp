@@ -333,9 +333,6 @@ bool sMixerConfigurationSettings::IsValid() const
     const int outputs = mNumberOfMonoGroups + mNumberOfMonoAuxes + mNumberOfMonoMatrices
                         + 2 * (mNumberOfStereoGroups + mNumberOfStereoAuxes + mNumberOfStereoMatrices)
                         + mainSlots;
-    // No mix at all is what an unreadable file or record gives, never a console's configuration.
-    if (*this == sMixerConfigurationSettings {})
-        return false;
     return fxSends <= kMaxFXSends && sendBuses <= kMaxSendBuses && outputs <= kMaxMixOutputs;
 }
 

@@ -87,7 +87,7 @@ struct sMixerConfigurationSettings
     }
     UBYTE GetBusNumberForMix(sChannelStripKey key) const { return GetBusNumberForMix(key.mStripType, key.mStripNumber); }
 
-    // At most 8 FX sends, 30 send buses and 20 output buses, and not all nine bytes 0.
+    // At most 8 FX sends, 30 send buses and 20 output buses.
     bool IsValid() const;
 
     // Message form: MG, SG, MFx, SFx, MA, SA, MM, SM, MC ------------------------------------

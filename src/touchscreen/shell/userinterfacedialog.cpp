@@ -82,9 +82,10 @@ QRect ContextMenuButtonRect()
 QLocale ReadLocaleFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!IsPlainFile(path) || !file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QLocale(QLocale::C, QLocale::AnyTerritory);
-    QByteArray bytes = file.readAll();
+    // A language name is a few characters: no more is read of a larger file.
+    QByteArray bytes = file.read(DataFileLimits::kLineFile);
     const qsizetype end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);

@@ -2,12 +2,14 @@
 // kill -9, the normal teardown on SIGTERM and SIGINT, the find requests and the TCP server.
 #include "editor/app/editortesthelpers.h"
 #include "editor/app/singleinstanceguard.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
@@ -35,6 +37,8 @@ private slots:
     void terminationSignalsEndThroughTheTeardown_data();
     void terminationSignalsEndThroughTheTeardown();
     void findRequestsGoOutEverySecond();
+    void startsWithAHugeOrGarbageDataFile_data();
+    void startsWithAHugeOrGarbageDataFile();
 
 private:
     std::unique_ptr<QProcess> Start(quint16 discoveryPort = 0);
@@ -159,6 +163,74 @@ void tst_EditorProcess::terminationSignalsEndThroughTheTeardown()
     QVERIFY2(events.contains(QStringLiteral("Termination requested by signal %1").arg(signalNumber)),
              qPrintable(events.join(QLatin1Char('\n'))));
     QCOMPARE(events.count(QStringLiteral("System Started")), 1);
+    mStarted.push_back(std::move(process));
+}
+
+// Each data file replaced by a huge (sparse) or a garbage one: the program starts, reports the huge
+// one instead of reading it, and the other data files stay as they were.
+void tst_EditorProcess::startsWithAHugeOrGarbageDataFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("huge");
+    const QStringList files { QStringLiteral("Preferences"), QStringLiteral("UnitName"),
+                              QStringLiteral("LastShowRecalled"), QStringLiteral("Library") };
+    for (const QString& file : files) {
+        QTest::newRow(qPrintable(QStringLiteral("huge %1").arg(file))) << file << true;
+        QTest::newRow(qPrintable(QStringLiteral("garbage %1").arg(file))) << file << false;
+    }
+}
+
+void tst_EditorProcess::startsWithAHugeOrGarbageDataFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, huge);
+    vxtest::cTemporaryDataTree tree;
+    QVERIFY(tree.IsValid());
+    ClearEventLog();
+    const QByteArray version = cFile::VersionLine(8).toLatin1() + "\n";
+    QMap<QString, QByteArray> files {
+        { GetPreferencesFile(), cFile::VersionLine(3).toLatin1() + "\ntrue\nfalse\n" },
+        { GetUnitNameFile(), QByteArray("Stage") },
+        { GetLastShowRecalledFile(), version + "Kept Show\n" },
+        { GetLibraryFile(), cFile::VersionLine(1).toLatin1() + "\n[Library]\nKept\nGATE\n1,\n\n" },
+    };
+    const QString hostile = file == QLatin1String("Library") ? GetLibraryFile()
+        : file == QLatin1String("UnitName")                  ? GetUnitNameFile()
+        : file == QLatin1String("Preferences")               ? GetPreferencesFile()
+                                                             : GetLastShowRecalledFile();
+    files.remove(hostile);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QVERIFY(vxtest::WriteAll(it.key(), it.value()));
+    if (huge) {
+        // A version line, then a line of three gigabytes that takes no room on the disk.
+        QVERIFY(vxtest::WriteAll(hostile, version + "x"));
+        QVERIFY(QFile::resize(hostile, qint64(3) * 1024 * 1024 * 1024));
+    } else {
+        QRandomGenerator random(95);
+        QByteArray garbage(256 * 1024, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32*>(garbage.data()), garbage.size() / 4);
+        QVERIFY(vxtest::WriteAll(hostile, garbage));
+    }
+
+    auto process = Start();
+    QVERIFY(process->waitForStarted());
+    QVERIFY(WaitUntilUp(*process));
+    // The console's managers, which read the data files, are built by then.
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += process->readAll()).contains("UID Complete"), 30000);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QCOMPARE(vxtest::ReadAll(it.key()), it.value());
+    QCOMPARE(::kill(static_cast<pid_t>(process->processId()), SIGTERM), 0);
+    QVERIFY(process->waitForFinished(15000));
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    if (huge) {
+        // Reported in the event log, or on the error output when the log is not made yet.
+        output += process->readAll();
+        const QStringList lines = ReadEventLog() + QString::fromLocal8Bit(output).split(QLatin1Char('\n'));
+        const QString name = QFileInfo(hostile).fileName();
+        QVERIFY2(lines.filter(name).filter(QStringLiteral("not read")).size() >= 1, output.right(4000).constData());
+    }
+    QFile::remove(hostile);
     mStarted.push_back(std::move(process));
 }
 

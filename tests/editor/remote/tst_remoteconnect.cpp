@@ -2,6 +2,7 @@
 // program on loopback. Every step of a slave and a master connection, the refusals, the login, the
 // mixer configurations and the restarts that a change on either side asks for.
 #include "editor/remote/remoteendtoend.h"
+#include "console/show/archivemanager.h"
 #include "editor/remote/remoteuserloginmanager.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
@@ -12,7 +13,9 @@
 #include <QDialogButtonBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 namespace tst_remoteconnect {
 
@@ -327,7 +330,18 @@ void tst_RemoteConnect::changesWhileConnectedAskForARestart()
         // A real save and recall in the editor.
         cShowManager& shows = editor.ShowManager();
         QVERIFY(shows.ArchiveShow("Gig", SHOW_LOCATION_UNIT));
-        QVERIFY(editor.WaitFor([&] { return shows.FindShow(SHOW_LOCATION_UNIT, "Gig") != nullptr; }));
+        QVERIFY(editor.WaitFor([&] { return shows.FindShow(SHOW_LOCATION_UNIT, "Gig") != nullptr && !shows.IsBusy(); }));
+        // This editor side has no discovery object, so the show holds no mixer configuration,
+        // which a recall refuses: give it the one a console saves.
+        const QString show = shows.FindShow(SHOW_LOCATION_UNIT, "Gig")->GetFile().absoluteFilePath();
+        QTemporaryDir unpacked;
+        QVERIFY(cArchiveManager::Extract(show, unpacked.path()));
+        QFile mix(unpacked.path() + "/Show/MixConfig/MixConfig.dat");
+        QVERIFY(QDir().mkpath(QFileInfo(mix).path()) && mix.open(QIODevice::WriteOnly));
+        QTextStream text(&mix);
+        changed.WriteToText(text);
+        mix.close();
+        QVERIFY(cArchiveManager::Archive(unpacked.path() + "/Show", show.chopped(8), cArchiveManager::COMPRESSION_BZIP2));
         QCOMPARE(shows.RecallShow(*shows.FindShow(SHOW_LOCATION_UNIT, "Gig")), int(cShowManager::RECALL_STARTED));
     }
 

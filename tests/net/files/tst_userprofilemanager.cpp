@@ -91,6 +91,26 @@ private slots:
         QCOMPARE(QFileInfo(cUserProfileManager::GetUserProfileFileName(9)).fileName(), QStringLiteral("User 010.prof"));
     }
 
+    // A link in place of the profiles folder is replaced by a folder of its own: the folder it
+    // led to keeps its files and gets no profiles.
+    void aLinkedProfilesFolderLeavesItsTargetAlone()
+    {
+        const QString folder = QDir::cleanPath(GetUserProfilesFolder());
+        const QString target = mTree->Path() + QStringLiteral("/someone-elses");
+        QVERIFY(vxfilestest::WriteAll(target + QStringLiteral("/precious.txt"), "keep\n"));
+        QDir().rmpath(folder);
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QFile::remove(folder);
+        QVERIFY(QFile::link(target, folder));
+
+        vxtest::cTestRuntime runtime;
+        cUserProfileManager manager;
+        QCOMPARE(QDir(target).entryList(QDir::Files), QStringList { QStringLiteral("precious.txt") });
+        QCOMPARE(vxfilestest::ReadAll(target + QStringLiteral("/precious.txt")), QByteArray("keep\n"));
+        QVERIFY(!QFileInfo(folder).isSymLink());
+        QVERIFY(QFileInfo::exists(cUserProfileManager::GetUserProfileFileName(0)));
+    }
+
     void adminKeepsNameActivityAndPermissions()
     {
         vxtest::cTestRuntime runtime;

@@ -223,8 +223,7 @@ private slots:
     {
         QTest::addColumn<sMixerConfigurationSettings>("config");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("all zero") << MakeConfig(0, 0, 0, 0, 0, 0, 0, 0, 0) << false;
-        QTest::newRow("only the main") << MakeConfig(0, 0, 0, 0, 0, 0, 1, 0, 0) << true;
+        QTest::newRow("empty") << MakeConfig(0, 0, 0, 0, 0, 0, 0, 0, 0) << true;
         QTest::newRow("8 FX sends") << MakeConfig(0, 0, 4, 4, 0, 0, 1, 0, 0) << true;
         QTest::newRow("9 FX sends") << MakeConfig(0, 0, 5, 4, 0, 0, 0, 0, 0) << false;
         QTest::newRow("20 outputs") << MakeConfig(8, 6, 0, 0, 0, 0, 0, 0, 0) << true;
