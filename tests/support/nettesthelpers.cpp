@@ -11,14 +11,22 @@
 namespace vxtest {
 
 cTestRuntime::cTestRuntime(int builderMode)
+    : mOuter(TakeRegistryRouterAndSystemBuilder())
 {
     CreateRegistryRouterAndSystemBuilder(builderMode);
+    mRouter = GetRegistryRouter();
 }
 
 cTestRuntime::~cTestRuntime()
 {
     StopPump();
-    DestroyRegistryRouterAndSystemBuilder();
+    // The run may have been torn down already (as the program tears down its run).
+    const cRegistryRouter* current = GetRegistryRouter();
+    if (current != nullptr && current != mRouter)
+        qFatal("test runtimes must end in the reverse order of their start");
+    if (current != nullptr)
+        DestroyRegistryRouterAndSystemBuilder();
+    RestoreRegistryRouterAndSystemBuilder(mOuter);
 }
 
 void cTestRuntime::Post(const cVXNetMessage& message)

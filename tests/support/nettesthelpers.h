@@ -47,6 +47,10 @@ public:
 
 private:
     std::unique_ptr<cSyscallThread> mPump;
+    // A runtime made while another one lives (two fixtures in one test) sets the other's router
+    // aside and makes it current again as it ends; runtimes end in the reverse order.
+    sRegistryRun mOuter;
+    cRegistryRouter* mRouter = nullptr;
 };
 
 // Builds a local message to `destination` with `method` and a payload.

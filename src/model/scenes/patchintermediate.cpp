@@ -266,7 +266,7 @@ bool cPatchIntermediate::StoreText(UWORD patch, const UBYTE* bytes, std::size_t 
     const std::size_t field = description ? kDescriptionSize - 1 : kNameLength;
     const std::size_t length = bytes ? strnlen(reinterpret_cast<const char*>(bytes), std::min(size, field)) : 0;
     QMutexLocker locker(&mMirrorLock);
-    const bool changed = strnlen(slot, field + 1) != length || std::memcmp(slot, bytes, length) != 0;
+    const bool changed = strnlen(slot, field + 1) != length || (length && std::memcmp(slot, bytes, length) != 0);
     std::memset(slot, 0, field + 1);
     if (length)
         std::memcpy(slot, bytes, length);

@@ -415,6 +415,20 @@ void DestroyRegistryRouterAndSystemBuilder()
     delete gRouter.exchange(nullptr);
 }
 
+sRegistryRun TakeRegistryRouterAndSystemBuilder()
+{
+    sRegistryRun run;
+    run.mBuilder = gBuilder.exchange(nullptr);
+    run.mRouter = gRouter.exchange(nullptr);
+    return run;
+}
+
+void RestoreRegistryRouterAndSystemBuilder(const sRegistryRun& run)
+{
+    gRouter.store(run.mRouter);
+    gBuilder.store(run.mBuilder);
+}
+
 cRegistryRouter* GetRegistryRouter()
 {
     return gRouter.load();

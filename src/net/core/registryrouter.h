@@ -112,6 +112,17 @@ private:
 // Process-wide access to the router and builder of the current run.
 void CreateRegistryRouterAndSystemBuilder(int mode);
 void DestroyRegistryRouterAndSystemBuilder();
+
+// The router and builder of a run, taken out of the process-wide slots and put back: a run can be
+// started inside another whose objects still live (test fixtures that each bring their own run),
+// and the outer run is current again when the inner one has ended.
+struct sRegistryRun
+{
+    cRegistryRouter* mRouter = nullptr;
+    cSystemBuilder* mBuilder = nullptr;
+};
+sRegistryRun TakeRegistryRouterAndSystemBuilder();
+void RestoreRegistryRouterAndSystemBuilder(const sRegistryRun& run);
 cRegistryRouter* GetRegistryRouter();
 cSystemBuilder* GetSystemBuilder();
 

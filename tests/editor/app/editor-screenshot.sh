@@ -75,13 +75,17 @@ if [ -n "$TOUCH_OUT" ]; then
   # The Meters key of the small TFT strip: at (967, 69) on the surface, which lies under the
   # menu bar (the window's height less the surface's 709).
   HEIGHT="$(xwininfo -id "$WID" | awk '/Height:/ {print $2}')"
-  xdotool mousemove --window "$WID" 967 $((HEIGHT - 709 + 69)) click 1
+  # A click that comes while the program is still busy building its surface can miss the key:
+  # it is given again every 5 s until the touch-screen window shows (up to 60 s).
   TOUCH_WID=""
-  for _ in $(seq 1 600); do
-    TOUCH_WID="$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$CONSOLE Editor\"" 'index($0, t) {print $1; exit}')"
-    [ -n "$TOUCH_WID" ] && xwininfo -id "$TOUCH_WID" | grep -q "IsViewable" && break
-    TOUCH_WID=""
-    sleep 0.1
+  for _ in $(seq 1 12); do
+    xdotool mousemove --window "$WID" 967 $((HEIGHT - 709 + 69)) click 1
+    for _ in $(seq 1 50); do
+      TOUCH_WID="$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$CONSOLE Editor\"" 'index($0, t) {print $1; exit}')"
+      [ -n "$TOUCH_WID" ] && xwininfo -id "$TOUCH_WID" | grep -q "IsViewable" && break 2
+      TOUCH_WID=""
+      sleep 0.1
+    done
   done
   if [ -z "$TOUCH_WID" ]; then
     echo "editor-screenshot: no touch-screen window after the TFT key" >&2

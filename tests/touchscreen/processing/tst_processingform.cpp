@@ -125,27 +125,30 @@ private slots:
 
     void ConsoleHomeGroupHasUsersAndLanguages()
     {
-        sPage page(0);
-        // No further language installed: the languages tab stays hidden.
-        QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help" }));
-        page.mForm->SetAlternativeLanguagesQuery([] { return true; });
-        page.mForm->PermissionChanged(true, PERMISSION_LANGUAGE);
-        QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help", "icon" }));
-        QCOMPARE(page.mForm->GetTab(cProcessingForm::TAB_LANGUAGES)->objectName(), QStringLiteral("Languages Tab"));
-        QCOMPARE(page.mForm->GetTab(cProcessingForm::TAB_USERS)->objectName(), QStringLiteral("Users Tab"));
-        // Losing the permission hides it; other permissions change nothing.
-        page.mForm->PermissionChanged(false, PERMISSION_LANGUAGE);
-        QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help" }));
-        page.mForm->PermissionChanged(true, PERMISSION_DCA_NAME_AND_COLOUR);
-        QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help" }));
-        // Through the user profile manager: a user without the permission.
+        {
+            sPage page(0);
+            // No further language installed: the languages tab stays hidden.
+            QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help" }));
+            page.mForm->SetAlternativeLanguagesQuery([] { return true; });
+            page.mForm->PermissionChanged(true, PERMISSION_LANGUAGE);
+            QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help", "icon" }));
+            QCOMPARE(page.mForm->GetTab(cProcessingForm::TAB_LANGUAGES)->objectName(), QStringLiteral("Languages Tab"));
+            QCOMPARE(page.mForm->GetTab(cProcessingForm::TAB_USERS)->objectName(), QStringLiteral("Users Tab"));
+            // Losing the permission hides it; other permissions change nothing.
+            page.mForm->PermissionChanged(false, PERMISSION_LANGUAGE);
+            QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help" }));
+            page.mForm->PermissionChanged(true, PERMISSION_DCA_NAME_AND_COLOUR);
+            QCOMPARE(page.Labels(), QStringList({ "Home", "Users", "Quick Start", "Help" }));
+            // The users page is made on its tab and asked before leaving it.
+            page.Tabs()->RequestTabChangeToTab(page.mForm->GetTab(cProcessingForm::TAB_USERS));
+            QVERIFY(page.mForm->GetSubPage(cProcessingForm::PAGE_USERS) != nullptr);
+            QCOMPARE(page.CurrentLabel(), QStringLiteral("Users"));
+        }
+        // Through the user profile manager: a user without the permission (one page at a time: the
+        // pages share the UI managers).
         sPage withheld(0, { PERMISSION_LANGUAGE });
         withheld.mForm->SetAlternativeLanguagesQuery([] { return true; });
         QVERIFY(!withheld.mForm->GetTab(cProcessingForm::TAB_LANGUAGES)->IsVisible());
-        // The users page is made on its tab and asked before leaving it.
-        page.Tabs()->RequestTabChangeToTab(page.mForm->GetTab(cProcessingForm::TAB_USERS));
-        QVERIFY(page.mForm->GetSubPage(cProcessingForm::PAGE_USERS) != nullptr);
-        QCOMPARE(page.CurrentLabel(), QStringLiteral("Users"));
     }
 
     void EachGroupKeepsItsTab()

@@ -43,7 +43,8 @@ cRTAForm::cRTAForm(QWidget* parent)
             panel->setMinimumHeight(161);
             panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
             panel->setObjectName(QStringLiteral("mSigGenSettingsPanel"));
-            mUi->verticalLayout->replaceWidget(mUi->mSigGenSettingsPanel, panel);
+            // The layout gives back the item that held the old panel; it is ours to delete.
+            delete mUi->verticalLayout->replaceWidget(mUi->mSigGenSettingsPanel, panel);
             delete mUi->mSigGenSettingsPanel;
             mUi->mSigGenSettingsPanel = panel;
             mSigGenPanel = panel;
