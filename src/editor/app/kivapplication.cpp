@@ -4,7 +4,7 @@
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editorseams.h"
 #include "editor/app/restartrecord.h"
-#include "editor/app/systembuilderwait.h"
+#include "net/core/systembuilderwait.h"
 #include "model/audio/audiocoredm.h"
 #include "model/channels/channelmapper.h"
 #include "model/engine/torvbox.h"

@@ -4,7 +4,7 @@
 #include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
-#include "editor/app/systembuilderwait.h"
+#include "net/core/systembuilderwait.h"
 #include "editor/links/remoteparameterlinkmanager.h"
 #include "editor/remote/editorconnectionrequester.h"
 #include "editor/remote/kivsurfaceidentificationdiscovery.h"

@@ -22,7 +22,7 @@
 // its operator may hold; Cancel ends both) nor to the TCP connect attempt (which has its own).
 #pragma once
 
-#include "editor/app/systembuilderwait.h"
+#include "net/core/systembuilderwait.h"
 #include "net/core/vxtypes.h"
 
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
-#include "net/core/systembuilder.h"
+#include "net/core/systembuilderwait.h"
 #include "net/files/preferencesmanager.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "touchscreen/forms/control/controlformhelpers.h"
@@ -31,8 +31,6 @@
 #include "ui/widgets/styledpanel.h"
 #include "ui_stripassignmentsform.h"
 
-#include <QEventLoop>
-#include <QTimer>
 
 namespace stripassignments {
 
@@ -57,16 +55,16 @@ constexpr int kStripGapAcross = 2;
 constexpr int kStripGapDown = 5;
 constexpr int kMaximumSourceStrips = 255;
 
-cStripAssignmentsForm::BuilderWait& InstalledBuilderWait()
+cStripAssignmentsForm::BuilderIdleCheck& InstalledBuilderIdleCheck()
 {
-    static cStripAssignmentsForm::BuilderWait wait;
-    return wait;
+    static cStripAssignmentsForm::BuilderIdleCheck check;
+    return check;
 }
 
 bool BuilderIdle()
 {
-    const cSystemBuilder* builder = GetSystemBuilder();
-    return builder == nullptr || !builder->IsBusy();
+    const cStripAssignmentsForm::BuilderIdleCheck& check = InstalledBuilderIdleCheck();
+    return check ? check() : SystemBuilderIsIdle();
 }
 
 cChannelManager* Channels()
@@ -125,40 +123,9 @@ cStripAssignmentsForm::~cStripAssignmentsForm()
     // The tab widgets own their groups; the frames and grids go with the page.
 }
 
-void cStripAssignmentsForm::SetBuilderWait(const BuilderWait& wait)
+void cStripAssignmentsForm::SetBuilderIdleCheck(const BuilderIdleCheck& check)
 {
-    InstalledBuilderWait() = wait;
-}
-
-bool cStripAssignmentsForm::WaitForBuilder()
-{
-    if (InstalledBuilderWait())
-        return InstalledBuilderWait()();
-    return WaitForBuilderIdle(kBuilderWaitLimitMs);
-}
-
-bool cStripAssignmentsForm::WaitForBuilderIdle(int limitMs)
-{
-    if (BuilderIdle())
-        return true;
-    // A local loop that leaves user input alone, polling every millisecond, with a time limit.
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-        if (BuilderIdle())
-            loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start();
-    limit.start(limitMs);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (BuilderIdle())
-        return true;
-    VX_REPORT_ERROR("System builder still busy after %d ms: layer selection changed without waiting", limitMs);
-    return false;
+    InstalledBuilderIdleCheck() = check;
 }
 
 // Construction ---------------------------------------------------------------------------------
@@ -383,18 +350,32 @@ void cStripAssignmentsForm::SetCurrentBank(eBank bank)
     if (mSyncLayers)
         LinkLayerSelectionToSurface(true);
     mCurrentBank = bank;
-    // The old bank's link must be gone before the layer group changes, or it would carry the new
-    // bank's layer to the old bank's switcher.
-    if (unlinking)
-        WaitForBuilder();
+    const quint64 change = ++mBankChanges;
     const int index = GetBankIndexForBank(bank);
+    cStripLayoutManager* manager = index >= 0 ? mLayoutManagers.value(index) : nullptr;
+    for (cStripDragSourcesFrame* frame : mSources)
+        frame->SetDropConsumer(manager);
+    if (!unlinking) {
+        ShowCurrentBankLayer();
+        return;
+    }
+    // The old bank's link must be gone before the layer group changes, or it would carry the new
+    // bank's layer to the old bank's switcher. The wait's timer belongs to the page: a page deleted
+    // meanwhile never continues.
+    WhenSystemBuilderIdle(this, kBuilderWaitLimitMs, "layer selection changed without waiting", BuilderIdle,
+                          [this, change](bool) {
+                              if (change == mBankChanges)
+                                  ShowCurrentBankLayer();
+                          });
+}
+
+void cStripAssignmentsForm::ShowCurrentBankLayer()
+{
+    const int index = mCurrentBank == kNoBank ? -1 : GetBankIndexForBank(eBank(mCurrentBank));
     if (index >= 0)
         mLayerGroup->SetState(mSelectedLayers.value(index));
     if (mSyncLayers)
         LinkLayerSelectionToSurface(false);
-    cStripLayoutManager* manager = index >= 0 ? mLayoutManagers.value(index) : nullptr;
-    for (cStripDragSourcesFrame* frame : mSources)
-        frame->SetDropConsumer(manager);
 }
 
 void cStripAssignmentsForm::TabChanged(UBYTE index)

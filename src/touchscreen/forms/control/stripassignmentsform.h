@@ -38,8 +38,8 @@ class cStripAssignmentsForm : public cFormBase, public cBankConfigurationChangeL
 
 public:
     using sUIStripAssignmentEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
-    // Waits until the system builder is idle; false when it gave up (and reported why).
-    using BuilderWait = std::function<bool()>;
+    // Whether the system builder has linked everything queued.
+    using BuilderIdleCheck = std::function<bool()>;
 
     static constexpr UWORD kBankSwitcherLayerMethod = 0x1004;
     static constexpr UWORD kLayerGroupStateMethod = 0x1000;
@@ -61,12 +61,9 @@ public:
     explicit cStripAssignmentsForm(QWidget* parent);
     ~cStripAssignmentsForm() override;
 
-    // Replaces the wait for the system builder (tests deliver the builder's messages meanwhile);
-    // an empty function restores the bounded wait on a local event loop.
-    static void SetBuilderWait(const BuilderWait& wait);
-    // The bounded wait: a local event loop without user input, polling every millisecond; false,
-    // with a report, when the builder is still busy after the limit.
-    static bool WaitForBuilderIdle(int limitMs);
+    // Replaces the reading of the system builder's state (tests deliver the builder's messages in
+    // it); an empty function restores the builder's own.
+    static void SetBuilderIdleCheck(const BuilderIdleCheck& check);
 
     // The manager's notification (any thread): re-emitted to the GUI thread.
     void BankConfigurationChanged(QList<sUIStripAssignmentEvent> events) override;
@@ -104,6 +101,8 @@ private:
     void AddBank(eBank bank);
     void LoadBankAssignments(eBank bank);
     void SetCurrentBank(eBank bank);
+    // The current bank's layer shown on the layer buttons and, when in sync, linked to the surface.
+    void ShowCurrentBankLayer();
     void LinkLayerSelectionToSurface(bool remove);
     void AssignStrips(eBank bank);
     void FillSourceFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame);
@@ -115,7 +114,6 @@ private:
     void PopulateDCASources();
     void PopulateMIDISources();
     void ReloadAllBanks();
-    static bool WaitForBuilder();
 
     Ui_cStripAssignmentsForm* mUi = nullptr;
     const cKivSurfaceHardwareDiscoveryBase* mHardware = nullptr;
@@ -126,6 +124,8 @@ private:
     cSwitchWidget* mSyncSwitch = nullptr;
     cSouthToolbarContextMenu* mOptionsMenu = nullptr;
     int mCurrentBank = kNoBank;
+    // Counts bank changes: a change still waiting for the builder gives way to a later one.
+    quint64 mBankChanges = 0;
     QList<UBYTE> mSelectedLayers;
     QList<cStripLayoutManager*> mLayoutManagers;
     QMap<eBank, int> mBankIndex;

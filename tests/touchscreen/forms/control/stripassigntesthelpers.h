@@ -55,7 +55,7 @@ struct sPage
     explicit sPage(int consoleID = 2, bool shown = true)
         : mRun(consoleID, Mixer())
     {
-        cStripAssignmentsForm::SetBuilderWait([this] {
+        cStripAssignmentsForm::SetBuilderIdleCheck([this] {
             Deliver();
             return true;
         });
@@ -73,7 +73,7 @@ struct sPage
     {
         mHolder.reset();
         Manager()->RemoveBankConfigurationChangeListener(&mOther);
-        cStripAssignmentsForm::SetBuilderWait({});
+        cStripAssignmentsForm::SetBuilderIdleCheck({});
     }
     void Deliver() { controltest::Deliver(mRun.mRuntime); }
     const Ui_cStripAssignmentsForm& Ui() const { return *mPage->GetLayout(); }

@@ -29,8 +29,9 @@
 #include "ui/tabs/tabwidget.h"
 #include "ui_stripassignmentsform.h"
 
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <memory>
 
@@ -237,20 +238,67 @@ private slots:
         QCOMPARE(page.Grid(BANK_LEFT)->GetFocusedRowIndex(), SBYTE(2));
     }
 
-    // A builder that stays busy (a link to an object that never comes) is waited for a bounded time.
-    void BuilderWaitIsBounded()
+    // In sync with the surface a bank change moves the layer link once the builder has dropped the
+    // old bank's link; the page does not wait for it, and a later change wins over a waiting one.
+    void BankChangeContinuesWhenBuilderIdle()
     {
-        sPage page(2, false);
-        QVERIFY(cStripAssignmentsForm::WaitForBuilderIdle(50));
+        sPage page;
+        QVERIFY(page.mPage->IsSyncedWithSurface());
+        page.Layer(2);
+        page.mRightSwitcher.SetValue(cStripAssignmentsForm::kBankSwitcherLayerMethod, { 3 });
+        bool busy = true;
+        cStripAssignmentsForm::SetBuilderIdleCheck([&] {
+            page.Deliver();
+            return !busy;
+        });
+        page.ShowBank(1);
+        QCOMPARE(page.mPage->GetCurrentBank(), int(BANK_RIGHT));
+        QCOMPARE(page.SelectedLayer(), 2);
+        busy = false;
+        QTRY_VERIFY((page.Deliver(), page.SelectedLayer() == 3));
+
+        busy = true;
+        page.ShowBank(0);
+        page.ShowBank(1);
+        QCOMPARE(page.mPage->GetCurrentBank(), int(BANK_RIGHT));
+        page.mRightSwitcher.SetValue(cStripAssignmentsForm::kBankSwitcherLayerMethod, { 1 });
+        busy = false;
+        QTRY_VERIFY((page.Deliver(), page.SelectedLayer() == 1));
+        page.mRightSwitcher.Send(cStripAssignmentsForm::kBankSwitcherLayerMethod, { 2 });
+        page.Deliver();
+        QCOMPARE(page.SelectedLayer(), 2);
+    }
+
+    // A connection step deletes the touch-screen window, and with it the page, while a bank change
+    // waits for a builder that stays busy (a link to an object that never comes); a new window is
+    // built. Nothing of the old page is touched afterwards (the sanitizer build tells).
+    void BankChangeWhileWindowRebuilt()
+    {
+        sPage page;
+        cStripAssignmentsForm::SetBuilderIdleCheck({});
         AddParameterLinkingCommand("Nowhere Bank Switcher", cStripAssignmentsForm::kBankSwitcherLayerMethod,
                                    cStripAssignmentsForm::kLayerRadioName, cStripAssignmentsForm::kLayerGroupStateMethod,
                                    true, 0, 0);
-        vxtest::cReportCapture reports;
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(!cStripAssignmentsForm::WaitForBuilderIdle(50));
-        QVERIFY(clock.elapsed() < 2000);
-        QVERIFY(reports.HasError(QStringLiteral("System builder still busy after 50 ms")));
+        QVERIFY(GetSystemBuilder()->IsBusy());
+        QPointer<cStripAssignmentsForm> old = page.mPage;
+        QTimer::singleShot(0, [&page] {
+            page.mHolder.reset();
+            page.mPage = new cStripAssignmentsForm(nullptr);
+            page.mHolder = std::make_unique<cFormHolder>(nullptr, page.mPage);
+            page.mHolder->ActivateForm();
+            page.mHolder->show();
+        });
+        // The builder keeps seeking: the tabs are changed without delivering its messages.
+        const auto showBank = [&page](int index) {
+            const QList<cTab*>& tabs = page.mPage->GetDestinationGroup()->GetTabs();
+            page.Ui().mDestinationTabWidget->RequestTabChangeToTab(tabs.at(index));
+        };
+        showBank(1);
+        QTRY_VERIFY(old.isNull());
+        QVERIFY(page.mPage);
+        showBank(1);
+        showBank(0);
+        QCOMPARE(page.mPage->GetCurrentBank(), int(BANK_LEFT));
     }
 
     void SyncWithSurface()

@@ -12,7 +12,15 @@ class QObject;
 inline constexpr int kSystemBuilderWaitLimitMs = 60000;
 inline constexpr int kSystemBuilderPollMs = 5;
 
+// Whether the system builder has nothing queued (true when there is none).
+bool SystemBuilderIsIdle();
+
 // Calls done(true) once the builder is idle (at once when it is, or when there is none), or
 // done(false), with a report naming `step`, when the limit passed first. The wait belongs to
 // `context`: when that object is deleted first, `done` is never called.
 void WhenSystemBuilderIdle(QObject* context, const char* step, int limitMs, std::function<void(bool idle)> done);
+// The same for a caller that goes on regardless: `lateNote` ends the report when the limit passed
+// ("System builder still busy after <limit> ms: <lateNote>"), and `isIdle` is the caller's own
+// reading of "idle" (read at once, then on every poll).
+void WhenSystemBuilderIdle(QObject* context, int limitMs, const char* lateNote, std::function<bool()> isIdle,
+                           std::function<void(bool idle)> done);

@@ -1,4 +1,4 @@
-#include "editor/app/systembuilderwait.h"
+#include "net/core/systembuilderwait.h"
 
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -9,19 +9,22 @@
 #include <QTimer>
 #include <string>
 
-namespace {
-
-bool SystemBuilderWaitIsIdle()
+bool SystemBuilderIsIdle()
 {
     const cSystemBuilder* builder = GetSystemBuilder();
     return builder == nullptr || !builder->IsBusy();
 }
 
-} // namespace
-
 void WhenSystemBuilderIdle(QObject* context, const char* step, int limitMs, std::function<void(bool idle)> done)
 {
-    if (SystemBuilderWaitIsIdle()) {
+    const std::string note = std::string(step) + " abandoned";
+    WhenSystemBuilderIdle(context, limitMs, note.c_str(), SystemBuilderIsIdle, std::move(done));
+}
+
+void WhenSystemBuilderIdle(QObject* context, int limitMs, const char* lateNote, std::function<bool()> isIdle,
+                           std::function<void(bool idle)> done)
+{
+    if (isIdle()) {
         done(true);
         return;
     }
@@ -30,14 +33,15 @@ void WhenSystemBuilderIdle(QObject* context, const char* step, int limitMs, std:
     QElapsedTimer clock;
     clock.start();
     QObject::connect(poll, &QTimer::timeout, poll,
-                     [poll, clock, limitMs, what = std::string(step), done = std::move(done)] {
-                         const bool idle = SystemBuilderWaitIsIdle();
+                     [poll, clock, limitMs, what = std::string(lateNote), isIdle = std::move(isIdle),
+                      done = std::move(done)] {
+                         const bool idle = isIdle();
                          if (!idle && clock.elapsed() < limitMs)
                              return;
                          poll->stop();
                          poll->deleteLater();
                          if (!idle)
-                             VX_REPORT_ERROR("System builder still busy after %d ms: %s abandoned", limitMs,
+                             VX_REPORT_ERROR("System builder still busy after %d ms: %s", limitMs,
                                              what.c_str());
                          done(idle);
                      });
