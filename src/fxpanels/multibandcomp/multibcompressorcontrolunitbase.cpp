@@ -5,8 +5,8 @@
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/core/registryrouter.h"
-#include "net/core/sleep.h"
 #include "net/core/systembuilder.h"
+#include "net/core/systembuilderwait.h"
 #include "net/records/meteringutility.h"
 #include "net/records/metertype.h"
 #include "ui/constants/fonts.h"
@@ -716,30 +716,44 @@ void cMultiBCompressorControlUnitBase::SelectParameter(int kind, UBYTE band)
         kind = KIND_NONE;
         band = 255;
     }
-    cFXMouseRedirectingValueWidget* hidden = nullptr;
-    cUserControlDriverWrapper* hiddenWrapper = nullptr;
-    if (mEditMode == EDIT_LINK) {
-        hidden = mLinkedControl;
-        hiddenWrapper = mLinkedWrapper;
-    } else if (mEditMode == EDIT_RELATIVE) {
-        hidden = mRelativeControl;
-        hiddenWrapper = mRelativeWrapper;
-    }
+    cFXMouseRedirectingValueWidget* hidden = HiddenControl();
+    bool waitForBuilder = false;
     if (ExternalControlAvailable()) {
         cExternalControllerManagerBase* manager = cExternalControllerManagerBase::GetInstalled();
         if (hidden && manager->GetConnectedWidget() == hidden) {
             manager->DisconnectWidget(hidden);
-            if (kind != KIND_NONE) {
-                // The new links wait for the builder to finish the old ones, for a second at most
-                // so that a stuck builder never freezes the page.
-                cSystemBuilder* builder = GetSystemBuilder();
-                for (int wait = 0; builder && builder->IsBusy() && wait < 1000; ++wait)
-                    SleepMilliseconds(1);
-            }
+            waitForBuilder = kind != KIND_NONE;
         }
     } else {
         LinkRelConectionChanged(false);
     }
+    const quint64 selection = ++mSelections;
+    if (!waitForBuilder) {
+        ConnectSelectedParameter(kind, band);
+        return;
+    }
+    // The new links wait for the builder to finish the old ones, for a second at most so that a
+    // stuck builder never holds the page; a later selection wins over one still waiting.
+    WhenSystemBuilderIdle(this, kSelectionBuilderWaitMs, "external control connected regardless",
+                          SystemBuilderIsIdle, [this, kind, band, selection](bool) {
+                              if (selection == mSelections)
+                                  ConnectSelectedParameter(kind, band);
+                          });
+}
+
+cFXMouseRedirectingValueWidget* cMultiBCompressorControlUnitBase::HiddenControl() const
+{
+    if (mEditMode == EDIT_LINK)
+        return mLinkedControl;
+    if (mEditMode == EDIT_RELATIVE)
+        return mRelativeControl;
+    return nullptr;
+}
+
+void cMultiBCompressorControlUnitBase::ConnectSelectedParameter(int kind, UBYTE band)
+{
+    cFXMouseRedirectingValueWidget* hidden = HiddenControl();
+    cUserControlDriverWrapper* hiddenWrapper = mEditMode == EDIT_LINK ? mLinkedWrapper : mRelativeWrapper;
     cUserControlDriverWrapper* source = GetKindWrapper(kind, band);
     if (kind != KIND_NONE && hidden && source) {
         const UWORD value = CurrentValue(source);

@@ -182,6 +182,10 @@ protected:
     // The shared work of the band-numbered slots (panel bands).
     void SelectBand(UBYTE band);
     void SelectParameter(int kind, UBYTE band);
+    // The control the external controller drives in the present edit mode (none without one).
+    cFXMouseRedirectingValueWidget* HiddenControl() const;
+    // The selected kind's controls shown as driven, the hidden control set to its value and connected.
+    void ConnectSelectedParameter(int kind, UBYTE band);
     void SetEditMode(int mode);
     void UpdateGraphMode();
     void BandThresholdChanged(int band);
@@ -238,6 +242,9 @@ private:
     UBYTE mCurrentBand = 0;
     int mEditMode = EDIT_NONE;
     int mSelectedParameter = KIND_NONE;
+    // Counts selections: one still waiting for the builder gives way to a later one.
+    quint64 mSelections = 0;
+    static constexpr int kSelectionBuilderWaitMs = 1000;
     cSwitchWidget* mLinkButton = nullptr;
     cSwitchWidget* mRelativeButton = nullptr;
     cFXMouseRedirectingValueWidget* mLinkedControl = nullptr;

@@ -12,7 +12,7 @@
 #include "model/fx/fxtaputility.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
-#include "net/core/sleep.h"
+#include "net/core/systembuilderwait.h"
 #include "net/records/userprofile.h"
 #include "net/records/valueformat.h"
 #include "ui/constants/styles.h"
@@ -32,7 +32,7 @@
 #include "ui/widgets/styledpanel.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalMapper>
 #include <atomic>
 
@@ -320,22 +320,10 @@ void cFXForm::BackPanelButton()
     ShowSide(true);
 }
 
-bool cFXForm::WaitForSystemBuilderIdle()
+void cFXForm::WhenSystemBuilderIdle(QObject* context, std::function<void()> done)
 {
-    const cSystemBuilder* builder = GetSystemBuilder();
-    if (!builder || !builder->IsBusy())
-        return true;
-    QElapsedTimer waited;
-    waited.start();
-    const int limit = gBuilderWaitLimitMs.load();
-    while (builder->IsBusy()) {
-        if (waited.elapsed() >= limit) {
-            VX_REPORT_ERROR("System builder still busy after %d ms; FX panel rebuilt regardless", limit);
-            return false;
-        }
-        SleepMilliseconds(1);
-    }
-    return true;
+    ::WhenSystemBuilderIdle(context, gBuilderWaitLimitMs.load(), "FX panel rebuilt regardless", SystemBuilderIsIdle,
+                            [done = std::move(done)](bool) { done(); });
 }
 
 void cFXForm::ReplaceFrontPanel(int n)
@@ -358,7 +346,17 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* unit)
         ReplaceFrontPanel(n);
         return;
     }
-    WaitForSystemBuilderIdle();
+    WhenSystemBuilderIdle(this, [this, n, alive = QPointer<cFXUnit>(unit)] {
+        if (alive)
+            RebuildFrontPanel(alive, n);
+    });
+}
+
+void cFXForm::RebuildFrontPanel(cFXUnit* unit, int n)
+{
+    cFXControlUnitBase* panel = mFrontPanels[std::size_t(n)];
+    if (!panel)
+        return;
     cRegistryLocker lock;
     if (unit->GetFXTypeId() == panel->GetFXType()) {
         panel->ProgTypeChanged();

@@ -22,6 +22,7 @@
 
 #include <QList>
 #include <array>
+#include <functional>
 
 class cChannel;
 class cChannelManager;
@@ -129,9 +130,9 @@ public:
 
     // How long a panel rebuild waits for the system builder to become idle before it goes on.
     static void SetBuilderWaitLimit(int milliseconds);
-    // Waits, polling, until the system builder has no linking in progress, at most that limit
-    // (reported when it runs out); true when it became idle.
-    static bool WaitForSystemBuilderIdle();
+    // Calls `done` on the GUI thread once the system builder has no linking in progress, or when
+    // that limit ran out (reported). The wait belongs to `context`: deleted first, no call.
+    static void WhenSystemBuilderIdle(QObject* context, std::function<void()> done);
 
     UBYTE GetSelectedFXUnit() const { return mSelectedFXUnit; }
     bool IsShowingBackPanel() const { return mShowingBackPanel; }
@@ -183,6 +184,8 @@ public slots:
     void CurrentMixChannelNameChanged();
 
 private:
+    // The shown front panel of unit `n` following its unit's program type, once the builder is idle.
+    void RebuildFrontPanel(cFXUnit* unit, int n);
     // Page frame.
     void BuildToolbar();
     cFXUnit* Unit(int n) const;

@@ -13,6 +13,8 @@
 #include "ui/tabs/tabcontrollerabstract.h"
 #include "ui/utility/widgetutility.h"
 
+#include <QPointer>
+
 cFXUnitForm::cFXUnitForm(cTabControllerAbstractQWidget* tabs, const sFXPageServices* services)
     : cFormBase(nullptr)
     , mServices(services ? *services : sFXPageServices::FromHolder())
@@ -100,7 +102,17 @@ void cFXUnitForm::IFXDSPProgTypeChanged(cFXUnit* unit)
         DropPanel(n);
         return;
     }
-    cFXForm::WaitForSystemBuilderIdle();
+    cFXForm::WhenSystemBuilderIdle(this, [this, n, alive = QPointer<cFXUnit>(unit)] {
+        if (alive)
+            RebuildPanel(alive, n);
+    });
+}
+
+void cFXUnitForm::RebuildPanel(cFXUnit* unit, int n)
+{
+    cFXControlUnitBase* panel = mFXPanels[std::size_t(n)];
+    if (!panel)
+        return;
     cRegistryLocker lock;
     if (unit->GetFXTypeId() == panel->GetFXType()) {
         panel->ProgTypeChanged();

@@ -44,6 +44,8 @@ public slots:
     void UpdateFXRack();
 
 private:
+    // The shown panel of unit `n` following its unit's program type, once the builder is idle.
+    void RebuildPanel(cFXUnit* unit, int n);
     cFXControlUnitBase* CreateFXPanel(cFXUnit* unit);
     void DropPanel(int unit);
 

@@ -341,8 +341,9 @@ private slots:
         // A press binds the hidden Relative control to the pressed band's value.
         panel.GetBand(1).mThreshold->PublicRequestDisconnection();
         QMetaObject::invokeMethod(&panel, "Band1ThresholdPressed");
+        // Bound once the builder has dropped the old links.
+        QTRY_COMPARE(panel.GetSelectedParameter(), int(cBase::KIND_THRESHOLD));
         f.Settle();
-        QCOMPARE(panel.GetSelectedParameter(), int(cBase::KIND_THRESHOLD));
         QCOMPARE(DriverValue(panel.GetRelativeWrapper()), UWORD(0x8000));
         Click(panel.GetRelativeButton());
         f.Settle();

@@ -157,15 +157,16 @@ private slots:
     {
         sPageFixture f;
         cFXForm& page = *f.mPage;
+        // A shown panel follows once the system builder has linked what is queued.
         f.LoadProgram(IFX_CLASSIC);
+        QTRY_COMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
         QPointer<cFXControlUnitBase> reverb = page.GetFrontPanel(0);
-        QCOMPARE(reverb->metaObject()->className(), "cSMR1FXControlUnit");
         // Another reverb program: the same panel, refreshed.
         f.LoadProgram(IFX_HALL);
         QCOMPARE(page.GetFrontPanel(0), reverb.data());
         // Another FX type: a new panel, shown.
         f.LoadProgram(IFX_FLANGER);
-        QVERIFY(reverb.isNull());
+        QTRY_VERIFY(reverb.isNull());
         QCOMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cModulatorFlangerControlUnit");
         QVERIFY(page.GetFrontPanel(0)->isVisible());
         QCOMPARE(page.GetShownPanel(), static_cast<QWidget*>(page.GetFrontPanel(0)));

@@ -100,8 +100,9 @@ private slots:
     {
         sScreenFixture f;
         f.LoadProgram(IFX_TREMOLO);
+        QTRY_VERIFY(qobject_cast<cTestFXControlUnit*>(f.mFrame->GetFrontPanel(0)));
+        f.Deliver();
         cTestFXControlUnit* panel = qobject_cast<cTestFXControlUnit*>(f.mFrame->GetFrontPanel(0));
-        QVERIFY(panel);
         panel->SetParamPageVisible(1);
         const QImage shot = f.Capture(QStringLiteral("fx-test-panel.png"));
         QVERIFY(!shot.isNull());
@@ -112,8 +113,9 @@ private slots:
     {
         sScreenFixture f;
         f.LoadProgram(IFX_SDRAM_TEST_V4);
+        QTRY_VERIFY(qobject_cast<cSDRAMTestV4FXControlUnit*>(f.mFrame->GetFrontPanel(0)));
+        f.Deliver();
         cSDRAMTestV4FXControlUnit* panel = qobject_cast<cSDRAMTestV4FXControlUnit*>(f.mFrame->GetFrontPanel(0));
-        QVERIFY(panel);
         // Running and passed lit, failed not; data index 1234.
         f.mRepeater->Send(cMeteringUtility::GetParamPoint(eMeterType(45), 0), fxpaneltest::Word(0));
         f.mRepeater->Send(cMeteringUtility::GetParamPoint(eMeterType(41), 0), fxpaneltest::Word(0));

@@ -82,12 +82,12 @@ private slots:
         cFXUnitForm& form = *f.mForm;
         form.ChangeChannel(f.Slot(SLOT_FX_SEND, 1));
         f.LoadProgram(IFX_CLASSIC);
+        QTRY_COMPARE(form.GetFXPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
         QPointer<cFXControlUnitBase> reverb = form.GetFXPanel(0);
-        QCOMPARE(reverb->metaObject()->className(), "cSMR1FXControlUnit");
         f.LoadProgram(IFX_HALL);
         QCOMPARE(form.GetFXPanel(0), reverb.data());
         f.LoadProgram(IFX_CHORUS);
-        QVERIFY(reverb.isNull());
+        QTRY_VERIFY(reverb.isNull());
         QCOMPARE(form.GetFXPanel(0)->metaObject()->className(), "cModulatorChorusControlUnit");
         QVERIFY(form.GetFXPanel(0)->isVisible());
         // Hidden: dropped, built again when shown.
@@ -110,7 +110,7 @@ private slots:
         f.LoadProgram(IFX_HALL);
         const sFXPageServices services = fxpagetest::PageServices(f);
         auto page = std::make_unique<cFXForm>(nullptr, &services);
-        QVERIFY(f.mForm->findChild<QObject*>(QStringLiteral("FXUnitForm FXUnit 1 ParamControl 4")));
+        QTRY_VERIFY(f.mForm->findChild<QObject*>(QStringLiteral("FXUnitForm FXUnit 1 ParamControl 4")));
         QVERIFY(page->findChild<QObject*>(QStringLiteral("FXForm FXUnit 1 ParamControl 4")));
     }
 

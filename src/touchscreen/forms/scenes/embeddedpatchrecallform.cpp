@@ -8,7 +8,7 @@
 #include "model/scenes/patch.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
-#include "net/core/systembuilder.h"
+#include "net/core/systembuilderwait.h"
 #include "net/discovery/multiunitfinder.h"
 #include "touchscreen/forms/scenes/scenepagestyles.h"
 #include "ui/constants/popupbuttons.h"
@@ -33,10 +33,8 @@
 #include "ui_embeddedpatchrecallform.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QNetworkInterface>
-#include <QThread>
 #include <cstring>
 #include <vector>
 
@@ -323,21 +321,22 @@ void cEmbeddedPatchRecallForm::UnitChanged(int index)
 
 void cEmbeddedPatchRecallForm::ReplacePatchNameIntermediate(const QByteArray& unitName)
 {
-    sEmbeddedPatchLoopSearch search;
-    search.mLocalUnitName = ThisUnitName().toLatin1().toStdString();
-    search.mFoundUnits = [this] { return mFoundUnits; };
-    const int type = cEmbeddedPatchLoopSearcher::GetUnitType(search, unitName.toStdString());
     // Links under way finish first; a builder that stays busy (a unit that never answers) does not
-    // hold the page for more than the limit.
-    if (cSystemBuilder* builder = GetSystemBuilder()) {
-        const QDeadlineTimer limit(kRecallPageBuilderWaitMs);
-        while (builder->IsBusy() && !limit.hasExpired())
-            QThread::msleep(1);
-    }
-    cRegistryLocker locker;
-    delete mPatchNameIntermediate;
-    mPatchNameIntermediate =
-        new cEmbeddedPatchRecallPatchNameInt(this, unitName.toStdString(), type, ShowDiscoveryNamePrefix().toStdString());
+    // hold the page for more than the limit. A later unit change wins over one still waiting.
+    const quint64 change = ++mUnitChanges;
+    WhenSystemBuilderIdle(this, kRecallPageBuilderWaitMs, "unit's patch names followed regardless", SystemBuilderIsIdle,
+                          [this, change, name = unitName.toStdString()](bool) {
+                              if (change != mUnitChanges)
+                                  return;
+                              sEmbeddedPatchLoopSearch search;
+                              search.mLocalUnitName = ThisUnitName().toLatin1().toStdString();
+                              search.mFoundUnits = [this] { return mFoundUnits; };
+                              const int type = cEmbeddedPatchLoopSearcher::GetUnitType(search, name);
+                              cRegistryLocker locker;
+                              delete mPatchNameIntermediate;
+                              mPatchNameIntermediate = new cEmbeddedPatchRecallPatchNameInt(
+                                  this, name, type, ShowDiscoveryNamePrefix().toStdString());
+                          });
 }
 
 void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()

@@ -133,6 +133,8 @@ private:
     cEmbeddedPatchRecallPatchNameInt* mPatchNameIntermediate = nullptr;
     cListSelectionWidget* mUnitList = nullptr;
     bool mUnitChangePending = false;
+    // Counts unit changes: one still waiting for the builder gives way to a later one.
+    quint64 mUnitChanges = 0;
     cValueWidget* mSceneNumberWidget = nullptr;
     cValueWidget* mDelayWidget = nullptr;
     cUserControlDriverWrapper* mSceneNumberDriver = nullptr;
