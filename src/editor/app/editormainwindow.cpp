@@ -120,14 +120,14 @@ void cEditorMainWindow::OpenPreferencesDialog()
 {
     if (!mPreferencesDialog)
         mPreferencesDialog = new cPreferencesDialog(this);
-    mPreferencesDialog->exec();
+    mPreferencesDialog->open();
 }
 
 void cEditorMainWindow::OpenUSBDialog()
 {
     if (!mUSBDriveDialog)
         mUSBDriveDialog = new cUSBDriveDialog(this);
-    mUSBDriveDialog->exec();
+    mUSBDriveDialog->open();
 }
 
 void cEditorMainWindow::OpenAboutDialog()

@@ -51,8 +51,11 @@ void cPreferencesDialog::Apply()
     const int selected = mUi->mDravo140RadioButton->isChecked() ? kConsoleIDDravo140 : kConsoleIDDravo50;
     if (selected == cKivApplication::GetRunningConsoleID())
         return;
-    if (!mRestartDialog)
+    // The question is answered after this dialog has closed: the choice waits for its answer.
+    mChosenConsoleID = selected;
+    if (!mRestartDialog) {
         mRestartDialog = new cRestartApplicationDialog(this);
-    if (mRestartDialog->exec() == QDialog::Accepted)
-        SetConsoleID(selected);
+        connect(mRestartDialog, &QDialog::accepted, this, [this] { SetConsoleID(mChosenConsoleID); });
+    }
+    mRestartDialog->open();
 }

@@ -34,4 +34,5 @@ private:
 
     Ui::cPreferencesDialog* mUi;
     cRestartApplicationDialog* mRestartDialog = nullptr;
+    int mChosenConsoleID = 0;
 };

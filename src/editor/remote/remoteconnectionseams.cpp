@@ -29,7 +29,7 @@ void RemoteConnectionSeamsAddMenu(QWidget* window)
     connectAction->setObjectName(QStringLiteral("mConnectAction"));
     QObject::connect(connectAction, &QAction::triggered, mainWindow, [] {
         if (gRemoteConnectionDialog)
-            gRemoteConnectionDialog->exec();
+            gRemoteConnectionDialog->open();
     });
 }
 

@@ -7,8 +7,8 @@
 #include "net/records/passwordhash.h"
 
 #include <QByteArray>
+#include <QDialog>
 #include <QMutexLocker>
-#include <QPointer>
 #include <cstring>
 
 cRemoteUserLoginManager::cRemoteUserLoginManager(QObject* parent)
@@ -21,9 +21,11 @@ cRemoteUserLoginManager::cRemoteUserLoginManager(QObject* parent)
 
 cRemoteUserLoginManager::~cRemoteUserLoginManager()
 {
-    // A dialog still open ends its Authorise, which finds this object gone.
-    if (mDialog)
-        mDialog->reject();
+    // A dialog still open goes without a result.
+    if (mDialog) {
+        mDialog->disconnect(this);
+        delete mDialog;
+    }
     cRegistryLocker locker;
     Unregister();
 }
@@ -84,29 +86,33 @@ void cRemoteUserLoginManager::Authorise()
         return;
     }
 
-    QPointer<cRemoteUserLoginManager> self(this);
-    cUserLoginDialog dialog(nullptr);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.SetUserName(QString::fromLatin1(GetAdminProfile().GetName()));
-    dialog.SetUserNameEnabled(false);
-    dialog.ShowWrongCredential(false);
-    mDialog = &dialog;
-
-    bool result = false;
-    for (;;) {
-        const int answer = dialog.exec();
-        if (!self)
-            return; // the connection ended while the dialog was open
-        if (answer != QDialog::Accepted)
-            break;
-        ULONG hash = 0;
-        if (HashTypedPassword(dialog.GetPassword(), hash) && hash == GetAdminProfile().GetPasswordHash()) {
-            dialog.ShowWrongCredential(false);
-            result = true;
-            break;
-        }
-        dialog.ShowWrongCredential(true);
+    if (mDialog) {
+        mDialog->raise();
+        return; // already asking
     }
-    mDialog = nullptr;
-    emit AuthoriseResult(result);
+    // Shown without an event loop of its own: each answer comes back through `finished`, and a
+    // wrong password opens the dialog again. The dialog belongs to this object (deleted with it).
+    auto* dialog = new cUserLoginDialog(nullptr);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->SetUserName(QString::fromLatin1(GetAdminProfile().GetName()));
+    dialog->SetUserNameEnabled(false);
+    dialog->ShowWrongCredential(false);
+    mDialog = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog](int answer) {
+        bool result = false;
+        if (answer == QDialog::Accepted) {
+            ULONG hash = 0;
+            if (!HashTypedPassword(dialog->GetPassword(), hash) || hash != GetAdminProfile().GetPasswordHash()) {
+                dialog->ShowWrongCredential(true);
+                dialog->open();
+                return;
+            }
+            dialog->ShowWrongCredential(false);
+            result = true;
+        }
+        mDialog = nullptr;
+        dialog->deleteLater();
+        emit AuthoriseResult(result);
+    });
+    dialog->open();
 }

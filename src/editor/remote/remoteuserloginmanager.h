@@ -8,8 +8,9 @@
 //
 // Made and deleted by the connection manager on the GUI thread under the registry lock. The
 // profile arrives on the message pump (AdminUserProfileReceived is emitted there); Authorise runs
-// on the GUI thread and keeps its dialog open until the user is through. Deleting the manager
-// while the dialog is open closes the dialog, and Authorise then ends without a result.
+// on the GUI thread and opens its dialog, which stays until the user is through (the result comes
+// from the dialog's answers, without an event loop of its own). Deleting the manager while the
+// dialog is open deletes the dialog without a result.
 #pragma once
 
 #include "net/core/netobject.h"

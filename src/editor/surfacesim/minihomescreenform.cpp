@@ -131,7 +131,7 @@ void cMiniHomeScreenForm::ConnectionButtonPressed()
         dialog = mOwnConnectionDialog;
     }
     if (dialog != nullptr)
-        dialog->exec();
+        dialog->open();
 }
 
 void cMiniHomeScreenForm::ConnectionStateChanged(cRemoteConnectionManager::eState state)

@@ -280,20 +280,21 @@ void tst_EditorProgram::preferencesRestartInTheSameProcess()
                 window->close();
                 return;
             }
-            WhenModalShown(QStringLiteral("Preferences"), [&](QDialog* preferences) {
+            // The dialogs open without event loops of their own: each step follows the last.
+            WhenModalShown(QStringLiteral("Preferences"), [&, window](QDialog* preferences) {
                 preferences->findChild<QRadioButton*>(QStringLiteral("mDravo140RadioButton"))->setChecked(true);
-                WhenModalShown(QStringLiteral("Restart Application"), [&](QDialog* restart) {
+                WhenModalShown(QStringLiteral("Restart Application"), [&, window](QDialog* restart) {
                     auto* box = restart->findChild<QDialogButtonBox*>(QStringLiteral("mButtonBox"));
                     QTest::mouseClick(box->button(answerYes ? QDialogButtonBox::Yes : QDialogButtonBox::No), Qt::LeftButton);
+                    if (!answerYes) {
+                        titles << window->windowTitle();
+                        window->close();
+                    }
                 }, &mFailures);
                 QTest::mouseClick(preferences->findChild<QPushButton*>(QStringLiteral("mApplyButton")), Qt::LeftButton);
+                preferencesAccepted = preferences->result() == QDialog::Accepted;
             }, &mFailures);
             window->GetPreferencesAction()->trigger();
-            preferencesAccepted = window->GetPreferencesDialog()->result() == QDialog::Accepted;
-            if (!answerYes) {
-                titles << window->windowTitle();
-                window->close();
-            }
         });
     });
 

@@ -189,12 +189,16 @@ void tst_SetupDialogs::preferencesDeclinedRestartKeepsModel()
     dialog.show();
     Child<QRadioButton>(&dialog, "mDravo140RadioButton")->setChecked(true);
     Child<QCheckBox>(&dialog, "mDoNotAskUnitTypeOnStartup")->setChecked(true);
-    WhenModalShown(QStringLiteral("Restart Application"), [](QDialog* restart) {
+    bool answered = false;
+    WhenModalShown(QStringLiteral("Restart Application"), [&answered](QDialog* restart) {
         QCOMPARE(restart->size(), QSize(470, 90));
         auto* box = restart->findChild<QDialogButtonBox*>(QStringLiteral("mButtonBox"));
         QTest::mouseClick(box->button(QDialogButtonBox::No), Qt::LeftButton);
+        answered = true;
     }, &failures);
+    // The question opens over the closed preferences without an event loop of its own.
     QTest::mouseClick(Child<QPushButton>(&dialog, "mApplyButton"), Qt::LeftButton);
+    QTRY_VERIFY(answered);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!EditorSettings()->contains(QStringLiteral("Setup/ConsoleID")));

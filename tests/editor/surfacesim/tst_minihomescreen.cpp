@@ -72,22 +72,15 @@ struct sHomeRun
     std::unique_ptr<cMiniHomeScreenForm> mForm;
 };
 
-// Runs `press`; returns the modal dialog that came up meanwhile (closed at once), or null.
+// Runs `press`; returns the modal dialog it opened (closed at once), or null. The dialog opens
+// without an event loop of its own: `press` returns while it is open.
 QWidget* ModalDialogDuring(const std::function<void()>& press)
 {
-    QPointer<QWidget> seen;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&seen, &watch] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            seen = dialog;
-            watch.stop();
-            dialog->reject();
-        }
-    });
-    watch.start();
     press();
-    return seen;
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog)
+        dialog->reject();
+    return dialog;
 }
 
 class TestMiniHomeScreen : public QObject
