@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTest>
-#include <QTimer>
 
 namespace tst_editorminihome {
 
@@ -81,19 +80,11 @@ void tst_EditorMiniHome::Check()
     // "Connection" runs the program's one connect dialog, and the button stays off.
     QVERIFY(GetRemoteConnectionDialog() != nullptr);
     QCOMPARE(form->GetConnectionDialog(), GetRemoteConnectionDialog());
-    QPointer<QWidget> shown;
-    QTimer watch;
-    watch.setInterval(5);
-    connect(&watch, &QTimer::timeout, [&shown, &watch] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            shown = dialog;
-            watch.stop();
-            dialog->reject();
-        }
-    });
-    watch.start();
+    // It opens without an event loop of its own: the click returns with the dialog open.
     QTest::mouseClick(ui.mConnectSwitch, Qt::LeftButton);
-    QCOMPARE(shown.data(), static_cast<QWidget*>(GetRemoteConnectionDialog()));
+    auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QCOMPARE(static_cast<QWidget*>(shown), static_cast<QWidget*>(GetRemoteConnectionDialog()));
+    shown->reject();
     QCOMPARE(int(ui.mConnectSwitch->GetState()), 0);
 
     Probe(form);
