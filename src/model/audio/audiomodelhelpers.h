@@ -3,6 +3,7 @@
 
 #include "model/audio/levelramp.h"
 #include "model/audio/panlookup.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxnetmessage.h"
 #include "net/core/vxtypes.h"
 #include "net/files/batterybackedsrammanager.h"
@@ -11,6 +12,11 @@
 #include <memory>
 
 class cNetObject;
+
+// A fader or send level as a parameter (offset binary, 0x8000 = 0 dB): up to the top of the fader,
+// +10 dB; a higher one is clamped to it, as the level controls would set it.
+inline constexpr UWORD kHighestLevelWord = 0x8A00;
+inline constexpr sParameterRange kLevelParameter = sParameterRange::ClampedWord(0, kHighestLevelWord);
 
 // The battery-backed record of an object: `sizeof(tState)` bytes from the store, or (without a
 // store) a zeroed record of the object's own in `own`. The record type must be packed (any address).

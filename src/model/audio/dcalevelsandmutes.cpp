@@ -190,12 +190,9 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD needed = index < kMuteParam ? 2 : 1;
-    if (message.GetLength() < needed) {
-        VX_REPORT_ERROR("%s: parameter %u needs %u bytes, got %u; dropped", mObjectName, index, needed,
-                        message.GetLength());
+    // Levels, and flags for every other parameter.
+    if (!CheckParameterPayload(mObjectName, message, index < kMuteParam ? kLevelParameter : sParameterRange::Flag()))
         return;
-    }
 
     if (index < kMuteParam) {
         LevelMessage(message, static_cast<UBYTE>(index));

@@ -19,12 +19,12 @@
 // operations). Everything runs on the message pump (or under the registry lock).
 #pragma once
 
+#include "model/audio/audiomodelhelpers.h"
 #include "model/audio/dcamixers.h"
 #include "model/audio/levelramp.h"
 #include "model/audio/mixersafeflags.h"
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
-#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -205,8 +205,7 @@ public:
 
     // What the parameters of a block accept: levels up to the top of the fader (+10 dB, clamped),
     // flags 0 or 1, other words and bytes as they come.
-    static constexpr UWORD kHighestLevelWord = 0x8A00;
-    static constexpr sParameterRange kLevel = sParameterRange::ClampedWord(0, kHighestLevelWord);
+    static constexpr sParameterRange kLevel = kLevelParameter;
     static constexpr sParameterRange kFlag = sParameterRange::Flag();
     static constexpr sParameterRange kWord = sParameterRange::Raw(2);
     static constexpr sParameterRange kByte = sParameterRange::Raw(1);

@@ -32,6 +32,7 @@
 // mixes both configurations have; the others are read and dropped.
 #include "model/audio/mixmixer.h"
 
+#include "model/audio/audiomodelhelpers.h"
 #include "model/audio/channelganginginterface.h"
 #include "model/audio/dcalevelsandmutes.h"
 #include "model/audio/mainpaflgains.h"
@@ -39,7 +40,6 @@
 #include "model/audio/panlookup.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
-#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 
 #include <vector>
@@ -59,9 +59,9 @@ struct sMixMixerBlock
     UWORD mPerFirst; // entries per first index (1: one-dimensional)
 };
 
-// Levels up to the top of the fader, +10 dB (clamped); flags 0 or 1; other words as they come.
+// Levels (clamped at the top of the fader); flags 0 or 1; other words as they come.
 constexpr sParameterRange kWord = sParameterRange::Raw(2);
-constexpr sParameterRange kLevel = sParameterRange::ClampedWord(0, 0x8A00);
+constexpr sParameterRange kLevel = kLevelParameter;
 constexpr sParameterRange kFlag = sParameterRange::Flag();
 
 constexpr sMixMixerBlock kMixMixerBlocks[] = {

@@ -186,10 +186,17 @@ void cNameColourManager::SetStatus(const cVXNetMessage& message, bool honourFlag
             InformName(channel);
     }
     const UWORD colours = static_cast<UWORD>(1 + mChannels * kNameSize);
+    int badColours = 0;
     for (UBYTE channel = 0; channel < mChannels; ++channel) {
-        if (!guarded(channel))
-            SetColour(channel, message.GetUBYTE(static_cast<UWORD>(colours + channel)));
+        const UBYTE colour = message.GetUBYTE(static_cast<UWORD>(colours + channel));
+        if (colour >= kNumberOfLCDBacklightColours)
+            ++badColours; // the channel keeps its colour
+        else if (!guarded(channel))
+            SetColour(channel, colour);
     }
+    if (badColours > 0)
+        VX_REPORT_ERROR("%s: store record with %d colours outside 0 to %d; those channels keep theirs", mObjectName,
+                        badColours, kNumberOfLCDBacklightColours - 1);
 }
 
 void cNameColourManager::GetStatus(const cVXNetMessage& request)

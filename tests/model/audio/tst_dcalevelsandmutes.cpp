@@ -101,7 +101,7 @@ private slots:
             QVERIFY(!dcas.IsInputAFL());
             QVERIFY(!dcas.IsAdditive());
             runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), PARAMETER_BASE + 7, Level(-2560), sender.GetHandle()));
-            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), PARAMETER_BASE + 16 + 7, { 3 }, sender.GetHandle()));
+            runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), PARAMETER_BASE + 16 + 7, { 1 }, sender.GetHandle()));
             runtime.Post(vxtest::MakeMessage(dcas.GetHandle(), PARAMETER_BASE + 54, { 0 }, sender.GetHandle()));
             runtime.Drain();
         }
@@ -188,6 +188,24 @@ private slots:
         rig.sender.Clear();
         rig.SendDCA(2, Word(kZeroDB));
         QVERIFY(rig.watcher.Received().empty() && rig.sender.Received().empty());
+    }
+
+    // A level above the top of the fader is stored and informed as the top (+10 dB), with a
+    // report; a flag other than 0 or 1 is refused.
+    void levelsAreClampedAndFlagsChecked()
+    {
+        sMixerRig rig;
+        rig.Watch(*rig.dcas, PARAMETER_BASE + 5, true);
+        rig.Watch(*rig.dcas, PARAMETER_BASE + 16 + 5, true);
+        vxtest::cReportCapture reports;
+        rig.SendDCA(5, Word(0xFFFF));
+        QCOMPARE(rig.dcas->GetLevel(5), SWORD(2560));
+        QCOMPARE(rig.Informed(PARAMETER_BASE + 5).back(), UWORD(0x8A00));
+        QCOMPARE(reports.CountErrors(QStringLiteral("value 65535 for parameter 0x1005 outside 0 to 35328; set to 35328")), 1);
+        rig.SendDCA(16 + 5, { 5 });
+        QVERIFY(!rig.dcas->IsMuted(5));
+        QVERIFY(rig.Informed(PARAMETER_BASE + 16 + 5).empty());
+        QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 1; dropped")), 1);
     }
 
     void statusesAreReadInBothVersionsUnderTheGuards()

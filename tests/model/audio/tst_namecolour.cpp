@@ -93,6 +93,24 @@ private slots:
         QCOMPARE(int(dcas.GetColour(4)), 5);
     }
 
+    // A colour outside the palette, from a peer or in a store record, is refused with one report
+    // and never informed; the channel keeps its colour.
+    void aColourOutsideThePaletteIsRefused()
+    {
+        sObjectRig rig;
+        cNameColourManager dcas("DCA Channel Name Colour Manager", 16, 1, "", nullptr, 1);
+        rig.Watch(dcas, PARAMETER_BASE + 16 + 2);
+        cReportCapture reports;
+        for (const UBYTE colour : { UBYTE(8), UBYTE(0xFF) })
+            rig.Send(dcas, PARAMETER_BASE + 16 + 2, { colour });
+        QCOMPARE(reports.CountErrors(QStringLiteral("outside 0 to 7; dropped")), 2);
+        rig.Send(dcas, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(16, "Scene", 0xFF));
+        QCOMPARE(reports.CountErrors(QStringLiteral("store record with 16 colours outside 0 to 7")), 1);
+        QCOMPARE(int(dcas.GetColour(2)), 1);
+        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 16 + 2), 0);
+        QCOMPARE(QByteArray(dcas.GetName(2)), QByteArray("Scene"));
+    }
+
     void setNameInformsOnlyAChange()
     {
         sObjectRig rig;
