@@ -1,0 +1,66 @@
+// The repeat filter of the event log: per kind of error (its reporting place) the first is logged,
+// repeats within the window are counted, and the count comes as one line when the run is over.
+#include "net/services/repeatederrorfilter.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_repeatederrorfilter {
+
+class tst_RepeatedErrorFilter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsOfOneKindAreCounted_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("errors"); // "<ms> <text>", in order
+        QTest::addColumn<QList<QByteArray>>("logged"); // what was logged, the finished runs at 10,000 ms last
+        const QByteArray a = "ERROR: row 1 dropped\t(src/a.cpp:10)";
+        const QByteArray a2 = "ERROR: row 2 dropped\t(src/a.cpp:10)";
+        const QByteArray b = "ERROR: other\t(src/b.cpp:20)";
+        QTest::newRow("one error") << QList<QByteArray> { "0 " + a } << QList<QByteArray> { a };
+        QTest::newRow("repeats of one place counted")
+            << QList<QByteArray> { "0 " + a, "10 " + a2, "20 " + a2 }
+            << QList<QByteArray> { a, "Error repeated 2 more times: " + a };
+        QTest::newRow("another place logged at once")
+            << QList<QByteArray> { "0 " + a, "5 " + b, "10 " + a2 }
+            << QList<QByteArray> { a, b, "Error repeated 1 more time: " + a };
+        QTest::newRow("after the window a new run")
+            << QList<QByteArray> { "0 " + a, "10 " + a, "1000 " + a2, "1001 " + a2 }
+            << QList<QByteArray> { a, "Error repeated 1 more time: " + a, a2, "Error repeated 1 more time: " + a2 };
+        QTest::newRow("texts without a place are their own kind")
+            << QList<QByteArray> { "0 plain", "1 plain", "2 other plain" }
+            << QList<QByteArray> { "plain", "other plain", "Error repeated 1 more time: plain" };
+    }
+
+    void runsOfOneKindAreCounted()
+    {
+        QFETCH(QList<QByteArray>, errors);
+        QFETCH(QList<QByteArray>, logged);
+        cRepeatedErrorFilter filter(1000);
+        QList<QByteArray> lines;
+        for (const QByteArray& error : errors) {
+            const qsizetype space = error.indexOf(' ');
+            lines += filter.Offer(error.mid(space + 1), error.left(space).toLongLong());
+        }
+        lines += filter.TakeFinished(10000);
+        QCOMPARE(lines, logged);
+        QVERIFY(filter.TakeFinished(20000, true).isEmpty());
+    }
+
+    void aRunStillOpenIsSummedUpWhenAllAreTaken()
+    {
+        cRepeatedErrorFilter filter(1000);
+        filter.Offer("x\t(src/a.cpp:1)", 0);
+        filter.Offer("x\t(src/a.cpp:1)", 1);
+        QVERIFY(filter.TakeFinished(2).isEmpty());
+        QCOMPARE(filter.TakeFinished(2, true), QList<QByteArray> { "Error repeated 1 more time: x\t(src/a.cpp:1)" });
+    }
+};
+
+VX_TEST_CLASS(tst_RepeatedErrorFilter)
+
+} // namespace tst_repeatederrorfilter
+
+#include "tst_repeatederrorfilter.moc"
