@@ -410,11 +410,14 @@ void cFXSendMixer::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD needed = method < kMuteParam ? 2 : 1;
-    if (message.GetLength() < needed) {
-        VX_REPORT_ERROR("%s: method 0x%X needs %d bytes, got %d", mObjectName, method, needed, message.GetLength());
+    // Levels, flags, and the options (any byte, kept and passed on as 0 or 1).
+    const bool option = method >= kOption1Param;
+    if (!CheckParameterPayload(mObjectName, message,
+                               method < kMuteParam ? kLevelParameter
+                                                   : (option ? sParameterRange::Raw(1) : sParameterRange::Flag())))
         return;
-    }
+    if (option)
+        message.SetUBYTE(message.GetUBYTE(0) != 0 ? 1 : 0, 0);
     if (method < kMuteParam) {
         const UBYTE send = static_cast<UBYTE>(method - kLevelParam);
         const UWORD level = message.GetUWORD(0);
