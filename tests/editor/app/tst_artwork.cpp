@@ -19,6 +19,8 @@ private slots:
     void everyPictureAtItsSize_data();
     void everyPictureAtItsSize();
     void everyFontFileIsThere();
+    void stripKeysCarryNoCaption_data();
+    void stripKeysCarryNoCaption();
     void windowIconIsAnSvg();
 };
 
@@ -47,6 +49,29 @@ void tst_Artwork::everyPictureAtItsSize()
         for (int x = 0; x < pixels.width() && !varied; ++x)
             varied = pixels.pixel(x, y) != pixels.pixel(0, 0);
     QVERIFY(varied);
+}
+
+// The strip keys' pictures are blank key faces: the strip draws each key's caption itself, so a
+// caption in the picture would show twice. Below the lamp the face is plain from side to side.
+void tst_Artwork::stripKeysCarryNoCaption_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char* key : { "Channel_Sel_Button", "Mix_Button", "Mute_White_Red_LED_Button", "PAFL_Button",
+                             "Pre_Post_Button" })
+        for (const char* state : { "_Off_Up.png", "_On_Down.png" }) {
+            const QString path = QStringLiteral(":/Resources/Surface/Buttons/") + QLatin1String(key) + QLatin1String(state);
+            QTest::newRow(qPrintable(path)) << path;
+        }
+}
+
+void tst_Artwork::stripKeysCarryNoCaption()
+{
+    QFETCH(QString, path);
+    const QImage key = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!key.isNull(), qPrintable(path));
+    const int y = key.height() * 7 / 10;
+    for (int x = key.width() / 5; x < key.width() * 4 / 5; ++x)
+        QVERIFY2(key.pixel(x, y) == key.pixel(key.width() / 5, y), qPrintable(QStringLiteral("%1 at %2,%3").arg(path).arg(x).arg(y)));
 }
 
 void tst_Artwork::everyFontFileIsThere()
