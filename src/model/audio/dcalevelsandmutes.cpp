@@ -30,6 +30,11 @@ cDCALevelsAndMutes::cDCALevelsAndMutes(cBatteryBackedSRAMManager* sram)
         mState->mOutputAFL = 1;
         mState->mStartMarker = kStartMarker;
         mState->mEndMarker = kEndMarker;
+    } else {
+        // The ramps are kept with the levels: a fade cut short by a restart goes on from where it
+        // stopped, so no DCA stays short of a target that a recall of the same scene would no
+        // longer change.
+        mRampRunning = true;
     }
 }
 

@@ -158,6 +158,10 @@ cMixer::cMixer(const char* name, UWORD numberOfParameters, cBatteryBackedSRAMMan
         AllocateMarkedRecords(sram, recordBytes, kStartMarker, kEndMarker, mOwnState, fresh));
     if (fresh)
         InitialiseRecords();
+    // The ramps are kept with the records: a fade cut short by a restart goes on from where it
+    // stopped (the first pass finds what still moves), so no level or pan stays short of a target
+    // that a recall of the same scene would no longer change.
+    mRampRunning = !fresh;
 
     std::fill(std::begin(mDCALevels), std::end(mDCALevels), kLevelOff);
     mMatrix.assign(static_cast<std::size_t>(kNumberOfRows) * numberOfInputs, kLevelOff);

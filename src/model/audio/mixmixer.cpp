@@ -283,6 +283,8 @@ cMixMixer::cMixMixer(cBatteryBackedSRAMManager* sram, cMixMixerDriver* driver,
         sram, kNumberOfMixes * sizeof(sMixAttributes), kStartMarker, kEndMarker, mOwnState, fresh));
     if (fresh)
         InitialiseRecords();
+    // A fade cut short by a restart goes on (the ramps are kept with the records).
+    mRampRunning = !fresh;
 
     for (auto& side : mMainListenGains)
         std::fill(std::begin(side), std::end(side), kLevelOff);

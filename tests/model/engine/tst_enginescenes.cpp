@@ -1,5 +1,7 @@
 #include "model/audio/audiocoredm.h"
 #include "model/audio/dcalevelsandmutes.h"
+#include "model/audio/inputmixer.h"
+#include "model/audio/mixmixer.h"
 #include "model/audio/levelramp.h"
 #include "model/devices/analogueinput.h"
 #include "model/devices/quorlmasternodedriver.h"
@@ -124,6 +126,57 @@ private slots:
                 runtime.TickPass();
             QCOMPARE(dcas->GetLevel(0), SWORD(pass < 7 ? kRampFloor + 2948 * pass : 0));
         }
+    }
+    // The fades are kept with the levels: a fade cut short by a restart goes on after it and ends
+    // at the recalled levels (a second recall of the scene would change nothing).
+    void aFadeCutShortByARestartGoesOn()
+    {
+        struct sNoFadeAfter
+        {
+            ~sNoFadeAfter() { gSceneCrossfadeTicks.store(0); }
+        } noFadeAfter;
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe client("Scene Client");
+        auto post = [&](const cNetObject& to, UWORD method, std::vector<UBYTE> payload) {
+            runtime.Post(vxtest::MakeMessage(to.GetHandle(), method, payload, client.GetHandle()));
+            runtime.Drain(100000);
+        };
+        // DCA 1, the fader of input 1 and the fader of mix 1.
+        auto levels = [](const cTorvBox& box) {
+            const cAudioCoreDM& core = *box.GetAudioCoreDM();
+            return std::vector<SWORD> { core.GetDCALevelsAndMutes()->GetLevel(0),
+                                        core.GetInputMixer()->GetChannelLevel(0),
+                                        core.GetMixMixer()->GetMixLevel(0) };
+        };
+        auto setLevels = [&](const cTorvBox& box, std::vector<UBYTE> level) {
+            const cAudioCoreDM& core = *box.GetAudioCoreDM();
+            post(*core.GetDCALevelsAndMutes(), PARAMETER_BASE, level);
+            post(*core.GetInputMixer(), cInputMixer::kFaderBase, level);
+            post(*core.GetMixMixer(), cMixMixer::kFaderBase, level);
+        };
+        auto passes = [&](int count) {
+            for (int tick = 0; tick < count * kRampTickDivider; ++tick)
+                runtime.TickPass();
+        };
+        const SWORD halfway = kRampFloor + 2 * 2948;
+        {
+            const std::unique_ptr<cTorvBox> box = MakeEngine();
+            runtime.Drain(100000);
+            setLevels(*box, { 0x80, 0x00 });
+            QCOMPARE(levels(*box), std::vector<SWORD>(3, 0));
+            post(*box->GetPatchManager(), cPatchManager::M_PATCH_STORE, { 0, 1 });
+            post(*box->GetPatchManager(), cPatchManager::P_CROSSFADE_TIME, { 0, 1, 0x01, 0x00 });
+            setLevels(*box, { 0x00, 0x00 });
+            post(*box->GetPatchManager(), cPatchManager::P_RECALL, { 0, 1 });
+            passes(2);
+            QCOMPARE(levels(*box), std::vector<SWORD>(3, halfway));
+        }
+        const std::unique_ptr<cTorvBox> box = MakeEngine();
+        runtime.Drain(100000);
+        QCOMPARE(levels(*box), std::vector<SWORD>(3, halfway));
+        passes(5);
+        QCOMPARE(levels(*box), std::vector<SWORD>(3, 0));
     }
     // A stage-box preamp marked safe keeps its gain, pad and phantom power through a recall; the
     // others take the scene's settings.
