@@ -1,5 +1,6 @@
 #include "console/show/quicknamemanager.h"
 
+#include "model/audio/namecolourmanager.h"
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
 #include "net/files/filemanager.h"
@@ -109,9 +110,11 @@ void cQuickNameManager::ReadFile(eQuickNameType type, cFile* file)
     } else {
         ULONG version = 0;
         if (file->ReadVersion(version) && version == kFileVersion) {
+            // A quick name names a channel: no more than a channel name's characters are read,
+            // and no more lines than there are quick names (and one to tell a longer file).
             QTextStream& stream = file->GetTextStream();
-            while (!stream.atEnd())
-                lines.append(stream.readLine());
+            while (!stream.atEnd() && lines.size() <= kNumberOfQuickNames)
+                lines.append(ReadBoundedLine(stream, cNameColourManager::kNameLength));
         } else {
             rewrite = true;
         }

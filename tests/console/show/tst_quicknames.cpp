@@ -3,6 +3,7 @@
 // names held, and a show restore announces its changes once.
 #include "console/show/quicknamearchiverrestorer.h"
 #include "console/show/quicknamemanager.h"
+#include "model/audio/namecolourmanager.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -99,6 +100,18 @@ private slots:
         cQuickNameManager* manager = cQuickNameManager::Instance();
         QCOMPARE(manager->GetQuickNames(QUICK_NAME_CHANNEL), EmptyNames());
         QCOMPARE(ReadAll(DataFile()), QuickNameFile(EmptyNames()));
+    }
+
+    // A quick name names a channel: a longer line gives the channel name's characters only.
+    void namesLongerThanAChannelNameAreCut()
+    {
+        QStringList names = EmptyNames();
+        names[3] = QString(1000000, 'Q');
+        names[4] = QStringLiteral("Kick");
+        QVERIFY(WriteAll(DataFile(), QuickNameFile(names)));
+        const QStringList read = cQuickNameManager::Instance()->GetQuickNames(QUICK_NAME_CHANNEL);
+        QCOMPARE(read.value(3), QString(cNameColourManager::kNameLength, 'Q'));
+        QCOMPARE(read.value(4), QStringLiteral("Kick"));
     }
 
     void showRoundTripAnnouncesItsChangesOnce()
