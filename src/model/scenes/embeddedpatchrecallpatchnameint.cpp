@@ -4,6 +4,9 @@
 #include "model/scenes/patch.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
+#include "net/core/systembuilder.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,9 +25,99 @@ cEmbeddedPatchRecallPatchNameInt::cEmbeddedPatchRecallPatchNameInt(cEmbeddedPatc
     , mNamePrefix(namePrefix)
 {
     if (unitType == 2)
-        VX_REPORT_EVENT("Stage box scene names are not fetched: %s", unitName.c_str());
+        LinkToStageBoxManagers(unitName);
     else
         FindPatchManager(unitName);
+}
+
+void cEmbeddedPatchRecallPatchNameInt::LinkToStageBoxManagers(const std::string& unitName)
+{
+    cSystemBuilder* builder = GetSystemBuilder();
+    if (!builder) {
+        VX_REPORT_ERROR("Could not Connect to Unit");
+        return;
+    }
+    const struct
+    {
+        const char* mManager;
+        UWORD mSourceMethod;
+        UWORD mDestinationMethod;
+    } links[] = { { "/Patch Order Manager", 0x8000, kOrderParameter },
+                  { "/Patch Name Description Manager", 0x8001, kNamesParameter } };
+    for (const auto& link : links) {
+        sParameterLinkingCommand command = CreateParameterLinkingCommand(
+            (unitName + link.mManager).c_str(), link.mSourceMethod, GetObjectName(), link.mDestinationMethod, false, 0, 1);
+        command.mCallBackObject = this;
+        command.mCallBackFunction = &cEmbeddedPatchRecallPatchNameInt::CallBackFunction;
+        builder->AddLinkCommandToList(command, true);
+    }
+}
+
+void cEmbeddedPatchRecallPatchNameInt::CallBackFunction(const sParameterLinkingCommand&)
+{
+    VX_REPORT_ERROR("Could not Connect to Unit");
+}
+
+void cEmbeddedPatchRecallPatchNameInt::OrderTableReceived(const cVXNetMessage& message)
+{
+    if (message.GetLength() < kStageBoxScenes) {
+        VX_REPORT_ERROR("Scene order table of %u bytes refused", unsigned(message.GetLength()));
+        return;
+    }
+    for (int i = 0; i < kStageBoxScenes; ++i)
+        mOrder[std::size_t(i)] = message.GetUBYTE(UWORD(i));
+    Refetch();
+}
+
+// Byte 0 the number of entries, byte 1 the position of the first, then each entry's name and
+// description, both zero-terminated (the description is skipped). An entry cut short ends the
+// block.
+void cEmbeddedPatchRecallPatchNameInt::NamesReceived(const cVXNetMessage& message)
+{
+    const UWORD length = message.GetLength();
+    if (length < 2) {
+        VX_REPORT_ERROR("Scene name block of %u bytes refused", unsigned(length));
+        return;
+    }
+    const int count = message.GetUBYTE(0);
+    std::size_t position = message.GetUBYTE(1);
+    const UBYTE* bytes = message.GetPayloadPointer(0);
+    UWORD at = 2;
+    auto text = [&](QString* out) {
+        const UWORD start = at;
+        while (at < length && bytes[at] != 0)
+            ++at;
+        if (at >= length)
+            return false;
+        if (out)
+            *out = QString::fromLatin1(reinterpret_cast<const char*>(bytes + start), at - start);
+        ++at;
+        return true;
+    };
+    for (int entry = 0; entry < count; ++entry) {
+        QString name;
+        if (!text(&name) || !text(nullptr)) {
+            VX_REPORT_ERROR("Scene name block cut short after %d of %d names", entry, count);
+            break;
+        }
+        if (mNames.size() >= std::size_t(kStageBoxScenes))
+            break;
+        mNames.insert(mNames.begin() + std::ptrdiff_t(std::min(position, mNames.size())), name);
+        ++position;
+    }
+    if (mNames.size() == std::size_t(kStageBoxScenes)) {
+        mNamesComplete.store(true);
+        Refetch();
+    }
+}
+
+void cEmbeddedPatchRecallPatchNameInt::ShowStageBoxName(UWORD patch)
+{
+    const std::size_t position = mOrder[std::size_t(patch - 1)];
+    if (position >= mNames.size())
+        return;
+    mPage->PostAddPatchName(mNames[position]);
+    mLastShown.store(patch);
 }
 
 cEmbeddedPatchRecallPatchNameInt::~cEmbeddedPatchRecallPatchNameInt() = default;
@@ -63,7 +156,15 @@ bool cEmbeddedPatchRecallPatchNameInt::IsValidPatchNumber(UWORD patch) const
 
 void cEmbeddedPatchRecallPatchNameInt::ActionTick()
 {
-    if (!mFound.load() || mWaiting.load() || mPage == nullptr)
+    if (mPage == nullptr)
+        return;
+    if (mUnitType == 2) {
+        const UWORD patch = mPage->GetSceneNumber();
+        if (mNamesComplete.load() && patch != 0 && patch != mLastShown.load() && IsValidPatchNumber(patch))
+            ShowStageBoxName(patch);
+        return;
+    }
+    if (!mFound.load() || mWaiting.load())
         return;
     const UWORD patch = mPage->GetSceneNumber();
     if (patch == 0 || patch == mLastShown.load() || !IsValidPatchNumber(patch))
@@ -91,6 +192,14 @@ void cEmbeddedPatchRecallPatchNameInt::ActionTick()
 void cEmbeddedPatchRecallPatchNameInt::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    if (mUnitType == 2 && method == kOrderParameter) {
+        OrderTableReceived(message);
+        return;
+    }
+    if (mUnitType == 2 && method == kNamesParameter) {
+        NamesReceived(message);
+        return;
+    }
     if (!mWaiting.load() || (method != M_REPLY_OK && method != M_REPLY_FAIL)) {
         cSeekObject::EntrypointMessage(message);
         return;

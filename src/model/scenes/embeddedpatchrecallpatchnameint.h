@@ -3,8 +3,11 @@
 // outstanding, a changed valid scene number is requested (method 0x104 with a BE16 scene for this
 // console and consoles, 0x4005 with one byte for desktop simulators); the name is the text at the
 // start of the answer's header ("No Name" when refused). The page makes a new one for every unit
-// chosen. Stage boxes (unit type 2) announce their names through linked managers, which this
-// object does not follow yet: for them it reports and stays silent.
+// chosen. A stage box (unit type 2) has no patch manager to ask: this object is linked to the
+// box's "Patch Order Manager" (the 250-entry scene order table, to parameter 0x1001) and "Patch
+// Name Description Manager" (its scene names in blocks, to 0x1000); once all 250 names are in, a
+// changed valid scene number n shows the name at the position the order table gives for n. A box
+// whose managers cannot be linked is reported ("Could not Connect to Unit").
 //
 // Threads: made and deleted on the page's thread under the registry lock; ticks and answers on the
 // pump.
@@ -12,8 +15,13 @@
 
 #include "net/core/seekobject.h"
 
+#include <QString>
+#include <array>
 #include <atomic>
 #include <string>
+#include <vector>
+
+struct sParameterLinkingCommand;
 
 class cEmbeddedPatchRecallPage;
 
@@ -31,12 +39,22 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
 
     bool IsValidPatchNumber(UWORD patch) const;
+    static constexpr int kStageBoxScenes = 250;
+    static constexpr UWORD kNamesParameter = 0x1000;
+    static constexpr UWORD kOrderParameter = 0x1001;
+    // All of a stage box's scene names are in.
+    bool AreNamesComplete() const { return mNamesComplete.load(); }
     // The next tick asks for the name again.
     void Refetch() { mLastShown.store(0); }
     int GetUnitType() const { return mUnitType; }
 
 private:
     void FindPatchManager(const std::string& unitName);
+    void LinkToStageBoxManagers(const std::string& unitName);
+    static void CallBackFunction(const sParameterLinkingCommand& command);
+    void OrderTableReceived(const cVXNetMessage& message);
+    void NamesReceived(const cVXNetMessage& message);
+    void ShowStageBoxName(UWORD patch);
     void EndRequest();
 
     cEmbeddedPatchRecallPage* mPage;
@@ -50,4 +68,8 @@ private:
     UBYTE mReplyCount = 0;
     ULONG mExpectedBytes = 0;
     ULONG mReceivedBytes = 0;
+    // Stage boxes (pump only): the scene names in list order and the scene order table.
+    std::vector<QString> mNames;
+    std::array<UBYTE, kStageBoxScenes> mOrder {};
+    std::atomic<bool> mNamesComplete { false };
 };
