@@ -24,6 +24,7 @@
 #include "net/transport/vxnettcpserver.h"
 #include "ui/managers/kivuimanagerholder.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
@@ -239,8 +240,11 @@ void cKivApplication::StartAndShow()
     cKivUIManagerHolder::Instance();
     mSyscallThread->Start();
     CreateEditorGUIDialog();
-    if (mMainWindow)
+    if (mMainWindow) {
         mMainWindow->setVisible(true);
+        // The start benchmark times the program up to this line.
+        qDebug().noquote() << QStringLiteral("Window shown");
+    }
     if (mActionTickDriver)
         mActionTickDriver->Start();
     CompleteEnquiriesNotRunByTheModel();
