@@ -40,6 +40,7 @@
 #include <climits>
 #include <QEvent>
 #include <QSlider>
+#include <QTimer>
 
 namespace {
 
@@ -70,6 +71,7 @@ cUSBAudioManagerForm::cUSBAudioManagerForm(QWidget* parent, const sUSBAudioManag
     SetupWidgets();
     CreatePlayer();
     mRecordProcess = new QProcess(this);
+    connect(mRecordProcess, &QProcess::finished, this, &cUSBAudioManagerForm::RecorderFinished);
     mFreeSpace = 0;
     CreateOptionsMenu();
     MakeConnections();
@@ -82,8 +84,17 @@ cUSBAudioManagerForm::cUSBAudioManagerForm(QWidget* parent, const sUSBAudioManag
 
 cUSBAudioManagerForm::~cUSBAudioManagerForm()
 {
-    if (IsRecording() || mRecordProcess->state() != QProcess::NotRunning)
-        StopRecording();
+    if (mRecordProcess->state() != QProcess::NotRunning) {
+        // The recorder still ends its file: it outlives the page and goes once it has ended (or
+        // is killed when it does not end in time).
+        mRecordProcess->disconnect(this);
+        mRecordProcess->setParent(nullptr);
+        QProcess* recorder = mRecordProcess;
+        mRecordProcess = nullptr;
+        connect(recorder, &QProcess::finished, recorder, &QObject::deleteLater);
+        recorder->terminate();
+        QTimer::singleShot(kStopWaitMs, recorder, [recorder] { recorder->kill(); });
+    }
     mPlayer->disconnect(this);
     mUi->mUSBAudioFilesList->RemoveAllItems();
     qDeleteAll(mFileListItems);

@@ -116,6 +116,7 @@ public:
     // Recording.
     void StartRecording(QString name);
     void PerformRecord();
+    // Stops the recorder without waiting for it; the page follows when it has ended.
     void StopRecording();
     void UpdateDiskSpace(bool notify);
     // The start check (until the file appears) and the recording tick; the page's timers call them.
@@ -177,6 +178,9 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    void RecorderFinished();
+    // A recording over: the state told, the file list refreshed (the file shows).
+    void RecordingEnded();
     void SetupWidgets();
     void CreatePlayer();
     void CreateOptionsMenu();
@@ -218,6 +222,9 @@ private:
     qint64 mFreeSpace = 0;
     eUSBAudioDiskSpace mDiskSpaceState = USB_AUDIO_DISK_SPACE_OK;
     int mRecordStartTimerId = 0;
+    // Counts recordings started; set while a stopped recorder is still ending.
+    quint64 mRecordStarts = 0;
+    bool mStoppingRecorder = false;
     int mRecordStartAttempts = 0;
     int mRecordTimerId = 0;
     int mRecordTickCount = 0;

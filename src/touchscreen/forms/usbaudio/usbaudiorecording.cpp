@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QProgressBar>
+#include <QTimer>
 #include <QTimerEvent>
 #include <cmath>
 
@@ -151,6 +152,7 @@ void cUSBAudioManagerForm::PerformRecord()
         return;
     mUi->mRecordingStatus->setText(tr("Recording: ") + QFileInfo(mRecordFilePath).fileName());
     // The program and its one argument go to the process as they are, never through a shell.
+    ++mRecordStarts;
     mRecordProcess->start(mServices.mRecorderProgram, { mRecordFilePath }, QIODevice::ReadWrite);
     mRecordStartAttempts = 0;
     KillTimer(mRecordStartTimerId);
@@ -217,19 +219,36 @@ void cUSBAudioManagerForm::RecordTick()
 void cUSBAudioManagerForm::StopRecording()
 {
     KillTimer(mRecordStartTimerId);
-    if (mRecordProcess->state() != QProcess::NotRunning) {
-        mRecordProcess->terminate();
-        // A recorder that does not end in time is killed, so that nothing writes on unseen.
-        if (!mRecordProcess->waitForFinished(kStopWaitMs)) {
-            mRecordProcess->kill();
-            mRecordProcess->waitForFinished(kStopWaitMs);
-        }
-    }
-    emit RecordingUSBAudioStateChange(QProcess::NotRunning);
+    KillTimer(mRecordTimerId);
     mUi->mRecordingStatus->clear();
     mUi->mRecordingTime->clear();
     mUi->mRecordTimeRemaining->clear();
-    KillTimer(mRecordTimerId);
     mUi->mStartStopRecording->SetState(0);
+    if (mRecordProcess->state() == QProcess::NotRunning) {
+        RecordingEnded();
+        return;
+    }
+    // The recorder ends its file on the terminate; the page goes on once it has ended, without
+    // waiting for it. A recorder that does not end in time is killed, so that nothing writes on
+    // unseen (not a later recording of the same process).
+    mStoppingRecorder = true;
+    mRecordProcess->terminate();
+    QTimer::singleShot(kStopWaitMs, this, [this, start = mRecordStarts] {
+        if (start == mRecordStarts && mRecordProcess->state() != QProcess::NotRunning)
+            mRecordProcess->kill();
+    });
+}
+
+void cUSBAudioManagerForm::RecorderFinished()
+{
+    if (!mStoppingRecorder)
+        return;
+    mStoppingRecorder = false;
+    RecordingEnded();
+}
+
+void cUSBAudioManagerForm::RecordingEnded()
+{
+    emit RecordingUSBAudioStateChange(QProcess::NotRunning);
     RefreshUSBAudioFileList();
 }

@@ -241,8 +241,8 @@ private slots:
         QVERIFY(!rig.Listed().contains("VessmarkDravo/USBRecord/" + file));
         // Record again stops the recording.
         page->RecordButtonPressed();
-        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
-        QCOMPARE(running.last().at(0).value<QProcess::ProcessState>(), QProcess::NotRunning);
+        QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QTRY_COMPARE(running.last().at(0).value<QProcess::ProcessState>(), QProcess::NotRunning);
         QVERIFY(rig.Listed().contains("VessmarkDravo/USBRecord/" + file));
 
         // The same name again asks first; No starts nothing.
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(!rig.mReports.HasError("File could not be recorded"));
         page->RecordStartCheck();
         QVERIFY(rig.mReports.HasError("File could not be recorded"));
-        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
     }
 
     void NoRecorderProgram()
@@ -325,7 +325,7 @@ private slots:
         tenTicks();
         QCOMPARE(space.count(), 2);
         QCOMPARE(page->GetDiskSpaceState(), USB_AUDIO_DISK_SPACE_EMPTY);
-        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
         QVERIFY(Shown(page->GetDisplayedPopup()).contains("No remaining space on USB Key"));
         page->GetDisplayedPopup()->Close();
 
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(page->IsRecording());
         rig.mNow = rig.mNow.addSecs(cUSBAudioManagerForm::kLongestRecordingS);
         page->RecordTick();
-        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
 
         // Unplugging while recording.
         page->StartRecording(QStringLiteral("unplug"));
@@ -350,7 +350,7 @@ private slots:
         cFileManager::Instance()->ClearUSBPaths();
         rig.Deliver();
         QVERIFY(rig.mReports.HasError("USB Key removed During Record"));
-        QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
         QVERIFY(!page->GetUi()->mStartStopRecording->isEnabled());
         QCOMPARE(page->GetUi()->mUSBFreeSpaceProgressBar->value(), 0);
         QCOMPARE(page->GetUi()->mUSBAudioFilesPanel->GetTitle(), QStringLiteral("USB - Unplugged"));
