@@ -581,6 +581,11 @@ void cNetworkConnection::DisconnectAtIndex(UWORD index)
     }
     if (!thread)
         return;
+    // Before anyone hears of the close: no object keeps a subscription over the connection and no
+    // find answers from a cache with it. The id itself is released only when the thread has ended,
+    // which can take a while; a reconnect meanwhile must not be linked over the closed connection.
+    if (cRegistryRouter* router = GetRegistryRouter())
+        router->RemoveConnection(connectionId);
     // Slots are emptied only on this thread, so the thread stays in its slot until below.
     emit ConnectionDisconnected(connectionId, thread->GetHostNameRef(), thread->GetErrorOccurred(),
                                 thread->GetSocketError());

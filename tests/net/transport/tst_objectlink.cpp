@@ -21,11 +21,17 @@ using vxtransporttest::WaitFor;
 class cFindRecorder : public cSeekObject
 {
 public:
-    cFindRecorder()
-        : cSeekObject("Transport Find Recorder", 0, false, 0)
+    explicit cFindRecorder(UWORD cacheSize = 0)
+        : cSeekObject("Transport Find Recorder", 0, false, cacheSize)
     {
     }
     ~cFindRecorder() override { Unregister(); }
+    void RemoveConnection(UWORD connectionId) override
+    {
+        mRemoved.fetch_add(connectionId == mConnectionId ? 1 : 0);
+        cSeekObject::RemoveConnection(connectionId);
+    }
+    std::atomic<int> mRemoved { 0 };
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override
     {
         mName = name;
@@ -121,6 +127,31 @@ private slots:
         QVERIFY(WaitFor([&] { return finder.mAnswers.load() == 1; }, 10000));
         QCOMPARE(finder.mHandle, kNoHandle);
         QCOMPARE(runtime.Pool().GetConnectionIdForHost("127.0.0.1"), UWORD(1)); // the connection stays
+    }
+
+    // When the pool tells of a closed connection, no object holds it any more: a find made at once
+    // (a reconnect) is not answered from a cache with the closed connection.
+    void aClosedConnectionIsForgottenBeforeItIsAnnounced()
+    {
+        cPeerProcess peer;
+        QVERIFY(peer.Start());
+        cTransportRuntime runtime(peer.Port());
+        cFindRecorder finder(4);
+        {
+            cRegistryLocker locker;
+            QVERIFY(!finder.Seek("127.0.0.1/Peer Fader"));
+        }
+        QVERIFY(WaitFor([&] { return finder.mAnswers.load() == 1; }, 10000));
+        QCOMPARE(finder.mConnectionId, UWORD(1));
+
+        std::atomic<int> forgottenAtClose { -1 };
+        QObject::connect(&runtime.Pool(), &cNetworkConnection::ConnectionDisconnected, &runtime.Pool(),
+                         [&](UWORD, std::string, bool, QAbstractSocket::SocketError) {
+                             forgottenAtClose = finder.mRemoved.load();
+                         }, Qt::DirectConnection);
+        peer.Command("disconnect 127.0.0.1");
+        QVERIFY(WaitFor([&] { return forgottenAtClose.load() >= 0; }, 10000));
+        QCOMPARE(forgottenAtClose.load(), 1);
     }
 };
 
