@@ -13,7 +13,13 @@ public:
     static constexpr UBYTE kNumberOfInputs = 48;
 
     void LinkParameters(bool unlink) override;
+    // A pair that is no longer stereo-linked has its right input linked too; a pair linked since
+    // keeps both inputs' links (the right input follows the left one).
+    void InputConfigurationChanged() override;
 
 private:
+    void QueueInput(sParameterLinkingCommand& command, UWORD input);
+    static sInputConfigurationSettings PresentInputConfiguration();
+
     sInputConfigurationSettings mInputConfiguration {};
 };

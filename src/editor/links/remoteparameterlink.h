@@ -77,6 +77,9 @@ public:
     virtual void LinkConfigurationParameters();
     // The same commands as LinkConfigurationParameters with mUnlink set; nothing by default.
     virtual void UnlinkConfigurationParameters();
+    // The input configuration changed while connected (on either side): kinds whose links depend on
+    // it link what it now needs; nothing by default.
+    virtual void InputConfigurationChanged() {}
 
     const std::string& GetPathPrefix() const { return mPathPrefix; }
     bool IsMaster() const { return mMaster; }

@@ -133,6 +133,10 @@ void cRemoteParameterLinkManager::FollowTheUserInterface()
         // The holder tells of a new mixer configuration on the pump: the relink runs on this thread.
         QObject::connect(holder, &cKivUIManagerHolder::MixerConfigurationChanged, mFollower.get(),
                          [this] { RelinkGivenUpCommands(); });
+        QObject::connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, mFollower.get(), [this] {
+            if (mConnected)
+                Walk([](cRemoteParameterLink& link) { link.InputConfigurationChanged(); });
+        });
     }
     if (!mFollowsShows && holder->GetShowManager()) {
         mFollowsShows = true;

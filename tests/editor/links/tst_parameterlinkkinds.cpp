@@ -269,6 +269,37 @@ private slots:
         QVERIFY(mixer.contains(0x1602));
     }
 
+    // Pairs 0 and 1 linked at connect; then pair 0 is split and pair 2 joined: input 1 (number 02) is
+    // linked alone, input 3 stays left out, input 5 keeps its links.
+    void inputMixerLinksTheRightInputOfASplitPair()
+    {
+        sInputConfigurationSettings inputs;
+        inputs.mStereoLinks[0] = 1;
+        inputs.mStereoLinks[1] = 1;
+        const sMixerConfigurationSettings mixes = MakeMixerConfiguration(1, 1, 0, 0, 0, 0, 1, 0, 0);
+        cLinkKindWorld world(mixes, inputs);
+        std::unique_ptr<cRemoteParameterLink> link = cRemoteParameterLinkManager::CreateLinkKind(LINK_INPUT_MIXER);
+        QCOMPARE(Methods(cLinkKindWorld::CreateLinks(*link, "192.168.1.1/", false)).size(), 46 * 159);
+
+        inputs.mStereoLinks[0] = 0;
+        inputs.mStereoLinks[2] = 1;
+        vxtest::SetDiscoveredConfiguration(world.Runtime(), mixes, inputs);
+        const std::size_t before = cLinkKindWorld::Queued().size();
+        link->InputConfigurationChanged();
+        const std::vector<sParameterLinkingCommand> all = cLinkKindWorld::Queued();
+        const QList<int> added = Methods({ all.begin() + static_cast<std::ptrdiff_t>(before), all.end() });
+        QCOMPARE(added.size(), 159);
+        QVERIFY(added.contains(0x1601));
+        QVERIFY(added.contains(0x36A1));
+        QVERIFY(!added.contains(0x1603));
+        QVERIFY(!added.contains(0x1605));
+        QCOMPARE(Describe(all.back()), QStringLiteral("192.168.1.1/Input Mixer:36a1 -> Input Mixer:36a1 s1 u0 p0 b1"));
+
+        // Told again with nothing new: nothing more.
+        link->InputConfigurationChanged();
+        QCOMPARE(cLinkKindWorld::Queued().size(), all.size());
+    }
+
     void paflMainGainsByMode_data()
     {
         QTest::addColumn<int>("mode");
