@@ -217,8 +217,13 @@ void cUserInterfaceDialog::SetContextMenuIndicator(bool available)
 
 void cUserInterfaceDialog::SetContextMenuButtonEnabled(bool enabled)
 {
-    if (mContextMenuButton != nullptr)
-        mContextMenuButton->setEnabled(enabled);
+    if (mContextMenuButton == nullptr)
+        return;
+    mContextMenuButton->setEnabled(enabled);
+    // A disabled key offers no menu: it shows its own "MENU", not the caption of the menu a page
+    // offered before.
+    if (!enabled)
+        mContextMenuButton->SetLabelText(QString());
 }
 
 void cUserInterfaceDialog::SetContextMenuButtonLabel(const QString& label)

@@ -149,6 +149,10 @@ void tst_EditorPageTour::initTestCase()
 
 void tst_EditorPageTour::Shoot(const QString& name)
 {
+    // At every stop a menu key that offers nothing carries no caption of an earlier page's menu.
+    if (mDialog && mDialog->GetContextMenuButton() && !mDialog->GetContextMenuButton()->isEnabled())
+        QVERIFY2(mDialog->GetContextMenuButton()->GetLabelText().isEmpty(),
+                 qPrintable(name + QStringLiteral(": ") + mDialog->GetContextMenuButton()->GetLabelText()));
     QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-tour-%1.png").arg(name)));
 }
 
