@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
+#include <sys/resource.h>
 
 namespace {
 
@@ -67,6 +68,47 @@ void BM_RewriteLibraryFile(benchmark::State& state)
     manager.reset();
 }
 BENCHMARK(BM_RewriteLibraryFile)->Arg(250)->Unit(benchmark::kMillisecond);
+
+// Hostile internal files: many small libraries, one library of many rows, a huge sparse file. The
+// counter "peakMB" is the process's peak resident size after the runs (it includes what came
+// before: compare it with the other runs of the same program).
+void BenchLibrariesWriteHostileFile(int kind)
+{
+    QByteArray text = cFile::VersionLine(cLibraryManager::kLibraryFileVersion).toLatin1() + '\n';
+    if (kind == 0) {
+        for (int library = 0; library < 100000; ++library)
+            text += "[Library]\nL" + QByteArray::number(library) + "\nGATE\n1,\n\n";
+    } else if (kind == 1) {
+        text += "[Library]\nRows\nGATE\n";
+        for (int row = 0; row < 100000; ++row)
+            text += "1,2,3,\n";
+        text += '\n';
+    }
+    CreateFolderForFile(GetLibraryFile());
+    QFile file(GetLibraryFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(text);
+        if (kind == 2)
+            file.resize(qint64(3) * 1024 * 1024 * 1024);
+    }
+}
+
+void BM_StartWithHostileLibraryFile(benchmark::State& state)
+{
+    BenchLibrariesWriteHostileFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        cRegistryLocker locker;
+        auto manager = std::make_unique<cLibraryManager>();
+        benchmark::DoNotOptimize(manager->GetNumberOfLibraries(LIBRARY_LOCATION_INTERNAL));
+    }
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peakMB"] = double(usage.ru_maxrss) / 1024.0;
+    QFile::remove(GetLibraryFile());
+    QFile::remove(GetLibraryFile() + ".unreadable");
+}
+// 0: 100,000 libraries; 1: one library of 100,000 rows; 2: a 3 GB sparse file.
+BENCHMARK(BM_StartWithHostileLibraryFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
