@@ -334,6 +334,13 @@ void cBankSwitcherManager::SendCustomRotaryModeMessage(cVXNetMessage& message, e
     const eCustomRotaryMode mode = GetCustomRotaryMode(id);
     if (mode > CUSTOM_ROTARY_MODE_5)
         VX_REPORT_ERROR("Unknown custom rotary mode %d", static_cast<int>(mode));
+    FillCustomRotaryModeMessage(message, id);
+    SendNetMessage(message);
+}
+
+void cBankSwitcherManager::FillCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id) const
+{
+    const eCustomRotaryMode mode = GetCustomRotaryMode(id);
     const sChannelStripKey key = GetCustomRotaryChannelStripKey(id);
     const bool channel = mode == CUSTOM_ROTARY_MODE_CHANNEL;
     message.SetLength(channel ? 3 : 1);
@@ -342,7 +349,13 @@ void cBankSwitcherManager::SendCustomRotaryModeMessage(cVXNetMessage& message, e
         message.SetUBYTE(static_cast<UBYTE>(key.mStripType), 1);
         message.SetUBYTE(key.mStripNumber, 2);
     }
-    SendNetMessage(message);
+}
+
+void cBankSwitcherManager::InformCustomRotary(eCustomRotaryId id)
+{
+    cVXNetMessage& inform = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + P_CUSTOM_ROTARY_1 + id), 0);
+    FillCustomRotaryModeMessage(inform, id);
+    InformListMembers(inform);
 }
 
 // Messages ---------------------------------------------------------------------------------------
@@ -435,9 +448,14 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_CUSTOM_ROTARY_1:
     case P_CUSTOM_ROTARY_2:
-        if (NewCustomRotaryModeMessage(message, index == P_CUSTOM_ROTARY_1 ? CUSTOM_ROTARY_1 : CUSTOM_ROTARY_2))
-            InformListMembers(message);
+    {
+        const eCustomRotaryId id = index == P_CUSTOM_ROTARY_1 ? CUSTOM_ROTARY_1 : CUSTOM_ROTARY_2;
+        // Subscribers are told the setting now in force: a refused mode or channel leaves the old one,
+        // and the pages and keys must not show the refused one.
+        if (NewCustomRotaryModeMessage(message, id))
+            InformCustomRotary(id);
         break;
+    }
     case P_SHOW_VALUES:
         mState->mShowValues = byte;
         InformListMembers(message);
@@ -562,15 +580,7 @@ void cBankSwitcherManager::SetStatus(const cVXNetMessage& message)
             continue;
         SetCustomRotary(rotary, static_cast<eCustomRotaryMode>(mode), key);
         mChannels.CustomRotaryModeChanged(rotary);
-        cVXNetMessage& inform = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + P_CUSTOM_ROTARY_1 + id), 0);
-        const bool channel = mode == CUSTOM_ROTARY_MODE_CHANNEL;
-        inform.SetLength(channel ? 3 : 1);
-        inform.SetUBYTE(mode, 0);
-        if (channel) {
-            inform.SetUBYTE(static_cast<UBYTE>(key.mStripType), 1);
-            inform.SetUBYTE(key.mStripNumber, 2);
-        }
-        InformListMembers(inform);
+        InformCustomRotary(rotary);
     }
     if (version == 1) {
         std::memset(mState->mLayerLinks, 0, 3);

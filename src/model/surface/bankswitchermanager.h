@@ -114,6 +114,9 @@ public:
     // False (reported, nothing stored or told) for a bad id or a message shorter than its mode needs.
     bool NewCustomRotaryModeMessage(const cVXNetMessage& message, eCustomRotaryId id);
     void SendCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id);
+    // Tells the subscribers of parameter 14 or 15 the stored setting of custom rotary id.
+    void InformCustomRotary(eCustomRotaryId id);
+    void FillCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id) const;
 
     // Status ------------------------------------------------------------------------------------
     void GetStatus(cVXNetMessage& message) const;

@@ -81,15 +81,31 @@ private slots:
         QCOMPARE(reports.CountErrors("Bank Swithcer Manager - Mismatch version numbers"), 2);
         QVERIFY(!manager.GetSelectFollowsPAFL());
 
-        // A group is refused as a custom rotary's channel, yet the strips are told.
+        // A group is refused as a custom rotary's channel, yet the strips are told; subscribers are told
+        // the setting kept, as is a mode out of range.
+        cRecordingProbe rotary("Custom Rotary Probe");
+        runtime.Subscribe(manager, PARAMETER_BASE + cBankSwitcherManager::P_CUSTOM_ROTARY_1, rotary, kInform);
+        const auto lastInform = [&rotary] {
+            const cVXNetMessage m = rotary.ReceivedWithMethod(kInform).back();
+            std::vector<UBYTE> bytes;
+            for (UWORD i = 0; i < m.GetLength(); ++i)
+                bytes.push_back(m.GetUBYTE(i));
+            return bytes;
+        };
+        const std::vector<UBYTE> kept { 2, STRIP_MONO_AUX, 1 };
         rig.Send(manager, cBankSwitcherManager::P_CUSTOM_ROTARY_1, { 2, STRIP_MONO_AUX, 1 });
+        QCOMPARE(lastInform(), kept);
         rig.Send(manager, cBankSwitcherManager::P_CUSTOM_ROTARY_1, { 2, STRIP_MONO_GROUP, 0 });
         QVERIFY(reports.HasError("Custom rotaries cannot send to channel type 2"));
         QCOMPARE(manager.GetCustomRotaryChannelStripKey(CUSTOM_ROTARY_1), (sChannelStripKey { STRIP_MONO_AUX, 1 }));
         QCOMPARE(rig.mChannels.mCustomRotaryChanges.size(), std::size_t(2));
+        QCOMPARE(lastInform(), kept);
+        rig.Send(manager, cBankSwitcherManager::P_CUSTOM_ROTARY_1, { 9 });
+        QVERIFY(reports.HasError("Unknown custom rotary mode 9"));
+        QCOMPARE(lastInform(), kept);
         rig.Send(manager, cBankSwitcherManager::P_CUSTOM_ROTARY_2, { 2, STRIP_MONO_AUX });
         QVERIFY(reports.HasError("Custom rotary mode message too short"));
-        QCOMPARE(rig.mChannels.mCustomRotaryChanges.size(), std::size_t(2));
+        QCOMPARE(rig.mChannels.mCustomRotaryChanges.size(), std::size_t(3));
         QCOMPARE(manager.GetCustomIDFromRotaryFunction(ROTARY_FUNCTION_PAN), CUSTOM_ROTARY_1);
         QVERIFY(reports.HasError("Not a Custom Rotary Function: 1"));
 
