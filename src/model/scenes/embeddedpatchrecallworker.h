@@ -2,8 +2,9 @@
 // or "<address>/Patch Manager" of a console or desktop simulator, "<address>/Stage Box Patch
 // Manager" of a stage box), counts the delay down in action ticks (25 a second; a delay of 256 is
 // one second) and, once both the delay has run out and the patch manager is known, sends it the
-// recall and is done; the owner deletes it on its next tick. A target that is not found ends the
-// worker without a recall. Message pump only.
+// recall and is done; the owner deletes it on its next tick. A target that is not found, or whose
+// unit leaves the seek unanswered for kSeekLimitTicks, ends the worker without a recall. Message
+// pump only.
 #pragma once
 
 #include "model/scenes/embeddedpatchrecall.h"
@@ -22,6 +23,10 @@ public:
     static constexpr UWORD kDesktopSimulatorRecallMethod = 0x4002;
     static constexpr UWORD kStageBoxRecallMethod = 0x8000;
     static constexpr UWORD kConsoleRecallMethod = 0x1009;
+    // Action ticks (10 s) a seek may go unanswered before the recall is given up: a unit that
+    // stops answering must not leave a worker waiting for ever and recall a scene at some
+    // arbitrary later time.
+    static constexpr int kSeekLimitTicks = 250;
 
     // `delay` in 1/256 s.
     cEmbeddedPatchRecallWorker(const char* name, const QHostAddress& address, eEmbeddedRecallBoxType type,
@@ -48,6 +53,7 @@ private:
     UWORD mDelayTicks;
     bool mDone = false;
     bool mWaitReported = false;
+    int mSeekTicks = 0;
     UWORD mPatchManagerConnection = kNoConnection;
     UWORD mPatchManagerHandle = kNoHandle;
 };

@@ -169,6 +169,31 @@ private slots:
         QCOMPARE(vxscenetest::Payload(message), payload);
     }
 
+    void aTargetThatNeverAnswersEndsTheWorkerAfterTheTimeLimit()
+    {
+        vxscenetest::cSceneRig rig;
+        vxtest::cReportCapture reports;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(4));
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(2));
+        rig.Send(cPatchManager::P_RECALL, Word(2));
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(2));
+
+        // The seek stays unanswered in the ring while the worker's ticks run.
+        cEmbeddedPatchRecallWorker worker("Embedded Scene Recall Worker 01", QHostAddress(QHostAddress::LocalHost),
+                                          EMBEDDED_RECALL_LOCAL_UNIT, 4, 0);
+        for (int tick = 1; tick < cEmbeddedPatchRecallWorker::kSeekLimitTicks; ++tick)
+            worker.ActionTick();
+        QVERIFY(!worker.IsDone());
+        worker.ActionTick();
+        QVERIFY(worker.IsDone());
+        QVERIFY(reports.HasError(QStringLiteral("did not answer; scene 4 not recalled")));
+
+        // The answer that comes after the limit recalls nothing.
+        rig.mRuntime.Drain();
+        worker.ActionTick();
+        QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(2));
+    }
+
     void aWorkerWithoutItsTargetEndsWithoutARecall()
     {
         vxtest::cTestRuntime runtime;
