@@ -65,6 +65,8 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
     }
     if (mStatusVersion.Get() < 1 || mStatusVersion.Get() > 3)
         mStatusVersion = kDefaultStatusVersion;
+    if (mMix.Get() > kMaxMix)
+        mMix = UWORD(kMaxMix);
     mName[kNameFieldLength - 1] = '\0';
     for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot)
         ClampToRange(slot);
@@ -175,11 +177,18 @@ void cFXManagerNetObject::SetSlotValue(UBYTE slot, cVXNetMessage& message)
     InformListMembers(message);
 }
 
-void cFXManagerNetObject::SetMix(const cVXNetMessage& message)
+void cFXManagerNetObject::SetMix(cVXNetMessage& message)
 {
     if (!HasPayload(message, 2))
         return;
-    mMix = message.GetUWORD(0);
+    // A mix past the table would write no gains while everyone shows it: it is kept at all dry, and
+    // the correction goes back to the sender as well.
+    const UWORD mix = LimitMix(message.GetUWORD(0));
+    if (mix != message.GetUWORD(0)) {
+        message.SetUWORD(mix, 0);
+        message.SetConnectionId(kNoConnection);
+    }
+    mMix = mix;
     UpdateWetDry();
     InformListMembers(message);
 }
@@ -299,7 +308,7 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connecti
         mMix = UWORD(kDefaultMix);
         mStatusVersion = kDefaultStatusVersion;
     } else {
-        mMix = message.GetUWORD(kFXStatusMixOffset);
+        mMix = LimitMix(message.GetUWORD(kFXStatusMixOffset));
     }
     UpdateWetDry();
 
@@ -323,6 +332,8 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connecti
     cVXNetMessage& status = PrepareInformFrom(connectionId, handle, kStatusParameter, message.GetLength());
     for (UWORD i = 0; i < message.GetLength(); ++i)
         status.SetUBYTE(message.GetUBYTE(i), i);
+    if (version != 1)
+        status.SetUWORD(mMix.Get(), kFXStatusMixOffset);
     InformListMembers(status);
     PrepareInformFrom(connectionId, handle, kProgramTypeParameter, 2).SetUWORD(static_cast<UWORD>(program), 0);
     InformListMembers(mStatusInform);
@@ -380,6 +391,14 @@ void cFXManagerNetObject::InformSlotRangeAndValue(UBYTE slot)
 }
 
 // Wet and dry ------------------------------------------------------------------------------------
+
+UWORD cFXManagerNetObject::LimitMix(UWORD mix)
+{
+    if (mix <= kMaxMix)
+        return mix;
+    VX_REPORT_ERROR("Value Out of Range = %d", mix);
+    return kMaxMix;
+}
 
 bool cFXManagerNetObject::GetWetDryGains(GAIN& wet, GAIN& dry, UWORD mix) const
 {

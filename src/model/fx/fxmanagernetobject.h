@@ -144,7 +144,9 @@ private:
     void WriteStatus(cVXNetMessage& message) const;
     UWORD StatusLength() const;
     void SetSlotValue(UBYTE slot, cVXNetMessage& message);
-    void SetMix(const cVXNetMessage& message);
+    void SetMix(cVXNetMessage& message);
+    // The mix kept within 0 to 44; one past it is reported.
+    static UWORD LimitMix(UWORD mix);
     void SetName(const cVXNetMessage& message);
     // Stores a value and marks the slot changed when it differs.
     bool StoreValue(UBYTE slot, UWORD value);

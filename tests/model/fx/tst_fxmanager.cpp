@@ -248,13 +248,35 @@ private slots:
         char name[19];
         fx.Manager(0).GetProgramName(name);
         QCOMPARE(QString::fromLatin1(name), QString(18, QLatin1Char('A')));
-        // A mix above 44 is kept but writes no gains.
+    }
+
+    // A mix past the table (from a peer or a scene) is reported and kept at all dry, the gains of
+    // all dry are written and the correction goes back to the sender too.
+    void mixPastTheTableKeptAllDry()
+    {
+        cFXRig fx;
+        fx.Load(0, 35);
         fx.Driver(0).SetBypassed(false);
+        cRecordingProbe sender("Sender", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kMixParameter, sender, 0x1000);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kStatusParameter, sender, 0x1001);
+        sender.Clear();
         fx.mRig.mRecorder.ClearLog();
         vxtest::cReportCapture reports;
-        fx.Send(0, tManager::kMixParameter, Word(45));
+        fx.Send(0, tManager::kMixParameter, Word(45), sender.GetHandle());
         QVERIFY(reports.HasError(QStringLiteral("Value Out of Range = 45")));
-        QCOMPARE(fx.mRig.mRecorder.Writes().size(), std::size_t(0));
+        QCOMPARE(fx.Manager(0).GetMix(), UWORD(44));
+        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
+        QCOMPARE(fx.mRig.mRecorder.Writes().size(), std::size_t(2)); // wet and dry
+
+        fx.Send(0, tManager::kMixParameter, Word(10));
+        sender.Clear();
+        fx.Send(0, M_ALL_SET_CURRENT_STORE, StatusPayload(2, 35, "Delay", {}, 300));
+        QCOMPARE(fx.Manager(0).GetMix(), UWORD(44));
+        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
+        QCOMPARE(sender.ReceivedWithMethod(0x1001).at(0).GetUWORD(70), UWORD(44));
+        cRecordingProbe probe("Probe", 1);
+        QCOMPARE(StoredStatus(fx, 0, probe).GetUWORD(70), UWORD(44));
     }
 
     // Any payload on any method, with ticks between: nothing breaks, and every stored value stays
