@@ -58,6 +58,12 @@ void ReportLibraryNotFound(const sLibraryKey& key)
                     static_cast<int>(key.mLocation), KeyText(key.mType).constData());
 }
 
+void ReportLibraryNotWritten(const sLibraryKey& key)
+{
+    VX_REPORT_ERROR("Library not written, nothing changed. Name: \"%s\"  Loc: %d  Type: \"%s\"",
+                    KeyText(key.mName).constData(), static_cast<int>(key.mLocation), KeyText(key.mType).constData());
+}
+
 void ReportLibraryNotUnique(const sLibraryKey& key)
 {
     VX_REPORT_ERROR("Library not unique. Name: \"%s\"  Loc: %d  Type: \"%s\"", KeyText(key.mName).constData(),

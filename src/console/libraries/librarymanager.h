@@ -95,7 +95,14 @@ public:
         STATE_IDLE = 4,
     };
     enum eEvent { LIBRARY_EVENT_SUCCESS = 0, LIBRARY_EVENT_FAILURE = 1 };
-    enum eLibraryCopyResult { LIBRARY_COPY_DONE = 0, LIBRARY_COPY_NOT_UNIQUE = 1, LIBRARY_COPY_NOT_FOUND = 2 };
+    // NOT_WRITTEN: the location's file could not take the change (no USB drive, a failed write);
+    // the libraries stay as they were, so that nothing is shown that a restart would lose.
+    enum eLibraryCopyResult {
+        LIBRARY_COPY_DONE = 0,
+        LIBRARY_COPY_NOT_UNIQUE = 1,
+        LIBRARY_COPY_NOT_FOUND = 2,
+        LIBRARY_COPY_NOT_WRITTEN = 3
+    };
 
     // One step of a store or recall: the library, the object and the flags that select parts of
     // the object's state.
@@ -212,7 +219,8 @@ private:
 
     // --- Files.
     cFile* AcquireLibraryFile(const QString& path);
-    void UpdateLibraryFile(eLibraryLocation location);
+    // False when the location has no file (no USB drive) or its file could not be rewritten.
+    bool UpdateLibraryFile(eLibraryLocation location);
     // The whole text of a location's file.
     QByteArray LibraryFileContent(eLibraryLocation location);
     // Reads every section from the stream into the location, at most kMaxLibrariesPerFile; false

@@ -62,21 +62,24 @@ QByteArray cLibraryManager::LibraryFileContent(eLibraryLocation location)
     return content;
 }
 
-void cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
+bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
 {
     QMutexLocker locker(&mLibraryMutex);
     if (!IsLibraryLocationValid(location))
-        return;
+        return false;
     cFile* file = mLibraryFiles[location];
     if (!file)
-        return;
+        return false;
     const QByteArray content = LibraryFileContent(location);
     if (content.isEmpty())
-        return;
+        return false;
     // The old file stays when the new one cannot be written whole (reported by the file).
-    if (!file->ReplaceContent(content))
+    if (!file->ReplaceContent(content)) {
         VX_REPORT_ERROR("Library file of location %d not written: the file keeps its previous libraries",
                         static_cast<int>(location));
+        return false;
+    }
+    return true;
 }
 
 namespace {

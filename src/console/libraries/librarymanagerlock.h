@@ -21,6 +21,8 @@ private:
     QMutexLocker<QRecursiveMutex> mLibrary;
 };
 
-// The reports of a key that is missing, or taken, at its location.
+// The reports of a key that is missing, or taken, at its location, or whose change its file
+// could not take.
 void ReportLibraryNotFound(const sLibraryKey& key);
+void ReportLibraryNotWritten(const sLibraryKey& key);
 void ReportLibraryNotUnique(const sLibraryKey& key);

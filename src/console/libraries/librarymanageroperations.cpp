@@ -149,10 +149,19 @@ cLibraryManager::eLibraryCopyResult cLibraryManager::CopyLibrary(sLibraryKey key
         return LIBRARY_COPY_NOT_UNIQUE;
     auto copy = std::make_unique<sLibrary>(newKey);
     copy->mDataList = library->mDataList;
+    sLibrary* added = copy.get();
     AddLibraryToList(copy.release());
+    if (!UpdateLibraryFile(destination)) {
+        TakeLibraryFromList(added);
+        delete added;
+        ReportLibraryNotWritten(newKey);
+        return LIBRARY_COPY_NOT_WRITTEN;
+    }
     if (destination == LIBRARY_LOCATION_INTERNAL)
         QueueLibraryAdded(newKey);
-    LocationChanged(destination);
+    if (destination == LIBRARY_LOCATION_USB)
+        SyncFileSystem();
+    emit LibraryChangedSignal(destination);
     return LIBRARY_COPY_DONE;
 }
 
@@ -167,7 +176,11 @@ cLibraryManager::eLibraryCopyResult cLibraryManager::RenameLibrary(const sLibrar
     if (!IsKeyUnique(newKey))
         return LIBRARY_COPY_NOT_UNIQUE;
     library->mKey = newKey;
-    UpdateLibraryFile(oldKey.mLocation);
+    if (!UpdateLibraryFile(oldKey.mLocation)) {
+        library->mKey = oldKey;
+        ReportLibraryNotWritten(newKey);
+        return LIBRARY_COPY_NOT_WRITTEN;
+    }
     QueueLibraryRenamed(oldKey, newKey);
     emit LibraryChangedSignal(oldKey.mLocation);
     return LIBRARY_COPY_DONE;
@@ -183,10 +196,19 @@ cLibraryManager::eLibraryCopyResult cLibraryManager::MoveLibrary(const sLibraryK
     const sLibraryKey newKey(oldKey.mName, newLocation, oldKey.mType);
     if (!IsLibraryLocationValid(newLocation) || !IsKeyUnique(newKey))
         return LIBRARY_COPY_NOT_UNIQUE;
-    TakeLibraryFromList(library);
+    QList<sLibrary*>& oldList = mLibraries[oldKey.mLocation];
+    const qsizetype oldIndex = oldList.indexOf(library);
+    oldList.removeAt(oldIndex);
     library->mKey = newKey;
     mLibraries[newLocation].append(library);
-    UpdateLibraryFile(newLocation);
+    // The library stays where it was unless the new location's file holds it.
+    if (!UpdateLibraryFile(newLocation)) {
+        mLibraries[newLocation].removeOne(library);
+        library->mKey = oldKey;
+        oldList.insert(oldIndex, library);
+        ReportLibraryNotWritten(newKey);
+        return LIBRARY_COPY_NOT_WRITTEN;
+    }
     UpdateLibraryFile(oldKey.mLocation);
     if (oldKey.mLocation == LIBRARY_LOCATION_INTERNAL)
         QueueLibraryRemoved(oldKey);

@@ -5,6 +5,7 @@
 #include "console/libraries/librarytesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -485,8 +486,18 @@ private slots:
         QCOMPARE(manager.CopyLibrary(factoryKey, LIBRARY_LOCATION_FACTORY), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
         QCOMPARE(manager.CopyLibrary(Key("None"), LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_NOT_FOUND);
         QCOMPARE(cLibraryFixture::InternalFile(), VersionLine(1) + "[Library]\nWarm\nCOMP\n1,2,\n\n");
+        // No USB drive: there is no file to take the copy.
+        QCOMPARE(manager.CopyLibrary(factoryKey, LIBRARY_LOCATION_USB), cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_USB), 0);
 
         const auto internalKey = Key("Warm", LIBRARY_LOCATION_INTERNAL, LIBRARY_TYPE_COMP);
+        // A rename the file cannot take (it became a link) keeps the old name.
+        const QString internalPath = GetLibraryFile();
+        QVERIFY(QFile::rename(internalPath, internalPath + QStringLiteral(".real")));
+        QVERIFY(QFile::link(internalPath + QStringLiteral(".real"), internalPath));
+        QCOMPARE(manager.RenameLibrary(internalKey, "Cool"), cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
+        QVERIFY(QFile::remove(internalPath));
+        QVERIFY(QFile::rename(internalPath + QStringLiteral(".real"), internalPath));
         QCOMPARE(manager.RenameLibrary(internalKey, "Warm"), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
         QCOMPARE(manager.RenameLibrary(Key("None"), "X"), cLibraryManager::LIBRARY_COPY_NOT_FOUND);
         QCOMPARE(manager.MoveLibrary(internalKey, LIBRARY_LOCATION_INTERNAL), cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);

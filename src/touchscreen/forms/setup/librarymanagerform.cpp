@@ -329,6 +329,7 @@ void cLibraryManagerForm::CopyButtonClicked()
         mLibraryNameExistsPopup->Display();
         break;
     case cLibraryManager::LIBRARY_COPY_NOT_FOUND:
+    case cLibraryManager::LIBRARY_COPY_NOT_WRITTEN:
         mSBCLibraryToSelect = sLibraryKey();
         mUSBLibraryToSelect = sLibraryKey();
         break;
