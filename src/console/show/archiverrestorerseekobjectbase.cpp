@@ -29,6 +29,7 @@ void cArchiverRestorerSeekObjectBase::FoundObject(const char*, UWORD connectionI
 bool cArchiverRestorerSeekObjectBase::RequestStore(const QDir& folder, UWORD method)
 {
     mArchiveEnded = false;
+    mStoreNotWritten = false;
     if (!mFound.load()) {
         VX_REPORT_ERROR("%s::Seek Failed / Incomplete.", GetMemberName());
         mArchiveEnded = true;
@@ -98,9 +99,11 @@ void cArchiverRestorerSeekObjectBase::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: unexpected answer from %X dropped", GetMemberName(), message.GetSource());
         return;
     }
-    if (method == M_REPLY_FAIL)
+    if (method == M_REPLY_FAIL) {
         VX_REPORT_ERROR("Archive Failure");
-    else
-        ArchiveReplyReceived(message, mArchiveFolder);
+        mStoreNotWritten = true;
+    } else if (!ArchiveReplyReceived(message, mArchiveFolder)) {
+        mStoreNotWritten = true;
+    }
     EndArchive();
 }

@@ -5,9 +5,11 @@
 //
 // The frame is shared here; a member names its request method and writes its file in
 // ArchiveReplyReceived. Archive while the model object was never found reports
-// "<class>::Seek Failed / Incomplete." and ends at once without a signal; a refusal of the request
-// reports "Archive Failure" and ends with a signal (the show is packed without this member's
-// file). Only the answer of the model object to an outstanding request is taken.
+// "<class>::Seek Failed / Incomplete." and ends at once without a signal (a unit without that
+// object saves its shows without the member's file); a refusal of the request ("Archive Failure")
+// or a file that could not be written ends with a signal and HasArchiveFailed, so the show is not
+// saved short of a piece it should hold. Only the answer of the model object to an outstanding
+// request is taken.
 //
 // Archive and Restore run on the GUI thread, the answers on the pump; the found address and the
 // completion flag cross threads and are atomic. Made and deleted under the registry lock.
@@ -30,6 +32,7 @@ public:
     ~cArchiverRestorerSeekObjectBase() override;
 
     bool WasArchiveSuccessful() override { return mArchiveEnded.load(); }
+    bool HasArchiveFailed() override { return mStoreNotWritten.load(); }
     // A failed seek (connection id 0xFFFF) changes nothing.
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
     void EntrypointMessage(cVXNetMessage& message) override;
@@ -44,8 +47,9 @@ protected:
     // The seek frame's Archive: clears the completion flag and asks the model object with
     // `method` (no payload). False when the model object was never found (reported, ended).
     bool RequestStore(const QDir& folder, UWORD method);
-    // Writes the member's file from the model object's answer (message pump).
-    virtual void ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) = 0;
+    // Writes the member's file from the model object's answer (message pump); false, reported,
+    // when the file could not be written.
+    virtual bool ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) = 0;
     // Sends `payload` to the model object with `method`; false, reported, when the model object
     // was never found (nothing is sent).
     bool SendToModelObject(UWORD method, const QByteArray& payload);
@@ -58,6 +62,7 @@ private:
     std::atomic<UWORD> mFoundHandle { kNoHandle };
     std::atomic<int> mState { 0 };
     std::atomic<bool> mArchiveEnded { false };
+    std::atomic<bool> mStoreNotWritten { false };
     std::atomic<bool> mRequestOutstanding { false };
     QDir mArchiveFolder;
     cVXNetMessage mRequest;

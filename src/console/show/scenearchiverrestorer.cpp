@@ -23,8 +23,9 @@ cSceneArchiverRestorer::~cSceneArchiverRestorer()
     StopWaiting();
 }
 
-void cSceneArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage&, const QDir&)
+bool cSceneArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage&, const QDir&)
 {
+    return true;
 }
 
 void cSceneArchiverRestorer::StopWaiting()

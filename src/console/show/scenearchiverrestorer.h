@@ -59,7 +59,7 @@ public slots:
 
 protected:
     // Not used: the member asks no model object for a store.
-    void ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override;
+    bool ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override;
 
 private:
     // Runs `request` once the intermediate is idle (at once when it is); `request` answers whether

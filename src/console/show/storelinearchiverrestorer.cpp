@@ -58,12 +58,12 @@ void cStoreLineArchiverRestorer::Archive(QDir folder)
     RequestStore(folder, M_ALL_GET_CURRENT_STORE);
 }
 
-void cStoreLineArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder)
+bool cStoreLineArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder)
 {
     cHeldFile file(SectionFilePath(folder, mFolderName, mFileName), this);
     if (!file) {
         VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
-        return;
+        return false;
     }
     file->WriteVersion(kFileVersion);
     QTextStream& stream = file->GetTextStream();
@@ -73,6 +73,11 @@ void cStoreLineArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage& reply
     stream.flush();
     file->Flush();
     file->Truncate();
+    if (stream.status() != QTextStream::Ok) {
+        VX_REPORT_ERROR("%s: the file could not be written, not archived", GetMemberName());
+        return false;
+    }
+    return true;
 }
 
 void cStoreLineArchiverRestorer::Restore(QDir folder, UBYTE)

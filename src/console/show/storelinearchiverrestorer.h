@@ -43,7 +43,7 @@ public:
     static QByteArray StoreFromLine(const QString& line);
 
 protected:
-    void ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override;
+    bool ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override;
     // Lines after the store; nothing by default. Runs on the message pump.
     virtual void WriteFurtherLines(QTextStream& stream);
     // Reads the lines after the store of a file of the right version; nothing by default.

@@ -80,12 +80,12 @@ public:
     void Restore(QDir, UBYTE) override { SendToModelObject(M_ALL_SET_CURRENT_STORE, QByteArray("\x01\x02", 2)); }
 
 protected:
-    void ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override
+    bool ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder) override
     {
         QByteArray line;
         for (UWORD i = 0; i < reply.GetLength(); ++i)
             line += QByteArray::number(reply.GetUBYTE(i)) + ",";
-        WriteAll(folder.filePath("Store/Store.dat"), line + "\n");
+        return WriteAll(folder.filePath("Store/Store.dat"), line + "\n");
     }
 };
 
@@ -243,10 +243,11 @@ private slots:
         member->Archive(Folder());
         QVERIFY(vxshowtest::WaitFor([&] { return complete.count() == 1; }));
         QVERIFY(member->WasArchiveSuccessful());
+        QVERIFY(!member->HasArchiveFailed());
         QCOMPARE(member->GetState(), 1);
         QCOMPARE(ReadAll(Folder().filePath("Store/Store.dat")), QByteArray("1,0,255,\n"));
 
-        // A refusal ends the step without a file.
+        // A refusal ends the step without a file, and the show is not saved without it.
         model->mRefuse = true;
         QFile::remove(Folder().filePath("Store/Store.dat"));
         vxtest::cReportCapture reports;
@@ -255,6 +256,7 @@ private slots:
         QVERIFY(vxshowtest::WaitFor([&] { return complete.count() == 2; }));
         QVERIFY(member->WasArchiveSuccessful());
         QVERIFY(reports.HasError("Archive Failure"));
+        QVERIFY(member->HasArchiveFailed());
         QVERIFY(!QFile::exists(Folder().filePath("Store/Store.dat")));
 
         // An answer nobody asked for, or from another object, is dropped.
@@ -284,6 +286,7 @@ private slots:
         QSignalSpy complete(member, &cArchiverRestorerBase::ArchiveComplete);
         member->Archive(Folder());
         QVERIFY(member->WasArchiveSuccessful());
+        QVERIFY(!member->HasArchiveFailed());
         QVERIFY(reports.HasError("tst_showmembers::cStoreMember::Seek Failed / Incomplete."));
         member->Restore(Folder(), 8);
         QVERIFY(reports.HasError("model object never found, nothing restored"));
