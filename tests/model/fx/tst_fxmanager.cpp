@@ -250,6 +250,31 @@ private slots:
         QCOMPARE(QString::fromLatin1(name), QString(18, QLatin1Char('A')));
     }
 
+    // The program type, the ranges and the listen request are refused from a peer and not passed
+    // on: subscribers keep the program and the ranges that are loaded.
+    void readOnlyParametersRefused()
+    {
+        cFXRig fx;
+        fx.Load(0, 35);
+        cRecordingProbe probe("Probe", 1);
+        const UWORD methods[] = { tManager::kProgramTypeParameter, tManager::kFirstRangeParameter,
+                                  tManager::kListenParameter };
+        for (UWORD method : methods)
+            fx.mRig.Subscribe(fx.Manager(0), method, probe, method);
+        probe.Clear();
+        cRecordingProbe peer("Peer", 1);
+        vxtest::cReportCapture reports;
+        fx.Send(0, tManager::kProgramTypeParameter, Word(7), peer.GetHandle());
+        fx.Send(0, tManager::kFirstRangeParameter, { 0, 1, 0, 2, 0 }, peer.GetHandle());
+        fx.Send(0, tManager::kListenParameter, { 10, 0 }, peer.GetHandle());
+        QVERIFY(reports.HasError(QStringLiteral("FXManager control parameters setting - NYI")));
+        for (UWORD method : methods)
+            QCOMPARE(probe.Count(method), 0);
+        QCOMPARE(fx.Manager(0).GetStoredProgramType(), 35u);
+        cRecordingProbe asker("Asker", 1);
+        QCOMPARE(StoredStatus(fx, 0, asker).GetUWORD(1), UWORD(35));
+    }
+
     // A mix past the table (from a peer or a scene) is reported and kept at all dry, the gains of
     // all dry are written and the correction goes back to the sender too.
     void mixPastTheTableKeptAllDry()
