@@ -55,6 +55,9 @@ public:
     // cSurfaceSourceSelector: refreshes when it shows that input, or a mix.
     void InputSourceChanged(UBYTE inputChannel) override;
     void MixSourceChanged(UBYTE mix) override;
+    // The surface, the range, the trim LED and the rotary value shown again for the channel (after
+    // a change of what decides them that is not a selection, such as another user's permissions).
+    void Refresh();
 
     cProcessingSurfaceVisibilityManager& GetVisibilityManager() { return mManager; }
     // The source class of a strip type (5: none).
@@ -68,7 +71,6 @@ private:
     void LinkToSelector();
     void ChannelSelected(const cVXNetMessage& message);
     void UpdateSurface();
-    void Refresh();
     void InformRange();
     void InformTrimLED();
     void InformRotary();

@@ -49,6 +49,7 @@ public:
     {
     }
     void PreAmpOptionChanged(UBYTE input) override { mSection.PreAmpOptionChanged(input); }
+    void UserChanged() override { mSection.UserChanged(); }
     cSurfaceSourceSelector* GetSourceSelector() override { return mSection.GetSourceSelector(); }
     void SetPermissionCheck(const cProcessingSection::tPermissionCheck& check) { mSection.SetPermissionCheck(check); }
 
@@ -489,6 +490,10 @@ void cKivSurface::UserChanged()
 {
     if (mSurfaceChannels)
         mSurfaceChannels->RotaryFunctionChanged();
+    // The processing controls enabled for the selected channel depend on the user's permissions
+    // too; left alone they would keep the previous user's until the next selection.
+    if (mProcessingSection)
+        mProcessingSection->UserChanged();
 }
 
 void cKivSurface::PreAmpOptionChanged(UBYTE input)

@@ -73,6 +73,8 @@ public:
     virtual void PreAmpOptionChanged(UBYTE input) = 0;
     // What the channel mapper discovery tells of source changes (may be null).
     virtual cSurfaceSourceSelector* GetSourceSelector() = 0;
+    // Another user logged in: what the section enables follows the new user's permissions.
+    virtual void UserChanged() {}
 };
 
 struct sSurfaceProcessingParts

@@ -27,6 +27,8 @@ public:
     cSurfaceSourceSelector* GetSourceSelector() const { return mSelector.get(); }
     // The processing controls shown for the user's permissions.
     void SetPermissionCheck(const tPermissionCheck& check) { mSelector->GetVisibilityManager().SetPermissionCheck(check); }
+    // Another user logged in: the controls follow the new user's permissions at once.
+    void UserChanged() { mSelector->Refresh(); }
 
     cRotaryUSBDriver& GetRotaryDriver() const { return mRotaries; }
     cChannelSelectorLite& GetSelector() const { return *mSelector; }

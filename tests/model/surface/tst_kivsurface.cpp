@@ -6,6 +6,7 @@
 #include "model/devices/nullusbport.h"
 #include "model/scenes/sceneenvironment.h"
 #include "model/scenes/scenesafesurfaceconsumer.h"
+#include "model/surface/channelselectorlite.h"
 #include "model/surface/kivdisplayadriver.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/kivsurfaceidentification.h"
@@ -444,6 +445,30 @@ private slots:
         f.mRuntime.Subscribe(*rotary, PARAMETER_BASE, watcher, PARAMETER_BASE);
         f.mRuntime.TickPass();
         QCOMPARE(out[76] & 0x01, 0);
+    }
+
+    // The processing controls enabled for the selected channel follow a login at once.
+    void loginEnablesTheProcessingControls()
+    {
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
+        f.Phase2();
+        const cRotaryDriver* compressor = f.mSurface->GetRotaryDriver()->GetCompressorThresholdRotary();
+        const cNetObject* selector = f.mRuntime.Router().FindObject(cChannelSelectorLite::kObjectName);
+        const cNetObject* users = f.mRuntime.Router().FindObject("Kiv Surface User Identification");
+        QVERIFY(compressor);
+        QVERIFY(selector);
+        QVERIFY(users);
+        // Input 1 selected while nobody is logged in: no dynamics.
+        f.Deliver(*selector, PARAMETER_BASE + cChannelSelectorLite::P_CHANNEL, { STRIP_INPUT, 0, 0 });
+        QVERIFY(!compressor->IsEnabled());
+        // Every profile needs a password, so nobody is logged in when they have arrived.
+        for (int i = 0; i < 10; ++i)
+            f.Deliver(*users, UWORD(0x1002 + i), ProfileBytes("User", "pw", 0));
+        QVERIFY(!compressor->IsEnabled());
+        f.Deliver(*users, 0x1000, { 0, 4 });
+        QVERIFY(f.mSurface->CurrentUserHasPermission(PERMISSION_DYNAMICS));
+        QVERIFY(compressor->IsEnabled());
     }
 
     // A configuration change drops what the copy/paste/reset manager holds: the copy (a later
