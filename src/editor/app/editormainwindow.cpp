@@ -26,6 +26,8 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <utility>
+
 cEditorMainWindow::cEditorMainWindow(QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
@@ -138,7 +140,16 @@ void cEditorMainWindow::OpenAboutDialog()
             + QStringLiteral("\n\nCopyright (C) Vessmark. All rights reserved.\n"
                              "This program is provided for use with Vessmark consoles only.");
     }
-    QMessageBox::about(nullptr, mAboutTitle, mAboutText);
+    // Opened without an event loop of its own; a second call shows the box already open.
+    if (!mAboutBox) {
+        mAboutBox = new QMessageBox(QMessageBox::NoIcon, mAboutTitle, mAboutText, QMessageBox::Ok);
+        if (!windowIcon().isNull())
+            mAboutBox->setIconPixmap(windowIcon().pixmap(64, 64));
+        mAboutBox->setAttribute(Qt::WA_DeleteOnClose);
+        mAboutBox->open();
+    }
+    mAboutBox->raise();
+    mAboutBox->activateWindow();
 }
 
 void cEditorMainWindow::OpenHelpManual()
@@ -179,18 +190,37 @@ void cEditorMainWindow::paintEvent(QPaintEvent*)
 
 void cEditorMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!cEditorSeams::Get().IsRemoteConnectionIdle()) {
-        const QMessageBox::StandardButton answer = QMessageBox::warning(
-            this, QStringLiteral("Warning"),
-            QStringLiteral("Editor is currently connected, are you sure you want to exit the application?"),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes) {
-            event->ignore();
-            return;
-        }
+    const bool confirmed = std::exchange(mCloseConfirmed, false);
+    if (!confirmed && !cEditorSeams::Get().IsRemoteConnectionIdle()) {
+        event->ignore();
+        AskBeforeClosing();
+        return;
     }
     if (cKivApplication* application = cKivApplication::ExistingInstance())
         application->CloseEditorGUIDialog();
     event->accept();
     SetSurfaceWindowPosition(pos());
+}
+
+void cEditorMainWindow::AskBeforeClosing()
+{
+    if (mCloseQuestion) {
+        mCloseQuestion->raise();
+        return;
+    }
+    auto* question = new QMessageBox(
+        QMessageBox::Warning, QStringLiteral("Warning"),
+        QStringLiteral("Editor is currently connected, are you sure you want to exit the application?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    question->setDefaultButton(QMessageBox::No);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [this, question] {
+        if (question->clickedButton() != question->button(QMessageBox::Yes))
+            return;
+        mCloseConfirmed = true;
+        close();
+        mCloseConfirmed = false;
+    });
+    mCloseQuestion = question;
+    question->open();
 }

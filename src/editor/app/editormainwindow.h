@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 namespace Ui {
@@ -15,6 +16,7 @@ class QAction;
 class cEditorNotificationWidget;
 class cPreferencesDialog;
 class cUSBDriveDialog;
+class QMessageBox;
 
 class cEditorMainWindow : public QMainWindow
 {
@@ -61,6 +63,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // While connected, closing asks first; the window closes when the answer is Yes.
+    void AskBeforeClosing();
+
     Ui::cEditorMainWindow* mUi;
     QAction* mPreferencesAction = nullptr;
     QAction* mUSBDriveAction = nullptr;
@@ -75,4 +80,7 @@ private:
     bool mConnectionAttemptSeen = false;
     QString mAboutTitle;
     QString mAboutText;
+    QPointer<QMessageBox> mAboutBox;
+    QPointer<QMessageBox> mCloseQuestion;
+    bool mCloseConfirmed = false;
 };

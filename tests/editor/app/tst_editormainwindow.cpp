@@ -187,10 +187,12 @@ void tst_EditorMainWindow::closeWhileConnectedAsks()
             QTest::mouseClick(message->button(answerYes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
         }, &failures);
     }
-    QCOMPARE(window.close(), closed);
+    // While connected the question opens without an event loop of its own: the close waits for
+    // the answer.
+    QCOMPARE(window.close(), !connected);
+    QTRY_VERIFY2(asked == connected || !failures.isEmpty(), "the question was not asked");
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
-    QCOMPARE(asked, connected);
-    QCOMPARE(window.isVisible(), !closed);
+    QTRY_COMPARE(window.isVisible(), !closed);
     QCOMPARE(HasSurfaceWindowPosition(), closed);
     if (closed)
         QCOMPARE(GetSurfaceWindowPosition(), window.pos());
