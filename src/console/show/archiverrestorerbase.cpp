@@ -21,7 +21,7 @@ bool cArchiverRestorerBase::WasRestoreSuccessful()
 
 bool cArchiverRestorerBase::HasArchiveFailed()
 {
-    return false;
+    return mPieceNotWritten.load();
 }
 
 void cArchiverRestorerBase::RestoreStarting(bool) {}

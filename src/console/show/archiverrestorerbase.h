@@ -17,6 +17,7 @@
 #include "net/core/vxtypes.h"
 
 #include <QDir>
+#include <atomic>
 #include <QObject>
 #include <QString>
 
@@ -32,8 +33,11 @@ public:
     virtual bool WasArchiveSuccessful();
     // True once this member's restoring step has ended.
     virtual bool WasRestoreSuccessful();
-    // True when the archiving step ended without this member's piece: the show is not saved.
+    // True when the archiving step ended without this member's piece: the show is not saved. By
+    // default: the member called ArchiveFailed() since the last ClearArchiveFailure().
     virtual bool HasArchiveFailed();
+    // The show manager calls it before each Archive.
+    void ClearArchiveFailure() { mPieceNotWritten = false; }
     // Writes this member's piece into the folder.
     virtual void Archive(QDir folder) = 0;
     // Before any member restores: whether the recalled show holds a valid mixer configuration that
@@ -55,4 +59,11 @@ signals:
     // A member whose step takes long emits it whenever the step moves on: the show manager's time
     // limit counts the time without progress.
     void Progress();
+
+protected:
+    // This member's piece could not be written (the member reports why): the save fails. Any thread.
+    void ArchiveFailed() { mPieceNotWritten = true; }
+
+private:
+    std::atomic<bool> mPieceNotWritten { false };
 };

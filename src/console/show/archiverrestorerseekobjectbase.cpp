@@ -29,7 +29,7 @@ void cArchiverRestorerSeekObjectBase::FoundObject(const char*, UWORD connectionI
 bool cArchiverRestorerSeekObjectBase::RequestStore(const QDir& folder, UWORD method)
 {
     mArchiveEnded = false;
-    mStoreNotWritten = false;
+    ClearArchiveFailure();
     if (!mFound.load()) {
         VX_REPORT_ERROR("%s::Seek Failed / Incomplete.", GetMemberName());
         mArchiveEnded = true;
@@ -101,9 +101,9 @@ void cArchiverRestorerSeekObjectBase::EntrypointMessage(cVXNetMessage& message)
     }
     if (method == M_REPLY_FAIL) {
         VX_REPORT_ERROR("Archive Failure");
-        mStoreNotWritten = true;
+        ArchiveFailed();
     } else if (!ArchiveReplyReceived(message, mArchiveFolder)) {
-        mStoreNotWritten = true;
+        ArchiveFailed();
     }
     EndArchive();
 }

@@ -32,7 +32,6 @@ public:
     ~cArchiverRestorerSeekObjectBase() override;
 
     bool WasArchiveSuccessful() override { return mArchiveEnded.load(); }
-    bool HasArchiveFailed() override { return mStoreNotWritten.load(); }
     // A failed seek (connection id 0xFFFF) changes nothing.
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
     void EntrypointMessage(cVXNetMessage& message) override;
@@ -62,7 +61,6 @@ private:
     std::atomic<UWORD> mFoundHandle { kNoHandle };
     std::atomic<int> mState { 0 };
     std::atomic<bool> mArchiveEnded { false };
-    std::atomic<bool> mStoreNotWritten { false };
     std::atomic<bool> mRequestOutstanding { false };
     QDir mArchiveFolder;
     cVXNetMessage mRequest;

@@ -24,8 +24,10 @@ void cLibraryArchiverRestorer::Archive(QDir folder)
     const QString destination = section + QDir::separator() + QLatin1String(DataFileNames::kLibrary);
     if (QFile::exists(destination))
         return;
-    if (QFile::exists(source) && !QFile::copy(source, destination))
+    if (QFile::exists(source) && !QFile::copy(source, destination)) {
         VX_REPORT_ERROR("Libraries not saved with the show: %s could not be copied", source.toLocal8Bit().constData());
+        ArchiveFailed();
+    }
 }
 
 void cLibraryArchiverRestorer::Restore(QDir folder, UBYTE)

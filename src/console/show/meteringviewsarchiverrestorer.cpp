@@ -22,8 +22,10 @@ void cMeteringViewsArchiverRestorer::Archive(QDir folder)
                                                                                QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString copy = target + QDir::separator() + entry.fileName();
-        if (!QFile::exists(copy) && !QFile::copy(entry.absoluteFilePath(), copy))
+        if (!QFile::exists(copy) && !QFile::copy(entry.absoluteFilePath(), copy)) {
             VX_REPORT_ERROR("Metering view %s not saved with the show", entry.fileName().toLocal8Bit().constData());
+            ArchiveFailed();
+        }
     }
 }
 

@@ -21,8 +21,9 @@ void cMixConfigurationArchiverRestorer::Archive(QDir folder)
         return;
     }
     cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(kFileName)), this);
-    if (!file) {
+    if (!file || !file->IsOpen()) {
         VX_REPORT_ERROR("Could not get file");
+        ArchiveFailed();
         return;
     }
     file->Rewind();

@@ -95,8 +95,9 @@ void cPAFLSettingsArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
 void cPAFLSettingsArchiverRestorer::Archive(QDir folder)
 {
     cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(kFileName)), this);
-    if (!file) {
+    if (!file || !file->IsOpen()) {
         VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
+        ArchiveFailed();
         return;
     }
     file->WriteVersion(kFileVersion);

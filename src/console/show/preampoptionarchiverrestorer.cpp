@@ -56,8 +56,9 @@ void cPreAmpOptionArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
 void cPreAmpOptionArchiverRestorer::Archive(QDir folder)
 {
     cHeldFile file(SectionFilePath(folder, QLatin1String(kPreAmpFolderName), QLatin1String(kPreAmpFileName)), this);
-    if (!file) {
+    if (!file || !file->IsOpen()) {
         VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
+        ArchiveFailed();
         return;
     }
     file->WriteVersion(kFileVersion);
@@ -131,8 +132,9 @@ void cTalkbackArchiverRestorer::Archive(QDir folder)
 {
     cHeldFile file(SectionFilePath(folder, QLatin1String(kTalkbackFolderName), QLatin1String(kTalkbackFileName)),
                    this);
-    if (!file) {
+    if (!file || !file->IsOpen()) {
         VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
+        ArchiveFailed();
         return;
     }
     file->WriteVersion(kFileVersion);

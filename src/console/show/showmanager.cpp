@@ -315,6 +315,9 @@ bool cShowManager::ArchiveShow(const QString& name, eShowLocation location)
     mOperation = OPERATION_SAVE;
     mArchiving = true;
     mTimeLimit.start();
+    mMixConfigurationArchiverRestorer->ClearArchiveFailure();
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->ClearArchiveFailure();
     mMixConfigurationArchiverRestorer->Archive(folder);
     for (cArchiverRestorerBase* member : mArchiverRestorers)
         member->Archive(folder);

@@ -61,7 +61,7 @@ void cStoreLineArchiverRestorer::Archive(QDir folder)
 bool cStoreLineArchiverRestorer::ArchiveReplyReceived(const cVXNetMessage& reply, const QDir& folder)
 {
     cHeldFile file(SectionFilePath(folder, mFolderName, mFileName), this);
-    if (!file) {
+    if (!file || !file->IsOpen()) {
         VX_REPORT_ERROR("%s: could not get the file, not archived", GetMemberName());
         return false;
     }

@@ -152,6 +152,34 @@ private slots:
         QVERIFY(reports.HasError("Invalid Version Number"));
     }
 
+    // A file where the member's folder should be: the member cannot write its piece.
+    void aMemberThatCannotWriteItsFileFailsTheSave_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("mixer configuration") << QStringLiteral("MixConfig");
+        QTest::newRow("MIDI setting") << QStringLiteral("MIDI");
+    }
+    void aMemberThatCannotWriteItsFileFailsTheSave()
+    {
+        QFETCH(QString, section);
+        QVERIFY(WriteAll(Folder().filePath(section), "not a folder"));
+        std::unique_ptr<cArchiverRestorerBase> member;
+        if (section == QLatin1String("MixConfig"))
+            member = std::make_unique<cMixConfigurationArchiverRestorer>(nullptr);
+        else
+            member = std::make_unique<cMIDISettingsArchiverRestorer>(nullptr);
+        vxtest::cReportCapture reports;
+        member->Archive(Folder());
+        QVERIFY(reports.HasError("Could not get file"));
+        QVERIFY(member->WasArchiveSuccessful());
+        QVERIFY(member->HasArchiveFailed());
+        // The next save starts clean.
+        member->ClearArchiveFailure();
+        QVERIFY(QFile::remove(Folder().filePath(section)));
+        member->Archive(Folder());
+        QVERIFY(!member->HasArchiveFailed());
+    }
+
     void midiSettingIsWrittenWithItsVersion()
     {
         SetMIDISetting(5);
