@@ -21,6 +21,7 @@ cFXGlobalTapTempo::cFXGlobalTapTempo(cDSPM5637x* dsp, const char* name, cBattery
         mFlag = UBYTE(0);
         mMarkers.Write();
     }
+    mPeriod = LimitPeriod(mPeriod.Get());
     WriteTempoToDSP();
 }
 
@@ -94,10 +95,21 @@ void cFXGlobalTapTempo::WriteTempoToDSP()
         mDSP->WriteULONGYMem(cOstraneDSPs::GetEquateValue(equate), samples);
 }
 
-void cFXGlobalTapTempo::SetStatus(const cVXNetMessage& message)
+UWORD cFXGlobalTapTempo::LimitPeriod(UWORD period)
 {
-    // Stored as it comes: a recalled period is the one that was stored.
-    mPeriod = message.GetUWORD(0);
+    return cFXProgramDefine::LimitValue(period, cFXTapUtility::kMinDelayMs, cFXTapUtility::kMaxDelayMs);
+}
+
+void cFXGlobalTapTempo::SetStatus(cVXNetMessage& message)
+{
+    // A period from a damaged scene or a peer is kept within the tap range before it reaches the
+    // mixing DSP and the tempo displays; those that pass the message on pass the kept period.
+    const UWORD period = LimitPeriod(message.GetUWORD(0));
+    if (period != message.GetUWORD(0)) {
+        VX_REPORT_ERROR("%s: recalled period %u ms out of range, %u ms kept", mObjectName, message.GetUWORD(0), period);
+        message.SetUWORD(period, 0);
+    }
+    mPeriod = period;
     mFlag = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(2)));
     InformAllUWORD(kPeriodParameter, mPeriod.Get());
     InformAllUBYTE(kFlagParameter, mFlag.Get());
@@ -107,8 +119,7 @@ void cFXGlobalTapTempo::SetStatus(const cVXNetMessage& message)
 void cFXGlobalTapTempo::SetPeriod(cVXNetMessage& message)
 {
     const UWORD received = message.GetUWORD(0);
-    const UWORD period = cFXProgramDefine::LimitValue(received, cFXTapUtility::kMinDelayMs,
-                                                      cFXTapUtility::kMaxDelayMs);
+    const UWORD period = LimitPeriod(received);
     if (period == mPeriod.Get())
         return;
     mPeriod = period;

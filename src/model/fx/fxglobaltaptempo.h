@@ -41,7 +41,9 @@ public:
     void WriteTempoToDSP();
 
 private:
-    void SetStatus(const cVXNetMessage& message);
+    void SetStatus(cVXNetMessage& message);
+    // The period kept within the tap range, 5 to 2700 ms.
+    static UWORD LimitPeriod(UWORD period);
     void SetPeriod(cVXNetMessage& message);
 
     cDSPM5637x* mDSP;

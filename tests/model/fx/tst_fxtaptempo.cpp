@@ -1,4 +1,5 @@
 #include "model/fx/fxchannelstypes.h"
+#include "model/fx/fxtaputility.h"
 #include "model/fx/fxtesthelpers.h"
 #include "net/core/coefflookup.h"
 #include "support/testregistry.h"
@@ -112,6 +113,37 @@ private slots:
         fx.mRig.Post(tempo.GetHandle(), 0x1001, {});
         QCOMPARE(tempo.GetPeriod(), UWORD(500));
         QCOMPARE(reports.CountErrors(QStringLiteral("needs")), 3);
+    }
+
+    // A recalled period outside the tap range is kept within it: in the DSP, in the stored status
+    // and in what the subscribers are told.
+    void recalledPeriodLimited_data()
+    {
+        QTest::addColumn<int>("received");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("zero") << 0 << 5;
+        QTest::newRow("below") << 4 << 5;
+        QTest::newRow("above") << 2701 << 2700;
+        QTest::newRow("largest") << 0xFFFF << 2700;
+        QTest::newRow("in range") << 1000 << 1000;
+    }
+
+    void recalledPeriodLimited()
+    {
+        QFETCH(int, received);
+        QFETCH(int, kept);
+        cFXRig fx;
+        cFXGlobalTapTempo& tempo = fx.TapTempo();
+        cRecordingProbe probe("Probe", 1);
+        fx.mRig.Subscribe(tempo, cFXGlobalTapTempo::kPeriodParameter, probe, 0x1000);
+        probe.Clear();
+        const UWORD word = static_cast<UWORD>(received);
+        fx.mRig.Post(tempo.GetHandle(), M_ALL_SET_CURRENT_STORE, { UBYTE(word >> 8), UBYTE(word & 0xFF), 0 });
+        QCOMPARE(int(tempo.GetPeriod()), kept);
+        QCOMPARE(Words(probe, 0x1000), std::vector<UWORD> { UWORD(kept) });
+        QCOMPARE(fx.mRig.mRecorder.Y(kMixingDSP, 4608), cFXTapUtility::MsToSamples(UWORD(kept)));
+        cRecordingProbe asker("Asker", 1);
+        QCOMPARE(int(RequestStatus(fx.mRig, tempo, asker).GetUWORD(0)), kept);
     }
 
     // A delay locked to the global tempo takes the period into both taps and tells everyone.
