@@ -311,21 +311,27 @@ void cLibraryManager::StoreStatus(const cVXNetMessage& reply)
     const UBYTE* payload = reply.GetPayloadPointer(0);
     const tLibraryRow row(payload, payload + reply.GetLength());
     if (sLibrary* library = FindLibrary(head.mKey)) {
+        // A row that cannot be kept fails the store as a missing object does, so that the rows
+        // after it do not move up to the wrong objects.
         if (row.isEmpty()) {
-            // An empty row would end the library's section in the file: it is not kept.
+            // An empty row would end the library's section in the file.
             VX_REPORT_ERROR("Library Manager: %s gave an empty state: no row stored", KeyText(head.mObjectName).constData());
-        } else if (library->mDataList.size() >= kMaxLibraryRows) {
+            StoreFailed();
+            return;
+        }
+        if (library->mDataList.size() >= kMaxLibraryRows) {
             VX_REPORT_ERROR("Library Manager: library \"%s\" holds %d rows: no row stored",
                             KeyText(library->mKey.mName).constData(), kMaxLibraryRows);
-        } else {
-            const bool first = library->mDataList.isEmpty();
-            library->mDataList.append(row);
-            if (library->mKey.mLocation == LIBRARY_LOCATION_INTERNAL)
-                QueueLibraryAdded(library->mKey);
-            mLibraryFileDirty[head.mKey.mLocation] = true;
-            if (first)
-                emit LibraryChangedSignal(head.mKey.mLocation);
+            StoreFailed();
+            return;
         }
+        const bool first = library->mDataList.isEmpty();
+        library->mDataList.append(row);
+        if (library->mKey.mLocation == LIBRARY_LOCATION_INTERNAL)
+            QueueLibraryAdded(library->mKey);
+        mLibraryFileDirty[head.mKey.mLocation] = true;
+        if (first)
+            emit LibraryChangedSignal(head.mKey.mLocation);
     } else {
         ReportLibraryNotFound(head.mKey);
     }

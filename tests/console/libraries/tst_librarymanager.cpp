@@ -101,6 +101,7 @@ private slots:
         cLibraryFixture fixture;
         fixture.AddObject("Gate A", "\x01");
         fixture.AddObject("Gate C", "\x03");
+        fixture.AddObject("Gate E", QByteArray());
         cLibraryManager& manager = fixture.Manager();
         manager.CreateLibrary(Key("Pair"), { "Gate A", "Gate C" }, nullptr);
         fixture.Runtime().Drain();
@@ -109,6 +110,8 @@ private slots:
         vxtest::cReportCapture reports;
         manager.UpdateLibrary(Key("Pair"), { "Gate C", "Gate B", "Gate A" }, nullptr);
         manager.CreateLibrary(Key("Trio"), { "Gate A", "Gate B", "Gate C" }, nullptr);
+        // An object whose state is empty gives no row either.
+        manager.CreateLibrary(Key("Hole"), { "Gate A", "Gate E", "Gate C" }, nullptr);
         fixture.Runtime().Drain();
         QCOMPARE(reports.CountErrors("Could Not Find Object Handle in Library Manager"), 2);
         QVERIFY(reports.HasError("the update of \"Pair\" failed: the library keeps its rows"));
