@@ -76,6 +76,15 @@ void cEmbeddedPatchRecallWorker::FoundObject(const char*, UWORD connectionId, UW
         mDone = true;
 }
 
+void cEmbeddedPatchRecallWorker::RemoveConnection(UWORD connectionId)
+{
+    cSeekObject::RemoveConnection(connectionId);
+    if (mDone || connectionId == kLocalConnection || connectionId != mPatchManagerConnection)
+        return;
+    VX_REPORT_ERROR("%s: the target's unit went away; scene %u not recalled", GetObjectName(), unsigned(mSceneNumber));
+    mDone = true;
+}
+
 void cEmbeddedPatchRecallWorker::ActionTick()
 {
     if (mDone)

@@ -35,6 +35,9 @@ public:
 
     void ActionTick() override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
+    // The connection to the target's unit went away: the recall is given up, so that it never
+    // goes to whatever later takes that connection id.
+    void RemoveConnection(UWORD connectionId) override;
 
     // The path of a kind of unit's patch manager (empty, reported, for an unknown kind).
     static std::string PatchManagerPath(eEmbeddedRecallBoxType type, const QHostAddress& address);

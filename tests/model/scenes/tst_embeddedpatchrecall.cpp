@@ -192,6 +192,17 @@ private slots:
         rig.mRuntime.Drain();
         worker.ActionTick();
         QCOMPARE(rig.mManager->GetCurrentPatch(), UWORD(2));
+
+        // A unit whose connection goes away while the delay runs gets no recall, and nor does the
+        // next unit on that connection id.
+        cEmbeddedPatchRecallWorker remote("Embedded Scene Recall Worker 02", QHostAddress(QStringLiteral("127.0.0.2")),
+                                          EMBEDDED_RECALL_CONSOLE, 4, 256);
+        remote.FoundObject("127.0.0.2/Patch Manager", 5, 9);
+        remote.RemoveConnection(4);
+        QVERIFY(!remote.IsDone());
+        remote.RemoveConnection(5);
+        QVERIFY(remote.IsDone());
+        QVERIFY(reports.HasError("went away; scene 4 not recalled"));
     }
 
     void aWorkerWithoutItsTargetEndsWithoutARecall()
