@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QMutex>
 #include <QString>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -97,6 +98,16 @@ private:
 };
 
 // A data tree, an application folder (for the factory libraries), a router and a library manager.
+// Makes `folder` the USB drive and waits until the file manager's probe (once a second) has seen
+// it, so that USB libraries have a file to go to.
+inline bool PlugInUSBDrive(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    cFileManager::Instance()->SetUSBPaths(folder, folder);
+    return QTest::qWaitFor([] { return cFileManager::Instance()->IsUSBPresent(); }, 5000);
+}
+
 class cLibraryFixture
 {
 public:

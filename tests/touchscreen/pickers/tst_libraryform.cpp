@@ -56,7 +56,8 @@ struct sPanel
         vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + Section("crunch") + Section("Ring") + Section("amp") +
                                                Section("Glue", "COMP") + extraUserLibraries);
         mManager = &mLibraries.Manager();
-        mManager->MoveLibrary(Key("amp"), LIBRARY_LOCATION_USB);
+        QVERIFY(vxlibrarytest::PlugInUSBDrive(mLibraries.Path() + QStringLiteral("/usb")));
+        QCOMPARE(mManager->MoveLibrary(Key("amp"), LIBRARY_LOCATION_USB), cLibraryManager::LIBRARY_COPY_DONE);
         mGateA = &mLibraries.AddObject("Gate A", QByteArray("\x07\x08", 2));
         mGateB = &mLibraries.AddObject("Gate B", QByteArray("\x09", 1));
         mHolder.resize(800, 600);

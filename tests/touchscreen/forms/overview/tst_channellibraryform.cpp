@@ -53,8 +53,11 @@ struct sLibrary : overviewtest::sOverviewFixture
         : sOverviewFixture([more] { WriteLibraries(more); }, false)
     {
         mManager = mHolder->GetLibraryManager();
-        mManager->MoveLibrary(vxlibrarytest::Key(QStringLiteral("amp"), LIBRARY_LOCATION_INTERNAL, QStringLiteral("Input")),
-                              LIBRARY_LOCATION_USB);
+        QVERIFY(vxlibrarytest::PlugInUSBDrive(mUSB.path()));
+        QCOMPARE(mManager->MoveLibrary(vxlibrarytest::Key(QStringLiteral("amp"), LIBRARY_LOCATION_INTERNAL,
+                                                          QStringLiteral("Input")),
+                                       LIBRARY_LOCATION_USB),
+                 cLibraryManager::LIBRARY_COPY_DONE);
         mPage = new cInputOverviewForm(nullptr);
         mFormHolder = std::make_unique<cFormHolder>(nullptr, mPage);
         mFormHolder->resize(800, 600);
@@ -65,6 +68,7 @@ struct sLibrary : overviewtest::sOverviewFixture
     }
     ~sLibrary()
     {
+        cFileManager::Instance()->ClearUSBPaths();
         mHolder->SetSelectedChannel(nullptr);
         mFormHolder.reset();
         mObjects.clear();
@@ -145,6 +149,7 @@ struct sLibrary : overviewtest::sOverviewFixture
     cLibraryManager* mManager = nullptr;
     cInputOverviewForm* mPage = nullptr; // the form holder's
     std::unique_ptr<cFormHolder> mFormHolder;
+    QTemporaryDir mUSB;
     cChannelLibraryForm* mTile = nullptr;
     QMap<QString, std::shared_ptr<cStateObject>> mObjects;
 };
