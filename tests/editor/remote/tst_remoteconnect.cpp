@@ -327,21 +327,29 @@ void tst_RemoteConnect::changesWhileConnectedAskForARestart()
     } else if (change == QStringLiteral("editor mixer-config")) {
         editor.TorvBox().ChangeLocally(changed);
     } else {
-        // A real save and recall in the editor.
+        // A recall in the editor of a show as a console saves it. This rig's objects cannot save a
+        // whole show (its stand-in signal generator refuses stores, which fails a save); the
+        // whole program's save and recall while connected is run by tst_remoterestart.
         cShowManager& shows = editor.ShowManager();
-        QVERIFY(shows.ArchiveShow("Gig", SHOW_LOCATION_UNIT));
-        QVERIFY(editor.WaitFor([&] { return shows.FindShow(SHOW_LOCATION_UNIT, "Gig") != nullptr && !shows.IsBusy(); }));
-        // This editor side has no discovery object, so the show holds no mixer configuration,
-        // which a recall refuses: give it the one a console saves.
-        const QString show = shows.FindShow(SHOW_LOCATION_UNIT, "Gig")->GetFile().absoluteFilePath();
-        QTemporaryDir unpacked;
-        QVERIFY(cArchiveManager::Extract(show, unpacked.path()));
-        QFile mix(unpacked.path() + "/Show/MixConfig/MixConfig.dat");
-        QVERIFY(QDir().mkpath(QFileInfo(mix).path()) && mix.open(QIODevice::WriteOnly));
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString show = folder.path() + QStringLiteral("/Show");
+        QVERIFY(QDir().mkpath(show + QStringLiteral("/MixConfig")));
+        QFile version(show + QStringLiteral("/Version.dat"));
+        QVERIFY(version.open(QIODevice::WriteOnly));
+        version.write("{START_VX_VERSION}" + QByteArray::number(cShowManager::kShowVersion) + "{END_VX_VERSION}\n");
+        version.close();
+        QFile mix(show + QStringLiteral("/MixConfig/MixConfig.dat"));
+        QVERIFY(mix.open(QIODevice::WriteOnly));
         QTextStream text(&mix);
         changed.WriteToText(text);
+        text.flush();
         mix.close();
-        QVERIFY(cArchiveManager::Archive(unpacked.path() + "/Show", show.chopped(8), cArchiveManager::COMPRESSION_BZIP2));
+        const QString showsFolder = cShowManager::GetShowsFolderOf(SHOW_LOCATION_UNIT);
+        QVERIFY(QDir().mkpath(showsFolder));
+        QVERIFY(cArchiveManager::Archive(show, showsFolder + QStringLiteral("/Gig"), cArchiveManager::COMPRESSION_BZIP2));
+        shows.RefreshShowLists();
+        QVERIFY(editor.WaitFor([&] { return shows.FindShow(SHOW_LOCATION_UNIT, "Gig") != nullptr && !shows.IsBusy(); }));
         QCOMPARE(shows.RecallShow(*shows.FindShow(SHOW_LOCATION_UNIT, "Gig")), int(cShowManager::RECALL_STARTED));
     }
 
