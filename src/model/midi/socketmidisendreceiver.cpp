@@ -18,9 +18,12 @@ cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE
     if (!mSocket->setSocketDescriptor(socketDescriptor, QAbstractSocket::ConnectedState, QIODevice::ReadWrite))
         mClosed.store(true);
     mSocket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    mSocket->setReadBufferSize(kReceiveLimit);
     connect(mSocket, &QTcpSocket::readyRead, this, &cSocketMIDISendReceiver::TCPReadReady);
     connect(mSocket, &QTcpSocket::stateChanged, this, &cSocketMIDISendReceiver::SocketStateChanged);
     connect(this, &cSocketMIDISendReceiver::MIDIDataToSend, this, &cSocketMIDISendReceiver::TCPSendReady,
+            Qt::QueuedConnection);
+    connect(this, &cSocketMIDISendReceiver::RoomToReceive, this, &cSocketMIDISendReceiver::TCPReadReady,
             Qt::QueuedConnection);
 
     char name[32];
@@ -59,9 +62,11 @@ void cSocketMIDISendReceiver::TCPReadReady()
         EndConnection();
         return;
     }
-    const QByteArray bytes = mSocket->readAll();
     QMutexLocker locker(&mReceiveLock);
-    mReceived.append(bytes);
+    const qint64 room = kReceiveLimit - mReceived.size();
+    if (room > 0)
+        mReceived.append(mSocket->read(room));
+    mHeldBack = mSocket->bytesAvailable() > 0;
     mDataAvailable = !mReceived.isEmpty();
 }
 
@@ -74,6 +79,10 @@ UWORD cSocketMIDISendReceiver::Read(UBYTE* buffer)
     std::memcpy(buffer, mReceived.constData(), static_cast<std::size_t>(count));
     mReceived.remove(0, count);
     mDataAvailable = !mReceived.isEmpty();
+    if (mHeldBack && count > 0) {
+        mHeldBack = false;
+        emit RoomToReceive();
+    }
     return static_cast<UWORD>(count);
 }
 
@@ -104,6 +113,7 @@ void cSocketMIDISendReceiver::TCPSendReady()
         EndConnection();
         return;
     }
+    // The socket writes the rest from the event loop: the server thread never blocks on a slow peer.
     mSocket->flush();
 }
 
@@ -111,6 +121,12 @@ void cSocketMIDISendReceiver::SocketStateChanged(QAbstractSocket::SocketState st
 {
     if (state == QAbstractSocket::UnconnectedState)
         EndConnection();
+}
+
+int cSocketMIDISendReceiver::PendingReceivedBytes() const
+{
+    QMutexLocker locker(&mReceiveLock);
+    return static_cast<int>(mReceived.size());
 }
 
 bool cSocketMIDISendReceiver::IsClosed() const

@@ -9,6 +9,10 @@
 // own mutex; the socket write moves to the server thread through a queued signal. When the
 // connection ends (the peer closes, a write fails) the manager is only disabled; the server deletes
 // the transport, and with it the manager, when it next looks for a free slot.
+//
+// The manager takes at most 1,024 bytes a tick. A peer that sends faster is held back by TCP itself:
+// the transport keeps at most kReceiveLimit bytes (and the socket as many again) and reads on only
+// when the manager has taken some, so a flooding peer costs bounded memory and loses no bytes.
 #pragma once
 
 #include "model/midi/abstractmidisendreceiver.h"
@@ -31,6 +35,7 @@ public:
     static constexpr UWORD kManagerExtraParameters = 4;
     static constexpr char kMIDIManagerName[] = "MIDI Manager";
     static constexpr char kPatchManagerName[] = "Patch Manager";
+    static constexpr int kReceiveLimit = 16 * 1024;
 
     cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE connectionIndex);
     ~cSocketMIDISendReceiver() override;
@@ -42,9 +47,13 @@ public:
     bool IsClosed() const;
     UBYTE GetConnectionIndex() const { return mConnectionIndex; }
     cMIDIManager* GetManager() const { return mManager; }
+    // Bytes received and not yet taken by the manager.
+    int PendingReceivedBytes() const;
 
 signals:
     void MIDIDataToSend();
+    // The manager has taken bytes while more were held back in the socket.
+    void RoomToReceive();
 
 private slots:
     void TCPReadReady();
@@ -61,9 +70,11 @@ private:
     std::atomic<bool> mClosed { false };
 
     // guards the received bytes and their flag
-    QMutex mReceiveLock;
+    mutable QMutex mReceiveLock;
     QByteArray mReceived;
     bool mDataAvailable = false;
+    // the socket held bytes that did not fit below kReceiveLimit
+    bool mHeldBack = false;
     // guards the bytes waiting to be written
     QMutex mSendLock;
     QByteArray mToSend;

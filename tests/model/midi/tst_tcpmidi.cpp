@@ -1,5 +1,6 @@
 #include "model/midi/midimanager.h"
 #include "model/midi/miditesthelpers.h"
+#include "model/midi/socketmidisendreceiver.h"
 #include "model/midi/tcpmidiserver.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -30,6 +31,15 @@ bool ManagerIsServing(int slot)
     return manager && !manager->IsDisabled();
 }
 
+// The bytes that slot's transport holds for its manager.
+int PendingBytes(int slot)
+{
+    cRegistryLocker locker;
+    const cMIDIManager* manager = TCPManager(slot);
+    const auto* transport = manager ? dynamic_cast<const cSocketMIDISendReceiver*>(manager->GetTransport()) : nullptr;
+    return transport ? transport->PendingReceivedBytes() : -1;
+}
+
 class tst_tcpmidi : public QObject
 {
     Q_OBJECT
@@ -52,6 +62,36 @@ private:
     }
 
 private slots:
+    void aFloodingClientIsHeldBackWithoutLosingBytes()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe patchManager("Patch Manager", 1);
+        cRecordingProbe midiManager("MIDI Manager", 4, true);
+        cTCPMidiServerThread thread(QHostAddress::LocalHost, 0);
+        thread.start();
+        const quint16 port = thread.WaitForServerPort();
+        QVERIFY(port != 0);
+        std::unique_ptr<QTcpSocket> client = Connect(port);
+        QVERIFY(client);
+        QTRY_VERIFY(ManagerIsServing(0));
+        BuildLinks(runtime);
+
+        // Far more than the manager takes in a tick, then a scene recall.
+        client->write(QByteArray(256 * 1024, '\0') + QByteArray::fromHex("b00000c000"));
+        QTRY_VERIFY((client->waitForBytesWritten(10), client->bytesToWrite() == 0));
+        QTRY_VERIFY(PendingBytes(0) >= cSocketMIDISendReceiver::kReceiveLimit);
+        QCOMPARE(PendingBytes(0), cSocketMIDISendReceiver::kReceiveLimit);
+
+        QTRY_VERIFY_WITH_TIMEOUT((runtime.TickPass(), runtime.TickPass(), runtime.TickPass(), runtime.TickPass(),
+                                  patchManager.Count(0x1000) > 0),
+                                 30000);
+        QCOMPARE(vxmiditest::Payloads(patchManager, 0x1000), QList<QByteArray> { QByteArray::fromHex("0001") });
+
+        thread.quit();
+        thread.wait();
+        runtime.Drain();
+    }
+
     void clientsReachTheScenesAndTheMIDIManagerFourAtATime()
     {
         vxtest::cTestRuntime runtime;
