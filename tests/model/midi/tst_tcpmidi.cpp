@@ -62,36 +62,6 @@ private:
     }
 
 private slots:
-    void aFloodingClientIsHeldBackWithoutLosingBytes()
-    {
-        vxtest::cTestRuntime runtime;
-        cRecordingProbe patchManager("Patch Manager", 1);
-        cRecordingProbe midiManager("MIDI Manager", 4, true);
-        cTCPMidiServerThread thread(QHostAddress::LocalHost, 0);
-        thread.start();
-        const quint16 port = thread.WaitForServerPort();
-        QVERIFY(port != 0);
-        std::unique_ptr<QTcpSocket> client = Connect(port);
-        QVERIFY(client);
-        QTRY_VERIFY(ManagerIsServing(0));
-        BuildLinks(runtime);
-
-        // Far more than the manager takes in a tick, then a scene recall.
-        client->write(QByteArray(256 * 1024, '\0') + QByteArray::fromHex("b00000c000"));
-        QTRY_VERIFY((client->waitForBytesWritten(10), client->bytesToWrite() == 0));
-        QTRY_VERIFY(PendingBytes(0) >= cSocketMIDISendReceiver::kReceiveLimit);
-        QCOMPARE(PendingBytes(0), cSocketMIDISendReceiver::kReceiveLimit);
-
-        QTRY_VERIFY_WITH_TIMEOUT((runtime.TickPass(), runtime.TickPass(), runtime.TickPass(), runtime.TickPass(),
-                                  patchManager.Count(0x1000) > 0),
-                                 30000);
-        QCOMPARE(vxmiditest::Payloads(patchManager, 0x1000), QList<QByteArray> { QByteArray::fromHex("0001") });
-
-        thread.quit();
-        thread.wait();
-        runtime.Drain();
-    }
-
     void clientsReachTheScenesAndTheMIDIManagerFourAtATime()
     {
         vxtest::cTestRuntime runtime;
@@ -107,10 +77,15 @@ private slots:
         QTRY_VERIFY(ManagerIsServing(0));
         BuildLinks(runtime);
 
-        // Bank 0, program 0 on the stream: scene 1 towards the patch manager.
-        first->write(QByteArray::fromHex("b00000c000"));
-        QVERIFY(first->waitForBytesWritten(5000));
-        QTRY_VERIFY((runtime.TickPass(), patchManager.Count(0x1000) > 0));
+        // Far more than the manager takes in a tick: the client is held back, and no byte is lost.
+        // Bank 0, program 0 at the end of the stream: scene 1 towards the patch manager.
+        first->write(QByteArray(256 * 1024, '\0') + QByteArray::fromHex("b00000c000"));
+        QTRY_VERIFY((first->waitForBytesWritten(10), first->bytesToWrite() == 0));
+        QTRY_VERIFY(PendingBytes(0) >= cSocketMIDISendReceiver::kReceiveLimit);
+        QCOMPARE(PendingBytes(0), cSocketMIDISendReceiver::kReceiveLimit);
+        QTRY_VERIFY_WITH_TIMEOUT((runtime.TickPass(), runtime.TickPass(), runtime.TickPass(), runtime.TickPass(),
+                                  patchManager.Count(0x1000) > 0),
+                                 30000);
         QCOMPARE(vxmiditest::Payloads(patchManager, 0x1000), QList<QByteArray> { QByteArray::fromHex("0001") });
 
         // What the MIDI manager informs reaches the client unchanged.
