@@ -325,15 +325,16 @@ void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index
 void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    // A short value is refused as a whole: it is neither stored nor passed on to the other subscribers.
+    const UBYTE width = ValueWidth(family, sub);
+    if (message.GetLength() < width) {
+        VX_REPORT_ERROR("Channel Selector: %u bytes for method 0x%X, %u expected", message.GetLength(), method, width);
+        return;
+    }
     const int type = mSelectedType;
     if (type > OSTRANE_CHANNEL_MIX || family.mBase[type] == 0 || mSelectedChannel >= ChannelCount(type)) {
         if (InformedWhenDropped(method))
             InformListMembers(message);
-        return;
-    }
-    const UBYTE width = ValueWidth(family, sub);
-    if (message.GetLength() < width) {
-        VX_REPORT_ERROR("Channel Selector: %u bytes for method 0x%X, %u expected", message.GetLength(), method, width);
         return;
     }
     // The outer PEQ bands' first value is the band option's while the option is on.

@@ -161,6 +161,21 @@ private slots:
         QCOMPARE(LastPayload(rig.probe, kInform + 1), record);
         rig.Post(cChannelSelector::kChannelSelect, { 1 });
         QVERIFY(reports.HasError("Channel select of 1 bytes dropped"));
+
+        // Selected values the selection cannot take (no preamp on an FX return; the first PEQ band
+        // while its band option is on) go on to the other subscribers whole, and short ones not at all.
+        rig.Select(STRIP_FX_RETURN, 0, 0);
+        rig.Post(0x192C, { 1 }); // FX return 1's low band option
+        const UWORD selectedValues[] = { cChannelSelector::kPreAmpGain, cChannelSelector::kPEQFirst };
+        for (UWORD i = 0; i < 2; ++i) {
+            const UWORD inform = static_cast<UWORD>(kInform + 2 + i);
+            rig.runtime.Subscribe(*rig.selector, selectedValues[i], rig.probe, inform);
+            rig.Post(selectedValues[i], { 9 });
+            QCOMPARE(rig.probe.Count(inform), 0);
+            rig.Post(selectedValues[i], { 9, 9 });
+            QCOMPARE(LastPayload(rig.probe, inform), (std::vector<UBYTE> { 9, 9 }));
+        }
+        QCOMPARE(rig.selector->GetMirrorValue(0x16F0), QByteArray(2, '\0'));
     }
 
     void selectPFLAndTheKeptFlag()
