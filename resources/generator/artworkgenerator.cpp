@@ -867,7 +867,12 @@ private:
             FitText(p, name, row.mLabel, QColor(255, 255, 255, 70));
             return;
         }
-        FitText(p, rect, row.mLabel, QColor(255, 255, 255, 50));
+        // A header bar marked "left" carries its controls right of its first fifth: its title keeps
+        // to that band.
+        const QRectF title = HasWord(row.mVariant, "left")
+                                 ? QRectF(rect.width() * 0.01, rect.height() * 0.15, rect.width() * 0.2, rect.height() * 0.7)
+                                 : rect;
+        FitText(p, title, row.mLabel, QColor(255, 255, 255, 50));
     }
 
     // Fader caps: a rounded cap with a dark gradient and a light centre line; the style word gives

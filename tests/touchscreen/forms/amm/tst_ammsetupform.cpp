@@ -8,14 +8,17 @@
 #include "touchscreen/forms/amm/ammtestfixture.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/eqgraphs/parametricwidget.h"
+#include "ui/images/ammimages.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/lists/listselectionwidget.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/colouredwidget.h"
 #include "ui/widgets/imagewidget.h"
 
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace tst_ammsetupform {
@@ -66,6 +69,38 @@ class TestAMMSetupForm : public QObject
     Q_OBJECT
 
 private slots:
+    // The header's title is printed on the bar's plate; the bar's logos and switches sit over the
+    // plate, so none of them may cover the title. The plate is a dark vertical gradient with darker
+    // specks: the title is the only ink lighter than its row.
+    void headerTitleClearOfTheBarsControls()
+    {
+        sPage page;
+        const QImage plate =
+            cKivUIManagerHolder::Instance()->GetAMMImages()->GetTop().convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!plate.isNull());
+        QList<int> ground;
+        for (int y = 0; y < plate.height(); ++y) {
+            QList<int> row;
+            for (int x = 0; x < plate.width(); ++x)
+                row << qGray(plate.pixel(x, y));
+            std::nth_element(row.begin(), row.begin() + row.size() / 2, row.end());
+            ground << row[row.size() / 2];
+        }
+        auto inked = [&](const QRect& area) {
+            int count = 0;
+            const QRect inside = area & plate.rect();
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    count += qGray(plate.pixel(x, y)) > ground[y] + 20 ? 1 : 0;
+            return count;
+        };
+        QVERIFY2(inked(plate.rect()) > 50, "the plate carries a title");
+        const QList<QWidget*> controls = page.mPage->GetTopBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!controls.isEmpty());
+        for (QWidget* control : controls)
+            if (control->width() < plate.width() / 2) // not a cover over the whole bar
+                QVERIFY2(inked(control->geometry()) == 0, qPrintable(control->metaObject()->className()));
+    }
     void touchesOnTheStripScroll_data()
     {
         QTest::addColumn<int>("x");
