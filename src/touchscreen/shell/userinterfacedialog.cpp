@@ -151,6 +151,9 @@ cUserInterfaceDialog::~cUserInterfaceDialog()
     mRecoveryPopupDetail = nullptr;
     {
         cRegistryLocker locker;
+        // The holder forgets the manager: a dialog rebuilt on a unit that failed to boot makes none,
+        // and the editor's TFT keys look for it there.
+        ForgetTFTSwitchRotaryManager();
         delete mTFTSwitchRotaryManager;
         mTFTSwitchRotaryManager = nullptr;
         for (cSwitchWidgetDriver*& driver : mSelectSwitchDrivers) {
@@ -898,16 +901,21 @@ void cUserInterfaceDialog::DeleteHandlers()
     qDeleteAll(handlers);
 }
 
+void cUserInterfaceDialog::ForgetTFTSwitchRotaryManager()
+{
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (holder != nullptr && mTFTSwitchRotaryManager != nullptr
+        && holder->GetTFTSwitchRotaryManager() == mTFTSwitchRotaryManager)
+        holder->SetTFTSwitchRotaryManager(nullptr);
+}
+
 void cUserInterfaceDialog::TearDown()
 {
     cRegistryLocker locker;
     mTornDown = true;
     mLoginPending = false;
     DeleteHandlers();
-    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance()) {
-        if (holder->GetTFTSwitchRotaryManager() == mTFTSwitchRotaryManager)
-            holder->SetTFTSwitchRotaryManager(nullptr);
-    }
+    ForgetTFTSwitchRotaryManager();
     delete mTFTSwitchRotaryManager;
     mTFTSwitchRotaryManager = nullptr;
     delete mSelectSwitchDrivers[SELECT_ROUTING];

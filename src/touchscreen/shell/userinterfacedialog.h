@@ -209,6 +209,7 @@ private:
     void ShowRecoveryWarning();
     void TearDown();
     void DeleteHandlers();
+    void ForgetTFTSwitchRotaryManager();
     int ReadBootFailureCode() const;
 
     int mHostMode = kHostModeConsole;

@@ -16,6 +16,7 @@
 #include "touchscreen/shell/shelltesthelpers.h"
 #include "touchscreen/shell/tftswitchrotarymanager.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/switches/switchwidgetdriver.h"
 #include "ui/tabs/tab.h"
@@ -388,6 +389,18 @@ private slots:
         emit gate->Pressed(1);
         QCOMPARE(f.mDialog->children().size(), 1);
         QCOMPARE(GetLiveStandInPageCount(), 0);
+    }
+
+    void ADestroyedDialogsManagerLeavesTheHolder()
+    {
+        sDialogFixture f;
+        QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
+        f.Start();
+        cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+        QVERIFY(holder != nullptr);
+        QCOMPARE(holder->GetTFTSwitchRotaryManager(), f.mDialog->GetTFTSwitchRotaryManager());
+        f.mDialog.reset();
+        QVERIFY(holder->GetTFTSwitchRotaryManager() == nullptr);
     }
 
     void UnshownPagesDieWithTheDialog()
