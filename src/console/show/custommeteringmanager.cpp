@@ -190,6 +190,12 @@ void cCustomMeteringManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     SetRows(rows);
+    // Keys of unknown strip types were left out: the other subscribers get the rows as taken, not
+    // the keys refused here. The received message carries them, so the sender is still skipped.
+    cVXNetMessage taken(message);
+    PackRows(rows, taken);
+    if (taken.GetLength() != message.GetLength())
+        message = taken;
     InformListMembers(message);
 }
 

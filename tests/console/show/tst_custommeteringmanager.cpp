@@ -4,6 +4,7 @@
 #include "console/show/custommeteringmanager.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -123,17 +124,22 @@ private slots:
         QTest::addColumn<QByteArray>("payload");
         QTest::addColumn<bool>("taken");
         QTest::addColumn<int>("keys");
-        // One row of two keys: input 3, and type 30 (unknown, left out).
-        QTest::newRow("unknown type left out") << QByteArray::fromHex("0001" "0002" "000103" "001e05") << true << 1;
-        QTest::newRow("key count past the end") << QByteArray::fromHex("0001" "0003" "000103") << false << 0;
-        QTest::newRow("row count past the end") << QByteArray::fromHex("0002" "0000") << false << 0;
-        QTest::newRow("empty") << QByteArray() << false << 0;
+        QTest::addColumn<QByteArray>("passedOn");
+        // One row of two keys: input 3, and type 30 (unknown, left out, also for the other subscribers).
+        QTest::newRow("unknown type left out") << QByteArray::fromHex("0001" "0002" "000103" "001e05") << true << 1
+                                               << QByteArray::fromHex("0001" "0001" "000103");
+        QTest::newRow("all keys known") << QByteArray::fromHex("0002" "0001" "000103" "0000") << true << 1
+                                        << QByteArray::fromHex("0002" "0001" "000103" "0000");
+        QTest::newRow("key count past the end") << QByteArray::fromHex("0001" "0003" "000103") << false << 0 << QByteArray();
+        QTest::newRow("row count past the end") << QByteArray::fromHex("0002" "0000") << false << 0 << QByteArray();
+        QTest::newRow("empty") << QByteArray() << false << 0 << QByteArray();
     }
     void networkRows()
     {
         QFETCH(QByteArray, payload);
         QFETCH(bool, taken);
         QFETCH(int, keys);
+        QFETCH(QByteArray, passedOn);
         vxtest::cTemporaryDataTree tree;
         vxtest::cTestRuntime runtime;
         cCustomMeteringManager manager("Custom Metering Manager Name 2", 2);
@@ -145,8 +151,11 @@ private slots:
         runtime.Drain();
         QCOMPARE(other.Count(0x1000), taken ? 1 : 0);
         QCOMPARE(reports.Errors().isEmpty(), taken);
-        if (taken)
+        if (taken) {
             QCOMPARE(int(manager.GetRows().value(0).size()), keys);
+            const std::vector<UBYTE> received = vxtest::PayloadOf(other.ReceivedWithMethod(0x1000).back());
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(received.data()), qsizetype(received.size())), passedOn);
+        }
         else
             QCOMPARE(manager.GetRows(), tCustomMeteringRows { {} });
     }
