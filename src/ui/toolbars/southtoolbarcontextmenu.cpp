@@ -36,6 +36,7 @@ void cSouthToolbarContextMenu::SetTitle(const QString& title)
 {
     mPanel->SetStyle(8, true);
     mPanel->SetTitle(title, kTitleBandHeight, Qt::Horizontal, Qt::AlignHCenter);
+    mPanel->SetTitleTopMargin(kHandleOverlap);
 }
 
 void cSouthToolbarContextMenu::AttachToButton()

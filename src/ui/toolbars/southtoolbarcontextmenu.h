@@ -6,7 +6,7 @@
 // Geometry in the 800 x 600 page area: left 400 - width / 2, top 560 - height, width by height + 21
 // (the lowest 21 pixels overlap the toolbar's upper half, where the notch is). The content is a
 // styled panel (look 3, a gradient from (80, 80, 80, 240) to (40, 40, 40, 240)); SetTitle switches
-// it to look 8 with a 40-pixel title band.
+// it to look 8 with a 40-pixel title band, its text below the handle.
 //
 // Layers: the menu goes on its page's local layer 4 while it is not closed. While it is fully open
 // the handle lives beside it in the page; while closed or moving the handle lives on the dialog's
@@ -30,6 +30,9 @@ public:
     static constexpr int kMenuLayer = 4;
     static constexpr int kHandleLayer = 0;
     static constexpr int kToolbarOverlap = 21;
+    // The handle (the dialog's context-menu button, standing 15 pixels above the toolbar) moves with
+    // the content and covers the middle of its top 15 pixels in every position.
+    static constexpr int kHandleOverlap = 15;
 
     cSouthToolbarContextMenu(int width, int height, cFormBase* owner);
     ~cSouthToolbarContextMenu() override;

@@ -322,7 +322,9 @@ void cStyledPanel::RenderBackground()
     const bool horizontal = mTitleOrientation == Qt::Horizontal;
     if (mTitleBand) {
         QPainterPath band;
-        const QRect bandRect = horizontal ? QRect(0, 0, w, mTitleHeight) : QRect(0, 0, mTitleHeight, h);
+        // The band holds the title and the margin above it.
+        const int bandHeight = mTitleTopMargin + mTitleHeight;
+        const QRect bandRect = horizontal ? QRect(0, 0, w, bandHeight) : QRect(0, 0, bandHeight, h);
         cDrawingUtility::AddRoundedRectPath(&band, bandRect, mCornerRadius, true, horizontal, !horizontal, false);
         QLinearGradient gradient;
         cDrawingUtility::SetGradientFromRect(&gradient, bandRect, mTitleBandColour,

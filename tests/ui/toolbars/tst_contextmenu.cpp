@@ -109,6 +109,35 @@ private slots:
         QCOMPARE(panel->GetTitle(), QStringLiteral("Global Input Channels\nPreamp Option"));
     }
 
+    // Fully open, the handle stands on the menu's top edge: no part of the title is under it.
+    void TitleClearOfTheHandle()
+    {
+        sPage page;
+        auto* button = new cSwitchWidget(&page.mHost.mScreen);
+        button->setGeometry(336, 545, 128, 51); // the dialog's button: centred, 15 above the toolbar
+        cKivUIManagerHolder::Instance()->SetPopupMenuButton(button);
+        auto* menu = new cSouthToolbarContextMenu(210, 200, page.mPage);
+        menu->SetTitle(QStringLiteral("Global Input Channels\nPreamp Option"));
+        page.mPage->SetSouthToolbarContextMenu(menu);
+        page.mPage->SetContextMenuAvailable(true);
+        menu->Open();
+        QTRY_VERIFY(menu->IsOpen());
+        cStyledPanel* panel = menu->GetContentPanel();
+        const QRect handle(panel->mapFrom(button->parentWidget(), button->pos()), button->size());
+        QVERIFY(handle.intersects(panel->rect()));
+        // The title is white on a grey panel: count its ink under the handle and beside it.
+        const QImage look = toolbartest::RenderAlone(*panel);
+        int covered = 0;
+        int shown = 0;
+        for (int y = 0; y < panel->GetTitleHeight() + 20; ++y)
+            for (int x = 0; x < look.width(); ++x)
+                if (qGray(look.pixel(x, y)) > 200)
+                    ++(handle.contains(x, y) ? covered : shown);
+        QVERIFY(shown > 0);
+        QCOMPARE(covered, 0);
+        cKivUIManagerHolder::Instance()->SetPopupMenuButton(nullptr);
+    }
+
     void EnabledStateOffersAndWithdrawsTheMenu()
     {
         sPage page;
