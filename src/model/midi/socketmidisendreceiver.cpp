@@ -106,6 +106,12 @@ void cSocketMIDISendReceiver::TCPSendReady()
         mToSend.clear();
         return;
     }
+    if (mSocket->bytesToWrite() + mToSend.size() > kSendLimit) {
+        mToSend.clear();
+        EndConnection();
+        mSocket->abort();
+        return;
+    }
     const qint64 written = mSocket->write(mToSend);
     const qint64 asked = mToSend.size();
     mToSend.clear();

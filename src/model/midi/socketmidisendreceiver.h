@@ -13,6 +13,8 @@
 // The manager takes at most 1,024 bytes a tick. A peer that sends faster is held back by TCP itself:
 // the transport keeps at most kReceiveLimit bytes (and the socket as many again) and reads on only
 // when the manager has taken some, so a flooding peer costs bounded memory and loses no bytes.
+// A peer that stops reading while more than kSendLimit bytes wait to be written has gone: its
+// connection ends like one whose write fails.
 #pragma once
 
 #include "model/midi/abstractmidisendreceiver.h"
@@ -36,6 +38,7 @@ public:
     static constexpr char kMIDIManagerName[] = "MIDI Manager";
     static constexpr char kPatchManagerName[] = "Patch Manager";
     static constexpr int kReceiveLimit = 16 * 1024;
+    static constexpr int kSendLimit = 256 * 1024;
 
     cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE connectionIndex);
     ~cSocketMIDISendReceiver() override;

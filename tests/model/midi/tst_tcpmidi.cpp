@@ -118,6 +118,19 @@ private slots:
         BuildLinks(runtime);
         QVERIFY(!sixth->waitForDisconnected(100));
 
+        // Clients that stop reading while the console keeps transmitting are let go.
+        std::vector<UBYTE> sysEx(14000, 0x01);
+        sysEx.front() = 0xF0;
+        sysEx.back() = 0xF7;
+        const cVXNetMessage transmitted = vxtest::MakeMessage(midiManager.GetHandle(), cMIDIManager::kMIDIDataMethod, sysEx);
+        const auto transmitMore = [&] {
+            for (int i = 0; i < 32; ++i) {
+                runtime.Post(transmitted);
+                runtime.Drain();
+            }
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((transmitMore(), !ManagerIsServing(0) && !ManagerIsServing(3)), 30000);
+
         thread.quit();
         thread.wait();
         runtime.Drain();
