@@ -178,7 +178,16 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
 
 void cRegistryRouter::EntrypointMessage(cVXNetMessage& message)
 {
-    switch (message.GetMethod()) {
+    const UWORD method = message.GetMethod();
+    // Ticks, tocks and the print-out are this system's own: a peer that sent them could run every
+    // object's tick at its own rate (time limits counted in ticks would end early) or fill the disk
+    // with print-outs while the pump is busy writing them.
+    if (message.GetConnectionId() != kLocalConnection
+        && (method == M_REG_TICK || method == M_REG_TOCK || method == M_TEST_PRINT_MESS_POOLS)) {
+        VX_REPORT_ERROR("Router method 0x%X refused from connection %u", method, message.GetConnectionId());
+        return;
+    }
+    switch (method) {
     case M_REG_TICK:
         TickPass();
         break;

@@ -218,6 +218,28 @@ private slots:
         QVERIFY(capture.HasError("Find of a unit path refused from connection 3"));
     }
 
+    void aPeerCannotTickNorPrint()
+    {
+        QTemporaryDir dir;
+        const QString oldDir = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        QStringList log;
+        cTickingObject ticking("ticking", &log);
+        for (UWORD method : { M_REG_TICK, M_REG_TOCK, M_TEST_PRINT_MESS_POOLS })
+            runtime.Post(vxtest::MakeMessage(0, method, {}, 0, 3));
+        runtime.Drain();
+        const bool printed = QFile::exists(dir.filePath("Messpools.txt"));
+        QDir::setCurrent(oldDir);
+        QVERIFY(log.isEmpty());
+        QVERIFY(!printed);
+        QVERIFY(capture.HasError("Router method 0x1 refused from connection 3"));
+        runtime.Post(vxtest::MakeMessage(0, M_REG_TICK));
+        runtime.Drain();
+        QCOMPARE(log, (QStringList { "tick ticking", "tock ticking" }));
+    }
+
     void undeliverableMessagesAreDropped()
     {
         vxtest::cTestRuntime runtime;
