@@ -1,6 +1,7 @@
 #include "net/core/seekobject.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/networktransport.h"
 #include "net/core/registryrouter.h"
 
 #include <cstring>
@@ -12,6 +13,25 @@ void CopyName(char* dest, const char* source)
     const std::size_t length = std::min(std::strlen(source ? source : ""), std::size_t(cSeekNameCache::kNameSize - 1));
     std::memcpy(dest, source ? source : "", length);
     dest[length] = '\0';
+}
+
+// Whether an answer on `connectionId` can be the answer to a find of `name`. A local name is
+// answered by this system's router (connection 0); a "unit/name" path by that unit's connection, or
+// by the router when it could not reach the unit. Any other connection is a peer answering a find
+// it was never asked, which would link objects to the peer's choice.
+bool AnswerComesFromTheSoughtPlace(const char* name, UWORD connectionId)
+{
+    if (connectionId == kLocalConnection)
+        return true;
+    const char* slash = std::strchr(name, '/');
+    if (!slash)
+        return false;
+    cNetworkTransport* transport = GetNetworkTransport();
+    char host[cSeekNameCache::kNameSize];
+    if (!transport || !transport->GetHostNameOfConnection(connectionId, host, sizeof host))
+        return true; // a connection without a name cannot be told apart
+    const std::size_t hostLength = static_cast<std::size_t>(slash - name);
+    return std::strlen(host) == hostLength && std::strncmp(host, name, hostLength) == 0;
 }
 
 } // namespace
@@ -101,7 +121,13 @@ bool cSeekObject::Seek(const char* name)
 
 void cSeekObject::EntrypointMessage(cVXNetMessage& message)
 {
-    switch (message.GetMethod()) {
+    const UWORD method = message.GetMethod();
+    if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mSeekPending
+        && !AnswerComesFromTheSoughtPlace(mSeekName, message.GetConnectionId())) {
+        VX_REPORT_ERROR("Find answer for \"%s\" from connection %u ignored", mSeekName, message.GetConnectionId());
+        return;
+    }
+    switch (method) {
     case M_REPLY_OK:
         if (mSeekPending) {
             mSeekPending = false;

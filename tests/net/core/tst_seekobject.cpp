@@ -82,6 +82,22 @@ private slots:
         QCOMPARE(seeker.mFound.last(), QStringLiteral("Target:ffff:ffff"));
     }
 
+    // Only the place a find went to may answer it: a peer's answer neither links nor ends the find.
+    void answersFromElsewhereAreIgnored()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        vxtest::cRecordingProbe target("Target");
+        cSeeker seeker(5);
+        QVERIFY(!seeker.Seek("Target"));
+        runtime.Post(vxtest::MakeMessage(seeker.GetHandle(), M_REPLY_OK, { 0, 5 }, 0, 3));
+        runtime.Post(vxtest::MakeMessage(seeker.GetHandle(), M_REPLY_FAIL, {}, 0, 4));
+        runtime.Drain();
+        const QString handle = QString::number(target.GetHandle(), 16);
+        QCOMPARE(seeker.mFound, (QStringList { "Target:0:" + handle }));
+        QVERIFY(capture.HasError("Find answer for \"Target\" from connection 3 ignored"));
+    }
+
     void staleAnswersAreIgnored()
     {
         vxtest::cTestRuntime runtime;
