@@ -36,6 +36,9 @@ constexpr const char* kGenericMethodNames[kNumberOfGenericMethods] = {
 // Size of the subscription payload; remove requests read only the first 8 bytes.
 constexpr UWORD kInformRequestLength = 10;
 constexpr UWORD kRemoveRequestLength = 8;
+// Subscribers one peer connection may hold on one parameter. Links pair objects one to one, so a
+// unit needs a handful; without a bound a peer could make every change fan out without end.
+constexpr std::size_t kMaxPeerSubscribersPerParameter = 1024;
 
 } // namespace
 
@@ -227,9 +230,20 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
     }
 
     std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
-    for (const sInformListEntry& entry : list)
-        if (entry.mConnectionId == connectionId && entry.mHandle == handle && entry.mMethod == informMethod)
+    std::size_t fromConnection = 0;
+    for (const sInformListEntry& entry : list) {
+        if (entry.mConnectionId != connectionId)
+            continue;
+        if (entry.mHandle == handle && entry.mMethod == informMethod)
             return;
+        ++fromConnection;
+    }
+    if (connectionId != kLocalConnection && fromConnection >= kMaxPeerSubscribersPerParameter) {
+        VX_REPORT_ERROR("Add to inform list refused: connection %u already has %u subscribers, Object Name: \"%s\" "
+                        "Parameter: %d",
+                        connectionId, static_cast<unsigned>(fromConnection), mObjectName, index);
+        return;
+    }
     list.push_back({ connectionId, handle, informMethod, udp });
 
     cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);

@@ -349,6 +349,7 @@ void cSystemBuilder::RemoveConnection(UWORD connectionId)
 {
     QMutexLocker locker(&mListLock);
     if (mMode == 0) {
+        // An idle builder keeps its cache: the next command queued clears it before its first seek.
         if (mCommands.empty())
             return;
         ClearNameCache();

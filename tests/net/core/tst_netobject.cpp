@@ -115,6 +115,22 @@ private slots:
         QVERIFY(capture.HasError("Unknown Method: 555  Source: 3, ConnId: 0 ObjectName: \"Plain\""));
     }
 
+    // A peer connection cannot grow one parameter's subscribers without bound; this system's own can.
+    void peerSubscribersPerParameterAreBounded()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cRecordingProbe source("Source", 1);
+        for (UWORD connection : { UWORD(3), UWORD(0) }) {
+            for (UWORD handle = 1; handle <= 1025; ++handle)
+                runtime.Post(MakeSubscription(source.GetHandle(), M_OBJECT_ADD_TO_INFORM_LIST, connection, handle,
+                                              PARAMETER_BASE, PARAMETER_BASE));
+            runtime.Drain();
+        }
+        QCOMPARE(source.GetNumberOfInformListItems(PARAMETER_BASE), UWORD(1024 + 1025));
+        QCOMPARE(capture.CountErrors("Add to inform list refused: connection 3 already has 1024 subscribers"), 1);
+    }
+
     void removeAndDeleteLists()
     {
         vxtest::cTestRuntime runtime;
