@@ -107,10 +107,11 @@ cTorvBox::cTorvBox(QObject* application, int mode, sTorvBoxOptions options)
 
 cTorvBox::~cTorvBox()
 {
-    cRegistryLocker locker;
-
-    // 1. The MIDI-over-TCP server.
+    // 1. The MIDI-over-TCP server, before the registry lock is taken: the server thread deletes the
+    //    managers of the clients still connected, and that needs the lock.
     StopTCPMidiServerThread();
+
+    cRegistryLocker locker;
 
     // 2. DSP diagnostics; Ethernet link status driver; USB MIDI send/receiver; MMC mediator; MIDI
     //    manager; user profile manager; MIDI driver.

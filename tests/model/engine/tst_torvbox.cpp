@@ -22,6 +22,7 @@
 #include "model/midi/tcpmidiserver.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/sceneenvironment.h"
+#include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/discovery/findme.h"
 #include "net/files/batterybackedsrammanager.h"
@@ -33,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 #include <atomic>
@@ -358,12 +360,18 @@ private slots:
         options.mDiscoveryPort = 0; // a free port
         options.mMIDIOverTCPAddress = QHostAddress::LocalHost;
         options.mMIDIOverTCPPort = 0;
-        cTorvBox box(nullptr, cTorvBox::kUnitMode, std::move(options));
+        auto box = std::make_unique<cTorvBox>(nullptr, cTorvBox::kUnitMode, std::move(options));
         // The unit's MIDI-over-TCP server listens (on loopback here).
-        auto* midiServer = dynamic_cast<cTCPMidiServerThread*>(box.GetTCPMidiServerThread());
+        auto* midiServer = dynamic_cast<cTCPMidiServerThread*>(box->GetTCPMidiServerThread());
         QVERIFY(midiServer);
-        QVERIFY(midiServer->WaitForServerPort() != 0);
-        cFindMe* answerer = box.GetFindMe();
+        const quint16 midiPort = midiServer->WaitForServerPort();
+        QVERIFY(midiPort != 0);
+        // A MIDI client is still connected when the engine shuts down (at the end).
+        QTcpSocket midiClient;
+        midiClient.connectToHost(QHostAddress::LocalHost, midiPort);
+        QVERIFY(midiClient.waitForConnected(5000));
+        QTRY_VERIFY((cRegistryLocker(), GetRegistryRouter()->FindObject("TCP MIDI Manager 00") != nullptr));
+        cFindMe* answerer = box->GetFindMe();
         QVERIFY(answerer);
         QCOMPARE(answerer->GetFindText(), QStringLiteral("Dravo Find"));
         const quint16 port = answerer->GetLocalPort();
@@ -389,10 +397,14 @@ private slots:
 
         // A new box name reaches the answerer.
         cRecordingProbe sender("Name Sender");
-        runtime.Post(vxtest::MakeMessage(box.GetIdentification()->GetHandle(), cTorvIdentification::M_NAME,
+        runtime.Post(vxtest::MakeMessage(box->GetIdentification()->GetHandle(), cTorvIdentification::M_NAME,
                                          { 'S', 't', 'a', 'g', 'e', ' ', ' ' }, sender.GetHandle()));
         runtime.Drain();
         QCOMPARE(ask(), QByteArray("Stage", 6));
+
+        // The engine shuts down with the client connected: its manager goes with the server.
+        box.reset();
+        QVERIFY((cRegistryLocker(), GetRegistryRouter()->FindObject("TCP MIDI Manager 00") == nullptr));
     }
 
     void aDeviceThatFailsToOpenStopsTheBuild()
