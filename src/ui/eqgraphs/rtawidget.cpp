@@ -25,7 +25,9 @@ constexpr const char* kBandLabels[cRTAWidget::kMaxBands] = {
 constexpr eMeterType kLeftBandType = static_cast<eMeterType>(49);
 constexpr eMeterType kRightBandType = static_cast<eMeterType>(50);
 constexpr int kPanelStyle = 8;
-constexpr int kBandGroupGap = 20;
+// The panel leaves 649 pixels between its margins: 31 columns of 20 (the widest frequency, with a
+// gap to its neighbours) and the two gaps between the band groups.
+constexpr int kBandGroupGap = 14;
 
 QSpacerItem* ExpandingSpacer()
 {

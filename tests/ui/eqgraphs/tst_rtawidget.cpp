@@ -3,6 +3,7 @@
 // the peak band through the repeater's method 5036 and a stand-in "Bank Switcher Manager"'s
 // show-peak-band setting (parameter 9).
 #include "console/metering/meteringutility.h"
+#include "support/artworkfonts.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -14,6 +15,7 @@
 
 #include <QLayout>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
 namespace tst_rtawidget {
@@ -104,23 +106,52 @@ private slots:
         display.show();
         QVERIFY(QTest::qWaitForWindowExposed(&display));
         QCOMPARE(display.GetPanel()->size(), QSize(701, 235));
-        // Columns 20 pixels apart, 20 more between bands 9 and 10 and between 19 and 20.
+        // Columns 20 pixels apart, 14 more between bands 9 and 10 and between 19 and 20: the 649
+        // pixels the panel leaves hold 31 columns of 20 and the two gaps.
         auto step = [&display](int b) {
             return display.GetLeftMeters()[b + 1]->x() - display.GetLeftMeters()[b]->x();
         };
-        // The panel leaves 649 pixels for 31 columns of 20 and the two gaps (660): the layout
-        // takes the 11 pixels from the columns, so a column step is 19 or 20.
-        for (int b = 0; b + 1 < 31; ++b) {
-            const int column = step(b) - ((b == 9 || b == 19) ? 20 : 0);
-            QVERIFY2(column == 19 || column == 20, qPrintable(QStringLiteral("band %1: %2").arg(b).arg(step(b))));
-        }
-        const int rightGap = display.GetRightMeters()[10]->x() - display.GetRightMeters()[9]->x();
-        QVERIFY(rightGap == 39 || rightGap == 40);
+        for (int b = 0; b + 1 < 31; ++b)
+            QVERIFY2(step(b) == ((b == 9 || b == 19) ? 34 : 20), qPrintable(QStringLiteral("band %1: %2").arg(b).arg(step(b))));
+        QCOMPARE(display.GetRightMeters()[10]->x() - display.GetRightMeters()[9]->x(), 34);
         QVERIFY(display.GetRightMeters()[0]->y() > display.GetLeftMeters()[0]->y());
         // The panel's solid fill, and the logo over its title band.
         const QImage panel = display.GetPanel()->grab().toImage();
         QCOMPARE(panel.pixelColor(300, 4), QColor(35, 35, 120));
         QCOMPARE(display.GetLogo()->geometry(), QRect(display.GetPanel()->pos(), QSize(32, 235)));
+    }
+
+    // Each band's frequency is printed under its meter, its ink clear of its neighbours'.
+    void labelsApartUnderTheirMeters()
+    {
+        vxtest::LoadArtworkFonts();
+        cTestRuntime runtime;
+        sScreen screen(runtime);
+        cRTAWidget& display = screen.mDisplay;
+        display.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&display));
+        int previousRight = -1;
+        for (int b = 0; b < 31; ++b) {
+            cTextDisplay* label = display.GetLeftLabels()[b];
+            QImage ink(label->size(), QImage::Format_ARGB32);
+            ink.fill(Qt::transparent);
+            label->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+            int left = ink.width();
+            int right = -1;
+            for (int x = 0; x < ink.width(); ++x)
+                for (int y = 0; y < ink.height(); ++y)
+                    if (qAlpha(ink.pixel(x, y)) > 0) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            QVERIFY2(right >= 0, qPrintable(label->GetText()));
+            const int x = label->mapTo(&display, QPoint(0, 0)).x();
+            const QRect meter(display.GetLeftMeters()[b]->mapTo(&display, QPoint(0, 0)), display.GetLeftMeters()[b]->size());
+            QVERIFY2(x + left > previousRight + 2, qPrintable(label->GetText())); // two blank columns at least
+            previousRight = x + right;
+
+            QVERIFY2(std::abs((x + left + x + right) / 2 - meter.center().x()) <= 1, qPrintable(label->GetText()));
+        }
     }
 
     void levelsReachTheMeters()
