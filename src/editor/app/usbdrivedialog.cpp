@@ -5,6 +5,15 @@
 #include "ui_usbdrivedialog.h"
 
 #include <QFileDialog>
+#include <QLayout>
+
+namespace {
+
+// The widest the path may make the dialog; a longer path shows with its middle elided and whole in
+// the tool tip.
+constexpr int kPathMaxWidth = 360;
+
+} // namespace
 
 cUSBDriveDialog::cUSBDriveDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint)
@@ -12,14 +21,15 @@ cUSBDriveDialog::cUSBDriveDialog(QWidget* parent)
 {
     mUi->setupUi(this);
     setWindowTitle(QStringLiteral("USB Drive"));
-    setFixedSize(sizeHint());
+    // The dialog keeps to its content's size as the texts change (path, state, connection button).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     connect(mUi->mChooseButton, &QPushButton::clicked, this, &cUSBDriveDialog::ChooseButtonClicked);
     connect(mUi->mOKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(mUi->mClearButton, &QPushButton::clicked, this, &cUSBDriveDialog::ClearPath);
 
     mStartFolder = GetUSBDriveLocation();
     if (!IsUSBDriveLocationDefault())
-        mUi->mUSBPathLabel->setText(mStartFolder);
+        SetPath(mStartFolder);
 
     FollowFileManager();
     UpdateClearButton();
@@ -57,18 +67,17 @@ void cUSBDriveDialog::ChooseButtonClicked()
     const QString folder = AskForFolder();
     if (folder.isEmpty())
         return;
-    mUi->mUSBPathLabel->setText(folder);
+    SetPath(folder);
     ConnectUSB();
     UpdateClearButton();
 }
 
 void cUSBDriveDialog::ConnectUSB()
 {
-    const QString path = mUi->mUSBPathLabel->text();
-    if (path.isEmpty())
+    if (mPath.isEmpty())
         return;
-    SetUSBDriveLocation(path);
-    cFileManager::Instance()->SetUSBPaths(path, path);
+    SetUSBDriveLocation(mPath);
+    cFileManager::Instance()->SetUSBPaths(mPath, mPath);
 }
 
 void cUSBDriveDialog::DisconnectUSB()
@@ -78,7 +87,7 @@ void cUSBDriveDialog::DisconnectUSB()
 
 void cUSBDriveDialog::ClearPath()
 {
-    mUi->mUSBPathLabel->clear();
+    SetPath(QString());
     ClearUSBDriveLocation();
     cFileManager::Instance()->SetUSBPaths(QString(), QString());
     UpdateClearButton();
@@ -100,5 +109,13 @@ void cUSBDriveDialog::USBHotplugChanged(bool present)
 
 void cUSBDriveDialog::UpdateClearButton()
 {
-    mUi->mClearButton->setVisible(!mUi->mUSBPathLabel->text().isEmpty());
+    mUi->mClearButton->setVisible(!mPath.isEmpty());
+}
+
+void cUSBDriveDialog::SetPath(const QString& path)
+{
+    mPath = path;
+    QLabel* label = mUi->mUSBPathLabel;
+    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, kPathMaxWidth));
+    label->setToolTip(label->text() == path ? QString() : path);
 }

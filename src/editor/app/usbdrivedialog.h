@@ -38,11 +38,14 @@ protected:
 
 private:
     void UpdateClearButton();
+    // The chosen folder; the label shows it, elided when long.
+    void SetPath(const QString& path);
     // Listens to the present file manager's hot-plug signal (once per manager) and shows its state.
     void FollowFileManager();
 
     Ui::cUSBDriveDialog* mUi;
     QString mStartFolder;
+    QString mPath;
     QPointer<cFileManager> mFileManager;
     QMetaObject::Connection mConnectionButtonConnection;
 };

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 namespace tst_setupdialogs {
@@ -71,6 +72,7 @@ private slots:
     void usbDriveChooseConnectAndClear();
     void usbDriveCancelledChooserChangesNothing();
     void usbDriveFollowsThePresence();
+    void usbDriveTextsFit();
 };
 
 void tst_SetupDialogs::init()
@@ -296,6 +298,33 @@ void tst_SetupDialogs::usbDriveFollowsThePresence()
     QVERIFY(drive.remove());
     QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(&dialog, "mStateLabel")->text(), QStringLiteral("Not Connected"), 5000);
     QCOMPARE(Child<QPushButton>(&dialog, "mConnectionButton")->text(), QStringLiteral("Connect USB"));
+}
+
+// A long stored path and either state of the connection: every text is shown whole within its
+// widget (a path too long for the dialog elided, whole in the tool tip).
+void tst_SetupDialogs::usbDriveTextsFit()
+{
+    QTemporaryDir drive;
+    const QString longPath = drive.path() + QStringLiteral("/a folder of a very long name on the drive/and one more below it");
+    QVERIFY(QDir().mkpath(longPath));
+    SetUSBDriveLocation(longPath);
+    cScriptedUSBDriveDialog dialog;
+    dialog.show();
+    auto fits = [](QWidget* widget, const QString& text, int margin) {
+        return widget->fontMetrics().horizontalAdvance(text) + margin <= widget->width();
+    };
+    auto* path = Child<QLabel>(&dialog, "mUSBPathLabel");
+    auto* connection = Child<QPushButton>(&dialog, "mConnectionButton");
+    auto* state = Child<QLabel>(&dialog, "mStateLabel");
+    QVERIFY(fits(path, path->text(), 0));
+    QVERIFY(path->text() == longPath || path->toolTip() == longPath);
+    QVERIFY(dialog.width() <= 600);
+    QTest::mouseClick(connection, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Connected"), 5000);
+    QTRY_VERIFY(fits(connection, connection->text(), 8) && fits(state, state->text(), 0));
+    QTest::mouseClick(connection, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(state->text(), QStringLiteral("Not Connected"), 5000);
+    QTRY_VERIFY(fits(connection, connection->text(), 8) && fits(state, state->text(), 0));
 }
 
 VX_TEST_CLASS(tst_SetupDialogs)
