@@ -19,6 +19,11 @@ std::atomic<tRouterCreatedHook> gRouterCreatedHook { nullptr };
 
 constexpr std::size_t kMaxPathLength = 128;
 
+// Pooled messages kept for this system's own posts: a peer that sends faster than the pump
+// delivers fills the pools up to here, and ticks and the program's own changes still get through.
+constexpr UWORD kSmallReservedForLocal = 10000;
+constexpr UWORD kLargeReservedForLocal = 10;
+
 } // namespace
 
 cRegistryRouter::cRegistryRouter()
@@ -126,6 +131,18 @@ void cRegistryRouter::PostNetMessage(const cVXNetMessage& message)
 bool cRegistryRouter::AddMessageToMessageBuffer(const cVXNetMessage& message)
 {
     QMutexLocker locker(&mBufferLock);
+    if (message.GetConnectionId() != kLocalConnection) {
+        const bool small = message.GetLength() <= cVXNetMessagePool::kSmallPayload;
+        const UWORD free = small ? mPools.Small().GetFreeCount() : mPools.Large().GetFreeCount();
+        if (free <= (small ? kSmallReservedForLocal : kLargeReservedForLocal)) {
+            if (!mPeerLimitReported) {
+                mPeerLimitReported = true;
+                VX_REPORT_ERROR("Message Pools Full for connections, message from connection %u dropped",
+                                message.GetConnectionId());
+            }
+            return false;
+        }
+    }
     sPooledVXNetMessage* pooled = mPools.GetVXNetMessage(message.GetLength());
     const int write = mWriteIndex.load(std::memory_order_relaxed);
     const int next = (write + 1) % kRingSize;

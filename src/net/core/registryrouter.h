@@ -103,6 +103,7 @@ private:
     cVXNetMessagePool mPools;
     std::atomic<bool> mDispatchEnabled { true };
     bool mPoolsFullReported = false;
+    bool mPeerLimitReported = false;
 
     QMutex mPumpMutex;
     QWaitCondition mPumpWake;

@@ -311,6 +311,25 @@ private slots:
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50001));
     }
 
+    // A peer's flood leaves room for this system's own messages.
+    void peersCannotTakeTheLastPooledMessages()
+    {
+        vxtest::cTestRuntime runtime; // no pump: nothing is delivered
+        vxtest::cReportCapture capture;
+        const cVXNetMessage fromPeer = vxtest::MakeMessage(5, PARAMETER_BASE, { 1, 2 }, 7, 3);
+        for (int i = 0; i < 50000; ++i)
+            runtime.Post(fromPeer);
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(40000));
+        QCOMPARE(capture.CountErrors("Message Pools Full for connections, message from connection 3 dropped"), 1);
+        for (int i = 0; i < 10000; ++i)
+            runtime.Post(vxtest::MakeMessage(5, PARAMETER_BASE, { 1, 2 }));
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50000));
+        const std::vector<UBYTE> large(300);
+        for (int i = 0; i < 50; ++i)
+            runtime.Post(vxtest::MakeMessage(5, PARAMETER_BASE, large, 7, 3));
+        QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50040));
+    }
+
     void disabledDispatchKeepsMessages()
     {
         vxtest::cTestRuntime runtime;
