@@ -10,6 +10,7 @@
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/surfacesim/pagetourstops.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
@@ -78,6 +79,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace tst_editorpagetour {
 
@@ -107,7 +110,6 @@ private:
     // Opens a page's context menu from the south toolbar's button, pictures it and closes it.
     void OpenContextMenu(cSouthToolbarContextMenu* menu, const char* picture);
     void SelectToolbarChannel(cChannelSelectionSouthToolbar::eChannelGroup group, int button);
-    void LoadProgram(int unit, UWORD program);
     void Shoot(const QString& name);
 
     QTemporaryDir mHome;
@@ -205,10 +207,6 @@ void tst_EditorPageTour::ProcessingTour()
     SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_INPUTS, 0);
     QTRY_VERIFY(form->GetChannel() != nullptr);
     using P = cProcessingForm;
-    const auto is = [](auto* tag) {
-        using tPage = std::remove_pointer_t<decltype(tag)>;
-        return [](QWidget* page) { return dynamic_cast<tPage*>(page) != nullptr; };
-    };
     // The Overview tab shows first; a press on a tile opens its stage's tab.
     QTRY_VERIFY(form->GetSubPage(P::PAGE_INPUT_OVERVIEW) && form->GetSubPage(P::PAGE_INPUT_OVERVIEW)->isVisible());
     auto* overview = dynamic_cast<cInputOverviewForm*>(form->GetSubPage(P::PAGE_INPUT_OVERVIEW));
@@ -217,62 +215,27 @@ void tst_EditorPageTour::ProcessingTour()
     QWidget* compressorTile = overview->GetLayout()->mCompressorOverview;
     QTest::mouseClick(compressorTile, Qt::LeftButton, {}, compressorTile->rect().center());
     QTRY_VERIFY(form->GetLayout()->mTabWidget->GetCurrentTab() == form->GetTab(P::TAB_COMP));
-    ShowProcessingTab(form, P::TAB_PREAMP, P::PAGE_PREAMP, is((cPreampForm*)nullptr), "input-preamp");
-    OpenContextMenu(dynamic_cast<cPreampForm*>(form->GetSubPage(P::PAGE_PREAMP))->GetOptionsMenu(),
-                    "input-preamp-options");
-    ShowProcessingTab(form, P::TAB_GATE, P::PAGE_GATE, is((cGateForm*)nullptr), "input-gate");
-    ShowProcessingTab(form, P::TAB_PEQ, P::PAGE_PEQ, is((cParametricForm*)nullptr), "input-peq");
-    OpenContextMenu(dynamic_cast<cParametricForm*>(form->GetSubPage(P::PAGE_PEQ))->GetOptionsMenu(),
-                    "input-peq-options");
-    ShowProcessingTab(form, P::TAB_COMP, P::PAGE_COMPRESSOR, is((cCompressorForm*)nullptr), "input-comp");
-    ShowProcessingTab(form, P::TAB_INPUT_DELAY, P::PAGE_INPUT_DELAY, is((cInputDelayForm*)nullptr), "input-delay");
-    OpenContextMenu(dynamic_cast<cInputDelayForm*>(form->GetSubPage(P::PAGE_INPUT_DELAY))->GetContextMenu(),
-                    "input-delay-units");
-    ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, is((cInsertForm*)nullptr), "input-insert");
-    ShowProcessingTab(form, P::TAB_ROUTING, P::PAGE_ROUTING, is((cRoutingForm*)nullptr), "input-routing");
-    if (QTest::currentTestFailed())
-        return;
-    OpenContextMenu(dynamic_cast<cRoutingForm*>(form->GetSubPage(P::PAGE_ROUTING))->GetDirectOutContextMenu(),
-                    "input-routing-dir-out-src");
-    if (QTest::currentTestFailed())
-        return;
+    const auto visit = [&](const pagetour::sProcessingStop& stop) {
+        ShowProcessingTab(form, stop.mTab, stop.mPage, stop.mIsReal, stop.mPicture);
+        if (QTest::currentTestFailed() || !stop.mMenu)
+            return;
+        OpenContextMenu(stop.mMenu(form->GetSubPage(stop.mPage)), stop.mMenuPicture);
+    };
+    for (const pagetour::sProcessingStop& stop : pagetour::InputStops()) {
+        visit(stop);
+        if (QTest::currentTestFailed())
+            return;
+    }
 
     cChannel* input = form->GetChannel();
     SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_MIX, 0);
     QTRY_VERIFY(form->GetChannel() != nullptr && form->GetChannel() != input);
     QCOMPARE(int(form->GetChannel()->GetSlotType()), int(SLOT_MIX));
-    ShowProcessingTab(form, P::TAB_GEQ, P::PAGE_GEQ, is((cGraphicEQForm*)nullptr), "mix-geq");
-    ShowProcessingTab(form, P::TAB_PEQ, P::PAGE_PEQ, is((cParametricForm*)nullptr), "mix-peq");
-    ShowProcessingTab(form, P::TAB_COMP, P::PAGE_COMPRESSOR, is((cCompressorForm*)nullptr), "mix-comp");
-    ShowProcessingTab(form, P::TAB_MIX_DELAY, P::PAGE_MIX_DELAY, is((cMixDelayForm*)nullptr), "mix-delay");
-    OpenContextMenu(dynamic_cast<cMixDelayForm*>(form->GetSubPage(P::PAGE_MIX_DELAY))->GetContextMenu(),
-                    "mix-delay-units");
-    ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, is((cInsertForm*)nullptr), "mix-insert");
-}
-
-void tst_EditorPageTour::LoadProgram(int unit, UWORD program)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, "FX Manager %02d", unit + 1);
-    UWORD handle = 0;
-    {
-        cRegistryLocker locker;
-        cNetObject* manager = GetRegistryRouter()->FindObject(name);
-        QVERIFY2(manager, name);
-        handle = manager->GetHandle();
+    for (const pagetour::sProcessingStop& stop : pagetour::MixStops()) {
+        visit(stop);
+        if (QTest::currentTestFailed())
+            return;
     }
-    // A version-2 status, as a library recall sends it: the program, a name, the 24 first-page
-    // values (each clamped into its parameter's range by the manager) and the mix.
-    cVXNetMessage message(72);
-    message.SetDestination(handle);
-    message.SetMethod(0x1064);
-    message.SetUBYTE(2, 0);
-    message.SetUWORD(program, 1);
-    const char label[] = "Tour";
-    for (UWORD i = 0; i < sizeof label; ++i)
-        message.SetUBYTE(UBYTE(label[i]), UWORD(3 + i));
-    message.SetUWORD(22, 70);
-    GetRegistryRouter()->PostNetMessage(message);
 }
 
 void tst_EditorPageTour::FXTour()
@@ -280,14 +243,10 @@ void tst_EditorPageTour::FXTour()
     PressTFTKey(TFT_FX);
     cFXForm* form = nullptr;
     QTRY_VERIFY((form = FindIn<cFXForm>(mWindow)) != nullptr);
-    constexpr int kUnit = 2;
+    constexpr int kUnit = pagetour::kFXUnit;
     QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
     QTRY_COMPARE(int(form->GetSelectedFXUnit()), kUnit);
 
-    const auto is = [](auto* tag) {
-        using tPanel = std::remove_pointer_t<decltype(tag)>;
-        return std::function<bool(QWidget*)>([](QWidget* panel) { return dynamic_cast<tPanel*>(panel) != nullptr; });
-    };
     // Pages and views a panel has beyond its first, pictured after it.
     const auto dynamicEQViews = [this](QWidget* panel) {
         auto* eq = dynamic_cast<cDynamicEQ4ControlUnit*>(panel);
@@ -318,30 +277,20 @@ void tst_EditorPageTour::FXTour()
         QTRY_VERIFY(test->GetParamPage(1)->isVisible() && !test->GetParamPage(0)->isVisible());
         Shoot(QStringLiteral("fx-testpanel-page2"));
     };
-    const struct
-    {
-        UWORD mProgram;
-        std::function<bool(QWidget*)> mIsPanel;
-        const char* mPicture;
-        std::function<void(QWidget*)> mMore;
-    } programs[] = {
-        { 21, is((cDeEsserControlUnit*)nullptr), "fx-deesser", {} },
-        { 31, is((cTransientDesignerControlUnit*)nullptr), "fx-transient", {} },
-        { 28, is((cDynamicEQ4ControlUnit*)nullptr), "fx-dynamiceq", dynamicEQViews },
-        { 29, is((cMultiBCompressorFourControlUnit*)nullptr), "fx-multiband4", multibandViews },
-        { 30, is((cMultiBCompressorThreeControlUnit*)nullptr), "fx-multiband3", {} },
-        { 24, is((cSDRAMTestV4FXControlUnit*)nullptr), "fx-memorytest4", {} },
-        { 32, is((cTestFXControlUnit*)nullptr), "fx-testpanel", testPanelPage2 },
+    const std::map<std::string, std::function<void(QWidget*)>> more {
+        { "fx-dynamiceq", dynamicEQViews },
+        { "fx-multiband4", multibandViews },
+        { "fx-testpanel", testPanelPage2 },
     };
-    for (const auto& program : programs) {
-        LoadProgram(kUnit, program.mProgram);
+    for (const pagetour::sFXStop& program : pagetour::FXStops()) {
+        QVERIFY2(pagetour::LoadProgram(kUnit, program.mProgram), program.mPicture);
         QTRY_VERIFY2_WITH_TIMEOUT(program.mIsPanel(form->GetFrontPanel(kUnit))
                                       && form->GetShownPanel() == form->GetFrontPanel(kUnit),
                                   program.mPicture, 15000);
         QVERIFY(form->GetShownPanel()->isVisible());
         Shoot(QString::fromLatin1(program.mPicture));
-        if (program.mMore)
-            program.mMore(form->GetShownPanel());
+        if (const auto views = more.find(program.mPicture); views != more.end())
+            views->second(form->GetShownPanel());
         if (QTest::currentTestFailed())
             return;
     }
@@ -420,7 +369,7 @@ void tst_EditorPageTour::SetupTour()
     PressTFTKey(TFT_SETUP);
     cSetupForm* form = nullptr;
     QTRY_VERIFY((form = FindIn<cSetupForm>(mWindow)) != nullptr);
-    static const char* const kGroups[] = { "audio", "control", "memory", "config", "utility" };
+    const auto& kGroups = pagetour::kSetupGroups;
     for (int group = 0; group < cSetupForm::GROUP_COUNT; ++group) {
         cTab* meta = form->GetMetaTab(group);
         QVERIFY(meta);
@@ -428,26 +377,7 @@ void tst_EditorPageTour::SetupTour()
         QTRY_COMPARE(form->GetUi()->mMetaTabWidget->GetCurrentTab(), meta);
         Shoot(QStringLiteral("setup-%1").arg(QString::fromLatin1(kGroups[group])));
     }
-    const struct
-    {
-        int mGroup;
-        int mTab;
-        std::function<bool(QWidget*)> mIsReal;
-        const char* mPicture;
-    } pages[] = {
-        { cSetupForm::GROUP_MEMORY, cSetupForm::TAB_SHOW_MANAGER,
-          [](QWidget* page) { return dynamic_cast<cShowManagerForm*>(page) != nullptr; }, "setup-shows" },
-        { cSetupForm::GROUP_MEMORY, cSetupForm::TAB_LIBRARY_MANAGER,
-          [](QWidget* page) { return dynamic_cast<cLibraryManagerForm*>(page) != nullptr; }, "setup-libraries" },
-        { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_NAME_AND_COLOUR,
-          [](QWidget* page) { return dynamic_cast<cNameAndColourForm*>(page) != nullptr; }, "setup-namecolour" },
-        { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_MIDI,
-          [](QWidget* page) { return dynamic_cast<cMIDIForm*>(page) != nullptr; }, "setup-midi" },
-        { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_SOFTKEYS,
-          [](QWidget* page) { return QByteArray(page->metaObject()->className()) == "cSoftkeySetupForm"; },
-          "setup-softkeys" },
-    };
-    for (const auto& page : pages) {
+    for (const pagetour::sSetupStop& page : pagetour::SetupStops()) {
         form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(page.mGroup));
         cTab* tab = form->GetTab(page.mTab);
         QVERIFY2(tab && tab->IsVisible(), page.mPicture);

@@ -1,0 +1,407 @@
+// The page tour as a benchmark: the whole editor program runs in this process (offscreen, with the
+// seams main.cpp registers, in a home of its own) and goes through the touch-screen pages a user
+// reaches with the TFT keys and the channel-selection toolbar: every TFT key, the processing tabs
+// of an input and of a mix with their context menus, FX unit 3 running each dynamics program with
+// its back panel and outputs, an FX return's "FX Unit" tab, every Setup page of every group, every
+// I/O tab and the scene safes. The stops are the page tour test's (editor/surfacesim/pagetourstops.h).
+// Figures: resident memory (VmRSS) before the first tour, after 1 and after 10 tours, and the
+// longest time the GUI thread did not turn its event loop during the tours (a 1 ms heartbeat
+// timer records the largest gap between its beats; a click's or a tab change's handling counts).
+// The editor program runs once per process, so one iteration.
+#include "editor/app/editormainwindow.h"
+#include "editor/surfacecontrols/channelselectbutton.h"
+#include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
+#include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/surfacesim/pagetourstops.h"
+#include "editor/surfacesim/tftbuttonsimform.h"
+#include "editor/surfacesim/touchscreensimformwindow.h"
+#include "editor/surfacesim/touchscreenwindowseams.h"
+#include "fxpanels/page/fxform.h"
+#include "fxpanels/page/fxunitform.h"
+#include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
+#include "fxpanels/panels/fxunitbutton.h"
+#include "touchscreen/forms/outputs/outputsform.h"
+#include "touchscreen/forms/scenes/scenesafesform.h"
+#include "touchscreen/forms/scenes/scenestabform.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/framework/popupmessage.h"
+#include "ui/switches/switchwidget.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tabwidget.h"
+#include "ui_channelselectionsouthtoolbar.h"
+#include "ui_outputsform.h"
+#include "ui_processingform.h"
+#include "ui_scenestabform.h"
+#include "ui_setupform.h"
+#include "ui_touchscreensimformwindow.h"
+
+#include "bench/offscreenmain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using editorruntest::FindIn;
+
+// VmRSS of this process in MiB, or -1.
+double ResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// The largest gap between the beats of a 1 ms timer on the GUI thread.
+class cHeartbeat
+{
+public:
+    cHeartbeat()
+    {
+        mTimer.setTimerType(Qt::PreciseTimer);
+        mTimer.setInterval(1);
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            const qint64 now = mClock.nsecsElapsed();
+            mLongest = std::max(mLongest, now - mLast);
+            mLast = now;
+        });
+        mClock.start();
+        mLast = mClock.nsecsElapsed();
+        mTimer.start();
+    }
+    double LongestMs() const { return double(mLongest) / 1e6; }
+
+private:
+    QTimer mTimer;
+    QElapsedTimer mClock;
+    qint64 mLast = 0;
+    qint64 mLongest = 0;
+};
+
+// Turns the event loop until `done` holds (the harness's wait; the program's own code never waits).
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+class cTour
+{
+public:
+    cTour(cTouchScreenSimFormWindow* window) : mWindow(window), mDialog(window->GetUserInterfaceDialog()) {}
+
+    // One tour; false with the stop it did not reach in Failed().
+    bool Run()
+    {
+        if (!mDialog)
+            return Fail("no touch-screen dialog");
+        for (eTFTSwitchStates key : { TFT_METERS, TFT_GANGING })
+            if (!PressTFTKey(key))
+                return false;
+        return Processing() && FX() && FXUnitTab() && Setup() && IO() && Scenes();
+    }
+    const QString& Failed() const { return mFailed; }
+    int Stops() const { return mStops; }
+
+private:
+    bool Fail(const QString& where)
+    {
+        mFailed = where;
+        return false;
+    }
+    bool Reached(bool reached, const char* where)
+    {
+        if (!reached)
+            return Fail(QString::fromLatin1(where));
+        ++mStops;
+        return true;
+    }
+
+    bool PressTFTKey(eTFTSwitchStates state)
+    {
+        QTest::mouseClick(mWindow->GetUi()->mTFTButtonSimForm->GetButtons()[state], Qt::LeftButton);
+        return Reached(WaitFor([&] { return mDialog->GetCurrentTFTState() == state; }), "TFT key");
+    }
+
+    template <typename tForm>
+    tForm* Find()
+    {
+        tForm* form = nullptr;
+        WaitFor([&] { return (form = FindIn<tForm>(mWindow)) != nullptr && form->isVisible(); });
+        return form;
+    }
+
+    bool SelectToolbarChannel(cChannelSelectionSouthToolbar::eChannelGroup group, int button)
+    {
+        auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(mWindow);
+        if (!toolbar)
+            return Fail(QStringLiteral("no channel toolbar"));
+        QTest::mouseClick(toolbar->GetGroupSwitch(group), Qt::LeftButton);
+        if (!WaitFor([&] { return toolbar->GetCurrentGroup() == group; }))
+            return Fail(QStringLiteral("toolbar group"));
+        QTest::mouseClick(toolbar->GetChannelButtons().at(std::size_t(button)), Qt::LeftButton);
+        return true;
+    }
+
+    bool ProcessingStop(cProcessingForm* form, const pagetour::sProcessingStop& stop)
+    {
+        cTab* tab = form->GetTab(stop.mTab);
+        if (!tab || !WaitFor([&] { return tab->IsVisible(); }))
+            return Fail(QString::fromLatin1(stop.mPicture));
+        form->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
+        if (!Reached(WaitFor([&] { return form->GetSubPage(stop.mPage) && form->GetSubPage(stop.mPage)->isVisible(); })
+                         && stop.mIsReal(form->GetSubPage(stop.mPage)),
+                     stop.mPicture))
+            return false;
+        if (!stop.mMenu)
+            return true;
+        cSouthToolbarContextMenu* menu = stop.mMenu(form->GetSubPage(stop.mPage));
+        cSwitchWidget* button = mDialog->GetContextMenuButton();
+        if (!menu || !button || !button->isEnabled())
+            return Fail(QString::fromLatin1(stop.mMenuPicture));
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!Reached(WaitFor([&] { return !menu->IsClosed() && menu->isVisible(); }), stop.mMenuPicture))
+            return false;
+        menu->Close();
+        return WaitFor([&] { return menu->IsClosed(); }) || Fail(QString::fromLatin1(stop.mMenuPicture));
+    }
+
+    bool Processing()
+    {
+        if (!PressTFTKey(TFT_PROCESSING))
+            return false;
+        auto* form = Find<cProcessingForm>();
+        if (!form || !SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_INPUTS, 0))
+            return Fail(QStringLiteral("processing page"));
+        if (!WaitFor([&] { return form->GetChannel() && form->GetChannel()->GetSlotType() == SLOT_INPUT; }))
+            return Fail(QStringLiteral("input 1"));
+        for (const pagetour::sProcessingStop& stop : pagetour::InputStops())
+            if (!ProcessingStop(form, stop))
+                return false;
+        if (!SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_MIX, 0)
+            || !WaitFor([&] { return form->GetChannel() && form->GetChannel()->GetSlotType() == SLOT_MIX; }))
+            return Fail(QStringLiteral("mix 1"));
+        for (const pagetour::sProcessingStop& stop : pagetour::MixStops())
+            if (!ProcessingStop(form, stop))
+                return false;
+        return true;
+    }
+
+    bool FX()
+    {
+        if (!PressTFTKey(TFT_FX))
+            return false;
+        auto* form = Find<cFXForm>();
+        if (!form)
+            return Fail(QStringLiteral("FX page"));
+        constexpr int kUnit = pagetour::kFXUnit;
+        QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
+        if (!WaitFor([&] { return form->GetSelectedFXUnit() == kUnit; }))
+            return Fail(QStringLiteral("FX unit 3"));
+        for (const pagetour::sFXStop& stop : pagetour::FXStops()) {
+            if (!pagetour::LoadProgram(kUnit, stop.mProgram))
+                return Fail(QStringLiteral("FX manager"));
+            if (!Reached(WaitFor([&] {
+                             return stop.mIsPanel(form->GetFrontPanel(kUnit))
+                                    && form->GetShownPanel() == form->GetFrontPanel(kUnit)
+                                    && form->GetShownPanel()->isVisible();
+                         }),
+                         stop.mPicture))
+                return false;
+        }
+        QTest::mouseClick(form->GetBackPanelButton(), Qt::LeftButton);
+        if (!Reached(WaitFor([&] { return form->IsShowingBackPanel() && form->GetShownPanel() == form->GetBackPanel(kUnit); }),
+                     "FX back panel"))
+            return false;
+        cFXControlUnitBackPanelBase* back = form->GetBackPanel(kUnit);
+        // The back panel keeps its outputs view from the tour before.
+        if (!back->GetOutputsBackdrop()->isVisible())
+            QTest::mouseClick(back->GetViewOutputsButton(), Qt::LeftButton);
+        if (!Reached(WaitFor([&] { return back->GetOutputsBackdrop()->isVisible(); }), "FX back panel outputs"))
+            return false;
+        QTest::mouseClick(form->GetFrontPanelButton(), Qt::LeftButton);
+        return WaitFor([&] { return !form->IsShowingBackPanel(); }) || Fail(QStringLiteral("FX front panel"));
+    }
+
+    bool FXUnitTab()
+    {
+        if (!PressTFTKey(TFT_PROCESSING))
+            return false;
+        auto* form = Find<cProcessingForm>();
+        auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(mWindow);
+        if (!form || !toolbar)
+            return Fail(QStringLiteral("processing page"));
+        QTest::mouseClick(toolbar->GetGroupSwitch(cChannelSelectionSouthToolbar::GROUP_FX), Qt::LeftButton);
+        QTest::mouseClick(toolbar->GetUi()->mBankSwitchB, Qt::LeftButton);
+        if (!WaitFor([&] { return toolbar->GetCurrentLayer() == 1; }))
+            return Fail(QStringLiteral("FX return layer"));
+        const std::vector<sChannelStripKey> keys = toolbar->GetChannelStripKeys(cChannelSelectionSouthToolbar::GROUP_FX, 1);
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i].mStripType == STRIP_FX_RETURN && keys[i].mStripNumber == 2)
+                QTest::mouseClick(toolbar->GetChannelButtons()[i], Qt::LeftButton);
+        if (!WaitFor([&] { return form->GetChannel() && form->GetChannel()->GetSlotType() == SLOT_FX_RETURN; }))
+            return Fail(QStringLiteral("FX return 3"));
+        using P = cProcessingForm;
+        if (!ProcessingStop(form, { P::TAB_FX_UNIT, P::PAGE_FX_UNIT, &pagetour::Is<cFXUnitForm>, "fxreturn-fxunit" }))
+            return false;
+        auto* page = dynamic_cast<cFXUnitForm*>(form->GetSubPage(P::PAGE_FX_UNIT));
+        return Reached(WaitFor([&] { return page->GetFXPanel(2) && page->GetFXPanel(2)->isVisible(); }),
+                       "fxreturn-fxunit panel");
+    }
+
+    bool Setup()
+    {
+        if (!PressTFTKey(TFT_SETUP))
+            return false;
+        auto* form = Find<cSetupForm>();
+        if (!form)
+            return Fail(QStringLiteral("setup page"));
+        for (const pagetour::sSetupStop& stop : pagetour::SetupStops()) {
+            form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(stop.mGroup));
+            cTab* tab = form->GetTab(stop.mTab);
+            if (!tab || !tab->IsVisible())
+                return Fail(QString::fromLatin1(stop.mPicture));
+            form->GetUi()->mTabWidget->RequestTabChangeToTab(tab);
+            if (!Reached(WaitFor([&] { return form->GetPage(stop.mTab) && form->GetPage(stop.mTab)->isVisible(); })
+                             && stop.mIsReal(form->GetPage(stop.mTab)),
+                         stop.mPicture))
+                return false;
+        }
+        for (int group = 0; group < cSetupForm::GROUP_COUNT; ++group) {
+            form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(group));
+            if (!WaitFor([&] { return form->GetUi()->mMetaTabWidget->GetCurrentTab() == form->GetMetaTab(group); }))
+                return Fail(QString::fromLatin1(pagetour::kSetupGroups[group]));
+            for (int tab = 0; tab < cSetupForm::TAB_COUNT; ++tab) {
+                cTab* shown = form->GetTab(tab);
+                if (!shown || !shown->IsVisible())
+                    continue;
+                form->GetUi()->mTabWidget->RequestTabChangeToTab(shown);
+                if (!Reached(WaitFor([&] {
+                                 return form->GetCurrentSubForm() && form->GetCurrentSubForm()->isVisible();
+                             }),
+                             pagetour::kSetupGroups[group]))
+                    return Fail(QStringLiteral("setup %1 tab %2").arg(QString::fromLatin1(pagetour::kSetupGroups[group])).arg(tab));
+            }
+        }
+        return true;
+    }
+
+    bool IO()
+    {
+        if (!PressTFTKey(TFT_IO))
+            return false;
+        auto* form = Find<cOutputsForm>();
+        if (!form)
+            return Fail(QStringLiteral("I/O page"));
+        for (int tab = 0; tab < cOutputsForm::NUMBER_OF_TABS; ++tab) {
+            if (!form->GetTab(tab)->IsVisible())
+                continue;
+            form->GetLayout()->mTabWidget->RequestTabChangeToTab(form->GetTab(tab));
+            if (!Reached(WaitFor([&] { return form->GetTabGroup()->GetCurrentTab() == form->GetTab(tab); }), "I/O tab"))
+                return false;
+        }
+        return true;
+    }
+
+    bool Scenes()
+    {
+        if (!PressTFTKey(TFT_SCENES))
+            return false;
+        auto* form = Find<cScenesTabForm>();
+        if (!form)
+            return Fail(QStringLiteral("scenes page"));
+        form->GetLayout()->mTabWidget->RequestTabChangeToTab(form->GetSceneSafesTab());
+        return Reached(WaitFor([&] { return form->GetSceneSafesForm() && form->GetSceneSafesForm()->isVisible(); }),
+                       "scene-safes");
+    }
+
+    cTouchScreenSimFormWindow* mWindow;
+    cUserInterfaceDialog* mDialog;
+    QString mFailed;
+    int mStops = 0;
+};
+
+void BM_PageTour(benchmark::State& state)
+{
+    QTemporaryDir home;
+    if (!editorruntest::UsePrivateHome(home)) {
+        state.SkipWithError("no temporary home");
+        return;
+    }
+    editorruntest::PrepareEditorRun();
+    for (auto _ : state) {
+        double started = -1, afterOne = -1, afterTen = -1, firstGap = -1, longestGap = -1;
+        int stops = 0;
+        QString failed;
+        const bool reached = editorruntest::RunEditorWith([&](cEditorProgram&) {
+            if (!WaitFor([] { return GetSeamTouchScreenWindow() != nullptr; }, 20000)) {
+                failed = QStringLiteral("no touch-screen window");
+                return;
+            }
+            cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
+            window->showNormal();
+            if (!QTest::qWaitForWindowExposed(window)) {
+                failed = QStringLiteral("touch-screen window not exposed");
+                return;
+            }
+            // Whatever the start left to do settles before the first figure.
+            WaitFor([] { return false; }, 2000);
+            started = ResidentMiB();
+            cTour tour(window);
+            for (int round = 1; round <= 10; ++round) {
+                // The heartbeat covers the tours, not the start.
+                cHeartbeat heartbeat;
+                const bool ok = tour.Run();
+                longestGap = std::max(longestGap, heartbeat.LongestMs());
+                if (!ok) {
+                    failed = QStringLiteral("tour %1: %2").arg(round).arg(tour.Failed());
+                    return;
+                }
+                if (round == 1) {
+                    afterOne = ResidentMiB();
+                    firstGap = heartbeat.LongestMs();
+                    stops = tour.Stops();
+                }
+            }
+            afterTen = ResidentMiB();
+        });
+        if (!reached || !failed.isEmpty()) {
+            state.SkipWithError(failed.isEmpty() ? "the editor did not start" : qPrintable(failed));
+            return;
+        }
+        state.counters["stops_per_tour"] = stops;
+        state.counters["rss_start_MiB"] = started;
+        state.counters["rss_1_tour_MiB"] = afterOne;
+        state.counters["rss_10_tours_MiB"] = afterTen;
+        state.counters["longest_gap_tour1_ms"] = firstGap;
+        state.counters["longest_gap_ms"] = longestGap;
+    }
+}
+BENCHMARK(BM_PageTour)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunOffscreenBenchmarks<QApplication>(argc, argv);
+}
