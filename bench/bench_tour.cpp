@@ -7,7 +7,8 @@
 // Figures: resident memory (VmRSS) before the first tour, after 1 and after 10 tours, and the
 // longest time the GUI thread did not turn its event loop during the tours (a 1 ms heartbeat
 // timer records the largest gap between its beats; a click's or a tab change's handling counts).
-// The editor program runs once per process, so one iteration.
+// With VX_TOUR_ROUNDS set, each tour's memory and longest gap (with the stop after which it began)
+// are printed. The editor program runs once per process, so one iteration.
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
@@ -47,6 +48,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -69,13 +71,18 @@ double ResidentMiB()
 class cHeartbeat
 {
 public:
-    cHeartbeat()
+    // `where` names what the GUI thread was last asked to do.
+    explicit cHeartbeat(const QString* where = nullptr)
     {
         mTimer.setTimerType(Qt::PreciseTimer);
         mTimer.setInterval(1);
-        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, where] {
             const qint64 now = mClock.nsecsElapsed();
-            mLongest = std::max(mLongest, now - mLast);
+            if (now - mLast > mLongest) {
+                mLongest = now - mLast;
+                if (where)
+                    mLongestAt = *where;
+            }
             mLast = now;
         });
         mClock.start();
@@ -83,12 +90,15 @@ public:
         mTimer.start();
     }
     double LongestMs() const { return double(mLongest) / 1e6; }
+    // The stop after which the longest gap began.
+    const QString& LongestAt() const { return mLongestAt; }
 
 private:
     QTimer mTimer;
     QElapsedTimer mClock;
     qint64 mLast = 0;
     qint64 mLongest = 0;
+    QString mLongestAt;
 };
 
 // Turns the event loop until `done` holds (the harness's wait; the program's own code never waits).
@@ -122,6 +132,8 @@ public:
     }
     const QString& Failed() const { return mFailed; }
     int Stops() const { return mStops; }
+    // The last stop reached.
+    const QString& LastStop() const { return mLastStop; }
 
 private:
     bool Fail(const QString& where)
@@ -129,18 +141,22 @@ private:
         mFailed = where;
         return false;
     }
-    bool Reached(bool reached, const char* where)
+    bool Reached(bool reached, const QString& where)
     {
         if (!reached)
-            return Fail(QString::fromLatin1(where));
+            return Fail(where);
         ++mStops;
+        mLastStop = where;
         return true;
     }
+    bool Reached(bool reached, const char* where) { return Reached(reached, QString::fromLatin1(where)); }
 
     bool PressTFTKey(eTFTSwitchStates state)
     {
         QTest::mouseClick(mWindow->GetUi()->mTFTButtonSimForm->GetButtons()[state], Qt::LeftButton);
-        return Reached(WaitFor([&] { return mDialog->GetCurrentTFTState() == state; }), "TFT key");
+        static const char* const kKeys[kNumberOfTFTSwitchStates] = { "PROCESSING key", "METERS key", "FX key", "I/O key",
+                                                                     "SCENES key", "GANGING key", "SETUP key" };
+        return Reached(WaitFor([&] { return mDialog->GetCurrentTFTState() == state; }), kKeys[state]);
     }
 
     template <typename tForm>
@@ -299,8 +315,8 @@ private:
                 if (!Reached(WaitFor([&] {
                                  return form->GetCurrentSubForm() && form->GetCurrentSubForm()->isVisible();
                              }),
-                             pagetour::kSetupGroups[group]))
-                    return Fail(QStringLiteral("setup %1 tab %2").arg(QString::fromLatin1(pagetour::kSetupGroups[group])).arg(tab));
+                             QStringLiteral("setup %1 tab %2").arg(QString::fromLatin1(pagetour::kSetupGroups[group])).arg(tab)))
+                    return false;
             }
         }
         return true;
@@ -338,6 +354,7 @@ private:
     cTouchScreenSimFormWindow* mWindow;
     cUserInterfaceDialog* mDialog;
     QString mFailed;
+    QString mLastStop;
     int mStops = 0;
 };
 
@@ -370,13 +387,16 @@ void BM_PageTour(benchmark::State& state)
             cTour tour(window);
             for (int round = 1; round <= 10; ++round) {
                 // The heartbeat covers the tours, not the start.
-                cHeartbeat heartbeat;
+                cHeartbeat heartbeat(&tour.LastStop());
                 const bool ok = tour.Run();
                 longestGap = std::max(longestGap, heartbeat.LongestMs());
                 if (!ok) {
                     failed = QStringLiteral("tour %1: %2").arg(round).arg(tour.Failed());
                     return;
                 }
+                if (qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
+                    std::fprintf(stderr, "tour %d: %.1f MiB, longest gap %.1f ms after %s\n", round, ResidentMiB(),
+                                 heartbeat.LongestMs(), qPrintable(heartbeat.LongestAt()));
                 if (round == 1) {
                     afterOne = ResidentMiB();
                     firstGap = heartbeat.LongestMs();

@@ -167,10 +167,20 @@ void cValueWidget::SetPositionFromUser(float position)
     StorePositionFromUser(position);
 }
 
+// A widget made without a parent is a window of Qt's default 640 x 480 until it is placed or sized;
+// pictures of that size (about 1.2 MB each) would only be thrown away. The first resize, or the
+// pending resize event at the first show, makes them.
+bool cValueWidget::IsSized() const
+{
+    return !isWindow() || testAttribute(Qt::WA_Resized);
+}
+
 void cValueWidget::HandleResize()
 {
     updateGeometry();
     LayoutTextDisplays();
+    if (!IsSized())
+        return;
     UpdateBackgroundPixmaps();
     UpdateSliderPixmap();
 }
@@ -199,7 +209,7 @@ void cValueWidget::UpdateBackgroundPixmaps()
 
 void cValueWidget::UpdateSliderPixmap()
 {
-    if (width() <= 0 || height() <= 0)
+    if (width() <= 0 || height() <= 0 || !IsSized())
         return;
     mSliderPixmap = QPixmap(size());
     mSliderPixmap.fill(Qt::transparent);

@@ -69,6 +69,8 @@ public:
     void setObjectName(const QString& name) override;
     virtual cTextDisplay* GetUnitsTextDisplay() { return mUnitsTextDisplay; }
     virtual void UpdateBackgroundPixmaps();
+    // False while the widget is a window Qt has not sized yet (no pictures are made for it).
+    bool IsSized() const;
 
 public slots:
     virtual void LayoutTextDisplays();

@@ -263,6 +263,24 @@ private slots:
         QCOMPARE(cPanWidget::MarkerFraction(position), fraction);
     }
 
+    // A field made without a parent (a window of Qt's default size until placed) makes no slider
+    // picture of that size; placed on a page, it makes one of its own size when shown.
+    void unplacedFieldMakesNoPicture()
+    {
+        QWidget page;
+        auto* field = new cValueWidget(kStyle, 1);
+        QVERIFY(field->GetSliderPixmap().isNull());
+        field->SetPosition(0.5f);
+        field->UpdateSliderPixmap();
+        QVERIFY(field->GetSliderPixmap().isNull());
+        field->setParent(&page);
+        field->setFixedSize(91, 30);
+        field->move(10, 10);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(field->GetSliderPixmap().size(), QSize(91, 30));
+    }
+
     void panSetup()
     {
         cPanWidget pan;
