@@ -44,7 +44,9 @@ WID=""
 # Up to 90 s for the window: a sanitizer build starts several times slower.
 for _ in $(seq 1 900); do
   WID="$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$TITLE\"" 'index($0, t) {print $1; exit}')"
-  [ -n "$WID" ] && break
+  # A window is made before it is mapped; it can be taken once it is viewable.
+  [ -n "$WID" ] && xwininfo -id "$WID" 2>/dev/null | grep -q "IsViewable" && break
+  WID=""
   kill -0 "$PID" 2>/dev/null || { echo "editor-screenshot: the editor ended early" >&2; cat "$HOME/editor.log" >&2; exit 1; }
   sleep 0.1
 done
@@ -57,11 +59,12 @@ fi
 # (PPM keeps no time stamps, so equal pictures are equal files.)
 take_settled() {
   local window="$1" out="$2" previous="$HOME/previous.ppm" current="$HOME/current.ppm"
-  import -window "$window" "ppm:$previous"
+  # A picture that cannot be read yet (the window is still being mapped) counts as not settled.
+  import -window "$window" "ppm:$previous" 2>/dev/null || rm -f "$previous"
   for _ in $(seq 1 100); do
     sleep 0.2
-    import -window "$window" "ppm:$current"
-    if cmp -s "$current" "$previous"; then
+    import -window "$window" "ppm:$current" 2>/dev/null || { rm -f "$current"; continue; }
+    if [ -f "$previous" ] && cmp -s "$current" "$previous"; then
       import -window "$window" "$out"
       return 0
     fi
