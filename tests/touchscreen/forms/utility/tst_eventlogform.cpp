@@ -7,6 +7,7 @@
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/utility/eventlogform.h"
+#include "ui/constants/styles.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"
@@ -144,6 +145,32 @@ private slots:
         QCOMPARE(cEventLogListItem::EventRect(rowRect).right(), 690);
         QCOMPARE(cEventLogListItem::EventRect(rowRect).left(), 146);
         QCOMPARE(cEventLogListItem::DayRect(rowRect), QRect(QPoint(24, 44), QPoint(93, 62)));
+    }
+
+    // A long event is shown whole as far as its row allows: on two lines in the page's rows, each
+    // within the text's rectangle, breaking at a word, the end elided; a short one unchanged.
+    void LongEventsFitTheirRows()
+    {
+        cEventLogForm page(nullptr, nullptr, false);
+        const int pitch = page.GetLayout()->mListbox->GetRowPitch();
+        QVERIFY(pitch > 0);
+        const QRect eventRect = cEventLogListItem::EventRect(QRect(20, 0, 740, pitch));
+        const QFont& font = FC_ARIAL_8_DEMIBOLD_255_255_255.GetFont();
+        const QFontMetrics metrics(font);
+        QCOMPARE(cEventLogListItem::ShownEventText(QStringLiteral("System Started"), font, eventRect),
+                 QStringLiteral("System Started"));
+        const QString longText = QStringLiteral("ERROR: Links given up, object not found: \"Control Surface TFT Rotary\" -> "
+                                                "\"Control Surface TFT LED\" (src/net/core/systembuilder.cpp:50) and more "
+                                                "words than two lines of the row can hold")
+                                 + QStringLiteral(", and again").repeated(20);
+        const QStringList lines = cEventLogListItem::ShownEventText(longText, font, eventRect).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines.size() * metrics.lineSpacing() <= eventRect.height());
+        for (const QString& line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= eventRect.width(), qPrintable(line));
+        QVERIFY(longText.startsWith(lines[0]));
+        QVERIFY(lines[1].endsWith(QChar(0x2026)));
+        QVERIFY(longText.mid(lines[0].size()).trimmed().startsWith(lines[1].chopped(1)));
     }
 
     void CopyButtonFollowsTheUSBKey()
