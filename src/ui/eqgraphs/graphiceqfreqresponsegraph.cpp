@@ -14,6 +14,8 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <QFontMetrics>
+#include <limits>
 
 namespace {
 
@@ -323,6 +325,25 @@ void cGraphicEQFreqResponseGraph::paintEvent(QPaintEvent*)
     painter.drawPixmap(area, mCurvePixmap);
 }
 
+QList<QPair<int, QRect>> cGraphicEQFreqResponseGraph::BandLabelPlaces() const
+{
+    QList<QPair<int, QRect>> places;
+    if (mNumberOfPoints <= 0)
+        return places;
+    const QFontMetrics metrics(mSmallLabelFont ? FD_ARIAL_6_BOLD.GetFont() : FD_ARIAL_8_DEMIBOLD.GetFont());
+    int previousRight = std::numeric_limits<int>::min() / 2;
+    for (int band = 0; band < mNumberOfBands; ++band) {
+        const int x = UWORD(std::floor(FrequencyToX(kCentreFrequencies[band]) + 0.5));
+        const int width = metrics.horizontalAdvance(QString::fromLatin1(kGraphicEQBandLabels[band]));
+        const QRect text(x - width / 2, height() - 13, width, 10);
+        if (text.left() <= previousRight + 2)
+            continue;
+        places.append({ band, text });
+        previousRight = text.right();
+    }
+    return places;
+}
+
 void cGraphicEQFreqResponseGraph::DrawGrid()
 {
     mGridDirty = false;
@@ -336,10 +357,10 @@ void cGraphicEQFreqResponseGraph::DrawGrid()
             const int x = UWORD(std::floor(FrequencyToX(kCentreFrequencies[band]) + 0.5));
             painter.setPen(GraphPen(kGraphLineFaint, 1));
             painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, height() - 16));
-            painter.setPen(kGraphLabel);
-            painter.drawText(QRect(QPoint(x - 12, height() - 13), QPoint(x + 12, height() - 4)), Qt::AlignCenter,
-                             QString::fromLatin1(kGraphicEQBandLabels[band]));
         }
+        painter.setPen(kGraphLabel);
+        for (const QPair<int, QRect>& place : BandLabelPlaces())
+            painter.drawText(place.second, Qt::AlignCenter, QString::fromLatin1(kGraphicEQBandLabels[place.first]));
     }
     for (SBYTE dB : kGridDBs) {
         const bool zero = dB == 0;

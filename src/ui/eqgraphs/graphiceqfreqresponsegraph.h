@@ -19,6 +19,9 @@
 
 #include <QPixmap>
 #include <QRectF>
+#include <QList>
+#include <QPair>
+#include <QRect>
 #include <QWidget>
 #include <atomic>
 #include <complex>
@@ -46,6 +49,9 @@ public:
     // Every band's analyser level to minus infinity, to be taken unchanged when it next arrives.
     void ResetRTALevels();
     void SetSmallLabelFont(bool small);
+    // The band frequencies printed under the grid, left to right, with where their text goes: a
+    // band whose text would come within two pixels of the previous one's is left unlabelled.
+    QList<QPair<int, QRect>> BandLabelPlaces() const;
     void SetMinimumFrequency(float hertz);
     void SetMaximumFrequency(float hertz);
 

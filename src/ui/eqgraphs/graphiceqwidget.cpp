@@ -16,6 +16,8 @@
 #include "ui/widgets/faderwidget.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -250,9 +252,40 @@ void cGraphicEQWidget::FaderConnectedToExternalControlChanged(int band)
 {
     if (!mShowLabels || band < 0 || band >= int(mBandLabels.size()))
         return;
-    mBandLabels[std::size_t(band)]->SetFontAndColour(mFaders[std::size_t(band)]->IsShownAsConnected()
-                                                         ? mConnectedLabelStyle
-                                                         : mLabelStyle);
+    mBandLabels[std::size_t(band)]->SetFontAndColour(BandLabelStyle(mFaders[std::size_t(band)]->IsShownAsConnected()));
+}
+
+const sFontAndColour* cGraphicEQWidget::BandLabelStyle(bool connected) const
+{
+    if (mFittedStretch < 100 && mFittedLabelStyle && mFittedConnectedLabelStyle)
+        return connected ? mFittedConnectedLabelStyle.get() : mFittedLabelStyle.get();
+    return connected ? mConnectedLabelStyle : mLabelStyle;
+}
+
+void cGraphicEQWidget::FitBandLabels()
+{
+    if (!mShowLabels || mBandLabels.empty() || mLabelStyle == nullptr || mConnectedLabelStyle == nullptr)
+        return;
+    const int room = mBandLabels.front()->width() - 2;
+    const QFontMetrics metrics(mLabelStyle->GetFont());
+    int widest = 0;
+    for (cTextDisplay* label : mBandLabels)
+        widest = std::max(widest, metrics.horizontalAdvance(label->GetText()));
+    int stretch = 100;
+    if (room > 0 && widest > room)
+        stretch = std::max(50, room * 100 / widest);
+    if (stretch < 100 && (stretch != mFittedStretch || !mFittedFont || mFittedFont->GetFont().family() != mLabelStyle->GetFont().family()
+                          || mFittedFont->GetFont().pointSizeF() != mLabelStyle->GetFont().pointSizeF())) {
+        QFont narrow = mLabelStyle->GetFont();
+        narrow.setStretch(stretch);
+        mFittedFont = std::make_unique<sFontDescriptor>(narrow);
+        mFittedLabelStyle = std::make_unique<sFontAndColour>(sFontAndColour { mFittedFont.get(), mLabelStyle->mTextColour });
+        mFittedConnectedLabelStyle =
+            std::make_unique<sFontAndColour>(sFontAndColour { mFittedFont.get(), mConnectedLabelStyle->mTextColour });
+    }
+    mFittedStretch = stretch;
+    for (std::size_t band = 0; band < mBandLabels.size(); ++band)
+        mBandLabels[band]->SetFontAndColour(BandLabelStyle(mFaders[band]->IsShownAsConnected()));
 }
 
 void cGraphicEQWidget::LayoutFaders()
@@ -269,6 +302,7 @@ void cGraphicEQWidget::LayoutFaders()
         fader->setFixedWidth(faderWidth);
     for (cTextDisplay* label : mBandLabels)
         label->setFixedWidth(faderWidth);
+    FitBandLabels();
 }
 
 void cGraphicEQWidget::SetBandLabels()
@@ -280,6 +314,7 @@ void cGraphicEQWidget::SetBandLabels()
         mBandLabels[band]->SetText(QString::fromLatin1(kGraphicEQBandLabels[band]));
         mBandLabels[band]->SetFontAndColour(mLabelStyle);
     }
+    FitBandLabels();
 }
 
 void cGraphicEQWidget::resizeEvent(QResizeEvent* event)

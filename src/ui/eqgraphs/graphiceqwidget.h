@@ -11,6 +11,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "ui/constants/fontdescriptor.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/eqgraphs/graphiceqwidgetbase.h"
 
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 class QHBoxLayout;
@@ -86,6 +88,10 @@ protected:
 private:
     void LayoutFaders();
     void SetBandLabels();
+    // The band labels' style: the style's own font, or that font narrowed so that the widest
+    // frequency fits its column with a pixel to either side.
+    void FitBandLabels();
+    const sFontAndColour* BandLabelStyle(bool connected) const;
     void RenderPanel();
     void RenderScale();
 
@@ -106,5 +112,10 @@ private:
     eFaderStyle mStyle = kNoStyle;
     const sFontAndColour* mLabelStyle = nullptr;
     const sFontAndColour* mConnectedLabelStyle = nullptr;
+    // The narrowed label font and its two styles (labels point at them while they show).
+    int mFittedStretch = 100;
+    std::unique_ptr<sFontDescriptor> mFittedFont;
+    std::unique_ptr<sFontAndColour> mFittedLabelStyle;
+    std::unique_ptr<sFontAndColour> mFittedConnectedLabelStyle;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrolccdriver.h"
 #include "ui/controls/visibilitymanagers.h"
+#include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
 #include "ui/meters/meterwidget.h"
 #include "ui/meters/stereoreadymetercontainer.h"
@@ -586,6 +587,48 @@ private slots:
         QVERIFY(geq->GetUi()->mOutputMeter->IsStereo());
         geq->SetChannel(f.Channel(STRIP_MONO_AUX));
         QVERIFY(!geq->GetUi()->mOutputMeter->IsStereo());
+    }
+
+    // Every fader style the view takes: each band's frequency is readable, clear of its neighbours'.
+    void geqBandLabelsApart_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("type 0") << 0;
+        QTest::newRow("type 1") << 1;
+        QTest::newRow("type 2") << 2;
+    }
+    void geqBandLabelsApart()
+    {
+        QFETCH(int, type);
+        sSectionFixture f;
+        f.mForm->ChangeChannel(f.Channel(STRIP_STEREO_AUX));
+        f.mForm->GEQButtonPressed();
+        f.mRun.Drain();
+        cProcessingSimGEQForm* geq = f.mForm->GetGEQForm();
+        geq->window()->show();
+        f.mStubs.mSelector.Send(0x2054, { UBYTE(type) });
+        f.mRun.Drain();
+        cGraphicEQWidget* faders = geq->GetUi()->mGEQWidget;
+        QTRY_VERIFY(faders->isVisible() && faders->GetBandLabel(1) && faders->GetBandLabel(1)->x() > 0);
+        QRect previous;
+        for (int band = 0; band < faders->GetNumberOfBands(); ++band) {
+            const cTextDisplay* label = faders->GetBandLabel(band);
+            const QFontMetrics metrics(label->GetFontAndColour()->GetFont());
+            const int width = metrics.horizontalAdvance(label->GetText());
+            QVERIFY2(width <= label->width(), qPrintable(label->GetText()));
+            const QRect text(label->mapTo(faders, QPoint((label->width() - width) / 2, 0)), QSize(width, label->height()));
+            QVERIFY2(band == 0 || text.left() > previous.right() + 1, qPrintable(label->GetText()));
+            previous = text;
+        }
+        // The response graph above prints the frequencies it has room for, each clear of the last.
+        const cGraphicEQFreqResponseGraph* plot = geq->GetUi()->mGEQPlot;
+        const QList<QPair<int, QRect>> places = plot->BandLabelPlaces();
+        QVERIFY(places.size() >= faders->GetNumberOfBands() / 3);
+        QCOMPARE(places.front().first, 0);
+        for (int i = 0; i < places.size(); ++i) {
+            QVERIFY(plot->rect().contains(places[i].second));
+            QVERIFY(i == 0 || places[i].second.left() > places[i - 1].second.right() + 2);
+        }
     }
 };
 
