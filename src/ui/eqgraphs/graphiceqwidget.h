@@ -117,5 +117,7 @@ private:
     std::unique_ptr<sFontDescriptor> mFittedFont;
     std::unique_ptr<sFontAndColour> mFittedLabelStyle;
     std::unique_ptr<sFontAndColour> mFittedConnectedLabelStyle;
+    const sFontAndColour* mFittedFrom = nullptr;
+    const sFontAndColour* mFittedConnectedFrom = nullptr;
     cExternalControllerManagerBase* mExternalControllerManager = nullptr;
 };

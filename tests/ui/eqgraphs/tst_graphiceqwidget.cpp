@@ -178,7 +178,11 @@ private slots:
         bank.mWidget.SetStyle(FADER_STYLE_MINORITY_REPORT_LARGE);
         QCOMPARE(bank.mWidget.GetStyle(), FADER_STYLE_MINORITY_REPORT_LARGE);
         QCOMPARE(int(bank.mWidget.GetCapSize()), 30);
-        QCOMPARE(bank.mWidget.GetBandLabel(0)->GetFontAndColour(), &FC_SWIS_CN_9_0_0_0);
+        // The style's colour and font (narrowed where the widest frequency would not fit a column).
+        const sFontAndColour* label = bank.mWidget.GetBandLabel(0)->GetFontAndColour();
+        QCOMPARE(label->mTextColour, FC_SWIS_CN_9_0_0_0.mTextColour);
+        QCOMPARE(label->GetFont().family(), FC_SWIS_CN_9_0_0_0.GetFont().family());
+        QCOMPARE(label->GetFont().pointSizeF(), FC_SWIS_CN_9_0_0_0.GetFont().pointSizeF());
         QCOMPARE(bank.mWidget.GetFader(27)->GetCapSize(), UBYTE(30));
     }
 
