@@ -15,11 +15,9 @@ void CopyName(char* dest, const char* source)
     dest[length] = '\0';
 }
 
-// Whether an answer on `connectionId` can be the answer to a find of `name`. A local name is
-// answered by this system's router (connection 0); a "unit/name" path by that unit's connection, or
-// by the router when it could not reach the unit. Any other connection is a peer answering a find
-// it was never asked, which would link objects to the peer's choice.
-bool AnswerComesFromTheSoughtPlace(const char* name, UWORD connectionId)
+} // namespace
+
+bool FindAnswerComesFromTheSoughtPlace(const char* name, UWORD connectionId)
 {
     if (connectionId == kLocalConnection)
         return true;
@@ -33,8 +31,6 @@ bool AnswerComesFromTheSoughtPlace(const char* name, UWORD connectionId)
     const std::size_t hostLength = static_cast<std::size_t>(slash - name);
     return std::strlen(host) == hostLength && std::strncmp(host, name, hostLength) == 0;
 }
-
-} // namespace
 
 cSeekNameCache::cSeekNameCache(UWORD size)
     : mEntries(size)
@@ -123,7 +119,7 @@ void cSeekObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mSeekPending
-        && !AnswerComesFromTheSoughtPlace(mSeekName, message.GetConnectionId())) {
+        && !FindAnswerComesFromTheSoughtPlace(mSeekName, message.GetConnectionId())) {
         VX_REPORT_ERROR("Find answer for \"%s\" from connection %u ignored", mSeekName, message.GetConnectionId());
         return;
     }

@@ -7,6 +7,12 @@
 
 #include <vector>
 
+// Whether an answer on `connectionId` can be the answer to a find of `name`. A local name is
+// answered by this system's router (connection 0); a "unit/name" path by that unit's connection, or
+// by the router when it could not reach the unit. Any other connection is a peer answering a find
+// it was never asked, which would link objects to the peer's choice.
+bool FindAnswerComesFromTheSoughtPlace(const char* name, UWORD connectionId);
+
 class cSeekNameCache
 {
 public:

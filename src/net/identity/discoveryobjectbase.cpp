@@ -1,6 +1,7 @@
 #include "net/identity/discoveryobjectbase.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/seekobject.h"
 #include "net/core/systembuilder.h"
 
 #include <algorithm>
@@ -324,6 +325,16 @@ void cDiscoveryObjectBase::LinkUnitName()
 
 void cDiscoveryObjectBase::HandleIdentificationReply(const cVXNetMessage& message, bool ok)
 {
+    // Answers come from where the question went: the find from the router or the unit, the
+    // enquiries from the identification object found.
+    const bool fromTheUnit = mState == STATE_SEEKING
+                                 ? FindAnswerComesFromTheSoughtPlace(GetIdentificationPath().c_str(),
+                                                                     message.GetConnectionId())
+                                 : !mAddressKnown || message.GetConnectionId() == mIdentificationConnectionId;
+    if (!fromTheUnit) {
+        VX_REPORT_ERROR("%s: answer from connection %u ignored", mObjectName, message.GetConnectionId());
+        return;
+    }
     if (!ok) {
         ProcessEvent(EVENT_REPLY_FAILED, &message);
         return;

@@ -93,6 +93,21 @@ private slots:
         QCOMPARE(QByteArray(box.GetUnitName()), QByteArray("Desk"));
     }
 
+    // A peer answering the find in the unit's place is not taken for the unit.
+    void anAnswerFromElsewhereIsIgnored()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cFakeIdentification identification;
+        identification.mAnswer = 3; // completes without linking the configurations
+        cRecordingStageBoxDiscovery box("Box Discovery", "", true);
+        runtime.Post(vxtest::MakeMessage(box.GetHandle(), M_REPLY_OK, { 0x00, 0x42 }, 0, 3));
+        runtime.Drain();
+        QCOMPARE(box.GetState(), int(cDiscoveryObjectBase::STATE_IDENTIFIED));
+        QCOMPARE(box.GetIdentificationHandle(), identification.GetHandle());
+        QVERIFY(capture.HasError("Box Discovery: answer from connection 3 ignored"));
+    }
+
     // A non-zero answer to the second enquiry (a boot failure) completes the identification at
     // once, without the link trigger.
     void nonZeroSecondAnswerCompletesAtOnce()
