@@ -91,8 +91,9 @@ std::vector<sLinkRow> LinkRows()
         { "monitor mixer", "Monitor Mixer", 0x1000, "7000", "6000" },
         { "talkback setting", "Talkback Settings", 0x1000, "00", "01" },
         { "MIDI settings", "MIDI Manager", 0x1001, "01", "02" },
+        // One row of one key, then one row of two keys (a key: strip type word, number byte).
         { "custom metering name", "Custom Metering Manager Name 0", 0x1000, "00010001000001",
-          "0001000200000100000002" },
+          "00010002000001000002" },
         { "scene safes", "Scene safe manager", 0x1030, "01", "00" },
         // The console's own libraries cleared (location 1: the only location a peer may change).
         { "library manager", "Library Manager", 0x1000, "01", "01", nullptr, 0, false },
