@@ -285,8 +285,13 @@ cPatchIntermediate* HolderPatchIntermediate()
     return holder ? holder->GetPatchIntermediate() : nullptr;
 }
 
-void RecallPatchZeroWhenFound(QPointer<QObject> context, std::function<void()> done, std::function<void()> skipped,
-                              int looksLeft)
+void ReportNoPatchManager()
+{
+    VX_REPORT_EVENT("Patch zero recall after restart skipped: no patch manager");
+}
+
+// `done` runs after the recall, or at once when there is no patch manager to recall through.
+void RecallPatchZeroWhenFound(QPointer<QObject> context, std::function<void()> done, int looksLeft)
 {
     if (!context)
         return;
@@ -298,13 +303,12 @@ void RecallPatchZeroWhenFound(QPointer<QObject> context, std::function<void()> d
         return;
     }
     if (!patches || patches->IsPatchManagerMissing() || looksLeft <= 0) {
-        VX_REPORT_EVENT("Patch zero recall after restart skipped: no patch manager");
-        skipped();
+        ReportNoPatchManager();
+        done();
         return;
     }
-    QTimer::singleShot(kPatchManagerLookMs, context, [context, done = std::move(done), skipped = std::move(skipped),
-                                                      looksLeft]() mutable {
-        RecallPatchZeroWhenFound(context, std::move(done), std::move(skipped), looksLeft - 1);
+    QTimer::singleShot(kPatchManagerLookMs, context, [context, done = std::move(done), looksLeft]() mutable {
+        RecallPatchZeroWhenFound(context, std::move(done), looksLeft - 1);
     });
 }
 
@@ -313,12 +317,10 @@ void RecallPatchZeroWhenFound(QPointer<QObject> context, std::function<void()> d
 bool cEditorSeams::RecallPatchZero(QObject* context, std::function<void()> done)
 {
     if (!HolderPatchIntermediate()) {
-        VX_REPORT_EVENT("Patch zero recall after restart skipped: no patch manager");
+        ReportNoPatchManager();
         return false;
     }
-    // Skipped after all: go on as after the recall.
-    std::function<void()> skipped = done;
-    RecallPatchZeroWhenFound(context, std::move(done), std::move(skipped), kPatchManagerLooks);
+    RecallPatchZeroWhenFound(context, std::move(done), kPatchManagerLooks);
     return true;
 }
 
