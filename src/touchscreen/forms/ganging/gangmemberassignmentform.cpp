@@ -243,10 +243,19 @@ void cGangMemberAssignmentForm::ReloadShownGang()
     mParentForm->UpdateApplyResetButtons();
 }
 
-void cGangMemberAssignmentForm::MixerConfigurationChanged()
+void cGangMemberAssignmentForm::DropMembersBeforeRebuild()
 {
+    // The strips of the frame that is not rebuilt stay: an edited member among them must not stay
+    // shown selected once the reload has dropped the edits.
+    for (cChannelStripWidget* strip : std::as_const(mCurrentMembers))
+        strip->SetSelected(false);
     mCurrentMembers.clear();
     mAppliedMembers.clear();
+}
+
+void cGangMemberAssignmentForm::MixerConfigurationChanged()
+{
+    DropMembersBeforeRebuild();
     cChannelManager* channels = Channels();
     BuildStrips(mMixFrame, channels ? channels->GetActiveMixChannels() : QList<cChannel*> {}, { 2, 3, 4, 5, 10, 11 });
     ReloadShownGang();
@@ -254,8 +263,7 @@ void cGangMemberAssignmentForm::MixerConfigurationChanged()
 
 void cGangMemberAssignmentForm::InputConfigurationChanged()
 {
-    mCurrentMembers.clear();
-    mAppliedMembers.clear();
+    DropMembersBeforeRebuild();
     cChannelManager* channels = Channels();
     BuildStrips(mInputsFrame, channels ? channels->GetActiveInputChannels() : QList<cChannel*> {}, { 1 });
     ReloadShownGang();

@@ -60,6 +60,7 @@ private:
     void SetGangChannelStripType(eChannelStripType type);
     void BuildStrips(QWidget* frame, const QList<cChannel*>& channels, std::initializer_list<int> types);
     void ReloadShownGang();
+    void DropMembersBeforeRebuild();
 
     cGangingForm* mParentForm = nullptr;
     QWidget* mInputsFrame = nullptr;

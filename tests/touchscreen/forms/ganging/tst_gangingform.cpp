@@ -193,6 +193,39 @@ private slots:
         QVERIFY(p.mUi.mGangFullFrame->isHidden());
     }
 
+    // A configuration change reloads the shown gang and drops its member edits, in either frame:
+    // a strip touched but not applied is no longer shown selected.
+    void configurationChangeDropsEdits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("mixChange");
+        QTest::newRow("input edit, mix change") << 1 << true;
+        QTest::newRow("input edit, input change") << 1 << false;
+        QTest::newRow("aux edit, input change") << 4 << false;
+        QTest::newRow("aux edit, mix change") << 4 << true;
+    }
+    void configurationChangeDropsEdits()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, mixChange);
+        sGangingRig rig;
+        rig.mGanging.SetValue(0x1000, GangRecord(type, { 1 }));
+        sPage p(rig);
+        p.Touch(type, 0);
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 0, 1 }));
+        if (mixChange)
+            p.Members()->MixerConfigurationChanged();
+        else
+            p.Members()->InputConfigurationChanged();
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 1 }));
+        QVERIFY(!p.Members()->GetStrip(Key(type, 0))->IsSelected());
+        QVERIFY(p.Members()->GetStrip(Key(type, 1))->IsSelected());
+        QVERIFY(!p.mUi.mApplyButton->isEnabled() && !p.mUi.mResetButton->isEnabled());
+        // Touching the dropped strip adds it again.
+        p.Touch(type, 0);
+        QCOMPARE(p.MemberNumbers(), QList<int>({ 0, 1 }));
+    }
+
     void attributeSwitchesAndBlocking()
     {
         sGangingRig rig;
