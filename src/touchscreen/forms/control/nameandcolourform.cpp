@@ -26,6 +26,7 @@
 #include "ui_nameandcolourform.h"
 
 #include <QMetaObject>
+#include <QThread>
 #include <array>
 
 using controlforms::kComponentSpacing;
@@ -103,7 +104,8 @@ cNameAndColourForm::cNameAndColourForm(QWidget* parent, cUINameColourManager* na
     mInputList = { mInputValues.data(), mInputTexts.data(), UWORD(kNumberOfInputs) };
     RefreshInputList();
     if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
-        connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, this, &cNameAndColourForm::RefreshInputList);
+        connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, this,
+                &cNameAndColourForm::InputConfigurationChanged);
 
     SetUpPanel(mUi->mChannelPanel, tr("Channel Selection"));
     SetUpInnerPanel(mUi->mRangePanel);
@@ -206,6 +208,17 @@ void cNameAndColourForm::RefreshInputList()
         mInputTexts[std::size_t(input)] = shared != nullptr && input < shared->mCount ? shared->mTexts[input]
                                                                                       : QString::number(input + 1);
     }
+}
+
+void cNameAndColourForm::InputConfigurationChanged()
+{
+    RefreshInputList();
+    if (mSelectedType != STRIP_INPUT)
+        return;
+    // The fields keep their entries; an input that has just been linked now stands for its
+    // pair's left channel, so the channels, the texts and the channel listened to are read again.
+    mEndRepresenter->ValueChanged();
+    mStartRepresenter->ValueChanged();
 }
 
 void cNameAndColourForm::StartChannelChanged()
@@ -396,14 +409,38 @@ void cNameAndColourForm::ActionPopupResult(cPopupMessage* popup, eMessageResult 
     }
 }
 
+// A change from the pump thread reaches the GUI thread later; if the page has moved to another
+// channel by then, the change belongs to a channel no longer shown and is let go (the page read
+// the new channel's name and colour when it moved). Calls on the GUI thread come from the manager
+// while the page listens, so a key other than the listened one there is a fault: reported, shown.
 void cNameAndColourForm::NameChanged(sChannelStripKey key, QString name)
 {
-    QMetaObject::invokeMethod(this, [this, key, name] { ShowName(key, name); }, Qt::AutoConnection);
+    if (thread() == QThread::currentThread()) {
+        ShowName(key, name);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, name] {
+            if (mListening && key == mListenedKey)
+                ShowName(key, name);
+        },
+        Qt::QueuedConnection);
 }
 
 void cNameAndColourForm::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
 {
-    QMetaObject::invokeMethod(this, [this, key, colour] { ShowColour(key, colour); }, Qt::AutoConnection);
+    if (thread() == QThread::currentThread()) {
+        ShowColour(key, colour);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, colour] {
+            if (mListening && key == mListenedKey)
+                ShowColour(key, colour);
+        },
+        Qt::QueuedConnection);
 }
 
 void cNameAndColourForm::ShowName(sChannelStripKey key, const QString& name)

@@ -7,8 +7,8 @@
 // range's last (or, for a name, its only) channel also reaches the pair's right channel.
 //
 // Threads: the page runs on the GUI thread. The manager calls NameChanged and ColourChanged on the
-// thread that made the change (the message pump for changes from the model); they only hand key and
-// value to the GUI thread, which checks the key and shows the value.
+// thread that made the change (the message pump for changes from the model); from the pump they
+// hand key and value to the GUI thread, which shows the value if the page still follows that key.
 #pragma once
 
 #include "console/managers/colourchangelistener.h"
@@ -97,6 +97,8 @@ private:
     // The page's input list: the shared texts, and for both inputs of a stereo-linked pair the
     // pair's left channel as value, so that a pair is one channel of the range however it is picked.
     void RefreshInputList();
+    // Stereo links changed: the input list again, and the selected inputs read from it anew.
+    void InputConfigurationChanged();
     void ShowName(sChannelStripKey key, const QString& name);
     void ShowColour(sChannelStripKey key, eLCDBacklightColours colour);
 

@@ -277,6 +277,34 @@ private slots:
         QCOMPARE(page.Ui().mNameEditButton->GetLabelText(), QStringLiteral("Keys"));
     }
 
+    // Linking a pair while one of its inputs is selected: the fields show the pair, the page
+    // follows the pair's left channel, and a name reaches the pair only (not the input after it).
+    void LinkingThePairOfTheSelectedInput()
+    {
+        sPage page;
+        page.SetRange(1, 1);
+        QCOMPARE(page.Start(), QStringLiteral("2"));
+        QCOMPARE(page.mPage->GetListenedKey(), (sChannelStripKey { STRIP_INPUT, 1 }));
+        sInputConfigurationSettings inputs;
+        inputs.mStereoLinks[0] = 1;
+        vxtest::SetDiscoveredConfiguration(page.mRun.mRuntime,
+                                           vxtest::MakeMixerConfiguration(4, 2, 4, 2, 20, 2, MAIN_MIX_LR, 2, 4), inputs);
+        page.mRun.mHolder->HandleInputConfigurationChange();
+        page.Deliver();
+        QCOMPARE(page.Start(), QStringLiteral("1/2"));
+        QCOMPARE(page.End(), QStringLiteral("1/2"));
+        QCOMPARE(page.mPage->GetStartChannel(), UWORD(0));
+        QCOMPARE(page.mPage->GetEndChannel(), UWORD(0));
+        QCOMPARE(page.mPage->GetListenedKey(), (sChannelStripKey { STRIP_INPUT, 0 }));
+        page.mNames->SetName({ STRIP_INPUT, 2 }, QStringLiteral("Bass"));
+        emit page.mPage->GetNamePopup()->NameApplied(QStringLiteral("Keys"));
+        page.Deliver();
+        QCOMPARE(page.mNames->GetName(STRIP_INPUT, 0), QStringLiteral("Keys"));
+        QCOMPARE(page.mNames->GetName(STRIP_INPUT, 1), QStringLiteral("Keys"));
+        QCOMPARE(page.mNames->GetName(STRIP_INPUT, 2), QStringLiteral("Bass"));
+        QCOMPARE(page.Ui().mNameEditButton->GetLabelText(), QStringLiteral("Keys"));
+    }
+
     // A listener call for another key is reported and shown all the same; calls from another
     // thread show once the GUI thread has taken them.
     void ListenerCalls()
@@ -291,6 +319,21 @@ private slots:
         QVERIFY(page.Ui().mColourSelect->GetSelectedColour() != LCD_BACKLIGHT_WHITE);
         QCoreApplication::processEvents();
         QCOMPARE(page.Ui().mColourSelect->GetSelectedColour(), LCD_BACKLIGHT_WHITE);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Listening to wrong channel strip key")), 1);
+
+        // A change from the model that reaches the GUI thread after the page has moved to another
+        // channel is that channel's no longer: the page goes on showing the channel it follows.
+        page.mNames->SetColour({ STRIP_INPUT, 3 }, LCD_BACKLIGHT_PURPLE);
+        page.SetRange(3, 3);
+        QCOMPARE(page.mPage->GetListenedKey(), (sChannelStripKey { STRIP_INPUT, 3 }));
+        std::thread late([&page] {
+            page.mPage->NameChanged({ STRIP_INPUT, 0 }, QStringLiteral("Old"));
+            page.mPage->ColourChanged({ STRIP_INPUT, 0 }, LCD_BACKLIGHT_RED);
+        });
+        late.join();
+        QCoreApplication::processEvents();
+        QCOMPARE(page.Ui().mNameEditButton->GetLabelText(), page.mNames->GetName(STRIP_INPUT, 3));
+        QCOMPARE(page.Ui().mColourSelect->GetSelectedColour(), LCD_BACKLIGHT_PURPLE);
         QCOMPARE(reports.CountErrors(QStringLiteral("Listening to wrong channel strip key")), 1);
     }
 };
