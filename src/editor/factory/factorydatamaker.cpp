@@ -275,6 +275,21 @@ bool cFactoryDataMaker::SendProgram(unsigned long programType, const QString& na
             message.SetUWORD(DefaultSlotValue(programType, slot),
                              UWORD(kStatusSecondPageOffset + 2 * (slot - kFXSlotsPerPage)));
     GetRegistryRouter()->PostNetMessage(message);
+    // The values again one by one, as a panel sets them: a status is taken as it comes, a single
+    // value is kept within the rules between the program's parameters (the crossovers' distances,
+    // the gated reverb's total time), so the library stores values the manager keeps as they are.
+    for (UWORD slot = 0; slot < kFXParameterSlots; ++slot) {
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(programType, slot);
+        if (parameter.IsEmpty() || parameter.IsFixed())
+            continue;
+        cVXNetMessage value(2);
+        value.SetConnectionId(kLocalConnection);
+        value.SetDestination(handle);
+        value.SetSource(0);
+        value.SetMethod(static_cast<UWORD>(cFXManagerNetObject::kFirstValueParameter + slot));
+        value.SetUWORD(DefaultSlotValue(programType, slot), 0);
+        GetRegistryRouter()->PostNetMessage(value);
+    }
     return true;
 }
 

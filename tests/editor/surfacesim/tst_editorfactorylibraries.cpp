@@ -8,6 +8,7 @@
 // editor-factory-fx-<program>-front.png and -back.png), and the run logs no error.
 #include "console/libraries/librarymanager.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
+#include "editor/surfacesim/factoryfxrecall.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
@@ -39,22 +40,7 @@
 namespace tst_editorfactorylibraries {
 
 using editorruntest::FindIn;
-
-// The program the FX manager of a rack slot (0-7) holds, once it has loaded it into the effect
-// engine and handed every parameter on; -1 before.
-ULONG LoadedProgram(int unit)
-{
-    const QByteArray name = QByteArray("FX Manager 0") + QByteArray::number(unit + 1);
-    cRegistryLocker locker;
-    auto* manager = dynamic_cast<cFXManagerNetObject*>(GetRegistryRouter()->FindObject(name.constData()));
-    if (!manager || manager->IsProgramChangePending() || manager->GetParameterState() != cFXManagerNetObject::IDLE
-        || manager->GetLoadedProgramType() != manager->GetStoredProgramType())
-        return ULONG(-1);
-    for (UBYTE slot = 0; slot < kFXParameterSlots; ++slot)
-        if (manager->IsParameterPending(slot))
-            return ULONG(-1);
-    return manager->GetStoredProgramType();
-}
+using factoryfxtest::LoadedProgram;
 
 class tst_EditorFactoryLibraries : public QObject
 {
@@ -115,42 +101,14 @@ void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
     constexpr int kUnit = 4;
     QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
     QTRY_COMPARE(int(form->GetSelectedFXUnit()), kUnit);
-    cFXLibraryForm* library = form->GetFXLibraryForm();
-    QVERIFY(library);
     QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-factory-fx-empty-rack.png")));
 
     int recalled = 0;
-    for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program) {
-        const std::string category = cFXProgramDefine::GetFXUnitType(program).mCategory;
-        const auto listed = std::find(FX_CATEGORY_ORDER.begin(), FX_CATEGORY_ORDER.end(), category);
-        // Programs of categories the library does not list, the empty rack's other programs and
-        // programs the rack has no logo for (test programs) are not for users.
-        bool hasLogo = false;
-        cFXImages::GetLogoStem(cFXProgramDefine::GetFXUnitType(program).mFXUnitType, &hasLogo);
-        if (listed == FX_CATEGORY_ORDER.end() || (category == FX_CATEGORY_EMPTY_RACK && program != IFX_EMPTY_RACK)
-            || !hasLogo)
-            continue;
-        const int categoryRow = int(listed - FX_CATEGORY_ORDER.begin());
-        const QByteArray what = QByteArray(cFXProgramDefine::GetProgramName(program)) + " ("
-                                + QByteArray::fromStdString(category) + ")";
-
-        QTest::mouseClick(library->GetLibraryButton(), Qt::LeftButton);
-        QTRY_VERIFY2(library->IsPopupAreaOpen(), what.constData());
-        library->GetCategoryList()->SetSelectedIndex(categoryRow, true);
-        cListboxWidget* list = library->GetFactoryList(categoryRow);
-        QTRY_VERIFY2(list->isVisible(), what.constData());
-        int row = -1;
-        for (int i = 0; i < list->GetItems().size() && row < 0; ++i) {
-            const auto* item = dynamic_cast<const cLibraryListWidgetPainter*>(list->GetItems()[i]);
-            const tLibraryRows rows = item ? libraries->GetCopyOfLibraryDataList(item->GetKey()) : tLibraryRows();
-            if (!rows.isEmpty() && rows.first().size() > 2 && ULONG(UBYTE(rows.first()[2])) == program)
-                row = i;
-        }
-        QVERIFY2(row >= 0, ("no factory library of " + what).constData());
-        list->SetSelectedIndex(row, true);
-        QTRY_VERIFY2(library->GetRecallButton()->isEnabled(), what.constData());
-        QTest::mouseClick(library->GetRecallButton(), Qt::LeftButton);
-        QTRY_VERIFY2(!library->IsPopupAreaOpen(), what.constData());
+    for (const ULONG program : factoryfxtest::OfferedPrograms()) {
+        const QByteArray what = factoryfxtest::Describe(program);
+        factoryfxtest::RecallFromFactory(form, libraries, program);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(LoadedProgram(kUnit), program, 10000);
         ++recalled;
         // The program's panel, front and back, as the page shows them.
