@@ -201,8 +201,9 @@ void cPopupMessage::Close()
 
 void cPopupMessage::Report(eMessageResult result)
 {
-    // A late answer (a button of a popup already closed) is dropped.
-    if (mHasResultButtons && !mDisplayed)
+    // A late answer (a button of a popup already closed) is dropped. A popup without a form is
+    // placed and taken away by its owner, never through Display and Close: its answers always go out.
+    if (mHasResultButtons && mForm != nullptr && !mDisplayed)
         return;
     emit PopupResult(this, result);
     if (mHasResultButtons)

@@ -2,7 +2,8 @@
 // and up to four buttons on a panel centred on the 800 x 600 screen. It lays itself out once, at
 // construction. The answer goes out as PopupResult(popup, result), by default to the form's
 // ActionPopupResult; with result buttons a press also closes the popup. A press beside the popup
-// does not close it. A result arriving while the popup is not displayed is ignored.
+// does not close it. A result arriving while the popup is not displayed is ignored, unless the
+// popup has no form (its owner placed it on a layer itself).
 #pragma once
 
 #include "ui/constants/popupbuttons.h"

@@ -8,6 +8,7 @@
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "fxpanels/page/fxform.h"
+#include "net/services/datafolders.h"
 #include "touchscreen/forms/utility/eventlogform.h"
 #include "touchscreen/shell/bootfailureform.h"
 #include "ui/framework/formholder.h"
@@ -28,6 +29,8 @@
 #include "ui_bootfailureform.h"
 #include "ui_eventlogform.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include "ui_eventlogform.h"
 
@@ -359,6 +362,34 @@ private slots:
         QTRY_COMPARE(f.CurrentHolderName(), QStringLiteral("mSetupFormHolder"));
         QCOMPARE(f.mDialog->GetCurrentTFTState(), TFT_SETUP);
         QVERIFY(f.mDialog->findChild<QWidget*>(QStringLiteral("cEventLogForm")) != nullptr);
+    }
+
+    // After a crash the dialog places its own warning (no page behind it); its OK takes it away.
+    void RecoveryWarningClosesOnItsOkButton()
+    {
+        QDir().mkpath(GetEventLogsFolder());
+        const QString dump = QDir(GetEventLogsFolder()).filePath(QStringLiteral("crash.dmp"));
+        QFile dumpFile(dump);
+        QVERIFY(dumpFile.open(QIODevice::WriteOnly));
+        dumpFile.close();
+        QFile::remove(GetStackTraceWarnedFile());
+        {
+            sDialogFixture f;
+            QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
+            f.Start();
+            f.mDialog->show();
+            QPointer<cPopupMessage> popup = f.mDialog->GetRecoveryPopup();
+            QVERIFY(popup != nullptr);
+            QVERIFY(popup->isVisible());
+            auto* ok = popup->findChild<cSwitchWidget*>(QStringLiteral("OK Button"));
+            QVERIFY(ok != nullptr);
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            QVERIFY(f.mDialog->GetRecoveryPopup() == nullptr);
+            QVERIFY(popup.isNull() || !popup->isVisible());
+        }
+        QFile::remove(dump);
+        QVERIFY(QFile::exists(GetStackTraceWarnedFile()));
+        QFile::remove(GetStackTraceWarnedFile());
     }
 
     void TearDownLeavesOnlyThePowerOffMessage()
