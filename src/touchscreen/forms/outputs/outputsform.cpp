@@ -266,9 +266,12 @@ cOutputsForm::cOutputsForm(QWidget* parent)
     SelectionRefresh();
     UpdateMonitorModeVisibility();
     LinkNetworkObjects();
-    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance()) {
         connect(holder, &cKivUIManagerHolder::MixerConfigurationChanged, this,
                 &cOutputsForm::MixerConfigurationChanged);
+        connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, this,
+                &cOutputsForm::InputConfigurationChanged);
+    }
 }
 
 cOutputsForm::~cOutputsForm()
@@ -307,8 +310,18 @@ void cOutputsForm::BuildInputChannelList()
 {
     mInputChannelList = std::make_unique<sInputChannels>();
     sInputChannels* list = mInputChannelList.get();
-    for (int i = 0; i < kNumberOfInputChannels; ++i) {
+    for (int i = 0; i < kNumberOfInputChannels; ++i)
         list->mValues[i] = UWORD(i);
+    FillInputChannelTexts();
+    list->mRecord.mValues = list->mValues;
+    list->mRecord.mTexts = list->mTexts;
+    list->mRecord.mCount = kNumberOfInputChannels;
+}
+
+void cOutputsForm::FillInputChannelTexts()
+{
+    sInputChannels* list = mInputChannelList.get();
+    for (int i = 0; i < kNumberOfInputChannels; ++i) {
         if (IsDiscoveredInputLinked(UBYTE(i))) {
             list->mTexts[i] = Tr("%1 %2", "%1:Channel number, %2:'L'/'R'")
                                   .arg(i + 1)
@@ -317,9 +330,6 @@ void cOutputsForm::BuildInputChannelList()
             list->mTexts[i] = QStringLiteral("%1").arg(i + 1);
         }
     }
-    list->mRecord.mValues = list->mValues;
-    list->mRecord.mTexts = list->mTexts;
-    list->mRecord.mCount = kNumberOfInputChannels;
 }
 
 void cOutputsForm::CreateTabs()
@@ -628,6 +638,14 @@ void cOutputsForm::MixerConfigurationChanged(bool)
         for (cSocketWidget* cell : mOutputCells[std::size_t(tab)])
             cell->SocketAudioChanged();
     }
+}
+
+// The page lives as long as the shell, across connections: the links of the unit it connects to
+// (and any later change of them) reach the L and R marks, the cells' texts and the stereo checks.
+void cOutputsForm::InputConfigurationChanged()
+{
+    FillInputChannelTexts();
+    MixerConfigurationChanged(false);
 }
 
 // Selection --------------------------------------------------------------------------------------

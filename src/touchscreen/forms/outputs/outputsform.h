@@ -107,6 +107,8 @@ public slots:
     void StereoLinkDriverChanged(UBYTE state);
     void StereoLinkSwitchPressed();
     void MixerConfigurationChanged(bool changed);
+    // Stereo links changed: the input channel list's L and R marks again, as for a configuration.
+    void InputConfigurationChanged();
     void DeviceIsConnectedChanged(bool connected, UBYTE device);
     void DeviceBoardIdChanged(UBYTE boardId, UBYTE device);
     void DevicePositionChanged(UBYTE position, UBYTE device);
@@ -115,6 +117,7 @@ private:
 
     // Construction.
     void BuildInputChannelList();
+    void FillInputChannelTexts();
     void CreateTabs();
     void CreateSocketGroups(int firstTab, int lastTab);
     void AddSocketGroupToTab(int tab, cSocketGroupWidget* group);

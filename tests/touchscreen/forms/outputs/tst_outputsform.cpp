@@ -9,6 +9,7 @@
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/sockets/socket.h"
 #include "console/sockets/socketmanager.h"
+#include "support/discoveredconfiguration.h"
 #include "support/fakemodelobject.h"
 #include "support/testregistry.h"
 #include "support/uimanagerholderrun.h"
@@ -321,6 +322,28 @@ private slots:
         QCOMPARE(page.Warning().isEmpty(), valid);
         if (!valid)
             QCOMPARE(page.Warning(), QStringLiteral("Stereo assignment only works over Odd(L)/Even(R) pair"));
+    }
+
+    // A change of the stereo links: the Input rows show the new L and R marks and the selection
+    // (whose stereo checks were made under the old links) is given up.
+    void FollowsTheStereoLinks()
+    {
+        sPage page;
+        QCOMPARE(page.mForm->GetInputChannelList()->mTexts[0], QStringLiteral("1 L"));
+        page.Touch(page.Input(cOutputsForm::TAB_QUORL, 0));
+        page.SelectRow(1);
+        QCOMPARE(page.mForm->GetStartDriver()->GetSelectedText(), QStringLiteral("1 L"));
+        vxtest::SetDiscoveredConfiguration(page.mRun.mRuntime, channeltest::StandardMixer(),
+                                           channeltest::LinkedPairs({ 1 }));
+        page.mRun.mHolder->HandleInputConfigurationChange();
+        page.Deliver();
+        const sDataList* inputs = page.mForm->GetInputChannelList();
+        QCOMPARE(inputs->mTexts[0], QStringLiteral("1"));
+        QCOMPARE(inputs->mTexts[1], QStringLiteral("2"));
+        QCOMPARE(inputs->mTexts[2], QStringLiteral("3 L"));
+        QCOMPARE(inputs->mTexts[3], QStringLiteral("4 R"));
+        QCOMPARE(page.mForm->GetSelectedSocket(), nullptr);
+        QCOMPARE(page.HighlightedCount(), 0);
     }
 
     void RangeCorrectionsAndBatches()
