@@ -193,7 +193,8 @@ void tst_EditorPageTour::OpenContextMenu(cSouthToolbarContextMenu* menu, const c
     cSwitchWidget* button = mDialog->GetContextMenuButton();
     QVERIFY2(button && button->isEnabled(), picture);
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY2(!menu->IsClosed() && menu->isVisible(), picture);
+    // The picture shows the menu where its slide ends: fully open, the handle beside it.
+    QTRY_VERIFY2(menu->IsOpen() && !menu->IsAnimating() && menu->isVisible(), picture);
     Shoot(QString::fromLatin1(picture));
     menu->Close();
     QTRY_VERIFY2(menu->IsClosed(), picture);
