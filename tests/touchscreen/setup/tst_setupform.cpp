@@ -19,6 +19,7 @@
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabbar.h"
 #include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tabpane.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui_setupform.h"
 
@@ -341,6 +342,14 @@ private slots:
         f.mPage->ReleaseHiddenPages();
         QCOMPARE(f.mPage->GetPage(cSetupForm::TAB_PAFL), nullptr);
         QCOMPARE(f.mPage->GetCurrentSubForm(), nullptr);
+        // Shown again, it builds the page of its selected tab instead of showing an empty pane.
+        f.mPage->show();
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("PAFL"));
+        cFormBase* rebuilt = f.mPage->GetPage(cSetupForm::TAB_PAFL);
+        QVERIFY(qobject_cast<cPAFLForm*>(rebuilt) != nullptr);
+        QCOMPARE(f.mPage->GetCurrentSubForm(), rebuilt);
+        QCOMPARE(f.Ui().mTabWidget->GetPane()->GetCurrentPage(), rebuilt);
+        QVERIFY(rebuilt->isVisible());
     }
 };
 

@@ -217,6 +217,16 @@ void cSetupForm::TabChanged()
     }
 }
 
+void cSetupForm::showEvent(QShowEvent* event)
+{
+    cFormBase::showEvent(event);
+    // Memory released while the page was hidden may have taken the selected tab's page: build it
+    // again now rather than show an empty pane until the next tab change.
+    cTab* current = mUi->mTabWidget->GetCurrentTab();
+    if (current != nullptr && current->GetPage() == nullptr)
+        TabChanged();
+}
+
 void cSetupForm::CreateGroupPage(int group)
 {
     cTab* current = mUi->mTabWidget->GetCurrentTab();

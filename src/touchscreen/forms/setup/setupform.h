@@ -98,6 +98,9 @@ public slots:
     void AboutToChangeMetaTab(UBYTE oldIndex, UBYTE newIndex);
     void PermissionChanged(bool allowed, eUserPermissions permission);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void CreateAudioGroupPage() { CreateGroupPage(GROUP_AUDIO); }
     void CreateControlGroupPage() { CreateGroupPage(GROUP_CONTROL); }
