@@ -9,6 +9,7 @@
 #include "net/records/metertype.h"
 #include "net/records/valueformat.h"
 #include "ui/constants/styles.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
@@ -139,11 +140,15 @@ void cDeEsserControlUnit::BindParameters()
     const std::array<cUserControl*, 9> controls = { mLeftKnobs[0],  mLeftKnobs[1],  mLeftKnobs[2],
                                                     mRightKnobs[0], mRightKnobs[1], mRightKnobs[2],
                                                     mLinkButton,    mListenButtons[0], mListenButtons[1] };
+    // A mirror has no driver to set its press mode: it takes the controller's, so that a press on
+    // it does what a press on a bound knob does.
+    const cExternalControllerManagerBase* manager = cExternalControllerManagerBase::GetInstalled();
+    const bool togglesOnPress = manager && manager->TogglesConnectionOnPress();
     for (UWORD slot = 0; slot < controls.size(); ++slot) {
         // The knobs honour a fixed slot; the switches take the state map of theirs.
         mWrappers[slot] = cFXPanelAnatomy::BindControl(this, controls[slot], slot, slot < 6);
         if (slot < 3) {
-            mMirrorKnobs[slot]->SetToggleConnectionOnPress(false);
+            mMirrorKnobs[slot]->SetToggleConnectionOnPress(togglesOnPress);
         }
     }
     mLeftFrequencyValue->ConnectValueInterpreter(mWrappers[1]->GetValueInterpreter());

@@ -9,6 +9,7 @@
 #include "net/records/fxunittype.h"
 #include "net/records/meteringutility.h"
 #include "support/testregistry.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
@@ -100,6 +101,30 @@ private slots:
             QVERIFY(!unit->GetMirrorKnob(k)->isVisibleTo(unit));
         }
         QVERIFY(unit->GetRightFrequencyValue()->isVisibleTo(unit));
+    }
+
+    // Where a press on a control toggles its attachment to the controller, a press on a mirror
+    // does so too (it is passed on as the left knob's toggle); elsewhere it adjusts the knob.
+    void mirrorsTakeTheControllersPressMode()
+    {
+        sPanel panel;
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(!panel.mPanel->GetMirrorKnob(k)->IsToggleConnectionOnPress());
+
+        struct cTogglingController : cExternalControllerManagerBase
+        {
+            bool IsExternalControlAvailable() const override { return true; }
+            const char* GetControllerObjectName() const override { return "Control Surface TFT Rotary"; }
+            bool TogglesConnectionOnPress() const override { return true; }
+        } controller;
+        cExternalControllerManagerBase* installed = cExternalControllerManagerBase::GetInstalled();
+        cExternalControllerManagerBase::Install(&controller);
+        {
+            cDeEsserControlUnit toggling("FXUnitForm", nullptr, &panel.mUnit);
+            for (int k = 0; k < 3; ++k)
+                QVERIFY(toggling.GetMirrorKnob(k)->IsToggleConnectionOnPress());
+        }
+        cExternalControllerManagerBase::Install(installed);
     }
 
     void listensAreMomentaryAndMetersNamed()
