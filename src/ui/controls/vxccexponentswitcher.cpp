@@ -20,8 +20,11 @@ cVXCCExponentSwitcher::cVXCCExponentSwitcher(const char* objectName, cVXCCValueI
     , mExponentOff(exponentOff)
     , mExponentOn(exponentOn)
 {
-    if (mInterpreter)
+    if (mInterpreter) {
         mInterpreter->ThreadSafeSetExponent(mExponentOff);
+        QObject::connect(mInterpreter, &QObject::destroyed, this, [this] { mInterpreter = nullptr; },
+                         Qt::DirectConnection);
+    }
 }
 
 cVXCCExponentSwitcher::~cVXCCExponentSwitcher()

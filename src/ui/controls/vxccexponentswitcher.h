@@ -2,7 +2,9 @@
 // value interpreter between two exponents, so that a shown value follows the switch: with the
 // dB-with-offset format, exponents 0 and -5120 show a gain 20 dB lower while the pad is in.
 // Its parameter 0x1000 takes the state (one byte); 0 selects the "off" exponent, anything else
-// the "on" one. It answers nothing. The interpreter must outlive the switcher.
+// the "on" one. It answers nothing. An interpreter that goes first (a page's children go one by
+// one, the control with its driver may go before the switcher) is forgotten: it is deleted under
+// the registry lock, and the switcher reads it only under that lock, on the message pump.
 #pragma once
 
 #include "net/core/netobject.h"
@@ -27,6 +29,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
 
     UBYTE GetState() const { return mState; }
+    cVXCCValueInterpreterQObject* GetInterpreter() const { return mInterpreter; }
 
 private:
     cVXCCValueInterpreterQObject* mInterpreter;

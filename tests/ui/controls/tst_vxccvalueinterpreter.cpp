@@ -3,6 +3,7 @@
 // switcher follows a switch parameter through the real router; requests to attach a control go
 // to the external-controller manager.
 #include "net/core/netmethods.h"
+#include "net/core/registryrouter.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/controls/controlstesthelpers.h"
@@ -198,6 +199,28 @@ private slots:
         pad.Set(1);
         runtime.Drain();
         QCOMPARE(int(switcher.GetState()), 0);
+    }
+
+    // A page's children go one by one: the gain control (and with it the driver that is the
+    // interpreter) can go before the switcher. A pad change in between must not reach it.
+    void exponentSwitcherOutlivingItsInterpreterLeavesItAlone()
+    {
+        vxtest::cTestRuntime runtime;
+        auto* interpreter = new cVXCCValueInterpreterQObject(0x8000, kCCFormatDbWithOffset, nullptr);
+        cPadSwitch pad("Preamp 2 Pad");
+        cVXCCExponentSwitcher switcher("Preamp Overview Preamp Pad Exponent Switcher", interpreter, 0.0, -5120.0,
+                                       nullptr);
+        switcher.Link("Preamp 2 Pad", PARAMETER_BASE, 0);
+        runtime.Drain();
+        {
+            cRegistryLocker locker;
+            delete interpreter;
+        }
+        QVERIFY(switcher.GetInterpreter() == nullptr);
+        pad.Set(1);
+        runtime.Drain();
+        QCOMPARE(int(switcher.GetState()), 1);
+        QCoreApplication::processEvents();
     }
 
     // Attach requests of the control reach the manager, which answers through the control.
