@@ -319,9 +319,12 @@ void cExtInputSourceSelection::ApplyPressed()
     points->AssignSendPoint(mRecievePoint, source);
 }
 
+// The patch may have changed since the page last heard of it (its notice is still queued): the
+// controls then move to the new socket, so its preamp is bound in place of the old one's, as for
+// the notice itself.
 void cExtInputSourceSelection::CancelPressed()
 {
-    Update(CurrentSendPoint());
+    SendPointHasChanged();
 }
 
 void cExtInputSourceSelection::SendPointHasChanged()

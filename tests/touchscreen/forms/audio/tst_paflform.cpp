@@ -183,6 +183,20 @@ private slots:
         QCOMPARE(page.mSafes.Count(5414), 0);
         QCOMPARE(page.mSafes.Count(5415), 1);
 
+        // Cancel pressed while a new patch is on its way to the page: the preamp controls still
+        // end bound to the patched socket alone.
+        page.Points()->AssignSendPoint(page.Points()->GetRecievePoint(TARGET_PAFL, 0), page.StageBox(0)->GetSendPoint());
+        page.mRuntime.Drain();
+        page.Selection()->CancelPressed();
+        page.Tick();
+        page.mPreamp1.Clear();
+        page.mPreamp2.Clear();
+        page.Press(page.Ui().mExtIp48VSwitch);
+        QCOMPARE(page.mPreamp1.Count(0x1002), 1);
+        QCOMPARE(page.mPreamp2.Count(0x1002), 0);
+        page.Patch(TARGET_PAFL, page.StageBox(1)->GetSendPoint());
+        page.Tick();
+
         // An FX output: look 8, trim and meter, no preamp.
         page.Patch(TARGET_PAFL, page.Points()->GetSendPoint(eAudioSourceType(24), 3));
         QCOMPARE(page.Ui().mExtIpPreampPanel->GetStyleIndex(), 8);
