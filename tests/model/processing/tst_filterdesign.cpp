@@ -55,7 +55,7 @@ private slots:
                                               << 0.0039128 << 1.8137851 << -0.8294362;
         QTest::newRow("proportional +6 dB 1 kHz q 2") << int(kProportional) << 6.0 << 1000.0 << 2.0 << 1.0669821
                                                       << -1.8494393 << 0.7984160 << 1.8494393 << -0.8653981;
-        // The symmetric peaking section of the example.
+        // The symmetric peaking design at the proportional row's point (+6 dB, 1 kHz, q 2).
         QTest::newRow("symmetric +6 dB 1 kHz q 2") << int(kSymmetric) << 6.0 << 1000.0 << 2.0 << 1.0314942
                                                    << -1.9201429 << 0.9052175 << 1.9201429 << -0.9367117;
     }
@@ -143,7 +143,7 @@ private slots:
     }
 
     // Second-order high-pass at 100 Hz, q 0.707106781187, halved, as DSP words (order a2, a1, b2,
-    // b1, b0): the example of a high-pass filter of slope type 0.
+    // b1, b0): what a channel's high-pass filter of slope type 0 at 100 Hz loads into the DSP.
     void highPassWords()
     {
         tSection s {};
