@@ -1,22 +1,23 @@
 # cmake -DROOT=<project> -P checksources.cmake
-# Fails when a file of a layer includes a header of a higher layer, when a project include does
+# Fails when a file of a layer includes a header of a higher layer, when the folders of src/
+# include each other in a cycle, when a project include does
 # not name its path from src/ (or tests/ for test helpers), when one include path names a file
 # in both src/ and tests/, or when a test file leaves the one test-file shape that lets test
 # files share a unity translation unit: everything inside "namespace <file name> {", the class
 # registered with VX_TEST_CLASS (whose header the file includes itself: a file that leans on an
 # earlier file of its unity batch breaks when the batches shift), "#include "<file name>.moc"" last.
-#   net < model < console < ui < touchscreen, fxpanels < editor
-# (touchscreen and fxpanels are one layer). Tests sit in the layer of their folder (tests/net/...);
+#   net < model < console < ui < fxpanels < touchscreen < editor
+# (the touch screen's FX page holds the FX panels; the panels never reach up to the pages). Tests sit in the layer of their folder (tests/net/...);
 # tests/support serves every layer and is not checked against one.
 cmake_minimum_required(VERSION 3.21)
-set(layers net model console ui touchscreen fxpanels editor)
+set(layers net model console ui fxpanels touchscreen editor)
 set(rank_net 0)
 set(rank_model 1)
 set(rank_console 2)
 set(rank_ui 3)
-set(rank_touchscreen 4)
 set(rank_fxpanels 4)
-set(rank_editor 5)
+set(rank_touchscreen 5)
+set(rank_editor 6)
 
 file(GLOB_RECURSE files RELATIVE ${ROOT}
      ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp
@@ -65,12 +66,52 @@ foreach(file IN LISTS files)
       message(SEND_ERROR "${file}: \"${path}\" names a file in both src/ and tests/")
       math(EXPR failures "${failures} + 1")
     endif()
+    # The folders of src/ include each other one way only (edges of the folder graph, checked below).
+    if(top STREQUAL "src" AND EXISTS ${ROOT}/src/${path})
+      get_filename_component(fromFolder ${file} DIRECTORY)
+      string(REGEX REPLACE "^src/" "" fromFolder "${fromFolder}")
+      get_filename_component(toFolder ${path} DIRECTORY)
+      if(NOT fromFolder STREQUAL toFolder)
+        if(NOT DEFINED includes_${fromFolder})
+          list(APPEND folders ${fromFolder})
+          set(includes_${fromFolder} "")
+        endif()
+        if(NOT toFolder IN_LIST includes_${fromFolder})
+          list(APPEND includes_${fromFolder} ${toFolder})
+          set(why_${fromFolder}_${toFolder} "${file} includes \"${path}\"")
+        endif()
+      endif()
+    endif()
     if(path MATCHES "^([a-z]+)/" AND EXISTS ${ROOT}/src/${path} AND NOT fileRank STREQUAL "")
       set(target ${CMAKE_MATCH_1})
       if(target IN_LIST layers AND rank_${target} GREATER fileRank)
         message(SEND_ERROR "${file}: includes \"${path}\" of the higher layer '${target}'")
         math(EXPR failures "${failures} + 1")
       endif()
+    endif()
+  endforeach()
+endforeach()
+# Folder cycles: a folder whose includes lead back to itself. Each edge on a cycle is named with
+# one include that makes it.
+foreach(folder IN LISTS folders)
+  set(reach_${folder} "")
+  set(queue ${includes_${folder}})
+  while(queue)
+    list(POP_FRONT queue next)
+    if(next IN_LIST reach_${folder})
+      continue()
+    endif()
+    list(APPEND reach_${folder} ${next})
+    if(DEFINED includes_${next})
+      list(APPEND queue ${includes_${next}})
+    endif()
+  endwhile()
+endforeach()
+foreach(folder IN LISTS folders)
+  foreach(next IN LISTS includes_${folder})
+    if(DEFINED reach_${next} AND folder IN_LIST reach_${next})
+      message(SEND_ERROR "folder cycle: src/${folder} -> src/${next} (${why_${folder}_${next}}) and src/${next} leads back")
+      math(EXPR failures "${failures} + 1")
     endif()
   endforeach()
 endforeach()

@@ -15,7 +15,7 @@
 #include "editor/remote/remoteconnectionmanager.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstripkey.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 
 #include <QList>
 #include <QPointer>

@@ -9,7 +9,7 @@
 // relights the keys.
 #pragma once
 
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 
 #include <QList>
 #include <QWidget>

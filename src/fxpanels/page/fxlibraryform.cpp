@@ -10,7 +10,7 @@
 #include "net/records/keycharsets.h"
 #include "net/records/librarytypes.h"
 #include "net/records/userprofile.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"

@@ -1,7 +1,7 @@
 #include "touchscreen/login/loginform.h"
 
 #include "model/scenes/patchintermediate.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/login/userprofiledisplaylistitem.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"

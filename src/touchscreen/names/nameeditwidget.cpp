@@ -1,7 +1,7 @@
 #include "touchscreen/names/nameeditwidget.h"
 
 #include "net/records/keycharsets.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/names/quicknamewidget.h"
 
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "console/libraries/librarymanager.h"
 #include "net/records/userprofile.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"

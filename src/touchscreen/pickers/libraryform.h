@@ -18,7 +18,7 @@
 #include "console/libraries/librarykey.h"
 #include "model/scenes/patchflags.h"
 #include "ui/constants/popupbuttons.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/framework/popupmessage.h"
 
 #include <QList>

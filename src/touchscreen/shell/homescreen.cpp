@@ -6,7 +6,7 @@
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "touchscreen/forms/meters/custommeteringform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/login/loginformholder.h"
 #include "touchscreen/shell/surfacelockpopup.h"
@@ -102,6 +102,8 @@ cHomeScreen::cHomeScreen(QWidget* parent, cUIUserProfileManager* users, cShowMan
     mUi->mSystemStatusPanel->SetStyle(kStatusPanelStyle, false);
     mUi->mSystemStatusPanel->SetTitle(tr("System Status"), kStatusTitleWidth, Qt::Vertical, Qt::AlignHCenter);
     SetUpDevices();
+    if (holder != nullptr)
+        holder->SetSurfaceStatusList(mSurfaceStatusWidget);
     SetUpSystemInfo();
     SetUpClockPanel();
     SetUpMetersTabs();
@@ -112,6 +114,9 @@ cHomeScreen::~cHomeScreen()
     if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance(); holder != nullptr
         && holder->GetHomeScreen() == this)
         holder->SetHomeScreen(nullptr);
+    if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance(); holder != nullptr
+        && holder->GetSurfaceStatusList() == mSurfaceStatusWidget)
+        holder->SetSurfaceStatusList(nullptr);
     // The status widgets report their rows' removal while Qt deletes them: not to this page any more.
     disconnect(mSurfaceStatusWidget, nullptr, this, nullptr);
     for (cQuorlDeviceStatusWidget* widget : mQuorlStatusWidgets)

@@ -17,7 +17,7 @@
 #pragma once
 
 #include "touchscreen/shell/menuhandlerbase.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 
 class cBootFailureForm;
 class cFXForm;

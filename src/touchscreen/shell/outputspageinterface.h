@@ -4,7 +4,7 @@
 // GUI thread only.
 #pragma once
 
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 
 #include <functional>
 

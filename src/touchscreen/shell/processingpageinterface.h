@@ -5,7 +5,7 @@
 // GUI thread only.
 #pragma once
 
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 
 #include <functional>
 

@@ -9,7 +9,7 @@
 #include "net/core/vxtypes.h"
 #include "touchscreen/shell/outputspageinterface.h"
 #include "touchscreen/shell/processingpageinterface.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 #include "ui/framework/formbase.h"
 
 #include <QString>

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 
 #include <QObject>
 #include <atomic>

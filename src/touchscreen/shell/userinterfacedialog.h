@@ -22,7 +22,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 #include "ui/constants/popupbuttons.h"
 #include "ui/framework/formhostinterface.h"
 #include "ui/framework/touchscreenhost.h"

@@ -8,7 +8,6 @@
 #include "ui/devicestatus/devicestatuswidget.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/managers/kivuimanagerholder.h"
-#include "ui/toolbars/southtoolbar.h"
 
 #include <QMetaObject>
 #include <QPainter>
@@ -21,15 +20,15 @@ namespace {
 constexpr UWORD kValueMethod = 0x1000;
 constexpr int kRowHeight = 30;
 
-// The south toolbar learns that notifications are waiting through its slot of that name, once
-// the touch-screen dialog has handed it to the UI manager holder.
+// The south toolbar learns that notifications are waiting through the UI manager holder, which
+// passes the rise on to the toolbar registered with it (the touch-screen dialog's).
 void ConnectToSouthToolbar(cDeviceStatusNotificationWrapper* row)
 {
-    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    QObject* toolbar = holder ? holder->GetSouthToolbar() : nullptr;
-    if (!toolbar || toolbar->metaObject()->indexOfSlot("ReportStatusNotificationWaiting()") < 0)
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (holder == nullptr)
         return;
-    QObject::connect(row, SIGNAL(ReportStatusNotificationWaiting()), toolbar, SLOT(ReportStatusNotificationWaiting()));
+    QObject::connect(row, &cDeviceStatusNotificationWrapper::ReportStatusNotificationWaiting, holder,
+                     &cKivUIManagerHolder::StatusNotificationWaiting);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
-#include "touchscreen/keyboards/hexkeyboardform.h"
+#include "ui/keyboards/hexkeyboardform.h"
 
 #include "ui_hexkeyboardform.h"
 
 #include "net/core/errorreport.h"
-#include "touchscreen/keyboards/hexvalidator.h"
-#include "touchscreen/keyboards/keyboardbuttons.h"
-#include "touchscreen/keyboards/keyboardkey.h"
+#include "ui/keyboards/hexvalidator.h"
+#include "ui/keyboards/keyboardbuttons.h"
+#include "ui/keyboards/keyboardkey.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/styledpanel.h"
 

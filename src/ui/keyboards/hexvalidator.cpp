@@ -1,4 +1,4 @@
-#include "touchscreen/keyboards/hexvalidator.h"
+#include "ui/keyboards/hexvalidator.h"
 
 #include <QRegularExpression>
 

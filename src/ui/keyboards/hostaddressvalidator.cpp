@@ -1,4 +1,4 @@
-#include "touchscreen/keyboards/hostaddressvalidator.h"
+#include "ui/keyboards/hostaddressvalidator.h"
 
 #include <QRegularExpression>
 

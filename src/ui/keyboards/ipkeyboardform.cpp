@@ -1,11 +1,11 @@
-#include "touchscreen/keyboards/ipkeyboardform.h"
+#include "ui/keyboards/ipkeyboardform.h"
 
 #include "ui_ipkeyboardform.h"
 
 #include "net/core/errorreport.h"
-#include "touchscreen/keyboards/hostaddressvalidator.h"
-#include "touchscreen/keyboards/keyboardbuttons.h"
-#include "touchscreen/keyboards/keyboardkey.h"
+#include "ui/keyboards/hostaddressvalidator.h"
+#include "ui/keyboards/keyboardbuttons.h"
+#include "ui/keyboards/keyboardkey.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/styledpanel.h"
 

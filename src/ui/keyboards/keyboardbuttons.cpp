@@ -1,4 +1,4 @@
-#include "touchscreen/keyboards/keyboardbuttons.h"
+#include "ui/keyboards/keyboardbuttons.h"
 
 #include "ui/constants/styles.h"
 #include "ui/images/iconimages.h"

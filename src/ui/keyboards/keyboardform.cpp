@@ -1,11 +1,11 @@
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 
 #include "ui_keyboardform.h"
 
 #include "net/core/errorreport.h"
 #include "net/records/charsetvalidator.h"
-#include "touchscreen/keyboards/keyboardbuttons.h"
-#include "touchscreen/keyboards/keyboardkey.h"
+#include "ui/keyboards/keyboardbuttons.h"
+#include "ui/keyboards/keyboardkey.h"
 #include "ui/constants/styles.h"
 #include "ui/framework/formbase.h"
 #include "ui/switches/switchwidget.h"

@@ -1,4 +1,4 @@
-#include "touchscreen/keyboards/keyboardkey.h"
+#include "ui/keyboards/keyboardkey.h"
 
 #include "ui/controls/textdisplay.h"
 

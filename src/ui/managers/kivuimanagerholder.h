@@ -45,6 +45,7 @@ class cKivUIChannelMapperListener;
 class cKivUIChannelSelectListener;
 class cKivUIChannelTypeNames;
 class cCustomMeteringManager;
+class cDeviceStatusWidget;
 class cPatchIntermediate;
 class cPreferencesManager;
 class cRoutingManager;
@@ -162,6 +163,9 @@ public:
     void SetTFTSwitchRotaryManager(cTFTSwitchRotaryManager* manager) { mTFTSwitchRotaryManager = manager; }
     cHomeScreen* GetHomeScreen() const { return mHomeScreen; }
     void SetHomeScreen(cHomeScreen* screen) { mHomeScreen = screen; }
+    // The home screen's surface status list, where pages post the console's device notes.
+    cDeviceStatusWidget* GetSurfaceStatusList() const { return mSurfaceStatusList; }
+    void SetSurfaceStatusList(cDeviceStatusWidget* list) { mSurfaceStatusList = list; }
 
     // On the pump, after the surface model has handled the change.
     void HandleInputConfigurationChange();
@@ -182,6 +186,8 @@ signals:
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool on);
     void UserInterfaceDialogCreated();
+    // A device status row whose status rose: the registered south toolbar marks its notifications.
+    void StatusNotificationWaiting();
     // The show manager's RecallingShow, passed on at once (the touch-screen dialog frees its
     // pages' memory).
     void RecallingShow();
@@ -241,4 +247,5 @@ private:
     cSwitchWidget* mPopupMenuButton = nullptr;
     cTFTSwitchRotaryManager* mTFTSwitchRotaryManager = nullptr;
     cHomeScreen* mHomeScreen = nullptr;
+    cDeviceStatusWidget* mSurfaceStatusList = nullptr;
 };

@@ -62,6 +62,11 @@ cSouthToolbar::cSouthToolbar(QWidget* dialog, cSouthToolbarHostInterface* host, 
     SetupStatusDisplay();
     SetupHelpButton();
     WaitForInitialLogin(bootFailure);
+    connect(holder, &cKivUIManagerHolder::StatusNotificationWaiting, this, [this] {
+        const cKivUIManagerHolder* current = cKivUIManagerHolder::ExistingInstance();
+        if (current != nullptr && current->GetSouthToolbar() == this)
+            ReportStatusNotificationWaiting();
+    });
     if (dialog != nullptr && dialog->metaObject()->indexOfSignal("NotificationReported()") >= 0)
         connect(dialog, SIGNAL(NotificationReported()), this, SLOT(ReportStatusNotificationWaiting()),
                 Qt::QueuedConnection);

@@ -11,7 +11,7 @@
 #include "support/testregistry.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/shell/menuhandlerbase.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 #include "touchscreen/shell/tftswitchrotarymanager.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/formholder.h"

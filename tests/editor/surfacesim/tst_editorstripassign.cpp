@@ -14,7 +14,7 @@
 #include "touchscreen/forms/control/surfacepreferencesform.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/shell/menuhandlerbase.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/formholder.h"
 #include "ui/strips/channelstripwidget.h"

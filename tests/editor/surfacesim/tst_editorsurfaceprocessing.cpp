@@ -37,7 +37,7 @@
 #include "touchscreen/forms/processing/midistripform.h"
 #include "touchscreen/forms/processing/parametricform.h"
 #include "touchscreen/forms/processing/processingform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/names/nameandcolourpopup.h"
 #include "touchscreen/names/nameeditwidget.h"
 #include "touchscreen/names/toolbarchannelinfodisplay.h"

@@ -9,7 +9,7 @@
 #include "net/records/librarytypes.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/librarylistwidgetpainter.h"

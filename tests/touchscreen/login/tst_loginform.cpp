@@ -6,7 +6,7 @@
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/login/loginform.h"
 #include "touchscreen/login/userprofiledisplaylistitem.h"
 #include "ui/controls/textdisplay.h"

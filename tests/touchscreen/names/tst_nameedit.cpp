@@ -3,7 +3,7 @@
 // cut to 8 characters, empty quick names and custom results ignored).
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/names/nameeditwidget.h"
 #include "touchscreen/names/namestesthelpers.h"
 #include "touchscreen/names/quicknamewidget.h"

@@ -4,7 +4,7 @@
 #include "console/channels/channeltesthelpers.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/names/nameandcolourpopup.h"
 #include "touchscreen/names/nameeditwidget.h"
 #include "touchscreen/names/namepopup.h"

@@ -9,7 +9,7 @@
 #include "support/testregistry.h"
 #include "touchscreen/forms/control/custommidiform.h"
 #include "touchscreen/forms/processing/midistripform.h"
-#include "touchscreen/keyboards/hexkeyboardform.h"
+#include "ui/keyboards/hexkeyboardform.h"
 #include "touchscreen/processing/processingtestfixture.h"
 #include "touchscreen/shell/shellseams.h"
 #include "ui/framework/permissionblockingwidget.h"

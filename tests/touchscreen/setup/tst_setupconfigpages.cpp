@@ -7,7 +7,7 @@
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/setup/setupform.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/tabs/metatabwidget.h"

@@ -8,7 +8,7 @@
 #include "support/testregistry.h"
 #include "touchscreen/setup/setuptesthelpers.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/formhostinterface.h"

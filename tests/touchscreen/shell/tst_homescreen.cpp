@@ -4,7 +4,7 @@
 #include "net/services/editorversion.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/meters/custommeteringform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "touchscreen/login/loginformholder.h"
 #include "touchscreen/shell/homescreen.h"
 #include "touchscreen/shell/shelltesthelpers.h"
@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(page->objectName(), QStringLiteral("cHomeScreen"));
         QCOMPARE(page->GetFirstHelpLink(), QStringLiteral("HomeScreen"));
         QCOMPARE(cKivUIManagerHolder::Instance()->GetHomeScreen(), page);
+        // The pages that post device notes (the USB recorder) find the surface list through the holder.
+        QCOMPARE(cKivUIManagerHolder::Instance()->GetSurfaceStatusList(), page->GetSurfaceStatusWidget());
         QCOMPARE(page->GetDeviceStatusStack()->count(), 5);
         QCOMPARE(page->GetDeviceStatusStack()->widget(0), page->GetSurfaceStatusWidget());
         QCOMPARE(home.Ui().mSurfaceDeviceButton->GetLabelText(), QStringLiteral("Surface"));
@@ -115,6 +117,10 @@ private slots:
         // The device panel lies under every other widget but the information panel.
         QCOMPARE(page->children().indexOf(home.Ui().mSystemInfoPanel), 0);
         QCOMPARE(page->children().indexOf(page->GetDeviceStatusPanel()), 1);
+        // A page gone leaves no list behind for the recorder to post to.
+        home.mHolder.reset();
+        QCOMPARE(cKivUIManagerHolder::Instance()->GetSurfaceStatusList(), nullptr);
+        QCOMPARE(cKivUIManagerHolder::Instance()->GetHomeScreen(), nullptr);
     }
 
     void RTAPageIsMadeOnceAndReused()

@@ -2,7 +2,7 @@
 // character set.
 #pragma once
 
-#include "touchscreen/keyboards/keyboardkey.h"
+#include "ui/keyboards/keyboardkey.h"
 
 #include <QList>
 #include <QTest>

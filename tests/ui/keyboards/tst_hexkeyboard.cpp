@@ -1,9 +1,9 @@
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
-#include "touchscreen/keyboards/hexkeyboardform.h"
-#include "touchscreen/keyboards/hexvalidator.h"
-#include "touchscreen/keyboards/keyboardtesthelpers.h"
+#include "ui/keyboards/hexkeyboardform.h"
+#include "ui/keyboards/hexvalidator.h"
+#include "ui/keyboards/keyboardtesthelpers.h"
 #include "ui/constants/pageconstants.h"
 #include "ui_hexkeyboardform.h"
 

@@ -1,8 +1,8 @@
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
-#include "touchscreen/keyboards/ipkeyboardform.h"
-#include "touchscreen/keyboards/keyboardtesthelpers.h"
+#include "ui/keyboards/ipkeyboardform.h"
+#include "ui/keyboards/keyboardtesthelpers.h"
 #include "ui/constants/pageconstants.h"
 #include "ui_ipkeyboardform.h"
 

@@ -1,12 +1,12 @@
 // The text keyboard opened over a page at the pages' keyboard place, captured under Xvfb (the
-// touchscreen.keyboards.screenshots test) from the X screen, otherwise rendered offscreen. With
+// ui.keyboards.screenshots test) from the X screen, otherwise rendered offscreen. With
 // VX_SCREENSHOT_DIR set, the picture is written there as text-keyboard.png.
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/screenshotcapture.h"
 #include "support/testregistry.h"
-#include "touchscreen/keyboards/keyboardform.h"
-#include "touchscreen/keyboards/keyboardtesthelpers.h"
+#include "ui/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardtesthelpers.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/framework/formbase.h"
 #include "ui/framework/formholder.h"

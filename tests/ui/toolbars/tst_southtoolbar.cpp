@@ -8,6 +8,8 @@
 #include "support/testregistry.h"
 #include "net/core/vxnetmessage.h"
 #include "net/identity/quorldevicestatusrepeater.h"
+#include "ui/devicestatus/devicestatusnotification.h"
+#include "ui/devicestatus/devicestatuswidget.h"
 #include "ui/devicestatus/quorldevicestatusdriver.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/switches/switchwidget.h"
@@ -138,7 +140,12 @@ private slots:
         QVERIFY(toolbar.GetQuorlButton()->isVisible());
         // In the editor window no notification marks the bar; on the console show the button.
         if (hostMode == 0) {
-            toolbar.ReportStatusNotificationWaiting();
+            // A device status row's rise reaches the toolbar registered with the UI manager holder.
+            cKivUIManagerHolder::Instance()->SetSouthToolbar(&toolbar);
+            cDeviceStatusWidget list(QStringLiteral("Surface"), nullptr);
+            cDeviceStatusNotificationWrapper row(QStringLiteral("note"), DEVICE_STATUS_OK, &list, nullptr);
+            row.SetStatus(DEVICE_STATUS_ERROR);
+            cKivUIManagerHolder::Instance()->SetSouthToolbar(nullptr);
             QVERIFY(toolbar.GetNotificationButton()->isVisible());
         }
         fixture.Ui().mNotificationsLayout->activate();

@@ -4,7 +4,7 @@
 #include "net/core/errorreport.h"
 #include "touchscreen/forms/config/setpermissionsform.h"
 #include "touchscreen/forms/config/userprofileeditlistitem.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/namedtexts.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"

@@ -1,6 +1,6 @@
 #include "touchscreen/forms/control/custommidiform.h"
 
-#include "touchscreen/keyboards/hexkeyboardform.h"
+#include "ui/keyboards/hexkeyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"

@@ -7,7 +7,7 @@
 #include "console/sockets/socket.h"
 #include "net/core/errorreport.h"
 #include "net/records/userprofile.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"

@@ -6,7 +6,7 @@
 #include "touchscreen/forms/scenes/loadplaylistform.h"
 #include "touchscreen/forms/scenes/manageplaylistform.h"
 #include "touchscreen/forms/scenes/scenepagestyles.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/uitranslators.h"

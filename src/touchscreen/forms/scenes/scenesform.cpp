@@ -8,7 +8,7 @@
 #include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
 #include "touchscreen/forms/scenes/scenepagestyles.h"
 #include "touchscreen/forms/scenes/scenesafesform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/fonts.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"

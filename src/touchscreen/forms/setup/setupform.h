@@ -10,7 +10,7 @@
 #pragma once
 
 #include "net/records/userprofile.h"
-#include "touchscreen/shell/shelltypes.h"
+#include "ui/constants/screenstates.h"
 #include "ui/framework/formbase.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "net/core/systembuilder.h"
 #include "net/files/filemanager.h"
 #include "net/services/eventlogger.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"

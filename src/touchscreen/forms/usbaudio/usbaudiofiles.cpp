@@ -8,7 +8,7 @@
 #include "net/identity/diskutilities.h"
 #include "net/services/datafolders.h"
 #include "touchscreen/forms/usbaudio/usbaudioplayer.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"

@@ -11,7 +11,7 @@
 #include "net/files/preferencesmanager.h"
 #include "net/records/userprofile.h"
 #include "touchscreen/forms/usbaudio/usbaudioplayer.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"

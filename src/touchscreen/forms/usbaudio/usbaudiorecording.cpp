@@ -4,8 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
-#include "touchscreen/keyboards/keyboardform.h"
-#include "touchscreen/shell/homescreen.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/devicestatus/devicestatuswidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -25,8 +24,7 @@ namespace {
 cDeviceStatusWidget* HomeScreenStatusList()
 {
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    const cHomeScreen* home = holder ? holder->GetHomeScreen() : nullptr;
-    return home ? home->GetSurfaceStatusWidget() : nullptr;
+    return holder ? holder->GetSurfaceStatusList() : nullptr;
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "touchscreen/forms/config/userprofileeditlistitem.h"
 #include "touchscreen/forms/config/userprofilestesthelpers.h"
 #include "touchscreen/forms/config/userprofilesform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/lists/listselectionwidget.h"

@@ -19,6 +19,7 @@
 #include "ui/toolbars/northtoolbar.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/labeledcomponent.h"
+#include "ui/widgets/styledpanel.h"
 #include "ui_parentmeteringform.h"
 #include "ui_rtaform.h"
 

@@ -11,7 +11,7 @@
 #include "support/testregistry.h"
 #include "touchscreen/forms/overview/channellibraryform.h"
 #include "touchscreen/forms/overview/overviewtestfixture.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/librarylistwidgetpainter.h"

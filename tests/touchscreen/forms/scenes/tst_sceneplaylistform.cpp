@@ -6,7 +6,7 @@
 #include "touchscreen/forms/scenes/manageplaylistform.h"
 #include "touchscreen/forms/scenes/scenepagestesthelpers.h"
 #include "touchscreen/forms/scenes/sceneplaylistform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/formholder.h"

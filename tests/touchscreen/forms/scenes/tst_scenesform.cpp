@@ -6,7 +6,7 @@
 #include "touchscreen/forms/scenes/scenepagestesthelpers.h"
 #include "touchscreen/forms/scenes/scenesafesform.h"
 #include "touchscreen/forms/scenes/scenesform.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"

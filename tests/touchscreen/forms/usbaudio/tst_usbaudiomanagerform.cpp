@@ -14,7 +14,7 @@
 #include "net/records/meteringutility.h"
 #include "support/fakemodelobject.h"
 #include "ui/devicestatus/quorldevicestatusdriver.h"
-#include "touchscreen/keyboards/keyboardform.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"

@@ -1,0 +1,39 @@
+# cmake -DROOT=<project> -DWORK=<scratch folder> -P checksourcesplanted.cmake
+# Plants each fault the source check exists for into a small tree of its own and expects the check
+# to fail on it with its message; the same tree without the fault must pass.
+cmake_minimum_required(VERSION 3.21)
+
+function(plant tree file text)
+  file(WRITE ${WORK}/${tree}/${file} "${text}\n")
+endfunction()
+
+function(expect tree expected)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK}/${tree} -P ${ROOT}/cmake/checksources.cmake
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REGEX REPLACE "[ \n]+" " " said "${out}${err}")
+  if(expected STREQUAL "")
+    if(NOT result EQUAL 0)
+      message(SEND_ERROR "${tree}: the check failed on a clean tree: ${said}")
+    endif()
+  elseif(result EQUAL 0)
+    message(SEND_ERROR "${tree}: the check passed, expected \"${expected}\"")
+  elseif(NOT said MATCHES "${expected}")
+    message(SEND_ERROR "${tree}: expected \"${expected}\", the check said: ${said}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK})
+foreach(tree clean upward cycle)
+  plant(${tree} src/ui/base/base.h "#pragma once")
+  plant(${tree} src/touchscreen/page/page.h "#pragma once\n#include \"fxpanels/panel/panel.h\"")
+  plant(${tree} src/fxpanels/panel/panel.h "#pragma once\n#include \"ui/base/base.h\"")
+  plant(${tree} src/ui/other/other.h "#pragma once\n#include \"ui/base/base.h\"")
+endforeach()
+# An FX panel reaching up to a touch-screen page.
+plant(upward src/fxpanels/panel/panel.cpp "#include \"touchscreen/page/page.h\"")
+# Two folders of one layer including each other.
+plant(cycle src/ui/base/base.cpp "#include \"ui/other/other.h\"")
+
+expect(clean "")
+expect(upward "src/fxpanels/panel/panel.cpp: includes \"touchscreen/page/page.h\" of the higher layer 'touchscreen'")
+expect(cycle "folder cycle: src/ui/base -> src/ui/other")
