@@ -704,7 +704,12 @@ private:
     void DrawSocket(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const QString type = FirstWord(row.mVariant);
-        const QRectF box = Square(rect, 1);
+        QRectF box = Square(rect, 1);
+        // A face marked "low" keeps to the lower three quarters of its picture: the socket cells
+        // print the channel's name in the band above it.
+        if (HasWord(row.mVariant, "low"))
+            box = QRectF(box.center().x() - box.width() * 0.375, box.bottom() - box.height() * 0.75,
+                         box.width() * 0.75, box.height() * 0.75);
         const qreal w = box.width();
         auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + box.width() * x, box.top() + box.height() * y); };
         p.setPen(QPen(QColor(15, 15, 15), 1));

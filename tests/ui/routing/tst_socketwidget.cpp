@@ -1,13 +1,17 @@
 // The socket cell on real sockets and the channel model's point manager: its lamps and their
 // places, what it shows of the patch (unpatched, several destinations, no channel behind it),
-// the channel it follows, and a second setup.
+// the channel it follows, and a second setup; its texts drawn clear of each other and of the
+// connector picture.
 #include "console/channels/channeltesthelpers.h"
 #include "console/sockets/socket.h"
+#include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/routing/socketwidget.h"
 #include "ui/widgets/ledwidget.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -24,11 +28,84 @@ int DriverNumber(const cLEDWidget* lamp)
     return lamp->objectName().section(QLatin1Char(' '), -1).toInt();
 }
 
+QImage Render(cSocketWidget& cell)
+{
+    QImage image(cell.size(), QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    cell.render(&image);
+    return image;
+}
+
+// The rows (first, last) in which two pictures differ; (-1, -1) when they do not.
+std::pair<int, int> DifferingRows(const QImage& a, const QImage& b)
+{
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+    return { first, last };
+}
+
+// The first row of a picture with any visible pixel.
+int FirstInkedRow(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 32)
+                return y;
+    return image.height();
+}
+
 class TestSocketWidget : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The I/O page's cells (63 by 82): the channel's name lies below the patch's name and above
+    // the connector, touching neither.
+    void TextsClearOfEachOther_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("input") << true << QStringLiteral("25");
+        QTest::newRow("output with descenders") << false << QStringLiteral("Gtr Jpq");
+    }
+
+    void TextsClearOfEachOther()
+    {
+        QFETCH(bool, input);
+        QFETCH(QString, name);
+        vxtest::LoadArtworkFonts();
+        channeltest::sChannelFixture model;
+        const sSocketServices services { &model.mPoints };
+        cSocket inputSocket(SOURCE_REMOTE_INPUTS, 4, SOCKET_LOCATION_REMOTE, 0, services);
+        cSocket outputSocket(TARGET_REMOTE_OUTPUTS, 4, SOCKET_LOCATION_REMOTE, 0, services);
+        cSocketWidget cell(input ? &inputSocket : &outputSocket, nullptr);
+        cell.resize(63, 82);
+        QVERIFY(!cell.GetAudioText().isEmpty());
+        QVERIFY(!cell.GetConnectorImage().isNull());
+        const QImage withoutName = Render(cell);
+        cell.ChannelNameChanged(name, nullptr);
+        const auto [nameTop, nameBottom] = DifferingRows(withoutName, Render(cell));
+        QVERIFY2(nameTop >= 0, "the channel's name is drawn");
+
+        // The patch's name, 8 points, at the top of the cell.
+        const QFontMetrics metrics(QFont(QStringLiteral("Swis721 BlkCn BT"), 8));
+        const int audioBottom = 2 + metrics.ascent() + metrics.tightBoundingRect(cell.GetAudioText() + "gjpqy").bottom();
+        QVERIFY2(nameTop > audioBottom, qPrintable(QStringLiteral("name from row %1, patch text to row %2")
+                                                       .arg(nameTop).arg(audioBottom)));
+        // The connector picture stands on the cell's lower edge, 10 pixels up.
+        const QImage& connector = cell.GetConnectorImage();
+        const int connectorTop = cell.height() - 10 - connector.height() + FirstInkedRow(connector);
+        QVERIFY2(nameBottom < connectorTop, qPrintable(QStringLiteral("name to row %1, connector from row %2")
+                                                          .arg(nameBottom).arg(connectorTop)));
+    }
+
     void Lamps_data()
     {
         QTest::addColumn<bool>("input");
