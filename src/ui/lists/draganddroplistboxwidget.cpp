@@ -4,6 +4,7 @@
 #include "ui/utility/widgetutility.h"
 
 #include <QDrag>
+#include <QPointer>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -103,7 +104,11 @@ void cDragAndDropListboxWidget::mouseMoveEvent(QMouseEvent* event)
     const int x = static_cast<int>(event->position().x());
     if (mDragEnabled && std::abs(x - mPressPoint.x()) > kDragStartDistance && GetItemCount() > 0) {
         ClearPressedRow();
+        // The drag runs its own event loop: the page may have taken the list down by the time it ends.
+        const QPointer<cDragAndDropListboxWidget> self(this);
         RunDrag(RowAt(mPressPoint.y(), false, true));
+        if (self.isNull())
+            return;
     }
     cListboxWidget::mouseMoveEvent(event);
 }

@@ -11,7 +11,9 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
+#include <cstring>
 
 namespace tst_draganddroplistbox {
 
@@ -39,6 +41,22 @@ public:
 
     QList<int> mDragged;
     const QObject* mSource = nullptr;
+};
+
+// A list that its page takes down while its drag runs; its memory is scribbled over when it goes,
+// so that any later use of it fails at once.
+class cDeletedDuringDragList : public cTestDragList
+{
+    Q_OBJECT
+
+public:
+    using cTestDragList::cTestDragList;
+    void RunDrag(int) override { delete this; }
+    static void operator delete(void* memory, std::size_t size)
+    {
+        std::memset(memory, 0xA5, size);
+        ::operator delete(memory);
+    }
 };
 
 class cRecordingListener : public cDragAndDropListboxWidgetListener
@@ -106,6 +124,15 @@ private slots:
         QTest::newRow("far down") << QPoint(100, 290) << true << false;
         QTest::newRow("disabled") << QPoint(180, 20) << false << false;
     }
+    void listGoneWhenTheDragEnds()
+    {
+        QPointer<cDragAndDropListboxWidget> list = new cDeletedDuringDragList(10);
+        list->SetDragEnabled(true);
+        Press(*list, QPoint(100, 20));
+        Move(*list, QPoint(140, 20));
+        QVERIFY(list.isNull());
+    }
+
     void sidewaysThreshold()
     {
         QFETCH(QPoint, to);
