@@ -68,6 +68,10 @@ SWORD SumLevels(int a, int b);
 // -24.08 dB and +24.08 dB reaches full scale); below -103.9 dB (off included) 0 without a look-up.
 inline constexpr SWORD kMixHeadroom = 6164;
 inline constexpr SWORD kMixCoefficientFloor = -26603;
+// A crosspoint gain as a parameter (offset binary): up to +24.08 dB, where its DSP word reaches full
+// scale; a higher one writes the same word and is clamped to it.
+inline constexpr sParameterRange kCrosspointParameter =
+    sParameterRange::ClampedWord(0, static_cast<UWORD>(0x8000 + kMixHeadroom));
 ULONG HeadroomCoefficient(SWORD gain, bool invert);
 
 // The L C R split of a mono pan: a position left of the centre shares the signal between left and

@@ -205,7 +205,7 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     static constexpr sParameterBlock kBlocks[] = {
-        { kCrosspointBase, 32, kWord }, { kFaderBase, 1, kLevel },       { kMainAssignBase, 1, kFlag },  { kMainMonoAssignBase, 1, kFlag },
+        { kCrosspointBase, 32, kCrosspoint }, { kFaderBase, 1, kLevel },       { kMainAssignBase, 1, kFlag },  { kMainMonoAssignBase, 1, kFlag },
         { kMuteBase, 1, kFlag },        { kMainPanBase, 1, kWord },      { kListenBase, 1, kFlag },      { kBusAssignBase, 30, kFlag },
         { kSendOnBase, 30, kFlag },     { kPreFadeBase, 30, kFlag },     { kSendLevelBase, 30, kLevel }, { kSendPanBase, 30, kWord },
         { kDCAAssignBase, 16, kFlag },  { kFlagABase, 1, kFlag },        { kFlagBBase, 1, kFlag },       { kAllBusAssignBase, 0, kFlag },

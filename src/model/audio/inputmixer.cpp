@@ -252,13 +252,13 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     // The blocks in method order, with what each needs of the payload.
     static constexpr sParameterBlock kBlocks[] = {
-        { kCrosspointBase, kInputMixerRowsPerInput, kWord }, { kFaderBase, 1, kLevel },        { kMainAssignBase, 1, kFlag },
+        { kCrosspointBase, kInputMixerRowsPerInput, kCrosspoint }, { kFaderBase, 1, kLevel },        { kMainAssignBase, 1, kFlag },
         { kMainMonoAssignBase, 1, kFlag },                   { kMuteBase, 1, kFlag },          { kMainPanBase, 1, kWord },
         { kListenBase, 1, kFlag },                           { kBusAssignBase, 30, kFlag },    { kSendOnBase, 30, kFlag },
         { kPreFadeBase, 30, kFlag },                         { kSendLevelBase, 30, kLevel },   { kSendPanBase, 30, kWord },
         { kDCAAssignBase, 16, kFlag },                       { kDCAMutedBase, 1, kFlag },      { kMonitorFollow1Base, 1, kFlag },
         { kMonitorFollow2Base, 1, kFlag },                   { kAllBusAssignBase, 0, kFlag },  { kAllSendOnBase, 0, kFlag },
-        { kAllPreFadeBase, 0, kFlag },                       { kTrimBase, 1, kWord },
+        { kAllPreFadeBase, 0, kFlag },                       { kTrimBase, 1, kTrim },
     };
     const sParameterPlace place = FindParameterBlock(message, kBlocks, std::size(kBlocks));
     const sParameterBlock* block = place.mBlock;

@@ -59,13 +59,15 @@ struct sMixMixerBlock
     UWORD mPerFirst; // entries per first index (1: one-dimensional)
 };
 
-// Levels (clamped at the top of the fader); flags 0 or 1; other words as they come.
+// Levels (clamped at the top of the fader); crosspoints (clamped where their DSP word reaches full
+// scale); flags 0 or 1; other words as they come.
 constexpr sParameterRange kWord = sParameterRange::Raw(2);
+constexpr sParameterRange kCrosspoint = kCrosspointParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
 constexpr sParameterRange kFlag = sParameterRange::Flag();
 
 constexpr sMixMixerBlock kMixMixerBlocks[] = {
-    { cMixMixer::kCrosspointBase, 640, kWord, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },
+    { cMixMixer::kCrosspointBase, 640, kCrosspoint, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },
     { cMixMixer::kPhaseBase, 20, kFlag, 1 },              { cMixMixer::kMuteBase, 20, kFlag, 1 },
     { cMixMixer::kMainAssignBase, 20, kFlag, 1 },         { cMixMixer::kMainMonoAssignBase, 20, kFlag, 1 },
     { cMixMixer::kMainPanBase, 20, kWord, 1 },            { cMixMixer::kGroupSendOnBase, 400, kFlag, 20 },

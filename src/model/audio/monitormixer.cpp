@@ -10,6 +10,11 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
+const sParameterRange cMonitorMixer::kRanges[kNumberOfParameters] = {
+    kLevelParameter, sParameterRange::Flag(), kLevelParameter, sParameterRange::Flag(),
+    sParameterRange::ClampedWord(kLowestPFLTrim, kHighestPFLTrim), sParameterRange::Flag(), sParameterRange::Flag(),
+};
+
 // --- Driver --------------------------------------------------------------------------------------
 
 cMonitorMixerDriver::cMonitorMixerDriver(cDSPM5637x* dsp, cBatteryBackedSRAMManager* sram, cDCALevelsAndMutes* dcas)
@@ -135,13 +140,9 @@ void cMonitorMixer::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const auto parameter = static_cast<eParameter>(method - PARAMETER_BASE);
-    const bool level = parameter == MONITOR_1_LEVEL || parameter == MONITOR_2_LEVEL || parameter == PFL_TRIM;
-    const UWORD needed = level ? 2 : 1;
-    if (message.GetLength() < needed) {
-        VX_REPORT_ERROR("%s: parameter %u needs %u bytes, got %u; dropped", mObjectName, parameter, needed,
-                        message.GetLength());
+    if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
-    }
+    const bool level = kRanges[parameter].mKind == sParameterRange::WORD;
     const SWORD value = level ? UWORDToSWORD(message.GetUWORD(0)) : 0;
     const bool flag = !level && message.GetUBYTE(0) != 0;
     switch (parameter) {

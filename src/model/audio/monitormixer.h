@@ -23,6 +23,7 @@
 
 #include "model/audio/dcamixers.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 
 #include <memory>
@@ -85,6 +86,11 @@ public:
         DIM_ON_TALKBACK,
         TALKBACK_ACTIVE,
     };
+    // What each parameter accepts: the monitor levels up to the top of their faders (+10 dB,
+    // clamped), the PFL trim within its control's -24 dB to 0 dB (clamped), flags 0 or 1.
+    static constexpr UWORD kLowestPFLTrim = 0x6800;
+    static constexpr UWORD kHighestPFLTrim = 0x8000;
+    static const sParameterRange kRanges[kNumberOfParameters];
 
     struct __attribute__((packed)) sState
     {

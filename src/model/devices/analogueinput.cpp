@@ -122,18 +122,15 @@ void cAnalogueInput::EntrypointMessage(cVXNetMessage& message)
     case PARAMETER_BASE + P_GAIN:
     case PARAMETER_BASE + P_PHANTOM_POWER:
     case PARAMETER_BASE + P_PAD: {
-        const UWORD length = method == PARAMETER_BASE + P_GAIN ? 2 : 1;
-        if (message.GetLength() < length) {
-            VX_REPORT_ERROR("%s: method 0x%X needs %u bytes, got %u", mObjectName, method, length,
-                            message.GetLength());
+        const bool gain = method == PARAMETER_BASE + P_GAIN;
+        if (!CheckParameterPayload(mObjectName, message, gain ? kGainRange : sParameterRange::Flag()))
             return;
-        }
-        if (method == PARAMETER_BASE + P_GAIN)
+        if (gain)
             StoreGain(static_cast<SWORD>(message.GetUWORD(0) - 0x8000));
         else if (method == PARAMETER_BASE + P_PHANTOM_POWER)
-            StorePhantomPower(UBYTEToBool(message.GetUBYTE(0)));
+            StorePhantomPower(message.GetUBYTE(0) != 0);
         else
-            StorePad(UBYTEToBool(message.GetUBYTE(0)));
+            StorePad(message.GetUBYTE(0) != 0);
         InformListMembers(message);
         return;
     }

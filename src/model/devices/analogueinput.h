@@ -14,8 +14,10 @@
 // 12 loads the first-use values (+27 dB, pad and phantom power off) and informs all three.
 #pragma once
 
+#include "model/devices/preampcontrolword.h"
 #include "model/devices/usbdriverbase.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 
 #include <memory>
@@ -31,6 +33,10 @@ public:
     static constexpr UWORD kEndMarker = 0x2828;
     static constexpr SWORD kDefaultGain = 0x1B00; // +27 dB
     static constexpr UBYTE kStatusVersion = 1;
+    // What the parameters accept: a gain within the preamp's 0 to +60 dB (clamped, as its control
+    // word would take it), flags 0 or 1.
+    static constexpr sParameterRange kGainRange =
+        sParameterRange::ClampedWord(0x8000, static_cast<UWORD>(0x8000 + kPreampHighestGain));
     static constexpr UWORD kStatusLength = 5;
     enum eParameter : UWORD {
         P_GAIN = 1,

@@ -52,13 +52,12 @@ void cFXGlobalTapTempo::EntrypointMessage(cVXNetMessage& message)
         SetStatus(message);
         break;
     case kPeriodParameter:
-        if (HasPayload(message, 2))
-            SetPeriod(message);
+        SetPeriod(message);
         break;
     case kFlagParameter:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
-        mFlag = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+        mFlag = message.GetUBYTE(0);
         InformListMembers(message);
         break;
     default:
@@ -118,12 +117,15 @@ void cFXGlobalTapTempo::SetStatus(cVXNetMessage& message)
 
 void cFXGlobalTapTempo::SetPeriod(cVXNetMessage& message)
 {
-    const UWORD received = message.GetUWORD(0);
-    const UWORD period = LimitPeriod(received);
+    const UWORD received = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+    if (!CheckParameterPayload(mObjectName, message, kPeriodRange))
+        return;
+    const UWORD period = message.GetUWORD(0);
     if (period == mPeriod.Get())
         return;
     mPeriod = period;
     WriteTempoToDSP();
+    // A clamped period goes to the sender too, so that its control shows what is kept.
     if (period == received)
         InformListMembers(message);
     else

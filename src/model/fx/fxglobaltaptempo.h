@@ -7,8 +7,10 @@
 // engine). Status (scene store): UWORD period, UBYTE flag.
 #pragma once
 
+#include "model/fx/fxtaputility.h"
 #include "model/processing/processingobject.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 class cDSPM5637x;
@@ -20,6 +22,9 @@ public:
     static constexpr UWORD kFlagParameter = 0x1001;
     static constexpr UWORD kDefaultPeriodMs = 500;
     static constexpr UWORD kStatusLength = 3;
+    // What the parameters accept: a period within the tap range (clamped), a flag 0 or 1.
+    static constexpr sParameterRange kPeriodRange =
+        sParameterRange::ClampedWord(cFXTapUtility::kMinDelayMs, cFXTapUtility::kMaxDelayMs);
     static constexpr UWORD kFirstMarker = 0x4261;
     static constexpr UWORD kSecondMarker = 0x6529;
     // The DSP equates of the two tempo words.

@@ -166,31 +166,35 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
+sParameterRange cFXManagerNetObject::GetSlotRange(UBYTE slot) const
+{
+    const sIFXDSPParameterType type = cFXProgramDefine::GetSlotParameterType(mProgramType.Get(), slot);
+    return sParameterRange::ClampedWord(type.mMinimum, std::max(type.mMinimum, type.mMaximum));
+}
+
+// A value that was clamped, by its range or by a rule of the program, goes back to the sender as
+// well, so that its control shows what is kept.
 void cFXManagerNetObject::SetSlotValue(UBYTE slot, cVXNetMessage& message)
 {
-    if (!HasPayload(message, 2))
+    const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+    if (!CheckParameterPayload(mObjectName, message, GetSlotRange(slot)))
         return;
     StoreValue(slot, message.GetUWORD(0));
-    if (ForceParameterIntoRange(slot)) {
-        // The correction goes back to the sender as well.
+    if (ForceParameterIntoRange(slot))
         message.SetUWORD(mValues[slot].Get(), 0);
+    if (message.GetUWORD(0) != sent)
         message.SetConnectionId(kNoConnection);
-    }
     InformListMembers(message);
 }
 
 void cFXManagerNetObject::SetMix(cVXNetMessage& message)
 {
-    if (!HasPayload(message, 2))
+    const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
+    if (!CheckParameterPayload(mObjectName, message, kMixRange))
         return;
-    // A mix past the table would write no gains while everyone shows it: it is kept at all dry, and
-    // the correction goes back to the sender as well.
-    const UWORD mix = LimitMix(message.GetUWORD(0));
-    if (mix != message.GetUWORD(0)) {
-        message.SetUWORD(mix, 0);
+    if (message.GetUWORD(0) != sent)
         message.SetConnectionId(kNoConnection);
-    }
-    mMix = mix;
+    mMix = message.GetUWORD(0);
     UpdateWetDry();
     InformListMembers(message);
 }

@@ -24,6 +24,7 @@
 #include "model/fx/fxprogramhandlers.h"
 #include "model/processing/processingobject.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 #include <cstdint>
 
@@ -55,6 +56,9 @@ public:
     static constexpr UWORD kNameFieldLength = 19;
     static constexpr UBYTE kMaxMix = 44;
     static constexpr UBYTE kDefaultMix = 22;
+    // What the mix parameter accepts: a step of the wet/dry table (clamped; past it no gains would
+    // be written while everyone shows it).
+    static constexpr sParameterRange kMixRange = sParameterRange::ClampedWord(0, kMaxMix);
     static constexpr UBYTE kDefaultStatusVersion = 2;
     static constexpr UWORD kStatusLengthV1 = 70;
     static constexpr UWORD kStatusLengthV2 = 72;
@@ -147,6 +151,8 @@ private:
     void SetMix(cVXNetMessage& message);
     // The mix kept within 0 to 44; one past it is reported.
     static UWORD LimitMix(UWORD mix);
+    // What a value slot accepts: the range of its parameter type in the loaded program (clamped).
+    sParameterRange GetSlotRange(UBYTE slot) const;
     void SetName(const cVXNetMessage& message);
     // Stores a value and marks the slot changed when it differs.
     bool StoreValue(UBYTE slot, UWORD value);

@@ -324,8 +324,7 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
-    const bool isByte = parameter == P_SOFT_KNEE || parameter == P_IN || parameter == P_TYPE || parameter == P_PARALLEL;
-    if (!HasPayload(message, isByte ? 1 : 2))
+    if (parameter == P_TYPE ? !HasPayload(message, 1) : !CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
     switch (parameter) {
     case P_GAIN:
@@ -334,20 +333,13 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_SOFT_KNEE:
         // The "16 VU" type has no soft knee.
-        mSoftKnee = mType == COMPRESS_16VU ? 0 : BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+        mSoftKnee = mType == COMPRESS_16VU ? 0 : message.GetUBYTE(0);
         WriteSoftKnee();
         break;
-    case P_RATIO: {
-        const UWORD ratio = message.GetUWORD(0);
-        if (!IsRatioValid(ratio)) {
-            VX_REPORT_ERROR("%s: ratio 0x%04X is past the %d rows of the ratio table, 0x%04X kept", mObjectName, ratio,
-                            kCompressorRatioRows, mRatio.Get());
-            return;
-        }
-        mRatio = ratio;
-        WriteRatio(ratio);
+    case P_RATIO:
+        mRatio = message.GetUWORD(0);
+        WriteRatio(mRatio.Get());
         break;
-    }
     case P_ATTACK:
         mAttack = message.GetUWORD(0);
         mAttackCoefficient = CompressorAttackCoefficient(mAttack);
@@ -361,7 +353,7 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
         ThresholdMessage(message);
         return;
     case P_IN:
-        mIn = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+        mIn = message.GetUBYTE(0);
         WritePathGains();
         break;
     case P_TYPE:
@@ -376,7 +368,7 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
         WritePathGains();
         break;
     case P_PARALLEL:
-        mParallel = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+        mParallel = message.GetUBYTE(0);
         WritePathGains();
         break;
     default:

@@ -89,40 +89,48 @@ void cDelay::LoadDefaults()
     InformAllUWORD(PARAMETER_BASE + P_TIME, 0);
 }
 
+sParameterRange cDelay::GetRange(UWORD parameter) const
+{
+    switch (parameter) {
+    case P_TIME:
+    case P_LEGACY_TIME:
+        return sParameterRange::ClampedWord(0, mDriver ? mDriver->GetLongestDelay() : cDelayDriver::kLongestLine - 1);
+    default:
+        return sParameterRange::Flag();
+    }
+}
+
 void cDelay::EntrypointMessage(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
-    switch (static_cast<int>(method) - PARAMETER_BASE) {
+    const int parameter = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    if (parameter < 0 || parameter >= kNumberOfParameters) {
+        cProcessingBlock::EntrypointMessage(message);
+        return;
+    }
+    if ((parameter == P_LEGACY_TIME || parameter == P_LEGACY_BYPASS) && IsGuarded())
+        return;
+    if (!CheckParameterPayload(mObjectName, message, GetRange(static_cast<UWORD>(parameter))))
+        return;
+    switch (parameter) {
     case P_TIME:
-        if (!HasPayload(message, 2))
-            return;
         SetTime(message.GetUWORD(0));
         break;
     case P_BYPASS:
-        if (!HasPayload(message, 1))
-            return;
         SetBypass(message.GetUBYTE(0));
         break;
     case P_MUTE_WHILE_CHANGING:
-        if (!HasPayload(message, 1))
-            return;
-        mMuteWhileChanging = UBYTEToBool(message.GetUBYTE(0));
+        mMuteWhileChanging = message.GetUBYTE(0) != 0;
         break;
     case P_LEGACY_TIME:
-        if (IsGuarded() || !HasPayload(message, 2))
-            return;
         SetTime(message.GetUWORD(0));
         InformAllUWORD(PARAMETER_BASE + P_TIME, mTime);
         return;
     case P_LEGACY_BYPASS:
-        if (IsGuarded() || !HasPayload(message, 1))
-            return;
         SetBypass(message.GetUBYTE(0));
         InformAllUBYTE(PARAMETER_BASE + P_BYPASS, mBypass);
         return;
     default:
-        cProcessingBlock::EntrypointMessage(message);
-        return;
+        break;
     }
     InformListMembers(message);
 }

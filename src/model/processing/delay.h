@@ -11,6 +11,7 @@
 
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 class cDelayDriver;
@@ -46,6 +47,9 @@ public:
     bool GetBypass() const { return mBypass != 0; }
     bool GetMuteWhileChanging() const { return mMuteWhileChanging; }
     eChangeState GetChangeState() const { return mState; }
+    // What a parameter accepts: times up to the longest delay of the kind's lines (clamped), flags
+    // 0 or 1.
+    sParameterRange GetRange(UWORD parameter) const;
 
 protected:
     void SetStatus(const cVXNetMessage& message) override;

@@ -32,6 +32,8 @@ public:
     virtual void SetOutputGain(SWORD gain) = 0;
     virtual void RestoreOutputGain() = 0;
     virtual void SetDelay(UWORD samples) = 0;
+    // The longest delay the kind's lines hold, in samples: one line (4094) for an input channel.
+    virtual UWORD GetLongestDelay() const { return static_cast<UWORD>(kLongestLine - 1); }
 
 protected:
     cDSPM5637x* GetDSP() const override;
@@ -64,6 +66,8 @@ public:
     void SetOutputGain(SWORD gain) override;
     void RestoreOutputGain() override;
     void SetDelay(UWORD samples) override;
+    // Two lines in series.
+    UWORD GetLongestDelay() const override { return static_cast<UWORD>(2 * (kLongestLine - 1)); }
 };
 
 class cPFLDelayDriver : public cDelayDriver
@@ -75,4 +79,6 @@ public:
     void SetOutputGain(SWORD gain) override;
     void RestoreOutputGain() override;
     void SetDelay(UWORD samples) override;
+    // Two lines in series.
+    UWORD GetLongestDelay() const override { return static_cast<UWORD>(2 * (kLongestLine - 1)); }
 };

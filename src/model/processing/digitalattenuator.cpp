@@ -70,30 +70,30 @@ void cDigitalAttenuator::LoadDefaults()
 
 void cDigitalAttenuator::EntrypointMessage(cVXNetMessage& message)
 {
-    switch (static_cast<int>(message.GetMethod()) - PARAMETER_BASE) {
+    const int parameter = static_cast<int>(message.GetMethod()) - PARAMETER_BASE;
+    if (parameter < 0 || parameter >= kNumberOfParameters) {
+        cProcessingBlock::EntrypointMessage(message);
+        return;
+    }
+    if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
+        return;
+    switch (parameter) {
     case P_GAIN:
-        if (!HasPayload(message, 2))
-            return;
         mGain = UWORDToSWORD(message.GetUWORD(0));
         if (!mMute)
             UpdateDriver();
         break;
     case P_POLARITY:
-        if (!HasPayload(message, 1))
-            return;
         mPolarity = message.GetUBYTE(0) != 0 ? 1 : 0;
         if (!mMute)
             UpdateDriver();
         break;
     case P_MUTE:
-        if (!HasPayload(message, 1))
-            return;
-        mMute = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+        mMute = message.GetUBYTE(0);
         UpdateDriver();
         break;
     default:
-        cProcessingBlock::EntrypointMessage(message);
-        return;
+        break;
     }
     InformListMembers(message);
 }

@@ -6,6 +6,7 @@
 
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 class cDigitalAttenuatorDriver;
@@ -18,6 +19,14 @@ public:
     static constexpr UWORD kSecondMarker = 0x1122;
     static constexpr UBYTE kStatusVersion = 2;
     static constexpr UWORD kStatusLength = 5;
+    // A digital trim as a parameter (offset binary): -24 dB to +24 dB, the range of every trim
+    // control; a gain outside it is clamped to the nearest end.
+    static constexpr UWORD kLowestTrimWord = 0x6800;
+    static constexpr UWORD kHighestTrimWord = 0x9800;
+    static constexpr sParameterRange kTrimParameter = sParameterRange::ClampedWord(kLowestTrimWord, kHighestTrimWord);
+    // Gain, polarity (any byte, non-zero inverts), mute.
+    static constexpr sParameterRange kRanges[kNumberOfParameters] = { kTrimParameter, sParameterRange::Raw(1),
+                                                                      sParameterRange::Flag() };
 
     cDigitalAttenuator(const char* name, cDigitalAttenuatorDriver* driver, cBatteryBackedSRAMManager* sramManager);
     ~cDigitalAttenuator() override;

@@ -129,7 +129,7 @@ void cGate::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
-    if (!HasPayload(message, parameter == P_IN ? 1 : 2))
+    if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
     switch (parameter) {
     case P_THRESHOLD:
@@ -156,7 +156,7 @@ void cGate::EntrypointMessage(cVXNetMessage& message)
         mDriver->WriteWord(kGateWordRelease, static_cast<SLONG>(mReleaseCoefficient.Get()));
         break;
     case P_IN:
-        mIn = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+        mIn = message.GetUBYTE(0);
         mDriver->WritePathGains(mIn != 0);
         break;
     default:

@@ -2,12 +2,13 @@
 // battery-backed memory, written to the DSP through its cGateDriver.
 //
 // Parameters (method 0x1000 + index): 0 threshold and 3 depth (offset binary, 1/256 dB), 1 attack,
-// 2 hold and 4 release (time codes), 5 in (one byte). The gate clamps nothing; the gate page's
-// controls keep the values within their ranges.
+// 2 hold and 4 release (time codes), 5 in (one byte, 0 or 1). A value received outside the range
+// of its gate page control is clamped to the nearest end of it; a status record is taken as it is.
 #pragma once
 
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 class cGateDriver;
@@ -34,6 +35,13 @@ public:
     static constexpr UWORD kDefaultHold = 31374;      // about 184 ms
     static constexpr UWORD kDefaultRelease = 28852;   // about 70 ms
     static constexpr UWORD kDefaultAttack = 12072;    // about 0.106 ms
+    // The ranges of the gate page's controls: threshold -72 to +12 dB, attack 50 us to 300 ms, hold
+    // 10 ms to 5 s, depth 0 to 60 dB, release 10 ms to 1 s.
+    static constexpr sParameterRange kRanges[kNumberOfParameters] = {
+        sParameterRange::ClampedWord(0x3800, 0x8C00), sParameterRange::ClampedWord(10123, 32633),
+        sParameterRange::ClampedWord(23832, 39912),   sParameterRange::ClampedWord(0x8000, 0xBC00),
+        sParameterRange::ClampedWord(23832, 35747),   sParameterRange::Flag(),
+    };
 
     cGate(const char* name, cGateDriver* driver, cBatteryBackedSRAMManager* sramManager);
     ~cGate() override;

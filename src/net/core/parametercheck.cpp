@@ -10,14 +10,14 @@ bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const
         VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", objectName, method, range.mBytes, length);
         return false;
     }
-    if (length > range.mBytes) {
-        VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, range.mBytes, length);
+    // A long payload is cut; its report is the value's when that is out of range too.
+    const bool cut = length > range.mBytes;
+    if (cut)
         message.SetLength(range.mBytes);
-    }
     unsigned value = 0;
     switch (range.mKind) {
     case sParameterRange::RAW:
-        return true;
+        break;
     case sParameterRange::FLAG:
     case sParameterRange::BYTE:
         value = message.GetUBYTE(0);
@@ -26,16 +26,19 @@ bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const
         value = message.GetUWORD(0);
         break;
     }
-    if (value >= range.mLowest && value <= range.mHighest)
+    if (range.mKind == sParameterRange::RAW || (value >= range.mLowest && value <= range.mHighest)) {
+        if (cut)
+            VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, range.mBytes, length);
         return true;
+    }
     if (!range.mClamp || range.mKind == sParameterRange::FLAG) {
         VX_REPORT_ERROR("%s: value %u for parameter 0x%X outside %u to %u; dropped", objectName, value, method,
                         range.mLowest, range.mHighest);
         return false;
     }
     const UWORD nearest = value < range.mLowest ? range.mLowest : range.mHighest;
-    VX_REPORT_ERROR("%s: value %u for parameter 0x%X outside %u to %u; set to %u", objectName, value, method,
-                    range.mLowest, range.mHighest, nearest);
+    VX_REPORT_ERROR("%s: value %u for parameter 0x%X outside %u to %u; set to %u%s", objectName, value, method,
+                    range.mLowest, range.mHighest, nearest, cut ? " (long payload cut)" : "");
     if (range.mKind == sParameterRange::WORD)
         message.SetUWORD(nearest, 0);
     else

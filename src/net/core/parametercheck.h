@@ -2,9 +2,9 @@
 // check a written value passes before the object stores it and informs its other subscribers.
 // A payload shorter than the parameter is refused; a longer one is cut to the parameter's bytes; a
 // flag other than 0 or 1 is refused; a value outside its range is clamped to the nearest end (the
-// value a page of the object would have set) or refused, as the range says. Every clamp, cut and
-// refusal is reported once, with the object's name and the method. The message is changed in
-// place, so whatever is stored and passed on is what the check left.
+// value a page of the object would have set) or refused, as the range says. A message that is
+// clamped, cut or refused gets one report, with the object's name and the method. The message is
+// changed in place, so whatever is stored and passed on is what the check left.
 #pragma once
 
 #include "net/core/vxnetmessage.h"
@@ -28,7 +28,9 @@ struct sParameterRange
     static constexpr sParameterRange Raw(UWORD bytes) { return { RAW, bytes, 0, 0xFFFF, false }; }
     static constexpr sParameterRange Flag() { return { FLAG, 1, 0, 1, false }; }
     static constexpr sParameterRange ClampedWord(UWORD lowest, UWORD highest) { return { WORD, 2, lowest, highest, true }; }
+    static constexpr sParameterRange Word(UWORD lowest, UWORD highest) { return { WORD, 2, lowest, highest, false }; }
     static constexpr sParameterRange Byte(UWORD lowest, UWORD highest) { return { BYTE, 1, lowest, highest, false }; }
+    static constexpr sParameterRange ClampedByte(UWORD lowest, UWORD highest) { return { BYTE, 1, lowest, highest, true }; }
 };
 
 // False when the message is refused (reported; nothing is to be stored or passed on).

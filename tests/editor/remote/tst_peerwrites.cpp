@@ -1,8 +1,10 @@
 // A peer on the unit's object port (a raw client on loopback that greets and writes, as any host on
-// the network could) against the headless unit: levels above the top of the fader are clamped,
-// flags other than 0 or 1 and colours outside the palette are refused, over-long payloads are cut,
-// each with one report, and no other subscriber ever sees the raw value. Library changes from the
-// peer are checked row by row, kept to the console's own libraries and logged.
+// the network could) against the headless unit: levels above the top of the fader, crosspoints,
+// trims, preamp gains, monitor, gate, delay and effect values outside their ranges are clamped,
+// flags other than 0 or 1, colours outside the palette and compressor ratios past the table are
+// refused, over-long payloads are cut, each with one report, and no other subscriber ever sees the
+// raw value. Library changes from the peer are checked row by row, kept to the console's own
+// libraries and logged.
 #include "console/libraries/librarymanager.h"
 #include "editor/unit/unitprocess.h"
 #include "model/audio/inputmixer.h"
@@ -12,6 +14,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_peerwrites {
 
@@ -129,6 +132,52 @@ private slots:
         QTest::newRow("colour 0xFF") << QByteArray("Input Channel Name Colour Manager") << int(PARAMETER_BASE + 48 + 2)
                                      << QByteArray("ff") << QByteArray() << QByteArray("03")
                                      << QStringLiteral("value 255 for parameter 0x1032 outside 0 to 7; dropped");
+        // A long payload that is out of range as well: cut and clamped, one report.
+        QTest::newRow("fader long and at +128 dB") << mixer << fader << QByteArray("ffff0000") << QByteArray("8a00")
+                                                   << QByteArray("7000")
+                                                   << QStringLiteral("set to 35328 (long payload cut)");
+        // Crosspoints: past full scale of their DSP word (+24.08 dB) clamped to it.
+        QTest::newRow("input crosspoint") << mixer << int(cInputMixer::kCrosspointBase + 32 * 3 + 2) << QByteArray("ffff")
+                                          << QByteArray("9814") << QByteArray("8000")
+                                          << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 38932; set to 38932");
+        QTest::newRow("mix crosspoint") << QByteArray("Mix Mixer") << 0x1000 + 5 << QByteArray("ffff") << QByteArray("9814")
+                                        << QByteArray("8000") << QStringLiteral("outside 0 to 38932; set to 38932");
+        // Trims: -24 dB to +24 dB.
+        QTest::newRow("digital trim") << QByteArray("Digital Attenuator Input Channel 04") << 0x1000 << QByteArray("ffff")
+                                      << QByteArray("9800") << QByteArray("8200")
+                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 26624 to 38912; set to 38912");
+        QTest::newRow("digital trim mute 2") << QByteArray("Digital Attenuator Input Channel 04") << 0x1002 << QByteArray("02")
+                                             << QByteArray() << QByteArray("00")
+                                             << QStringLiteral("value 2 for parameter 0x1002 outside 0 to 1; dropped");
+        // Preamp gain: 0 to +60 dB.
+        QTest::newRow("preamp gain") << QByteArray("Surface Analogue Input, Number 01") << 0x1001 << QByteArray("ffff")
+                                     << QByteArray("bc00") << QByteArray("9b00")
+                                     << QStringLiteral("value 65535 for parameter 0x1001 outside 32768 to 48128; set to 48128");
+        // Monitor mixer: levels to the top of the fader, PFL trim -24 to 0 dB, flags.
+        const QByteArray monitor = "Monitor Mixer";
+        QTest::newRow("monitor level") << monitor << 0x1000 << QByteArray("ffff") << QByteArray("8a00") << QByteArray("7800")
+                                       << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 35328; set to 35328");
+        QTest::newRow("monitor PFL trim") << monitor << 0x1004 << QByteArray("9000") << QByteArray("8000") << QByteArray("7000")
+                                          << QStringLiteral("value 36864 for parameter 0x1004 outside 26624 to 32768; set to 32768");
+        QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("00")
+                                        << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
+        // Processing blocks.
+        QTest::newRow("gate threshold") << QByteArray("Gate, Input Channel 02") << 0x1000 << QByteArray("ffff")
+                                        << QByteArray("8c00") << QByteArray("7000")
+                                        << QStringLiteral("value 65535 for parameter 0x1000 outside 14336 to 35840; set to 35840");
+        QTest::newRow("gate in 0xFF") << QByteArray("Gate, Input Channel 02") << 0x1005 << QByteArray("ff") << QByteArray()
+                                      << QByteArray("01") << QStringLiteral("value 255 for parameter 0x1005 outside 0 to 1; dropped");
+        QTest::newRow("compressor ratio") << QByteArray("Compressor, Input Channel 02") << 0x1002 << QByteArray("ff00")
+                                          << QByteArray() << QByteArray("1000")
+                                          << QStringLiteral("value 65280 for parameter 0x1002 outside 0 to 10495; dropped");
+        QTest::newRow("input delay") << QByteArray("Delay, Input Channel 02") << 0x1000 << QByteArray("ffff")
+                                     << QByteArray("0ffe") << QByteArray("0030")
+                                     << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 4094; set to 4094");
+        // Effects: the wet/dry mix and the tap tempo period.
+        QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
+                                << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
+        QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
+                                    << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
     }
 
     void valuesOutsideTheirRangeNeverReachOtherSubscribers()
@@ -155,8 +204,10 @@ private slots:
         mPeer->Send(handle, UWORD(method), QByteArray::fromHex(following));
         QVERIFY(mUnit.WaitForLine(echo + following + ' ', kWaitMs, mUnit.CountLines(echo + following + ' ') + 1));
 
-        // What the subscriber saw after the write: the checked value (when any), then the next one.
-        const QStringList seen = mUnit.LinesWith(echo).mid(known);
+        // What the subscriber saw after the write: the checked value (when any), then the next one
+        // (an object that informs a changed value and then the message it received shows each twice).
+        QStringList seen = mUnit.LinesWith(echo).mid(known);
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
         QStringList expected;
         if (!passedOn.isEmpty())
             expected << echo + passedOn;

@@ -100,23 +100,26 @@ private slots:
     {
         QTest::addColumn<int>("gain");
         QTest::addColumn<ULONG>("word");
-        QTest::newRow("-26,604: below the floor") << -26604 << ULONG(0);
-        QTest::newRow("-26,603: the look-up of off") << -26603 << ULONG(0);
-        QTest::newRow("0 dB") << 0 << kZeroDBCrosspoint;
-        QTest::newRow("+24.08 dB: full scale") << 6164 << ULONG(0x7FFFFF);
-        QTest::newRow("above: full scale") << 7000 << ULONG(0x7FFFFF);
+        QTest::addColumn<int>("stored");
+        QTest::newRow("-26,604: below the floor") << -26604 << ULONG(0) << -26604;
+        QTest::newRow("-26,603: the look-up of off") << -26603 << ULONG(0) << -26603;
+        QTest::newRow("0 dB") << 0 << kZeroDBCrosspoint << 0;
+        QTest::newRow("+24.08 dB: full scale") << 6164 << ULONG(0x7FFFFF) << 6164;
+        // Above full scale the same word: the gain is clamped to it.
+        QTest::newRow("above: full scale") << 7000 << ULONG(0x7FFFFF) << 6164;
     }
     void aWrittenCrosspointGoesStraightToTheDSP()
     {
         QFETCH(int, gain);
         QFETCH(ULONG, word);
+        QFETCH(int, stored);
         sMixerRig rig;
         rig.SendMixer(RowMethod(cInputMixer::kBusAssignBase, 9, 2), { 1 });
         // A word that differs from every expected one first, so that the write is seen.
         rig.SendMixer(CrosspointMethod(9, 2), Level(-3000));
         rig.SendMixer(CrosspointMethod(9, 2), Level(SWORD(gain)));
         QCOMPARE(rig.rack.Recorder().Y(1, 0x450 + 8 * 2 + 1), word);
-        QCOMPARE(rig.Mixer().GetCrosspoint(9, 2), SWORD(gain));
+        QCOMPARE(rig.Mixer().GetCrosspoint(9, 2), SWORD(stored));
         // The next recomputation of that crosspoint replaces it.
         rig.SendMixer(0x1609, Word(kZeroDB));
         QCOMPARE(rig.rack.Recorder().Y(1, 0x450 + 8 * 2 + 1), kZeroDBCrosspoint);
@@ -217,6 +220,19 @@ private slots:
         QCOMPARE(record.mFader.mCurrent, SWORD(-32767));
         QCOMPARE(int(record.mMute), 0);
         QCOMPARE(int(record.mMainPan.mCurrent), 0x2500);
+    }
+
+    // A trim outside the trim controls' -24 dB to +24 dB is clamped to the nearest end, one report.
+    void aTrimOutsideItsRangeIsClamped()
+    {
+        sMixerRig rig;
+        cReportCapture reports;
+        rig.SendMixer(UWORD(cInputMixer::kTrimBase + 2), Word(0xFFFF));
+        QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, SWORD(24 * 256));
+        rig.SendMixer(UWORD(cInputMixer::kTrimBase + 2), Word(0x0000));
+        QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, SWORD(-24 * 256));
+        QCOMPARE(reports.Errors().size(), 2);
+        QVERIFY(reports.HasError(QStringLiteral("value 0 for parameter 0x372C outside 26624 to 38912; set to 26624")));
     }
 
     void aNewLinkGetsThePresentValue_data()

@@ -289,7 +289,7 @@ private slots:
         fx.mRig.mRecorder.ClearLog();
         vxtest::cReportCapture reports;
         fx.Send(0, tManager::kMixParameter, Word(45), sender.GetHandle());
-        QVERIFY(reports.HasError(QStringLiteral("Value Out of Range = 45")));
+        QVERIFY(reports.HasError(QStringLiteral("value 45 for parameter 0x1062 outside 0 to 44; set to 44")));
         QCOMPARE(fx.Manager(0).GetMix(), UWORD(44));
         QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
         QCOMPARE(fx.mRig.mRecorder.Writes().size(), std::size_t(2)); // wet and dry

@@ -88,7 +88,7 @@ private slots:
             << tValues { { 4, Steps(300) } } << false << QList<int> {} << 0;
         QTest::newRow("hold clamped to its range first")
             << 14 << tValues {} << 3 << 0xA000
-            << tValues { { 3, Steps(500) } } << true << QList<int> {} << 0;
+            << tValues { { 3, Steps(500) } } << true << QList<int> {} << 1;
         // Delay: tap 1 (slot 0) at 2000 ms is tempo 30, whose longest note is 8.
         QTest::newRow("tap 1 lowers both notes")
             << 35 << tValues { { 0, 500 }, { 11, Steps(14) }, { 12, Steps(9) } } << 0 << 2000
@@ -132,7 +132,11 @@ private slots:
             QCOMPARE(back.front().GetUWORD(0), rule.Manager().GetStoredValue(static_cast<UBYTE>(slot)));
         QCOMPARE(rule.Moved(slot), moved);
         QCOMPARE(capture.Errors().size(), reports);
-        if (reports) {
+        // A value outside its slot's range is clamped by the payload check, with its one report.
+        if (reports == 1)
+            QVERIFY(capture.HasError(QStringLiteral("parameter 0x%1 outside ").arg(0x1002 + slot, 0, 16))
+                    && capture.HasError(QStringLiteral("; set to %1").arg(rule.Manager().GetStoredValue(UBYTE(slot)))));
+        if (reports == 2) {
             QVERIFY(capture.HasError(QStringLiteral("GV Attack exceeding Gated Verb Total")));
             QVERIFY(capture.HasError(QStringLiteral("(Atk=20 Hld=300 Rel=250 ) time of 500ms.")));
         }

@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(compressor.Block().GetRatio(), UWORD(0x1400));
         QCOMPARE(compressor.Word(11), word);
         QCOMPARE(compressor.mProbe->Count(Method(cCompressor::P_RATIO)), 0);
-        QVERIFY(reports.HasError(QStringLiteral("past the 41 rows")));
+        QVERIFY(reports.HasError(QStringLiteral("value 10496 for parameter 0x1002 outside 0 to 10495; dropped")));
         // A record with such a ratio keeps the stored ratio too.
         compressor.mRig.Post(compressor.Block().GetHandle(), M_ALL_SET_CURRENT_STORE,
                              StatusRecord(3, COMPRESS_MANUAL_RMS, 0xFF00, 100));

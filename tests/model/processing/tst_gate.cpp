@@ -82,16 +82,26 @@ private slots:
         QCOMPARE(rig.Y(kDSP, kGainBase + 1), SLONG(0));
     }
 
-    void timeCodesOfZero()
+    // Values outside the ranges of the gate page's controls are clamped to the nearest end, and
+    // the clamped value is what is written and informed.
+    void valuesOutsideThePageRangesAreClamped()
     {
         cProcessingRig rig;
         sGateFixture gate(rig);
+        cReportCapture reports;
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_ATTACK), Word(0));
-        rig.Post(gate.Gate().GetHandle(), Method(cGate::P_RELEASE), Word(0));
+        rig.Post(gate.Gate().GetHandle(), Method(cGate::P_RELEASE), Word(0xFFFF));
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_HOLD), Word(0));
-        QCOMPARE(gate.Word(1), SLONG(0x7FFFFF));
-        QCOMPARE(gate.Word(6), SLONG(0x7FFFFF));
-        QCOMPARE(gate.Word(3), SLONG(0));
+        rig.Post(gate.Gate().GetHandle(), Method(cGate::P_THRESHOLD), Word(0xFFFF));
+        QCOMPARE(gate.Gate().GetThreshold(), UWORDToSWORD(0x8C00));
+        QCOMPARE(Words(gate.mProbe, Method(cGate::P_ATTACK)), std::vector<UWORD> { 10123 });
+        QCOMPARE(Words(gate.mProbe, Method(cGate::P_RELEASE)), std::vector<UWORD> { 35747 });
+        QCOMPARE(Words(gate.mProbe, Method(cGate::P_HOLD)), std::vector<UWORD> { 23832 });
+        QCOMPARE(gate.Word(0), cCoeffLookup::Shared().GetCoefficient(UWORDToSWORD(0x8C00) - 7690));
+        QCOMPARE(reports.CountErrors(QStringLiteral("outside 10123 to 32633; set to 10123")), 1);
+        // A flag other than 0 or 1 is refused.
+        rig.Post(gate.Gate().GetHandle(), Method(cGate::P_IN), { 5 });
+        QCOMPARE(Words(gate.mProbe, Method(cGate::P_IN)), std::vector<UWORD> {});
         rig.Post(gate.Gate().GetHandle(), Method(cGate::P_IN), { 1 });
         QCOMPARE(rig.Y(kDSP, kGainBase), SLONG(0));
         QCOMPARE(rig.Y(kDSP, kGainBase + 1), SLONG(0x7FFFFF));

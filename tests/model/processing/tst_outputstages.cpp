@@ -94,9 +94,10 @@ private slots:
         QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
         rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_MUTE, { 0 });
         QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-1536 - 6164));
-        // Below offset - 29685 the word is 0.
+        // A gain outside the trim range is clamped to its nearest end (-24 dB).
         rig.Post(handle, PARAMETER_BASE + cDigitalAttenuator::P_GAIN, Word(SWORDToUWORD(3082 - 29686)));
-        QCOMPARE(rig.Y(0, kInputAttenuator), SLONG(0));
+        QCOMPARE(attenuators.mInput->GetAttenuator()->GetGain(), SWORD(-6144));
+        QCOMPARE(rig.Y(0, kInputAttenuator), -cCoeffLookup::Shared().GetCoefficient(-6144 - 6164));
         attenuators.mMix->SetTemporaryGain(-0x4000);
         QCOMPARE(rig.Y(6, kMixAttenuator), cCoeffLookup::Shared().GetCoefficient(-0x4000 - 9246));
         attenuators.mMix->GetAttenuator()->UpdateDriver();
