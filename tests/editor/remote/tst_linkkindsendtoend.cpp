@@ -64,7 +64,7 @@ std::vector<sLinkRow> LinkRows()
         { "PEQ attributes", "Input Type PEQ Attributes", 0x1000, "01", "00" },
         { "mix mixer", "Mix Mixer", 0x1280, "1234", "0567" },
         { "input mixer", "Input Mixer", 0x1600, "1234", "0a00" },
-        { "mix processing", "Digital Attenuator, Mono Aux Channel 01 ", 0x1000, "7000", "6000" },
+        { "mix processing", "Digital Attenuator, Mono Aux Channel 01 ", 0x1000, "7000", "8800" },
         // The unit's meters stream into the editor's repeater, which passes the mix frames on.
         { "metering", "Metering Sources", 0x1007, "", "", "Metering Repeater", 0x1007 },
         { "input channel name", "Input Channel Name Colour Manager", 0x1000, "4b69636b0000000000",
