@@ -66,11 +66,13 @@ cFXPEQObject::cFXPEQObject(QWidget* parent, UBYTE fxIndex, cChannelManager* chan
 
 cFXPEQObject::~cFXPEQObject()
 {
-    delete mLowVisibility;
-    delete mHighVisibility;
+    // The drivers hand band types to the managers on the message pump: they go first, under the
+    // registry lock, so that no type arrives for a manager already gone.
     cRegistryLocker lock;
     delete mLowVisibilityDriver;
     delete mHighVisibilityDriver;
+    delete mLowVisibility;
+    delete mHighVisibility;
 }
 
 std::string cFXPEQObject::DriverName(const char* suffix) const
