@@ -591,8 +591,9 @@ void cOutputsForm::LinkNetworkObjects()
         driver->Link(false);
     const std::string master = DiscoveredNamePrefix() + "Quorl Master Node";
     const cNetObject* modeObject = mMonitorModeDriver->GetNetObject();
+    // Both ways: the buttons show the unit's monitor port mode and set it.
     if (modeObject != nullptr)
-        AddParameterLinkingCommand(master.c_str(), kMonitorPortMode, modeObject->GetObjectName(), kSwitchState, false,
+        AddParameterLinkingCommand(master.c_str(), kMonitorPortMode, modeObject->GetObjectName(), kSwitchState, true,
                                    0, 1);
 }
 

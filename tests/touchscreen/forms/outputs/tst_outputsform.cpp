@@ -160,6 +160,13 @@ private slots:
         page.mMaster.Send(0x1003, { 0 });
         page.Deliver();
         QCOMPARE(page.mForm->GetMonitorModeGroup()->GetSelectedButton(), page.Ui().mTzFourModeButton);
+        // A mode the user picks goes to the unit.
+        page.mMaster.Clear();
+        QTest::mouseClick(page.Ui().mAviomModeButton, Qt::LeftButton);
+        page.Deliver();
+        QCOMPARE(page.mForm->GetMonitorModeGroup()->GetSelectedButton(), page.Ui().mAviomModeButton);
+        QCOMPARE(page.mMaster.Count(0x1003), 1);
+        QCOMPARE(page.mMaster.Value(0x1003), std::vector<UBYTE> { 1 });
 
         page.mForm->SetScreenState(eScreenState(4));
         page.Deliver();
