@@ -50,6 +50,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -65,6 +66,13 @@ double ResidentMiB()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
+}
+
+// Bytes the heap holds in use and free (kept by malloc, not returned to the system), in MiB.
+std::pair<double, double> HeapMiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return { double(info.uordblks + info.hblkhd) / 1048576.0, double(info.fordblks) / 1048576.0 };
 }
 
 // The largest gap between the beats of a 1 ms timer on the GUI thread.
@@ -384,6 +392,9 @@ void BM_PageTour(benchmark::State& state)
             // Whatever the start left to do settles before the first figure.
             WaitFor([] { return false; }, 2000);
             started = ResidentMiB();
+            if (qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
+                std::fprintf(stderr, "start: %.1f MiB (heap %.1f MiB in use, %.1f MiB free)\n", started, HeapMiB().first,
+                             HeapMiB().second);
             cTour tour(window);
             for (int round = 1; round <= 10; ++round) {
                 // The heartbeat covers the tours, not the start.
@@ -395,8 +406,9 @@ void BM_PageTour(benchmark::State& state)
                     return;
                 }
                 if (qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
-                    std::fprintf(stderr, "tour %d: %.1f MiB, longest gap %.1f ms after %s\n", round, ResidentMiB(),
-                                 heartbeat.LongestMs(), qPrintable(heartbeat.LongestAt()));
+                    std::fprintf(stderr, "tour %d: %.1f MiB (heap %.1f MiB in use, %.1f MiB free), longest gap %.1f ms after %s\n",
+                                 round, ResidentMiB(), HeapMiB().first, HeapMiB().second, heartbeat.LongestMs(),
+                                 qPrintable(heartbeat.LongestAt()));
                 if (round == 1) {
                     afterOne = ResidentMiB();
                     firstGap = heartbeat.LongestMs();

@@ -151,8 +151,14 @@ void cPopupMessage::LayOut(const QString& title, const QString& message, const s
 
     mGeometry = QRect(400 - width / 2, 300 - height / 2, width, height);
     resize(width, height);
+    mIcon = icon;
+}
 
-    // The panel in its default look, rendered once.
+void cPopupMessage::RenderBackground()
+{
+    const int width = this->width();
+    const int height = this->height();
+    // The panel in its default look.
     QPixmap panelPixmap(width, height);
     panelPixmap.fill(Qt::transparent);
     {
@@ -165,16 +171,26 @@ void cPopupMessage::LayOut(const QString& title, const QString& message, const s
     QPainter painter(&mBackground);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     painter.drawPixmap(0, 0, panelPixmap);
+    const QImage iconImage = IconImage(mIcon);
     if (!iconImage.isNull())
         painter.drawImage(width - 20 - iconImage.width(), 10, iconImage);
 }
 
 void cPopupMessage::paintEvent(QPaintEvent*)
 {
+    if (mBackground.isNull() || mBackground.size() != size())
+        RenderBackground();
     if (mBackground.isNull())
         return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, mBackground);
+}
+
+void cPopupMessage::hideEvent(QHideEvent* event)
+{
+    // Most popups are made with their page and shown seldom: the picture lives only while shown.
+    mBackground = QPixmap();
+    QWidget::hideEvent(event);
 }
 
 void cPopupMessage::Display()

@@ -1,9 +1,10 @@
 // The touch screen's message box: a title, a message of one or more lines, an optional 44 x 44 icon
 // and up to four buttons on a panel centred on the 800 x 600 screen. It lays itself out once, at
-// construction. The answer goes out as PopupResult(popup, result), by default to the form's
-// ActionPopupResult; with result buttons a press also closes the popup. A press beside the popup
-// does not close it. A result arriving while the popup is not displayed is ignored, unless the
-// popup has no form (its owner placed it on a layer itself).
+// construction; its panel picture is drawn when it is painted and dropped when it is hidden. The
+// answer goes out as PopupResult(popup, result), by default to the form's ActionPopupResult; with
+// result buttons a press also closes the popup. A press beside the popup does not close it. A
+// result arriving while the popup is not displayed is ignored, unless the popup has no form (its
+// owner placed it on a layer itself).
 #pragma once
 
 #include "ui/constants/popupbuttons.h"
@@ -45,8 +46,10 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void RenderBackground();
     void LayOut(const QString& title, const QString& message, const sPopupButtonDef* buttons, int icon);
     void Report(eMessageResult result);
 
@@ -57,5 +60,6 @@ private:
     bool mAllowExternalClose = false;
     bool mDisplayed = false;
     QRect mGeometry;
+    int mIcon = -1;
     QPixmap mBackground;
 };

@@ -32,6 +32,20 @@ void SetTransparentBackground(QWidget* widget)
     widget->setPalette(palette);
 }
 
+void SetPageLook(QWidget* page, const QColor& textColour, const QFont* font)
+{
+    if (!page)
+        return;
+    QPalette palette = page->palette();
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        palette.setBrush(QPalette::All, role, QBrush(textColour));
+    for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::Button })
+        palette.setBrush(QPalette::All, role, QBrush(COLOUR_0_0_0_A0));
+    page->setPalette(palette);
+    if (font)
+        page->setFont(*font);
+}
+
 void DeleteChildObjects(QObject* object)
 {
     if (!object)

@@ -11,6 +11,8 @@
 
 #include <QRect>
 
+class QColor;
+class QFont;
 class QObject;
 class QWidget;
 
@@ -20,6 +22,11 @@ void UpdateLater(QWidget* widget);
 
 // Gives the widget a palette whose window brush is fully transparent black (all colour groups).
 void SetTransparentBackground(QWidget* widget);
+// Gives a page the look its plain Qt children inherit: text, window text and button text in
+// `textColour`; window, base and button brushes fully transparent (all colour groups); and `font`
+// when given. A palette and a font pass down to every child without the per-widget styling data a
+// style sheet costs.
+void SetPageLook(QWidget* page, const QColor& textColour, const QFont* font = nullptr);
 // Deletes the object's children, the first remaining one each time, until none is left.
 void DeleteChildObjects(QObject* object);
 

@@ -241,6 +241,14 @@ void cStyledPanel::resizeEvent(QResizeEvent* event)
     MarkDirty();
 }
 
+void cStyledPanel::hideEvent(QHideEvent* event)
+{
+    // Hidden pages keep no picture; the next paint renders it again.
+    mPixmap = QPixmap();
+    mDirty = true;
+    QWidget::hideEvent(event);
+}
+
 void cStyledPanel::paintEvent(QPaintEvent*)
 {
     if (mDirty)

@@ -9,8 +9,8 @@
 // The border is switched on by construction and off only by look 4.
 //
 // The whole look is rendered into a cached pixmap that is rebuilt on the first paint after a
-// setter or a resize marked it dirty; setters post a deferred repaint (UpdateLater), so several
-// settings in a row render once. GUI thread only.
+// setter, a resize or a hide marked it dirty (a hidden panel keeps no picture); setters post a
+// deferred repaint (UpdateLater), so several settings in a row render once. GUI thread only.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -80,6 +80,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ApplyStyle(int index);

@@ -3,6 +3,7 @@
 #include "support/testregistry.h"
 #include "ui/utility/widgetutility.h"
 
+#include <QLabel>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
@@ -134,6 +135,23 @@ private slots:
         SetTransparentBackground(&widget);
         for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
             QCOMPARE(widget.palette().brush(group, QPalette::Window).color(), QColor(0, 0, 0, 0));
+    }
+
+    // The page's look reaches a child made after it, with no style sheet anywhere.
+    void pageLookPassesToChildren()
+    {
+        QWidget page;
+        const QFont font(QStringLiteral("Sans"), 13);
+        SetPageLook(&page, QColor(208, 208, 208), &font);
+        auto* label = new QLabel(QStringLiteral("text"), &page);
+        for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+                QCOMPARE(label->palette().color(group, role), QColor(208, 208, 208));
+            for (QPalette::ColorRole role : { QPalette::Window, QPalette::Base, QPalette::Button })
+                QCOMPARE(label->palette().color(group, role), QColor(0, 0, 0, 0));
+        }
+        QCOMPARE(label->font().pointSize(), 13);
+        QVERIFY(page.styleSheet().isEmpty() && label->styleSheet().isEmpty());
     }
 
     void deleteChildObjects()

@@ -31,9 +31,12 @@
 #include "ui/tabs/tabgroup.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui/tabs/tabwidgetstyle.h"
+#include "ui/utility/widgetutility.h"
 #include "ui_processingform.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <algorithm>
 
 namespace {
@@ -150,6 +153,8 @@ cProcessingForm::cProcessingForm(QWidget* parent, int hostMode, cUIUserProfileMa
     }
     SetHelpLinks(QStringLiteral("Processing"));
     mUi->setupUi(this);
+    const QFont pageFont(QStringLiteral("Swis721 BlkCn BT"), 13);
+    SetPageLook(this, QColor(208, 208, 208), &pageFont);
     SetUpHeader();
     CreateTabs();
     CreateGroups();

@@ -37,8 +37,10 @@
 #include "ui/tabs/tabwidget.h"
 #include "ui/tabs/tabwidgetstyle.h"
 #include "ui/toolbars/northtoolbar.h"
+#include "ui/utility/widgetutility.h"
 #include "ui_setupform.h"
 
+#include <QColor>
 #include <QFileInfo>
 
 namespace {
@@ -139,6 +141,7 @@ cSetupForm::cSetupForm(QWidget* parent, const sSetupFormServices& services)
     , mServices(services)
 {
     mUi->setupUi(this);
+    SetPageLook(this, QColor(208, 208, 208));
     SetHelpLinks(QStringLiteral("Setup"));
     mUi->mNorthToolbar->SetTitle(tr("Setup", "Page title"));
 
