@@ -3,6 +3,10 @@
 // its factory library on the FX page reaches the unit's FX manager of that rack slot, its program
 // and every value of the library, for one program of each category the library lists. The editor
 // loads it into its own FX manager too, and neither side reports an error.
+// The front panel the page shows for the slot follows the effect recalled into it (from a library
+// or with a scene on the unit), its controls show the values the unit's FX manager holds and a turn
+// of a control reaches that manager; another program of the same effect keeps the panel and gives
+// its controls the new program's parameter ranges.
 #include "console/libraries/librarymanager.h"
 #include "editor/program/programseams.h"
 #include "editor/remote/remoteendtoend.h"
@@ -12,20 +16,28 @@
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "editor/unit/unitprocess.h"
+#include "fxpanels/anatomy/fxanatomypanel.h"
 #include "fxpanels/page/fxform.h"
 #include "fxpanels/panels/fxunitbutton.h"
 #include "model/fx/fxmanagernetobject.h"
+#include "model/fx/fxprogramdefine.h"
+#include "net/records/fxunittype.h"
 #include "net/services/datafolders.h"
 #include "support/freeport.h"
 #include "support/testregistry.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/controls/usercontrol.h"
+#include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui_touchscreensimformwindow.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <functional>
 #include <set>
 
 namespace tst_editorfactoryfxconnected {
@@ -108,6 +120,43 @@ QString Differences(const sUnitFXManager& unit, const tLibraryRow& row)
     return differences.join(QStringLiteral("; "));
 }
 
+// The last value the unit's echoes printed for a method of the slot's FX manager, or -1.
+int UnitValue(const vxunittest::cUnitProcess& unit, UWORD method)
+{
+    const QString manager = QString::fromLatin1(factoryfxtest::FXManagerName(kUnit));
+    int value = -1;
+    for (const QString& line : unit.Lines()) {
+        for (const char* kind : { "CURRENT ", "VALUE " }) {
+            const QString prefix = QString::fromLatin1(kind) + manager + QStringLiteral(" 0x");
+            if (!line.startsWith(prefix))
+                continue;
+            const QStringList words = line.mid(prefix.size()).split(QLatin1Char(' '));
+            if (words.size() == 3 && UWORD(words[0].toUInt(nullptr, 16)) == method && words[1].size() == 4)
+                value = int(words[1].toUInt(nullptr, 16));
+        }
+    }
+    return value;
+}
+
+// The value a bound control's driver holds, or -1 without one.
+int DriverValue(const cFXAnatomyPanel* panel, UWORD slot)
+{
+    const cUserControlDriverWrapper* driver = panel ? panel->GetDriver(slot) : nullptr;
+    return driver ? int(driver->GetValueInterpreter()->GetInterpretedValue()) : -1;
+}
+
+// The slot's front panel when the page shows it.
+cFXAnatomyPanel* ShownPanel(cFXForm* form)
+{
+    return form->GetShownPanel() == form->GetFrontPanel(kUnit) ? dynamic_cast<cFXAnatomyPanel*>(form->GetFrontPanel(kUnit))
+                                                                 : nullptr;
+}
+
+UWORD ValueMethod(UWORD slot)
+{
+    return UWORD(cFXManagerNetObject::kFirstValueParameter + slot);
+}
+
 class tst_EditorFactoryFXConnected : public QObject
 {
     Q_OBJECT
@@ -116,12 +165,23 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void factoryEffectReachesTheUnit();
+    void panelFollowsTheUnit();
 
 private:
+    using tSteps = std::function<void(vxunittest::cUnitProcess&, cTouchScreenSimFormWindow*)>;
+    // Runs the editor connected to a fresh unit program and the steps once the connection stands
+    // with the dialog shut; checks that the run ended well. `unitLinesAtConnect` receives how many
+    // lines the unit had printed by then.
+    void RunConnected(int limitMs, const tSteps& steps, int* unitLinesAtConnect = nullptr);
+    // Shows the touch screen's FX page with the slot selected and gives it and the library
+    // manager; the caller checks for a failure.
+    void ShowFXPage(cTouchScreenSimFormWindow* window, cFXForm** shown, cLibraryManager** libraries);
     void RecallOnePerCategory(vxunittest::cUnitProcess& unit, cTouchScreenSimFormWindow* window);
+    void PanelSteps(vxunittest::cUnitProcess& unit, cTouchScreenSimFormWindow* window);
 
     QTemporaryDir mHome;
     int mRecalled = 0;
+    bool mPanelStepsDone = false;
 };
 
 void tst_EditorFactoryFXConnected::initTestCase()
@@ -139,14 +199,11 @@ void tst_EditorFactoryFXConnected::cleanupTestCase()
 void tst_EditorFactoryFXConnected::RecallOnePerCategory(vxunittest::cUnitProcess& unit,
                                                          cTouchScreenSimFormWindow* window)
 {
-    cLibraryManager* libraries = cKivUIManagerHolder::Instance()->GetLibraryManager();
-    QVERIFY(libraries);
-    window->showNormal();
-    QTest::mouseClick(window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_FX], Qt::LeftButton);
     cFXForm* form = nullptr;
-    QTRY_VERIFY((form = FindIn<cFXForm>(window)) != nullptr && form->isVisible());
-    QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
-    QTRY_COMPARE(int(form->GetSelectedFXUnit()), kUnit);
+    cLibraryManager* libraries = nullptr;
+    ShowFXPage(window, &form, &libraries);
+    if (QTest::currentTestFailed())
+        return;
 
     // The unit prints the present program and values of the slot's FX manager, then every change.
     const QByteArray manager = factoryfxtest::FXManagerName(kUnit).replace(' ', '_');
@@ -174,38 +231,142 @@ void tst_EditorFactoryFXConnected::RecallOnePerCategory(vxunittest::cUnitProcess
     }
 }
 
-void tst_EditorFactoryFXConnected::factoryEffectReachesTheUnit()
+void tst_EditorFactoryFXConnected::ShowFXPage(cTouchScreenSimFormWindow* window, cFXForm** shown,
+                                              cLibraryManager** libraries)
+{
+    *libraries = cKivUIManagerHolder::Instance()->GetLibraryManager();
+    QVERIFY(*libraries);
+    window->showNormal();
+    QTest::mouseClick(window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_FX], Qt::LeftButton);
+    cFXForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cFXForm>(window)) != nullptr && form->isVisible());
+    QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
+    QTRY_COMPARE(int(form->GetSelectedFXUnit()), kUnit);
+    *shown = form;
+}
+
+void tst_EditorFactoryFXConnected::RunConnected(int limitMs, const tSteps& steps, int* unitLinesAtConnect)
 {
     vxunittest::cUnitProcess unit;
     QVERIFY(unit.Start({ "--admin-password", "secret" }));
     RegisterProgramSeams(eProgramSurfaceWindow::NO_SURFACE_WINDOW);
     // The editor's own server listens on a port of its own, not on the unit's.
     cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, vxtest::FreeLoopbackPort());
-    // The recalls run inside one step; the polls that come meanwhile leave the phase alone.
-    editor.mRunLimitMs = 240000;
-    int unitLinesAtConnect = 0;
+    // The steps run inside one poll; the polls that come meanwhile leave the phase alone.
+    editor.mRunLimitMs = limitMs;
     const int result = editor.Run([&](int& phase) {
         cTouchScreenSimFormWindow* window = GetSeamTouchScreenWindow();
         if (phase != 3 || !cInProcessEditor::IsConnectedWithDialogShut() || !window
             || !window->GetUserInterfaceDialog())
             return;
         phase = 4;
-        unitLinesAtConnect = int(unit.Lines().size());
-        RecallOnePerCategory(unit, window);
+        if (unitLinesAtConnect)
+            *unitLinesAtConnect = int(unit.Lines().size());
+        steps(unit, window);
         editor.Finish();
     });
 
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
-    QVERIFY(mRecalled >= 10);
-    // Loading factory effects while connected is no fault on either side.
-    QStringList unitErrors;
-    for (const QString& line : unit.Lines().mid(unitLinesAtConnect))
-        if (line.contains(QStringLiteral("ERROR:")))
-            unitErrors << line;
-    QVERIFY2(unitErrors.isEmpty(), qPrintable(unitErrors.mid(0, 10).join(QLatin1Char('\n'))));
+    // Neither side takes what the steps did for a fault.
+    if (unitLinesAtConnect) {
+        QStringList unitErrors;
+        for (const QString& line : unit.Lines().mid(*unitLinesAtConnect))
+            if (line.contains(QStringLiteral("ERROR:")))
+                unitErrors << line;
+        QVERIFY2(unitErrors.isEmpty(), qPrintable(unitErrors.mid(0, 10).join(QLatin1Char('\n'))));
+    }
     const QStringList errors = editorruntest::EventLogErrors();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 10).join(QLatin1Char('\n'))));
+}
+
+void tst_EditorFactoryFXConnected::factoryEffectReachesTheUnit()
+{
+    int unitLinesAtConnect = 0;
+    RunConnected(
+        240000,
+        [this](vxunittest::cUnitProcess& unit, cTouchScreenSimFormWindow* window) { RecallOnePerCategory(unit, window); },
+        &unitLinesAtConnect);
+    QVERIFY(mRecalled >= 10);
+}
+
+void tst_EditorFactoryFXConnected::PanelSteps(vxunittest::cUnitProcess& unit, cTouchScreenSimFormWindow* window)
+{
+    cFXForm* form = nullptr;
+    cLibraryManager* libraries = nullptr;
+    ShowFXPage(window, &form, &libraries);
+    if (QTest::currentTestFailed())
+        return;
+    const QByteArray manager = factoryfxtest::FXManagerName(kUnit).replace(' ', '_');
+    for (UWORD slot : { 2, 3 })
+        unit.Command("watch " + manager + ' ' + QByteArray::number(ValueMethod(slot), 16));
+
+    // A chorus recalled from its factory library: the page shows the chorus panel for the slot.
+    factoryfxtest::RecallFromFactory(form, libraries, IFX_CHORUS);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(factoryfxtest::LoadedProgram(kUnit), ULONG(IFX_CHORUS), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownPanel(form) && ShownPanel(form)->GetFXType() == FX_UNIT_CHORUS, 10000);
+    cFXAnatomyPanel* chorus = ShownPanel(form);
+
+    // The unit turns the LFO speed (slot 2): the panel's control follows.
+    const int speed = DriverValue(chorus, 2) == 0x80A0 ? 0x80B0 : 0x80A0;
+    unit.Command("set " + manager + ' ' + QByteArray::number(ValueMethod(2), 16) + ' '
+                 + QByteArray::number(speed, 16));
+    QTRY_COMPARE_WITH_TIMEOUT(DriverValue(chorus, 2), speed, 10000);
+    // The depth control (slot 3, 0x8010 to 0x8140) turned on the panel reaches the unit's manager.
+    const bool depthAtTop = DriverValue(chorus, 3) == 0x8140;
+    chorus->GetControl(3)->SetPositionFromUser(depthAtTop ? 0.0f : 1.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(UnitValue(unit, ValueMethod(3)), depthAtTop ? 0x8010 : 0x8140, 10000);
+
+    // A scene holds the chorus (stored on the unit, which keeps the scenes).
+    unit.Command("store-all 7");
+    const auto sceneStored = [&unit] {
+        unit.Command("scenes");
+        const QStringList lists = unit.Lines().filter(QStringLiteral("SCENES "));
+        return !lists.isEmpty() && lists.last().mid(7).split(QLatin1Char(',')).contains(QStringLiteral("7"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sceneStored(), 10000);
+
+    // Two programs of the reverb: one panel, refreshed, whose decay time takes each program's range.
+    factoryfxtest::RecallFromFactory(form, libraries, IFX_CLASSIC);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(ShownPanel(form) && ShownPanel(form)->GetFXType() == FX_UNIT_SMR, 10000);
+    QPointer<cFXAnatomyPanel> reverb = ShownPanel(form);
+    for (const ULONG program : { ULONG(IFX_EMT), ULONG(IFX_CLASSIC) }) {
+        factoryfxtest::RecallFromFactory(form, libraries, program);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(factoryfxtest::LoadedProgram(kUnit), program, 10000);
+        const sIFXDSPParameterType decay = cFXProgramDefine::GetParameterType(cFXProgramDefine::GetParameter(program, 3).mType);
+        QTRY_COMPARE_WITH_TIMEOUT(int(reverb->GetDriver(3)->GetMaximumValue()), int(decay.mMaximum), 10000);
+        QCOMPARE(int(reverb->GetDriver(3)->GetMinimumValue()), int(decay.mMinimum));
+        QVERIFY(!reverb.isNull());
+        QCOMPARE(ShownPanel(form), reverb.data());
+    }
+    // A turn of the decay time on the panel reaches the unit at the end of the program's range.
+    const sIFXDSPParameterType decay = cFXProgramDefine::GetParameterType(cFXProgramDefine::GetParameter(IFX_CLASSIC, 3).mType);
+    const bool decayAtBottom = DriverValue(reverb, 3) == int(decay.mMinimum);
+    reverb->GetControl(3)->SetPositionFromUser(decayAtBottom ? 1.0f : 0.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(UnitValue(unit, ValueMethod(3)), int(decayAtBottom ? decay.mMaximum : decay.mMinimum),
+                              10000);
+
+    // The scene recalled on the unit brings the chorus back: its panel again, with the stored speed.
+    unit.Command("recall 7");
+    QTRY_COMPARE_WITH_TIMEOUT(factoryfxtest::LoadedProgram(kUnit), ULONG(IFX_CHORUS), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reverb.isNull() && ShownPanel(form) && ShownPanel(form)->GetFXType() == FX_UNIT_CHORUS,
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(DriverValue(ShownPanel(form), 2), speed, 10000);
+    mPanelStepsDone = true;
+}
+
+void tst_EditorFactoryFXConnected::panelFollowsTheUnit()
+{
+    RunConnected(120000, [this](vxunittest::cUnitProcess& unit, cTouchScreenSimFormWindow* window) {
+        PanelSteps(unit, window);
+    });
+    QVERIFY(mPanelStepsDone);
 }
 
 VX_TEST_CLASS(tst_EditorFactoryFXConnected)
