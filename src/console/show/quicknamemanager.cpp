@@ -110,11 +110,19 @@ void cQuickNameManager::ReadFile(eQuickNameType type, cFile* file)
     } else {
         ULONG version = 0;
         if (file->ReadVersion(version) && version == kFileVersion) {
-            // A quick name names a channel: no more than a channel name's characters are read,
-            // and no more lines than there are quick names (and one to tell a longer file).
+            // A quick name names a channel: no more than a channel name's characters are read (a
+            // longer name is cut to them, one report for the file), and no more lines than there
+            // are quick names (and one to tell a longer file).
             QTextStream& stream = file->GetTextStream();
-            while (!stream.atEnd() && lines.size() <= kNumberOfQuickNames)
-                lines.append(ReadBoundedLine(stream, cNameColourManager::kNameLength));
+            int cut = 0;
+            while (!stream.atEnd() && lines.size() <= kNumberOfQuickNames) {
+                bool tooLong = false;
+                lines.append(ReadBoundedLine(stream, cNameColourManager::kNameLength, &tooLong));
+                cut += tooLong ? 1 : 0;
+            }
+            if (cut > 0)
+                VX_REPORT_ERROR("Quick names: %d name(s) longer than %d characters cut to them in %s", cut,
+                                int(cNameColourManager::kNameLength), file->GetFileName().toLocal8Bit().constData());
         } else {
             rewrite = true;
         }

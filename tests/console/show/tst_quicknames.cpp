@@ -103,15 +103,42 @@ private slots:
     }
 
     // A quick name names a channel: a longer line gives the channel name's characters only.
+    // Hostile name files: names longer than a channel name are cut to its eight (Latin-1)
+    // characters with one report for the file; the other names are read as they are.
+    void namesLongerThanAChannelNameAreCut_data()
+    {
+        QTest::addColumn<QStringList>("written");
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<int>("reports");
+        QStringList huge = EmptyNames();
+        huge[3] = QString(1000000, 'Q');
+        huge[4] = QStringLiteral("Kick");
+        QStringList expected = huge;
+        expected[3] = QString(cNameColourManager::kNameLength, 'Q');
+        QTest::newRow("a name of a million characters") << huge << expected << 1;
+        QStringList many = EmptyNames();
+        QStringList cut = EmptyNames();
+        for (int i = 0; i < cQuickNameManager::kNumberOfQuickNames; i += 2) {
+            many[i] = QStringLiteral("Gr\u00fcn-Kan\u00e4le %1").arg(i);
+            cut[i] = many[i].left(cNameColourManager::kNameLength);
+        }
+        many[1] = QStringLiteral("\u00c9tage");
+        cut[1] = many[1];
+        QTest::newRow("every other name too long, Latin-1") << many << cut << 1;
+        QStringList exact = EmptyNames();
+        exact[0] = QString(cNameColourManager::kNameLength, QChar(0xFF));
+        QTest::newRow("names of exactly eight characters") << exact << exact << 0;
+    }
     void namesLongerThanAChannelNameAreCut()
     {
-        QStringList names = EmptyNames();
-        names[3] = QString(1000000, 'Q');
-        names[4] = QStringLiteral("Kick");
-        QVERIFY(WriteAll(DataFile(), QuickNameFile(names)));
-        const QStringList read = cQuickNameManager::Instance()->GetQuickNames(QUICK_NAME_CHANNEL);
-        QCOMPARE(read.value(3), QString(cNameColourManager::kNameLength, 'Q'));
-        QCOMPARE(read.value(4), QStringLiteral("Kick"));
+        QFETCH(QStringList, written);
+        QFETCH(QStringList, read);
+        QFETCH(int, reports);
+        vxtest::cReportCapture capture;
+        QVERIFY(WriteAll(DataFile(), QuickNameFile(written)));
+        QCOMPARE(cQuickNameManager::Instance()->GetQuickNames(QUICK_NAME_CHANNEL), read);
+        QCOMPARE(capture.CountErrors(QStringLiteral("Quick names: ")), reports);
+        QCOMPARE(capture.Errors().size(), reports);
     }
 
     void showRoundTripAnnouncesItsChangesOnce()
