@@ -21,6 +21,7 @@
 #include "ui_librarymanagerform.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace tst_librarymanagerform {
@@ -158,6 +159,41 @@ private slots:
         emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
         QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "drive" }));
         QCOMPARE(Selected(Ui().mSBCLibrariesList), QString());
+    }
+
+    // A rename or copy that the location's file cannot take changes nothing and says so.
+    void ChangesTheFileCannotTake()
+    {
+        MakePage(Section("amp"));
+        PlugInUSB();
+        // Each library file becomes a link, which the library manager does not write through.
+        const QStringList files { GetLibraryFile(), USBFolder() + GetUSBLibraryFile() };
+        for (const QString& file : files) {
+            if (!QFile::exists(file))
+                vxtest::WriteAll(file, VersionLine(1));
+            QVERIFY(QFile::rename(file, file + QStringLiteral(".real")));
+            QVERIFY(QFile::link(file + QStringLiteral(".real"), file));
+        }
+
+        Select(Ui().mSBCLibrariesList, "amp");
+        emit Ui().mCopyToUSBButton->Released();
+        QCOMPARE(Displayed(), QStringLiteral("Error / Library could not be written"));
+        Answer(eMessageResult(0));
+        QCOMPARE(Rows(Ui().mUSBLibrariesList), QStringList());
+
+        Select(Ui().mSBCLibrariesList, "amp");
+        emit Ui().mSBCRenameButton->Released();
+        cKeyboardForm* keyboard = mPage->GetKeyboard(false);
+        keyboard->SetText(QStringLiteral("drive"));
+        emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
+        QCOMPARE(Displayed(), QStringLiteral("Error / Library could not be written"));
+        Answer(eMessageResult(0));
+        QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "amp" }));
+
+        for (const QString& file : files) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::rename(file + QStringLiteral(".real"), file));
+        }
     }
 };
 

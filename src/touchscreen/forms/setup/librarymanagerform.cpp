@@ -118,8 +118,10 @@ void cLibraryManagerForm::CreatePopups()
     mEmptyNamePopup = new cPopupMessage(this, QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                                         QCoreApplication::translate("Common Popup Messages", "Please enter a name"),
                                         BUTTONS_OK, kWarningIcon, true, true);
-    for (cPopupMessage* popup :
-         { mDeleteSBCLibraryPopup, mDeleteUSBLibraryPopup, mLibraryNameExistsPopup, mCopyingPopup, mEmptyNamePopup })
+    mNotWrittenPopup = new cPopupMessage(this, tr("Error"), tr("Library could not be written"), BUTTONS_OK,
+                                         kWarningIcon, true, true);
+    for (cPopupMessage* popup : { mDeleteSBCLibraryPopup, mDeleteUSBLibraryPopup, mLibraryNameExistsPopup,
+                                  mCopyingPopup, mEmptyNamePopup, mNotWrittenPopup })
         mPopups.append(popup);
 }
 
@@ -299,8 +301,17 @@ void cLibraryManagerForm::RenameFrom(cKeyboardForm* keyboard, const QString& nam
     if (!SelectedKey(keyboard == mSBCRenameKeyboard ? ui->mSBCLibrariesList : ui->mUSBLibrariesList, key) ||
         mLibraries == nullptr)
         return;
-    if (mLibraries->RenameLibrary(key, name) == cLibraryManager::LIBRARY_COPY_NOT_UNIQUE)
+    switch (mLibraries->RenameLibrary(key, name)) {
+    case cLibraryManager::LIBRARY_COPY_NOT_UNIQUE:
         mLibraryNameExistsPopup->Display();
+        break;
+    case cLibraryManager::LIBRARY_COPY_NOT_WRITTEN:
+        // The library keeps its name; say so rather than leave the user guessing.
+        mNotWrittenPopup->Display();
+        break;
+    default:
+        break;
+    }
 }
 
 void cLibraryManagerForm::ReNameLibraryCancelButtonPressed(cKeyboardForm* keyboard)
@@ -329,9 +340,13 @@ void cLibraryManagerForm::CopyButtonClicked()
         mLibraryNameExistsPopup->Display();
         break;
     case cLibraryManager::LIBRARY_COPY_NOT_FOUND:
+        mSBCLibraryToSelect = sLibraryKey();
+        mUSBLibraryToSelect = sLibraryKey();
+        break;
     case cLibraryManager::LIBRARY_COPY_NOT_WRITTEN:
         mSBCLibraryToSelect = sLibraryKey();
         mUSBLibraryToSelect = sLibraryKey();
+        mNotWrittenPopup->Display();
         break;
     case cLibraryManager::LIBRARY_COPY_DONE: {
         const sLibraryKey copy(source.mName, destination, source.mType);

@@ -69,6 +69,8 @@ private:
     cPopupMessage* mLibraryNameExistsPopup = nullptr;
     cPopupMessage* mCopyingPopup = nullptr;
     cPopupMessage* mEmptyNamePopup = nullptr;
+    // A copy or rename that the location's file could not take (a failed write).
+    cPopupMessage* mNotWrittenPopup = nullptr;
     cKeyboardForm* mSBCRenameKeyboard = nullptr;
     cKeyboardForm* mUSBRenameKeyboard = nullptr;
     cListboxControlDriverWrapper* mUSBListboxDriverWrapper = nullptr;
