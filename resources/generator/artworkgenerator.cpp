@@ -869,6 +869,9 @@ private:
                 name = QRectF(rect.width() * 0.03, rect.height() * 0.66, rect.width() * 0.55, rect.height() * 0.26);
             else if (HasWord(row.mVariant, "low"))
                 name = QRectF(rect.width() * 0.03, rect.height() * 0.66, rect.width() * 0.94, rect.height() * 0.26);
+            else if (HasWord(row.mVariant, "corner"))
+                // A front plate whose middle carries controls: the name in its upper left corner.
+                name = QRectF(rect.width() * 0.03, rect.height() * 0.05, rect.width() * 0.34, rect.height() * 0.22);
             FitText(p, name, row.mLabel, QColor(255, 255, 255, 70));
             return;
         }

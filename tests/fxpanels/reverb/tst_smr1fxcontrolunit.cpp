@@ -1,6 +1,8 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
 #include "fxpanels/reverb/smr1fxcontrolunit.h"
 #include "support/testregistry.h"
+#include "ui/fx/fximages.h"
+#include "ui/images/switchimages.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/switches/switchwidget.h"
@@ -8,6 +10,7 @@
 #include "ui/widgets/labeledcomponent.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace tst_smr1fxcontrolunit {
 
@@ -23,10 +26,61 @@ QList<int> ShownSlots(const cSMR1FXControlUnit& panel)
     return shown;
 }
 
+// Pixels of the picture within `area` lighter than their row's median by more than the grain of
+// the artwork: the ink of a word.
+int InkedPixels(const QImage& picture, const QRect& area)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRect inside = area & image.rect();
+    int count = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        QList<int> row;
+        for (int x = 0; x < image.width(); ++x)
+            row << qGray(image.pixel(x, y));
+        std::nth_element(row.begin(), row.begin() + row.size() / 2, row.end());
+        const int ground = row[row.size() / 2];
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += qGray(image.pixel(x, y)) > ground + 30 ? 1 : 0;
+    }
+    return count;
+}
+
 class TestSMR1FXControlUnit : public QObject
 {
     Q_OBJECT
 private slots:
+    // The widgets print their own texts: the pictures behind the values and behind the Expert
+    // and Page buttons carry no word, and the plate's name keeps clear of every control.
+    void picturesLeaveTheTextsToTheWidgets()
+    {
+        cPanelFixture f(0, IFX_CLASSIC);
+        cSMR1FXControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        cFXImages* images = cFXPanelAnatomy::Images();
+        QList<std::pair<QString, QImage>> pictures;
+        for (const sValueWidgetImages* set : { images->GetSMR1DarkControlImages(), images->GetSMR1ControlImages() })
+            for (const QImage& image : { set->mNormal, set->mConnected, set->mDisabled })
+                pictures << std::pair { QStringLiteral("value frame"), image };
+        for (const eFXSwitchSet set : { eFXSwitchSet::SMR1ExpertButton, eFXSwitchSet::SMR1PageButton })
+            for (UBYTE state = 0; state < cFXImages::GetSwitchSetStates(set); ++state)
+                for (const int display : { int(cSwitchImages::DISPLAY_UP), int(cSwitchImages::DISPLAY_DOWN) }) {
+                    const QString file = cFXImages::GetSwitchSetFile(set, state, display);
+                    pictures << std::pair { file, QImage(file) };
+                }
+        for (const auto& [name, picture] : pictures) {
+            QVERIFY2(!picture.isNull(), qPrintable(name));
+            // The middle, where the widget's text goes (the screws in the corners are no word).
+            const QRect middle(picture.width() / 5, picture.height() / 4, picture.width() * 3 / 5, picture.height() / 2);
+            QVERIFY2(InkedPixels(picture, middle) == 0, qPrintable(name));
+        }
+
+        const QImage plate = images->GetSMR1Background();
+        QVERIFY2(InkedPixels(plate, plate.rect()) > 50, "the plate carries the effect's name");
+        for (QWidget* control : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(InkedPixels(plate, control->geometry()) == 0,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(control->metaObject()->className()).arg(control->x()).arg(control->y())));
+    }
+
     void newPanelShowsMainControlsAndBlankTiles()
     {
         cPanelFixture f(0, IFX_CLASSIC);
