@@ -160,7 +160,8 @@ private slots:
         page.mMaster.Send(0x1003, { 0 });
         page.Deliver();
         QCOMPARE(page.mForm->GetMonitorModeGroup()->GetSelectedButton(), page.Ui().mTzFourModeButton);
-        // A mode the user picks goes to the unit.
+        // A mode the user picks goes to the unit; one the unit reports is not sent back.
+        QCOMPARE(page.mMaster.Count(0x1003), 0);
         page.mMaster.Clear();
         QTest::mouseClick(page.Ui().mAviomModeButton, Qt::LeftButton);
         page.Deliver();
