@@ -61,6 +61,10 @@ cPopupMessage::cPopupMessage(cFormBase* form, const QString& title, const QStrin
     hide();
     mHasResultButtons = buttons != nullptr && CountPopupButtons(buttons) > 0;
     LayOut(title, message, buttons, icon);
+    // While shown the popup is a child of the layer, not of its page: when the page goes, the
+    // popup goes too (while it is still the page's child, the page takes it first).
+    if (form != nullptr)
+        connect(form, &QObject::destroyed, this, &QObject::deleteLater);
     QObject* target = receiver != nullptr ? receiver : form;
     if (mHasResultButtons && target != nullptr)
         connect(this, SIGNAL(PopupResult(cPopupMessage*,eMessageResult)), target,

@@ -144,6 +144,25 @@ private slots:
         QTRY_VERIFY(backdrop.isNull());
     }
 
+    // A popup on the global layer is no child of its page while shown; a page released with it
+    // shown takes it along, and the layer is left clear.
+    void GlobalPopupGoesWithItsPage()
+    {
+        sPageOnScreen screen;
+        auto* tabPage = new frameworktest::cTestPage(screen.mPage);
+        screen.mPage->AddSubForm(tabPage);
+        QPointer<cPopupMessage> popup = new cPopupMessage(tabPage, QStringLiteral("Lock Surface?"),
+                                                          QStringLiteral("Lock surface.\nContinue?"), BUTTONS_YES_NO,
+                                                          2, false, true);
+        popup->Display();
+        cLayeredWidgetLayout* layer = screen.mHost.mGlobalLayout;
+        QCOMPARE(layer->FindLayerOf(popup), 6);
+        screen.mPage->RemoveSubForm(tabPage);
+        delete tabPage;
+        QTRY_VERIFY(popup.isNull());
+        QCOMPARE(layer->count(), 0);
+    }
+
     void ListPopupSizesToItsRows_data()
     {
         QTest::addColumn<int>("rows");
