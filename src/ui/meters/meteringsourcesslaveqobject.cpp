@@ -33,7 +33,10 @@ cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject()
 
 void cMeteringSourcesSlaveQObject::LinkFrom(UWORD sourceMethod, UWORD ownMethod, UBYTE remove)
 {
-    AddParameterLinkingCommand("Global Metering Sources", sourceMethod, GetObjectName(), ownMethod, false, remove, 0);
+    // The present types are asked for with the link: a page opened after the user chose another
+    // source would otherwise show and meter the first-use points until the next change.
+    AddParameterLinkingCommand("Global Metering Sources", sourceMethod, GetObjectName(), ownMethod, false, remove,
+                               remove ? 0 : 1);
 }
 
 void cMeteringSourcesSlaveQObject::EntrypointMessage(cVXNetMessage& message)

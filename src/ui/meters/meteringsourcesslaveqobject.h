@@ -20,8 +20,8 @@ public:
         MIX_METERS = 1,
     };
 
-    // Construct under the registry lock; links both parameters (their current values are not
-    // asked for: the copies keep 5 and 18 until a change is informed).
+    // Construct under the registry lock; links both parameters and asks for their present values
+    // (the copies hold 5 and 18 until those arrive; each arrival is signalled like a change).
     cMeteringSourcesSlaveQObject(const char* name, QObject* parent);
     ~cMeteringSourcesSlaveQObject() override;
 

@@ -143,10 +143,15 @@ private slots:
             follower = new cMeteringSourcesSlaveQObject("Input Metering Sources Slave", nullptr);
         }
         QSignalSpy spy(follower, &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged);
-        runtime.Drain();
         QCOMPARE(int(follower->GetMeteringSourceType(cMeteringSourcesSlaveQObject::INPUT_METERS)), 5);
         QCOMPARE(int(follower->GetMeteringSourceType(cMeteringSourcesSlaveQObject::MIX_METERS)), 18);
-        QCOMPARE(spy.count(), 0);
+        // The links ask for the present types: the one the source holds arrives and is signalled.
+        runtime.Drain();
+        QCOMPARE(int(follower->GetMeteringSourceType(cMeteringSourcesSlaveQObject::INPUT_METERS)), 9);
+        QCOMPARE(int(follower->GetMeteringSourceType(cMeteringSourcesSlaveQObject::MIX_METERS)), 18);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<eMeterType>(), eMeterType(9));
+        spy.clear();
 
         // A short payload is reported and changes nothing.
         cReportCapture reports;
@@ -173,7 +178,7 @@ private slots:
         QVERIFY(onGuiThread);
         QCOMPARE(received[0], std::make_pair(7, 1));
         QCOMPARE(received[1], std::make_pair(7, 1));
-        QCOMPARE(int(follower->GetMeteringSourceType(cMeteringSourcesSlaveQObject::INPUT_METERS)), 5);
+        QCOMPARE(int(follower->GetMeteringSourceType(cMeteringSourcesSlaveQObject::INPUT_METERS)), 9);
 
         {
             cRegistryLocker locker;

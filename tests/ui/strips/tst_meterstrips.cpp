@@ -1,6 +1,7 @@
 // The strips with an assignment switch and with meters: one switch binding only, the meters a
 // strip of each kind of channel builds and their names, the gain-reduction meter's place on the
 // main meter's scale, and the main meter following the metering source of its location only.
+#include "model/audio/meteringsourcesglobal.h"
 #include "net/core/registryrouter.h"
 #include "net/records/meteringutility.h"
 #include "support/nettesthelpers.h"
@@ -142,6 +143,37 @@ private slots:
         QCOMPARE(MainMeterParameter(input), cMeteringUtility::GetParamPoint(eMeterType(3), 4));
         QCOMPARE(MainMeterParameter(aux), cMeteringUtility::GetParamPoint(eMeterType(20), auxNumber));
         QVERIFY(!fxReturn.GetMainMeter()->GetLeftMeter()->IsLinked());
+    }
+
+    // A page opened after the sources were chosen takes them from "Global Metering Sources" (the
+    // model's own object), not the first-use defaults.
+    void MainMeterTakesTheChosenSourceOnOpening()
+    {
+        sStripFixture fixture;
+        vxtest::cTestRuntime& runtime = fixture.mChannels.mRuntime;
+        std::unique_ptr<cMeteringSourcesGlobal> global;
+        {
+            cRegistryLocker locker;
+            global = std::make_unique<cMeteringSourcesGlobal>(nullptr);
+        }
+        runtime.Post(vxtest::MakeMessage(global->GetHandle(), 0x1000, { 3 }));
+        runtime.Post(vxtest::MakeMessage(global->GetHandle(), 0x1001, { 20 }));
+        runtime.Drain();
+        QCOMPARE(int(global->GetMeterType(0)), 3);
+
+        std::unique_ptr<cMeteringSourcesSlaveQObject> source;
+        {
+            cRegistryLocker locker;
+            source = std::make_unique<cMeteringSourcesSlaveQObject>("Input Metering Sources Slave", nullptr);
+        }
+        runtime.Drain();
+        QCOMPARE(int(source->GetMeteringSourceType(cMeteringSourcesSlaveQObject::INPUT_METERS)), 3);
+        QCOMPARE(int(source->GetMeteringSourceType(cMeteringSourcesSlaveQObject::MIX_METERS)), 20);
+        cChannelStripWithMeters input(Key(1, 4), QStringLiteral("In"), 1, source.get());
+        cChannelStripWithMeters aux(Key(STRIP_MONO_AUX, 0), QStringLiteral("Mix"), 1, source.get());
+        const UBYTE auxNumber = aux.GetChannel()->GetChannelStripNumber();
+        QTRY_COMPARE(MainMeterParameter(input), cMeteringUtility::GetParamPoint(eMeterType(3), 4));
+        QTRY_COMPARE(MainMeterParameter(aux), cMeteringUtility::GetParamPoint(eMeterType(20), auxNumber));
     }
 
     // An empty key builds no meter row; a key without a channel an empty one.
