@@ -3,6 +3,7 @@
 #include "model/processing/coefficienttables.h"
 #include "model/processing/parametriceqdriver.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 #include <algorithm>
 
@@ -132,9 +133,11 @@ void cParametricEQ::InformBypassAndBands()
 
 void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
 {
+    // What each parameter accepts: a band record, every band with the bypass byte, the bypass flag
+    // (0 or 1); a longer payload is cut, a shorter one refused.
     switch (static_cast<int>(message.GetMethod()) - PARAMETER_BASE) {
     case P_BAND_SET: {
-        if (!HasPayload(message, kBandSetLength))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandSetLength)))
             return;
         const UBYTE band = message.GetUBYTE(0);
         if (band >= mBands) {
@@ -146,7 +149,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         break;
     }
     case P_ALL_BANDS:
-        if (!HasPayload(message, AllBandsLength()))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(AllBandsLength())))
             return;
         for (UBYTE b = 0; b < mBands; ++b) {
             StoreBand(b, sPEQBand::Read(message, static_cast<UWORD>(sPEQBand::kLength * b)));
@@ -155,7 +158,7 @@ void cParametricEQ::EntrypointMessage(cVXNetMessage& message)
         mBypass = message.GetUBYTE(static_cast<UWORD>(sPEQBand::kLength * mBands));
         break;
     case P_BYPASS:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
         mBypass = message.GetUBYTE(0);
         break;

@@ -170,6 +170,9 @@ private slots:
         QTest::newRow("compressor ratio") << QByteArray("Compressor, Input Channel 02") << 0x1002 << QByteArray("ff00")
                                           << QByteArray() << QByteArray("1000")
                                           << QStringLiteral("value 65280 for parameter 0x1002 outside 0 to 10495; dropped");
+        QTest::newRow("PEQ bypass 2") << QByteArray("Parametric EQ, Input Channel 02") << 0x1002 << QByteArray("02")
+                                      << QByteArray() << QByteArray("01")
+                                      << QStringLiteral("value 2 for parameter 0x1002 outside 0 to 1; dropped");
         QTest::newRow("input delay") << QByteArray("Delay, Input Channel 02") << 0x1000 << QByteArray("ffff")
                                      << QByteArray("0ffe") << QByteArray("0030")
                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 4094; set to 4094");
