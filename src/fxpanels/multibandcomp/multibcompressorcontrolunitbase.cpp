@@ -19,6 +19,7 @@
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/fx/fximages.h"
+#include "ui/fxgraphs/multibcompsplanepeqband.h"
 #include "ui/fxgraphs/multibcompwidget.h"
 #include "ui/images/switchimages.h"
 #include "ui/meters/fxthresholdmeterwidget.h"
@@ -631,6 +632,10 @@ void cMultiBCompressorControlUnitBase::BandGainChanged(int band)
 void cMultiBCompressorControlUnitBase::BandRatioChanged(int band)
 {
     const int step = Steps(CurrentValue(mBands[std::size_t(band)].mRatioRepresenter));
+    // The unit's parameter slots are shared by its programs: while another program is loaded, the
+    // slot carries a word of that program, which is no ratio step. The graph keeps its ratio.
+    if (step < 0 || step >= kMBCompRatioCount)
+        return;
     mMultiBandWidget->SetRatio(UBYTE(band), UWORD(step));
 }
 

@@ -12,6 +12,7 @@
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/fxgraphs/multibcompband.h"
+#include "ui/fxgraphs/multibcompsplanepeqband.h"
 #include "ui/fxgraphs/multibcomptesthelpers.h"
 #include "ui/fxgraphs/multibcompwidget.h"
 #include "ui/meters/fxthresholdmeterwidget.h"
@@ -98,6 +99,30 @@ private slots:
         sFour f;
         f.Network(13, raw);
         QCOMPARE(f.Panel().GetBand(1).mRatio->GetText().trimmed(), text);
+    }
+
+    // The unit's parameter slots are shared by every program: while another program is loaded
+    // into the unit, a ratio slot carries that program's range and word (here the whole word
+    // range and 0, far below the first ratio step). The graph keeps its ratio until a ratio word
+    // comes again.
+    void aWordOfAnotherProgramLeavesTheGraphsRatio()
+    {
+        vxtest::cReportCapture reports;
+        sFour f;
+        constexpr UWORD kSlot = cBase::kRatioSlot + 1;
+        const auto range = [&f](UWORD lower, UWORD upper) {
+            f.mManager.Send(UWORD(cFXUnit::kManagerRangeBase + kSlot),
+                            { UBYTE(lower >> 8), UBYTE(lower & 0xFF), UBYTE(upper >> 8), UBYTE(upper & 0xFF), 0 });
+        };
+        f.Network(kSlot, UWORD(32768 + 16 * 4));
+        QCOMPARE(f.Panel().GetMultiBandWidget()->GetBand(1)->GetRatioFactor(), MBCompRatioFactor(4));
+        range(0, 0xFFFF);
+        f.Network(kSlot, UWORD(0));
+        QCOMPARE(f.Panel().GetMultiBandWidget()->GetBand(1)->GetRatioFactor(), MBCompRatioFactor(4));
+        range(32768, 32768 + 16 * 52);
+        f.Network(kSlot, UWORD(32768 + 16 * 7));
+        QCOMPARE(f.Panel().GetMultiBandWidget()->GetBand(1)->GetRatioFactor(), MBCompRatioFactor(7));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Multiband ratio step")), 0);
     }
 
     void aPressOnABandSelectsIt_data()
