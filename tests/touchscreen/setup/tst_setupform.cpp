@@ -317,6 +317,32 @@ private slots:
         QCOMPARE(f.GroupLabels(cSetupForm::GROUP_UTILITY), QStringList { "Diagnostics" });
     }
 
+    // Losing the permission of the shown tab moves to another tab of the group and shows its page;
+    // losing the shown group's last tabs moves to another group.
+    void LosingTheShownTabsPermission()
+    {
+        sSetupFixture f(1);
+        f.mPage->show();
+        f.Ui().mMetaTabWidget->RequestTabChangeToTab(f.mPage->GetMetaTab(cSetupForm::GROUP_CONTROL));
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("Strip Assign"));
+        f.mPage->PermissionChanged(false, PERMISSION_CONTROL_SETUP);
+        QCOMPARE(f.CurrentGroup(), QStringLiteral("Control"));
+        const cTab* shown = f.Ui().mTabWidget->GetCurrentTab();
+        QVERIFY(shown && shown->IsVisible());
+        QVERIFY(shown->GetPage() != nullptr);
+        QCOMPARE(f.mPage->GetCurrentSubForm(), qobject_cast<cFormBase*>(shown->GetPage()));
+        QVERIFY(f.mPage->GetCurrentSubForm()->isVisible());
+
+        f.Ui().mMetaTabWidget->RequestTabChangeToTab(f.mPage->GetMetaTab(cSetupForm::GROUP_MEMORY));
+        QCOMPARE(f.CurrentLabel(), QStringLiteral("Show Manager"));
+        f.mPage->PermissionChanged(false, PERMISSION_SHOW_MANAGER);
+        f.mPage->PermissionChanged(false, PERMISSION_LIBRARY_MANAGER);
+        QVERIFY(f.CurrentGroup() != QStringLiteral("Memory"));
+        shown = f.Ui().mTabWidget->GetCurrentTab();
+        QVERIFY(shown && shown->IsVisible() && shown->GetPage() != nullptr);
+        QCOMPARE(f.mPage->GetCurrentSubForm(), qobject_cast<cFormBase*>(shown->GetPage()));
+    }
+
     void RecallReleasesHiddenPagesButTheKeptOnes()
     {
         sSetupFixture f(0);

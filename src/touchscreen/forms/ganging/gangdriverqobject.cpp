@@ -42,12 +42,12 @@ cGangDriverQObject::sGangRecord cGangDriverQObject::ResetRecord()
 QList<sChannelStripKey> cGangDriverQObject::GetMembers() const
 {
     QMutexLocker locker(&mRecordLock);
+    // An empty slot between members is a member taken out by the model (the right channel of a
+    // newly linked stereo pair): the members after it still belong to the gang.
     QList<sChannelStripKey> keys;
-    for (UBYTE member : mGang.mMembers) {
-        if (member == kEmptySlot)
-            break;
-        keys.append({ eChannelStripType(mGang.mType), member });
-    }
+    for (UBYTE member : mGang.mMembers)
+        if (member != kEmptySlot)
+            keys.append({ eChannelStripType(mGang.mType), member });
     return keys;
 }
 
@@ -62,12 +62,9 @@ bool cGangDriverQObject::IsChannelInGang(const sChannelStripKey& key) const
     QMutexLocker locker(&mRecordLock);
     if (int(key.mStripType) != int(mGang.mType))
         return false;
-    for (UBYTE member : mGang.mMembers) {
-        if (member == kEmptySlot)
-            break;
-        if (member == key.mStripNumber)
+    for (UBYTE member : mGang.mMembers)
+        if (member != kEmptySlot && member == key.mStripNumber)
             return true;
-    }
     return false;
 }
 

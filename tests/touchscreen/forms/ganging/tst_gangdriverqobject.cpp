@@ -96,11 +96,21 @@ private slots:
         QVERIFY(rig.mDriver->IsChannelInGang(Key(1, 7)));
         QVERIFY(!rig.mDriver->IsChannelInGang(Key(2, 7)));
 
+        // The model empties the slot of a right channel that a stereo link took out of the gang
+        // and leaves the members after it where they are: they are still members.
+        rig.mGanging.Send(0x1002, GangRecord(1, { 4, 0xFF, 6 }));
+        rig.Drain();
+        QCOMPARE(rig.mDriver->GetMembers(), QList<sChannelStripKey>({ Key(1, 4), Key(1, 6) }));
+        QVERIFY(rig.mDriver->IsChannelInGang(Key(1, 6)));
+        rig.mGanging.Send(0x1002, GangRecord(1, { 3, 7 }));
+        rig.Drain();
+        QCOMPARE(spy.count(), 3);
+
         vxtest::cReportCapture reports;
         rig.mRuntime.Post(vxtest::MakeMessage(rig.mDriver->GetHandle(), 0x1000, { 1, 2, 3 }));
         rig.Drain();
         QCOMPARE(reports.Errors().size(), 1);
-        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.count(), 3);
         QCOMPARE(rig.mDriver->GetMembers().size(), 2);
     }
 };
