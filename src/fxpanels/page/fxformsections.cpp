@@ -549,10 +549,13 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
         list << Command(Prefixed(Format("FX Return Mixer %02d", n / 2 + 1)), UWORD(0x1200 + 30 * 2 * (n % 2) + b),
                         level, 0x1000);
     } else if (type == 14 || type == 15) {
+        // The group's send to the current mix: the mix mixer numbers the group and its
+        // destinations by their mix records (an FX send is none and takes no group send).
         const sChannelStripKey key = destination->GetChannelStripKey();
-        if (mixer.DoesMixChannelExist(key)) {
+        const UBYTE c = mixer.GetNumberOfMixChannel(mix);
+        if (mixer.DoesMixChannelExist(key) && c != sMixerConfigurationSettings::kInvalidNumber) {
             const int m = mixer.GetNumberOfMixChannel(key);
-            list << Command(Prefixed("Mix Mixer"), UWORD(0x1618 + 20 * m + mix.mStripNumber), level, 0x1000);
+            list << Command(Prefixed("Mix Mixer"), UWORD(0x1618 + 20 * m + c), level, 0x1000);
         }
     }
     LinkAssignments(list);
@@ -751,7 +754,9 @@ void cFXForm::UpdateCurrentMixSection()
     const sSections& s = mSections[mSelectedFXUnit];
     const cAudioRecievePoint* destination = unit->GetOutputDestination();
     const int target = destination ? int(destination->GetTargetType()) : int(INVALID_TARGET);
-    const bool shown = IsCurrentMixValid() && (target == 1 || target == 3 || target == 14 || target == 15);
+    // A group return has no send to an FX send: no control is shown that would move nothing.
+    const bool shown = IsCurrentMixValid() && (target == 1 || target == 3 || target == 14 || target == 15)
+                       && !mCurrentMixSendAssignments[mSelectedFXUnit].isEmpty();
     s.mCurrentMixTitle->setVisible(shown);
     s.mCurrentMixName->setVisible(shown);
     s.mCurrentMixSendComponent->setVisible(shown);

@@ -338,6 +338,32 @@ private slots:
         page.MixChannelChanged(f.Slot(SLOT_MIX, 0));
         QVERIFY(page.GetCurrentMixSendAssignments(0).isEmpty());
         QVERIFY(!page.GetSections(0).mCurrentMixSendComponent->isVisible());
+
+        // Unit 0 returning into mono group 1 (mix record 1): the send level is the group's send to
+        // the current mix's record, mono aux 0 being record 6 and the stereo aux record 8; an FX
+        // send is no record of the mix mixer and takes no group send.
+        f.mPoints.Assign(TARGET_MONO_GROUP_EXT_INPUTS, 1, SOURCE_FX_UNIT_OUTPUTS, 0);
+        f.Deliver();
+        QCOMPARE(int(f.Unit(0)->GetOutputDestinationKey().mTargetType), int(TARGET_MONO_GROUP_EXT_INPUTS));
+        const struct
+        {
+            cChannel* mMix;
+            int mMethod; // -1: no command
+        } kCurrentMixes[] = {
+            { aux, 0x1618 + 20 * 1 + 6 },
+            { f.Slot(SLOT_MIX, 8), 0x1618 + 20 * 1 + 8 },
+            { f.Slot(SLOT_FX_SEND, 0), -1 },
+        };
+        for (const auto& row : kCurrentMixes) {
+            page.MixChannelChanged(row.mMix);
+            const auto& list = page.GetCurrentMixSendAssignments(0);
+            QCOMPARE(list.size(), row.mMethod < 0 ? 0 : 1);
+            QCOMPARE(page.GetSections(0).mCurrentMixSendComponent->isVisible(), row.mMethod >= 0);
+            if (row.mMethod >= 0) {
+                QCOMPARE(QByteArray(list.first().mSourcePath), QByteArray("Mix Mixer"));
+                QCOMPARE(int(list.first().mSourceMethod), row.mMethod);
+            }
+        }
     }
 
     void directOutputOfALinkedPair()
