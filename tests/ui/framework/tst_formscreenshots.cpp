@@ -1,7 +1,7 @@
 // A page in its holder with a fader, an LED and a labelled control, under a "Delete show?"
 // question popup on its modal backdrop: captured under Xvfb (the ui.framework.screenshots test)
 // from the X screen, otherwise rendered offscreen. With VX_SCREENSHOT_DIR set, the picture is
-// written there as form-popup.png.
+// written there as form-popup.png; the second case shows a list selection popup (form-list-popup.png).
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/screenshotcapture.h"
@@ -10,6 +10,9 @@
 #include "ui/framework/frameworktesthelpers.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/images/imagemanager.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/lists/listselectionwidget.h"
+#include "ui/framework/listselectionpopup.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/widgets/faderstyles.h"
 #include "ui/widgets/faderwidget.h"
@@ -105,6 +108,49 @@ private slots:
         QVERIFY(image.pixel(330, 375) != image.pixel(330, 350));
         QVERIFY(!IsNear(image.pixel(282, 375), image.pixel(282, 350), 10));
         QVERIFY(!IsNear(image.pixel(418, 375), image.pixel(418, 350), 10));
+    }
+
+    // A list selection widget's popup, opened by a touch: a panel centred on the screen with the
+    // list box inside it, on the modal backdrop. Written as form-list-popup.png.
+    void ListPopupOverAPage()
+    {
+        vxtest::cTestRuntime runtime;
+        cKivUIManagerHolder::Instance();
+        const auto release = qScopeGuard([] {
+            cKivUIManagerHolder::DestroyInstance();
+            cImageManager::DestroyInstance();
+        });
+        frameworktest::cRecordingHost host;
+        auto* page = new frameworktest::cTestPage;
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        page->setPalette(palette);
+        page->setAutoFillBackground(true);
+        auto* list = new cListSelectionWidget(page);
+        list->setGeometry(40, 40, 200, 40);
+        for (const char* text : { "Input 1", "Input 2", "Input 3", "Input 4", "Input 5" })
+            list->AddTextItemNoRefresh(QString::fromLatin1(text), false);
+        list->SetSelectedIndex(1);
+
+        cFormHolder holder(&host, page);
+        holder.setFixedSize(800, 600);
+        holder.setWindowTitle(QStringLiteral("Form"));
+        holder.ActivateForm();
+        QTest::mousePress(list, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseRelease(list, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        cListSelectionPopup* popup = list->GetPopup();
+        QVERIFY(popup->IsDisplayed());
+        const QRect area = popup->GetGeometry();
+        const QImage image = Capture(holder, QStringLiteral("form-list-popup.png"));
+        QCOMPARE(image.size(), QSize(800, 600));
+        // Centred on the screen, 260 wide; the backdrop around it.
+        QCOMPARE(area.left(), 270);
+        QCOMPARE(area.width(), 260);
+        QCOMPARE(area.top() + area.height() / 2, 300);
+        const QColor shaded(91, 91, 91);
+        QVERIFY(IsNear(image.pixel(20, 300), shaded));
+        QVERIFY(IsNear(image.pixel(area.left() - 3, 300), shaded));
+        QVERIFY(!IsNear(image.pixel(400, 300), shaded, 10));
     }
 };
 
