@@ -1078,8 +1078,20 @@ void cOutputsForm::UpdateSourceTypeAndIndexValuesForSelectedSocket()
                 row = i;
         }
     }
-    if (row < 0)
+    if (row < 0) {
+        // A patch the list cannot show (an FX return, an insert return, ...): no row is taken, so
+        // nothing of the socket selected before (its row, its indices) can be applied to this one.
+        mSelectedSourceTypeListItem = nullptr;
+        mAppliedRow = nullptr;
+        mHalveStereoIndices = false;
+        mStartIndex = 0;
+        mStopIndex = 0;
+        mAppliedIndex = 0;
+        const sDataList* mono = cKivUIUtility::GetMonoNumberList();
+        mStartIndexDriver->SetDataListAndSelection(mono, 0);
+        mStopIndexDriver->SetDataListAndSelection(mono, 0);
         return;
+    }
     if ((*mCurrentTypeList)[row]->mItemId == ID_MAIN_LR && index == 2 && row + 1 < mCurrentTypeList->size()) {
         ++row;
         index = 0;
@@ -1301,8 +1313,9 @@ void cOutputsForm::UpdateAssignmentState()
         mUi->mStereoWarningTextField->SetText(Tr("Stereo assignment only works over Odd(L)/Even(R) pair"));
     } else {
         mUi->mStereoWarningTextField->SetText(QString());
-        enabled = mSelectedSourceTypeListItem != mAppliedRow || mStartIndex != mAppliedIndex
-               || mStopIndex != mStartIndex;
+        enabled = mSelectedSourceTypeListItem != nullptr
+               && (mSelectedSourceTypeListItem != mAppliedRow || mStartIndex != mAppliedIndex
+                   || mStopIndex != mStartIndex);
     }
     // Cancel only shows the patch again; Apply also waits for a corrected End.
     mUi->mApplyButton->setEnabled(enabled && !mStopCorrectionPending);

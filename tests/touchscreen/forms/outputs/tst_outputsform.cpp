@@ -261,6 +261,34 @@ private slots:
         QVERIFY(!page.mForm->GetDeviceGroup(0)->IsDeviceConnected());
     }
 
+    // An output fed by what the type list cannot show (an insert send): no row is taken over from
+    // the socket selected before, and nothing can be applied until a row is chosen.
+    void APatchWithoutARowOffersNoApply()
+    {
+        sPage page;
+        cSocketWidget* insert = page.Output(cOutputsForm::TAB_QUORL, 1);
+        cAudioSendPoint* send = page.Points()->GetSendPoint(SOURCE_INPUT_INSERT_SENDS, 0);
+        page.Feed(insert->GetSocket(), send);
+        page.Touch(page.Output(cOutputsForm::TAB_QUORL, 2));
+        page.SelectRow(4); // mono aux
+        page.Touch(insert);
+        QCOMPARE(page.mForm->GetSelectedSocket(), insert);
+        QCOMPARE(page.mForm->GetSelectedRow(), nullptr);
+        QVERIFY(page.Ui().mSourceTypeSelect->GetSelectedItem() == nullptr);
+        page.SetStart(3);
+        QVERIFY(!page.ApplyEnabled());
+        page.mForm->ApplyPressed();
+        page.Deliver();
+        QCOMPARE(insert->GetSocket()->GetRecievePoint()->GetSendPoint(), send);
+        // Choosing a row offers it as for any socket.
+        page.Touch(insert);
+        page.Touch(insert);
+        page.SelectRow(4);
+        QVERIFY(page.mForm->GetSelectedRow() != nullptr);
+        QCOMPARE(page.mForm->GetSelectedRow()->mItemId, 4);
+        QVERIFY(page.ApplyEnabled());
+    }
+
     void ReadsThePatchBack()
     {
         sPage page;
