@@ -1,6 +1,7 @@
 // The strips with an assignment switch and with meters: one switch binding only, the meters a
 // strip of each kind of channel builds and their names, the gain-reduction meter's place on the
 // main meter's scale, and the main meter following the metering source of its location only.
+#include "console/metering/ostranemeteringrepeater.h"
 #include "model/audio/meteringsourcesglobal.h"
 #include "net/core/registryrouter.h"
 #include "net/records/meteringutility.h"
@@ -146,32 +147,45 @@ private slots:
     }
 
     // A page opened after the sources were chosen takes them from "Global Metering Sources" (the
-    // model's own object), not the first-use defaults.
+    // model's own object), not the first-use defaults: its strips, built before the pump has made
+    // any link, move to the chosen points when the present types arrive.
     void MainMeterTakesTheChosenSourceOnOpening()
     {
         sStripFixture fixture;
         vxtest::cTestRuntime& runtime = fixture.mChannels.mRuntime;
         std::unique_ptr<cMeteringSourcesGlobal> global;
+        std::unique_ptr<cOstraneMeteringRepeater> repeater;
         {
             cRegistryLocker locker;
             global = std::make_unique<cMeteringSourcesGlobal>(nullptr);
+            repeater = std::make_unique<cOstraneMeteringRepeater>();
         }
         runtime.Post(vxtest::MakeMessage(global->GetHandle(), 0x1000, { 3 }));
         runtime.Post(vxtest::MakeMessage(global->GetHandle(), 0x1001, { 20 }));
         runtime.Drain();
         QCOMPARE(int(global->GetMeterType(0)), 3);
 
+        // In the order of a metering page: the follower, then the strips.
         std::unique_ptr<cMeteringSourcesSlaveQObject> source;
         {
             cRegistryLocker locker;
             source = std::make_unique<cMeteringSourcesSlaveQObject>("Input Metering Sources Slave", nullptr);
         }
-        runtime.Drain();
-        QCOMPARE(int(source->GetMeteringSourceType(cMeteringSourcesSlaveQObject::INPUT_METERS)), 3);
-        QCOMPARE(int(source->GetMeteringSourceType(cMeteringSourcesSlaveQObject::MIX_METERS)), 20);
         cChannelStripWithMeters input(Key(1, 4), QStringLiteral("In"), 1, source.get());
         cChannelStripWithMeters aux(Key(STRIP_MONO_AUX, 0), QStringLiteral("Mix"), 1, source.get());
         const UBYTE auxNumber = aux.GetChannel()->GetChannelStripNumber();
+        QCOMPARE(MainMeterParameter(input), cMeteringUtility::GetParamPoint(eMeterType(5), 4));
+        // The dynamics objects whose states the gain-reduction meters follow.
+        std::vector<std::unique_ptr<vxtest::cRecordingProbe>> dynamics;
+        for (const char* name : { input.GetChannel()->GetCompIntermediateName(),
+                                  input.GetChannel()->GetGateIntermediateName(),
+                                  aux.GetChannel()->GetCompIntermediateName() }) {
+            cRegistryLocker locker;
+            dynamics.push_back(std::make_unique<vxtest::cRecordingProbe>(name, 8));
+        }
+        runtime.Drain();
+        QCOMPARE(int(source->GetMeteringSourceType(cMeteringSourcesSlaveQObject::INPUT_METERS)), 3);
+        QCOMPARE(int(source->GetMeteringSourceType(cMeteringSourcesSlaveQObject::MIX_METERS)), 20);
         QTRY_COMPARE(MainMeterParameter(input), cMeteringUtility::GetParamPoint(eMeterType(3), 4));
         QTRY_COMPARE(MainMeterParameter(aux), cMeteringUtility::GetParamPoint(eMeterType(20), auxNumber));
     }
