@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -38,6 +37,27 @@ bool IsNear(QRgb pixel, QColor colour, int tolerance = 3)
         && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
 }
 
+// The UI managers (they give the keys their faces) and a black page for a holder.
+struct sScreen
+{
+    sScreen()
+    {
+        cKivUIManagerHolder::Instance();
+        QPalette palette = mPage->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        mPage->setPalette(palette);
+        mPage->setAutoFillBackground(true);
+    }
+    ~sScreen()
+    {
+        cKivUIManagerHolder::DestroyInstance();
+        cImageManager::DestroyInstance();
+    }
+    vxtest::cTestRuntime mRuntime;
+    frameworktest::cRecordingHost mHost;
+    frameworktest::cTestPage* mPage = new frameworktest::cTestPage;
+};
+
 class TestFormScreenshots : public QObject
 {
     Q_OBJECT
@@ -47,19 +67,9 @@ private slots:
 
     void QuestionPopupOverAPage()
     {
-        // The UI managers give the keys their faces.
-        vxtest::cTestRuntime runtime;
-        cKivUIManagerHolder::Instance();
-        const auto release = qScopeGuard([] {
-            cKivUIManagerHolder::DestroyInstance();
-            cImageManager::DestroyInstance();
-        });
-        frameworktest::cRecordingHost host;
-        auto* page = new frameworktest::cTestPage;
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        page->setPalette(palette);
-        page->setAutoFillBackground(true);
+        sScreen screen;
+        frameworktest::cRecordingHost& host = screen.mHost;
+        frameworktest::cTestPage* page = screen.mPage;
         auto* fader = new cFaderWidget(page);
         fader->setGeometry(40, 300, 40, 200);
         cFaderStyles::ApplyFaderStyle(fader, FADER_STYLE_MODERN_LARGE);
@@ -114,18 +124,9 @@ private slots:
     // list box inside it, on the modal backdrop. Written as form-list-popup.png.
     void ListPopupOverAPage()
     {
-        vxtest::cTestRuntime runtime;
-        cKivUIManagerHolder::Instance();
-        const auto release = qScopeGuard([] {
-            cKivUIManagerHolder::DestroyInstance();
-            cImageManager::DestroyInstance();
-        });
-        frameworktest::cRecordingHost host;
-        auto* page = new frameworktest::cTestPage;
-        QPalette palette = page->palette();
-        palette.setColor(QPalette::Window, Qt::black);
-        page->setPalette(palette);
-        page->setAutoFillBackground(true);
+        sScreen screen;
+        frameworktest::cRecordingHost& host = screen.mHost;
+        frameworktest::cTestPage* page = screen.mPage;
         auto* list = new cListSelectionWidget(page);
         list->setGeometry(40, 40, 200, 40);
         for (const char* text : { "Input 1", "Input 2", "Input 3", "Input 4", "Input 5" })
