@@ -42,7 +42,15 @@ QList<sChannelStripKey> DecodeStripDragPayload(const QByteArray& payload)
     QList<sChannelStripKey> keys;
     if (payload.size() % 2 != 0)
         VX_REPORT_ERROR("Strip drag payload of %d bytes: the odd last byte is dropped", int(payload.size()));
-    for (qsizetype i = 0; i + 1 < payload.size(); i += 2) {
+    // A drag counts at most 255 strips; a longer payload (from another program) is cut there
+    // rather than filling the layout with rows of strips.
+    qsizetype end = payload.size();
+    if (end / 2 > kMaximumDraggedStrips) {
+        VX_REPORT_ERROR("Strip drag payload of %d keys: only the first %d are taken", int(end / 2),
+                        kMaximumDraggedStrips);
+        end = qsizetype(kMaximumDraggedStrips) * 2;
+    }
+    for (qsizetype i = 0; i + 1 < end; i += 2) {
         const auto type = static_cast<UBYTE>(payload.at(i));
         if (type > STRIP_MIDI) {
             VX_REPORT_ERROR("Strip drag payload with unknown strip type %d", int(type));
@@ -55,7 +63,7 @@ QList<sChannelStripKey> DecodeStripDragPayload(const QByteArray& payload)
 
 UBYTE CountStripDragPayload(qsizetype bytes)
 {
-    return UBYTE(std::min<qsizetype>(bytes / 2, 255));
+    return UBYTE(std::min<qsizetype>(bytes / 2, kMaximumDraggedStrips));
 }
 
 cStripDragProducer::cStripDragProducer(UBYTE dragMode, QWidget* parent)

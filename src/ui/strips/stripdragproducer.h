@@ -33,10 +33,13 @@ class cImageWidget;
 class cStripDropConsumer;
 class cSwitchWidget;
 
+// The most strips one drag carries.
+constexpr int kMaximumDraggedStrips = 255;
 // The payload of the keys, two bytes a key.
 QByteArray EncodeStripDragPayload(const QList<sChannelStripKey>& keys);
 // The keys of a payload: whole pairs only (an odd last byte is reported and dropped); a pair whose
-// type is above the last strip type is reported and skipped.
+// type is above the last strip type is reported and skipped; keys past kMaximumDraggedStrips are
+// reported and dropped.
 QList<sChannelStripKey> DecodeStripDragPayload(const QByteArray& payload);
 // The number of strips a payload of `bytes` bytes carries: whole pairs, held at 255.
 UBYTE CountStripDragPayload(qsizetype bytes);

@@ -105,6 +105,11 @@ private slots:
         QTest::newRow("unknown type") << QByteArray::fromHex("1104ff000103") << QList<int> { 1, 3 } << 3 << 2;
         QTest::newRow("number above 127") << QByteArray::fromHex("01c8") << QList<int> { 1, 200 } << 1 << 0;
         QTest::newRow("empty") << QByteArray() << QList<int> {} << 0 << 0;
+        // A payload from elsewhere cannot make more strips than a drag can count.
+        QList<int> first255;
+        for (int i = 0; i < 255; ++i)
+            first255 << 1 << 1;
+        QTest::newRow("300 keys") << QByteArray::fromHex("0101").repeated(300) << first255 << 255 << 1;
     }
     void Payload()
     {
