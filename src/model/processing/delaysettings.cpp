@@ -69,15 +69,9 @@ void cDelaySettings::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
         const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
-        if (method == M_TEMPERATURE) {
-            if (!HasPayload(message, 2))
-                return;
-            SetValue(parameter, message.GetUWORD(0));
-        } else {
-            if (!HasPayload(message, 1))
-                return;
-            SetValue(parameter, message.GetUBYTE(0));
-        }
+        if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
+            return;
+        SetValue(parameter, method == M_TEMPERATURE ? message.GetUWORD(0) : message.GetUBYTE(0));
         InformListMembers(message);
         return;
     }

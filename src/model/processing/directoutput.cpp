@@ -122,7 +122,10 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
     case M_FADER:
     case M_MUTE:
     case M_PREAMP_GAIN:
-        if (!HasPayload(message, isWord ? 2 : 1))
+        // The channel's own parameters have their ranges; the fader, mute and preamp gain come from
+        // the links of the channel's own objects.
+        if (method < PARAMETER_BASE ? !HasPayload(message, isWord ? 2 : 1)
+                                    : !CheckParameterPayload(mObjectName, message, kRanges[method - PARAMETER_BASE]))
             return;
         break;
     default:
@@ -141,15 +144,15 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
         InformListMembers(message);
         break;
     case PARAMETER_BASE + P_FOLLOW_FADER:
-        mFollowFader = UBYTEToBool(message.GetUBYTE(0));
+        mFollowFader = message.GetUBYTE(0) != 0;
         UpdateLevel();
         break;
     case PARAMETER_BASE + P_FOLLOW_MUTE:
-        mFollowMute = UBYTEToBool(message.GetUBYTE(0));
+        mFollowMute = message.GetUBYTE(0) != 0;
         UpdateLevel();
         break;
     case PARAMETER_BASE + P_COMPENSATION:
-        mCompensation = UBYTEToBool(message.GetUBYTE(0));
+        mCompensation = message.GetUBYTE(0) != 0;
         break;
     case M_FADER:
         mFader = UWORDToSWORD(message.GetUWORD(0));

@@ -8,8 +8,10 @@
 // channel's fader level, 0x101 its mute, 0x102 the gain of the preamp feeding it.
 #pragma once
 
+#include "model/processing/directoutputdriver.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 class cDirectOutputDriver;
@@ -34,6 +36,13 @@ public:
     static constexpr UBYTE kDefaultSource = 2;
     static constexpr SWORD kHighestLevel = 2560;   // +10 dB
     static constexpr SWORD kLowestLevel = -25600;  // -100 dB
+    // What a parameter accepts: a source point of the channel (refused past the last), a level up
+    // to the top of its fader (+10 dB, clamped), flags 0 or 1.
+    static constexpr sParameterRange kRanges[kNumberOfParameters] = {
+        sParameterRange::Byte(0, kNumberOfInputChannelSourcePoints - 1),
+        sParameterRange::ClampedWord(0, static_cast<UWORD>(0x8000 + kHighestLevel)),
+        sParameterRange::Flag(), sParameterRange::Flag(), sParameterRange::Flag(),
+    };
     // The "Input Mixer" parameters of a channel's fader and mute.
     static constexpr UWORD kInputMixerFader = 0x1600;
     static constexpr UWORD kInputMixerMute = 0x1690;

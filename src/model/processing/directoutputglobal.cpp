@@ -81,9 +81,11 @@ void cDirectOutputGlobal::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
-        if (!HasPayload(message, 1))
+        const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
+        if (!CheckParameterPayload(mObjectName, message,
+                                   parameter == P_SOURCE ? kSourceRange : sParameterRange::Raw(1)))
             return;
-        if (Change(static_cast<UWORD>(method - PARAMETER_BASE), message.GetUBYTE(0)))
+        if (Change(parameter, message.GetUBYTE(0)))
             InformListMembers(message);
         return;
     }

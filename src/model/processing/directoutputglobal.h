@@ -6,7 +6,9 @@
 #pragma once
 
 #include "model/processing/processingblock.h"
+#include "model/processing/directoutputdriver.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 
@@ -25,6 +27,9 @@ public:
     static constexpr UWORD kSecondMarker = 0xAB94;
     static constexpr UBYTE kStatusVersion = 3;
     static constexpr UWORD kStatusLength = 5;
+    // What a parameter accepts: a source point of the channel (refused past the last); the switches
+    // any byte, non-zero is on.
+    static constexpr sParameterRange kSourceRange = sParameterRange::Byte(0, kNumberOfInputChannelSourcePoints - 1);
     static constexpr int kDirectOutputs = 48;
 
     explicit cDirectOutputGlobal(cBatteryBackedSRAMManager* sramManager);

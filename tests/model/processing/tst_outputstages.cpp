@@ -148,7 +148,12 @@ private slots:
         QCOMPARE(rig.Y(1, kDirectOutputLevel + 1), cCoeffLookup::Shared().GetCoefficient(-2560 - 3072));
         rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_FOLLOW_FADER, { 0 });
         QCOMPARE(block.GetOutputLevel(), SWORD(0));
+        // A source point past the last is refused by the block; the driver, told one, takes the last.
+        cReportCapture reports;
         rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_SOURCE, { 9 });
+        QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xE0 + 1));
+        QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped")));
+        output->SetSource(9);
         QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xB0 + 1)); // unknown: the last point
     }
 
