@@ -94,11 +94,12 @@ void cInsertNetObject::EntrypointMessage(cVXNetMessage& message)
         return;
     case P_BYPASS:
     case P_LEVEL: {
-        if (!HasPayload(message, 1))
+        const bool bypass = method == PARAMETER_BASE + P_BYPASS;
+        if (!CheckParameterPayload(mObjectName, message, bypass ? kBypassRange : kLevelRange))
             return;
-        const UBYTE value = method == PARAMETER_BASE + P_BYPASS ? BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)))
-                                                                : (message.GetUBYTE(0) != 0 ? 1 : 0);
-        cSRAMValue<UBYTE>& stored = method == PARAMETER_BASE + P_BYPASS ? mBypass : mLevel;
+        const UBYTE value = message.GetUBYTE(0) != 0 ? 1 : 0;
+        message.SetUBYTE(value, 0);
+        cSRAMValue<UBYTE>& stored = bypass ? mBypass : mLevel;
         if (stored != value) {
             stored = value;
             StartUpdate();

@@ -20,6 +20,7 @@
 #include "model/processing/processingblock.h"
 #include "model/processing/processingdriver.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 class cInsertDriver;
@@ -38,6 +39,10 @@ public:
         P_BYPASS = 1,
         P_LEVEL = 2,
     };
+    // What the parameters accept: bypass 0 or 1; the operating level any byte, non-zero is
+    // "+4 dBU" (stored and passed on as 1).
+    static constexpr sParameterRange kBypassRange = sParameterRange::Flag();
+    static constexpr sParameterRange kLevelRange = sParameterRange::Raw(1);
     enum eUpdateState : UBYTE {
         UPDATE_IDLE = 0,
         UPDATE_COUNTING,

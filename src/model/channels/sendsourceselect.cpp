@@ -100,7 +100,7 @@ void cSendSourceSelect::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    if (!HasPayload(message, 1))
+    if (!CheckParameterPayload(mObjectName, message, kSourceRange))
         return;
     Store(message.GetUBYTE(0));
     InformListMembers(message);

@@ -11,6 +11,7 @@
 #include "model/processing/processingblock.h"
 #include "model/processing/processingdriver.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 class cSendSourceSelectDriver;
@@ -40,6 +41,8 @@ public:
     static constexpr UWORD kSecondMarker = 0x3210;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusLength = 2;
+    // What its parameter accepts: a source point of the channel (refused past the last).
+    static constexpr sParameterRange kSourceRange = sParameterRange::Byte(0, kNumberOfSourcePoints - 1);
 
     // `suppressWrites`: nothing reaches the DSPs (the audio core never sets it).
     cSendSourceSelect(const char* name, cSendSourceSelectDriver* driver, cBatteryBackedSRAMManager* sramManager,

@@ -176,6 +176,9 @@ private slots:
         QTest::newRow("input delay") << QByteArray("Delay, Input Channel 02") << 0x1000 << QByteArray("ffff")
                                      << QByteArray("0ffe") << QByteArray("0030")
                                      << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 4094; set to 4094");
+        QTest::newRow("insert bypass 5") << QByteArray("Insert, Input Channel 02") << 0x1001 << QByteArray("05")
+                                         << QByteArray() << QByteArray("01")
+                                         << QStringLiteral("value 5 for parameter 0x1001 outside 0 to 1; dropped");
         QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray()
                                        << QByteArray("01") << QStringLiteral("value 9 for parameter 0x1002 outside 0 to 3; dropped");
         QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff") << QByteArray("a800")

@@ -135,9 +135,13 @@ private slots:
         rig.Send(*select->GetBlock(), PARAMETER_BASE, { 1 }); // "Post HPF"
         for (UBYTE dsp = 0; dsp < 6; ++dsp)
             QCOMPARE(int(rig.rack.Recorder().X(dsp, 0x1058 + 3)), 0xD0);
-        // An unknown point is reported and taken as "Post Delay".
+        // A point past the last is refused when written; in a recalled record it is reported and
+        // taken as "Post Delay".
         cReportCapture reports;
         rig.Send(*select->GetBlock(), PARAMETER_BASE, { 9 });
+        QVERIFY(reports.HasError("value 9 for parameter 0x1000 outside 0 to 7; dropped"));
+        QCOMPARE(int(rig.rack.Recorder().X(5, 0x1058 + 3)), 0xD0);
+        rig.Send(*select->GetBlock(), M_ALL_SET_CURRENT_STORE, { cSendSourceSelect::kStatusVersion, 9 });
         QVERIFY(reports.HasError("Unknown Aux Send Source"));
         QCOMPARE(int(rig.rack.Recorder().X(5, 0x1058 + 3)), 0xB0);
     }
