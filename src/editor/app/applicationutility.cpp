@@ -10,9 +10,11 @@
 #include "net/transport/networkconnection.h"
 #include "resources/artworkresources.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 
 QStringList cApplicationUtility::GetFontResourcePaths()
 {
@@ -37,8 +39,17 @@ QStringList cApplicationUtility::GetFontResourcePaths()
 bool cApplicationUtility::LoadFont(const QString& resourcePath)
 {
     InitArtworkResources();
-    if (QFontDatabase::addApplicationFont(resourcePath) >= 0)
+    // A font stored whole in the resources is read where it lies (the resources stay loaded for
+    // the whole run), not copied onto the heap.
+    const QResource resource(resourcePath);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+        const QByteArray data =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size()));
+        if (QFontDatabase::addApplicationFontFromData(data) >= 0)
+            return true;
+    } else if (QFontDatabase::addApplicationFont(resourcePath) >= 0) {
         return true;
+    }
     VX_REPORT_ERROR("Font could not be loaded. Path: \"%s\"", resourcePath.toLocal8Bit().constData());
     return false;
 }

@@ -59,9 +59,9 @@ cImageManager::cImageManager()
         const auto style = static_cast<eFaderStyle>(i);
         mImagesByPath.insert(QString::fromLatin1(cFaderImages::GetPath(style)), &mFaderImages->GetFaderImage(style));
     }
+    // The textures are decoded on first use: they are found by path in a table of their own.
     for (int i = 0; i < cTextureImages::TEXTURE_COUNT; ++i)
-        mImagesByPath.insert(QString::fromLatin1(cTextureImages::GetPath(static_cast<cTextureImages::eTexture>(i))),
-                             &mTextureImages->GetImage(i));
+        mTexturesByPath.insert(QString::fromLatin1(cTextureImages::GetPath(static_cast<cTextureImages::eTexture>(i))), i);
     for (int i = 0; i < IMAGE_COUNT; ++i)
         mImagesByPath.insert(QString::fromLatin1(kManagerImagePaths[i]), &mImages[i]);
 }
@@ -77,6 +77,9 @@ cImageManager::~cImageManager()
 const QImage& cImageManager::GetImage(const QString& resourcePath) const
 {
     static const QImage kNoImage;
+    const auto texture = mTexturesByPath.constFind(resourcePath);
+    if (texture != mTexturesByPath.constEnd())
+        return mTextureImages->GetImage(*texture);
     const auto found = mImagesByPath.constFind(resourcePath);
     if (found == mImagesByPath.constEnd()) {
         VX_REPORT_ERROR("The image manager holds no image \"%s\"", qPrintable(resourcePath));

@@ -1,6 +1,6 @@
 // The touch-screen image caches: one process-wide manager that decodes every fixed picture of
-// the pages once (icons, fader caps, textures, sockets, logos and the analyser LEDs) and keeps it
-// for the run. Readers take shared copies; nothing is reloaded or released before the manager
+// the pages once (icons, fader caps, sockets, logos and the analyser LEDs when it is built, each
+// texture when it is first asked for) and keeps it for the run. Readers take shared copies; nothing is reloaded or released before the manager
 // goes. A resource that cannot be read leaves a null image and the manager is built anyway.
 //
 // Instance() and DestroyInstance() may be called from any thread; the images are read-only.
@@ -81,5 +81,6 @@ private:
     std::unique_ptr<cFaderImages> mFaderImages;
     std::unique_ptr<cTextureImages> mTextureImages;
     QImage mImages[IMAGE_COUNT];
-    QHash<QString, const QImage*> mImagesByPath; // every image above, by resource path
+    QHash<QString, const QImage*> mImagesByPath; // every image above but the textures, by resource path
+    QHash<QString, int> mTexturesByPath;         // the textures' indexes, by resource path
 };

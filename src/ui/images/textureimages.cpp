@@ -20,11 +20,7 @@ static_assert(sizeof(kTexturePaths) / sizeof(kTexturePaths[0]) == cTextureImages
 
 } // namespace
 
-cTextureImages::cTextureImages()
-{
-    for (int i = 0; i < TEXTURE_COUNT; ++i)
-        mImages[i] = QImage(QString::fromLatin1(kTexturePaths[i]));
-}
+cTextureImages::cTextureImages() = default;
 
 cTextureImages::~cTextureImages() = default;
 
@@ -40,5 +36,6 @@ const QImage& cTextureImages::GetImage(int index) const
         VX_REPORT_ERROR("No texture image %d", index);
         return kNoImage;
     }
+    std::call_once(mDecoded[index], [this, index] { mImages[index] = QImage(QString::fromLatin1(kTexturePaths[index])); });
     return mImages[index];
 }

@@ -1,9 +1,11 @@
 // The panel textures (brushed aluminium, vinyl, foam, reflective glass, powder coat and the tiling
-// construction lines), decoded once when the image manager is built. A texture that cannot be
-// loaded is a null image, which draws nothing.
+// construction lines), each decoded once, when it is first asked for (most pages use none, and
+// together they are several megabytes), and kept for the run. Any thread may ask. A texture that
+// cannot be loaded is a null image, which draws nothing.
 #pragma once
 
 #include <QImage>
+#include <mutex>
 
 class cTextureImages
 {
@@ -20,7 +22,8 @@ public:
         TEXTURE_DARK_REFLECTIVE_GLASS_SMALL,
         TEXTURE_BLUE_POWDER_COAT,
         TEXTURE_BLUE_BRUSHED_ALUMINIUM,
-        TEXTURE_COUNT    };
+        TEXTURE_COUNT
+    };
 
     cTextureImages();
     virtual ~cTextureImages();
@@ -32,5 +35,6 @@ public:
     const QImage& GetImage(int index) const;
 
 private:
-    QImage mImages[TEXTURE_COUNT];
+    mutable std::once_flag mDecoded[TEXTURE_COUNT];
+    mutable QImage mImages[TEXTURE_COUNT];
 };
