@@ -3,6 +3,7 @@
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringutility.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/meters/meterwidget.h"
 #include "ui/meters/stereoreadymetercontainer.h"
@@ -170,8 +171,14 @@ void cChannelStripWithMeters::ChangeMeteringSourceType(eMeterType type,
         || (channel->GetSlotType() == SLOT_MIX && location == cMeteringSourcesSlaveQObject::MIX_METERS);
     if (!matches)
         return;
+    // The follower informs every time, also the point the meter follows already (at least once
+    // when a page opens): relinking would only blank the meter until its next level.
+    const sMeterPoint point { type, channel->GetChannelStripNumber() };
+    if (mMainMeter && mMainMeter->GetLeftMeter()->IsLinked()
+        && mMainMeter->GetLeftMeter()->GetLinkedParameter() == cMeteringUtility::GetParamPoint(point))
+        return;
     UnlinkMainMeter();
-    LinkMainMeter({ type, channel->GetChannelStripNumber() });
+    LinkMainMeter(point);
 }
 
 QSize cChannelStripWithMeters::sizeHint() const

@@ -143,6 +143,12 @@ private slots:
         source->SetMeteringSourceType(eMeterType(3), cMeteringSourcesSlaveQObject::INPUT_METERS);
         QCOMPARE(MainMeterParameter(input), cMeteringUtility::GetParamPoint(eMeterType(3), 4));
         QCOMPARE(MainMeterParameter(aux), cMeteringUtility::GetParamPoint(eMeterType(20), auxNumber));
+        // The point it already follows, informed again, leaves the meter running.
+        cMeterWidget* left = input.GetMainMeter()->GetLeftMeter();
+        left->NewMeterValue(-2560);
+        source->SetMeteringSourceType(eMeterType(3), cMeteringSourcesSlaveQObject::INPUT_METERS);
+        QCOMPARE(left->GetLevel(), -2560);
+        QCOMPARE(MainMeterParameter(input), cMeteringUtility::GetParamPoint(eMeterType(3), 4));
         QVERIFY(!fxReturn.GetMainMeter()->GetLeftMeter()->IsLinked());
     }
 
