@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPainter>
 
 cAbstractSceneTableItemDelegate::cAbstractSceneTableItemDelegate(QObject* parent)
@@ -18,6 +19,17 @@ bool cAbstractSceneTableItemDelegate::event(QEvent* event)
     if (event->type() == QEvent::ToolTip)
         return false;
     return QAbstractItemDelegate::event(event);
+}
+
+// A table view hands a hover over a cell to the delegate's helpEvent, which would show whatever
+// the model gives for the cell's tooltip role (the safes model answers every role with the flag,
+// which would show as "true" or "false"): tooltips stop here as well.
+bool cAbstractSceneTableItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                                const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event != nullptr && event->type() == QEvent::ToolTip)
+        return false;
+    return QAbstractItemDelegate::helpEvent(event, view, option, index);
 }
 
 QSize cAbstractSceneTableItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const

@@ -16,7 +16,9 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
+#include <QToolTip>
 #include <memory>
 
 namespace tst_scenetableitemdelegates {
@@ -108,6 +110,23 @@ private slots:
 
         QHelpEvent tooltip(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
         QVERIFY(!delegate.event(&tooltip));
+    }
+
+    // Hovering a cell in a table shows no tooltip, even where the model has one for the cell.
+    void hoveringShowsNoTooltip()
+    {
+        mModel.setData(mModel.index(0, 0), QStringLiteral("Input 1 safe"), Qt::ToolTipRole);
+        cSceneSafesTableItemDelegate delegate;
+        QTableView view;
+        view.setModel(&mModel);
+        view.setItemDelegate(&delegate);
+        view.resize(400, 200);
+        view.show();
+        const QPoint cell = view.visualRect(mModel.index(0, 0)).center();
+        QHelpEvent hover(QEvent::ToolTip, cell, view.viewport()->mapToGlobal(cell));
+        QCoreApplication::sendEvent(view.viewport(), &hover);
+        QCOMPARE(QToolTip::text(), QString());
+        QToolTip::hideText();
     }
 
     void cellsDrawTheStyleManagersPictures()
