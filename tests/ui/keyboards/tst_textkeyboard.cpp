@@ -202,6 +202,12 @@ private slots:
         QCOMPARE(results[2][1].value<eMessageResult>(), MESSAGE_RESULT_NEGATIVE);
         QCOMPARE(results[3][1].value<eMessageResult>(), MESSAGE_RESULT_POSITIVE);
         QVERIFY(keyboard.isVisible());
+        // Return typed into the text field reaches the form: the typed name is confirmed.
+        for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter })
+            QTest::keyClick(keyboard.GetLayout()->mTextEdit, key);
+        QCOMPARE(results.size(), 6);
+        QCOMPARE(results[4][1].value<eMessageResult>(), MESSAGE_RESULT_POSITIVE);
+        QCOMPARE(results[5][1].value<eMessageResult>(), MESSAGE_RESULT_POSITIVE);
 
         cKeyboardForm bare(QString(), kKeyboardButtonsNone, CHARSET_FULL, 20);
         QCOMPARE(bare.GetLayout()->mActionButtonLayout->count(), 0);
