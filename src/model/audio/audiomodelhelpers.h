@@ -17,6 +17,8 @@ class cNetObject;
 // +10 dB; a higher one is clamped to it, as the level controls would set it.
 inline constexpr UWORD kHighestLevelWord = 0x8A00;
 inline constexpr sParameterRange kLevelParameter = sParameterRange::ClampedWord(0, kHighestLevelWord);
+// A pan position as a parameter: 0 to 74; another is refused.
+inline constexpr sParameterRange kPanParameter = sParameterRange::Word(0, cPanLookup::kMaxPosition);
 
 // The battery-backed record of an object: `sizeof(tState)` bytes from the store, or (without a
 // store) a zeroed record of the object's own in `own`. The record type must be packed (any address).

@@ -203,11 +203,10 @@ void cFXMixer::EntrypointMessage(cVXNetMessage& message)
 
 bool cFXMixer::HandleParameter(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
     static constexpr sParameterBlock kBlocks[] = {
         { kCrosspointBase, 32, kCrosspoint }, { kFaderBase, 1, kLevel },       { kMainAssignBase, 1, kFlag },  { kMainMonoAssignBase, 1, kFlag },
-        { kMuteBase, 1, kFlag },        { kMainPanBase, 1, kWord },      { kListenBase, 1, kFlag },      { kBusAssignBase, 30, kFlag },
-        { kSendOnBase, 30, kFlag },     { kPreFadeBase, 30, kFlag },     { kSendLevelBase, 30, kLevel }, { kSendPanBase, 30, kWord },
+        { kMuteBase, 1, kFlag },        { kMainPanBase, 1, kPan },      { kListenBase, 1, kFlag },      { kBusAssignBase, 30, kFlag },
+        { kSendOnBase, 30, kFlag },     { kPreFadeBase, 30, kFlag },     { kSendLevelBase, 30, kLevel }, { kSendPanBase, 30, kPan },
         { kDCAAssignBase, 16, kFlag },  { kFlagABase, 1, kFlag },        { kFlagBBase, 1, kFlag },       { kAllBusAssignBase, 0, kFlag },
         { kAllSendOnBase, 0, kFlag },   { kAllPreFadeBase, 0, kFlag },
     };
@@ -219,13 +218,6 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
     const UBYTE item = place.mItem;
     const UWORD word = place.mWord;
     const bool flag = UBYTEToBool(message.GetUBYTE(0));
-    auto position = [&]() -> bool {
-        if (word > cPanLookup::kMaxPosition) {
-            VX_REPORT_ERROR("%s: pan position %u for parameter 0x%X out of range; dropped", mObjectName, word, method);
-            return false;
-        }
-        return true;
-    };
 
     switch (block->mBase) {
     case kCrosspointBase:
@@ -255,8 +247,6 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
         return false; // informed above, only when it changed
     }
     case kMainPanBase:
-        if (!position())
-            return false;
         SetMainPan(input, static_cast<UWORD>(word << 8), true);
         UpdateChannelCrosspoints(input);
         return true;
@@ -278,8 +268,6 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
             mMIDIReporter->SendFXReturnSendLevel(Strip(input), item, word);
         return true;
     case kSendPanBase:
-        if (!position())
-            return false;
         SetSendPan(input, item, static_cast<UWORD>(word << 8), true);
         return true;
     case kDCAAssignBase:

@@ -249,13 +249,12 @@ void cInputMixer::ForEachGangMember(UBYTE input, eGangKind kind, tApply apply)
 
 bool cInputMixer::HandleParameter(cVXNetMessage& message)
 {
-    const UWORD method = message.GetMethod();
     // The blocks in method order, with what each needs of the payload.
     static constexpr sParameterBlock kBlocks[] = {
         { kCrosspointBase, kInputMixerRowsPerInput, kCrosspoint }, { kFaderBase, 1, kLevel },        { kMainAssignBase, 1, kFlag },
-        { kMainMonoAssignBase, 1, kFlag },                   { kMuteBase, 1, kFlag },          { kMainPanBase, 1, kWord },
+        { kMainMonoAssignBase, 1, kFlag },                   { kMuteBase, 1, kFlag },          { kMainPanBase, 1, kPan },
         { kListenBase, 1, kFlag },                           { kBusAssignBase, 30, kFlag },    { kSendOnBase, 30, kFlag },
-        { kPreFadeBase, 30, kFlag },                         { kSendLevelBase, 30, kLevel },   { kSendPanBase, 30, kWord },
+        { kPreFadeBase, 30, kFlag },                         { kSendLevelBase, 30, kLevel },   { kSendPanBase, 30, kPan },
         { kDCAAssignBase, 16, kFlag },                       { kDCAMutedBase, 1, kFlag },      { kMonitorFollow1Base, 1, kFlag },
         { kMonitorFollow2Base, 1, kFlag },                   { kAllBusAssignBase, 0, kFlag },  { kAllSendOnBase, 0, kFlag },
         { kAllPreFadeBase, 0, kFlag },                       { kTrimBase, 1, kTrim },
@@ -273,13 +272,6 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         return static_cast<UWORD>(base + member * block->mPerInput + item);
     };
     auto flag = [byte]() { return UBYTEToBool(byte); };
-    auto position = [&]() -> bool {
-        if (word > cPanLookup::kMaxPosition) {
-            VX_REPORT_ERROR("%s: pan position %u for parameter 0x%X out of range; dropped", mObjectName, word, method);
-            return false;
-        }
-        return true;
-    };
 
     switch (base) {
     case kCrosspointBase:
@@ -328,8 +320,6 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         return true;
     }
     case kMainPanBase: {
-        if (!position())
-            return false;
         const UWORD position256 = static_cast<UWORD>(word << 8);
         SetMainPan(input, position256, true);
         UpdateChannelCrosspoints(input);
@@ -374,8 +364,6 @@ bool cInputMixer::HandleParameter(cVXNetMessage& message)
         return true;
     }
     case kSendPanBase: {
-        if (!position())
-            return false;
         const UWORD position256 = static_cast<UWORD>(word << 8);
         SetSendPan(input, item, position256, true);
         ForEachGangMember(input, GANG_KIND_PANS, [&](UBYTE member) {

@@ -206,9 +206,11 @@ public:
 
     // What the parameters of a block accept: levels up to the top of the fader (+10 dB, clamped),
     // crosspoint gains up to where their DSP word reaches full scale (clamped), trims within the
-    // trim controls' -24 dB to +24 dB (clamped), flags 0 or 1, other words and bytes as they come.
+    // trim controls' -24 dB to +24 dB (clamped), pan positions 0 to 74 (others refused), flags 0
+    // or 1, other words and bytes as they come.
     static constexpr sParameterRange kLevel = kLevelParameter;
     static constexpr sParameterRange kCrosspoint = kCrosspointParameter;
+    static constexpr sParameterRange kPan = kPanParameter;
     static constexpr sParameterRange kTrim = cDigitalAttenuator::kTrimParameter;
     static constexpr sParameterRange kFlag = sParameterRange::Flag();
     static constexpr sParameterRange kWord = sParameterRange::Raw(2);

@@ -60,9 +60,11 @@ struct sMixMixerBlock
 };
 
 // Levels (clamped at the top of the fader); crosspoints (clamped where their DSP word reaches full
-// scale); flags 0 or 1; other words as they come.
+// scale); pan positions and balances 0 to 74 (others refused); flags 0 or 1; other words as they
+// come.
 constexpr sParameterRange kWord = sParameterRange::Raw(2);
 constexpr sParameterRange kCrosspoint = kCrosspointParameter;
+constexpr sParameterRange kPan = kPanParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
 constexpr sParameterRange kFlag = sParameterRange::Flag();
 
@@ -70,17 +72,17 @@ constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kCrosspointBase, 640, kCrosspoint, 32 },       { cMixMixer::kFaderBase, 20, kLevel, 1 },
     { cMixMixer::kPhaseBase, 20, kFlag, 1 },              { cMixMixer::kMuteBase, 20, kFlag, 1 },
     { cMixMixer::kMainAssignBase, 20, kFlag, 1 },         { cMixMixer::kMainMonoAssignBase, 20, kFlag, 1 },
-    { cMixMixer::kMainPanBase, 20, kWord, 1 },            { cMixMixer::kGroupSendOnBase, 400, kFlag, 20 },
+    { cMixMixer::kMainPanBase, 20, kPan, 1 },            { cMixMixer::kGroupSendOnBase, 400, kFlag, 20 },
     { cMixMixer::kGroupPreFadeBase, 400, kFlag, 20 },     { cMixMixer::kGroupSendLevelBase, 400, kLevel, 20 },
-    { cMixMixer::kGroupSendPanBase, 400, kWord, 20 },     { cMixMixer::kMatrixSendOnBase, 400, kFlag, 20 },
+    { cMixMixer::kGroupSendPanBase, 400, kPan, 20 },     { cMixMixer::kMatrixSendOnBase, 400, kFlag, 20 },
     { cMixMixer::kMatrixPreFadeBase, 400, kFlag, 20 },    { cMixMixer::kMatrixSendLevelBase, 400, kLevel, 20 },
-    { cMixMixer::kMatrixSendPanBase, 400, kWord, 20 },    { cMixMixer::kListenBase, 20, kFlag, 1 },
+    { cMixMixer::kMatrixSendPanBase, 400, kPan, 20 },    { cMixMixer::kListenBase, 20, kFlag, 1 },
     { cMixMixer::kDCAAssignBase, 320, kFlag, 20 },        { cMixMixer::kMainListenLeftBase, 3, kWord, 1 },
     { cMixMixer::kMainListenRightBase, 3, kWord, 1 },     { cMixMixer::kDCAMutedBase, 20, kFlag, 1 },
     { cMixMixer::kMonitorFollow1Base, 20, kFlag, 1 },     { cMixMixer::kMonitorFollow2Base, 20, kFlag, 1 },
     { cMixMixer::kAllGroupSendOnBase, 20, kFlag, 1 },     { cMixMixer::kAllMatrixSendOnBase, 20, kFlag, 1 },
     { cMixMixer::kAllGroupPreFadeBase, 20, kFlag, 1 },    { cMixMixer::kAllMatrixPreFadeBase, 20, kFlag, 1 },
-    { cMixMixer::kBalanceBase, 20, kWord, 1 },
+    { cMixMixer::kBalanceBase, 20, kPan, 1 },
 };
 
 const sMixMixerBlock* MixMixerBlockOf(UWORD method)
@@ -277,12 +279,6 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
     const UWORD base = block.mBase;
     auto memberMethod = [&](UBYTE member) { return static_cast<UWORD>(base + member * block.mPerFirst + second); };
     auto flag = [byte]() { return UBYTEToBool(byte); };
-    auto position = [&]() -> bool {
-        if (word <= cPanLookup::kMaxPosition)
-            return true;
-        VX_REPORT_ERROR("%s: position %u for parameter 0x%X out of range; dropped", mObjectName, word, method);
-        return false;
-    };
     // The value applied to the written mix, then to every other member of its gang (informed with
     // the received payload) when the gang moves this kind of value.
     auto applyGanged = [&](UBYTE mix, UBYTE attribute, auto set) {
@@ -331,8 +327,6 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
         return true;
     }
     case kMainPanBase: {
-        if (!position())
-            return false;
         const UWORD position256 = static_cast<UWORD>(word << 8);
         applyGanged(first, sChannelGang::GANG_PANS, [&](UBYTE mix) {
             SetMixMainPan(mix, position256, true);
@@ -373,8 +367,6 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
     }
     case kGroupSendPanBase:
     case kMatrixSendPanBase: {
-        if (!position())
-            return false;
         const UWORD position256 = static_cast<UWORD>(word << 8);
         const bool group = base == kGroupSendPanBase;
         applyGanged(first, sChannelGang::GANG_PANS, [&](UBYTE mix) {
@@ -419,8 +411,6 @@ bool cMixMixer::HandleParameter(cVXNetMessage& message)
         SetForAllSources(base, first, flag());
         return true;
     case kBalanceBase:
-        if (!position())
-            return false;
         SetMixBalance(first, static_cast<UBYTE>(word));
         return true;
     default:

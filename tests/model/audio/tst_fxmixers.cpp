@@ -157,7 +157,7 @@ private slots:
         rig.Send(mixer, cFXMixer::kMainPanBase, Word(200));
         rig.Send(mixer, cFXMixer::kDCAMutedBase, { 1 });
         QCOMPARE(reports.CountErrors(QStringLiteral("needs 2 bytes")), 1);
-        QCOMPARE(reports.CountErrors(QStringLiteral("out of range")), 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("value 200 for parameter 0x1090 outside 0 to 74; dropped")), 1);
         QCOMPARE(SWORDToUWORD(mixer.GetInputAttributes(0).mFader.mCurrent), fader);
     }
 

@@ -200,7 +200,7 @@ private slots:
         QTest::newRow("short fader") << 0x1602 << QByteArray(1, 0x40) << "needs 2 bytes, got 1";
         QTest::newRow("empty mute") << int(cInputMixer::kMuteBase + 2) << QByteArray() << "needs 1 bytes, got 0";
         QTest::newRow("pan past the table") << int(cInputMixer::kMainPanBase + 2) << QByteArray::fromHex("004b")
-                                            << "pan position 75";
+                                            << "value 75 for parameter 0x16C2 outside 0 to 74; dropped";
         QTest::newRow("muted by a DCA is read only") << int(cInputMixer::kDCAMutedBase + 2) << QByteArray(1, 1)
                                                      << "Unknown Method: 3642";
         QTest::newRow("past the parameters") << 0x375A << QByteArray(2, 0) << "Unknown Method: 375A";

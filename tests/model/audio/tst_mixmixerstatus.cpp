@@ -275,7 +275,7 @@ private slots:
         rig.SendMix(MixMethod(M::kPhaseBase, 3), { 1 });
         rig.SendMix(MixMethod(M::kDCAMutedBase, 3), { 1 });
         QVERIFY(reports.HasError(QStringLiteral("parameter 0x1280 needs 2 bytes, got 1")));
-        QVERIFY(reports.HasError(QStringLiteral("position 75")));
+        QVERIFY(reports.HasError(QStringLiteral("value 75 for parameter 0x12E4 outside 0 to 74; dropped")));
         QVERIFY(reports.HasError(QStringLiteral("Mix Phase - NYI")));
         QVERIFY(reports.HasError(QStringLiteral("Unknown Method")));
         QCOMPARE(rig.Mix().GetMixAttributes(0).mFader.mCurrent, SWORD(kLevelOff));
