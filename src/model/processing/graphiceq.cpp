@@ -3,6 +3,7 @@
 #include "model/processing/graphiceqdriver.h"
 #include "model/processing/processingobject.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 cGraphicEq::cGraphicEq(const char* name, cGraphicEqDriver* driver, UBYTE bands, cBatteryBackedSRAMManager* sramManager)
     : cProcessingBlock(name, static_cast<UWORD>(bands + 7))
@@ -101,8 +102,11 @@ void cGraphicEq::InformLongForm()
 void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    // What each parameter accepts: a band record, the long form, the in switch (any byte, non-zero
+    // is in; passed on as 0 or 1), a type of the table (others refused); a longer payload is cut,
+    // a shorter one refused.
     if (method >= M_FIRST_BAND && method < M_FIRST_BAND + mBands) {
-        if (!HasPayload(message, kBandRecordLength))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kBandRecordLength)))
             return;
         const UBYTE band = static_cast<UBYTE>(method - M_FIRST_BAND);
         sGraphicEQ24BitBandCoeffs words;
@@ -115,13 +119,14 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
     }
     switch (method) {
     case M_IN:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1)))
             return;
         mIn = message.GetUBYTE(0) != 0 ? 1 : 0;
+        message.SetUBYTE(mIn, 0);
         mDriver->SetIn(mIn != 0);
         break;
     case M_LONG_FORM:
-        if (!HasPayload(message, LongFormLength()))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(LongFormLength())))
             return;
         mIn = message.GetUBYTE(0) != 0 ? 1 : 0;
         mType = message.GetUBYTE(1);
@@ -135,7 +140,7 @@ void cGraphicEq::EntrypointMessage(cVXNetMessage& message)
         WriteAll();
         break;
     case M_TYPE:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))
             return;
         mType = message.GetUBYTE(0);
         break;

@@ -3,6 +3,7 @@
 #include "model/processing/coefficienttables.h"
 #include "model/processing/highpassfilterdriver.h"
 #include "model/processing/processingobject.h"
+#include "net/core/parametercheck.h"
 
 sHighPassFilterState sHighPassFilterState::FromMessage(const cVXNetMessage& message)
 {
@@ -101,7 +102,8 @@ void cHighPassFilter::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    if (!HasPayload(message, sHighPassFilterState::kLength))
+    // The whole state: a shorter payload is refused, a longer one cut.
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(sHighPassFilterState::kLength)))
         return;
     SetState(sHighPassFilterState::FromMessage(message));
     WriteWords();

@@ -1,5 +1,7 @@
 #include "model/processing/outputpolarity.h"
 
+#include "net/core/parametercheck.h"
+
 cOutputPolarity::cOutputPolarity(cOutputPolarityOwner* owner, cBatteryBackedSRAMManager* sramManager)
     : cProcessingBlock(kObjectName, kNumberOfParameters)
     , mOwner(owner)
@@ -65,7 +67,8 @@ void cOutputPolarity::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    if (!HasPayload(message, 1))
+    // One flag, 0 or 1.
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
         return;
     SetFlag(static_cast<UWORD>(method - PARAMETER_BASE), message.GetUBYTE(0));
     InformListMembers(message);

@@ -179,6 +179,12 @@ private slots:
         QTest::newRow("insert bypass 5") << QByteArray("Insert, Input Channel 02") << 0x1001 << QByteArray("05")
                                          << QByteArray() << QByteArray("01")
                                          << QStringLiteral("value 5 for parameter 0x1001 outside 0 to 1; dropped");
+        QTest::newRow("GEQ type 9") << QByteArray("Graphic EQ, Mono Aux Channel 01 ") << 0x1003 << QByteArray("09")
+                                    << QByteArray() << QByteArray("02")
+                                    << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
+        QTest::newRow("output polarity 5") << QByteArray("Output Socket Polarity") << 0x1002 << QByteArray("05")
+                                           << QByteArray() << QByteArray("01")
+                                           << QStringLiteral("value 5 for parameter 0x1002 outside 0 to 1; dropped");
         QTest::newRow("delay units 9") << QByteArray("Delay Settings") << 0x1002 << QByteArray("09") << QByteArray()
                                        << QByteArray("01") << QStringLiteral("value 9 for parameter 0x1002 outside 0 to 3; dropped");
         QTest::newRow("delay temperature") << QByteArray("Delay Settings") << 0x1006 << QByteArray("ffff") << QByteArray("a800")
