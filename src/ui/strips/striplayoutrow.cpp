@@ -24,7 +24,7 @@ cStripLayoutRow::cStripLayoutRow(UBYTE prefilled, UBYTE stripsPerRow, UBYTE show
         for (int position = 0; position < stripsPerRow; ++position)
             PlaceStrip(UBYTE(position), CreatePlaceholder(touchable));
     }
-    SetLabelsVisible(false);
+    UpdateLabels();
 }
 
 cStripLayoutRow::~cStripLayoutRow() = default;
@@ -34,8 +34,16 @@ cChannelStripWidget* cStripLayoutRow::CreatePlaceholder(bool touchable)
     return new cChannelStripWidget(sChannelStripKey {}, touchable ? 1 : 0, 1, 1, 2, nullptr);
 }
 
-void cStripLayoutRow::SetLabelsVisible(bool visible)
+void cStripLayoutRow::UpdateLabels()
 {
+    // The scale belongs beside meters: a row of placeholders and spacers alone (the gap after the
+    // last input strip that spills into a row of its own) has no meter to read it against, and
+    // with no strip to give the row its height the four labels would collapse onto one line.
+    const bool visible = mShowMeterLabels && std::any_of(mStrips.cbegin(), mStrips.cend(), [](const auto* strip) {
+                             return !strip->GetKey().IsEmpty();
+                         });
+    if (mUi->mLeftMeterLabels->isHidden() != visible)
+        return;
     mUi->mLeftMeterLabels->setVisible(visible);
     mUi->mRightMeterLabels->setVisible(visible);
 }
@@ -111,8 +119,7 @@ void cStripLayoutRow::PlaceStrip(UBYTE position, cChannelStripWidget* strip)
             mNextRow->PlaceStrip(0, pushed);
         }
     }
-    if (mShowMeterLabels && mUi->mLeftMeterLabels->isHidden())
-        SetLabelsVisible(true);
+    UpdateLabels();
 }
 
 void cStripLayoutRow::AppendStrip(cChannelStripWidget* strip)
@@ -150,6 +157,7 @@ cChannelStripWidget* cStripLayoutRow::ReplaceStrip(UBYTE position, cChannelStrip
     cChannelStripWidget* old = TakeStripAt(position);
     if (replacement)
         InsertStrip(position, replacement);
+    UpdateLabels();
     return old;
 }
 
@@ -160,8 +168,7 @@ cChannelStripWidget* cStripLayoutRow::RemoveStripAt(UBYTE position, bool leavePl
         removed = ReplaceStrip(position, CreatePlaceholder(true));
     else if (position < mStrips.size())
         removed = TakeStripAt(position);
-    if (mStrips.isEmpty() && !mUi->mLeftMeterLabels->isHidden())
-        SetLabelsVisible(false);
+    UpdateLabels();
     return removed;
 }
 

@@ -1,8 +1,8 @@
 // One row of a custom strip layout: up to a fixed number of channel strips side by side, with an
-// optional meter scale on either side (shown while the row holds strips). The rows of one layout
-// manager form a singly linked chain in display order: strips that no longer fit overflow into the
-// next row, and positions past the end of a row continue in the next one, so a drop of several
-// strips can spill over rows. The row keeps its strips in its strip layout and in a list in the
+// optional meter scale on either side (shown while the row holds a strip with a channel). The rows
+// of one layout manager form a singly linked chain in display order: strips that no longer fit
+// overflow into the next row, and positions past the end of a row continue in the next one, so a
+// drop of several strips can spill over rows. The row keeps its strips in its strip layout and in a list in the
 // same order.
 //
 // A strip is occupied when its key is not empty or it is a fixed-width spacer; otherwise it is an
@@ -63,7 +63,8 @@ public:
 
 private:
     cChannelStripWidget* TakeStripAt(qsizetype position);
-    void SetLabelsVisible(bool visible);
+    // Shows the meter scale on both sides while the row holds a strip with a channel.
+    void UpdateLabels();
 
     cStripLayoutManager* mManager;
     cStripLayoutRow* mNextRow = nullptr;

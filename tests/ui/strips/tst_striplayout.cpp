@@ -438,6 +438,17 @@ private slots:
         QVERIFY(!row->GetUi()->mRightMeterLabels->isHidden());
         row->DeleteStrip(row->StripAt(0));
         QVERIFY(row->GetUi()->mRightMeterLabels->isHidden());
+        // A spacer or an empty slot alone has no meter to read the scale against.
+        auto* spacer = new cChannelStripWidget(sChannelStripKey {}, 0, 1, 1, 2);
+        spacer->SetFixedStripWidth(4);
+        manager.AddStripWidget(spacer);
+        QCOMPARE(row->GetStrips().size(), 1);
+        QVERIFY(row->GetUi()->mLeftMeterLabels->isHidden());
+        manager.AddStripForKey(Key(1, 0), 0, 1);
+        QVERIFY(!row->GetUi()->mLeftMeterLabels->isHidden());
+        delete row->ReplaceStrip(1, cStripLayoutRow::CreatePlaceholder(true));
+        QVERIFY(row->GetUi()->mLeftMeterLabels->isHidden());
+        QVERIFY(row->GetUi()->mRightMeterLabels->isHidden());
 
         QWidget window;
         auto* labels = new cStripLayoutRowLabels(&window);

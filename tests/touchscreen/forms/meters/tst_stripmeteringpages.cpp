@@ -12,9 +12,12 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/strips/channelstripwithmeters.h"
+#include "ui/strips/striplayoutrowlabels.h"
+#include "ui_striplayoutrow.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 
 #include <QTest>
+#include <climits>
 
 namespace tst_stripmeteringpages {
 
@@ -94,6 +97,40 @@ private slots:
         rig.Drain();
         QCOMPARE(page.GetMeterSourceText()->GetText(), QStringLiteral("Post Compressor"));
         QCOMPARE(mix.GetMeterSourceText()->GetText(), QStringLiteral("Post Fader"));
+    }
+
+    // On the page as shown, every row with strips has its scale on both sides, the four labels on
+    // lines of their own from the top of the meters down; the row the last spacer spills into has
+    // no meter and shows no scale.
+    void inputPageMeterScalesSitBesideTheirStrips()
+    {
+        sMetersRig rig;
+        QWidget window;
+        window.setFixedSize(794, 507);
+        auto* page = new cInputMeteringForm(&window);
+        page->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        rig.Drain();
+        const QList<cStripLayoutRow*> rows = page->GetStripLayoutManager()->GetRows();
+        QCOMPARE(rows.size(), 3);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const cStripLayoutRow* row = rows[r];
+            const bool metered = r < 2;
+            for (const cStripLayoutRowLabels* side : { row->GetUi()->mLeftMeterLabels, row->GetUi()->mRightMeterLabels }) {
+                QCOMPARE(side->isVisible(), metered);
+                if (!metered)
+                    continue;
+                const QRect meters = row->StripAt(0)->geometry();
+                int previous = INT_MIN;
+                for (const cTextDisplay* label : side->GetLabels()) {
+                    const QRect box(label->mapTo(row, QPoint(0, 0)), label->size());
+                    QVERIFY2(box.top() >= previous + 12, qPrintable(label->GetText()));
+                    QVERIFY2(box.top() >= meters.top() && box.bottom() <= meters.bottom(), qPrintable(label->GetText()));
+                    previous = box.top();
+                }
+            }
+        }
     }
 
     void inputPageFollowsTheInputConfiguration()
