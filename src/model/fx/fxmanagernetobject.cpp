@@ -168,8 +168,21 @@ void cFXManagerNetObject::EntrypointMessage(cVXNetMessage& message)
 
 sParameterRange cFXManagerNetObject::GetSlotRange(UBYTE slot) const
 {
-    const sIFXDSPParameterType type = cFXProgramDefine::GetSlotParameterType(mProgramType.Get(), slot);
-    return sParameterRange::ClampedWord(type.mMinimum, std::max(type.mMinimum, type.mMaximum));
+    const ULONG program = mProgramType.Get();
+    const sIFXDSPParameterType type = cFXProgramDefine::GetSlotParameterType(program, slot);
+    UWORD lowest = type.mMinimum;
+    UWORD highest = std::max(type.mMinimum, type.mMaximum);
+    // The panels post a fixed slot's own value to it. A program may fix a slot below or above
+    // what its type offers the user (the tremolo's pan depth): that value is no fault of the
+    // sender and is taken without a report; the range rules then keep the stored value within
+    // the type's range as for any other value.
+    const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, slot);
+    if (parameter.IsFixed()) {
+        const UWORD fixed = static_cast<UWORD>(parameter.mFixedValue & 0xFFFF);
+        lowest = std::min(lowest, fixed);
+        highest = std::max(highest, fixed);
+    }
+    return sParameterRange::ClampedWord(lowest, highest);
 }
 
 // A value that was clamped, by its range or by a rule of the program, goes back to the sender as

@@ -117,6 +117,12 @@ void StdModLFOSpeed(const cFXWords& w)
     case 38:
         table = kPhaserRate;
         break;
+    case 0:
+        // The tremolo fixes its speed slot without a variant: it runs at the standard rate
+        // below, which is no fault, so nothing is reported.
+        w.C(1, 53);
+        w.P(4, 17);
+        return;
     default:
         VX_REPORT_ERROR("no Speed type selected 0x%X", subType);
         w.C(1, 53);

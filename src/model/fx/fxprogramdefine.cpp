@@ -235,7 +235,9 @@ const sIFXProgramDefinition kFXProgramDefinitions[kNumberOfFXProgramRows] = {
         { 58, 0, 0, 0x0000 }, // 6
         { 60, 0, 0, 0x0000 }, // 7
         { 59, 0, 0, 0x0000 }, // 8
-        { 53, 0, 1, 0x8030 }, // 9
+        // Reflection pattern 2, the pulse pattern; it is also what step 3 selects, which lies
+        // past the range of the pattern parameter.
+        { 53, 0, 1, 0x8020 }, // 9
     } },
     { 16, "Phaser", 10, 10, {
         { 68, 0, 0, 0x8030 }, // 0

@@ -197,6 +197,42 @@ private slots:
         QCOMPARE(Words(other, 0x1000), std::vector<UWORD> { 1000 });
     }
 
+    // Loading a program and posting each fixed slot's own value, as the generic panel does, is
+    // no fault: nothing is reported. The value kept is the fixed one where the type holds it,
+    // else the nearest the type holds, which goes back to the sender.
+    void fixedValuesPostedByThePanelAreNoFault()
+    {
+        cFXRig fx;
+        cRecordingProbe sender("Sender", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter + 9, sender, 0x1000);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kFirstValueParameter + 11, sender, 0x1001);
+        int fixedSlots = 0;
+        for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program) {
+            cReportCapture reports;
+            fx.Load(0, UWORD(program));
+            for (UWORD slot = 0; slot < kFXParameterSlots; ++slot) {
+                const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, slot);
+                if (!parameter.IsFixed())
+                    continue;
+                ++fixedSlots;
+                const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+                const UWORD fixed = UWORD(parameter.mFixedValue);
+                sender.Clear();
+                fx.Send(0, UWORD(tManager::kFirstValueParameter + slot), Word(fixed), sender.GetHandle());
+                const UWORD kept = cFXProgramDefine::LimitValue(fixed, type.mMinimum, type.mMaximum);
+                QCOMPARE(fx.Manager(0).GetStoredValue(UBYTE(slot)), kept);
+                if (program == IFX_GATED_RES && slot == 9)
+                    QCOMPARE(sender.Count(0x1000), 0);
+                if (program == IFX_TREMOLO && slot == 11)
+                    QCOMPARE(Words(sender, 0x1001), std::vector<UWORD> { kept });
+            }
+            fx.Settle();
+            if (!reports.Errors().isEmpty())
+                QFAIL(qPrintable(QStringLiteral("program %1: %2").arg(program).arg(reports.Errors().join(" | "))));
+        }
+        QVERIFY(fixedSlots > 40);
+    }
+
     void sceneSafeKeepsRecall()
     {
         cFXRig fx;
