@@ -2,6 +2,7 @@
 
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -112,7 +113,9 @@ void cSideChainSelect::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    if (!HasPayload(message, 2))
+    // The source (checked by Apply) and the select switch: a shorter payload is refused, a longer
+    // one cut.
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
         return;
     if (Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1))))
         InformListMembers(message);

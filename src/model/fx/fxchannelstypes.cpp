@@ -1,6 +1,7 @@
 #include "model/fx/fxchannelstypes.h"
 
 #include "net/core/convert.h"
+#include "net/core/parametercheck.h"
 
 cFXChannelsTypes::cFXChannelsTypes(cFXChannelsTypesHost* host, const char* name)
     : cProcessingObject(name, kNumberOfParameters, false)
@@ -20,10 +21,11 @@ void cFXChannelsTypes::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (!HasPayload(message, 1))
+    // Every parameter is a switch, 0 or 1.
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
         return;
     const UWORD index = static_cast<UWORD>(method - PARAMETER_BASE);
-    const bool enabled = UBYTEToBool(message.GetUBYTE(0));
+    const bool enabled = message.GetUBYTE(0) != 0;
     mSwitches[index] = enabled;
     const UBYTE unit = static_cast<UBYTE>(index % kNumberOfUnits);
     if (mHost) {

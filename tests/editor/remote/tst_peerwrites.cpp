@@ -196,7 +196,10 @@ private slots:
         QTest::newRow("direct output source 9") << QByteArray("Global Direct Outputs") << 0x1000 << QByteArray("09")
                                                 << QByteArray() << QByteArray("03")
                                                 << QStringLiteral("value 9 for parameter 0x1000 outside 0 to 7; dropped");
-        // Effects: the wet/dry mix and the tap tempo period.
+        // Effects: the wet/dry mix the tap tempo period, the unit switches.
+        QTest::newRow("FX unit switch 2") << QByteArray("FX Channels Types Name") << 0x1000 << QByteArray("02")
+                                          << QByteArray() << QByteArray("01")
+                                          << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
