@@ -4,6 +4,8 @@
 #include "console/routing/channeltypenamesource.h"
 #include "console/routing/discoveredunit.h"
 #include "net/core/errorreport.h"
+#include "net/records/mixerparameters.h"
+#include "net/core/netmethods.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -317,20 +319,20 @@ UWORD cChannel::GetMuteParam() const
     const int i = mSlotIndex;
     switch (mSlotType) {
     case SLOT_INPUT:
-        return static_cast<UWORD>(0x1690 + i);
+        return static_cast<UWORD>(sInputMixerParameters::kMuteBase + i);
     case SLOT_MIX:
-        return static_cast<UWORD>(0x12A8 + i);
+        return static_cast<UWORD>(sMixMixerParameters::kMuteBase + i);
     case SLOT_FX_SEND:
-        return static_cast<UWORD>(0x1002 + (i / 2) % 2);
+        return static_cast<UWORD>(sFXSendMixerParameters::kMuteParam + (i / 2) % 2);
     case SLOT_FX_RETURN:
-        return static_cast<UWORD>(0x108C + i % 4);
+        return static_cast<UWORD>(sFXReturnMixerParameters::kMuteBase + i % 4);
     case SLOT_DCA:
-        return static_cast<UWORD>(0x1010 + i);
+        return static_cast<UWORD>(PARAMETER_BASE + sDCALevelsAndMutesParameters::kMuteParam + i);
     case SLOT_MONITOR:
         if (i == 0)
-            return 0x1001;
+            return PARAMETER_BASE + sMonitorMixerParameters::MONITOR_1_MUTE;
         if (i == 1)
-            return 0x1003;
+            return PARAMETER_BASE + sMonitorMixerParameters::MONITOR_2_MUTE;
         VX_REPORT_ERROR("Unhandled Monitor Number %d", i);
         return 0;
     default:

@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/routing/discoveredunit.h"
 #include "net/core/errorreport.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstring>
 #include <utility>
@@ -153,29 +154,43 @@ cRoutingManager::cRoutingManager()
         for (int slot : slotList)
             mRoutingParams[slot] = record;
     };
-    set({ 1, 7 }, { 0x1720, 0, 0, 0, ROUTING_GROUP, ROUTING_INPUT });
-    set({ 2, 10 }, { 0x1CC0, 0x2800, 0x2260, 0x2DA0, ROUTING_AUX, ROUTING_INPUT });
-    set({ 3, 16 }, { 0x1CC0, 0x2800, 0x2260, 0x2DA0, ROUTING_FX_SEND, ROUTING_INPUT });
-    set({ 4, 8 }, { 0x1098, 0, 0, 0, ROUTING_GROUP, ROUTING_FX_RETURN });
-    set({ 5, 11 }, { 0x1110, 0x1200, 0x1188, 0x1278, ROUTING_AUX, ROUTING_FX_RETURN });
-    set({ 6, 17 }, { 0x1110, 0x1200, 0x1188, 0x1278, ROUTING_FX_SEND, ROUTING_FX_RETURN });
-    set({ 9, 12 }, { 0x12F8, 0x1618, 0x1488, 0x17A8, ROUTING_AUX, ROUTING_GROUP, 2 });
-    set({ 13 }, { 0x1938, 0x1C58, 0x1AC8, 0x1DE8, ROUTING_MATRIX, ROUTING_GROUP, 4 });
-    set({ 14 }, { 0x1938, 0x1C58, 0x1AC8, 0x1DE8, ROUTING_MATRIX, ROUTING_AUX, 4 });
-    set({ 15 }, { 0x1938, 0x1C58, 0x1AC8, 0x1DE8, ROUTING_MATRIX, ROUTING_MAIN, 4 });
-    set({ 18 }, { 0x3340, 0, 0, 0, ROUTING_DCA, ROUTING_INPUT });
-    set({ 19 }, { 0x12F0, 0, 0, 0, ROUTING_DCA, ROUTING_FX_RETURN });
-    set({ 20 }, { 0x1F8C, 0, 0, 0, ROUTING_DCA, ROUTING_ANY_MIX, 5 });
-    set({ 21 }, { 0x1006, 0, 0, 0, ROUTING_DCA, ROUTING_FX_SEND, 6 });
-    set({ 22 }, { 0x1630, 0x1600, 0, 0x16C0, ROUTING_MAIN, ROUTING_INPUT });
-    set({ 23 }, { 0x1084, 0x1080, 0, 0x1090, ROUTING_MAIN, ROUTING_FX_RETURN });
-    set({ 24 }, { 0x12BC, 0, 0, 0x12E4, ROUTING_MAIN, ROUTING_GROUP });
-    set({ 25 }, { 0x3670, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_INPUT, 1 });
-    set({ 26 }, { 0x1334, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_FX_RETURN, 1 });
-    set({ 27 }, { 0x20E6, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_ANY_MIX, 1 });
-    set({ 28 }, { 0x1028, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_FX_SEND, 7 });
+    using input = sInputMixerParameters;
+    using fxReturn = sFXReturnMixerParameters;
+    using mix = sMixMixerParameters;
+    using fxSend = sFXSendMixerParameters;
+    set({ 1, 7 }, { input::kBusAssignBase, 0, 0, 0, ROUTING_GROUP, ROUTING_INPUT });
+    set({ 2, 10 }, { input::kSendOnBase, input::kSendLevelBase, input::kPreFadeBase, input::kSendPanBase, ROUTING_AUX,
+                     ROUTING_INPUT });
+    set({ 3, 16 }, { input::kSendOnBase, input::kSendLevelBase, input::kPreFadeBase, input::kSendPanBase,
+                     ROUTING_FX_SEND, ROUTING_INPUT });
+    set({ 4, 8 }, { fxReturn::kBusAssignBase, 0, 0, 0, ROUTING_GROUP, ROUTING_FX_RETURN });
+    set({ 5, 11 }, { fxReturn::kSendOnBase, fxReturn::kSendLevelBase, fxReturn::kPreFadeBase, fxReturn::kSendPanBase,
+                     ROUTING_AUX, ROUTING_FX_RETURN });
+    set({ 6, 17 }, { fxReturn::kSendOnBase, fxReturn::kSendLevelBase, fxReturn::kPreFadeBase, fxReturn::kSendPanBase,
+                     ROUTING_FX_SEND, ROUTING_FX_RETURN });
+    set({ 9, 12 }, { mix::kGroupSendOnBase, mix::kGroupSendLevelBase, mix::kGroupPreFadeBase, mix::kGroupSendPanBase,
+                     ROUTING_AUX, ROUTING_GROUP, 2 });
+    for (int slot : { 13, 14, 15 }) {
+        const eRoutingCategory source = slot == 13 ? ROUTING_GROUP : slot == 14 ? ROUTING_AUX : ROUTING_MAIN;
+        set({ slot }, { mix::kMatrixSendOnBase, mix::kMatrixSendLevelBase, mix::kMatrixPreFadeBase,
+                        mix::kMatrixSendPanBase, ROUTING_MATRIX, source, 4 });
+    }
+    set({ 18 }, { input::kDCAAssignBase, 0, 0, 0, ROUTING_DCA, ROUTING_INPUT });
+    set({ 19 }, { fxReturn::kDCAAssignBase, 0, 0, 0, ROUTING_DCA, ROUTING_FX_RETURN });
+    set({ 20 }, { mix::kDCAAssignBase, 0, 0, 0, ROUTING_DCA, ROUTING_ANY_MIX, 5 });
+    set({ 21 }, { fxSend::kDCAParam, 0, 0, 0, ROUTING_DCA, ROUTING_FX_SEND, 6 });
+    set({ 22 }, { input::kMainAssignBase, input::kFaderBase, 0, input::kMainPanBase, ROUTING_MAIN, ROUTING_INPUT });
+    set({ 23 }, { fxReturn::kMainAssignBase, fxReturn::kFaderBase, 0, fxReturn::kMainPanBase, ROUTING_MAIN,
+                  ROUTING_FX_RETURN });
+    set({ 24 }, { mix::kMainAssignBase, 0, 0, mix::kMainPanBase, ROUTING_MAIN, ROUTING_GROUP });
+    set({ 25 }, { input::kMonitorFollow1Base, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_INPUT, 1 });
+    set({ 26 }, { fxReturn::kFlagABase, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_FX_RETURN, 1 });
+    set({ 27 }, { mix::kMonitorFollow1Base, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_ANY_MIX, 1 });
+    set({ 28 }, { fxSend::kOption1Param, 0, 0, 0, ROUTING_WEDGE_IEM, ROUTING_FX_SEND, 7 });
     // The mono main in the LR+M mode: another assign switch, the rest equal.
-    constexpr std::pair<int, UWORD> kAlternatives[] = { { 22, 0x1660 }, { 23, 0x1088 }, { 24, 0x12D0 } };
+    constexpr std::pair<int, UWORD> kAlternatives[] = { { 22, input::kMainMonoAssignBase },
+                                                        { 23, fxReturn::kMainMonoAssignBase },
+                                                        { 24, mix::kMainMonoAssignBase } };
     for (const auto& [slot, assign] : kAlternatives) {
         mRoutingParams[slot].mAlternative = std::make_unique<sRoutingParams>(mRoutingParams[slot]);
         mRoutingParams[slot].mAlternative->mAssignParam = assign;

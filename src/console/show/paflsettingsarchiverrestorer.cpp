@@ -3,6 +3,8 @@
 #include "console/show/heldfile.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/records/mixerparameters.h"
+#include "net/core/netmethods.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -33,19 +35,19 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     : cMirrorArchiverRestorer(parent, kObjectName, kNumberOfParameters)
 {
     const QByteArray externalTalk = PrefixedName("External Talk To PAFL Digital Attenuator");
-    const QByteArray dca = PrefixedName("DCA Levels and Mutes");
+    const QByteArray dca = PrefixedName(sDCALevelsAndMutesParameters::kObjectName);
     const QByteArray bankSwitcher("Bank Switcher Manager");
     const QByteArray mainGains = PrefixedName("Main PAFL Gains");
     LinkToModel(externalTalk, 0x1002, M_EXTERNAL_TALK_ON);
-    LinkToModel(dca, 0x1030, M_ADDITIVE_MODE);
-    LinkToModel(dca, 0x1035, M_INPUT_AFL);
-    LinkToModel(dca, 0x1036, M_OUTPUT_AFL);
+    LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam, M_ADDITIVE_MODE);
+    LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam, M_INPUT_AFL);
+    LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kOutputAFLParam, M_OUTPUT_AFL);
     LinkToModel(bankSwitcher, 0x1002, M_MIX_FOLLOWS_INPUT_PAFL);
     LinkToModel(bankSwitcher, 0x1001, M_SEL_FOLLOWS_PAFL);
     LinkToModel(bankSwitcher, 0x1003, M_MIX_FOLLOWS_MIX_PAFL);
     LinkToModel(PrefixedName("Channel Mapper"), 0x1063, M_IEM_MIX_TO_HEADPHONES);
     LinkToModel(externalTalk, 0x1000, M_EXTERNAL_TRIM);
-    LinkToModel(PrefixedName("Monitor Mixer"), 0x1004, M_PFL_TRIM);
+    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM, M_PFL_TRIM);
     LinkToModel(PrefixedName("PFL 01 Delay"), 0x1000, M_PFL_DELAY);
     LinkOwnToModel(M_PFL_DELAY_2, PrefixedName("PFL 02 Delay"), 0x1000);
     for (UWORD main = 0; main < 3; ++main) {

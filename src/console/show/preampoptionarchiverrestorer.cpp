@@ -4,6 +4,8 @@
 #include "console/show/showdiscovery.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/records/mixerparameters.h"
+#include "net/core/netmethods.h"
 
 #include <QFile>
 #include <QStringList>
@@ -100,7 +102,7 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
     : cMirrorArchiverRestorer(parent, kObjectName, 3)
 {
     LinkToModel(PrefixedName("Talkback Settings"), 0x1000, M_LATCHING);
-    LinkToModel(PrefixedName("Monitor Mixer"), 0x1005, M_DIM_PAFL);
+    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK, M_DIM_PAFL);
     LinkToModel(PrefixedName("Talkback Digital Attenuator"), 0x1000, M_ATTENUATOR);
 }
 

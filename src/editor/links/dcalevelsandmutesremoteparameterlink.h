@@ -1,13 +1,15 @@
-// Ties the DCAs ("DCA Levels and Mutes"): for each of the 16 DCAs its 0x1000+d, 0x1010+d, 0x1020+d
-// and 0x1037+d, then 0x1030, both ways with the present values; 0x1031 to 0x1036 stay local.
+// Ties the DCAs ("DCA Levels and Mutes"): for each of the 16 DCAs its level, mute, listen and fader
+// to zero, then the additive mode, both ways with the present values; the listen status, output
+// listen, any listen, clear listens and the two AFL flags stay local.
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/mixerparameters.h"
 
-class cDCALevelsAndMutesRemoteParameterLink : public cRemoteParameterLink
+class cDCALevelsAndMutesRemoteParameterLink : public cRemoteParameterLink, private sDCALevelsAndMutesParameters
 {
 public:
-    static constexpr char kObjectName[] = "DCA Levels and Mutes";
+    using sDCALevelsAndMutesParameters::kObjectName;
     static constexpr UBYTE kNumberOfDCAs = 16;
 
     void LinkParameters(bool unlink) override;

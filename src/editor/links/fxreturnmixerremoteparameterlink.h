@@ -1,17 +1,17 @@
 // Ties the four FX return mixers ("FX Return Mixer 01" to "04"). The fixed part, for each of a
-// mixer's four inputs m: 0x1080+m to 0x1094+m in steps of 4, the 16 parameters from 0x12F0+16m,
-// then 0x1334+m and 0x1338+m. The configuration part: the sends of every input to the groups, the
+// mixer's four inputs m: fader, main and mono-main assignment, mute, main pan and listen, the 16
+// DCA memberships, then flags A and B. The configuration part: the sends of every input to the groups, the
 // mono sends (mono FX sends and auxes) and the stereo sends, by positions that run groups, mono
 // sends, stereo sends, from the mixer configuration copied when linking and kept for unlinking.
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "net/records/mixerparameters.h"
 
-class cFXReturnMixerRemoteParameterLink : public cRemoteParameterLink
+class cFXReturnMixerRemoteParameterLink : public cRemoteParameterLink, private sFXReturnMixerParameters
 {
 public:
-    static constexpr char kMixerFormat[] = "FX Return Mixer %02d";
     static constexpr UBYTE kNumberOfMixers = 4;
     static constexpr UBYTE kNumberOfInputs = 4;
 

@@ -1,14 +1,15 @@
-// Ties the four FX send mixers ("FX Send Mixer 01" to "04"): 0x1000 to 0x1025 and 0x1028 to
-// 0x102B, queued as two interleaved runs (the even sends and the first half, then the odd sends and
-// the second half), both ways with the present values.
+// Ties the four FX send mixers ("FX Send Mixer 01" to "04"): every parameter but the DCA-muted
+// flags, queued as two runs (the first send's level, mute and listen, the memberships of DCAs 1 to
+// 8 of both sends and the first send's options, then the same of the second send with DCAs 9 to
+// 16), both ways with the present values.
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/mixerparameters.h"
 
-class cFXSendMixerRemoteParameterLink : public cRemoteParameterLink
+class cFXSendMixerRemoteParameterLink : public cRemoteParameterLink, private sFXSendMixerParameters
 {
 public:
-    static constexpr char kMixerFormat[] = "FX Send Mixer %02d";
     static constexpr UBYTE kNumberOfMixers = 4;
 
     void LinkParameters(bool unlink) override;

@@ -36,13 +36,14 @@ void cInputMixerRemoteParameterLink::InputConfigurationChanged()
 
 void cInputMixerRemoteParameterLink::QueueInput(sParameterLinkingCommand& command, UWORD input)
 {
-    for (UWORD base : { 0x1600, 0x1630, 0x1660, 0x1690, 0x16C0, 0x16F0 })
+    for (UWORD base : { kFaderBase, kMainAssignBase, kMainMonoAssignBase, kMuteBase, kMainPanBase, kListenBase })
         QueueMethod(command, static_cast<UWORD>(base + input));
-    for (UWORD base : { 0x1720, 0x1CC0, 0x2260, 0x2800 })
+    for (UWORD base : { kBusAssignBase, kSendOnBase, kPreFadeBase, kSendLevelBase })
         QueueMethodRange(command, static_cast<UWORD>(base + 30 * input), static_cast<UWORD>(base + 30 * input + 29));
     for (UWORD j = 0; j < 15; ++j)
-        QueueMethod(command, static_cast<UWORD>(0x2DA0 + 30 * input + 2 * j));
-    QueueMethodRange(command, static_cast<UWORD>(0x3340 + 16 * input), static_cast<UWORD>(0x3340 + 16 * input + 15));
-    QueueMethod(command, static_cast<UWORD>(0x3670 + input));
-    QueueMethod(command, static_cast<UWORD>(0x36A0 + input));
+        QueueMethod(command, static_cast<UWORD>(kSendPanBase + 30 * input + 2 * j));
+    QueueMethodRange(command, static_cast<UWORD>(kDCAAssignBase + 16 * input),
+                     static_cast<UWORD>(kDCAAssignBase + 16 * input + 15));
+    QueueMethod(command, static_cast<UWORD>(kMonitorFollow1Base + input));
+    QueueMethod(command, static_cast<UWORD>(kMonitorFollow2Base + input));
 }

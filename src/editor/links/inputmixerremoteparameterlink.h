@@ -5,11 +5,12 @@
 
 #include "editor/links/remoteparameterlink.h"
 #include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerparameters.h"
 
-class cInputMixerRemoteParameterLink : public cRemoteParameterLink
+class cInputMixerRemoteParameterLink : public cRemoteParameterLink, private sInputMixerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Input Mixer";
+    using sInputMixerParameters::kObjectName;
     static constexpr UBYTE kNumberOfInputs = 48;
 
     void LinkParameters(bool unlink) override;

@@ -42,11 +42,11 @@ void cMixMixerRemoteParameterLink::UnlinkConfigurationParameters()
 
 void cMixMixerRemoteParameterLink::LinkBus(sParameterLinkingCommand& command, UBYTE bus)
 {
-    for (UWORD base : { 0x1280, 0x12A8, 0x12BC, 0x12D0, 0x12E4, 0x1F78 })
+    for (UWORD base : { kFaderBase, kMuteBase, kMainAssignBase, kMainMonoAssignBase, kMainPanBase, kListenBase })
         QueueMethod(command, static_cast<UWORD>(base + bus));
     for (UWORD k = 0; k < 16; ++k)
-        QueueMethod(command, static_cast<UWORD>(0x1F8C + bus + 20 * k));
-    for (UWORD base : { 0x20E6, 0x20FA, 0x215E })
+        QueueMethod(command, static_cast<UWORD>(kDCAAssignBase + bus + 20 * k));
+    for (UWORD base : { kMonitorFollow1Base, kMonitorFollow2Base, kBalanceBase })
         QueueMethod(command, static_cast<UWORD>(base + bus));
 }
 
@@ -102,7 +102,7 @@ void cMixMixerRemoteParameterLink::LinkMixMixer(bool unlink)
     // 2. Group-to-aux sends: every aux position, right halves included.
     for (UBYTE t = firstAux; t < firstMain; ++t)
         for (UBYTE s : groups)
-            for (UWORD base : { 0x12F8, 0x1488, 0x1618, 0x17A8 })
+            for (UWORD base : { kGroupSendOnBase, kGroupPreFadeBase, kGroupSendLevelBase, kGroupSendPanBase })
                 QueueMethod(command, static_cast<UWORD>(base + 20 * s + t));
 
     // 3. Sends to matrices, from the groups, the auxes and the mains.
@@ -114,6 +114,6 @@ void cMixMixerRemoteParameterLink::LinkMixMixer(bool unlink)
         static_cast<UBYTE>(firstMatrix + c.mNumberOfMonoMatrices + 2 * c.mNumberOfStereoMatrices);
     for (UBYTE t = firstMatrix; t < endMatrix; ++t)
         for (UBYTE s : matrixSources)
-            for (UWORD base : { 0x1938, 0x1AC8, 0x1C58, 0x1DE8 })
+            for (UWORD base : { kMatrixSendOnBase, kMatrixPreFadeBase, kMatrixSendLevelBase, kMatrixSendPanBase })
                 QueueMethod(command, static_cast<UWORD>(base + 20 * s + t));
 }

@@ -7,11 +7,12 @@
 
 #include "editor/links/remoteparameterlink.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "net/records/mixerparameters.h"
 
-class cMixMixerRemoteParameterLink : public cRemoteParameterLink
+class cMixMixerRemoteParameterLink : public cRemoteParameterLink, private sMixMixerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Mix Mixer";
+    using sMixMixerParameters::kObjectName;
 
     void CreateLinks(const std::string& pathPrefix, bool master) override;
     void LinkParameters(bool unlink) override;

@@ -1,13 +1,15 @@
-// Ties the monitor mixer ("Monitor Mixer"), parameters 0x1000 to 0x1005, both ways with the
+// Ties the monitor mixer ("Monitor Mixer"), its levels, mutes, PFL trim and dim on talkback (all
+// but the talkback flag, which each side takes from its own channel mapper), both ways with the
 // present values.
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/mixerparameters.h"
 
-class cMonitorMixerRemoteParameterLink : public cRemoteParameterLink
+class cMonitorMixerRemoteParameterLink : public cRemoteParameterLink, private sMonitorMixerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Monitor Mixer";
+    using sMonitorMixerParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

@@ -36,6 +36,7 @@
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui/widgets/widgetwithvalue.h"
+#include "net/records/mixerparameters.h"
 
 #include <QCoreApplication>
 #include <QSignalMapper>
@@ -117,7 +118,9 @@ void AppendMixStrip(QList<sParameterLinkingCommand>& list, const sChannelStripKe
     if (!mixer.DoesMixChannelExist(key))
         return;
     const int m = mixer.GetNumberOfMixChannel(key);
-    AppendStrip(list, Prefixed("Mix Mixer"), UWORD(0x1280 + m), UWORD(0x1F78 + m), UWORD(0x12A8 + m), drivers);
+    using mixMixer = sMixMixerParameters;
+    AppendStrip(list, Prefixed(mixMixer::kObjectName), UWORD(mixMixer::kFaderBase + m), UWORD(mixMixer::kListenBase + m),
+                UWORD(mixMixer::kMuteBase + m), drivers);
 }
 
 // A unit's list of routing links; one still holding links that were never removed is reported.
@@ -490,8 +493,9 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
         AppendMixStrip(list, source->GetChannelStripKey(), drivers);
     } else if (type == SOURCE_FX_SENDS) {
         const int s = n % 2;
-        AppendStrip(list, Prefixed(Format("FX Send Mixer %02d", n / 2 + 1)), UWORD(0x1000 + s), UWORD(0x1004 + s),
-                    UWORD(0x1002 + s), drivers);
+        using fxSendMixer = sFXSendMixerParameters;
+        AppendStrip(list, Prefixed(Format(fxSendMixer::kObjectNameFormat, n / 2 + 1)), UWORD(fxSendMixer::kLevelParam + s),
+                    UWORD(fxSendMixer::kListenParam + s), UWORD(fxSendMixer::kMuteParam + s), drivers);
     }
     LinkAssignments(list);
 }
@@ -507,11 +511,14 @@ void cFXForm::CreateDynamicReturnAssignments(cFXUnit* unit)
     const int type = int(destination->GetTargetType());
     if (type == TARGET_CHANNEL_INPUTS) {
         const int k = destination->GetTargetNumber();
-        AppendStrip(list, Prefixed("Input Mixer"), UWORD(0x1600 + k), UWORD(0x16F0 + k), UWORD(0x1690 + k), drivers);
+        using inputMixer = sInputMixerParameters;
+        AppendStrip(list, Prefixed(inputMixer::kObjectName), UWORD(inputMixer::kFaderBase + k),
+                    UWORD(inputMixer::kListenBase + k), UWORD(inputMixer::kMuteBase + k), drivers);
     } else if (type == TARGET_FX_RETURN_INPUTS) {
         const int r = 2 * (n % 2);
-        AppendStrip(list, Prefixed(Format("FX Return Mixer %02d", n / 2 + 1)), UWORD(0x1080 + r), UWORD(0x1094 + r),
-                    UWORD(0x108C + r), drivers);
+        using fxReturnMixer = sFXReturnMixerParameters;
+        AppendStrip(list, Prefixed(Format(fxReturnMixer::kObjectNameFormat, n / 2 + 1)), UWORD(fxReturnMixer::kFaderBase + r),
+                    UWORD(fxReturnMixer::kListenBase + r), UWORD(fxReturnMixer::kMuteBase + r), drivers);
     } else if (IsMixDestination(type)) {
         AppendMixStrip(list, destination->GetChannelStripKey(), drivers);
     }
@@ -544,10 +551,11 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
     const int type = int(destination->GetTargetType());
     if (type == TARGET_CHANNEL_INPUTS) {
         const int k = destination->GetTargetNumber();
-        list << Command(Prefixed("Input Mixer"), UWORD(0x2800 + 30 * k + b), level, 0x1000);
-    } else if (type == TARGET_FX_RETURN_INPUTS) {
-        list << Command(Prefixed(Format("FX Return Mixer %02d", n / 2 + 1)), UWORD(0x1200 + 30 * 2 * (n % 2) + b),
+        list << Command(Prefixed(sInputMixerParameters::kObjectName), UWORD(sInputMixerParameters::kSendLevelBase + 30 * k + b),
                         level, 0x1000);
+    } else if (type == TARGET_FX_RETURN_INPUTS) {
+        list << Command(Prefixed(Format(sFXReturnMixerParameters::kObjectNameFormat, n / 2 + 1)),
+                        UWORD(sFXReturnMixerParameters::kSendLevelBase + 30 * 2 * (n % 2) + b), level, 0x1000);
     } else if (type == 14 || type == 15) {
         // The group's send to the current mix: the mix mixer numbers the group and its
         // destinations by their mix records (an FX send is none and takes no group send).
@@ -555,7 +563,8 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
         const UBYTE c = mixer.GetNumberOfMixChannel(mix);
         if (mixer.DoesMixChannelExist(key) && c != sMixerConfigurationSettings::kInvalidNumber) {
             const int m = mixer.GetNumberOfMixChannel(key);
-            list << Command(Prefixed("Mix Mixer"), UWORD(0x1618 + 20 * m + c), level, 0x1000);
+            list << Command(Prefixed(sMixMixerParameters::kObjectName),
+                            UWORD(sMixMixerParameters::kGroupSendLevelBase + 20 * m + c), level, 0x1000);
         }
     }
     LinkAssignments(list);

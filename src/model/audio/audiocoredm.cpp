@@ -62,6 +62,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/mixerparameters.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -457,9 +458,9 @@ void cAudioCoreDM::BuildFXMixers()
     for (UBYTE index = 0; index < kNumberOfFXMixers; ++index) {
         cDSPM5637x* dsp = gDSPTable[cFXUnitSet::kFirstEffectDSP + index];
         char name[32];
-        std::snprintf(name, sizeof name, "FX Return Mixer %02d", index + 1);
+        std::snprintf(name, sizeof name, sFXReturnMixerParameters::kObjectNameFormat, index + 1);
         mFXMixerDrivers[index] = new cFXMixerDriver(name, mSRAMManager, mDCALevelsAndMutes, dsp, index, mConfiguration);
-        std::snprintf(name, sizeof name, "FX Send Mixer %02d", index + 1);
+        std::snprintf(name, sizeof name, sFXSendMixerParameters::kObjectNameFormat, index + 1);
         mFXSendMixerDrivers[index] = new cFXSendMixerDriver(name, mSRAMManager, mDCALevelsAndMutes, dsp, index);
     }
 }

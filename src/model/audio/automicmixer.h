@@ -30,6 +30,7 @@
 #include "model/audio/audiomodelhelpers.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/mixerparameters.h"
 
 #include <array>
 #include <memory>
@@ -41,7 +42,7 @@ class cAutoMicMixer : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "AutoMicMixer";
-    static constexpr char kInputMixerName[] = "Input Mixer";
+    static constexpr const char* kInputMixerName = sInputMixerParameters::kObjectName;
     static constexpr int kInputs = 48;
     static constexpr UWORD kNumberOfParameters = 397;
     static constexpr UWORD kStartMarker = 0x1731;

@@ -35,6 +35,7 @@
 #include "model/audio/mixersafeflags.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/mixerparameters.h"
 
 #include <memory>
 
@@ -43,10 +44,9 @@ class cMixer;
 class cMixerMIDIReporter;
 class cSceneSafeManager;
 
-class cDCALevelsAndMutes : public cNetObject
+class cDCALevelsAndMutes : public cNetObject, public sDCALevelsAndMutesParameters
 {
 public:
-    static constexpr char kObjectName[] = "DCA Levels and Mutes";
     static constexpr UWORD kNumberOfParameters = 71;
     static constexpr UBYTE kNumberOfDCAs = 16;
     static constexpr UBYTE kNumberOfFXReturnMixers = 4;
@@ -57,18 +57,6 @@ public:
     static constexpr UWORD kStatusSizeV1 = 1 + 3 * kNumberOfDCAs;
     static constexpr UWORD kStatusSizeV2 = 1 + 4 * kNumberOfDCAs;
 
-    // Parameter indexes.
-    static constexpr UWORD kLevelParam = 0;
-    static constexpr UWORD kMuteParam = 16;
-    static constexpr UWORD kListenParam = 32;
-    static constexpr UWORD kAdditiveParam = 48;
-    static constexpr UWORD kListenStatusParam = 49;
-    static constexpr UWORD kOutputListenParam = 50;
-    static constexpr UWORD kAnyListenParam = 51;
-    static constexpr UWORD kClearListensParam = 52;
-    static constexpr UWORD kInputAFLParam = 53;
-    static constexpr UWORD kOutputAFLParam = 54;
-    static constexpr UWORD kFaderToZeroParam = 55;
 
     // The battery-backed record.
     struct __attribute__((packed)) sState

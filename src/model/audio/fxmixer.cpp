@@ -187,6 +187,40 @@ sInputChannelSafeFlags cFXMixer::GetRecallFlags(UBYTE input) const
 
 // --- Parameters ---------------------------------------------------------------------------------------
 
+namespace {
+
+// The blocks in method order, with what each needs of the payload (the muted-by-a-DCA flags, sent
+// only, are answered before these).
+constexpr cMixer::sParameterBlock kFXMixerBlocks[] = {
+    { cFXMixer::kCrosspointBase, 32, cMixer::kCrosspoint },
+    { cFXMixer::kFaderBase, 1, cMixer::kLevel },
+    { cFXMixer::kMainAssignBase, 1, cMixer::kFlag },
+    { cFXMixer::kMainMonoAssignBase, 1, cMixer::kFlag },
+    { cFXMixer::kMuteBase, 1, cMixer::kFlag },
+    { cFXMixer::kMainPanBase, 1, cMixer::kPan },
+    { cFXMixer::kListenBase, 1, cMixer::kFlag },
+    { cFXMixer::kBusAssignBase, 30, cMixer::kFlag },
+    { cFXMixer::kSendOnBase, 30, cMixer::kFlag },
+    { cFXMixer::kPreFadeBase, 30, cMixer::kFlag },
+    { cFXMixer::kSendLevelBase, 30, cMixer::kLevel },
+    { cFXMixer::kSendPanBase, 30, cMixer::kPan },
+    { cFXMixer::kDCAAssignBase, 16, cMixer::kFlag },
+    { cFXMixer::kFlagABase, 1, cMixer::kFlag },
+    { cFXMixer::kFlagBBase, 1, cMixer::kFlag },
+    { cFXMixer::kAllBusAssignBase, 0, cMixer::kFlag },
+    { cFXMixer::kAllSendOnBase, 0, cMixer::kFlag },
+    { cFXMixer::kAllPreFadeBase, 0, cMixer::kFlag },
+};
+
+} // namespace
+
+std::vector<cMixer::sParameterExtent> cFXMixer::ParameterExtents()
+{
+    std::vector<sParameterExtent> extents = ExtentsOf(kFXMixerBlocks, std::size(kFXMixerBlocks), kNumberOfInputs);
+    extents.push_back({ kDCAMutedBase, kNumberOfInputs });
+    return extents;
+}
+
 void cFXMixer::EntrypointMessage(cVXNetMessage& message)
 {
     if (HandleStoreMethod(message))
@@ -203,14 +237,7 @@ void cFXMixer::EntrypointMessage(cVXNetMessage& message)
 
 bool cFXMixer::HandleParameter(cVXNetMessage& message)
 {
-    static constexpr sParameterBlock kBlocks[] = {
-        { kCrosspointBase, 32, kCrosspoint }, { kFaderBase, 1, kLevel },       { kMainAssignBase, 1, kFlag },  { kMainMonoAssignBase, 1, kFlag },
-        { kMuteBase, 1, kFlag },        { kMainPanBase, 1, kPan },      { kListenBase, 1, kFlag },      { kBusAssignBase, 30, kFlag },
-        { kSendOnBase, 30, kFlag },     { kPreFadeBase, 30, kFlag },     { kSendLevelBase, 30, kLevel }, { kSendPanBase, 30, kPan },
-        { kDCAAssignBase, 16, kFlag },  { kFlagABase, 1, kFlag },        { kFlagBBase, 1, kFlag },       { kAllBusAssignBase, 0, kFlag },
-        { kAllSendOnBase, 0, kFlag },   { kAllPreFadeBase, 0, kFlag },
-    };
-    const sParameterPlace place = FindParameterBlock(message, kBlocks, std::size(kBlocks));
+    const sParameterPlace place = FindParameterBlock(message, kFXMixerBlocks, std::size(kFXMixerBlocks));
     const sParameterBlock* block = place.mBlock;
     if (!block)
         return false;

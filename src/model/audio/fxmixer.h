@@ -3,20 +3,15 @@
 // 2m and 2m + 1: input i is mono FX return channel 4m + i. The driver writes its 4 x 32 crosspoints
 // into the effects DSP, bus by bus, four inputs per bus.
 //
-// Parameters (i = input 0-3, b = bus 0-29, d = DCA 0-15; levels offset-binary UWORDs, flags a byte):
-//   0x1000 + 32i + row  crosspoint (written straight)   0x1080 + i fader
-//   0x1084 + i main assignment   0x1088 + i mono-main assignment   0x108C + i mute (informed on change)
-//   0x1090 + i main pan (0-74)   0x1094 + i listen
-//   0x1098 / 0x1110 / 0x1188 + 30i + b  bus assignment, send on, send pre-fade
-//   0x1200 + 30i + b send level  0x1278 + 30i + b send pan (0-74)
-//   0x12F0 + 16i + d DCA membership   0x1330 + i muted by a DCA (sent only)
-//   0x1334 + i / 0x1338 + i flags A and B
-//   0x133C / 0x135A / 0x1378 + b  bus assignment, send on, pre-fade of all four inputs
+// Parameters: the blocks of sFXReturnMixerParameters (net/records/mixerparameters.h), i = input
+// 0-3, b = bus 0-29; levels offset-binary UWORDs, flags a byte, pans 0-74; crosspoints are written
+// straight, a mute is informed on change, the muted-by-a-DCA flags are sent only.
 // Methods 10 and 14 apply a status (14 under the scene safes and the recall filter), 11 answers it.
 #pragma once
 
 #include "model/audio/mixer.h"
 #include "model/scenes/safeflags.h"
+#include "net/records/mixerparameters.h"
 
 class cDSPM5637x;
 class cFXMixer;
@@ -49,37 +44,20 @@ private:
     bool mPairEnabled[kNumberOfPairs] = { true, true };
 };
 
-class cFXMixer : public cMixer
+class cFXMixer : public cMixer, public sFXReturnMixerParameters
 {
 public:
     static constexpr UWORD kNumberOfParameters = 918;
     static constexpr UBYTE kNumberOfInputs = 4;
 
-    static constexpr UWORD kCrosspointBase = 0x1000;
-    static constexpr UWORD kFaderBase = 0x1080;
-    static constexpr UWORD kMainAssignBase = 0x1084;
-    static constexpr UWORD kMainMonoAssignBase = 0x1088;
-    static constexpr UWORD kMuteBase = 0x108C;
-    static constexpr UWORD kMainPanBase = 0x1090;
-    static constexpr UWORD kListenBase = 0x1094;
-    static constexpr UWORD kBusAssignBase = 0x1098;
-    static constexpr UWORD kSendOnBase = 0x1110;
-    static constexpr UWORD kPreFadeBase = 0x1188;
-    static constexpr UWORD kSendLevelBase = 0x1200;
-    static constexpr UWORD kSendPanBase = 0x1278;
-    static constexpr UWORD kDCAAssignBase = 0x12F0;
-    static constexpr UWORD kDCAMutedBase = 0x1330;
-    static constexpr UWORD kFlagABase = 0x1334;
-    static constexpr UWORD kFlagBBase = 0x1338;
-    static constexpr UWORD kAllBusAssignBase = 0x133C;
-    static constexpr UWORD kAllSendOnBase = 0x135A;
-    static constexpr UWORD kAllPreFadeBase = 0x1378;
 
     cFXMixer(const char* name, cFXMixerDriver* driver, cBatteryBackedSRAMManager* sram,
              const sMixerConfigurationSettings& configuration, cDCALevelsAndMutes* dcas, UBYTE index);
     ~cFXMixer() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
+    // The parameter blocks this mixer answers, read-only ones included.
+    static std::vector<sParameterExtent> ParameterExtents();
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     void SetMIDIReporter(cMixerMIDIReporter* reporter) { mMIDIReporter = reporter; }

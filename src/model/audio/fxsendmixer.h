@@ -3,10 +3,9 @@
 // is carried on DSP channels 2s and 2s + 1; its driver writes the send gains and the listen gains
 // of those channels into the effects DSP.
 //
-// Parameters (s = send 0 or 1, d = DCA 0 to 15; levels offset-binary UWORDs, flags one byte):
-//   0x1000 + s        level (no ramp)            0x1002 + s  mute
-//   0x1004 + s        listen (PAFL)              0x1006 + 2d + s  DCA membership
-//   0x1026 + s        muted by a DCA (sent only) 0x1028 + s / 0x102A + s  monitor options 1 and 2
+// Parameters: those of sFXSendMixerParameters (net/records/mixerparameters.h), s = send 0 or 1;
+// levels offset-binary UWORDs (no ramp), flags one byte; the muted-by-a-DCA flags are sent only,
+// the two options are the monitor options 1 and 2.
 // Every received parameter is informed to the other subscribers. Methods 10 and 14 apply a status
 // (14 under the scene safes and the recall filter), 11 answers it. Status, version 2, 43 bytes:
 // version, then per send (21 bytes from 1 + 21s): SWORD level, mute, option 1, option 2 and the
@@ -21,6 +20,7 @@
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/mixerparameters.h"
 
 #include <memory>
 
@@ -63,7 +63,7 @@ private:
     bool mSendEnabled[kNumberOfSends] = { true, true };
 };
 
-class cFXSendMixer : public cNetObject, public cDCAFXSendMixer
+class cFXSendMixer : public cNetObject, public cDCAFXSendMixer, public sFXSendMixerParameters
 {
 public:
     static constexpr UWORD kNumberOfParameters = 44;
@@ -75,13 +75,6 @@ public:
     static constexpr UWORD kStatusLength = 43;
     static constexpr UWORD kStatusSendSize = 21;
 
-    static constexpr UWORD kLevelParam = 0x1000;
-    static constexpr UWORD kMuteParam = 0x1002;
-    static constexpr UWORD kListenParam = 0x1004;
-    static constexpr UWORD kDCAParam = 0x1006;
-    static constexpr UWORD kDCAMutedParam = 0x1026;
-    static constexpr UWORD kOption1Param = 0x1028;
-    static constexpr UWORD kOption2Param = 0x102A;
 
     // The battery-backed block, in its stored order.
     struct __attribute__((packed)) sState

@@ -211,6 +211,34 @@ sInputChannelSafeFlags cInputMixer::GetRecallFlags(UBYTE input) const
 
 // --- Parameters --------------------------------------------------------------------------------
 
+namespace {
+
+// The blocks in method order, with what each needs of the payload.
+constexpr cMixer::sParameterBlock kInputMixerBlocks[] = {
+    { cInputMixer::kCrosspointBase, kInputMixerRowsPerInput, cMixer::kCrosspoint },
+    { cInputMixer::kFaderBase, 1, cMixer::kLevel },
+    { cInputMixer::kMainAssignBase, 1, cMixer::kFlag },
+    { cInputMixer::kMainMonoAssignBase, 1, cMixer::kFlag },
+    { cInputMixer::kMuteBase, 1, cMixer::kFlag },
+    { cInputMixer::kMainPanBase, 1, cMixer::kPan },
+    { cInputMixer::kListenBase, 1, cMixer::kFlag },
+    { cInputMixer::kBusAssignBase, 30, cMixer::kFlag },
+    { cInputMixer::kSendOnBase, 30, cMixer::kFlag },
+    { cInputMixer::kPreFadeBase, 30, cMixer::kFlag },
+    { cInputMixer::kSendLevelBase, 30, cMixer::kLevel },
+    { cInputMixer::kSendPanBase, 30, cMixer::kPan },
+    { cInputMixer::kDCAAssignBase, 16, cMixer::kFlag },
+    { cInputMixer::kDCAMutedBase, 1, cMixer::kFlag },
+    { cInputMixer::kMonitorFollow1Base, 1, cMixer::kFlag },
+    { cInputMixer::kMonitorFollow2Base, 1, cMixer::kFlag },
+    { cInputMixer::kAllBusAssignBase, 0, cMixer::kFlag },
+    { cInputMixer::kAllSendOnBase, 0, cMixer::kFlag },
+    { cInputMixer::kAllPreFadeBase, 0, cMixer::kFlag },
+    { cInputMixer::kTrimBase, 1, cMixer::kTrim },
+};
+
+} // namespace
+
 void cInputMixer::EntrypointMessage(cVXNetMessage& message)
 {
     if (HandleStoreMethod(message))
@@ -247,19 +275,14 @@ void cInputMixer::ForEachGangMember(UBYTE input, eGangKind kind, tApply apply)
     }
 }
 
+std::vector<cMixer::sParameterExtent> cInputMixer::ParameterExtents()
+{
+    return ExtentsOf(kInputMixerBlocks, std::size(kInputMixerBlocks), kNumberOfInputs);
+}
+
 bool cInputMixer::HandleParameter(cVXNetMessage& message)
 {
-    // The blocks in method order, with what each needs of the payload.
-    static constexpr sParameterBlock kBlocks[] = {
-        { kCrosspointBase, kInputMixerRowsPerInput, kCrosspoint }, { kFaderBase, 1, kLevel },        { kMainAssignBase, 1, kFlag },
-        { kMainMonoAssignBase, 1, kFlag },                   { kMuteBase, 1, kFlag },          { kMainPanBase, 1, kPan },
-        { kListenBase, 1, kFlag },                           { kBusAssignBase, 30, kFlag },    { kSendOnBase, 30, kFlag },
-        { kPreFadeBase, 30, kFlag },                         { kSendLevelBase, 30, kLevel },   { kSendPanBase, 30, kPan },
-        { kDCAAssignBase, 16, kFlag },                       { kDCAMutedBase, 1, kFlag },      { kMonitorFollow1Base, 1, kFlag },
-        { kMonitorFollow2Base, 1, kFlag },                   { kAllBusAssignBase, 0, kFlag },  { kAllSendOnBase, 0, kFlag },
-        { kAllPreFadeBase, 0, kFlag },                       { kTrimBase, 1, kTrim },
-    };
-    const sParameterPlace place = FindParameterBlock(message, kBlocks, std::size(kBlocks));
+    const sParameterPlace place = FindParameterBlock(message, kInputMixerBlocks, std::size(kInputMixerBlocks));
     const sParameterBlock* block = place.mBlock;
     if (!block)
         return false;

@@ -4,18 +4,11 @@
 // handling and the copy operations of channel ganging and stage-box MIDI. Its driver owns it and
 // writes its crosspoints and monitor tap gains into the six input DSPs.
 //
-// Parameters (method; i = input 0-47, r = row, d = DCA 0-15); levels UWORD offset binary, flags
-// UBYTE (0/1 through UBYTEToBool), pans UWORD positions 0-74:
-//   0x1000 + 32i + r  crosspoint gain (written straight to the DSP)
-//   0x1600 + i fader            0x1630 + i main assignment    0x1660 + i main mono assignment
-//   0x1690 + i mute             0x16C0 + i main pan           0x16F0 + i listen
-//   0x1720 + 30i + r bus assignment       0x1CC0 + 30i + r send on
-//   0x2260 + 30i + r send pre-fade        0x2800 + 30i + r send level
-//   0x2DA0 + 30i + r send pan (left row of a stereo send)
-//   0x3340 + 16i + d DCA membership       0x3640 + i muted by a DCA (read only)
-//   0x3670 + i / 0x36A0 + i monitor-follow flags (any nonzero byte is on)
-//   0x36D0 / 0x36EE / 0x370C + r: bus assignment, send on, pre-fade of every input on row r
-//   0x372A + i trim
+// Parameters: the blocks of sInputMixerParameters (net/records/mixerparameters.h), i = input 0-47.
+// Levels UWORD offset binary, flags UBYTE (0/1 through UBYTEToBool), pans UWORD positions 0-74;
+// crosspoint gains are written straight to the DSP, a send pan is that of the left row of a stereo
+// send, the monitor-follow flags take any nonzero byte as on, the muted-by-a-DCA flags are read
+// only and the three every-input blocks set one row of every input.
 // Every write is informed to the other subscribers as received. Methods 10 and 14 apply a status
 // (14 under the scene safes and the recall filter), 11 answers it (cMixer).
 //
@@ -25,6 +18,7 @@
 
 #include "model/audio/mixer.h"
 #include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerparameters.h"
 
 class cChannelGangingInterface;
 class cInputMixer;
@@ -64,33 +58,12 @@ private:
     ULONG mMonitorTapRight;
 };
 
-class cInputMixer : public cMixer
+class cInputMixer : public cMixer, public sInputMixerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Input Mixer";
     static constexpr UWORD kNumberOfParameters = 0x275A;
     static constexpr UBYTE kNumberOfInputs = 48;
 
-    static constexpr UWORD kCrosspointBase = 0x1000;
-    static constexpr UWORD kFaderBase = 0x1600;
-    static constexpr UWORD kMainAssignBase = 0x1630;
-    static constexpr UWORD kMainMonoAssignBase = 0x1660;
-    static constexpr UWORD kMuteBase = 0x1690;
-    static constexpr UWORD kMainPanBase = 0x16C0;
-    static constexpr UWORD kListenBase = 0x16F0;
-    static constexpr UWORD kBusAssignBase = 0x1720;
-    static constexpr UWORD kSendOnBase = 0x1CC0;
-    static constexpr UWORD kPreFadeBase = 0x2260;
-    static constexpr UWORD kSendLevelBase = 0x2800;
-    static constexpr UWORD kSendPanBase = 0x2DA0;
-    static constexpr UWORD kDCAAssignBase = 0x3340;
-    static constexpr UWORD kDCAMutedBase = 0x3640;
-    static constexpr UWORD kMonitorFollow1Base = 0x3670;
-    static constexpr UWORD kMonitorFollow2Base = 0x36A0;
-    static constexpr UWORD kAllBusAssignBase = 0x36D0;
-    static constexpr UWORD kAllSendOnBase = 0x36EE;
-    static constexpr UWORD kAllPreFadeBase = 0x370C;
-    static constexpr UWORD kTrimBase = 0x372A;
 
     cInputMixer(cInputMixerDriver* driver, cBatteryBackedSRAMManager* sram,
                 const sMixerConfigurationSettings& configuration, const sInputConfigurationSettings* stereoLinks,
@@ -98,6 +71,8 @@ public:
     ~cInputMixer() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
+    // The parameter blocks this mixer answers, read-only ones included.
+    static std::vector<sParameterExtent> ParameterExtents();
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     // --- cMixer --------------------------------------------------------------------------------

@@ -188,6 +188,17 @@ void cMixer::EntrypointMessage(cVXNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
+std::vector<cMixer::sParameterExtent> cMixer::ExtentsOf(const sParameterBlock* blocks, std::size_t count,
+                                                       UBYTE inputs)
+{
+    std::vector<sParameterExtent> extents;
+    for (std::size_t i = 0; i < count; ++i) {
+        const UWORD perInput = blocks[i].mPerInput;
+        extents.push_back({ blocks[i].mBase, static_cast<UWORD>(perInput > 0 ? perInput * inputs : kNumberOfBusRows) });
+    }
+    return extents;
+}
+
 cMixer::sParameterPlace cMixer::FindParameterBlock(cVXNetMessage& message, const sParameterBlock* blocks,
                                                   std::size_t count) const
 {

@@ -235,6 +235,14 @@ public:
     };
     sParameterPlace FindParameterBlock(cVXNetMessage& message, const sParameterBlock* blocks,
                                        std::size_t count) const;
+    // The methods a block covers: its first and how many (per input for each input, or one per
+    // bus row for a block of every input).
+    struct sParameterExtent
+    {
+        UWORD mBase;
+        UWORD mCount;
+    };
+    static std::vector<sParameterExtent> ExtentsOf(const sParameterBlock* blocks, std::size_t count, UBYTE inputs);
 
     // --- Remote setters (the stage-box MIDI manager, remote control): applied to the left side of
     // a pair (a DCA membership to the input itself), informed to every subscriber, not reported ---

@@ -31,9 +31,11 @@
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 class cBatteryBackedSRAMManager;
 class cChannelGangingInterface;
@@ -96,10 +98,9 @@ private:
     const sMixerConfigurationSettings* mConfiguration;
 };
 
-class cMixMixer : public cNetObject, public cDCAMixMixer
+class cMixMixer : public cNetObject, public cDCAMixMixer, public sMixMixerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Mix Mixer";
     static constexpr UWORD kNumberOfParameters = 4466;
     static constexpr UBYTE kNumberOfMixes = 20;
     static constexpr UBYTE kNumberOfRows = 32;
@@ -116,35 +117,6 @@ public:
     static constexpr UWORD kStatusHeaderSize = 8;
     static constexpr UBYTE kNoRecord = 255;
 
-    // The parameter blocks (method of the first entry). m = mix record, d = destination record,
-    // r = row, n = DCA, k = main 0-2.
-    static constexpr UWORD kCrosspointBase = 0x1000;      // + 32m + r
-    static constexpr UWORD kFaderBase = 0x1280;           // + m
-    static constexpr UWORD kPhaseBase = 0x1294;           // + m (not implemented)
-    static constexpr UWORD kMuteBase = 0x12A8;            // + m
-    static constexpr UWORD kMainAssignBase = 0x12BC;      // + m
-    static constexpr UWORD kMainMonoAssignBase = 0x12D0;  // + m
-    static constexpr UWORD kMainPanBase = 0x12E4;         // + m
-    static constexpr UWORD kGroupSendOnBase = 0x12F8;     // + 20m + d
-    static constexpr UWORD kGroupPreFadeBase = 0x1488;    // + 20m + d
-    static constexpr UWORD kGroupSendLevelBase = 0x1618;  // + 20m + d
-    static constexpr UWORD kGroupSendPanBase = 0x17A8;    // + 20m + d
-    static constexpr UWORD kMatrixSendOnBase = 0x1938;    // + 20m + d
-    static constexpr UWORD kMatrixPreFadeBase = 0x1AC8;   // + 20m + d
-    static constexpr UWORD kMatrixSendLevelBase = 0x1C58; // + 20m + d
-    static constexpr UWORD kMatrixSendPanBase = 0x1DE8;   // + 20m + d
-    static constexpr UWORD kListenBase = 0x1F78;          // + m
-    static constexpr UWORD kDCAAssignBase = 0x1F8C;       // + 20n + m (DCA-major)
-    static constexpr UWORD kMainListenLeftBase = 0x20CC;  // + k
-    static constexpr UWORD kMainListenRightBase = 0x20CF; // + k
-    static constexpr UWORD kDCAMutedBase = 0x20D2;        // + m (read only)
-    static constexpr UWORD kMonitorFollow1Base = 0x20E6;  // + m
-    static constexpr UWORD kMonitorFollow2Base = 0x20FA;  // + m
-    static constexpr UWORD kAllGroupSendOnBase = 0x210E;  // + d (write only)
-    static constexpr UWORD kAllMatrixSendOnBase = 0x2122; // + d (write only)
-    static constexpr UWORD kAllGroupPreFadeBase = 0x2136; // + d (write only)
-    static constexpr UWORD kAllMatrixPreFadeBase = 0x214A; // + d (write only)
-    static constexpr UWORD kBalanceBase = 0x215E;         // + m
 
     enum eMixType : SLONG {
         MONO_GROUP_MIX = 0,
@@ -215,6 +187,13 @@ public:
     ~cMixMixer() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;
+    // The parameter blocks this mixer answers: the first method of each and how many.
+    struct sParameterExtent
+    {
+        UWORD mBase;
+        UWORD mCount;
+    };
+    static std::vector<sParameterExtent> ParameterExtents();
     // Timed recall: one ramp pass every fourth tick while something moves.
     void ActionTick() override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;

@@ -3,22 +3,12 @@
 // ganging, the setters of stage-box MIDI, the full inform, the answers to newly linked objects, the
 // links from "Main PAFL Gains" and the status that scenes store and recall.
 //
-// Parameters (method; m = mix record, d = destination record, r = row, n = DCA, k = main 0-2);
-// levels UWORD offset binary, flags UBYTE (0/1 through UBYTEToBool), pans and the balance UWORD
-// positions 0-74:
-//   0x1000 + 32m + r crosspoint      0x1280 + m fader        0x1294 + m phase (not implemented)
-//   0x12A8 + m mute                  0x12BC + m main (LR)    0x12D0 + m main mono (LR+M)
-//   0x12E4 + m main pan
-//   0x12F8 / 0x1488 / 0x1618 / 0x17A8 + 20m + d group send on / pre-fade / level / pan (group m
-//                                    to aux record d)
-//   0x1938 / 0x1AC8 / 0x1C58 / 0x1DE8 + 20m + d matrix send on / pre-fade / level / pan
-//   0x1F78 + m listen                0x1F8C + 20n + m member of DCA n
-//   0x20CC + k / 0x20CF + k main k into the left / right listen bus (from "Main PAFL Gains")
-//   0x20D2 + m muted by a DCA (read only)
-//   0x20E6 + m / 0x20FA + m monitor-follow flags (any nonzero byte is on)
-//   0x210E / 0x2122 / 0x2136 / 0x214A + d group send on / matrix send on / group pre-fade /
-//                                    matrix pre-fade of every source to d (write only)
-//   0x215E + m output balance
+// Parameters: the blocks of sMixMixerParameters (net/records/mixerparameters.h); levels UWORD
+// offset binary, flags UBYTE (0/1 through UBYTEToBool), pans and the balance UWORD positions 0-74.
+// The group sends run from group m to aux record d, the main listens take main k into the left or
+// right listen bus (from "Main PAFL Gains"), the muted-by-a-DCA flags are read only, the
+// monitor-follow flags take any nonzero byte as on, and the four every-source blocks (group send
+// on, matrix send on, group pre-fade, matrix pre-fade to d) are write only.
 // Every write is informed to the other subscribers as received. A payload shorter than its
 // parameter needs, or a position above 74, is reported and changes nothing.
 //
@@ -84,6 +74,18 @@ constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kAllGroupPreFadeBase, 20, kFlag, 1 },    { cMixMixer::kAllMatrixPreFadeBase, 20, kFlag, 1 },
     { cMixMixer::kBalanceBase, 20, kPan, 1 },
 };
+
+} // namespace
+
+std::vector<cMixMixer::sParameterExtent> cMixMixer::ParameterExtents()
+{
+    std::vector<sParameterExtent> extents;
+    for (const sMixMixerBlock& block : kMixMixerBlocks)
+        extents.push_back({ block.mBase, block.mCount });
+    return extents;
+}
+
+namespace {
 
 const sMixMixerBlock* MixMixerBlockOf(UWORD method)
 {

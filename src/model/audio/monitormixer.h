@@ -25,6 +25,7 @@
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
+#include "net/records/mixerparameters.h"
 
 #include <memory>
 
@@ -63,29 +64,19 @@ private:
     std::unique_ptr<cMonitorMixer> mMixer;
 };
 
-class cMonitorMixer : public cNetObject, public cDCAMonitorMixer
+class cMonitorMixer : public cNetObject, public cDCAMonitorMixer, public sMonitorMixerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Monitor Mixer";
     static constexpr UWORD kNumberOfParameters = 7;
     static constexpr UWORD kStartMarker = 0x5412;
     static constexpr UWORD kEndMarker = 0xFAB2;
     // 20 dB less listen while talkback is on.
     static constexpr SWORD kTalkbackDim = 5120;
-    static constexpr UWORD kTalkbackActiveParameter = 6;
+    static constexpr UWORD kTalkbackActiveParameter = TALKBACK_ACTIVE;
     // Where the talkback-active flag comes from.
     static constexpr char kTalkbackSource[] = "Channel Mapper";
     static constexpr UWORD kTalkbackSourceMethod = 0x1000 + 77;
 
-    enum eParameter : UBYTE {
-        MONITOR_1_LEVEL = 0,
-        MONITOR_1_MUTE,
-        MONITOR_2_LEVEL,
-        MONITOR_2_MUTE,
-        PFL_TRIM,
-        DIM_ON_TALKBACK,
-        TALKBACK_ACTIVE,
-    };
     // What each parameter accepts: the monitor levels up to the top of their faders (+10 dB,
     // clamped), the PFL trim within its control's -24 dB to 0 dB (clamped), flags 0 or 1.
     static constexpr UWORD kLowestPFLTrim = 0x6800;

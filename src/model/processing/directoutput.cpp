@@ -4,6 +4,7 @@
 #include "net/core/convert.h"
 #include "net/core/systembuilder.h"
 #include "net/records/inputconfigurationsettings.h"
+#include "net/records/mixerparameters.h"
 
 #include <algorithm>
 
@@ -59,10 +60,11 @@ void cDirectOutput::LinkInputMixer(bool unlink)
     const UWORD channel = mPairLinked ? static_cast<UWORD>(mChannel & ~1u) : mChannel;
     const UBYTE remove = unlink ? 1 : 0;
     const UBYTE sendCurrent = unlink ? 0 : 1;
-    AddModelParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerFader + channel), mObjectName, M_FADER,
-                               false, remove, sendCurrent);
-    AddModelParameterLinkingCommand(kInputMixerName, static_cast<UWORD>(kInputMixerMute + channel), mObjectName, M_MUTE,
-                               false, remove, sendCurrent);
+    using mixer = sInputMixerParameters;
+    AddModelParameterLinkingCommand(mixer::kObjectName, static_cast<UWORD>(mixer::kFaderBase + channel), mObjectName,
+                                    M_FADER, false, remove, sendCurrent);
+    AddModelParameterLinkingCommand(mixer::kObjectName, static_cast<UWORD>(mixer::kMuteBase + channel), mObjectName,
+                                    M_MUTE, false, remove, sendCurrent);
 }
 
 void cDirectOutput::InputConfigurationChanged()

@@ -43,10 +43,6 @@ public:
         sParameterRange::ClampedWord(0, static_cast<UWORD>(0x8000 + kHighestLevel)),
         sParameterRange::Flag(), sParameterRange::Flag(), sParameterRange::Flag(),
     };
-    // The "Input Mixer" parameters of a channel's fader and mute.
-    static constexpr UWORD kInputMixerFader = 0x1600;
-    static constexpr UWORD kInputMixerMute = 0x1690;
-    static constexpr const char* kInputMixerName = "Input Mixer";
 
     // `stereoLinks`: the box's stereo-link record, kept by the owner for the block's life (null:
     // every input mono).

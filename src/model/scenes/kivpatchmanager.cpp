@@ -2,6 +2,7 @@
 
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstdio>
 #include <cstring>
@@ -55,7 +56,7 @@ struct sGeneralRow
 };
 
 constexpr sGeneralRow kGeneralTable[] = {
-    { 1, "Input Mixer" },
+    { 1, sInputMixerParameters::kObjectName },
     { 1, "Global Direct Outputs" },
     { 1, "Input Channel Name Colour Manager" },
     { 1, "Mono Group Channel Name Colour Manager" },
@@ -83,8 +84,8 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 48, "Parametric EQ, Input Channel %02d" },
     { 48, "Compressor, Input Channel %02d" },
     { 48, "SCF Comp, Input Channel %02d" },
-    { 1, "Mix Mixer" },
-    { 1, "DCA Levels and Mutes" },
+    { 1, sMixMixerParameters::kObjectName },
+    { 1, sDCALevelsAndMutesParameters::kObjectName },
     { 1, "Channel Left Bank Switcher" },
     { 1, "Channel Middle Bank Switcher" },
     { 1, "Channel Right Bank Switcher" },
@@ -138,8 +139,8 @@ std::vector<std::string> cKivPatchManager::BuildObjectList(const sMixerConfigura
     AddMixChannels(list, "Send Source Select, %s %02d %s", sendRows);
 
     for (int mixer = 1; mixer <= 4; ++mixer) {
-        list.push_back(Format("FX Send Mixer %02d", mixer));
-        list.push_back(Format("FX Return Mixer %02d", mixer));
+        list.push_back(Format(sFXSendMixerParameters::kObjectNameFormat, mixer));
+        list.push_back(Format(sFXReturnMixerParameters::kObjectNameFormat, mixer));
     }
     for (int unit = 1; unit <= 8; ++unit) {
         list.push_back(Format("FX Manager %02d", unit));

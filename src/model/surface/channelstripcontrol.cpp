@@ -7,6 +7,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/mixerparameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -458,12 +459,12 @@ eChannelStripType cChannelStripControl::GetBusType(UBYTE bus) const
 
 void cChannelStripControl::GetFXSendMixerName(UBYTE channel, char* out, std::size_t size)
 {
-    std::snprintf(out, size, "FX Send Mixer %02d", channel / 2 + 1);
+    std::snprintf(out, size, sFXSendMixerParameters::kObjectNameFormat, channel / 2 + 1);
 }
 
 void cChannelStripControl::GetFXReturnMixerName(UBYTE channel, char* out, std::size_t size)
 {
-    std::snprintf(out, size, "FX Return Mixer %02d", channel / 4 + 1);
+    std::snprintf(out, size, sFXReturnMixerParameters::kObjectNameFormat, channel / 4 + 1);
 }
 
 // Listener fan-out ------------------------------------------------------------------------------

@@ -4,14 +4,15 @@
 #include "model/surface/softsetting.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/records/mixerparameters.h"
 
 namespace {
 
 constexpr UWORD kSelectedChannelMethod = PARAMETER_BASE + 5;
 constexpr UWORD kShownMixMethod = PARAMETER_BASE + 6;
 constexpr UWORD kPatchManagerSceneMethod = PARAMETER_BASE + 0;
-constexpr UWORD kPAFLActiveMethod = PARAMETER_BASE + 0x33;
-constexpr UWORD kPAFLClearMethod = PARAMETER_BASE + 0x34;
+constexpr UWORD kPAFLActiveMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kAnyListenParam;
+constexpr UWORD kPAFLClearMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kClearListensParam;
 constexpr UWORD kMIDIOutMethod = PARAMETER_BASE + 2;
 
 cSoftControlAssignmentHelpers* Helpers()
@@ -175,7 +176,7 @@ cPAFLClearSoftControl::cPAFLClearSoftControl(const char* name, const cSoftSettin
     : cSoftControl(name, 2, false, setting, index, callback)
 {
     char dca[cSoftControlAssignmentHelpers::kNameSize];
-    cSoftControlAssignmentHelpers::PrefixedName(dca, "DCA Levels and Mutes");
+    cSoftControlAssignmentHelpers::PrefixedName(dca, sDCALevelsAndMutesParameters::kObjectName);
     LinkFrom(dca, kPAFLActiveMethod, 1, false, true);
     LinkTo(0, dca, kPAFLClearMethod);
 }

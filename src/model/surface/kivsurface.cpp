@@ -32,6 +32,7 @@
 #include "net/identity/kivsurfacehardwarediscovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/services/datafolders.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstdio>
 #include <string>
@@ -576,7 +577,8 @@ void cKivSurface::LinkMonoMeters(UBYTE unlink)
 void cKivSurface::LinkProcessingSection()
 {
     const std::string cs = Prefixed(UnitPrefix(), "Channel Selector");
-    RootLink(Prefixed(UnitPrefix(), "DCA Levels and Mutes"), 0x33, "Control Surface PAFL LED", 0, false, 1);
+    RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName), sDCALevelsAndMutesParameters::kAnyListenParam, "Control Surface PAFL LED", 0, false,
+             1);
     const auto toControl = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both,
                                  UBYTE current) { RootLink(cs, parameter, control, controlParameter, both, current); };
     const auto toCS = [&cs](UWORD parameter, const std::string& control, UBYTE current) {

@@ -6,9 +6,13 @@
 #include "model/surface/sendonrotariesmanager.h"
 #include "net/core/errorreport.h"
 #include "net/identity/channelmapperdiscovery.h"
+#include "net/core/netmethods.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstdio>
 #include <cstring>
+
+using mixMixer = sMixMixerParameters;
 
 cMixStrip::cMixStrip(const char* name, UWORD numberOfParameters, eChannelStripType type, UBYTE number,
                      cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery,
@@ -36,16 +40,16 @@ bool cMixStrip::HasRoutingPermission() const
 void cMixStrip::CreateMixLinks(bool unlink)
 {
     const UWORD m = mMixBus;
-    constexpr char kMixMixer[] = "Mix Mixer";
-    LinkToStrip(kMixMixer, static_cast<UWORD>(0x280 + m), P_LEVEL, true, true, unlink);
-    LinkToStrip(kMixMixer, static_cast<UWORD>(0x2A8 + m), P_MUTE, true, true, unlink);
-    LinkToStrip(kMixMixer, static_cast<UWORD>(0x10D2 + m), P_DCA_MUTE, false, true, unlink);
-    LinkToStrip(kMixMixer, static_cast<UWORD>(0xF78 + m), P_PAFL, true, true, unlink);
+    constexpr const char* kMixMixer = mixMixer::kObjectName;
+    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kFaderBase, m), P_LEVEL, true, true, unlink);
+    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMuteBase, m), P_MUTE, true, true, unlink);
+    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kDCAMutedBase, m), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kListenBase, m), P_PAFL, true, true, unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(kMixMixer, static_cast<UWORD>(0xF8C + m + 20 * k), static_cast<UWORD>(P_DCA_FIRST + k), true, true,
-                    unlink);
-    LinkToStrip(kMixMixer, static_cast<UWORD>(0x10E6 + m), P_WEDGE, true, true, unlink);
-    LinkToStrip(kMixMixer, static_cast<UWORD>(0x10FA + m), P_IEM, true, true, unlink);
+        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kDCAAssignBase, m + 20 * k),
+                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
+    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMonitorFollow1Base, m), P_WEDGE, true, true, unlink);
+    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMonitorFollow2Base, m), P_IEM, true, true, unlink);
     LinkToStrip("Metering Repeater", static_cast<UWORD>(0x295 + m), P_METER_LEFT, false, false, unlink, false);
     LinkToStrip("Metering Repeater", static_cast<UWORD>(0x42E + m), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
@@ -68,19 +72,19 @@ void cMixStrip::CreateMatrixSendLinks(bool unlink)
     const UWORD m = mMixBus;
     UWORD b = static_cast<UWORD>(c.mNumberOfMonoGroups + 2 * c.mNumberOfStereoGroups + c.mNumberOfMonoAuxes
                                  + 2 * c.mNumberOfStereoAuxes + c.GetNumberOfMainMixChannels());
-    constexpr char kMixMixer[] = "Mix Mixer";
+    constexpr const char* kMixMixer = mixMixer::kObjectName;
     auto link = [&](bool stereo) {
         if (b >= kNumberOfBuses)
             return;
-        LinkToStrip(kMixMixer, static_cast<UWORD>(0xC58 + 20 * m + b), static_cast<UWORD>(P_SEND_LEVEL_FIRST + b), true,
-                    true, unlink);
-        LinkToStrip(kMixMixer, static_cast<UWORD>(0x938 + 20 * m + b), static_cast<UWORD>(P_SEND_ON_FIRST + b), true, true,
-                    unlink);
-        LinkToStrip(kMixMixer, static_cast<UWORD>(0xAC8 + 20 * m + b), static_cast<UWORD>(P_SEND_PRE_FIRST + b), true,
-                    true, unlink);
+        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixSendLevelBase, 20 * m + b),
+                    static_cast<UWORD>(P_SEND_LEVEL_FIRST + b), true, true, unlink);
+        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixSendOnBase, 20 * m + b),
+                    static_cast<UWORD>(P_SEND_ON_FIRST + b), true, true, unlink);
+        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixPreFadeBase, 20 * m + b),
+                    static_cast<UWORD>(P_SEND_PRE_FIRST + b), true, true, unlink);
         if (stereo)
-            LinkToStrip(kMixMixer, static_cast<UWORD>(0xDE8 + 20 * m + b), static_cast<UWORD>(P_SEND_PAN_FIRST + b), true,
-                        true, unlink);
+            LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixSendPanBase, 20 * m + b),
+                        static_cast<UWORD>(P_SEND_PAN_FIRST + b), true, true, unlink);
     };
     for (UBYTE i = 0; i < c.mNumberOfMonoMatrices; ++i, b += 1)
         link(false);

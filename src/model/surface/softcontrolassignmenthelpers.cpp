@@ -2,6 +2,7 @@
 
 #include "model/fx/fxtaputility.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/core/processinstance.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -101,29 +102,29 @@ std::string cSoftControlAssignmentHelpers::NetObjectName(sChannelStripKey key) c
     char name[kNameSize] {};
     switch (key.mStripType) {
     case STRIP_INPUT:
-        PrefixedName(name, "Input Mixer");
+        PrefixedName(name, sInputMixerParameters::kObjectName);
         break;
     case STRIP_MONO_FX_SEND:
     case STRIP_STEREO_FX_SEND: {
         int n = key.mStripNumber;
         if (key.mStripType == STRIP_STEREO_FX_SEND)
             n += GetMixerConfiguration().mNumberOfMonoFXSends;
-        std::snprintf(name, sizeof name, "FX Send Mixer %02d", n / 2 + 1);
+        std::snprintf(name, sizeof name, sFXSendMixerParameters::kObjectNameFormat, n / 2 + 1);
         break;
     }
     case STRIP_FX_RETURN:
-        std::snprintf(name, sizeof name, "FX Return Mixer %02d", key.mStripNumber / 2 + 1);
+        std::snprintf(name, sizeof name, sFXReturnMixerParameters::kObjectNameFormat, key.mStripNumber / 2 + 1);
         break;
     case STRIP_DCA:
-        PrefixedName(name, "DCA Levels and Mutes");
+        PrefixedName(name, sDCALevelsAndMutesParameters::kObjectName);
         break;
     case STRIP_MONO_WEDGE:
     case STRIP_STEREO_IEM:
-        PrefixedName(name, "Monitor Mixer");
+        PrefixedName(name, sMonitorMixerParameters::kObjectName);
         break;
     default:
         if (IsBusType(key.mStripType))
-            PrefixedName(name, "Mix Mixer");
+            PrefixedName(name, sMixMixerParameters::kObjectName);
         else
             VX_REPORT_ERROR("Unsupported channel type");
         break;
@@ -140,20 +141,29 @@ UWORD cSoftControlAssignmentHelpers::ChannelParameter(sChannelStripKey key, ePar
 {
     if (!DoesChannelExist(key))
         return 0;
+    // The level, mute and PAFL bases of a channel's mixer object.
+    const auto pick = [kind](UWORD level, UWORD mute, UWORD pafl) {
+        return kind == KIND_MUTE ? mute : kind == KIND_PAFL ? pafl : level;
+    };
     UWORD base = 0;
     switch (key.mStripType) {
     case STRIP_INPUT:
-        base = kind == KIND_MUTE ? 0x1690 : kind == KIND_PAFL ? 0x16F0 : 0x1600;
+        base = pick(sInputMixerParameters::kFaderBase, sInputMixerParameters::kMuteBase,
+                    sInputMixerParameters::kListenBase);
         break;
     case STRIP_MONO_FX_SEND:
     case STRIP_STEREO_FX_SEND:
-        base = kind == KIND_MUTE ? 0x1002 : kind == KIND_PAFL ? 0x1004 : 0x1000;
+        base = pick(sFXSendMixerParameters::kLevelParam, sFXSendMixerParameters::kMuteParam,
+                    sFXSendMixerParameters::kListenParam);
         break;
     case STRIP_FX_RETURN:
-        base = kind == KIND_MUTE ? 0x108C : kind == KIND_PAFL ? 0x1094 : 0x1080;
+        base = pick(sFXReturnMixerParameters::kFaderBase, sFXReturnMixerParameters::kMuteBase,
+                    sFXReturnMixerParameters::kListenBase);
         break;
     case STRIP_DCA:
-        base = kind == KIND_MUTE ? 0x1010 : kind == KIND_PAFL ? 0x1020 : 0x1000;
+        base = UWORD(PARAMETER_BASE
+                     + pick(sDCALevelsAndMutesParameters::kLevelParam, sDCALevelsAndMutesParameters::kMuteParam,
+                            sDCALevelsAndMutesParameters::kListenParam));
         break;
     case STRIP_MONO_WEDGE:
     case STRIP_STEREO_IEM:
@@ -165,13 +175,15 @@ UWORD cSoftControlAssignmentHelpers::ChannelParameter(sChannelStripKey key, ePar
             VX_REPORT_ERROR("Cannot set the level of a monitor channel");
             return 0;
         }
-        return key.mStripType == STRIP_MONO_WEDGE ? 0x1001 : 0x1003;
+        return UWORD(PARAMETER_BASE
+                     + (key.mStripType == STRIP_MONO_WEDGE ? sMonitorMixerParameters::MONITOR_1_MUTE
+                                                          : sMonitorMixerParameters::MONITOR_2_MUTE));
     default:
         if (!IsBusType(key.mStripType)) {
             VX_REPORT_ERROR("Unsupported channel type");
             return 0;
         }
-        base = kind == KIND_MUTE ? 0x12A8 : kind == KIND_PAFL ? 0x1F78 : 0x1280;
+        base = pick(sMixMixerParameters::kFaderBase, sMixMixerParameters::kMuteBase, sMixMixerParameters::kListenBase);
         break;
     }
     return UWORD(base + GetChannelParameterOffset(key));
@@ -226,17 +238,19 @@ UWORD cSoftControlAssignmentHelpers::GetSendGainParameter(sChannelStripKey chann
         return 0;
     const sMixerConfigurationSettings configuration = GetMixerConfiguration();
     if (mix.mStripType == STRIP_MONO_MATRIX || mix.mStripType == STRIP_STEREO_MATRIX)
-        return UWORD(0x1C58 + 20 * configuration.GetNumberOfMixChannel(channel)
+        return UWORD(sMixMixerParameters::kMatrixSendLevelBase + 20 * configuration.GetNumberOfMixChannel(channel)
                      + configuration.GetNumberOfMixChannel(mix));
     switch (channel.mStripType) {
     case STRIP_INPUT:
-        return UWORD(0x2800 + 30 * GetFirstChannelOfPair(channel.mStripNumber) + configuration.GetBusNumberForMix(mix));
+        return UWORD(sInputMixerParameters::kSendLevelBase + 30 * GetFirstChannelOfPair(channel.mStripNumber)
+                     + configuration.GetBusNumberForMix(mix));
     case STRIP_MONO_GROUP:
     case STRIP_STEREO_GROUP:
-        return UWORD(0x1618 + 20 * configuration.GetNumberOfMixChannel(channel)
+        return UWORD(sMixMixerParameters::kGroupSendLevelBase + 20 * configuration.GetNumberOfMixChannel(channel)
                      + configuration.GetNumberOfMixChannel(mix));
     case STRIP_FX_RETURN:
-        return UWORD(0x1200 + configuration.GetBusNumberForMix(mix) + (channel.mStripNumber & 1 ? 60 : 0));
+        return UWORD(sFXReturnMixerParameters::kSendLevelBase + configuration.GetBusNumberForMix(mix)
+                     + (channel.mStripNumber & 1 ? 60 : 0));
     default:
         VX_REPORT_ERROR("Invalid send gain parameter request");
         return 0;

@@ -3,20 +3,17 @@
 // mix and the FX unit objects. One per process; it keeps copies of the mixer and input
 // configurations, which the soft control manager updates before it tells the controls.
 //
-// Mixer objects and parameters (level, mute, PAFL bases plus the channel's offset):
-// | channel               | object                                | level  | mute   | PAFL   |
-// | input                 | prefix + "Input Mixer"                | 0x1600 | 0x1690 | 0x16F0 |
-// | group, aux, main, mtx | prefix + "Mix Mixer"                  | 0x1280 | 0x12A8 | 0x1F78 |
-// | FX send               | "FX Send Mixer %02d"                  | 0x1000 | 0x1002 | 0x1004 |
-// | FX return             | "FX Return Mixer %02d"                | 0x1080 | 0x108C | 0x1094 |
-// | DCA                   | prefix + "DCA Levels and Mutes"       | 0x1000 | 0x1010 | 0x1020 |
-// | wedge, IEM            | prefix + "Monitor Mixer"              | none   | 0x1001, 0x1003 | none |
+// Mixer objects and parameters (level, mute and PAFL bases plus the channel's offset): the input,
+// mix and FX return mixers' faders, mutes and listens, the FX send mixers' levels, mutes and
+// listens, the DCAs' levels, mutes and listens, and the monitor mixer's mutes (a wedge or IEM has
+// no level and no PAFL); the names and numbers are those of net/records/mixerparameters.h.
 #pragma once
 
 #include "net/core/vxtypes.h"
 #include "net/records/channelstripkey.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "net/records/mixerparameters.h"
 
 #include <QMutex>
 #include <string>

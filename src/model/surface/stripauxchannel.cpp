@@ -5,15 +5,22 @@
 #include "model/surface/sendonrotariesmanager.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
+#include "net/records/mixerparameters.h"
 
 #include <algorithm>
 #include <cstdio>
 
+using inputMixer = sInputMixerParameters;
+using mixMixer = sMixMixerParameters;
+using fxReturnMixer = sFXReturnMixerParameters;
+using fxSendMixer = sFXSendMixerParameters;
+
 namespace {
 
-constexpr char kAuxInputMixer[] = "Input Mixer";
+constexpr const char* kAuxInputMixer = inputMixer::kObjectName;
 constexpr UWORD kSendLevelOff = 0x8001;
-constexpr char kAuxMixMixer[] = "Mix Mixer";
+constexpr const char* kAuxMixMixer = mixMixer::kObjectName;
 
 // The group mix buses of the configuration: mono groups, then the first bus of each stereo group.
 template <typename tCall>
@@ -69,29 +76,40 @@ void cStripAuxChannel::CreateAssignments()
     const UWORD b = mSendBus;
     for (UWORD i = 0; i < kInputs; ++i) {
         const UWORD s = static_cast<UWORD>(30 * i + b);
-        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0xCC0 + s), static_cast<UWORD>(P_INPUT_ON + i), true, true, false);
-        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0x1260 + s), static_cast<UWORD>(P_INPUT_PRE + i), true, true, false);
-        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0x1800 + s), static_cast<UWORD>(P_INPUT_LEVEL + i), true, true,
-                    false);
-        LinkToStrip(kAuxInputMixer, static_cast<UWORD>(0x1DA0 + s), static_cast<UWORD>(P_INPUT_PAN + i), true, true, false);
+        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kSendOnBase, s), static_cast<UWORD>(P_INPUT_ON + i),
+                    true, true, false);
+        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kPreFadeBase, s), static_cast<UWORD>(P_INPUT_PRE + i),
+                    true, true, false);
+        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kSendLevelBase, s),
+                    static_cast<UWORD>(P_INPUT_LEVEL + i), true, true, false);
+        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kSendPanBase, s), static_cast<UWORD>(P_INPUT_PAN + i),
+                    true, true, false);
     }
     for (UWORD k = 0; k < 8; ++k) {
         char mixer[32];
-        std::snprintf(mixer, sizeof mixer, "FX Return Mixer %02d", k / 2 + 1);
+        std::snprintf(mixer, sizeof mixer, fxReturnMixer::kObjectNameFormat, k / 2 + 1);
         const UWORD o = static_cast<UWORD>((k % 2 ? 60 : 0) + b);
         const UWORD f = static_cast<UWORD>(2 * k);
-        LinkToStrip(mixer, static_cast<UWORD>(0x110 + o), static_cast<UWORD>(P_FX_RETURN_ON + f), true, true, false);
-        LinkToStrip(mixer, static_cast<UWORD>(0x188 + o), static_cast<UWORD>(P_FX_RETURN_PRE + f), true, true, false);
-        LinkToStrip(mixer, static_cast<UWORD>(0x200 + o), static_cast<UWORD>(P_FX_RETURN_LEVEL + f), true, true, false);
-        LinkToStrip(mixer, static_cast<UWORD>(0x278 + o), static_cast<UWORD>(P_FX_RETURN_PAN + f), true, true, false);
+        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kSendOnBase, o), static_cast<UWORD>(P_FX_RETURN_ON + f), true,
+                    true, false);
+        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kPreFadeBase, o), static_cast<UWORD>(P_FX_RETURN_PRE + f),
+                    true, true, false);
+        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kSendLevelBase, o), static_cast<UWORD>(P_FX_RETURN_LEVEL + f),
+                    true, true, false);
+        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kSendPanBase, o), static_cast<UWORD>(P_FX_RETURN_PAN + f),
+                    true, true, false);
     }
     const UWORD m = mMixBus;
     ForEachGroupBus(c, [&](UBYTE g) {
         const UWORD s = static_cast<UWORD>(20 * g + m);
-        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x2F8 + s), static_cast<UWORD>(P_GROUP_ON + g), true, true, false);
-        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x488 + s), static_cast<UWORD>(P_GROUP_PRE + g), true, true, false);
-        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x618 + s), static_cast<UWORD>(P_GROUP_LEVEL + g), true, true, false);
-        LinkToStrip(kAuxMixMixer, static_cast<UWORD>(0x7A8 + s), static_cast<UWORD>(P_GROUP_PAN + g), true, true, false);
+        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupSendOnBase, s), static_cast<UWORD>(P_GROUP_ON + g),
+                    true, true, false);
+        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupPreFadeBase, s), static_cast<UWORD>(P_GROUP_PRE + g),
+                    true, true, false);
+        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupSendLevelBase, s),
+                    static_cast<UWORD>(P_GROUP_LEVEL + g), true, true, false);
+        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupSendPanBase, s), static_cast<UWORD>(P_GROUP_PAN + g),
+                    true, true, false);
     });
     const bool stereo = mStripType == STRIP_STEREO_AUX || mStripType == STRIP_STEREO_FX_SEND;
     if (!mFXSend) {
@@ -103,16 +121,16 @@ void cStripAuxChannel::CreateAssignments()
     const UWORD d = mFXChannel;
     const UWORD s = d % 2;
     char mixer[32];
-    std::snprintf(mixer, sizeof mixer, "FX Send Mixer %02d", d / 2 + 1);
-    LinkToStrip(mixer, static_cast<UWORD>(0x000 + s), P_LEVEL, true, true, false);
-    LinkToStrip(mixer, static_cast<UWORD>(0x002 + s), P_MUTE, true, true, false);
-    LinkToStrip(mixer, static_cast<UWORD>(0x026 + s), P_DCA_MUTE, false, true, false);
-    LinkToStrip(mixer, static_cast<UWORD>(0x004 + s), P_PAFL, true, true, false);
+    std::snprintf(mixer, sizeof mixer, fxSendMixer::kObjectNameFormat, d / 2 + 1);
+    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kLevelParam, s), P_LEVEL, true, true, false);
+    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kMuteParam, s), P_MUTE, true, true, false);
+    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kDCAMutedParam, s), P_DCA_MUTE, false, true, false);
+    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kListenParam, s), P_PAFL, true, true, false);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(mixer, static_cast<UWORD>(0x006 + s + 2 * k), static_cast<UWORD>(P_DCA_FIRST + k), true, true,
-                    false);
-    LinkToStrip(mixer, static_cast<UWORD>(0x028 + s), P_WEDGE, true, true, false);
-    LinkToStrip(mixer, static_cast<UWORD>(0x02A + s), P_IEM, true, true, false);
+        LinkToStrip(mixer, ParameterIndex(fxSendMixer::kDCAParam, s + 2 * k), static_cast<UWORD>(P_DCA_FIRST + k), true,
+                    true, false);
+    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption1Param, s), P_WEDGE, true, true, false);
+    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption2Param, s), P_IEM, true, true, false);
     LinkToStrip("Scene safe manager", static_cast<UWORD>(0x328 + d), P_SAFE, true, true, false);
     const char* manager =
         stereo ? "Stereo FX Send Channel Name Colour Manager" : "Mono FX Send Channel Name Colour Manager";

@@ -5,6 +5,7 @@
 #include "model/surface/channellistener.h"
 #include "net/core/errorreport.h"
 #include "net/identity/channelmapperdiscovery.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstdio>
 
@@ -73,9 +74,10 @@ cStripDCAChannel::cStripDCAChannel(const char* name, UBYTE number, cBankSwitcher
     mChannelIndex = number;
     mFirstChannel = number;
     std::snprintf(mNumberText, sizeof mNumberText, "%d", number + 1);
-    LinkToStrip("DCA Levels and Mutes", number, P_LEVEL, true, true, false);
-    LinkToStrip("DCA Levels and Mutes", static_cast<UWORD>(0x10 + number), P_MUTE, true, true, false);
-    LinkToStrip("DCA Levels and Mutes", static_cast<UWORD>(0x20 + number), P_PAFL, true, true, false);
+    using dca = sDCALevelsAndMutesParameters;
+    LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kLevelParam + number), P_LEVEL, true, true, false);
+    LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kMuteParam + number), P_MUTE, true, true, false);
+    LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kListenParam + number), P_PAFL, true, true, false);
     LinkToStrip("Scene safe manager", static_cast<UWORD>(0x45C + number), P_SAFE, true, true, false);
     LinkToStrip("DCA Channel Name Colour Manager", number, P_NAME, false, true, false);
     LinkToStrip("DCA Channel Name Colour Manager", static_cast<UWORD>(0x10 + number), P_COLOUR, false, true, false);
@@ -98,8 +100,11 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
     }
     const bool iem = mStereo;
     UpdateSourceLabel();
-    LinkToStrip("Monitor Mixer", iem ? 2 : 0, P_LEVEL, true, true, false);
-    LinkToStrip("Monitor Mixer", iem ? 3 : 1, P_MUTE, true, true, false);
+    using monitor = sMonitorMixerParameters;
+    LinkToStrip(monitor::kObjectName, iem ? monitor::MONITOR_2_LEVEL : monitor::MONITOR_1_LEVEL, P_LEVEL, true, true,
+                false);
+    LinkToStrip(monitor::kObjectName, iem ? monitor::MONITOR_2_MUTE : monitor::MONITOR_1_MUTE, P_MUTE, true, true,
+                false);
     LinkToStrip("Monitor Channel Name Colour Manager", iem ? 3 : 2, P_COLOUR, false, true, false);
     LinkToStrip("Monitor Channel Name Colour Manager", iem ? 1 : 0, P_NAME, false, true, false);
     LinkToStrip("Metering Repeater", iem ? 0x30D : 0x30F, P_METER_LEFT, false, false, false, false);

@@ -1,7 +1,11 @@
 #include "model/surface/stripfxreturnchannel.h"
+#include "net/core/netmethods.h"
+#include "net/records/mixerparameters.h"
 
 
 #include <cstdio>
+
+using fxReturnMixer = sFXReturnMixerParameters;
 
 cStripFXReturnChannel::cStripFXReturnChannel(const char* name, UBYTE number, cBankSwitcherManager* manager,
                                              cStageBoxDiscoveryObjectBase* discovery)
@@ -21,23 +25,24 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
     const UWORD c = mChannelIndex;
     const UWORD p = c % 4;
     char mixer[32];
-    std::snprintf(mixer, sizeof mixer, "FX Return Mixer %02d", c / 4 + 1);
-    LinkToStrip(mixer, static_cast<UWORD>(0x80 + p), P_LEVEL, true, true, unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x84 + p), P_MAIN_ASSIGN, true, true, unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x88 + p), P_CENTRE_ASSIGN, true, true, unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x8C + p), P_MUTE, true, true, unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x330 + p), P_DCA_MUTE, false, true, unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x90 + p), P_PAN, true, true, unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x94 + p), P_PAFL, true, true, unlink);
+    std::snprintf(mixer, sizeof mixer, fxReturnMixer::kObjectNameFormat, c / 4 + 1);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kFaderBase, p), P_LEVEL, true, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kMainAssignBase, p), P_MAIN_ASSIGN, true, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kMainMonoAssignBase, p), P_CENTRE_ASSIGN, true, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kMuteBase, p), P_MUTE, true, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kDCAMutedBase, p), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kMainPanBase, p), P_PAN, true, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kListenBase, p), P_PAFL, true, true, unlink);
     const UWORD sends = static_cast<UWORD>(30 * p);
-    LinkSends(mixer, static_cast<UWORD>(0x98 + sends), static_cast<UWORD>(0x200 + sends),
-              static_cast<UWORD>(0x110 + sends), static_cast<UWORD>(0x188 + sends), static_cast<UWORD>(0x278 + sends),
+    LinkSends(mixer, ParameterIndex(fxReturnMixer::kBusAssignBase, sends),
+              ParameterIndex(fxReturnMixer::kSendLevelBase, sends), ParameterIndex(fxReturnMixer::kSendOnBase, sends),
+              ParameterIndex(fxReturnMixer::kPreFadeBase, sends), ParameterIndex(fxReturnMixer::kSendPanBase, sends),
               unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(mixer, static_cast<UWORD>(0x2F0 + 16 * p + k), static_cast<UWORD>(P_DCA_FIRST + k), true, true,
-                    unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x334 + p), P_WEDGE, true, true, unlink);
-    LinkToStrip(mixer, static_cast<UWORD>(0x338 + p), P_IEM, true, true, unlink);
+        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kDCAAssignBase, 16 * p + k),
+                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kFlagABase, p), P_WEDGE, true, true, unlink);
+    LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kFlagBBase, p), P_IEM, true, true, unlink);
     LinkToStrip("Scene safe manager", static_cast<UWORD>(0x2A8 + c), P_SAFE, true, true, unlink);
     LinkToStrip("FX Return Channel Name Colour Manager", mStripNumber, P_NAME, false, true, unlink);
     LinkToStrip("FX Return Channel Name Colour Manager", static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true,

@@ -4,12 +4,18 @@
 #include "model/surface/sendonrotariesmanager.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstdio>
 
+using inputMixer = sInputMixerParameters;
+using mixMixer = sMixMixerParameters;
+using fxReturnMixer = sFXReturnMixerParameters;
+
 namespace {
 
-constexpr char kGroupMixMixer[] = "Mix Mixer";
+constexpr const char* kGroupMixMixer = mixMixer::kObjectName;
 
 } // namespace
 
@@ -21,32 +27,32 @@ cStripGroupChannel::cStripGroupChannel(const char* name, eChannelStripType type,
     CreateMixLinks(false);
     CreateMatrixSendLinks(false);
     const UWORD m = mMixBus;
-    LinkToStrip(kGroupMixMixer, static_cast<UWORD>(0x2BC + m), P_MAIN_ASSIGN, true, true, false);
-    LinkToStrip(kGroupMixMixer, static_cast<UWORD>(0x2D0 + m), P_CENTRE_ASSIGN, true, true, false);
-    LinkToStrip(kGroupMixMixer, static_cast<UWORD>(0x2E4 + m), P_PAN, true, true, false);
+    LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kMainAssignBase, m), P_MAIN_ASSIGN, true, true, false);
+    LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kMainMonoAssignBase, m), P_CENTRE_ASSIGN, true, true, false);
+    LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kMainPanBase, m), P_PAN, true, true, false);
     for (UWORD i = 0; i < kInputs; ++i)
-        LinkToStrip("Input Mixer", static_cast<UWORD>(0x720 + 30 * i + m), static_cast<UWORD>(P_INPUT_ASSIGN + i), true,
-                    true, false);
+        LinkToStrip(inputMixer::kObjectName, ParameterIndex(inputMixer::kBusAssignBase, 30 * i + m),
+                    static_cast<UWORD>(P_INPUT_ASSIGN + i), true, true, false);
     for (UWORD k = 0; k < 8; ++k) {
         char mixer[32];
-        std::snprintf(mixer, sizeof mixer, "FX Return Mixer %02d", k / 2 + 1);
+        std::snprintf(mixer, sizeof mixer, fxReturnMixer::kObjectNameFormat, k / 2 + 1);
         const UWORD o = k % 2 ? 60 : 0;
-        LinkToStrip(mixer, static_cast<UWORD>(0x98 + o + m), static_cast<UWORD>(P_FX_RETURN_ASSIGN + 2 * k), true, true,
-                    false);
+        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kBusAssignBase, o + m),
+                    static_cast<UWORD>(P_FX_RETURN_ASSIGN + 2 * k), true, true, false);
     }
     const sMixerConfigurationSettings& c = MixerConfiguration();
     auto aux = [&](UBYTE a, bool stereo) {
         if (a >= kBuses)
             return;
-        LinkToStrip(kGroupMixMixer, static_cast<UWORD>(0x618 + 20 * m + a), static_cast<UWORD>(P_AUX_LEVEL + a), true,
-                    true, false);
-        LinkToStrip(kGroupMixMixer, static_cast<UWORD>(0x2F8 + 20 * m + a), static_cast<UWORD>(P_AUX_ON + a), true, true,
-                    false);
-        LinkToStrip(kGroupMixMixer, static_cast<UWORD>(0x488 + 20 * m + a), static_cast<UWORD>(P_AUX_PRE + a), true, true,
-                    false);
+        LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupSendLevelBase, 20 * m + a),
+                    static_cast<UWORD>(P_AUX_LEVEL + a), true, true, false);
+        LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupSendOnBase, 20 * m + a),
+                    static_cast<UWORD>(P_AUX_ON + a), true, true, false);
+        LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupPreFadeBase, 20 * m + a),
+                    static_cast<UWORD>(P_AUX_PRE + a), true, true, false);
         if (stereo)
-            LinkToStrip(kGroupMixMixer, static_cast<UWORD>(0x7A8 + 20 * m + a), static_cast<UWORD>(P_AUX_PAN + a), true,
-                        true, false);
+            LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupSendPanBase, 20 * m + a),
+                        static_cast<UWORD>(P_AUX_PAN + a), true, true, false);
     };
     for (UBYTE n = 0; n < c.mNumberOfMonoAuxes; ++n)
         aux(c.GetNumberOfMixChannel(STRIP_MONO_AUX, n), false);

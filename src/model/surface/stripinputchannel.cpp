@@ -5,12 +5,16 @@
 #include "net/core/errorreport.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/core/netmethods.h"
+#include "net/records/mixerparameters.h"
 
 #include <cstdio>
 
+using inputMixer = sInputMixerParameters;
+
 namespace {
 
-constexpr char kInputStripMixer[] = "Input Mixer";
+constexpr const char* kInputStripMixer = inputMixer::kObjectName;
 constexpr char kInputStripSafes[] = "Scene safe manager";
 constexpr char kInputStripNames[] = "Input Channel Name Colour Manager";
 constexpr char kInputStripMeters[] = "Metering Repeater";
@@ -45,22 +49,23 @@ void cStripInputChannel::UpdateStereoNumberText()
 void cStripInputChannel::CreateAssignments(bool unlink)
 {
     const UWORD ch = mChannelIndex;
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x600 + ch), P_LEVEL, true, true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x630 + ch), P_MAIN_ASSIGN, true, true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x660 + ch), P_CENTRE_ASSIGN, true, true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x690 + ch), P_MUTE, true, true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x2640 + ch), P_DCA_MUTE, false, true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x6C0 + ch), P_PAN, true, true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x6F0 + ch), P_PAFL, true, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kFaderBase, ch), P_LEVEL, true, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMainAssignBase, ch), P_MAIN_ASSIGN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMainMonoAssignBase, ch), P_CENTRE_ASSIGN, true, true,
+                unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMuteBase, ch), P_MUTE, true, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kDCAMutedBase, ch), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMainPanBase, ch), P_PAN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kListenBase, ch), P_PAFL, true, true, unlink);
     const UWORD sends = static_cast<UWORD>(ch * kNumberOfBuses);
-    LinkSends(kInputStripMixer, static_cast<UWORD>(0x720 + sends), static_cast<UWORD>(0x1800 + sends),
-              static_cast<UWORD>(0xCC0 + sends), static_cast<UWORD>(0x1260 + sends),
-              static_cast<UWORD>(0x1DA0 + sends), unlink);
+    LinkSends(kInputStripMixer, ParameterIndex(inputMixer::kBusAssignBase, sends),
+              ParameterIndex(inputMixer::kSendLevelBase, sends), ParameterIndex(inputMixer::kSendOnBase, sends),
+              ParameterIndex(inputMixer::kPreFadeBase, sends), ParameterIndex(inputMixer::kSendPanBase, sends), unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x2340 + ch * 16 + k), static_cast<UWORD>(P_DCA_FIRST + k), true,
-                    true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x2670 + ch), P_WEDGE, true, true, unlink);
-    LinkToStrip(kInputStripMixer, static_cast<UWORD>(0x26A0 + ch), P_IEM, true, true, unlink);
+        LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kDCAAssignBase, ch * 16 + k),
+                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow1Base, ch), P_WEDGE, true, true, unlink);
+    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true, unlink);
     LinkToStrip(kInputStripSafes, ch, P_SAFE, true, true, unlink);
     LinkToStrip(kInputStripNames, ch, P_NAME, false, true, unlink);
     LinkToStrip(kInputStripNames, static_cast<UWORD>(0x30 + ch), P_COLOUR, false, true, unlink);

@@ -2,6 +2,10 @@
 
 #include "model/surface/channellistener.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
+#include "net/records/mixerparameters.h"
+
+using mixMixer = sMixMixerParameters;
 
 cStripMainChannel::cStripMainChannel(const char* name, eChannelStripType type, UBYTE number,
                                      cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery,
@@ -13,7 +17,8 @@ cStripMainChannel::cStripMainChannel(const char* name, eChannelStripType type, U
     LinkToStrip("Main Channel Name Colour Manager", number, P_NAME, false, true, false);
     LinkToStrip("Main Channel Name Colour Manager", static_cast<UWORD>(3 + number), P_COLOUR, false, true, false);
     if (type == STRIP_MAIN_LR)
-        LinkToStrip("Mix Mixer", static_cast<UWORD>(0x115E + mMixBus), P_BALANCE, true, true, false);
+        LinkToStrip(mixMixer::kObjectName, ParameterIndex(mixMixer::kBalanceBase, mMixBus), P_BALANCE, true, true,
+                    false);
 }
 
 cStripMainChannel::~cStripMainChannel() = default;

@@ -2,8 +2,12 @@
 
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
+#include "net/records/mixerparameters.h"
 
 #include <algorithm>
+
+using mixMixer = sMixMixerParameters;
 
 cStripMatrixChannel::cStripMatrixChannel(const char* name, eChannelStripType type, UBYTE number,
                                          cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery,
@@ -17,10 +21,10 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, eChannelStripType typ
     mFeedingMixes = static_cast<UBYTE>(std::min<int>(feeding, kNumberOfBuses));
     const UWORD m = mMixBus;
     for (UWORD j = 0; j < mFeedingMixes; ++j) {
-        LinkToStrip("Mix Mixer", static_cast<UWORD>(0x938 + 20 * j + m), static_cast<UWORD>(P_FEED_ON_FIRST + j), true,
-                    true, false);
-        LinkToStrip("Mix Mixer", static_cast<UWORD>(0xAC8 + 20 * j + m), static_cast<UWORD>(P_FEED_PRE_FIRST + j), true,
-                    true, false);
+        LinkToStrip(mixMixer::kObjectName, ParameterIndex(mixMixer::kMatrixSendOnBase, 20 * j + m),
+                    static_cast<UWORD>(P_FEED_ON_FIRST + j), true, true, false);
+        LinkToStrip(mixMixer::kObjectName, ParameterIndex(mixMixer::kMatrixPreFadeBase, 20 * j + m),
+                    static_cast<UWORD>(P_FEED_PRE_FIRST + j), true, true, false);
     }
     const bool stereo = type == STRIP_STEREO_MATRIX;
     const char* names = stereo ? "Stereo Matrix Channel Name Colour Manager" : "Mono Matrix Channel Name Colour Manager";

@@ -9,6 +9,7 @@
 #include "model/processing/processingtesthelpers.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
+#include "net/records/mixerparameters.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -134,14 +135,14 @@ private slots:
     void directOutputFollowsFaderAndMute()
     {
         cProcessingRig rig;
-        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
         auto output = MakeDirectOutput(rig, 9); // DSP 1, slot 1
         rig.Drain();
         cDirectOutput& block = *output->GetDirectOutput();
         // The source point 2 taps equate 68 (0xE0) + slot.
         QCOMPARE(rig.X(1, kDirectOutputSource + 1), SLONG(0xE0 + 1));
-        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerFader + 9, Word(SWORDToUWORD(-2560)));
-        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerMute + 9, { 1 });
+        rig.Post(inputMixer.GetHandle(), sInputMixerParameters::kFaderBase + 9, Word(SWORDToUWORD(-2560)));
+        rig.Post(inputMixer.GetHandle(), sInputMixerParameters::kMuteBase + 9, { 1 });
         QCOMPARE(rig.Y(1, kDirectOutputLevel + 1), SLONG(0));
         rig.Post(block.GetHandle(), PARAMETER_BASE + cDirectOutput::P_FOLLOW_MUTE, { 0 });
         QCOMPARE(block.GetOutputLevel(), SWORD(-2560));
@@ -160,7 +161,7 @@ private slots:
     void preampCompensation()
     {
         cProcessingRig rig;
-        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
         auto output = MakeDirectOutput(rig, 0);
         rig.Drain();
         cDirectOutput& block = *output->GetDirectOutput();
@@ -185,14 +186,14 @@ private slots:
     {
         cProcessingRig rig;
         sIdentification identification(rig);
-        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
         const sInputConfigurationSettings* links = &identification.mIdentification->GetInputConfiguration();
         auto first = MakeDirectOutput(rig, 44, links);
         auto second = MakeDirectOutput(rig, 45, links);
         rig.Drain();
-        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 44), UWORD(2));
-        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 45), UWORD(0));
-        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerMute + 44), UWORD(2));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(sInputMixerParameters::kFaderBase + 44), UWORD(2));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(sInputMixerParameters::kFaderBase + 45), UWORD(0));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(sInputMixerParameters::kMuteBase + 44), UWORD(2));
         // Unlinking the pair moves the second channel's links to its own fader and mute.
         sInputConfigurationSettings unlinked = identification.mIdentification->GetInputConfiguration();
         unlinked.mStereoLinks[22] = 0;
@@ -201,14 +202,14 @@ private slots:
         QCOMPARE(int(identification.mIdentification->GetInputConfiguration().mStereoLinks[22]), 0);
         second->InputConfigurationChanged();
         rig.Drain();
-        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 44), UWORD(1));
-        QCOMPARE(inputMixer.GetNumberOfInformListItems(cDirectOutput::kInputMixerFader + 45), UWORD(1));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(sInputMixerParameters::kFaderBase + 44), UWORD(1));
+        QCOMPARE(inputMixer.GetNumberOfInformListItems(sInputMixerParameters::kFaderBase + 45), UWORD(1));
     }
 
     void globalSettingsReachEveryDirectOutput()
     {
         cProcessingRig rig;
-        cRecordingProbe inputMixer("Input Mixer", kInputMixerParameters, true);
+        cRecordingProbe inputMixer(sInputMixerParameters::kObjectName, kInputMixerParameters, true);
         cDirectOutputGlobal global(rig.SRAM());
         std::vector<std::unique_ptr<cDirectOutputDriver>> outputs;
         for (UBYTE channel = 0; channel < 48; ++channel)
@@ -216,8 +217,8 @@ private slots:
         rig.Drain();
         // First use: source 2, not following the fader.
         QCOMPARE(rig.X(5, kDirectOutputSource + 7), SLONG(0xE0 + 7));
-        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerMute + 47, { 0 });
-        rig.Post(inputMixer.GetHandle(), cDirectOutput::kInputMixerFader + 47, Word(SWORDToUWORD(-5120)));
+        rig.Post(inputMixer.GetHandle(), sInputMixerParameters::kMuteBase + 47, { 0 });
+        rig.Post(inputMixer.GetHandle(), sInputMixerParameters::kFaderBase + 47, Word(SWORDToUWORD(-5120)));
         QCOMPARE(outputs[47]->GetDirectOutput()->GetOutputLevel(), SWORD(0));
         cRecordingProbe page("Direct Output Page", 4);
         rig.Subscribe(global, PARAMETER_BASE + cDirectOutputGlobal::P_SOURCE, page, PARAMETER_BASE);

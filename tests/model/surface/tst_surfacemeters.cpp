@@ -5,6 +5,7 @@
 #include "net/core/registryrouter.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"

@@ -6,6 +6,7 @@
 
 #include "net/core/vxtypes.h"
 #include "net/records/valueformat.h"
+#include "net/records/mixerparameters.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -27,7 +28,7 @@ inline constexpr int kPanelHidden = 3;
 inline constexpr UBYTE kTitleBand = 32;
 inline constexpr char kSceneSafeManager[] = "Scene safe manager";
 inline constexpr char kChannelMapper[] = "Channel Mapper";
-inline constexpr char kMonitorMixer[] = "Monitor Mixer";
+inline constexpr const char* kMonitorMixer = sMonitorMixerParameters::kObjectName;
 
 // Puts `control` into a labelled component captioned `caption` that takes the control's place in
 // its parent; the control is fixed at `size`.

@@ -24,6 +24,8 @@
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_paflform.h"
+#include "net/records/mixerparameters.h"
+#include "net/core/netmethods.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -33,7 +35,7 @@ namespace {
 constexpr char kMainPAFLGains[] = "Main PAFL Gains";
 constexpr char kExtTalkToPAFL[] = "External Talk To PAFL Digital Attenuator";
 constexpr char kPFLDelayFormat[] = "%sPFL %02d Delay";
-constexpr UWORD kPFLTrim = 0x1004;
+constexpr UWORD kPFLTrim = PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM;
 constexpr UWORD kDelay = 0x1000;
 constexpr UWORD kExtTrim = 0x1000;
 constexpr UWORD kLeftGains = 0x1000;
@@ -104,7 +106,8 @@ const sSwitchRow* SwitchRows(int* count)
 {
     static const sSwitchRow kRows[] = {
         { QT_TRANSLATE_NOOP("cPAFLForm", "Additive Mode"), &Ui_cPAFLForm::mAdditiveModeLabel,
-          &Ui_cPAFLForm::mAdditiveModeSwitch, "PAFL Additive Mode Switch", "DCA Levels and Mutes", 0x1030 },
+          &Ui_cPAFLForm::mAdditiveModeSwitch, "PAFL Additive Mode Switch", sDCALevelsAndMutesParameters::kObjectName,
+          PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam },
         { QT_TRANSLATE_NOOP("cPAFLForm", "IEM Mix To Headphones"), &Ui_cPAFLForm::mIEMToHeadphonesLabel,
           &Ui_cPAFLForm::mIEMToHeadphonesSwitch, "PAFL IEM To Headphones Switch", "Channel Mapper", 0x1063 },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Mix PAFL"), &Ui_cPAFLForm::mMixFollowsMixPAFLLabel,
@@ -115,9 +118,9 @@ const sSwitchRow* SwitchRows(int* count)
         { QT_TRANSLATE_NOOP("cPAFLForm", "Sel Follows PAFL"), &Ui_cPAFLForm::mSelFollowsPAFLLabel,
           &Ui_cPAFLForm::mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch", "Bank Switcher Manager", 0x1001 },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Output AFL"), &Ui_cPAFLForm::mOutputAFLLabel, &Ui_cPAFLForm::mOutputAFLSwitch,
-          "PAFL Output AFL Switch", "DCA Levels and Mutes", 0x1036 },
+          "PAFL Output AFL Switch", sDCALevelsAndMutesParameters::kObjectName, PARAMETER_BASE + sDCALevelsAndMutesParameters::kOutputAFLParam },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Input AFL"), &Ui_cPAFLForm::mInputAFLLabel, &Ui_cPAFLForm::mInputAFLSwitch,
-          "PAFL Input AFL Switch", "DCA Levels and Mutes", 0x1035 },
+          "PAFL Input AFL Switch", sDCALevelsAndMutesParameters::kObjectName, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Disable PFL on Sel"), &Ui_cPAFLForm::mDisablePAFLonSelLabel,
           &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr, 0x205A },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Ext Ip Talk To PAFL"), &Ui_cPAFLForm::mExtIpToPAFLLabel,

@@ -14,6 +14,8 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_talkbacksourceselectform.h"
+#include "net/records/mixerparameters.h"
+#include "net/core/netmethods.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr char kTalkbackSettings[] = "Talkback Settings";
 constexpr char kTalkbackHPF[] = "Talkback Highpass Filter - Intermediate";
 constexpr char kGraphName[] = "Talkback Source HPF Graph";
 constexpr UWORD kLatching = 0x1000;
-constexpr UWORD kDimPAFL = 0x1005;
+constexpr UWORD kDimPAFL = PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK;
 constexpr UWORD kHPFIn = 0x1003;
 constexpr UWORD kHPFFrequency = 0x1007;
 constexpr UBYTE kHighPassBandType = 4;

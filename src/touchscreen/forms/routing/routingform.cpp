@@ -41,6 +41,7 @@
 #include "ui/widgets/faderwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_routingform.h"
+#include "net/records/mixerparameters.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -677,7 +678,7 @@ void cRoutingForm::LinkDCAZero(UBYTE flag)
         const int index = int(mSelectedChannel->GetChannelStripNumber());
         if (index < 0 || index >= kNumberOfDCAs)
             return;
-        mLinkedDCAZero = DiscoveredNamePrefix() + "DCA Levels and Mutes";
+        mLinkedDCAZero = DiscoveredNamePrefix() + sDCALevelsAndMutesParameters::kObjectName;
         mLinkedDCAZeroParameter = UWORD(kDCAZeroBase + index);
     } else if (mLinkedDCAZero.empty()) {
         return;
