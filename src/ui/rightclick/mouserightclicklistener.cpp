@@ -24,7 +24,9 @@ void cMouseRightClickListener::SetMenuRunner(tMenuRunner runner)
     if (runner)
         mRunner = std::move(runner);
     else
-        mRunner = [](QMenu& menu) { menu.exec(QCursor::pos()); };
+        // Popped up, not run in a loop of its own: the GUI thread goes on while the menu is open
+        // and a chosen entry acts from its own signal.
+        mRunner = [](QMenu& menu) { menu.popup(QCursor::pos()); };
 }
 
 bool cMouseRightClickListener::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,6 @@
 // The event filter that gives a control its right-click menu: a right press or right double click
-// clears the menu, lets every functionality add its entries (a separator after each), runs the menu
-// at the cursor and eats the event; every other press reaches the control as before.
+// clears the menu, lets every functionality add its entries (a separator after each), pops the menu
+// up at the cursor and eats the event; every other press reaches the control as before.
 //
 // GUI thread only. The functionalities are not owned (their host owns them and the listener).
 #pragma once
@@ -16,7 +16,7 @@ class cMouseRightClickListener : public QObject
 {
     Q_OBJECT
 public:
-    // How the filled menu is run; the default pops it up at the cursor and waits for it.
+    // How the filled menu is run; the default pops it up at the cursor and returns at once.
     using tMenuRunner = std::function<void(QMenu&)>;
 
     explicit cMouseRightClickListener(QObject* parent = nullptr);

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_rightclickmenus {
 
@@ -141,6 +142,36 @@ private slots:
     }
 
     // A DCA's Sel button: the italic, disabled title, then the channel's three entries.
+    // The program's own runner pops the menu up and returns: the press is handled and the GUI
+    // thread goes on while the menu is open; a chosen entry acts from the menu's signal.
+    void theMenuOpensWithoutHoldingUpThePress()
+    {
+        sMenuFixture f;
+        f.Build(COPY_PASTE_RESET_TARGET_CHANNEL, QStringLiteral("Channel"), false);
+        f.mListener->SetMenuRunner({});
+        f.Show({ STRIP_INPUT, 2 });
+        f.mControl.show();
+        bool pressReturned = false;
+        bool ranInsideThePress = false;
+        QMenu& menu = f.mListener->GetMenu();
+        QTimer::singleShot(0, &menu, [&] {
+            if (!pressReturned) {
+                ranInsideThePress = true;
+                menu.close();
+            }
+        });
+        f.RightClick();
+        pressReturned = true;
+        QVERIFY(!ranInsideThePress);
+        QVERIFY(menu.isVisible());
+        QAction* copy = ActionOf(menu, QStringLiteral("Copy Channel"));
+        QVERIFY(copy != nullptr);
+        copy->trigger();
+        menu.close();
+        f.Drain();
+        QVERIFY(f.mManager.Count(0x1000) > 0);
+    }
+
     void dcaSelButtonMenu()
     {
         sMenuFixture f;
