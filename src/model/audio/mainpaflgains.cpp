@@ -57,10 +57,8 @@ void cMainPAFLGains::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < 2) {
-        VX_REPORT_ERROR("%s: gain message 0x%X of %u bytes dropped", mObjectName, method, message.GetLength());
+    if (!CheckParameterPayload(mObjectName, message, kGainRange))
         return;
-    }
     SetGain(static_cast<UBYTE>(method - PARAMETER_BASE), message.GetUWORD(0));
     InformListMembers(message);
 }

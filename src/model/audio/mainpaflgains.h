@@ -9,6 +9,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ class cMainPAFLGains : public cNetObject
 public:
     static constexpr char kObjectName[] = "Main PAFL Gains";
     static constexpr UWORD kNumberOfParameters = 6;
+    // What a gain accepts: off up to 0 dB, the top of its controls (clamped).
+    static constexpr sParameterRange kGainRange = sParameterRange::ClampedWord(0, 0x8000);
     static constexpr UBYTE kNumberOfMains = 3;
     static constexpr UWORD kStartMarker = 0xCBCB;
     static constexpr UWORD kEndMarker = 0xBEBE;

@@ -161,6 +161,9 @@ private slots:
                                           << QStringLiteral("value 36864 for parameter 0x1004 outside 26624 to 32768; set to 32768");
         QTest::newRow("monitor mute 5") << monitor << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("00")
                                         << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
+        QTest::newRow("main PAFL gain") << QByteArray("Main PAFL Gains") << 0x1001 << QByteArray("ffff") << QByteArray("8000")
+                                        << QByteArray("7000")
+                                        << QStringLiteral("value 65535 for parameter 0x1001 outside 0 to 32768; set to 32768");
         // Processing blocks.
         QTest::newRow("gate threshold") << QByteArray("Gate, Input Channel 02") << 0x1000 << QByteArray("ffff")
                                         << QByteArray("8c00") << QByteArray("7000")
