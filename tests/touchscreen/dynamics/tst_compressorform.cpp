@@ -183,6 +183,27 @@ private slots:
         QVERIFY(Shown(page, w.mCompGraph));
     }
 
+    // The type of the selected channel's compressor (a recall, another editor, a channel select)
+    // chooses the view as the user's own pick does.
+    void TheCompressorsTypeChoosesTheView()
+    {
+        sPage page;
+        const sCompressorFormWidgets& w = page.mPage->GetWidgets();
+        page.Select(page.Input(2));
+        page.Hold();
+        page.mCompressor.Send(0x1008, { 4 });
+        page.Settle();
+        QCOMPARE(w.mTypeList->GetSelectedIndex(), 4);
+        QVERIFY(Shown(page, w.m16TBackground));
+        QVERIFY(!Shown(page, w.mCompGraph));
+        page.mCompressor.Send(0x1008, { 2 });
+        page.Settle();
+        QCOMPARE(w.mTypeList->GetSelectedIndex(), 2);
+        QVERIFY(Shown(page, w.mSlowOptoPanel));
+        QVERIFY(!Shown(page, w.m16TBackground));
+        QVERIFY(page.mPage->IsSideChainPanelShown());
+    }
+
     void NetworkObjectSelectsTheType()
     {
         sPage page;
