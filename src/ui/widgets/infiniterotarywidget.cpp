@@ -24,7 +24,14 @@ cInfiniteRotaryWidget::cInfiniteRotaryWidget(QWidget* parent)
     Initialise();
 }
 
-cInfiniteRotaryWidget::~cInfiniteRotaryWidget() = default;
+cInfiniteRotaryWidget::~cInfiniteRotaryWidget()
+{
+    // A delta driver is a child of its knob, so QObject would delete it only after this knob's
+    // members are gone. A step count the pump delivered in between would turn a half-destroyed
+    // knob. Deleting the drivers here unregisters their network objects (under the registry lock,
+    // so after any delivery in progress) while the knob is still whole.
+    qDeleteAll(findChildren<cInfiniteDeltaDriverQObject*>(Qt::FindDirectChildrenOnly));
+}
 
 void cInfiniteRotaryWidget::Initialise()
 {

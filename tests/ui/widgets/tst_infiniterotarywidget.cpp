@@ -7,6 +7,7 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <vector>
@@ -226,6 +227,32 @@ private slots:
         QCOMPARE(rotary.GetAngle(), 350);
         QCOMPARE(listener.mSteps, std::vector<short>({ -5 }));
         delete driver;
+    }
+
+    // A step count that reaches the driver while its knob is being destroyed never finds a
+    // half-destroyed knob: the driver and its network object go before the knob's own members.
+    void StepsWhileTheKnobIsDestroyed()
+    {
+        vxtest::cTestRuntime runtime;
+        sDelayRecord record;
+        auto* rotary = new cInfiniteRotaryWidget(&record.mImages, true);
+        // Deleted among the knob's children, before the driver (made after it): it delivers a
+        // step count to the driver's network object at that point.
+        auto* earlierChild = new QObject(rotary);
+        auto* driver = new cInfiniteDeltaDriverQObject(rotary, "Delay Left Time Rotary", nullptr);
+        const UWORD handle = driver->GetAudioObject()->GetHandle();
+        QPointer<cInfiniteDeltaDriverQObject> watchedDriver(driver);
+        bool delivered = false;
+        bool driverWasGone = false;
+        QObject::connect(earlierChild, &QObject::destroyed, [&] {
+            driverWasGone = watchedDriver.isNull();
+            runtime.Post(vxtest::MakeMessage(handle, 0x1000, { 0x00, 0x05 }));
+            runtime.Drain();
+            delivered = true;
+        });
+        delete rotary;
+        QVERIFY(delivered);
+        QVERIFY(driverWasGone);
     }
 
     void WithoutRecord()
