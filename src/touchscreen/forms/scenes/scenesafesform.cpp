@@ -9,8 +9,10 @@
 #include "touchscreen/forms/scenes/scenesafestableitemdelegate.h"
 #include "touchscreen/forms/scenes/scenesafestablemodel.h"
 #include "ui/constants/styles.h"
+#include "ui/constants/popupbuttons.h"
 #include "ui/constants/uitranslators.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/framework/popupmessage.h"
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -27,6 +29,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QSpacerItem>
+#include <QTimer>
 #include <atomic>
 #include <utility>
 
@@ -112,6 +115,14 @@ cSceneSafesForm::cSceneSafesForm(const char* netObjectName, const char* sourceNa
     CreateUI(displayMode);
     mTableModel->SetSourceObject(mSourceName.toLatin1().constData(), false);
     mUi->mSafesTableBorder->installEventFilter(this);
+    mFilterLoadTimer = new QTimer(this);
+    mFilterLoadTimer->setSingleShot(true);
+    mFilterLoadTimer->setInterval(kDefaultFilterLoadTimeoutMs);
+    connect(mFilterLoadTimer, &QTimer::timeout, this, &cSceneSafesForm::FilterLoadTimedOut);
+    mLoadFailedPopup = new cPopupMessage(this, tr("Recall Filter"),
+                                         tr("The recall filter of the scene could not be loaded:\n"
+                                            "the console's scene store does not answer."),
+                                         BUTTONS_OK, 0, true, true);
     SetPatchIntermediate(sScenePageServices::FromHolder().mPatches);
 }
 
@@ -391,11 +402,19 @@ void cSceneSafesForm::SetRecallFilterPatch(UWORD scene)
 {
     if (mPatches != nullptr && mPatches->IsBusy()) {
         // Held back: the intermediate would drop the load and edits would reach the old scene.
+        // Close stays reachable however long the wait lasts.
         mPendingScene = scene;
         mUi->mSafesTableBorder->setEnabled(false);
+        mUi->mCloseButton->setVisible(true);
+        mFilterLoadTimer->start();
         return;
     }
     LoadRecallFilter(scene);
+}
+
+void cSceneSafesForm::SetFilterLoadTimeout(int milliseconds)
+{
+    mFilterLoadTimer->setInterval(milliseconds);
 }
 
 void cSceneSafesForm::PatchesIdle()
@@ -406,9 +425,27 @@ void cSceneSafesForm::PatchesIdle()
     LoadRecallFilter(scene);
 }
 
+void cSceneSafesForm::FilterLoadTimedOut()
+{
+    if (mPendingScene < 0)
+        return;
+    VX_REPORT_ERROR("Recall filter of patch %d not loaded - the patch intermediate stayed busy", mPendingScene);
+    // The table stays blocked: it still shows the filter of the scene shown before.
+    mPendingScene = -1;
+    mLoadFailedPopup->Display();
+}
+
+void cSceneSafesForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
+{
+    Q_UNUSED(result);
+    if (popup == mLoadFailedPopup)
+        emit RequestToClose();
+}
+
 void cSceneSafesForm::LoadRecallFilter(UWORD scene)
 {
     mPendingScene = -1;
+    mFilterLoadTimer->stop();
     mUi->mSafesTableBorder->setEnabled(true);
     QString name;
     if (mPatches != nullptr) {

@@ -5,8 +5,10 @@
 // the page's safes object. Each kind's button carries an icon shown while any of its flags is set.
 //
 // Loading a scene's filter waits while the patch intermediate is busy (it would drop the request
-// and the edits would land in the scene shown before): the table and the Others panel are blocked
-// and the old title stays until the load has been sent.
+// and the edits would land in the scene shown before): the table and the Others panel are blocked,
+// Close is shown and the old title stays until the load has been sent. A patch manager that never
+// answers would leave the page blocked for good, so the wait has a time limit: then the load is
+// given up with a report and a message, the page stays blocked, and the message's OK closes it.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -24,10 +26,12 @@ class Ui_cSceneSafesForm;
 class cChannelMapperBase;
 class cImageWidget;
 class cPatchIntermediate;
+class cPopupMessage;
 class cRadioButtonContainer;
 class cSceneSafesTableModel;
 class cSwitchWidget;
 class QGridLayout;
+class QTimer;
 
 class cSceneSafesForm : public cFormBase
 {
@@ -40,6 +44,7 @@ public:
         RECALL_FILTER_DISPLAY_MODE = 1,
     };
     static constexpr UWORD kPatchbayMethod = 0x1440;
+    static constexpr int kDefaultFilterLoadTimeoutMs = 30000;
 
     // The channel mapper every page's model asks for the sources of inputs and mixes (not owned;
     // the program sets it once before pages are made; none: no Preamp cells).
@@ -61,10 +66,13 @@ public:
     void SetRecallFilterPatch(UWORD scene);
     // The intermediate that loads the filters (the UI manager holder's unless set).
     void SetPatchIntermediate(cPatchIntermediate* patches);
+    // How long a filter load waits for the patch intermediate to become idle.
+    void SetFilterLoadTimeout(int milliseconds);
     // The parameter method of a bank's strip-assign flag; 0 with a report for another bank.
     static UWORD GetSceneSafeNetObjectParameterForBank(eBank bank);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void ActionPopupResult(cPopupMessage* popup, eMessageResult result) override;
 
     eDisplayMode GetDisplayMode() const { return mDisplayMode; }
     const QString& GetSafesNetObjectName() const { return mSafesNetObjectName; }
@@ -77,6 +85,7 @@ public:
     // The row icon of a label switch (none for "All").
     cImageWidget* GetSafeIcon(cSwitchWidget* label) const;
     bool IsFilterLoadPending() const { return mPendingScene >= 0; }
+    cPopupMessage* GetLoadFailedPopup() const { return mLoadFailedPopup; }
 
 signals:
     void RequestToClose();
@@ -109,6 +118,7 @@ private:
     void TypeChanged(int kind);
     void PatchesIdle();
     void LoadRecallFilter(UWORD scene);
+    void FilterLoadTimedOut();
 
     std::unique_ptr<Ui_cSceneSafesForm> mUi;
     eDisplayMode mDisplayMode;
@@ -127,4 +137,6 @@ private:
     QImage mSafeIconImage;
     // The scene whose filter waits for the patch intermediate to become idle; -1 none.
     int mPendingScene = -1;
+    QTimer* mFilterLoadTimer = nullptr;
+    cPopupMessage* mLoadFailedPopup = nullptr;
 };

@@ -7,12 +7,14 @@
 #include "touchscreen/forms/scenes/scenesafesform.h"
 #include "touchscreen/forms/scenes/scenesafestablemodel.h"
 #include "touchscreen/forms/scenes/scenesafestesthelpers.h"
+#include "ui/framework/popupmessage.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/tableview.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_scenesafesform.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_scenesafesform {
@@ -200,6 +202,38 @@ private slots:
         QTRY_COMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), (QList<UWORD> { 7, 9 }));
         QVERIFY(ui.mSafesTableBorder->isEnabled());
         QCOMPARE(ui.mMainPanel->GetTitle(), QStringLiteral("Recall Filter - "));
+    }
+
+    // A patch manager that never answers: the held-back load gives up after the time limit with a
+    // message, nothing is sent later, the table stays blocked and Close leaves the page.
+    void recallFilterLoadGivesUpWhenNeverIdle()
+    {
+        cSafesRig rig(2);
+        rig.AnnounceName(9, "Bridge");
+        sSafesPage page(rig, cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE);
+        const Ui_cSceneSafesForm& ui = page.Ui();
+        QSignalSpy closing(page.mPage, &cSceneSafesForm::RequestToClose);
+        page.mPage->SetFilterLoadTimeout(20);
+        QVERIFY(rig.mPatches->StorePatch(3));
+        rig.Drain();
+        page.mPage->SetRecallFilterPatch(9);
+        QVERIFY(page.mPage->IsFilterLoadPending());
+        QVERIFY(!ui.mCloseButton->isHidden());
+        QVERIFY(!ui.mSafesTableBorder->isEnabled());
+        QVERIFY(!page.mPage->GetLoadFailedPopup()->IsDisplayed());
+
+        QTRY_VERIFY(page.mPage->GetLoadFailedPopup()->IsDisplayed());
+        QVERIFY(!page.mPage->IsFilterLoadPending());
+        QVERIFY(!ui.mSafesTableBorder->isEnabled());
+        QCOMPARE(ui.mMainPanel->GetTitle(), QStringLiteral("Global Scene Safes"));
+        page.mPage->GetLoadFailedPopup()->ReportPositiveAction();
+        QCOMPARE(closing.count(), 1);
+
+        // A late answer does not load the filter given up.
+        rig.Answer();
+        rig.Drain();
+        QVERIFY(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER).isEmpty());
+        QVERIFY(!page.mPage->IsFilterLoadPending());
     }
 
     void borderResizeSizesTableAndPanel()
