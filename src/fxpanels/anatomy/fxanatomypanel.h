@@ -3,11 +3,19 @@
 // controls in binding order with the slot each is bound to. A panel class makes its header and
 // controls in CreateWidgets (AddControl in binding order), places them in LayoutWidgets and then
 // calls BindControls, which binds every control to its slot (cFXPanelAnatomy::BindControl).
+// The plate carries the name of each control's parameter beside the control, as a printed legend:
+// below it where the plate is free there, else above, left or right of it; a control with no free
+// place nearby, on a backdrop widget, stacked with other controls (shown in turn by mode) or in a
+// component with a label of its own gets none.
 #pragma once
 
 #include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
 #include <vector>
 
 class cFXAnatomyPanel : public cFXControlUnitBase
@@ -41,6 +49,18 @@ public:
     cUserControlDriverWrapper* GetDriver(UWORD slot) const;
     const std::vector<sBoundControl>& GetBoundControls() const { return mControls; }
 
+    struct sPlateLabel
+    {
+        UWORD mSlot = 0;
+        QString mText;
+        QRect mRect;
+    };
+    // Prints the legends of the loaded program's parameters on the plate (after BindControls, and
+    // again when the unit's program changed within the panel's type).
+    void PrintPlateLabels();
+    const QList<sPlateLabel>& GetPlateLabels() const { return mPlateLabels; }
+    void SetBackgroundImage(const QImage& image) override;
+
 protected:
     void CreateHeader(const sFontAndColour* nameStyle, const sFontAndColour* scrollerStyle);
     // Registers a control for binding (in call order) and returns it: with the driver's
@@ -67,4 +87,8 @@ protected:
 
     sFXPanelHeader mHeader;
     std::vector<sBoundControl> mControls;
+
+private:
+    QImage mPlainBackground;
+    QList<sPlateLabel> mPlateLabels;
 };

@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
+#include "fxpanels/anatomy/fxanatomypanel.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxlibraryform.h"
 #include "fxpanels/page/fxpanelfactory.h"
@@ -360,6 +361,9 @@ void cFXForm::RebuildFrontPanel(cFXUnit* unit, int n)
     cRegistryLocker lock;
     if (unit->GetFXTypeId() == panel->GetFXType()) {
         panel->ProgTypeChanged();
+        // The plate's legends name the new program's parameters.
+        if (auto* anatomy = dynamic_cast<cFXAnatomyPanel*>(panel))
+            anatomy->PrintPlateLabels();
         return;
     }
     ReplaceFrontPanel(n);

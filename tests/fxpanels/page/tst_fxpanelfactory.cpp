@@ -1,6 +1,8 @@
 // The FX panel factory: the panel class of every FX type of the record (0 to 33) and of types
 // beyond it, the generic test panel for types without a panel of their own, and the "Parameters"
-// blocker on every panel but the empty rack's; each panel leaves the registry clean.
+// blocker on every panel but the empty rack's; each panel leaves the registry clean. The legends the
+// panels print on their plates: one for every control of the loaded program, on free plate.
+#include "fxpanels/anatomy/fxanatomypanel.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxpanelfactory.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
@@ -9,9 +11,11 @@
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui/controls/usercontrol.h"
 #include "ui/framework/permissionblockingwidget.h"
 
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace tst_fxpanelfactory {
@@ -75,6 +79,66 @@ private slots:
         vxtest::cReportCapture reports;
         panel.reset();
         QCOMPARE(reports.CountErrors(QStringLiteral("should have been unregistered")), 0);
+    }
+
+    // Every control on a plate with a parameter of the loaded program has its legend beside it,
+    // printed, on the plate, touching no other widget and no other legend.
+    void everyControlCarriesItsLegend()
+    {
+        int printed = 0;
+        for (UWORD program = 0; program < kNumberOfFXProgramTypes; ++program) {
+            fxpaneltest::sRackFixture rack;
+            rack.LoadProgram(program);
+            std::unique_ptr<cFXControlUnitBase> panel(
+                CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+            auto* anatomy = dynamic_cast<cFXAnatomyPanel*>(panel.get());
+            if (!anatomy)
+                continue;
+            const QString what = QStringLiteral("program %1 (%2)").arg(program).arg(anatomy->metaObject()->className());
+            const QList<cFXAnatomyPanel::sPlateLabel> labels = anatomy->GetPlateLabels();
+            const QImage plate = anatomy->GetBackgroundPixmap().toImage();
+            QList<QRect> widgets;
+            for (const QWidget* child : anatomy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->width() * child->height() < plate.width() * plate.height() / 2)
+                    widgets << child->geometry();
+            QStringList missing;
+            for (const cFXAnatomyPanel::sBoundControl& bound : anatomy->GetBoundControls()) {
+                if (bound.mControl->parentWidget() != anatomy || bound.mControl->isHidden()
+                    || cFXProgramDefine::GetParameter(program, bound.mSlot).IsEmpty())
+                    continue;
+                // Not on the plate: on a backdrop widget.
+                const QRect area = bound.mControl->geometry();
+                if (std::any_of(widgets.begin(), widgets.end(), [&](const QRect& r) { return r != area && r.contains(area); }))
+                    continue;
+                // Stacked with another control: shown in turn, named by the panel.
+                const auto& bounds = anatomy->GetBoundControls();
+                if (std::any_of(bounds.begin(), bounds.end(), [&](const auto& other) {
+                        return other.mControl != bound.mControl && other.mControl->parentWidget() == anatomy
+                               && other.mControl->geometry().intersects(area);
+                    }))
+                    continue;
+                const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == bound.mSlot; });
+                if (!labelled)
+                    missing << QString::number(bound.mSlot);
+            }
+            QVERIFY2(missing.isEmpty(), qPrintable(what + QStringLiteral(": no legend for slots ") + missing.join(QLatin1Char(','))));
+            for (int i = 0; i < labels.size(); ++i) {
+                const auto& label = labels[i];
+                const QString where = what + QStringLiteral(" slot %1 \"%2\"").arg(label.mSlot).arg(label.mText);
+                QVERIFY2(!label.mText.isEmpty() && plate.rect().contains(label.mRect), qPrintable(where));
+                for (const QRect& widget : widgets)
+                    QVERIFY2(!widget.intersects(label.mRect), qPrintable(where));
+                for (int j = i + 1; j < labels.size(); ++j)
+                    QVERIFY2(!labels[j].mRect.intersects(label.mRect), qPrintable(where));
+                int ink = 0;
+                for (int y = label.mRect.top(); y <= label.mRect.bottom(); ++y)
+                    for (int x = label.mRect.left(); x <= label.mRect.right(); ++x)
+                        ink += qGray(plate.pixel(x, y)) > 150 ? 1 : 0;
+                QVERIFY2(ink > 10, qPrintable(where));
+                ++printed;
+            }
+        }
+        QVERIFY(printed > 50);
     }
 
     void unitsRecordChoosesThePanel()
