@@ -1,6 +1,7 @@
 #include "console/show/paflsettingsarchiverrestorer.h"
 
 #include "console/show/heldfile.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/records/mixerparameters.h"
@@ -54,7 +55,7 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
         LinkToModel(mainGains, static_cast<UWORD>(0x1000 + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
         LinkToModel(mainGains, static_cast<UWORD>(0x1003 + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
     }
-    LinkToModel(PrefixedName("Channel Selector"), 0x205A, M_DISABLE_PFL_ON_SEL);
+    LinkToModel(PrefixedName(sChannelSelectorParameters::kObjectName), sChannelSelectorParameters::kPFLOnSelectDisabled, M_DISABLE_PFL_ON_SEL);
 }
 
 cPAFLSettingsArchiverRestorer::~cPAFLSettingsArchiverRestorer() = default;

@@ -6,13 +6,14 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/records/mixerconfigurationsettings.h"
 
 class cPAFLSettingsRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kChannelSelectorName[] = "Channel Selector";
-    static constexpr UWORD kDisablePFLOnSelectMethod = 0x205A;
+    static constexpr const char* kChannelSelectorName = sChannelSelectorParameters::kObjectName;
+    static constexpr UWORD kDisablePFLOnSelectMethod = sChannelSelectorParameters::kPFLOnSelectDisabled;
     static constexpr char kTalkAttenuatorName[] = "External Talk To PAFL Digital Attenuator";
     static constexpr char kDelayFormat[] = "PFL %02d Delay";
     static constexpr char kMainGainsName[] = "Main PAFL Gains";

@@ -7,6 +7,7 @@
 #include "editor/surfacesim/processingsimsurfacevisibilityactuator.h"
 #include "editor/surfacesim/simstripleddriver.h"
 #include "editor/surfacesim/surfacesimnames.h"
+#include "model/selection/channelselectorparameters.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "net/core/registryrouter.h"
@@ -546,23 +547,24 @@ void cProcessingSimForm::LinkControls()
 {
     Ui::cProcessingSimForm& ui = *mUi;
     const std::string prefix = surfacesim::LocalPrefix();
-    const std::string selectorName = prefix + "Channel Selector";
+    using cs = sChannelSelectorParameters;
+    const std::string selectorName = prefix + cs::kObjectName;
     const char* selector = selectorName.c_str();
     // The surface model's objects carry the editor's empty prefix.
     const auto surface = [](const char* format, const char* word = "") { return surfacesim::Format(format, "", word); };
 
     AddProcessingSurfaceLink(surface("%sControl Surface Pad Switch"), "Control Surface Sim Pad Switch");
-    mPolarityWrapper->Link(selector, 0x1FFC, 0, 1);
-    AddProcessingLink(selector, 0x1FFF, "Control Surface Sim Gain Select Switch", kProcessingState, true, 0);
+    mPolarityWrapper->Link(selector, cs::kPolarity, 0, 1);
+    AddProcessingLink(selector, cs::kTrimSelect, "Control Surface Sim Gain Select Switch", kProcessingState, true, 0);
     AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "HPF"), "Control Surface Sim HPF In Switch");
-    AddProcessingLink(selector, 0x1FF6, "Control Surface Sim HPF Select Switch", kProcessingState, true, 0);
+    AddProcessingLink(selector, cs::kHPFSelectSwitch, "Control Surface Sim HPF Select Switch", kProcessingState, true, 0);
     AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "Gate"), "Control Surface Sim Gate In Switch");
-    AddProcessingLink(selector, 0x200D, "Control Surface Sim Gate Select Switch", kProcessingState, true, 0);
+    AddProcessingLink(selector, cs::kGateSelectSwitch, "Control Surface Sim Gate Select Switch", kProcessingState, true, 0);
     AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "PEQ"), "Control Surface Sim PEQ In Switch");
-    AddProcessingLink(selector, 0x2022, "Control Surface Sim PEQ Select Switch", kProcessingState, true, 0);
+    AddProcessingLink(selector, cs::kPEQSelectSwitch, "Control Surface Sim PEQ Select Switch", kProcessingState, true, 0);
     AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "Compressor"), "Control Surface Sim Compressor In Switch");
-    AddProcessingLink(selector, 0x2032, "Control Surface Sim Compressor Select Switch", kProcessingState, true, 0);
-    AddProcessingLink(selector, 0x2036, "Control Surface Sim Routing Select Switch", kProcessingState, true, 0);
+    AddProcessingLink(selector, cs::kCompSelectSwitch, "Control Surface Sim Compressor Select Switch", kProcessingState, true, 0);
+    AddProcessingLink(selector, cs::kRoutingSelectSwitch, "Control Surface Sim Routing Select Switch", kProcessingState, true, 0);
     AddProcessingSurfaceLink(surface("%sControl Surface 48V LED"), "Control Surface Sim 48V LED");
     AddProcessingSurfaceLink(surface("%sControl Surface DeAtten Peak LED"), "Control Surface Sim DeAtten Peak LED");
     AddProcessingSurfaceLink(surface("%sControl Surface Trim LED"), "Control Surface Sim Trim LED");
@@ -595,7 +597,7 @@ void cProcessingSimForm::LinkControls()
     rotaryWithRange(surfacesim::Format("%s%s - Child %02d", "", compressor.c_str(), 2), "Control Surface Sim Comp Gain Rotary");
     AddProcessingSurfaceLink(surface("%sControl Surface Comp Threshold Rotary"), "Control Surface Sim Comp Threshold Rotary");
     ui.mCompressorGainReductionMeter->LinkToMeteringRepeater(5104, 0);
-    AddProcessingLink(selector, 0x2030, "Control Surface Sim Processing Sim Form Comp GR Meter", kProcessingMeterStateMethod, false, 1);
+    AddProcessingLink(selector, cs::kCompIn, "Control Surface Sim Processing Sim Form Comp GR Meter", kProcessingMeterStateMethod, false, 1);
     ui.mCompressorOutputMeter->LinkToMeteringRepeater(5107, 5108, 0, false);
     ui.mMainMeterLeft->LinkToMeteringRepeater(4877, 0);
     ui.mMainMeterRight->LinkToMeteringRepeater(4878, 0);
@@ -604,12 +606,12 @@ void cProcessingSimForm::LinkControls()
     mLEDDrivers[LED_MAIN_PEAK_LEFT]->Link(surface("%sControl Surface PAFL Left Peak LED").c_str(), kProcessingState, 0);
     mLEDDrivers[LED_MAIN_PEAK_RIGHT]->Link(surface("%sControl Surface PAFL Right Peak LED").c_str(), kProcessingState, 0);
     mLEDDrivers[LED_MAIN_PEAK_MONO]->Link(surface("%sControl Surface PAFL Mono Peak LED").c_str(), kProcessingState, 0);
-    AddProcessingLink(selector, 0x2023, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE, false, 1);
-    AddProcessingLink(selector, 0x2024, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
-    AddProcessingLink(selector, 0x2058, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);
+    AddProcessingLink(selector, cs::kPEQLowBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE, false, 1);
+    AddProcessingLink(selector, cs::kPEQHighBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
+    AddProcessingLink(selector, cs::kChannelSelect, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);
     const std::string lite = prefix + "Control Surface Channel Selector Lite";
     AddProcessingLink(lite.c_str(), 0x1008, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
-    mSwitchWrappers[SW_GEQ_IN]->Link(selector, 0x2053, 0, 1);
+    mSwitchWrappers[SW_GEQ_IN]->Link(selector, cs::kGEQIn, 0, 1);
 }
 
 UWORD cProcessingSimForm::MonoMainMeterPoint() const

@@ -2,6 +2,7 @@
 
 #include "console/channels/channel.h"
 #include "editor/surfacesim/surfacesimnames.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "ui/constants/graphicstypes.h"
@@ -13,11 +14,11 @@
 
 namespace {
 
-constexpr UWORD kGEQFirstBandMethod = 0x2037;
-constexpr UWORD kGEQInMethod = 0x2053;
-constexpr UWORD kGEQTypeMethod = 0x2054;
-constexpr UWORD kGEQFilterDataMethod = 0x2056;
-constexpr UWORD kGEQRedrawMethod = 0x2057;
+constexpr UWORD kGEQFirstBandMethod = sChannelSelectorParameters::kGEQFirstBand;
+constexpr UWORD kGEQInMethod = sChannelSelectorParameters::kGEQIn;
+constexpr UWORD kGEQTypeMethod = sChannelSelectorParameters::kGEQType;
+constexpr UWORD kGEQFilterDataMethod = sChannelSelectorParameters::kGEQCurve;
+constexpr UWORD kGEQRedrawMethod = sChannelSelectorParameters::kGEQTrigger;
 constexpr UWORD kGEQAnalyserPoint = 0x136D;
 constexpr UWORD kGEQLeftMeterPoint = 5111;
 constexpr UWORD kGEQRightMeterPoint = 5112;
@@ -59,7 +60,7 @@ cProcessingSimGEQForm::~cProcessingSimGEQForm()
 
 void cProcessingSimGEQForm::Link()
 {
-    const std::string selector = surfacesim::LocalPrefix() + "Channel Selector";
+    const std::string selector = surfacesim::LocalPrefix() + sChannelSelectorParameters::kObjectName;
     const char* source = selector.c_str();
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
         AddParameterLinkingCommand(source, UWORD(kGEQFirstBandMethod + band),

@@ -20,10 +20,12 @@ struct cChannelSelector::sFamily
 
 namespace {
 
+using cs = sChannelSelectorParameters;
+
 constexpr UBYTE kRangeWidth = 5;
 constexpr UBYTE kPEQWidths = 0;
-constexpr UWORD kPEQLowBandOption = 0x2023;
-constexpr UWORD kPEQHighBandOption = 0x2024;
+constexpr UWORD kPEQLowBandOption = cs::kPEQLowBandType;
+constexpr UWORD kPEQHighBandOption = cs::kPEQHighBandType;
 constexpr SLONG kFlatCurve[5] = { 1048576, -1462576, 426621, 1462576, -426621 };
 constexpr UWORD kPEQRangeLower[4] = { 10699, 14420, 32098, 41314 };
 constexpr UWORD kPEQRangeUpper[4] = { 26007, 36707, 54709, 56622 };
@@ -34,75 +36,86 @@ using sFamily = cChannelSelector::sFamily;
 
 // Inputs / FX returns / mixes -> selected parameter.
 constexpr sFamily kFamilies[] = {
-    { { 0x1000, 0, 0 }, 0x1FF4, 2, 1 },           // HPF frequency
-    { { 0x1030, 0, 0 }, 0x1FF5, 1, 1 },           // HPF in
-    { { 0x1060, 0, 0 }, 0x1FF7, 1, 1 },           // HPF 0x1003
-    { { 0x1090, 0, 0x205D }, 0x1FF8, 2, 1 },      // preamp gain
-    { { 0x10C0, 0, 0x2071 }, 0x1FFA, 1, 1 },      // phantom power
-    { { 0x10F0, 0, 0x2085 }, 0x1FF9, 2, 1 },      // trim
-    { { 0x1120, 0, 0x2099 }, 0x1FFC, 1, 1 },      // polarity
-    { { 0x1150, 0, 0x20AD }, 0x1FFB, 1, 1 },      // pad
-    { { 0x1180, 0, 0 }, 0x2003, 2, 1 },           // gate side-chain filter
-    { { 0x11B0, 0, 0 }, 0x2004, 2, 1 },
-    { { 0x11E0, 0, 0 }, 0x2005, 2, 1 },           // gate
-    { { 0x1210, 0, 0 }, 0x2006, 2, 1 },
-    { { 0x1240, 0, 0 }, 0x2007, 2, 1 },           // gate threshold
-    { { 0x1270, 0, 0 }, 0x2008, 2, 1 },
-    { { 0x12A0, 0, 0 }, 0x2009, 2, 1 },
-    { { 0x12D0, 0, 0 }, 0x200A, 1, 1 },           // gate side-chain filter in
-    { { 0x1300, 0, 0 }, 0x200C, 1, 1 },           // gate in
-    { { 0x1330, 0, 0x20C1 }, 0x200E, 1, 1 },      // insert
-    { { 0x1360, 0, 0x20D5 }, 0x200F, 1, 1 },
-    { { 0x1390, 0, 0x20E9 }, 0x2010, 1, 1 },
-    { { 0x13C0, 0x16F0, 0x1778 }, 0x2011, kPEQWidths, 16 }, // PEQ bands
-    { { 0x16C0, 0x1770, 0x18B8 }, 0x2021, 1, 1 }, // PEQ in
-    { { 0x18CC, 0x192C, 0x193C }, 0x2023, 1, 1 }, // PEQ low band option
-    { { 0x18FC, 0x1934, 0x1950 }, 0x2024, 1, 1 }, // PEQ high band option
-    { { 0x1964, 0, 0x1C34 }, 0x2025, 2, 1 },      // compressor side-chain filter
-    { { 0x1994, 0, 0x1C48 }, 0x2026, 2, 1 },
-    { { 0x19C4, 0, 0x1C5C }, 0x2027, 2, 1 },      // compressor
-    { { 0x19F4, 0, 0x1C70 }, 0x2028, 2, 1 },
-    { { 0x1A24, 0, 0x1C84 }, 0x2029, 1, 1 },
-    { { 0x1A54, 0, 0x1C98 }, 0x202B, 2, 1 },      // threshold
-    { { 0x1A84, 0, 0x1CAC }, 0x202C, 1, 1 },
-    { { 0x1AB4, 0, 0x1CC0 }, 0x202D, 2, 1 },      // ratio
-    { { 0x1AE4, 0, 0x1CD4 }, 0x202F, kRangeWidth, 1 }, // gain range
-    { { 0x1B14, 0, 0x1CE8 }, 0x202E, 2, 1 },      // gain
-    { { 0x1B44, 0, 0x1CFC }, 0x2030, 1, 1 },      // in
-    { { 0x1B74, 0, 0x1D10 }, 0x2031, 1, 1 },
-    { { 0x1BA4, 0, 0x1D24 }, 0x2033, 1, 1 },
-    { { 0x1BD4, 0, 0x1D38 }, 0x2034, 2, 1 },
-    { { 0x1C04, 0, 0x1D4C }, 0x2035, 2, 1 },
-    { { 0, 0, 0x1D60 }, 0x2037, 2, 28 },          // GEQ band gains
-    { { 0, 0, 0x1F90 }, 0x2053, 1, 1 },           // GEQ switches
-    { { 0, 0, 0x1FA4 }, 0x2054, 1, 1 },
-    { { 0, 0, 0x1FB8 }, 0x2055, 1, 1 },
+    { { cs::kInputHPFFrequency, 0, 0 }, cs::kHPFFrequency, 2, 1 },
+    { { 0x1030, 0, 0 }, cs::kHPFIn, 1, 1 },
+    { { 0x1060, 0, 0 }, cs::kHPFType, 1, 1 },
+    { { cs::kInputPreAmpGain, 0, cs::kMixPreAmpGain }, cs::kPreAmpGain, 2, 1 },
+    { { cs::kInputPhantomPower, 0, cs::kMixPhantomPower }, cs::kPhantomPower, 1, 1 },
+    { { 0x10F0, 0, 0x2085 }, cs::kTrim, 2, 1 },
+    { { 0x1120, 0, 0x2099 }, cs::kPolarity, 1, 1 },
+    { { cs::kInputPad, 0, cs::kMixPad }, cs::kPad, 1, 1 },
+    { { 0x1180, 0, 0 }, cs::kGateSideChainHighPass, 2, 1 },
+    { { 0x11B0, 0, 0 }, cs::kGateSideChainLowPass, 2, 1 },
+    { { 0x11E0, 0, 0 }, cs::kGateAttack, 2, 1 },
+    { { 0x1210, 0, 0 }, cs::kGateRelease, 2, 1 },
+    { { 0x1240, 0, 0 }, cs::kGateThreshold, 2, 1 },
+    { { 0x1270, 0, 0 }, cs::kGateDepth, 2, 1 },
+    { { 0x12A0, 0, 0 }, cs::kGateHold, 2, 1 },
+    { { 0x12D0, 0, 0 }, cs::kGateSideChainIn, 1, 1 },
+    { { 0x1300, 0, 0 }, cs::kGateIn, 1, 1 },
+    { { 0x1330, 0, 0x20C1 }, cs::kInsertIn, 1, 1 },
+    { { 0x1360, 0, 0x20D5 }, cs::kInsertBypass, 1, 1 },
+    { { 0x1390, 0, cs::kMixInsertOperatingLevel }, cs::kInsertOperatingLevel, 1, 1 },
+    { { 0x13C0, 0x16F0, 0x1778 }, cs::kPEQFirst, kPEQWidths, 16 },
+    { { 0x16C0, 0x1770, 0x18B8 }, cs::kPEQIn, 1, 1 },
+    { { 0x18CC, 0x192C, 0x193C }, cs::kPEQLowBandType, 1, 1 },
+    { { 0x18FC, 0x1934, 0x1950 }, cs::kPEQHighBandType, 1, 1 },
+    { { 0x1964, 0, 0x1C34 }, cs::kCompSideChainHighPass, 2, 1 },
+    { { 0x1994, 0, 0x1C48 }, cs::kCompSideChainLowPass, 2, 1 },
+    { { 0x19C4, 0, 0x1C5C }, cs::kCompAttack, 2, 1 },
+    { { 0x19F4, 0, 0x1C70 }, cs::kCompRelease, 2, 1 },
+    { { 0x1A24, 0, 0x1C84 }, cs::kCompSideChainIn, 1, 1 },
+    { { 0x1A54, 0, 0x1C98 }, cs::kCompThreshold, 2, 1 },
+    { { 0x1A84, 0, 0x1CAC }, cs::kCompKnee, 1, 1 },
+    { { 0x1AB4, 0, 0x1CC0 }, cs::kCompRatio, 2, 1 },
+    { { 0x1AE4, 0, 0x1CD4 }, cs::kCompGainRange, kRangeWidth, 1 },
+    { { 0x1B14, 0, 0x1CE8 }, cs::kCompGain, 2, 1 },
+    { { 0x1B44, 0, 0x1CFC }, cs::kCompIn, 1, 1 },
+    { { 0x1B74, 0, 0x1D10 }, cs::kCompType, 1, 1 },
+    { { 0x1BA4, 0, 0x1D24 }, cs::kCompParallel, 1, 1 },
+    { { 0x1BD4, 0, 0x1D38 }, cs::kCompDry, 2, 1 },
+    { { 0x1C04, 0, 0x1D4C }, cs::kCompWet, 2, 1 },
+    { { 0, 0, 0x1D60 }, cs::kGEQFirstBand, 2, 28 },
+    { { 0, 0, 0x1F90 }, cs::kGEQIn, 1, 1 },
+    { { 0, 0, 0x1FA4 }, cs::kGEQType, 1, 1 },
+    { { 0, 0, 0x1FB8 }, cs::kGEQOption, 1, 1 },
 };
 
-constexpr UWORD kCompressorRange = 0x202F;
+constexpr UWORD kCompressorRange = cs::kCompGainRange;
 
 // Selected parameters that only the selector sends.
 bool IsOutputOnly(UWORD method)
 {
-    return method == 0x200E || method == kCompressorRange || method == 0x2014 || method == 0x2018
-        || method == 0x201C || method == 0x2020;
+    return method == cs::kInsertIn || method == kCompressorRange || method == cs::PEQValue(0, cs::kPEQRange)
+        || method == cs::PEQValue(1, cs::kPEQRange) || method == cs::PEQValue(2, cs::kPEQRange) || method == cs::PEQValue(3, cs::kPEQRange);
 }
 
 // Selected values still passed to the parameter's subscribers when the selected type lacks them.
 bool InformedWhenDropped(UWORD method)
 {
-    return (method >= 0x1FF8 && method <= 0x1FFC) || method == 0x200F || method == 0x2010
-        || (method >= 0x2011 && method <= 0x2021);
+    return (method >= cs::kPreAmpGain && method <= cs::kPolarity) || method == cs::kInsertBypass
+        || method == cs::kInsertOperatingLevel || (method >= cs::kPEQFirst && method <= cs::kPEQIn);
 }
 
-constexpr UWORD kPEQOrder[] = { 0x2011, 0x2015, 0x2019, 0x201D, 0x2014, 0x2018, 0x201C, 0x2020, 0x2012, 0x2016,
-                                0x201A, 0x201E, 0x2013, 0x2017, 0x201B, 0x201F, 0x2023, 0x2024, 0x2021 };
-constexpr UWORD kCompressorOrder[] = { 0x2025, 0x2026, 0x2027, 0x2028, 0x2029, 0x202B, 0x202C, 0x202D,
-                                       0x202F, 0x202E, 0x2030, 0x2031, 0x2033, 0x2034, 0x2035 };
-constexpr UWORD kGateOrder[] = { 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x200C };
-constexpr UWORD kInsertOrder[] = { 0x200E, 0x200F, 0x2010 };
-constexpr UWORD kInputPreAmpOrder[] = { 0x1FF8, 0x1FFA, 0x1FFB, 0x1FF9, 0x1FFC, 0x1FF4, 0x1FF5, 0x1FF7 };
-constexpr UWORD kMixPreAmpOrder[] = { 0x1FF8, 0x1FFA, 0x1FFB, 0x1FF9, 0x1FFC };
+constexpr UWORD kPEQOrder[] = { cs::PEQValue(0, cs::kPEQWidth),     cs::PEQValue(1, cs::kPEQWidth),     cs::PEQValue(2, cs::kPEQWidth),
+                                cs::PEQValue(3, cs::kPEQWidth),     cs::PEQValue(0, cs::kPEQRange),     cs::PEQValue(1, cs::kPEQRange),
+                                cs::PEQValue(2, cs::kPEQRange),     cs::PEQValue(3, cs::kPEQRange),     cs::PEQValue(0, cs::kPEQFrequency),
+                                cs::PEQValue(1, cs::kPEQFrequency), cs::PEQValue(2, cs::kPEQFrequency), cs::PEQValue(3, cs::kPEQFrequency),
+                                cs::PEQValue(0, cs::kPEQGain),      cs::PEQValue(1, cs::kPEQGain),      cs::PEQValue(2, cs::kPEQGain),
+                                cs::PEQValue(3, cs::kPEQGain),      cs::kPEQLowBandType,        cs::kPEQHighBandType,
+                                cs::kPEQIn };
+constexpr UWORD kCompressorOrder[] = { cs::kCompSideChainHighPass, cs::kCompSideChainLowPass, cs::kCompAttack,
+                                       cs::kCompRelease,           cs::kCompSideChainIn,      cs::kCompThreshold,
+                                       cs::kCompKnee,              cs::kCompRatio,            cs::kCompGainRange,
+                                       cs::kCompGain,              cs::kCompIn,               cs::kCompType,
+                                       cs::kCompParallel,          cs::kCompDry,              cs::kCompWet };
+constexpr UWORD kGateOrder[] = { cs::kGateSideChainHighPass, cs::kGateSideChainLowPass, cs::kGateAttack,
+                                 cs::kGateRelease,           cs::kGateThreshold,        cs::kGateDepth,
+                                 cs::kGateHold,              cs::kGateSideChainIn,      cs::kGateIn };
+constexpr UWORD kInsertOrder[] = { cs::kInsertIn, cs::kInsertBypass, cs::kInsertOperatingLevel };
+constexpr UWORD kInputPreAmpOrder[] = { cs::kPreAmpGain, cs::kPhantomPower, cs::kPad,   cs::kTrim,
+                                        cs::kPolarity,   cs::kHPFFrequency, cs::kHPFIn, cs::kHPFType };
+constexpr UWORD kMixPreAmpOrder[] = { cs::kPreAmpGain, cs::kPhantomPower, cs::kPad, cs::kTrim, cs::kPolarity };
 
 UWORD ReadMarker(const UBYTE* bytes)
 {
@@ -196,6 +209,14 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix,
 cChannelSelector::~cChannelSelector()
 {
     Unregister();
+}
+
+std::vector<cChannelSelector::sFamilyExtent> cChannelSelector::FamilyExtents()
+{
+    std::vector<sFamilyExtent> extents;
+    for (const sFamily& family : kFamilies)
+        extents.push_back({ { family.mBase[0], family.mBase[1], family.mBase[2] }, family.mSelected, family.mValues });
+    return extents;
 }
 
 UBYTE cChannelSelector::ChannelCount(int type)
@@ -464,13 +485,13 @@ void cChannelSelector::InformSelectedChannelValues(UBYTE channel, eOstraneChanne
         send(kPEQOrder);
         send(kCompressorOrder);
         for (UWORD band = 0; band < kNumberOfGEQBands; ++band)
-            InformSelected(static_cast<UWORD>(0x2037 + band), type, channel);
+            InformSelected(static_cast<UWORD>(kGEQFirstBand + band), type, channel);
         for (UBYTE band = 0; band < kNumberOfGEQBands; ++band)
             InformCurve(channel, band, nullptr);
         InformBytes(kGEQTrigger, {});
-        InformSelected(0x2053, type, channel);
-        InformSelected(0x2054, type, channel);
-        InformSelected(0x2055, type, channel);
+        InformSelected(kGEQIn, type, channel);
+        InformSelected(kGEQType, type, channel);
+        InformSelected(kGEQOption, type, channel);
         send(kInsertOrder);
         break;
     default:
@@ -576,9 +597,9 @@ bool cChannelSelector::SwitchMessage(cVXNetMessage& message)
         UWORD mNotification;
     };
     static constexpr sSwitch kSwitches[] = {
-        { 0x1FF6, 1, 0 }, { kAnalogueGainSelect, 2, 0x2001 }, { kTrimSelect, 3, 0x2002 }, { 0x200B, 4, 0 },
-        { 0x200D, 5, 0 }, { 0x2022, 6, 0 }, { 0x205C, 7, 0 }, { 0x202A, 8, 0 }, { 0x2032, 9, 0 },
-        { 0x2000, 0, 0 }, { 0x2001, 0, 0 }, { 0x2002, 0, 0 }, { 0x2036, 0, 0 },
+        { kHPFSelectSwitch, 1, 0 }, { kAnalogueGainSelect, 2, kAnalogueGainSelected }, { kTrimSelect, 3, kTrimSelected }, { kGateSideChainSelectSwitch, 4, 0 },
+        { kGateSelectSwitch, 5, 0 }, { kPEQSelectSwitch, 6, 0 }, { kGEQSelectSwitch, 7, 0 }, { kCompSideChainSelectSwitch, 8, 0 }, { kCompSelectSwitch, 9, 0 },
+        { kGainSelected, 0, 0 }, { kAnalogueGainSelected, 0, 0 }, { kTrimSelected, 0, 0 }, { kRoutingSelectSwitch, 0, 0 },
     };
     const UWORD method = message.GetMethod();
     if (method == kGainSelectSwitch) {
@@ -639,10 +660,10 @@ void cChannelSelector::GainSelect(const cVXNetMessage& message)
         SetSelectPFLPoint(touched, 2);
         InformBytes(kAnalogueGainSelect, value);
         InformBytes(kTrimSelect, value);
-        InformBytes(0x2000, value);
+        InformBytes(kGainSelected, value);
     } else if (!none) {
         InformBytes(kTrimSelect, value);
-        InformBytes(0x2002, value);
+        InformBytes(kTrimSelected, value);
     } else {
         InformBytes(kGainSelectSwitch, value);
     }
@@ -682,17 +703,17 @@ void cChannelSelector::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD i
     case kPFLOnSelectDisabled:
         reply(QByteArray(1, static_cast<char>(*mPFLOnSelectDisabled ? 1 : 0)));
         return;
-    case 0x1FF6: VX_REPORT_ERROR("M_KT3900_HPF_SELECT_SWITCH NYI"); return;
-    case 0x200B: VX_REPORT_ERROR("M_KT3900_GATE_SC_SELECT_SWITCH NYI"); return;
-    case 0x200D: VX_REPORT_ERROR("M_KT3900_GATE_SELECT_SWITCH NYI"); return;
-    case 0x202A: VX_REPORT_ERROR("M_KT3900_COMP_SC_SELECT_SWITCH NYI"); return;
-    case 0x2032: VX_REPORT_ERROR("M_KT3900_COMP_SELECT_SWITCH NYI"); return;
-    case 0x2036: VX_REPORT_ERROR("M_KT3900_ROUTING_SELECT_SWITCH NYI"); return;
-    case 0x205C: VX_REPORT_ERROR("M_VIRTUAL_GEQ_SELECT_SWITCH NYI"); return;
+    case kHPFSelectSwitch: VX_REPORT_ERROR("M_KT3900_HPF_SELECT_SWITCH NYI"); return;
+    case kGateSideChainSelectSwitch: VX_REPORT_ERROR("M_KT3900_GATE_SC_SELECT_SWITCH NYI"); return;
+    case kGateSelectSwitch: VX_REPORT_ERROR("M_KT3900_GATE_SELECT_SWITCH NYI"); return;
+    case kCompSideChainSelectSwitch: VX_REPORT_ERROR("M_KT3900_COMP_SC_SELECT_SWITCH NYI"); return;
+    case kCompSelectSwitch: VX_REPORT_ERROR("M_KT3900_COMP_SELECT_SWITCH NYI"); return;
+    case kRoutingSelectSwitch: VX_REPORT_ERROR("M_KT3900_ROUTING_SELECT_SWITCH NYI"); return;
+    case kGEQSelectSwitch: VX_REPORT_ERROR("M_VIRTUAL_GEQ_SELECT_SWITCH NYI"); return;
     case kGainSelectSwitch: VX_REPORT_ERROR("Gain select switch: no current value (not implemented)"); return;
     case kAnalogueGainSelect:
     case kTrimSelect:
-    case 0x2022:
+    case kPEQSelectSwitch:
     case kSelectPFLPoint:
         return;
     default:

@@ -11,20 +11,14 @@
 // memory.
 //
 // Parameters are methods 0x1000-0x20FC. Channel-side families are base + channel index (the tables
-// in channelselector.cpp); selected parameters 0x1FF4-0x205C:
-//   0x1FF4-0x1FFC  high-pass filter, preamp gain, trim, phantom power, pad, polarity
-//   0x1FFD-0x2002  gain/analogue gain/trim select switches and their notifications
-//   0x2003-0x200D  gate and gate side chain (0x200B, 0x200D select switches)
-//   0x200E-0x2010  insert              0x2011-0x2024  PEQ (4 bands x 4 values, in, options)
-//   0x2025-0x2035  compressor          0x2036         routing select switch
-//   0x2037-0x2057  GEQ (28 bands, 3 switches, curve records, trigger)
-//   0x2058 channel select (strip type, strip number, channel index)   0x2059 selection changed
-//   0x205A PFL on select disabled      0x205B select PFL point        0x205C GEQ select switch
+// in channelselector.cpp); the selected parameters 0x1FF4-0x205C are named in
+// model/selection/channelselectorparameters.h.
 //
 // The channel sources come through a cChannelSourceLookup (the channel mapper) and the preamp
 // options through a function the engine installs. Message pump only.
 #pragma once
 
+#include "model/selection/channelselectorparameters.h"
 #include "model/selection/channelsourcelookup.h"
 #include "net/core/netobject.h"
 #include "net/records/inputconfigurationsettings.h"
@@ -45,12 +39,10 @@ enum eOstraneChannelType : int
     OSTRANE_CHANNEL_NONE = 5,
 };
 
-class cChannelSelector : public cNetObject
+class cChannelSelector : public cNetObject, public sChannelSelectorParameters
 {
 public:
-    static constexpr char kObjectName[] = "Channel Selector";
     static constexpr UWORD kFirstMethod = 0x1000;
-    static constexpr UWORD kLastMethod = 0x20FC;
     static constexpr UWORD kNumberOfParameters = kLastMethod - kFirstMethod + 1; // 4,349
     static constexpr UBYTE kNumberOfInputs = 48;
     static constexpr UBYTE kNumberOfFXReturns = 8;
@@ -60,33 +52,16 @@ public:
     static constexpr UWORD kHeadMarker = 0x4342;
     static constexpr UWORD kTailMarker = 0x4345;
 
-    // Selected parameters named elsewhere.
-    static constexpr UWORD kHPFFrequency = 0x1FF4;
-    static constexpr UWORD kPreAmpGain = 0x1FF8;
-    static constexpr UWORD kTrim = 0x1FF9;
-    static constexpr UWORD kPhantomPower = 0x1FFA;
-    static constexpr UWORD kPad = 0x1FFB;
-    static constexpr UWORD kGainSelectSwitch = 0x1FFD;
-    static constexpr UWORD kAnalogueGainSelect = 0x1FFE;
-    static constexpr UWORD kTrimSelect = 0x1FFF;
-    static constexpr UWORD kInsertIn = 0x200E;
-    static constexpr UWORD kPEQFirst = 0x2011;
-    static constexpr UWORD kGEQCurve = 0x2056;
-    static constexpr UWORD kGEQTrigger = 0x2057;
-    static constexpr UWORD kChannelSelect = 0x2058;
-    static constexpr UWORD kSelectionChanged = 0x2059;
-    static constexpr UWORD kPFLOnSelectDisabled = 0x205A;
-    static constexpr UWORD kSelectPFLPoint = 0x205B;
-    // Channel-side families named elsewhere.
-    static constexpr UWORD kInputHPFFrequency = 0x1000;
-    static constexpr UWORD kInputPreAmpGain = 0x1090;
-    static constexpr UWORD kInputPhantomPower = 0x10C0;
-    static constexpr UWORD kInputPad = 0x1150;
-    static constexpr UWORD kMixPreAmpGain = 0x205D;
-    static constexpr UWORD kMixPhantomPower = 0x2071;
-    static constexpr UWORD kMixPad = 0x20AD;
-    static constexpr UWORD kMixGEQCurve = 0x1FCC;
-    static constexpr UWORD kMixGEQTrigger = 0x1FE0;
+    // The families of mirrored values: for each, its channel-side base per channel type (0: none)
+    // and the selected parameter of its first value (the dispatch, held against the declared
+    // parameters by the tests).
+    struct sFamilyExtent
+    {
+        UWORD mBase[3];
+        UWORD mSelected;
+        UBYTE mValues;
+    };
+    static std::vector<sFamilyExtent> FamilyExtents();
 
     using tPreAmpOption = std::function<UBYTE(UBYTE input)>;
 

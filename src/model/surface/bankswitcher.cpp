@@ -1,5 +1,6 @@
 #include "model/surface/bankswitcher.h"
 
+#include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "model/surface/channelstripcontrol.h"
@@ -22,7 +23,7 @@ constexpr int kStripBlock = cBankSwitcher::kMaxStrips;
 constexpr float kFlipStep = 24.094118f; // about 6144 / 255: +-12 dB over the fader
 constexpr UWORD kBandZeroLow = 32737;
 constexpr UWORD kBandZeroHigh = 32799;
-constexpr UWORD kChannelSelectorGEQMethod = PARAMETER_BASE + 4151;
+constexpr UWORD kChannelSelectorGEQMethod = sChannelSelectorParameters::kGEQFirstBand;
 constexpr UWORD kMeteringRepeaterRTAMethod = PARAMETER_BASE + 877;
 constexpr UWORD kSceneSafeClearAllMethod = PARAMETER_BASE + 1370;
 
@@ -1402,7 +1403,7 @@ void cBankSwitcher::LinkSectionControls()
 void cBankSwitcher::LinkChannelSelectorGEQ()
 {
     char name[sParameterLinkingCommand::kPathSize];
-    std::snprintf(name, sizeof name, "%sChannel Selector", mManager.GetNamePrefix());
+    std::snprintf(name, sizeof name, "%s%s", mManager.GetNamePrefix(), sChannelSelectorParameters::kObjectName);
     for (int band = 0; band < kNumberOfGEQBands; ++band) {
         bool onPage = false;
         for (const sPageRange& page : mPages)

@@ -1,5 +1,6 @@
 #include "model/surface/channelselectorlite.h"
 
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/channelmapperdiscovery.h"
@@ -50,18 +51,18 @@ void cChannelSelectorLite::LinkToSelector()
     const cStageBoxDiscoveryObjectBase* discovery =
         cDiscovery::Instance() ? cDiscovery::Instance()->GetDiscoveryObject() : nullptr;
     char selector[sParameterLinkingCommand::kPathSize];
-    std::snprintf(selector, sizeof selector, "%sChannel Selector", discovery ? discovery->GetNamePrefix() : "");
+    std::snprintf(selector, sizeof selector, "%s%s", discovery ? discovery->GetNamePrefix() : "",
+                  sChannelSelectorParameters::kObjectName);
     auto own = [](UWORD index) { return static_cast<UWORD>(PARAMETER_BASE + index); };
-    // The selector's parameters by number: 4184 the selected channel, 4088 and 4089 the preamp gain
-    // and trim, 4131 and 4132 the PEQ's LF and HF band types.
-    AddOptionalParameterLinkingCommand(selector, own(4184), mObjectName, own(P_CHANNEL), false, 0, 1);
-    AddOptionalParameterLinkingCommand(selector, own(4088), mObjectName, own(P_GAIN), true, 0, 1);
-    AddOptionalParameterLinkingCommand(selector, own(4089), mObjectName, own(P_TRIM), true, 0, 1);
+    using cs = sChannelSelectorParameters;
+    AddOptionalParameterLinkingCommand(selector, cs::kChannelSelect, mObjectName, own(P_CHANNEL), false, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, cs::kPreAmpGain, mObjectName, own(P_GAIN), true, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, cs::kTrim, mObjectName, own(P_TRIM), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_RANGE), kRotaryName, own(2), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_ROTARY), kRotaryName, own(0), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_TRIM_LED), kTrimLEDName, own(0), false, 0, 1);
-    AddOptionalParameterLinkingCommand(selector, own(4131), mObjectName, own(P_LF_TYPE), false, 0, 0);
-    AddOptionalParameterLinkingCommand(selector, own(4132), mObjectName, own(P_HF_TYPE), false, 0, 0);
+    AddOptionalParameterLinkingCommand(selector, cs::kPEQLowBandType, mObjectName, own(P_LF_TYPE), false, 0, 0);
+    AddOptionalParameterLinkingCommand(selector, cs::kPEQHighBandType, mObjectName, own(P_HF_TYPE), false, 0, 0);
 }
 
 int cChannelSelectorLite::SourceClassOf(eChannelStripType type)

@@ -1,5 +1,6 @@
 #include "model/surface/copypasteresetswitchinterpreter.h"
 
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
@@ -13,9 +14,13 @@ struct sBlockKey
     UBYTE mTarget;
 };
 
+using cs = sChannelSelectorParameters;
+
 constexpr sBlockKey kBlockKeys[] = {
-    { 0x2000, 3 }, { 0x2001, 4 }, { 0x2002, 5 },  { 0x1FF6, 6 },  { 0x200D, 7 }, { 0x200B, 8 },
-    { 0x2022, 9 }, { 0x205C, 10 }, { 0x2032, 11 }, { 0x202A, 12 }, { 0x2036, 2 },
+    { cs::kGainSelected, 3 },           { cs::kAnalogueGainSelected, 4 },      { cs::kTrimSelected, 5 },
+    { cs::kHPFSelectSwitch, 6 },        { cs::kGateSelectSwitch, 7 },          { cs::kGateSideChainSelectSwitch, 8 },
+    { cs::kPEQSelectSwitch, 9 },        { cs::kGEQSelectSwitch, 10 },          { cs::kCompSelectSwitch, 11 },
+    { cs::kCompSideChainSelectSwitch, 12 }, { cs::kRoutingSelectSwitch, 2 },
 };
 
 constexpr UBYTE kFXReturnTarget = 9;
@@ -43,7 +48,7 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
     for (UWORD i = 0; i < 3; ++i)
         Link(keys[i], PARAMETER_BASE, kObjectName, static_cast<UWORD>(kCopyKeyMethod + i), false);
     char selector[sParameterLinkingCommand::kPathSize];
-    std::snprintf(selector, sizeof selector, "%sChannel Selector", namePrefix ? namePrefix : "");
+    std::snprintf(selector, sizeof selector, "%s%s", namePrefix ? namePrefix : "", cs::kObjectName);
     for (UWORD i = 0; i < std::size(kBlockKeys); ++i)
         Link(selector, kBlockKeys[i].mSelectorMethod, kObjectName, static_cast<UWORD>(kFirstBlockKeyMethod + i), false);
     for (eBank bank : hardware.GetBankList()) {

@@ -3,6 +3,7 @@
 #include "model/audio/namecolourmanager.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/devices/usbmanager.h"
+#include "model/selection/channelselectorparameters.h"
 #include "model/selection/channelsourcelookup.h"
 #include "model/selection/copypasteresethelpers.h"
 #include "model/selection/copypasteresetmanager.h"
@@ -27,6 +28,7 @@
 #include "model/surface/switchledusbdriver.h"
 #include "model/surface/talkbacksettings.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscovery.h"
@@ -530,9 +532,10 @@ void cKivSurface::LinkTFTControls()
 
 void cKivSurface::LinkBankSwitcherManager()
 {
-    const std::string cs = Prefixed(UnitPrefix(), "Channel Selector");
-    RootLink(cs, 0x1058, kBankSwitcherManagerName, 5, true, 1);
-    RootLink(cs, 0x1059, kBankSwitcherManagerName, 12, false, 0);
+    using P = sChannelSelectorParameters;
+    const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
+    RootLink(cs, ParameterIndex(P::kChannelSelect), kBankSwitcherManagerName, 5, true, 1);
+    RootLink(cs, ParameterIndex(P::kSelectionChanged), kBankSwitcherManagerName, 12, false, 0);
 }
 
 void cKivSurface::LinkMeters()
@@ -576,7 +579,8 @@ void cKivSurface::LinkMonoMeters(UBYTE unlink)
 
 void cKivSurface::LinkProcessingSection()
 {
-    const std::string cs = Prefixed(UnitPrefix(), "Channel Selector");
+    using P = sChannelSelectorParameters;
+    const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
     RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName), sDCALevelsAndMutesParameters::kAnyListenParam, "Control Surface PAFL LED", 0, false,
              1);
     const auto toControl = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both,
@@ -586,17 +590,17 @@ void cKivSurface::LinkProcessingSection()
     };
 
     // Preamp.
-    toControl(0xFFA, "Control Surface 48V LED", 0, false, 1);
-    toControl(0xFFB, "Control Surface Pad Switch", 0, true, 1);
-    toControl(0xFF4, "Control Surface HPF Rotary", 0, true, 1);
-    toControl(0xFF5, InSwitch("HPF"), 0, true, 1);
-    toControl(0xFFC, "Control Surface Polarity LED", 0, false, 1);
-    toCS(0xFF6, SelectSwitch("HPF"), 1);
-    toCS(0xFFD, SelectSwitch("Gain"), 1);
+    toControl(ParameterIndex(P::kPhantomPower), "Control Surface 48V LED", 0, false, 1);
+    toControl(ParameterIndex(P::kPad), "Control Surface Pad Switch", 0, true, 1);
+    toControl(ParameterIndex(P::kHPFFrequency), "Control Surface HPF Rotary", 0, true, 1);
+    toControl(ParameterIndex(P::kHPFIn), InSwitch("HPF"), 0, true, 1);
+    toControl(ParameterIndex(P::kPolarity), "Control Surface Polarity LED", 0, false, 1);
+    toCS(ParameterIndex(P::kHPFSelectSwitch), SelectSwitch("HPF"), 1);
+    toCS(ParameterIndex(P::kGainSelectSwitch), SelectSwitch("Gain"), 1);
     // Gate.
-    toControl(0x1007, "Control Surface Gate Threshold Rotary", 0, true, 0);
-    toControl(0x100C, InSwitch("Gate"), 0, true, 0);
-    toCS(0x100D, SelectSwitch("Gate"), 0);
+    toControl(ParameterIndex(P::kGateThreshold), "Control Surface Gate Threshold Rotary", 0, true, 0);
+    toControl(ParameterIndex(P::kGateIn), InSwitch("Gate"), 0, true, 0);
+    toCS(ParameterIndex(P::kGateSelectSwitch), SelectSwitch("Gate"), 0);
     // PEQ bands.
     static constexpr const char* kBands[] = { "LF", "LM", "HM", "HF" };
     for (int b = 0; b < 4; ++b) {
@@ -604,21 +608,21 @@ void cKivSurface::LinkProcessingSection()
         char gain[64];
         std::snprintf(freqWidth, sizeof freqWidth, "Control Surface PEQ %s Freq Width Rotary", kBands[b]);
         std::snprintf(gain, sizeof gain, "Control Surface PEQ %s Gain Rotary", kBands[b]);
-        toControl(UWORD(0x1011 + 4 * b), RotaryChild(freqWidth, 2), 0, true, 0);
-        toControl(UWORD(0x1014 + 4 * b), RotaryChild(freqWidth, 1), 2, false, 0);
-        toControl(UWORD(0x1012 + 4 * b), RotaryChild(freqWidth, 1), 0, true, 0);
-        toControl(UWORD(0x1013 + 4 * b), gain, 0, true, 0);
+        toControl(ParameterIndex(P::PEQValue(b, P::kPEQWidth)), RotaryChild(freqWidth, 2), 0, true, 0);
+        toControl(ParameterIndex(P::PEQValue(b, P::kPEQRange)), RotaryChild(freqWidth, 1), 2, false, 0);
+        toControl(ParameterIndex(P::PEQValue(b, P::kPEQFrequency)), RotaryChild(freqWidth, 1), 0, true, 0);
+        toControl(ParameterIndex(P::PEQValue(b, P::kPEQGain)), gain, 0, true, 0);
     }
-    toControl(0x1021, InSwitch("PEQ"), 0, true, 0);
-    toCS(0x1022, SelectSwitch("PEQ"), 0);
+    toControl(ParameterIndex(P::kPEQIn), InSwitch("PEQ"), 0, true, 0);
+    toCS(ParameterIndex(P::kPEQSelectSwitch), SelectSwitch("PEQ"), 0);
     // Compressor.
     const char* ratioGain = "Control Surface Comp Ratio Gain Rotary";
-    toControl(0x102B, "Control Surface Comp Threshold Rotary", 0, true, 0);
-    toControl(0x102D, RotaryChild(ratioGain, 1), 0, true, 0);
-    toControl(0x102F, RotaryChild(ratioGain, 2), 2, false, 0);
-    toControl(0x102E, RotaryChild(ratioGain, 2), 0, true, 0);
-    toControl(0x1030, InSwitch("Compressor"), 0, true, 0);
-    toCS(0x1032, SelectSwitch("Compressor"), 0);
+    toControl(ParameterIndex(P::kCompThreshold), "Control Surface Comp Threshold Rotary", 0, true, 0);
+    toControl(ParameterIndex(P::kCompRatio), RotaryChild(ratioGain, 1), 0, true, 0);
+    toControl(ParameterIndex(P::kCompGainRange), RotaryChild(ratioGain, 2), 2, false, 0);
+    toControl(ParameterIndex(P::kCompGain), RotaryChild(ratioGain, 2), 0, true, 0);
+    toControl(ParameterIndex(P::kCompIn), InSwitch("Compressor"), 0, true, 0);
+    toCS(ParameterIndex(P::kCompSelectSwitch), SelectSwitch("Compressor"), 0);
     // Routing.
-    toCS(0x1036, SelectSwitch("Routing"), 0);
+    toCS(ParameterIndex(P::kRoutingSelectSwitch), SelectSwitch("Routing"), 0);
 }

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/audio/paflform.h"
 
 #include "console/channels/channelmanager.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/systembuilder.h"
@@ -122,7 +123,7 @@ const sSwitchRow* SwitchRows(int* count)
         { QT_TRANSLATE_NOOP("cPAFLForm", "Input AFL"), &Ui_cPAFLForm::mInputAFLLabel, &Ui_cPAFLForm::mInputAFLSwitch,
           "PAFL Input AFL Switch", sDCALevelsAndMutesParameters::kObjectName, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Disable PFL on Sel"), &Ui_cPAFLForm::mDisablePAFLonSelLabel,
-          &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr, 0x205A },
+          &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr, sChannelSelectorParameters::kPFLOnSelectDisabled },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Ext Ip Talk To PAFL"), &Ui_cPAFLForm::mExtIpToPAFLLabel,
           &Ui_cPAFLForm::mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch", kExtTalkToPAFL, 0x1002 },
     };
@@ -216,7 +217,7 @@ void cPAFLForm::LinkControls()
 {
     int count = 0;
     const sSwitchRow* rows = SwitchRows(&count);
-    const QByteArray selector = audiopage::PrefixedName("Channel Selector");
+    const QByteArray selector = audiopage::PrefixedName(sChannelSelectorParameters::kObjectName);
     for (int i = 0; i < count && i < mSwitchDrivers.size(); ++i)
         mSwitchDrivers[i]->Link(rows[i].mObject != nullptr ? rows[i].mObject : selector.constData(),
                                 rows[i].mParameter, 0, 1);

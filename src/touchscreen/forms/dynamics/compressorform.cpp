@@ -1,6 +1,7 @@
 #include "touchscreen/forms/dynamics/compressorform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -45,23 +46,23 @@ namespace {
 constexpr UWORD kCompTypeMethod = 0x1000;
 
 // Channel Selector's compressor methods.
-constexpr UWORD kCompHighPass = 0x2025;
-constexpr UWORD kCompLowPass = 0x2026;
-constexpr UWORD kCompAttack = 0x2027;
-constexpr UWORD kCompRelease = 0x2028;
-constexpr UWORD kCompSideChainIn = 0x2029;
-constexpr UWORD kCompSideChainSelect = 0x202A;
-constexpr UWORD kCompThreshold = 0x202B;
-constexpr UWORD kCompKnee = 0x202C;
-constexpr UWORD kCompRatio = 0x202D;
-constexpr UWORD kCompGain = 0x202E;
-constexpr UWORD kCompGainRange = 0x202F;
-constexpr UWORD kCompInOut = 0x2030;
-constexpr UWORD kCompType = 0x2031;
-constexpr UWORD kCompSelect = 0x2032;
-constexpr UWORD kCompParallel = 0x2033;
-constexpr UWORD kCompDry = 0x2034;
-constexpr UWORD kCompWet = 0x2035;
+constexpr UWORD kCompHighPass = sChannelSelectorParameters::kCompSideChainHighPass;
+constexpr UWORD kCompLowPass = sChannelSelectorParameters::kCompSideChainLowPass;
+constexpr UWORD kCompAttack = sChannelSelectorParameters::kCompAttack;
+constexpr UWORD kCompRelease = sChannelSelectorParameters::kCompRelease;
+constexpr UWORD kCompSideChainIn = sChannelSelectorParameters::kCompSideChainIn;
+constexpr UWORD kCompSideChainSelect = sChannelSelectorParameters::kCompSideChainSelectSwitch;
+constexpr UWORD kCompThreshold = sChannelSelectorParameters::kCompThreshold;
+constexpr UWORD kCompKnee = sChannelSelectorParameters::kCompKnee;
+constexpr UWORD kCompRatio = sChannelSelectorParameters::kCompRatio;
+constexpr UWORD kCompGain = sChannelSelectorParameters::kCompGain;
+constexpr UWORD kCompGainRange = sChannelSelectorParameters::kCompGainRange;
+constexpr UWORD kCompInOut = sChannelSelectorParameters::kCompIn;
+constexpr UWORD kCompType = sChannelSelectorParameters::kCompType;
+constexpr UWORD kCompSelect = sChannelSelectorParameters::kCompSelectSwitch;
+constexpr UWORD kCompParallel = sChannelSelectorParameters::kCompParallel;
+constexpr UWORD kCompDry = sChannelSelectorParameters::kCompDry;
+constexpr UWORD kCompWet = sChannelSelectorParameters::kCompWet;
 
 // Metering repeater mirrors of the selected channel.
 constexpr UWORD kCompMeterGainReduction = 5104;
@@ -102,7 +103,7 @@ cCompressorForm::cCompressorForm(QWidget* parent, cUIUserProfileManager* users)
     const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
     const char* prefix = discovery != nullptr ? discovery->GetNamePrefix() : "";
     char name[128];
-    std::snprintf(name, sizeof name, "%s%s", prefix != nullptr ? prefix : "", "Channel Selector");
+    std::snprintf(name, sizeof name, "%s%s", prefix != nullptr ? prefix : "", sChannelSelectorParameters::kObjectName);
     mSelectorName = name;
     mControllers = cExternalControllerManagerBase::GetInstalled();
 

@@ -2,6 +2,7 @@
 // skins and the side-chain filter panel, with the wrappers of the controls. Geometry is fixed.
 #include "touchscreen/forms/dynamics/compressorform.h"
 
+#include "model/selection/channelselectorparameters.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/records/librarytypes.h"
 #include "net/records/valueinterpretation.h"
@@ -459,7 +460,7 @@ void cCompressorForm::BuildSideChainPanel()
     mWrappers.mSideChainSelect
         = new cSwitchControlDriverWrapper(mW.mSideChainSelectSwitch, "Comp Side Chain Select Switch");
     mSideChainPanelShown = false;
-    mWrappers.mSCFPanel->Link(mSelectorName.c_str(), 0x2029, 0, 1);
+    mWrappers.mSCFPanel->Link(mSelectorName.c_str(), sChannelSelectorParameters::kCompSideChainIn, 0, 1);
 
     mWrappers.mHighPass = MakeLinearWrapper(mW.mSCFHPTextField, "Comp Side Chain HPF TFT Edit Box",
                                             CC_DISPLAY_LOG_FREQUENCY, 0, 10699, 47406);

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/dynamics/gateform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -30,17 +31,17 @@
 namespace {
 
 // Channel Selector's gate methods.
-constexpr UWORD kGateSideChainHighPass = 0x2003;
-constexpr UWORD kGateSideChainLowPass = 0x2004;
-constexpr UWORD kGateAttack = 0x2005;
-constexpr UWORD kGateRelease = 0x2006;
-constexpr UWORD kGateThreshold = 0x2007;
-constexpr UWORD kGateDepth = 0x2008;
-constexpr UWORD kGateHold = 0x2009;
-constexpr UWORD kGateSideChainIn = 0x200A;
-constexpr UWORD kGateSideChainSelect = 0x200B;
-constexpr UWORD kGateInOut = 0x200C;
-constexpr UWORD kGateSelect = 0x200D;
+constexpr UWORD kGateSideChainHighPass = sChannelSelectorParameters::kGateSideChainHighPass;
+constexpr UWORD kGateSideChainLowPass = sChannelSelectorParameters::kGateSideChainLowPass;
+constexpr UWORD kGateAttack = sChannelSelectorParameters::kGateAttack;
+constexpr UWORD kGateRelease = sChannelSelectorParameters::kGateRelease;
+constexpr UWORD kGateThreshold = sChannelSelectorParameters::kGateThreshold;
+constexpr UWORD kGateDepth = sChannelSelectorParameters::kGateDepth;
+constexpr UWORD kGateHold = sChannelSelectorParameters::kGateHold;
+constexpr UWORD kGateSideChainIn = sChannelSelectorParameters::kGateSideChainIn;
+constexpr UWORD kGateSideChainSelect = sChannelSelectorParameters::kGateSideChainSelectSwitch;
+constexpr UWORD kGateInOut = sChannelSelectorParameters::kGateIn;
+constexpr UWORD kGateSelect = sChannelSelectorParameters::kGateSelectSwitch;
 
 // Metering repeater mirrors of the selected channel.
 constexpr UWORD kGateMeterGainReduction = 5102;
@@ -204,7 +205,8 @@ void cGateForm::LinkControls()
     const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
     const char* prefix = discovery != nullptr ? discovery->GetNamePrefix() : "";
     char selectorName[128];
-    std::snprintf(selectorName, sizeof selectorName, "%s%s", prefix != nullptr ? prefix : "", "Channel Selector");
+    std::snprintf(selectorName, sizeof selectorName, "%s%s", prefix != nullptr ? prefix : "",
+                  sChannelSelectorParameters::kObjectName);
     mSelectorName = selectorName;
     const char* selector = mSelectorName.c_str();
 

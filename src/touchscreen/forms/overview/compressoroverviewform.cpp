@@ -1,6 +1,7 @@
 #include "touchscreen/forms/overview/compressoroverviewform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -19,15 +20,15 @@
 
 namespace {
 
-constexpr UWORD kCompSideChainIn = 0x2029;
-constexpr UWORD kCompSideChainBand0 = 0x2025;
-constexpr UWORD kCompSideChainBand1 = 0x2026;
-constexpr UWORD kCompThreshold = 0x202B;
-constexpr UWORD kCompKnee = 0x202C;
-constexpr UWORD kCompRatio = 0x202D;
-constexpr UWORD kCompGain = 0x202E;
-constexpr UWORD kCompInOut = 0x2030;
-constexpr UWORD kCompType = 0x2031;
+constexpr UWORD kCompSideChainIn = sChannelSelectorParameters::kCompSideChainIn;
+constexpr UWORD kCompSideChainBand0 = sChannelSelectorParameters::kCompSideChainHighPass;
+constexpr UWORD kCompSideChainBand1 = sChannelSelectorParameters::kCompSideChainLowPass;
+constexpr UWORD kCompThreshold = sChannelSelectorParameters::kCompThreshold;
+constexpr UWORD kCompKnee = sChannelSelectorParameters::kCompKnee;
+constexpr UWORD kCompRatio = sChannelSelectorParameters::kCompRatio;
+constexpr UWORD kCompGain = sChannelSelectorParameters::kCompGain;
+constexpr UWORD kCompInOut = sChannelSelectorParameters::kCompIn;
+constexpr UWORD kCompType = sChannelSelectorParameters::kCompType;
 constexpr UWORD kCompReductionPoint = 5104;
 constexpr UWORD kCompLeftOutputPoint = 5107;
 constexpr UWORD kCompRightOutputPoint = 5108;

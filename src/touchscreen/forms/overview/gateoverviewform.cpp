@@ -1,6 +1,7 @@
 #include "touchscreen/forms/overview/gateoverviewform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/eqgraphs/parametricwidget.h"
@@ -45,14 +46,14 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
     const char* selector = selectorName.constData();
     const char* filterObject = graph->ParametricDriver() != nullptr ? graph->ParametricDriver()->GetObjectName()
                                                                     : filter.constData();
-    AddParameterLinkingCommand(selector, 0x200A, filterObject, 0x1003, false, 0, 1);
-    AddParameterLinkingCommand(selector, 0x2003, filterObject, 0x1008, true, 0, 1);
-    AddParameterLinkingCommand(selector, 0x2004, filterObject, 0x1009, true, 0, 1);
-    AddParameterLinkingCommand(selector, 0x200C, gate.constData(), 0x1000, true, 0, 1);
-    AddParameterLinkingCommand(selector, 0x2008, gate.constData(), 0x1001, true, 0, 1);
-    AddParameterLinkingCommand(selector, 0x2007, gate.constData(), 0x1002, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainIn, filterObject, 0x1003, false, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainHighPass, filterObject, 0x1008, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainLowPass, filterObject, 0x1009, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateIn, gate.constData(), 0x1000, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateDepth, gate.constData(), 0x1001, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateThreshold, gate.constData(), 0x1002, true, 0, 1);
     mUi->mGRMeter->LinkToMeteringRepeater(kGateGateReductionPoint, 0);
-    AddParameterLinkingCommand(selector, 0x200C, mUi->mGRMeter->objectName().toLatin1().constData(),
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateIn, mUi->mGRMeter->objectName().toLatin1().constData(),
                                overviewtile::kMeterState, false, 0, 1);
 
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();

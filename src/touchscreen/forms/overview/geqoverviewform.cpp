@@ -1,6 +1,7 @@
 #include "touchscreen/forms/overview/geqoverviewform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
@@ -16,9 +17,9 @@
 namespace {
 
 constexpr char kGEQPageType[] = "Mix Overview";
-constexpr UWORD kGEQFirstBandGain = 0x2037;
-constexpr UWORD kGEQInOut = 0x2053;
-constexpr UWORD kGEQType = 0x2054;
+constexpr UWORD kGEQFirstBandGain = sChannelSelectorParameters::kGEQFirstBand;
+constexpr UWORD kGEQInOut = sChannelSelectorParameters::kGEQIn;
+constexpr UWORD kGEQType = sChannelSelectorParameters::kGEQType;
 constexpr UWORD kGEQLeftMeterPoint = 0x13F7;
 constexpr UWORD kGEQRightMeterPoint = 0x13F8;
 

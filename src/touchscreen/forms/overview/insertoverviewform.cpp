@@ -1,5 +1,6 @@
 #include "touchscreen/forms/overview/insertoverviewform.h"
 
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr UWORD kInsertAssigned = 0x1000;
 constexpr UWORD kInsertBypassed = 0x1001;
-constexpr UWORD kInsertSelectorAssigned = 0x200E;
-constexpr UWORD kInsertSelectorBypassed = 0x200F;
+constexpr UWORD kInsertSelectorAssigned = sChannelSelectorParameters::kInsertIn;
+constexpr UWORD kInsertSelectorBypassed = sChannelSelectorParameters::kInsertBypass;
 
 } // namespace
 

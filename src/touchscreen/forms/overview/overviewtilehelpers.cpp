@@ -1,5 +1,6 @@
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 
+#include "model/selection/channelselectorparameters.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "ui/widgets/styledpanel.h"
@@ -34,7 +35,7 @@ QByteArray ModelName(const char* name)
 
 QByteArray ChannelSelector()
 {
-    return ModelName("Channel Selector");
+    return ModelName(sChannelSelectorParameters::kObjectName);
 }
 
 QString CommonText(const char* text, const char* comment)

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/overview/peqoverviewform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/eqgraphs/hpfband.h"
@@ -14,13 +15,13 @@
 namespace {
 
 constexpr int kPEQNumberOfBands = 4;
-constexpr UWORD kPEQFirstBandWidth = 0x2011; // width, frequency, gain, range of band b at + 4b
-constexpr UWORD kPEQPEQInOut = 0x2021;
-constexpr UWORD kPEQLFType = 0x2023;
-constexpr UWORD kPEQHFType = 0x2024;
-constexpr UWORD kPEQHPFFrequency = 0x1FF4;
-constexpr UWORD kPEQHPFIn = 0x1FF5;
-constexpr UWORD kPEQHPFType = 0x1FF7;
+constexpr UWORD kPEQFirstBandWidth = sChannelSelectorParameters::kPEQFirst; // width, frequency, gain, range of band b at + 4b
+constexpr UWORD kPEQPEQInOut = sChannelSelectorParameters::kPEQIn;
+constexpr UWORD kPEQLFType = sChannelSelectorParameters::kPEQLowBandType;
+constexpr UWORD kPEQHFType = sChannelSelectorParameters::kPEQHighBandType;
+constexpr UWORD kPEQHPFFrequency = sChannelSelectorParameters::kHPFFrequency;
+constexpr UWORD kPEQHPFIn = sChannelSelectorParameters::kHPFIn;
+constexpr UWORD kPEQHPFType = sChannelSelectorParameters::kHPFType;
 constexpr UWORD kPEQLeftMeterPoint = 5109;
 constexpr UWORD kPEQRightMeterPoint = 5110;
 

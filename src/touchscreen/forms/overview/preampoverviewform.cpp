@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/sockets/socket.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/valueformat.h"
@@ -28,14 +29,14 @@
 
 namespace {
 
-constexpr UWORD kPreampHPFFrequency = 0x1FF4;
-constexpr UWORD kPreampHPFIn = 0x1FF5;
-constexpr UWORD kPreampHPFType = 0x1FF7;
-constexpr UWORD kPreampGain = 0x1FF8;
-constexpr UWORD kPreampTrim = 0x1FF9;
-constexpr UWORD kPreamp48V = 0x1FFA;
-constexpr UWORD kPreampPad = 0x1FFB;
-constexpr UWORD kPreampPolarity = 0x1FFC;
+constexpr UWORD kPreampHPFFrequency = sChannelSelectorParameters::kHPFFrequency;
+constexpr UWORD kPreampHPFIn = sChannelSelectorParameters::kHPFIn;
+constexpr UWORD kPreampHPFType = sChannelSelectorParameters::kHPFType;
+constexpr UWORD kPreampGain = sChannelSelectorParameters::kPreAmpGain;
+constexpr UWORD kPreampTrim = sChannelSelectorParameters::kTrim;
+constexpr UWORD kPreamp48V = sChannelSelectorParameters::kPhantomPower;
+constexpr UWORD kPreampPad = sChannelSelectorParameters::kPad;
+constexpr UWORD kPreampPolarity = sChannelSelectorParameters::kPolarity;
 constexpr int kPreampAlignRight = 2;
 // The pad's offset as the gain display takes it: exponent / 256 dB, so -20 dB.
 constexpr double kPreampPadExponent = -5120.0;

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/processing/graphiceqform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/librarytypes.h"
@@ -27,12 +28,12 @@ namespace {
 
 constexpr char kFadersName[] = "Processing GEQ Widget";
 constexpr char kPlotName[] = "Processing";
-constexpr UWORD kFirstBandGain = 0x2037;
-constexpr UWORD kInOut = 0x2053;
-constexpr UWORD kType = 0x2054;
-constexpr UWORD kCurveData = 0x2056;
-constexpr UWORD kRedraw = 0x2057;
-constexpr UWORD kSelect = 0x205C;
+constexpr UWORD kFirstBandGain = sChannelSelectorParameters::kGEQFirstBand;
+constexpr UWORD kInOut = sChannelSelectorParameters::kGEQIn;
+constexpr UWORD kType = sChannelSelectorParameters::kGEQType;
+constexpr UWORD kCurveData = sChannelSelectorParameters::kGEQCurve;
+constexpr UWORD kRedraw = sChannelSelectorParameters::kGEQTrigger;
+constexpr UWORD kSelect = sChannelSelectorParameters::kGEQSelectSwitch;
 constexpr UWORD kLeftMeterPoint = 0x13F7;
 constexpr UWORD kRightMeterPoint = 0x13F8;
 constexpr UWORD kAnalyserPoint = 0x136D;

@@ -7,6 +7,7 @@
 #include "console/routing/discoveredunit.h"
 #include "console/sockets/socket.h"
 #include "console/sockets/socketmanager.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "ui/constants/popupbuttons.h"
 #include "ui/constants/styles.h"
@@ -34,8 +35,8 @@ namespace insertform {
 
 constexpr Qt::Alignment kLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr UWORD kNotInList = 0xFFFF;
-constexpr UWORD kInsertBypass = 0x200F;
-constexpr UWORD kInsertOperatingLevel = 0x2010;
+constexpr UWORD kInsertBypass = sChannelSelectorParameters::kInsertBypass;
+constexpr UWORD kInsertOperatingLevel = sChannelSelectorParameters::kInsertOperatingLevel;
 
 void SetupLabel(cTextDisplay* label, const QString& text, const sFontAndColour* style, bool leftCentred)
 {
@@ -264,7 +265,7 @@ void cInsertForm::SetupSelectors()
 
 void cInsertForm::LinkSwitches()
 {
-    const std::string selector = DiscoveredNamePrefix() + "Channel Selector";
+    const std::string selector = DiscoveredNamePrefix() + sChannelSelectorParameters::kObjectName;
     mInSwitchDriver->Link(selector.c_str(), insertform::kInsertBypass, 0, 1);
     mHighLevelSwitchDriver->Link(selector.c_str(), insertform::kInsertOperatingLevel, 0, 1);
     mLowLevelSwitchDriver->Link(selector.c_str(), insertform::kInsertOperatingLevel, 0, 1);

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/processing/parametricform.h"
 
 #include "console/channels/channel.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
@@ -44,11 +45,11 @@ constexpr UWORD kGainUpper = 36608;
 using processingpage::kHPFFrequency;
 using processingpage::kHPFIn;
 using processingpage::kHPFType;
-constexpr UWORD kFirstBand = 0x2011; // width, frequency, gain, range of band b at + 4b
-constexpr UWORD kPEQInOut = 0x2021;
-constexpr UWORD kPEQSelect = 0x2022;
-constexpr UWORD kLFType = 0x2023;
-constexpr UWORD kHFType = 0x2024;
+constexpr UWORD kFirstBand = sChannelSelectorParameters::kPEQFirst; // width, frequency, gain, range of band b at + 4b
+constexpr UWORD kPEQInOut = sChannelSelectorParameters::kPEQIn;
+constexpr UWORD kPEQSelect = sChannelSelectorParameters::kPEQSelectSwitch;
+constexpr UWORD kLFType = sChannelSelectorParameters::kPEQLowBandType;
+constexpr UWORD kHFType = sChannelSelectorParameters::kPEQHighBandType;
 constexpr UWORD kPEQLeftMeterPoint = 5109;
 constexpr UWORD kPEQRightMeterPoint = 5110;
 constexpr int kBandPanelStyle = 11;

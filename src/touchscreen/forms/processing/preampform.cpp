@@ -7,6 +7,7 @@
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/sockets/socket.h"
 #include "console/sockets/socketmanager.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -50,15 +51,15 @@ constexpr char kPreampOptionManager[] = "PreAmp Option Manager";
 constexpr char kSceneSafeManager[] = "Scene safe manager";
 using processingpage::kHPFFrequency;
 using processingpage::kHPFIn;
-constexpr UWORD kHPFSel = 0x1FF6;
+constexpr UWORD kHPFSel = sChannelSelectorParameters::kHPFSelectSwitch;
 using processingpage::kHPFType;
-constexpr UWORD kPreampGain = 0x1FF8;
-constexpr UWORD kTrim = 0x1FF9;
-constexpr UWORD k48V = 0x1FFA;
-constexpr UWORD kPad = 0x1FFB;
-constexpr UWORD kPolarity = 0x1FFC;
-constexpr UWORD kPreampSel = 0x1FFE;
-constexpr UWORD kTrimSel = 0x1FFF;
+constexpr UWORD kPreampGain = sChannelSelectorParameters::kPreAmpGain;
+constexpr UWORD kTrim = sChannelSelectorParameters::kTrim;
+constexpr UWORD k48V = sChannelSelectorParameters::kPhantomPower;
+constexpr UWORD kPad = sChannelSelectorParameters::kPad;
+constexpr UWORD kPolarity = sChannelSelectorParameters::kPolarity;
+constexpr UWORD kPreampSel = sChannelSelectorParameters::kAnalogueGainSelect;
+constexpr UWORD kTrimSel = sChannelSelectorParameters::kTrimSelect;
 constexpr int kPanelShown = 8;
 constexpr int kPanelHidden = 3;
 constexpr UBYTE kTitleBand = 32;

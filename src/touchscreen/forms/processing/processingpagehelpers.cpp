@@ -1,5 +1,6 @@
 #include "touchscreen/forms/processing/processingpagehelpers.h"
 
+#include "model/selection/channelselectorparameters.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "ui/constants/styles.h"
@@ -12,7 +13,7 @@ namespace processingpage {
 QByteArray ChannelSelectorName()
 {
     const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
-    return QByteArray(discovery != nullptr ? discovery->GetNamePrefix() : "") + "Channel Selector";
+    return QByteArray(discovery != nullptr ? discovery->GetNamePrefix() : "") + sChannelSelectorParameters::kObjectName;
 }
 
 cLabeledComponent* Caption(QWidget* control, const QString& caption, QSize size)

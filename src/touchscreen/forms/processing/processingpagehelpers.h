@@ -3,6 +3,7 @@
 #pragma once
 
 #include "net/records/channelstriptype.h"
+#include "model/selection/channelselectorparameters.h"
 #include "net/records/userprofile.h"
 
 #include <QByteArray>
@@ -20,9 +21,9 @@ namespace processingpage {
 // The popups' warning icon.
 constexpr int kWarningIcon = 0;
 // "Channel Selector" methods of the high-pass filter: frequency, in, filter type.
-constexpr unsigned short kHPFFrequency = 0x1FF4;
-constexpr unsigned short kHPFIn = 0x1FF5;
-constexpr unsigned short kHPFType = 0x1FF7;
+constexpr unsigned short kHPFFrequency = sChannelSelectorParameters::kHPFFrequency;
+constexpr unsigned short kHPFIn = sChannelSelectorParameters::kHPFIn;
+constexpr unsigned short kHPFType = sChannelSelectorParameters::kHPFType;
 
 // The unit's object-name prefix (empty in the editor) followed by "Channel Selector".
 QByteArray ChannelSelectorName();
