@@ -373,7 +373,10 @@ void cTestFXControlUnit::BuildParameterControls()
         driver->LinkRangeFrom(object.constData(), mFXUnit->GetParameterRangeMethod(UWORD(i)), 0);
         driver->LinkValueFrom(object.constData(), mFXUnit->GetParameterMethod(UWORD(i)), 0, true);
         if (parameter.IsFixed()) {
-            driver->PostValue(UWORD(parameter.mFixedValue & 0xFFFF));
+            // The control holds the type's range; a program may fix a slot beyond it (the
+            // tremolo's pan depth), which the control shows at its nearest end.
+            const UWORD fixed = UWORD(parameter.mFixedValue & 0xFFFF);
+            driver->PostValue(cFXProgramDefine::LimitValue(fixed, type.mMinimum, type.mMaximum));
             control->SetExternalControlDisabled(true);
         }
     }

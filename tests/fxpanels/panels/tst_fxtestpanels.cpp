@@ -157,6 +157,38 @@ private slots:
         QVERIFY(!panel.GetParamControl(fixed.mSlot)->IsExternalControlDisabled());
         QCOMPARE(panel.GetProgramNameLabel()->GetText(), cFXGUIIdentity::GetProgramName(fixed.mFreeProgram));
     }
+
+    // Every program with fixed slots on the test panel: each fixed slot shows its value, or the
+    // nearest its control holds where the program fixes it beyond what the type offers the user
+    // (the tremolo's pan depth), and building the panel reports nothing.
+    void fixedSlotsAreShownWithoutAReport()
+    {
+        int programs = 0;
+        for (ULONG program = 0; program < kNumberOfFXProgramTypes; ++program) {
+            std::vector<int> fixedSlots;
+            for (int slot = 0; slot < 48; ++slot)
+                if (cFXProgramDefine::GetParameter(program, UWORD(slot)).IsFixed())
+                    fixedSlots.push_back(slot);
+            if (fixedSlots.empty())
+                continue;
+            ++programs;
+            sRackFixture f;
+            f.LoadProgram(program);
+            vxtest::cReportCapture reports;
+            cTestFXControlUnit panel("FXForm", nullptr, f.Unit(0), &f.mImages);
+            f.Deliver();
+            for (int slot : fixedSlots) {
+                const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, UWORD(slot));
+                const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+                const UWORD fixed = UWORD(parameter.mFixedValue & 0xFFFF);
+                QCOMPARE(int(panel.GetParamDriver(slot)->GetController()->GetValue()),
+                         int(cFXProgramDefine::LimitValue(fixed, type.mMinimum, type.mMaximum)));
+            }
+            if (!reports.Errors().isEmpty())
+                QFAIL(qPrintable(QStringLiteral("program %1: %2").arg(program).arg(reports.Errors().join(" | "))));
+        }
+        QVERIFY(programs >= 9);
+    }
 };
 
 VX_TEST_CLASS(TestFXTestPanels)
