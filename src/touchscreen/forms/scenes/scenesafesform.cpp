@@ -430,9 +430,11 @@ void cSceneSafesForm::FilterLoadTimedOut()
     if (mPendingScene < 0)
         return;
     VX_REPORT_ERROR("Recall filter of patch %d not loaded - the patch intermediate stayed busy", mPendingScene);
-    // The table stays blocked: it still shows the filter of the scene shown before.
+    // The table stays blocked: it still shows the filter of the scene shown before. A page closed
+    // meanwhile is told when it is opened again (the next load waits and times out in turn).
     mPendingScene = -1;
-    mLoadFailedPopup->Display();
+    if (isVisible())
+        mLoadFailedPopup->Display();
 }
 
 void cSceneSafesForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)

@@ -216,6 +216,14 @@ private slots:
         page.mPage->SetFilterLoadTimeout(20);
         QVERIFY(rig.mPatches->StorePatch(3));
         rig.Drain();
+
+        // Closed while it waits: the load is given up without a message.
+        page.mPage->SetRecallFilterPatch(9);
+        page.mPage->hide();
+        QTRY_VERIFY(!page.mPage->IsFilterLoadPending());
+        QVERIFY(!page.mPage->GetLoadFailedPopup()->IsDisplayed());
+        page.mPage->show();
+
         page.mPage->SetRecallFilterPatch(9);
         QVERIFY(page.mPage->IsFilterLoadPending());
         QVERIFY(!ui.mCloseButton->isHidden());
