@@ -501,6 +501,41 @@ void cAutoMicMixer::StereoLinksChanged()
     ReportGains();
 }
 
+sParameterRange cAutoMicMixer::ParameterRange(UWORD index)
+{
+    using R = sParameterRange;
+    if (index == P_LEVELS)
+        return R::Raw(4 * kInputs);
+    if (index < P_ON)
+        return R::ClampedWord(0, kHighestLevelWord); // off up to the top of the gain bar
+    if (index < P_DEPTH)
+        return R::Flag();
+    switch (index) {
+    case P_DEPTH: return R::ClampedWord(0x2600, 0x7600);   // -90 to -10 dB
+    case P_HOLD: return R::ClampedWord(100, 500);          // 1 to 5 s
+    case P_NOM_ATTENUATION: return R::Byte(0, 2);          // 3, 4.5 or 6 dB
+    case P_NOM_MODE: return R::Flag();
+    case P_HIGH_PASS: return R::ClampedWord(10699, 47406); // 20 Hz to 5 kHz
+    case P_LOW_PASS: return R::ClampedWord(22611, 56622);  // 120 Hz to 20 kHz
+    case P_CHAIR_OVERRIDE: return R::ClampedWord(0x5800, 0x7D00); // -40 to -3 dB
+    case P_ON_COUNT: return R::Raw(1);
+    case P_BEST_MIC_ON: return R::Flag();
+    case P_CHAIR_THRESHOLD: return R::Word(0x8000, 0x80AF); // indexes 0 to 10 of the table
+    case P_GLOBAL_BYPASS: return R::Flag();
+    case P_FOLLOW_FADER: return R::Flag();
+    default: break;
+    }
+    if (index < P_NOM_MODE)
+        return R::ClampedWord(0x7100, 0x8F00); // priorities, -15 to +15 dB
+    if (index < P_CHAIR_OVERRIDE)
+        return R::Flag(); // solo and chair
+    if (index >= P_FADER_SET_POINTS && index < P_CHAIR_THRESHOLD)
+        return R::Raw(2);
+    if (index < P_FADER_LEVELS)
+        return R::Flag(); // mutes
+    return kLevelParameter;
+}
+
 // --- Messages --------------------------------------------------------------------------------
 
 void cAutoMicMixer::EntrypointMessage(cVXNetMessage& message)
@@ -529,20 +564,13 @@ void cAutoMicMixer::EntrypointMessage(cVXNetMessage& message)
 
 void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
 {
-    // The width of each parameter's value.
-    UWORD width = 1;
-    if (index == P_LEVELS)
-        width = 4 * kInputs;
-    else if ((index >= P_GAINS && index < P_ON) || index == P_DEPTH || index == P_HOLD
-             || (index >= P_PRIORITIES && index < P_NOM_MODE) || index == P_HIGH_PASS || index == P_LOW_PASS
-             || index == P_CHAIR_OVERRIDE || (index >= P_FADER_SET_POINTS && index <= P_CHAIR_THRESHOLD)
-             || index >= P_FADER_LEVELS)
-        width = 2;
-    if (message.GetLength() < width) {
-        VX_REPORT_ERROR("%s: method 0x%X needs %u bytes, got %u", mObjectName, message.GetMethod(), width,
-                        message.GetLength());
+    if (!CheckParameterPayload(mObjectName, message, ParameterRange(index))) {
+        // A refused chair threshold: the sender is told the threshold kept.
+        if (index == P_CHAIR_THRESHOLD)
+            mInformer.Word(message.GetMethod(), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
         return;
     }
+    const UWORD width = ParameterRange(index).mBytes;
     const UBYTE byte = message.GetUBYTE(0);
     const UWORD word = width >= 2 ? message.GetUWORD(0) : 0;
     if (index == P_LEVELS) {
@@ -589,11 +617,7 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
     } else if (index == P_BEST_MIC_ON) {
         SetByte(kAmmBestMicOn, BoolToUBYTE(UBYTEToBool(byte)));
     } else if (index == P_CHAIR_THRESHOLD) {
-        // A refused index is not passed on: the sender is told the threshold kept.
-        if (!StoreChairThreshold((static_cast<int>(word) - 0x8000) / 16)) {
-            mInformer.Word(message.GetMethod(), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
-            return;
-        }
+        StoreChairThreshold((static_cast<int>(word) - 0x8000) / 16);
     } else if (index == P_GLOBAL_BYPASS) {
         SetByte(kAmmGlobalBypass, BoolToUBYTE(UBYTEToBool(byte)));
         GlobalBypassRule();
@@ -608,8 +632,13 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
         const SWORD level = UWORDToSWORD(word);
         SetWord(kAmmFaderLevels + 2u * (index - P_FADER_LEVELS), level == cCoeffLookup::kLevelOff ? kAmmFaderOff : level);
         WriteDetectorGain(index - P_FADER_LEVELS);
+    } else if (index == P_ON_COUNT) {
+        // Read only: a write is answered with the count, never passed on as written.
+        mInformer.Byte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
+        return;
     }
-    // 248 (the count) and 250-297 (the set points) are read only: ignored, but passed on.
+    // 250-297 (the set points) are read only: ignored, but passed on (the fader they are linked
+    // to checks the level itself).
     InformListMembers(message);
 }
 

@@ -98,6 +98,11 @@ public:
     // The NOM attenuation of x open inputs for a choice 0-2 (another choice is reported, as 0).
     static SWORD NOMAttenuation(int openInputs, int choice);
 
+    // What parameter `index` takes from the network: the ranges of its page's controls (the
+    // fader levels those of the input faders); out of range values are clamped, choices and flags
+    // outside their values refused.
+    static sParameterRange ParameterRange(UWORD index);
+
     bool IsOn(int input) const;
     bool IsOpen(int input) const { return mOpen[static_cast<std::size_t>(input)]; }
     SWORD GetGain(int input) const { return mGains[static_cast<std::size_t>(input)]; }

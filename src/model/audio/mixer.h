@@ -23,7 +23,6 @@
 #include "model/audio/dcamixers.h"
 #include "model/audio/levelramp.h"
 #include "model/audio/mixersafeflags.h"
-#include "model/processing/digitalattenuator.h"
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
@@ -205,13 +204,13 @@ public:
     void SetChannelDCAAssignment(UBYTE dca, UBYTE input, bool member);
 
     // What the parameters of a block accept: levels up to the top of the fader (+10 dB, clamped),
-    // crosspoint gains up to where their DSP word reaches full scale (clamped), trims within the
-    // trim controls' -24 dB to +24 dB (clamped), pan positions 0 to 74 (others refused), flags 0
-    // or 1, other words and bytes as they come.
+    // crosspoint gains up to where their DSP word reaches full scale (clamped), the trim (the gain
+    // the automatic mic mixer sets: off, its depth down to -90 dB, up to 0 dB) like a level, pan
+    // positions 0 to 74 (others refused), flags 0 or 1, other words and bytes as they come.
     static constexpr sParameterRange kLevel = kLevelParameter;
     static constexpr sParameterRange kCrosspoint = kCrosspointParameter;
     static constexpr sParameterRange kPan = kPanParameter;
-    static constexpr sParameterRange kTrim = cDigitalAttenuator::kTrimParameter;
+    static constexpr sParameterRange kTrim = kLevelParameter;
     static constexpr sParameterRange kFlag = sParameterRange::Flag();
     static constexpr sParameterRange kWord = sParameterRange::Raw(2);
     static constexpr sParameterRange kByte = sParameterRange::Raw(1);

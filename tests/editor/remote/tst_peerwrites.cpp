@@ -203,6 +203,18 @@ private slots:
         QTest::newRow("FX unit switch 2") << QByteArray("FX Channels Types Name") << 0x1000 << QByteArray("02")
                                           << QByteArray() << QByteArray("01")
                                           << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
+        const QByteArray amm = "AutoMicMixer";
+        QTest::newRow("mic mixer depth") << amm << 0x1061 << QByteArray("ffff") << QByteArray("7600") << QByteArray("7000")
+                                         << QStringLiteral("AutoMicMixer: value 65535 for parameter 0x1061 outside 9728 to 30208; set to 30208");
+        QTest::newRow("mic mixer hold 0") << amm << 0x1062 << QByteArray("0000") << QByteArray("0064") << QByteArray("00c8")
+                                          << QStringLiteral("AutoMicMixer: value 0 for parameter 0x1062 outside 100 to 500; set to 100");
+        QTest::newRow("mic mixer NOM attenuation 5") << amm << 0x1063 << QByteArray("05") << QByteArray() << QByteArray("01")
+                                                     << QStringLiteral("AutoMicMixer: value 5 for parameter 0x1063 outside 0 to 2; dropped");
+        QTest::newRow("mic mixer priority") << amm << 0x1064 + 7 << QByteArray("0000") << QByteArray("7100")
+                                            << QByteArray("8300")
+                                            << QStringLiteral("AutoMicMixer: value 0 for parameter 0x106B outside 28928 to 36608; set to 28928");
+        QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray() << QByteArray("00")
+                                                 << QStringLiteral("AutoMicMixer: value 2 for parameter 0x10F9 outside 0 to 1; dropped");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")

@@ -111,7 +111,8 @@ private slots:
             reader.Clear();
             rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD),
                      vxaudiotest::Word(static_cast<UWORD>(0x8000 + 16 * index)));
-            QVERIFY(reports.HasError(QStringLiteral("chair threshold index %1 is outside 0-10").arg(index)));
+            QVERIFY(reports.HasError(QStringLiteral("AutoMicMixer: value %1 for parameter 0x112A outside 32768 to 32943; dropped")
+                                         .arg(0x8000 + 16 * index)));
             QCOMPARE(rig.Mixer().GetChairThresholdIndex(), 5);
             const auto heard = reader.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD));
             QCOMPARE(heard.size(), std::size_t(1));

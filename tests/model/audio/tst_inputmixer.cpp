@@ -223,16 +223,21 @@ private slots:
     }
 
     // A trim outside the trim controls' -24 dB to +24 dB is clamped to the nearest end, one report.
-    void aTrimOutsideItsRangeIsClamped()
+    // The trim is the gain of the automatic mic mixer: its depth and off are taken as they come,
+    // a value above the top of the fader is clamped there.
+    void theTrimTakesTheMicMixerGains()
     {
         sMixerRig rig;
         cReportCapture reports;
+        for (UWORD word : { UWORD(0x5800), UWORD(0x2600), UWORD(0x0001), UWORD(0x8000) }) {
+            rig.SendMixer(UWORD(cInputMixer::kTrimBase + 2), Word(word));
+            QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, UWORDToSWORD(word));
+        }
+        QCOMPARE(reports.Errors().size(), 0);
         rig.SendMixer(UWORD(cInputMixer::kTrimBase + 2), Word(0xFFFF));
-        QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, SWORD(24 * 256));
-        rig.SendMixer(UWORD(cInputMixer::kTrimBase + 2), Word(0x0000));
-        QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, SWORD(-24 * 256));
-        QCOMPARE(reports.Errors().size(), 2);
-        QVERIFY(reports.HasError(QStringLiteral("value 0 for parameter 0x372C outside 26624 to 38912; set to 26624")));
+        QCOMPARE(rig.Mixer().GetInputAttributes(2).mTrim, SWORD(10 * 256));
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("value 65535 for parameter 0x372C outside 0 to 35328; set to 35328")));
     }
 
     void aNewLinkGetsThePresentValue_data()
