@@ -9,7 +9,7 @@
 // right listen bus (from "Main PAFL Gains"), the muted-by-a-DCA flags are read only, the
 // monitor-follow flags take any nonzero byte as on, and the four every-source blocks (group send
 // on, matrix send on, group pre-fade, matrix pre-fade to d) are write only.
-// Every write is informed to the other subscribers as received. A payload shorter than its
+// Every write is informed to the other subscribers as the payload check left it. A payload shorter than its
 // parameter needs, or a position above 74, is reported and changes nothing.
 //
 // Status (version 4, big-endian words): version; mono groups, stereo groups, mono auxes, stereo
@@ -50,9 +50,9 @@ struct sMixMixerBlock
 };
 
 // Levels (clamped at the top of the fader); crosspoints (clamped where their DSP word reaches full
-// scale); pan positions and balances 0 to 74 (others refused); flags 0 or 1; other words as they
-// come.
-constexpr sParameterRange kWord = sParameterRange::Raw(2);
+// scale); pan positions and balances 0 to 74 (others refused); the main listen gains as "Main PAFL
+// Gains" takes them (off up to 0 dB, clamped); flags 0 or 1.
+constexpr sParameterRange kListenGain = cMainPAFLGains::kGainRange;
 constexpr sParameterRange kCrosspoint = kCrosspointParameter;
 constexpr sParameterRange kPan = kPanParameter;
 constexpr sParameterRange kLevel = kLevelParameter;
@@ -67,8 +67,8 @@ constexpr sMixMixerBlock kMixMixerBlocks[] = {
     { cMixMixer::kGroupSendPanBase, 400, kPan, 20 },     { cMixMixer::kMatrixSendOnBase, 400, kFlag, 20 },
     { cMixMixer::kMatrixPreFadeBase, 400, kFlag, 20 },    { cMixMixer::kMatrixSendLevelBase, 400, kLevel, 20 },
     { cMixMixer::kMatrixSendPanBase, 400, kPan, 20 },    { cMixMixer::kListenBase, 20, kFlag, 1 },
-    { cMixMixer::kDCAAssignBase, 320, kFlag, 20 },        { cMixMixer::kMainListenLeftBase, 3, kWord, 1 },
-    { cMixMixer::kMainListenRightBase, 3, kWord, 1 },     { cMixMixer::kDCAMutedBase, 20, kFlag, 1 },
+    { cMixMixer::kDCAAssignBase, 320, kFlag, 20 },        { cMixMixer::kMainListenLeftBase, 3, kListenGain, 1 },
+    { cMixMixer::kMainListenRightBase, 3, kListenGain, 1 },     { cMixMixer::kDCAMutedBase, 20, kFlag, 1 },
     { cMixMixer::kMonitorFollow1Base, 20, kFlag, 1 },     { cMixMixer::kMonitorFollow2Base, 20, kFlag, 1 },
     { cMixMixer::kAllGroupSendOnBase, 20, kFlag, 1 },     { cMixMixer::kAllMatrixSendOnBase, 20, kFlag, 1 },
     { cMixMixer::kAllGroupPreFadeBase, 20, kFlag, 1 },    { cMixMixer::kAllMatrixPreFadeBase, 20, kFlag, 1 },
