@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <stdexcept>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -873,6 +874,21 @@ private:
                 // A front plate whose middle carries controls: the name in its upper left corner.
                 name = QRectF(rect.width() * 0.03, rect.height() * 0.05, rect.width() * 0.34, rect.height() * 0.22);
             FitText(p, name, row.mLabel, QColor(255, 255, 255, 70));
+            return;
+        }
+        // A skin's label is a list of "text@x:y:w:h" parts separated by ";": its title and the legends
+        // of its controls, each in its own place (the title faint, the legends printed light).
+        if (HasWord(row.mVariant, "skin") && row.mLabel.contains(QLatin1Char('@'))) {
+            bool first = true;
+            for (const QString& part : row.mLabel.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QStringList textAndPlace = part.split(QLatin1Char('@'));
+                const QStringList place = textAndPlace.value(1).split(QLatin1Char(':'));
+                if (textAndPlace.size() != 2 || place.size() != 4)
+                    throw std::runtime_error("bad skin legend: " + part.toStdString());
+                const QRectF at(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
+                FitText(p, at, textAndPlace[0], first ? QColor(255, 255, 255, 50) : QColor(225, 225, 225));
+                first = false;
+            }
             return;
         }
         // A header bar marked "left" carries its controls right of its first fifth: its title keeps

@@ -1,6 +1,6 @@
 // The compressor page on the real router with the "Channel Selector": bindings, the ratio texts,
 // the type list and its views, the side-chain filter panel, the two skins, the graph coupling, the
-// channel and permission handling, and the page's network object.
+// channel and permission handling, and the page's network object; the skins' legends.
 #include "net/core/vxnetmessage.h"
 #include "support/testregistry.h"
 #include "touchscreen/dynamics/dynamicspagetesthelpers.h"
@@ -29,6 +29,7 @@
 #include "ui/widgets/styledpanel.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <QTest>
 
 namespace tst_compressorform {
@@ -46,6 +47,46 @@ class TestCompressorForm : public QObject
     Q_OBJECT
 
 private slots:
+    // Each skin's picture carries a legend below every knob, and none of its words lies under a
+    // control of the skin.
+    void SkinsNameTheirKnobs()
+    {
+        sPage page;
+        const sCompressorFormWidgets& w = page.mPage->GetWidgets();
+        const std::pair<cImageWidget*, QList<cRotaryWidget*>> skins[] = {
+            { w.m16TBackground, { w.m16TThresholdKnob, w.m16TRatioKnob, w.m16TGainKnob } },
+            { w.m16VUBackground, { w.m16VUThresholdKnob, w.m16VURatioKnob, w.m16VUGainKnob } },
+        };
+        for (const auto& [background, knobs] : skins) {
+            const QImage plate = background->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!plate.isNull());
+            // Printed ink: far lighter than the row's ground (the skin is dark).
+            QList<int> ground;
+            for (int y = 0; y < plate.height(); ++y) {
+                QList<int> row;
+                for (int x = 0; x < plate.width(); ++x)
+                    row << qGray(plate.pixel(x, y));
+                std::nth_element(row.begin(), row.begin() + row.size() / 2, row.end());
+                ground << row[row.size() / 2];
+            }
+            const auto inked = [&](const QRect& area) {
+                int count = 0;
+                const QRect inside = area & plate.rect();
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    for (int x = inside.left(); x <= inside.right(); ++x)
+                        count += qGray(plate.pixel(x, y)) > ground[y] + 20 ? 1 : 0;
+                return count;
+            };
+            for (const cRotaryWidget* knob : knobs) {
+                const QRect legend(knob->x(), knob->geometry().bottom() + 1, knob->width(), 20);
+                QVERIFY2(inked(legend) > 20, qPrintable(QStringLiteral("under the knob at %1,%2").arg(knob->x()).arg(knob->y())));
+            }
+            for (const QWidget* control : background->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                QVERIFY2(inked(control->geometry()) == 0,
+                         qPrintable(QStringLiteral("%1 at %2,%3").arg(control->metaObject()->className()).arg(control->x()).arg(control->y())));
+        }
+    }
+
     void ControlsReachTheSelectedCompressor()
     {
         sPage page;
