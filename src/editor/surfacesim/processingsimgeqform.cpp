@@ -45,6 +45,7 @@ cProcessingSimGEQForm::cProcessingSimGEQForm(QWidget* parent)
     mUi->mGEQPlot->Setup(QString::fromLatin1(kGraphName), kNumberOfBands);
     mUi->mGEQPlot->SetMinimumFrequency(21.5f);
     mUi->mGEQPlot->SetMaximumFrequency(23700.0f);
+    mUi->mGEQPlot->SetSmallLabelFont(true);
     mUi->mOutputMeter->Setup(kMeterName, -12288, 0, 0x7FFF, -768);
     Link();
 }

@@ -49,6 +49,7 @@ public:
     // Every band's analyser level to minus infinity, to be taken unchanged when it next arrives.
     void ResetRTALevels();
     void SetSmallLabelFont(bool small);
+    bool HasSmallLabelFont() const { return mSmallLabelFont; }
     // The band frequencies printed under the grid, left to right, with where their text goes: a
     // band whose text would come within two pixels of the previous one's is left unlabelled.
     QList<QPair<int, QRect>> BandLabelPlaces() const;

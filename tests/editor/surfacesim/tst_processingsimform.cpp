@@ -555,7 +555,8 @@ private slots:
     }
 
     // The GEQ view: bands both ways on 0x2037 to 0x2052, type 2 gives fader style 10, an unknown
-    // type is reported and gives 4; an input channel leaves its meter alone.
+    // type is reported and gives 4; an input channel leaves its meter alone. The small graph
+    // labels its bands in the small font.
     void geqView()
     {
         sSectionFixture f;
@@ -572,6 +573,7 @@ private slots:
         QVERIFY(Subscribed("Channel Selector", 0x2054, cProcessingSimGEQForm::kTypeDriverName));
         QVERIFY(Subscribed("Metering Repeater", 0x136D, "ProcessingSim GEQ Form RTA Widget Driver"));
         QCOMPARE(geq->GetUi()->mOutputMeter->GetLeftMeter()->GetLinkedParameter(), UWORD(5111));
+        QVERIFY(geq->GetUi()->mGEQPlot->HasSmallLabelFont());
 
         f.mStubs.mSelector.Send(0x2054, { 2 });
         f.mRun.Drain();
