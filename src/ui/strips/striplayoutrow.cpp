@@ -7,6 +7,7 @@
 
 #include "ui_striplayoutrow.h"
 
+#include <QEvent>
 #include <algorithm>
 
 cStripLayoutRow::cStripLayoutRow(UBYTE prefilled, UBYTE stripsPerRow, UBYTE showMeterLabels,
@@ -27,7 +28,11 @@ cStripLayoutRow::cStripLayoutRow(UBYTE prefilled, UBYTE stripsPerRow, UBYTE show
     UpdateLabels();
 }
 
-cStripLayoutRow::~cStripLayoutRow() = default;
+cStripLayoutRow::~cStripLayoutRow()
+{
+    for (cChannelStripWidget* strip : mStrips)
+        strip->removeEventFilter(this);
+}
 
 cChannelStripWidget* cStripLayoutRow::CreatePlaceholder(bool touchable)
 {
@@ -37,15 +42,23 @@ cChannelStripWidget* cStripLayoutRow::CreatePlaceholder(bool touchable)
 void cStripLayoutRow::UpdateLabels()
 {
     // The scale belongs beside meters: a row of placeholders and spacers alone (the gap after the
-    // last input strip that spills into a row of its own) has no meter to read it against, and
-    // with no strip to give the row its height the four labels would collapse onto one line.
+    // last input strip that spills into a row of its own), or one whose strips are all hidden (FX
+    // strips while their units are not in use), has no meter to read it against, and with no strip
+    // to give the row its height the four labels would collapse onto one line.
     const bool visible = mShowMeterLabels && std::any_of(mStrips.cbegin(), mStrips.cend(), [](const auto* strip) {
-                             return !strip->GetKey().IsEmpty();
+                             return !strip->GetKey().IsEmpty() && !strip->isHidden();
                          });
     if (mUi->mLeftMeterLabels->isHidden() != visible)
         return;
     mUi->mLeftMeterLabels->setVisible(visible);
     mUi->mRightMeterLabels->setVisible(visible);
+}
+
+bool cStripLayoutRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        UpdateLabels();
+    return QWidget::eventFilter(watched, event);
 }
 
 cChannelStripWidget* cStripLayoutRow::StripAt(UBYTE position) const
@@ -100,6 +113,7 @@ void cStripLayoutRow::InsertStrip(UBYTE position, cChannelStripWidget* strip)
     const qsizetype at = std::min<qsizetype>(position, mStrips.size());
     mUi->mStripLayout->insertWidget(int(at), strip, 1);
     mStrips.insert(at, strip);
+    strip->installEventFilter(this);
     strip->SetDropAction(Qt::MoveAction);
     if (mManager)
         connect(strip, &cChannelStripWidget::Touched, mManager, &cStripLayoutManager::SourceObjectTouched,
@@ -142,6 +156,7 @@ cStripLayoutRow* cStripLayoutRow::FirstNonFullRow()
 cChannelStripWidget* cStripLayoutRow::TakeStripAt(qsizetype position)
 {
     cChannelStripWidget* strip = mStrips.takeAt(position);
+    strip->removeEventFilter(this);
     mUi->mStripLayout->removeWidget(strip);
     return strip;
 }

@@ -1,9 +1,9 @@
 // One row of a custom strip layout: up to a fixed number of channel strips side by side, with an
-// optional meter scale on either side (shown while the row holds a strip with a channel). The rows
+// optional meter scale on either side (shown while the row shows a strip with a channel). The rows
 // of one layout manager form a singly linked chain in display order: strips that no longer fit
 // overflow into the next row, and positions past the end of a row continue in the next one, so a
-// drop of several strips can spill over rows. The row keeps its strips in its strip layout and in a list in the
-// same order.
+// drop of several strips can spill over rows. The row keeps its strips in its strip layout and in
+// a list in the same order.
 //
 // A strip is occupied when its key is not empty or it is a fixed-width spacer; otherwise it is an
 // empty placeholder. The parent of every row is its layout manager, which owns all rows. GUI thread.
@@ -61,9 +61,13 @@ public:
     // A new empty placeholder (touchable or not), without parent.
     static cChannelStripWidget* CreatePlaceholder(bool touchable);
 
+protected:
+    // Follows its strips being shown and hidden, for the meter scale.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     cChannelStripWidget* TakeStripAt(qsizetype position);
-    // Shows the meter scale on both sides while the row holds a strip with a channel.
+    // Shows the meter scale on both sides while the row shows a strip with a channel.
     void UpdateLabels();
 
     cStripLayoutManager* mManager;

@@ -446,6 +446,10 @@ private slots:
         QVERIFY(row->GetUi()->mLeftMeterLabels->isHidden());
         manager.AddStripForKey(Key(1, 0), 0, 1);
         QVERIFY(!row->GetUi()->mLeftMeterLabels->isHidden());
+        row->StripAt(1)->hide();
+        QVERIFY(row->GetUi()->mLeftMeterLabels->isHidden());
+        row->StripAt(1)->show();
+        QVERIFY(!row->GetUi()->mRightMeterLabels->isHidden());
         delete row->ReplaceStrip(1, cStripLayoutRow::CreatePlaceholder(true));
         QVERIFY(row->GetUi()->mLeftMeterLabels->isHidden());
         QVERIFY(row->GetUi()->mRightMeterLabels->isHidden());

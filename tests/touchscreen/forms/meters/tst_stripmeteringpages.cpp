@@ -13,8 +13,8 @@
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/strips/channelstripwithmeters.h"
 #include "ui/strips/striplayoutrowlabels.h"
-#include "ui_striplayoutrow.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
+#include "ui_striplayoutrow.h"
 
 #include <QTest>
 #include <climits>
@@ -39,6 +39,30 @@ QStringList Inputs(int first, int last)
     for (int n = first; n <= last; ++n)
         keys << QStringLiteral("1.%1").arg(n);
     return keys;
+}
+
+// Both scales of a row shown exactly when it has meters to read them against; when shown, the four
+// labels lie on lines of their own, top to bottom, within the height of the row's shown strips.
+void CheckScales(const cStripLayoutRow* row, bool metered)
+{
+    const cChannelStripWidget* shown = nullptr;
+    for (const cChannelStripWidget* strip : row->GetStrips())
+        if (!shown && !strip->GetKey().IsEmpty() && strip->isVisible())
+            shown = strip;
+    for (const cStripLayoutRowLabels* side : { row->GetUi()->mLeftMeterLabels, row->GetUi()->mRightMeterLabels }) {
+        QCOMPARE(side->isVisible(), metered);
+        if (!metered)
+            continue;
+        QVERIFY(shown);
+        const QRect meters = shown->geometry();
+        int previous = INT_MIN;
+        for (const cTextDisplay* label : side->GetLabels()) {
+            const QRect box(label->mapTo(row, QPoint(0, 0)), label->size());
+            QVERIFY2(box.top() >= previous + 12, qPrintable(label->GetText()));
+            QVERIFY2(box.top() >= meters.top() && box.bottom() <= meters.bottom(), qPrintable(label->GetText()));
+            previous = box.top();
+        }
+    }
 }
 
 class TestStripMeteringPages : public QObject
@@ -114,23 +138,36 @@ private slots:
         rig.Drain();
         const QList<cStripLayoutRow*> rows = page->GetStripLayoutManager()->GetRows();
         QCOMPARE(rows.size(), 3);
-        for (qsizetype r = 0; r < rows.size(); ++r) {
-            const cStripLayoutRow* row = rows[r];
-            const bool metered = r < 2;
-            for (const cStripLayoutRowLabels* side : { row->GetUi()->mLeftMeterLabels, row->GetUi()->mRightMeterLabels }) {
-                QCOMPARE(side->isVisible(), metered);
-                if (!metered)
-                    continue;
-                const QRect meters = row->StripAt(0)->geometry();
-                int previous = INT_MIN;
-                for (const cTextDisplay* label : side->GetLabels()) {
-                    const QRect box(label->mapTo(row, QPoint(0, 0)), label->size());
-                    QVERIFY2(box.top() >= previous + 12, qPrintable(label->GetText()));
-                    QVERIFY2(box.top() >= meters.top() && box.bottom() <= meters.bottom(), qPrintable(label->GetText()));
-                    previous = box.top();
-                }
-            }
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            CheckScales(rows[r], r < 2);
+    }
+
+    // FX strips come and go with their units' flags; the scale goes with the last shown strip.
+    void fxPageMeterScalesFollowTheShownStrips()
+    {
+        sMetersRig rig;
+        QWidget window;
+        window.setFixedSize(794, 507);
+        auto* page = new cFXMeteringForm(&window);
+        page->setGeometry(window.rect());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        rig.Drain();
+        const cStripLayoutRow* row = page->GetStripLayoutManager()->GetRows().first();
+        CheckScales(row, true);
+        for (UBYTE position = 0; position < 8; ++position) {
+            emit cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(position)->FXSendIsShort(false);
+            emit cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(position)->FXReturnIsShort(false);
         }
+        QCoreApplication::processEvents();
+        CheckScales(row, false);
+        cFXUnit* unit = cKivUIManagerHolder::Instance()->GetFXRack()->GetFXUnit(1);
+        emit unit->FXSendIsShort(true);
+        QCoreApplication::processEvents();
+        CheckScales(row, true);
+        emit unit->FXSendIsShort(false);
+        QCoreApplication::processEvents();
+        CheckScales(row, false);
     }
 
     void inputPageFollowsTheInputConfiguration()
