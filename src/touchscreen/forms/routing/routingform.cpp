@@ -175,6 +175,7 @@ cRoutingForm::cRoutingForm(QWidget* parent)
     UpdateControlPanel();
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     connect(holder, &cKivUIManagerHolder::MixerConfigurationChanged, this, &cRoutingForm::MixerConfigurationChanged);
+    connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, this, &cRoutingForm::InputConfigurationChanged);
     connect(holder, &cKivUIManagerHolder::ChannelManagerAboutToChange, this,
             &cRoutingForm::ChannelManagerAboutToChange, Qt::DirectConnection);
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cRoutingForm::ChangeChannel);
@@ -483,6 +484,15 @@ void cRoutingForm::MixerConfigurationChanged(bool)
     for (int category : kDeletionOrder)
         DeleteRoutingWidgets(category);
     CreateAllRoutingWidgets();
+}
+
+// The page lives across configuration changes: a stereo link made or undone changes the input
+// cells (only the first of a pair has one) and what the selected input's direct output drives.
+void cRoutingForm::InputConfigurationChanged()
+{
+    LinkDirectOutput(0xFF);
+    MixerConfigurationChanged(false);
+    LinkDirectOutput(0x00);
 }
 
 void cRoutingForm::PermissionChanged(bool, eUserPermissions permission)

@@ -5,7 +5,9 @@
 // "Direct Out" tab with the level of its direct output and the "DIR OUT SRC" menu with the global
 // tap point of all direct outputs; an aux or FX send gets the list of the tap point its sends take;
 // a DCA gets the switch that sets its fader to zero dB. The page follows the UI manager holder's
-// selected channel for its whole life. GUI thread only.
+// selected channel for its whole life, and rebuilds its cells on a mixer or an input configuration
+// change (stereo links decide which inputs have a cell and whether an input's direct output fader
+// drives its partner's too). GUI thread only.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -95,6 +97,7 @@ public slots:
     void RemoteSourceSelectPressed(UBYTE value);
     void ChannelManagerAboutToChange();
     void MixerConfigurationChanged(bool changed);
+    void InputConfigurationChanged();
     void PermissionChanged(bool allowed, eUserPermissions permission);
 
 private:

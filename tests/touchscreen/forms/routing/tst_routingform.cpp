@@ -5,6 +5,7 @@
 // menu's tap point, follow switches and permission.
 #include "console/channels/channeltesthelpers.h"
 #include "console/channels/routingmanager.h"
+#include "support/discoveredconfiguration.h"
 #include "support/fakemodelobject.h"
 #include "support/testregistry.h"
 #include "support/uimanagerholderrun.h"
@@ -216,6 +217,41 @@ private slots:
         QCOMPARE(left.Value(0x1000), std::vector<UBYTE>({ 7 }));
         QCOMPARE(right.Value(0x1000), std::vector<UBYTE>({ 7 }));
         QCOMPARE(page.mForm->GetSelectedChannel(), nullptr);
+    }
+
+    // Linking inputs 3/4 while input 3 is selected: the input cells lose input 4, and the direct
+    // output fader of input 3 drives input 4's direct output too.
+    void FollowsTheStereoLinks()
+    {
+        sPage page;
+        vxtest::cFakeModelObject& direct3 = *page.mMixers[12];
+        vxtest::cFakeModelObject& direct4 = *page.mMixers[13];
+        const auto inputCells = [&page] {
+            QList<cChannel*> channels;
+            for (const cRoutingWidget* cell : page.mForm->GetCells(ROUTING_INPUT))
+                channels << cell->GetChannel();
+            return channels;
+        };
+        QVERIFY(inputCells().contains(page.Input(3)));
+        const qsizetype before = inputCells().size();
+        page.Select(page.Input(2));
+
+        vxtest::SetDiscoveredConfiguration(page.mRun.mRuntime, channeltest::StandardMixer(),
+                                           channeltest::LinkedPairs({ 0, 1 }));
+        page.mRun.mHolder->HandleInputConfigurationChange();
+        page.Deliver();
+        QCOMPARE(inputCells().size(), before - 1);
+        QVERIFY(inputCells().contains(page.Input(2)));
+        QVERIFY(!inputCells().contains(page.Input(3)));
+
+        direct3.Clear();
+        direct4.Clear();
+        auto* fader = page.mForm->GetDirectOutTab()->GetPage()->findChild<cFaderWidget*>();
+        fader->SetPositionFromUser(0.25f);
+        page.Deliver();
+        QVERIFY(direct3.Count(0x1001) > 0);
+        QVERIFY(direct4.Count(0x1001) > 0);
+        QCOMPARE(direct3.Value(0x1001), direct4.Value(0x1001));
     }
 
     void DirectOutSourceMenu()
