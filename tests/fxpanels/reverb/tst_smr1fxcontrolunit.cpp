@@ -1,5 +1,6 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
 #include "fxpanels/reverb/smr1fxcontrolunit.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "ui/fx/fximages.h"
 #include "ui/images/switchimages.h"
@@ -10,7 +11,6 @@
 #include "ui/widgets/labeledcomponent.h"
 
 #include <QTest>
-#include <algorithm>
 
 namespace tst_smr1fxcontrolunit {
 
@@ -26,23 +26,10 @@ QList<int> ShownSlots(const cSMR1FXControlUnit& panel)
     return shown;
 }
 
-// Pixels of the picture within `area` lighter than their row's median by more than the grain of
-// the artwork: the ink of a word.
+// A word on a picture: ink well above the artwork's grain.
 int InkedPixels(const QImage& picture, const QRect& area)
 {
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRect inside = area & image.rect();
-    int count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        QList<int> row;
-        for (int x = 0; x < image.width(); ++x)
-            row << qGray(image.pixel(x, y));
-        std::nth_element(row.begin(), row.begin() + row.size() / 2, row.end());
-        const int ground = row[row.size() / 2];
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += qGray(image.pixel(x, y)) > ground + 30 ? 1 : 0;
-    }
-    return count;
+    return vxtest::PrintedInk(picture, area, 30);
 }
 
 class TestSMR1FXControlUnit : public QObject

@@ -2,6 +2,7 @@
 // the type list and its views, the side-chain filter panel, the two skins, the graph coupling, the
 // channel and permission handling, and the page's network object; the skins' legends.
 #include "net/core/vxnetmessage.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "touchscreen/dynamics/dynamicspagetesthelpers.h"
 #include "touchscreen/forms/dynamics/compressorform.h"
@@ -29,7 +30,6 @@
 #include "ui/widgets/styledpanel.h"
 
 #include <QSignalSpy>
-#include <algorithm>
 #include <QTest>
 
 namespace tst_compressorform {
@@ -60,23 +60,7 @@ private slots:
         for (const auto& [background, knobs] : skins) {
             const QImage plate = background->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
             QVERIFY(!plate.isNull());
-            // Printed ink: far lighter than the row's ground (the skin is dark).
-            QList<int> ground;
-            for (int y = 0; y < plate.height(); ++y) {
-                QList<int> row;
-                for (int x = 0; x < plate.width(); ++x)
-                    row << qGray(plate.pixel(x, y));
-                std::nth_element(row.begin(), row.begin() + row.size() / 2, row.end());
-                ground << row[row.size() / 2];
-            }
-            const auto inked = [&](const QRect& area) {
-                int count = 0;
-                const QRect inside = area & plate.rect();
-                for (int y = inside.top(); y <= inside.bottom(); ++y)
-                    for (int x = inside.left(); x <= inside.right(); ++x)
-                        count += qGray(plate.pixel(x, y)) > ground[y] + 20 ? 1 : 0;
-                return count;
-            };
+            const auto inked = [&](const QRect& area) { return vxtest::PrintedInk(plate, area); };
             for (const cRotaryWidget* knob : knobs) {
                 const QRect legend(knob->x(), knob->geometry().bottom() + 1, knob->width(), 20);
                 QVERIFY2(inked(legend) > 20, qPrintable(QStringLiteral("under the knob at %1,%2").arg(knob->x()).arg(knob->y())));

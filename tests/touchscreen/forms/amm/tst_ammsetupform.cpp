@@ -1,6 +1,7 @@
 // The automatic mic mixer page over a stand-in "AutoMicMixer": scrolling by the overview strip, the
 // mode switches and what follows them, the setup panel with the rotary and the permission, the
 // side-chain graph coupled with its fields, and the setup drivers' parameters.
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/amm/ammchannelcontrols.h"
 #include "touchscreen/forms/amm/ammchanneloverview.h"
@@ -78,22 +79,7 @@ private slots:
         const QImage plate =
             cKivUIManagerHolder::Instance()->GetAMMImages()->GetTop().convertToFormat(QImage::Format_ARGB32);
         QVERIFY(!plate.isNull());
-        QList<int> ground;
-        for (int y = 0; y < plate.height(); ++y) {
-            QList<int> row;
-            for (int x = 0; x < plate.width(); ++x)
-                row << qGray(plate.pixel(x, y));
-            std::nth_element(row.begin(), row.begin() + row.size() / 2, row.end());
-            ground << row[row.size() / 2];
-        }
-        auto inked = [&](const QRect& area) {
-            int count = 0;
-            const QRect inside = area & plate.rect();
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                for (int x = inside.left(); x <= inside.right(); ++x)
-                    count += qGray(plate.pixel(x, y)) > ground[y] + 20 ? 1 : 0;
-            return count;
-        };
+        const auto inked = [&](const QRect& area) { return vxtest::PrintedInk(plate, area); };
         QVERIFY2(inked(plate.rect()) > 50, "the plate carries a title");
         const QList<QWidget*> controls = page.mPage->GetTopBar()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         QVERIFY(!controls.isEmpty());
