@@ -480,22 +480,24 @@ eFXStem cFXImages::GetLogoStem(int fxType, bool* known)
     return inTable ? kLogoStems[fxType] : eFXStem::Null;
 }
 
+QImage cFXImages::GetLogo(int fxType, eFXPicture picture)
+{
+    // Some programs the effects engine runs (tremolo, gated resonator, speaker matrix, overdrive)
+    // come without artwork of their own and show the empty rack's logo; that is their look, not a
+    // fault, so only a type id outside the type table is reported.
+    if (fxType < 0 || fxType >= int(std::size(kLogoStems)))
+        VX_REPORT_ERROR("Unandled EFXUnitType: %d", fxType);
+    return GetStemPicture(GetLogoStem(fxType), picture);
+}
+
 QImage cFXImages::GetFXUnitButtonLogoOn(int fxType)
 {
-    bool known = false;
-    const eFXStem stem = GetLogoStem(fxType, &known);
-    if (!known)
-        VX_REPORT_ERROR("Unandled EFXUnitType: %d", fxType);
-    return GetStemPicture(stem, eFXPicture::LogoOn);
+    return GetLogo(fxType, eFXPicture::LogoOn);
 }
 
 QImage cFXImages::GetFXUnitButtonLogoOff(int fxType)
 {
-    bool known = false;
-    const eFXStem stem = GetLogoStem(fxType, &known);
-    if (!known)
-        VX_REPORT_ERROR("Unandled EFXUnitType: %d", fxType);
-    return GetStemPicture(stem, eFXPicture::LogoOff);
+    return GetLogo(fxType, eFXPicture::LogoOff);
 }
 
 cSwitchImages* cFXImages::GetGatedVerbSelectorSwitch()

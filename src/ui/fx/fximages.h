@@ -241,8 +241,9 @@ public:
     sPulsingLEDImages* GetRotarySpeakerPulsingLED();
     sPulsingLEDImages* GetPhaserPulsingLED();
 
-    // The unit button's logos of an FX type id; a type without logos (6, 11, 13, 28, outside 0 to
-    // 33) is reported ("Unandled EFXUnitType: %d") and gives the Null logo.
+    // The unit button's logos of an FX type id; a type without logos of its own (6, 11, 13, 28)
+    // gives the Null logo, a type id outside 0 to 33 is reported ("Unandled EFXUnitType: %d") and
+    // gives the Null logo as well. GetLogoStem's known tells whether the type has logos of its own.
     QImage GetFXUnitButtonLogoOn(int fxType);
     QImage GetFXUnitButtonLogoOff(int fxType);
     static eFXStem GetLogoStem(int fxType, bool* known = nullptr);
@@ -266,6 +267,7 @@ public:
 
 private:
     QImage Read(const QString& path);
+    QImage GetLogo(int fxType, eFXPicture picture);
     sPulsingLEDImages* PulsingLED(std::unique_ptr<sPulsingLEDImages>& slot, const QString& folder);
     cFXTapNoteWidgetImages* TapNoteImages(std::unique_ptr<cFXTapNoteWidgetImages>& slot, const QString& folder);
 

@@ -499,10 +499,9 @@ void tst_EditorPageTour::IOTour()
 void tst_EditorPageTour::touchScreenPages()
 {
     QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram&) { Tour(); }));
-    // Nothing a user can do in the tour is a fault: its event log holds no error but the one of
-    // the program the tour loads itself, which no library offers (it has no logo).
-    QStringList errors = editorruntest::EventLogErrors();
-    errors.removeIf([](const QString& line) { return line.startsWith(QLatin1String("ERROR: Unandled EFXUnitType: 28")); });
+    // Nothing a user can do in the tour is a fault: its event log holds no error, not even for the
+    // program the tour loads itself, which has no logo of its own.
+    const QStringList errors = editorruntest::EventLogErrors();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 

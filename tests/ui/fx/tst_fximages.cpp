@@ -64,8 +64,11 @@ private slots:
         QTest::addColumn<int>("stem");
         QTest::addColumn<bool>("reported");
         QTest::newRow("0 empty rack") << 0 << int(eFXStem::Null) << false;
-        QTest::newRow("6 tremolo") << 6 << int(eFXStem::Null) << true;
-        QTest::newRow("28 overdrive") << 28 << int(eFXStem::Null) << true;
+        // Programs without artwork of their own show the empty rack's logo without a report.
+        QTest::newRow("6 tremolo") << 6 << int(eFXStem::Null) << false;
+        QTest::newRow("11 gated resonator") << 11 << int(eFXStem::Null) << false;
+        QTest::newRow("13 speaker matrix") << 13 << int(eFXStem::Null) << false;
+        QTest::newRow("28 overdrive") << 28 << int(eFXStem::Null) << false;
         QTest::newRow("34") << 34 << int(eFXStem::Null) << true;
         QTest::newRow("-1") << -1 << int(eFXStem::Null) << true;
         QTest::newRow("2 digital delay") << 2 << int(eFXStem::DigitalDelay) << false;
