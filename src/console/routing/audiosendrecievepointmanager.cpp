@@ -18,34 +18,40 @@ struct sPointManagerRoutingParameter
 {
     UWORD mParameter;        // the manager's parameter method
     eAudioTargetType mTargetType;
-    UWORD mMapperParameter;  // the Channel Mapper's parameter method
+    UWORD mMapperParameter; // the channel mapper's parameter method
 };
+
+// The method of a channel mapper parameter.
+constexpr UWORD Mapper(UWORD parameter)
+{
+    return static_cast<UWORD>(PARAMETER_BASE + parameter);
+}
 
 // One routing parameter per patchable target type, in the order the links are queued. The right
 // sides of the stereo insert returns and external inputs and the FX return inputs have none.
 constexpr sPointManagerRoutingParameter kPointManagerRoutingParameters[cAudioSendRecievePointManager::kNumberOfParameters] = {
-    { 0x1000, TARGET_CHANNEL_INPUTS, 0x1021 },
-    { 0x1002, TARGET_INPUT_INSERT_RETURNS, 0x1023 },
-    { 0x1001, TARGET_LOCAL_OUTPUTS, 0x1022 },
-    { 0x1003, TARGET_MONO_GROUP_INSERT_RETURNS, 0x102D },
-    { 0x1004, TARGET_STEREO_GROUP_INSERT_RETURNS_LEFT, 0x102E },
-    { 0x1005, TARGET_MONO_AUX_INSERT_RETURNS, 0x102F },
-    { 0x1006, TARGET_STEREO_AUX_INSERT_RETURNS_LEFT, 0x1030 },
-    { 0x1007, TARGET_MAIN_INSERT_RETURNS, 0x1031 },
-    { 0x1008, TARGET_MONO_MATRIX_INSERT_RETURNS, 0x1032 },
-    { 0x1009, TARGET_STEREO_MATRIX_INSERT_RETURNS_LEFT, 0x1033 },
-    { 0x100A, TARGET_MONO_GROUP_EXT_INPUTS, 0x1026 },
-    { 0x100B, TARGET_STEREO_GROUP_EXT_INPUTS_LEFT, 0x1027 },
-    { 0x100C, TARGET_MONO_AUX_EXT_INPUTS, 0x1028 },
-    { 0x100D, TARGET_STEREO_AUX_EXT_INPUTS_LEFT, 0x1029 },
-    { 0x100E, TARGET_MAIN_EXT_INPUTS, 0x102A },
-    { 0x100F, TARGET_MONO_MATRIX_EXT_INPUTS, 0x102B },
-    { 0x1010, TARGET_STEREO_MATRIX_EXT_INPUTS_LEFT, 0x102C },
-    { 0x1011, TARGET_REMOTE_OUTPUTS, 0x1024 },
-    { 0x1012, TARGET_IO_PORT_OUTPUTS, 0x1025 },
-    { 0x1013, TARGET_TALKBACK, 0x1035 },
-    { 0x1014, TARGET_FX_UNIT_INPUTS, 0x1034 },
-    { 0x1015, TARGET_PAFL, 0x1064 },
+    { 0x1000, TARGET_CHANNEL_INPUTS, Mapper(sChannelMapperParameters::P_INPUT_CHANNELS) },
+    { 0x1002, TARGET_INPUT_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_INPUT_INSERT_RETURNS) },
+    { 0x1001, TARGET_LOCAL_OUTPUTS, Mapper(sChannelMapperParameters::P_LOCAL_OUTPUTS) },
+    { 0x1003, TARGET_MONO_GROUP_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 0) },
+    { 0x1004, TARGET_STEREO_GROUP_INSERT_RETURNS_LEFT, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 1) },
+    { 0x1005, TARGET_MONO_AUX_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 2) },
+    { 0x1006, TARGET_STEREO_AUX_INSERT_RETURNS_LEFT, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 3) },
+    { 0x1007, TARGET_MAIN_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 4) },
+    { 0x1008, TARGET_MONO_MATRIX_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 5) },
+    { 0x1009, TARGET_STEREO_MATRIX_INSERT_RETURNS_LEFT, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 6) },
+    { 0x100A, TARGET_MONO_GROUP_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 0) },
+    { 0x100B, TARGET_STEREO_GROUP_EXT_INPUTS_LEFT, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 1) },
+    { 0x100C, TARGET_MONO_AUX_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 2) },
+    { 0x100D, TARGET_STEREO_AUX_EXT_INPUTS_LEFT, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 3) },
+    { 0x100E, TARGET_MAIN_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 4) },
+    { 0x100F, TARGET_MONO_MATRIX_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 5) },
+    { 0x1010, TARGET_STEREO_MATRIX_EXT_INPUTS_LEFT, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 6) },
+    { 0x1011, TARGET_REMOTE_OUTPUTS, Mapper(sChannelMapperParameters::P_REMOTE_OUTPUTS) },
+    { 0x1012, TARGET_IO_PORT_OUTPUTS, Mapper(sChannelMapperParameters::P_IO_PORT_OUTPUTS) },
+    { 0x1013, TARGET_TALKBACK, Mapper(sChannelMapperParameters::P_WEDGE_INPUT) },
+    { 0x1014, TARGET_FX_UNIT_INPUTS, Mapper(sChannelMapperParameters::P_EFFECT_INPUTS) },
+    { 0x1015, TARGET_PAFL, Mapper(sChannelMapperParameters::P_IEM_INPUTS) },
 };
 
 const sPointManagerRoutingParameter* PointManagerRoutingRowOfTarget(eAudioTargetType type)

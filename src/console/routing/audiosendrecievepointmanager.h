@@ -29,6 +29,7 @@
 #include "net/core/netobject.h"
 #include "net/records/audiosource.h"
 #include "net/records/audiotarget.h"
+#include "net/records/channelmapperparameters.h"
 
 #include <QList>
 #include <QMutex>
@@ -50,7 +51,7 @@ public:
     // The name under which the UI manager holder creates the manager (no unit prefix).
     static constexpr char kObjectName[] = "Audio Send Recieve Point Manager";
     static constexpr UWORD kNumberOfParameters = 22;
-    static constexpr char kChannelMapperName[] = "Channel Mapper";
+    static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
 
     enum eASRPMTaskKind : ULONG
     {

@@ -4,6 +4,7 @@
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/core/netmethods.h"
 
@@ -46,7 +47,7 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     LinkToModel(bankSwitcher, 0x1002, M_MIX_FOLLOWS_INPUT_PAFL);
     LinkToModel(bankSwitcher, 0x1001, M_SEL_FOLLOWS_PAFL);
     LinkToModel(bankSwitcher, 0x1003, M_MIX_FOLLOWS_MIX_PAFL);
-    LinkToModel(PrefixedName("Channel Mapper"), 0x1063, M_IEM_MIX_TO_HEADPHONES);
+    LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName), PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM, M_IEM_MIX_TO_HEADPHONES);
     LinkToModel(externalTalk, 0x1000, M_EXTERNAL_TRIM);
     LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM, M_PFL_TRIM);
     LinkToModel(PrefixedName("PFL 01 Delay"), 0x1000, M_PFL_DELAY);

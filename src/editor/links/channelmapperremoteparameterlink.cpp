@@ -3,7 +3,8 @@
 void cChannelMapperRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + 0x00, PARAMETER_BASE + 0x49);
-    QueueMethodRange(command, PARAMETER_BASE + 0x4B, PARAMETER_BASE + 0x4C);
-    QueueMethodRange(command, PARAMETER_BASE + 0x4F, PARAMETER_BASE + 0x64);
+    using p = sChannelMapperParameters;
+    QueueMethodRange(command, PARAMETER_BASE + p::P_SHOWN_BLOCK, PARAMETER_BASE + p::P_CLEAR_TALKBACK - 1);
+    QueueMethodRange(command, PARAMETER_BASE + p::P_TALKBACK_ON_FIRST, PARAMETER_BASE + p::P_TALKBACK_ON_SECOND);
+    QueueMethodRange(command, PARAMETER_BASE + p::P_SIGNAL_GENERATOR_ASSIGNS, PARAMETER_BASE + p::P_IEM_INPUTS);
 }

@@ -1,5 +1,5 @@
 // The surface's "Talk" key: a switch tied both ways to the channel mapper's talkback switch
-// (0x104C of "Channel Mapper") and a label lit green while the UI managers report talkback
+// (the second talkback switch of "Channel Mapper") and a label lit green while the UI managers report talkback
 // active. The key latches or is momentary as the surface's talkback latching setting says
 // ("Talkback Settings" 0x1000); it is momentary and off until that setting answers, and turning
 // latching off also turns the key off.
@@ -8,6 +8,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "net/records/channelmapperparameters.h"
 
 #include <QWidget>
 #include <memory>
@@ -24,8 +25,8 @@ class cTalkbackButtonForm : public QWidget
 public:
     static constexpr char kTalkSwitchName[] = "Talkback Button Form Talkback Switch Driver";
     static constexpr char kLatchingDriverName[] = "Talkback Button Form Latching Driver";
-    static constexpr char kChannelMapperName[] = "Channel Mapper";
-    static constexpr UWORD kTalkbackSwitchMethod = 0x104C;
+    static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
+    static constexpr UWORD kTalkbackSwitchMethod = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ON_SECOND;
     static constexpr char kTalkbackSettingsName[] = "Talkback Settings";
     static constexpr UWORD kLatchingMethod = 0x1000;
 

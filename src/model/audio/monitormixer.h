@@ -25,6 +25,7 @@
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 
 #include <memory>
@@ -74,8 +75,8 @@ public:
     static constexpr SWORD kTalkbackDim = 5120;
     static constexpr UWORD kTalkbackActiveParameter = TALKBACK_ACTIVE;
     // Where the talkback-active flag comes from.
-    static constexpr char kTalkbackSource[] = "Channel Mapper";
-    static constexpr UWORD kTalkbackSourceMethod = 0x1000 + 77;
+    static constexpr const char* kTalkbackSource = sChannelMapperParameters::kObjectName;
+    static constexpr UWORD kTalkbackSourceMethod = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_STATUS;
 
     // What each parameter accepts: the monitor levels up to the top of their faders (+10 dB,
     // clamped), the PFL trim within its control's -24 dB to 0 dB (clamped), flags 0 or 1.

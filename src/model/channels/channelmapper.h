@@ -7,7 +7,8 @@
 // buses to the talkback or the signal generator behind a short mute, and exchanges the whole patch
 // as one status record for scenes and for a connected unit.
 //
-// Parameters (101; a table travels as (type, number) byte pairs):
+// Parameters (101, named in net/records/channelmapperparameters.h; a table travels as (type,
+// number) byte pairs):
 //   0       patch-bay block shown by 1-32 (0-31; another value is reported and dropped)
 //   1-16    source block of outputs 0-15 of the shown block   17-32  their source channels
 //   33      input channel sources (48)           34  local output sources (24)
@@ -79,30 +80,6 @@ public:
     static constexpr UBYTE kSignalGeneratorSource = 9;
     static constexpr SWORD kSwitchingGain = -0x4000;
 
-    enum eParameter : UWORD {
-        P_SHOWN_BLOCK = 0,
-        P_SHOWN_SOURCE_BLOCKS = 1,
-        P_SHOWN_SOURCE_CHANNELS = 17,
-        P_INPUT_CHANNELS = 33,
-        P_LOCAL_OUTPUTS = 34,
-        P_INPUT_INSERT_RETURNS = 35,
-        P_REMOTE_OUTPUTS = 36,
-        P_IO_PORT_OUTPUTS = 37,
-        P_MIX_EXTERNAL_INPUTS = 38,
-        P_MIX_INSERT_RETURNS = 45,
-        P_EFFECT_INPUTS = 52,
-        P_WEDGE_INPUT = 53,
-        P_TALKBACK_ASSIGNS = 54,
-        P_CLEAR_TALKBACK = 74,
-        P_TALKBACK_ON_FIRST = 75,
-        P_TALKBACK_ON_SECOND = 76,
-        P_TALKBACK_STATUS = 77,
-        P_CLEAR_TALKBACK_INFORMING = 78,
-        P_SIGNAL_GENERATOR_ASSIGNS = 79,
-        P_MONITOR_FOLLOWS_IEM = 99,
-        P_IEM_INPUTS = 100,
-    };
-
     // The switching state of a mix bus whose source changes.
     enum eBusState : UBYTE {
         BUS_IDLE = 0,
@@ -157,6 +134,10 @@ public:
     eBusState GetBusState(UBYTE bus) const { return bus < kNumberOfMixBuses ? mBusStates[bus] : BUS_IDLE; }
     bool IsRepatchPending() const { return mRepatchPending; }
 
+    // The parameter of a table and the table of a parameter (kNumberOfMapperTables: none).
+    static UWORD TableParameter(eMapperTable table);
+    static eMapperTable ParameterTable(UWORD parameter);
+
     // The patch-bay output a target entry feeds.
     static sDFFOutput InputChannelOutput(UBYTE channel);
     static sDFFOutput InputInsertOutput(UBYTE channel);
@@ -188,9 +169,6 @@ private:
     void InformShownEntry(UBYTE slot);
 
     // --- Tables ---------------------------------------------------------------------------------
-    // The parameter of a table and the table of a parameter (kNumberOfMapperTables: none).
-    static UWORD TableParameter(eMapperTable table);
-    static eMapperTable ParameterTable(UWORD parameter);
     // Applies a whole table with the rules of its parameter; true when an entry changed.
     bool ApplyTable(eMapperTable table, const std::vector<sAudioSource>& sources);
     bool ApplyInputChannels(const std::vector<sAudioSource>& sources);

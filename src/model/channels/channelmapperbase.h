@@ -10,6 +10,7 @@
 
 #include "net/core/netobject.h"
 #include "net/records/audiosource.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/channelstriptype.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
@@ -56,10 +57,9 @@ enum eMapperTable : UBYTE
 // The mix types of the mix tables, in table order.
 inline constexpr int kNumberOfMapperMixTypes = 7;
 
-class cChannelMapperBase : public cNetObject
+class cChannelMapperBase : public cNetObject, public sChannelMapperParameters
 {
 public:
-    static constexpr char kObjectName[] = "Channel Mapper";
     static constexpr UBYTE kNumberOfInputChannels = 48;
     static constexpr UBYTE kNumberOfMixBuses = 20;
     static constexpr UBYTE kMainEntries = 3;

@@ -2,6 +2,7 @@
 
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 
 #include <cstdio>
@@ -71,7 +72,7 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, "FX Return Channel Name Colour Manager" },
     { 1, "DCA Channel Name Colour Manager" },
     { 1, "Monitor Channel Name Colour Manager" },
-    { 1, "Channel Mapper" },
+    { 1, sChannelMapperParameters::kObjectName },
     { 1, "Output Socket Polarity" },
     { 1, "Channel Ganging" },
     { 48, "Delay, Input Channel %02d" },

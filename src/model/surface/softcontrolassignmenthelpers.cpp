@@ -6,6 +6,7 @@
 #include "net/core/processinstance.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/meteringutility.h"
 
 #include <cstdio>
@@ -266,7 +267,7 @@ void cSoftControlAssignmentHelpers::GetTalkbackAssignNetObjectName(char* out, sC
 {
     out[0] = '\0';
     if (GetTalkbackAssignParameter(key) != 0)
-        std::snprintf(out, kNameSize, "Channel Mapper");
+        std::snprintf(out, kNameSize, "%s", sChannelMapperParameters::kObjectName);
 }
 
 UWORD cSoftControlAssignmentHelpers::GetTalkbackAssignParameter(sChannelStripKey key) const
@@ -274,7 +275,7 @@ UWORD cSoftControlAssignmentHelpers::GetTalkbackAssignParameter(sChannelStripKey
     if (!IsBusType(key.mStripType) || !DoesChannelExist(key))
         return 0;
     const UBYTE mix = GetMixerConfiguration().GetNumberOfMixChannel(key);
-    return mix == kNoMix ? 0 : UWORD(0x1036 + mix);
+    return mix == kNoMix ? 0 : UWORD(PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS + mix);
 }
 
 bool cSoftControlAssignmentHelpers::DoesChannelExist(sChannelStripKey key) const

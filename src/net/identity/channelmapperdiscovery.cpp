@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/channelmapperparameters.h"
 
 #include <string>
 
@@ -32,10 +33,25 @@ struct sChannelMapperDiscoveryLink
 
 // Remote "Channel Mapper" parameter -> own parameter, in the order they are queued.
 constexpr sChannelMapperDiscoveryLink kChannelMapperDiscoveryLinks[] = {
-    { 33, 0 }, { 35, 2 }, { 34, 1 },
-    { 45, 3 }, { 46, 4 }, { 47, 5 }, { 48, 6 }, { 49, 7 }, { 50, 8 }, { 51, 9 },
-    { 38, 10 }, { 39, 11 }, { 40, 12 }, { 41, 13 }, { 42, 14 }, { 43, 15 }, { 44, 16 },
-    { 36, 17 }, { 37, 18 },
+    { sChannelMapperParameters::P_INPUT_CHANNELS, 0 },
+    { sChannelMapperParameters::P_INPUT_INSERT_RETURNS, 2 },
+    { sChannelMapperParameters::P_LOCAL_OUTPUTS, 1 },
+    { sChannelMapperParameters::P_MIX_INSERT_RETURNS + 0, 3 },
+    { sChannelMapperParameters::P_MIX_INSERT_RETURNS + 1, 4 },
+    { sChannelMapperParameters::P_MIX_INSERT_RETURNS + 2, 5 },
+    { sChannelMapperParameters::P_MIX_INSERT_RETURNS + 3, 6 },
+    { sChannelMapperParameters::P_MIX_INSERT_RETURNS + 4, 7 },
+    { sChannelMapperParameters::P_MIX_INSERT_RETURNS + 5, 8 },
+    { sChannelMapperParameters::P_MIX_INSERT_RETURNS + 6, 9 },
+    { sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 0, 10 },
+    { sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 1, 11 },
+    { sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 2, 12 },
+    { sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 3, 13 },
+    { sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 4, 14 },
+    { sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 5, 15 },
+    { sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 6, 16 },
+    { sChannelMapperParameters::P_REMOTE_OUTPUTS, 17 },
+    { sChannelMapperParameters::P_IO_PORT_OUTPUTS, 18 },
 };
 
 } // namespace
@@ -66,7 +82,7 @@ cChannelMapperDiscovery::cChannelMapperDiscovery(const char* name, cStageBoxDisc
     }
     mMixerConfiguration = mDiscovery->GetMixerConfiguration();
     mInputConfiguration = mDiscovery->GetInputConfiguration();
-    const std::string mapper = std::string(mDiscovery->GetNamePrefix()) + "Channel Mapper";
+    const std::string mapper = std::string(mDiscovery->GetNamePrefix()) + sChannelMapperParameters::kObjectName;
     for (const sChannelMapperDiscoveryLink& link : kChannelMapperDiscoveryLinks)
         AddParameterLinkingCommand(mapper.c_str(), static_cast<UWORD>(PARAMETER_BASE + link.mRemote), mObjectName,
                                    static_cast<UWORD>(PARAMETER_BASE + link.mOwn), true, 0, 1);

@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/channelmapperparameters.h"
 
 #include <cstring>
 #include <string>
@@ -10,15 +11,15 @@
 namespace {
 
 constexpr char kStageBoxIdentificationName[] = "Torv Box Identification";
-constexpr char kStageBoxChannelMapperName[] = "Channel Mapper";
+constexpr const char* kStageBoxChannelMapperName = sChannelMapperParameters::kObjectName;
 constexpr char kStageBoxMIDIManagerName[] = "MIDI Manager";
 
 // Parameters of the unit's identification object and channel mapper that the links use.
 constexpr UWORD kStageBoxIdentificationMixerConfiguration = PARAMETER_BASE + 3;
 constexpr UWORD kStageBoxIdentificationInputConfiguration = PARAMETER_BASE + 4;
 constexpr UWORD kStageBoxIdentificationLinkTrigger = PARAMETER_BASE + 5;
-constexpr UWORD kStageBoxChannelMapperRowA = PARAMETER_BASE + 54;
-constexpr UWORD kStageBoxChannelMapperRowB = PARAMETER_BASE + 79;
+constexpr UWORD kStageBoxChannelMapperRowA = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS;
+constexpr UWORD kStageBoxChannelMapperRowB = PARAMETER_BASE + sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS;
 constexpr UWORD kStageBoxMIDIManagerSetting = PARAMETER_BASE + 1;
 
 // The system builder calls this in place of retrying when the MIDI manager of the MIDI-setting link

@@ -18,6 +18,7 @@
 
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/session/editorconnectionrequest.h"
 
 #include <QObject>
@@ -37,8 +38,8 @@ public:
     static constexpr UWORD M_EDITOR_CONNECTION_CLOSED = PARAMETER_BASE + 1;
 
     // The channel mapper's parameter that follows parameter 1.
-    static constexpr char kChannelMapperName[] = "Channel Mapper";
-    static constexpr UWORD kChannelMapperMethod = PARAMETER_BASE + 76;
+    static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
+    static constexpr UWORD kChannelMapperMethod = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ON_SECOND;
 
     // Registers the object, follows the connection pool's closed connections and queues the link
     // with the channel mapper (both ways, no present value).

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "net/records/channelmapperparameters.h"
 #include "net/records/valueformat.h"
 #include "net/records/mixerparameters.h"
 
@@ -27,7 +28,7 @@ inline constexpr int kPanelPlain = 6;
 inline constexpr int kPanelHidden = 3;
 inline constexpr UBYTE kTitleBand = 32;
 inline constexpr char kSceneSafeManager[] = "Scene safe manager";
-inline constexpr char kChannelMapper[] = "Channel Mapper";
+inline constexpr const char* kChannelMapper = sChannelMapperParameters::kObjectName;
 inline constexpr const char* kMonitorMixer = sMonitorMixerParameters::kObjectName;
 
 // Puts `control` into a labelled component captioned `caption` that takes the control's place in

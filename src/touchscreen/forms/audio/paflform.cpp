@@ -7,6 +7,7 @@
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/channelmapperparameters.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
 #include "touchscreen/forms/delayunits/delayunitsform.h"
 #include "ui/constants/styles.h"
@@ -110,7 +111,8 @@ const sSwitchRow* SwitchRows(int* count)
           &Ui_cPAFLForm::mAdditiveModeSwitch, "PAFL Additive Mode Switch", sDCALevelsAndMutesParameters::kObjectName,
           PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam },
         { QT_TRANSLATE_NOOP("cPAFLForm", "IEM Mix To Headphones"), &Ui_cPAFLForm::mIEMToHeadphonesLabel,
-          &Ui_cPAFLForm::mIEMToHeadphonesSwitch, "PAFL IEM To Headphones Switch", "Channel Mapper", 0x1063 },
+          &Ui_cPAFLForm::mIEMToHeadphonesSwitch, "PAFL IEM To Headphones Switch", sChannelMapperParameters::kObjectName,
+          PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Mix PAFL"), &Ui_cPAFLForm::mMixFollowsMixPAFLLabel,
           &Ui_cPAFLForm::mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", "Bank Switcher Manager", 0x1003 },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Input PAFL"), &Ui_cPAFLForm::mMixFollowsInputPAFLLabel,

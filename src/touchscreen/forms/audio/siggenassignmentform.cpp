@@ -1,5 +1,6 @@
 #include "touchscreen/forms/audio/siggenassignmentform.h"
 
+#include "net/records/channelmapperparameters.h"
 #include "touchscreen/forms/audio/assignswitchgrid.h"
 #include "touchscreen/forms/audio/siggensettingsform.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr sAssignSwitchGrid kSigGenGrid { "SigGen Assign Switch %s %d", 0x104F };
+constexpr sAssignSwitchGrid kSigGenGrid { "SigGen Assign Switch %s %d", PARAMETER_BASE + sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS };
 
 } // namespace
 
