@@ -5,6 +5,13 @@
 #include "model/processing/processingobject.h"
 #include "net/core/parametercheck.h"
 
+bool sHighPassFilterState::CheckPayload(const char* objectName, cVXNetMessage& message)
+{
+    return CheckRecordPayload(objectName, message, kLength,
+                              { { kTypeOffset, sParameterRange::Byte(0, kLastType) },
+                                { kBypassOffset, sParameterRange::Flag() } });
+}
+
 sHighPassFilterState sHighPassFilterState::FromMessage(const cVXNetMessage& message)
 {
     sHighPassFilterState state;
@@ -102,8 +109,7 @@ void cHighPassFilter::EntrypointMessage(cVXNetMessage& message)
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
-    // The whole state: a shorter payload is refused, a longer one cut.
-    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(sHighPassFilterState::kLength)))
+    if (!sHighPassFilterState::CheckPayload(mObjectName, message))
         return;
     SetState(sHighPassFilterState::FromMessage(message));
     WriteWords();

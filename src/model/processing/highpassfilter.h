@@ -25,6 +25,13 @@ struct sHighPassFilterState
     UBYTE mBypass = 0;
 
     bool operator==(const sHighPassFilterState& other) const = default;
+    static constexpr UWORD kTypeOffset = 42;
+    static constexpr UWORD kBypassOffset = 43;
+    static constexpr UBYTE kLastType = 3;
+
+    // The payload check of a packed value from the network: a shorter one is refused, a longer one
+    // cut, a slope type past 3 or a bypass other than 0 or 1 refuses it (reported).
+    static bool CheckPayload(const char* objectName, cVXNetMessage& message);
     // Reads a packed value (the caller checked the length) or writes one at offset 0.
     static sHighPassFilterState FromMessage(const cVXNetMessage& message);
     void ToMessage(cVXNetMessage& message) const;

@@ -3,6 +3,7 @@
 #include "model/processing/filterdesign.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 
 namespace {
@@ -127,24 +128,24 @@ void cHighPassFilterIntermediate::EntrypointMessage(cVXNetMessage& message)
 {
     switch (static_cast<int>(message.GetMethod()) - PARAMETER_BASE) {
     case P_PACKED:
-        if (!HasPayload(message, sHighPassFilterState::kLength))
+        if (!sHighPassFilterState::CheckPayload(mObjectName, message))
             return;
         PackedMessage(message);
         break;
     case P_BYPASS:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
         mBypass = message.GetUBYTE(0) != 0;
         Recompute();
         break;
     case P_FREQUENCY:
-        if (!HasPayload(message, 2))
+        if (!CheckParameterPayload(mObjectName, message, kFrequencyRange))
             return;
         mFrequency = message.GetUWORD(0);
         Recompute();
         break;
     case P_TYPE:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, kLastType)))
             return;
         mType = message.GetUBYTE(0);
         Recompute();

@@ -10,12 +10,14 @@
 //   1  A: first order                              B: second order, q 1.0
 //   2  A: second order, q 0.541196100146           B: second order, q 1.306562964876
 //   3  A: first order at f / 1.32267579991         B: second order at f / 1.44761713315, q 0.691046625825
-// Bypassed, both sections are flat (a 0 dB proportional peaking section, q 0.7071, at f). A type
-// outside 0 to 3 computes nothing and sends nothing.
+// Bypassed, both sections are flat (a 0 dB proportional peaking section, q 0.7071, at f). From the
+// network a type outside 0 to 3 and a bypass other than 0 or 1 are refused, a frequency outside
+// 20 Hz to 2 kHz is clamped.
 #pragma once
 
 #include "model/processing/highpassfilter.h"
 #include "model/processing/processingobject.h"
+#include "net/core/parametercheck.h"
 
 class cHighPassFilterIntermediate : public cProcessingObject
 {
@@ -27,7 +29,10 @@ public:
         P_TYPE = 3,
         kNumberOfParameters = 4,
     };
-    static constexpr ULONG kLastType = 3;
+    static constexpr ULONG kLastType = sHighPassFilterState::kLastType;
+    // What the frequency takes from the network: 20 Hz to 2 kHz, the range of the filter's
+    // controls (clamped).
+    static constexpr sParameterRange kFrequencyRange = sParameterRange::ClampedWord(10699, 41314);
 
     // `secondBlock` may be null.
     cHighPassFilterIntermediate(const char* name, const char* firstBlock, const char* secondBlock);

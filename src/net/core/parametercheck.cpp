@@ -45,3 +45,53 @@ bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const
         message.SetUBYTE(static_cast<UBYTE>(nearest), 0);
     return true;
 }
+
+bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD bytes,
+                        std::initializer_list<sRecordField> fields)
+{
+    const UWORD method = message.GetMethod();
+    const unsigned length = message.GetLength();
+    if (length < bytes) {
+        VX_REPORT_ERROR("%s: parameter 0x%X needs %u bytes, got %u; dropped", objectName, method, bytes, length);
+        return false;
+    }
+    auto valueOf = [&](const sRecordField& field) -> unsigned {
+        return field.mRange.mKind == sParameterRange::WORD ? message.GetUWORD(field.mOffset) : message.GetUBYTE(field.mOffset);
+    };
+    auto outside = [&](const sRecordField& field) {
+        const unsigned value = valueOf(field);
+        return field.mRange.mKind != sParameterRange::RAW
+               && (value < field.mRange.mLowest || value > field.mRange.mHighest);
+    };
+    // A value that is refused refuses the record; then the others are clamped.
+    for (const sRecordField& field : fields) {
+        if (outside(field) && (!field.mRange.mClamp || field.mRange.mKind == sParameterRange::FLAG)) {
+            VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside %u to %u; dropped", objectName,
+                            valueOf(field), field.mOffset, method, field.mRange.mLowest, field.mRange.mHighest);
+            return false;
+        }
+    }
+    const bool cut = length > bytes;
+    if (cut)
+        message.SetLength(bytes);
+    bool reported = false;
+    for (const sRecordField& field : fields) {
+        if (!outside(field))
+            continue;
+        const sParameterRange& range = field.mRange;
+        const unsigned value = valueOf(field);
+        const UWORD nearest = value < range.mLowest ? range.mLowest : range.mHighest;
+        if (!reported)
+            VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside %u to %u; set to %u%s", objectName,
+                            value, field.mOffset, method, range.mLowest, range.mHighest, nearest,
+                            cut ? " (long payload cut)" : "");
+        reported = true;
+        if (range.mKind == sParameterRange::WORD)
+            message.SetUWORD(nearest, field.mOffset);
+        else
+            message.SetUBYTE(static_cast<UBYTE>(nearest), field.mOffset);
+    }
+    if (cut && !reported)
+        VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, bytes, length);
+    return true;
+}

@@ -10,6 +10,8 @@
 #include "net/core/vxnetmessage.h"
 #include "net/core/vxtypes.h"
 
+#include <initializer_list>
+
 struct sParameterRange
 {
     enum eKind : UBYTE
@@ -35,3 +37,16 @@ struct sParameterRange
 
 // False when the message is refused (reported; nothing is to be stored or passed on).
 bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const sParameterRange& range);
+
+// One value inside a record parameter: its byte offset and what it accepts (FLAG, BYTE or WORD).
+struct sRecordField
+{
+    UWORD mOffset;
+    sParameterRange mRange;
+};
+
+// The same check for a parameter that carries a record of `bytes` bytes: a shorter payload is
+// refused, a longer one cut, and each field is checked as above (a field outside its range refuses
+// the whole record, or is clamped where its range says so). One report per message.
+bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD bytes,
+                        std::initializer_list<sRecordField> fields);

@@ -215,6 +215,20 @@ private slots:
                                             << QStringLiteral("AutoMicMixer: value 0 for parameter 0x106B outside 28928 to 36608; set to 28928");
         QTest::newRow("mic mixer best mic on 2") << amm << 0x10F9 << QByteArray("02") << QByteArray() << QByteArray("00")
                                                  << QStringLiteral("AutoMicMixer: value 2 for parameter 0x10F9 outside 0 to 1; dropped");
+        // The high-pass filter's packed value: ten coefficient words, frequency, slope type, bypass.
+        const QByteArray hpf = "Highpass Filter Input Channel 05";
+        const QByteArray words = QByteArray(80, '0');
+        QTest::newRow("HPF record type 9") << hpf << 0x1000 << words + "53960900" << QByteArray() << words + "53960100"
+                                           << QStringLiteral("value 9 at byte 42 of parameter 0x1000 outside 0 to 3; dropped");
+        QTest::newRow("HPF record bypass 5") << hpf << 0x1000 << words + "53960005" << QByteArray() << words + "53960201"
+                                             << QStringLiteral("value 5 at byte 43 of parameter 0x1000 outside 0 to 1; dropped");
+        const QByteArray hpfFace = "Highpass Filter Input Channel 06 - Intermediate";
+        QTest::newRow("HPF type 9") << hpfFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("02")
+                                    << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
+        QTest::newRow("HPF bypass 5") << hpfFace << 0x1001 << QByteArray("05") << QByteArray() << QByteArray("00")
+                                      << QStringLiteral("value 5 for parameter 0x1001 outside 0 to 1; dropped");
+        QTest::newRow("HPF frequency") << hpfFace << 0x1002 << QByteArray("ffff") << QByteArray("a162") << QByteArray("5396")
+                                       << QStringLiteral("value 65535 for parameter 0x1002 outside 10699 to 41314; set to 41314");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")

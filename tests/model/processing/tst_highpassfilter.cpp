@@ -130,7 +130,7 @@ private slots:
     }
 
     // An unknown slope type computes nothing: reported, nothing sent, the block keeps its words.
-    void unknownTypeSendsNothing()
+    void anUnknownTypeIsRefused()
     {
         cProcessingRig rig;
         sFilterFixture filter(rig);
@@ -140,10 +140,11 @@ private slots:
         cReportCapture reports;
         rig.mRecorder.ClearLog();
         rig.Post(intermediate.GetHandle(), PARAMETER_BASE + cHighPassFilterIntermediate::P_TYPE, { 4 });
-        QVERIFY(reports.HasError(QStringLiteral("Unknown filter type!!")));
+        QVERIFY(reports.HasError(QStringLiteral("value 4 for parameter 0x1003 outside 0 to 3; dropped")));
+        QCOMPARE(reports.Errors().size(), 1);
         QVERIFY(rig.mRecorder.Writes().empty());
         QCOMPARE(filter.Filter().GetState().mType, UBYTE(0));
-        QCOMPARE(intermediate.GetType(), ULONG(4));
+        QCOMPARE(intermediate.GetType(), ULONG(0));
     }
 
     void packedValueInformsOnlyChangedFields()
