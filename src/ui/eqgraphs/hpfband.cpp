@@ -55,7 +55,8 @@ void cHPFBand::ComputeResponseIfDirty()
         return;
     const std::vector<double>& omega = mOwner->Omega();
     for (std::size_t i = 0; i < mResponseDB.size() && i < omega.size(); ++i) {
-        mResponseDB[i] = mBypassed ? 0.0 : HPFResponseDB(mFilterType, mFrequency, omega[i]);
+        // A switched-out filter keeps its shape; Draw greys it, so the cut-off stays readable.
+        mResponseDB[i] = HPFResponseDB(mFilterType, mFrequency, omega[i]);
         mCurveY[i] = float((mOwner->MaximumDB() - mResponseDB[i]) * mOwner->PixelsPerDB() + 0.5);
     }
 }

@@ -148,6 +148,20 @@ private slots:
         QCOMPARE(band->GetHandle().y(), graph.mWidget.ZeroRow());
     }
 
+    // Switched out, the high-pass band keeps its response (drawn grey): an octave below a 1 kHz
+    // cut-off it is still about 12 dB down.
+    void switchedOutHighPassKeepsItsShape()
+    {
+        sGraph graph(4);
+        cHPFBand* band = graph.mWidget.GetPreampHPFBand();
+        band->ReceiveFrequency(FrequencyToUWORD(1000.0));
+        band->ReceiveBypass(true);
+        band->ComputeResponseIfDirty();
+        const int x = int(graph.mWidget.FrequencyToX(FrequencyToUWORD(500.0)));
+        const double below = band->ResponseDB()[std::size_t(x)];
+        QVERIFY2(below < -11.0 && below > -13.5, qPrintable(QString::number(below)));
+    }
+
     void disabledGraphIgnoresTouches()
     {
         sGraph graph(2);
