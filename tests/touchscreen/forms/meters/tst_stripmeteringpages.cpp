@@ -41,6 +41,20 @@ QStringList Inputs(int first, int last)
     return keys;
 }
 
+// A page in a window of the meters page's pane size, shown.
+template <typename tPage>
+struct sShownPage
+{
+    sShownPage()
+    {
+        mWindow.setFixedSize(794, 507);
+        mPage->setGeometry(mWindow.rect());
+        mWindow.show();
+    }
+    QWidget mWindow;
+    tPage* mPage = new tPage(&mWindow);
+};
+
 // Both scales of a row shown exactly when it has meters to read them against; when shown, the four
 // labels lie on lines of their own, top to bottom, within the height of the row's shown strips.
 void CheckScales(const cStripLayoutRow* row, bool metered)
@@ -129,13 +143,10 @@ private slots:
     void inputPageMeterScalesSitBesideTheirStrips()
     {
         sMetersRig rig;
-        QWidget window;
-        window.setFixedSize(794, 507);
-        auto* page = new cInputMeteringForm(&window);
-        page->setGeometry(window.rect());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        sShownPage<cInputMeteringForm> shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.mWindow));
         rig.Drain();
+        cInputMeteringForm* page = shown.mPage;
         const QList<cStripLayoutRow*> rows = page->GetStripLayoutManager()->GetRows();
         QCOMPARE(rows.size(), 3);
         for (qsizetype r = 0; r < rows.size(); ++r)
@@ -146,13 +157,10 @@ private slots:
     void fxPageMeterScalesFollowTheShownStrips()
     {
         sMetersRig rig;
-        QWidget window;
-        window.setFixedSize(794, 507);
-        auto* page = new cFXMeteringForm(&window);
-        page->setGeometry(window.rect());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        sShownPage<cFXMeteringForm> shown;
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.mWindow));
         rig.Drain();
+        cFXMeteringForm* page = shown.mPage;
         const cStripLayoutRow* row = page->GetStripLayoutManager()->GetRows().first();
         CheckScales(row, true);
         for (UBYTE position = 0; position < 8; ++position) {
