@@ -484,6 +484,13 @@ void cRoutingForm::MixerConfigurationChanged(bool)
     for (int category : kDeletionOrder)
         DeleteRoutingWidgets(category);
     CreateAllRoutingWidgets();
+    // Every mixer configuration change (each connection brings one) is preceded by the channel
+    // manager's notice, which made the page let go of its channel. The holder keeps its selection
+    // and announces no change for it, so the page takes it up again here; otherwise the cells would
+    // stay without a mix and nothing would be linked until another channel was selected.
+    if (mSelectedChannel == nullptr)
+        if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+            ChangeChannel(holder->GetSelectedChannel());
 }
 
 // The page lives across configuration changes: a stereo link made or undone changes the input

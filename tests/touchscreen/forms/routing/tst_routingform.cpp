@@ -220,8 +220,9 @@ private slots:
     }
 
     // Linking inputs 3/4 while input 3 is selected: the input cells lose input 4, and the direct
-    // output fader of input 3 drives input 4's direct output too.
-    void FollowsTheStereoLinks()
+    // output fader of input 3 drives input 4's direct output too. A mixer configuration change (a
+    // connection brings one) keeps following the selected input.
+    void FollowsConfigurationChanges()
     {
         sPage page;
         vxtest::cFakeModelObject& direct3 = *page.mMixers[12];
@@ -252,6 +253,17 @@ private slots:
         QVERIFY(direct3.Count(0x1001) > 0);
         QVERIFY(direct4.Count(0x1001) > 0);
         QCOMPARE(direct3.Value(0x1001), direct4.Value(0x1001));
+
+        page.mRun.mHolder->HandleMixerConfigurationChange(true);
+        page.Deliver();
+        QCOMPARE(page.mForm->GetSelectedChannel(), page.Input(2));
+        QCOMPARE(page.mForm->GetCells(ROUTING_AUX)[0]->GetMixChannel(), page.Input(2));
+        direct3.Clear();
+        direct4.Clear();
+        fader->SetPositionFromUser(0.75f);
+        page.Deliver();
+        QVERIFY(direct3.Count(0x1001) > 0);
+        QVERIFY(direct4.Count(0x1001) > 0);
     }
 
     void DirectOutSourceMenu()
