@@ -107,6 +107,8 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
                                                         cFXPanelAnatomy::SlotType(this, kLeftOctaveSlot));
 }
 
+// The twin has no driver: its turn reaches the left rotary as a turn of the user's, so the left
+// rotary's driver (linear or delta) sends it; the left rotary's moves reach the twin silently.
 void cVocalShifterControlUnit::Mirror(cRotaryValueWidget* left, cRotaryValueWidget* twin)
 {
     connect(left, &cRotaryValueWidget::PositionUpdated, twin, [twin](float position) {

@@ -45,6 +45,14 @@ private slots:
         QCOMPARE(f.Slot(cPanel::kRightSemitonesSlot), UWORD(0x8030));
         QCOMPARE(panel.GetLeftSemitonesRotary()->GetPosition(), 0.75f);
 
+        // The cents twin drives the left cents through their delta driver as well.
+        const UWORD centsBefore = f.Slot(cPanel::kLeftCentsSlot);
+        const UWORD rightCents = f.Slot(cPanel::kRightCentsSlot);
+        panel.GetLinkedCentsRotary()->SetPositionFromUser(panel.GetLinkedCentsRotary()->GetPosition() > 0.5f ? 0.1f : 0.9f);
+        f.Settle();
+        QVERIFY(f.Slot(cPanel::kLeftCentsSlot) != centsBefore);
+        QCOMPARE(f.Slot(cPanel::kRightCentsSlot), rightCents);
+
         // A value from the network moves the twin without writing anything back.
         f.SetSlot(cPanel::kLeftSemitonesSlot, 0x8000);
         QCOMPARE(panel.GetLinkedSemitonesRotary()->GetPosition(), 0.5f);
