@@ -10,6 +10,7 @@
 #include "net/records/userprofile.h"
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
+#include "support/printedink.h"
 #include "support/testregistry.h"
 #include "ui/controls/usercontrol.h"
 #include "ui/framework/permissionblockingwidget.h"
@@ -139,6 +140,31 @@ private slots:
             }
         }
         QVERIFY(printed > 50);
+    }
+
+    // The plate of every panel carries no word of its own under a control: the panel's name is
+    // shown by the rack and the library, and a legend goes beside its control.
+    void noWordOfThePlateUnderAControl()
+    {
+        for (UWORD program = 0; program < kNumberOfFXProgramTypes; ++program) {
+            fxpaneltest::sRackFixture rack;
+            rack.LoadProgram(program);
+            std::unique_ptr<cFXControlUnitBase> panel(
+                CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+            const QImage plate = panel->GetBackgroundPixmap().toImage();
+            // The generic panel of the programs no library offers shows the empty rack's plate.
+            if (plate.isNull() || dynamic_cast<cTestFXControlUnit*>(panel.get()))
+                continue;
+            for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->width() * child->height() < plate.width() * plate.height() / 2)
+                    QVERIFY2(vxtest::PrintedInk(plate, child->geometry().adjusted(12, 12, -12, -12), 30) == 0,
+                             qPrintable(QStringLiteral("program %1 (%2): %3 at %4,%5")
+                                            .arg(program)
+                                            .arg(panel->metaObject()->className())
+                                            .arg(child->metaObject()->className())
+                                            .arg(child->x())
+                                            .arg(child->y())));
+        }
     }
 
     void unitsRecordChoosesThePanel()
