@@ -252,20 +252,36 @@ void cParametricEqIntermediate::AllBandsMessage(const cVXNetMessage& message)
             InformBandValue(parameter, b);
 }
 
-void cParametricEqIntermediate::BandParameterMessage(const cVXNetMessage& message, eBandParameter parameter,
-                                                     UBYTE band)
+sParameterRange cParametricEqIntermediate::BandRange(eBandParameter parameter, UBYTE band) const
+{
+    UWORD lower = 0;
+    UWORD upper = 0;
+    switch (parameter) {
+    case BAND_GAIN:
+        return sParameterRange::ClampedWord(SWORDToUWORD(static_cast<SWORD>(-kGainLimit)), SWORDToUWORD(kGainLimit));
+    case BAND_FREQUENCY:
+        FrequencyRange(band, lower, upper);
+        return upper > 0 ? sParameterRange::ClampedWord(lower, upper) : sParameterRange::Raw(2);
+    case BAND_WIDTH:
+        if (mBandValues[band].mType > PEQ_NOTCH || !GetWidthRange(mBandValues[band].mType, mGraphicStyleBells, lower, upper))
+            return sParameterRange::Raw(2);
+        return sParameterRange::ClampedWord(lower, upper);
+    case BAND_TYPE: return sParameterRange::Byte(PEQ_BELL, PEQ_NOTCH);
+    case BAND_BELL_SHAPE: return sParameterRange::Flag();
+    default: return sParameterRange::Raw(2);
+    }
+}
+
+void cParametricEqIntermediate::BandParameterMessage(cVXNetMessage& message, eBandParameter parameter, UBYTE band)
 {
     if (!mInitialised)
         return; // the blocks' values have not arrived yet
-    const bool isByte = parameter == BAND_TYPE || parameter == BAND_BELL_SHAPE;
-    if (!HasPayload(message, isByte ? 1 : 2))
+    if (!CheckParameterPayload(mObjectName, message, BandRange(parameter, band)))
         return;
     InformListMembers(message);
     sPEQBand& values = mBandValues[band];
     switch (parameter) {
-    case BAND_GAIN:
-        values.mGain = std::clamp(UWORDToSWORD(message.GetUWORD(0)), static_cast<SWORD>(-kGainLimit), kGainLimit);
-        break;
+    case BAND_GAIN: values.mGain = UWORDToSWORD(message.GetUWORD(0)); break;
     case BAND_FREQUENCY: values.mFrequency = message.GetUWORD(0); break;
     case BAND_WIDTH: values.mWidth = message.GetUWORD(0); break;
     case BAND_TYPE: values.mType = message.GetUBYTE(0); break;

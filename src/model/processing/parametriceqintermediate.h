@@ -7,7 +7,7 @@
 //   0x1000 band set (from and to the blocks)      0x1001 all bands (from the first block)
 //   0x1002 bypass (from and to the blocks)        0x1003 bypass (for pages)
 //   0x1005 allow full frequency range (from the PEQ attributes object)
-//   0x1006 + b gain (offset binary, clamped to +-15 dB)   0x1006 + N + b frequency code
+//   0x1006 + b gain (offset binary, +-15 dB)      0x1006 + N + b frequency code
 //   0x1006 + 2N + b width code                     0x1006 + 3N + b type
 //   0x1006 + 4N + b bell shape flag                0x1006 + 5N + b frequency range (read only)
 //   0x1006 + 6N + b width range (read only)
@@ -17,6 +17,7 @@
 
 #include "model/processing/parametriceq.h"
 #include "model/processing/processingobject.h"
+#include "net/core/parametercheck.h"
 
 #include <optional>
 #include <vector>
@@ -80,7 +81,11 @@ public:
 private:
     void BandSetMessage(const cVXNetMessage& message);
     void AllBandsMessage(const cVXNetMessage& message);
-    void BandParameterMessage(const cVXNetMessage& message, eBandParameter parameter, UBYTE band);
+    void BandParameterMessage(cVXNetMessage& message, eBandParameter parameter, UBYTE band);
+    // What a band parameter takes from the network: the gain within +-15 dB, the frequency within
+    // the band's range and the width within its type's range (clamped), a type past the notch and
+    // a bell shape other than 0 or 1 refused.
+    sParameterRange BandRange(eBandParameter parameter, UBYTE band) const;
     void FullRangeMessage(const cVXNetMessage& message);
     void SendBand(UBYTE band);
     void InformBandValue(eBandParameter parameter, UBYTE band);

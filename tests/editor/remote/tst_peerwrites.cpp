@@ -229,6 +229,11 @@ private slots:
                                       << QStringLiteral("value 5 for parameter 0x1001 outside 0 to 1; dropped");
         QTest::newRow("HPF frequency") << hpfFace << 0x1002 << QByteArray("ffff") << QByteArray("a162") << QByteArray("5396")
                                        << QStringLiteral("value 65535 for parameter 0x1002 outside 10699 to 41314; set to 41314");
+        const QByteArray peqFace = "Parametric EQ, Input Channel 03 - Intermediate";
+        QTest::newRow("PEQ band gain") << peqFace << 0x1006 << QByteArray("ffff") << QByteArray("8f00") << QByteArray("8200")
+                                       << QStringLiteral("value 65535 for parameter 0x1006 outside 28928 to 36608; set to 36608");
+        QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray() << QByteArray("01")
+                                         << QStringLiteral("value 9 for parameter 0x1013 outside 0 to 5; dropped");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")

@@ -270,13 +270,15 @@ private slots:
         QCOMPARE(eq.DSPBand(1), before);
         QCOMPARE(int(eq.EQ().GetBand(1).mType), int(PEQ_BELL));
         eq.SetBand(tBand::BAND_TYPE, 1, { 9 });
-        QVERIFY(reports.HasError(QStringLiteral("Unknown filter type!!")));
+        QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1013 outside 0 to 5; dropped")));
         QCOMPARE(eq.DSPBand(1), before);
-        // A width of 0 with a proportional bell would divide by zero: not sent either.
+        // A width of 0 with a proportional bell would divide by zero: it is raised to the lowest
+        // width of the type.
         cParametricEqIntermediate plain("Plain EQ - Intermediate", 4, kBlockName, nullptr, 8.0, false, false, nullptr);
         rig.Drain();
         rig.Post(plain.GetHandle(), plain.BandMethod(tBand::BAND_WIDTH, 0), Word(0));
-        QVERIFY(reports.HasError(QStringLiteral("cannot be computed")));
+        QVERIFY(reports.HasError(QStringLiteral("value 0 for parameter 0x100E outside 128 to 1536; set to 128")));
+        QVERIFY(!reports.HasError(QStringLiteral("cannot be computed")));
     }
 
     void bandValuesBeforeInitialisationAreDropped()
