@@ -362,6 +362,11 @@ private slots:
         tiles.Slot(SLOT_INPUT, 2)->SetInputSources(remote48, remote49);
         tiles.Deliver();
         QCOMPARE(ui.mSourceDescription->GetText(), QStringLiteral("Remote A Input 48/49"));
+        // Patching the left side as the routing pages do moves the right along before the text is made.
+        points->AssignSendPoint(tiles.Slot(SLOT_INPUT, 2)->GetChannelStart(),
+                                points->GetSendPoint(SOURCE_REMOTE_INPUTS, 50));
+        tiles.Deliver();
+        QCOMPARE(ui.mSourceDescription->GetText(), QStringLiteral("Remote A Input 50/51"));
         // A pair fed by nothing shows its own (none) name.
         tiles.Slot(SLOT_INPUT, 2)->SetInputSources(points->GetNoSourcePoint(), remote49);
         tiles.Deliver();
