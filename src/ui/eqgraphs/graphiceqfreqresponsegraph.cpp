@@ -212,6 +212,9 @@ void cGraphicEQFreqResponseGraph::RecalculateGraphData()
             mPointZ[i] = 1.0 / std::exp(std::complex<double>(0.0, omega));
         }
     }
+    mBandCoefficients.resize(mNumberOfBands);
+    for (int band = 0; band < mNumberOfBands; ++band)
+        ComputeBand(band);
     mGridDirty = true;
     LayoutRTABars();
     mCurveDirty = true;
@@ -221,6 +224,17 @@ void cGraphicEQFreqResponseGraph::CalculateBiQuad(int band, double b0, double b1
 {
     if (band < 0 || band >= mNumberOfBands)
         return;
+    mBandCoefficients.resize(mNumberOfBands);
+    mBandCoefficients[std::size_t(band)] = std::array<double, 5> { b0, b1, b2, a1, a2 };
+    ComputeBand(band);
+}
+
+void cGraphicEQFreqResponseGraph::ComputeBand(int band)
+{
+    if (band < 0 || std::size_t(band) >= mBandCoefficients.size() || !mBandCoefficients[std::size_t(band)]
+        || std::size_t(band) >= mBandResponseDB.size())
+        return;
+    const auto [b0, b1, b2, a1, a2] = *mBandCoefficients[std::size_t(band)];
     std::vector<double>& response = mBandResponseDB[std::size_t(band)];
     std::vector<float>& curve = mBandCurveY[std::size_t(band)];
     for (std::size_t i = 0; i < mPointZ.size(); ++i) {

@@ -23,9 +23,11 @@
 #include <QPair>
 #include <QRect>
 #include <QWidget>
+#include <array>
 #include <atomic>
 #include <complex>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class cGraphicEQFreqResponseGraph : public QWidget, public cGraphicEQWidgetBase, public cRTAWidgetBase
@@ -99,6 +101,7 @@ protected:
 
 private:
     void RecalculateGraphData();
+    void ComputeBand(int band);
     void LayoutRTABars();
     void DrawGrid();
     void DrawRTABars();
@@ -116,6 +119,9 @@ private:
     QPixmap mRTALEDOffImage;
     QPixmap mRTALEDOnImage;
     std::vector<std::complex<double>> mPointZ;
+    // The last coefficients of each band (b0, b1, b2, a1, a2), kept so that a new size or range
+    // plots the bands again at once instead of showing them flat until they next change.
+    std::vector<std::optional<std::array<double, 5>>> mBandCoefficients;
     std::vector<std::vector<float>> mBandCurveY;
     std::vector<float> mTotalCurveY;
     std::vector<std::vector<double>> mBandResponseDB;

@@ -190,6 +190,27 @@ private slots:
                  qPrintable(grey.name()));
     }
 
+    // A page laid out after its links brought the coefficients (a tab shown later), or a new
+    // frequency range, plots the bands at once: nothing waits for the next change of a band.
+    void bandsStayOverANewSize()
+    {
+        sGraph graph;
+        graph.ToGraph(0x1005, GraphData(9, Bell(250, 6, 4.3)));
+        graph.ToGraph(0x1005, GraphData(21, Bell(3999, -9, 4.3)));
+        graph.Resize(QSize(486, 61));
+        graph.mWidget.SetMinimumFrequency(21.5f);
+        const int at250 = graph.PointNearest(250);
+        const int at4k = graph.PointNearest(3999);
+        QVERIFY(std::abs(graph.mWidget.GetBandResponseDB(9, at250) - 6.0) < 0.1);
+        QVERIFY(std::abs(graph.mWidget.GetTotalResponseDB(at4k) + 9.0) < 0.2);
+        for (int point : {0, at250, at4k, 485}) {
+            double sum = 0;
+            for (int band = 0; band < 28; ++band)
+                sum += graph.mWidget.GetBandResponseDB(band, point);
+            QVERIFY(std::abs(graph.mWidget.GetTotalResponseDB(point) - sum) < 1e-9);
+        }
+    }
+
     void analyserLevels()
     {
         sGraph graph;
