@@ -17,23 +17,6 @@
 
 namespace {
 
-// Mirror points of the selected channel.
-constexpr UWORD kMirrorGateGR = 0x13EE;
-constexpr UWORD kMirrorPreFader = 0x13EF;
-constexpr UWORD kMirrorCompGR = 0x13F0;
-constexpr UWORD kMirrorPostFader = 0x13F1;
-constexpr UWORD kMirrorPostFaderMax = 0x13F2;
-constexpr UWORD kMirrorPostFaderLeft = 0x13F3;
-constexpr UWORD kMirrorPostFaderRight = 0x13F4;
-constexpr UWORD kMirrorSecondLeft = 0x13F5;
-constexpr UWORD kMirrorSecondRight = 0x13F6;
-constexpr UWORD kMirrorThirdLeft = 0x13F7;
-constexpr UWORD kMirrorThirdRight = 0x13F8;
-constexpr UWORD kMirrorFirstLeft = 0x13F9;
-constexpr UWORD kMirrorFirstRight = 0x13FA;
-constexpr UWORD kMirrorPreLeft = 0x13FB;
-constexpr UWORD kMirrorPreRight = 0x13FC;
-
 constexpr UWORD kLevelMessageLength = 3;
 constexpr UWORD kShortLevelLength = 2;
 constexpr UWORD kSelectionLength = 3;

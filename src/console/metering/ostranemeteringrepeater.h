@@ -5,6 +5,7 @@
 // channel's levels onto fifteen mirror points, keeps the signal indicators with their hold time,
 // and keeps a history of the gain-reduction points for the histogram display.
 //
+// The parameters (named in net/records/meteringrepeaterparameters.h):
 // | parameters        | use                                                                  |
 // | 0x1000 - 0x100A   | source frames: 96, 96, 96, 96, 96, 88, 80, 80, 56, 80 levels; 254   |
 // |                   | bytes of banded levels on 0x100A                                     |
@@ -27,30 +28,20 @@
 
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/meteringrepeaterparameters.h"
 
 #include <QMutex>
 #include <array>
 #include <atomic>
 #include <vector>
 
-class cOstraneMeteringRepeater : public cNetObject
+class cOstraneMeteringRepeater : public cNetObject, public sMeteringRepeaterParameters
 {
 public:
-    static constexpr char kObjectName[] = "Metering Repeater";
     static constexpr char kMeteringSourcesName[] = "Metering Sources";
     static constexpr UWORD kNumberOfParameters = 1114;
 
-    static constexpr UWORD kFirstFrameMethod = 0x1000;
-    static constexpr UWORD kBandedFrameMethod = 0x100A;
-    static constexpr UWORD kNumberOfFrames = 11;
     static constexpr UWORD kBandedFrameLength = 254;
-    static constexpr UWORD kBandedSummaryMethod = 0x136D;
-    static constexpr UWORD kLoudestBandMethod = 0x13AC;
-    static constexpr UWORD kSelectionMethod = 0x13FD;
-    static constexpr UWORD kFirstIndicatorMethod = 0x13FE;
-    static constexpr UWORD kNumberOfIndicators = 90;
-    static constexpr UWORD kEndOfFrameLevelMethod = 0x1458;
-    static constexpr UWORD kEndOfFrameMethod = 0x1459;
 
     // Frames are dropped while more messages than this wait in the router's buffer.
     static constexpr UWORD kMaxBufferedMessages = 1000;
@@ -60,12 +51,6 @@ public:
     static constexpr GAIN kResetLevel = static_cast<GAIN>(0xA000);
     static constexpr GAIN kLowestLevel = -32767;
 
-    // Indicators by their offset from kFirstIndicatorMethod.
-    static constexpr UWORD kFirstInputIndicator = 0;
-    static constexpr UWORD kFirstMixIndicator = 48;
-    static constexpr UWORD kIndicatorA = 68;
-    static constexpr UWORD kFirstEffectSendIndicator = 74;
-    static constexpr UWORD kFirstEffectReturnIndicator = 82;
 
     // The history of one gain-reduction point: the newest `mCount` of up to 300 levels, from
     // `mFirst` to `mLast` (wrapping). Empty: first 1, last 0, count 0.

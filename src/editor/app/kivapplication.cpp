@@ -18,6 +18,7 @@
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscovery.h"
 #include "net/identity/quorldevicestatusrepeater.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/networkconnection.h"
@@ -145,7 +146,7 @@ cKivApplication::cKivApplication()
             mMultiUnitFinder->AddUnitFinder(QString::fromLatin1(findText));
         cMultiUnitFinder::SetGlobal(mMultiUnitFinder);
 
-        mMeteringRepeater = seams.CreateMeteringRepeater("Metering Repeater");
+        mMeteringRepeater = seams.CreateMeteringRepeater(sMeteringRepeaterParameters::kObjectName);
         // The repeater mirrors the engine box's "Quorl Master Node"; without an engine box its
         // links could never be made and would keep the system builder busy for good.
         if (mTorvBox)

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/meteringrepeaterparameters.h"
 
 class cMeteringRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kRepeaterName[] = "Metering Repeater";
+    static constexpr const char* kRepeaterName = sMeteringRepeaterParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

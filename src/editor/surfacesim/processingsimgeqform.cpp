@@ -5,6 +5,7 @@
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
@@ -19,7 +20,7 @@ constexpr UWORD kGEQInMethod = sChannelSelectorParameters::kGEQIn;
 constexpr UWORD kGEQTypeMethod = sChannelSelectorParameters::kGEQType;
 constexpr UWORD kGEQFilterDataMethod = sChannelSelectorParameters::kGEQCurve;
 constexpr UWORD kGEQRedrawMethod = sChannelSelectorParameters::kGEQTrigger;
-constexpr UWORD kGEQAnalyserPoint = 0x136D;
+constexpr UWORD kGEQAnalyserPoint = sMeteringRepeaterParameters::kBandedSummaryMethod;
 constexpr UWORD kGEQLeftMeterPoint = 5111;
 constexpr UWORD kGEQRightMeterPoint = 5112;
 const QColor kGEQPanelColour(47, 27, 54);
@@ -74,7 +75,7 @@ void cProcessingSimGEQForm::Link()
     AddParameterLinkingCommand(source, kGEQFilterDataMethod, graph.c_str(), 0x1005, false, 0, 1);
     AddParameterLinkingCommand(source, kGEQRedrawMethod, graph.c_str(), 0x1006, false, 0, 1);
     AddParameterLinkingCommand("Bank Switcher Manager", 0x1009, analyser.c_str(), 0x1002, false, 0, 1);
-    AddParameterLinkingCommand("Metering Repeater", kGEQAnalyserPoint, analyser.c_str(), 0x1000, false, 0, 0);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kGEQAnalyserPoint, analyser.c_str(), 0x1000, false, 0, 0);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 }
 

@@ -8,6 +8,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/fxunittype.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/metertype.h"
 #include "ui/constants/fonts.h"
@@ -258,7 +259,7 @@ void cDynamicEQ4ControlUnit::LinkGraphMeters()
         return;
     const char* meterName = mGraph->GetMeter()->GetObjectName();
     for (int b = 0; b < kBands; ++b)
-        AddParameterLinkingCommand("Metering Repeater",
+        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
                                    cMeteringUtility::GetParamPoint(eMeterType(45 + b), mFXUnit->GetUnitNumber()),
                                    meterName, UWORD(0x100 + b), false, 0, 0);
 }

@@ -7,6 +7,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/systembuilderwait.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/metertype.h"
 #include "ui/constants/fonts.h"
@@ -190,7 +191,7 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
     for (int band = 0; band < mLayout.mBandCount; ++band) {
         const UBYTE programBand = mLayout.mProgramBands[std::size_t(band)];
         const sMeterPoint point { eMeterType(45 + programBand), UBYTE(unitIndex) };
-        AddParameterLinkingCommand("Metering Repeater", cMeteringUtility::GetParamPoint(point), displayName.constData(),
+        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cMeteringUtility::GetParamPoint(point), displayName.constData(),
                                    UWORD(256 + programBand), false, 0, 0);
     }
     mLargeGraphBackground = new cImageWidget(this);

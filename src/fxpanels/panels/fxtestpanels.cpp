@@ -8,6 +8,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/metertype.h"
 #include "net/records/valueformat.h"
@@ -196,7 +197,7 @@ cSDRAMTestV4FXControlUnit::cSDRAMTestV4FXControlUnit(const char* formName, QWidg
         cRegistryLocker lock;
         mTextMeterNetObject = new cTextMeterNetObject(name.constData(), this);
     }
-    AddParameterLinkingCommand("Metering Repeater", cMeteringUtility::GetParamPoint(eMeterType(47), unit->GetUnitNumber()),
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cMeteringUtility::GetParamPoint(eMeterType(47), unit->GetUnitNumber()),
                                name.constData(), cTextMeterNetObject::kTextMethod, false, 0, 0);
     cTextDisplay* caption = new cTextDisplay(QStringLiteral("Data Index: "), &FC_SWIS_BLKCN_12_255_255_255, this);
     caption->setGeometry(QRect(QPoint(600, 5), QPoint(699, 24)));

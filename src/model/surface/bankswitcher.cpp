@@ -11,6 +11,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,7 @@ constexpr float kFlipStep = 24.094118f; // about 6144 / 255: +-12 dB over the fa
 constexpr UWORD kBandZeroLow = 32737;
 constexpr UWORD kBandZeroHigh = 32799;
 constexpr UWORD kChannelSelectorGEQMethod = sChannelSelectorParameters::kGEQFirstBand;
-constexpr UWORD kMeteringRepeaterRTAMethod = PARAMETER_BASE + 877;
+constexpr UWORD kMeteringRepeaterRTAMethod = sMeteringRepeaterParameters::kBandedSummaryMethod;
 constexpr UWORD kSceneSafeClearAllMethod = PARAMETER_BASE + 1370;
 
 constexpr char kBandNames[cBankSwitcher::kNumberOfGEQBands][6] = {
@@ -1388,7 +1389,7 @@ void cBankSwitcher::LinkSectionControls()
         std::snprintf(name, sizeof name, "Control Surface Channel %02d Mix Switch", g);
         Link(own, static_cast<UWORD>(P_MIX + s), name, 0, true, true);
     }
-    AddOptionalParameterLinkingCommand("Metering Repeater", kMeteringRepeaterRTAMethod, own, PARAMETER_BASE + P_RTA,
+    AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kMeteringRepeaterRTAMethod, own, PARAMETER_BASE + P_RTA,
                                        false, 0, 0);
     std::snprintf(name, sizeof name, "%sScene safe manager", prefix);
     AddOptionalParameterLinkingCommand(own, PARAMETER_BASE + P_CLEAR_ALL_SAFES, name, kSceneSafeClearAllMethod, false,

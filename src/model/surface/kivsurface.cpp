@@ -33,6 +33,8 @@
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/meteringrepeaterparameters.h"
+#include "net/records/meteringutility.h"
 #include "net/services/datafolders.h"
 #include "net/records/mixerparameters.h"
 
@@ -540,19 +542,26 @@ void cKivSurface::LinkBankSwitcherManager()
 
 void cKivSurface::LinkMeters()
 {
-    RootLink(kMeteringRepeaterName, 0x30D, "Control Surface Main Meter Left", 0, false, 0);
-    RootLink(kMeteringRepeaterName, 0x30E, "Control Surface Main Meter Right", 0, false, 0);
+    using meters = sMeteringRepeaterParameters;
+    const auto indicator = [](UWORD offset) { return ParameterIndex(meters::Indicator(meters::kIndicatorA), offset); };
+    RootLink(kMeteringRepeaterName, ParameterIndex(cMeteringUtility::kFirstSinglePoint, 0),
+             "Control Surface Main Meter Left", 0, false, 0);
+    RootLink(kMeteringRepeaterName, ParameterIndex(cMeteringUtility::kFirstSinglePoint, 1),
+             "Control Surface Main Meter Right", 0, false, 0);
     LinkMonoMeters(0);
-    RootLink(kMeteringRepeaterName, 0x3EF, "Control Surface Gate Threshold Meter", 0, false, 0);
-    RootLink(kMeteringRepeaterName, 0x3EE, "Control Surface Gate GR Meter", 0, false, 0);
-    RootLink(kMeteringRepeaterName, 0x3F1, "Control Surface Comp Threshold Meter", 0, false, 0);
-    RootLink(kMeteringRepeaterName, 0x3F0, "Control Surface Compressor GR Meter", 0, false, 0);
-    RootLink(kMeteringRepeaterName, 0x442, "Control Surface DeAtten Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, 0x443, "Control Surface PEQ Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, 0x444, "Control Surface Compressor Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, 0x445, "Control Surface PAFL Left Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, 0x446, "Control Surface PAFL Right Peak LED", 0, false, 1);
-    RootLink(kBankSwitcherManagerName, 5, kMeteringRepeaterName, 0x3FD, false, 1);
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPreFader), "Control Surface Gate Threshold Meter", 0,
+             false, 0);
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorGateGR), "Control Surface Gate GR Meter", 0, false, 0);
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPostFader), "Control Surface Comp Threshold Meter", 0,
+             false, 0);
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorCompGR), "Control Surface Compressor GR Meter", 0,
+             false, 0);
+    RootLink(kMeteringRepeaterName, indicator(0), "Control Surface DeAtten Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(1), "Control Surface PEQ Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(2), "Control Surface Compressor Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(3), "Control Surface PAFL Left Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(4), "Control Surface PAFL Right Peak LED", 0, false, 1);
+    RootLink(kBankSwitcherManagerName, 5, kMeteringRepeaterName, ParameterIndex(meters::kSelectionMethod), false, 1);
 }
 
 void cKivSurface::LinkMonoMeters(UBYTE unlink)
@@ -562,16 +571,17 @@ void cKivSurface::LinkMonoMeters(UBYTE unlink)
         VX_REPORT_ERROR("Main mix mode %d: no mono meter links", mode);
         return;
     }
-    UWORD meter = 0x458;
-    UWORD peak = 0x459;
+    using meters = sMeteringRepeaterParameters;
+    UWORD meter = ParameterIndex(meters::kEndOfFrameLevelMethod);
+    UWORD peak = ParameterIndex(meters::kEndOfFrameMethod);
     if (mode >= MAIN_MIX_LR_MSUM) {
         const UBYTE m = mMixerConfiguration.GetNumberOfMixChannel(STRIP_MAIN_MC, 2);
         if (m == 255) {
             VX_REPORT_ERROR("Main mix mode %d: no mono main channel to meter", mode);
             return;
         }
-        meter = UWORD(0x295 + m);
-        peak = UWORD(0x42E + m);
+        meter = ParameterIndex(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, m));
+        peak = ParameterIndex(meters::Indicator(meters::kFirstMixIndicator), m);
     }
     RootLink(kMeteringRepeaterName, meter, "Control Surface Main Meter Mono", 0, false, 0, unlink);
     RootLink(kMeteringRepeaterName, peak, "Control Surface PAFL Mono Peak LED", 0, false, 0, unlink);

@@ -28,6 +28,7 @@
 #include "net/files/firmwareversionsmaster.h"
 #include "net/identity/preampoptiondiscovery.h"
 #include "net/records/inputconfigurationsettings.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/mixerconfigurationsettings.h"
 #include "net/records/userprofile.h"
 
@@ -96,7 +97,7 @@ public:
     static constexpr char kTalkbackSettingsName[] = "Talkback Settings";
     static constexpr char kMIDIStripNameColourManagerName[] = "MIDI Strip Name Colour Manager";
     static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
-    static constexpr char kMeteringRepeaterName[] = "Metering Repeater";
+    static constexpr const char* kMeteringRepeaterName = sMeteringRepeaterParameters::kObjectName;
     static constexpr int kBuildOK = 0;
     static constexpr int kMotorDeviceFailed = 2;
     static constexpr int kProcessingDeviceFailed = 3;

@@ -7,12 +7,29 @@
 #include "net/core/errorreport.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/core/netmethods.h"
+#include "net/records/meteringrepeaterparameters.h"
+#include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
 
 #include <cstdio>
 #include <cstring>
 
 using mixMixer = sMixMixerParameters;
+using meters = sMeteringRepeaterParameters;
+
+namespace {
+
+// The repeater's meter point and signal indicator of mix `mix` (parameter indexes).
+UWORD MixMeter(int mix)
+{
+    return ParameterIndex(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, UBYTE(mix)));
+}
+UWORD MixPeak(int mix)
+{
+    return ParameterIndex(meters::Indicator(meters::kFirstMixIndicator), mix);
+}
+
+} // namespace
 
 cMixStrip::cMixStrip(const char* name, UWORD numberOfParameters, eChannelStripType type, UBYTE number,
                      cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery,
@@ -50,11 +67,11 @@ void cMixStrip::CreateMixLinks(bool unlink)
                     static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
     LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMonitorFollow1Base, m), P_WEDGE, true, true, unlink);
     LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMonitorFollow2Base, m), P_IEM, true, true, unlink);
-    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x295 + m), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x42E + m), P_PEAK_LEFT, false, true, unlink, false);
+    LinkToStrip(meters::kObjectName, MixMeter(m), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(meters::kObjectName, MixPeak(m), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
-        LinkToStrip("Metering Repeater", static_cast<UWORD>(0x296 + m), P_METER_RIGHT, false, false, unlink, false);
-        LinkToStrip("Metering Repeater", static_cast<UWORD>(0x42F + m), P_PEAK_RIGHT, false, true, unlink, false);
+        LinkToStrip(meters::kObjectName, MixMeter(m + 1), P_METER_RIGHT, false, false, unlink, false);
+        LinkToStrip(meters::kObjectName, MixPeak(m + 1), P_PEAK_RIGHT, false, true, unlink, false);
     }
     LinkToStrip("Scene safe manager", static_cast<UWORD>(0x358 + m), P_SAFE, true, true, unlink);
     CreatePreAmpAssignments(unlink);

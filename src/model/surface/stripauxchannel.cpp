@@ -6,6 +6,8 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
+#include "net/records/meteringrepeaterparameters.h"
+#include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
 
 #include <algorithm>
@@ -136,11 +138,15 @@ void cStripAuxChannel::CreateAssignments()
         stereo ? "Stereo FX Send Channel Name Colour Manager" : "Mono FX Send Channel Name Colour Manager";
     LinkToStrip(manager, mStripNumber, P_NAME, false, true, false);
     LinkToStrip(manager, static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true, false);
-    const UWORD h = static_cast<UWORD>(3 * s + 20 * (d / 2));
-    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x31D + h), P_METER_LEFT, false, false, false, false);
-    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x448 + d), P_PEAK_LEFT, false, true, false, false);
+    // The FX send's meters: the first two points of its half of the effect block of its pair.
+    using meters = sMeteringRepeaterParameters;
+    const UWORD h = static_cast<UWORD>(cMeteringUtility::kFirstEffectBlock + 3 * s
+                                       + cMeteringUtility::kEffectBlockSize * (d / 2));
+    LinkToStrip(meters::kObjectName, ParameterIndex(h), P_METER_LEFT, false, false, false, false);
+    LinkToStrip(meters::kObjectName, ParameterIndex(meters::Indicator(meters::kFirstEffectSendIndicator), d),
+                P_PEAK_LEFT, false, true, false, false);
     if (stereo)
-        LinkToStrip("Metering Repeater", static_cast<UWORD>(0x31E + h), P_METER_RIGHT, false, false, false, false);
+        LinkToStrip(meters::kObjectName, ParameterIndex(h, 1), P_METER_RIGHT, false, false, false, false);
 }
 
 void cStripAuxChannel::SetAllSends(bool pre, UBYTE value)

@@ -4,7 +4,10 @@
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/identity/channelmapperdiscovery.h"
+#include "net/records/meteringrepeaterparameters.h"
+#include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
 
 #include <cstdio>
@@ -107,11 +110,16 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
                 false);
     LinkToStrip("Monitor Channel Name Colour Manager", iem ? 3 : 2, P_COLOUR, false, true, false);
     LinkToStrip("Monitor Channel Name Colour Manager", iem ? 1 : 0, P_NAME, false, true, false);
-    LinkToStrip("Metering Repeater", iem ? 0x30D : 0x30F, P_METER_LEFT, false, false, false, false);
-    LinkToStrip("Metering Repeater", iem ? 0x445 : 0x447, P_PEAK_LEFT, false, true, false, false);
+    // The monitor outputs' meters are single points (the IEM pair first, then the wedge) and
+    // their indicators the selected-channel indicators D to F.
+    using meters = sMeteringRepeaterParameters;
+    const UWORD meter = ParameterIndex(cMeteringUtility::kFirstSinglePoint, iem ? 0 : 2);
+    const UWORD peak = ParameterIndex(meters::Indicator(meters::kIndicatorA), iem ? 3 : 5);
+    LinkToStrip(meters::kObjectName, meter, P_METER_LEFT, false, false, false, false);
+    LinkToStrip(meters::kObjectName, peak, P_PEAK_LEFT, false, true, false, false);
     if (iem) {
-        LinkToStrip("Metering Repeater", 0x30E, P_METER_RIGHT, false, false, false, false);
-        LinkToStrip("Metering Repeater", 0x446, P_PEAK_RIGHT, false, true, false, false);
+        LinkToStrip(meters::kObjectName, UWORD(meter + 1), P_METER_RIGHT, false, false, false, false);
+        LinkToStrip(meters::kObjectName, UWORD(peak + 1), P_PEAK_RIGHT, false, true, false, false);
     }
 }
 

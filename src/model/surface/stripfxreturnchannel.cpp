@@ -1,5 +1,7 @@
 #include "model/surface/stripfxreturnchannel.h"
 #include "net/core/netmethods.h"
+#include "net/records/meteringrepeaterparameters.h"
+#include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
 
 
@@ -47,8 +49,12 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
     LinkToStrip("FX Return Channel Name Colour Manager", mStripNumber, P_NAME, false, true, unlink);
     LinkToStrip("FX Return Channel Name Colour Manager", static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true,
                 unlink);
-    const UWORD m = static_cast<UWORD>(20 * (mStripNumber / 2) + p);
-    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x32B + m), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x32C + m), P_METER_RIGHT, false, false, unlink, false);
-    LinkToStrip("Metering Repeater", static_cast<UWORD>(0x450 + mStripNumber), P_PEAK_LEFT, false, true, unlink, false);
+    // The FX return's meters: from offset 14 of the effect block of its pair.
+    using meters = sMeteringRepeaterParameters;
+    const UWORD m = static_cast<UWORD>(cMeteringUtility::kFirstEffectBlock + 14
+                                       + cMeteringUtility::kEffectBlockSize * (mStripNumber / 2) + p);
+    LinkToStrip(meters::kObjectName, ParameterIndex(m), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(meters::kObjectName, ParameterIndex(m, 1), P_METER_RIGHT, false, false, unlink, false);
+    LinkToStrip(meters::kObjectName, ParameterIndex(meters::Indicator(meters::kFirstEffectReturnIndicator), mStripNumber),
+                P_PEAK_LEFT, false, true, unlink, false);
 }

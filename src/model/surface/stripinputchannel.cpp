@@ -6,6 +6,8 @@
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/core/netmethods.h"
+#include "net/records/meteringrepeaterparameters.h"
+#include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
 
 #include <cstdio>
@@ -17,8 +19,19 @@ namespace {
 constexpr const char* kInputStripMixer = inputMixer::kObjectName;
 constexpr char kInputStripSafes[] = "Scene safe manager";
 constexpr char kInputStripNames[] = "Input Channel Name Colour Manager";
-constexpr char kInputStripMeters[] = "Metering Repeater";
+constexpr const char* kInputStripMeters = sMeteringRepeaterParameters::kObjectName;
 constexpr char kInputStripPreampOptions[] = "PreAmp Option Manager";
+
+// The repeater's meter point and signal indicator of input `input` (parameter indexes).
+UWORD InputMeter(int input)
+{
+    return ParameterIndex(cMeteringUtility::GetInputParamPoint(METER_TYPE_INPUT_POST_COMPRESSOR, UBYTE(input)));
+}
+UWORD InputPeak(int input)
+{
+    using meters = sMeteringRepeaterParameters;
+    return ParameterIndex(meters::Indicator(meters::kFirstInputIndicator), input);
+}
 
 } // namespace
 
@@ -69,11 +82,11 @@ void cStripInputChannel::CreateAssignments(bool unlink)
     LinkToStrip(kInputStripSafes, ch, P_SAFE, true, true, unlink);
     LinkToStrip(kInputStripNames, ch, P_NAME, false, true, unlink);
     LinkToStrip(kInputStripNames, static_cast<UWORD>(0x30 + ch), P_COLOUR, false, true, unlink);
-    LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x6D + ch), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x3FE + ch), P_PEAK_LEFT, false, true, unlink, false);
+    LinkToStrip(kInputStripMeters, InputMeter(ch), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(kInputStripMeters, InputPeak(ch), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
-        LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x6E + ch), P_METER_RIGHT, false, false, unlink, false);
-        LinkToStrip(kInputStripMeters, static_cast<UWORD>(0x3FF + ch), P_PEAK_RIGHT, false, true, unlink, false);
+        LinkToStrip(kInputStripMeters, InputMeter(ch + 1), P_METER_RIGHT, false, false, unlink, false);
+        LinkToStrip(kInputStripMeters, InputPeak(ch + 1), P_PEAK_RIGHT, false, true, unlink, false);
     }
     LinkToStrip(kInputStripPreampOptions, ch, P_PREAMP_OPTION, false, true, unlink);
     char object[64];

@@ -5,6 +5,7 @@
 #include "model/surface/softsetting.h"
 #include "net/core/convert.h"
 #include "net/core/monotonicclock.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 
 #include <atomic>
@@ -50,7 +51,7 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cSoftSetting*
     } else if (mGlobal) {
         const UWORD meter = cMeteringUtility::GetParamPoint(kGlobalTapMeterType, 0);
         if (meter != kMeterRepeater)
-            LinkFrom("Metering Repeater", meter, 9, false, false);
+            LinkFrom(sMeteringRepeaterParameters::kObjectName, meter, 9, false, false);
         return;
     }
     cSoftControlAssignmentHelpers::Instance()->GetFXUnitNetObjectName(mFXUnitObjectName, mFXUnit);
@@ -72,9 +73,9 @@ void cTapTempoSoftControl::LinkForProgram(bool unlink)
         const UWORD first = helpers->GetTapDelayMeterParameter(mProgramType, mFXUnit, true);
         const UWORD second = helpers->GetTapDelayMeterParameter(mProgramType, mFXUnit, false);
         if (first != kMeterRepeater)
-            LinkFrom("Metering Repeater", first, 4, false, false, unlink);
+            LinkFrom(sMeteringRepeaterParameters::kObjectName, first, 4, false, false, unlink);
         if (second != kMeterRepeater)
-            LinkFrom("Metering Repeater", second, 5, false, false, unlink);
+            LinkFrom(sMeteringRepeaterParameters::kObjectName, second, 5, false, false, unlink);
         return;
     }
     const UWORD firstDelay = cFXTapUtility::GetTapDelayParameter(mProgramType, mFXUnit, true);

@@ -8,6 +8,8 @@
 enum eMeterType : int
 {
     METER_TYPE_NONE = 0,
+    METER_TYPE_INPUT_POST_COMPRESSOR = 3, // what an input strip's meter shows
+    METER_TYPE_MIX_POST_FADER = 18,       // what a mix strip's meter shows
     METER_TYPE_FX_TAP_1 = 36, // the first and second tap of a tap-delay effect unit
     METER_TYPE_FX_TAP_2 = 37,
 };

@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/images/imagemanager.h"
@@ -131,7 +132,7 @@ void cRTAWidget::LinkMeters(UBYTE remove)
     cRTAWidgetDriver* driver = GetRTADriver();
     if (!driver)
         return;
-    AddParameterLinkingCommand("Metering Repeater", kPeakBandParameter, driver->GetObjectName(),
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kPeakBandParameter, driver->GetObjectName(),
                                cRTAWidgetDriver::kPeakBandMethod, false, remove, 0);
     AddParameterLinkingCommand("Bank Switcher Manager", kShowPeakBandParameter, driver->GetObjectName(),
                                cRTAWidgetDriver::kShowPeakBandMethod, false, remove, 1);

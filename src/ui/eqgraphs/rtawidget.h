@@ -13,6 +13,7 @@
 // HidePeakBand on the message pump (the meters' highlight is an atomic and repaints later).
 #pragma once
 
+#include "net/records/meteringrepeaterparameters.h"
 #include "ui/eqgraphs/rtawidgetbase.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ class cRTAWidget : public QWidget, public cRTAWidgetBase
 
 public:
     static constexpr int kMaxBands = 31;
-    static constexpr UWORD kPeakBandParameter = 5036;
+    static constexpr UWORD kPeakBandParameter = sMeteringRepeaterParameters::kLoudestBandMethod;
     static constexpr UWORD kShowPeakBandParameter = 0x1009;
     static constexpr GAIN kBottomLevel = -12288;
     static constexpr GAIN kTopLevel = 0;

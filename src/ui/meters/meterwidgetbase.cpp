@@ -1,6 +1,7 @@
 #include "ui/meters/meterwidgetbase.h"
 
 #include "net/core/convert.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
@@ -50,7 +51,7 @@ void cMeterWidgetBase::LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remov
 {
     if (remove == 0 && IsLinked())
         Unlink();
-    Link("Metering Repeater", parameterMethod, remove);
+    Link(sMeteringRepeaterParameters::kObjectName, parameterMethod, remove);
 }
 
 void cMeterWidgetBase::LinkToMeterPoint(const sMeterPoint& point, UBYTE remove)

@@ -4,6 +4,7 @@
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
@@ -20,8 +21,8 @@ constexpr char kGEQPageType[] = "Mix Overview";
 constexpr UWORD kGEQFirstBandGain = sChannelSelectorParameters::kGEQFirstBand;
 constexpr UWORD kGEQInOut = sChannelSelectorParameters::kGEQIn;
 constexpr UWORD kGEQType = sChannelSelectorParameters::kGEQType;
-constexpr UWORD kGEQLeftMeterPoint = 0x13F7;
-constexpr UWORD kGEQRightMeterPoint = 0x13F8;
+constexpr UWORD kGEQLeftMeterPoint = sMeteringRepeaterParameters::kMirrorThirdLeft;
+constexpr UWORD kGEQRightMeterPoint = sMeteringRepeaterParameters::kMirrorThirdRight;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/librarytypes.h"
+#include "net/records/meteringrepeaterparameters.h"
 #include "net/records/userprofile.h"
 #include "touchscreen/forms/processing/processingpagehelpers.h"
 #include "ui/constants/styles.h"
@@ -34,9 +35,9 @@ constexpr UWORD kType = sChannelSelectorParameters::kGEQType;
 constexpr UWORD kCurveData = sChannelSelectorParameters::kGEQCurve;
 constexpr UWORD kRedraw = sChannelSelectorParameters::kGEQTrigger;
 constexpr UWORD kSelect = sChannelSelectorParameters::kGEQSelectSwitch;
-constexpr UWORD kLeftMeterPoint = 0x13F7;
-constexpr UWORD kRightMeterPoint = 0x13F8;
-constexpr UWORD kAnalyserPoint = 0x136D;
+constexpr UWORD kLeftMeterPoint = sMeteringRepeaterParameters::kMirrorThirdLeft;
+constexpr UWORD kRightMeterPoint = sMeteringRepeaterParameters::kMirrorThirdRight;
+constexpr UWORD kAnalyserPoint = sMeteringRepeaterParameters::kBandedSummaryMethod;
 
 cSwitchWidget* MakeSwitch(cLabeledComponent* holder, eSwitchStyle style, const QString& label)
 {
@@ -133,7 +134,7 @@ void cGraphicEQForm::LinkControls()
     AddParameterLinkingCommand(source, kCurveData, plot, 0x1005, false, 0, 0xFF);
     AddParameterLinkingCommand(source, kRedraw, plot, 0x1006, false, 0, 0xFF);
     AddParameterLinkingCommand("Bank Switcher Manager", 0x1009, analyser, 0x1002, false, 0, 0xFF);
-    AddParameterLinkingCommand("Metering Repeater", kAnalyserPoint, analyser, 0x1000, false, 0, 0);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kAnalyserPoint, analyser, 0x1000, false, 0, 0);
     mGEQTypeComboWrapper->Link(source, kType, 0);
     AddParameterLinkingCommand(source, kType, GetObjectName(), 0x1000, true, 0, 0xFF);
     mInOutSwitchWrapper->Link(source, kInOut, 0, 0xFF);
