@@ -39,6 +39,9 @@ constexpr UWORD kRemoveRequestLength = 8;
 // Subscribers one peer connection may hold on one parameter. Links pair objects one to one, so a
 // unit needs a handful; without a bound a peer could make every change fan out without end.
 constexpr std::size_t kMaxPeerSubscribersPerParameter = 1024;
+// Objects of one peer connection that one object's delete list keeps. A peer names any handle it
+// likes, so without a bound it could grow the list (and the deletion notices it causes) at will.
+constexpr std::size_t kMaxPeerDeleteListEntries = 1024;
 
 } // namespace
 
@@ -287,11 +290,21 @@ void cNetObject::AddObjectToDeleteList(const cVXNetMessage& message)
 {
     const UWORD connectionId = message.GetConnectionId();
     const UWORD handle = message.GetSource();
+    std::size_t fromConnection = 0;
     for (sDeleteListEntry& entry : mDeleteList) {
-        if (entry.mConnectionId == connectionId && entry.mHandle == handle) {
-            ++entry.mCount;
+        if (entry.mConnectionId != connectionId)
+            continue;
+        if (entry.mHandle == handle) {
+            if (entry.mCount < 0xFFFF)
+                ++entry.mCount;
             return;
         }
+        ++fromConnection;
+    }
+    if (connectionId != kLocalConnection && fromConnection >= kMaxPeerDeleteListEntries) {
+        VX_REPORT_ERROR("Add to delete list refused: connection %u already has %u entries, Object Name: \"%s\"",
+                        connectionId, static_cast<unsigned>(fromConnection), mObjectName);
+        return;
     }
     mDeleteList.push_back({ connectionId, handle, 1 });
 }

@@ -131,6 +131,21 @@ private slots:
         QCOMPARE(capture.CountErrors("Add to inform list refused: connection 3 already has 1024 subscribers"), 1);
     }
 
+    // Likewise the delete list: a peer cannot make one object keep any number of its handles.
+    void peerDeleteListEntriesAreBounded()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cRecordingProbe target("Target", 1);
+        for (UWORD connection : { UWORD(3), UWORD(0) }) {
+            for (UWORD handle = 1; handle <= 1025; ++handle)
+                runtime.Post(MakeMessage(target.GetHandle(), M_OBJECT_ADD_TO_DELETE_LIST, {}, handle, connection));
+            runtime.Drain();
+        }
+        QCOMPARE(target.DeleteList().size(), std::size_t(1024 + 1025));
+        QCOMPARE(capture.CountErrors("Add to delete list refused: connection 3 already has 1024 entries"), 1);
+    }
+
     void removeAndDeleteLists()
     {
         vxtest::cTestRuntime runtime;
