@@ -3,6 +3,7 @@
 #include "model/processing/filterdesign.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 
 #include <cmath>
@@ -314,7 +315,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= M_FIRST_USER_GAIN && method < kBandRecordMethod) {
-        if (!HasPayload(message, 2))
+        if (!CheckParameterPayload(mObjectName, message, kUserGainRange))
             return;
         const UBYTE band = static_cast<UBYTE>(method - M_FIRST_USER_GAIN);
         InformListMembers(message);
@@ -346,7 +347,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         LongFormMessage(message);
         break;
     case M_TYPE:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, GEQ_HYBRID)))
             return;
         mType = message.GetUBYTE(0);
         MarkDirty([](const sBand& band) { return band.mCorrected != 0.0f; });

@@ -13,12 +13,17 @@
 
 #include "model/processing/coefficienttables.h"
 #include "model/processing/processingobject.h"
+#include "net/core/parametercheck.h"
 
 #include <array>
 
 class cGraphicEqIntermediate : public cProcessingObject
 {
 public:
+    // What a user gain takes from the network: -12 dB to +12 dB, the range of the band faders
+    // (clamped). A type past the last is refused.
+    static constexpr sParameterRange kUserGainRange = sParameterRange::ClampedWord(0x7400, 0x8C00);
+
     enum eMethod : UWORD {
         M_IN = 0x1000,
         M_FLATTEN = 0x1001,

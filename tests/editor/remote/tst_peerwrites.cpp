@@ -234,6 +234,11 @@ private slots:
                                        << QStringLiteral("value 65535 for parameter 0x1006 outside 28928 to 36608; set to 36608");
         QTest::newRow("PEQ band type 9") << peqFace << 0x1013 << QByteArray("09") << QByteArray() << QByteArray("01")
                                          << QStringLiteral("value 9 for parameter 0x1013 outside 0 to 5; dropped");
+        const QByteArray geqFace = "Graphic EQ, Mix Channel 01 - Intermediate";
+        QTest::newRow("GEQ band gain") << geqFace << 0x100A << QByteArray("ffff") << QByteArray("8c00") << QByteArray("8300")
+                                       << QStringLiteral("value 65535 for parameter 0x100A outside 29696 to 35840; set to 35840");
+        QTest::newRow("GEQ face type 9") << geqFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("01")
+                                         << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
