@@ -51,6 +51,8 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,8 @@ public:
                 if (where)
                     mLongestAt = *where;
             }
+            if (where && now - mLast > kLongGap)
+                mLongGaps.push_back({ double(now - mLast) / 1e6, *where });
             mLast = now;
         });
         mClock.start();
@@ -100,13 +104,17 @@ public:
     double LongestMs() const { return double(mLongest) / 1e6; }
     // The stop after which the longest gap began.
     const QString& LongestAt() const { return mLongestAt; }
+    // Every gap over 50 ms, with the stop after which it began, in order.
+    const std::vector<std::pair<double, QString>>& LongGaps() const { return mLongGaps; }
 
 private:
+    static constexpr qint64 kLongGap = 50'000'000;
     QTimer mTimer;
     QElapsedTimer mClock;
     qint64 mLast = 0;
     qint64 mLongest = 0;
     QString mLongestAt;
+    std::vector<std::pair<double, QString>> mLongGaps;
 };
 
 // Turns the event loop until `done` holds (the harness's wait; the program's own code never waits).
@@ -409,6 +417,9 @@ void BM_PageTour(benchmark::State& state)
                     std::fprintf(stderr, "tour %d: %.1f MiB (heap %.1f MiB in use, %.1f MiB free), longest gap %.1f ms after %s\n",
                                  round, ResidentMiB(), HeapMiB().first, HeapMiB().second, heartbeat.LongestMs(),
                                  qPrintable(heartbeat.LongestAt()));
+                if (round == 1 && qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
+                    for (const auto& [ms, after] : heartbeat.LongGaps())
+                        std::fprintf(stderr, "  gap %.1f ms after %s\n", ms, qPrintable(after));
                 if (round == 1) {
                     afterOne = ResidentMiB();
                     firstGap = heartbeat.LongestMs();

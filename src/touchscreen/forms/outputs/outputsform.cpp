@@ -45,6 +45,7 @@
 #include "ui_outputsformpopup.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace outputsform {
 
@@ -229,7 +230,8 @@ cOutputsForm::cOutputsForm(QWidget* parent)
 
     BuildInputChannelList();
     CreateTabs();
-    CreateSocketGroups(TAB_QUORL, TAB_SURFACE);
+    for (int tab = TAB_QUORL; tab <= TAB_SURFACE; ++tab)
+        BuildTabSockets(tab);
     {
         cRegistryLocker lock;
         for (int device = 0; device < kNumberOfDevices; ++device) {
@@ -243,7 +245,9 @@ cOutputsForm::cOutputsForm(QWidget* parent)
             mDeviceStatusDrivers[std::size_t(device)] = driver;
         }
     }
-    CreateSocketGroups(TAB_IO_PORT_IN, TAB_MONITOR);
+    // The port and monitor tabs (about two hundred cells) follow the page, one a turn of the event
+    // loop, unless they are shown or asked for first.
+    QTimer::singleShot(0, this, &cOutputsForm::BuildNextTabSockets);
     SetupMonitorModeButtons();
     SetupSocketSwitches();
     SetupTexts();
@@ -367,9 +371,13 @@ void cOutputsForm::CreateSocketGroups(int firstTab, int lastTab)
         return made;
     };
     const auto group = [this](int tab, const char* title, bool connected, int y, const QList<sSocketGroupRecord>& rows) {
-        auto* made = new cSocketGroupWidget(connected, mTabs[std::size_t(tab)]->GetPage(), this);
+        QWidget* page = mTabs[std::size_t(tab)]->GetPage();
+        auto* made = new cSocketGroupWidget(connected, page, this);
         made->move(0, y);
         made->Setup(rows, Tr(title, "Box label"));
+        // A group made while its page is shown must be shown itself.
+        if (page->isVisible())
+            made->show();
         AddSocketGroupToTab(tab, made);
         return made;
     };
@@ -423,6 +431,36 @@ void cOutputsForm::CreateSocketGroups(int firstTab, int lastTab)
         }
     }
     Q_UNUSED(none);
+}
+
+void cOutputsForm::BuildTabSockets(int tab)
+{
+    if (tab < 0 || tab >= NUMBER_OF_TABS || mTabSocketsBuilt[std::size_t(tab)])
+        return;
+    mTabSocketsBuilt[std::size_t(tab)] = true;
+    CreateSocketGroups(tab, tab);
+}
+
+void cOutputsForm::BuildNextTabSockets()
+{
+    const auto next = std::find(mTabSocketsBuilt.begin(), mTabSocketsBuilt.end(), false);
+    if (next == mTabSocketsBuilt.end())
+        return;
+    BuildTabSockets(int(next - mTabSocketsBuilt.begin()));
+    // The next one after the events that came meanwhile; the timer goes with the page.
+    QTimer::singleShot(0, this, &cOutputsForm::BuildNextTabSockets);
+}
+
+const QList<cSocketWidget*>& cOutputsForm::GetInputCells(int tab)
+{
+    BuildTabSockets(tab);
+    return mInputCells[std::size_t(tab)];
+}
+
+const QList<cSocketWidget*>& cOutputsForm::GetOutputCells(int tab)
+{
+    BuildTabSockets(tab);
+    return mOutputCells[std::size_t(tab)];
 }
 
 void cOutputsForm::AddSocketGroupToTab(int tab, cSocketGroupWidget* group)
@@ -618,6 +656,7 @@ void cOutputsForm::TabChanged(UBYTE index)
         VX_REPORT_ERROR("Unhandled IO tab change ('%s' at index %d)",
                         current != nullptr ? qPrintable(current->GetLabel()) : "", int(index));
     } else {
+        BuildTabSockets(tab);
         SetHelpLinks(QStringLiteral("IO"), QString::fromLatin1(kTabTexts[tab].mHelpTopic));
     }
     ResetSelection();

@@ -77,8 +77,9 @@ public:
     cTabGroup* GetTabGroup() const { return mTabGroup; }
     cTab* GetTab(int index) const { return mTabs[std::size_t(index)]; }
     cSocketGroupWidget* GetDeviceGroup(int position) const { return mDeviceGroups[std::size_t(position)]; }
-    const QList<cSocketWidget*>& GetInputCells(int tab) const { return mInputCells[std::size_t(tab)]; }
-    const QList<cSocketWidget*>& GetOutputCells(int tab) const { return mOutputCells[std::size_t(tab)]; }
+    // A tab's cells; asking builds the tab's sockets when they are not built yet.
+    const QList<cSocketWidget*>& GetInputCells(int tab);
+    const QList<cSocketWidget*>& GetOutputCells(int tab);
     cSocketWidget* GetSelectedSocket() const { return mSelectedSocket; }
     const QList<cSocketWidget*>& GetHighlightedSockets() const { return mHighlightedSockets; }
     cIOListItem* GetSelectedRow() const { return mSelectedSourceTypeListItem; }
@@ -120,6 +121,10 @@ private:
     void FillInputChannelTexts();
     void CreateTabs();
     void CreateSocketGroups(int firstTab, int lastTab);
+    // The tab's socket groups, made once.
+    void BuildTabSockets(int tab);
+    // The first tab whose groups are not made yet; then again from a zero timer while any is left.
+    void BuildNextTabSockets();
     void AddSocketGroupToTab(int tab, cSocketGroupWidget* group);
     void SetupMonitorModeButtons();
     void SetupSocketSwitches();
@@ -194,6 +199,7 @@ private:
     cListboxControlDriverWrapper* mTypeListDriver = nullptr;
     cUserControlDataRepresenter* mStartIndexDriver = nullptr;
     cUserControlDataRepresenter* mStopIndexDriver = nullptr;
+    std::array<bool, NUMBER_OF_TABS> mTabSocketsBuilt {};
     std::array<QList<cSocketWidget*>, NUMBER_OF_TABS> mInputCells;
     std::array<QList<cSocketWidget*>, NUMBER_OF_TABS> mOutputCells;
     cPermissionBlockingWidget* mInputPatchBlocker = nullptr;

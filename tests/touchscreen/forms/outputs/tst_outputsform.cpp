@@ -130,6 +130,29 @@ class TestOutputsForm : public QObject
     Q_OBJECT
 
 private slots:
+    // The port and monitor tabs' cells are made after the page (one tab a turn of the event
+    // loop, or when the tab is shown or its cells asked for): every tab shows its cells, also one
+    // chosen on a shown page before its cells were made.
+    void everyTabShowsItsCells()
+    {
+        sPage page;
+        page.mForm.reset();
+        page.Deliver();
+        page.mForm = std::make_unique<cOutputsForm>(nullptr);
+        page.mForm->resize(800, 560);
+        page.mForm->show();
+        page.Ui().mTabWidget->RequestTabChangeToTab(page.mForm->GetTab(cOutputsForm::TAB_MONITOR));
+        page.Deliver();
+        QVERIFY(!page.mForm->GetOutputCells(cOutputsForm::TAB_MONITOR).isEmpty());
+        for (int tab = cOutputsForm::NUMBER_OF_TABS - 1; tab >= 0; --tab) {
+            if (!page.mForm->GetTab(tab)->IsVisible())
+                continue;
+            page.ShowTab(tab);
+            for (cSocketWidget* cell : page.mForm->GetInputCells(tab) + page.mForm->GetOutputCells(tab))
+                QVERIFY2(cell->isVisible(), qPrintable(QStringLiteral("tab %1").arg(tab)));
+        }
+    }
+
     void IOListRow()
     {
         const cIOListItem plain(QString(), 4);
