@@ -6,6 +6,7 @@
 #include "net/discovery/multiunitfinder.h"
 
 #include <QDeadlineTimer>
+#include <QMetaObject>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -212,11 +213,23 @@ void cEmbeddedPatchLoopSearcher::PatchReply(const cVXNetMessage& message)
 
 void cEmbeddedPatchLoopSearcher::Finish(bool complete)
 {
+    std::function<void()> finished;
+    {
+        QMutexLocker locker(&mDoneLock);
+        mWaiting = false;
+        mComplete = complete;
+        mDone = true;
+        mDoneCondition.wakeAll();
+        finished = mFinished;
+    }
+    if (finished)
+        finished();
+}
+
+void cEmbeddedPatchLoopSearcher::SetFinishedHandler(std::function<void()> finished)
+{
     QMutexLocker locker(&mDoneLock);
-    mWaiting = false;
-    mComplete = complete;
-    mDone = true;
-    mDoneCondition.wakeAll();
+    mFinished = std::move(finished);
 }
 
 void cEmbeddedPatchLoopSearcher::WaitForPatch()
@@ -241,27 +254,37 @@ bool cEmbeddedPatchLoopSearcher::IsPatchComplete() const
 
 void cEmbeddedPatchLoopSearcher::ProcessPatch()
 {
+    ULONG offset = 0;
+    std::string unit;
+    UWORD patch = 0;
+    while (NextRecall(offset, unit, patch))
+        FollowRecall(unit, patch);
+}
+
+bool cEmbeddedPatchLoopSearcher::NextRecall(ULONG& offset, std::string& unit, UWORD& patch)
+{
+    if (mSearch->mStatus != LOOP_SEARCH_NO_LOOP)
+        return false;
     switch (mUnitType) {
     case 0:
     case 3:
-        ExtractPatchDravo();
-        break;
+        return NextRecallDravo(offset, unit, patch);
     case 1:
     case 2:
-        ExtractPatchText();
-        break;
+        return NextRecallText(offset, unit, patch);
     default:
-        VX_REPORT_ERROR("Unknown Unit Type %d in ProcessPatch", mUnitType);
-        break;
+        if (offset == 0)
+            VX_REPORT_ERROR("Unknown Unit Type %d in ProcessPatch", mUnitType);
+        offset = 1;
+        return false;
     }
 }
 
-void cEmbeddedPatchLoopSearcher::ExtractPatchDravo()
+bool cEmbeddedPatchLoopSearcher::NextRecallDravo(ULONG& offset, std::string& unit, UWORD& patch)
 {
-    if (mPatch->mDataLength == 0 || mSearch->mStatus != LOOP_SEARCH_NO_LOOP)
-        return;
+    if (mPatch->mDataLength == 0)
+        return false;
     sPatchRecordView record;
-    ULONG offset = 0;
     while (mSearch->mStatus == LOOP_SEARCH_NO_LOOP && offset < mPatch->mDataLength
            && mPatch->NextRecord(offset, record)) {
         offset = record.End();
@@ -271,23 +294,23 @@ void cEmbeddedPatchLoopSearcher::ExtractPatchDravo()
         if (version != 1 || record.mStatusLength < 5) {
             VX_REPORT_ERROR("Unknown Embedded Patch Recall Get/Set Version %d", int(version));
             mSearch->mStatus = LOOP_SEARCH_UNREADABLE;
-            return;
+            return false;
         }
-        const UWORD patch = static_cast<UWORD>((record.mStatus[1] << 8) | record.mStatus[2]);
-        std::string unit;
+        patch = static_cast<UWORD>((record.mStatus[1] << 8) | record.mStatus[2]);
+        unit.clear();
         for (UWORD i = 5; i < record.mStatusLength && record.mStatus[i] != 0 && unit.size() < kUnitNameLength; ++i)
             unit += static_cast<char>(record.mStatus[i]);
-        FollowRecall(unit, patch);
+        return true;
     }
+    return false;
 }
 
-void cEmbeddedPatchLoopSearcher::ExtractPatchText()
+bool cEmbeddedPatchLoopSearcher::NextRecallText(ULONG& offset, std::string& unit, UWORD& patch)
 {
-    ULONG offset = 0;
     while (mSearch->mStatus == LOOP_SEARCH_NO_LOOP && offset + 2 <= mPatch->mDataLength) {
         const ULONG length = (ULONG(mPatch->mData[offset]) << 8) | mPatch->mData[offset + 1];
         if (offset + 2 + length > mPatch->mDataLength)
-            break;
+            return false;
         std::string text;
         for (ULONG i = 0; i < length && i < ULONG(kTextRecordLength) && mPatch->mData[offset + 2 + i] != 0; ++i)
             text += static_cast<char>(mPatch->mData[offset + 2 + i]);
@@ -298,41 +321,60 @@ void cEmbeddedPatchLoopSearcher::ExtractPatchText()
         for (std::size_t i = 15; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
             number = (number * 10 + unsigned(text[i] - '0')) & 0xFFFF;
         const std::size_t start = text.size() > 18 && text[18] == ',' ? 20 : 19;
-        const std::string unit = start < text.size() ? EmbeddedLoopCut(text.substr(start)) : std::string();
-        FollowRecall(unit, static_cast<UWORD>(number & 0xFF));
+        unit = start < text.size() ? EmbeddedLoopCut(text.substr(start)) : std::string();
+        patch = static_cast<UWORD>(number & 0xFF);
+        return true;
     }
+    return false;
+}
+
+bool cEmbeddedPatchLoopSearcher::ShouldFollow(const std::string& targetUnitName, UWORD patch, std::string& target,
+                                              int& type) const
+{
+    target = EmbeddedLoopIsLocalAlias(targetUnitName) ? mTargetUnitName : EmbeddedLoopCut(targetUnitName);
+    if (target == mStartUnitName && patch == mStartPatch) {
+        mSearch->mStatus = LOOP_SEARCH_LOOP_FOUND;
+        return false;
+    }
+    type = GetUnitType(target);
+    if (type == 4) {
+        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
+        return false;
+    }
+    // A scene already on this path closes a cycle that does not pass the start: its recalls are
+    // being read further up. One too deep is not followed.
+    if (mSearch->mPath.count({ target, patch }) != 0)
+        return false;
+    if (mDepth + 1 > kMaxDepth) {
+        VX_REPORT_ERROR("Embedded recall chain deeper than %d scenes", kMaxDepth);
+        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<cEmbeddedPatchLoopSearcher>
+cEmbeddedPatchLoopSearcher::MakeFollower(const std::string& target, int type, UWORD patch,
+                                         std::function<void()> finished) const
+{
+    char name[kMaxNameLength + 1];
+    std::snprintf(name, sizeof name, kNameFormat, int(gEmbeddedPatchLoopSearcherCount.load()));
+    cRegistryLocker locker;
+    auto next = std::make_unique<cEmbeddedPatchLoopSearcher>(name, mStartUnitName.c_str(), mStartPatch, target.c_str(),
+                                                             type, patch, mSearch, mDepth + 1);
+    if (finished)
+        next->SetFinishedHandler(std::move(finished));
+    return next;
 }
 
 void cEmbeddedPatchLoopSearcher::FollowRecall(const std::string& targetUnitName, UWORD patch)
 {
-    const std::string target = EmbeddedLoopIsLocalAlias(targetUnitName) ? mTargetUnitName : EmbeddedLoopCut(targetUnitName);
-    if (target == mStartUnitName && patch == mStartPatch) {
-        mSearch->mStatus = LOOP_SEARCH_LOOP_FOUND;
+    std::string target;
+    int type = 4;
+    if (!ShouldFollow(targetUnitName, patch, target, type))
         return;
-    }
-    const int type = GetUnitType(target);
-    if (type == 4) {
-        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
-        return;
-    }
-    // A scene already on this path closes a cycle that does not pass the start: its recalls are
-    // being read further up. One too deep is not followed.
     const std::pair<std::string, UWORD> step { target, patch };
-    if (mSearch->mPath.count(step) != 0)
-        return;
-    if (mDepth + 1 > kMaxDepth) {
-        VX_REPORT_ERROR("Embedded recall chain deeper than %d scenes", kMaxDepth);
-        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
-        return;
-    }
-    char name[kMaxNameLength + 1];
-    std::snprintf(name, sizeof name, kNameFormat, int(gEmbeddedPatchLoopSearcherCount.load()));
-    std::unique_ptr<cEmbeddedPatchLoopSearcher> next;
-    {
-        cRegistryLocker locker;
-        next = std::make_unique<cEmbeddedPatchLoopSearcher>(name, mStartUnitName.c_str(), mStartPatch, target.c_str(),
-                                                            type, patch, mSearch, mDepth + 1);
-    }
+    std::unique_ptr<cEmbeddedPatchLoopSearcher> next = MakeFollower(target, type, patch, {});
     next->WaitForPatch();
     mSearch->mPath.insert(step);
     if (next->IsPatchComplete())
@@ -344,8 +386,11 @@ void cEmbeddedPatchLoopSearcher::FollowRecall(const std::string& targetUnitName,
     next.reset();
 }
 
-int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD startPatch,
-                                       const std::string& targetUnitName, UWORD targetPatch)
+std::unique_ptr<cEmbeddedPatchLoopSearcher> cEmbeddedPatchLoopSearcher::MakeRoot(sEmbeddedPatchLoopSearch& search,
+                                                                                 UWORD startPatch,
+                                                                                 const std::string& targetUnitName,
+                                                                                 UWORD targetPatch,
+                                                                                 std::function<void()> finished)
 {
     search.mStatus = LOOP_SEARCH_NO_LOOP;
     search.mPath.clear();
@@ -354,15 +399,23 @@ int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD s
     const int type = GetUnitType(search, target);
     if (type == 4) {
         search.mStatus = LOOP_SEARCH_OUT_OF_REACH;
-        return search.mStatus;
+        return nullptr;
     }
     search.mPath.insert({ target, targetPatch });
-    std::unique_ptr<cEmbeddedPatchLoopSearcher> root;
-    {
-        cRegistryLocker locker;
-        root = std::make_unique<cEmbeddedPatchLoopSearcher>(kRootName, local.c_str(), startPatch, target.c_str(), type,
-                                                            targetPatch, &search);
-    }
+    cRegistryLocker locker;
+    auto root = std::make_unique<cEmbeddedPatchLoopSearcher>(kRootName, local.c_str(), startPatch, target.c_str(), type,
+                                                             targetPatch, &search);
+    if (finished)
+        root->SetFinishedHandler(std::move(finished));
+    return root;
+}
+
+int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD startPatch,
+                                       const std::string& targetUnitName, UWORD targetPatch)
+{
+    std::unique_ptr<cEmbeddedPatchLoopSearcher> root = MakeRoot(search, startPatch, targetUnitName, targetPatch, {});
+    if (!root)
+        return search.mStatus;
     root->WaitForPatch();
     if (root->IsPatchComplete())
         root->ProcessPatch();
@@ -372,4 +425,128 @@ int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD s
     cRegistryLocker locker;
     root.reset();
     return search.mStatus;
+}
+
+cEmbeddedPatchLoopSearchRun::cEmbeddedPatchLoopSearchRun(sEmbeddedPatchLoopSearch search, QObject* parent)
+    : QObject(parent)
+    , mSearch(std::move(search))
+{
+    mWaitTimer.setSingleShot(true);
+    connect(&mWaitTimer, &QTimer::timeout, this, [this] {
+        if (!mLevels.empty())
+            SearcherFinished(mLevels.back().mId);
+    });
+}
+
+cEmbeddedPatchLoopSearchRun::~cEmbeddedPatchLoopSearchRun()
+{
+    mDone = nullptr;
+    DropLevels();
+}
+
+void cEmbeddedPatchLoopSearchRun::DropLevels()
+{
+    mWaitTimer.stop();
+    // Deepest first, each under the registry lock: a searcher's end on the pump runs wholly before
+    // or after its deletion, and a step it posted to a deleted run is dropped with the run.
+    while (!mLevels.empty()) {
+        std::unique_ptr<cEmbeddedPatchLoopSearcher> searcher = std::move(mLevels.back().mSearcher);
+        mLevels.pop_back();
+        cRegistryLocker locker;
+        searcher.reset();
+    }
+}
+
+std::function<void()> cEmbeddedPatchLoopSearchRun::FinishedHandler(quint64 id)
+{
+    cEmbeddedPatchLoopSearchRun* run = this;
+    return [run, id] {
+        // On the pump, under the registry lock: the run outlives its searchers (it deletes them
+        // under that lock), and a step still posted when the run is deleted is dropped with it.
+        QMetaObject::invokeMethod(run, [run, id] { run->SearcherFinished(id); }, Qt::QueuedConnection);
+    };
+}
+
+void cEmbeddedPatchLoopSearchRun::Start(UWORD startPatch, const std::string& targetUnitName, UWORD targetPatch,
+                                        std::function<void(int)> done)
+{
+    DropLevels();
+    mDone = std::move(done);
+    const quint64 id = ++mNextId;
+    std::unique_ptr<cEmbeddedPatchLoopSearcher> root =
+        cEmbeddedPatchLoopSearcher::MakeRoot(mSearch, startPatch, targetUnitName, targetPatch, FinishedHandler(id));
+    if (!root) {
+        QMetaObject::invokeMethod(this, [this] { End(); }, Qt::QueuedConnection);
+        return;
+    }
+    sLevel level;
+    level.mSearcher = std::move(root);
+    level.mStep = *mSearch.mPath.begin();
+    level.mId = id;
+    mLevels.push_back(std::move(level));
+    Wait(id);
+}
+
+void cEmbeddedPatchLoopSearchRun::Wait(quint64 id)
+{
+    mWaitTimer.start(int(std::min<unsigned long>(mSearch.mWaitMilliseconds, 0x7FFFFFFF)));
+    // A searcher that ended while it was made (a unit of no known kind) posted nothing.
+    if (mLevels.back().mSearcher->IsDone())
+        QMetaObject::invokeMethod(this, [this, id] { SearcherFinished(id); }, Qt::QueuedConnection);
+}
+
+void cEmbeddedPatchLoopSearchRun::SearcherFinished(quint64 id)
+{
+    if (mLevels.empty() || mLevels.back().mId != id || mLevels.back().mReading)
+        return;
+    mWaitTimer.stop();
+    sLevel& level = mLevels.back();
+    level.mReading = true;
+    mSearch.mPath.insert(level.mStep);
+    if (!level.mSearcher->IsPatchComplete()) {
+        if (mSearch.mStatus == LOOP_SEARCH_NO_LOOP)
+            mSearch.mStatus = LOOP_SEARCH_OUT_OF_REACH;
+        level.mOffset = ULONG(-1);
+    }
+    Continue();
+}
+
+void cEmbeddedPatchLoopSearchRun::Continue()
+{
+    while (!mLevels.empty()) {
+        sLevel& level = mLevels.back();
+        std::string unit;
+        UWORD patch = 0;
+        std::string target;
+        int type = 4;
+        if (level.mOffset == ULONG(-1) || !level.mSearcher->NextRecall(level.mOffset, unit, patch)) {
+            mSearch.mPath.erase(level.mStep);
+            std::unique_ptr<cEmbeddedPatchLoopSearcher> searcher = std::move(level.mSearcher);
+            mLevels.pop_back();
+            cRegistryLocker locker;
+            searcher.reset();
+            continue;
+        }
+        if (!level.mSearcher->ShouldFollow(unit, patch, target, type))
+            continue;
+        const quint64 id = ++mNextId;
+        sLevel next;
+        next.mSearcher = level.mSearcher->MakeFollower(target, type, patch, FinishedHandler(id));
+        next.mStep = { target, patch };
+        next.mId = id;
+        mLevels.push_back(std::move(next));
+        Wait(id);
+        return;
+    }
+    End();
+}
+
+void cEmbeddedPatchLoopSearchRun::End()
+{
+    mSearch.mPath.clear();
+    std::function<void(int)> done = std::move(mDone);
+    mDone = nullptr;
+    // The last thing the run does: `done` may delete it.
+    if (done)
+        done(mSearch.mStatus);
 }

@@ -1,8 +1,9 @@
 // Before an embedded recall is added to a scene, the recall chain it starts is followed: the
 // target scene is fetched from its unit's patch manager, its embedded recalls are read, and each
 // is followed in turn (depth first), to refuse a recall that leads back to the scene being edited.
-// One searcher fetches one scene; the page's thread waits for it (at most the wait time, 5,000 ms)
-// while the message pump delivers the seek answer and the patch replies.
+// One searcher fetches one scene, for at most the wait time (5,000 ms) while the message pump
+// delivers the seek answer and the patch replies. Search waits for it on the calling thread (never
+// the GUI thread); cEmbeddedPatchLoopSearchRun below goes on from the event loop instead.
 //
 // Unit types: 0 the local unit ("Local Unit", "My Dravo" or its own name: "Patch Manager", method
 // 0x104 with a BE16 scene), 1 a desktop simulator ("WinTorv37 Find": "<unit>/Patch Manager",
@@ -20,9 +21,13 @@
 // pass the start, and that cycle's scenes are read on the way round already, so it is not followed
 // again. Records are read only inside the data length; every level keeps its scene on the heap.
 //
-// Threads: construction, WaitForPatch, ProcessPatch and destruction on the page's thread (the
+// Threads: construction, WaitForPatch, ProcessPatch and destruction on one thread (the
 // registry lock is taken around making and deleting the network object); the replies arrive on
 // the pump under the searcher's mutex.
+//
+// The page itself does not wait: cEmbeddedPatchLoopSearchRun runs the same search as a series of
+// steps on the page's event loop. A searcher's end (or its wait time running out) posts the next
+// step; the run owns every searcher it made, and deleting it ends the search without a result.
 #pragma once
 
 #include "model/scenes/patch.h"
@@ -31,12 +36,15 @@
 
 #include <QList>
 #include <QMutex>
+#include <QObject>
+#include <QTimer>
 #include <QWaitCondition>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 enum eEmbeddedPatchLoopStatus : int
 {
@@ -98,6 +106,23 @@ public:
     bool IsPatchComplete() const;
     // Reads the embedded recalls of the fetched scene and follows each while the status is 0.
     void ProcessPatch();
+    // The next embedded recall of the fetched scene from `offset` (moved past it) while the status
+    // is 0; false at the end or on an unreadable record (status 3).
+    bool NextRecall(ULONG& offset, std::string& unit, UWORD& patch);
+    // Whether a recall read in this searcher's scene leads to a scene still to fetch (`target`,
+    // `type`); a loop, a unit out of reach or a chain too deep set the status instead.
+    bool ShouldFollow(const std::string& targetUnitName, UWORD patch, std::string& target, int& type) const;
+    // The searcher one level down for that scene, made under the registry lock; `finished` is
+    // called on the pump when it ends.
+    std::unique_ptr<cEmbeddedPatchLoopSearcher> MakeFollower(const std::string& target, int type, UWORD patch,
+                                                             std::function<void()> finished) const;
+    // The first searcher of a search (status and path reset), or nullptr when the target unit is
+    // of no known kind (status 1).
+    static std::unique_ptr<cEmbeddedPatchLoopSearcher> MakeRoot(sEmbeddedPatchLoopSearch& search, UWORD startPatch,
+                                                                const std::string& targetUnitName, UWORD targetPatch,
+                                                                std::function<void()> finished);
+    // Called (on the pump, under the registry lock) when the scene is complete or cannot come.
+    void SetFinishedHandler(std::function<void()> finished);
     // One step of the search from a recall inside this searcher's scene.
     void FollowRecall(const std::string& targetUnitName, UWORD patch);
     // The unit type of a name (the table above).
@@ -109,8 +134,8 @@ private:
     void RequestPatch();
     void PatchReply(const cVXNetMessage& message);
     void Finish(bool complete);
-    void ExtractPatchDravo();
-    void ExtractPatchText();
+    bool NextRecallDravo(ULONG& offset, std::string& unit, UWORD& patch);
+    bool NextRecallText(ULONG& offset, std::string& unit, UWORD& patch);
 
     std::string mStartUnitName;
     UWORD mStartPatch;
@@ -130,4 +155,42 @@ private:
     bool mComplete = false;
     mutable QMutex mDoneLock;
     QWaitCondition mDoneCondition;
+    std::function<void()> mFinished;
+};
+
+// One search run without a wait on its thread (which must run an event loop): made, started and
+// deleted there. `done` is called once from that event loop, never inside Start; deleting the run
+// before that deletes its searchers and calls nothing.
+class cEmbeddedPatchLoopSearchRun : public QObject
+{
+public:
+    explicit cEmbeddedPatchLoopSearchRun(sEmbeddedPatchLoopSearch search, QObject* parent = nullptr);
+    ~cEmbeddedPatchLoopSearchRun() override;
+
+    void Start(UWORD startPatch, const std::string& targetUnitName, UWORD targetPatch, std::function<void(int)> done);
+    bool IsRunning() const { return static_cast<bool>(mDone); }
+    const sEmbeddedPatchLoopSearch& GetSearch() const { return mSearch; }
+
+private:
+    struct sLevel
+    {
+        std::unique_ptr<cEmbeddedPatchLoopSearcher> mSearcher;
+        std::pair<std::string, UWORD> mStep;
+        quint64 mId = 0;
+        bool mReading = false;
+        ULONG mOffset = 0;
+    };
+
+    std::function<void()> FinishedHandler(quint64 id);
+    void Wait(quint64 id);
+    void SearcherFinished(quint64 id);
+    void Continue();
+    void End();
+    void DropLevels();
+
+    sEmbeddedPatchLoopSearch mSearch;
+    std::vector<sLevel> mLevels;
+    QTimer mWaitTimer;
+    quint64 mNextId = 0;
+    std::function<void(int)> mDone;
 };

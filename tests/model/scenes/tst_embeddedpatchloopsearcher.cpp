@@ -2,7 +2,7 @@
 // message pump on its own thread while the test thread waits as the page does: a recall back to
 // the scene being edited, a chain that ends, scenes reached on two paths, a cycle that does not
 // pass the start, a unit nobody found, a silent manager, an unreadable record and the text records
-// of a stage box.
+// of a stage box; the same search run from the event loop without a wait, and deleted mid-way.
 #include "model/scenes/embeddedpatchloopsearcher.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -158,6 +159,17 @@ public:
     int Search(const std::string& target, UWORD scene, UWORD editing = 5)
     {
         return cEmbeddedPatchLoopSearcher::Search(mSearch, editing, target, scene);
+    }
+    // The search as the page runs it: continued from this thread's event loop. -1: no result.
+    int SearchWithoutWait(const std::string& target, UWORD scene, UWORD editing = 5)
+    {
+        cEmbeddedPatchLoopSearchRun run(mSearch);
+        int status = -1;
+        run.Start(editing, target, scene, [&status](int result) { status = result; });
+        if (status != -1)
+            return -2; // never inside Start
+        QTest::qWaitFor([&status] { return status != -1; }, 10000);
+        return status;
     }
 
     sEmbeddedPatchLoopSearch mSearch;
@@ -310,6 +322,94 @@ private slots:
         world.Manager("B").AddText(3, text.toStdString());
         world.Manager("Local").Scene(6);
         QCOMPARE(world.Search("B", 3), status);
+    }
+
+    // The run without a wait reaches what the waiting search reaches, fetch for fetch.
+    void searchRunFromTheEventLoop_data()
+    {
+        QTest::addColumn<QString>("world");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("loop") << "loop" << int(LOOP_SEARCH_LOOP_FOUND) << 2;
+        QTest::newRow("chain ends") << "chain" << int(LOOP_SEARCH_NO_LOOP) << 2;
+        QTest::newRow("diamond") << "diamond" << int(LOOP_SEARCH_NO_LOOP) << 4;
+        QTest::newRow("cycle") << "cycle" << int(LOOP_SEARCH_NO_LOOP) << 3;
+        QTest::newRow("unit nobody found") << "nowhere" << int(LOOP_SEARCH_OUT_OF_REACH) << 1;
+        QTest::newRow("silent manager") << "silent" << int(LOOP_SEARCH_OUT_OF_REACH) << 2;
+        QTest::newRow("unreadable") << "unreadable" << int(LOOP_SEARCH_UNREADABLE) << 1;
+        QTest::newRow("stage box") << "stagebox" << int(LOOP_SEARCH_LOOP_FOUND) << 1;
+    }
+    void searchRunFromTheEventLoop()
+    {
+        QFETCH(QString, world);
+        QFETCH(int, expected);
+        QFETCH(int, requests);
+        cRecallWorld recalls;
+        std::string target = "X";
+        UWORD scene = 7;
+        if (world == "loop") {
+            recalls.Manager("X").AddRecall(7, "Local Unit", 3);
+            recalls.Manager("X").AddRecall(3, kLocalName, 5);
+        } else if (world == "chain") {
+            recalls.Manager("X").AddRecall(7, "Y", 2);
+            recalls.Manager("Y").Scene(2);
+        } else if (world == "diamond") {
+            recalls.Manager("X").AddRecall(7, "Y", 2);
+            recalls.Manager("X").AddRecall(7, "Z", 4);
+            recalls.Manager("Z").AddRecall(4, "Y", 2);
+            recalls.Manager("Y").Scene(2);
+        } else if (world == "cycle") {
+            recalls.Manager("X").AddRecall(7, "Y", 2);
+            recalls.Manager("Y").AddRecall(2, "Z", 4);
+            recalls.Manager("Z").AddRecall(4, "X", 7);
+        } else if (world == "nowhere") {
+            recalls.Manager("X").AddRecall(7, "Nowhere", 1);
+        } else if (world == "silent") {
+            recalls.Manager("X").AddRecall(7, "Y", 2);
+            recalls.Manager("X").AddRecall(7, kLocalName, 5);
+            recalls.Manager("Y").mSilent = true;
+        } else if (world == "unreadable") {
+            recalls.Manager("X").AddRecall(7, "Y", 2, 2);
+            recalls.Manager("X").AddRecall(7, kLocalName, 5);
+        } else {
+            recalls.Manager("B").AddText(3, "Patch Recall - 005, Desk A");
+            target = "B";
+            scene = 3;
+        }
+        QCOMPARE(recalls.SearchWithoutWait(target, scene), expected);
+        QCOMPARE(recalls.Requests(), requests);
+        QVERIFY(recalls.mSearch.mPath.empty());
+        // Every searcher has gone from the registry.
+        cRegistryLocker locker;
+        QVERIFY(GetRegistryRouter()->FindObject(cEmbeddedPatchLoopSearcher::kRootName) == nullptr);
+    }
+
+    // While a manager is silent the thread's events go on; deleting the run then ends the search:
+    // its searchers leave the registry and nothing is reported, even when the time runs out.
+    void searchRunDeletedWhileWaiting()
+    {
+        cRecallWorld world;
+        world.Manager("X").AddRecall(7, "Y", 2);
+        world.Manager("Y").mSilent = true;
+        world.mSearch.mWaitMilliseconds = 100;
+        bool called = false;
+        bool ticked = false;
+        auto run = std::make_unique<cEmbeddedPatchLoopSearchRun>(world.mSearch);
+        run->Start(5, "X", 7, [&called](int) { called = true; });
+        QTimer::singleShot(0, [&ticked] { ticked = true; });
+        QTRY_COMPARE(world.Manager("Y").mRequests.load(), 1);
+        QVERIFY(ticked);
+        QVERIFY(!called);
+        run.reset();
+        {
+            cRegistryLocker locker;
+            QVERIFY(GetRegistryRouter()->FindObject(cEmbeddedPatchLoopSearcher::kRootName) == nullptr);
+        }
+        // Well past the wait time: still nothing.
+        bool later = false;
+        QTimer::singleShot(300, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QVERIFY(!called);
     }
 };
 

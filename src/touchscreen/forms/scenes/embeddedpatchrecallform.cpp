@@ -35,6 +35,7 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <cstring>
 #include <vector>
 
@@ -146,6 +147,9 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase* parentForm)
 
 cEmbeddedPatchRecallForm::~cEmbeddedPatchRecallForm()
 {
+    // A search still running ends here: its searchers go, its result is never delivered.
+    delete mLoopSearch;
+    mLoopSearch = nullptr;
     mUi.reset();
     cRegistryLocker locker;
     delete mRecallIntermediate;
@@ -445,7 +449,8 @@ void cEmbeddedPatchRecallForm::SetAddPatchNameSlot(QString name)
 
 void cEmbeddedPatchRecallForm::EnableAddButtonSlot(bool on)
 {
-    mUi->mAddPatchRecallAddButton->setEnabled(on);
+    // Not while a search runs (a scene that arrives meanwhile offers Add too).
+    mUi->mAddPatchRecallAddButton->setEnabled(on && mLoopSearch == nullptr);
 }
 
 void cEmbeddedPatchRecallForm::DeleteButtonPressed()
@@ -460,6 +465,8 @@ void cEmbeddedPatchRecallForm::DeleteButtonPressed()
 
 void cEmbeddedPatchRecallForm::AddButtonPressed()
 {
+    if (mLoopSearch != nullptr)
+        return;
     EnableAddButtonSlot(false);
     const QString thisUnit = ThisUnitName();
     if (!thisUnit.isEmpty() && mSelectedUnitName == thisUnit) {
@@ -475,7 +482,7 @@ void cEmbeddedPatchRecallForm::AddButtonPressed()
     }
     sEmbeddedPatchLoopSearch search;
     search.mLocalUnitName = thisUnit.toLatin1().left(kRecallPageUnitNameLength).toStdString();
-    search.mFoundUnits = [this] { return mFoundUnits; };
+    search.mFoundUnits = [units = mFoundUnits] { return units; };
     const std::string target = mSelectedUnitName.toLatin1().left(kRecallPageUnitNameLength).toStdString();
     if (cEmbeddedPatchLoopSearcher::GetUnitType(search, target) == 4) {
         VX_REPORT_ERROR("Unknown Box Type in AddButtonPressed %s", target.c_str());
@@ -483,7 +490,31 @@ void cEmbeddedPatchRecallForm::AddButtonPressed()
         EnableAddButtonSlot(true);
         return;
     }
-    const int result = cEmbeddedPatchLoopSearcher::Search(search, UWORD(GetEditedSceneNumber()), target, GetSceneNumber());
+    const sSearchedRecall searched { mSelectedUnitName, GetSceneNumber(), GetEditedSceneNumber() };
+    // The search fetches each scene of the chain from its unit; the page goes on meanwhile and
+    // continues when the search ends.
+    mLoopSearch = new cEmbeddedPatchLoopSearchRun(std::move(search), this);
+    QPointer<cEmbeddedPatchRecallForm> page(this);
+    mLoopSearch->Start(searched.mEditedScene, target, searched.mScene, [page, searched](int result) {
+        if (page)
+            page->LoopSearchDone(result, searched);
+    });
+}
+
+void cEmbeddedPatchRecallForm::LoopSearchDone(int result, const sSearchedRecall& searched)
+{
+    if (mLoopSearch != nullptr) {
+        mLoopSearch->deleteLater();
+        mLoopSearch = nullptr;
+    }
+    if (mUi == nullptr)
+        return;
+    // A unit or scene chosen while the search ran was not searched: Add is offered for it.
+    if (searched.mUnit != mSelectedUnitName || searched.mScene != GetSceneNumber()
+        || searched.mEditedScene != GetEditedSceneNumber()) {
+        EnableAddButtonSlot(true);
+        return;
+    }
     switch (result) {
     case LOOP_SEARCH_NO_LOOP:
         if (mRecallIntermediate == nullptr || !mRecallIntermediate->AddRecall())

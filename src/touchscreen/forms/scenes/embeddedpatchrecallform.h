@@ -3,7 +3,9 @@
 // scene's embedded recalls (unit, scene, delay), removes the selected one, and adds a new one
 // (unit, scene number, delay) after following the chain of recalls it starts: a chain that leads
 // back to the edited scene (or round any other cycle), a unit out of reach or an unreadable recall
-// refuses the addition with a message.
+// refuses the addition with a message. The chain is followed from the page's event loop (Add stays
+// disabled meanwhile); deleting the page ends the search, and a unit or scene chosen meanwhile is
+// not added on the old search's word.
 //
 // Two intermediates do the network work: one fetches, adds to and removes from the edited scene,
 // the other fetches the name of the chosen scene on the chosen unit. They call the page on the
@@ -28,6 +30,7 @@
 #include <memory>
 
 class Ui_cEmbeddedPatchRecallForm;
+class cEmbeddedPatchLoopSearchRun;
 class cEmbeddedPatchRecallInt;
 class cEmbeddedPatchRecallPatchNameInt;
 class cFormBase;
@@ -99,6 +102,8 @@ public:
     cEmbeddedPatchRecallInt* GetRecallIntermediate() const { return mRecallIntermediate; }
     cEmbeddedPatchRecallPatchNameInt* GetPatchNameIntermediate() const { return mPatchNameIntermediate; }
     const QString& GetSelectedUnit() const { return mSelectedUnitName; }
+    // The recall-loop search Add started, while it runs (Add stays disabled).
+    cEmbeddedPatchLoopSearchRun* GetLoopSearch() const { return mLoopSearch; }
 
 signals:
     void DisplayingState(bool shown);
@@ -125,6 +130,14 @@ private:
     void ReplacePatchNameIntermediate(const QByteArray& unitName);
     QList<sUnit> FoundUnits() const;
     cPopupMessage* MakePopup(const QString& title, const QString& text, int icon);
+    // What Add searched: its result counts only while the choice is still the same.
+    struct sSearchedRecall
+    {
+        QString mUnit;
+        UWORD mScene = 0;
+        UWORD mEditedScene = 0;
+    };
+    void LoopSearchDone(int result, const sSearchedRecall& searched);
 
     cFormBase* mParentForm;
     QRect mRect;
@@ -146,6 +159,7 @@ private:
     cPopupMessage* mSearchErrorPopup = nullptr;
     cPopupMessage* mLoopPopup = nullptr;
     cPopupMessage* mNameConflictPopup = nullptr;
+    cEmbeddedPatchLoopSearchRun* mLoopSearch = nullptr;
     std::atomic<int> mSceneNumber { 0 };
     std::atomic<UWORD> mChosenScene { 1 };
     std::atomic<int> mDelayStep { 0 };

@@ -1,7 +1,9 @@
 // The embedded recall page opened from the Scene Manager's "Embedded Recall": its place on the
 // screen, the recall list fetched from the stub patch manager (rows, delays, records of another
 // version and records that run past the data), the unit list and its ranges, a choice made in
-// the open unit popup, the loop refused at once, Remove, and a unit of no known kind.
+// the open unit popup, the loop refused at once, Remove, a unit of no known kind, and Add's search of
+// the recall chain, which leaves the page's event loop running and may outlive nothing.
+#include "model/scenes/embeddedpatchloopsearcher.h"
 #include "model/scenes/embeddedpatchrecallint.h"
 #include "model/scenes/patch.h"
 #include "net/core/registryrouter.h"
@@ -19,6 +21,7 @@
 #include "ui_scenesform.h"
 
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace tst_embeddedpatchrecallform {
@@ -91,18 +94,51 @@ struct sRecallPage
     void AnswerFetch(const QByteArray& data)
     {
         mRig.mRuntime.TickPass();
+        AnswerScene(mPage->GetRecallIntermediate()->GetHandle(), data);
+    }
+    // The patch manager answers `to`'s scene request with a scene of this data.
+    void AnswerScene(UWORD to, const QByteArray& data)
+    {
         cPatch header;
         header.mDataLength = ULONG(data.size());
         cVXNetMessage packed(cPatch::kHeaderMessageSize);
         header.PackHeaderIntoMessage(packed);
         std::vector<UBYTE> headerBytes(packed.GetPayloadPointer(0), packed.GetPayloadPointer(0) + packed.GetLength());
-        const UWORD to = mPage->GetRecallIntermediate()->GetHandle();
         const UWORD from = mRig.mPatchManager.GetHandle();
         mRig.mRuntime.Post(vxtest::MakeMessage(to, M_REPLY_OK, headerBytes, from));
         if (!data.isEmpty())
             mRig.mRuntime.Post(vxtest::MakeMessage(to, M_REPLY_OK, Bytes(data), from));
         mRig.Drain();
         QCoreApplication::processEvents();
+    }
+    // The scenes the recall-loop search's first searcher asked the patch manager for, and its handle.
+    QList<UWORD> SearchRequests(UWORD* from = nullptr) const
+    {
+        UWORD searcher = kNoHandle;
+        {
+            cRegistryLocker locker;
+            if (const cNetObject* object = mRig.mRuntime.Router().FindObject(cEmbeddedPatchLoopSearcher::kRootName))
+                searcher = object->GetHandle();
+        }
+        if (from)
+            *from = searcher;
+        QList<UWORD> scenes;
+        for (const cVXNetMessage& request : mRig.mPatchManager.ReceivedWithMethod(cEmbeddedPatchRecallInt::kPatchRequest))
+            if (request.GetSource() == searcher)
+                scenes << request.GetUWORD(0);
+        return scenes;
+    }
+    // Opens the page for scene 5 with its recalls listed, chooses scene 8 of this console and
+    // presses Add.
+    void PressAddForScene8()
+    {
+        OpenFor(5);
+        AnswerFetch(RecallRecord("FOH", 3, 0));
+        mPage->GetSceneNumberDriver()->PostContinuousControllerValue(8);
+        mRig.Drain();
+        QCOMPARE(mPage->GetSceneNumber(), UWORD(8));
+        QVERIFY(Ui().mAddPatchRecallAddButton->isEnabled());
+        emit Ui().mAddPatchRecallAddButton->Released();
     }
     QStringList Rows() const
     {
@@ -246,6 +282,84 @@ private slots:
         cPopupMessage* loop = page.mScreen->Popup("Loop Detected");
         QVERIFY(loop && loop->IsDisplayed());
         QVERIFY(page.Ui().mAddPatchRecallAddButton->isEnabled());
+    }
+
+    // Add follows the chosen scene's recalls while the page's events go on; the answer decides.
+    void addSearchesTheChainWithoutHoldingThePage_data()
+    {
+        QTest::addColumn<QByteArray>("scene");
+        QTest::addColumn<QString>("popup");
+        QTest::newRow("no recall back") << OtherRecord() << QString();
+        QTest::newRow("recall of the edited scene") << (OtherRecord() + RecallRecord("Local Unit", 5, 0))
+                                                    << QStringLiteral("Loop Detected");
+        QTest::newRow("unreadable recall") << RecallRecord("FOH", 2, 0, 2) << QStringLiteral("Error");
+    }
+    void addSearchesTheChainWithoutHoldingThePage()
+    {
+        QFETCH(QByteArray, scene);
+        QFETCH(QString, popup);
+        cScenePagesRig rig;
+        sRecallPage page(rig);
+        vxtest::cReportCapture reports;
+        bool ticked = false;
+        QTimer::singleShot(0, [&ticked] { ticked = true; });
+        page.PressAddForScene8();
+        // Nothing has answered yet: the page's loop runs, Add waits disabled, nothing is shown.
+        QTRY_VERIFY(ticked);
+        QVERIFY(page.mPage->GetLoopSearch() != nullptr);
+        QVERIFY(!page.Ui().mAddPatchRecallAddButton->isEnabled());
+        // A scene arriving meanwhile does not offer Add again, nor does a second press search.
+        page.AnswerFetch(RecallRecord("FOH", 3, 0));
+        QVERIFY(!page.Ui().mAddPatchRecallAddButton->isEnabled());
+        emit page.Ui().mAddPatchRecallAddButton->Released();
+        rig.Drain();
+        UWORD searcher = 0;
+        QCOMPARE(page.SearchRequests(&searcher), QList<UWORD> { 8 });
+        QCOMPARE(page.mRecallObject->Count(cEmbeddedPatchRecallInt::kSetRecall), 0);
+
+        page.AnswerScene(searcher, scene);
+        QTRY_VERIFY(page.mPage->GetLoopSearch() == nullptr);
+        rig.Drain();
+        const auto sets = page.mRecallObject->ReceivedWithMethod(cEmbeddedPatchRecallInt::kSetRecall);
+        if (popup.isEmpty()) {
+            QCOMPARE(sets.size(), std::size_t(1));
+            QCOMPARE(sets.front().GetUWORD(0), UWORD(8));
+            QCOMPARE(rig.Requests(cEmbeddedPatchRecallInt::kAddObjectToPatch), QList<UWORD> { 5 });
+        } else {
+            QCOMPARE(sets.size(), std::size_t(0));
+            cPopupMessage* shown = page.mScreen->Popup(popup.toLatin1().constData());
+            QVERIFY(shown && shown->IsDisplayed());
+            QVERIFY(page.Ui().mAddPatchRecallAddButton->isEnabled());
+        }
+        cRegistryLocker locker;
+        QVERIFY(rig.mRuntime.Router().FindObject(cEmbeddedPatchLoopSearcher::kRootName) == nullptr);
+    }
+
+    // The page deleted while its search waits: the searcher leaves the registry with it, and the
+    // manager's late answer and the wait time passing reach nothing.
+    void pageDeletedWhileItsSearchWaits()
+    {
+        cScenePagesRig rig;
+        sRecallPage page(rig);
+        page.PressAddForScene8();
+        rig.Drain();
+        UWORD searcher = 0;
+        QCOMPARE(page.SearchRequests(&searcher), QList<UWORD> { 8 });
+        {
+            cRegistryLocker locker;
+            QVERIFY(rig.mRuntime.Router().FindObject(cEmbeddedPatchLoopSearcher::kRootName) != nullptr);
+        }
+        page.mScreen.reset();
+        page.mPage = nullptr;
+        {
+            cRegistryLocker locker;
+            QVERIFY(rig.mRuntime.Router().FindObject(cEmbeddedPatchLoopSearcher::kRootName) == nullptr);
+            QVERIFY(rig.mRuntime.Router().ObjectForHandle(searcher) == nullptr);
+        }
+        rig.mRuntime.Post(vxtest::MakeMessage(searcher, M_REPLY_OK, std::vector<UBYTE>(cPatch::kHeaderMessageSize, 0),
+                                              rig.mPatchManager.GetHandle()));
+        rig.Drain();
+        QCOMPARE(page.mRecallObject->Count(cEmbeddedPatchRecallInt::kSetRecall), 0);
     }
 };
 
