@@ -135,6 +135,9 @@ private slots:
         QTest::newRow("20.5") << 0x9480 << QStringLiteral("20 \u00B0C") << 20.5f;
         QTest::newRow("-20") << 0x6C00 << QStringLiteral("-20 \u00B0C") << -20.0f;
         QTest::newRow("40") << 0xA800 << QStringLiteral("40 \u00B0C") << 40.0f;
+        // Whole degrees are cut towards zero, below zero as well.
+        QTest::newRow("-19.5") << 0x6C80 << QStringLiteral("-19 \u00B0C") << -19.5f;
+        QTest::newRow("-0.5") << 0x7F80 << QStringLiteral("0 \u00B0C") << -0.5f;
     }
 
     void TemperatureShownAndReported()
