@@ -27,6 +27,7 @@
 // on the GUI thread and take the registry lock to inform. Numbers outside the table are refused.
 #pragma once
 
+#include "model/scenes/scenesafeparameters.h"
 #include "model/selection/channelsourcelookup.h"
 #include "net/core/netobject.h"
 #include "net/records/audiosource.h"
@@ -55,7 +56,7 @@ public:
     };
 
     static constexpr char kObjectName[] = "Scene Safes Net Object";
-    static constexpr char kSceneSafeManagerName[] = "Scene safe manager";
+    static constexpr const char* kSceneSafeManagerName = sSceneSafeManagerParameters::kSceneSafeManagerName;
     static constexpr UWORD kNumberOfSafes = 1230;
     static constexpr UWORD kLastLinkedParameter = 0x14CD;
 

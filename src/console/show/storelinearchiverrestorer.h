@@ -14,6 +14,7 @@
 #pragma once
 
 #include "console/show/archiverrestorerseekobjectbase.h"
+#include "model/scenes/scenesafeparameters.h"
 
 #include <QByteArray>
 #include <QString>
@@ -108,7 +109,7 @@ class cSceneSafesArchiverRestorer : public cStoreLineArchiverRestorer
 
 public:
     static constexpr char kObjectName[] = "Scene Safe Archiver Restorer";
-    static constexpr char kModelObjectName[] = "Scene safe manager";
+    static constexpr const char* kModelObjectName = sSceneSafeManagerParameters::kSceneSafeManagerName;
 
     cSceneSafesArchiverRestorer(QObject* parent, const char* namePrefix);
 };

@@ -8,6 +8,7 @@
 #include "console/routing/audiorecievepoint.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "net/core/errorreport.h"
 
 #include <QCoreApplication>
@@ -30,8 +31,9 @@ constexpr char kLocationFormatComment[] = "%1:'Input'/'Output'";
 
 constexpr int kRemotePreamps = 48;
 constexpr int kLocalPreamps = 4;
-constexpr UWORD kRemoteSceneSafeBase = 0x1526;
-constexpr UWORD kLocalSceneSafeBase = 0x1556;
+// The preamp safes: the remote preamps, then the local ones.
+constexpr UWORD kRemoteSceneSafeBase = PARAMETER_BASE + sSceneSafeManagerParameters::kPreampParameters;
+constexpr UWORD kLocalSceneSafeBase = kRemoteSceneSafeBase + kRemotePreamps;
 constexpr int kFirstAviomCardPort = 40;
 constexpr int kLastAviomCardPort = 55;
 

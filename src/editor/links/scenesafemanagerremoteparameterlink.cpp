@@ -1,26 +1,33 @@
 #include "editor/links/scenesafemanagerremoteparameterlink.h"
+#include "model/scenes/scenesafeparameters.h"
 
 void cSceneSafeManagerRemoteParameterLink::LinkParameters(bool unlink)
 {
+    using safes = sSceneSafeManagerParameters;
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    for (UWORD method = 0x1030; method <= 0x105F; ++method)
-        for (UWORD k = 0; k <= 12; ++k)
-            QueueMethod(command, static_cast<UWORD>(method + 0x30 * k));
-    for (UWORD method = 0x12A0; method <= 0x12A7; ++method)
-        for (UWORD offset : { 0x00, 0x90, 0x98, 0xA0, 0xA8, 0xB0 })
-            QueueMethod(command, static_cast<UWORD>(method + offset));
-    for (UWORD method = 0x12B8; method <= 0x12C7; ++method)
-        for (UWORD k = 0; k <= 6; ++k)
-            QueueMethod(command, static_cast<UWORD>(method + 0x10 * k));
-    for (UWORD method = 0x136C; method <= 0x137F; ++method)
-        for (UWORD k = 0; k <= 11; ++k)
-            QueueMethod(command, static_cast<UWORD>(method + 0x14 * k));
-    for (UWORD method = 0x146C; method <= 0x147B; ++method)
-        for (UWORD k = 0; k <= 3; ++k)
-            QueueMethod(command, static_cast<UWORD>(method + 0x10 * k));
-    QueueMethodRange(command, 0x14AC, 0x14C5);
-    for (UWORD method = 0x14C6; method <= 0x14E5; ++method)
-        for (UWORD k = 0; k <= 2; ++k)
-            QueueMethod(command, static_cast<UWORD>(method + 0x20 * k));
-    QueueMethodRange(command, 0x1526, 0x1559);
+    // The item flags of a block: item k of channel c at first + count (k + 1) + c.
+    const auto queueItems = [this, &command](UWORD first, UWORD count, UWORD items) {
+        for (UWORD channel = 0; channel < count; ++channel)
+            for (UWORD item = 0; item < items; ++item)
+                QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + first + count * (item + 1) + channel));
+    };
+    queueItems(safes::kInputParameters, safes::kInputs, safes::kInputItems);
+    // Each FX unit with the items of its FX send.
+    for (UWORD unit = 0; unit < safes::kFXUnits; ++unit) {
+        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + safes::kFXUnitParameters + unit));
+        for (UWORD item = 0; item < safes::kFXSendItems; ++item)
+            QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + safes::kFXSendParameters
+                                                    + safes::kFXSends * (item + 1) + unit));
+    }
+    queueItems(safes::kFXReturnParameters, safes::kFXReturnHalves, safes::kFXReturnItems);
+    queueItems(safes::kMixParameters, safes::kMixes, safes::kMixItems);
+    queueItems(safes::kDCAParameters, safes::kDCAs, safes::kDCAItems);
+    QueueMethodRange(command, PARAMETER_BASE + safes::kGeneralParameters,
+                     PARAMETER_BASE + safes::kMIDIStripParameters - 1);
+    // The MIDI strips with their all-items flag.
+    for (UWORD strip = 0; strip < safes::kMIDIStrips; ++strip)
+        for (UWORD item = 0; item <= safes::kMIDIStripItems; ++item)
+            QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + safes::kMIDIStripParameters
+                                                    + safes::kMIDIStrips * item + strip));
+    QueueMethodRange(command, PARAMETER_BASE + safes::kPreampParameters, PARAMETER_BASE + safes::kClearParameter - 1);
 }

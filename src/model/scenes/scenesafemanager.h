@@ -11,7 +11,7 @@
 //   "TemporaryDefaultRecallFilterManager"  neither mode: only writes DefaultSceneFilter.def
 //
 // Parameters (method 0x1000 + index, one UBYTE 0 or 1; an all-items parameter reads 1 only when
-// every item of its record is set):
+// every item of its record is set; the blocks are named in model/scenes/scenesafeparameters.h):
 //   0-47 input N all, then 48 each: trim, HPF, insert, PEQ, dynamics, level, mute, pan, routing,
 //   delay, direct out, DCA, name/colour (48-671); 672-679 FX unit N; 680-695 FX return half N
 //   all, then 16 each: PEQ, level, mute, pan, routing, DCA, name/colour (696-807); 808-815 FX
@@ -38,6 +38,7 @@
 
 #include "model/scenes/safeflags.h"
 #include "model/scenes/safesstatusblock.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "net/core/netobject.h"
 
 #include <memory>
@@ -46,33 +47,15 @@ class QIODevice;
 class cBatteryBackedSRAMManager;
 class cPatchManager;
 
-class cSceneSafeManager : public cNetObject
+class cSceneSafeManager : public cNetObject, public sSceneSafeManagerParameters
 {
 public:
-    static constexpr char kSceneSafeManagerName[] = "Scene safe manager";
-    static constexpr char kRecallFilterManagerName[] = "Recall Filter manager";
-    static constexpr char kScenesPageRecallFilterManagerName[] = "Scenes Page Recall Filter manager";
-    static constexpr char kTemporaryDefaultRecallFilterManagerName[] = "TemporaryDefaultRecallFilterManager";
-
     static constexpr UWORD kNumberOfParameters = 1371;
     static constexpr UWORD kFirstValidityWord = 5058;
     static constexpr UWORD kSecondValidityWord = 4846;
     static constexpr std::size_t kSRAMSize = 1234;
     // The largest block ReadFromFile takes (one message).
     static constexpr std::size_t kMaxFileSize = 15000;
-
-    // First parameter index of each block.
-    static constexpr UWORD kInputParameters = 0;
-    static constexpr UWORD kFXUnitParameters = 672;
-    static constexpr UWORD kFXReturnParameters = 680;
-    static constexpr UWORD kFXSendParameters = 808;
-    static constexpr UWORD kMixParameters = 856;
-    static constexpr UWORD kDCAParameters = 1116;
-    static constexpr UWORD kGeneralParameters = 1196;
-    static constexpr UWORD kSoftKeyParameters = 1208;
-    static constexpr UWORD kMIDIStripParameters = 1222;
-    static constexpr UWORD kPreampParameters = 1318;
-    static constexpr UWORD kClearParameter = 1370;
 
     // `sram` may be null: the flags then live in memory of the object's own.
     cSceneSafeManager(const char* name, cBatteryBackedSRAMManager* sram, UBYTE sceneSafeMode, UBYTE recallFilterMode,

@@ -1,5 +1,6 @@
 #include "model/surface/channelstripcontrol.h"
 
+#include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "model/surface/faderlaw.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr char kSceneSafeManagerName[] = "Scene safe manager";
-constexpr UWORD kSceneSafePreampMethod = 0x1526;
+constexpr const char* kSceneSafeManagerName = sSceneSafeManagerParameters::kSceneSafeManagerName;
+constexpr UWORD kSceneSafePreampMethod = PARAMETER_BASE + sSceneSafeManagerParameters::kPreampParameters;
 
 bool ToBool(const cVXNetMessage& message)
 {

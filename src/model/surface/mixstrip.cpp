@@ -1,6 +1,7 @@
 #include "model/surface/mixstrip.h"
 
 #include "model/channels/channelmapper.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "model/surface/sendonrotariesmanager.h"
@@ -73,7 +74,7 @@ void cMixStrip::CreateMixLinks(bool unlink)
         LinkToStrip(meters::kObjectName, MixMeter(m + 1), P_METER_RIGHT, false, false, unlink, false);
         LinkToStrip(meters::kObjectName, MixPeak(m + 1), P_PEAK_RIGHT, false, true, unlink, false);
     }
-    LinkToStrip("Scene safe manager", static_cast<UWORD>(0x358 + m), P_SAFE, true, true, unlink);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kMixParameters + m), P_SAFE, true, true, unlink);
     CreatePreAmpAssignments(unlink);
     if (mStripType != STRIP_MONO_FX_SEND && mStripType != STRIP_STEREO_FX_SEND) {
         // The engine numbers its intermediates by mix channel; an aux's channel index is its send bus.

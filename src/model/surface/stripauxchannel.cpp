@@ -1,5 +1,6 @@
 #include "model/surface/stripauxchannel.h"
 
+#include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "model/surface/sendonrotariesmanager.h"
@@ -133,7 +134,7 @@ void cStripAuxChannel::CreateAssignments()
                     true, false);
     LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption1Param, s), P_WEDGE, true, true, false);
     LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption2Param, s), P_IEM, true, true, false);
-    LinkToStrip("Scene safe manager", static_cast<UWORD>(0x328 + d), P_SAFE, true, true, false);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kFXSendParameters + d), P_SAFE, true, true, false);
     const char* manager =
         stereo ? "Stereo FX Send Channel Name Colour Manager" : "Mono FX Send Channel Name Colour Manager";
     LinkToStrip(manager, mStripNumber, P_NAME, false, true, false);

@@ -1,6 +1,7 @@
 #include "model/surface/stripdcachannel.h"
 
 #include "model/channels/channelmapper.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "net/core/errorreport.h"
@@ -81,7 +82,7 @@ cStripDCAChannel::cStripDCAChannel(const char* name, UBYTE number, cBankSwitcher
     LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kLevelParam + number), P_LEVEL, true, true, false);
     LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kMuteParam + number), P_MUTE, true, true, false);
     LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kListenParam + number), P_PAFL, true, true, false);
-    LinkToStrip("Scene safe manager", static_cast<UWORD>(0x45C + number), P_SAFE, true, true, false);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kDCAParameters + number), P_SAFE, true, true, false);
     LinkToStrip("DCA Channel Name Colour Manager", number, P_NAME, false, true, false);
     LinkToStrip("DCA Channel Name Colour Manager", static_cast<UWORD>(0x10 + number), P_COLOUR, false, true, false);
 }

@@ -1,4 +1,5 @@
 #include "model/surface/stripfxreturnchannel.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "net/core/netmethods.h"
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
@@ -45,7 +46,7 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
                     static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
     LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kFlagABase, p), P_WEDGE, true, true, unlink);
     LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kFlagBBase, p), P_IEM, true, true, unlink);
-    LinkToStrip("Scene safe manager", static_cast<UWORD>(0x2A8 + c), P_SAFE, true, true, unlink);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kFXReturnParameters + c), P_SAFE, true, true, unlink);
     LinkToStrip("FX Return Channel Name Colour Manager", mStripNumber, P_NAME, false, true, unlink);
     LinkToStrip("FX Return Channel Name Colour Manager", static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true,
                 unlink);

@@ -1,5 +1,6 @@
 #include "model/surface/stripinputchannel.h"
 
+#include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "net/core/errorreport.h"
@@ -17,7 +18,7 @@ using inputMixer = sInputMixerParameters;
 namespace {
 
 constexpr const char* kInputStripMixer = inputMixer::kObjectName;
-constexpr char kInputStripSafes[] = "Scene safe manager";
+constexpr const char* kInputStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr char kInputStripNames[] = "Input Channel Name Colour Manager";
 constexpr const char* kInputStripMeters = sMeteringRepeaterParameters::kObjectName;
 constexpr char kInputStripPreampOptions[] = "PreAmp Option Manager";
@@ -79,7 +80,7 @@ void cStripInputChannel::CreateAssignments(bool unlink)
                     static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
     LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow1Base, ch), P_WEDGE, true, true, unlink);
     LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true, unlink);
-    LinkToStrip(kInputStripSafes, ch, P_SAFE, true, true, unlink);
+    LinkToStrip(kInputStripSafes, UWORD(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
     LinkToStrip(kInputStripNames, ch, P_NAME, false, true, unlink);
     LinkToStrip(kInputStripNames, static_cast<UWORD>(0x30 + ch), P_COLOUR, false, true, unlink);
     LinkToStrip(kInputStripMeters, InputMeter(ch), P_METER_LEFT, false, false, unlink, false);

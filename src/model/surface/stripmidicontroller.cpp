@@ -1,5 +1,6 @@
 #include "model/surface/stripmidicontroller.h"
 
+#include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "net/core/convert.h"
@@ -14,10 +15,10 @@
 namespace {
 
 constexpr char kMIDIStripNames[] = "MIDI Strip Name Colour Manager";
-constexpr char kMIDIStripSafes[] = "Scene safe manager";
+constexpr const char* kMIDIStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr char kMIDIStripOut[] = "MIDI Manager";
 constexpr char kMIDIStripMatcher[] = "MIDI Strip Matcher";
-constexpr UWORD kSceneSafeFirst = 0x4C6;
+constexpr UWORD kSceneSafeFirst = sSceneSafeManagerParameters::kMIDIStripParameters + sSceneSafeManagerParameters::kMIDIStrips;
 constexpr UWORD kMatcherReceivedFirst = 0x100;
 constexpr UBYTE kValueByte = 0xFF;
 constexpr UBYTE kOn = 127;

@@ -4,6 +4,7 @@
 // GUI thread only.
 #pragma once
 
+#include "model/scenes/scenesafeparameters.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/valueformat.h"
@@ -27,7 +28,7 @@ inline constexpr int kPanelShown = 8;
 inline constexpr int kPanelPlain = 6;
 inline constexpr int kPanelHidden = 3;
 inline constexpr UBYTE kTitleBand = 32;
-inline constexpr char kSceneSafeManager[] = "Scene safe manager";
+inline constexpr const char* kSceneSafeManager = sSceneSafeManagerParameters::kSceneSafeManagerName;
 inline constexpr const char* kChannelMapper = sChannelMapperParameters::kObjectName;
 inline constexpr const char* kMonitorMixer = sMonitorMixerParameters::kObjectName;
 

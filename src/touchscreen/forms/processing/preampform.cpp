@@ -7,6 +7,7 @@
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/sockets/socket.h"
 #include "console/sockets/socketmanager.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
@@ -48,7 +49,7 @@ namespace {
 
 constexpr char kPagePrefix[] = "Preamp Form";
 constexpr char kPreampOptionManager[] = "PreAmp Option Manager";
-constexpr char kSceneSafeManager[] = "Scene safe manager";
+constexpr const char* kSceneSafeManager = sSceneSafeManagerParameters::kSceneSafeManagerName;
 using processingpage::kHPFFrequency;
 using processingpage::kHPFIn;
 constexpr UWORD kHPFSel = sChannelSelectorParameters::kHPFSelectSwitch;

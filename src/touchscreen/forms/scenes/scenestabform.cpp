@@ -1,6 +1,7 @@
 #include "touchscreen/forms/scenes/scenestabform.h"
 
 #include "console/managers/uiuserprofilemanager.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "touchscreen/forms/scenes/scenepagestyles.h"
 #include "touchscreen/forms/scenes/sceneplaylistform.h"
 #include "touchscreen/forms/scenes/scenesafesform.h"
@@ -66,7 +67,7 @@ void cScenesTabForm::TabChanged()
     else if (tab == mCueListEditorTab)
         page = mPlaylistForm = new cScenePlaylistForm(mServices.mPlaylists, this, mServices);
     else if (tab == mSceneSafesTab)
-        page = mSceneSafesForm = new cSceneSafesForm("Scene Safes Net Object", "Scene safe manager",
+        page = mSceneSafesForm = new cSceneSafesForm("Scene Safes Net Object", sSceneSafeManagerParameters::kSceneSafeManagerName,
                                                      cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE, this);
     if (page == nullptr)
         return;
