@@ -73,8 +73,13 @@ void cApplicationUtility::ShutDownSystem()
 {
     VX_REPORT_EVENT("System Shutdown");
     SetActionTicksEnabled(false);
-    if (cKivApplication* application = cKivApplication::ExistingInstance())
+    if (cKivApplication* application = cKivApplication::ExistingInstance()) {
         application->Stop();
+        // The surface window outlives the application (a page of its own touch screen may be running
+        // this), but its controls draw from the managers that go with the application: it is closed
+        // first so that it is never painted or clicked again.
+        application->CloseEditorGUIDialog();
+    }
     cNetworkConnection::DestroyInstance();
     cKivApplication::DestroyInstance(false);
     QFile marker(GetShutdownSuccessfulFile());

@@ -14,6 +14,8 @@
 #include "net/services/editorversion.h"
 #include "support/testregistry.h"
 #include "ui/controls/textdisplay.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "editor/surfacesim/touchscreensimformwindow.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/styledpanel.h"
@@ -48,6 +50,32 @@ private slots:
     void showsTheRunAndRunsTheConnectDialog()
     {
         QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram&) { Check(); }));
+    }
+
+    // Power Down on the touch screen shuts the system down under the open surface window: the
+    // window goes with it, so nothing paints from the managers the application took along.
+    void powerDownClosesTheSurfaceWindow()
+    {
+        QVERIFY(editorruntest::RunEditorWith([](cEditorProgram&) {
+            cKivApplication* application = cKivApplication::ExistingInstance();
+            QVERIFY(application != nullptr);
+            QVERIFY(QTest::qWaitFor([application] { return application->AreAllEnquiriesComplete(); }, 20000));
+            cEditorGUIDialog* surface = application->GetEditorGUIDialog();
+            QVERIFY(surface != nullptr);
+            QVERIFY(QTest::qWaitForWindowExposed(surface->window()));
+            QVERIFY(QTest::qWaitFor([surface] { return surface->GetTouchScreenWindow() != nullptr; }, 20000));
+            cTouchScreenSimFormWindow* touchScreen = surface->GetTouchScreenWindow();
+            touchScreen->show();
+            QVERIFY(QTest::qWaitForWindowExposed(touchScreen));
+            cUserInterfaceDialog* dialog = touchScreen->GetUserInterfaceDialog();
+            QVERIFY(dialog != nullptr);
+            dialog->ShutDown();
+            QTRY_VERIFY(cKivApplication::ExistingInstance() == nullptr);
+            QVERIFY(!surface->isVisible());
+            QVERIFY(!touchScreen->isVisible());
+            surface->window()->repaint();
+            QTest::qWait(100);
+        }));
     }
 
 private:
