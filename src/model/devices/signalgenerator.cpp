@@ -281,11 +281,8 @@ void cSignalGeneratorManager::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD width = (index == 1 || index == 2) ? 2 : 1;
-    if (message.GetLength() < width) {
-        VX_REPORT_ERROR("%s: method 0x%X needs %u bytes, got %u", mObjectName, method, width, message.GetLength());
+    if (!CheckParameterPayload(mObjectName, message, kRanges[index]))
         return;
-    }
     switch (index) {
     case 0:
         WriteRecordField<ULONG>(mRecords, kGeneratorType, message.GetUBYTE(0));

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 
 #include <array>
@@ -67,6 +68,15 @@ class cSignalGeneratorManager : public cNetObject
 public:
     static constexpr char kObjectName[] = "Signal Generator Manager";
     static constexpr UWORD kNumberOfParameters = 4;
+    // What the parameters take from the network, the ranges of the settings page: a type past
+    // band-pass noise refused, the frequency within 20 Hz to 20 kHz and the level from off to
+    // +18 dB (clamped), the mute 0 or 1.
+    static constexpr sParameterRange kRanges[kNumberOfParameters] = {
+        sParameterRange::Byte(0, 3),
+        sParameterRange::ClampedWord(10699, 56622),
+        sParameterRange::ClampedWord(0, 0x9200),
+        sParameterRange::Flag(),
+    };
     static constexpr UWORD kStartMarker = 0xEFEF;
     static constexpr UWORD kEndMarker = 0xAAAA;
     static constexpr UWORD kDefaultFrequency = 0x7A11; // 440.03 Hz
