@@ -99,9 +99,12 @@ private slots:
         rig.Send(rig.Manager(), Method(3), { 0 });
         QCOMPARE(rig.Y(Equate(198)), Coefficient(-0x1E00));
 
+        // A type past band-pass noise is refused: nothing is written, the type stays.
         cReportCapture reports;
+        rig.rack.Recorder().ClearLog();
         rig.Send(rig.Manager(), Method(0), { 7 });
-        QVERIFY(reports.HasError("Unknown SignalType = 7"));
+        QVERIFY(reports.HasError("value 7 for parameter 0x1000 outside 0 to 3; dropped"));
+        QVERIFY(rig.YWrites().empty());
     }
 
     void statusesAreAppliedAndARecallIsReported()
