@@ -1,6 +1,7 @@
 #include "console/show/paflsettingsarchiverrestorer.h"
 
 #include "console/show/heldfile.h"
+#include "model/audio/mainpaflgains.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
@@ -39,7 +40,7 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     const QByteArray externalTalk = PrefixedName("External Talk To PAFL Digital Attenuator");
     const QByteArray dca = PrefixedName(sDCALevelsAndMutesParameters::kObjectName);
     const QByteArray bankSwitcher("Bank Switcher Manager");
-    const QByteArray mainGains = PrefixedName("Main PAFL Gains");
+    const QByteArray mainGains = PrefixedName(cMainPAFLGains::kObjectName);
     LinkToModel(externalTalk, 0x1002, M_EXTERNAL_TALK_ON);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam, M_ADDITIVE_MODE);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam, M_INPUT_AFL);
@@ -53,8 +54,8 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     LinkToModel(PrefixedName("PFL 01 Delay"), 0x1000, M_PFL_DELAY);
     LinkOwnToModel(M_PFL_DELAY_2, PrefixedName("PFL 02 Delay"), 0x1000);
     for (UWORD main = 0; main < 3; ++main) {
-        LinkToModel(mainGains, static_cast<UWORD>(0x1000 + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
-        LinkToModel(mainGains, static_cast<UWORD>(0x1003 + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
+        LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
+        LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
     }
     LinkToModel(PrefixedName(sChannelSelectorParameters::kObjectName), sChannelSelectorParameters::kPFLOnSelectDisabled, M_DISABLE_PFL_ON_SEL);
 }

@@ -35,7 +35,7 @@ void cPAFLSettingsRemoteParameterLink::LinkMainGains(bool unlink)
         return;
     sParameterLinkingCommand command = ObjectCommand(kMainGainsName, unlink);
     for (UWORD main = 0; main < mains; ++main) {
-        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + main));
-        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + 3 + main));
+        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main));
+        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main));
     }
 }

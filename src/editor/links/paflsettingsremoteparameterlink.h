@@ -1,11 +1,12 @@
 // Ties the PAFL settings. The fixed part: "Channel Selector" 0x205A (disable PFL on select),
 // "External Talk To PAFL Digital Attenuator" 0x1002 then 0x1000, and "PFL 01 Delay" and "PFL 02
-// Delay" 0x1000 and 0x1001. The configuration part: "Main PAFL Gains" 0x1000+b then 0x1003+b for
+// Delay" 0x1000 and 0x1001. The configuration part: "Main PAFL Gains" left then right gain of main b for
 // every active main channel b of the mixer configuration copied when linking (none for main mix
 // mode 0), kept for unlinking.
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/audio/mainpaflgains.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr UWORD kDisablePFLOnSelectMethod = sChannelSelectorParameters::kPFLOnSelectDisabled;
     static constexpr char kTalkAttenuatorName[] = "External Talk To PAFL Digital Attenuator";
     static constexpr char kDelayFormat[] = "PFL %02d Delay";
-    static constexpr char kMainGainsName[] = "Main PAFL Gains";
+    static constexpr const char* kMainGainsName = cMainPAFLGains::kObjectName;
 
     void LinkParameters(bool unlink) override;
     void LinkConfigurationParameters() override;

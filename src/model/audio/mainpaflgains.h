@@ -24,6 +24,9 @@ public:
     // What a gain accepts: off up to 0 dB, the top of its controls (clamped).
     static constexpr sParameterRange kGainRange = sParameterRange::ClampedWord(0, 0x8000);
     static constexpr UBYTE kNumberOfMains = 3;
+    // Parameter indexes: main k into the left side, main k into the right side (+ k).
+    static constexpr UWORD kLeftGainParam = 0;
+    static constexpr UWORD kRightGainParam = kNumberOfMains;
     static constexpr UWORD kStartMarker = 0xCBCB;
     static constexpr UWORD kEndMarker = 0xBEBE;
     static constexpr UBYTE kStatusVersion = 1;

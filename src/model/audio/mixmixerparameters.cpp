@@ -210,12 +210,12 @@ void cMixMixer::InformAll()
 void cMixMixer::QueueMainListenLinks()
 {
     for (UBYTE main = 0; main < kNumberOfMains; ++main) {
-        AddParameterLinkingCommand(cMainPAFLGains::kObjectName, static_cast<UWORD>(PARAMETER_BASE + main), kObjectName,
-                                   static_cast<UWORD>(kMainListenLeftBase + main), false, 0, 1);
+        AddParameterLinkingCommand(cMainPAFLGains::kObjectName, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main),
+                                   kObjectName, static_cast<UWORD>(kMainListenLeftBase + main), false, 0, 1);
     }
     for (UBYTE main = 0; main < kNumberOfMains; ++main) {
         AddParameterLinkingCommand(cMainPAFLGains::kObjectName,
-                                   static_cast<UWORD>(PARAMETER_BASE + kNumberOfMains + main), kObjectName,
+                                   static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main), kObjectName,
                                    static_cast<UWORD>(kMainListenRightBase + main), false, 0, 1);
     }
 }

@@ -6,6 +6,7 @@
 #include "model/audio/fxmixer.h"
 #include "model/audio/fxsendmixer.h"
 #include "model/audio/inputmixer.h"
+#include "model/audio/mainpaflgains.h"
 #include "model/audio/mixmixer.h"
 #include "model/audio/monitormixer.h"
 #include "net/core/netmethods.h"
@@ -114,6 +115,9 @@ private slots:
         QCOMPARE(sDCALevelsAndMutesParameters::kFaderToZeroParam + cDCALevelsAndMutes::kNumberOfDCAs,
                  int(cDCALevelsAndMutes::kNumberOfParameters));
         QCOMPARE(sMonitorMixerParameters::TALKBACK_ACTIVE + 1, int(cMonitorMixer::kNumberOfParameters));
+        QCOMPARE(cMainPAFLGains::kLeftGainParam + cMainPAFLGains::kNumberOfMains, int(cMainPAFLGains::kRightGainParam));
+        QCOMPARE(cMainPAFLGains::kRightGainParam + cMainPAFLGains::kNumberOfMains,
+                 int(cMainPAFLGains::kNumberOfParameters));
     }
 
     // Numbers a unit and the stored shows use: they stay what the wire fixes.

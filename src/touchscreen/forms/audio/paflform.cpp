@@ -1,6 +1,7 @@
 #include "touchscreen/forms/audio/paflform.h"
 
 #include "console/channels/channelmanager.h"
+#include "model/audio/mainpaflgains.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
@@ -34,14 +35,14 @@
 
 namespace {
 
-constexpr char kMainPAFLGains[] = "Main PAFL Gains";
+constexpr const char* kMainPAFLGains = cMainPAFLGains::kObjectName;
 constexpr char kExtTalkToPAFL[] = "External Talk To PAFL Digital Attenuator";
 constexpr char kPFLDelayFormat[] = "%sPFL %02d Delay";
 constexpr UWORD kPFLTrim = PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM;
 constexpr UWORD kDelay = 0x1000;
 constexpr UWORD kExtTrim = 0x1000;
-constexpr UWORD kLeftGains = 0x1000;
-constexpr UWORD kRightGains = 0x1003;
+constexpr UWORD kLeftGains = PARAMETER_BASE + cMainPAFLGains::kLeftGainParam;
+constexpr UWORD kRightGains = PARAMETER_BASE + cMainPAFLGains::kRightGainParam;
 constexpr UWORD kDelayHighest = 0x1FFC;
 constexpr UBYTE kExtIpMeterType = 29;
 
