@@ -49,17 +49,9 @@ public:
     cUserControlDriverWrapper* GetDriver(UWORD slot) const;
     const std::vector<sBoundControl>& GetBoundControls() const { return mControls; }
 
-    struct sPlateLabel
-    {
-        UWORD mSlot = 0;
-        QString mText;
-        QRect mRect;
-    };
     // Prints the legends of the loaded program's parameters on the plate (after BindControls, and
     // again when the unit's program changed within the panel's type).
     void PrintPlateLabels();
-    const QList<sPlateLabel>& GetPlateLabels() const { return mPlateLabels; }
-    void SetBackgroundImage(const QImage& image) override;
 
 protected:
     void CreateHeader(const sFontAndColour* nameStyle, const sFontAndColour* scrollerStyle);
@@ -87,8 +79,4 @@ protected:
 
     sFXPanelHeader mHeader;
     std::vector<sBoundControl> mControls;
-
-private:
-    QImage mPlainBackground;
-    QList<sPlateLabel> mPlateLabels;
 };

@@ -10,13 +10,38 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/managers/kivuimanagerholder.h"
+#include "ui/fx/fxguiidentity.h"
 #include "ui/widgets/imagewidget.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
 #include <atomic>
 
 namespace {
 
 std::atomic<cFXImages*> gImages { nullptr };
+
+// The legends: light grey on the plate, a pixel or two from their control; in the smaller size
+// where the larger finds no free place.
+constexpr int kLegendPointSizes[] = { 10, 8 };
+constexpr int kLegendGap = 1;
+constexpr int kLegendPadding = 4;
+const QColor kLegendColour(205, 205, 205);
+
+QFont LegendFont(int pointSize)
+{
+    QFont font(QStringLiteral("Swis721 BlkCn BT"), pointSize);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+// A switch whose own caption is the parameter's name needs no legend.
+bool CarriesName(const cUserControl* control, const QString& name)
+{
+    const auto* button = qobject_cast<const cUserControlSwitch*>(control);
+    return button && button->GetLabel() && button->GetLabel()->GetText().trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
 
 int UnitNumber(const cFXControlUnitBase* panel)
 {
@@ -143,6 +168,7 @@ cUserControlDriverWrapper* cFXPanelAnatomy::BindNamedControl(cFXControlUnitBase*
                                                   cExternalControllerManagerBase::GetInstalled(), representation);
     LinkToSlot(panel, wrapper, slot, true);
     ApplyProgram(panel, control, slot, fixedAware);
+    panel->AddSlotControl(slot, control);
     return wrapper;
 }
 
@@ -156,6 +182,7 @@ cUserControlDriverWrapper* cFXPanelAnatomy::BindNonLinearControl(cFXControlUnitB
                                                   table, cExternalControllerManagerBase::GetInstalled());
     LinkToSlot(panel, wrapper, slot, false);
     ApplyProgram(panel, control, slot, fixedAware);
+    panel->AddSlotControl(slot, control);
     return wrapper;
 }
 
@@ -193,4 +220,80 @@ void cFXPanelAnatomy::SetControlEnabled(cUserControl* control, bool enabled)
     if (!enabled && control->IsConnectedToExternalControl())
         control->PublicRequestDisconnection();
     control->setEnabled(enabled);
+}
+
+void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
+{
+    const QImage& plain = panel->GetPlainBackground();
+    if (plain.isNull())
+        return;
+    const ULONG program = ProgramType(panel);
+    QList<cFXControlUnitBase::sPlateLabel> labels;
+    const QRect plate(QPoint(0, 0), plain.size());
+    // Everything on the plate that a legend must not cover.
+    QList<QRect> taken;
+    for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow() && child->width() * child->height() < plate.width() * plate.height() / 2)
+            taken << child->geometry();
+    const auto& controls = panel->GetSlotControls();
+    for (const cFXControlUnitBase::sSlotControl& bound : controls) {
+        const cUserControl* control = bound.mControl;
+        // A control in a component of its own carries its label there.
+        if (!control || control->parentWidget() != panel || control->isHidden())
+            continue;
+        // A control on a backdrop of its own (a coloured box over the plate) is not on the plate.
+        const QRect area = control->geometry();
+        if (std::any_of(taken.begin(), taken.end(), [&](const QRect& r) { return r != area && r.contains(area); }))
+            continue;
+        // Controls stacked in one place are shown in turn (by mode) and named by the panel itself.
+        if (std::any_of(controls.begin(), controls.end(), [&](const cFXControlUnitBase::sSlotControl& other) {
+                return other.mControl && other.mControl != control && other.mControl->parentWidget() == panel
+                       && other.mControl->geometry().intersects(area);
+            }))
+            continue;
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
+        if (parameter.IsEmpty())
+            continue;
+        const QString text = cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed();
+        if (text.isEmpty() || CarriesName(control, text))
+            continue;
+        for (const int pointSize : kLegendPointSizes) {
+            const QFontMetrics metrics(LegendFont(pointSize));
+            const QSize size(metrics.horizontalAdvance(text) + kLegendPadding, metrics.height());
+            const int centreX = area.center().x() - size.width() / 2;
+            const int centreY = area.center().y() - size.height() / 2;
+            const int below = area.bottom() + 1 + kLegendGap;
+            const int above = area.top() - kLegendGap - size.height();
+            const QList<QRect> places {
+                QRect(QPoint(centreX, below), size),
+                QRect(QPoint(centreX, above), size),
+                QRect(QPoint(area.left() - kLegendGap - size.width(), centreY), size),
+                QRect(QPoint(area.right() + 1 + kLegendGap, centreY), size),
+                // Beside a neighbour: flush with one edge of the control.
+                QRect(QPoint(area.right() + 1 - size.width(), below), size),
+                QRect(QPoint(area.left(), below), size),
+                QRect(QPoint(area.right() + 1 - size.width(), above), size),
+                QRect(QPoint(area.left(), above), size),
+            };
+            const auto place = std::find_if(places.begin(), places.end(), [&](const QRect& candidate) {
+                return plate.contains(candidate)
+                       && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); });
+            });
+            if (place == places.end())
+                continue;
+            labels.push_back({ bound.mSlot, text, *place, pointSize });
+            taken << *place;
+            break;
+        }
+    }
+    QImage printed = plain.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&printed);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(kLegendColour);
+    for (const cFXControlUnitBase::sPlateLabel& label : std::as_const(labels)) {
+        painter.setFont(LegendFont(label.mPointSize));
+        painter.drawText(label.mRect, Qt::AlignCenter, label.mText);
+    }
+    painter.end();
+    panel->SetPrintedPlate(printed, labels);
 }

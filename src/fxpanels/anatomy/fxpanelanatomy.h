@@ -97,6 +97,13 @@ public:
     // switch, the state map), for panels that serve several programs.
     static void ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware);
 
+    // Prints on the panel's plain plate the name of the loaded program's parameter of each control
+    // bound here: below the control where the plate is free there, else above, left or right of it,
+    // else flush with one of its edges. A control with no free place nearby, on a backdrop widget,
+    // stacked with other controls (shown in turn by mode), in a component with a label of its own or
+    // a switch whose caption is the name gets none. Again after a change of program within the panel's type.
+    static void PrintPlateLegends(cFXControlUnitBase* panel);
+
     // Hides or disables a control; one that is going out of reach is first released from the
     // external controller.
     static void SetControlVisible(cUserControl* control, bool visible);

@@ -154,6 +154,7 @@ void cDeEsserControlUnit::BindParameters()
     mLeftFrequencyValue->ConnectValueInterpreter(mWrappers[1]->GetValueInterpreter());
     mMirrorFrequencyValue->ConnectValueInterpreter(mWrappers[1]->GetValueInterpreter());
     mRightFrequencyValue->ConnectValueInterpreter(mWrappers[4]->GetValueInterpreter());
+    cFXPanelAnatomy::PrintPlateLegends(this);
 }
 
 void cDeEsserControlUnit::LinkPressed()

@@ -344,7 +344,9 @@ void cDynamicEQ4ControlUnit::BindParameters()
         cFXPanelAnatomy::LinkToSlot(this, representer, UWORD(kWidthSlot + b), true);
         band.mWidth->ConnectValueInterpreter(representer->GetValueInterpreter());
         band.mWidthDriver = representer;
+        AddSlotControl(UWORD(kWidthSlot + b), band.mWidth);
     }
+    cFXPanelAnatomy::PrintPlateLegends(this);
 }
 
 void cDynamicEQ4ControlUnit::ConnectSignals()

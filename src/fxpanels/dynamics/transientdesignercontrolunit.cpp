@@ -149,6 +149,7 @@ void cTransientDesignerControlUnit::BindParameters()
     bindRow(LINKED_ROW, 0, " Linked");
     bindRow(LOWER_ROW, 6, "");
     cFXPanelAnatomy::BindControl(this, mLinkButton, 12, false);
+    cFXPanelAnatomy::PrintPlateLegends(this);
 }
 
 void cTransientDesignerControlUnit::ShowRow(eRow row, bool visible)

@@ -22,7 +22,17 @@ cFXControlUnitBase::~cFXControlUnitBase() = default;
 
 void cFXControlUnitBase::SetBackgroundImage(const QImage& image)
 {
+    mPlainBackground = image;
+    mPlateLabels.clear();
     mBackgroundPixmap = QPixmap::fromImage(image);
+}
+
+void cFXControlUnitBase::SetPrintedPlate(const QImage& printed, const QList<sPlateLabel>& labels)
+{
+    mPlateLabels = labels;
+    mPrintsLegends = true;
+    mBackgroundPixmap = QPixmap::fromImage(printed);
+    update();
 }
 
 void cFXControlUnitBase::paintEvent(QPaintEvent*)

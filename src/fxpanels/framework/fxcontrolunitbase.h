@@ -8,9 +8,15 @@
 #include "model/fx/fxprogramdefine.h"
 #include "ui/framework/formbase.h"
 
+#include <QImage>
+#include <QList>
 #include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <vector>
 
 class cFXUnit;
+class cUserControl;
 class cUserControlSwitch;
 
 class cFXControlUnitBase : public cFormBase
@@ -32,8 +38,32 @@ public:
     // The unit's program changed while its FX type stayed the panel's (GUI thread, registry lock
     // held by the host); nothing here.
     virtual void ProgTypeChanged() {}
-    // Makes the background pixmap from the picture; the next repaint shows it.
+    // Makes the background pixmap from the picture; the next repaint shows it. The picture is the
+    // plain plate: legends printed on it before are gone.
     virtual void SetBackgroundImage(const QImage& image);
+
+    // The legends printed on the plate: each names the parameter of a control bound to its slot.
+    struct sPlateLabel
+    {
+        UWORD mSlot = 0;
+        QString mText;
+        QRect mRect;
+        int mPointSize = 0;
+    };
+    struct sSlotControl
+    {
+        UWORD mSlot = 0;
+        cUserControl* mControl = nullptr;
+    };
+    // Every control bound to a parameter slot, in binding order.
+    void AddSlotControl(UWORD slot, cUserControl* control) { mSlotControls.push_back({ slot, control }); }
+    const std::vector<sSlotControl>& GetSlotControls() const { return mSlotControls; }
+    const QImage& GetPlainBackground() const { return mPlainBackground; }
+    const QList<sPlateLabel>& GetPlateLabels() const { return mPlateLabels; }
+    // True once the panel printed its legends (it prints them again for a new program).
+    bool PrintsLegends() const { return mPrintsLegends; }
+    // Shows the plain plate with the legends printed on it.
+    void SetPrintedPlate(const QImage& printed, const QList<sPlateLabel>& labels);
 
     // Gives a switch the state map of a linear-offset parameter (state i on the parameter's i-th
     // value from its minimum); the same map as cStateMapable::SetStateMapForLinearOffsetParam.
@@ -46,4 +76,10 @@ protected:
     int mFXType;
     cFXUnit* mFXUnit;
     QPixmap mBackgroundPixmap;
+
+private:
+    QImage mPlainBackground;
+    QList<sPlateLabel> mPlateLabels;
+    std::vector<sSlotControl> mSlotControls;
+    bool mPrintsLegends = false;
 };

@@ -391,6 +391,7 @@ void cMultiBCompressorControlUnitBase::BindParameters()
                 band.mRatioRepresenter->Link(objectName.constData(), mFXUnit->GetParameterMethod(slot), 0);
             }
         }
+        AddSlotControl(slot, band.mRatio);
     }
     for (int b = 0; b < count; ++b)
         mBands[std::size_t(b)].mThresholdWrapper = bindValue(mBands[std::size_t(b)].mThreshold, slotOf(kThresholdSlot, b));
@@ -403,6 +404,7 @@ void cMultiBCompressorControlUnitBase::BindParameters()
         mBands[std::size_t(b)].mAttackWrapper = bindValue(mBands[std::size_t(b)].mAttack, slotOf(kAttackSlot, b));
     for (int b = 0; b < count; ++b)
         mBands[std::size_t(b)].mReleaseWrapper = bindValue(mBands[std::size_t(b)].mRelease, slotOf(kReleaseSlot, b));
+    cFXPanelAnatomy::PrintPlateLegends(this);
 }
 
 void cMultiBCompressorControlUnitBase::Wire()

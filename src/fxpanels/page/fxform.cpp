@@ -2,7 +2,7 @@
 
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
-#include "fxpanels/anatomy/fxanatomypanel.h"
+#include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxlibraryform.h"
 #include "fxpanels/page/fxpanelfactory.h"
@@ -362,8 +362,8 @@ void cFXForm::RebuildFrontPanel(cFXUnit* unit, int n)
     if (unit->GetFXTypeId() == panel->GetFXType()) {
         panel->ProgTypeChanged();
         // The plate's legends name the new program's parameters.
-        if (auto* anatomy = dynamic_cast<cFXAnatomyPanel*>(panel))
-            anatomy->PrintPlateLabels();
+        if (panel->PrintsLegends())
+            cFXPanelAnatomy::PrintPlateLegends(panel);
         return;
     }
     ReplaceFrontPanel(n);

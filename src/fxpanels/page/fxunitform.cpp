@@ -3,7 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
-#include "fxpanels/anatomy/fxanatomypanel.h"
+#include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxform.h"
 #include "fxpanels/page/fxlibraryform.h"
@@ -118,8 +118,8 @@ void cFXUnitForm::RebuildPanel(cFXUnit* unit, int n)
     if (unit->GetFXTypeId() == panel->GetFXType()) {
         panel->ProgTypeChanged();
         // The plate's legends name the new program's parameters.
-        if (auto* anatomy = dynamic_cast<cFXAnatomyPanel*>(panel))
-            anatomy->PrintPlateLabels();
+        if (panel->PrintsLegends())
+            cFXPanelAnatomy::PrintPlateLegends(panel);
         return;
     }
     DropPanel(n);

@@ -221,8 +221,9 @@ cTestFXControlUnit::cTestFXControlUnit(const char* formName, QWidget* parent, cF
     : cFXControlUnitBase(formName, parent, unit, unit->GetFXTypeId())
 {
     cFXImages* store = ImagesOrHolder(images);
+    // A plain plate: the empty rack's says "NO EFFECT" where this panel has its fields.
     if (store)
-        SetBackgroundImage(store->GetNullBackground());
+        SetBackgroundImage(store->GetTestPanelBackground());
     BuildWidgets(store);
     LayOut();
     BuildParameterControls();

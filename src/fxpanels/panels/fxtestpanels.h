@@ -4,7 +4,8 @@
 //   while the unit's output meter points 5, 1 and 3 are at or above -1536; the fourth version also
 //   shows the test's data index (a text meter on output meter 7);
 // - cTestFXControlUnit (every other type): all 48 parameter slots of the loaded program as value
-//   controls on two pages of 24, with the library scroller, the eight output meters and the taps.
+//   controls on two pages of 24, with the library scroller, the eight output meters and the taps,
+//   on a plain plate.
 // Every object name starts with the hosting page's name and the unit number 1 to 8.
 //
 // The lamps' picture pairs are the picture store's LED pairs, as the meters take them.

@@ -63,6 +63,7 @@ using sTFTControlImages = sValueWidgetImages;
 
 // The single pictures with a getter of their own: getter stem, resource path.
 #define VX_FX_SINGLE_PICTURES(X)                                                                                    \
+    X(TestPanelBackground, ":/FXImages/Null/TestFXUnitBackground.png")                                              \
     X(EchoVUCompoundBackground, ":/FXIEchoAndDelay/Echo/VUCompoundBackground.png")                                 \
     X(BucketBrigadeLabelNote, ":/FXIEchoAndDelay/BucketBrigade/Label_Note.png")                                    \
     X(BucketBrigadeLabelFraction, ":/FXIEchoAndDelay/BucketBrigade/Label_Fraction.png")                            \

@@ -1,8 +1,13 @@
 // The FX panel factory: the panel class of every FX type of the record (0 to 33) and of types
 // beyond it, the generic test panel for types without a panel of their own, and the "Parameters"
 // blocker on every panel but the empty rack's; each panel leaves the registry clean. The legends the
-// panels print on their plates: one for every control of the loaded program, on free plate.
+// panels print on their plates: one for every control of the loaded program, on free plate. No
+// plate carries a word of its own under a control.
 #include "fxpanels/anatomy/fxanatomypanel.h"
+#include "fxpanels/dynamics/deessercontrolunit.h"
+#include "fxpanels/dynamics/dynamiceq4controlunit.h"
+#include "fxpanels/dynamics/transientdesignercontrolunit.h"
+#include "fxpanels/multibandcomp/multibcompressorcontrolunitbase.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxpanelfactory.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
@@ -12,9 +17,13 @@
 #include "support/nettesthelpers.h"
 #include "support/printedink.h"
 #include "support/testregistry.h"
+#include "fxpanels/framework/usercontrolswitch.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrol.h"
+#include "ui/fx/fxguiidentity.h"
 #include "ui/framework/permissionblockingwidget.h"
 
+#include <QHash>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -92,18 +101,26 @@ private slots:
             rack.LoadProgram(program);
             std::unique_ptr<cFXControlUnitBase> panel(
                 CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
-            auto* anatomy = dynamic_cast<cFXAnatomyPanel*>(panel.get());
-            if (!anatomy)
+            // The panels that print legends: every panel built on the common frame, and the dynamics
+            // and multiband panels.
+            cFXControlUnitBase* anatomy = panel.get();
+            const bool printing = dynamic_cast<cFXAnatomyPanel*>(anatomy) || dynamic_cast<cDeEsserControlUnit*>(anatomy)
+                                  || dynamic_cast<cTransientDesignerControlUnit*>(anatomy)
+                                  || dynamic_cast<cDynamicEQ4ControlUnit*>(anatomy)
+                                  || dynamic_cast<cMultiBCompressorControlUnitBase*>(anatomy);
+            if (!printing)
                 continue;
+            QVERIFY(anatomy->PrintsLegends());
             const QString what = QStringLiteral("program %1 (%2)").arg(program).arg(anatomy->metaObject()->className());
-            const QList<cFXAnatomyPanel::sPlateLabel> labels = anatomy->GetPlateLabels();
+            const QList<cFXControlUnitBase::sPlateLabel> labels = anatomy->GetPlateLabels();
             const QImage plate = anatomy->GetBackgroundPixmap().toImage();
             QList<QRect> widgets;
             for (const QWidget* child : anatomy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (child->width() * child->height() < plate.width() * plate.height() / 2)
                     widgets << child->geometry();
             QStringList missing;
-            for (const cFXAnatomyPanel::sBoundControl& bound : anatomy->GetBoundControls()) {
+            const auto& bounds = anatomy->GetSlotControls();
+            for (const cFXControlUnitBase::sSlotControl& bound : bounds) {
                 if (bound.mControl->parentWidget() != anatomy || bound.mControl->isHidden()
                     || cFXProgramDefine::GetParameter(program, bound.mSlot).IsEmpty())
                     continue;
@@ -112,17 +129,31 @@ private slots:
                 if (std::any_of(widgets.begin(), widgets.end(), [&](const QRect& r) { return r != area && r.contains(area); }))
                     continue;
                 // Stacked with another control: shown in turn, named by the panel.
-                const auto& bounds = anatomy->GetBoundControls();
                 if (std::any_of(bounds.begin(), bounds.end(), [&](const auto& other) {
                         return other.mControl != bound.mControl && other.mControl->parentWidget() == anatomy
                                && other.mControl->geometry().intersects(area);
                     }))
                     continue;
+                // A switch that reads the parameter's name.
+                const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
+                const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);
+                if (button && button->GetLabel()
+                    && button->GetLabel()->GetText().trimmed().compare(
+                           cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed(), Qt::CaseInsensitive)
+                           == 0)
+                    continue;
                 const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == bound.mSlot; });
                 if (!labelled)
                     missing << QString::number(bound.mSlot);
             }
-            QVERIFY2(missing.isEmpty(), qPrintable(what + QStringLiteral(": no legend for slots ") + missing.join(QLatin1Char(','))));
+            // The multiband panels' crossover values and knee switch are packed between other
+            // controls and the graph: no free plate beside them.
+            static const QHash<QString, QString> kPacked = {
+                { QStringLiteral("cMultiBCompressorFourControlUnit"), QStringLiteral("20,21,22,26") },
+                { QStringLiteral("cMultiBCompressorThreeControlUnit"), QStringLiteral("20,21,26") },
+            };
+            QVERIFY2(missing.join(QLatin1Char(',')) == kPacked.value(QString::fromLatin1(anatomy->metaObject()->className())),
+                     qPrintable(what + QStringLiteral(": no legend for slots ") + missing.join(QLatin1Char(','))));
             for (int i = 0; i < labels.size(); ++i) {
                 const auto& label = labels[i];
                 const QString where = what + QStringLiteral(" slot %1 \"%2\"").arg(label.mSlot).arg(label.mText);
@@ -152,8 +183,7 @@ private slots:
             std::unique_ptr<cFXControlUnitBase> panel(
                 CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
             const QImage plate = panel->GetBackgroundPixmap().toImage();
-            // The generic panel of the programs no library offers shows the empty rack's plate.
-            if (plate.isNull() || dynamic_cast<cTestFXControlUnit*>(panel.get()))
+            if (plate.isNull())
                 continue;
             for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (child->width() * child->height() < plate.width() * plate.height() / 2)
