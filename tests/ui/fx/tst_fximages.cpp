@@ -156,7 +156,7 @@ private slots:
 #define VX_TEST_PICTURE(name, path) { #name, &cFXImages::Get##name, path },
         const sNamed named[] = { VX_FX_SINGLE_PICTURES(VX_TEST_PICTURE) };
 #undef VX_TEST_PICTURE
-        QCOMPARE(int(std::size(named)), 36);
+        QCOMPARE(int(std::size(named)), 37);
         for (const sNamed& picture : named) {
             const QImage first = (images.*picture.mGetter)();
             QVERIFY2(ShowsFile(first, QString::fromLatin1(picture.mPath)), picture.mName);
