@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPointer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -934,8 +935,13 @@ void cUserInterfaceDialog::TearDown()
 void cUserInterfaceDialog::PrivateShutDown()
 {
     TearDown();
+    // The shutdown may take the window that holds this dialog with it (a touch-screen window the
+    // application made itself): then there is no screen left to show the message on.
+    const QPointer<cUserInterfaceDialog> self(this);
     if (mServices.mShutDownSystem)
         mServices.mShutDownSystem();
+    if (!self)
+        return;
     mBackground = QPixmap(QString::fromLatin1(kBackgroundImage));
     auto* message = new cTextDisplay(tr("It is now safe to power off your Dravo"), &FC_SWIS_BLKCN_24_255_255_255, this);
     message->setGeometry(rect());

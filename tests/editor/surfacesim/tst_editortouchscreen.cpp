@@ -5,6 +5,7 @@
 // reach the TFT switch manager and the dialog turns to the key's page. On a real X display
 // (VX_SCREENSHOT_DIR set) the pages are written as pictures.
 #include "editor/app/editormainwindow.h"
+#include "editor/app/kivapplication.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "editor/surfacesim/touchscreenwindowseams.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 namespace tst_editortouchscreen {
@@ -33,6 +35,7 @@ class tst_EditorTouchScreen : public QObject
 private slots:
     void initTestCase();
     void tftKeysTurnThePage();
+    void powerDownWithTheApplicationsOwnWindow();
 
 private:
     void Drive(cEditorProgram& program);
@@ -106,6 +109,24 @@ void tst_EditorTouchScreen::Drive(cEditorProgram& program)
 void tst_EditorTouchScreen::tftKeysTurnThePage()
 {
     QVERIFY(editorruntest::RunEditorWith([this](cEditorProgram& program) { Drive(program); }));
+}
+
+// Without a surface window the application owns the touch-screen window and takes it along when
+// Power Down shuts the system down: the dialog's power-off step must not run on after that.
+void tst_EditorTouchScreen::powerDownWithTheApplicationsOwnWindow()
+{
+    QVERIFY(editorruntest::RunEditorWith([](cEditorProgram&) {
+        QVERIFY(QTest::qWaitFor([] { return GetSeamTouchScreenWindow() != nullptr; }, 20000));
+        QPointer<cTouchScreenSimFormWindow> window = GetSeamTouchScreenWindow();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QPointer<cUserInterfaceDialog> dialog = window->GetUserInterfaceDialog();
+        QVERIFY(dialog);
+        dialog->ShutDown();
+        QTRY_VERIFY(cKivApplication::ExistingInstance() == nullptr);
+        QVERIFY(!dialog);
+        QVERIFY(!window);
+    }));
 }
 
 VX_TEST_CLASS(tst_EditorTouchScreen)
