@@ -332,7 +332,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
             AllBandsMessage(message);
         return;
     case M_BLOCK_BYPASS:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
         mBypass = message.GetUBYTE(0) != 0;
         InformAllUBYTE(M_BYPASS, BoolToUBYTE(mBypass));
@@ -340,7 +340,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         mInitialised = true;
         return;
     case M_BYPASS:
-        if (!mInitialised || !HasPayload(message, 1))
+        if (!mInitialised || !CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
         mBypass = message.GetUBYTE(0) != 0;
         InformAllUBYTE(M_BLOCK_BYPASS, BoolToUBYTE(mBypass));
@@ -349,7 +349,7 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         InformListMembers(message);
         return;
     case M_FULL_RANGE:
-        if (HasPayload(message, 1))
+        if (CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             FullRangeMessage(message);
         return;
     default:

@@ -11,7 +11,8 @@
 //   0x1006 + 2N + b width code                     0x1006 + 3N + b type
 //   0x1006 + 4N + b bell shape flag                0x1006 + 5N + b frequency range (read only)
 //   0x1006 + 6N + b width range (read only)
-// Band values arriving before the first block's bypass (which initialises the intermediate) are
+// From the network the bypass and full-range bytes are 0 or 1 (others refused), band values are
+// checked against their ranges (BandRange). Band values arriving before the first block's bypass (which initialises the intermediate) are
 // dropped. Nothing is kept across a restart: the blocks fill the intermediate through the links.
 #pragma once
 

@@ -244,6 +244,8 @@ private slots:
                                          << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");
         QTest::newRow("generator type 7") << generator << 0x1000 << QByteArray("07") << QByteArray() << QByteArray("01")
                                           << QStringLiteral("value 7 for parameter 0x1000 outside 0 to 3; dropped");
+        QTest::newRow("PEQ face bypass 5") << peqFace << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
+                                           << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
