@@ -6,7 +6,6 @@
 #include "net/transport/udpconnection.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QTcpSocket>
 
 cConnectionThreadBase::cConnectionThreadBase(UWORD connectionId, const std::string& hostName)
@@ -143,17 +142,6 @@ QHostAddress cConnectionThreadBase::GetPeerAddress()
 
 void cConnectionThreadBase::StartLegacyConnection()
 {
-}
-
-void cConnectionThreadBase::WaitForLegacyConnection(qint64 milliseconds)
-{
-    const qint64 start = QDateTime::currentMSecsSinceEpoch();
-    while (mLegacyActive.load() && milliseconds >= 0) {
-        // A real pause: the flag is cleared by another thread.
-        QThread::msleep(10);
-        if (!mLegacyActive.load() || QDateTime::currentMSecsSinceEpoch() - start > milliseconds)
-            break;
-    }
 }
 
 void cConnectionThreadBase::TCPSendBufferOverflowed()

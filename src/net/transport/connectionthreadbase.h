@@ -63,8 +63,7 @@ public:
 
     // Empty here; the client thread starts the legacy greeting.
     virtual void StartLegacyConnection();
-    // Waits until a running legacy exchange has finished, at most `milliseconds`.
-    virtual void WaitForLegacyConnection(qint64 milliseconds);
+    // A legacy exchange is running (any thread; the pool lets it finish before it ends the thread).
     bool IsLegacyActive() const { return mLegacyActive.load(); }
     // The host name; the server thread adds " - Server Side".
     virtual std::string GetHostName() const;

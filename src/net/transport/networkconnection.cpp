@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QMetaType>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <unistd.h>
 #include <vector>
@@ -593,7 +594,6 @@ void cNetworkConnection::DisconnectAtIndex(UWORD index)
         QMutexLocker locker(&mPoolLock);
         mThreads[index] = nullptr;
     }
-    thread->WaitForLegacyConnection(kLegacyWaitMs);
     RetireThread(thread);
 }
 
@@ -603,6 +603,34 @@ void cNetworkConnection::RetireThread(cConnectionThreadBase* thread)
         QMutexLocker locker(&mPoolLock);
         mRetiringThreads.push_back(thread);
     }
+    if (thread->IsLegacyActive() && !thread->isFinished())
+        RetireAfterLegacyExchange(thread, QDeadlineTimer(kLegacyWaitMs));
+    else
+        QuitRetiringThread(thread);
+}
+
+void cNetworkConnection::RetireAfterLegacyExchange(const QPointer<cConnectionThreadBase>& thread,
+                                                   const QDeadlineTimer& deadline)
+{
+    // The pool is the timer's context: a deleted pool cancels the check. The thread may have been
+    // ended and deleted meanwhile by CloseAllConnections (guarded pointer, and it left the list).
+    QTimer::singleShot(kLegacyPollMs, this, [this, thread, deadline] {
+        if (!thread)
+            return;
+        {
+            QMutexLocker locker(&mPoolLock);
+            if (std::find(mRetiringThreads.begin(), mRetiringThreads.end(), thread.data()) == mRetiringThreads.end())
+                return;
+        }
+        if (thread->IsLegacyActive() && !thread->isFinished() && !deadline.hasExpired())
+            RetireAfterLegacyExchange(thread, deadline);
+        else
+            QuitRetiringThread(thread.data());
+    });
+}
+
+void cNetworkConnection::QuitRetiringThread(cConnectionThreadBase* thread)
+{
     // Guarded: CloseAllConnections may have deleted the thread before a queued call arrives.
     const QPointer<cConnectionThreadBase> guarded(thread);
     auto finished = [this, guarded] {

@@ -36,9 +36,11 @@
 #include "net/core/vxtypes.h"
 
 #include <QAbstractSocket>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <array>
 #include <atomic>
 #include <string>
@@ -62,6 +64,7 @@ public:
     static constexpr int kIdsKeptForOutgoing = 1;
     static constexpr qint64 kDefaultSendBufferLimit = qint64(32) * 1024 * 1024;
     static constexpr qint64 kLegacyWaitMs = 1000;
+    static constexpr int kLegacyPollMs = 10;
 
     // The pool, created on first use; none (reported) while access is not allowed.
     static cNetworkConnection* Instance();
@@ -153,8 +156,12 @@ private:
     // Puts an established or accepted connection into its slot (id - 1).
     void PlaceInSlot(cConnectionThreadBase* thread);
     // Ends a thread that has left its slot: it is deleted (and its id released) once it has
-    // finished, without waiting for it here.
+    // finished, without waiting for it here. A running legacy exchange is let finish first (at
+    // most kLegacyWaitMs), checked every kLegacyPollMs from a timer; CloseAllConnections ends a
+    // thread still held that way at once.
     void RetireThread(cConnectionThreadBase* thread);
+    void RetireAfterLegacyExchange(const QPointer<cConnectionThreadBase>& thread, const QDeadlineTimer& deadline);
+    void QuitRetiringThread(cConnectionThreadBase* thread);
     void RetiredThreadFinished(cConnectionThreadBase* thread);
 
     QRecursiveMutex mPoolLock;
