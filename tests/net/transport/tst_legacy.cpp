@@ -142,6 +142,22 @@ private slots:
         QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(0));
     }
 
+    void unansweredExchangeEndsAtItsLimit()
+    {
+        cHeldLegacyUnit unit; // never answers
+        cTransportRuntime runtime(unit.Port(), false);
+        cNetworkConnection& pool = runtime.Pool();
+        const UWORD id = pool.ConnectToHostBlocking("127.0.0.1");
+        pool.SetHostIsLegacy("127.0.0.1");
+        QVERIFY(WaitFor([&] { return unit.HelloArrived(); }, 5000));
+        QPointer<cConnectionThreadBase> thread(pool.GetThreadAtIndex(id));
+
+        pool.DisconnectAtIndex(static_cast<UWORD>(id - 1));
+        QVERIFY(thread && thread->IsLegacyActive());
+        QVERIFY(WaitFor([&] { return thread.isNull(); }, 5000));
+        QCOMPARE(cNetworkConnection::GetNumberOfNetworkConnections(), UBYTE(0));
+    }
+
     void poolDestroyedWhileALegacyExchangeRuns()
     {
         cHeldLegacyUnit unit; // never answers
