@@ -333,7 +333,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
     }
     switch (method) {
     case M_IN:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kInRange))
             return;
         mIn = message.GetUBYTE(0);
         break;
@@ -353,7 +353,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
         MarkDirty([](const sBand& band) { return band.mCorrected != 0.0f; });
         break;
     case M_NARROW_CUTS: {
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kNarrowCutsRange))
             return;
         const bool narrow = UBYTEToBool(message.GetUBYTE(0));
         if (narrow != mNarrowCuts) {

@@ -21,8 +21,11 @@ class cGraphicEqIntermediate : public cProcessingObject
 {
 public:
     // What a user gain takes from the network: -12 dB to +12 dB, the range of the band faders
-    // (clamped). A type past the last is refused.
+    // (clamped). A type past the last is refused. In and narrow cuts are the page's switches: 0 or 1,
+    // any other byte refused.
     static constexpr sParameterRange kUserGainRange = sParameterRange::ClampedWord(0x7400, 0x8C00);
+    static constexpr sParameterRange kInRange = sParameterRange::Flag();
+    static constexpr sParameterRange kNarrowCutsRange = sParameterRange::Flag();
 
     enum eMethod : UWORD {
         M_IN = 0x1000,

@@ -239,6 +239,10 @@ private slots:
                                        << QStringLiteral("value 65535 for parameter 0x100A outside 29696 to 35840; set to 35840");
         QTest::newRow("GEQ face type 9") << geqFace << 0x1003 << QByteArray("09") << QByteArray() << QByteArray("01")
                                          << QStringLiteral("value 9 for parameter 0x1003 outside 0 to 3; dropped");
+        QTest::newRow("GEQ face in 5") << geqFace << 0x1000 << QByteArray("05") << QByteArray() << QByteArray("01")
+                                       << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
+        QTest::newRow("GEQ narrow cuts 2") << geqFace << 0x1004 << QByteArray("02") << QByteArray() << QByteArray("01")
+                                           << QStringLiteral("value 2 for parameter 0x1004 outside 0 to 1; dropped");
         const QByteArray generator = "Signal Generator Manager";
         QTest::newRow("generator level") << generator << 0x1002 << QByteArray("ffff") << QByteArray("9200") << QByteArray("8000")
                                          << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");
