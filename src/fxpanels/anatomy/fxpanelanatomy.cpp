@@ -233,7 +233,7 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     // Everything on the plate that a legend must not cover.
     QList<QRect> taken;
     for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && child->width() * child->height() < plate.width() * plate.height() / 2)
+        if (!child->isWindow() && !IsSeeThrough(child) && child->width() * child->height() < plate.width() * plate.height() / 2)
             taken << child->geometry();
     const auto& controls = panel->GetSlotControls();
     for (const cFXControlUnitBase::sSlotControl& bound : controls) {

@@ -13,6 +13,8 @@
 
 #include <QByteArray>
 #include <QSize>
+#include <QVariant>
+#include <QWidget>
 
 class cFXControlUnitBase;
 class cRotaryWidget;
@@ -103,6 +105,11 @@ public:
     // stacked with other controls (shown in turn by mode), in a component with a label of its own or
     // a switch whose caption is the name gets none. Again after a change of program within the panel's type.
     static void PrintPlateLegends(cFXControlUnitBase* panel);
+    // A see-through picture over the plate (a shade) is no backdrop: the controls under it and their
+    // legends stay on the plate, which shows through it.
+    static void MarkSeeThrough(QWidget* picture) { picture->setProperty(kSeeThrough, true); }
+    static bool IsSeeThrough(const QWidget* widget) { return widget->property(kSeeThrough).toBool(); }
+    static constexpr const char* kSeeThrough = "plateShowsThrough";
 
     // Hides or disables a control; one that is going out of reach is first released from the
     // external controller.

@@ -41,8 +41,10 @@ cPitchDoublerControlUnit::cPitchDoublerControlUnit(const char* formName, QWidget
     mWidth = cFXPanelAnatomy::CreateRotary(this, images->GetVocalShifterSmallRotaryImages());
 
     const QImage shade = images->GetPitchDoublerShade();
-    for (sVoice& voice : mVoices)
+    for (sVoice& voice : mVoices) {
         voice.mShade = cFXPanelAnatomy::CreatePicture(this, shade);
+        cFXPanelAnatomy::MarkSeeThrough(voice.mShade);
+    }
     for (sVoice& voice : mVoices)
         voice.mModulation =
             cFXPanelAnatomy::CreateSwitch(this, images->GetPitchDoublerButtonSwitch(), QSize(47, 32), 5, 5);

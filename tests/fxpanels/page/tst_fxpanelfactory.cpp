@@ -4,9 +4,11 @@
 // panels print on their plates: one for every control of the loaded program, on free plate. No
 // plate carries a word of its own under a control.
 #include "fxpanels/anatomy/fxanatomypanel.h"
+#include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/dynamics/deessercontrolunit.h"
 #include "fxpanels/dynamics/dynamiceq4controlunit.h"
 #include "fxpanels/dynamics/transientdesignercontrolunit.h"
+#include "fxpanels/modulation/pitchdoublercontrolunit.h"
 #include "fxpanels/multibandcomp/multibcompressorcontrolunitbase.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/page/fxpanelfactory.h"
@@ -115,8 +117,9 @@ private slots:
             const QList<cFXControlUnitBase::sPlateLabel> labels = anatomy->GetPlateLabels();
             const QImage plate = anatomy->GetBackgroundPixmap().toImage();
             QList<QRect> widgets;
+            // A see-through shade over the plate is no backdrop.
             for (const QWidget* child : anatomy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (child->width() * child->height() < plate.width() * plate.height() / 2)
+                if (!cFXPanelAnatomy::IsSeeThrough(child) && child->width() * child->height() < plate.width() * plate.height() / 2)
                     widgets << child->geometry();
             QStringList missing;
             const auto& bounds = anatomy->GetSlotControls();
@@ -146,13 +149,22 @@ private slots:
                 if (!labelled)
                     missing << QString::number(bound.mSlot);
             }
-            // The multiband panels' crossover values and knee switch are packed between other
-            // controls and the graph: no free plate beside them.
-            static const QHash<QString, QString> kPacked = {
-                { QStringLiteral("cMultiBCompressorFourControlUnit"), QStringLiteral("20,21,22,26") },
-                { QStringLiteral("cMultiBCompressorThreeControlUnit"), QStringLiteral("20,21,26") },
+            // Controls packed between others with no free plate beside them (depending on the font
+            // size): the multiband panels' crossover values and knee switch (between the listen
+            // buttons and the graph), the pitch doubler's right LFO speed (at the panel's edge) and
+            // its modulation switches (between their "Active" texts and the knobs).
+            static const QHash<QString, QStringList> kPacked = {
+                { QStringLiteral("cMultiBCompressorFourControlUnit"), { "20", "21", "22", "26" } },
+                { QStringLiteral("cMultiBCompressorThreeControlUnit"), { "20", "21", "26" } },
+                { QStringLiteral("cPitchDoublerControlUnit"), { "5", "10", "11" } },
             };
-            QVERIFY2(missing.join(QLatin1Char(',')) == kPacked.value(QString::fromLatin1(anatomy->metaObject()->className())),
+            // The pitch doubler's LFO knobs sit under a see-through shade, on the plate.
+            if (dynamic_cast<cPitchDoublerControlUnit*>(anatomy))
+                for (const UWORD slot : { 4, 6, 7 })
+                    QVERIFY2(std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == slot; }),
+                             qPrintable(what + QStringLiteral(": LFO slot %1").arg(slot)));
+            const QStringList packed = kPacked.value(QString::fromLatin1(anatomy->metaObject()->className()));
+            QVERIFY2(std::all_of(missing.begin(), missing.end(), [&](const QString& slot) { return packed.contains(slot); }),
                      qPrintable(what + QStringLiteral(": no legend for slots ") + missing.join(QLatin1Char(','))));
             for (int i = 0; i < labels.size(); ++i) {
                 const auto& label = labels[i];
@@ -186,7 +198,7 @@ private slots:
             if (plate.isNull())
                 continue;
             for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (child->width() * child->height() < plate.width() * plate.height() / 2)
+                if (!cFXPanelAnatomy::IsSeeThrough(child) && child->width() * child->height() < plate.width() * plate.height() / 2)
                     QVERIFY2(vxtest::PrintedInk(plate, child->geometry().adjusted(12, 12, -12, -12), 30) == 0,
                              qPrintable(QStringLiteral("program %1 (%2): %3 at %4,%5")
                                             .arg(program)
