@@ -20,6 +20,8 @@
 
 #include "console/managers/bankconfigurationchangelistener.h"
 #include "console/managers/channelstripassignments.h"
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 
@@ -38,14 +40,14 @@ public:
     using sUIStripAssignmentEvent = ::sUIStripAssignmentEvent;
 
     static constexpr char kObjectName[] = "UI Bank Switcher Manager";
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 7;
     static constexpr UWORD kFirstAssignedMethod = 0x1000;
     static constexpr UWORD kLayerLinkMethod = 0x1003;
     static constexpr UWORD kFirstVisibleMethod = 0x1004;
     static constexpr UWORD kBankSwitcherAssignedMethod = 0x1001;
     static constexpr UWORD kBankSwitcherVisibleMethod = 0x1370;
-    static constexpr UWORD kBankSwitcherManagerLayerLinkMethod = 0x1011;
+    static constexpr UWORD kBankSwitcherManagerLayerLinkMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_LAYER_LINKS;
     static constexpr int kNumberOfBanks = 3;
 
     // The banks and their strip counts come from the console model's surface hardware discovery.

@@ -10,7 +10,9 @@
 // the tick only try-locks.
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "model/surface/surfacetypes.h"
+#include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -38,10 +40,10 @@ class cUICustomRotaryManager : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr char kObjectName[] = "UI Custom Rotary Manager";
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfRotaries = 2;
     static constexpr UWORD kFirstMethod = 0x1000;
-    static constexpr UWORD kBankSwitcherManagerFirstMethod = 0x100E;
+    static constexpr UWORD kBankSwitcherManagerFirstMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CUSTOM_ROTARY_1;
     static constexpr int kLastMode = CUSTOM_ROTARY_MODE_5;
 
     explicit cUICustomRotaryManager(const char* name = kObjectName);

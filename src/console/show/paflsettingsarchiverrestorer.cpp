@@ -3,6 +3,7 @@
 #include "console/show/heldfile.h"
 #include "model/audio/mainpaflgains.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/records/channelmapperparameters.h"
@@ -39,15 +40,15 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
 {
     const QByteArray externalTalk = PrefixedName("External Talk To PAFL Digital Attenuator");
     const QByteArray dca = PrefixedName(sDCALevelsAndMutesParameters::kObjectName);
-    const QByteArray bankSwitcher("Bank Switcher Manager");
+    const QByteArray bankSwitcher(sBankSwitcherManagerParameters::kObjectName);
     const QByteArray mainGains = PrefixedName(cMainPAFLGains::kObjectName);
     LinkToModel(externalTalk, 0x1002, M_EXTERNAL_TALK_ON);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam, M_ADDITIVE_MODE);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam, M_INPUT_AFL);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kOutputAFLParam, M_OUTPUT_AFL);
-    LinkToModel(bankSwitcher, 0x1002, M_MIX_FOLLOWS_INPUT_PAFL);
-    LinkToModel(bankSwitcher, 0x1001, M_SEL_FOLLOWS_PAFL);
-    LinkToModel(bankSwitcher, 0x1003, M_MIX_FOLLOWS_MIX_PAFL);
+    LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL, M_MIX_FOLLOWS_INPUT_PAFL);
+    LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL, M_SEL_FOLLOWS_PAFL);
+    LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL, M_MIX_FOLLOWS_MIX_PAFL);
     LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName), PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM, M_IEM_MIX_TO_HEADPHONES);
     LinkToModel(externalTalk, 0x1000, M_EXTERNAL_TRIM);
     LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM, M_PFL_TRIM);

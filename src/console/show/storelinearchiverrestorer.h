@@ -16,6 +16,8 @@
 #include "console/show/archiverrestorerseekobjectbase.h"
 #include "model/scenes/scenesafeparameters.h"
 
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include <QByteArray>
 #include <QString>
 
@@ -77,8 +79,8 @@ class cBankSwitcherManagerArchiverRestorer : public cStoreLineArchiverRestorer
 
 public:
     static constexpr char kObjectName[] = "Bank Switcher Manager Archiver Restorer";
-    static constexpr char kModelObjectName[] = "Bank Switcher Manager";
-    static constexpr UWORD kClearFixedAssignmentsMethod = 0x1008;
+    static constexpr auto& kModelObjectName = sBankSwitcherManagerParameters::kObjectName;
+    static constexpr UWORD kClearFixedAssignmentsMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES;
 
     explicit cBankSwitcherManagerArchiverRestorer(QObject* parent);
 

@@ -16,7 +16,7 @@ void cBankSwitcherRemoteParameterLink::LinkParameters(bool unlink)
         }
     }
     sParameterLinkingCommand command = ObjectCommand(kManagerName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + 0x01, PARAMETER_BASE + 0x03);
-    QueueMethod(command, PARAMETER_BASE + 0x07);
-    QueueMethodRange(command, PARAMETER_BASE + 0x0E, PARAMETER_BASE + 0x11);
+    QueueMethodRange(command, PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL, PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL);
+    QueueMethod(command, PARAMETER_BASE + sBankSwitcherManagerParameters::P_DISPLAY_MODE);
+    QueueMethodRange(command, PARAMETER_BASE + sBankSwitcherManagerParameters::P_CUSTOM_ROTARY_1, PARAMETER_BASE + sBankSwitcherManagerParameters::P_LAYER_LINKS);
 }

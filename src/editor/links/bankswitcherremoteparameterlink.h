@@ -4,11 +4,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/surface/bankswitchermanagerparameters.h"
 
 class cBankSwitcherRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kManagerName[] = "Bank Switcher Manager";
+    static constexpr auto& kManagerName = sBankSwitcherManagerParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

@@ -14,6 +14,8 @@
 
 #include "console/managers/colourchangelistener.h"
 #include "console/routing/namechangelistener.h"
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -36,8 +38,8 @@ class cChannelSelectButton : public QWidget,
     Q_OBJECT
 public:
     static constexpr UWORD kSelectionMethod = 0x1000;
-    static constexpr UWORD kBankSwitcherManagerSelectionMethod = 0x1005;
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
+    static constexpr UWORD kBankSwitcherManagerSelectionMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr int kNameLength = 5;
     static constexpr int kHighlightAlpha = 100;
 

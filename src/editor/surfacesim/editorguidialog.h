@@ -13,6 +13,8 @@
 #pragma once
 
 #include "editor/remote/remoteconnectionmanager.h"
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstripkey.h"
 #include "ui/constants/screenstates.h"
@@ -41,8 +43,8 @@ public:
     static constexpr char kAltViewSwitchName[] = "Editor GUI Alt View Switch";
     static constexpr char kSyncLockDriverName[] = "Sync Lock Editor Dummy Driver";
     static constexpr char kSyncLockSourceName[] = "PLL Locked Source";
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
-    static constexpr UWORD kAltViewMethod = 0x100B;
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
+    static constexpr UWORD kAltViewMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_ALTERNATIVE_VIEW;
 
     explicit cEditorGUIDialog(QWidget* parent);
     ~cEditorGUIDialog() override;

@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "editor/surfacesim/surfacesimnames.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/meteringrepeaterparameters.h"
@@ -74,7 +75,7 @@ void cProcessingSimGEQForm::Link()
     AddParameterLinkingCommand(source, kGEQInMethod, graph.c_str(), 0x1000, false, 0, 1);
     AddParameterLinkingCommand(source, kGEQFilterDataMethod, graph.c_str(), 0x1005, false, 0, 1);
     AddParameterLinkingCommand(source, kGEQRedrawMethod, graph.c_str(), 0x1006, false, 0, 1);
-    AddParameterLinkingCommand("Bank Switcher Manager", 0x1009, analyser.c_str(), 0x1002, false, 0, 1);
+    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser.c_str(), 0x1002, false, 0, 1);
     AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kGEQAnalyserPoint, analyser.c_str(), 0x1000, false, 0, 0);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 }

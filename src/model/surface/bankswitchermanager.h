@@ -26,6 +26,7 @@
 // User permissions are asked through a check the application installs (all granted without one).
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "model/surface/surfacetypes.h"
 #include "net/core/netobject.h"
@@ -49,36 +50,14 @@ class cStripDisplayInterface;
 class cStripLEDInterface;
 class cSurfaceChannelsInterface;
 
-class cBankSwitcherManager : public cNetObject, public cSurfaceSourceStrips
+class cBankSwitcherManager : public cNetObject, public cSurfaceSourceStrips, public sBankSwitcherManagerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Bank Switcher Manager";
     static constexpr UWORD kNumberOfParameters = 18;
     static constexpr UBYTE kStatusVersion = 3;
     static constexpr UWORD kStatusLength = 17;
     static constexpr UWORD kFirstGuard = 0xABCD;
     static constexpr UWORD kSecondGuard = 0xFEAD;
-
-    enum eParameter : UWORD
-    {
-        P_RELAY = 0,
-        P_SELECT_FOLLOWS_PAFL = 1,
-        P_MIX_FOLLOWS_INPUT_PAFL = 2,
-        P_MIX_FOLLOWS_MIX_PAFL = 3,
-        P_GEQ_FLIP_KEY = 4,
-        P_SELECTED_CHANNEL = 5,
-        P_CURRENT_MIX = 6,
-        P_DISPLAY_MODE = 7,
-        P_CLEAR_ALL_FREEZES = 8,
-        P_RTA_OPTION = 9,
-        P_ALTERNATIVE_VIEW = 11,
-        P_IGNORED_12 = 12,
-        P_ROTARY_FUNCTION = 13,
-        P_CUSTOM_ROTARY_1 = 14,
-        P_CUSTOM_ROTARY_2 = 15,
-        P_SHOW_VALUES = 16,
-        P_LAYER_LINKS = 17,
-    };
 
     using tPermissionCheck = std::function<bool(eUserPermissions)>;
 

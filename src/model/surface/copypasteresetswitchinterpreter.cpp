@@ -1,7 +1,9 @@
 #include "model/surface/copypasteresetswitchinterpreter.h"
 
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
 
 #include <cstdio>
@@ -29,7 +31,7 @@ constexpr UBYTE kBankMixTarget = 2;
 constexpr UWORD kNumberOfFXReturnKeys = 8;
 constexpr UWORD kBankAssignmentOfSelectMethod = 0x1000;
 constexpr UWORD kBankAssignmentOfMixMethod = 0x1003;
-constexpr UWORD kBankSwitcherManagerSelectedMethod = 0x1005;
+constexpr UWORD kBankSwitcherManagerSelectedMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
 
 void Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod, bool current)
 {
@@ -56,7 +58,7 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
         Link(name.c_str(), kBankAssignmentOfSelectMethod, kObjectName, kBankSelectMethod, false);
         Link(name.c_str(), kBankAssignmentOfMixMethod, kObjectName, kBankMixMethod, false);
     }
-    Link("Bank Switcher Manager", kBankSwitcherManagerSelectedMethod, kObjectName, kSelectedChannelMethod, true);
+    Link(sBankSwitcherManagerParameters::kObjectName, kBankSwitcherManagerSelectedMethod, kObjectName, kSelectedChannelMethod, true);
 }
 
 cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter()

@@ -24,6 +24,7 @@
 // either nothing (no permission) or a complete object.
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "model/surface/kivsurfaceuseridentification.h"
 #include "net/files/firmwareversionsmaster.h"
 #include "net/identity/preampoptiondiscovery.h"
@@ -96,7 +97,7 @@ public:
     static constexpr ULONG kSurfaceSRAMSize = 0x40000;
     static constexpr char kTalkbackSettingsName[] = "Talkback Settings";
     static constexpr char kMIDIStripNameColourManagerName[] = "MIDI Strip Name Colour Manager";
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr const char* kMeteringRepeaterName = sMeteringRepeaterParameters::kObjectName;
     static constexpr int kBuildOK = 0;
     static constexpr int kMotorDeviceFailed = 2;

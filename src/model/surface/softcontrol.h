@@ -8,6 +8,7 @@
 // "Soft Switch Control %d : Function ID %d" or "Soft LED Control %d : Function ID %d".
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -27,7 +28,7 @@ protected:
 class cSoftControl : public cNetObject
 {
 public:
-    static constexpr char kBankSwitcherManager[] = "Bank Switcher Manager";
+    static constexpr auto& kBankSwitcherManager = sBankSwitcherManagerParameters::kObjectName;
 
     cSoftControl(const char* name, UWORD numberOfParameters, bool inTickList, const cSoftSetting* setting, UWORD index,
                  cSoftLEDCallback* callback);

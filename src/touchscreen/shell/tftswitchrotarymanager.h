@@ -15,6 +15,8 @@
 // informs. The state is atomic. A switch message without its byte is reported and dropped.
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 #include "ui/constants/screenstates.h"
 
@@ -29,13 +31,13 @@ class cTFTSwitchRotaryManager : public QObject, public cNetObject
 
 public:
     static constexpr char kObjectName[] = "TFT Switch Rotary Manager Name";
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 16;
     static constexpr UWORD kStateMethod = 0x1000;
     static constexpr UWORD kFirstSwitchMethod = 0x1001;
     static constexpr UWORD kFirstLEDMethod = 0x1008;
     static constexpr UWORD kProcessingAgainMethod = 0x100F;
-    static constexpr UWORD kBankSwitcherSelectMethod = 0x1005;
+    static constexpr UWORD kBankSwitcherSelectMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
     static constexpr UWORD kSetupHoldTicks = 50;
 
     // The dialog may be null (no page is shown then; the state still runs).

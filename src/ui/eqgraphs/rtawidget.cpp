@@ -134,7 +134,7 @@ void cRTAWidget::LinkMeters(UBYTE remove)
         return;
     AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kPeakBandParameter, driver->GetObjectName(),
                                cRTAWidgetDriver::kPeakBandMethod, false, remove, 0);
-    AddParameterLinkingCommand("Bank Switcher Manager", kShowPeakBandParameter, driver->GetObjectName(),
+    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, kShowPeakBandParameter, driver->GetObjectName(),
                                cRTAWidgetDriver::kShowPeakBandMethod, false, remove, 1);
 }
 

@@ -13,6 +13,8 @@
 // HidePeakBand on the message pump (the meters' highlight is an atomic and repaints later).
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include "net/records/meteringrepeaterparameters.h"
 #include "ui/eqgraphs/rtawidgetbase.h"
 
@@ -32,7 +34,7 @@ class cRTAWidget : public QWidget, public cRTAWidgetBase
 public:
     static constexpr int kMaxBands = 31;
     static constexpr UWORD kPeakBandParameter = sMeteringRepeaterParameters::kLoudestBandMethod;
-    static constexpr UWORD kShowPeakBandParameter = 0x1009;
+    static constexpr UWORD kShowPeakBandParameter = PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION;
     static constexpr GAIN kBottomLevel = -12288;
     static constexpr GAIN kTopLevel = 0;
     static constexpr GAIN kReleaseStep = -768;

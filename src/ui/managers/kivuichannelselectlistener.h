@@ -4,6 +4,7 @@
 // announces them, and a selection made in the user interface back to the surface.
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -13,7 +14,7 @@ class cKivUIChannelSelectListener : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "UI Channel Select Listener";
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kSelectedChannelMethod = 0x1000;
     static constexpr UWORD kSelectedMixChannelMethod = 0x1001;
     static constexpr UWORD kSelectionLength = 3;

@@ -12,6 +12,8 @@
 // receivers queued. A payload shorter than one byte is ignored.
 #pragma once
 
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 
 #include <QObject>
@@ -27,8 +29,8 @@ public:
     static constexpr UWORD kResetFrozenMethod = 0x1002;
     static constexpr UWORD kBankSwitcherSafeMethod = 0x12A8;
     static constexpr UWORD kBankSwitcherFreezeMethod = 0x12C4;
-    static constexpr UWORD kManagerResetFrozenMethod = 0x1008;
-    static constexpr char kManagerName[] = "Bank Switcher Manager";
+    static constexpr UWORD kManagerResetFrozenMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES;
+    static constexpr auto& kManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr char kNameSuffix[] = "SafesFreeze Action Object";
 
     cSafesFreezeInLayersActionObject(const char* name, UBYTE stripIndex);

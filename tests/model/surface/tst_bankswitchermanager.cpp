@@ -69,6 +69,24 @@ private slots:
         QCOMPARE(stored.GetUBYTE(13), UBYTE(rotaryFunction));
     }
 
+    // The declared table is the object's own: its name, and its last parameter is the object's
+    // last one, dispatched (a changed layer link is told) while the method after it is not a parameter.
+    void declaredParametersAreTheObjects()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe last("Last Parameter Probe");
+        sSurfaceRig rig(runtime);
+        cBankSwitcherManager& manager = *rig.mManager;
+        QCOMPARE(QByteArray(manager.GetObjectName()), QByteArray(sBankSwitcherManagerParameters::kObjectName));
+        QCOMPARE(manager.GetNumberOfParameters(), UWORD(sBankSwitcherManagerParameters::P_LAST + 1));
+        runtime.Subscribe(manager, PARAMETER_BASE + sBankSwitcherManagerParameters::P_LAST, last, kInform);
+        const auto before = last.ReceivedWithMethod(kInform).size();
+        rig.Send(manager, sBankSwitcherManagerParameters::P_LAST, { 1, 0, 1 });
+        QCOMPARE(last.ReceivedWithMethod(kInform).size(), before + 1);
+        QVERIFY(manager.IsLayerLinked(BANK_LEFT));
+    }
+
     void badStatusesAndSettingsAreRefused()
     {
         vxtest::cTemporaryDataTree tree;

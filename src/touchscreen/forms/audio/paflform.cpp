@@ -3,6 +3,7 @@
 #include "console/channels/channelmanager.h"
 #include "model/audio/mainpaflgains.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/systembuilder.h"
@@ -115,12 +116,14 @@ const sSwitchRow* SwitchRows(int* count)
           &Ui_cPAFLForm::mIEMToHeadphonesSwitch, "PAFL IEM To Headphones Switch", sChannelMapperParameters::kObjectName,
           PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Mix PAFL"), &Ui_cPAFLForm::mMixFollowsMixPAFLLabel,
-          &Ui_cPAFLForm::mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", "Bank Switcher Manager", 0x1003 },
+          &Ui_cPAFLForm::mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
+          PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Input PAFL"), &Ui_cPAFLForm::mMixFollowsInputPAFLLabel,
-          &Ui_cPAFLForm::mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch", "Bank Switcher Manager",
-          0x1002 },
+          &Ui_cPAFLForm::mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
+          PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Sel Follows PAFL"), &Ui_cPAFLForm::mSelFollowsPAFLLabel,
-          &Ui_cPAFLForm::mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch", "Bank Switcher Manager", 0x1001 },
+          &Ui_cPAFLForm::mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
+          PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Output AFL"), &Ui_cPAFLForm::mOutputAFLLabel, &Ui_cPAFLForm::mOutputAFLSwitch,
           "PAFL Output AFL Switch", sDCALevelsAndMutesParameters::kObjectName, PARAMETER_BASE + sDCALevelsAndMutesParameters::kOutputAFLParam },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Input AFL"), &Ui_cPAFLForm::mInputAFLLabel, &Ui_cPAFLForm::mInputAFLSwitch,

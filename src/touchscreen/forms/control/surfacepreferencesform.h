@@ -7,6 +7,8 @@
 #pragma once
 
 #include "console/managers/uicustomrotarymanager.h"
+#include "model/surface/bankswitchermanagerparameters.h"
+#include "net/core/netmethods.h"
 #include "net/core/vxtypes.h"
 #include "ui/framework/formbase.h"
 
@@ -20,9 +22,9 @@ class cSurfacePreferencesForm : public cFormBase
     Q_OBJECT
 
 public:
-    static constexpr char kBankSwitcherManagerName[] = "Bank Switcher Manager";
-    static constexpr UWORD kAltViewMethod = 0x1007;
-    static constexpr UWORD kParameterOnLCDMethod = 0x1010;
+    static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
+    static constexpr UWORD kAltViewMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_DISPLAY_MODE;
+    static constexpr UWORD kParameterOnLCDMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SHOW_VALUES;
 
     explicit cSurfacePreferencesForm(QWidget* parent);
     ~cSurfacePreferencesForm() override;

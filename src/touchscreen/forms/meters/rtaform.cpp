@@ -1,5 +1,6 @@
 #include "touchscreen/forms/meters/rtaform.h"
 
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "ui/constants/styles.h"
 #include "ui/eqgraphs/rtawidget.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
@@ -84,5 +85,5 @@ void cRTAForm::CreateOptionsMenu()
 
 void cRTAForm::LinkPeakBandSwitch()
 {
-    mPeakBandSwitchDriver->Link("Bank Switcher Manager", 0x1009, 0, 1);
+    mPeakBandSwitchDriver->Link(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, 0, 1);
 }

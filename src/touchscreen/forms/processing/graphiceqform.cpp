@@ -2,6 +2,7 @@
 
 #include "console/channels/channel.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/librarytypes.h"
@@ -133,7 +134,7 @@ void cGraphicEQForm::LinkControls()
     AddParameterLinkingCommand(source, kInOut, plot, 0x1000, false, 0, 0xFF);
     AddParameterLinkingCommand(source, kCurveData, plot, 0x1005, false, 0, 0xFF);
     AddParameterLinkingCommand(source, kRedraw, plot, 0x1006, false, 0, 0xFF);
-    AddParameterLinkingCommand("Bank Switcher Manager", 0x1009, analyser, 0x1002, false, 0, 0xFF);
+    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser, 0x1002, false, 0, 0xFF);
     AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kAnalyserPoint, analyser, 0x1000, false, 0, 0);
     mGEQTypeComboWrapper->Link(source, kType, 0);
     AddParameterLinkingCommand(source, kType, GetObjectName(), 0x1000, true, 0, 0xFF);
