@@ -21,6 +21,7 @@
 #include "console/managers/bankconfigurationchangelistener.h"
 #include "console/managers/channelstripassignments.h"
 #include "model/surface/bankswitchermanagerparameters.h"
+#include "model/surface/bankswitcherparameters.h"
 #include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
@@ -45,8 +46,8 @@ public:
     static constexpr UWORD kFirstAssignedMethod = 0x1000;
     static constexpr UWORD kLayerLinkMethod = 0x1003;
     static constexpr UWORD kFirstVisibleMethod = 0x1004;
-    static constexpr UWORD kBankSwitcherAssignedMethod = 0x1001;
-    static constexpr UWORD kBankSwitcherVisibleMethod = 0x1370;
+    static constexpr UWORD kBankSwitcherAssignedMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENTS;
+    static constexpr UWORD kBankSwitcherVisibleMethod = PARAMETER_BASE + sBankSwitcherParameters::P_VISIBLE;
     static constexpr UWORD kBankSwitcherManagerLayerLinkMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_LAYER_LINKS;
     static constexpr int kNumberOfBanks = 3;
 

@@ -1,5 +1,6 @@
 #include "editor/links/bankswitcherremoteparameterlink.h"
 
+#include "model/surface/bankswitcherparameters.h"
 #include "net/core/errorreport.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 
@@ -12,7 +13,7 @@ void cBankSwitcherRemoteParameterLink::LinkParameters(bool unlink)
         for (eBank bank : discovery->GetBankList()) {
             const std::string name = discovery->GetBankSwitcherName(bank);
             sParameterLinkingCommand command = ObjectCommand(name.c_str(), unlink);
-            QueueMethod(command, PARAMETER_BASE + 0x01);
+            QueueMethod(command, PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENTS);
         }
     }
     sParameterLinkingCommand command = ObjectCommand(kManagerName, unlink);

@@ -9,7 +9,9 @@
 #include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/simstripleddriver.h"
 #include "editor/surfacesim/surfacesimnames.h"
+#include "model/surface/bankswitcherparameters.h"
 #include "net/core/ledbasedriver.h"
+#include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
@@ -43,19 +45,19 @@
 namespace {
 
 // Bank switcher parameters, each the first of one per strip.
-constexpr UWORD kPreSwitchMethod = 0x1197;
-constexpr UWORD kPreLEDMethod = 0x11B3;
-constexpr UWORD kPrePostModeMethod = 0x11CF;
-constexpr UWORD kOnSwitchMethod = 0x11EB;
-constexpr UWORD kOnLEDMethod = 0x1207;
-constexpr UWORD kOnModeMethod = 0x1223;
-constexpr UWORD kDCAIconMethod = 0x128C;
-constexpr UWORD kSafeIconMethod = 0x12A8;
-constexpr UWORD kStripTextMethod = 0x12E0;
-constexpr UWORD kColourMethod = 0x12FC;
-constexpr UWORD kStripTypeMethod = 0x1318;
-constexpr UWORD kPeakLEDMethod = 0x1338;
-constexpr UWORD kLowerDisplayTypeMethod = 0x1354;
+constexpr UWORD kPreSwitchMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PRE_POST_KEY;
+constexpr UWORD kPreLEDMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PRE;
+constexpr UWORD kPrePostModeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PRE_POST_MODE;
+constexpr UWORD kOnSwitchMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ON_KEY;
+constexpr UWORD kOnLEDMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ON;
+constexpr UWORD kOnModeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ON_MODE;
+constexpr UWORD kDCAIconMethod = PARAMETER_BASE + sBankSwitcherParameters::P_IN_DCA_GROUP;
+constexpr UWORD kSafeIconMethod = PARAMETER_BASE + sBankSwitcherParameters::P_SAFE;
+constexpr UWORD kStripTextMethod = PARAMETER_BASE + sBankSwitcherParameters::P_TEXT;
+constexpr UWORD kColourMethod = PARAMETER_BASE + sBankSwitcherParameters::P_COLOUR;
+constexpr UWORD kStripTypeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_TYPE;
+constexpr UWORD kPeakLEDMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PEAK;
+constexpr UWORD kLowerDisplayTypeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_LOWER_DISPLAY;
 
 constexpr UWORD kStateMethod = 0x1000;
 constexpr UWORD kRangeMethod = 0x1002;

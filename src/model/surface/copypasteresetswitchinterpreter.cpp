@@ -2,6 +2,7 @@
 
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
+#include "model/surface/bankswitcherparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
@@ -29,8 +30,8 @@ constexpr UBYTE kFXReturnTarget = 9;
 constexpr UBYTE kBankSelectTarget = 1;
 constexpr UBYTE kBankMixTarget = 2;
 constexpr UWORD kNumberOfFXReturnKeys = 8;
-constexpr UWORD kBankAssignmentOfSelectMethod = 0x1000;
-constexpr UWORD kBankAssignmentOfMixMethod = 0x1003;
+constexpr UWORD kBankAssignmentOfSelectMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENT_OF_SELECT;
+constexpr UWORD kBankAssignmentOfMixMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENT_OF_MIX;
 constexpr UWORD kBankSwitcherManagerSelectedMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
 
 void Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod, bool current)

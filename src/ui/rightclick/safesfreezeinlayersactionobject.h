@@ -13,6 +13,7 @@
 #pragma once
 
 #include "model/surface/bankswitchermanagerparameters.h"
+#include "model/surface/bankswitcherparameters.h"
 #include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 
@@ -27,8 +28,8 @@ public:
     static constexpr UWORD kSafeMethod = 0x1000;
     static constexpr UWORD kFreezeMethod = 0x1001;
     static constexpr UWORD kResetFrozenMethod = 0x1002;
-    static constexpr UWORD kBankSwitcherSafeMethod = 0x12A8;
-    static constexpr UWORD kBankSwitcherFreezeMethod = 0x12C4;
+    static constexpr UWORD kBankSwitcherSafeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_SAFE;
+    static constexpr UWORD kBankSwitcherFreezeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_FROZEN;
     static constexpr UWORD kManagerResetFrozenMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES;
     static constexpr auto& kManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr char kNameSuffix[] = "SafesFreeze Action Object";

@@ -32,6 +32,34 @@ class tst_bankswitcher : public QObject
 private slots:
     void cleanup() { cDiscovery::DestroyInstance(); }
 
+    // The declared table is the bank's own: the per-strip blocks are one slot per strip wide and
+    // follow each other, and the declared last parameter is the last one the bank has.
+    void declaredParametersAreTheBanks()
+    {
+        using P = sBankSwitcherParameters;
+        const UWORD blocks[] = { P::P_FADER, P::P_MUTE, P::P_GAIN_VALUE, P::P_GAIN_RANGE, P::P_PAN_VALUE,
+                                 P::P_PAN_RANGE, P::P_CUSTOM_1_VALUE, P::P_CUSTOM_2_VALUE, P::P_CUSTOM_1_RANGE,
+                                 P::P_CUSTOM_2_RANGE, P::P_METER, P::P_PAFL, P::P_SELECT, P::P_MIX,
+                                 P::P_PRE_POST_KEY, P::P_PRE, P::P_PRE_POST_MODE, P::P_ON_KEY, P::P_ON,
+                                 P::P_ON_MODE, P::P_GEQ_BAND };
+        for (size_t i = 1; i < std::size(blocks); ++i)
+            QCOMPARE(UWORD(blocks[i] - blocks[i - 1]), UWORD(cBankSwitcher::kMaxStrips));
+        const UWORD stripBlocks[] = { P::P_DCA_MUTE, P::P_IN_DCA_GROUP, P::P_SAFE, P::P_FROZEN, P::P_TEXT,
+                                      P::P_COLOUR, P::P_TYPE };
+        for (size_t i = 1; i < std::size(stripBlocks); ++i)
+            QCOMPARE(UWORD(stripBlocks[i] - stripBlocks[i - 1]), UWORD(cBankSwitcher::kMaxStrips));
+        QCOMPARE(UWORD(P::P_PEAK - P::P_LAYER_PEAK), UWORD(cBankSwitcher::kNumberOfLayers));
+        QCOMPARE(UWORD(P::P_LOWER_DISPLAY - P::P_PEAK), UWORD(cBankSwitcher::kMaxStrips));
+        QCOMPARE(UWORD(P::P_VISIBLE - P::P_LOWER_DISPLAY), UWORD(cBankSwitcher::kMaxStrips));
+        QCOMPARE(UWORD(P::P_LAST + 1), cBankSwitcher::kNumberOfParameters);
+
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        for (eBank bank : { BANK_LEFT, BANK_MIDDLE, BANK_RIGHT })
+            QCOMPARE(rig.Bank(bank).GetNumberOfParameters(), UWORD(P::P_LAST + 1));
+    }
+
     void factoryAssignmentsSurviveARestartAndAStatusFillsInOrder()
     {
         vxtest::cTemporaryDataTree tree;
