@@ -1,6 +1,7 @@
 #include "model/devices/clocksourceselector.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ void cClockSourceSelector::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case PARAMETER_BASE:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kSourceRange))
             return;
         StoreSource(message.GetUBYTE(0));
         InformListMembers(message);
         break;
     case M_ALL_SET_CURRENT_STORE: {
-        if (!HasPayload(message, 2))
+        if (!CheckRecordPayload(mObjectName, message, 2, { { 1, kSourceRange } }))
             return;
         if (message.GetUBYTE(0) != kStatusVersion) {
             VX_REPORT_ERROR("PEQ - Mismatch version numbers");

@@ -11,6 +11,7 @@
 #include "model/devices/devicenetobject.h"
 #include "net/files/markedrecords.h"
 #include "model/devices/usbdriverbase.h"
+#include "net/core/parametercheck.h"
 #include "net/core/switchbasedriver.h"
 
 #include <atomic>
@@ -31,6 +32,9 @@ public:
     static constexpr UWORD kStartMarker = 0x5A39;
     static constexpr UWORD kEndMarker = 0xBB0D;
     static constexpr UBYTE kStatusVersion = 1;
+    // What the source takes from the network (written or in a status record): the box's clock or
+    // the card's, as the sync page offers; any other byte is refused.
+    static constexpr sParameterRange kSourceRange = sParameterRange::Byte(CLOCK_SOURCE_INTERNAL, CLOCK_SOURCE_OPTION_CARD);
 
     // Passes the stored source to the driver at once.
     cClockSourceSelector(cBatteryBackedSRAMManager* sram, cClockSourceSelectorDriver* driver);

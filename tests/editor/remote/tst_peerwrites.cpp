@@ -243,6 +243,8 @@ private slots:
                                        << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("GEQ narrow cuts 2") << geqFace << 0x1004 << QByteArray("02") << QByteArray() << QByteArray("01")
                                            << QStringLiteral("value 2 for parameter 0x1004 outside 0 to 1; dropped");
+        QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray()
+                                        << QByteArray("00") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
         const QByteArray generator = "Signal Generator Manager";
         QTest::newRow("generator level") << generator << 0x1002 << QByteArray("ffff") << QByteArray("9200") << QByteArray("8000")
                                          << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");

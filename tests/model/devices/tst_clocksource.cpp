@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<int>("cardType");
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("code");
-        QTest::addColumn<bool>("reported");
+        QTest::addColumn<bool>("refused");
         QTest::newRow("card 3, its clock") << 3 << 1 << 3 << false;
         QTest::newRow("card 2, its clock") << 2 << 1 << 2 << false;
         QTest::newRow("card 5, its clock") << 5 << 1 << 0 << false;
@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, cardType);
         QFETCH(int, source);
         QFETCH(int, code);
-        QFETCH(bool, reported);
+        QFETCH(bool, refused);
         vxtest::cTestRuntime runtime;
         cUSBManager manager("/dev/vx_usb_dsp");
         cClockSourceSelectorDriver driver(&manager, nullptr, static_cast<UBYTE>(cardType));
@@ -63,9 +63,17 @@ private slots:
         runtime.Post(vxtest::MakeMessage(driver.GetClockSourceSelector()->GetHandle(), 0x1000,
                                          { static_cast<UBYTE>(source) }, page.GetHandle()));
         runtime.Drain();
+        if (refused) {
+            // Refused on the network: the driver keeps its code. Its own guard still holds.
+            QVERIFY(reports.HasError(QStringLiteral("outside 0 to 1; dropped")));
+            QVERIFY(!driver.USBSetup());
+            driver.SetClockSource(static_cast<ULONG>(source));
+            QVERIFY(reports.HasError(QStringLiteral("Invalid eClockSource")));
+        } else {
+            QVERIFY(!reports.HasError(QStringLiteral("Invalid eClockSource")));
+        }
         QCOMPARE(int(driver.GetHardwareClockCode()), code);
         QVERIFY(driver.USBSetup());
-        QCOMPARE(reports.HasError(QStringLiteral("Invalid eClockSource")), reported);
     }
 
     void theSourceIsStoredRecalledAndKept()
@@ -88,9 +96,12 @@ private slots:
             // The same source again informs nobody; another version changes nothing.
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 0 }));
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 1 }));
+            runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 5 }));
             runtime.Drain();
             QCOMPARE(page.Count(0x1000), 0);
+            QCOMPARE(selector.GetClockSource(), ULONG(0));
             QVERIFY(reports.HasError(QStringLiteral("PEQ - Mismatch version numbers")));
+            QVERIFY(reports.HasError(QStringLiteral("value 5 at byte 1 of parameter 0xA outside 0 to 1; dropped")));
             // A new source is stored, reaches the driver and is informed.
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 1 }));
             runtime.Post(vxtest::MakeMessage(selector.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, requester.GetHandle()));
