@@ -41,7 +41,7 @@ cChannelStripWidget* cStripLayoutRow::CreatePlaceholder(bool touchable)
 
 void cStripLayoutRow::UpdateLabels()
 {
-    // The scale belongs beside meters: a row of placeholders and spacers alone (the gap after the
+    // The scale belongs beside meters: a row of empty slots and spacers alone (the gap after the
     // last input strip that spills into a row of its own), or one whose strips are all hidden (FX
     // strips while their units are not in use), has no meter to read it against, and with no strip
     // to give the row its height the four labels would collapse onto one line.

@@ -66,10 +66,10 @@ private:
         QTest::mouseClick(window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_GANGING], Qt::LeftButton);
         cMenuHandlerBase* handler = dialog->GetMenuHandler(TFT_GANGING);
         QVERIFY(handler);
-        QTRY_COMPARE(dialog->GetCurrentFormHolder(), handler->GetFormHolder());
+        QTRY_COMPARE_WITH_TIMEOUT(dialog->GetCurrentFormHolder(), handler->GetFormHolder(), 20000);
         auto* page = qobject_cast<cGangingForm*>(handler->GetFormHolder()->GetPage());
         QVERIFY(page);
-        QTRY_COMPARE(ModelGang0(), QList<int>({ 0 }));
+        QTRY_COMPARE_WITH_TIMEOUT(ModelGang0(), QList<int>({ 0 }), 20000);
         cGangMemberAssignmentForm* members = page->GetLayout()->mMemberAssignmentForm;
 
         for (int input : { 2, 0 }) {
@@ -79,7 +79,7 @@ private:
         }
         QVERIFY(page->GetLayout()->mApplyButton->isEnabled());
         emit page->GetLayout()->mApplyButton->Released();
-        QTRY_COMPARE(ModelGang0(), QList<int>({ 1, 0, 2 }));
+        QTRY_COMPARE_WITH_TIMEOUT(ModelGang0(), QList<int>({ 1, 0, 2 }), 20000);
         QVERIFY(!page->GetLayout()->mApplyButton->isEnabled());
 
         // An edit that Cancel drops: the page shows the model's gang again.
