@@ -7,6 +7,7 @@
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 namespace {
 
@@ -130,38 +131,21 @@ void cMonitorManager::SetTapGains(UBYTE channelType, UBYTE channel, SWORD gain)
         mMixers.mMixMixer->SetMonitorTapGains(channel, gain, gain);
 }
 
-bool cMonitorManager::IsAcceptable(const cVXNetMessage& message) const
+bool cMonitorManager::IsAcceptable(cVXNetMessage& message) const
 {
-    if (message.GetLength() < 1) {
-        VX_REPORT_ERROR("%s: empty selection dropped", mObjectName);
-        return false;
-    }
-    const UBYTE type = message.GetUBYTE(0);
-    if (type > kLastFXPoint) {
-        VX_REPORT_ERROR("%s: monitor select type %d out of range; nothing selected", mObjectName, type);
-        return false;
-    }
-    const UWORD needed = type == kNoSource ? 1 : (type >= kFirstFXPoint ? 2 : 4);
-    if (message.GetLength() < needed) {
-        VX_REPORT_ERROR("%s: selection of type %d needs %u bytes, got %u; dropped", mObjectName, type, needed,
-                        message.GetLength());
-        return false;
-    }
-    if (type >= kFirstFXPoint) {
-        if (message.GetUBYTE(1) >= kNumberOfFXUnits) {
-            VX_REPORT_ERROR("%s: FX number %d out of range; nothing selected", mObjectName, message.GetUBYTE(1));
-            return false;
-        }
-    } else if (type != kNoSource) {
-        const UBYTE channelType = message.GetUBYTE(1);
-        const UBYTE limit = channelType == kInputChannel ? kNumberOfInputs : (channelType == kMixChannel ? kNumberOfMixes : 0);
-        if (limit != 0 && (message.GetUBYTE(2) >= limit || message.GetUBYTE(3) >= limit)) {
-            VX_REPORT_ERROR("%s: channel %d/%d of channel type %d out of range; nothing selected", mObjectName,
-                            message.GetUBYTE(2), message.GetUBYTE(3), channelType);
-            return false;
-        }
-    }
-    return true;
+    // The type decides how long the selection is and what its other bytes take; a longer payload
+    // is cut to that length.
+    const UBYTE type = message.GetLength() < 1 ? kNoSource : message.GetUBYTE(0);
+    if (type == kNoSource || type > kLastFXPoint)
+        return CheckRecordPayload(mObjectName, message, 1, { { 0, kSelectTypeRange } });
+    if (type >= kFirstFXPoint)
+        return CheckRecordPayload(mObjectName, message, 2, { { 1, kFXNumberRange } });
+    const UBYTE channelType = message.GetLength() < 2 ? kInputChannel : message.GetUBYTE(1);
+    if (channelType == kInputChannel)
+        return CheckRecordPayload(mObjectName, message, 4, { { 2, kInputRange }, { 3, kInputRange } });
+    if (channelType == kMixChannel)
+        return CheckRecordPayload(mObjectName, message, 4, { { 2, kMixRange }, { 3, kMixRange } });
+    return CheckRecordPayload(mObjectName, message, 4, {}); // stored, not routed
 }
 
 void cMonitorManager::NewSelection(const cVXNetMessage& message)

@@ -21,11 +21,13 @@
 // equate 189 (even FX) or 190 (odd FX) + (type - 10) := full scale (0 when switched off).
 //
 // A selection outside the ranges (type above 13, input channel above 47, mix channel above 19, FX
-// above 7) or shorter than its type needs is reported and changes and writes nothing. Nothing of the
+// above 7) or shorter than its type needs is reported and changes and writes nothing; a longer one is
+// cut to what its type needs (reported) before it is passed on. Nothing of the
 // selection is battery-backed. Runs on the message pump.
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 
 #include <memory>
@@ -94,6 +96,11 @@ public:
     // Tap point 2 comes back 12.04 dB down.
     static constexpr SWORD kTapPoint2Gain = -3082;
     static constexpr int kApplyDelayTicks = 3;
+    // What the bytes of a selection take from the network (each refused outside its range).
+    static constexpr sParameterRange kSelectTypeRange = sParameterRange::Byte(kNoSource, kLastFXPoint);
+    static constexpr sParameterRange kFXNumberRange = sParameterRange::Byte(0, kNumberOfFXUnits - 1);
+    static constexpr sParameterRange kInputRange = sParameterRange::Byte(0, kNumberOfInputs - 1);
+    static constexpr sParameterRange kMixRange = sParameterRange::Byte(0, kNumberOfMixes - 1);
 
     enum eState { IDLE, WAITING, APPLY };
 
@@ -117,7 +124,7 @@ public:
 
 private:
     // Checks a selection message; false (reported) when it is short or out of range.
-    bool IsAcceptable(const cVXNetMessage& message) const;
+    bool IsAcceptable(cVXNetMessage& message) const;
     void NewSelection(const cVXNetMessage& message);
     void SetTapGains(UBYTE channelType, UBYTE channel, SWORD gain);
 

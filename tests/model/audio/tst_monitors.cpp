@@ -6,6 +6,7 @@
 #include "model/audio/mixsidetesthelpers.h"
 #include "model/audio/monitormanager.h"
 #include "model/audio/monitormixer.h"
+#include "support/fakemodelobject.h"
 #include "model/channels/channelmapper.h"
 #include "net/core/coefflookup.h"
 #include "support/testregistry.h"
@@ -194,13 +195,13 @@ private slots:
     {
         QTest::addColumn<QList<int>>("selection");
         QTest::addColumn<QString>("report");
-        QTest::newRow("input 48") << QList<int> { 1, 0, 48, 48 } << "out of range";
-        QTest::newRow("second input 48") << QList<int> { 1, 0, 3, 48 } << "out of range";
-        QTest::newRow("mix 20") << QList<int> { 2, 2, 20, 20 } << "out of range";
-        QTest::newRow("FX 8") << QList<int> { 10, 8 } << "FX number 8 out of range";
-        QTest::newRow("type 14") << QList<int> { 14, 0, 0, 0 } << "select type 14 out of range";
-        QTest::newRow("a channel selection of 3 bytes") << QList<int> { 1, 0, 5 } << "needs 4 bytes, got 3";
-        QTest::newRow("nothing") << QList<int> {} << "empty selection";
+        QTest::newRow("input 48") << QList<int> { 1, 0, 48, 48 } << "value 48 at byte 2 of parameter 0x1000 outside 0 to 47";
+        QTest::newRow("second input 48") << QList<int> { 1, 0, 3, 48 } << "value 48 at byte 3 of parameter 0x1000 outside 0 to 47";
+        QTest::newRow("mix 20") << QList<int> { 2, 2, 20, 20 } << "value 20 at byte 2 of parameter 0x1000 outside 0 to 19";
+        QTest::newRow("FX 8") << QList<int> { 10, 8 } << "value 8 at byte 1 of parameter 0x1000 outside 0 to 7";
+        QTest::newRow("type 14") << QList<int> { 14, 0, 0, 0 } << "value 14 at byte 0 of parameter 0x1000 outside 0 to 13";
+        QTest::newRow("a channel selection of 3 bytes") << QList<int> { 1, 0, 5 } << "needs 4 bytes, got 3; dropped";
+        QTest::newRow("nothing") << QList<int> {} << "needs 1 bytes, got 0; dropped";
     }
     void aSelectionOutOfRangeIsReportedAndWritesNothing()
     {
@@ -219,6 +220,21 @@ private slots:
         QVERIFY(rig.watcher.Received().empty());
         QCOMPARE(int(rig.manager->GetMonitorManager()->GetSelection().mSelectType), 0);
         QVERIFY(!rig.Input().AreListenBusesDisabled());
+    }
+
+    void aLongSelectionIsCutToItsType()
+    {
+        sMonitorRig rig;
+        rig.Watch(*rig.manager->GetMonitorManager(), PARAMETER_BASE);
+        cReportCapture reports;
+        rig.Select({ 1, 0, 3, 4, 0xFF, 0xFF });
+        rig.Select({ 11, 3, 0xFF });
+        QCOMPARE(reports.CountErrors(QStringLiteral("parameter 0x1000 takes 4 bytes, got 6; cut")), 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("parameter 0x1000 takes 2 bytes, got 3; cut")), 1);
+        const std::vector<cVXNetMessage> seen = rig.watcher.Received();
+        QCOMPARE(seen.size(), std::size_t(2));
+        QCOMPARE(vxtest::PayloadOf(seen[0]), (std::vector<UBYTE> { 1, 0, 3, 4 }));
+        QCOMPARE(vxtest::PayloadOf(seen[1]), (std::vector<UBYTE> { 11, 3 }));
     }
 
     void monitorLevelsAreWrittenBelowTheHeadroomAndMutedAsOff()
