@@ -43,11 +43,10 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < 1) {
-        VX_REPORT_ERROR("%s: empty meter type message dropped", mObjectName);
+    const UBYTE location = static_cast<UBYTE>(method - PARAMETER_BASE);
+    if (!CheckParameterPayload(mObjectName, message, kTypeRanges[location]))
         return;
-    }
-    mState->mTypes[method - PARAMETER_BASE] = message.GetUBYTE(0);
+    mState->mTypes[location] = message.GetUBYTE(0);
     InformListMembers(message);
 }
 
@@ -63,16 +62,14 @@ void cMeteringSourcesGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, U
     SendNetMessage(reply);
 }
 
-void cMeteringSourcesGlobal::SetStatus(const cVXNetMessage& message)
+void cMeteringSourcesGlobal::SetStatus(cVXNetMessage& message)
 {
     if (message.GetLength() < 1 || message.GetUBYTE(0) != kStatusVersion) {
         VX_REPORT_ERROR("Metering sources global version mismatch");
         return;
     }
-    if (message.GetLength() < kStatusSize) {
-        VX_REPORT_ERROR("%s: store record of %u bytes is short; nothing applied", mObjectName, message.GetLength());
+    if (!CheckRecordPayload(mObjectName, message, kStatusSize, { { 1, kTypeRanges[0] }, { 2, kTypeRanges[1] } }))
         return;
-    }
     for (UBYTE location = 0; location < kNumberOfLocations; ++location) {
         const UBYTE type = message.GetUBYTE(static_cast<UWORD>(1 + location));
         if (type == mState->mTypes[location])

@@ -1,6 +1,6 @@
 // "Global Metering Sources": which kind of metering point (an eMeterType number) the console's
 // meters show at each of two meter locations. Parameter 0x1000 is location 0, 0x1001 location 1,
-// one byte each (the model does not check the values). Methods 10 and 14 apply a store record
+// one byte each, within the metering tables of its location (see kTypeRanges). Methods 10 and 14 apply a store record
 // (there are no safes), 11 answers it: version 1, then the two types (3 bytes). A record whose
 // types equal the stored ones informs nothing; each changed type is informed to every subscriber.
 //
@@ -9,6 +9,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 
 #include <memory>
@@ -25,6 +26,11 @@ public:
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusSize = 1 + kNumberOfLocations;
     static constexpr ULONG kFirstUseTypes[kNumberOfLocations] = { 5, 18 };
+    // The types each location takes (written or in a store record), as the metering tables have
+    // them: input channel points (1-11) for location 0, mix channel points (12-23) for location 1.
+    // Any other byte is refused.
+    static constexpr sParameterRange kTypeRanges[kNumberOfLocations] = { sParameterRange::Byte(1, 11),
+                                                                         sParameterRange::Byte(12, 23) };
 
     struct __attribute__((packed)) sState
     {
@@ -42,7 +48,7 @@ public:
     UBYTE GetMeterType(UBYTE location) const;
 
 private:
-    void SetStatus(const cVXNetMessage& message);
+    void SetStatus(cVXNetMessage& message);
     void GetStatus(const cVXNetMessage& request);
 
     sState* mState = nullptr;

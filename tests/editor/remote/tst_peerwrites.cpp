@@ -245,6 +245,9 @@ private slots:
                                            << QStringLiteral("value 2 for parameter 0x1004 outside 0 to 1; dropped");
         QTest::newRow("clock source 2") << QByteArray("Audio Clock Source") << 0x1000 << QByteArray("02") << QByteArray()
                                         << QByteArray("00") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
+        QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
+                                              << QByteArray() << QByteArray("05")
+                                              << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
         const QByteArray generator = "Signal Generator Manager";
         QTest::newRow("generator level") << generator << 0x1002 << QByteArray("ffff") << QByteArray("9200") << QByteArray("8000")
                                          << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");

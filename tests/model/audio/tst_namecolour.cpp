@@ -189,19 +189,23 @@ private slots:
             rig.Watch(sources, PARAMETER_BASE + 1);
             rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 1, 5, 18 });
             QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0) + rig.watcher.Count(PARAMETER_BASE + 1), 0);
-            rig.Send(sources, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 1, 5, 9 });
+            rig.Send(sources, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, { 1, 5, 20 });
             QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 0), 0);
             QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 1), 1);
             cReportCapture reports;
             rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 2, 1, 1 });
             QVERIFY(reports.HasError(QStringLiteral("Metering sources global version mismatch")));
-            rig.Send(sources, PARAMETER_BASE + 0, { 12 });
+            rig.Send(sources, M_ALL_SET_CURRENT_STORE, { 1, 12, 20 });
+            rig.Send(sources, PARAMETER_BASE + 1, { 9 });
+            QVERIFY(reports.HasError(QStringLiteral("value 12 at byte 1 of parameter 0xA outside 1 to 11; dropped")));
+            QVERIFY(reports.HasError(QStringLiteral("value 9 for parameter 0x1001 outside 12 to 23; dropped")));
+            rig.Send(sources, PARAMETER_BASE + 0, { 2 });
         }
         // The types survive a restart.
         cBatteryBackedSRAMManager again(GetAudioCoreSRAMFile(), 0x100, false);
         cMeteringSourcesGlobal restarted(&again);
-        QCOMPARE(int(restarted.GetMeterType(0)), 12);
-        QCOMPARE(int(restarted.GetMeterType(1)), 9);
+        QCOMPARE(int(restarted.GetMeterType(0)), 2);
+        QCOMPARE(int(restarted.GetMeterType(1)), 20);
     }
 };
 
