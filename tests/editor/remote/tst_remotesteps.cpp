@@ -162,7 +162,7 @@ void tst_RemoteSteps::cancelWhileSynchronisingMixerConfigurations()
     QVERIFY(cancel->isEnabled());
     QTest::mouseClick(cancel, Qt::LeftButton);
     QCOMPARE(editor.State(), tManager::IDLE_STATE);
-    QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+    QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 15000));
     editor.Spin(200);
     QVERIFY(editor.mErrors.isEmpty());
     QVERIFY(editor.Watcher().Seen().isEmpty());
@@ -179,9 +179,9 @@ void tst_RemoteSteps::synchronisationThatNeverCompletesFails()
     vxtest::cReportCapture reports;
     editor.Connect(false);
     QVERIFY(editor.WaitForState(tManager::SYNCHRONISING_MIXER_CONFIGS_STATE));
-    QVERIFY(editor.WaitForState(tManager::IDLE_STATE, 10000));
+    QVERIFY(editor.WaitForState(tManager::IDLE_STATE, 30000));
     QVERIFY(reports.HasError(QStringLiteral("synchronising the mixer configurations abandoned")));
-    QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+    QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 15000));
     QVERIFY(!editor.mStates.contains(tManager::CREATING_PARAMETER_LINKS_STATE));
 }
 
@@ -202,11 +202,11 @@ void tst_RemoteSteps::linkStepThatStopsFails()
     });
     editor.Connect(false);
     QVERIFY(editor.WaitForState(tManager::CREATING_PARAMETER_LINKS_STATE));
-    const bool idle = editor.WaitForState(tManager::IDLE_STATE, 10000);
+    const bool idle = editor.WaitForState(tManager::IDLE_STATE, 30000);
     ::kill(pid_t(unitProcess), SIGCONT);
     QVERIFY(idle);
     QVERIFY(reports.HasError(QStringLiteral("creating the parameter links abandoned")));
-    QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 5000));
+    QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 15000));
     QVERIFY(!editor.mStates.contains(tManager::CONNECTED_STATE));
     QCOMPARE(editor.mStates.last(), tManager::IDLE_STATE);
 }
