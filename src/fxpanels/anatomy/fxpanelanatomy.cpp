@@ -37,10 +37,13 @@ QFont LegendFont(int pointSize)
 }
 
 // A switch whose own caption is the parameter's name needs no legend.
+// A switch that reads the parameter's name, or whose caption names its states ("Hard Knee" /
+// "Soft Knee"), needs no legend: a legend would repeat it or contradict the state shown.
 bool CarriesName(const cUserControl* control, const QString& name)
 {
     const auto* button = qobject_cast<const cUserControlSwitch*>(control);
-    return button && button->GetLabel() && button->GetLabel()->GetText().trimmed().compare(name, Qt::CaseInsensitive) == 0;
+    return button && button->GetLabel()
+           && (button->CaptionsStates() || button->GetLabel()->GetText().trimmed().compare(name, Qt::CaseInsensitive) == 0);
 }
 
 int UnitNumber(const cFXControlUnitBase* panel)

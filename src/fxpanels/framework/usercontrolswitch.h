@@ -55,6 +55,10 @@ public:
     void SetLabelText(const QString& offText, const QString& onText);
     void SetLabelText(const QString& text) { SetLabelText(text, text); }
     cTextDisplay* GetLabel() const { return mLabel; }
+    const QString& GetOffText() const { return mOffText; }
+    const QString& GetOnText() const { return mOnText; }
+    // The label names the switch's states (its text changes with the state).
+    bool CaptionsStates() const { return mLabel && mOffText.trimmed() != mOnText.trimmed(); }
 
     // cUserControl: a switch never changes its position from a drag; SetPosition comes from the
     // driver (any thread).

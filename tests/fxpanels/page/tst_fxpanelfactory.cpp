@@ -137,25 +137,27 @@ private slots:
                                && other.mControl->geometry().intersects(area);
                     }))
                     continue;
-                // A switch that reads the parameter's name.
+                // A switch that reads the parameter's name or names its states.
                 const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
                 const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);
                 if (button && button->GetLabel()
-                    && button->GetLabel()->GetText().trimmed().compare(
-                           cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed(), Qt::CaseInsensitive)
-                           == 0)
+                    && (button->CaptionsStates()
+                        || button->GetLabel()->GetText().trimmed().compare(
+                               cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed(),
+                               Qt::CaseInsensitive)
+                               == 0))
                     continue;
                 const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == bound.mSlot; });
                 if (!labelled)
                     missing << QString::number(bound.mSlot);
             }
             // Controls packed between others with no free plate beside them (depending on the font
-            // size): the multiband panels' crossover values and knee switch (between the listen
-            // buttons and the graph), the pitch doubler's right LFO speed (at the panel's edge) and
+            // size): the multiband panels' crossover values (between the listen buttons and the
+            // graph), the pitch doubler's right LFO speed (at the panel's edge) and
             // its modulation switches (between their "Active" texts and the knobs).
             static const QHash<QString, QStringList> kPacked = {
-                { QStringLiteral("cMultiBCompressorFourControlUnit"), { "20", "21", "22", "26" } },
-                { QStringLiteral("cMultiBCompressorThreeControlUnit"), { "20", "21", "26" } },
+                { QStringLiteral("cMultiBCompressorFourControlUnit"), { "20", "21", "22" } },
+                { QStringLiteral("cMultiBCompressorThreeControlUnit"), { "20", "21" } },
                 { QStringLiteral("cPitchDoublerControlUnit"), { "5", "10", "11" } },
             };
             // The pitch doubler's LFO knobs sit under a see-through shade, on the plate.
@@ -170,6 +172,14 @@ private slots:
                 const auto& label = labels[i];
                 const QString where = what + QStringLiteral(" slot %1 \"%2\"").arg(label.mSlot).arg(label.mText);
                 QVERIFY2(!label.mText.isEmpty() && plate.rect().contains(label.mRect), qPrintable(where));
+                // A legend never contradicts its switch's caption: a switch whose caption names its
+                // states ("Hard Knee" / "Soft Knee") carries none, nor one repeating its caption.
+                for (const auto& bound : bounds)
+                    if (const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);
+                        button && bound.mSlot == label.mSlot && button->GetLabel())
+                        QVERIFY2(!button->CaptionsStates()
+                                     && button->GetLabel()->GetText().trimmed().compare(label.mText, Qt::CaseInsensitive) != 0,
+                                 qPrintable(where + QStringLiteral(" under a switch reading \"%1\"").arg(button->GetLabel()->GetText())));
                 for (const QRect& widget : widgets)
                     QVERIFY2(!widget.intersects(label.mRect), qPrintable(where));
                 for (int j = i + 1; j < labels.size(); ++j)
