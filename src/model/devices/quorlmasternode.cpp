@@ -2,6 +2,7 @@
 
 #include "model/devices/quorlmasternodedriver.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 #include <algorithm>
 
@@ -84,7 +85,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
     case PARAMETER_BASE:
     case PARAMETER_BASE + 1:
     case PARAMETER_BASE + 2: {
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(kObjectName, message, kMaskRange))
             return;
         const std::size_t index = method - PARAMETER_BASE;
         const bool changed = mRegion.Get<UBYTE>(index) != message.GetUBYTE(0);
@@ -95,7 +96,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
         break;
     }
     case PARAMETER_BASE + 3:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(kObjectName, message, kConfigurationRange))
             return;
         mRegion.Set<UBYTE>(3, message.GetUBYTE(0));
         if (mDriver)
@@ -104,7 +105,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
         break;
     case PARAMETER_BASE + 4:
     case PARAMETER_BASE + 5: {
-        if (!HasPayload(message, 6))
+        if (!CheckParameterPayload(kObjectName, message, kMACRange))
             return;
         UBYTE mac[6];
         for (int i = 0; i < 6; ++i)
@@ -137,13 +138,13 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cQuorlMasterNode::SetStatus(const cVXNetMessage& message)
+void cQuorlMasterNode::SetStatus(cVXNetMessage& message)
 {
     if (!HasPayload(message, 1))
         return;
     const UBYTE version = message.GetUBYTE(0);
     if (version == 1) {
-        if (!HasPayload(message, 2))
+        if (!CheckRecordPayload(kObjectName, message, 2, {}))
             return;
         if (message.GetUBYTE(1) != GetMaskByte(0)) {
             mRegion.Set<UBYTE>(0, message.GetUBYTE(1));
@@ -156,7 +157,7 @@ void cQuorlMasterNode::SetStatus(const cVXNetMessage& message)
         VX_REPORT_ERROR("Mismatched version numbers");
         return;
     }
-    if (!HasPayload(message, 5))
+    if (!CheckRecordPayload(kObjectName, message, 5, { { 4, kConfigurationRange } }))
         return;
     bool changed = false;
     for (std::size_t i = 0; i < 4; ++i) {

@@ -1,7 +1,7 @@
 // "Quorl Master Node": the remote-audio link's settings and state as a network object.
 //
 //   0-2   link mask bytes (bit p of the 24 bits: the stereo flag of channel-name pair p)
-//   3     link configuration byte
+//   3     link configuration byte (the "Monitors" port mode, 0 or 1)
 //   4, 5  MAC address of the Quorl port / the expander port (6 bytes; stored in reverse order)
 //   7     link-up flags of links 0-3 (informed by the tick)
 //   8-11  status of device slot 0-3 (20 bytes, informed by the tick): slot, MAC (wire order),
@@ -12,6 +12,7 @@
 #pragma once
 
 #include "model/devices/devicenetobject.h"
+#include "net/core/parametercheck.h"
 #include "net/files/markedrecords.h"
 
 #include <array>
@@ -28,6 +29,11 @@ public:
     static constexpr UWORD kEndMarker = 0x17E1;
     static constexpr UBYTE kStatusVersion = 2;
     static constexpr int kDeviceStatusLength = 20;
+    // What a peer may write: any mask byte; the configuration byte is the "Monitors" port mode the
+    // outputs page and the factory set-up page switch (0 or 1); a MAC address of six bytes.
+    static constexpr sParameterRange kMaskRange = sParameterRange::Raw(1);
+    static constexpr sParameterRange kConfigurationRange = sParameterRange::Flag();
+    static constexpr sParameterRange kMACRange = sParameterRange::Raw(6);
 
     // Pushes the stored settings to the driver.
     cQuorlMasterNode(cBatteryBackedSRAMManager* sram, cQuorlMasterNodeDriver* driver);
@@ -51,7 +57,7 @@ public:
     std::array<UBYTE, kDeviceStatusLength> DeviceStatusBytes(int slot) const;
 
 private:
-    void SetStatus(const cVXNetMessage& message);
+    void SetStatus(cVXNetMessage& message);
     void PushAll();
     void InformSettings();
     void InformMAC(int port);

@@ -248,6 +248,12 @@ private slots:
         QTest::newRow("meter source type 48") << QByteArray("Global Metering Sources") << 0x1000 << QByteArray("30")
                                               << QByteArray() << QByteArray("05")
                                               << QStringLiteral("value 48 for parameter 0x1000 outside 1 to 11; dropped");
+        const QByteArray masterNode = "Quorl Master Node";
+        QTest::newRow("remote link mode 2") << masterNode << 0x1003 << QByteArray("02") << QByteArray() << QByteArray("00")
+                                            << QStringLiteral("Quorl Master Node: value 2 for parameter 0x1003 outside 0 to 1; dropped");
+        QTest::newRow("remote link mask long") << masterNode << 0x1000 << QByteArray("5a0000") << QByteArray("5a")
+                                               << QByteArray("00")
+                                               << QStringLiteral("Quorl Master Node: parameter 0x1000 takes 1 bytes, got 3; cut");
         const QByteArray generator = "Signal Generator Manager";
         QTest::newRow("generator level") << generator << 0x1002 << QByteArray("ffff") << QByteArray("9200") << QByteArray("8000")
                                          << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");

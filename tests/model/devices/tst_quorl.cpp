@@ -225,10 +225,13 @@ private slots:
         runtime.Drain();
         QCOMPARE(Payload(requester.ReceivedWithMethod(M_REPLY_OK).at(0)), Hex("0200000001"));
 
-        // A MAC address: informed as received, stored reversed and written to the port's flash.
-        runtime.Post(vxtest::MakeMessage(node.GetHandle(), 0x1004, { 1, 2, 3, 4, 5, 6 }));
+        // A MAC address: informed as received (a longer payload cut to its six bytes, reported), stored
+        // reversed and written to the port's flash.
+        cReportCapture cutReports;
+        runtime.Post(vxtest::MakeMessage(node.GetHandle(), 0x1004, { 1, 2, 3, 4, 5, 6, 7, 8 }));
         runtime.Drain();
         QCOMPARE(Payload(page.ReceivedWithMethod(0x1004).at(0)), Hex("010203040506"));
+        QVERIFY(cutReports.HasError(QStringLiteral("parameter 0x1004 takes 6 bytes, got 8; cut")));
         QCOMPARE(driver.GetPortMACAddress(0), (std::array<UBYTE, 6> { 6, 5, 4, 3, 2, 1 }));
         cRecordingProbe late("Late", 12);
         runtime.Subscribe(node, 0x1004, late, 0x1004, 1);
@@ -246,16 +249,19 @@ private slots:
         runtime.TickPass();
         QCOMPARE(Payload(page.ReceivedWithMethod(0x1004).at(0)), Hex("000000000000"));
 
-        // Version 1 changes mask byte 0 only; another version nothing.
+        // Version 1 changes mask byte 0 only; another version nothing; a configuration byte other
+        // than 0 or 1 refuses the whole record.
         cReportCapture reports;
-        runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 7, 8, 9, 3 }));
+        runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 7, 8, 9, 0 }));
         runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 1, 0x11 }));
         runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 3, 0, 0, 0, 0 }));
+        runtime.Post(vxtest::MakeMessage(node.GetHandle(), M_ALL_SET_CURRENT_STORE, { 2, 1, 1, 1, 3 }));
         runtime.Drain();
         QVERIFY(reports.HasError(QStringLiteral("Mismatched version numbers")));
+        QVERIFY(reports.HasError(QStringLiteral("value 3 at byte 4 of parameter 0xA outside 0 to 1; dropped")));
         QCOMPARE(node.GetMaskByte(0), UBYTE(0x11));
         QCOMPARE(node.GetMaskByte(1), UBYTE(8));
-        QCOMPARE(node.GetConfigurationByte(), UBYTE(3));
+        QCOMPARE(node.GetConfigurationByte(), UBYTE(0));
         QCOMPARE(driver.GetLinkMaskByte(0), UBYTE(0x11));
         // Slot 2 is never filled.
         QCOMPARE(node.DeviceStatusBytes(2)[7], UBYTE(0));
