@@ -22,7 +22,7 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfSwitches) {
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kSwitchRange))
             return;
         if (message.GetUBYTE(0) != 0)
             SendMMCCommand(CommandOfSwitch(method - PARAMETER_BASE));
@@ -34,7 +34,7 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("EM - M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE should not come!");
         break;
     case kChannelMethod:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kChannelRange))
             return;
         SetMIDIChannelNumber(message.GetUBYTE(0));
         InformListMembers(message);

@@ -263,6 +263,10 @@ private slots:
                                            << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
+        QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14") << QByteArray()
+                                        << QByteArray("03") << QStringLiteral("value 20 for parameter 0x1007 outside 0 to 15");
+        QTest::newRow("MMC play 2") << QByteArray("MIDI MMC Mediator") << 0x1000 << QByteArray("02") << QByteArray()
+                                    << QByteArray("00") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
     }

@@ -219,14 +219,25 @@ private slots:
         QCOMPARE(Payloads(manager, 0x1002), (QList<QByteArray> { Hex("f07f030602f7"), Hex("f07f030606f7") }));
         QCOMPARE(page.Count(0x1000), 2); // both values are informed
 
-        // A channel out of range becomes 0; the output parameter takes nothing.
+        // A written channel out of range and a switch other than 0/1 are refused: nothing stored,
+        // sent or passed on; the output parameter takes nothing.
+        cRecordingProbe channel("Channel", 1);
+        runtime.Subscribe(mediator, 0x1007, channel, 0x1000);
         runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), 0x1007, { 16 }));
+        runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), 0x1000, { 2 }));
         runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), 0x1006, { 1 }));
         runtime.Drain();
-        QCOMPARE(mediator.GetDeviceId(), UBYTE(0));
-        QVERIFY(reports.HasError(QStringLiteral("MIDI Channel Out of range")));
+        QCOMPARE(mediator.GetDeviceId(), UBYTE(3));
+        QCOMPARE(channel.Count(0x1000), 0);
+        QCOMPARE(page.Count(0x1000), 2);
+        QVERIFY(reports.HasError(QStringLiteral("MIDI MMC Mediator: value 16 for parameter 0x1007 outside 0 to 15; dropped")));
+        QVERIFY(reports.HasError(QStringLiteral("MIDI MMC Mediator: value 2 for parameter 0x1000 outside 0 to 1; dropped")));
         QVERIFY(reports.HasError(QStringLiteral("M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE should not come!")));
         QCOMPARE(manager.Count(0x1002), 2);
+        // Set directly, a channel out of range becomes 0.
+        mediator.SetMIDIChannelNumber(16);
+        QCOMPARE(mediator.GetDeviceId(), UBYTE(0));
+        QVERIFY(reports.HasError(QStringLiteral("MIDI Channel Out of range")));
 
         // A subscriber that asks for the current value gets an empty message.
         cRecordingProbe late("Late", 1);
