@@ -238,10 +238,8 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
     }
     const UWORD parameter = UWORD(method - PARAMETER_BASE);
     if (parameter == 0) {
-        if (message.GetLength() < 1) {
-            VX_REPORT_ERROR("%s: hold message too short", mObjectName);
+        if (!CheckParameterPayload(mObjectName, message, kHoldRange))
             return;
-        }
         // Non-zero holds every key unused until the mixer configuration has changed and a status
         // has come; 0 builds the controls again from the stored settings at once, so no key stays
         // dead when no status follows.
@@ -255,13 +253,11 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (parameter <= mNumberOfSwitches) {
-        if (message.GetLength() < 1) {
-            VX_REPORT_ERROR("%s: switch message too short", mObjectName);
+        if (!CheckParameterPayload(mObjectName, message, kSwitchStateRange))
             return;
-        }
         const UWORD index = UWORD(parameter - 1);
         if (mControls[index])
-            mControls[index]->SetSwitchState(message.GetUBYTE(0) != 0 ? 1 : 0);
+            mControls[index]->SetSwitchState(message.GetUBYTE(0));
         return;
     }
     if (parameter <= NumberOfKeys()) {

@@ -21,6 +21,7 @@
 #include "model/surface/softcontrol.h"
 #include "model/surface/softsetting.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 
 #include <memory>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     static constexpr UWORD kTrailingMarker = 0x122F;
     static constexpr UWORD kSoftKeyFlags = 14;
     static constexpr UBYTE kStatusVersion = 2;
+    // The hold (parameter 0) and the switch states a peer writes: 0 or 1, anything else refused.
+    static constexpr sParameterRange kHoldRange = sParameterRange::Flag();
+    static constexpr sParameterRange kSwitchStateRange = sParameterRange::Flag();
 
     cSoftControlManager(const char* name, UWORD numberOfSwitches, UWORD numberOfLEDs, cBatteryBackedSRAMManager* sram);
     ~cSoftControlManager() override;

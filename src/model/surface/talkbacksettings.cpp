@@ -50,11 +50,9 @@ void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < 1) {
-        VX_REPORT_ERROR("Talkback Settings: latching message too short (%d bytes)", message.GetLength());
+    if (!CheckParameterPayload(mObjectName, message, kLatchingRange))
         return;
-    }
-    mStore->mLatching = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+    mStore->mLatching = message.GetUBYTE(0);
     SetTalkBackSwitchLatchingState();
     InformListMembers(message);
 }

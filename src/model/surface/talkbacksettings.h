@@ -5,6 +5,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 
 #include <memory>
 
@@ -17,6 +18,8 @@ public:
     static constexpr char kObjectName[] = "Talkback Settings";
     static constexpr UWORD kLeadingMarker = 0x5442;
     static constexpr UWORD kTrailingMarker = 0x5445;
+    // A peer's latching byte other than 0 or 1 is refused.
+    static constexpr sParameterRange kLatchingRange = sParameterRange::Flag();
 
     // The driver may be null (reported when the flag is applied); without a store the flag lives
     // in memory.

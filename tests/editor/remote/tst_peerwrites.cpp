@@ -267,6 +267,10 @@ private slots:
                                         << QByteArray("03") << QStringLiteral("value 20 for parameter 0x1007 outside 0 to 15");
         QTest::newRow("MMC play 2") << QByteArray("MIDI MMC Mediator") << 0x1000 << QByteArray("02") << QByteArray()
                                     << QByteArray("00") << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1");
+        QTest::newRow("talkback latching 5") << QByteArray("Talkback Settings") << 0x1000 << QByteArray("05") << QByteArray()
+                                             << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
+        QTest::newRow("soft keys hold 5") << QByteArray("Surface Soft Controls") << 0x1000 << QByteArray("05") << QByteArray()
+                                          << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
     }

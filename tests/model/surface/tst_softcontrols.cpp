@@ -136,6 +136,11 @@ private slots:
             runtime.Drain();
             QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_UNUSED);
             QVERIFY(reports.Errors().size() >= 2);
+            // A switch state other than 0 or 1 is refused: no press reaches the key.
+            runtime.Post(MakeMessage(manager.GetHandle(), 0x1001, { 5 }));
+            runtime.Drain();
+            QVERIFY(reports.HasError("value 5 for parameter 0x1001 outside 0 to 1; dropped"));
+            QCOMPARE(mixer.Value(kMuteInput3), Bytes { 0 });
         }
         mixer.SetValue(kMuteInput3, { 1 });
         cBatteryBackedSRAMManager sram(file, 0x1000, false);
@@ -194,8 +199,16 @@ private slots:
         QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_PAFL_CLEAR);
         QCOMPARE(QString(manager.GetControl(1)->GetObjectName()), QString("Soft Switch Control 1 : Function ID 15"));
 
+        // The hold is a flag: 2 is refused and changes nothing.
+        {
+            cReportCapture refused;
+            runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 2 }));
+            runtime.Drain();
+            QVERIFY(refused.HasError("value 2 for parameter 0x1000 outside 0 to 1; dropped"));
+            QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 15"));
+        }
         // A hold of 0 (a connection about to replace the settings) builds the controls again at once.
-        runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 2 }));
+        runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 1 }));
         runtime.Drain();
         QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 0"));
         runtime.Post(MakeMessage(manager.GetHandle(), 0x1000, { 0 }));

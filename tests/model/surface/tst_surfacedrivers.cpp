@@ -260,7 +260,13 @@ private slots:
             cReportCapture reports;
             runtime.Post(MakeMessage(settings.GetHandle(), 0x1000, {}));
             runtime.Drain();
-            QVERIFY(reports.HasError("too short"));
+            QVERIFY(reports.HasError("parameter 0x1000 needs 1 bytes, got 0"));
+            // A byte other than 0 or 1 is refused: the switch keeps acting while held.
+            runtime.Post(MakeMessage(settings.GetHandle(), 0x1000, { 5 }));
+            runtime.Drain();
+            QVERIFY(reports.HasError("value 5 for parameter 0x1000 outside 0 to 1; dropped"));
+            QVERIFY(!settings.IsLatching());
+            QVERIFY(!talk->IsLatching());
         }
         {
             cBatteryBackedSRAMManager sram(file, 0x100, false);
