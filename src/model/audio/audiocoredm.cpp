@@ -590,7 +590,7 @@ void cAudioCoreDM::BuildInputIntermediates()
         second = names("Insert, Input Channel %02d");
         row.mInsert = std::make_unique<cInsertIntermediate>(name, left, second);
         second = names("Delay, Input Channel %02d");
-        row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second);
+        row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second, cDelayDriver::kLongestSingleDelay);
         input += pair ? 2 : 1;
     }
 }
@@ -675,7 +675,7 @@ void cAudioCoreDM::BuildMixIntermediates()
         second = names("Insert", "Insert");
         row.mInsert = std::make_unique<cInsertIntermediate>(name, left, second);
         second = names("Mix Delay", "Delay");
-        row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second);
+        row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second, cDelayDriver::kLongestSeriesDelay);
         slot += pair ? 2 : 1;
     }
 }

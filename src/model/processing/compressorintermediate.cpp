@@ -7,18 +7,18 @@ namespace {
 
 // Kept as received until the first block's values arrive.
 constexpr cMirrorIntermediate::sParameter kCompressorIntermediateParameters[cCompressor::kNumberOfParameters] = {
-    { cMirrorIntermediate::MIRROR_WORD, 0 },        // gain
-    { cMirrorIntermediate::MIRROR_BOOL, 0 },        // soft knee
-    { cMirrorIntermediate::MIRROR_WORD, 256 },      // ratio
-    { cMirrorIntermediate::MIRROR_WORD, 0 },        // attack
-    { cMirrorIntermediate::MIRROR_WORD, 0 },        // release
-    { cMirrorIntermediate::MIRROR_INFORM_ONLY, 0 }, // threshold range
-    { cMirrorIntermediate::MIRROR_WORD, 0 },        // threshold
-    { cMirrorIntermediate::MIRROR_BOOL, 1 },        // in
-    { cMirrorIntermediate::MIRROR_BYTE, cCompressor::kDefaultType },
-    { cMirrorIntermediate::MIRROR_WORD, 0 },        // wet
-    { cMirrorIntermediate::MIRROR_WORD, 0 },        // dry
-    { cMirrorIntermediate::MIRROR_BOOL, 0 },        // parallel
+    { cMirrorIntermediate::MIRROR_WORD, 0, cCompressor::kRanges[cCompressor::P_GAIN] },
+    { cMirrorIntermediate::MIRROR_BOOL, 0, cCompressor::kRanges[cCompressor::P_SOFT_KNEE] },
+    { cMirrorIntermediate::MIRROR_WORD, 256, cCompressor::kRanges[cCompressor::P_RATIO] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cCompressor::kRanges[cCompressor::P_ATTACK] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cCompressor::kRanges[cCompressor::P_RELEASE] },
+    { cMirrorIntermediate::MIRROR_INFORM_ONLY, 0, cCompressor::kRanges[cCompressor::P_THRESHOLD_RANGE] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cCompressor::kRanges[cCompressor::P_THRESHOLD] },
+    { cMirrorIntermediate::MIRROR_BOOL, 1, cCompressor::kRanges[cCompressor::P_IN] },
+    { cMirrorIntermediate::MIRROR_BYTE, cCompressor::kDefaultType, cCompressor::kRanges[cCompressor::P_TYPE] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cCompressor::kRanges[cCompressor::P_WET] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cCompressor::kRanges[cCompressor::P_DRY] },
+    { cMirrorIntermediate::MIRROR_BOOL, 0, cCompressor::kRanges[cCompressor::P_PARALLEL] },
 };
 
 constexpr UWORD kCompressorIntermediateFirstOrder[] = {
@@ -42,6 +42,16 @@ cCompressorIntermediate::cCompressorIntermediate(const char* name, const char* f
     if (secondBlock)
         LinkSecondBlock(secondBlock, kCompressorIntermediateSecondOrder, std::size(kCompressorIntermediateSecondOrder),
                         false);
+}
+
+bool cCompressorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message) const
+{
+    if (parameter != cCompressor::P_TYPE)
+        return cMirrorIntermediate::CheckWrite(parameter, message);
+    constexpr sParameterRange kType = sParameterRange::Byte(0, static_cast<UWORD>(cCompressor::kLastType));
+    if (message.GetLength() <= 1)
+        return CheckParameterPayload(mObjectName, message, kType);
+    return CheckRecordPayload(mObjectName, message, 2, { { 0, kType } });
 }
 
 void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

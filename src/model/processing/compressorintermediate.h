@@ -13,4 +13,9 @@ public:
     cCompressorIntermediate(const char* name, const char* firstBlock, const char* secondBlock);
 
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
+
+protected:
+    // The type: one byte from a control, two from a recall (passed on as they came); a type past
+    // the last is refused.
+    bool CheckWrite(UWORD parameter, cVXNetMessage& message) const override;
 };

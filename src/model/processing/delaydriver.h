@@ -21,6 +21,9 @@ public:
     static constexpr SWORD kMutedGain = -0x4000;
     static constexpr UWORD kLineBaseEquate = 239;
     static constexpr ULONG kLongestLine = 4095;
+    // The longest delay of one line and of two lines in series (samples).
+    static constexpr UWORD kLongestSingleDelay = static_cast<UWORD>(kLongestLine - 1);
+    static constexpr UWORD kLongestSeriesDelay = static_cast<UWORD>(2 * (kLongestLine - 1));
 
     cDelayDriver(const char* name, UWORD settingsFlagMethod, ULONG gainBase, UBYTE dspNumber, UBYTE slot,
                  cBatteryBackedSRAMManager* sramManager);
@@ -33,7 +36,7 @@ public:
     virtual void RestoreOutputGain() = 0;
     virtual void SetDelay(UWORD samples) = 0;
     // The longest delay the kind's lines hold, in samples: one line (4094) for an input channel.
-    virtual UWORD GetLongestDelay() const { return static_cast<UWORD>(kLongestLine - 1); }
+    virtual UWORD GetLongestDelay() const { return kLongestSingleDelay; }
 
 protected:
     cDSPM5637x* GetDSP() const override;
@@ -67,7 +70,7 @@ public:
     void RestoreOutputGain() override;
     void SetDelay(UWORD samples) override;
     // Two lines in series.
-    UWORD GetLongestDelay() const override { return static_cast<UWORD>(2 * (kLongestLine - 1)); }
+    UWORD GetLongestDelay() const override { return kLongestSeriesDelay; }
 };
 
 class cPFLDelayDriver : public cDelayDriver
@@ -80,5 +83,5 @@ public:
     void RestoreOutputGain() override;
     void SetDelay(UWORD samples) override;
     // Two lines in series.
-    UWORD GetLongestDelay() const override { return static_cast<UWORD>(2 * (kLongestLine - 1)); }
+    UWORD GetLongestDelay() const override { return kLongestSeriesDelay; }
 };

@@ -8,6 +8,13 @@
 class cDelayIntermediate : public cMirrorIntermediate
 {
 public:
-    // `secondBlock` may be null.
-    cDelayIntermediate(const char* name, const char* firstBlock, const char* secondBlock);
+    // `secondBlock` may be null; `longestTime`: the longest delay of the blocks' lines (samples),
+    // the most a time write is clamped to.
+    cDelayIntermediate(const char* name, const char* firstBlock, const char* secondBlock, UWORD longestTime);
+
+protected:
+    bool CheckWrite(UWORD parameter, cVXNetMessage& message) const override;
+
+private:
+    UWORD mLongestTime;
 };

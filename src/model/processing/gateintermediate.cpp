@@ -5,12 +5,12 @@
 namespace {
 
 constexpr cMirrorIntermediate::sParameter kGateIntermediateParameters[cGate::kNumberOfParameters] = {
-    { cMirrorIntermediate::MIRROR_WORD, 0 }, // threshold
-    { cMirrorIntermediate::MIRROR_WORD, 0 }, // attack
-    { cMirrorIntermediate::MIRROR_WORD, 0 }, // hold
-    { cMirrorIntermediate::MIRROR_WORD, 0 }, // depth
-    { cMirrorIntermediate::MIRROR_WORD, 0 }, // release
-    { cMirrorIntermediate::MIRROR_BOOL, 1 }, // in
+    { cMirrorIntermediate::MIRROR_WORD, 0, cGate::kRanges[cGate::P_THRESHOLD] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cGate::kRanges[cGate::P_ATTACK] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cGate::kRanges[cGate::P_HOLD] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cGate::kRanges[cGate::P_DEPTH] },
+    { cMirrorIntermediate::MIRROR_WORD, 0, cGate::kRanges[cGate::P_RELEASE] },
+    { cMirrorIntermediate::MIRROR_BOOL, 1, cGate::kRanges[cGate::P_IN] },
 };
 
 constexpr UWORD kGateIntermediateOrder[] = { cGate::P_THRESHOLD, cGate::P_DEPTH, cGate::P_ATTACK,

@@ -3,6 +3,7 @@
 #include "model/processing/delay.h"
 #include "model/processing/delaysettings.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 
 #include <cstdio>
@@ -12,6 +13,9 @@ namespace {
 constexpr UBYTE kLegacyInputChannels = 48;
 constexpr UBYTE kLegacyMixChannels = 20;
 constexpr UBYTE kLegacyPFLChannels = 2;
+// A record's units, temperature and mute flag: as "Delay Settings" takes them.
+constexpr sParameterRange kTemperatureRange = cDelaySettings::kRanges[cDelaySettings::M_TEMPERATURE - PARAMETER_BASE];
+constexpr sParameterRange kFlagRange = cDelaySettings::kRanges[cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING - PARAMETER_BASE];
 
 } // namespace
 
@@ -73,7 +77,7 @@ void cLegacyDelay::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cLegacyDelay::SetStatus(const cVXNetMessage& message)
+void cLegacyDelay::SetStatus(cVXNetMessage& message)
 {
     if (!HasPayload(message, 1))
         return;
@@ -97,7 +101,15 @@ void cLegacyDelay::SetStatus(const cVXNetMessage& message)
     for (UBYTE j = 0; j < mChannels; ++j)
         if (message.GetUBYTE(static_cast<UWORD>(1 + j / 8)) & (1u << (j % 8)))
             ++present;
-    if (!HasPayload(message, static_cast<UWORD>(header + 2 * present)))
+    // Each time is clamped by the delay block it reaches, to the longest delay of its own lines.
+    const UWORD bytes = static_cast<UWORD>(header + 2 * present);
+    const sRecordField units { static_cast<UWORD>(2 + maskBytes), cDelaySettings::kUnitsRange };
+    const sRecordField temperature { static_cast<UWORD>(3 + maskBytes), kTemperatureRange };
+    const bool accepted = version == 2
+                              ? CheckRecordPayload(mObjectName, message, bytes,
+                                                   { units, temperature, { static_cast<UWORD>(5 + maskBytes), kFlagRange } })
+                              : CheckRecordPayload(mObjectName, message, bytes, { units, temperature });
+    if (!accepted)
         return;
 
     InformAllUBYTE(M_UNITS, message.GetUBYTE(static_cast<UWORD>(2 + maskBytes)));

@@ -44,7 +44,7 @@ protected:
     void LinkChannel(UBYTE channel, const char* block, bool unlink);
 
 private:
-    void SetStatus(const cVXNetMessage& message);
+    void SetStatus(cVXNetMessage& message);
 
     UBYTE mChannels;
 };

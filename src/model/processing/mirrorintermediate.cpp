@@ -30,26 +30,28 @@ void cMirrorIntermediate::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    switch (mParameters[parameter].mKind) {
+    const eKind kind = mParameters[parameter].mKind;
+    if (kind != MIRROR_INFORM_ONLY && !CheckWrite(static_cast<UWORD>(parameter), message))
+        return;
+    switch (kind) {
     case MIRROR_WORD:
-        if (!HasPayload(message, 2))
-            return;
         mValues[static_cast<std::size_t>(parameter)] = message.GetUWORD(0);
         break;
     case MIRROR_BYTE:
-        if (!HasPayload(message, 1))
-            return;
         mValues[static_cast<std::size_t>(parameter)] = message.GetUBYTE(0);
         break;
     case MIRROR_BOOL:
-        if (!HasPayload(message, 1))
-            return;
         mValues[static_cast<std::size_t>(parameter)] = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
         break;
     default:
         break;
     }
     InformListMembers(message);
+}
+
+bool cMirrorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message) const
+{
+    return CheckParameterPayload(mObjectName, message, mParameters[parameter].mRange);
 }
 
 void cMirrorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

@@ -2,6 +2,7 @@
 
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 cPEQAttributesNetObject::cPEQAttributesNetObject(const char* name, cBatteryBackedSRAMManager* sramManager,
                                                  bool defaultFlag)
@@ -33,9 +34,9 @@ void cPEQAttributesNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case PARAMETER_BASE:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kFullRangeFlag))
             return;
-        mFullRange = BoolToUBYTE(message.GetUBYTE(0) != 0);
+        mFullRange = message.GetUBYTE(0);
         InformListMembers(message);
         break;
     case M_ALL_SET_CURRENT_STORE:
@@ -47,7 +48,7 @@ void cPEQAttributesNetObject::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("PEQ - Mismatch version numbers (%u): %s", version, mObjectName);
             return;
         }
-        if (!HasPayload(message, 2))
+        if (!CheckRecordPayload(mObjectName, message, 2, { { 1, kFullRangeFlag } }))
             return;
         const bool fullRange = message.GetUBYTE(1) != 0;
         if (fullRange != GetFullRange())

@@ -5,6 +5,7 @@
 
 #include "model/processing/processingobject.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 
@@ -14,6 +15,8 @@ public:
     static constexpr UWORD kFirstMarker = 0xC011;
     static constexpr UWORD kSecondMarker = 0xABBA;
     static constexpr UBYTE kStatusVersion = 1;
+    // The full-range flag, written alone (parameter 0) or as byte 1 of the store record.
+    static constexpr sParameterRange kFullRangeFlag = sParameterRange::Flag();
 
     cPEQAttributesNetObject(const char* name, cBatteryBackedSRAMManager* sramManager, bool defaultFlag);
     ~cPEQAttributesNetObject() override;

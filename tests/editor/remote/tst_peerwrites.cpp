@@ -261,6 +261,27 @@ private slots:
                                           << QStringLiteral("value 7 for parameter 0x1000 outside 0 to 3; dropped");
         QTest::newRow("PEQ face bypass 5") << peqFace << 0x1003 << QByteArray("05") << QByteArray() << QByteArray("01")
                                            << QStringLiteral("value 5 for parameter 0x1003 outside 0 to 1; dropped");
+        QTest::newRow("PEQ full range 5") << QByteArray("Mix Type PEQ Attributes") << 0x1000 << QByteArray("05") << QByteArray()
+                                          << QByteArray("01") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
+        // The faces that mirror a block for the pages: the block's ranges.
+        QTest::newRow("gate face threshold") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1000
+                                             << QByteArray("ffff") << QByteArray("8c00") << QByteArray("7000")
+                                             << QStringLiteral("value 65535 for parameter 0x1000 outside 14336 to 35840; set to 35840");
+        QTest::newRow("gate face in 5") << QByteArray("Gate, Input Channel 04 - Intermediate") << 0x1005 << QByteArray("05")
+                                        << QByteArray() << QByteArray("00")
+                                        << QStringLiteral("value 5 for parameter 0x1005 outside 0 to 1; dropped");
+        QTest::newRow("compressor face type 9") << QByteArray("Compressor, Input Channel 05 - Intermediate") << 0x1008
+                                                << QByteArray("09") << QByteArray() << QByteArray("02")
+                                                << QStringLiteral("value 9 for parameter 0x1008 outside 0 to 5; dropped");
+        QTest::newRow("compressor face ratio") << QByteArray("Compressor, Input Channel 05 - Intermediate") << 0x1002
+                                               << QByteArray("ff00") << QByteArray() << QByteArray("1000")
+                                               << QStringLiteral("value 65280 for parameter 0x1002 outside 0 to 10495; dropped");
+        QTest::newRow("delay face time") << QByteArray("Delay, Input Channel 07 - Intermediate") << 0x1000 << QByteArray("ffff")
+                                         << QByteArray("0ffe") << QByteArray("0030")
+                                         << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 4094; set to 4094");
+        QTest::newRow("mix delay face time") << QByteArray("Delay, Mix Channel 03 - Intermediate") << 0x1000 << QByteArray("ffff")
+                                             << QByteArray("1ffc") << QByteArray("0030")
+                                             << QStringLiteral("value 65535 for parameter 0x1000 outside 0 to 8188; set to 8188");
         QTest::newRow("FX mix") << QByteArray("FX Manager 01") << 0x1062 << QByteArray("ffff") << QByteArray("002c")
                                 << QByteArray("0010") << QStringLiteral("value 65535 for parameter 0x1062 outside 0 to 44; set to 44");
         QTest::newRow("MMC channel 20") << QByteArray("MIDI MMC Mediator") << 0x1007 << QByteArray("14") << QByteArray()

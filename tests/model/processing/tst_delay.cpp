@@ -190,7 +190,7 @@ private slots:
         cMixDelayDriver right("Mix Delay, Stereo Aux Channel 02 Right", kMix + 1, rig.SRAM());
         rig.Post(delays.Mix().GetHandle(), kTime, Word(1000));
         cDelayIntermediate intermediate("Delay, Mix Channel 06 - Intermediate", "Mix Delay, Stereo Aux Channel 02 Left",
-                                        "Mix Delay, Stereo Aux Channel 02 Right");
+                                        "Mix Delay, Stereo Aux Channel 02 Right", cDelayDriver::kLongestSeriesDelay);
         rig.Drain();
         QCOMPARE(intermediate.GetValue(cDelay::P_TIME), UWORD(1000));
         QCOMPARE(right.GetDelay()->GetTime(), UWORD(1000));
@@ -236,6 +236,50 @@ private slots:
         shortRecord.pop_back();
         rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE, shortRecord);
         QCOMPARE(delays.mInput->GetDelay()->GetTime(), UWORD(100));
+    }
+
+    // A legacy record's units, temperature and flag (bytes 8, 9-10 and 11 of a 48-channel record)
+    // take the ranges of "Delay Settings": a refused value refuses the record, a temperature past
+    // the field is clamped; one report, and what reaches the settings is the checked value.
+    void legacyRecordValuesAreChecked_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<UWORD>("value");
+        QTest::addColumn<int>("settingsParameter");
+        QTest::addColumn<UWORD>("expected");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("units 9") << 8 << UWORD(9) << 0 << UWORD(1)
+                                 << QStringLiteral("Input Delay: value 9 at byte 8 of parameter 0xA outside 0 to 3; dropped");
+        QTest::newRow("flag 5") << 11 << UWORD(5) << 0 << UWORD(1)
+                                << QStringLiteral("Input Delay: value 5 at byte 11 of parameter 0xA outside 0 to 1; dropped");
+        QTest::newRow("temperature") << 9 << UWORD(0xFFFF) << 6 << UWORD(0xA800)
+                                     << QStringLiteral("Input Delay: value 65535 at byte 9 of parameter 0xA outside 27648 to 43008; set to 43008");
+    }
+    void legacyRecordValuesAreChecked()
+    {
+        QFETCH(int, offset);
+        QFETCH(UWORD, value);
+        QFETCH(int, settingsParameter);
+        QFETCH(UWORD, expected);
+        QFETCH(QString, report);
+        cProcessingRig rig;
+        sDelayFixture delays(rig);
+        cInputLegacyDelay legacy(sInputConfigurationSettings {});
+        legacy.LinkDelays(false);
+        rig.Post(delays.mSettings->GetHandle(), cDelaySettings::M_INPUT_UNITS, { 1 });
+        rig.Drain();
+        cReportCapture reports;
+        auto record = LegacyRecord(2, 48, 1, { { 0, 100 } });
+        if (value > 0xFF) {
+            record[std::size_t(offset)] = UBYTE(value >> 8);
+            record[std::size_t(offset + 1)] = UBYTE(value & 0xFF);
+        } else {
+            record[std::size_t(offset)] = UBYTE(value);
+        }
+        rig.Post(legacy.GetHandle(), M_ALL_SET_CURRENT_STORE, record);
+        QCOMPARE(delays.mSettings->GetValue(UWORD(settingsParameter)), expected);
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY2(reports.Errors().first().contains(report), qPrintable(reports.Errors().first()));
     }
 
     void mixLegacyLinksTheFirstBlockOfEachMix()

@@ -5,6 +5,7 @@
 // configuration changes keeping units and temperature, and renames.
 #include "console/channels/channeltesthelpers.h"
 #include "console/managers/uiuserprofilemanager.h"
+#include "model/processing/delaydriver.h"
 #include "model/processing/delayintermediate.h"
 #include "model/processing/delaysettings.h"
 #include "net/files/batterybackedsrammanager.h"
@@ -78,7 +79,9 @@ struct sPages
                                                   .replace("%1", QByteArray::number(i - 48).rightJustified(2, '0'));
             const QByteArray block = "Delay Block " + QByteArray::number(i);
             mBlocks.push_back(std::make_unique<vxtest::cFakeModelObject>(block.constData(), 5));
-            mIntermediates.push_back(std::make_unique<cDelayIntermediate>(name.constData(), block.constData(), nullptr));
+            mIntermediates.push_back(std::make_unique<cDelayIntermediate>(
+                name.constData(), block.constData(), nullptr,
+                i <= 48 ? cDelayDriver::kLongestSingleDelay : cDelayDriver::kLongestSeriesDelay));
         }
         processingtest::LogInEngineer(*Users(), withheld);
         mInput = std::make_unique<cInputDelayForm>(nullptr);

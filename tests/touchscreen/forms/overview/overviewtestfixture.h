@@ -9,6 +9,7 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/channels/channeltesthelpers.h"
+#include "model/processing/delaydriver.h"
 #include "model/processing/delayintermediate.h"
 #include "model/processing/delaysettings.h"
 #include "model/selection/channelselector.h"
@@ -74,7 +75,9 @@ struct sOverviewFixture
                                                   .replace("%1", QByteArray::number(i - 48).rightJustified(2, '0'));
             const QByteArray block = "Delay Block " + QByteArray::number(i);
             mBlocks.push_back(std::make_unique<vxtest::cFakeModelObject>(block.constData(), 5));
-            mIntermediates.push_back(std::make_unique<cDelayIntermediate>(name.constData(), block.constData(), nullptr));
+            mIntermediates.push_back(std::make_unique<cDelayIntermediate>(
+                name.constData(), block.constData(), nullptr,
+                i <= 48 ? cDelayDriver::kLongestSingleDelay : cDelayDriver::kLongestSeriesDelay));
         }
         if (withPages) {
             mInput = std::make_unique<cInputOverviewForm>(nullptr);
