@@ -248,17 +248,22 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
         const QRect area = control->geometry();
         if (std::any_of(taken.begin(), taken.end(), [&](const QRect& r) { return r != area && r.contains(area); }))
             continue;
-        // Controls stacked in one place are shown in turn (by mode) and named by the panel itself.
+        // Controls stacked in one place are shown in turn (by mode): the shown one carries the legend
+        // where the panel reprints them on a change, otherwise the panel names them itself.
         if (std::any_of(controls.begin(), controls.end(), [&](const cFXControlUnitBase::sSlotControl& other) {
                 return other.mControl && other.mControl != control && other.mControl->parentWidget() == panel
+                       && !(panel->ReprintsLegendsForStackedControls() && other.mControl->isHidden())
                        && other.mControl->geometry().intersects(area);
             }))
             continue;
         const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
         if (parameter.IsEmpty())
             continue;
-        const QString text = cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed();
-        if (text.isEmpty() || CarriesName(control, text))
+        const QString name = cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed();
+        if (name.isEmpty() || CarriesName(control, name))
+            continue;
+        const QString text = panel->LegendText(bound.mSlot, name).trimmed();
+        if (text.isEmpty())
             continue;
         for (const int pointSize : kLegendPointSizes) {
             const QFontMetrics metrics(LegendFont(pointSize));

@@ -1,4 +1,5 @@
 #include "fxpanels/dynamics/deessercontrolunit.h"
+#include <QRegularExpression>
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
@@ -149,6 +150,7 @@ void cDeEsserControlUnit::BindParameters()
         mWrappers[slot] = cFXPanelAnatomy::BindControl(this, controls[slot], slot, slot < 6);
         if (slot < 3) {
             mMirrorKnobs[slot]->SetToggleConnectionOnPress(togglesOnPress);
+            AddSlotControl(slot, mMirrorKnobs[slot]);
         }
     }
     mLeftFrequencyValue->ConnectValueInterpreter(mWrappers[1]->GetValueInterpreter());
@@ -181,4 +183,14 @@ void cDeEsserControlUnit::LinkPressed()
         }
         mRightFrequencyValue->show();
     }
+    if (PrintsLegends())
+        cFXPanelAnatomy::PrintPlateLegends(this);
+}
+
+QString cDeEsserControlUnit::LegendText(UWORD slot, const QString& parameterName) const
+{
+    static const QRegularExpression kChannel(QStringLiteral("^Ch\\d\\s+"));
+    if (slot < 3 && mLinkButton && mLinkButton->GetState() != 0)
+        return QString(parameterName).remove(kChannel);
+    return parameterName;
 }

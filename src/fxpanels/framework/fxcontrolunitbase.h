@@ -58,6 +58,16 @@ public:
     // Every control bound to a parameter slot, in binding order.
     void AddSlotControl(UWORD slot, cUserControl* control) { mSlotControls.push_back({ slot, control }); }
     const std::vector<sSlotControl>& GetSlotControls() const { return mSlotControls; }
+    // True where the panel prints its legends again whenever it shows another of the controls
+    // stacked in one place: then only the control shown there carries a legend. Otherwise stacked
+    // controls carry none (the panel names them itself).
+    virtual bool ReprintsLegendsForStackedControls() const { return false; }
+    // The legend printed for a slot's control; by default the parameter's name.
+    virtual QString LegendText(UWORD slot, const QString& parameterName) const
+    {
+        Q_UNUSED(slot);
+        return parameterName;
+    }
     const QImage& GetPlainBackground() const { return mPlainBackground; }
     const QList<sPlateLabel>& GetPlateLabels() const { return mPlateLabels; }
     // True once the panel printed its legends (it prints them again for a new program).

@@ -103,6 +103,42 @@ private slots:
         QVERIFY(unit->GetRightFrequencyValue()->isVisibleTo(unit));
     }
 
+    // While linked the left channel's controls stand for both: the legends name no channel and
+    // the mirrors on the right carry the same ones; unlinked, each side names its channel again.
+    void legendsFollowTheLink()
+    {
+        sPanel panel;
+        cDeEsserControlUnit* unit = panel.mPanel.get();
+        QVERIFY(unit->PrintsLegends());
+        const auto legends = [&](UWORD slot) {
+            QStringList texts;
+            for (const auto& label : unit->GetPlateLabels())
+                if (label.mSlot == slot)
+                    texts << label.mText;
+            return texts;
+        };
+        for (UWORD slot = 0; slot < 3; ++slot) {
+            QCOMPARE(legends(slot).size(), 1);
+            QVERIFY2(legends(slot).front().startsWith(QStringLiteral("Ch1 ")), qPrintable(legends(slot).front()));
+            QCOMPARE(legends(slot + 3).size(), 1);
+            QVERIFY2(legends(slot + 3).front().startsWith(QStringLiteral("Ch2 ")), qPrintable(legends(slot + 3).front()));
+        }
+        panel.Network(6, 0x8010);
+        for (UWORD slot = 0; slot < 3; ++slot) {
+            const QStringList linked = legends(slot);
+            QCOMPARE(linked.size(), 2);
+            QCOMPARE(linked.front(), linked.back());
+            QVERIFY2(!linked.front().startsWith(QStringLiteral("Ch")), qPrintable(linked.front()));
+            QVERIFY(legends(slot + 3).isEmpty());
+        }
+        panel.Network(6, 0x8000);
+        for (UWORD slot = 0; slot < 3; ++slot) {
+            QVERIFY(legends(slot).front().startsWith(QStringLiteral("Ch1 ")));
+            QCOMPARE(legends(slot + 3).size(), 1);
+            QVERIFY(legends(slot + 3).front().startsWith(QStringLiteral("Ch2 ")));
+        }
+    }
+
     // Where a press on a control toggles its attachment to the controller, a press on a mirror
     // does so too (it is passed on as the left knob's toggle); elsewhere it adjusts the knob.
     void mirrorsTakeTheControllersPressMode()

@@ -134,6 +134,7 @@ private slots:
                 // Stacked with another control: shown in turn, named by the panel.
                 if (std::any_of(bounds.begin(), bounds.end(), [&](const auto& other) {
                         return other.mControl != bound.mControl && other.mControl->parentWidget() == anatomy
+                               && !(anatomy->ReprintsLegendsForStackedControls() && other.mControl->isHidden())
                                && other.mControl->geometry().intersects(area);
                     }))
                     continue;
