@@ -3,6 +3,7 @@
 #include "model/scenes/patchmanager.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/files/sceneplaylistmanager.h"
@@ -628,7 +629,9 @@ void cPatchIntermediate::NextCrossfadeTimeReceived(cVXNetMessage& message)
     const UWORD next = GetNextPatch();
     if (next == kNoPatch)
         return;
-    if (message.GetLength() < 2 || next < 1 || next > kNumberOfPatches) {
+    if (!CheckParameterPayload(kObjectName, message, cPatchManager::kCrossfadeTimeRange))
+        return;
+    if (next < 1 || next > kNumberOfPatches) {
         VX_REPORT_ERROR("Patch Intermediate: crossfade time dropped");
         return;
     }
@@ -650,13 +653,10 @@ void cPatchIntermediate::NextCrossfadeTimeReceived(cVXNetMessage& message)
 
 void cPatchIntermediate::CrossfadeTimeReceived(cVXNetMessage& message)
 {
-    if (message.GetLength() < 4) {
-        VX_REPORT_ERROR("Patch Intermediate: crossfade time dropped");
+    if (!CheckRecordPayload(kObjectName, message, 4,
+                            { { 0, cPatchManager::kSceneRange }, { 2, cPatchManager::kCrossfadeTimeRange } }))
         return;
-    }
     const UWORD patch = message.GetUWORD(0);
-    if (!IsScene(patch, "Crossfade time"))
-        return;
     {
         QMutexLocker locker(&mMirrorLock);
         mCrossfadeTimes[patch - 1] = message.GetUWORD(2);

@@ -214,7 +214,8 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
         ParameterEdit(message);
         break;
     case P_RECALL_FINISHED:
-        InformListMembers(message);
+        if (CheckParameterPayload(GetObjectName(), message, kRecallFinishedRange))
+            InformListMembers(message);
         break;
     default:
         cSeekObject::EntrypointMessage(message);
@@ -745,10 +746,8 @@ void cPatchManager::RemoveObjects(const cVXNetMessage& message)
 
 void cPatchManager::RecallRequest(cVXNetMessage& message)
 {
-    if (message.GetLength() < 2 || message.GetUWORD(0) > kNumberOfPatches) {
-        VX_REPORT_ERROR("Recall request refused: %s", message.GetLength() < 2 ? "no patch number" : "out of range");
+    if (!CheckParameterPayload(GetObjectName(), message, kRecallRange))
         return;
-    }
     const UWORD patch = message.GetUWORD(0);
     if (mRecallDelegateConnection != kNoConnection && message.GetConnectionId() == mRecallDelegateConnection) {
         // The unit behind the delegate connection carries it out.
@@ -866,21 +865,22 @@ void cPatchManager::ServeRecallQueue()
 void cPatchManager::ParameterEdit(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const UWORD size = method == P_NAME ? cPatch::kNameSize : method == P_DESCRIPTION ? cPatch::kDescriptionSize : 2;
-    if (message.GetLength() < 2 + size) {
-        VX_REPORT_ERROR("Scene edit %X too short (%d bytes), dropped", method, message.GetLength());
+    const bool checked = method == P_CROSSFADE_TIME
+        ? CheckRecordPayload(GetObjectName(), message, 4, { { 0, kSceneRange }, { 2, kCrossfadeTimeRange } })
+        : CheckRecordPayload(GetObjectName(), message,
+                             static_cast<UWORD>(2 + (method == P_NAME ? cPatch::kNameSize : cPatch::kDescriptionSize)),
+                             { { 0, kSceneRange } });
+    if (!checked)
         return;
-    }
     const UWORD patch = message.GetUWORD(0);
-    if (!ValidScene(patch, "Scene edit"))
-        return;
     LoadPatch(patch);
+    if (method == P_DESCRIPTION) // the description is kept terminated, and passed on as kept
+        message.SetUBYTE(0, static_cast<UWORD>(2 + cPatch::kDescriptionSize - 1));
     const UBYTE* value = message.GetPayloadPointer(2);
     if (method == P_NAME) {
         std::memcpy(mCurrentSettings->mName, value, cPatch::kNameSize);
     } else if (method == P_DESCRIPTION) {
         std::memcpy(mCurrentSettings->mDescription, value, cPatch::kDescriptionSize);
-        mCurrentSettings->mDescription[cPatch::kDescriptionSize - 1] = 0;
     } else {
         mCurrentSettings->mCrossfadeTime = message.GetUWORD(2);
     }

@@ -30,6 +30,7 @@
 
 #include "model/scenes/patch.h"
 #include "model/scenes/patchallocationtable.h"
+#include "net/core/parametercheck.h"
 #include "net/core/seekobject.h"
 
 #include <QByteArray>
@@ -53,6 +54,12 @@ public:
     static constexpr int kObjectNameSize = 64;
     static constexpr ULONG kMaxFilterSize = 15000;
     static constexpr UWORD kAllocationPayloadSize = 1001;
+    // What a peer may write: a recall takes patch 0 (the current settings) or a scene; an edit names
+    // a scene; a crossfade time is clamped to the scenes page's 0 to 20 s (1/256 s).
+    static constexpr sParameterRange kRecallRange = sParameterRange::Word(0, kNumberOfPatches);
+    static constexpr sParameterRange kSceneRange = sParameterRange::Word(1, kNumberOfPatches);
+    static constexpr sParameterRange kCrossfadeTimeRange = sParameterRange::ClampedWord(0, 5120);
+    static constexpr sParameterRange kRecallFinishedRange = sParameterRange::Raw(0);
     // 10 s of 40 ms action ticks without an answer.
     static constexpr int kStallLimitTicks = 250;
 

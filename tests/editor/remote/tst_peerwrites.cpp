@@ -254,6 +254,9 @@ private slots:
         QTest::newRow("remote link mask long") << masterNode << 0x1000 << QByteArray("5a0000") << QByteArray("5a")
                                                << QByteArray("00")
                                                << QStringLiteral("Quorl Master Node: parameter 0x1000 takes 1 bytes, got 3; cut");
+        QTest::newRow("scene recall long") << QByteArray("Patch Manager") << 0x1000 << QByteArray("0000ffff") << QByteArray("0000")
+                                           << QByteArray("0001")
+                                           << QStringLiteral("Patch Manager: parameter 0x1000 takes 2 bytes, got 4; cut");
         const QByteArray generator = "Signal Generator Manager";
         QTest::newRow("generator level") << generator << 0x1002 << QByteArray("ffff") << QByteArray("9200") << QByteArray("8000")
                                          << QStringLiteral("value 65535 for parameter 0x1002 outside 0 to 37376; set to 37376");

@@ -238,6 +238,20 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         patch.Deserialize(file);
         QCOMPARE(patch.mCrossfadeTime, UWORD(512));
+
+        // A time past the control's 20 s is clamped (a long payload cut), one report; the control
+        // and the patch manager get the clamped time.
+        vxtest::cReportCapture reports;
+        control.Clear();
+        rig.Send(intermediate, cPatchIntermediate::P_NEXT_CROSSFADE_TIME, Word(0xFFFF) + Word(0));
+        QCOMPARE(intermediate.GetPatchCrossfadeTime(12), UWORD(5120));
+        QCOMPARE(vxscenetest::Payload(control.ReceivedWithMethod(0x1000).back()), Word(5120));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Patch Intermediate: ")), 1);
+        QVERIFY(reports.HasError(QStringLiteral("value 65535 for parameter 0x100B outside 0 to 5120; set to 5120 (long payload cut)")));
+        QFile clamped(vxscenetest::PatchesPath(QStringLiteral("Patch12.dat")));
+        QVERIFY(clamped.open(QIODevice::ReadOnly));
+        patch.Deserialize(clamped);
+        QCOMPARE(patch.mCrossfadeTime, UWORD(5120));
     }
 
     void badInputIsRefused()
@@ -255,10 +269,11 @@ private slots:
         QCOMPARE(names.size(), 0);
         QVERIFY(!intermediate.IsPatchAllocated(1));
         QCOMPARE(intermediate.GetCurrentPatch(), cPatchManager::kNoPatch);
-        QVERIFY(reports.CountErrors(QStringLiteral("is not a valid patch number")) >= 4);
+        QVERIFY(reports.CountErrors(QStringLiteral("is not a valid patch number")) >= 3);
+        QVERIFY(reports.HasError(QStringLiteral("value 900 at byte 0 of parameter 0x100C outside 1 to 500; dropped")));
         intermediate.SetPatchName(0, "Nothing");
         intermediate.DeletePatch(501);
-        QVERIFY(reports.CountErrors(QStringLiteral("is not a valid patch number")) >= 6);
+        QVERIFY(reports.CountErrors(QStringLiteral("is not a valid patch number")) >= 5);
 
         // Texts are cut to their fields: 14 characters of a name, 299 of a description.
         intermediate.SetPatchName(3, "A name much longer than fourteen");

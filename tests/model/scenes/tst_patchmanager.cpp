@@ -130,6 +130,66 @@ private slots:
         QVERIFY(!QFileInfo::exists(PatchesPath(QStringLiteral("Patch5.dat"))));
     }
 
+    // What a peer writes is checked before it is stored or passed on: one report per message, and
+    // another subscriber sees only the checked value.
+    void peerWritesAreCheckedBeforeTheyAreStoredOrPassedOn()
+    {
+        cSceneRig rig;
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(7));
+        vxtest::cRecordingProbe page("Scenes Page", 12);
+        const QList<UWORD> methods { cPatchManager::P_RECALL, cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION,
+                                     cPatchManager::P_CROSSFADE_TIME, cPatchManager::P_RECALL_FINISHED };
+        for (const UWORD method : methods)
+            rig.mRuntime.Subscribe(*rig.mManager, method, page, method);
+        page.Clear();
+        auto passedOn = [&](UWORD method) {
+            const auto received = page.ReceivedWithMethod(method);
+            return received.empty() ? QByteArray("(none)") : vxscenetest::Payload(received.back());
+        };
+        struct sCase
+        {
+            UWORD mMethod;
+            QByteArray mWritten;
+            QByteArray mPassedOn; // "(none)": refused
+            QString mReport;
+        };
+        const QByteArray description = QByteArray(300, 'd');
+        const QList<sCase> cases {
+            { cPatchManager::P_CROSSFADE_TIME, Word(7) + Word(0xFFFF), Word(7) + Word(5120),
+              QStringLiteral("value 65535 at byte 2 of parameter 0x1006 outside 0 to 5120; set to 5120") },
+            { cPatchManager::P_CROSSFADE_TIME, Word(501) + Word(256), "(none)",
+              QStringLiteral("value 501 at byte 0 of parameter 0x1006 outside 1 to 500; dropped") },
+            { cPatchManager::P_NAME, Word(7) + Name14("Verse") + "and more", Word(7) + Name14("Verse"),
+              QStringLiteral("parameter 0x1004 takes 16 bytes, got 24; cut") },
+            { cPatchManager::P_NAME, Word(0) + Name14("Nothing"), "(none)",
+              QStringLiteral("value 0 at byte 0 of parameter 0x1004 outside 1 to 500; dropped") },
+            { cPatchManager::P_DESCRIPTION, Word(7) + description + "xx", Word(7) + description.left(299) + '\0',
+              QStringLiteral("parameter 0x1005 takes 302 bytes, got 304; cut") },
+            { cPatchManager::P_RECALL, Word(0) + Word(0xFFFF), Word(0),
+              QStringLiteral("parameter 0x1000 takes 2 bytes, got 4; cut") },
+            { cPatchManager::P_RECALL, Word(600), "(none)",
+              QStringLiteral("value 600 for parameter 0x1000 outside 0 to 500; dropped") },
+            { cPatchManager::P_RECALL_FINISHED, QByteArray("\x01\x02", 2), QByteArray(),
+              QStringLiteral("parameter 0x1007 takes 0 bytes, got 2; cut") },
+        };
+        for (const sCase& c : cases) {
+            vxtest::cReportCapture reports;
+            page.Clear();
+            rig.Send(c.mMethod, c.mWritten);
+            QCOMPARE(passedOn(c.mMethod), c.mPassedOn);
+            QCOMPARE(reports.CountErrors(QStringLiteral("Patch Manager: ")), 1);
+            QVERIFY2(reports.HasError(c.mReport), qPrintable(c.mReport));
+        }
+        // Stored as checked.
+        cPatch patch;
+        QFile file(PatchesPath(QStringLiteral("Patch7.dat")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        patch.Deserialize(file);
+        QCOMPARE(patch.mCrossfadeTime, UWORD(5120));
+        QCOMPARE(QByteArray(patch.mName, 14), Name14("Verse"));
+        QCOMPARE(patch.mDescription[299], '\0');
+    }
+
     void recallsDuringAStoreWaitInTheirRing()
     {
         cSceneRig rig;
