@@ -359,10 +359,52 @@ void cChannelMapper::EntrypointMessage(cVXNetMessage& message)
     RequestServiceIfChanged();
 }
 
-void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
+sParameterRange cChannelMapper::ParameterRange(UWORD index)
 {
+    if (index == P_SHOWN_BLOCK)
+        return sParameterRange::Byte(0, kNumberOfBlocks - 1);
+    if (index >= P_SHOWN_SOURCE_BLOCKS && index < P_SHOWN_SOURCE_CHANNELS)
+        return sParameterRange::Byte(0, kUnpatchedBlock);
+    if (index >= P_SHOWN_SOURCE_CHANNELS && index < P_INPUT_CHANNELS)
+        return sParameterRange::Byte(0, kOutputsPerBlock - 1);
     const eMapperTable table = ParameterTable(index);
     if (table != kNumberOfMapperTables) {
+        for (const sMapperTableInfo& info : kMapperTableBlocks)
+            if (info.mTable == table)
+                return sParameterRange::Raw(static_cast<UWORD>(2 * info.mEntries));
+    }
+    if (index == P_CLEAR_TALKBACK || index == P_CLEAR_TALKBACK_INFORMING)
+        return sParameterRange::Raw(0);
+    return sParameterRange::Flag();
+}
+
+bool cChannelMapper::CheckTableSources(const cVXNetMessage& message, UBYTE entries) const
+{
+    if (!message.HasBytes(0, 2u * entries))
+        return true;
+    for (UBYTE i = 0; i < entries; ++i) {
+        const UBYTE type = message.GetUBYTE(static_cast<UWORD>(2 * i));
+        const UBYTE number = message.GetUBYTE(static_cast<UWORD>(2 * i + 1));
+        if (number >= AudioSourceCount(static_cast<eAudioSourceType>(type))) {
+            VX_REPORT_ERROR("%s: source %u of type %u at entry %u of parameter 0x%X does not exist; dropped",
+                            mObjectName, number, type, i, message.GetMethod());
+            return false;
+        }
+    }
+    return true;
+}
+
+void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
+{
+    if (index == P_TALKBACK_STATUS) {
+        VX_REPORT_ERROR("%s: parameter %u is set by the mapper only; dropped", mObjectName, index);
+        return;
+    }
+    const eMapperTable table = ParameterTable(index);
+    if (table != kNumberOfMapperTables) {
+        if (!CheckTableSources(message, mTables[table].Size())
+            || !CheckParameterPayload(mObjectName, message, ParameterRange(index)))
+            return;
         std::vector<sAudioSource> sources;
         if (!ReadTable(message, 0, mTables[table].Size(), sources))
             return;
@@ -379,21 +421,10 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
         ClearTalkbackAssigns(true);
         return;
     }
-    if (index == P_TALKBACK_STATUS) {
-        VX_REPORT_ERROR("%s: parameter %u is set by the mapper only; dropped", mObjectName, index);
+    if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
         return;
-    }
-    if (message.GetLength() < 1) {
-        VX_REPORT_ERROR("%s: method 0x%X needs 1 byte", mObjectName, message.GetMethod());
-        return;
-    }
     const UBYTE value = message.GetUBYTE(0);
     if (index == P_SHOWN_BLOCK) {
-        if (value >= kNumberOfBlocks) {
-            VX_REPORT_ERROR("%s: patch-bay block %u does not exist; block %u stays shown", mObjectName, value,
-                            mShownBlock);
-            return;
-        }
         mShownBlock = value;
         InformListMembers(message);
         InformShownBlock();
@@ -404,13 +435,13 @@ void cChannelMapper::ParameterMessage(UWORD index, cVXNetMessage& message)
         return;
     }
     if (index >= P_TALKBACK_ASSIGNS && index < P_TALKBACK_ASSIGNS + kNumberOfMixBuses) {
-        SetTalkbackAssign(static_cast<UBYTE>(index - P_TALKBACK_ASSIGNS), UBYTEToBool(value));
+        SetTalkbackAssign(static_cast<UBYTE>(index - P_TALKBACK_ASSIGNS), value != 0);
     } else if (index == P_TALKBACK_ON_FIRST || index == P_TALKBACK_ON_SECOND) {
-        SetTalkbackOn(index == P_TALKBACK_ON_FIRST ? 0 : 1, UBYTEToBool(value));
+        SetTalkbackOn(index == P_TALKBACK_ON_FIRST ? 0 : 1, value != 0);
     } else if (index >= P_SIGNAL_GENERATOR_ASSIGNS && index < P_SIGNAL_GENERATOR_ASSIGNS + kNumberOfMixBuses) {
-        SetSignalGeneratorAssign(static_cast<UBYTE>(index - P_SIGNAL_GENERATOR_ASSIGNS), UBYTEToBool(value));
+        SetSignalGeneratorAssign(static_cast<UBYTE>(index - P_SIGNAL_GENERATOR_ASSIGNS), value != 0);
     } else if (index == P_MONITOR_FOLLOWS_IEM) {
-        *mMonitorFlag = BoolToUBYTE(UBYTEToBool(value));
+        *mMonitorFlag = value;
         RepatchMonitorPair();
     }
     InformListMembers(message);

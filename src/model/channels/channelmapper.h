@@ -39,6 +39,7 @@
 #include "model/channels/channelmapperbase.h"
 #include "model/devices/usbdriverbase.h"
 #include "model/processing/outputpolarity.h"
+#include "net/core/parametercheck.h"
 
 #include <array>
 #include <memory>
@@ -134,6 +135,12 @@ public:
     eBusState GetBusState(UBYTE bus) const { return bus < kNumberOfMixBuses ? mBusStates[bus] : BUS_IDLE; }
     bool IsRepatchPending() const { return mRepatchPending; }
 
+    // What parameter `index` takes from a writer: the shown block 0-31, a patch-bay source block
+    // 0-36 (36: unpatched) and channel 0-15, assignment, talkback and monitor flags 0 or 1, a
+    // table its (type, number) pairs (each source checked by CheckTableSources). The clears take
+    // any payload.
+    static sParameterRange ParameterRange(UWORD index);
+
     // The parameter of a table and the table of a parameter (kNumberOfMapperTables: none).
     static UWORD TableParameter(eMapperTable table);
     static eMapperTable ParameterTable(UWORD parameter);
@@ -158,6 +165,9 @@ public:
 private:
     // --- Messages -------------------------------------------------------------------------------
     void ParameterMessage(UWORD index, cVXNetMessage& message);
+    // False (reported) when a pair of a table write names a source type that does not exist or a
+    // number past its type's count. A short payload is left to CheckParameterPayload.
+    bool CheckTableSources(const cVXNetMessage& message, UBYTE entries) const;
     void SetShownBlock(UBYTE block);
     void SetShownEntry(UWORD index, UBYTE value);
     void SetStatus(const cVXNetMessage& message);

@@ -297,6 +297,22 @@ private slots:
                                           << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
+        const QByteArray mapper = "Channel Mapper";
+        QTest::newRow("mapper talkback assign 5") << mapper << 0x1036 << QByteArray("05") << QByteArray() << QByteArray("00")
+                                                  << QStringLiteral("value 5 for parameter 0x1036 outside 0 to 1; dropped");
+        QTest::newRow("mapper monitor follows 2") << mapper << 0x1063 << QByteArray("02") << QByteArray() << QByteArray("00")
+                                                  << QStringLiteral("value 2 for parameter 0x1063 outside 0 to 1; dropped");
+        QTest::newRow("mapper shown block 40") << mapper << 0x1000 << QByteArray("28") << QByteArray() << QByteArray("00")
+                                               << QStringLiteral("value 40 for parameter 0x1000 outside 0 to 31; dropped");
+        QTest::newRow("mapper source type 30") << mapper << 0x1064 << QByteArray("1e001000") << QByteArray()
+                                               << QByteArray("10001000")
+                                               << QStringLiteral("source 0 of type 30 at entry 0 of parameter 0x1064 does not exist; dropped");
+        QTest::newRow("mapper local input 64") << mapper << 0x1064 << QByteArray("10000040") << QByteArray()
+                                               << QByteArray("10001000")
+                                               << QStringLiteral("source 64 of type 0 at entry 1 of parameter 0x1064 does not exist; dropped");
+        QTest::newRow("mapper table long") << mapper << 0x1064 << QByteArray("0001000200") << QByteArray("00010002")
+                                           << QByteArray("10001000")
+                                           << QStringLiteral("parameter 0x1064 takes 4 bytes, got 5; cut");
     }
 
     void valuesOutsideTheirRangeNeverReachOtherSubscribers()

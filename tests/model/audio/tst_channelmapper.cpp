@@ -132,8 +132,18 @@ private slots:
         QCOMPARE(int(mapper.GetShownBlock()), 20);
         cReportCapture reports;
         rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_BLOCK, { 32 });
-        QVERIFY(reports.HasError("patch-bay block 32 does not exist"));
+        QVERIFY(reports.HasError("value 32 for parameter 0x1000 outside 0 to 31; dropped"));
         QCOMPARE(int(mapper.GetShownBlock()), 20);
+
+        // The shown block's entries take source blocks 0-36 and channels 0-15 only.
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_BLOCKS + 3, { 36 });
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_CHANNELS + 3, { 15 });
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_BLOCKS + 3, { 37 });
+        rig.Send(mapper, PARAMETER_BASE + cChannelMapper::P_SHOWN_SOURCE_CHANNELS + 3, { 16, 0 });
+        QCOMPARE(int(mapper.GetPatchBayEntry(20, 3).mBlock), 36);
+        QCOMPARE(int(mapper.GetPatchBayEntry(20, 3).mChannel), 15);
+        QCOMPARE(reports.CountErrors("value 37 for parameter 0x1004 outside 0 to 36; dropped"), 1);
+        QCOMPARE(reports.CountErrors("value 16 for parameter 0x1014 outside 0 to 15; dropped"), 1);
     }
 
     void talkbackSilencesTheBusWhileItIsRepatched()
