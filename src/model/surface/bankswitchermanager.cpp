@@ -388,6 +388,14 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
         return;
     }
+    if (index == P_SELECT_FOLLOWS_PAFL || index == P_MIX_FOLLOWS_INPUT_PAFL || index == P_MIX_FOLLOWS_MIX_PAFL
+        || index == P_SHOW_VALUES) {
+        if (!CheckParameterPayload(mObjectName, message, kFlagRange))
+            return;
+    } else if (index == P_LAYER_LINKS) {
+        if (!CheckRecordPayload(mObjectName, message, 3, { { 0, kFlagRange }, { 1, kFlagRange }, { 2, kFlagRange } }))
+            return;
+    }
     const UBYTE byte = needed ? message.GetUBYTE(0) : 0;
     switch (index) {
     case P_RELAY:

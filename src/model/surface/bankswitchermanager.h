@@ -30,6 +30,7 @@
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "model/surface/surfacetypes.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/channelstripkey.h"
 #include "net/records/inputconfigurationsettings.h"
@@ -58,6 +59,9 @@ public:
     static constexpr UWORD kStatusLength = 17;
     static constexpr UWORD kFirstGuard = 0xABCD;
     static constexpr UWORD kSecondGuard = 0xFEAD;
+    // The surface preferences a peer writes: the follow options, the show-values flag and each
+    // bank's layer link are 0 or 1; anything else is refused.
+    static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
 
     using tPermissionCheck = std::function<bool(eUserPermissions)>;
 

@@ -295,6 +295,11 @@ private slots:
                                              << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("soft keys hold 5") << QByteArray("Surface Soft Controls") << 0x1000 << QByteArray("05") << QByteArray()
                                           << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
+        const QByteArray banks = "Bank Switcher Manager";
+        QTest::newRow("show values 5") << banks << 0x1010 << QByteArray("05") << QByteArray() << QByteArray("01")
+                                       << QStringLiteral("value 5 for parameter 0x1010 outside 0 to 1; dropped");
+        QTest::newRow("layer links 5") << banks << 0x1011 << QByteArray("000500") << QByteArray() << QByteArray("000000")
+                                       << QStringLiteral("value 5 at byte 1 of parameter 0x1011 outside 0 to 1; dropped");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
         const QByteArray mapper = "Channel Mapper";

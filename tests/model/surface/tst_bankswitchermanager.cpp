@@ -98,6 +98,10 @@ private slots:
         rig.Deliver(manager, M_ALL_SET_CURRENT_STORE, { 3, 1, 1, 1 });
         QCOMPARE(reports.CountErrors("Bank Swithcer Manager - Mismatch version numbers"), 2);
         QVERIFY(!manager.GetSelectFollowsPAFL());
+        // The follow options are flags: 2 is refused and leaves the option off.
+        rig.Send(manager, cBankSwitcherManager::P_SELECT_FOLLOWS_PAFL, { 2 });
+        QVERIFY(reports.HasError("value 2 for parameter 0x1001 outside 0 to 1; dropped"));
+        QVERIFY(!manager.GetSelectFollowsPAFL());
 
         // A group is refused as a custom rotary's channel, yet the strips are told; subscribers are told
         // the setting kept, as is a mode out of range.
