@@ -1,6 +1,11 @@
 #include "model/selection/channelselector.h"
 
+#include "model/devices/analogueinput.h"
+#include "model/processing/compressor.h"
+#include "model/processing/digitalattenuator.h"
+#include "model/processing/gate.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/files/batterybackedsrammanager.h"
 
 #include <algorithm>
@@ -82,6 +87,36 @@ constexpr sFamily kFamilies[] = {
 };
 
 constexpr UWORD kCompressorRange = cs::kCompGainRange;
+
+// What a selected parameter accepts: the range of the control and of the object it stands for;
+// other values of `width` bytes pass as they are (the channel's object checks them).
+sParameterRange SelectedRange(UWORD method, UBYTE width)
+{
+    switch (method) {
+    case cs::kHPFIn:
+    case cs::kPhantomPower:
+    case cs::kPad:
+    case cs::kGateSideChainIn:
+    case cs::kGateIn:
+    case cs::kInsertBypass:
+    case cs::kPEQIn:
+    case cs::kCompSideChainIn:
+    case cs::kCompKnee:
+    case cs::kCompIn:
+    case cs::kCompParallel:
+    case cs::kGEQIn: return sParameterRange::Flag();
+    case cs::kPreAmpGain: return cAnalogueInput::kGainRange;
+    case cs::kTrim: return cDigitalAttenuator::kTrimParameter;
+    case cs::kGateAttack: return cGate::kRanges[cGate::P_ATTACK];
+    case cs::kGateRelease: return cGate::kRanges[cGate::P_RELEASE];
+    case cs::kGateThreshold: return cGate::kRanges[cGate::P_THRESHOLD];
+    case cs::kGateDepth: return cGate::kRanges[cGate::P_DEPTH];
+    case cs::kGateHold: return cGate::kRanges[cGate::P_HOLD];
+    case cs::kCompRatio: return cCompressor::kRanges[cCompressor::P_RATIO];
+    case cs::kCompType: return sParameterRange::Byte(0, static_cast<UWORD>(cCompressor::kLastType));
+    default: return sParameterRange::Raw(width);
+    }
+}
 
 // Selected parameters that only the selector sends.
 bool IsOutputOnly(UWORD method)
@@ -346,12 +381,11 @@ void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index
 void cChannelSelector::SelectedValue(const sFamily& family, int sub, cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    // A short value is refused as a whole: it is neither stored nor passed on to the other subscribers.
+    // A short value or one outside its range is refused as a whole (or clamped, as its range says):
+    // what is stored and passed on to the other subscribers is what the check left.
     const UBYTE width = ValueWidth(family, sub);
-    if (message.GetLength() < width) {
-        VX_REPORT_ERROR("Channel Selector: %u bytes for method 0x%X, %u expected", message.GetLength(), method, width);
+    if (!CheckParameterPayload(mObjectName, message, SelectedRange(method, width)))
         return;
-    }
     const int type = mSelectedType;
     if (type > OSTRANE_CHANNEL_MIX || family.mBase[type] == 0 || mSelectedChannel >= ChannelCount(type)) {
         if (InformedWhenDropped(method))

@@ -172,10 +172,34 @@ private slots:
             rig.runtime.Subscribe(*rig.selector, selectedValues[i], rig.probe, inform);
             rig.Post(selectedValues[i], { 9 });
             QCOMPARE(rig.probe.Count(inform), 0);
-            rig.Post(selectedValues[i], { 9, 9 });
-            QCOMPARE(LastPayload(rig.probe, inform), (std::vector<UBYTE> { 9, 9 }));
+            rig.Post(selectedValues[i], { 0x90, 9 });
+            QCOMPARE(LastPayload(rig.probe, inform), (std::vector<UBYTE> { 0x90, 9 }));
         }
         QCOMPARE(rig.selector->GetMirrorValue(0x16F0), QByteArray(2, '\0'));
+    }
+
+    // A selected value outside the range of what it stands for is clamped or refused before it
+    // is kept, sent to the channel and passed on: one report each.
+    void selectedValuesTakeTheirRanges()
+    {
+        sRig rig;
+        rig.Build();
+        cReportCapture reports;
+        rig.Select(STRIP_INPUT, 0, 0);
+        const UWORD threshold = cChannelSelector::kGateThreshold;
+        const UWORD pad = cChannelSelector::kPad;
+        rig.runtime.Subscribe(*rig.selector, threshold, rig.probe, kInform);
+        rig.runtime.Subscribe(*rig.selector, pad, rig.probe, kInform + 1);
+        rig.Post(threshold, { 0xFF, 0xFF });
+        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x8C, 0x00 }));
+        QCOMPARE(rig.selector->GetMirrorValue(0x1240), QByteArray::fromHex("8c00"));
+        rig.Post(pad, { 1 });
+        rig.Post(pad, { 5 });
+        QCOMPARE(rig.probe.Count(kInform + 1), 1);
+        QCOMPARE(LastPayload(rig.probe, kInform + 1), std::vector<UBYTE> { 1 });
+        QCOMPARE(reports.Errors().size(), 2);
+        QVERIFY(reports.HasError("value 65535 for parameter 0x2007 outside 14336 to 35840; set to 35840"));
+        QVERIFY(reports.HasError("value 5 for parameter 0x1FFB outside 0 to 1; dropped"));
     }
 
     void selectPFLAndTheKeptFlag()
