@@ -1,4 +1,5 @@
 #include "fxpanels/anatomy/fxpanelanatomy.h"
+#include <QRegularExpression>
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
@@ -223,6 +224,12 @@ void cFXPanelAnatomy::SetControlEnabled(cUserControl* control, bool enabled)
     if (!enabled && control->IsConnectedToExternalControl())
         control->PublicRequestDisconnection();
     control->setEnabled(enabled);
+}
+
+QString cFXPanelAnatomy::WithoutChannel(const QString& parameterName)
+{
+    static const QRegularExpression kChannel(QStringLiteral("^Ch(an)?\\s*\\d\\s+"));
+    return QString(parameterName).remove(kChannel);
 }
 
 void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)

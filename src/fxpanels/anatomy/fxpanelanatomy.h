@@ -104,6 +104,9 @@ public:
     // else flush with one of its edges. A control with no free place nearby, on a backdrop widget,
     // stacked with other controls (shown in turn by mode), in a component with a label of its own or
     // a switch whose caption is the name gets none. Again after a change of program within the panel's type.
+    // A parameter name without its leading channel ("Ch1 Reduction", "Chan 2 Attack"): the legend
+    // of a control that stands for both channels of a linked pair.
+    static QString WithoutChannel(const QString& parameterName);
     static void PrintPlateLegends(cFXControlUnitBase* panel);
     // A see-through picture over the plate (a shade) is no backdrop: the controls under it and their
     // legends stay on the plate, which shows through it.

@@ -1,5 +1,4 @@
 #include "fxpanels/dynamics/deessercontrolunit.h"
-#include <QRegularExpression>
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
@@ -189,8 +188,7 @@ void cDeEsserControlUnit::LinkPressed()
 
 QString cDeEsserControlUnit::LegendText(UWORD slot, const QString& parameterName) const
 {
-    static const QRegularExpression kChannel(QStringLiteral("^Ch\\d\\s+"));
     if (slot < 3 && mLinkButton && mLinkButton->GetState() != 0)
-        return QString(parameterName).remove(kChannel);
+        return cFXPanelAnatomy::WithoutChannel(parameterName);
     return parameterName;
 }

@@ -188,6 +188,15 @@ void cTransientDesignerControlUnit::LinkSwitch()
         ShowRow(LOWER_ROW, true);
         RightInChanged();
     }
+    if (PrintsLegends())
+        cFXPanelAnatomy::PrintPlateLegends(this);
+}
+
+QString cTransientDesignerControlUnit::LegendText(UWORD slot, const QString& parameterName) const
+{
+    if (slot < 6 && mLinkButton && mLinkButton->GetState() != 0)
+        return cFXPanelAnatomy::WithoutChannel(parameterName);
+    return parameterName;
 }
 
 void cTransientDesignerControlUnit::LeftInChanged()

@@ -49,6 +49,35 @@ private slots:
         QCOMPARE(panel.mPanel->GetMeter(1)->size(), QSize(14, 15));
     }
 
+    // Linked, the linked row takes the lower row's place and its legends: the rows stand for both
+    // channels and name none; the lower row's own slots carry no legend until unlinked.
+    void legendsFollowTheLink()
+    {
+        sPanel panel;
+        cTransientDesignerControlUnit* unit = panel.mPanel.get();
+        QVERIFY(unit->PrintsLegends());
+        const auto slotsAndTexts = [&](UWORD from, UWORD to) {
+            QStringList texts;
+            for (const auto& label : unit->GetPlateLabels())
+                if (label.mSlot >= from && label.mSlot < to)
+                    texts << label.mText;
+            return texts;
+        };
+        QVERIFY(!slotsAndTexts(6, 12).isEmpty());
+        for (const QString& text : slotsAndTexts(0, 12))
+            QVERIFY2(text.startsWith(QStringLiteral("Chan ")), qPrintable(text));
+        const qsizetype unlinked = slotsAndTexts(0, 12).size();
+        const qsizetype upper = slotsAndTexts(0, 6).size();
+        panel.Network(12, 0x8010);
+        QVERIFY(slotsAndTexts(6, 12).isEmpty());
+        QVERIFY2(slotsAndTexts(0, 6).size() > upper, qPrintable(slotsAndTexts(0, 6).join(QLatin1Char(','))));
+        for (const QString& text : slotsAndTexts(0, 6))
+            QVERIFY2(!text.startsWith(QStringLiteral("Chan")), qPrintable(text));
+        panel.Network(12, 0x8000);
+        QCOMPARE(slotsAndTexts(0, 12).size(), unlinked);
+        QVERIFY(!slotsAndTexts(6, 12).isEmpty());
+    }
+
     void linkedRowEditsTheLeftChannel()
     {
         sPanel panel;
