@@ -392,6 +392,9 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         || index == P_SHOW_VALUES) {
         if (!CheckParameterPayload(mObjectName, message, kFlagRange))
             return;
+    } else if (index == P_ROTARY_FUNCTION) {
+        if (!CheckParameterPayload(mObjectName, message, kRotaryFunctionRange))
+            return;
     } else if (index == P_LAYER_LINKS) {
         if (!CheckRecordPayload(mObjectName, message, 3, { { 0, kFlagRange }, { 1, kFlagRange }, { 2, kFlagRange } }))
             return;

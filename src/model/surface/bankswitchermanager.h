@@ -62,6 +62,8 @@ public:
     // The surface preferences a peer writes: the follow options, the show-values flag and each
     // bank's layer link are 0 or 1; anything else is refused.
     static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+    // The rotary function of the strip rotaries: gain, pan, custom 1 or custom 2.
+    static constexpr sParameterRange kRotaryFunctionRange = sParameterRange::Byte(ROTARY_FUNCTION_GAIN, ROTARY_FUNCTION_CUSTOM_2);
 
     using tPermissionCheck = std::function<bool(eUserPermissions)>;
 

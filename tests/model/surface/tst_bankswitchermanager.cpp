@@ -98,6 +98,11 @@ private slots:
         rig.Deliver(manager, M_ALL_SET_CURRENT_STORE, { 3, 1, 1, 1 });
         QCOMPARE(reports.CountErrors("Bank Swithcer Manager - Mismatch version numbers"), 2);
         QVERIFY(!manager.GetSelectFollowsPAFL());
+        // A rotary function past custom 2 is refused; the strips keep theirs.
+        rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { ROTARY_FUNCTION_PAN });
+        rig.Send(manager, cBankSwitcherManager::P_ROTARY_FUNCTION, { 7 });
+        QVERIFY(reports.HasError("value 7 for parameter 0x100D outside 0 to 3; dropped"));
+        QCOMPARE(manager.GetRotaryFunction(), ROTARY_FUNCTION_PAN);
         // The follow options are flags: 2 is refused and leaves the option off.
         rig.Send(manager, cBankSwitcherManager::P_SELECT_FOLLOWS_PAFL, { 2 });
         QVERIFY(reports.HasError("value 2 for parameter 0x1001 outside 0 to 1; dropped"));
