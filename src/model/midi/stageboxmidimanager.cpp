@@ -248,14 +248,14 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case kChannelMethod:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kChannelRange))
             return;
         SetMIDIChannelNumber(message.GetUBYTE(0));
         message.SetUBYTE(GetMIDIChannel(), 0);
         InformListMembers(message);
         break;
     case kSelectionMethod: {
-        if (!HasPayload(message, 2))
+        if (!CheckRecordPayload(mObjectName, message, kSelectionBytes, { { 0, kSelectionTypeRange } }))
             return;
         const UBYTE type = message.GetUBYTE(0);
         mSelection = { static_cast<eChannelStripType>(type), message.GetUBYTE(1) };
