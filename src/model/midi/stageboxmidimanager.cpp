@@ -248,14 +248,14 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case kChannelMethod:
-        if (!CheckParameterPayload(mObjectName, message, kChannelRange))
+        if (!HasPayload(message, 1))
             return;
         SetMIDIChannelNumber(message.GetUBYTE(0));
         message.SetUBYTE(GetMIDIChannel(), 0);
         InformListMembers(message);
         break;
     case kSelectionMethod: {
-        if (!CheckRecordPayload(mObjectName, message, kSelectionBytes, { { 0, kSelectionTypeRange } }))
+        if (!HasPayload(message, 2))
             return;
         const UBYTE type = message.GetUBYTE(0);
         mSelection = { static_cast<eChannelStripType>(type), message.GetUBYTE(1) };

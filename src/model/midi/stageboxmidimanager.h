@@ -21,15 +21,12 @@
 //
 // Parameters beyond the base's: 4 the selected channel (strip type, number; informed with an index
 // byte), 5 the MIDI clock tempo (UWORD beats per minute). The MIDI channel lives in battery-backed
-// memory. A written channel takes 0 to 15 and a written selection's strip type one of the strip
-// types; other values are refused (reported, not stored, not passed on), long payloads are cut.
-// Runs on the message pump.
+// memory. Runs on the message pump.
 #pragma once
 
 #include "model/audio/mixermidireporter.h"
 #include "net/files/markedrecords.h"
 #include "model/midi/midimanager.h"
-#include "net/core/parametercheck.h"
 #include "net/records/channelstripkey.h"
 
 #include <array>
@@ -74,11 +71,6 @@ public:
     static constexpr char kObjectName[] = "MIDI Manager";
     static constexpr UWORD kSelectionMethod = PARAMETER_BASE + 4;
     static constexpr UWORD kTempoMethod = PARAMETER_BASE + 5;
-    static constexpr sParameterRange kChannelRange = sParameterRange::Byte(0, 15);
-    // The selection record: strip type, strip number (the number is checked against its type's
-    // channels when it is turned into a code).
-    static constexpr UWORD kSelectionBytes = 2;
-    static constexpr sParameterRange kSelectionTypeRange = sParameterRange::Byte(STRIP_NONE, STRIP_MIDI);
     static constexpr UWORD kStartMarker = 0xFEC2;
     static constexpr UWORD kEndMarker = 0x203A;
     static constexpr int kNumberOfInputs = 48;
@@ -131,8 +123,7 @@ public:
     void SendFXSendLevel(UBYTE fxSend, UWORD level) override;
     void SendFXSendDCAAssign(UBYTE fxSend, UBYTE dca, bool member) override;
 
-    // Stores the channel (a channel above 15 is reported and stored as 0; a written one is refused
-    // before it gets here).
+    // Stores the channel (a channel above 15 is reported and stored as 0).
     void SetMIDIChannelNumber(UBYTE channel);
     UWORD GetTempo() const { return mTempo; }
     sChannelStripKey GetSelection() const { return mSelection; }

@@ -300,8 +300,6 @@ private slots:
                                        << QStringLiteral("value 5 for parameter 0x1010 outside 0 to 1; dropped");
         QTest::newRow("layer links 5") << banks << 0x1011 << QByteArray("000500") << QByteArray() << QByteArray("000000")
                                        << QStringLiteral("value 5 at byte 1 of parameter 0x1011 outside 0 to 1; dropped");
-        QTest::newRow("MIDI channel 20") << QByteArray("MIDI Manager") << 0x1001 << QByteArray("14") << QByteArray()
-                                         << QByteArray("03") << QStringLiteral("value 20 for parameter 0x1001 outside 0 to 15");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
         const QByteArray mapper = "Channel Mapper";

@@ -291,22 +291,6 @@ private slots:
                                              { STRIP_DCA, 2 }));
         rig.runtime.Drain();
         QCOMPARE(rig.transport.mSent, Hex("a01201"));
-
-        // A written strip type outside the strip types is refused: not stored, sent or passed on; a
-        // long selection is cut to its two bytes before it is passed on.
-        const qsizetype informed = Payloads(rig.probe, 0x1004).size();
-        cReportCapture reports;
-        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod, { 40, 0 }));
-        rig.runtime.Drain();
-        QCOMPARE(rig.transport.mSent, Hex("a01201"));
-        QCOMPARE(rig.manager->GetSelection().mStripType, STRIP_DCA);
-        QCOMPARE(Payloads(rig.probe, 0x1004).size(), informed);
-        QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: value 40 at byte 0 of parameter 0x1004 outside 0 to 16; dropped")));
-        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod,
-                                             { STRIP_DCA, 3, 0xFF, 0xFF }));
-        rig.runtime.Drain();
-        QCOMPARE(rig.transport.mSent, Hex("a01201a01301"));
-        QCOMPARE(Payloads(rig.probe, 0x1004).back(), Hex("0d03"));
     }
 
     void channelCodesFollowTheConfiguration()
@@ -358,13 +342,8 @@ private slots:
     {
         sStageBoxRig rig;
         cReportCapture reports;
-        // A written channel above 15 is refused and the channel kept; set directly, it becomes 0.
-        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 5 }));
         rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 16 }));
         rig.runtime.Drain();
-        QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: value 16 for parameter 0x1001 outside 0 to 15; dropped")));
-        QCOMPARE(rig.manager->GetMIDIChannel(), UBYTE(5));
-        rig.manager->SetMIDIChannelNumber(16);
         QVERIFY(reports.HasError(QStringLiteral("MIDI Channel Out of range")));
         QCOMPARE(rig.manager->GetMIDIChannel(), UBYTE(0));
         rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 3 }));
