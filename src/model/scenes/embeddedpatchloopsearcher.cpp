@@ -5,7 +5,6 @@
 #include "net/core/registryrouter.h"
 #include "net/discovery/multiunitfinder.h"
 
-#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <atomic>
 #include <cstdio>
@@ -219,7 +218,6 @@ void cEmbeddedPatchLoopSearcher::Finish(bool complete)
         mWaiting = false;
         mComplete = complete;
         mDone = true;
-        mDoneCondition.wakeAll();
         finished = mFinished;
     }
     if (finished)
@@ -232,14 +230,6 @@ void cEmbeddedPatchLoopSearcher::SetFinishedHandler(std::function<void()> finish
     mFinished = std::move(finished);
 }
 
-void cEmbeddedPatchLoopSearcher::WaitForPatch()
-{
-    QMutexLocker locker(&mDoneLock);
-    QDeadlineTimer deadline(static_cast<qint64>(mSearch->mWaitMilliseconds));
-    while (!mDone && !deadline.hasExpired())
-        mDoneCondition.wait(&mDoneLock, deadline);
-}
-
 bool cEmbeddedPatchLoopSearcher::IsDone() const
 {
     QMutexLocker locker(&mDoneLock);
@@ -250,15 +240,6 @@ bool cEmbeddedPatchLoopSearcher::IsPatchComplete() const
 {
     QMutexLocker locker(&mDoneLock);
     return mComplete;
-}
-
-void cEmbeddedPatchLoopSearcher::ProcessPatch()
-{
-    ULONG offset = 0;
-    std::string unit;
-    UWORD patch = 0;
-    while (NextRecall(offset, unit, patch))
-        FollowRecall(unit, patch);
 }
 
 bool cEmbeddedPatchLoopSearcher::NextRecall(ULONG& offset, std::string& unit, UWORD& patch)
@@ -274,7 +255,7 @@ bool cEmbeddedPatchLoopSearcher::NextRecall(ULONG& offset, std::string& unit, UW
         return NextRecallText(offset, unit, patch);
     default:
         if (offset == 0)
-            VX_REPORT_ERROR("Unknown Unit Type %d in ProcessPatch", mUnitType);
+            VX_REPORT_ERROR("Unknown Unit Type %d in NextRecall", mUnitType);
         offset = 1;
         return false;
     }
@@ -367,25 +348,6 @@ cEmbeddedPatchLoopSearcher::MakeFollower(const std::string& target, int type, UW
     return next;
 }
 
-void cEmbeddedPatchLoopSearcher::FollowRecall(const std::string& targetUnitName, UWORD patch)
-{
-    std::string target;
-    int type = 4;
-    if (!ShouldFollow(targetUnitName, patch, target, type))
-        return;
-    const std::pair<std::string, UWORD> step { target, patch };
-    std::unique_ptr<cEmbeddedPatchLoopSearcher> next = MakeFollower(target, type, patch, {});
-    next->WaitForPatch();
-    mSearch->mPath.insert(step);
-    if (next->IsPatchComplete())
-        next->ProcessPatch();
-    else if (mSearch->mStatus == LOOP_SEARCH_NO_LOOP)
-        mSearch->mStatus = LOOP_SEARCH_OUT_OF_REACH;
-    mSearch->mPath.erase(step);
-    cRegistryLocker locker;
-    next.reset();
-}
-
 std::unique_ptr<cEmbeddedPatchLoopSearcher> cEmbeddedPatchLoopSearcher::MakeRoot(sEmbeddedPatchLoopSearch& search,
                                                                                  UWORD startPatch,
                                                                                  const std::string& targetUnitName,
@@ -408,23 +370,6 @@ std::unique_ptr<cEmbeddedPatchLoopSearcher> cEmbeddedPatchLoopSearcher::MakeRoot
     if (finished)
         root->SetFinishedHandler(std::move(finished));
     return root;
-}
-
-int cEmbeddedPatchLoopSearcher::Search(sEmbeddedPatchLoopSearch& search, UWORD startPatch,
-                                       const std::string& targetUnitName, UWORD targetPatch)
-{
-    std::unique_ptr<cEmbeddedPatchLoopSearcher> root = MakeRoot(search, startPatch, targetUnitName, targetPatch, {});
-    if (!root)
-        return search.mStatus;
-    root->WaitForPatch();
-    if (root->IsPatchComplete())
-        root->ProcessPatch();
-    else if (search.mStatus == LOOP_SEARCH_NO_LOOP)
-        search.mStatus = LOOP_SEARCH_OUT_OF_REACH;
-    search.mPath.clear();
-    cRegistryLocker locker;
-    root.reset();
-    return search.mStatus;
 }
 
 cEmbeddedPatchLoopSearchRun::cEmbeddedPatchLoopSearchRun(sEmbeddedPatchLoopSearch search, QObject* parent)

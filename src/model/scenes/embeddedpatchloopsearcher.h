@@ -21,12 +21,10 @@
 // pass the start, and that cycle's scenes are read on the way round already, so it is not followed
 // again. Records are read only inside the data length; every level keeps its scene on the heap.
 //
-// Threads: construction, WaitForPatch, ProcessPatch and destruction on one thread (the
-// registry lock is taken around making and deleting the network object); the replies arrive on
-// the pump under the searcher's mutex.
-//
-// The page itself does not wait: cEmbeddedPatchLoopSearchRun runs the same search as a series of
-// steps on the page's event loop. A searcher's end (or its wait time running out) posts the next
+// Threads: construction and destruction on the page's thread (the registry lock is taken around
+// making and deleting the network object); the replies arrive on the pump under the searcher's
+// mutex. Nothing waits: cEmbeddedPatchLoopSearchRun runs the search as a series of steps on the
+// page's event loop. A searcher's end (or its wait time running out) posts the next
 // step; the run owns every searcher it made, and deleting it ends the search without a result.
 #pragma once
 
@@ -38,7 +36,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QTimer>
-#include <QWaitCondition>
 #include <functional>
 #include <memory>
 #include <set>
@@ -92,20 +89,11 @@ public:
                                sEmbeddedPatchLoopSearch* search, int depth = 0);
     ~cEmbeddedPatchLoopSearcher() override;
 
-    // The whole search the page runs when a recall of `targetPatch` on `targetUnitName` is added
-    // to `startPatch` of the local unit: the resulting status (also left in `search`).
-    static int Search(sEmbeddedPatchLoopSearch& search, UWORD startPatch, const std::string& targetUnitName,
-                      UWORD targetPatch);
-
     void EntrypointMessage(cVXNetMessage& message) override;
     void FoundObject(const char* name, UWORD connectionId, UWORD handle) override;
 
-    // Waits until the scene is complete, the manager was not found, or the wait time passed.
-    void WaitForPatch();
     bool IsDone() const;
     bool IsPatchComplete() const;
-    // Reads the embedded recalls of the fetched scene and follows each while the status is 0.
-    void ProcessPatch();
     // The next embedded recall of the fetched scene from `offset` (moved past it) while the status
     // is 0; false at the end or on an unreadable record (status 3).
     bool NextRecall(ULONG& offset, std::string& unit, UWORD& patch);
@@ -123,8 +111,6 @@ public:
                                                                 std::function<void()> finished);
     // Called (on the pump, under the registry lock) when the scene is complete or cannot come.
     void SetFinishedHandler(std::function<void()> finished);
-    // One step of the search from a recall inside this searcher's scene.
-    void FollowRecall(const std::string& targetUnitName, UWORD patch);
     // The unit type of a name (the table above).
     int GetUnitType(const std::string& unitName) const;
     static int GetUnitType(const sEmbeddedPatchLoopSearch& search, const std::string& unitName);
@@ -154,7 +140,6 @@ private:
     bool mDone = false;
     bool mComplete = false;
     mutable QMutex mDoneLock;
-    QWaitCondition mDoneCondition;
     std::function<void()> mFinished;
 };
 

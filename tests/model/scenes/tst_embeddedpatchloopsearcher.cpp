@@ -158,7 +158,7 @@ public:
     }
     int Search(const std::string& target, UWORD scene, UWORD editing = 5)
     {
-        return cEmbeddedPatchLoopSearcher::Search(mSearch, editing, target, scene);
+        return SearchWithoutWait(target, scene, editing);
     }
     // The search as the page runs it: continued from this thread's event loop. -1: no result.
     int SearchWithoutWait(const std::string& target, UWORD scene, UWORD editing = 5)
