@@ -274,17 +274,20 @@ private slots:
 
         // A silent manager: out of reach once the wait time has passed.
         QCOMPARE(sEmbeddedPatchLoopSearch().mWaitMilliseconds, 5000ul);
+        // A second's wait: a coarse timer may end up to 5 % early, and a loaded
+        // machine must still tell the refused scene's prompt end from it.
+        world.mSearch.mWaitMilliseconds = 1000;
         world.Manager("Y").mSilent = true;
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(world.Search("Y", 2), int(LOOP_SEARCH_OUT_OF_REACH));
-        QVERIFY(clock.elapsed() >= 290);
+        QVERIFY2(clock.elapsed() >= 900, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(world.Manager("Y").mRequests.load(), 1);
 
         // A refused scene ends the wait at once.
         clock.restart();
         QCOMPARE(world.Search("Z", 9), int(LOOP_SEARCH_OUT_OF_REACH));
-        QVERIFY(clock.elapsed() < 290);
+        QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
 
         // A length beyond the data area is a failed fetch.
         world.Manager("Z").Scene(3);
