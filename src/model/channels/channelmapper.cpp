@@ -465,14 +465,10 @@ void cChannelMapper::SetStatus(const cVXNetMessage& message)
                         message.GetLength());
         return;
     }
-    const UBYTE monitor = BoolToUBYTE(message.GetUBYTE(1) != 0);
-    *mMonitorFlag = monitor;
-    InformByte(P_MONITOR_FOLLOWS_IEM, monitor);
-    RepatchMonitorPair();
-
+    std::array<std::vector<sAudioSource>, kNumberOfMapperTables> tables;
     UWORD offset = 2;
     for (eMapperTable table : kMapperStatusOrder) {
-        std::vector<sAudioSource> sources;
+        std::vector<sAudioSource>& sources = tables[table];
         const UBYTE entries = mTables[table].Size();
         ReadTable(message, offset, entries, sources);
         offset = static_cast<UWORD>(offset + 2 * entries);
@@ -482,11 +478,46 @@ void cChannelMapper::SetStatus(const cVXNetMessage& message)
                 sources[kMapperVersion1MovedFirst + i] = sAudioSource {};
             }
         }
-        if (ApplyTable(table, sources))
-            InformTable(TableParameter(table));
     }
+    UnpatchMissingSources(tables);
+
+    const UBYTE monitor = BoolToUBYTE(message.GetUBYTE(1) != 0);
+    *mMonitorFlag = monitor;
+    InformByte(P_MONITOR_FOLLOWS_IEM, monitor);
+    RepatchMonitorPair();
+
+    for (eMapperTable table : kMapperStatusOrder)
+        if (ApplyTable(table, tables[table]))
+            InformTable(TableParameter(table));
     MakeInsertReturnsExclusive(true);
     InformShownBlock();
+}
+
+void cChannelMapper::UnpatchMissingSources(std::array<std::vector<sAudioSource>, kNumberOfMapperTables>& tables) const
+{
+    unsigned missing = 0;
+    sAudioSource first;
+    UWORD firstParameter = 0;
+    UBYTE firstEntry = 0;
+    for (eMapperTable table : kMapperStatusOrder) {
+        std::vector<sAudioSource>& sources = tables[table];
+        for (std::size_t entry = 0; entry < sources.size(); ++entry) {
+            sAudioSource& source = sources[entry];
+            if (source.mSourceNumber < AudioSourceCount(source.mSourceType))
+                continue;
+            if (missing++ == 0) {
+                first = source;
+                firstParameter = static_cast<UWORD>(PARAMETER_BASE + TableParameter(table));
+                firstEntry = static_cast<UBYTE>(entry);
+            }
+            source = sAudioSource {};
+        }
+    }
+    if (missing != 0)
+        VX_REPORT_ERROR("%s: status names %u sources that do not exist (first: source %u of type %u at entry %u of "
+                        "parameter 0x%X); those entries are unpatched",
+                        mObjectName, missing, first.mSourceNumber, static_cast<unsigned>(first.mSourceType),
+                        firstEntry, firstParameter);
 }
 
 void cChannelMapper::GetStatus(const cVXNetMessage& request)

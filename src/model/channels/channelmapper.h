@@ -25,7 +25,9 @@
 //   99      the monitor pair follows the IEM bus 100 IEM monitor inputs (2)
 // Store methods: 10 applies a status (940 bytes: version 2, the parameter-99 byte, then the tables),
 // 14 too unless the patch is scene safe or recall filtered, 11 answers with the status. Version 1
-// records carry remote outputs 60-63 in the places of 16-19 and are read accordingly.
+// records carry remote outputs 60-63 in the places of 16-19 and are read accordingly. A status
+// entry naming no existing source is applied as unpatched (one report per status), so a scene with
+// a stray entry still recalls the rest of the patch.
 //
 // Tables, assignments and the monitor flag live in battery-backed memory; the patch bay, the
 // talkback switches and the bus switching states are rebuilt at every start. The mapper also owns
@@ -171,6 +173,9 @@ private:
     void SetShownBlock(UBYTE block);
     void SetShownEntry(UWORD index, UBYTE value);
     void SetStatus(const cVXNetMessage& message);
+    // A status entry naming a source type that does not exist, or a number past its type's count,
+    // becomes unpatched (what the patch bay makes of it anyway); one report for the whole status.
+    void UnpatchMissingSources(std::array<std::vector<sAudioSource>, kNumberOfMapperTables>& tables) const;
     void GetStatus(const cVXNetMessage& request);
     bool ReadTable(const cVXNetMessage& message, UWORD offset, UBYTE entries, std::vector<sAudioSource>& sources) const;
     void InformTable(UWORD parameter);

@@ -124,6 +124,43 @@ private slots:
         QVERIFY(mapper.GetInputChannelSource(0) == Source(SOURCE_LOCAL_INPUTS, 0));
     }
 
+    void aStatusEntryNamingNoSourceIsUnpatched()
+    {
+        sCoreRig rig;
+        cChannelMapper& mapper = *rig.core->GetChannelMapper();
+        cReportCapture reports;
+        // The mapper's own status applies as it is.
+        std::vector<UBYTE> status = Status(rig, mapper);
+        QCOMPARE(status.size(), std::size_t(940));
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, status);
+        QCOMPARE(reports.CountErrors("Channel Mapper"), 0);
+
+        // Input 0 a local input; input 1 a type that does not exist; the second IEM input a local
+        // input past the last; input 2 a muted channel with a number.
+        const std::vector<std::pair<UWORD, std::pair<UBYTE, UBYTE>>> entries = {
+            { 2, { SOURCE_LOCAL_INPUTS, 5 } },
+            { 4, { 30, 0 } },
+            { 6, { SOURCE_MUTED_CHANNEL, 3 } },
+            { 938, { SOURCE_LOCAL_INPUTS, 48 } },
+        };
+        for (const auto& [at, pair] : entries) {
+            status[at] = pair.first;
+            status[at + 1] = pair.second;
+        }
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status);
+        QCOMPARE(reports.CountErrors("Channel Mapper"), 1);
+        QVERIFY(reports.HasError("status names 3 sources that do not exist (first: source 0 of type 30 at entry 1 of "
+                                 "parameter 0x1021); those entries are unpatched"));
+        QVERIFY(mapper.GetInputChannelSource(0) == Source(SOURCE_LOCAL_INPUTS, 5));
+        QVERIFY(mapper.GetInputChannelSource(1) == Source(SOURCE_MUTED_CHANNEL, 0));
+        QVERIFY(mapper.GetInputChannelSource(2) == Source(SOURCE_MUTED_CHANNEL, 0));
+        QVERIFY(mapper.GetTable(MAPPER_IEM_INPUTS).Get(1) == Source(SOURCE_MUTED_CHANNEL, 0));
+        QCOMPARE(int(mapper.GetPatchBayEntry(20, 1).mBlock), int(cChannelMapper::kUnpatchedBlock));
+        // What it answers next is a status it takes back without a word.
+        rig.Send(mapper, M_ALL_SET_CURRENT_STORE, Status(rig, mapper));
+        QCOMPARE(reports.CountErrors("Channel Mapper"), 1);
+    }
+
     void theShownBlockStaysInsideThePatchBay()
     {
         sCoreRig rig;
