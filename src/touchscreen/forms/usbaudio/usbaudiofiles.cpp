@@ -154,10 +154,30 @@ QString cUSBAudioManagerForm::SelectedFileToChange() const
 
 void cUSBAudioManagerForm::DeleteButtonPressed()
 {
-    if (SelectedFileToChange().isEmpty())
+    mDeletePath = SelectedFileToChange();
+    if (mDeletePath.isEmpty())
         return;
     mUi->mUSBAudioFilesList->PublicRequestDisconnection();
     mDeletePopup->Display();
+}
+
+void cUSBAudioManagerForm::DeleteAskedFile()
+{
+    // The file the question named: the selection may have moved on meanwhile (play-next moves it
+    // when a track ends), and the file may have started playing.
+    const QString path = mDeletePath;
+    mDeletePath.clear();
+    if (path.isEmpty())
+        return;
+    if (IsFileInUse(path)) {
+        mFileInUsePopup->Display();
+        return;
+    }
+    if (!QFile::remove(path))
+        VX_REPORT_ERROR("Error Removing USB Audio File");
+    RefreshUSBAudioFileList();
+    mUi->mUSBAudioFilesList->SelectIndex(-1);
+    UpdateDiskSpace(false);
 }
 
 void cUSBAudioManagerForm::OpenKeyboard(cKeyboardForm*& keyboard, const QString& text)
@@ -178,6 +198,7 @@ void cUSBAudioManagerForm::ReNameButtonPressed()
     const QString path = SelectedFileToChange();
     if (path.isEmpty())
         return;
+    mRenamePath = path;
     OpenKeyboard(mRenameKeyboard, QFileInfo(path).baseName());
 }
 
@@ -190,6 +211,8 @@ void cUSBAudioManagerForm::KeyboardResult(cKeyboardForm* keyboard, eMessageResul
             StartRecording(keyboard->GetText());
         else if (result == 2 && keyboard->IsOpen())
             keyboard->Close();
+        if (result == 2 && keyboard == mRenameKeyboard)
+            mRenamePath.clear();
     }
     UpdateTransportButtons();
 }
@@ -204,9 +227,15 @@ void cUSBAudioManagerForm::RenameSelectedFile(QString name)
 {
     if (mRenameKeyboard != nullptr && mRenameKeyboard->IsOpen())
         mRenameKeyboard->Close();
-    const QString path = SelectedFilePath();
+    // The file the keyboard was opened for, whatever is selected now.
+    const QString path = mRenamePath.isEmpty() ? SelectedFilePath() : mRenamePath;
+    mRenamePath.clear();
     if (name.isEmpty() || path.isEmpty())
         return;
+    if (IsFileInUse(path)) {
+        mFileInUsePopup->Display();
+        return;
+    }
     if (!IsSafeName(name)) {
         mRenameErrorPopup->Display();
         return;

@@ -267,13 +267,10 @@ cPopupMessage* cUSBAudioManagerForm::GetDisplayedPopup() const
 
 void cUSBAudioManagerForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    if (popup == mDeletePopup && result == 0) {
-        const QString path = SelectedFilePath();
-        if (!path.isEmpty() && !QFile::remove(path))
-            VX_REPORT_ERROR("Error Removing USB Audio File");
-        RefreshUSBAudioFileList();
-        mUi->mUSBAudioFilesList->SelectIndex(-1);
-        UpdateDiskSpace(false);
+    if (popup == mDeletePopup) {
+        if (result == 0)
+            DeleteAskedFile();
+        mDeletePath.clear();
     } else if (popup == mOverwritePopup) {
         if (result == 0)
             PerformRecord();

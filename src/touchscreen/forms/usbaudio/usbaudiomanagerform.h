@@ -15,7 +15,8 @@
 //
 // The drive scan follows no folder link, so a link loop on a drive cannot hang the page. Typed
 // names (rename and record) lose their spaces to "_" and are refused when they hold a path
-// separator or "..". A recorder that has not ended 30 s after it was asked to is killed.
+// separator or "..". A recorder that has not ended 30 s after it was asked to is killed; one that
+// ends by itself ends the recording. Delete and Rename act on the file they were opened for.
 //
 // The drive, its folder and hot-plug come from the file manager; the preferences from the UI
 // manager holder. Player, recorder program, codec marker, free space, clock and timer periods can
@@ -199,6 +200,7 @@ private:
     bool IsFileInUse(const QString& path) const;
     // The selected file's path; empty without one, or with the file-in-use popup while it is in use.
     QString SelectedFileToChange() const;
+    void DeleteAskedFile();
     void OpenKeyboard(cKeyboardForm*& keyboard, const QString& text);
     void LinkSourceMeter(cMeterWidget* meter, cAudioRecievePoint* point);
     void AssignPressed();
@@ -231,6 +233,9 @@ private:
     QList<QFileInfo> mFileInfoList;
     QList<cUSBAudioFileListWidgetPainter*> mFileListItems;
     QString mListRootPath;
+    // The files that the delete question and the rename keyboard were opened for.
+    QString mDeletePath;
+    QString mRenamePath;
     cKeyboardForm* mRenameKeyboard = nullptr;
     cKeyboardForm* mRecordKeyboard = nullptr;
     cPopupMessage* mRenameErrorPopup = nullptr;

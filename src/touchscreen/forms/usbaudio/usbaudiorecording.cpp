@@ -239,10 +239,15 @@ void cUSBAudioManagerForm::StopRecording()
 
 void cUSBAudioManagerForm::RecorderFinished()
 {
-    if (!mStoppingRecorder)
+    if (mStoppingRecorder) {
+        mStoppingRecorder = false;
+        RecordingEnded();
         return;
-    mStoppingRecorder = false;
-    RecordingEnded();
+    }
+    // The recorder ended without being asked (its device failed, it crashed): the recording is
+    // over, so the timers, the labels, the Record button and the toolbar must not go on showing one.
+    VX_REPORT_ERROR("USB Record ended by the recorder (exit code %d)", mRecordProcess->exitCode());
+    StopRecording();
 }
 
 void cUSBAudioManagerForm::RecordingEnded()

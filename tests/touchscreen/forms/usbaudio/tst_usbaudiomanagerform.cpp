@@ -270,6 +270,72 @@ private slots:
         QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
     }
 
+    // A recorder that ends without being asked (a failed device, a crash) ends the recording on
+    // the page as well: nothing keeps counting or shows a recording that no longer runs.
+    void RecorderEndingByItself()
+    {
+        sRig rig;
+        cUSBAudioManagerForm* page = rig.Make(rig.Recorder(QStringLiteral("quitter"), ": > \"$1\"\nexit 3\n"));
+        QSignalSpy running(page, &cUSBAudioManagerForm::RecordingUSBAudioStateChange);
+        page->StartRecording(QStringLiteral("short"));
+        QCOMPARE(page->GetUi()->mRecordingStatus->text(), QStringLiteral("Recording: short.wav"));
+        QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QTRY_VERIFY(!running.isEmpty() && running.last().at(0).value<QProcess::ProcessState>() == QProcess::NotRunning);
+        QVERIFY(page->GetUi()->mRecordingStatus->text().isEmpty());
+        QCOMPARE(int(page->GetUi()->mStartStopRecording->GetState()), 0);
+        QVERIFY(rig.mReports.HasError("USB Record ended by the recorder"));
+        QVERIFY(rig.Listed().contains("VessmarkDravo/USBRecord/short.wav"));
+        // Record opens the name keyboard again rather than stopping a recording that is gone.
+        page->RecordButtonPressed();
+        QVERIFY(page->GetRecordKeyboard()->IsOpen());
+    }
+
+    // Delete and Rename act on the file they were asked for, also when the selection has moved on
+    // meanwhile (play-next moves it when a track ends).
+    void DeleteAndRenameKeepTheirFile()
+    {
+        sRig rig;
+        for (const char* name : { "a.wav", "b.wav", "c.wav", "d.wav" })
+            QVERIFY(rig.Write(QString::fromLatin1(name)));
+        cUSBAudioManagerForm* page = rig.Make();
+        cListboxWidget* list = page->GetUi()->mUSBAudioFilesList;
+        list->SelectIndex(0);
+        page->PlayButtonPressed();
+        page->GetPlayNextTrackSwitch()->SetState(1);
+
+        list->SelectIndex(1);
+        page->DeleteButtonPressed();
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("Delete audio file."));
+        page->PlaybackAboutToFinish();
+        QCOMPARE(list->GetSelectedIndex(), 2);
+        page->GetDisplayedPopup()->ReportPositiveAction();
+        QVERIFY(!QFile::exists(rig.mDrive + "b.wav"));
+        QVERIFY(QFile::exists(rig.mDrive + "c.wav"));
+
+        // a.wav plays on; d.wav asked for, the selection moves to c.wav.
+        list->SelectIndex(2);
+        page->ReNameButtonPressed();
+        QCOMPARE(page->GetRenameKeyboard()->GetText(), QStringLiteral("d"));
+        list->SelectIndex(1);
+        page->GetRenameKeyboard()->SetText(QStringLiteral("renamed"));
+        page->KeyboardResult(page->GetRenameKeyboard(), eMessageResult(0));
+        QVERIFY(QFile::exists(rig.mDrive + "renamed.wav"));
+        QVERIFY(!QFile::exists(rig.mDrive + "d.wav"));
+        QVERIFY(QFile::exists(rig.mDrive + "c.wav"));
+
+        // A file that started playing while the question was open is refused.
+        QCOMPARE(rig.Listed(), QStringList({ "a.wav", "c.wav", "renamed.wav" }));
+        list->SelectIndex(1);
+        page->DeleteButtonPressed();
+        cPopupMessage* question = page->GetDisplayedPopup();
+        list->SelectIndex(1);
+        page->PlayButtonPressed();
+        QCOMPARE(page->GetPlayingFilePath(), rig.mDrive + "c.wav");
+        question->ReportPositiveAction();
+        QVERIFY(QFile::exists(rig.mDrive + "c.wav"));
+        QVERIFY(Shown(page->GetDisplayedPopup()).contains("File is currently in use"));
+    }
+
     void NoRecorderProgram()
     {
         sRig rig;
