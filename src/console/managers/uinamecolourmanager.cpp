@@ -3,6 +3,7 @@
 #include "console/routing/discoveredunit.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
+#include "net/records/namecolourparameters.h"
 
 #include <QByteArray>
 #include <QMutexLocker>
@@ -12,38 +13,38 @@
 
 namespace {
 
-// One table of the manager: its strip type, entries, first entry, the model object it mirrors and
-// the model object's channels (the monitors share one object), its first name and colour
-// parameters.
+using sNameColours = sNameColourManagerParameters;
+
+// One table of the manager: its strip type, entries, first entry, the model object it mirrors (the
+// monitors share one object), its first name and colour parameters.
 struct sNameColourTable
 {
     eChannelStripType mType;
     UBYTE mEntries;
     UWORD mFirstEntry;
-    const char* mModelName;
+    const sNameColourManagerName& mModel;
     bool mPrefixed;
-    UBYTE mModelChannel;  // the model object's channel of entry 0
-    UBYTE mModelChannels; // N: the model object's colours start at parameter N
+    UBYTE mModelChannel; // the model object's channel of entry 0
     UWORD mFirstName;
     UWORD mFirstColour;
 };
 
 constexpr std::array<sNameColourTable, 15> kTables = { {
-    { STRIP_INPUT, 48, 0, "Input Channel Name Colour Manager", true, 0, 48, 0x1000, 0x1030 },
-    { STRIP_MONO_GROUP, 30, 48, "Mono Group Channel Name Colour Manager", true, 0, 30, 0x1060, 0x107E },
-    { STRIP_STEREO_GROUP, 15, 78, "Stereo Group Channel Name Colour Manager", true, 0, 15, 0x109C, 0x10AB },
-    { STRIP_MONO_AUX, 30, 93, "Mono Aux Channel Name Colour Manager", true, 0, 30, 0x10BA, 0x10D8 },
-    { STRIP_STEREO_AUX, 15, 123, "Stereo Aux Channel Name Colour Manager", true, 0, 15, 0x10F6, 0x1105 },
-    { STRIP_MONO_FX_SEND, 8, 138, "Mono FX Send Channel Name Colour Manager", true, 0, 8, 0x1114, 0x111C },
-    { STRIP_STEREO_FX_SEND, 8, 146, "Stereo FX Send Channel Name Colour Manager", true, 0, 8, 0x1124, 0x112C },
-    { STRIP_MAIN_MC, 3, 154, "Main Channel Name Colour Manager", true, 0, 3, 0x1134, 0x1137 },
-    { STRIP_MONO_MATRIX, 20, 157, "Mono Matrix Channel Name Colour Manager", true, 0, 20, 0x113A, 0x114E },
-    { STRIP_STEREO_MATRIX, 10, 177, "Stereo Matrix Channel Name Colour Manager", true, 0, 10, 0x1162, 0x116C },
-    { STRIP_FX_RETURN, 8, 187, "FX Return Channel Name Colour Manager", true, 0, 8, 0x1176, 0x117E },
-    { STRIP_DCA, 16, 195, "DCA Channel Name Colour Manager", true, 0, 16, 0x1186, 0x1196 },
-    { STRIP_MONO_WEDGE, 1, 211, "Monitor Channel Name Colour Manager", true, 0, 2, 0x11A6, 0x11A8 },
-    { STRIP_STEREO_IEM, 1, 212, "Monitor Channel Name Colour Manager", true, 1, 2, 0x11A7, 0x11A9 },
-    { STRIP_MIDI, 32, 213, "MIDI Strip Name Colour Manager", false, 0, 32, 0x11AA, 0x11CA },
+    { STRIP_INPUT, 48, 0, sNameColours::kInput, true, 0, 0x1000, 0x1030 },
+    { STRIP_MONO_GROUP, 30, 48, sNameColours::kMonoGroup, true, 0, 0x1060, 0x107E },
+    { STRIP_STEREO_GROUP, 15, 78, sNameColours::kStereoGroup, true, 0, 0x109C, 0x10AB },
+    { STRIP_MONO_AUX, 30, 93, sNameColours::kMonoAux, true, 0, 0x10BA, 0x10D8 },
+    { STRIP_STEREO_AUX, 15, 123, sNameColours::kStereoAux, true, 0, 0x10F6, 0x1105 },
+    { STRIP_MONO_FX_SEND, 8, 138, sNameColours::kMonoFXSend, true, 0, 0x1114, 0x111C },
+    { STRIP_STEREO_FX_SEND, 8, 146, sNameColours::kStereoFXSend, true, 0, 0x1124, 0x112C },
+    { STRIP_MAIN_MC, 3, 154, sNameColours::kMain, true, 0, 0x1134, 0x1137 },
+    { STRIP_MONO_MATRIX, 20, 157, sNameColours::kMonoMatrix, true, 0, 0x113A, 0x114E },
+    { STRIP_STEREO_MATRIX, 10, 177, sNameColours::kStereoMatrix, true, 0, 0x1162, 0x116C },
+    { STRIP_FX_RETURN, 8, 187, sNameColours::kFXReturn, true, 0, 0x1176, 0x117E },
+    { STRIP_DCA, 16, 195, sNameColours::kDCA, true, 0, 0x1186, 0x1196 },
+    { STRIP_MONO_WEDGE, 1, 211, sNameColours::kMonitor, true, 0, 0x11A6, 0x11A8 },
+    { STRIP_STEREO_IEM, 1, 212, sNameColours::kMonitor, true, 1, 0x11A7, 0x11A9 },
+    { STRIP_MIDI, 32, 213, sNameColours::kMIDIStrip, false, 0, 0x11AA, 0x11CA },
 } };
 
 constexpr UWORD kNameLength = cUINameColourManager::kMaxNameLength + 1;
@@ -117,14 +118,15 @@ void cUINameColourManager::LinkToModel()
 {
     const std::string prefix = DiscoveredNamePrefix();
     for (const sNameColourTable& t : kTables) {
-        const std::string model = (t.mPrefixed ? prefix : std::string()) + t.mModelName;
+        const std::string model = (t.mPrefixed ? prefix : std::string()) + t.mModel.mObjectName;
         const bool monitor = t.mType == STRIP_MONO_WEDGE || t.mType == STRIP_STEREO_IEM;
         for (UBYTE n = 0; n < t.mEntries; ++n) {
-            const int channel = t.mModelChannel + n;
-            AddOptionalParameterLinkingCommand(model.c_str(), static_cast<UWORD>(PARAMETER_BASE + channel), mObjectName,
-                                               static_cast<UWORD>(t.mFirstName + n), !monitor, 0, 0xFF);
+            const auto channel = static_cast<UBYTE>(t.mModelChannel + n);
             AddOptionalParameterLinkingCommand(model.c_str(),
-                                               static_cast<UWORD>(PARAMETER_BASE + t.mModelChannels + channel),
+                                               static_cast<UWORD>(PARAMETER_BASE + t.mModel.NameParameter(channel)),
+                                               mObjectName, static_cast<UWORD>(t.mFirstName + n), !monitor, 0, 0xFF);
+            AddOptionalParameterLinkingCommand(model.c_str(),
+                                               static_cast<UWORD>(PARAMETER_BASE + t.mModel.ColourParameter(channel)),
                                                mObjectName, static_cast<UWORD>(t.mFirstColour + n), true, 0, 0xFF);
         }
     }

@@ -63,6 +63,7 @@
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -86,22 +87,21 @@ constexpr double kAudioCoreFilterNormalisation = 2.0;
 constexpr double kAudioCoreEQNormalisation = 8.0;
 constexpr int kAudioCoreNameSize = 96;
 
-// The name and colour managers in the order of eNameColourManager: name, channels, default colour.
+// The name and colour managers in the order of eNameColourManager: the manager, its default colour.
 struct sAudioCoreNameColour
 {
-    const char* mName;
-    UBYTE mChannels;
+    const sNameColourManagerName& mManager;
     UBYTE mColour;
 };
 
 constexpr sAudioCoreNameColour kAudioCoreNameColours[cAudioCoreDM::kNumberOfNameColourManagers] = {
-    { "Input Channel Name Colour Manager", 48, 2 },      { "Mono Group Channel Name Colour Manager", 30, 4 },
-    { "Stereo Group Channel Name Colour Manager", 15, 4 }, { "Mono Aux Channel Name Colour Manager", 30, 6 },
-    { "Stereo Aux Channel Name Colour Manager", 15, 6 }, { "Mono FX Send Channel Name Colour Manager", 8, 6 },
-    { "Stereo FX Send Channel Name Colour Manager", 8, 6 }, { "Main Channel Name Colour Manager", 3, 3 },
-    { "Mono Matrix Channel Name Colour Manager", 20, 5 }, { "Stereo Matrix Channel Name Colour Manager", 10, 5 },
-    { "FX Return Channel Name Colour Manager", 8, 2 },   { "DCA Channel Name Colour Manager", 16, 1 },
-    { "Monitor Channel Name Colour Manager", 2, 1 },
+    { sNameColourManagerParameters::kInput, 2 },        { sNameColourManagerParameters::kMonoGroup, 4 },
+    { sNameColourManagerParameters::kStereoGroup, 4 },  { sNameColourManagerParameters::kMonoAux, 6 },
+    { sNameColourManagerParameters::kStereoAux, 6 },    { sNameColourManagerParameters::kMonoFXSend, 6 },
+    { sNameColourManagerParameters::kStereoFXSend, 6 }, { sNameColourManagerParameters::kMain, 3 },
+    { sNameColourManagerParameters::kMonoMatrix, 5 },   { sNameColourManagerParameters::kStereoMatrix, 5 },
+    { sNameColourManagerParameters::kFXReturn, 2 },     { sNameColourManagerParameters::kDCA, 1 },
+    { sNameColourManagerParameters::kMonitor, 1 },
 };
 
 // The monitor channels are named at every start.
@@ -423,7 +423,8 @@ void cAudioCoreDM::BuildNameColourManagers()
 {
     for (int i = 0; i < kNumberOfNameColourManagers; ++i) {
         const sAudioCoreNameColour& entry = kAudioCoreNameColours[i];
-        mNameColourManagers[i] = new cNameColourManager(entry.mName, entry.mChannels, entry.mColour, "", mSRAMManager, 1);
+        mNameColourManagers[i] =
+            new cNameColourManager(entry.mManager.mObjectName, entry.mManager.mChannels, entry.mColour, "", mSRAMManager, 1);
     }
     cNameColourManager* monitors = mNameColourManagers[NAME_COLOUR_MONITOR];
     for (UBYTE channel = 0; channel < std::size(kAudioCoreMonitorNames); ++channel)

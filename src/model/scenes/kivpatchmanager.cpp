@@ -4,6 +4,7 @@
 #include "model/scenes/sceneenvironment.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 #include <cstdio>
 #include <cstring>
@@ -59,19 +60,19 @@ struct sGeneralRow
 constexpr sGeneralRow kGeneralTable[] = {
     { 1, sInputMixerParameters::kObjectName },
     { 1, "Global Direct Outputs" },
-    { 1, "Input Channel Name Colour Manager" },
-    { 1, "Mono Group Channel Name Colour Manager" },
-    { 1, "Stereo Group Channel Name Colour Manager" },
-    { 1, "Mono Aux Channel Name Colour Manager" },
-    { 1, "Stereo Aux Channel Name Colour Manager" },
-    { 1, "Mono FX Send Channel Name Colour Manager" },
-    { 1, "Stereo FX Send Channel Name Colour Manager" },
-    { 1, "Main Channel Name Colour Manager" },
-    { 1, "Mono Matrix Channel Name Colour Manager" },
-    { 1, "Stereo Matrix Channel Name Colour Manager" },
-    { 1, "FX Return Channel Name Colour Manager" },
-    { 1, "DCA Channel Name Colour Manager" },
-    { 1, "Monitor Channel Name Colour Manager" },
+    { 1, sNameColourManagerParameters::kInput.mObjectName },
+    { 1, sNameColourManagerParameters::kMonoGroup.mObjectName },
+    { 1, sNameColourManagerParameters::kStereoGroup.mObjectName },
+    { 1, sNameColourManagerParameters::kMonoAux.mObjectName },
+    { 1, sNameColourManagerParameters::kStereoAux.mObjectName },
+    { 1, sNameColourManagerParameters::kMonoFXSend.mObjectName },
+    { 1, sNameColourManagerParameters::kStereoFXSend.mObjectName },
+    { 1, sNameColourManagerParameters::kMain.mObjectName },
+    { 1, sNameColourManagerParameters::kMonoMatrix.mObjectName },
+    { 1, sNameColourManagerParameters::kStereoMatrix.mObjectName },
+    { 1, sNameColourManagerParameters::kFXReturn.mObjectName },
+    { 1, sNameColourManagerParameters::kDCA.mObjectName },
+    { 1, sNameColourManagerParameters::kMonitor.mObjectName },
     { 1, sChannelMapperParameters::kObjectName },
     { 1, "Output Socket Polarity" },
     { 1, "Channel Ganging" },
@@ -95,7 +96,7 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, "Surface Soft Controls" },
     { 1, "Quorl Master Node" },
     { 1, "Talkback Highpass Filter" },
-    { 1, "MIDI Strip Name Colour Manager" },
+    { 1, sNameColourManagerParameters::kMIDIStrip.mObjectName },
     { 32, "Surface Strip, MIDI %02d" },
     { 1, "AutoMicMixer" },
     { 1, "FX Global Tap Tempo" },

@@ -35,6 +35,7 @@
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
+#include "net/records/namecolourparameters.h"
 #include "net/services/datafolders.h"
 #include "net/records/mixerparameters.h"
 
@@ -242,7 +243,10 @@ void cKivSurface::BuildPhase1()
         mDisplayDrivers.push_back(new cKivDisplayADriver(mProcessingDevice, kDisplayDeviceIds[d]));
 
     mLEDBrightness = new cLEDBrightnessUSBManager(mProcessingDevice, mSurfaceStore);
-    mMIDIStripNames = new cNameColourManager(kMIDIStripNameColourManagerName, kMIDIStrips, 7, "", mSurfaceStore, 1);
+    constexpr const sNameColourManagerName& midiStripNames = sNameColourManagerParameters::kMIDIStrip;
+    static_assert(midiStripNames.mChannels == kMIDIStrips);
+    mMIDIStripNames =
+        new cNameColourManager(midiStripNames.mObjectName, midiStripNames.mChannels, 7, "", mSurfaceStore, 1);
     LinkTFTControls();
 }
 

@@ -96,7 +96,6 @@ public:
     static constexpr char kProcessingDeviceName[] = "/dev/vx_usb_proc";
     static constexpr ULONG kSurfaceSRAMSize = 0x40000;
     static constexpr char kTalkbackSettingsName[] = "Talkback Settings";
-    static constexpr char kMIDIStripNameColourManagerName[] = "MIDI Strip Name Colour Manager";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr const char* kMeteringRepeaterName = sMeteringRepeaterParameters::kObjectName;
     static constexpr int kBuildOK = 0;

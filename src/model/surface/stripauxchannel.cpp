@@ -10,6 +10,7 @@
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -116,9 +117,9 @@ void cStripAuxChannel::CreateAssignments()
     });
     const bool stereo = mStripType == STRIP_STEREO_AUX || mStripType == STRIP_STEREO_FX_SEND;
     if (!mFXSend) {
-        const char* manager = stereo ? "Stereo Aux Channel Name Colour Manager" : "Mono Aux Channel Name Colour Manager";
-        LinkToStrip(manager, mStripNumber, P_NAME, false, true, false);
-        LinkToStrip(manager, static_cast<UWORD>((stereo ? 0x0F : 0x1E) + mStripNumber), P_COLOUR, false, true, false);
+        const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoAux : sNameColourManagerParameters::kMonoAux;
+        LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, false);
+        LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true, false);
         return;
     }
     const UWORD d = mFXChannel;
@@ -135,10 +136,9 @@ void cStripAuxChannel::CreateAssignments()
     LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption1Param, s), P_WEDGE, true, true, false);
     LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption2Param, s), P_IEM, true, true, false);
     LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kFXSendParameters + d), P_SAFE, true, true, false);
-    const char* manager =
-        stereo ? "Stereo FX Send Channel Name Colour Manager" : "Mono FX Send Channel Name Colour Manager";
-    LinkToStrip(manager, mStripNumber, P_NAME, false, true, false);
-    LinkToStrip(manager, static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true, false);
+    const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoFXSend : sNameColourManagerParameters::kMonoFXSend;
+    LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true, false);
     // The FX send's meters: the first two points of its half of the effect block of its pair.
     using meters = sMeteringRepeaterParameters;
     const UWORD h = static_cast<UWORD>(cMeteringUtility::kFirstEffectBlock + 3 * s

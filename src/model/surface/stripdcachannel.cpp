@@ -10,6 +10,7 @@
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 #include <cstdio>
 
@@ -83,8 +84,9 @@ cStripDCAChannel::cStripDCAChannel(const char* name, UBYTE number, cBankSwitcher
     LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kMuteParam + number), P_MUTE, true, true, false);
     LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kListenParam + number), P_PAFL, true, true, false);
     LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kDCAParameters + number), P_SAFE, true, true, false);
-    LinkToStrip("DCA Channel Name Colour Manager", number, P_NAME, false, true, false);
-    LinkToStrip("DCA Channel Name Colour Manager", static_cast<UWORD>(0x10 + number), P_COLOUR, false, true, false);
+    constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kDCA;
+    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
 }
 
 cStripDCAChannel::~cStripDCAChannel() = default;
@@ -109,8 +111,11 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
                 false);
     LinkToStrip(monitor::kObjectName, iem ? monitor::MONITOR_2_MUTE : monitor::MONITOR_1_MUTE, P_MUTE, true, true,
                 false);
-    LinkToStrip("Monitor Channel Name Colour Manager", iem ? 3 : 2, P_COLOUR, false, true, false);
-    LinkToStrip("Monitor Channel Name Colour Manager", iem ? 1 : 0, P_NAME, false, true, false);
+    // Channel 0 the wedge, 1 the IEM.
+    constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kMonitor;
+    const UBYTE channel = iem ? 1 : 0;
+    LinkToStrip(names.mObjectName, names.ColourParameter(channel), P_COLOUR, false, true, false);
+    LinkToStrip(names.mObjectName, names.NameParameter(channel), P_NAME, false, true, false);
     // The monitor outputs' meters are single points (the IEM pair first, then the wedge) and
     // their indicators the selected-channel indicators D to F.
     using meters = sMeteringRepeaterParameters;

@@ -4,6 +4,7 @@
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 
 #include <cstdio>
@@ -47,8 +48,9 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
     LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kFlagABase, p), P_WEDGE, true, true, unlink);
     LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kFlagBBase, p), P_IEM, true, true, unlink);
     LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kFXReturnParameters + c), P_SAFE, true, true, unlink);
-    LinkToStrip("FX Return Channel Name Colour Manager", mStripNumber, P_NAME, false, true, unlink);
-    LinkToStrip("FX Return Channel Name Colour Manager", static_cast<UWORD>(8 + mStripNumber), P_COLOUR, false, true,
+    constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kFXReturn;
+    LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, unlink);
+    LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true,
                 unlink);
     // The FX return's meters: from offset 14 of the effect block of its pair.
     using meters = sMeteringRepeaterParameters;

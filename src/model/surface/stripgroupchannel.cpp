@@ -6,6 +6,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 #include <cstdio>
 
@@ -59,9 +60,9 @@ cStripGroupChannel::cStripGroupChannel(const char* name, eChannelStripType type,
     for (UBYTE n = 0; n < c.mNumberOfStereoAuxes; ++n)
         aux(c.GetNumberOfMixChannel(STRIP_STEREO_AUX, n), true);
     const bool stereo = type == STRIP_STEREO_GROUP;
-    const char* names = stereo ? "Stereo Group Channel Name Colour Manager" : "Mono Group Channel Name Colour Manager";
-    LinkToStrip(names, number, P_NAME, false, true, false);
-    LinkToStrip(names, static_cast<UWORD>((stereo ? 0x0F : 0x1E) + number), P_COLOUR, false, true, false);
+    const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoGroup : sNameColourManagerParameters::kMonoGroup;
+    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
 }
 
 cStripGroupChannel::~cStripGroupChannel() = default;

@@ -10,6 +10,7 @@
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 #include <cstdio>
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kInputStripMixer = inputMixer::kObjectName;
 constexpr const char* kInputStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
-constexpr char kInputStripNames[] = "Input Channel Name Colour Manager";
+constexpr const sNameColourManagerName& kInputStripNames = sNameColourManagerParameters::kInput;
 constexpr const char* kInputStripMeters = sMeteringRepeaterParameters::kObjectName;
 constexpr char kInputStripPreampOptions[] = "PreAmp Option Manager";
 
@@ -81,8 +82,8 @@ void cStripInputChannel::CreateAssignments(bool unlink)
     LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow1Base, ch), P_WEDGE, true, true, unlink);
     LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true, unlink);
     LinkToStrip(kInputStripSafes, UWORD(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
-    LinkToStrip(kInputStripNames, ch, P_NAME, false, true, unlink);
-    LinkToStrip(kInputStripNames, static_cast<UWORD>(0x30 + ch), P_COLOUR, false, true, unlink);
+    LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.NameParameter(ch), P_NAME, false, true, unlink);
+    LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.ColourParameter(ch), P_COLOUR, false, true, unlink);
     LinkToStrip(kInputStripMeters, InputMeter(ch), P_METER_LEFT, false, false, unlink, false);
     LinkToStrip(kInputStripMeters, InputPeak(ch), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {

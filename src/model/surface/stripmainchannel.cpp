@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 using mixMixer = sMixMixerParameters;
 
@@ -14,8 +15,9 @@ cStripMainChannel::cStripMainChannel(const char* name, eChannelStripType type, U
 {
     CreateMixLinks(false);
     CreateMatrixSendLinks(false);
-    LinkToStrip("Main Channel Name Colour Manager", number, P_NAME, false, true, false);
-    LinkToStrip("Main Channel Name Colour Manager", static_cast<UWORD>(3 + number), P_COLOUR, false, true, false);
+    constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kMain;
+    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
     if (type == STRIP_MAIN_LR)
         LinkToStrip(mixMixer::kObjectName, ParameterIndex(mixMixer::kBalanceBase, mMixBus), P_BALANCE, true, true,
                     false);

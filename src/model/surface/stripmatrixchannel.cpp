@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/namecolourparameters.h"
 
 #include <algorithm>
 
@@ -27,9 +28,9 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, eChannelStripType typ
                     static_cast<UWORD>(P_FEED_PRE_FIRST + j), true, true, false);
     }
     const bool stereo = type == STRIP_STEREO_MATRIX;
-    const char* names = stereo ? "Stereo Matrix Channel Name Colour Manager" : "Mono Matrix Channel Name Colour Manager";
-    LinkToStrip(names, number, P_NAME, false, true, false);
-    LinkToStrip(names, static_cast<UWORD>((stereo ? 0x0A : 0x14) + number), P_COLOUR, false, true, false);
+    const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoMatrix : sNameColourManagerParameters::kMonoMatrix;
+    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
 }
 
 cStripMatrixChannel::~cStripMatrixChannel() = default;

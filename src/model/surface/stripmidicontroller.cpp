@@ -8,13 +8,14 @@
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/namecolourparameters.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr char kMIDIStripNames[] = "MIDI Strip Name Colour Manager";
+constexpr const sNameColourManagerName& kMIDIStripNames = sNameColourManagerParameters::kMIDIStrip;
 constexpr const char* kMIDIStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr char kMIDIStripOut[] = "MIDI Manager";
 constexpr char kMIDIStripMatcher[] = "MIDI Strip Matcher";
@@ -86,9 +87,11 @@ void cStripMIDIController::Links()
 {
     const UBYTE n = mStripNumber;
     const UWORD p = PARAMETER_BASE;
-    AddOptionalParameterLinkingCommand(kMIDIStripNames, static_cast<UWORD>(p + n), mObjectName, p + P_NAME, false, 0,
-                                       1);
-    AddOptionalParameterLinkingCommand(kMIDIStripNames, static_cast<UWORD>(p + 0x20 + n), mObjectName,
+    AddOptionalParameterLinkingCommand(kMIDIStripNames.mObjectName,
+                                       static_cast<UWORD>(p + kMIDIStripNames.NameParameter(n)), mObjectName,
+                                       p + P_NAME, false, 0, 1);
+    AddOptionalParameterLinkingCommand(kMIDIStripNames.mObjectName,
+                                       static_cast<UWORD>(p + kMIDIStripNames.ColourParameter(n)), mObjectName,
                                        p + P_COLOUR, false, 0, 1);
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", NamePrefix(), kMIDIStripSafes);

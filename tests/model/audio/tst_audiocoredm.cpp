@@ -9,6 +9,7 @@
 #include "model/scenes/scenesafemanager.h"
 #include "model/scenes/scenesafemanagerset.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/namecolourparameters.h"
 #include "net/services/datafolders.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -263,6 +264,37 @@ private slots:
         QCOMPARE(QByteArray(rig.core->GetChannelName(STRIP_INPUT, 0)), QByteArray("Kick"));
         QCOMPARE(QByteArray(rig.core->GetNameColourManager(cAudioCoreDM::NAME_COLOUR_MONITOR)->GetName(0)),
                  QByteArray("Wedge"));
+    }
+
+    // The declared names and counts are the managers the core builds, and a peer's write to a
+    // declared name or colour parameter reaches that channel of the manager.
+    void theNameAndColourManagersAreTheDeclaredOnes()
+    {
+        sCoreRig rig;
+        cRecordingProbe sender("Sender", 0x100);
+        static_assert(sNameColourManagerParameters::kNumberOfAudioCoreManagers
+                      == cAudioCoreDM::kNumberOfNameColourManagers);
+        for (int which = 0; which < cAudioCoreDM::kNumberOfNameColourManagers; ++which) {
+            const sNameColourManagerName& declared = sNameColourManagerParameters::kAll[std::size_t(which)];
+            cNameColourManager* manager =
+                rig.core->GetNameColourManager(static_cast<cAudioCoreDM::eNameColourManager>(which));
+            QVERIFY(manager);
+            QCOMPARE(QByteArray(manager->GetObjectName()), QByteArray(declared.mObjectName));
+            QCOMPARE(int(manager->GetNumberOfChannels()), int(declared.mChannels));
+            for (const int channel : { 0, declared.mChannels - 1 }) {
+                const auto colour = static_cast<UBYTE>(channel == 0 ? 7 : 0);
+                rig.runtime.Post(vxtest::MakeMessage(manager->GetHandle(),
+                                                     UWORD(PARAMETER_BASE + declared.ColourParameter(channel)),
+                                                     { colour }, sender.GetHandle()));
+                rig.runtime.Post(vxtest::MakeMessage(manager->GetHandle(),
+                                                     UWORD(PARAMETER_BASE + declared.NameParameter(channel)),
+                                                     { 'N', 'a', 'm', UBYTE('0' + which % 10), 0 },
+                                                     sender.GetHandle()));
+                rig.runtime.Drain();
+                QCOMPARE(int(manager->GetColour(UBYTE(channel))), int(colour));
+                QCOMPARE(QByteArray(manager->GetName(UBYTE(channel))), QByteArray("Nam") + char('0' + which % 10));
+            }
+        }
     }
 
     void namesAndColoursByStripType()
