@@ -59,11 +59,18 @@ public:
     static constexpr UWORD kStatusLength = 17;
     static constexpr UWORD kFirstGuard = 0xABCD;
     static constexpr UWORD kSecondGuard = 0xFEAD;
-    // The surface preferences a peer writes: the follow options, the show-values flag and each
-    // bank's layer link are 0 or 1; anything else is refused.
+    // The surface preferences a peer writes: the follow options, the RTA option, the alternative
+    // view, the show-values flag and each bank's layer link are 0 or 1; anything else is refused.
     static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
     // The rotary function of the strip rotaries: gain, pan, custom 1 or custom 2.
     static constexpr sParameterRange kRotaryFunctionRange = sParameterRange::Byte(ROTARY_FUNCTION_GAIN, ROTARY_FUNCTION_CUSTOM_2);
+    // The relay byte is passed on as written, one byte of it.
+    static constexpr sParameterRange kRelayRange = sParameterRange::Raw(1);
+    // What the name lines show in the alternative view: number text, level text or source label.
+    static constexpr sParameterRange kDisplayModeRange = sParameterRange::Byte(0, 2);
+    // The current mix (type, number, mix index): its type is one of the strip types.
+    static constexpr UWORD kCurrentMixBytes = 3;
+    static constexpr sParameterRange kStripTypeRange = sParameterRange::Byte(STRIP_NONE, STRIP_MIDI);
 
     using tPermissionCheck = std::function<bool(eUserPermissions)>;
 

@@ -300,6 +300,14 @@ private slots:
                                        << QStringLiteral("value 5 for parameter 0x1010 outside 0 to 1; dropped");
         QTest::newRow("layer links 5") << banks << 0x1011 << QByteArray("000500") << QByteArray() << QByteArray("000000")
                                        << QStringLiteral("value 5 at byte 1 of parameter 0x1011 outside 0 to 1; dropped");
+        QTest::newRow("relay long") << banks << 0x1000 << QByteArray("0500") << QByteArray("05") << QByteArray("00")
+                                    << QStringLiteral("Bank Switcher Manager: parameter 0x1000 takes 1 bytes, got 2; cut");
+        QTest::newRow("display mode 3") << banks << 0x1007 << QByteArray("03") << QByteArray() << QByteArray("01")
+                                        << QStringLiteral("value 3 for parameter 0x1007 outside 0 to 2; dropped");
+        QTest::newRow("RTA option 5") << banks << 0x1009 << QByteArray("05") << QByteArray() << QByteArray("00")
+                                      << QStringLiteral("value 5 for parameter 0x1009 outside 0 to 1; dropped");
+        QTest::newRow("current mix type 40") << banks << 0x1006 << QByteArray("280000") << QByteArray() << QByteArray("090000")
+                                             << QStringLiteral("value 40 at byte 0 of parameter 0x1006 outside 0 to 16; dropped");
         QTest::newRow("tap period") << QByteArray("FX Global Tap Tempo") << 0x1000 << QByteArray("0000") << QByteArray("0005")
                                     << QByteArray("0190") << QStringLiteral("value 0 for parameter 0x1000 outside 5 to 2700; set to 5");
         const QByteArray mapper = "Channel Mapper";

@@ -107,6 +107,10 @@ private slots:
         rig.Send(manager, cBankSwitcherManager::P_SELECT_FOLLOWS_PAFL, { 2 });
         QVERIFY(reports.HasError("value 2 for parameter 0x1001 outside 0 to 1; dropped"));
         QVERIFY(!manager.GetSelectFollowsPAFL());
+        // The alternative view is on or off: 2 is refused and leaves it off.
+        rig.Send(manager, cBankSwitcherManager::P_ALTERNATIVE_VIEW, { 2 });
+        QVERIFY(reports.HasError("value 2 for parameter 0x100B outside 0 to 1; dropped"));
+        QVERIFY(!manager.IsAlternativeView());
 
         // A group is refused as a custom rotary's channel, yet the strips are told; subscribers are told
         // the setting kept, as is a mode out of range.
