@@ -10,12 +10,19 @@
 
 #include <QMutexLocker>
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr UBYTE kSendCurrentValue = 0xFF;
+
+qint64 NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 QString PatchText(const char* bytes, std::size_t size)
 {
@@ -83,6 +90,11 @@ bool cPatchIntermediate::SendPatchRequest(UWORD method, UWORD patch)
 
 bool cPatchIntermediate::EnterBusyState(int state)
 {
+    // The wait's start is set before the state is, so the pump never sees a busy state with the
+    // start of an earlier one.
+    if (mBusyState.load() != BUSY_IDLE)
+        return false;
+    mLastAnswerAtMs.store(NowMs());
     int idle = BUSY_IDLE;
     return mBusyState.compare_exchange_strong(idle, state);
 }
@@ -433,6 +445,9 @@ void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)
 
 void cPatchIntermediate::ActionTick()
 {
+    const int state = mBusyState.load();
+    if (state != BUSY_IDLE && NowMs() - mLastAnswerAtMs.load() >= mAnswerTimeLimitMs.load())
+        AnswerTimedOut(state);
     if (mReloadRequested && EnterBusyState(BUSY_READING_NAMES)) {
         mReloadRequested = false;
         StartReload();
@@ -486,9 +501,47 @@ void cPatchIntermediate::StartReload()
     SendPatchRequest(cPatchManager::M_PATCH_GET_NAME, 1);
 }
 
+// Only the pump leaves a busy state (here and in the replies), so the state read stays current.
+void cPatchIntermediate::AnswerTimedOut(int state)
+{
+    const int seconds = mAnswerTimeLimitMs.load() / 1000;
+    switch (state) {
+    case BUSY_STORING: {
+        const UWORD patch = mRequestIndex.load();
+        VX_REPORT_ERROR("Store: no answer from the patch manager within %d s; patch %d counted as not stored", seconds,
+                        patch);
+        LeaveBusyState();
+        emit PatchStoreFinished(patch, false);
+        emit PatchStored(patch);
+        return;
+    }
+    case BUSY_PRE_SHOW_RECALL:
+        VX_REPORT_ERROR("Pre-show recall: no answer from the patch manager within %d s", seconds);
+        LeaveBusyState();
+        emit PreShowRecallComplete(false);
+        return;
+    case BUSY_POST_SHOW_RECALL:
+        VX_REPORT_ERROR("Post-show recall: no answer from the patch manager within %d s", seconds);
+        LeaveBusyState();
+        emit PostShowRecallComplete(false);
+        return;
+    default:
+        // A reload: the scenes not read yet keep what they showed; the next refresh reads them.
+        VX_REPORT_ERROR("Scene list: no answer from the patch manager within %d s for patch %d; reading stopped",
+                        seconds, mRequestIndex.load());
+        LeaveBusyState();
+        if (mPostShowRecallPending) {
+            mPostShowRecallPending = false;
+            emit PostShowRecallComplete(false);
+        }
+        return;
+    }
+}
+
 void cPatchIntermediate::ReplyReceived(const cVXNetMessage& message)
 {
     const bool ok = message.GetMethod() == M_REPLY_OK;
+    mLastAnswerAtMs.store(NowMs());
     emit RequestAnswered();
     switch (mBusyState.load()) {
     case BUSY_READING_NAMES:

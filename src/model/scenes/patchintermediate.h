@@ -20,6 +20,12 @@
 // does not announce). Idle() announces every return to the idle state, so that a page can hold a
 // request back while busy and send it then (receivers on the GUI thread take it queued). A store
 // the patch manager refuses is reported; PatchStored still follows, as for every answered store.
+// A patch manager that stops answering (its connection gone, its answer lost) would leave the
+// intermediate busy for good, with every later store dropped and every show recall refused: an
+// answer that does not come within the answer time limit (30 s; the patch manager gives up its
+// own stalled steps after 10 s) ends the wait with a report, as a failure (a store ends with
+// PatchStoreFinished false and PatchStored, a show recall step answers false, a reload stops
+// unfinished), and the intermediate is idle again.
 //
 // Patch numbers: 0 is the current settings (store and recall only), 1-500 the scenes; any other
 // number is refused with a report, whether it comes from a page or from the network (0xFFFF, "no
@@ -56,6 +62,7 @@ public:
     static constexpr UWORD kNoPatch = 0xFFFF;
     static constexpr int kNameLength = 14;
     static constexpr int kDescriptionSize = 300;
+    static constexpr int kDefaultAnswerTimeLimitMs = 30000;
 
     enum eParameter : UWORD
     {
@@ -121,6 +128,8 @@ public:
     bool IsPatchManagerFound() const { return mPatchManagerHandle.load() != kNoHandle; }
     // The seek for the patch manager was answered: there is none (a run without an engine).
     bool IsPatchManagerMissing() const { return mPatchManagerMissing.load(); }
+    // How long a busy state waits for the patch manager's next answer.
+    void SetAnswerTimeLimit(int milliseconds) { mAnswerTimeLimitMs.store(milliseconds); }
 
     // --- Network entry points (message pump).
     void EntrypointMessage(cVXNetMessage& message) override;
@@ -162,6 +171,8 @@ private:
     bool EnterBusyState(int state);
     // Back to idle, then Idle().
     void LeaveBusyState();
+    // The patch manager did not answer within the limit: the busy state ends as a failure.
+    void AnswerTimedOut(int state);
 
     // Pump.
     void AllocationUpdate(const cVXNetMessage& message);
@@ -202,6 +213,8 @@ private:
     bool mPostShowRecallPending = false;
     bool mPostShowRecallResult = false;
     std::atomic<int> mBusyState { BUSY_IDLE };
+    std::atomic<qint64> mLastAnswerAtMs { 0 }; // when the busy state began or last got an answer
+    std::atomic<int> mAnswerTimeLimitMs { kDefaultAnswerTimeLimitMs };
     std::atomic<UWORD> mRequestIndex { 0 };
     bool mReloadRequested = false;
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 namespace tst_patchintermediate {
@@ -80,6 +81,27 @@ public:
     std::unique_ptr<cCountingPatchManager> mManager;
     std::unique_ptr<cScenePlaylistManager> mPlaylists;
     std::unique_ptr<vxtest::cRecordingProbe> mSurface;
+    std::unique_ptr<cPatchIntermediate> mIntermediate;
+};
+
+// The intermediate beside a "Patch Manager" that answers nothing unless told.
+struct sSilentManagerRig
+{
+    sSilentManagerRig()
+    {
+        mIntermediate = std::make_unique<cPatchIntermediate>(nullptr);
+        mRuntime.Drain();
+    }
+    ~sSilentManagerRig() { mIntermediate.reset(); }
+    // The patch manager answers the intermediate.
+    void Answer()
+    {
+        mRuntime.Post(vxtest::MakeMessage(mIntermediate->GetHandle(), M_REPLY_OK, {}, mManager.GetHandle()));
+        mRuntime.Drain();
+    }
+
+    vxtest::cTestRuntime mRuntime;
+    vxtest::cRecordingProbe mManager { cPatchIntermediate::kPatchManagerName, 11 };
     std::unique_ptr<cPatchIntermediate> mIntermediate;
 };
 
@@ -168,6 +190,63 @@ private slots:
         rig.Drain();
         QVERIFY(!intermediate.IsBusy());
         QCOMPARE(idle.size(), 2);
+    }
+
+    // A patch manager that does not answer in time: each kind of wait ends as a failure, the
+    // intermediate is idle and sends the next store; the late answer changes nothing.
+    void anUnansweredRequestEndsAsAFailure()
+    {
+        struct sCase
+        {
+            const char* mReport;
+            std::function<void(sSilentManagerRig&)> mRequest;
+            const char* mSignal; // the failure announced, with false last
+        };
+        const sCase cases[] = {
+            { "patch 7 counted as not stored", [](sSilentManagerRig& r) { QVERIFY(r.mIntermediate->StorePatch(7)); },
+              SIGNAL(PatchStoreFinished(UWORD, bool)) },
+            { "Pre-show recall: no answer", [](sSilentManagerRig& r) { r.mIntermediate->PreShowRecall(); },
+              SIGNAL(PreShowRecallComplete(bool)) },
+            { "Post-show recall: no answer", [](sSilentManagerRig& r) { r.mIntermediate->PostShowRecall(3); },
+              SIGNAL(PostShowRecallComplete(bool)) },
+            // The post-show recall is answered; the reload it starts is not.
+            { "reading stopped",
+              [](sSilentManagerRig& r) {
+                  r.mIntermediate->PostShowRecall(3);
+                  r.Answer();
+                  QCOMPARE(r.mIntermediate->GetBusyState(), int(cPatchIntermediate::BUSY_READING_NAMES));
+              },
+              SIGNAL(PostShowRecallComplete(bool)) },
+        };
+        for (const sCase& test : cases) {
+            vxtest::cReportCapture reports;
+            sSilentManagerRig rig;
+            cPatchIntermediate& intermediate = *rig.mIntermediate;
+            QSignalSpy failure(&intermediate, test.mSignal);
+            QSignalSpy idle(&intermediate, &cPatchIntermediate::Idle);
+            test.mRequest(rig);
+            QVERIFY2(intermediate.IsBusy(), test.mReport);
+            // Within the limit the wait goes on.
+            intermediate.ActionTick();
+            QVERIFY(intermediate.IsBusy());
+            intermediate.SetAnswerTimeLimit(0);
+            intermediate.ActionTick();
+            QVERIFY2(!intermediate.IsBusy(), test.mReport);
+            QVERIFY2(reports.HasError(QString::fromLatin1(test.mReport)), test.mReport);
+            QVERIFY(!intermediate.IsLoaded());
+            QCOMPARE(idle.size(), 1);
+            QCOMPARE(failure.size(), 1);
+            QCOMPARE(failure.at(0).last().toBool(), false);
+            intermediate.SetAnswerTimeLimit(cPatchIntermediate::kDefaultAnswerTimeLimitMs);
+            rig.Answer();
+            QCOMPARE(failure.size(), 1);
+            QVERIFY(!intermediate.IsBusy());
+            QVERIFY(intermediate.StorePatch(9));
+            rig.mRuntime.Drain();
+            const std::vector<cVXNetMessage> stores = rig.mManager.ReceivedWithMethod(cPatchManager::M_PATCH_STORE);
+            QVERIFY(!stores.empty());
+            QCOMPARE(stores.back().GetUWORD(0), UWORD(9));
+        }
     }
 
     void cueListsStepAndRecallFromTheSurface()

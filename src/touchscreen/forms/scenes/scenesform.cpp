@@ -35,6 +35,7 @@
 
 #include <QMouseEvent>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +67,11 @@ cScenesForm::cScenesForm(cScenePlaylistManager* playlistManager, QWidget* parent
     for (int i = 0; i < kNumberOfScenes; ++i)
         mAllScenesRows[std::size_t(i)] = new cSceneListWidgetPainter(static_cast<UWORD>(i), mRowOwner, mPatches);
     BuildCueListRows();
+
+    mPendingStoreTimer = new QTimer(this);
+    mPendingStoreTimer->setSingleShot(true);
+    mPendingStoreTimer->setInterval(kDefaultStoreWaitMs);
+    connect(mPendingStoreTimer, &QTimer::timeout, this, &cScenesForm::PendingStoreTimedOut);
 
     mUi->setupUi(this);
     SetupWidgets();
@@ -570,10 +576,16 @@ void cScenesForm::StoreSelectedScene(UWORD scene)
         // Sent once the intermediate is idle; meanwhile Store is off.
         mPendingStore = scene;
         UpdateStoreButton();
+        mPendingStoreTimer->start();
         return;
     }
     mPatches->RecallFilterPageForceLoadFilter(scene);
     mPatches->StorePatch(scene);
+}
+
+void cScenesForm::SetStoreWaitLimit(int milliseconds)
+{
+    mPendingStoreTimer->setInterval(milliseconds);
 }
 
 void cScenesForm::PatchIntermediateIdle()
@@ -582,8 +594,25 @@ void cScenesForm::PatchIntermediateIdle()
         return;
     const UWORD scene = mPendingStore;
     mPendingStore = kNoScene;
+    mPendingStoreTimer->stop();
     UpdateStoreButton();
     StoreSelectedScene(scene);
+}
+
+void cScenesForm::PendingStoreTimedOut()
+{
+    if (mPendingStore == kNoScene)
+        return;
+    const UWORD scene = mPendingStore;
+    VX_REPORT_ERROR("Store of patch %d given up - the patch intermediate stayed busy", scene);
+    mPendingStore = kNoScene;
+    UpdateStoreButton();
+    delete mStoreFailedPopup;
+    mStoreFailedPopup = new cPopupMessage(this, tr("Scene Not Stored"),
+                                          tr("Scene %1 was not stored:\nthe console's scene store stayed busy.")
+                                              .arg(scene),
+                                          BUTTONS_OK, 0, true, true);
+    mStoreFailedPopup->Display();
 }
 
 void cScenesForm::RecallSelectedScene(UWORD scene)

@@ -10,7 +10,9 @@
 // switch of the page's OPTIONS menu); Delete always asks, Copy never. Keyboard and confirmation
 // answers act on the scene they were opened for, whatever the selection meanwhile. A store asked
 // while the intermediate is busy (reading the scenes back after the last store) waits with Store
-// off and is sent when the intermediate is idle again. GUI thread only.
+// off and is sent when the intermediate is idle again. The wait has a time limit (30 s): an
+// intermediate still busy then (its patch manager not answering) gives the store up with a report
+// and the message "Scene Not Stored", and Store comes back. GUI thread only.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -28,6 +30,7 @@ class cKeyboardForm;
 class cListboxControlDriverWrapper;
 class cPatchIntermediate;
 class cPopupMessage;
+class QTimer;
 class cPreferencesManager;
 class cUIUserProfileManager;
 class cRadioButtonContainer;
@@ -46,6 +49,7 @@ class cScenesForm : public cFormBase
 public:
     static constexpr int kNumberOfScenes = 500;
     static constexpr UWORD kNoScene = 0xFFFF;
+    static constexpr int kDefaultStoreWaitMs = 30000;
 
     // Keyboard targets.
     enum eKeyboardTarget : UBYTE
@@ -80,6 +84,10 @@ public:
     bool IsShowingCueList() const;
     // The scene of a store that waits for the intermediate; 0xFFFF when none waits.
     UWORD GetPendingStore() const { return mPendingStore; }
+    // How long a store waits for the intermediate to become idle.
+    void SetStoreWaitLimit(int milliseconds);
+    // The message of the last store given up; null before one.
+    cPopupMessage* GetStoreFailedPopup() const { return mStoreFailedPopup; }
 
 public slots:
     void RecallButtonPressed();
@@ -107,6 +115,8 @@ public slots:
     void MixerConfigurationChanged();
     // The intermediate is idle again: a waiting store is sent.
     void PatchIntermediateIdle();
+    // The waiting store's time is up: it is given up with a message.
+    void PendingStoreTimedOut();
 
 private:
     // One confirmation question: its popup (the last one asked) and the scene it asks about.
@@ -164,4 +174,6 @@ private:
     bool mEmbeddedRecallShown = false;
     bool mSceneControlsEnabled = true;
     UWORD mPendingStore = 0xFFFF;
+    QTimer* mPendingStoreTimer = nullptr;
+    cPopupMessage* mStoreFailedPopup = nullptr;
 };

@@ -139,6 +139,39 @@ private slots:
         QVERIFY(ui.mStoreButton->isEnabled());
     }
 
+    // The patch manager never answers the first store: the second gives up after its limit with
+    // a message, Store comes back, and a late answer sends nothing.
+    void aStoreThatWaitsTooLongIsGivenUp()
+    {
+        vxtest::cReportCapture reports;
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        const Ui_cScenesForm& ui = page.Ui();
+        page.mPage->SetStoreWaitLimit(20);
+        page.Select(6);
+        emit ui.mStoreButton->Released();
+        rig.Drain();
+        page.Select(7);
+        emit ui.mStoreButton->Released();
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(8));
+        QVERIFY(!ui.mStoreButton->isEnabled());
+
+        QTRY_VERIFY(page.mPage->GetStoreFailedPopup() && page.mPage->GetStoreFailedPopup()->IsDisplayed());
+        QStringList lines;
+        for (cTextDisplay* text : page.mPage->GetStoreFailedPopup()->findChildren<cTextDisplay*>())
+            lines << text->GetText();
+        QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Scene 8 was not stored")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(reports.HasError(QStringLiteral("Store of patch 8 given up")));
+        QCOMPARE(page.mPage->GetPendingStore(), UWORD(0xFFFF));
+        QVERIFY(ui.mStoreButton->isEnabled());
+        page.mPage->GetStoreFailedPopup()->ReportPositiveAction();
+
+        rig.Answer();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), QList<UWORD> { 7 });
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), QList<UWORD> { 7 });
+    }
+
     void keyboardsEditNameAndDescription()
     {
         cScenePagesRig rig;
