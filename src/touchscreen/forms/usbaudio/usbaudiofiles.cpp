@@ -228,7 +228,7 @@ void cUSBAudioManagerForm::RenameSelectedFile(QString name)
     if (mRenameKeyboard != nullptr && mRenameKeyboard->IsOpen())
         mRenameKeyboard->Close();
     // The file the keyboard was opened for, whatever is selected now.
-    const QString path = mRenamePath.isEmpty() ? SelectedFilePath() : mRenamePath;
+    const QString path = mRenamePath;
     mRenamePath.clear();
     if (name.isEmpty() || path.isEmpty())
         return;

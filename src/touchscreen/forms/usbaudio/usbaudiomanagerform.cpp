@@ -622,6 +622,10 @@ void cUSBAudioManagerForm::RecordAssignPressed()
 
 void cUSBAudioManagerForm::USBHotplugChanged(bool present)
 {
+    // A question or keyboard still open was about a file of the drive that has gone (or of another
+    // drive now in its place): its answer changes nothing.
+    mDeletePath.clear();
+    mRenamePath.clear();
     if (present) {
         if (mPreferences != nullptr && mPreferences->GetShowPlaybackUSBAudioFiles())
             QDir().mkpath(PlaybackFolder());

@@ -110,6 +110,7 @@ public:
 
     // Files.
     void RefreshUSBAudioFileList();
+    // Renames the file that the rename keyboard was opened for (the selected file then).
     void RenameSelectedFile(QString name);
     const QList<QFileInfo>& GetFileInfoList() const { return mFileInfoList; }
     QString GetListRootPath() const { return mListRootPath; }

@@ -121,6 +121,12 @@ void cUSBAudioManagerForm::StartRecording(QString name)
         VX_REPORT_ERROR("USB Record name refused: %s", qPrintable(name));
         return;
     }
+    // The drive may have gone while the name was typed: its folder is then the bare mount point,
+    // where nothing is made.
+    if (!cFileManager::Instance()->IsUSBPresent()) {
+        VX_REPORT_ERROR("USB Key removed During Record");
+        return;
+    }
     // Only the typed name loses its spaces: a drive folder with a space in it stays as it is.
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     if (QFileInfo(name).suffix() != QLatin1String("wav"))

@@ -190,6 +190,7 @@ private slots:
         QVERIFY(!QFile::exists(rig.mDrive + "f.wav"));
         // A name that leaves the folder is refused.
         list->SelectIndex(0);
+        page->ReNameButtonPressed();
         page->RenameSelectedFile(QStringLiteral("../up"));
         QVERIFY(QFile::exists(rig.mDrive + "b.flac"));
         QVERIFY(Shown(page->GetDisplayedPopup()).contains("Error encountered while renaming"));
@@ -334,12 +335,43 @@ private slots:
         question->ReportPositiveAction();
         QVERIFY(QFile::exists(rig.mDrive + "c.wav"));
         QVERIFY(Shown(page->GetDisplayedPopup()).contains("File is currently in use"));
+        page->GetDisplayedPopup()->Close();
+
+        // The drive goes and comes back while the question and the keyboard are open: their
+        // answers change nothing on it.
+        page->StopButtonPressed();
+        list->SelectIndex(2);
+        page->DeleteButtonPressed();
+        question = page->GetDisplayedPopup();
+        QVERIFY(Shown(question).contains("Delete audio file."));
+        cFileManager::Instance()->ClearUSBPaths();
+        rig.Deliver();
+        cFileManager::Instance()->SetUSBPaths(rig.mDrive, rig.mDrive);
+        QTRY_VERIFY_WITH_TIMEOUT(cFileManager::Instance()->IsUSBPresent(), 5000);
+        question->ReportPositiveAction();
+        page->ReNameButtonPressed();
+        cFileManager::Instance()->ClearUSBPaths();
+        rig.Deliver();
+        cFileManager::Instance()->SetUSBPaths(rig.mDrive, rig.mDrive);
+        QTRY_VERIFY_WITH_TIMEOUT(cFileManager::Instance()->IsUSBPresent(), 5000);
+        page->GetRenameKeyboard()->SetText(QStringLiteral("other"));
+        page->KeyboardResult(page->GetRenameKeyboard(), eMessageResult(0));
+        QCOMPARE(rig.Listed(), QStringList({ "a.wav", "c.wav", "renamed.wav" }));
     }
 
     void NoRecorderProgram()
     {
         sRig rig;
         cUSBAudioManagerForm* page = rig.Make();
+        // A name typed while the drive went away makes nothing where the drive's folder was.
+        cFileManager::Instance()->SetUSBPaths(rig.mDrive + QStringLiteral("gone"), rig.mDrive);
+        rig.Deliver();
+        QVERIFY(!cFileManager::Instance()->IsUSBPresent());
+        page->StartRecording(QStringLiteral("late"));
+        QVERIFY(rig.mReports.HasError("USB Key removed During Record"));
+        QVERIFY(!QDir(rig.mDrive + QStringLiteral("VessmarkDravo/USBRecord")).exists());
+        cFileManager::Instance()->SetUSBPaths(rig.mDrive, rig.mDrive);
+        QTRY_VERIFY_WITH_TIMEOUT(cFileManager::Instance()->IsUSBPresent(), 5000);
         page->StartRecording(QStringLiteral("x"));
         QVERIFY(rig.mReports.HasError("No Platform Record Support"));
         QCOMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
