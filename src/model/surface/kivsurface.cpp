@@ -19,6 +19,7 @@
 #include "model/surface/mixstrip.h"
 #include "model/surface/motorfaderusbdriver.h"
 #include "model/surface/processingsection.h"
+#include "model/surface/radioswitchmanager.h"
 #include "model/surface/rotaryusbdriver.h"
 #include "model/surface/sceneselectnetobject.h"
 #include "model/surface/softcontrolmanager.h"
@@ -234,6 +235,8 @@ void cKivSurface::BuildPhase1()
     mSurfaceIdentification = new cKivSurfaceIdentification(mBuildStatus, mHardwareDiscovery);
     mMotorFaderDriver = new cMotorFaderUSBDriver(mHardwareDiscovery, mMotorDevice, mSurfaceStore);
     mSwitchLEDDriver = new cSwitchLEDUSBDriver(mHardwareDiscovery, mProcessingDevice);
+    if (cRotaryFnRadioSwitchMgr* keys = mSwitchLEDDriver->GetEncoderFunctionManager())
+        keys->SetPermissionCheck([this](eUserPermissions p) { return CurrentUserHasPermission(p); });
     mTalkbackSettings = new cTalkbackSettings(kTalkbackSettingsName, mSwitchLEDDriver->GetTalkSwitchDriver(), mSurfaceStore);
     mProcessingDevice->SetActive(true);
     mRotaryDriver = new cRotaryUSBDriver(*mHardwareDiscovery, mProcessingDevice, mSwitchLEDDriver);

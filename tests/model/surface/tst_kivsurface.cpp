@@ -14,6 +14,7 @@
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 #include "model/surface/rotaryusbdriver.h"
 #include "model/surface/motorfaderusbdriver.h"
+#include "model/surface/radioswitchmanager.h"
 #include "model/surface/sendbusstrip.h"
 #include "model/surface/softcontrolmanager.h"
 #include "model/surface/surfacechannels.h"
@@ -469,6 +470,28 @@ private slots:
         f.Deliver(*users, 0x1000, { 0, 4 });
         QVERIFY(f.mSurface->CurrentUserHasPermission(PERMISSION_DYNAMICS));
         QVERIFY(compressor->IsEnabled());
+    }
+
+    // The encoder function keys change the channel rotaries' function only for a user allowed to.
+    void encoderFunctionKeysFollowTheLoggedInUser()
+    {
+        sSurfaceFixture f(2, MAIN_MIX_LR, {}, false);
+        f.mRuntime.Drain(20000);
+        f.Phase2();
+        const cRotaryFnRadioSwitchMgr* keys = f.mSurface->GetSwitchLEDDriver()->GetEncoderFunctionManager();
+        const cNetObject* users = f.mRuntime.Router().FindObject("Kiv Surface User Identification");
+        QVERIFY(keys);
+        QVERIFY(users);
+        const UWORD key2 = UWORD(cRotaryFnRadioSwitchMgr::kFirstSwitchMethod + 1);
+        QVERIFY(!f.mSurface->CurrentUserHasPermission(PERMISSION_ROTARY_FUNCTION_KEYS));
+        f.Deliver(*keys, key2, { 1 });
+        QCOMPARE(int(keys->GetSelectedIndex()), 0);
+        for (int i = 0; i < 10; ++i)
+            f.Deliver(*users, UWORD(0x1002 + i), ProfileBytes("User", "pw", 0));
+        f.Deliver(*users, 0x1000, { 0, 4 });
+        QVERIFY(f.mSurface->CurrentUserHasPermission(PERMISSION_ROTARY_FUNCTION_KEYS));
+        f.Deliver(*keys, key2, { 1 });
+        QCOMPARE(int(keys->GetSelectedIndex()), 1);
     }
 
     // A configuration change drops what the copy/paste/reset manager holds: the copy (a later
