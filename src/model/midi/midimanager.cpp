@@ -1,6 +1,7 @@
 #include "model/midi/midimanager.h"
 
 #include "model/midi/abstractmidisendreceiver.h"
+#include "model/scenes/patchmanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
@@ -335,7 +336,7 @@ void cMIDIManager::TransmitScene(UWORD scene)
 
 void cMIDIManager::LinkToPatchManager(const char* patchManagerName)
 {
-    AddParameterLinkingCommand(patchManagerName, kSceneMethod, mObjectName, kSceneMethod, true, 0, 0xFF);
+    AddParameterLinkingCommand(patchManagerName, sPatchManagerParameters::P_RECALL, mObjectName, kSceneMethod, true, 0, 0xFF);
 }
 
 // --- Off-node parser -------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "model/midi/abstractmidisendreceiver.h"
+#include "model/scenes/patchmanagerparameters.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -36,7 +37,7 @@ public:
     static constexpr char kManagerNameFormat[] = "TCP MIDI Manager %02d";
     static constexpr UWORD kManagerExtraParameters = 4;
     static constexpr char kMIDIManagerName[] = "MIDI Manager";
-    static constexpr char kPatchManagerName[] = "Patch Manager";
+    static constexpr auto& kPatchManagerName = sPatchManagerParameters::kObjectName;
     static constexpr int kReceiveLimit = 16 * 1024;
     static constexpr int kSendLimit = 256 * 1024;
 

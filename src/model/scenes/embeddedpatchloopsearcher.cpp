@@ -1,5 +1,6 @@
 #include "model/scenes/embeddedpatchloopsearcher.h"
 
+#include "model/scenes/patchmanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
@@ -24,12 +25,12 @@ std::string EmbeddedLoopDefaultPath(const std::string& unitName, int unitType)
 {
     switch (unitType) {
     case 0:
-        return "Patch Manager";
+        return sPatchManagerParameters::kObjectName;
     case 1:
     case 3:
-        return unitName + "/Patch Manager";
+        return unitName + "/" + sPatchManagerParameters::kObjectName;
     case 2:
-        return unitName + "/Stage Box Patch Manager";
+        return unitName + "/" + sPatchManagerParameters::kStageBoxObjectName;
     default:
         return std::string();
     }

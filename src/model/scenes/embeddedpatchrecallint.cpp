@@ -1,6 +1,7 @@
 #include "model/scenes/embeddedpatchrecallint.h"
 
 #include "model/scenes/embeddedpatchrecallpage.h"
+#include "model/scenes/patchmanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr char kRecallIntRecallObject[] = "Embedded Scene Recall";
-constexpr char kRecallIntPatchManager[] = "Patch Manager";
+constexpr auto& kRecallIntPatchManager = sPatchManagerParameters::kObjectName;
 constexpr char kRecallIntLocalUnit[] = "Local Unit";
 constexpr char kRecallIntMyUnit[] = "My Dravo";
 

@@ -2,6 +2,7 @@
 
 #include "model/scenes/embeddedpatchrecallpage.h"
 #include "model/scenes/patch.h"
+#include "model/scenes/patchmanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
@@ -125,9 +126,9 @@ cEmbeddedPatchRecallPatchNameInt::~cEmbeddedPatchRecallPatchNameInt() = default;
 void cEmbeddedPatchRecallPatchNameInt::FindPatchManager(const std::string& unitName)
 {
     switch (mUnitType) {
-    case 0: Seek((mNamePrefix + "Patch Manager").c_str()); break;
+    case 0: Seek((mNamePrefix + sPatchManagerParameters::kObjectName).c_str()); break;
     case 1:
-    case 3: Seek((unitName + "/Patch Manager").c_str()); break;
+    case 3: Seek((unitName + "/" + sPatchManagerParameters::kObjectName).c_str()); break;
     default: VX_REPORT_ERROR("Unknown Box Type"); break;
     }
 }

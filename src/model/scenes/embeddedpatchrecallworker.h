@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/scenes/embeddedpatchrecall.h"
+#include "model/scenes/patchmanagerparameters.h"
 #include "net/core/seekobject.h"
 
 #include <QHostAddress>
@@ -16,8 +17,8 @@
 class cEmbeddedPatchRecallWorker : public cSeekObject
 {
 public:
-    static constexpr char kPatchManagerName[] = "Patch Manager";
-    static constexpr char kStageBoxPatchManagerName[] = "Stage Box Patch Manager";
+    static constexpr auto& kPatchManagerName = sPatchManagerParameters::kObjectName;
+    static constexpr auto& kStageBoxPatchManagerName = sPatchManagerParameters::kStageBoxObjectName;
     // The recall methods of the patch managers of each kind of unit.
     static constexpr UWORD kLocalRecallMethod = 0x1008;
     static constexpr UWORD kDesktopSimulatorRecallMethod = 0x4002;

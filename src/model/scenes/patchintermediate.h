@@ -37,6 +37,7 @@
 // a lock; signals are emitted with no lock held and reach GUI receivers queued.
 #pragma once
 
+#include "model/scenes/patchmanagerparameters.h"
 #include "model/scenes/playlist.h"
 #include "net/core/seekobject.h"
 
@@ -55,7 +56,7 @@ class cPatchIntermediate : public QObject, public cSeekObject
 
 public:
     static constexpr char kObjectName[] = "Patch Intermediate";
-    static constexpr char kPatchManagerName[] = "Patch Manager";
+    static constexpr auto& kPatchManagerName = sPatchManagerParameters::kObjectName;
     static constexpr char kSurfaceSceneSelectName[] = "Surface Scene Select";
     static constexpr UWORD kNumberOfParameters = 13;
     static constexpr int kNumberOfPatches = 500;

@@ -30,6 +30,7 @@
 
 #include "model/scenes/patch.h"
 #include "model/scenes/patchallocationtable.h"
+#include "model/scenes/patchmanagerparameters.h"
 #include "net/core/parametercheck.h"
 #include "net/core/seekobject.h"
 
@@ -41,10 +42,9 @@
 class QIODevice;
 class cSceneSafeManager;
 
-class cPatchManager : public cSeekObject
+class cPatchManager : public cSeekObject, public sPatchManagerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Patch Manager";
     static constexpr UWORD kNumberOfParameters = 12;
     static constexpr UWORD kNameCacheSize = 1400;
     static constexpr UWORD kNoPatch = 0xFFFF;
@@ -87,21 +87,6 @@ public:
         M_PATCH_DOWNLOAD_RECALL_FILTER = 277,
         M_PATCH_UPLOAD_RECALL_FILTER = 278,
         M_PATCH_SET_RECALL_DELEGATE = 279,
-    };
-
-    enum eParameter : UWORD
-    {
-        P_RECALL = 0x1000,
-        P_ALLOCATION = 0x1002,
-        P_ALL_DELETED = 0x1003,
-        P_NAME = 0x1004,
-        P_DESCRIPTION = 0x1005,
-        P_CROSSFADE_TIME = 0x1006,
-        P_RECALL_FINISHED = 0x1007,
-        P_RECALL_2 = 0x1008,
-        P_RECALL_3 = 0x1009,
-        P_CONTENT_CHANGED = 0x100A,
-        P_RECALL_FILTER_CHANGED = 0x100B,
     };
 
     enum eState

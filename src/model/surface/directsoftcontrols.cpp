@@ -1,5 +1,6 @@
 #include "model/surface/directsoftcontrols.h"
 
+#include "model/scenes/patchmanagerparameters.h"
 #include "model/surface/softcontrolassignmenthelpers.h"
 #include "model/surface/softsetting.h"
 #include "net/core/convert.h"
@@ -8,9 +9,9 @@
 
 namespace {
 
-constexpr UWORD kSelectedChannelMethod = PARAMETER_BASE + 5;
-constexpr UWORD kShownMixMethod = PARAMETER_BASE + 6;
-constexpr UWORD kPatchManagerSceneMethod = PARAMETER_BASE + 0;
+constexpr UWORD kSelectedChannelMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
+constexpr UWORD kShownMixMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CURRENT_MIX;
+constexpr UWORD kPatchManagerSceneMethod = sPatchManagerParameters::P_RECALL;
 constexpr UWORD kPAFLActiveMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kAnyListenParam;
 constexpr UWORD kPAFLClearMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kClearListensParam;
 constexpr UWORD kMIDIOutMethod = PARAMETER_BASE + 2;
@@ -210,7 +211,7 @@ cSceneRecallSoftControl::cSceneRecallSoftControl(const char* name, const cSoftSe
 {
     if (const auto* recall = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
         mScene = recall->mScene;
-    LinkFrom("Patch Manager", kPatchManagerSceneMethod, 0, true, true);
+    LinkFrom(sPatchManagerParameters::kObjectName, kPatchManagerSceneMethod, 0, true, true);
 }
 
 cSceneRecallSoftControl::~cSceneRecallSoftControl()

@@ -4,6 +4,7 @@
 // "Patch Manager" parameter 0, logs "<name> logged in" and tells the surface root.
 #pragma once
 
+#include "model/scenes/patchmanagerparameters.h"
 #include "model/surface/useridentification.h"
 
 class cBatteryBackedSRAMManager;
@@ -23,7 +24,7 @@ class cKivSurfaceUserIdentification : public cUserIdentification
 public:
     static constexpr char kObjectName[] = "Kiv Surface User Identification";
     static constexpr char kProfileSource[] = "User Profile Manager";
-    static constexpr char kPatchManager[] = "Patch Manager";
+    static constexpr auto& kPatchManager = sPatchManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 13;
     static constexpr UWORD kLeadingMarker = 0xF21E;
     static constexpr UWORD kTrailingMarker = 0xEFE0;

@@ -1,5 +1,6 @@
 #include "model/surface/paflcombosoftcontrol.h"
 
+#include "model/scenes/patchmanagerparameters.h"
 #include "model/surface/softcontrolassignmenthelpers.h"
 #include "model/surface/softsetting.h"
 #include "net/core/convert.h"
@@ -33,12 +34,14 @@ cPAFLComboSoftControl::cPAFLComboSoftControl(const char* name, const cSoftSettin
     if (object[0] != '\0' && pafl != 0) {
         LinkFrom(object, pafl, 0, true, true);
         if (UsesSelect())
-            LinkFrom(cSoftControl::kBankSwitcherManager, PARAMETER_BASE + 5, 1, true, true);
+            LinkFrom(cSoftControl::kBankSwitcherManager, PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, 1,
+                     true, true);
         if (UsesMix())
-            LinkFrom(cSoftControl::kBankSwitcherManager, PARAMETER_BASE + 6, 2, true, true);
+            LinkFrom(cSoftControl::kBankSwitcherManager, PARAMETER_BASE + sBankSwitcherManagerParameters::P_CURRENT_MIX, 2,
+                     true, true);
     }
     if (SceneSet())
-        LinkFrom("Patch Manager", PARAMETER_BASE + 0, 3, true, true);
+        LinkFrom(sPatchManagerParameters::kObjectName, sPatchManagerParameters::P_RECALL, 3, true, true);
 }
 
 cPAFLComboSoftControl::~cPAFLComboSoftControl()

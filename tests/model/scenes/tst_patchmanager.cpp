@@ -94,6 +94,15 @@ private slots:
         QVERIFY(rig.mManager->IsPatchAllocated(7));
     }
 
+    // The declared table ends at the manager's last parameter (announced when the scenes page's
+    // filter is committed, below).
+    void declaredParametersAreTheManagers()
+    {
+        cSceneRig rig;
+        QCOMPARE(int(rig.mManager->GetNumberOfParameters()),
+                 int(sPatchManagerParameters::P_LAST - PARAMETER_BASE + 1));
+    }
+
     void aRecallHandsEveryRecordBack()
     {
         cSceneRig rig;
