@@ -3,8 +3,10 @@
 void cMIDISettingsRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand manager = ObjectCommand(kManagerName, unlink);
-    QueueMethod(manager, PARAMETER_BASE + 1);
+    QueueMethod(manager, sMIDIManagerParameters::kChannelMethod);
     sParameterLinkingCommand mediator = ObjectCommand(kMediatorName, unlink);
-    for (UWORD method = PARAMETER_BASE; method <= PARAMETER_BASE + 5; ++method)
+    using mediatorParameters = sMIDIMMCMediatorParameters;
+    for (UWORD method = PARAMETER_BASE + mediatorParameters::P_PLAY;
+         method <= PARAMETER_BASE + mediatorParameters::P_RECORD_STROBE; ++method)
         QueueMethodWithoutValue(mediator, method);
 }

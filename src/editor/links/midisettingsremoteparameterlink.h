@@ -3,12 +3,14 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/midi/midimmcmediatorparameters.h"
+#include "net/records/midimanagerparameters.h"
 
 class cMIDISettingsRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kManagerName[] = "MIDI Manager";
-    static constexpr char kMediatorName[] = "MIDI MMC Mediator";
+    static constexpr auto& kManagerName = sStageBoxMIDIManagerParameters::kObjectName;
+    static constexpr auto& kMediatorName = sMIDIMMCMediatorParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

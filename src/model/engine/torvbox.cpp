@@ -14,6 +14,7 @@
 #include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/usbdeviceport.h"
 #include "model/devices/usbmanager.h"
+#include "model/midi/midimmcmediatorparameters.h"
 #include "model/processing/digitaloutput.h"
 #include "model/fx/fxglobaltaptempo.h"
 #include "model/fx/fxunitset.h"
@@ -39,6 +40,7 @@
 #include "net/discovery/findme.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/files/userprofilemanager.h"
+#include "net/records/midimanagerparameters.h"
 #include "net/services/datafolders.h"
 #include "net/session/editorconnectionmanager.h"
 
@@ -48,8 +50,8 @@
 
 namespace {
 
-constexpr char kTorvBoxMIDIManagerName[] = "MIDI Manager";
-constexpr char kTorvBoxMMCMediatorName[] = "MIDI MMC Mediator";
+constexpr auto& kTorvBoxMIDIManagerName = sStageBoxMIDIManagerParameters::kObjectName;
+constexpr auto& kTorvBoxMMCMediatorName = sMIDIMMCMediatorParameters::kObjectName;
 
 } // namespace
 
@@ -496,10 +498,10 @@ int cTorvBox::GetBuildStatus() const
 
 void cTorvBox::LinkMIDIManagerToMMCMediator()
 {
-    AddParameterLinkingCommand(kTorvBoxMMCMediatorName, PARAMETER_BASE + 6, kTorvBoxMIDIManagerName,
-                               PARAMETER_BASE + 2, false, 0, 1);
-    AddParameterLinkingCommand(kTorvBoxMIDIManagerName, PARAMETER_BASE + 1, kTorvBoxMMCMediatorName,
-                               PARAMETER_BASE + 7, false, 0, 1);
+    AddParameterLinkingCommand(kTorvBoxMMCMediatorName, PARAMETER_BASE + sMIDIMMCMediatorParameters::P_MMC_OUT,
+                               kTorvBoxMIDIManagerName, sMIDIManagerParameters::kMIDIDataMethod, false, 0, 1);
+    AddParameterLinkingCommand(kTorvBoxMIDIManagerName, sMIDIManagerParameters::kChannelMethod, kTorvBoxMMCMediatorName,
+                               PARAMETER_BASE + sMIDIMMCMediatorParameters::P_CHANNEL, false, 0, 1);
 }
 
 void cTorvBox::StopTCPMidiServerThread()

@@ -336,7 +336,8 @@ void cMIDIManager::TransmitScene(UWORD scene)
 
 void cMIDIManager::LinkToPatchManager(const char* patchManagerName)
 {
-    AddParameterLinkingCommand(patchManagerName, sPatchManagerParameters::P_RECALL, mObjectName, kSceneMethod, true, 0, 0xFF);
+    AddParameterLinkingCommand(patchManagerName, sPatchManagerParameters::P_RECALL, mObjectName, kSceneMethod, true, 0,
+                               0xFF);
 }
 
 // --- Off-node parser -------------------------------------------------------------------------

@@ -23,20 +23,16 @@
 #pragma once
 
 #include "model/devices/devicenetobject.h"
+#include "net/records/midimanagerparameters.h"
 
 #include <array>
 #include <atomic>
 
 class cAbstractMIDISendReceiver;
 
-class cMIDIManager : public cDeviceNetObject
+class cMIDIManager : public cDeviceNetObject, public sMIDIManagerParameters
 {
 public:
-    static constexpr UWORD kNumberOfBaseParameters = 4;
-    static constexpr UWORD kSceneMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD kChannelMethod = PARAMETER_BASE + 1;
-    static constexpr UWORD kMIDIDataMethod = PARAMETER_BASE + 2;
-    static constexpr UWORD kBaseMIDIDataMethod = PARAMETER_BASE + 3;
     static constexpr int kBufferSize = 1024;
     static constexpr UWORD kHighestScene = 500;
     // The forward message is informed early once it would pass this many bytes.

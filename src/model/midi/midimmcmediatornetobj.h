@@ -10,16 +10,16 @@
 #pragma once
 
 #include "model/devices/devicenetobject.h"
+#include "model/midi/midimmcmediatorparameters.h"
 #include "net/core/parametercheck.h"
 
-class cMIDIMMCMediatorNetObj : public cDeviceNetObject
+class cMIDIMMCMediatorNetObj : public cDeviceNetObject, public sMIDIMMCMediatorParameters
 {
 public:
-    static constexpr char kObjectName[] = "MIDI MMC Mediator";
     static constexpr UWORD kNumberOfParameters = 8;
     static constexpr UWORD kNumberOfSwitches = 6;
-    static constexpr UWORD M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = PARAMETER_BASE + 6;
-    static constexpr UWORD kChannelMethod = PARAMETER_BASE + 7;
+    static constexpr UWORD M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = PARAMETER_BASE + P_MMC_OUT;
+    static constexpr UWORD kChannelMethod = PARAMETER_BASE + P_CHANNEL;
     static constexpr sParameterRange kSwitchRange = sParameterRange::Flag();
     static constexpr sParameterRange kChannelRange = sParameterRange::Byte(0, 15);
 

@@ -38,8 +38,8 @@ cSocketMIDISendReceiver::cSocketMIDISendReceiver(qintptr socketDescriptor, UBYTE
                                        cMIDIManager::kMIDIDataMethod, true, 0, 0, 0);
     AddOptionalParameterLinkingCommand(kMIDIManagerName, cMIDIManager::kBaseMIDIDataMethod, name,
                                        cMIDIManager::kBaseMIDIDataMethod, true, 0, 0, 0);
-    AddOptionalParameterLinkingCommand(kPatchManagerName, sPatchManagerParameters::P_RECALL, name, cMIDIManager::kSceneMethod, true,
-                                       0, 1, 0);
+    AddOptionalParameterLinkingCommand(kPatchManagerName, sPatchManagerParameters::P_RECALL, name,
+                                       cMIDIManager::kSceneMethod, true, 0, 1, 0);
 }
 
 cSocketMIDISendReceiver::~cSocketMIDISendReceiver()

@@ -19,6 +19,7 @@
 
 #include "model/midi/abstractmidisendreceiver.h"
 #include "model/scenes/patchmanagerparameters.h"
+#include "net/records/midimanagerparameters.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -36,7 +37,7 @@ class cSocketMIDISendReceiver : public QObject, public cAbstractMIDISendReceiver
 public:
     static constexpr char kManagerNameFormat[] = "TCP MIDI Manager %02d";
     static constexpr UWORD kManagerExtraParameters = 4;
-    static constexpr char kMIDIManagerName[] = "MIDI Manager";
+    static constexpr auto& kMIDIManagerName = sStageBoxMIDIManagerParameters::kObjectName;
     static constexpr auto& kPatchManagerName = sPatchManagerParameters::kObjectName;
     static constexpr int kReceiveLimit = 16 * 1024;
     static constexpr int kSendLimit = 256 * 1024;

@@ -28,6 +28,7 @@
 #include "net/files/markedrecords.h"
 #include "model/midi/midimanager.h"
 #include "net/records/channelstripkey.h"
+#include "net/records/midimanagerparameters.h"
 
 #include <array>
 #include <functional>
@@ -63,14 +64,13 @@ struct sStageBoxMIDITargets
     cFXGlobalTapTempo* mTapTempo = nullptr;
 };
 
-class cStageBoxMIDIManager : public cMIDIManager, public cMixerMIDIReporter
+class cStageBoxMIDIManager : public cMIDIManager,
+                             public cMixerMIDIReporter,
+                             public sStageBoxMIDIManagerParameters
 {
 public:
     // What the protocol reaches (the engine fills it in as it builds the manager).
     const sStageBoxMIDITargets& GetTargets() const { return mTargets; }
-    static constexpr char kObjectName[] = "MIDI Manager";
-    static constexpr UWORD kSelectionMethod = PARAMETER_BASE + 4;
-    static constexpr UWORD kTempoMethod = PARAMETER_BASE + 5;
     static constexpr UWORD kStartMarker = 0xFEC2;
     static constexpr UWORD kEndMarker = 0x203A;
     static constexpr int kNumberOfInputs = 48;

@@ -5,6 +5,7 @@
 #include "model/surface/softsetting.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/records/midimanagerparameters.h"
 #include "net/records/mixerparameters.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr UWORD kShownMixMethod = PARAMETER_BASE + sBankSwitcherManagerParameter
 constexpr UWORD kPatchManagerSceneMethod = sPatchManagerParameters::P_RECALL;
 constexpr UWORD kPAFLActiveMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kAnyListenParam;
 constexpr UWORD kPAFLClearMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kClearListensParam;
-constexpr UWORD kMIDIOutMethod = PARAMETER_BASE + 2;
+constexpr UWORD kMIDIOutMethod = sMIDIManagerParameters::kMIDIDataMethod;
 
 cSoftControlAssignmentHelpers* Helpers()
 {
@@ -296,7 +297,7 @@ cCustomMIDISoftControl::cCustomMIDISoftControl(const char* name, const cSoftSett
         mRelease = midi->mReleaseMessage;
     }
     char manager[cSoftControlAssignmentHelpers::kNameSize];
-    cSoftControlAssignmentHelpers::PrefixedName(manager, "MIDI Manager");
+    cSoftControlAssignmentHelpers::PrefixedName(manager, sStageBoxMIDIManagerParameters::kObjectName);
     LinkTo(0, manager, kMIDIOutMethod);
 }
 

@@ -19,7 +19,8 @@ cKivSurfaceUserIdentification::cKivSurfaceUserIdentification(cSurfaceUserListene
         WriteStoreMarker(mStore->mTrailingMarker, kTrailingMarker);
         WriteStoreMarker(mStore->mUserID, 0);
     }
-    QueueSurfaceLink({ kPatchManager, sPatchManagerParameters::P_RECALL, GetObjectName(), kLoginSceneMethod, true, 0, 0 });
+    QueueSurfaceLink(
+        { kPatchManager, sPatchManagerParameters::P_RECALL, GetObjectName(), kLoginSceneMethod, true, 0, 0 });
 }
 
 cKivSurfaceUserIdentification::~cKivSurfaceUserIdentification()

@@ -8,6 +8,7 @@
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/midimanagerparameters.h"
 #include "net/records/namecolourparameters.h"
 
 #include <cstdio>
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const sNameColourManagerName& kMIDIStripNames = sNameColourManagerParameters::kMIDIStrip;
 constexpr const char* kMIDIStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
-constexpr char kMIDIStripOut[] = "MIDI Manager";
+constexpr auto& kMIDIStripOut = sStageBoxMIDIManagerParameters::kObjectName;
 constexpr char kMIDIStripMatcher[] = "MIDI Strip Matcher";
 constexpr UWORD kSceneSafeFirst = sSceneSafeManagerParameters::kMIDIStripParameters + sSceneSafeManagerParameters::kMIDIStrips;
 constexpr UWORD kMatcherReceivedFirst = 0x100;
@@ -98,7 +99,8 @@ void cStripMIDIController::Links()
     AddOptionalParameterLinkingCommand(path, static_cast<UWORD>(p + kSceneSafeFirst + n), mObjectName, p + P_SAFE,
                                        true, 0, 1);
     std::snprintf(path, sizeof path, "%s%s", NamePrefix(), kMIDIStripOut);
-    AddOptionalParameterLinkingCommand(mObjectName, p + P_MIDI_OUT, path, p + 3, false, 0, 0);
+    AddOptionalParameterLinkingCommand(mObjectName, p + P_MIDI_OUT, path, sMIDIManagerParameters::kBaseMIDIDataMethod,
+                                       false, 0, 0);
     for (int k = 0; k < kNumberOfDefinitions; ++k) {
         AddOptionalParameterLinkingCommand(mObjectName, static_cast<UWORD>(p + P_DEFINITION_FIRST + k), kMIDIStripMatcher,
                                            static_cast<UWORD>(p + n + 32 * k), false, 0, 1);

@@ -4,6 +4,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/channelmapperparameters.h"
+#include "net/records/midimanagerparameters.h"
 
 #include <cstring>
 #include <string>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr char kStageBoxIdentificationName[] = "Torv Box Identification";
 constexpr const char* kStageBoxChannelMapperName = sChannelMapperParameters::kObjectName;
-constexpr char kStageBoxMIDIManagerName[] = "MIDI Manager";
+constexpr auto& kStageBoxMIDIManagerName = sStageBoxMIDIManagerParameters::kObjectName;
 
 // Parameters of the unit's identification object and channel mapper that the links use.
 constexpr UWORD kStageBoxIdentificationMixerConfiguration = PARAMETER_BASE + 3;
@@ -20,7 +21,7 @@ constexpr UWORD kStageBoxIdentificationInputConfiguration = PARAMETER_BASE + 4;
 constexpr UWORD kStageBoxIdentificationLinkTrigger = PARAMETER_BASE + 5;
 constexpr UWORD kStageBoxChannelMapperRowA = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS;
 constexpr UWORD kStageBoxChannelMapperRowB = PARAMETER_BASE + sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS;
-constexpr UWORD kStageBoxMIDIManagerSetting = PARAMETER_BASE + 1;
+constexpr UWORD kStageBoxMIDIManagerSetting = sMIDIManagerParameters::kChannelMethod;
 
 // The system builder calls this in place of retrying when the MIDI manager of the MIDI-setting link
 // does not exist. A box builds its MIDI manager with its engine, before it raises the link trigger,

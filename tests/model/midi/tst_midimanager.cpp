@@ -200,6 +200,40 @@ private slots:
         QCOMPARE(Payloads(other, 0x1003), QList<QByteArray> { Hex("903c40") });
     }
 
+    // The declared switches are the mediator's: each sends its machine control command on the
+    // declared output, the declared channel gives the device id, and the last declared parameter
+    // is the mediator's last.
+    void declaredMediatorParametersAreTheMediators()
+    {
+        vxtest::cTestRuntime runtime;
+        cMIDIMMCMediatorNetObj mediator;
+        using mediatorParameters = sMIDIMMCMediatorParameters;
+        QCOMPARE(int(mediator.GetNumberOfParameters()), int(mediatorParameters::P_LAST + 1));
+        cRecordingProbe manager("Manager", 3);
+        runtime.Subscribe(mediator, PARAMETER_BASE + mediatorParameters::P_MMC_OUT, manager, 0x1002);
+        runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), PARAMETER_BASE + mediatorParameters::P_CHANNEL, { 5 }));
+        const struct
+        {
+            mediatorParameters::eParameter mSwitch;
+            const char* mSent;
+        } switches[] = {
+            { mediatorParameters::P_PLAY, "f07f050602f7" },
+            { mediatorParameters::P_PAUSE, "f07f050609f7" },
+            { mediatorParameters::P_STOP, "f07f050601f7" },
+            { mediatorParameters::P_FAST_FORWARD, "f07f050604f7" },
+            { mediatorParameters::P_REWIND, "f07f050605f7" },
+            { mediatorParameters::P_RECORD_STROBE, "f07f050606f7" },
+        };
+        QList<QByteArray> expected;
+        for (const auto& entry : switches) {
+            runtime.Post(vxtest::MakeMessage(mediator.GetHandle(), UWORD(PARAMETER_BASE + entry.mSwitch), { 1 }));
+            expected.append(Hex(entry.mSent));
+        }
+        runtime.Drain();
+        QCOMPARE(mediator.GetDeviceId(), UBYTE(5));
+        QCOMPARE(Payloads(manager, 0x1002), expected);
+    }
+
     void theMediatorSendsMachineControl()
     {
         vxtest::cTestRuntime runtime;

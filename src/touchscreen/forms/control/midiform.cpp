@@ -1,9 +1,11 @@
 #include "touchscreen/forms/control/midiform.h"
 
+#include "model/midi/midimmcmediatorparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
+#include "net/records/midimanagerparameters.h"
 #include "net/records/userprofile.h"
 #include "touchscreen/forms/control/controlformhelpers.h"
 #include "ui/constants/styles.h"
@@ -25,8 +27,8 @@ using controlforms::kTitleHeight;
 
 namespace {
 
-constexpr char kManagerName[] = "MIDI Manager";
-constexpr char kMediatorName[] = "MIDI MMC Mediator";
+constexpr auto& kManagerName = sStageBoxMIDIManagerParameters::kObjectName;
+constexpr auto& kMediatorName = sMIDIMMCMediatorParameters::kObjectName;
 constexpr UBYTE kHighestChannel = 15;
 
 struct sTransportButton
@@ -90,9 +92,10 @@ cMIDIForm::cMIDIForm(QWidget* parent)
     mBlockers[1] = new cPermissionBlockingWidget(mUi->mApplyButton, this, PERMISSION_CONTROL_SETUP);
     mBlockers[2] = new cPermissionBlockingWidget(mUi->mCancelButton, this, PERMISSION_CONTROL_SETUP);
 
-    AddParameterLinkingCommand(kManagerName, kManagerChannelMethod, kObjectName, kManagerChannelMethod, true, 0,
-                               kSendCurrentValue);
-    AddParameterLinkingCommand(kObjectName, kOffNodeMethod, kManagerName, kOffNodeMethod, false, 0, 0);
+    AddParameterLinkingCommand(kManagerName, sMIDIManagerParameters::kChannelMethod, kObjectName, kManagerChannelMethod,
+                               true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(kObjectName, kOffNodeMethod, kManagerName, sMIDIManagerParameters::kMIDIDataMethod,
+                               false, 0, 0);
     mChannelDriver->Link(kObjectName, kFieldChannelMethod, 0);
     for (std::size_t i = 0; i < kTransportButtons.size(); ++i)
         mTransportDrivers[i]->Link(kMediatorName, kTransportButtons[i].mMediatorMethod, 0, 0);
