@@ -267,6 +267,8 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD key = UWORD(parameter - 1 - NumberOfKeys());
+    if (!cSoftSettingFactory::CheckPackedSetting(mObjectName, message))
+        return;
     std::unique_ptr<cSoftSetting> setting(cSoftSettingFactory::CreateSoftSettingFromMessage(message));
     if (setting)
         SetSetting(key, *setting);

@@ -10,6 +10,8 @@
 // | 0x1001 + S + L + i     | setting, packed      | setting of soft switch i                       |
 // | 0x1001 + 2S + L + j    | setting, packed      | setting of soft LED j                          |
 //
+// A written setting passes cSoftSettingFactory::CheckPackedSetting first (refused, reported and
+// not stored when it falls outside what the soft-key pages set).
 // Whole status (scenes): version 2, the numbers of switches and LEDs (words), then every setting
 // packed; version 1 has no numbers (10 and 10). Applying it (M_ALL_SET_CURRENT_STORE, or
 // M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, which skips scene-safe and filtered keys) gives the keys

@@ -2,6 +2,7 @@
 
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/vxnetmessage.h"
 
 #include <cstring>
@@ -791,4 +792,91 @@ cSoftSetting* cSoftSettingFactory::CreateSoftSettingFromBBSRAM(const UBYTE* slot
     UWORD offset = 0;
     setting->ReadFromBBSRAM(slot, offset, cSoftSetting::kSlotSize);
     return setting;
+}
+
+namespace {
+
+constexpr sParameterRange kFunctionRange = sParameterRange::Byte(SOFT_UNUSED, SOFT_TAP_TEMPO);
+constexpr sParameterRange kStripTypeRange = sParameterRange::Byte(STRIP_NONE, STRIP_MIDI);
+// The level codes of the min/max gain fields: off up to the top of the fader (+10 dB).
+constexpr sParameterRange kGainRange = sParameterRange::ClampedWord(0, 0x8A00);
+constexpr sParameterRange kComboRange = sParameterRange::Byte(PAFL_COMBO_SELECT_AND_MIX, PAFL_COMBO_SELECT_ONLY);
+constexpr sParameterRange kSceneRange = sParameterRange::Word(0, cSceneRecallSoftSetting::kMaxScene);
+constexpr sParameterRange kVersionRange = sParameterRange::Byte(0, kVersion);
+constexpr sParameterRange kIncrementRange = sParameterRange::Byte(INCREMENT_GO_ONLY, INCREMENT_GO_THEN_ADVANCE);
+constexpr sParameterRange kFXUnitRange = sParameterRange::Byte(0, 7);
+constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+constexpr sParameterRange kMIDILengthRange = sParameterRange::Byte(0, cSoftSetting::kMaxMIDILength);
+
+// The bytes of a custom MIDI form whose first string length is at `first` (the bytes read so far
+// when the payload ends inside it), or 0 when a string is longer than 15 bytes (refused, reported).
+UWORD CustomMIDIBytes(const char* objectName, cVXNetMessage& message, UWORD first, int strings)
+{
+    UWORD at = first;
+    for (int string = 0; string < strings; ++string) {
+        if (at >= message.GetLength())
+            return UWORD(at + 1);
+        if (message.GetUBYTE(at) > cSoftSetting::kMaxMIDILength) {
+            CheckRecordPayload(objectName, message, UWORD(at + 1), { { at, kMIDILengthRange } });
+            return 0;
+        }
+        at = UWORD(at + 1 + message.GetUBYTE(at));
+    }
+    return at;
+}
+
+} // namespace
+
+bool cSoftSettingFactory::CheckPackedSetting(const char* objectName, cVXNetMessage& message)
+{
+    if (message.GetLength() < 1 || message.GetUBYTE(0) > SOFT_TAP_TEMPO)
+        return CheckRecordPayload(objectName, message, 1, { { 0, kFunctionRange } });
+    const sRecordField type { 1, kStripTypeRange };
+    switch (message.GetUBYTE(0)) {
+    case SOFT_ON:
+    case SOFT_MUTE:
+    case SOFT_SEL:
+    case SOFT_MIX:
+    case SOFT_PAFL:
+    case SOFT_TALKBACK_ASSIGN:
+        return CheckRecordPayload(objectName, message, 3, { type });
+    case SOFT_SEL_MIX_PAFL:
+        return CheckRecordPayload(objectName, message, 4, { type, { 3, kComboRange } });
+    case SOFT_SEL_MIX_PAFL_SCENE:
+        // Any scene word: 1 to 500 recalls that scene, any other value none.
+        return CheckRecordPayload(objectName, message, 6, { type, { 3, kComboRange } });
+    case SOFT_LEVEL_UP:
+    case SOFT_LEVEL_DOWN:
+        return CheckRecordPayload(objectName, message, 7, { type, { 3, kGainRange }, { 5, kGainRange } });
+    case SOFT_SEND_LEVEL_UP:
+    case SOFT_SEND_LEVEL_DOWN:
+        return CheckRecordPayload(objectName, message, 9,
+                                  { type, { 3, kGainRange }, { 5, kGainRange }, { 7, kStripTypeRange } });
+    case SOFT_SCENE_RECALL:
+        return CheckRecordPayload(objectName, message, 3, { { 1, kSceneRange } });
+    case SOFT_SCENE_SELECT:
+        return CheckRecordPayload(objectName, message, 2, { { 1, kFlagRange } });
+    case SOFT_SCENE_GO_UNVERSIONED:
+        // The old flag: any non-zero value is go, then advance.
+        return CheckRecordPayload(objectName, message, 2, {});
+    case SOFT_SCENE_GO:
+        return CheckRecordPayload(objectName, message, 3, { { 1, kVersionRange }, { 2, kIncrementRange } });
+    case SOFT_TAP_TEMPO_UNVERSIONED:
+        return CheckRecordPayload(objectName, message, 3, { { 1, kFXUnitRange }, { 2, kFlagRange } });
+    case SOFT_TAP_TEMPO:
+        return CheckRecordPayload(objectName, message, 4, { { 1, kFlagRange }, { 2, kFXUnitRange }, { 3, kFlagRange } });
+    case SOFT_CUSTOM_MIDI_UNVERSIONED:
+    case SOFT_CUSTOM_MIDI: {
+        const bool current = message.GetUBYTE(0) == SOFT_CUSTOM_MIDI;
+        const UWORD bytes = CustomMIDIBytes(objectName, message, current ? 2 : 1, current ? 2 : 1);
+        if (bytes == 0)
+            return false;
+        if (!current)
+            return CheckRecordPayload(objectName, message, bytes, {});
+        return CheckRecordPayload(objectName, message, bytes, { { 1, kVersionRange } });
+    }
+    default:
+        // Unused and PAFL clear: the id alone.
+        return CheckRecordPayload(objectName, message, 1, {});
+    }
 }

@@ -356,6 +356,12 @@ public:
     static cSoftSetting* CreateSoftSettingFromMessage(const cVXNetMessage& message);
     // Reads a 34-byte slot.
     static cSoftSetting* CreateSoftSettingFromBBSRAM(const UBYTE* slot);
+    // The check of a packed setting a peer writes (the whole payload): a known id, the bytes of its
+    // form, and each value within what the soft-key pages set: channel types, gains up to the top
+    // of the fader (clamped), combo type, scene up to 500, version, increment mode, FX unit 0 to 7,
+    // flags 0 or 1, MIDI strings of up to 15 bytes. Anything else is refused (false, reported once
+    // with the object's name); a long payload is cut to the form.
+    static bool CheckPackedSetting(const char* objectName, cVXNetMessage& message);
 };
 
 // A new setting, owned by the caller, read from payload offset 0; an empty payload is reported and

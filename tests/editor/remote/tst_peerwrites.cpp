@@ -295,6 +295,24 @@ private slots:
                                              << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
         QTest::newRow("soft keys hold 5") << QByteArray("Surface Soft Controls") << 0x1000 << QByteArray("05") << QByteArray()
                                           << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1000 outside 0 to 1; dropped");
+        // A soft key's setting (key 0 of the ten: 0x1001 + 10 + 10).
+        const QByteArray softKeys = "Surface Soft Controls";
+        QTest::newRow("soft key function 30") << softKeys << 0x1015 << QByteArray("1e") << QByteArray() << QByteArray("020100")
+                                              << QStringLiteral("value 30 at byte 0 of parameter 0x1015 outside 0 to 21; dropped");
+        QTest::newRow("soft key channel type 40") << softKeys << 0x1015 << QByteArray("032800") << QByteArray()
+                                                  << QByteArray("030102")
+                                                  << QStringLiteral("value 40 at byte 1 of parameter 0x1015 outside 0 to 16; dropped");
+        QTest::newRow("soft key short") << softKeys << 0x1015 << QByteArray("0301") << QByteArray() << QByteArray("020100")
+                                        << QStringLiteral("parameter 0x1015 needs 3 bytes, got 2; dropped");
+        QTest::newRow("soft key level gain") << softKeys << 0x1015 << QByteArray("0701005800ffff") << QByteArray("07010058008a00")
+                                             << QByteArray("07010058008000")
+                                             << QStringLiteral("value 65535 at byte 5 of parameter 0x1015 outside 0 to 35328; set to 35328");
+        QTest::newRow("soft key tap FX unit 9") << softKeys << 0x1015 << QByteArray("15000901") << QByteArray()
+                                                << QByteArray("15000301")
+                                                << QStringLiteral("value 9 at byte 2 of parameter 0x1015 outside 0 to 7; dropped");
+        QTest::newRow("soft key MIDI string 16") << softKeys << 0x1015 << QByteArray("140110") + QByteArray(32, '0') + "00"
+                                                 << QByteArray() << QByteArray("1401019000")
+                                                 << QStringLiteral("value 16 at byte 2 of parameter 0x1015 outside 0 to 15; dropped");
         const QByteArray banks = "Bank Switcher Manager";
         QTest::newRow("show values 5") << banks << 0x1010 << QByteArray("05") << QByteArray() << QByteArray("01")
                                        << QStringLiteral("value 5 for parameter 0x1010 outside 0 to 1; dropped");

@@ -91,6 +91,58 @@ private slots:
         std::unique_ptr<cSoftSetting> copy(read->Clone());
         if (id != SOFT_SEL_MIX_PAFL)
             QCOMPARE(Packed(*copy), packed);
+        // What the program packs passes the check of a written setting unchanged.
+        cReportCapture reports;
+        cVXNetMessage written = Message(packed);
+        QVERIFY(cSoftSettingFactory::CheckPackedSetting("Soft Keys", written));
+        QCOMPARE(vxtest::PayloadOf(written), packed);
+        QVERIFY(reports.Errors().isEmpty());
+    }
+
+    // A written setting (a peer's): kept (possibly cut or clamped) or refused, one report.
+    void writtenSettingsAreChecked_data()
+    {
+        QTest::addColumn<QList<int>>("written");
+        QTest::addColumn<QList<int>>("kept"); // empty: refused
+        QTest::addColumn<QString>("report");  // empty: none
+        QTest::newRow("old tap 12") << QList<int> { 12, 3, 1 } << QList<int> { 12, 3, 1 } << QString();
+        QTest::newRow("old MIDI 14") << QList<int> { 14, 2, 0x90, 0x40 } << QList<int> { 14, 2, 0x90, 0x40 } << QString();
+        QTest::newRow("old go 16") << QList<int> { 16, 5 } << QList<int> { 16, 5 } << QString();
+        QTest::newRow("MIDI long") << QList<int> { 20, 1, 1, 0x90, 1, 0x80, 0xAA } << QList<int> { 20, 1, 1, 0x90, 1, 0x80 }
+                                   << QStringLiteral("takes 6 bytes, got 7; cut");
+        QTest::newRow("level above the top") << QList<int> { 7, 1, 0, 0xFF, 0xFF, 0x80, 0 }
+                                             << QList<int> { 7, 1, 0, 0x8A, 0, 0x80, 0 }
+                                             << QStringLiteral("value 65535 at byte 3 of parameter 0x0 outside 0 to 35328; set to 35328");
+        QTest::newRow("empty") << QList<int> {} << QList<int> {} << QStringLiteral("needs 1 bytes, got 0; dropped");
+        QTest::newRow("function 22") << QList<int> { 22 } << QList<int> {} << QStringLiteral("value 22 at byte 0 of parameter 0x0 outside 0 to 21");
+        QTest::newRow("send to type 17") << QList<int> { 9, 1, 0, 0, 0, 0x80, 0, 17, 0 } << QList<int> {}
+                                         << QStringLiteral("value 17 at byte 7 of parameter 0x0 outside 0 to 16");
+        QTest::newRow("combo type 3") << QList<int> { 18, 1, 0, 3, 0, 1 } << QList<int> {}
+                                      << QStringLiteral("value 3 at byte 3 of parameter 0x0 outside 0 to 2");
+        QTest::newRow("scene 501") << QList<int> { 13, 1, 0xF5 } << QList<int> {} << QStringLiteral("value 501 at byte 1 of parameter 0x0 outside 0 to 500");
+        QTest::newRow("select 2") << QList<int> { 17, 2 } << QList<int> {} << QStringLiteral("value 2 at byte 1 of parameter 0x0 outside 0 to 1");
+        QTest::newRow("go version 2") << QList<int> { 19, 2, 0 } << QList<int> {} << QStringLiteral("value 2 at byte 1 of parameter 0x0 outside 0 to 1");
+        QTest::newRow("go mode 3") << QList<int> { 19, 1, 3 } << QList<int> {} << QStringLiteral("value 3 at byte 2 of parameter 0x0 outside 0 to 2");
+        QTest::newRow("tap global 2") << QList<int> { 21, 2, 0, 1 } << QList<int> {} << QStringLiteral("value 2 at byte 1 of parameter 0x0 outside 0 to 1");
+        QTest::newRow("release string 16") << QList<int> { 20, 1, 0, 16 } << QList<int> {}
+                                           << QStringLiteral("value 16 at byte 3 of parameter 0x0 outside 0 to 15");
+        QTest::newRow("MIDI ends inside") << QList<int> { 20, 1, 2, 0x90 } << QList<int> {} << QStringLiteral("needs 6 bytes, got 4; dropped");
+    }
+    void writtenSettingsAreChecked()
+    {
+        QFETCH(QList<int>, written);
+        QFETCH(QList<int>, kept);
+        QFETCH(QString, report);
+        cReportCapture reports;
+        cVXNetMessage message = Message(Bytes(written.begin(), written.end()));
+        QCOMPARE(cSoftSettingFactory::CheckPackedSetting("Soft Keys", message), !kept.isEmpty());
+        if (!kept.isEmpty())
+            QCOMPARE(vxtest::PayloadOf(message), Bytes(kept.begin(), kept.end()));
+        const QStringList errors = reports.Errors();
+        QCOMPARE(errors.size(), report.isEmpty() ? 0 : 1);
+        if (!report.isEmpty())
+            QVERIFY2(errors.first().contains(QStringLiteral("Soft Keys: ")) && errors.first().contains(report),
+                     qPrintable(errors.first()));
     }
 
     void formsAndOldLayouts()
