@@ -57,6 +57,15 @@ void cUSBAudioManagerForm::RefreshUSBAudioFileList()
         if (scan && !mListRootPath.isEmpty())
             ScanFolder(mListRootPath, !QFile::exists(mServices.mCodecMarker));
     }
+    // The player's file keeps its row for Forward, Back and play-next when rows before it came or
+    // went.
+    const QString current = mPlayer->GetCurrentSource();
+    for (qsizetype row = 0; !current.isEmpty() && row < mFileInfoList.size(); ++row) {
+        if (mFileInfoList[row].absoluteFilePath() == current) {
+            mCurrentTrackIndex = int(row);
+            break;
+        }
+    }
     for (const QFileInfo& file : std::as_const(mFileInfoList))
         mFileListItems.append(new cUSBAudioFileListWidgetPainter(file, this));
     for (cUSBAudioFileListWidgetPainter* item : std::as_const(mFileListItems))

@@ -359,6 +359,27 @@ private slots:
         QCOMPARE(rig.Listed(), QStringList({ "a.wav", "c.wav", "renamed.wav" }));
     }
 
+    // The playing file keeps its place for Forward, Back and play-next when the list is rebuilt
+    // around it (a file before it deleted).
+    void PlayingTrackFollowsTheList()
+    {
+        sRig rig;
+        for (const char* name : { "a.wav", "b.wav", "c.wav", "d.wav" })
+            QVERIFY(rig.Write(QString::fromLatin1(name)));
+        cUSBAudioManagerForm* page = rig.Make();
+        cListboxWidget* list = page->GetUi()->mUSBAudioFilesList;
+        list->SelectIndex(2);
+        page->PlayButtonPressed();
+        list->SelectIndex(0);
+        page->DeleteButtonPressed();
+        page->GetDisplayedPopup()->ReportPositiveAction();
+        QCOMPARE(rig.Listed(), QStringList({ "b.wav", "c.wav", "d.wav" }));
+        QCOMPARE(page->GetCurrentTrackIndex(), 1);
+        page->ForwardButtonPressed();
+        QCOMPARE(page->GetPlayingFilePath(), rig.mDrive + "d.wav");
+        QCOMPARE(list->GetSelectedIndex(), 2);
+    }
+
     void NoRecorderProgram()
     {
         sRig rig;
