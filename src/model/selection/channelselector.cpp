@@ -359,14 +359,13 @@ void cChannelSelector::EntrypointMessage(cVXNetMessage& message)
     cNetObject::EntrypointMessage(message);
 }
 
-void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index, int sub, const cVXNetMessage& message)
+void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index, int sub, cVXNetMessage& message)
 {
+    // The same range as the selected parameter it stands for: a value outside it is refused or
+    // clamped before it is mirrored and passed on.
     const UBYTE width = ValueWidth(family, sub);
-    if (message.GetLength() < width) {
-        VX_REPORT_ERROR("Channel Selector: %u bytes for method 0x%X, %u expected", message.GetLength(),
-                        message.GetMethod(), width);
+    if (!CheckParameterPayload(mObjectName, message, SelectedRange(static_cast<UWORD>(family.mSelected + sub), width)))
         return;
-    }
     const bool selected = type == mSelectedType && index == mSelectedChannel;
     if (family.mSelected == kPreAmpGain && mPreAmpRefreshPending && selected) {
         mPreAmpRefreshPending = false;

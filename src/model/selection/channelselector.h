@@ -5,6 +5,8 @@
 // processing pages link once. A value from a channel is stored in the mirror and, when that channel
 // is selected, passed on the selected parameter; a value on a selected parameter is stored for the
 // selected channel and sent on that channel's channel-side parameter to the processing object.
+// Both sides check a written value against the range of what it stands for (flags 0 or 1, the
+// preamp, trim, gate and compressor ranges) before it is kept or passed on.
 // Selecting another channel changes no link: the new channel's mirrored values are sent on the
 // selected parameters. The select switches of the processing section become select-PFL requests
 // for the monitor manager (0x205B); one flag (PFL on select disabled) is kept in battery-backed
@@ -115,7 +117,7 @@ private:
     sAudioSource GetSelectedChannelSource() const;
     bool IsSelectedGainAnalogue() const;
 
-    void ChannelValue(const sFamily& family, int type, UBYTE index, int sub, const cVXNetMessage& message);
+    void ChannelValue(const sFamily& family, int type, UBYTE index, int sub, cVXNetMessage& message);
     void SelectedValue(const sFamily& family, int sub, cVXNetMessage& message);
     void CurveRecord(UBYTE mix, const cVXNetMessage& message);
     void ShareSocketValue(const sFamily& family, const QByteArray& value);

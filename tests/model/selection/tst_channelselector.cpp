@@ -202,6 +202,32 @@ private slots:
         QVERIFY(reports.HasError("value 5 for parameter 0x1FFB outside 0 to 1; dropped"));
     }
 
+    // The same ranges hold for a value that arrives on a channel-side parameter: it is clamped or
+    // refused before it is mirrored and shown on the selected parameter.
+    void channelValuesTakeTheirRanges()
+    {
+        sRig rig;
+        rig.Build();
+        rig.Select(STRIP_INPUT, 0, 0);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kGateThreshold, rig.probe, kInform);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kPad, rig.probe, kInform + 1);
+        rig.probe.Clear();
+        cReportCapture reports;
+        rig.Post(0x1240, { 0xFF, 0xFF });                     // input 1's gate threshold
+        rig.Post(0x1240 + 5, { 0x00, 0x00 });                 // input 6's, not selected
+        rig.Post(cChannelSelector::kInputPad, { 1 });
+        rig.Post(cChannelSelector::kInputPad, { 5 });
+        QCOMPARE(LastPayload(rig.probe, kInform), (std::vector<UBYTE> { 0x8C, 0x00 }));
+        QCOMPARE(rig.selector->GetMirrorValue(0x1240), QByteArray::fromHex("8c00"));
+        QCOMPARE(rig.selector->GetMirrorValue(0x1240 + 5), QByteArray::fromHex("3800"));
+        QCOMPARE(rig.probe.Count(kInform + 1), 1);
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputPad), QByteArray::fromHex("01"));
+        QCOMPARE(reports.Errors().size(), 3);
+        QVERIFY(reports.HasError("value 65535 for parameter 0x1240 outside 14336 to 35840; set to 35840"));
+        QVERIFY(reports.HasError("value 0 for parameter 0x1245 outside 14336 to 35840; set to 14336"));
+        QVERIFY(reports.HasError("value 5 for parameter 0x1150 outside 0 to 1; dropped"));
+    }
+
     void selectPFLAndTheKeptFlag()
     {
         QTemporaryDir folder;
