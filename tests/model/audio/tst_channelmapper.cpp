@@ -254,8 +254,8 @@ private slots:
         QCOMPARE(GetRegistryRouter()->FindObject(cChannelSelector::kObjectName), static_cast<cNetObject*>(selector));
         vxtest::cFakeModelObject first("Remote Quorl Analogue Input, Number 03", 5);
         vxtest::cFakeModelObject second("Remote Quorl Analogue Input, Number 31", 5);
-        first.SetValue(0x1001, { 0x12, 0x34 });
-        second.SetValue(0x1001, { 0x0A, 0x0B });
+        first.SetValue(0x1001, { 0x92, 0x34 });
+        second.SetValue(0x1001, { 0x8A, 0x0B });
         constexpr UWORD kInput3Gain = cChannelSelector::kInputPreAmpGain + 2;
         cChannelMapper& mapper = *rig.core->GetChannelMapper();
         auto patch = [&](UBYTE remoteInput) {
@@ -267,16 +267,16 @@ private slots:
 
         // Input 3 patched to remote input 31: that preamp's gain is fetched and followed.
         patch(30);
-        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x0A\x0B", 2));
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x8A\x0B", 2));
         // And back to remote input 3: the other preamp is no longer followed.
         patch(2);
-        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x12\x34", 2));
-        second.Send(0x1001, { 0x55, 0x55 });
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x92\x34", 2));
+        second.Send(0x1001, { 0x95, 0x55 });
         rig.runtime.Drain();
-        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x12\x34", 2));
-        first.Send(0x1001, { 0x01, 0x02 });
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x92\x34", 2));
+        first.Send(0x1001, { 0x81, 0x02 });
         rig.runtime.Drain();
-        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x01\x02", 2));
+        QCOMPARE(selector->GetMirrorValue(kInput3Gain), QByteArray("\x81\x02", 2));
     }
 };
 
