@@ -653,6 +653,12 @@ void cChannelStripControl::RefreshDisplayName()
     SetStripText(GetDisplayName().c_str());
 }
 
+void cChannelStripControl::RefreshShownSourceLabel()
+{
+    if (mManager && mManager->IsAlternativeView() && mManager->GetDisplayMode() == 2)
+        RefreshDisplayName();
+}
+
 void cChannelStripControl::FormatLevel(UWORD level, char* out, std::size_t size)
 {
     if (level == 0)

@@ -193,6 +193,8 @@ public:
     // Display -----------------------------------------------------------------------------------
     void UpdateNumberText();
     void RefreshDisplayName();
+    // After the source label changed: the name lines again when they show the source labels.
+    void RefreshShownSourceLabel();
     // The mix key LED of every listener again: the safe indication in safes mode, else the
     // selected-mix indication.
     void RefreshMixKeyLED();

@@ -45,7 +45,7 @@ cMixStrip::cMixStrip(const char* name, UWORD numberOfParameters, eChannelStripTy
     mStereo = type == STRIP_STEREO_GROUP || type == STRIP_STEREO_AUX || type == STRIP_STEREO_FX_SEND
         || type == STRIP_MAIN_LR || type == STRIP_STEREO_MATRIX;
     std::snprintf(mNumberText, sizeof mNumberText, "%d", number + 1);
-    UpdateSourceLabel();
+    BuildSourceLabel();
 }
 
 cMixStrip::~cMixStrip() = default;
@@ -183,6 +183,12 @@ constexpr eCustomRotaryId kCustomRotaries[] = { CUSTOM_ROTARY_1, CUSTOM_ROTARY_2
 } // namespace
 
 void cMixStrip::UpdateSourceLabel()
+{
+    BuildSourceLabel();
+    RefreshShownSourceLabel();
+}
+
+void cMixStrip::BuildSourceLabel()
 {
     std::snprintf(mSourceLabel, sizeof mSourceLabel, "NotAs");
     if (!mMapper)

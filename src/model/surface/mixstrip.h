@@ -85,6 +85,7 @@ public:
     static constexpr UWORD kNumberOfMixStripParameters = P_COMPRESSOR + 1;
 
     void EntrypointMessage(cVXNetMessage& message) override;
+    // The output socket the mix is patched to, shown at once on name lines that show it.
     void UpdateSourceLabel() override;
 
     void CreateMixLinks(bool unlink = false);
@@ -110,6 +111,8 @@ public:
     UWORD GetCompressorValue() const { return mCompressorValue; }
 
 protected:
+    // The label only (also at construction, before any listener).
+    void BuildSourceLabel();
     // The view of the selected mix: a matrix, DCA, wedge or IEM here; any other mix shows the
     // channel level with the keys in own-mix mode on the selected strip, else showing nothing.
     virtual void GetMixView(sMixView& view) const;

@@ -105,7 +105,7 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
         return;
     }
     const bool iem = mStereo;
-    UpdateSourceLabel();
+    BuildSourceLabel();
     using monitor = sMonitorMixerParameters;
     LinkToStrip(monitor::kObjectName, iem ? monitor::MONITOR_2_LEVEL : monitor::MONITOR_1_LEVEL, P_LEVEL, true, true,
                 false);
@@ -176,6 +176,12 @@ void cStripUnusedChannel::PAFLPressed(UBYTE, cChannelListener* from)
 }
 
 void cStripMonitorChannel::UpdateSourceLabel()
+{
+    BuildSourceLabel();
+    RefreshShownSourceLabel();
+}
+
+void cStripMonitorChannel::BuildSourceLabel()
 {
     std::snprintf(mSourceLabel, sizeof mSourceLabel, "NotAs");
     if (!mMapper)

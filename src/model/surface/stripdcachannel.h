@@ -45,6 +45,8 @@ public:
     void UpdateSourceLabel() override;
 
 private:
+    void BuildSourceLabel();
+
     cChannelMapperDiscovery* mMapper;
 };
 

@@ -353,6 +353,5 @@ void cStripInputChannel::UpdateSourceLabel()
     default: break;
     }
     std::snprintf(mSourceLabel, sizeof mSourceLabel, "%.5s", text);
-    if (mManager && mManager->IsAlternativeView() && mManager->GetDisplayMode() == 2)
-        RefreshDisplayName();
+    RefreshShownSourceLabel();
 }

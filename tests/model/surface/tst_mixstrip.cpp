@@ -1,3 +1,4 @@
+#include "model/surface/bankswitchermanager.h"
 #include "model/surface/mixstrip.h"
 #include "model/surface/sendonrotariesmanager.h"
 #include "model/surface/stripauxchannel.h"
@@ -1117,6 +1118,57 @@ private slots:
         QCOMPARE(int(fx.GetGroupSendOn(0)), 1);
         QCOMPARE(int(fx.GetGroupSendOn(2)), 1);
         QCOMPARE(int(fx.GetInputSendOn(47)), 1);
+    }
+
+    // With the source labels on the name lines, a label that changes with the patching is shown at
+    // once on the strips that show the channel.
+    void shownSourceLabelFollowsThePatching_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("table");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("sourceType");
+        QTest::addColumn<int>("sourceNumber");
+        QTest::addColumn<QByteArray>("label");
+        QTest::newRow("aux") << int(STRIP_MONO_AUX) << 17 << 64 << 12 << int(SOURCE_MONO_AUX_OUTPUTS) << 0
+                             << QByteArray("E-1");
+        QTest::newRow("wedge") << int(STRIP_MONO_WEDGE) << 17 << 64 << 25 << int(SOURCE_WEDGE) << 0
+                               << QByteArray("M-6");
+        QTest::newRow("input") << int(STRIP_INPUT) << 0 << 48 << 4 << int(SOURCE_REMOTE_INPUTS) << 3
+                               << QByteArray("S-4");
+    }
+    void shownSourceLabelFollowsThePatching()
+    {
+        QFETCH(int, type);
+        QFETCH(int, table);
+        QFETCH(int, entries);
+        QFETCH(int, entry);
+        QFETCH(int, sourceType);
+        QFETCH(int, sourceNumber);
+        QFETCH(QByteArray, label);
+        sViewFixture f;
+        cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
+        std::unique_ptr<cChannelStripControl> strip;
+        if (type == STRIP_INPUT)
+            strip = std::make_unique<cStripInputChannel>("Surface Strip, Input Channel 05", 4, &f.Manager(), discovery,
+                                                         &f.mMapper);
+        else if (type == STRIP_MONO_WEDGE)
+            strip = std::make_unique<cStripMonitorChannel>("Surface Strip, Test Monitor", STRIP_MONO_WEDGE,
+                                                           &f.Manager(), discovery, &f.mMapper);
+        else
+            strip = std::make_unique<cTestMixStrip>("Test Mix Strip", eChannelStripType(type), 0, &f.mMapper,
+                                                    &f.Manager());
+        Deliver(f.Manager(), cBankSwitcherManager::P_DISPLAY_MODE, { 2 });
+        Deliver(f.Manager(), cBankSwitcherManager::P_ALTERNATIVE_VIEW, { 1 });
+        auto listener = f.MakeListener();
+        strip->Connect(listener.get());
+        strip->RefreshDisplayName();
+        QCOMPARE(QByteArray(listener->GetStripText().c_str()), QByteArray(strip->GetSourceLabel()));
+        Patch(f.mMapper, UBYTE(table), entries, entry, UBYTE(sourceType), UBYTE(sourceNumber));
+        strip->UpdateSourceLabel();
+        QCOMPARE(QByteArray(strip->GetSourceLabel()), label);
+        QCOMPARE(QByteArray(listener->GetStripText().c_str()), label);
     }
 
     void monitorSourceText_data()
