@@ -8,6 +8,7 @@
 #include "console/routing/audiorecievepoint.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
+#include "model/devices/analogueinputparameters.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "net/core/errorreport.h"
 
@@ -126,10 +127,10 @@ void cSocket::SetConnector(eSocketConnector connector)
 void cSocket::UpdatePreampObjectName()
 {
     if (mLocation == SOCKET_LOCATION_LOCAL && mNumber < kLocalPreamps) {
-        std::snprintf(mPreampObjectName, sizeof mPreampObjectName, "Surface Analogue Input, Number %02d", mNumber + 1);
+        sAnalogueInputParameters::SurfaceName(mPreampObjectName, sizeof mPreampObjectName, mNumber);
     } else if (IsRemoteLocation(mLocation)) {
-        std::snprintf(mPreampObjectName, sizeof mPreampObjectName, "%sRemote Quorl Analogue Input, Number %02d",
-                      DiscoveredNamePrefix().c_str(), mNumber + 1);
+        sAnalogueInputParameters::RemoteName(mPreampObjectName, sizeof mPreampObjectName, mNumber,
+                                             DiscoveredNamePrefix().c_str());
     }
 }
 

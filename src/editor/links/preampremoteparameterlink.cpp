@@ -1,13 +1,20 @@
 #include "editor/links/preampremoteparameterlink.h"
 
+namespace {
+
+constexpr UWORD kPreampFirstMethod = PARAMETER_BASE + sAnalogueInputParameters::P_FIRST;
+constexpr UWORD kPreampLastMethod = PARAMETER_BASE + sAnalogueInputParameters::P_LAST;
+
+} // namespace
+
 void cPreampRemoteParameterLink::LinkParameters(bool unlink)
 {
     for (UBYTE index = 0; index < kNumberOfSurfaceInputs; ++index) {
         sParameterLinkingCommand command = NumberedObjectCommand(kSurfaceFormat, index, unlink);
-        QueueMethodRange(command, PARAMETER_BASE + 1, PARAMETER_BASE + 3);
+        QueueMethodRange(command, kPreampFirstMethod, kPreampLastMethod);
     }
     for (UBYTE index = 0; index < kNumberOfRemoteInputs; ++index) {
         sParameterLinkingCommand command = NumberedObjectCommand(kRemoteFormat, index, unlink);
-        QueueMethodRange(command, PARAMETER_BASE + 1, PARAMETER_BASE + 3);
+        QueueMethodRange(command, kPreampFirstMethod, kPreampLastMethod);
     }
 }

@@ -4,14 +4,15 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/devices/analogueinputparameters.h"
 
 class cPreampRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kSurfaceFormat[] = "Surface Analogue Input, Number %02d";
-    static constexpr UBYTE kNumberOfSurfaceInputs = 4;
-    static constexpr char kRemoteFormat[] = "Remote Quorl Analogue Input, Number %02d";
-    static constexpr UBYTE kNumberOfRemoteInputs = 48;
+    static constexpr auto& kSurfaceFormat = sAnalogueInputParameters::kSurfaceNameFormat;
+    static constexpr UBYTE kNumberOfSurfaceInputs = sAnalogueInputParameters::kNumberOfSurfaceInputs;
+    static constexpr auto& kRemoteFormat = sAnalogueInputParameters::kRemoteNameFormat;
+    static constexpr UBYTE kNumberOfRemoteInputs = sAnalogueInputParameters::kNumberOfRemoteInputs;
 
     void LinkParameters(bool unlink) override;
 };

@@ -4,6 +4,7 @@
 
 #include "model/channels/channelmapperhooks.h"
 #include "model/channels/channelmapperusbdriver.h"
+#include "model/devices/analogueinputparameters.h"
 #include "model/devices/zerodbinput.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
@@ -29,10 +30,10 @@ constexpr UBYTE kPatchEffectOutputsBlock = 31;
 constexpr UBYTE kPatchMonitorPairBlock = 13;
 constexpr UBYTE kPatchMonitorPairIEM = 5;
 
-constexpr char kPatchSurfacePreampFormat[] = "Surface Analogue Input, Number %02d";
-constexpr char kPatchRemotePreampFormat[] = "Remote Quorl Analogue Input, Number %02d";
-constexpr UBYTE kPatchSurfacePreamps = 4;
-constexpr UBYTE kPatchRemotePreamps = 48;
+constexpr auto& kPatchSurfacePreampFormat = sAnalogueInputParameters::kSurfaceNameFormat;
+constexpr auto& kPatchRemotePreampFormat = sAnalogueInputParameters::kRemoteNameFormat;
+constexpr UBYTE kPatchSurfacePreamps = sAnalogueInputParameters::kNumberOfSurfaceInputs;
+constexpr UBYTE kPatchRemotePreamps = sAnalogueInputParameters::kNumberOfRemoteInputs;
 
 } // namespace
 

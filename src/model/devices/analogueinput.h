@@ -14,6 +14,7 @@
 // 12 loads the first-use values (+27 dB, pad and phantom power off) and informs all three.
 #pragma once
 
+#include "model/devices/analogueinputparameters.h"
 #include "model/devices/preampcontrolword.h"
 #include "model/devices/usbdriverbase.h"
 #include "net/core/netobject.h"
@@ -25,7 +26,7 @@
 class cAnalogueInputDriverBase;
 class cBatteryBackedSRAMManager;
 
-class cAnalogueInput : public cNetObject
+class cAnalogueInput : public cNetObject, public sAnalogueInputParameters
 {
 public:
     static constexpr UWORD kNumberOfParameters = 5;
@@ -38,11 +39,6 @@ public:
     static constexpr sParameterRange kGainRange =
         sParameterRange::ClampedWord(0x8000, static_cast<UWORD>(0x8000 + kPreampHighestGain));
     static constexpr UWORD kStatusLength = 5;
-    enum eParameter : UWORD {
-        P_GAIN = 1,
-        P_PHANTOM_POWER = 2,
-        P_PAD = 3,
-    };
 
     // `driver` may be null (the settings then go nowhere); with a driver the stored settings are
     // passed to it for `port` at once.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/devices/analogueinput.h"
+#include "model/devices/analogueinputparameters.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     static constexpr UBYTE kNumberOfPorts = 4;
     static constexpr UBYTE kPriority = 21;
     static constexpr UWORD kInitialControlWord = 4;
-    static constexpr char kInputNameFormat[] = "Surface Analogue Input, Number %02d";
+    static constexpr auto& kInputNameFormat = sAnalogueInputParameters::kSurfaceNameFormat;
 
     cKivSurfaceMicPreDriver(cUSBManager* manager, cBatteryBackedSRAMManager* sram);
     ~cKivSurfaceMicPreDriver() override;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "model/devices/analogueinput.h"
+#include "model/devices/analogueinputparameters.h"
 #include "model/devices/quorldevicemanager.h"
 
 #include <QRecursiveMutex>
@@ -36,7 +37,7 @@ public:
     static constexpr int kNumberOfLinks = 4;
     static constexpr UWORD kInitialControlWord = 4;
     static constexpr int kReadBufferSize = 26;
-    static constexpr char kInputNameFormat[] = "Remote Quorl Analogue Input, Number %02d";
+    static constexpr auto& kInputNameFormat = sAnalogueInputParameters::kRemoteNameFormat;
 
     enum eState : UBYTE {
         STATE_READ_MACS = 0,

@@ -1,5 +1,6 @@
 #include "model/scenes/kivpatchmanager.h"
 
+#include "model/devices/analogueinputparameters.h"
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
 #include "net/records/channelmapperparameters.h"
@@ -91,8 +92,8 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, "Channel Left Bank Switcher" },
     { 1, "Channel Middle Bank Switcher" },
     { 1, "Channel Right Bank Switcher" },
-    { 4, "Surface Analogue Input, Number %02d" },
-    { 48, "Remote Quorl Analogue Input, Number %02d" },
+    { sAnalogueInputParameters::kNumberOfSurfaceInputs, sAnalogueInputParameters::kSurfaceNameFormat },
+    { sAnalogueInputParameters::kNumberOfRemoteInputs, sAnalogueInputParameters::kRemoteNameFormat },
     { 1, "Surface Soft Controls" },
     { 1, "Quorl Master Node" },
     { 1, "Talkback Highpass Filter" },

@@ -4,6 +4,7 @@
 // gives that link up instead of holding the builder's queue.
 #include "model/selection/channelselector.h"
 
+#include "model/devices/analogueinputparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
@@ -285,14 +286,17 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
     const int number = source.mSourceNumber + (type == OSTRANE_CHANNEL_MIX && stereo && right ? 1 : 0);
     char name[kNameSize] = {};
     if (source.mSourceType == SOURCE_LOCAL_INPUTS && number < 4)
-        std::snprintf(name, sizeof name, "Surface Analogue Input, Number %02d", number + 1);
+        sAnalogueInputParameters::SurfaceName(name, sizeof name, number);
     else if (source.mSourceType == SOURCE_REMOTE_INPUTS)
-        std::snprintf(name, sizeof name, "Remote Quorl Analogue Input, Number %02d", number + 1);
+        sAnalogueInputParameters::RemoteName(name, sizeof name, number);
     if (name[0] != '\0') {
         const UWORD selector[] = { static_cast<UWORD>(gain + index), static_cast<UWORD>(phantom + index),
                                    static_cast<UWORD>(pad + index) };
         for (int k = 0; k < 3; ++k) {
-            const UWORD preamp = static_cast<UWORD>(0x1001 + k);
+            using preampParameters = sAnalogueInputParameters;
+            constexpr preampParameters::eParameter kPreamp[] = { preampParameters::P_GAIN,
+                                                                 preampParameters::P_PHANTOM_POWER, preampParameters::P_PAD };
+            const UWORD preamp = static_cast<UWORD>(PARAMETER_BASE + kPreamp[k]);
             if (stereo && right)
                 Link(mObjectName, selector[k], name, preamp, false, unlink, 0);
             else

@@ -1,5 +1,6 @@
 #include "model/selection/copypasteresethelpers.h"
 
+#include "model/devices/analogueinputparameters.h"
 #include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -189,11 +190,11 @@ bool cCopyPasteResetHelpers::GetPreampNetObjectName(sChannelStripKey key, bool r
     const sAudioSource source = GetChannelAudioSource(key);
     const int number = source.mSourceNumber + (right ? 1 : 0);
     if (source.mSourceType == SOURCE_LOCAL_INPUTS && number < 4) {
-        std::snprintf(name, kNameSize, "Surface Analogue Input, Number %02d", number + 1);
+        sAnalogueInputParameters::SurfaceName(name, kNameSize, number);
         return true;
     }
     if (source.mSourceType == SOURCE_REMOTE_INPUTS && number < 48) {
-        std::snprintf(name, kNameSize, "Remote Quorl Analogue Input, Number %02d", number + 1);
+        sAnalogueInputParameters::RemoteName(name, kNameSize, number);
         return true;
     }
     VX_REPORT_ERROR("Channel type %d number %d does not have a preamp", static_cast<int>(key.mStripType),

@@ -1,6 +1,7 @@
 #include "model/surface/mixstrip.h"
 
 #include "model/channels/channelmapper.h"
+#include "model/devices/analogueinputparameters.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
@@ -121,8 +122,8 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
     case SOURCE_LOCAL_INPUTS:
         mHasPreamp = source.mSourceNumber <= 3;
         if (mHasPreamp) {
-            std::snprintf(preamp, sizeof preamp, "Surface Analogue Input, Number %02d", source.mSourceNumber + 1);
-            std::snprintf(second, sizeof second, "Surface Analogue Input, Number %02d", source.mSourceNumber + 2);
+            sAnalogueInputParameters::SurfaceName(preamp, sizeof preamp, source.mSourceNumber);
+            sAnalogueInputParameters::SurfaceName(second, sizeof second, source.mSourceNumber + 1);
             LinkPreampSafe(static_cast<UBYTE>(source.mSourceNumber + 48), remove);
         }
         break;
@@ -130,8 +131,8 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
         mHasPreamp = source.mSourceNumber <= 47;
         if (mHasPreamp) {
             prefixed = true;
-            std::snprintf(preamp, sizeof preamp, "Remote Quorl Analogue Input, Number %02d", source.mSourceNumber + 1);
-            std::snprintf(second, sizeof second, "Remote Quorl Analogue Input, Number %02d", source.mSourceNumber + 2);
+            sAnalogueInputParameters::RemoteName(preamp, sizeof preamp, source.mSourceNumber);
+            sAnalogueInputParameters::RemoteName(second, sizeof second, source.mSourceNumber + 1);
             LinkPreampSafe(source.mSourceNumber, remove);
         }
         break;
@@ -148,11 +149,12 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
         break;
     }
     if (mHasPreamp) {
-        LinkToStrip(preamp, 1, P_GAIN, true, true, remove, prefixed);
+        LinkToStrip(preamp, sAnalogueInputParameters::P_GAIN, P_GAIN, true, true, remove, prefixed);
         if (mStereo) {
             char path[sParameterLinkingCommand::kPathSize];
             std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", second);
-            QueueLink(mObjectName, PARAMETER_BASE + P_GAIN, path, PARAMETER_BASE + 1, true, remove, false);
+            QueueLink(mObjectName, PARAMETER_BASE + P_GAIN, path, PARAMETER_BASE + sAnalogueInputParameters::P_GAIN, true,
+                      remove, false);
         }
     } else {
         const char* busType = MixerConfiguration().GetBusTypeName(mChannelIndex);

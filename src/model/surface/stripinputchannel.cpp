@@ -1,5 +1,6 @@
 #include "model/surface/stripinputchannel.h"
 
+#include "model/devices/analogueinputparameters.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
@@ -123,18 +124,16 @@ void cStripInputChannel::CreatePreAmpAssignments(bool unlink)
     case SOURCE_LOCAL_INPUTS:
         if (source.mSourceNumber <= 3 && mPreampOption == 0) {
             mHasPreamp = true;
-            std::snprintf(preamp, sizeof preamp, "Surface Analogue Input, Number %02d", source.mSourceNumber + 1);
-            std::snprintf(second, sizeof second, "Surface Analogue Input, Number %02d", source.mSourceNumber + 2);
+            sAnalogueInputParameters::SurfaceName(preamp, sizeof preamp, source.mSourceNumber);
+            sAnalogueInputParameters::SurfaceName(second, sizeof second, source.mSourceNumber + 1);
             safeSocket = source.mSourceNumber + 48;
         }
         break;
     case SOURCE_REMOTE_INPUTS:
         if (source.mSourceNumber <= 47 && mPreampOption == 0) {
             mHasPreamp = true;
-            std::snprintf(preamp, sizeof preamp, "%sRemote Quorl Analogue Input, Number %02d", NamePrefix(),
-                          source.mSourceNumber + 1);
-            std::snprintf(second, sizeof second, "%sRemote Quorl Analogue Input, Number %02d", NamePrefix(),
-                          source.mSourceNumber + 2);
+            sAnalogueInputParameters::RemoteName(preamp, sizeof preamp, source.mSourceNumber, NamePrefix());
+            sAnalogueInputParameters::RemoteName(second, sizeof second, source.mSourceNumber + 1, NamePrefix());
             safeSocket = source.mSourceNumber;
         }
         break;
@@ -158,9 +157,9 @@ void cStripInputChannel::CreatePreAmpAssignments(bool unlink)
         return;
     }
     if (mHasPreamp) {
-        LinkToStrip(preamp, 1, P_GAIN, true, true, unlink, false);
+        LinkToStrip(preamp, sAnalogueInputParameters::P_GAIN, P_GAIN, true, true, unlink, false);
         if (mStereo)
-            LinkFromStrip(P_GAIN, second, 1, unlink, false);
+            LinkFromStrip(P_GAIN, second, sAnalogueInputParameters::P_GAIN, unlink, false);
         LinkPreampSafe(static_cast<UBYTE>(safeSocket), unlink);
     } else {
         char attenuator[64];

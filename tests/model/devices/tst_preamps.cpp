@@ -89,6 +89,13 @@ private slots:
 
         cAnalogueInput* input = driver.GetAnalogueInput(2);
         QCOMPARE(input->GetObjectName(), "Surface Analogue Input, Number 03");
+        // Every input carries the declared name, and the declared count is the driver's.
+        for (int index = 0; index < sAnalogueInputParameters::kNumberOfSurfaceInputs; ++index) {
+            char name[64];
+            sAnalogueInputParameters::SurfaceName(name, sizeof name, index);
+            QVERIFY(driver.GetAnalogueInput(UBYTE(index)) != nullptr);
+            QCOMPARE(QByteArray(driver.GetAnalogueInput(UBYTE(index))->GetObjectName()), QByteArray(name));
+        }
         rig.Send(*input, PARAMETER_BASE + cAnalogueInput::P_GAIN, Word(SWORDToUWORD(0)));
         rig.Send(*input, PARAMETER_BASE + cAnalogueInput::P_PAD, { 1 });
         rig.Send(*input, PARAMETER_BASE + cAnalogueInput::P_PHANTOM_POWER, { 1 });

@@ -1,3 +1,4 @@
+#include "model/devices/analogueinputparameters.h"
 #include "model/devices/quorldevicemanager.h"
 #include "model/devices/quorlmasternode.h"
 #include "model/devices/quorlmasternodedriver.h"
@@ -280,6 +281,13 @@ private slots:
         cAnalogueInput* input = driver.GetAnalogueInput(10);
         QVERIFY(input != nullptr);
         QCOMPARE(QString::fromLatin1(input->GetObjectName()), QStringLiteral("Remote Quorl Analogue Input, Number 11"));
+        // Every input carries the declared name, and the declared count is the driver's.
+        for (int index = 0; index < sAnalogueInputParameters::kNumberOfRemoteInputs; ++index) {
+            char name[64];
+            sAnalogueInputParameters::RemoteName(name, sizeof name, index);
+            QVERIFY(driver.GetAnalogueInput(UBYTE(index)) != nullptr);
+            QCOMPARE(QByteArray(driver.GetAnalogueInput(UBYTE(index))->GetObjectName()), QByteArray(name));
+        }
         {
             vxtest::cReportCapture reports;
             QVERIFY(driver.GetAnalogueInput(48) == nullptr);
