@@ -6,6 +6,7 @@
 #include "net/core/errorreport.h"
 #include "net/records/mixerparameters.h"
 #include "net/core/netmethods.h"
+#include "net/records/preampoptionparameters.h"
 
 #include <QFile>
 #include <QStringList>
@@ -37,7 +38,7 @@ bool ReadLines(QTextStream& stream, int count, QStringList& lines, const char* w
 cPreAmpOptionArchiverRestorer::cPreAmpOptionArchiverRestorer(QObject* parent)
     : cMirrorArchiverRestorer(parent, kObjectName, kNumberOfInputs)
 {
-    const QByteArray manager = PrefixedName("PreAmp Option Manager");
+    const QByteArray manager = PrefixedName(sPreAmpOptionManagerParameters::kObjectName);
     for (UWORD input = 0; input < kNumberOfInputs; ++input)
         LinkToModel(manager, static_cast<UWORD>(PARAMETER_BASE + input), static_cast<UWORD>(PARAMETER_BASE + input));
 }

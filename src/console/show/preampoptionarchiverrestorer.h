@@ -14,6 +14,7 @@
 #pragma once
 
 #include "console/show/mirrorarchiverrestorer.h"
+#include "net/records/preampoptionparameters.h"
 
 #include <array>
 #include <atomic>
@@ -24,7 +25,7 @@ class cPreAmpOptionArchiverRestorer : public cMirrorArchiverRestorer
 
 public:
     static constexpr char kObjectName[] = "PreAmp Option Archiver Restorer";
-    static constexpr int kNumberOfInputs = 48;
+    static constexpr int kNumberOfInputs = sPreAmpOptionManagerParameters::kNumberOfInputs;
     static constexpr UBYTE kFileVersion = 1;
     // Shows of this version and older were saved without preamp options.
     static constexpr UBYTE kLastShowVersionWithout = 5;

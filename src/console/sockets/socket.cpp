@@ -11,6 +11,7 @@
 #include "model/devices/analogueinputparameters.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "net/core/errorreport.h"
+#include "net/records/quorlmasternodeparameters.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -262,7 +263,7 @@ bool cSocket::IsAviomOptionCardPort() const
 const char* cSocket::GetAviomSourceName() const
 {
     if (mLocation == SOCKET_LOCATION_MONITOR)
-        return "Quorl Master Node";
+        return sQuorlMasterNodeParameters::kObjectName;
     if (IsAviomOptionCardPort())
         return "Mini Multi-Out Set-up Option Card";
     VX_REPORT_ERROR("Invalid socket for GetAviomSourceName");

@@ -7,12 +7,13 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/preampoptionparameters.h"
 
 class cInputProcessingRemoteParameterLink : public cRemoteParameterLink
 {
 public:
     static constexpr UBYTE kNumberOfChannels = 48;
-    static constexpr char kPreampOptionManagerName[] = "PreAmp Option Manager";
+    static constexpr auto& kPreampOptionManagerName = sPreAmpOptionManagerParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 

@@ -3,5 +3,6 @@
 void cQuorlMasterNodeRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + 0, PARAMETER_BASE + 3);
+    QueueMethodRange(command, PARAMETER_BASE + sQuorlMasterNodeParameters::P_LINK_MASK_FIRST,
+                     PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION);
 }

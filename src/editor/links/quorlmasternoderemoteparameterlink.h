@@ -3,11 +3,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/quorlmasternodeparameters.h"
 
 class cQuorlMasterNodeRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Quorl Master Node";
+    static constexpr auto& kObjectName = sQuorlMasterNodeParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

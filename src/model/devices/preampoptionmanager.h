@@ -7,21 +7,19 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/records/preampoptionparameters.h"
 
 #include <functional>
 #include <memory>
 
 class cBatteryBackedSRAMManager;
 
-class cPreAmpOptionManager : public cNetObject
+class cPreAmpOptionManager : public cNetObject, public sPreAmpOptionManagerParameters
 {
 public:
-    static constexpr char kObjectName[] = "PreAmp Option Manager";
-    static constexpr UWORD kNumberOfParameters = 48;
+    static constexpr UWORD kNumberOfParameters = kNumberOfInputs;
     static constexpr UWORD kStartMarker = 0x54BA;
     static constexpr UWORD kEndMarker = 0x3C4D;
-    static constexpr UWORD kAllToTrim = 0x100;
-    static constexpr UWORD kAllToPreamp = 0x101;
 
     explicit cPreAmpOptionManager(cBatteryBackedSRAMManager* sram);
     ~cPreAmpOptionManager() override;

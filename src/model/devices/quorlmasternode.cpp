@@ -7,7 +7,7 @@
 #include <algorithm>
 
 cQuorlMasterNode::cQuorlMasterNode(cBatteryBackedSRAMManager* sram, cQuorlMasterNodeDriver* driver)
-    : cDeviceNetObject(kObjectName, 12, true)
+    : cDeviceNetObject(kObjectName, P_LAST + 1, true)
     , mDriver(driver)
     , mRegion(sram, 4, kStartMarker, kEndMarker)
 {
@@ -28,20 +28,20 @@ void cQuorlMasterNode::PushAll()
 {
     if (!mDriver)
         return;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kNumberOfMaskBytes; ++i)
         mDriver->SetLinkMaskByte(i, GetMaskByte(i));
     mDriver->SetLinkConfigurationByte(GetConfigurationByte());
 }
 
 void cQuorlMasterNode::InformSettings()
 {
-    for (UWORD i = 0; i < 4; ++i)
+    for (UWORD i = P_LINK_MASK_FIRST; i <= P_CONFIGURATION; ++i)
         InformAll(static_cast<UWORD>(PARAMETER_BASE + i), { mRegion.Get<UBYTE>(i) });
 }
 
 void cQuorlMasterNode::MarkDeviceChanged(int slot)
 {
-    if (slot >= 0 && slot < 4)
+    if (slot >= 0 && slot < kNumberOfDeviceSlots)
         mDeviceChanged[static_cast<std::size_t>(slot)].store(true);
 }
 
@@ -75,19 +75,19 @@ std::array<UBYTE, cQuorlMasterNode::kDeviceStatusLength> cQuorlMasterNode::Devic
 void cQuorlMasterNode::InformMAC(int port)
 {
     const std::array<UBYTE, 6> mac = mDriver ? mDriver->GetPortMACAddress(port) : std::array<UBYTE, 6> {};
-    InformAll(static_cast<UWORD>(PARAMETER_BASE + 4 + port), mac.data(), 6);
+    InformAll(static_cast<UWORD>(PARAMETER_BASE + P_QUORL_PORT_MAC + port), mac.data(), 6);
 }
 
 void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     switch (method) {
-    case PARAMETER_BASE:
-    case PARAMETER_BASE + 1:
-    case PARAMETER_BASE + 2: {
+    case PARAMETER_BASE + P_LINK_MASK_FIRST:
+    case PARAMETER_BASE + P_LINK_MASK_FIRST + 1:
+    case PARAMETER_BASE + P_LINK_MASK_FIRST + 2: {
         if (!CheckParameterPayload(kObjectName, message, kMaskRange))
             return;
-        const std::size_t index = method - PARAMETER_BASE;
+        const std::size_t index = method - PARAMETER_BASE - P_LINK_MASK_FIRST;
         const bool changed = mRegion.Get<UBYTE>(index) != message.GetUBYTE(0);
         mRegion.Set<UBYTE>(index, message.GetUBYTE(0));
         PushAll();
@@ -95,7 +95,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
             InformListMembers(message);
         break;
     }
-    case PARAMETER_BASE + 3:
+    case PARAMETER_BASE + P_CONFIGURATION:
         if (!CheckParameterPayload(kObjectName, message, kConfigurationRange))
             return;
         mRegion.Set<UBYTE>(3, message.GetUBYTE(0));
@@ -103,15 +103,15 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
             mDriver->SetLinkConfigurationByte(message.GetUBYTE(0));
         InformListMembers(message);
         break;
-    case PARAMETER_BASE + 4:
-    case PARAMETER_BASE + 5: {
+    case PARAMETER_BASE + P_QUORL_PORT_MAC:
+    case PARAMETER_BASE + P_EXPANDER_PORT_MAC: {
         if (!CheckParameterPayload(kObjectName, message, kMACRange))
             return;
         UBYTE mac[6];
         for (int i = 0; i < 6; ++i)
             mac[i] = message.GetUBYTE(static_cast<UWORD>(5 - i));
         if (mDriver)
-            mDriver->SetPortMACAddress(method - PARAMETER_BASE - 4, mac);
+            mDriver->SetPortMACAddress(method - PARAMETER_BASE - P_QUORL_PORT_MAC, mac);
         InformListMembers(message);
         break;
     }
@@ -149,7 +149,7 @@ void cQuorlMasterNode::SetStatus(cVXNetMessage& message)
         if (message.GetUBYTE(1) != GetMaskByte(0)) {
             mRegion.Set<UBYTE>(0, message.GetUBYTE(1));
             PushAll();
-            InformAll(PARAMETER_BASE, { GetMaskByte(0) });
+            InformAll(PARAMETER_BASE + P_LINK_MASK_FIRST, { GetMaskByte(0) });
         }
         return;
     }
@@ -176,12 +176,13 @@ void cQuorlMasterNode::ActionTick()
     for (int slot = 0; slot < 4; ++slot) {
         if (mDeviceChanged[static_cast<std::size_t>(slot)].exchange(false)) {
             const auto bytes = DeviceStatusBytes(slot);
-            InformAll(static_cast<UWORD>(PARAMETER_BASE + 8 + slot), bytes.data(), kDeviceStatusLength);
+            InformAll(static_cast<UWORD>(PARAMETER_BASE + P_DEVICE_STATUS_FIRST + slot), bytes.data(),
+                      kDeviceStatusLength);
         }
     }
     if (mLinkStatesChanged.exchange(false)) {
         const auto flags = LinkFlags();
-        InformAll(PARAMETER_BASE + 7, flags.data(), 4);
+        InformAll(PARAMETER_BASE + P_LINK_STATES, flags.data(), 4);
     }
     if (mMACsChanged.exchange(false)) {
         InformMAC(0);
@@ -192,16 +193,17 @@ void cQuorlMasterNode::ActionTick()
 void cQuorlMasterNode::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
     const int parameter = parameterMethod - PARAMETER_BASE;
-    if (parameter >= 0 && parameter <= 3) {
+    if (parameter >= P_LINK_MASK_FIRST && parameter <= P_CONFIGURATION) {
         SendTo(connectionId, handle, informMethod, { mRegion.Get<UBYTE>(static_cast<std::size_t>(parameter)) });
-    } else if (parameter == 4 || parameter == 5) {
-        const std::array<UBYTE, 6> mac = mDriver ? mDriver->GetPortMACAddress(parameter - 4) : std::array<UBYTE, 6> {};
+    } else if (parameter == P_QUORL_PORT_MAC || parameter == P_EXPANDER_PORT_MAC) {
+        const std::array<UBYTE, 6> mac =
+            mDriver ? mDriver->GetPortMACAddress(parameter - P_QUORL_PORT_MAC) : std::array<UBYTE, 6> {};
         SendTo(connectionId, handle, informMethod, mac.data(), 6);
-    } else if (parameter == 7) {
+    } else if (parameter == P_LINK_STATES) {
         const auto flags = LinkFlags();
         SendTo(connectionId, handle, informMethod, flags.data(), 4);
-    } else if (parameter >= 8 && parameter <= 11) {
-        const auto bytes = DeviceStatusBytes(parameter - 8);
+    } else if (parameter >= P_DEVICE_STATUS_FIRST && parameter <= P_LAST) {
+        const auto bytes = DeviceStatusBytes(parameter - P_DEVICE_STATUS_FIRST);
         SendTo(connectionId, handle, informMethod, bytes.data(), kDeviceStatusLength);
     } else {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -14,6 +14,7 @@
 #include "model/devices/devicenetobject.h"
 #include "net/core/parametercheck.h"
 #include "net/files/markedrecords.h"
+#include "net/records/quorlmasternodeparameters.h"
 
 #include <array>
 #include <atomic>
@@ -21,10 +22,9 @@
 class cBatteryBackedSRAMManager;
 class cQuorlMasterNodeDriver;
 
-class cQuorlMasterNode : public cDeviceNetObject
+class cQuorlMasterNode : public cDeviceNetObject, public sQuorlMasterNodeParameters
 {
 public:
-    static constexpr char kObjectName[] = "Quorl Master Node";
     static constexpr UWORD kStartMarker = 0xAB56;
     static constexpr UWORD kEndMarker = 0x17E1;
     static constexpr UBYTE kStatusVersion = 2;

@@ -6,6 +6,7 @@
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
+#include "net/records/quorlmasternodeparameters.h"
 
 #include <cstdio>
 #include <cstring>
@@ -95,7 +96,7 @@ constexpr sGeneralRow kGeneralTable[] = {
     { sAnalogueInputParameters::kNumberOfSurfaceInputs, sAnalogueInputParameters::kSurfaceNameFormat },
     { sAnalogueInputParameters::kNumberOfRemoteInputs, sAnalogueInputParameters::kRemoteNameFormat },
     { 1, "Surface Soft Controls" },
-    { 1, "Quorl Master Node" },
+    { 1, sQuorlMasterNodeParameters::kObjectName },
     { 1, "Talkback Highpass Filter" },
     { 1, sNameColourManagerParameters::kMIDIStrip.mObjectName },
     { 32, "Surface Strip, MIDI %02d" },

@@ -12,6 +12,7 @@
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
+#include "net/records/preampoptionparameters.h"
 
 #include <cstdio>
 
@@ -23,7 +24,7 @@ constexpr const char* kInputStripMixer = inputMixer::kObjectName;
 constexpr const char* kInputStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr const sNameColourManagerName& kInputStripNames = sNameColourManagerParameters::kInput;
 constexpr const char* kInputStripMeters = sMeteringRepeaterParameters::kObjectName;
-constexpr char kInputStripPreampOptions[] = "PreAmp Option Manager";
+constexpr auto& kInputStripPreampOptions = sPreAmpOptionManagerParameters::kObjectName;
 
 // The repeater's meter point and signal indicator of input `input` (parameter indexes).
 UWORD InputMeter(int input)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/records/preampoptionparameters.h"
 
 #include <array>
 
@@ -20,8 +21,8 @@ class cPreAmpOptionDiscovery : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "PreAmp Option Discovery";
-    static constexpr char kSourceName[] = "PreAmp Option Manager";
-    static constexpr UWORD kNumberOfParameters = 48;
+    static constexpr auto& kSourceName = sPreAmpOptionManagerParameters::kObjectName;
+    static constexpr UWORD kNumberOfParameters = sPreAmpOptionManagerParameters::kNumberOfInputs;
 
     // `prefix` names the unit's objects; the listener may be null.
     cPreAmpOptionDiscovery(const char* prefix, cPreAmpOptionListener* listener);

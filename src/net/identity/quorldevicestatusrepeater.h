@@ -19,6 +19,7 @@
 
 #include "net/core/netobject.h"
 #include "net/identity/quorldevicestatus.h"
+#include "net/records/quorlmasternodeparameters.h"
 
 #include <QString>
 
@@ -40,8 +41,8 @@ public:
     static constexpr UWORD M_DEVICE_QOS_ERROR = 0x101C;
     static constexpr UWORD kDescriptionMethod = 0x1020;
 
-    static constexpr char kMasterNodeName[] = "Quorl Master Node";
-    static constexpr UWORD kMasterNodeStatusMethod = 0x1008;
+    static constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
+    static constexpr UWORD kMasterNodeStatusMethod = PARAMETER_BASE + sQuorlMasterNodeParameters::P_DEVICE_STATUS_FIRST;
 
     // Builds the records and links the master node's four statuses to parameters 0x1000 to 0x1003.
     explicit cQuorlDeviceStatusRepeater(const char* name);

@@ -3,6 +3,7 @@
 #include "model/devices/quorlmasternode.h"
 #include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/usbmanager.h"
+#include "net/records/quorlmasternodeparameters.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "support/devices/scriptedusbport.h"
 #include "support/nettesthelpers.h"
@@ -208,6 +209,38 @@ private slots:
         for (int poll = 0; poll < 30; ++poll)
             QVERIFY(!closed.SetupUSBMessageIfRequired(true));
         QCOMPARE(closed.GetQueueSize(), std::size_t(0));
+    }
+
+    // Each declared parameter answers a new subscriber with the value of its kind: one byte a
+    // mask byte or the configuration, six a MAC address, four the link states and twenty a slot's
+    // status; the last declared parameter is the node's last.
+    void declaredParametersAreTheMasterNodes()
+    {
+        vxtest::cTestRuntime runtime;
+        cScriptedUSBPort* port = nullptr;
+        auto manager = cScriptedUSBPort::MakeManager("/dev/vx_usb_dsp", &port);
+        cQuorlMasterNodeDriver driver(manager.get(), nullptr);
+        cQuorlMasterNode& node = *driver.GetMasterNode();
+        using declared = sQuorlMasterNodeParameters;
+        QCOMPARE(QByteArray(node.GetObjectName()), QByteArray(declared::kObjectName));
+        QCOMPARE(int(node.GetNumberOfParameters()), int(declared::P_LAST + 1));
+        QList<QPair<int, int>> sizes;
+        for (int mask = 0; mask < declared::kNumberOfMaskBytes; ++mask)
+            sizes.append({ declared::P_LINK_MASK_FIRST + mask, 1 });
+        sizes.append({ declared::P_CONFIGURATION, 1 });
+        sizes.append({ declared::P_QUORL_PORT_MAC, 6 });
+        sizes.append({ declared::P_EXPANDER_PORT_MAC, 6 });
+        sizes.append({ declared::P_LINK_STATES, 4 });
+        for (int slot = 0; slot < declared::kNumberOfDeviceSlots; ++slot)
+            sizes.append({ declared::P_DEVICE_STATUS_FIRST + slot, cQuorlMasterNode::kDeviceStatusLength });
+        QCOMPARE(sizes.last().first, int(declared::P_LAST));
+        cRecordingProbe late("Late", 12);
+        for (const auto& [parameter, size] : sizes) {
+            const auto method = static_cast<UWORD>(PARAMETER_BASE + parameter);
+            runtime.Subscribe(node, method, late, method, 1);
+            QCOMPARE(late.ReceivedWithMethod(method).size(), std::size_t(1));
+            QCOMPARE(int(late.ReceivedWithMethod(method).at(0).GetLength()), size);
+        }
     }
 
     void theMasterNodeStoresItsSettings()

@@ -3,6 +3,7 @@
 #include "net/core/convert.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/quorlmasternodeparameters.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/switches/switchwidget.h"
@@ -11,10 +12,10 @@
 
 namespace factorysetupform {
 
-constexpr char kMasterNodeName[] = "Quorl Master Node";
-constexpr UWORD kMasterNodeLink1 = 0x1004;
-constexpr UWORD kMasterNodeLink2 = 0x1005;
-constexpr UWORD kMasterNodePortMode = 0x1003;
+constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
+constexpr UWORD kMasterNodeLink1 = PARAMETER_BASE + sQuorlMasterNodeParameters::P_QUORL_PORT_MAC;
+constexpr UWORD kMasterNodeLink2 = PARAMETER_BASE + sQuorlMasterNodeParameters::P_EXPANDER_PORT_MAC;
+constexpr UWORD kMasterNodePortMode = PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION;
 
 cTextDisplay* MakeText(QWidget* parent, const QString& text, const QRect& place)
 {

@@ -10,6 +10,7 @@
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/quorlmasternodeparameters.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/constants/uitranslators.h"
@@ -49,7 +50,7 @@
 
 namespace outputsform {
 
-constexpr UWORD kMonitorPortMode = 0x1003;
+constexpr UWORD kMonitorPortMode = PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION;
 constexpr UWORD kSwitchState = 0x1000;
 constexpr UBYTE kNone = 255;
 constexpr int kMonoCount = 64;
@@ -627,7 +628,7 @@ void cOutputsForm::LinkNetworkObjects()
 {
     for (cQuorlDeviceStatusDriver* driver : mDeviceStatusDrivers)
         driver->Link(false);
-    const std::string master = DiscoveredNamePrefix() + "Quorl Master Node";
+    const std::string master = DiscoveredNamePrefix() + sQuorlMasterNodeParameters::kObjectName;
     const cNetObject* modeObject = mMonitorModeDriver->GetNetObject();
     // Both ways: the buttons show the unit's monitor port mode and set it.
     if (modeObject != nullptr)

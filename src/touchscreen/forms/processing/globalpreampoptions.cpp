@@ -2,6 +2,7 @@
 
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/preampoptionparameters.h"
 #include "ui/constants/popupbuttons.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-constexpr char kManagerName[] = "PreAmp Option Manager";
+constexpr auto& kManagerName = sPreAmpOptionManagerParameters::kObjectName;
 constexpr UWORD kTrimOnSurfaceParameter = 0x1000;
 constexpr UWORD kPreampOnSurfaceParameter = 0x1001;
-constexpr UWORD kAllToTrimMethod = 256;
-constexpr UWORD kAllToPreampMethod = 257;
+constexpr UWORD kAllToTrimMethod = sPreAmpOptionManagerParameters::kAllToTrim;
+constexpr UWORD kAllToPreampMethod = sPreAmpOptionManagerParameters::kAllToPreamp;
 constexpr int kWarningIcon = 0;
 
 cSwitchWidget* MakeButton(QWidget* parent, QRect geometry, const QString& label)

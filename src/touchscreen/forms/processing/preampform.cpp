@@ -13,6 +13,7 @@
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/preampoptionparameters.h"
 #include "touchscreen/forms/processing/globalpreampoptions.h"
 #include "touchscreen/forms/processing/processingpagehelpers.h"
 #include "ui/constants/popupbuttons.h"
@@ -48,7 +49,7 @@
 namespace {
 
 constexpr char kPagePrefix[] = "Preamp Form";
-constexpr char kPreampOptionManager[] = "PreAmp Option Manager";
+constexpr auto& kPreampOptionManager = sPreAmpOptionManagerParameters::kObjectName;
 constexpr const char* kSceneSafeManager = sSceneSafeManagerParameters::kSceneSafeManagerName;
 using processingpage::kHPFFrequency;
 using processingpage::kHPFIn;
@@ -570,7 +571,7 @@ void cPreampForm::LinkPreampOption(UBYTE unlink)
         PreampOptionChanged(0);
         return;
     }
-    const UWORD parameter = UWORD(0x1000 + mChannel->GetSlotIndex());
+    const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetSlotIndex()); // the option of the channel
     mPreampOptionDriver->LinkFrom(kPreampOptionManager, parameter, unlink, 1);
     mPreampOnSurfaceDriver->Link(kPreampOptionManager, parameter, unlink, 1);
     mTrimOnSurfaceDriver->Link(kPreampOptionManager, parameter, unlink, 1);
