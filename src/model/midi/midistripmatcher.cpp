@@ -20,19 +20,20 @@ void cMIDIStripMatcher::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= kMatchStringMethod && method < kMatchStringMethod + kNumberOfIdentifiers) {
-        if (!HasPayload(message, 1))
-            return;
-        const int identifier = method - kMatchStringMethod;
-        if (message.GetUBYTE(0) > message.GetLength() - 1) {
-            VX_REPORT_ERROR("MIDI Strip Matcher: pattern %d of %d bytes past the payload (%d bytes); old pattern kept",
-                            identifier, message.GetUBYTE(0), message.GetLength());
+        // The count first (a count past 15 is refused whatever follows), then the string it counts.
+        if (message.GetLength() < 1 || message.GetUBYTE(0) > kMaximumMatchLength) {
+            CheckRecordPayload(mObjectName, message, 1, { { 0, kMatchLengthRange } });
             return;
         }
-        SetMatchPattern(identifier, message);
+        if (!CheckRecordPayload(mObjectName, message, UWORD(1 + message.GetUBYTE(0)), {}))
+            return;
+        SetMatchPattern(method - kMatchStringMethod, message);
         InformListMembers(message);
         return;
     }
     if (method >= kMatchedValueMethod && method < kMatchedValueMethod + kNumberOfIdentifiers) {
+        if (!CheckParameterPayload(mObjectName, message, kMatchedValueRange))
+            return;
         InformListMembers(message);
         return;
     }

@@ -15,6 +15,7 @@
 #include "model/devices/devicenetobject.h"
 #include "model/midi/midimatchmanager.h"
 #include "model/midi/midirunningstatusfixer.h"
+#include "net/core/parametercheck.h"
 
 #include <QRecursiveMutex>
 #include <map>
@@ -28,6 +29,12 @@ public:
     static constexpr UWORD kMatchStringMethod = PARAMETER_BASE;
     static constexpr UWORD kMatchedValueMethod = PARAMETER_BASE + 0x100;
     static constexpr UBYTE kWildcardByte = 0xFF;
+    // What a peer writes: a match string of up to 15 bytes (a MIDI strip definition's longest)
+    // whose count the payload holds, and a matched value that is a MIDI data byte. Anything else is
+    // refused (reported, not stored or passed on); bytes past the string or the value are cut.
+    static constexpr UBYTE kMaximumMatchLength = 15;
+    static constexpr sParameterRange kMatchLengthRange = sParameterRange::Byte(0, kMaximumMatchLength);
+    static constexpr sParameterRange kMatchedValueRange = sParameterRange::Byte(0, 0x7F);
 
     explicit cMIDIStripMatcher(const char* name);
     ~cMIDIStripMatcher() override;
@@ -35,9 +42,9 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
 
     // Takes the match string of the message (count byte, then the string) as the identifier's
-    // pattern, replacing the old one. A message whose count runs past its payload is refused (and
-    // reported) by EntrypointMessage, keeping the old pattern; called directly, such a count is cut
-    // to what the payload holds.
+    // pattern, replacing the old one. A message whose count runs past its payload or past 15 is
+    // refused (and reported) by EntrypointMessage, keeping the old pattern; called directly, such a
+    // count is cut to what the payload holds.
     virtual void SetMatchPattern(int identifier, const cVXNetMessage& message);
     // One byte of the stream.
     void ProcessMIDIByte(UBYTE byte);

@@ -313,6 +313,13 @@ private slots:
         QTest::newRow("soft key MIDI string 16") << softKeys << 0x1015 << QByteArray("140110") + QByteArray(32, '0') + "00"
                                                  << QByteArray() << QByteArray("1401019000")
                                                  << QStringLiteral("value 16 at byte 2 of parameter 0x1015 outside 0 to 15; dropped");
+        const QByteArray matcher = "MIDI Strip Matcher";
+        QTest::newRow("match string long") << matcher << 0x1009 << QByteArray("0290ff77") << QByteArray("0290ff")
+                                           << QByteArray("0280ff")
+                                           << QStringLiteral("MIDI Strip Matcher: parameter 0x1009 takes 3 bytes, got 4; cut");
+        QTest::newRow("match string of 16") << matcher << 0x1009 << QByteArray("10") + QByteArray(32, 'f') << QByteArray()
+                                            << QByteArray("0190")
+                                            << QStringLiteral("value 16 at byte 0 of parameter 0x1009 outside 0 to 15; dropped");
         const QByteArray banks = "Bank Switcher Manager";
         QTest::newRow("show values 5") << banks << 0x1010 << QByteArray("05") << QByteArray() << QByteArray("01")
                                        << QStringLiteral("value 5 for parameter 0x1010 outside 0 to 1; dropped");

@@ -241,12 +241,16 @@ private slots:
         // Running status: 07 41 after B0 07 2B is the same control change.
         for (char byte : QByteArray::fromHex("b0072b0741"))
             matcher.ProcessMIDIByte(static_cast<UBYTE>(byte));
-        // A value message from the network is only passed on.
+        // A value message from the network is only passed on: a MIDI data byte, one byte of it.
         runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1105, { 0x22 }));
+        runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1105, { 0x80 }));
+        runtime.Post(vxtest::MakeMessage(matcher.GetHandle(), 0x1105, { 0x23, 0xFF }));
         runtime.Drain();
         QCOMPARE(vxmiditest::Payloads(strip, 0x1001),
                  (QList<QByteArray> { QByteArray::fromHex("2a"), QByteArray::fromHex("2b"), QByteArray::fromHex("41"),
-                                     QByteArray::fromHex("22") }));
+                                     QByteArray::fromHex("22"), QByteArray::fromHex("23") }));
+        QVERIFY(reports.HasError("Test Strip Matcher: value 128 for parameter 0x1105 outside 0 to 127; dropped"));
+        QVERIFY(reports.HasError("Test Strip Matcher: parameter 0x1105 takes 1 bytes, got 2; cut"));
         matcher.MIDIMatchTriggered(77, { 0xB0 });
         QVERIFY(reports.HasError("Unknown Identifier 77"));
     }
@@ -260,15 +264,24 @@ private slots:
         runtime.Subscribe(matcher, 0x1100 + 9, strip, 0x1001);
         runtime.Post(MatchString(matcher.GetHandle(), 9, "90ff"));
         runtime.Drain();
-        // The count says 200, the payload holds two bytes: refused, the old pattern stays.
+        // A count past the payload, or past the longest string (15), is refused; the old pattern
+        // stays and nothing is passed on. Bytes past the string are cut before it is passed on.
+        cRecordingProbe page("Page", 2);
+        runtime.Subscribe(matcher, 0x1009, page, 0x1000);
         {
             cReportCapture reports;
-            runtime.Post(MatchString(matcher.GetHandle(), 9, "b0ff", 200));
+            runtime.Post(MatchString(matcher.GetHandle(), 9, "b0ff", 3));
+            runtime.Post(MatchString(matcher.GetHandle(), 9, "b0ff" + QByteArray(28, 'f'), 16));
             runtime.Drain();
-            QVERIFY(reports.HasError("past the payload"));
+            QVERIFY(reports.HasError("MIDI Strip Matcher: parameter 0x1009 needs 4 bytes, got 3; dropped"));
+            QVERIFY(reports.HasError("MIDI Strip Matcher: value 16 at byte 0 of parameter 0x1009 outside 0 to 15; dropped"));
+            QCOMPARE(page.Count(0x1000), 0);
         }
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(matcher.GetMatchString(9).data()), 2),
                  QByteArray::fromHex("90ff"));
+        runtime.Post(MatchString(matcher.GetHandle(), 9, "90ff77", 2));
+        runtime.Drain();
+        QCOMPARE(vxmiditest::Payloads(page, 0x1000), QList<QByteArray> { QByteArray::fromHex("0290ff") });
         // A second string for the identifier takes the place of the first.
         runtime.Post(MatchString(matcher.GetHandle(), 9, "80ff"));
         runtime.Drain();
@@ -278,11 +291,11 @@ private slots:
         QCOMPARE(vxmiditest::Payloads(strip, 0x1001), QList<QByteArray> { QByteArray::fromHex("3d") });
 
         // A newly linked subscriber gets the stored string, or a single 0 for one never set.
-        cRecordingProbe page("Page", 2);
-        runtime.Subscribe(matcher, 0x1009, page, 0x1000, 1);
-        runtime.Subscribe(matcher, 0x1010, page, 0x1001, 1);
-        QCOMPARE(vxmiditest::Payloads(page, 0x1000), QList<QByteArray> { QByteArray::fromHex("0280ff") });
-        QCOMPARE(vxmiditest::Payloads(page, 0x1001), QList<QByteArray> { QByteArray::fromHex("00") });
+        cRecordingProbe linked("Linked Page", 2);
+        runtime.Subscribe(matcher, 0x1009, linked, 0x1000, 1);
+        runtime.Subscribe(matcher, 0x1010, linked, 0x1001, 1);
+        QCOMPARE(vxmiditest::Payloads(linked, 0x1000), QList<QByteArray> { QByteArray::fromHex("0280ff") });
+        QCOMPARE(vxmiditest::Payloads(linked, 0x1001), QList<QByteArray> { QByteArray::fromHex("00") });
     }
 
     void patternsChangingWhileBytesArriveNeverBreakTheTree()
