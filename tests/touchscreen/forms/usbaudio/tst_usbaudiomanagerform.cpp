@@ -296,9 +296,8 @@ private slots:
     void DeleteAndRenameKeepTheirFile()
     {
         sRig rig;
-        for (const char* name : { "a.wav", "b.wav", "c.wav", "d.wav" })
-            QVERIFY(rig.Write(QString::fromLatin1(name)));
-        cUSBAudioManagerForm* page = rig.Make();
+        cUSBAudioManagerForm* page = rig.MakeOverFourFiles();
+        QVERIFY(page != nullptr);
         cListboxWidget* list = page->GetUi()->mUSBAudioFilesList;
         list->SelectIndex(0);
         page->PlayButtonPressed();
@@ -364,9 +363,8 @@ private slots:
     void PlayingTrackFollowsTheList()
     {
         sRig rig;
-        for (const char* name : { "a.wav", "b.wav", "c.wav", "d.wav" })
-            QVERIFY(rig.Write(QString::fromLatin1(name)));
-        cUSBAudioManagerForm* page = rig.Make();
+        cUSBAudioManagerForm* page = rig.MakeOverFourFiles();
+        QVERIFY(page != nullptr);
         cListboxWidget* list = page->GetUi()->mUSBAudioFilesList;
         list->SelectIndex(2);
         page->PlayButtonPressed();

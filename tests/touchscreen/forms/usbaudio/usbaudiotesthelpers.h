@@ -144,6 +144,14 @@ struct sRig : audiotest::sHolder, audiotest::sModelObjects
         Deliver();
         return mPage;
     }
+    // The page over a drive holding a.wav to d.wav; null when a file could not be written.
+    cUSBAudioManagerForm* MakeOverFourFiles()
+    {
+        for (const char* name : { "a.wav", "b.wav", "c.wav", "d.wav" })
+            if (!Write(QString::fromLatin1(name)))
+                return nullptr;
+        return Make();
+    }
     bool Write(const QString& relative, int bytes = 4)
     {
         const QString path = mDrive + relative;
