@@ -453,8 +453,9 @@ void cUSBAudioManagerForm::UpdateTransportButtons()
     ui.mStopTrackButton->SetState(stop);
     ui.mPlayTrackButton->SetState(play);
     ui.mPauseTrackButton->SetState(pause);
+    // A recorder that was asked to stop and is still ending its file no longer records.
     const QProcess::ProcessState process = mRecordProcess != nullptr ? mRecordProcess->state() : QProcess::NotRunning;
-    ui.mStartStopRecording->SetState(process == QProcess::NotRunning ? 0 : 1);
+    ui.mStartStopRecording->SetState(process == QProcess::NotRunning || mStoppingRecorder ? 0 : 1);
 }
 
 void cUSBAudioManagerForm::SetTransportEnabled(bool on)

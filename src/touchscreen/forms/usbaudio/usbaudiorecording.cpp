@@ -259,5 +259,6 @@ void cUSBAudioManagerForm::RecorderFinished()
 void cUSBAudioManagerForm::RecordingEnded()
 {
     emit RecordingUSBAudioStateChange(QProcess::NotRunning);
+    UpdateTransportButtons();
     RefreshUSBAudioFileList();
 }

@@ -240,10 +240,12 @@ private slots:
         // The file being recorded is hidden.
         page->RefreshUSBAudioFileList();
         QVERIFY(!rig.Listed().contains("VessmarkDravo/USBRecord/" + file));
-        // Record again stops the recording.
+        // Record again stops the recording; the button goes off at once and stays off.
         page->RecordButtonPressed();
+        QCOMPARE(int(page->GetUi()->mStartStopRecording->GetState()), 0);
         QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
         QTRY_COMPARE(running.last().at(0).value<QProcess::ProcessState>(), QProcess::NotRunning);
+        QCOMPARE(int(page->GetUi()->mStartStopRecording->GetState()), 0);
         QVERIFY(rig.Listed().contains("VessmarkDravo/USBRecord/" + file));
 
         // The same name again asks first; No starts nothing.
@@ -443,6 +445,7 @@ private slots:
         QCOMPARE(space.count(), 2);
         QCOMPARE(page->GetDiskSpaceState(), USB_AUDIO_DISK_SPACE_EMPTY);
         QTRY_COMPARE(page->GetRecordProcess()->state(), QProcess::NotRunning);
+        QCOMPARE(int(page->GetUi()->mStartStopRecording->GetState()), 0);
         QVERIFY(Shown(page->GetDisplayedPopup()).contains("No remaining space on USB Key"));
         page->GetDisplayedPopup()->Close();
 
