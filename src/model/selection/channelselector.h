@@ -76,6 +76,9 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
     // Links (made by the constructor; the configuration and source changes remake some of them).
+    // The links to the mix channels' objects are queued in this linking group: a new mixer
+    // configuration drops those still queued, since their objects may not be built again.
+    static constexpr UWORD kMixLinkGroup = 0x4103;
     void CreateAllAssignments();
     void CreateInputAssignments(UBYTE unlink);
     void CreateFXReturnAssignments();

@@ -77,6 +77,7 @@ void cChannelSelector::CreateFXReturnAssignments()
 
 void cChannelSelector::CreateMixAssignments()
 {
+    const cLinkingGroupScope group(kMixLinkGroup);
     const sMixerConfigurationSettings& c = mMixerConfiguration;
     UBYTE bus = 0;
     auto channels = [&](int count, int buses) {
@@ -240,6 +241,9 @@ void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneCh
 
 void cChannelSelector::CreateMixPreAmpAssignments(UBYTE unlink)
 {
+    // Unlinks stay out of the group: a link already made is undone even when the configuration
+    // changes again before the builder reaches it.
+    const cLinkingGroupScope group(unlink ? 0 : kMixLinkGroup);
     const UBYTE outputs = std::min<UBYTE>(mMixerConfiguration.GetNumberOfMixOutputs(), kNumberOfMixes);
     for (UBYTE bus = 0; bus < outputs; ++bus)
         CreateMixBusPreAmpAssignments(bus, unlink);
@@ -321,6 +325,7 @@ void cChannelSelector::SetInputConfiguration(const sInputConfigurationSettings& 
 
 void cChannelSelector::SetMixerConfiguration(const sMixerConfigurationSettings& configuration)
 {
+    DropQueuedLinkingCommands(kMixLinkGroup);
     CreateMixPreAmpAssignments(0xFF);
     mMixerConfiguration = configuration;
 }

@@ -326,6 +326,9 @@ private slots:
         QVERIFY2(unit.Start({ QStringLiteral("--admin-password"), QStringLiteral("secret"),
                               QStringLiteral("--mixer-config"), QStringLiteral("2,1,4,2,6,2,1,1,2") }),
                  qPrintable(unit.Lines().join('\n')));
+        // Started on a configuration of its own (its links are made by READY): the channel links
+        // queued for the configuration it had before were dropped with it, none is given up.
+        QCOMPARE(UnitErrors(unit), QStringList());
         cEditorSide editor(unit.Port());
         cRecordingProbe profiles("Profile Probe", 1);
         cRecordingProbe configurations("Configuration Probe", 1);
