@@ -6,11 +6,12 @@
 // turns the surface's scene-select keys into play-list steps and recalls, and announces every
 // change through Qt signals.
 //
-// Parameters (payload words big-endian): 0x1000 allocation (500 flags, refresh byte), 0x1001
-// current patch, 0x1002 recall complete, 0x1003 name (patch, 14 bytes), 0x1005 description (patch,
-// 300 bytes), 0x1007-0x100A the surface's recall next / step next / step previous / step to the
-// next allocated scene, 0x100B crossfade time of the next patch, 0x100C crossfade time of any
-// patch (patch, time). All come from the patch manager through links made once it is found.
+// Parameters (payload words big-endian): 0x1000 allocation (500 flags and a refresh byte, each 0
+// or 1: any other byte refuses the update), 0x1001 current patch, 0x1002 recall complete, 0x1003
+// name (patch, 14 bytes), 0x1005 description (patch, 300 bytes), 0x1007-0x100A the surface's
+// recall next / step next / step previous / step to the next allocated scene, 0x100B crossfade
+// time of the next patch, 0x100C crossfade time of any patch (patch, time). All come from the
+// patch manager through links made once it is found.
 //
 // The patch manager answers one request at a time: the busy state says which answer is awaited
 // (a reload reads all 500 names, then descriptions, then crossfade times, one request each).

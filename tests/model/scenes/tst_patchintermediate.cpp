@@ -366,6 +366,49 @@ private slots:
         QCOMPARE(intermediate.GetPatchDescription(3), QString(299, QLatin1Char('d')));
     }
 
+    // Allocation flags and the refresh byte are 0 or 1: one byte that is not refuses the whole
+    // update with one report (no flag changes, no reload); the patch manager's own update applies.
+    void anAllocationByteOtherThanAFlagRefusesTheUpdate_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("value");
+        QTest::newRow("flag of patch 5") << 4 << 2;
+        QTest::newRow("flag of patch 500") << 499 << 0xFF;
+        QTest::newRow("refresh byte") << 500 << 7;
+    }
+    void anAllocationByteOtherThanAFlagRefusesTheUpdate()
+    {
+        QFETCH(int, at);
+        QFETCH(int, value);
+        cIntermediateRig rig;
+        cPatchIntermediate& intermediate = *rig.mIntermediate;
+        QSignalSpy allocation(&intermediate, &cPatchIntermediate::PatchAllocationChanged);
+        vxtest::cReportCapture reports;
+        const int reads = rig.mManager->mReadRequests.load();
+        // As the patch manager sends it: 500 flags, the refresh byte, 500 unused bytes.
+        QByteArray update(1001, '\0');
+        update[2] = 1;  // patch 3
+        update[11] = 1; // patch 12
+        update[5] = 1;  // patch 6, new
+        QByteArray bad = update;
+        bad[at] = char(value);
+        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, bad);
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("Patch Intermediate: value %1 at byte %2 of parameter 0x1000 outside 0 to 1; dropped")
+                                     .arg(value)
+                                     .arg(at)));
+        QCOMPARE(allocation.size(), 0);
+        QVERIFY(!intermediate.IsPatchAllocated(6));
+        QVERIFY(intermediate.IsPatchAllocated(3));
+        QCOMPARE(intermediate.GetBusyState(), int(cPatchIntermediate::BUSY_IDLE));
+        QCOMPARE(rig.mManager->mReadRequests.load(), reads);
+
+        rig.Send(intermediate, cPatchIntermediate::P_ALLOCATION, update);
+        QCOMPARE(reports.Errors().size(), 1);
+        QCOMPARE(allocation.size(), 1);
+        QVERIFY(intermediate.IsPatchAllocated(6));
+    }
+
     void playlistPositions()
     {
         const cPlaylist all = cPlaylist::AllScenes();
