@@ -13,6 +13,7 @@
 
 #include "model/surface/softsetting.h"
 #include "net/core/netobject.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 
 #include <QList>
 #include <QMutex>
@@ -36,7 +37,7 @@ class cUISoftControlManager : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr char kObjectName[] = "UI Surface Soft Control Manager";
-    static constexpr char kSurfaceSoftControlsName[] = "Surface Soft Controls";
+    static constexpr auto& kSurfaceSoftControlsName = sSurfaceSoftControlsParameters::kObjectName;
 
     // Every switch and LED starts unassigned; the links bring the surface's settings.
     cUISoftControlManager(const char* name, const char* surfaceObjectName, UWORD numberOfSwitches,

@@ -6,6 +6,7 @@
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/core/netmethods.h"
@@ -38,7 +39,7 @@ constexpr char kFileName[] = "PAFLSettings.dat";
 cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     : cMirrorArchiverRestorer(parent, kObjectName, kNumberOfParameters)
 {
-    const QByteArray externalTalk = PrefixedName("External Talk To PAFL Digital Attenuator");
+    const QByteArray externalTalk = PrefixedName(sAudioCoreObjectNames::kExternalTalkAttenuator);
     const QByteArray dca = PrefixedName(sDCALevelsAndMutesParameters::kObjectName);
     const QByteArray bankSwitcher(sBankSwitcherManagerParameters::kObjectName);
     const QByteArray mainGains = PrefixedName(cMainPAFLGains::kObjectName);

@@ -2,8 +2,10 @@
 
 #include "console/show/heldfile.h"
 #include "console/show/showdiscovery.h"
+#include "model/surface/talkbacksettingsparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/mixerparameters.h"
 #include "net/core/netmethods.h"
 #include "net/records/preampoptionparameters.h"
@@ -102,9 +104,10 @@ void cPreAmpOptionArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
 cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
     : cMirrorArchiverRestorer(parent, kObjectName, 3)
 {
-    LinkToModel(PrefixedName("Talkback Settings"), 0x1000, M_LATCHING);
+    LinkToModel(PrefixedName(sTalkbackSettingsParameters::kObjectName),
+                PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING, M_LATCHING);
     LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK, M_DIM_PAFL);
-    LinkToModel(PrefixedName("Talkback Digital Attenuator"), 0x1000, M_ATTENUATOR);
+    LinkToModel(PrefixedName(sAudioCoreObjectNames::kTalkbackAttenuator), 0x1000, M_ATTENUATOR);
 }
 
 cTalkbackArchiverRestorer::~cTalkbackArchiverRestorer() = default;

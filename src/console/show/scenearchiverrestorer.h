@@ -23,6 +23,7 @@
 #pragma once
 
 #include "console/show/archiverrestorerseekobjectbase.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 
 #include <QDir>
 #include <QMetaObject>
@@ -38,7 +39,7 @@ class cSceneArchiverRestorer : public cArchiverRestorerSeekObjectBase
 
 public:
     static constexpr char kObjectName[] = "Scene Archiver Restorer";
-    static constexpr char kSoftControlManagerName[] = "Surface Soft Controls";
+    static constexpr auto& kSoftControlManagerName = sSurfaceSoftControlsParameters::kObjectName;
     static constexpr char kPatchesSection[] = "Patches";
     static constexpr int kRetryIntervalMs = 20;
 

@@ -18,6 +18,7 @@
 
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netmethods.h"
+#include "net/records/audiocoreobjectnames.h"
 #include <QByteArray>
 #include <QString>
 
@@ -96,9 +97,9 @@ class cPEQAttributesArchiverRestorer : public cStoreLineArchiverRestorer
 
 public:
     static constexpr char kInputObjectName[] = "Input PEQ Attributes Archiver Restorer";
-    static constexpr char kInputModelObjectName[] = "Input Type PEQ Attributes";
+    static constexpr auto& kInputModelObjectName = sAudioCoreObjectNames::kInputPEQAttributes;
     static constexpr char kMixObjectName[] = "Mix PEQ Attributes Archiver Restorer";
-    static constexpr char kMixModelObjectName[] = "Mix Type PEQ Attributes";
+    static constexpr auto& kMixModelObjectName = sAudioCoreObjectNames::kMixPEQAttributes;
 
     cPEQAttributesArchiverRestorer(QObject* parent, const char* namePrefix, const char* objectName,
                                    const char* modelObjectName);

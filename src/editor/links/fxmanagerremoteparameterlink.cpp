@@ -9,5 +9,5 @@ void cFXManagerRemoteParameterLink::LinkParameters(bool unlink)
         QueueMethod(command, PARAMETER_BASE + 0x62);
     }
     sParameterLinkingCommand command = ObjectCommand(kTapTempoName, unlink);
-    QueueMethod(command, PARAMETER_BASE);
+    QueueMethod(command, sFXGlobalTapTempoParameters::kPeriodParameter);
 }

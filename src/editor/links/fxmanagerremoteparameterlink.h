@@ -5,13 +5,14 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/fx/fxglobaltaptempoparameters.h"
 
 class cFXManagerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
     static constexpr char kManagerFormat[] = "FX Manager %02d";
     static constexpr UBYTE kNumberOfManagers = 8;
-    static constexpr char kTapTempoName[] = "FX Global Tap Tempo";
+    static constexpr auto& kTapTempoName = sFXGlobalTapTempoParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

@@ -8,6 +8,7 @@
 #include "editor/links/remoteparameterlink.h"
 #include "model/audio/mainpaflgains.h"
 #include "model/selection/channelselectorparameters.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/mixerconfigurationsettings.h"
 
 class cPAFLSettingsRemoteParameterLink : public cRemoteParameterLink
@@ -15,7 +16,7 @@ class cPAFLSettingsRemoteParameterLink : public cRemoteParameterLink
 public:
     static constexpr const char* kChannelSelectorName = sChannelSelectorParameters::kObjectName;
     static constexpr UWORD kDisablePFLOnSelectMethod = sChannelSelectorParameters::kPFLOnSelectDisabled;
-    static constexpr char kTalkAttenuatorName[] = "External Talk To PAFL Digital Attenuator";
+    static constexpr auto& kTalkAttenuatorName = sAudioCoreObjectNames::kExternalTalkAttenuator;
     static constexpr char kDelayFormat[] = "PFL %02d Delay";
     static constexpr const char* kMainGainsName = cMainPAFLGains::kObjectName;
 

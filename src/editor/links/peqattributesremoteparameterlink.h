@@ -4,12 +4,13 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/audiocoreobjectnames.h"
 
 class cPEQAttributesRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kInputObjectName[] = "Input Type PEQ Attributes";
-    static constexpr char kMixObjectName[] = "Mix Type PEQ Attributes";
+    static constexpr auto& kInputObjectName = sAudioCoreObjectNames::kInputPEQAttributes;
+    static constexpr auto& kMixObjectName = sAudioCoreObjectNames::kMixPEQAttributes;
 
     void LinkParameters(bool unlink) override;
 };

@@ -5,11 +5,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 
 class cSoftkeyRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Surface Soft Controls";
+    static constexpr auto& kObjectName = sSurfaceSoftControlsParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

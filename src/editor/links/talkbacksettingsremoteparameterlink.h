@@ -3,13 +3,15 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/surface/talkbacksettingsparameters.h"
+#include "net/records/audiocoreobjectnames.h"
 
 class cTalkbackSettingsRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kAttenuatorName[] = "Talkback Digital Attenuator";
-    static constexpr char kSettingsName[] = "Talkback Settings";
-    static constexpr char kHighpassName[] = "Talkback Highpass Filter";
+    static constexpr auto& kAttenuatorName = sAudioCoreObjectNames::kTalkbackAttenuator;
+    static constexpr auto& kSettingsName = sTalkbackSettingsParameters::kObjectName;
+    static constexpr auto& kHighpassName = sAudioCoreObjectNames::kTalkbackHighpassFilter;
 
     void LinkParameters(bool unlink) override;
 };

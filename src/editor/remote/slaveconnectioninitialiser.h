@@ -9,6 +9,7 @@
 #pragma once
 
 #include "net/core/seekobject.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ class cSlaveConnectionInitialiser : public cSeekObject
 {
 public:
     static constexpr char kObjectName[] = "Slave Connection Initialiser";
-    static constexpr char kSoftControlsName[] = "Surface Soft Controls";
+    static constexpr auto& kSoftControlsName = sSurfaceSoftControlsParameters::kObjectName;
     static constexpr UWORD M_RESET_SOFT_CONTROLS = 0x1000;
 
     cSlaveConnectionInitialiser(cRemoteConnectionManager* manager, const std::string& pathPrefix);

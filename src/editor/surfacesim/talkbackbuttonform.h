@@ -7,6 +7,7 @@
 // GUI thread; the drivers are made and deleted under the registry lock.
 #pragma once
 
+#include "model/surface/talkbacksettingsparameters.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelmapperparameters.h"
 
@@ -27,8 +28,8 @@ public:
     static constexpr char kLatchingDriverName[] = "Talkback Button Form Latching Driver";
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
     static constexpr UWORD kTalkbackSwitchMethod = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ON_SECOND;
-    static constexpr char kTalkbackSettingsName[] = "Talkback Settings";
-    static constexpr UWORD kLatchingMethod = 0x1000;
+    static constexpr auto& kTalkbackSettingsName = sTalkbackSettingsParameters::kObjectName;
+    static constexpr UWORD kLatchingMethod = PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING;
 
     explicit cTalkbackButtonForm(QWidget* parent);
     ~cTalkbackButtonForm() override;

@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
+#include "model/fx/fxglobaltaptempoparameters.h"
 #include "model/fx/fxtaputility.h"
 #include "net/core/registryrouter.h"
 #include "net/identity/discovery.h"
@@ -94,7 +95,7 @@ cMeterWidget* cDelayPanelParts::CreateTapMeter(cFXControlUnitBase* panel, const 
 QByteArray cDelayPanelParts::GlobalTapTempoName()
 {
     const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
-    return QByteArray(discovery ? discovery->GetNamePrefix() : "") + "FX Global Tap Tempo";
+    return QByteArray(discovery ? discovery->GetNamePrefix() : "") + sFXGlobalTapTempoParameters::kObjectName;
 }
 
 cUserControlDriverWrapper* cDelayPanelParts::BindGlobalTapTempo(cFXControlUnitBase* panel, cUserControl* control,
@@ -106,6 +107,6 @@ cUserControlDriverWrapper* cDelayPanelParts::BindGlobalTapTempo(cFXControlUnitBa
                                                   cFXTapUtility::GetMinDelayTime(), cFXTapUtility::GetMaxDelayTime(), 0,
                                                   cExternalControllerManagerBase::GetInstalled(),
                                                   eControlRepresentation::DELTA);
-    wrapper->Link(GlobalTapTempoName().constData(), 0x1000, 0);
+    wrapper->Link(GlobalTapTempoName().constData(), sFXGlobalTapTempoParameters::kPeriodParameter, 0);
     return wrapper;
 }

@@ -10,6 +10,7 @@
 #include "fxpanels/panels/fxunitbutton.h"
 #include "fxpanels/panels/fxuniversalbackpanel.h"
 #include "console/routing/discoveredunit.h"
+#include "model/fx/fxglobaltaptempoparameters.h"
 #include "model/fx/fxtaputility.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -189,8 +190,9 @@ void cFXForm::BuildToolbar()
     mHaveLastTap = false;
     mLastTapTime = 0;
     const std::string prefix = DiscoveredNamePrefix();
-    AddOptionalParameterLinkingCommand((prefix + "FX Global Tap Tempo").c_str(), 0x1000, "FX Global Tap Tempo Control",
-                                       0x1000, true, 0, 1);
+    const std::string tapTempo = prefix + sFXGlobalTapTempoParameters::kObjectName;
+    AddOptionalParameterLinkingCommand(tapTempo.c_str(), sFXGlobalTapTempoParameters::kPeriodParameter,
+                                       "FX Global Tap Tempo Control", 0x1000, true, 0, 1);
 
     const auto makeButton = [this](const char* label, int x) {
         cSwitchWidget* button = new cSwitchWidget(mNorthToolbar);

@@ -62,6 +62,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
 
@@ -80,9 +81,9 @@ constexpr UWORD kAudioCoreExternalTalkEquate = 200;
 constexpr UWORD kAudioCoreTalkbackFilterEquate = 204;
 constexpr UWORD kAudioCoreTalkbackAttenuatorEquate = 205;
 constexpr UWORD kAudioCoreFXReturnEQEquate = 193;
-constexpr char kAudioCoreInputPEQAttributes[] = "Input Type PEQ Attributes";
-constexpr char kAudioCoreMixPEQAttributes[] = "Mix Type PEQ Attributes";
-constexpr char kAudioCoreTalkbackFilterName[] = "Talkback Highpass Filter";
+constexpr auto& kAudioCoreInputPEQAttributes = sAudioCoreObjectNames::kInputPEQAttributes;
+constexpr auto& kAudioCoreMixPEQAttributes = sAudioCoreObjectNames::kMixPEQAttributes;
+constexpr auto& kAudioCoreTalkbackFilterName = sAudioCoreObjectNames::kTalkbackHighpassFilter;
 constexpr double kAudioCoreFilterNormalisation = 2.0;
 constexpr double kAudioCoreEQNormalisation = 8.0;
 constexpr int kAudioCoreNameSize = 96;
@@ -423,8 +424,9 @@ void cAudioCoreDM::BuildNameColourManagers()
 {
     for (int i = 0; i < kNumberOfNameColourManagers; ++i) {
         const sAudioCoreNameColour& entry = kAudioCoreNameColours[i];
+        const sNameColourManagerName& manager = entry.mManager;
         mNameColourManagers[i] =
-            new cNameColourManager(entry.mManager.mObjectName, entry.mManager.mChannels, entry.mColour, "", mSRAMManager, 1);
+            new cNameColourManager(manager.mObjectName, manager.mChannels, entry.mColour, "", mSRAMManager, 1);
     }
     cNameColourManager* monitors = mNameColourManagers[NAME_COLOUR_MONITOR];
     for (UBYTE channel = 0; channel < std::size(kAudioCoreMonitorNames); ++channel)
@@ -506,7 +508,7 @@ void cAudioCoreDM::BuildMonitors()
 void cAudioCoreDM::BuildExternalTalkAttenuator()
 {
     mExternalTalkAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
-        "External Talk To PAFL Digital Attenuator", gDSPTable[kAudioCoreMonitorDSP],
+        sAudioCoreObjectNames::kExternalTalkAttenuator, gDSPTable[kAudioCoreMonitorDSP],
         cOstraneDSPs::GetEquateValue(kAudioCoreExternalTalkEquate), mSRAMManager, cDigitalAttenuatorDriver::kInputOffset);
 }
 
@@ -717,7 +719,7 @@ void cAudioCoreDM::BuildSceneSafeManagers()
 void cAudioCoreDM::BuildTalkbackAttenuator()
 {
     mTalkbackAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
-        "Talkback Digital Attenuator", gDSPTable[kAudioCoreMonitorDSP],
+        sAudioCoreObjectNames::kTalkbackAttenuator, gDSPTable[kAudioCoreMonitorDSP],
         cOstraneDSPs::GetEquateValue(kAudioCoreTalkbackAttenuatorEquate), mSRAMManager,
         cDigitalAttenuatorDriver::kInputOffset);
 }

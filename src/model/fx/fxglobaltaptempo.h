@@ -7,6 +7,7 @@
 // engine). Status (scene store): UWORD period, UBYTE flag.
 #pragma once
 
+#include "model/fx/fxglobaltaptempoparameters.h"
 #include "model/fx/fxtaputility.h"
 #include "model/processing/processingobject.h"
 #include "model/processing/sramrecord.h"
@@ -15,11 +16,9 @@
 class cBatteryBackedSRAMManager;
 class cDSPM5637x;
 
-class cFXGlobalTapTempo : public cProcessingObject
+class cFXGlobalTapTempo : public cProcessingObject, public sFXGlobalTapTempoParameters
 {
 public:
-    static constexpr UWORD kPeriodParameter = 0x1000;
-    static constexpr UWORD kFlagParameter = 0x1001;
     static constexpr UWORD kDefaultPeriodMs = 500;
     static constexpr UWORD kStatusLength = 3;
     // What the parameters accept: a period within the tap range (clamped), a flag 0 or 1.

@@ -7,7 +7,7 @@
 cFXUnitSet::cFXUnitSet(cBatteryBackedSRAMManager* sram, cDSPM5637x* mixingDSP,
                        const std::array<cDSPM5637x*, kNumberOfEffectDSPs>& effectDSPs, const cMonotonicClock* clock)
 {
-    mTapTempo = std::make_unique<cFXGlobalTapTempo>(mixingDSP, "FX Global Tap Tempo", sram);
+    mTapTempo = std::make_unique<cFXGlobalTapTempo>(mixingDSP, cFXGlobalTapTempo::kObjectName, sram);
     for (UBYTE unit = 0; unit < kNumberOfUnits; ++unit)
         mDrivers[unit] = std::make_unique<cFXManagerDriver>(effectDSPs[unit / 2], unit, mTapTempo.get(), sram, clock);
 }

@@ -1,12 +1,15 @@
 #include "model/scenes/kivpatchmanager.h"
 
 #include "model/devices/analogueinputparameters.h"
+#include "model/fx/fxglobaltaptempoparameters.h"
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
 #include "net/records/quorlmasternodeparameters.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 
 #include <cstdio>
 #include <cstring>
@@ -95,13 +98,13 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, "Channel Right Bank Switcher" },
     { sAnalogueInputParameters::kNumberOfSurfaceInputs, sAnalogueInputParameters::kSurfaceNameFormat },
     { sAnalogueInputParameters::kNumberOfRemoteInputs, sAnalogueInputParameters::kRemoteNameFormat },
-    { 1, "Surface Soft Controls" },
+    { 1, sSurfaceSoftControlsParameters::kObjectName },
     { 1, sQuorlMasterNodeParameters::kObjectName },
-    { 1, "Talkback Highpass Filter" },
+    { 1, sAudioCoreObjectNames::kTalkbackHighpassFilter },
     { 1, sNameColourManagerParameters::kMIDIStrip.mObjectName },
     { 32, "Surface Strip, MIDI %02d" },
     { 1, "AutoMicMixer" },
-    { 1, "FX Global Tap Tempo" },
+    { 1, sFXGlobalTapTempoParameters::kObjectName },
 };
 
 static_assert(std::size(kGeneralTable) == 42, "the general table has 42 rows");

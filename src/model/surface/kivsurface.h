@@ -26,6 +26,7 @@
 
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "model/surface/kivsurfaceuseridentification.h"
+#include "model/surface/talkbacksettingsparameters.h"
 #include "net/files/firmwareversionsmaster.h"
 #include "net/identity/preampoptiondiscovery.h"
 #include "net/records/inputconfigurationsettings.h"
@@ -95,7 +96,7 @@ public:
     static constexpr char kMotorDeviceName[] = "/dev/vx_usb_motor";
     static constexpr char kProcessingDeviceName[] = "/dev/vx_usb_proc";
     static constexpr ULONG kSurfaceSRAMSize = 0x40000;
-    static constexpr char kTalkbackSettingsName[] = "Talkback Settings";
+    static constexpr auto& kTalkbackSettingsName = sTalkbackSettingsParameters::kObjectName;
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr const char* kMeteringRepeaterName = sMeteringRepeaterParameters::kObjectName;
     static constexpr int kBuildOK = 0;

@@ -24,6 +24,7 @@
 #include "model/surface/softsetting.h"
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
+#include "net/records/surfacesoftcontrolsparameters.h"
 
 #include <memory>
 #include <vector>
@@ -101,10 +102,9 @@ private:
 
 // "Surface Soft Controls": the soft keys of the console surface, linked by name to the user keys
 // "Control Surface User %02d Switch" and "Control Surface User %02d LED".
-class cSurfaceSoftControlManager : public cSoftControlManager
+class cSurfaceSoftControlManager : public cSoftControlManager, public sSurfaceSoftControlsParameters
 {
 public:
-    static constexpr char kObjectName[] = "Surface Soft Controls";
 
     cSurfaceSoftControlManager(UWORD numberOfSwitches, UWORD numberOfLEDs, cBatteryBackedSRAMManager* sram);
 };

@@ -7,7 +7,7 @@
 #include "net/files/batterybackedsrammanager.h"
 
 cTalkbackSettings::cTalkbackSettings(const char* name, cSwitchDriver* talkSwitch, cBatteryBackedSRAMManager* sram)
-    : cNetObject(name, 1, false, false)
+    : cNetObject(name, P_LAST + 1, false, false)
     , mTalkSwitch(talkSwitch)
 {
     if (sram)
@@ -46,7 +46,7 @@ void cTalkbackSettings::SetTalkBackSwitchLatchingState()
 
 void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != PARAMETER_BASE + P_LATCHING) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -59,7 +59,7 @@ void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
 
 void cTalkbackSettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod != PARAMETER_BASE) {
+    if (parameterMethod != PARAMETER_BASE + P_LATCHING) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

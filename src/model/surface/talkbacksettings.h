@@ -4,6 +4,7 @@
 // talk switch's driver.
 #pragma once
 
+#include "model/surface/talkbacksettingsparameters.h"
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 
@@ -12,10 +13,9 @@
 class cBatteryBackedSRAMManager;
 class cSwitchDriver;
 
-class cTalkbackSettings : public cNetObject
+class cTalkbackSettings : public cNetObject, public sTalkbackSettingsParameters
 {
 public:
-    static constexpr char kObjectName[] = "Talkback Settings";
     static constexpr UWORD kLeadingMarker = 0x5442;
     static constexpr UWORD kTrailingMarker = 0x5445;
     // A peer's latching byte other than 0 or 1 is refused.

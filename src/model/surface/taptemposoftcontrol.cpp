@@ -1,5 +1,6 @@
 #include "model/surface/taptemposoftcontrol.h"
 
+#include "model/fx/fxglobaltaptempoparameters.h"
 #include "model/fx/fxtaputility.h"
 #include "model/surface/softcontrolassignmenthelpers.h"
 #include "model/surface/softsetting.h"
@@ -44,8 +45,8 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cSoftSetting*
         mFirstDelay = tap->mFirstDelay;
     }
     if (!callback) {
-        cSoftControlAssignmentHelpers::PrefixedName(mGlobalObjectName, "FX Global Tap Tempo");
-        LinkTo(8, mGlobalObjectName, PARAMETER_BASE);
+        cSoftControlAssignmentHelpers::PrefixedName(mGlobalObjectName, sFXGlobalTapTempoParameters::kObjectName);
+        LinkTo(8, mGlobalObjectName, sFXGlobalTapTempoParameters::kPeriodParameter);
         if (mGlobal)
             return;
     } else if (mGlobal) {

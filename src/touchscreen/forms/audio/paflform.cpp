@@ -9,6 +9,7 @@
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/channelmapperparameters.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
 #include "touchscreen/forms/delayunits/delayunitsform.h"
@@ -37,7 +38,7 @@
 namespace {
 
 constexpr const char* kMainPAFLGains = cMainPAFLGains::kObjectName;
-constexpr char kExtTalkToPAFL[] = "External Talk To PAFL Digital Attenuator";
+constexpr auto& kExtTalkToPAFL = sAudioCoreObjectNames::kExternalTalkAttenuator;
 constexpr char kPFLDelayFormat[] = "%sPFL %02d Delay";
 constexpr UWORD kPFLTrim = PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM;
 constexpr UWORD kDelay = 0x1000;

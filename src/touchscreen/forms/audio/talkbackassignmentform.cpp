@@ -1,6 +1,7 @@
 #include "touchscreen/forms/audio/talkbackassignmentform.h"
 
 #include "console/managers/uiuserprofilemanager.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/channelmapperparameters.h"
 #include "touchscreen/forms/audio/assignswitchgrid.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr sAssignSwitchGrid kTalkbackGrid { "Talkback Assign Switch %s %d", PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS };
 constexpr int kMainsHeight = 161;
 constexpr int kPermissionCount = 40;
-constexpr char kTalkbackAttenuator[] = "Talkback Digital Attenuator";
+constexpr auto& kTalkbackAttenuator = sAudioCoreObjectNames::kTalkbackAttenuator;
 
 } // namespace
 

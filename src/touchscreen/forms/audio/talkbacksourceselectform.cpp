@@ -1,5 +1,6 @@
 #include "touchscreen/forms/audio/talkbacksourceselectform.h"
 
+#include "model/surface/talkbacksettingsparameters.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
 #include "ui/constants/switchstyle.h"
@@ -19,10 +20,10 @@
 
 namespace {
 
-constexpr char kTalkbackSettings[] = "Talkback Settings";
+constexpr auto& kTalkbackSettings = sTalkbackSettingsParameters::kObjectName;
 constexpr char kTalkbackHPF[] = "Talkback Highpass Filter - Intermediate";
 constexpr char kGraphName[] = "Talkback Source HPF Graph";
-constexpr UWORD kLatching = 0x1000;
+constexpr UWORD kLatching = PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING;
 constexpr UWORD kDimPAFL = PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK;
 constexpr UWORD kHPFIn = 0x1003;
 constexpr UWORD kHPFFrequency = 0x1007;

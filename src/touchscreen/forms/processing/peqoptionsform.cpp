@@ -2,6 +2,7 @@
 
 #include "console/channels/channel.h"
 #include "net/files/preferencesmanager.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "touchscreen/forms/processing/processingpagehelpers.h"
 #include "ui/constants/popupbuttons.h"
 #include "ui/constants/styles.h"
@@ -27,8 +28,8 @@ cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
         processingpage::kWarningIcon, true, true);
     mUi->setupUi(this);
     SetupControls();
-    mInputFullRangeDriver->Link("Input Type PEQ Attributes", 0x1000, 0, 1);
-    mMixFullRangeDriver->Link("Mix Type PEQ Attributes", 0x1000, 0, 1);
+    mInputFullRangeDriver->Link(sAudioCoreObjectNames::kInputPEQAttributes, 0x1000, 0, 1);
+    mMixFullRangeDriver->Link(sAudioCoreObjectNames::kMixPEQAttributes, 0x1000, 0, 1);
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());
