@@ -40,7 +40,7 @@ void cMIDIManager::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case kSceneMethod:
-        if (HasPayload(message, 2))
+        if (CheckParameterPayload(mObjectName, message, kSceneRange))
             TransmitScene(message.GetUWORD(0));
         break;
     case kMIDIDataMethod:

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "model/devices/devicenetobject.h"
+#include "net/core/parametercheck.h"
 #include "net/records/midimanagerparameters.h"
 
 #include <array>
@@ -37,6 +38,9 @@ public:
     static constexpr UWORD kHighestScene = 500;
     // The forward message is informed early once it would pass this many bytes.
     static constexpr int kForwardLimit = 14999;
+    // A written scene number is one word (any value: those outside 1-500 transmit nothing); a
+    // shorter payload is refused, a longer one cut.
+    static constexpr sParameterRange kSceneRange = sParameterRange::Raw(2);
 
     cMIDIManager(const char* name, cAbstractMIDISendReceiver* transport, UWORD extraParameters);
     ~cMIDIManager() override;

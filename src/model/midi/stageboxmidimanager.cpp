@@ -248,14 +248,15 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case kChannelMethod:
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(mObjectName, message, kChannelRange))
             return;
         SetMIDIChannelNumber(message.GetUBYTE(0));
         message.SetUBYTE(GetMIDIChannel(), 0);
         InformListMembers(message);
         break;
     case kSelectionMethod: {
-        if (!HasPayload(message, 2))
+        const UWORD bytes = message.GetLength() >= kSelectionBytes ? kSelectionBytes : kSelectionReadBytes;
+        if (!CheckRecordPayload(mObjectName, message, bytes, { { 0, kSelectionTypeRange } }))
             return;
         const UBYTE type = message.GetUBYTE(0);
         mSelection = { static_cast<eChannelStripType>(type), message.GetUBYTE(1) };
@@ -267,6 +268,8 @@ void cStageBoxMIDIManager::EntrypointMessage(cVXNetMessage& message)
             const UBYTE bytes[3] = { status, code, 1 };
             TransmitAndInform(bytes, 3);
         }
+        message.SetLength(kSelectionBytes);
+        message.SetUBYTE(SelectionIndex(), 2);
         InformListMembers(message);
         break;
     }
@@ -604,21 +607,26 @@ void cStageBoxMIDIManager::ApplyPendingChanges()
     }
 }
 
-void cStageBoxMIDIManager::InformSelection()
+UBYTE cStageBoxMIDIManager::SelectionIndex() const
 {
     const sMixerConfigurationSettings& configuration = Configuration();
     const int type = mSelection.mStripType;
     const UBYTE number = mSelection.mStripNumber;
-    UBYTE index = number;
     if (type >= STRIP_MONO_GROUP && type <= STRIP_MAIN_MC)
-        index = configuration.GetBusNumberForMix(mSelection.mStripType, number);
-    else if (type == STRIP_MAIN_LR)
-        index = 0;
-    else if (type == STRIP_MONO_MATRIX || type == STRIP_STEREO_MATRIX)
-        index = configuration.GetNumberOfMixChannel(mSelection.mStripType, number);
-    else if (type == STRIP_FX_RETURN)
-        index = static_cast<UBYTE>(2 * number);
-    InformAll(kSelectionMethod, { static_cast<UBYTE>(type), number, index });
+        return configuration.GetBusNumberForMix(mSelection.mStripType, number);
+    if (type == STRIP_MAIN_LR)
+        return 0;
+    if (type == STRIP_MONO_MATRIX || type == STRIP_STEREO_MATRIX)
+        return configuration.GetNumberOfMixChannel(mSelection.mStripType, number);
+    if (type == STRIP_FX_RETURN)
+        return static_cast<UBYTE>(2 * number);
+    return number;
+}
+
+void cStageBoxMIDIManager::InformSelection()
+{
+    InformAll(kSelectionMethod,
+              { static_cast<UBYTE>(mSelection.mStripType), mSelection.mStripNumber, SelectionIndex() });
 }
 
 // --- Transmitting ------------------------------------------------------------------------------

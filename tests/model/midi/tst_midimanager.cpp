@@ -138,6 +138,19 @@ private slots:
         QCOMPARE(rig.mProbe.Count(0x1000), 0);
     }
 
+    void aWrittenSceneIsOneWord()
+    {
+        sManagerRig rig;
+        cReportCapture reports;
+        rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager.GetHandle(), cMIDIManager::kSceneMethod, { 1 }));
+        rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager.GetHandle(), cMIDIManager::kSceneMethod, { 0, 2, 0xFF }));
+        rig.mRuntime.Drain();
+        QCOMPARE(rig.mTransport.mSent, Hex("b00000c001"));
+        QCOMPARE(reports.Errors().size(), 2);
+        QVERIFY(reports.HasError("parameter 0x1000 needs 2 bytes, got 1; dropped"));
+        QVERIFY(reports.HasError("parameter 0x1000 takes 2 bytes, got 3; cut"));
+    }
+
     void offNodeBytesAreTransmittedAsTheyCame_data()
     {
         QTest::addColumn<QByteArray>("payload");

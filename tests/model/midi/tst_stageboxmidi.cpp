@@ -291,6 +291,35 @@ private slots:
                                              { STRIP_DCA, 2 }));
         rig.runtime.Drain();
         QCOMPARE(rig.transport.mSent, Hex("a01201"));
+        // The selection record is type, number, index: passed on with the index this manager
+        // derives, also when the writer left it out.
+        QCOMPARE(Payloads(rig.probe, 0x1004).back(), Hex("0d0202"));
+
+        // The linked bank switcher manager writes its current mix, all three bytes: taken without a report.
+        cReportCapture reports;
+        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod,
+                                             { STRIP_MAIN_LR, 0, 0 }));
+        rig.runtime.Drain();
+        QCOMPARE(rig.manager->GetSelection().mStripType, STRIP_MAIN_LR);
+        QCOMPARE(Payloads(rig.probe, 0x1004).back(), Hex("090000"));
+        QCOMPARE(reports.Errors(), QStringList());
+
+        // A strip type outside the strip types is refused: not stored, sent or passed on; bytes past
+        // the record are cut and a written index gives way to the derived one.
+        const QByteArray sent = rig.transport.mSent;
+        const qsizetype informed = Payloads(rig.probe, 0x1004).size();
+        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod, { 40, 0 }));
+        rig.runtime.Drain();
+        QCOMPARE(rig.transport.mSent, sent);
+        QCOMPARE(rig.manager->GetSelection().mStripType, STRIP_MAIN_LR);
+        QCOMPARE(Payloads(rig.probe, 0x1004).size(), informed);
+        QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: value 40 at byte 0 of parameter 0x1004 outside 0 to 16; dropped")));
+        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cStageBoxMIDIManager::kSelectionMethod,
+                                             { STRIP_DCA, 3, 0x77, 0xFF }));
+        rig.runtime.Drain();
+        QCOMPARE(rig.transport.mSent, sent + Hex("a01301"));
+        QCOMPARE(Payloads(rig.probe, 0x1004).back(), Hex("0d0303"));
+        QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: parameter 0x1004 takes 3 bytes, got 4; cut")));
     }
 
     void channelCodesFollowTheConfiguration()
@@ -342,8 +371,13 @@ private slots:
     {
         sStageBoxRig rig;
         cReportCapture reports;
+        // A written channel above 15 is refused and the channel kept; set directly, it becomes 0.
+        rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 5 }));
         rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 16 }));
         rig.runtime.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("MIDI Manager: value 16 for parameter 0x1001 outside 0 to 15; dropped")));
+        QCOMPARE(rig.manager->GetMIDIChannel(), UBYTE(5));
+        rig.manager->SetMIDIChannelNumber(16);
         QVERIFY(reports.HasError(QStringLiteral("MIDI Channel Out of range")));
         QCOMPARE(rig.manager->GetMIDIChannel(), UBYTE(0));
         rig.runtime.Post(vxtest::MakeMessage(rig.manager->GetHandle(), cMIDIManager::kChannelMethod, { 3 }));
