@@ -7,6 +7,7 @@
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/records/valueformat.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
+#include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
@@ -17,6 +18,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 #include <atomic>
 
 namespace {
@@ -226,6 +228,11 @@ void cFXPanelAnatomy::SetControlEnabled(cUserControl* control, bool enabled)
     control->setEnabled(enabled);
 }
 
+bool cFXPanelAnatomy::IsSeeThrough(const QWidget* widget)
+{
+    return widget->property(kSeeThrough).toBool() || qobject_cast<const cTransparentMouseWidget*>(widget);
+}
+
 QString cFXPanelAnatomy::WithoutChannel(const QString& parameterName)
 {
     static const QRegularExpression kChannel(QStringLiteral("^Ch(an)?\\s*\\d\\s+"));
@@ -240,11 +247,21 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     const ULONG program = ProgramType(panel);
     QList<cFXControlUnitBase::sPlateLabel> labels;
     const QRect plate(QPoint(0, 0), plain.size());
-    // Everything on the plate that a legend must not cover.
+    // Everything on the plate that a legend must not cover: the widgets over it, those in a
+    // see-through one included, but for backdrops covering half the plate or more.
     QList<QRect> taken;
-    for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow() && !IsSeeThrough(child) && child->width() * child->height() < plate.width() * plate.height() / 2)
-            taken << child->geometry();
+    const int plateArea = plate.width() * plate.height();
+    const std::function<void(const QWidget*, QPoint)> take = [&](const QWidget* parent, QPoint offset) {
+        for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            if (IsSeeThrough(child))
+                take(child, offset + child->pos());
+            else if (child->width() * child->height() < plateArea / 2)
+                taken << child->geometry().translated(offset);
+        }
+    };
+    take(panel, QPoint(0, 0));
     const auto& controls = panel->GetSlotControls();
     for (const cFXControlUnitBase::sSlotControl& bound : controls) {
         const cUserControl* control = bound.mControl;
@@ -310,5 +327,5 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
         painter.drawText(label.mRect, Qt::AlignCenter, label.mText);
     }
     painter.end();
-    panel->SetPrintedPlate(printed, labels);
+    panel->SetPrintedPlate(printed, labels, &cFXPanelAnatomy::PrintPlateLegends);
 }

@@ -109,9 +109,10 @@ public:
     static QString WithoutChannel(const QString& parameterName);
     static void PrintPlateLegends(cFXControlUnitBase* panel);
     // A see-through picture over the plate (a shade) is no backdrop: the controls under it and their
-    // legends stay on the plate, which shows through it.
+    // legends stay on the plate, which shows through it. So is a press area, which draws nothing;
+    // the widgets in either still take their places.
     static void MarkSeeThrough(QWidget* picture) { picture->setProperty(kSeeThrough, true); }
-    static bool IsSeeThrough(const QWidget* widget) { return widget->property(kSeeThrough).toBool(); }
+    static bool IsSeeThrough(const QWidget* widget);
     static constexpr const char* kSeeThrough = "plateShowsThrough";
 
     // Hides or disables a control; one that is going out of reach is first released from the

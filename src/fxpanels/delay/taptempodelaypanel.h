@@ -33,6 +33,10 @@ class cTapTempoDelayPanel : public cFXAnatomyPanel
 {
     Q_OBJECT
 public:
+    // The tap buttons, delay displays and note selectors shown in turn in one place have no free
+    // plate beside them for their legends: the plate's tap and channel marks name them.
+    bool ReprintsLegendsForStackedControls() const override { return false; }
+
     enum eTap : int
     {
         TAP_LEFT,

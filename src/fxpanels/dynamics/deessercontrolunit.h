@@ -33,8 +33,6 @@ public:
     // While linked, the left channel's controls (and their mirrors on the right) stand for both
     // channels: their legends drop the channel.
     QString LegendText(UWORD slot, const QString& parameterName) const override;
-    // The link shows the mirrors in the right knobs' places and prints the legends again.
-    bool ReprintsLegendsForStackedControls() const override { return true; }
 
     // Knob k of a side: 0 reduction, 1 frequency, 2 response.
     cRotaryValueWidget* GetLeftKnob(int k) const { return mLeftKnobs[k]; }

@@ -41,9 +41,7 @@ public:
     ~cTransientDesignerControlUnit() override;
 
     void ProgTypeChanged() override {}
-    // The link shows the linked row in the lower row's place and prints the legends again; linked,
-    // the upper and linked rows stand for both channels and their legends name no channel.
-    bool ReprintsLegendsForStackedControls() const override { return true; }
+    // Linked, the upper and linked rows stand for both channels and their legends name no channel.
     QString LegendText(UWORD slot, const QString& parameterName) const override;
 
     const sRow& GetRow(eRow row) const { return mRows[row]; }

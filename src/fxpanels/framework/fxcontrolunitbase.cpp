@@ -3,6 +3,7 @@
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 
+#include <QEvent>
 #include <QPainter>
 
 cFXControlUnitBase::cFXControlUnitBase(const char* formName, QWidget* parent, cFXUnit* fxUnit, int fxType)
@@ -27,10 +28,37 @@ void cFXControlUnitBase::SetBackgroundImage(const QImage& image)
     mBackgroundPixmap = QPixmap::fromImage(image);
 }
 
-void cFXControlUnitBase::SetPrintedPlate(const QImage& printed, const QList<sPlateLabel>& labels)
+void cFXControlUnitBase::AddSlotControl(UWORD slot, cUserControl* control)
+{
+    mSlotControls.push_back({ slot, control });
+    if (control)
+        control->installEventFilter(this);
+}
+
+bool cFXControlUnitBase::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && mPrintsLegends && mLegendPrinter
+        && !mReprintPending) {
+        mReprintPending = true;
+        // After the change has shown and hidden all it does; the panel's own queue dies with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                mReprintPending = false;
+                mLegendPrinter(this);
+            },
+            Qt::QueuedConnection);
+    }
+    return cFormBase::eventFilter(watched, event);
+}
+
+void cFXControlUnitBase::SetPrintedPlate(const QImage& printed, const QList<sPlateLabel>& labels,
+                                         tLegendPrinter printer)
 {
     mPlateLabels = labels;
     mPrintsLegends = true;
+    mLegendPrinter = printer;
     mBackgroundPixmap = QPixmap::fromImage(printed);
     update();
 }

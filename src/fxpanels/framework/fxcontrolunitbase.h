@@ -55,13 +55,15 @@ public:
         UWORD mSlot = 0;
         cUserControl* mControl = nullptr;
     };
-    // Every control bound to a parameter slot, in binding order.
-    void AddSlotControl(UWORD slot, cUserControl* control) { mSlotControls.push_back({ slot, control }); }
+    // Every control bound to a parameter slot, in binding order. Once the legends are printed, a
+    // bound control shown or hidden (a mode, a page, a link) has them printed again, once for all
+    // the controls a change shows and hides, from the event loop.
+    void AddSlotControl(UWORD slot, cUserControl* control);
     const std::vector<sSlotControl>& GetSlotControls() const { return mSlotControls; }
-    // True where the panel prints its legends again whenever it shows another of the controls
-    // stacked in one place: then only the control shown there carries a legend. Otherwise stacked
-    // controls carry none (the panel names them itself).
-    virtual bool ReprintsLegendsForStackedControls() const { return false; }
+    // True where the panel prints the legend of the control shown among controls stacked in one
+    // place (the legends follow what is shown). False where the panel names stacked controls
+    // itself: then they carry none.
+    virtual bool ReprintsLegendsForStackedControls() const { return true; }
     // The legend printed for a slot's control; by default the parameter's name.
     virtual QString LegendText(UWORD slot, const QString& parameterName) const
     {
@@ -72,8 +74,9 @@ public:
     const QList<sPlateLabel>& GetPlateLabels() const { return mPlateLabels; }
     // True once the panel printed its legends (it prints them again for a new program).
     bool PrintsLegends() const { return mPrintsLegends; }
-    // Shows the plain plate with the legends printed on it.
-    void SetPrintedPlate(const QImage& printed, const QList<sPlateLabel>& labels);
+    // Shows the plain plate with the legends printed on it; `printer` prints them again.
+    using tLegendPrinter = void (*)(cFXControlUnitBase* panel);
+    void SetPrintedPlate(const QImage& printed, const QList<sPlateLabel>& labels, tLegendPrinter printer);
 
     // Gives a switch the state map of a linear-offset parameter (state i on the parameter's i-th
     // value from its minimum); the same map as cStateMapable::SetStateMapForLinearOffsetParam.
@@ -81,6 +84,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const char* mFormName;
     int mFXType;
@@ -92,4 +96,6 @@ private:
     QList<sPlateLabel> mPlateLabels;
     std::vector<sSlotControl> mSlotControls;
     bool mPrintsLegends = false;
+    tLegendPrinter mLegendPrinter = nullptr;
+    bool mReprintPending = false;
 };

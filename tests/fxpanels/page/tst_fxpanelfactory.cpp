@@ -21,13 +21,17 @@
 #include "support/testregistry.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/usercontrol.h"
+#include "ui/switches/radiobuttoncontainer.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/framework/permissionblockingwidget.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace tst_fxpanelfactory {
@@ -44,6 +48,140 @@ QString ClassName(cFXControlUnitBase* panel)
     if (dynamic_cast<cSDRAMTestFXControlUnit*>(panel))
         return QStringLiteral("cSDRAMTestFXControlUnit");
     return QString::fromLatin1(panel->metaObject()->className());
+}
+
+// What lies on the plate that a legend must not touch, in panel coordinates: every widget over it
+// but the see-through ones (shades, press areas that draw nothing), whose own widgets count
+// instead, and backdrops covering half the plate or more.
+QList<QRect> PlateWidgets(const QWidget* parent, QPoint offset, int plateArea)
+{
+    QList<QRect> widgets;
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (cFXPanelAnatomy::IsSeeThrough(child))
+            widgets << PlateWidgets(child, offset + child->pos(), plateArea);
+        else if (child->width() * child->height() < plateArea / 2)
+            widgets << child->geometry().translated(offset);
+    }
+    return widgets;
+}
+
+// The views a panel shows in turn, each named: every other state of every switch bound on the
+// panel (then back to its state as built), the dynamic EQ's filter page and each band of a
+// multiband compressor.
+using tViews = QList<std::pair<QString, std::function<void()>>>;
+tViews Views(cFXControlUnitBase* panel)
+{
+    tViews views;
+    for (const cFXControlUnitBase::sSlotControl& bound : panel->GetSlotControls()) {
+        auto* button = qobject_cast<cUserControlSwitch*>(bound.mControl);
+        if (!button)
+            continue;
+        const UBYTE built = button->GetState();
+        for (UBYTE state = 0; state < button->GetNumberOfStates(); ++state)
+            if (state != built)
+                views.push_back({ QStringLiteral("slot %1 in state %2").arg(bound.mSlot).arg(state),
+                                  [button, state] { button->SetState(state); } });
+        views.push_back({ QStringLiteral("slot %1 back in state %2").arg(bound.mSlot).arg(built),
+                          [button, built] { button->SetState(built); } });
+    }
+    if (auto* eq = dynamic_cast<cDynamicEQ4ControlUnit*>(panel))
+        for (const UBYTE page : { 1, 0 })
+            views.push_back({ QStringLiteral("page %1").arg(page), [eq, page] { eq->GetPageSelector()->SetState(page); } });
+    if (auto* multiband = dynamic_cast<cMultiBCompressorControlUnitBase*>(panel))
+        for (int band = multiband->GetBandCount() - 1; band >= 0; --band)
+            views.push_back({ QStringLiteral("band %1").arg(band),
+                              [multiband, band] { emit multiband->GetBand(band).mSelectArea->Pressed(); } });
+    return views;
+}
+
+// The panels that name the controls they show in turn in one place themselves: the tap-tempo
+// delays' delay displays and note selectors have no free plate beside them.
+const QStringList kNamesItsStackedControls = { QStringLiteral("cBucketBrigadeControlUnit"),
+                                               QStringLiteral("cStereoBeatDelayControlUnit") };
+
+// Checks the legends of the panel as it shows now; counts the legends printed.
+void CheckLegends(UWORD program, cFXControlUnitBase* anatomy, const QString& what, int* printed)
+{
+    const QList<cFXControlUnitBase::sPlateLabel> labels = anatomy->GetPlateLabels();
+    const QImage plate = anatomy->GetBackgroundPixmap().toImage();
+    const QList<QRect> widgets = PlateWidgets(anatomy, QPoint(0, 0), plate.width() * plate.height());
+    QStringList missing;
+    const auto& bounds = anatomy->GetSlotControls();
+    // A control on the plate: the panel's own (one in a component of the panel is named there).
+    const auto onPlate = [anatomy](const cUserControl* control) { return control->parentWidget() == anatomy; };
+    const auto area = [](const cUserControl* control) { return control->geometry(); };
+    for (const cFXControlUnitBase::sSlotControl& bound : bounds) {
+        if (!onPlate(bound.mControl) || bound.mControl->isHidden()
+            || cFXProgramDefine::GetParameter(program, bound.mSlot).IsEmpty())
+            continue;
+        // Not on the plate: on a backdrop widget.
+        const QRect place = area(bound.mControl);
+        if (std::any_of(widgets.begin(), widgets.end(), [&](const QRect& r) { return r != place && r.contains(place); }))
+            continue;
+        // Stacked with another control shown in turn: the panel prints the legend of the one shown,
+        // but where it names them itself.
+        if (kNamesItsStackedControls.contains(QString::fromLatin1(anatomy->metaObject()->className()))
+            && std::any_of(bounds.begin(), bounds.end(), [&](const auto& other) {
+                   return other.mControl != bound.mControl && onPlate(other.mControl)
+                          && area(other.mControl).intersects(place);
+               }))
+            continue;
+        // A switch that reads the parameter's name or names its states.
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
+        const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);
+        if (button && button->GetLabel()
+            && (button->CaptionsStates()
+                || button->GetLabel()->GetText().trimmed().compare(
+                       cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed(), Qt::CaseInsensitive)
+                       == 0))
+            continue;
+        const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == bound.mSlot; });
+        if (!labelled)
+            missing << QString::number(bound.mSlot);
+    }
+    // Controls packed between others with no free plate beside them (depending on the font
+    // size): the multiband panels' crossover values (between the listen buttons and the
+    // graph), the pitch doubler's right LFO speed (at the panel's edge) and
+    // its modulation switches (between their "Active" texts and the knobs), the stereo tap
+    // delay's tempo display and note-picture switch in its tempo view (between the note
+    // selectors, the link and the mode switches).
+    static const QHash<QString, QStringList> kPacked = {
+        { QStringLiteral("cStereoBeatDelayControlUnit"), { "0", "14" } },
+        { QStringLiteral("cMultiBCompressorFourControlUnit"), { "20", "21", "22" } },
+        { QStringLiteral("cMultiBCompressorThreeControlUnit"), { "20", "21" } },
+        { QStringLiteral("cPitchDoublerControlUnit"), { "5", "10", "11" } },
+    };
+    // The pitch doubler's LFO knobs sit under a see-through shade, on the plate.
+    if (dynamic_cast<cPitchDoublerControlUnit*>(anatomy))
+        for (const UWORD slot : { 4, 6, 7 })
+            QVERIFY2(std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == slot; }),
+                     qPrintable(what + QStringLiteral(": LFO slot %1").arg(slot)));
+    const QStringList packed = kPacked.value(QString::fromLatin1(anatomy->metaObject()->className()));
+    QVERIFY2(std::all_of(missing.begin(), missing.end(), [&](const QString& slot) { return packed.contains(slot); }),
+             qPrintable(what + QStringLiteral(": no legend for slots ") + missing.join(QLatin1Char(','))));
+    for (int i = 0; i < labels.size(); ++i) {
+        const auto& label = labels[i];
+        const QString where = what + QStringLiteral(" slot %1 \"%2\"").arg(label.mSlot).arg(label.mText);
+        QVERIFY2(!label.mText.isEmpty() && plate.rect().contains(label.mRect), qPrintable(where));
+        // A legend never contradicts its switch's caption: a switch whose caption names its
+        // states ("Hard Knee" / "Soft Knee") carries none, nor one repeating its caption.
+        for (const auto& bound : bounds)
+            if (const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);
+                button && bound.mSlot == label.mSlot && button->GetLabel())
+                QVERIFY2(!button->CaptionsStates()
+                             && button->GetLabel()->GetText().trimmed().compare(label.mText, Qt::CaseInsensitive) != 0,
+                         qPrintable(where + QStringLiteral(" under a switch reading \"%1\"").arg(button->GetLabel()->GetText())));
+        for (const QRect& widget : widgets)
+            QVERIFY2(!widget.intersects(label.mRect), qPrintable(where));
+        for (int j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!labels[j].mRect.intersects(label.mRect), qPrintable(where));
+        int ink = 0;
+        for (int y = label.mRect.top(); y <= label.mRect.bottom(); ++y)
+            for (int x = label.mRect.left(); x <= label.mRect.right(); ++x)
+                ink += qGray(plate.pixel(x, y)) > 150 ? 1 : 0;
+        QVERIFY2(ink > 10, qPrintable(where));
+        ++*printed;
+    }
 }
 
 class TestFXPanelFactory : public QObject
@@ -94,7 +232,9 @@ private slots:
     }
 
     // Every control on a plate with a parameter of the loaded program has its legend beside it,
-    // printed, on the plate, touching no other widget and no other legend.
+    // printed, on the plate, touching no other widget and no other legend: in every view the panel
+    // shows in turn (each state of each of its switches, the dynamic EQ's pages, the multiband
+    // compressors' bands).
     void everyControlCarriesItsLegend()
     {
         int printed = 0;
@@ -114,83 +254,17 @@ private slots:
                 continue;
             QVERIFY(anatomy->PrintsLegends());
             const QString what = QStringLiteral("program %1 (%2)").arg(program).arg(anatomy->metaObject()->className());
-            const QList<cFXControlUnitBase::sPlateLabel> labels = anatomy->GetPlateLabels();
-            const QImage plate = anatomy->GetBackgroundPixmap().toImage();
-            QList<QRect> widgets;
-            // A see-through shade over the plate is no backdrop.
-            for (const QWidget* child : anatomy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!cFXPanelAnatomy::IsSeeThrough(child) && child->width() * child->height() < plate.width() * plate.height() / 2)
-                    widgets << child->geometry();
-            QStringList missing;
-            const auto& bounds = anatomy->GetSlotControls();
-            for (const cFXControlUnitBase::sSlotControl& bound : bounds) {
-                if (bound.mControl->parentWidget() != anatomy || bound.mControl->isHidden()
-                    || cFXProgramDefine::GetParameter(program, bound.mSlot).IsEmpty())
-                    continue;
-                // Not on the plate: on a backdrop widget.
-                const QRect area = bound.mControl->geometry();
-                if (std::any_of(widgets.begin(), widgets.end(), [&](const QRect& r) { return r != area && r.contains(area); }))
-                    continue;
-                // Stacked with another control: shown in turn, named by the panel.
-                if (std::any_of(bounds.begin(), bounds.end(), [&](const auto& other) {
-                        return other.mControl != bound.mControl && other.mControl->parentWidget() == anatomy
-                               && !(anatomy->ReprintsLegendsForStackedControls() && other.mControl->isHidden())
-                               && other.mControl->geometry().intersects(area);
-                    }))
-                    continue;
-                // A switch that reads the parameter's name or names its states.
-                const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, bound.mSlot);
-                const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);
-                if (button && button->GetLabel()
-                    && (button->CaptionsStates()
-                        || button->GetLabel()->GetText().trimmed().compare(
-                               cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed(),
-                               Qt::CaseInsensitive)
-                               == 0))
-                    continue;
-                const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == bound.mSlot; });
-                if (!labelled)
-                    missing << QString::number(bound.mSlot);
-            }
-            // Controls packed between others with no free plate beside them (depending on the font
-            // size): the multiband panels' crossover values (between the listen buttons and the
-            // graph), the pitch doubler's right LFO speed (at the panel's edge) and
-            // its modulation switches (between their "Active" texts and the knobs).
-            static const QHash<QString, QStringList> kPacked = {
-                { QStringLiteral("cMultiBCompressorFourControlUnit"), { "20", "21", "22" } },
-                { QStringLiteral("cMultiBCompressorThreeControlUnit"), { "20", "21" } },
-                { QStringLiteral("cPitchDoublerControlUnit"), { "5", "10", "11" } },
-            };
-            // The pitch doubler's LFO knobs sit under a see-through shade, on the plate.
-            if (dynamic_cast<cPitchDoublerControlUnit*>(anatomy))
-                for (const UWORD slot : { 4, 6, 7 })
-                    QVERIFY2(std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == slot; }),
-                             qPrintable(what + QStringLiteral(": LFO slot %1").arg(slot)));
-            const QStringList packed = kPacked.value(QString::fromLatin1(anatomy->metaObject()->className()));
-            QVERIFY2(std::all_of(missing.begin(), missing.end(), [&](const QString& slot) { return packed.contains(slot); }),
-                     qPrintable(what + QStringLiteral(": no legend for slots ") + missing.join(QLatin1Char(','))));
-            for (int i = 0; i < labels.size(); ++i) {
-                const auto& label = labels[i];
-                const QString where = what + QStringLiteral(" slot %1 \"%2\"").arg(label.mSlot).arg(label.mText);
-                QVERIFY2(!label.mText.isEmpty() && plate.rect().contains(label.mRect), qPrintable(where));
-                // A legend never contradicts its switch's caption: a switch whose caption names its
-                // states ("Hard Knee" / "Soft Knee") carries none, nor one repeating its caption.
-                for (const auto& bound : bounds)
-                    if (const auto* button = qobject_cast<const cUserControlSwitch*>(bound.mControl);
-                        button && bound.mSlot == label.mSlot && button->GetLabel())
-                        QVERIFY2(!button->CaptionsStates()
-                                     && button->GetLabel()->GetText().trimmed().compare(label.mText, Qt::CaseInsensitive) != 0,
-                                 qPrintable(where + QStringLiteral(" under a switch reading \"%1\"").arg(button->GetLabel()->GetText())));
-                for (const QRect& widget : widgets)
-                    QVERIFY2(!widget.intersects(label.mRect), qPrintable(where));
-                for (int j = i + 1; j < labels.size(); ++j)
-                    QVERIFY2(!labels[j].mRect.intersects(label.mRect), qPrintable(where));
-                int ink = 0;
-                for (int y = label.mRect.top(); y <= label.mRect.bottom(); ++y)
-                    for (int x = label.mRect.left(); x <= label.mRect.right(); ++x)
-                        ink += qGray(plate.pixel(x, y)) > 150 ? 1 : 0;
-                QVERIFY2(ink > 10, qPrintable(where));
-                ++printed;
+            CheckLegends(program, anatomy, what + QStringLiteral(" as built"), &printed);
+            if (QTest::currentTestFailed())
+                return;
+            for (const auto& [view, show] : Views(anatomy)) {
+                show();
+                // What the panel does from the event loop: a queued mode change, then its legends.
+                for (int round = 0; round < 3; ++round)
+                    QCoreApplication::processEvents();
+                CheckLegends(program, anatomy, what + QLatin1Char(' ') + view, &printed);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
         QVERIFY(printed > 50);
