@@ -21,6 +21,18 @@ using vxpaneltest::CapturePanel;
 using vxpaneltest::Differs;
 using vxpaneltest::PanelBackground;
 
+// Pixels in the area that are bright and strongly coloured (a lit lamp, not grey face or ring).
+int LitPixels(const QImage& image, const QRect& area)
+{
+    int lit = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            lit += colour.value() > 170 && colour.hsvSaturation() > 120 ? 1 : 0;
+        }
+    return lit;
+}
+
 class TestDynamicsPanelScreens : public QObject
 {
     Q_OBJECT
@@ -32,8 +44,14 @@ private slots:
         QCOMPARE(shown.size(), QSize(790, 272));
         QVERIFY(panel.Shown(panel.mPanel->GetMirrorKnob(0)));
         // The lit link button and a mirror knob over the background.
-        QVERIFY(Differs(shown, PanelBackground(*panel.mPanel), { 350 + 47, 35 + 16 }));
+        const QRect link = panel.mPanel->GetLinkButton()->geometry();
+        QVERIFY(Differs(shown, PanelBackground(*panel.mPanel), link.center()));
         QVERIFY(vxtest::HasInk(shown, QRect(511, 150, 60, 60)));
+        // Lit reads as lit: a bright coloured lamp, which the unlinked button does not show.
+        QVERIFY2(LitPixels(shown, link) > 40, qPrintable(QString::number(LitPixels(shown, link))));
+        panel.Network(6, 0x8000);
+        QVERIFY(!panel.Shown(panel.mPanel->GetMirrorKnob(0)));
+        QCOMPARE(LitPixels(panel.mPanel->grab().toImage(), link), 0);
     }
 
     void transientDesigner()
