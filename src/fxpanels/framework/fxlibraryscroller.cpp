@@ -79,6 +79,7 @@ void cFXLibraryScroller::Build(cFXUnit* unit, const sFontAndColour* style, cForm
     layout->setSpacing(0);
     mTextDisplay = new cTextDisplay(unit ? unit->GetProgramName() : QString(), style, this);
     mTextDisplay->SetAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    mTextDisplay->SetShrinkToWidth(true);
     mTextDisplay->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     layout->addWidget(mTextDisplay, 0);
 

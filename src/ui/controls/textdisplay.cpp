@@ -238,9 +238,35 @@ QPixmap cTextDisplay::RenderPixmap() const
         area = QRect(0, 0, area.height(), area.width());
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     }
+    if (mShrinkToWidth && mOrientation == Qt::Horizontal)
+        ShrinkToWidth(font, mText, area.width());
     painter.setFont(font);
     painter.drawText(area, mTextFlags | int(VisualAlignment()), mText);
     return pixmap;
+}
+
+void cTextDisplay::SetShrinkToWidth(bool shrink)
+{
+    if (shrink == mShrinkToWidth)
+        return;
+    mShrinkToWidth = shrink;
+    UpdatePixmap();
+}
+
+void cTextDisplay::ShrinkToWidth(QFont& font, const QString& text, int width)
+{
+    // In half points (or whole pixels for a font sized in pixels), no smaller than two thirds.
+    const bool points = font.pointSizeF() > 0;
+    const qreal full = points ? font.pointSizeF() : qreal(font.pixelSize());
+    const qreal step = points ? 0.5 : 1.0;
+    qreal size = full;
+    while (QFontMetrics(font).horizontalAdvance(text) > width && size - step >= full * 2 / 3) {
+        size -= step;
+        if (points)
+            font.setPointSizeF(size);
+        else
+            font.setPixelSize(int(size));
+    }
 }
 
 void cTextDisplay::paintEvent(QPaintEvent*)

@@ -14,6 +14,7 @@
 #include "net/core/vxtypes.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPixmap>
 #include <QSizePolicy>
 #include <QString>
@@ -57,6 +58,10 @@ public:
     void SetTightTop(bool tightTop);
     // Used from the next rendering on; changes nothing on screen by itself.
     void SetTextFlags(int flags) { mTextFlags = flags; }
+    // A text wider than the display is drawn in a smaller size of its font, down to two thirds of
+    // it, instead of running past the edges (a single-line strip: a name, a program).
+    void SetShrinkToWidth(bool shrink);
+    bool ShrinksToWidth() const { return mShrinkToWidth; }
 
     // The generated page layouts give every widget a style sheet; the display draws from its style.
     void setStyleSheet(const QString&) {}
@@ -92,6 +97,8 @@ private:
     QRect DocumentRect() const;
     QSize SizeForWidth(int width) const;
     QPixmap RenderPixmap() const;
+    // Makes the font smaller until the text is no wider than the width (see SetShrinkToWidth).
+    static void ShrinkToWidth(QFont& font, const QString& text, int width);
 
     QString mText;
     const sFontAndColour* mFontAndColour = nullptr;
@@ -109,4 +116,5 @@ private:
     mutable bool mSizeHintsValid = false;
     mutable QSizePolicy mCachedSizePolicy;
     int mTextFlags = Qt::TextWordWrap;
+    bool mShrinkToWidth = false;
 };

@@ -11,6 +11,7 @@
 #include "fxpanels/modulation/pitchdoublercontrolunit.h"
 #include "fxpanels/multibandcomp/multibcompressorcontrolunitbase.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
+#include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/page/fxpanelfactory.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
 #include "fxpanels/panels/fxtestpanels.h"
@@ -291,6 +292,45 @@ private slots:
                                             .arg(child->metaObject()->className())
                                             .arg(child->x())
                                             .arg(child->y())));
+        }
+    }
+
+    // The program's name fits its strip on every panel: no text runs past the strip's edges (a
+    // unit with no program shows "NoProgLoaded").
+    void programNameFitsItsStrip()
+    {
+        for (UWORD program = 0; program < kNumberOfFXProgramTypes; ++program) {
+            fxpaneltest::sRackFixture rack;
+            rack.LoadProgram(program);
+            std::unique_ptr<cFXControlUnitBase> panel(
+                CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+            const auto* scroller = panel->findChild<cFXLibraryScroller*>();
+            if (!scroller)
+                continue;
+            cTextDisplay* strip = const_cast<cFXLibraryScroller*>(scroller)->GetTextDisplay();
+            QCOMPARE(strip->GetText(), rack.Unit(0)->GetProgramName());
+            panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+            QImage text(strip->size(), QImage::Format_ARGB32);
+            text.fill(Qt::transparent);
+            strip->render(&text, QPoint(), QRegion(), QWidget::DrawChildren);
+            const auto inkInColumn = [&](int x) {
+                int ink = 0;
+                for (int y = 0; y < text.height(); ++y)
+                    ink += qAlpha(text.pixel(x, y)) > 60 ? 1 : 0;
+                return ink;
+            };
+            int columns = 0;
+            for (int x = 0; x < text.width(); ++x)
+                columns += inkInColumn(x) > 0 ? 1 : 0;
+            const QString what = QStringLiteral("program %1 (%2): \"%3\" in %4 x %5")
+                                     .arg(program)
+                                     .arg(panel->metaObject()->className())
+                                     .arg(strip->GetText())
+                                     .arg(strip->width())
+                                     .arg(strip->height());
+            QVERIFY2(columns > 30, qPrintable(what));
+            QVERIFY2(inkInColumn(0) == 0 && inkInColumn(text.width() - 1) == 0, qPrintable(what));
         }
     }
 
