@@ -51,6 +51,13 @@ QString ClassName(cFXControlUnitBase* panel)
     return QString::fromLatin1(panel->metaObject()->className());
 }
 
+// The panel the factory makes for the rack's first unit running the program.
+std::unique_ptr<cFXControlUnitBase> PanelFor(fxpaneltest::sRackFixture& rack, UWORD program)
+{
+    rack.LoadProgram(program);
+    return std::unique_ptr<cFXControlUnitBase>(CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+}
+
 // What lies on the plate that a legend must not touch, in panel coordinates: every widget over it
 // but the see-through ones (shades, press areas that draw nothing), whose own widgets count
 // instead, and backdrops covering half the plate or more.
@@ -241,9 +248,7 @@ private slots:
         int printed = 0;
         for (UWORD program = 0; program < kNumberOfFXProgramTypes; ++program) {
             fxpaneltest::sRackFixture rack;
-            rack.LoadProgram(program);
-            std::unique_ptr<cFXControlUnitBase> panel(
-                CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+            const std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, program);
             // The panels that print legends: every panel built on the common frame, and the dynamics
             // and multiband panels.
             cFXControlUnitBase* anatomy = panel.get();
@@ -277,14 +282,15 @@ private slots:
     {
         for (UWORD program = 0; program < kNumberOfFXProgramTypes; ++program) {
             fxpaneltest::sRackFixture rack;
-            rack.LoadProgram(program);
-            std::unique_ptr<cFXControlUnitBase> panel(
-                CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
-            const QImage plate = panel->GetBackgroundPixmap().toImage();
+            const std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, program);
+            // The plate as drawn, without the legends printed on it (a legend may lie under a press
+            // area, which draws nothing).
+            const QImage plate = panel->PrintsLegends() ? panel->GetPlainBackground() : panel->GetBackgroundPixmap().toImage();
             if (plate.isNull())
                 continue;
             for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!cFXPanelAnatomy::IsSeeThrough(child) && child->width() * child->height() < plate.width() * plate.height() / 2)
+                if (!child->property(cFXPanelAnatomy::kSeeThrough).toBool()
+                    && child->width() * child->height() < plate.width() * plate.height() / 2)
                     QVERIFY2(vxtest::PrintedInk(plate, child->geometry().adjusted(12, 12, -12, -12), 30) == 0,
                              qPrintable(QStringLiteral("program %1 (%2): %3 at %4,%5")
                                             .arg(program)
@@ -301,9 +307,7 @@ private slots:
     {
         for (UWORD program = 0; program < kNumberOfFXProgramTypes; ++program) {
             fxpaneltest::sRackFixture rack;
-            rack.LoadProgram(program);
-            std::unique_ptr<cFXControlUnitBase> panel(
-                CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+            const std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, program);
             const auto* scroller = panel->findChild<cFXLibraryScroller*>();
             if (!scroller)
                 continue;
