@@ -166,8 +166,8 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
         PastePatch(message);
         break;
     case M_PATCH_LOAD_RECALL_FILTER: {
-        const UWORD patch = firstPatch();
-        if (!ValidScene(patch, "Load recall filter") || !mPageFilter || !mTable.IsAvailable())
+        UWORD patch = 0;
+        if (!RequestedPatch(message, kSceneRange, patch) || !mPageFilter || !mTable.IsAvailable())
             break;
         mPageFilter->CommitChanges(false);
         if (!mTable.IsInUse(patch)) {

@@ -14,7 +14,9 @@
 //
 // Methods 256-279 (M_PATCH_...): see the enumeration. Patch numbers: 0 the current settings, 1-500
 // the scenes; any other number is refused (reported, and answered M_REPLY_FAIL where an answer is
-// expected).
+// expected). The transfer, copy and recall filter requests take their patch through the shared
+// parameter check (one report; a refused upload start leaves an upload under way as it is), and an
+// uploaded scene's crossfade time is clamped to the scenes page's range.
 //
 // Store and recall run one object at a time on a small state machine (idle, seeking, waiting for a
 // status, recalling); whole-patch stores need it idle, recall requests wait in a ring of 254.
@@ -200,6 +202,10 @@ private:
     void SaveCurrentPatch();
     void LoadPatch(UWORD patch);
     bool ValidScene(UWORD patch, const char* what) const;
+    // The patch a transfer or filter request names in its first word, through the shared check
+    // with `range`: a short payload or a number outside the range is refused, a longer payload cut,
+    // with one report.
+    bool RequestedPatch(cVXNetMessage& message, const sParameterRange& range, UWORD& patch) const;
 
     // Recall.
     void RecallRequest(cVXNetMessage& message);
@@ -220,16 +226,16 @@ private:
     void RemoveEmbeddedRecall(const cVXNetMessage& message);
 
     // Transfers and copy (patchmanagertransfers.cpp).
-    void DownloadPatch(const cVXNetMessage& message);
-    void UploadStart(const cVXNetMessage& message);
-    void UploadData(const cVXNetMessage& message);
-    void DownloadRecallFilter(const cVXNetMessage& message);
-    void UploadRecallFilter(const cVXNetMessage& message);
+    void DownloadPatch(cVXNetMessage& message);
+    void UploadStart(cVXNetMessage& message);
+    void UploadData(cVXNetMessage& message);
+    void DownloadRecallFilter(cVXNetMessage& message);
+    void UploadRecallFilter(cVXNetMessage& message);
     void FinishFilterUpload();
     void ClearFilterUpload();
     void ReloadPageAfterFilterUpload(UWORD patch);
-    void CopyPatch(const cVXNetMessage& message);
-    void PastePatch(const cVXNetMessage& message);
+    void CopyPatch(cVXNetMessage& message);
+    void PastePatch(cVXNetMessage& message);
 
     // Files.
     QString PatchesFile(const QString& name) const;

@@ -11,9 +11,31 @@
 #include <cstdio>
 #include <cstring>
 
-void cPatchManager::DownloadPatch(const cVXNetMessage& message)
+namespace {
+
+// Where the patch header (cPatch::PackHeaderIntoMessage) carries its crossfade time and data length.
+constexpr UWORD kUploadHeaderCrossfadeTimeAt = 314;
+constexpr UWORD kUploadHeaderDataLengthAt = 316;
+// A recall filter upload's header: UWORD scene, ULONG size.
+constexpr UWORD kFilterUploadHeaderSize = 6;
+
+} // namespace
+
+bool cPatchManager::RequestedPatch(cVXNetMessage& message, const sParameterRange& range, UWORD& patch) const
 {
-    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
+    if (!CheckParameterPayload(GetObjectName(), message, range))
+        return false;
+    patch = message.GetUWORD(0);
+    return true;
+}
+
+void cPatchManager::DownloadPatch(cVXNetMessage& message)
+{
+    UWORD patch = 0;
+    if (!RequestedPatch(message, kRecallRange, patch)) {
+        ReplyTo(message, M_REPLY_FAIL);
+        return;
+    }
     if (patch == 0) {
         if (mState != STATE_IDLE) {
             VX_REPORT_ERROR("Trying to save current settings whilst patch manager busy");
@@ -21,10 +43,6 @@ void cPatchManager::DownloadPatch(const cVXNetMessage& message)
             return;
         }
         StorePatch(0, message.GetConnectionId(), message.GetSource());
-        return;
-    }
-    if (!ValidScene(patch, "Download")) {
-        ReplyTo(message, M_REPLY_FAIL);
         return;
     }
     mWorkingPatch->Clear();
@@ -40,14 +58,12 @@ void cPatchManager::DownloadPatch(const cVXNetMessage& message)
     }
 }
 
-void cPatchManager::UploadStart(const cVXNetMessage& message)
+void cPatchManager::UploadStart(cVXNetMessage& message)
 {
-    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
-    mUploadActive = false;
-    if (patch > kNumberOfPatches) {
-        VX_REPORT_ERROR("Upload: patch %d out of range", patch);
+    // A start that names no patch leaves an upload under way as it is.
+    UWORD patch = 0;
+    if (!RequestedPatch(message, kRecallRange, patch))
         return;
-    }
     mUploadTarget = patch;
     mUploadActive = true;
     mUploadHeaderReceived = false;
@@ -59,7 +75,7 @@ void cPatchManager::UploadStart(const cVXNetMessage& message)
     }
 }
 
-void cPatchManager::UploadData(const cVXNetMessage& message)
+void cPatchManager::UploadData(cVXNetMessage& message)
 {
     auto finish = [&](UWORD answer) {
         mUploadActive = false;
@@ -74,20 +90,25 @@ void cPatchManager::UploadData(const cVXNetMessage& message)
     ++mUploadMessageCount;
 
     if (!mUploadHeaderReceived) {
-        mTransferPatch->Clear();
-        if (!mTransferPatch->UnpackHeaderFromMessage(message)) {
+        // The header: its exact size and a data length a scene can hold, else the upload fails;
+        // a crossfade time past the scenes page's range is clamped to it (one report).
+        if (message.GetLength() != cPatch::kHeaderMessageSize) {
             VX_REPORT_ERROR("Upload header of %d bytes refused", message.GetLength());
             finish(M_REPLY_FAIL);
             return;
         }
-        mUploadHeaderReceived = true;
-        mUploadOffset = 0;
-        if (mTransferPatch->mDataLength > cPatch::kDataSize) {
-            VX_REPORT_ERROR("Upload of %u bytes refused: a scene holds at most %u", mTransferPatch->mDataLength,
+        if (message.GetULONG(kUploadHeaderDataLengthAt) > cPatch::kDataSize) {
+            VX_REPORT_ERROR("Upload of %u bytes refused: a scene holds at most %u", message.GetULONG(kUploadHeaderDataLengthAt),
                             cPatch::kDataSize);
             finish(M_REPLY_FAIL);
             return;
         }
+        CheckRecordPayload(GetObjectName(), message, cPatch::kHeaderMessageSize,
+                           { { kUploadHeaderCrossfadeTimeAt, kCrossfadeTimeRange } });
+        mTransferPatch->Clear();
+        mTransferPatch->UnpackHeaderFromMessage(message);
+        mUploadHeaderReceived = true;
+        mUploadOffset = 0;
         if (mTransferPatch->mDataLength != 0)
             return;
         if (std::memcmp(mTransferPatch->mName, "Empty", 5) == 0) {
@@ -123,10 +144,10 @@ void cPatchManager::UploadData(const cVXNetMessage& message)
     finish(M_REPLY_OK);
 }
 
-void cPatchManager::DownloadRecallFilter(const cVXNetMessage& message)
+void cPatchManager::DownloadRecallFilter(cVXNetMessage& message)
 {
-    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
-    if (!ValidScene(patch, "Recall filter download")) {
+    UWORD patch = 0;
+    if (!RequestedPatch(message, kSceneRange, patch)) {
         ReplyTo(message, M_REPLY_FAIL);
         return;
     }
@@ -163,22 +184,22 @@ void cPatchManager::ClearFilterUpload()
     mFilterUploadData.clear();
 }
 
-void cPatchManager::UploadRecallFilter(const cVXNetMessage& message)
+void cPatchManager::UploadRecallFilter(cVXNetMessage& message)
 {
     if (!mFilterUploadActive) {
-        if (message.GetLength() < 6) {
-            VX_REPORT_ERROR("Recall filter upload header too short, refused");
+        // The header: the scene and the size (at most kMaxFilterSize); one report when refused
+        // or cut.
+        if (message.GetLength() >= kFilterUploadHeaderSize && message.GetULONG(2) > kMaxFilterSize) {
+            VX_REPORT_ERROR("Recall filter upload of %u bytes refused", message.GetULONG(2));
+            ReplyTo(message, M_REPLY_FAIL);
+            return;
+        }
+        if (!CheckRecordPayload(GetObjectName(), message, kFilterUploadHeaderSize, { { 0, kSceneRange } })) {
             ReplyTo(message, M_REPLY_FAIL);
             return;
         }
         const UWORD patch = message.GetUWORD(0);
         const ULONG size = message.GetULONG(2);
-        if (!ValidScene(patch, "Recall filter upload") || size > kMaxFilterSize) {
-            if (size > kMaxFilterSize)
-                VX_REPORT_ERROR("Recall filter upload of %u bytes refused", size);
-            ReplyTo(message, M_REPLY_FAIL);
-            return;
-        }
         mFilterUploadPatch = patch;
         mFilterUploadSize = size;
         mFilterUploadData.fill('\0', static_cast<qsizetype>(size));
@@ -232,10 +253,10 @@ void cPatchManager::ReloadPageAfterFilterUpload(UWORD patch)
     }
 }
 
-void cPatchManager::CopyPatch(const cVXNetMessage& message)
+void cPatchManager::CopyPatch(cVXNetMessage& message)
 {
-    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
-    if (!ValidScene(patch, "Copy"))
+    UWORD patch = 0;
+    if (!RequestedPatch(message, kSceneRange, patch))
         return;
     if (patch == mCurrentPatch && mDirty)
         SaveCurrentPatch();
@@ -254,10 +275,10 @@ void cPatchManager::CopyPatch(const cVXNetMessage& message)
     CopyFileAtomically(FilterFilePath(patch), GetCopiedPatchFilterFile());
 }
 
-void cPatchManager::PastePatch(const cVXNetMessage& message)
+void cPatchManager::PastePatch(cVXNetMessage& message)
 {
-    const UWORD patch = message.GetLength() >= 2 ? message.GetUWORD(0) : kNoPatch;
-    if (mCopiedPatch == kNoPatch || !ValidScene(patch, "Paste") || !mTable.IsAvailable())
+    UWORD patch = 0;
+    if (!RequestedPatch(message, kSceneRange, patch) || mCopiedPatch == kNoPatch || !mTable.IsAvailable())
         return;
 
     // 1. The destination's name (or a made one) and description stay.

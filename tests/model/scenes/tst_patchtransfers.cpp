@@ -142,6 +142,57 @@ private slots:
                  vxtest::ReadAll(vxscenetest::DefaultFilterPath()));
     }
 
+    // A request that names no scene is refused whole with one report and leaves every transfer
+    // as it was; a value past its range in an upload header is clamped.
+    void malformedRequestsGetOneReportAndChangeNothing()
+    {
+        cSceneRig rig;
+        vxtest::cReportCapture reports;
+        auto expectOneReport = [&](const char* text) {
+            QCOMPARE(reports.Errors().size(), 1);
+            QVERIFY2(reports.HasError(QString::fromLatin1(text)), qPrintable(reports.Errors().join('\n')));
+            reports.Clear();
+        };
+        // A start naming patch 501 in the middle of an upload: the upload goes on.
+        auto patch = FortyThousandBytes();
+        patch->mCrossfadeTime = 0xFFFF;
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(5));
+        cVXNetMessage header;
+        patch->PackHeaderIntoMessage(header);
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA, vxscenetest::Payload(header));
+        expectOneReport("value 65535 at byte 314 of parameter 0x106 outside 0 to 5120; set to 5120");
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_START, Word(501));
+        expectOneReport("value 501 for parameter 0x105 outside 0 to 500; dropped");
+        for (ULONG offset = 0; offset < patch->mDataLength; offset += cPatch::kSliceSize)
+            rig.Send(cPatchManager::M_PATCH_UPLOAD_DATA,
+                     QByteArray(reinterpret_cast<const char*>(patch->mData + offset),
+                                int(std::min<ULONG>(cPatch::kSliceSize, patch->mDataLength - offset))));
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 0);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        cPatch stored;
+        rig.mManager->ReadPatchFromFlash(5, stored);
+        QCOMPARE(stored.mDataLength, ULONG(40000));
+        QCOMPARE(stored.mCrossfadeTime, UWORD(5120));
+
+        // A recall filter header naming no scene, and one with bytes past its six.
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(0) + Long(4));
+        expectOneReport("value 0 at byte 0 of parameter 0x116 outside 1 to 500; dropped");
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, Word(7) + Long(4) + QByteArray("ff"));
+        expectOneReport("parameter 0x116 takes 6 bytes, got 8; cut");
+        rig.Send(cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER, QByteArray("abcd"));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QCOMPARE(vxtest::ReadAll(PatchesPath(QStringLiteral("FilterPatch7.dat"))), QByteArray("abcd"));
+
+        // A download without a whole patch number is answered as failed.
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_DOWNLOAD, QByteArray(1, '\x03'));
+        expectOneReport("parameter 0x104 needs 2 bytes, got 1; dropped");
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 0);
+    }
+
     void recallFiltersTravelAndAnEmptyOneRestoresTheDefault()
     {
         cSceneRig rig;
