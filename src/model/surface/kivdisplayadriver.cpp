@@ -1,7 +1,7 @@
 #include "model/surface/kivdisplayadriver.h"
 
+#include "model/devices/usbmanager.h"
 #include "net/core/errorreport.h"
-#include "net/core/sleep.h"
 
 #include <cstring>
 
@@ -286,6 +286,14 @@ void cKivDisplayADriver::WriteRun(const UBYTE* bytes, UBYTE count)
     WriteInstruction(kRegisterClear);
 }
 
+void cKivDisplayADriver::PauseForDisplay(ULONG milliseconds)
+{
+    // The display's controller needs the time after these instructions; without a device open
+    // behind the manager there is no controller to wait for (the manager skips the pause).
+    if (cUSBManager* manager = GetUSBManager())
+        manager->Pause(milliseconds);
+}
+
 void cKivDisplayADriver::InitialiseDisplay()
 {
     static constexpr UBYTE kGlyph4[7] = { 0x00, 0x00, 0x00, 0x00, 0x08, 0x00, 0x1F };
@@ -293,11 +301,11 @@ void cKivDisplayADriver::InitialiseDisplay()
     mPacket[8] = 0xDD;
     mPacket[9] = 0x00;
     WriteInstruction(0x33);
-    SleepMilliseconds(1);
+    PauseForDisplay(1);
     WriteInstruction(0x0C);
-    SleepMilliseconds(1);
+    PauseForDisplay(1);
     WriteInstruction(0x01);
-    SleepMilliseconds(10);
+    PauseForDisplay(10);
     WriteInstruction(0x06);
     WriteInstruction(kRegisterSelect);
     WriteInstruction(kRegisterSelect);

@@ -6,6 +6,8 @@
 // icons per strip. Changes mark parts of a dirty word; each device poll (USBSetup, also HasWork)
 // turns the dirty parts into the display's instruction stream in the output packet. No display is
 // opened here: the stream of the last refresh stays readable (GetLastStream) and goes no further.
+// The initialisation's settling pauses are its manager's (cUSBManager::Pause): none while no
+// device is open.
 //
 // Dirty word: bits 0-11 text row (3 x strip + row), 12-15 the lower row of strips 0-3, 16 the
 // icons, 31 the whole display must be initialised. Icon 2 (in a DCA) blinks while the strip is
@@ -93,6 +95,8 @@ private:
     void MarkTextDirty(UBYTE strip, UBYTE row);
     void MarkLowerDisplayDirty(UBYTE strip);
     void InitialiseDisplay();
+    // The controller's settling time between initialisation steps (the manager's pause).
+    void PauseForDisplay(ULONG milliseconds);
     void WriteTextRow(UBYTE strip, UBYTE row);
     void WriteLowerDisplay(UBYTE strip);
     void WriteIcons();

@@ -1,3 +1,4 @@
+#include "model/devices/usbmanager.h"
 #include "model/surface/kivdisplayadriver.h"
 #include "model/surface/switchdriver.h"
 #include "model/surface/switchledusbdriver.h"
@@ -6,6 +7,7 @@
 #include "net/core/switchobject.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "support/devices/scriptedusbport.h"
 #include "support/fakemodelobject.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
@@ -279,6 +281,28 @@ private slots:
         cTalkbackSettings orphan("Talkback Settings Orphan", nullptr, nullptr);
         QVERIFY(reports.HasError("TalkbackSwitchDriver is NULL"));
         QVERIFY(orphan.IsLatching());
+    }
+
+    // The initialisation at construction gives the display's controller its settling time
+    // through the manager: the pauses reach an open device, and none is taken without one.
+    void displayInitialisationPauses_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<std::vector<ULONG>>("pauses");
+        QTest::newRow("device open") << true << std::vector<ULONG> { 1, 1, 10 };
+        QTest::newRow("no device") << false << std::vector<ULONG> {};
+    }
+
+    void displayInitialisationPauses()
+    {
+        QFETCH(bool, open);
+        QFETCH(std::vector<ULONG>, pauses);
+        vxtest::cScriptedUSBPort* port = nullptr;
+        std::unique_ptr<cUSBManager> manager = vxtest::cScriptedUSBPort::MakeManager("Display Device", &port, open);
+        cKivDisplayADriver display(manager.get(), 3);
+        QCOMPARE(port->Pauses(), pauses);
+        // Initialised (the pass went on until nothing was left to write).
+        QVERIFY(!(display.GetDirty() & 0x80000000u));
     }
 
     void displayStream()
