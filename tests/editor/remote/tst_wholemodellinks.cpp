@@ -190,6 +190,8 @@ private slots:
         QCOMPARE(faderFromUnit, 0x1234);
         QCOMPARE(faderAfterRecall, 0x0A00);
         QVERIFY(relinked);
+        // The unit's own store and recall of a scene leave no error line on the unit.
+        QCOMPARE(unit.Errors(), QStringList());
     }
 
 private:

@@ -660,11 +660,13 @@ int main(int argc, char** argv)
                                                                        std::vector<UWORD> { method },
                                                                        command == "get" ? "CURRENT" : "VALUE"));
         } else if ((command == "store-all" || command == "recall") && words.size() == 2 && words[1].toUInt() >= 1
-                   && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager()) {
+                   && words[1].toUInt() <= cPatchManager::kNumberOfPatches && torvBox->GetPatchManager() && sceneObject) {
             cVXNetMessage message(2);
             message.SetConnectionId(kLocalConnection);
             message.SetDestination(torvBox->GetPatchManager()->GetHandle());
-            message.SetSource(0);
+            // From the scene object, which takes the patch manager's answer (an answer to no object
+            // would go to the router).
+            message.SetSource(sceneObject->GetHandle());
             message.SetMethod(command == "recall" ? UWORD(cPatchManager::P_RECALL) : UWORD(cPatchManager::M_PATCH_STORE));
             message.SetUWORD(static_cast<UWORD>(words[1].toUInt()), 0);
             SendNetMessage(message);

@@ -159,20 +159,6 @@ bool WaitForLinks(int count)
                      15000);
 }
 
-// The unit's error lines. The unit has no DSP device, so its command rings never drain: a start
-// that writes more words to one DSP than a ring holds reports that ring once; that line is left out.
-QStringList UnitErrors(const cUnitProcess& unit)
-{
-    QStringList errors = unit.LinesWith(QStringLiteral("ERROR:"));
-    errors.removeIf([](const QString& line) {
-        // The unit has no surface hardware: the touch screen's rotary is a driver of the surface's
-        // processing device, so the surface model's link from it to its LED is given up.
-        return line.contains(QStringLiteral("command ring full"))
-            || line.contains(QStringLiteral("Links given up, object not found: \"Control Surface TFT Rotary\""));
-    });
-    return errors;
-}
-
 class tst_DravoUnit : public QObject
 {
     Q_OBJECT
@@ -220,7 +206,7 @@ private slots:
             QVERIFY2(client.Find(path), path);
         QCOMPARE(editor.Pool().GetConnectionIdForHost("127.0.0.1"), client.mConnectionId.load());
         QCOMPARE(editor.Errors(), QStringList());
-        QCOMPARE(UnitErrors(unit), QStringList());
+        QCOMPARE(unit.Errors(), QStringList());
     }
 
     // The unit's engine holds the FX mixers and managers under their names; a program change sent
@@ -253,7 +239,7 @@ private slots:
         client.Send(PARAMETER_BASE + 0x64, status);
         QVERIFY(WaitUntil([&] { return watcher.mInforms.load() > 0; }, 10000));
         QCOMPARE(watcher.mLastInformWord.load(), UWORD(36));
-        QCOMPARE(UnitErrors(unit), QStringList());
+        QCOMPARE(unit.Errors(), QStringList());
     }
 
     void acceptsAnEditorAndTellsItsChannelMapperWhenItLeaves()
@@ -279,7 +265,7 @@ private slots:
         }
         // The editor's side has closed its connection: the channel mapper hears 0 over its link.
         QVERIFY(unit.WaitForLine(QStringLiteral("VALUE Channel Mapper 0x104c 00 0"), 10000));
-        QCOMPARE(UnitErrors(unit), QStringList());
+        QCOMPARE(unit.Errors(), QStringList());
     }
 
     void heldRefusedAndMissingManagers_data()
@@ -328,7 +314,7 @@ private slots:
                  qPrintable(unit.Lines().join('\n')));
         // Started on a configuration of its own (its links are made by READY): the channel links
         // queued for the configuration it had before were dropped with it, none is given up.
-        QCOMPARE(UnitErrors(unit), QStringList());
+        QCOMPARE(unit.Errors(), QStringList());
         cEditorSide editor(unit.Port());
         cRecordingProbe profiles("Profile Probe", 1);
         cRecordingProbe configurations("Configuration Probe", 1);
@@ -423,7 +409,7 @@ private slots:
                                        && polarity.Count(0x1097) >= 1; },
                           10000));
         QCOMPARE(editor.Errors(), QStringList());
-        QCOMPARE(UnitErrors(unit), QStringList());
+        QCOMPARE(unit.Errors(), QStringList());
     }
 
     void refusesBadOptions_data()

@@ -23,6 +23,20 @@ public:
     {
         return cChildProcess::Start(arguments, timeoutMs);
     }
+
+    // The unit's error lines. The unit has no DSP device, so its command rings never drain: a
+    // start that writes more words to one DSP than a ring holds reports that ring once; that line
+    // is left out. It has no surface hardware either: the touch screen's rotary is a driver of the
+    // surface's processing device, so the surface model's link from it to its LED is given up.
+    QStringList Errors() const
+    {
+        QStringList errors = LinesWith(QStringLiteral("ERROR:"));
+        errors.removeIf([](const QString& line) {
+            return line.contains(QStringLiteral("command ring full"))
+                || line.contains(QStringLiteral("Links given up, object not found: \"Control Surface TFT Rotary\""));
+        });
+        return errors;
+    }
 };
 
 } // namespace vxunittest
