@@ -408,7 +408,7 @@ private:
 
 // The whole editor program (cEditorProgram) in this process, pointed at a unit program on loopback
 // (its TCP port, discovery sent to its answerer; the editor's own server on `serverPort` when one
-// is given), with fresh settings, the remote connection seams
+// is given, else on a free port), with fresh settings, the remote connection seams
 // registered and `seams` installed (none: the program's own). The Login dialog is answered with
 // the password. Run polls the program every 20 ms through phases: phase 1 (the first run) waits
 // until the unit is listed in the connect dialog and opens the dialog from the menu, phase 2
@@ -430,9 +430,9 @@ public:
         SetAskConsoleIDOnStart(false);
         GetRestartRecord().Reset();
         qputenv("VX_TCP_PORT", QByteArray::number(unit.Port()));
-        // The editor's own server: on a port of its own when the test gives one.
-        if (serverPort)
-            qputenv("VX_TCP_SERVER_PORT", QByteArray::number(serverPort));
+        // The editor's own server: on the port the test gives, else on a free one (the unit's port
+        // is taken on this machine).
+        qputenv("VX_TCP_SERVER_PORT", QByteArray::number(serverPort ? serverPort : FreeLoopbackPort()));
         qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
         qputenv("VX_DISCOVERY_PORT", QByteArray::number(unit.DiscoveryPort()));
         RegisterRemoteConnectionSeams();

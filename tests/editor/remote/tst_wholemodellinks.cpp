@@ -8,6 +8,7 @@
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
 #include "model/audio/channelganging.h"
+#include "model/processing/parametriceq.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "support/nettesthelpers.h"
@@ -42,10 +43,11 @@ int LastFader(const vxtest::cRecordingProbe& probe, UWORD method)
     return received.back().GetUWORD(0);
 }
 
-// A band set of the parametric EQ: band 1, unity b0, gain +3 dB at a middle frequency.
+// A band set of the parametric EQ as the EQ page's intermediate sends it: band 1, unity b0, gain
+// +3 dB at a middle frequency.
 QByteArray EqBandSet()
 {
-    QByteArray band(30, '\0');
+    QByteArray band(cParametricEQ::kBandSetLength, '\0');
     band[0] = 1;
     band[1] = 0x00;
     band[2] = 0x80; // b0 = 0x00800000
@@ -78,7 +80,9 @@ private slots:
         bool relinked = false;
         int phaseAtEnd = 0;
 
-        const int result = editor.Run([&](int& phase) {
+        int result = -1;
+        // The editor's console lines (its error lines among them).
+        const QByteArray output = vxtest::CaptureStdout([&] { result = editor.Run([&](int& phase) {
             const auto faders = [&](UWORD method) { return probe ? LastFader(*probe, method) : -1; };
             switch (phase) {
             case 3: // connected: watch the editor's own faders
@@ -104,12 +108,12 @@ private slots:
                     cRegistryLocker locker;
                     cNetObject* eq = GetRegistryRouter()->FindObject("Parametric EQ, Input Channel 01");
                     QVERIFY(eq);
-                    cVXNetMessage band(30);
+                    const QByteArray bytes = EqBandSet();
+                    cVXNetMessage band(static_cast<UWORD>(bytes.size()));
                     band.SetConnectionId(kLocalConnection);
                     band.SetDestination(eq->GetHandle());
                     band.SetSource(0);
                     band.SetMethod(PARAMETER_BASE);
-                    const QByteArray bytes = EqBandSet();
                     for (int i = 0; i < bytes.size(); ++i)
                         band.SetUBYTE(static_cast<UBYTE>(bytes[i]), static_cast<UWORD>(i));
                     SendNetMessage(band);
@@ -176,7 +180,7 @@ private slots:
             default:
                 return;
             }
-        });
+        }); });
         if (probe) {
             cRegistryLocker locker;
             probe.reset();
@@ -190,8 +194,14 @@ private slots:
         QCOMPARE(faderFromUnit, 0x1234);
         QCOMPARE(faderAfterRecall, 0x0A00);
         QVERIFY(relinked);
-        // The unit's own store and recall of a scene leave no error line on the unit.
+        // The unit's own store and recall of a scene leave no error line on the unit; the editor,
+        // on the unit's machine, writes none either.
         QCOMPARE(unit.Errors(), QStringList());
+        QStringList editorErrors;
+        for (const QByteArray& line : output.split('\n'))
+            if (line.contains("ERROR:"))
+                editorErrors << QString::fromLatin1(line);
+        QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.join(QLatin1Char('\n'))));
     }
 
 private:
