@@ -58,8 +58,9 @@ void cUSBAudioManagerForm::RefreshUSBAudioFileList()
             ScanFolder(mListRootPath, !QFile::exists(mServices.mCodecMarker));
     }
     // The player's file keeps its row for Forward, Back and play-next when rows before it came or
-    // went.
-    const QString current = mPlayer->GetCurrentSource();
+    // went (the queued file, once play-next has moved on to it).
+    const QString current =
+        mPlayer->GetQueuedSource().isEmpty() ? mPlayer->GetCurrentSource() : mPlayer->GetQueuedSource();
     for (qsizetype row = 0; !current.isEmpty() && row < mFileInfoList.size(); ++row) {
         if (mFileInfoList[row].absoluteFilePath() == current) {
             mCurrentTrackIndex = int(row);

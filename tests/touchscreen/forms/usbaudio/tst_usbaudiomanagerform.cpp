@@ -378,6 +378,15 @@ private slots:
         page->ForwardButtonPressed();
         QCOMPARE(page->GetPlayingFilePath(), rig.mDrive + "d.wav");
         QCOMPARE(list->GetSelectedIndex(), 2);
+
+        // Once play-next has queued the following file, a rebuilt list keeps that one's row.
+        list->SelectIndex(0);
+        page->PlayButtonPressed();
+        page->GetPlayNextTrackSwitch()->SetState(1);
+        page->PlaybackAboutToFinish();
+        QCOMPARE(rig.mPlayer->mQueued, rig.mDrive + "c.wav");
+        page->RefreshUSBAudioFileList();
+        QCOMPARE(page->GetCurrentTrackIndex(), 1);
     }
 
     void NoRecorderProgram()
