@@ -14,6 +14,8 @@
 #pragma once
 
 #include "console/show/archiverrestorerseekobjectbase.h"
+#include "model/devices/clocksourceparameters.h"
+#include "model/devices/signalgeneratorparameters.h"
 #include "model/scenes/scenesafeparameters.h"
 
 #include "model/surface/bankswitchermanagerparameters.h"
@@ -67,7 +69,7 @@ class cAudioClockSourceArchiverRestorer : public cStoreLineArchiverRestorer
 
 public:
     static constexpr char kObjectName[] = "Audio Clock Source Archiver Restorer";
-    static constexpr char kModelObjectName[] = "Audio Clock Source";
+    static constexpr auto& kModelObjectName = sAudioClockSourceParameters::kObjectName;
 
     cAudioClockSourceArchiverRestorer(QObject* parent, const char* namePrefix);
 };
@@ -125,7 +127,7 @@ class cSignalGeneratorArchiverRestorer : public cStoreLineArchiverRestorer
 
 public:
     static constexpr char kObjectName[] = "Signal Generator Archiver Restorer";
-    static constexpr char kModelObjectName[] = "Signal Generator Manager";
+    static constexpr auto& kModelObjectName = sSignalGeneratorParameters::kObjectName;
 
     cSignalGeneratorArchiverRestorer(QObject* parent, const char* namePrefix);
 

@@ -9,6 +9,7 @@
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
 #include "model/devices/analogueinputparameters.h"
+#include "model/processing/outputpolarityparameters.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "net/core/errorreport.h"
 #include "net/records/quorlmasternodeparameters.h"
@@ -239,14 +240,14 @@ UWORD cSocket::GetPolarityParam() const
         return 0;
     switch (mLocation) {
     case SOCKET_LOCATION_LOCAL:
-        return static_cast<UWORD>(0x1000 + mNumber);
+        return static_cast<UWORD>(PARAMETER_BASE + sOutputPolarityParameters::kFirstLocal + mNumber);
     case SOCKET_LOCATION_REMOTE:
     case SOCKET_LOCATION_REMOTE_EXPANDER:
     case SOCKET_LOCATION_LOCAL_EXPANDER:
     case SOCKET_LOCATION_MONITOR:
-        return static_cast<UWORD>(0x1018 + mNumber);
+        return static_cast<UWORD>(PARAMETER_BASE + sOutputPolarityParameters::kFirstRemote + mNumber);
     case SOCKET_LOCATION_IO_PORT:
-        return static_cast<UWORD>(0x1058 + mNumber);
+        return static_cast<UWORD>(PARAMETER_BASE + sOutputPolarityParameters::kFirstIOPort + mNumber);
     default:
         return 0;
     }

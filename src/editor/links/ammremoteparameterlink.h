@@ -5,11 +5,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/automicmixerparameters.h"
 
 class cAMMRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "AutoMicMixer";
+    static constexpr auto& kObjectName = sAutoMicMixerParameters::kObjectName;
     static constexpr UBYTE kNumberOfChannels = 48;
 
     void LinkParameters(bool unlink) override;

@@ -3,11 +3,11 @@
 void cAudioClockSourceRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kSourceName, unlink);
-    QueueMethod(command, PARAMETER_BASE);
+    QueueMethod(command, sAudioClockSourceParameters::kSourceParameter);
 
     sParameterLinkingCommand locked;
     SetUnitSourceLinkPaths(kLockedName, locked);
     locked.mSendCurrentValue = 1;
     locked.mUnlink = unlink ? 1 : 0;
-    QueueMethod(locked, PARAMETER_BASE);
+    QueueMethod(locked, sPLLLockedSourceParameters::kLockedParameter);
 }

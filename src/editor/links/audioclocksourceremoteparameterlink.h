@@ -4,12 +4,13 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/devices/clocksourceparameters.h"
 
 class cAudioClockSourceRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kSourceName[] = "Audio Clock Source";
-    static constexpr char kLockedName[] = "PLL Locked Source";
+    static constexpr auto& kSourceName = sAudioClockSourceParameters::kObjectName;
+    static constexpr auto& kLockedName = sPLLLockedSourceParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

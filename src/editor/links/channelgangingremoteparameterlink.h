@@ -7,11 +7,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/audiocoreobjectnames.h"
 
 class cChannelGangingRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Channel Ganging";
+    static constexpr auto& kObjectName = sAudioCoreObjectNames::kChannelGanging;
     static constexpr UWORD kNumberOfGangs = 8;
 
     void CreateLinks(const std::string& pathPrefix, bool master) override;

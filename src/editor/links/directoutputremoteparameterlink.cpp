@@ -3,5 +3,5 @@
 void cDirectOutputRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + 0, PARAMETER_BASE + 3);
+    QueueMethodRange(command, PARAMETER_BASE + sDirectOutputGlobalParameters::P_SOURCE, PARAMETER_BASE + sDirectOutputGlobalParameters::P_LAST);
 }

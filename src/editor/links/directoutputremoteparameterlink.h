@@ -3,11 +3,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/processing/directoutputglobalparameters.h"
 
 class cDirectOutputRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Global Direct Outputs";
+    static constexpr auto& kObjectName = sDirectOutputGlobalParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

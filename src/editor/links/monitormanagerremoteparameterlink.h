@@ -3,11 +3,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/audiocoreobjectnames.h"
 
 class cMonitorManagerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Monitor Manager";
+    static constexpr auto& kObjectName = sAudioCoreObjectNames::kMonitorManager;
 
     void LinkParameters(bool unlink) override;
 };

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/processing/outputpolarityparameters.h"
 
 class cOutputPolarityRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Output Socket Polarity";
+    static constexpr auto& kObjectName = sOutputPolarityParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

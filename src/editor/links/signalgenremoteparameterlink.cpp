@@ -3,5 +3,5 @@
 void cSignalGenRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + 0, PARAMETER_BASE + 3);
+    QueueMethodRange(command, PARAMETER_BASE + sSignalGeneratorParameters::P_SIGNAL_TYPE, PARAMETER_BASE + sSignalGeneratorParameters::P_LAST);
 }

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "model/devices/signalgeneratorparameters.h"
 
 class cSignalGenRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Signal Generator Manager";
+    static constexpr auto& kObjectName = sSignalGeneratorParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

@@ -126,7 +126,7 @@ cEditorGUIDialog::cEditorGUIDialog(QWidget* parent)
     {
         cRegistryLocker lock;
         mSyncLockDummyDriver = new cSwitchWidgetDriver(kSyncLockDriverName, nullptr, nullptr);
-        mSyncLockDummyDriver->LinkFrom(kSyncLockSourceName, 0x1000, 0, 1);
+        mSyncLockDummyDriver->LinkFrom(kSyncLockSourceName, sPLLLockedSourceParameters::kLockedParameter, 0, 1);
     }
 
     if (cRemoteConnectionManager* manager = cRemoteConnectionManager::ExistingInstance())

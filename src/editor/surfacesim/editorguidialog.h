@@ -13,6 +13,7 @@
 #pragma once
 
 #include "editor/remote/remoteconnectionmanager.h"
+#include "model/devices/clocksourceparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netmethods.h"
 #include "net/core/vxtypes.h"
@@ -42,7 +43,7 @@ public:
     static constexpr int kPanelLineY = 227;
     static constexpr char kAltViewSwitchName[] = "Editor GUI Alt View Switch";
     static constexpr char kSyncLockDriverName[] = "Sync Lock Editor Dummy Driver";
-    static constexpr char kSyncLockSourceName[] = "PLL Locked Source";
+    static constexpr auto& kSyncLockSourceName = sPLLLockedSourceParameters::kObjectName;
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kAltViewMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_ALTERNATIVE_VIEW;
 

@@ -11,6 +11,7 @@
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
 #include "fxpanels/page/fxpeqobject.h"
+#include "model/processing/directoutputglobalparameters.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -439,14 +440,14 @@ void cFXForm::LinkFixedControls()
         AddOptionalParameterLinkingCommand(Prefixed(Format("FX Manager %02d", n + 1)).c_str(), 0x1062,
                                    DriverName(kInsertBase, n, "Wet Dry").c_str(), 0x1000, true, 0, 1);
     }
-    const std::string globals = Prefixed("Global Direct Outputs");
+    const std::string globals = Prefixed(sDirectOutputGlobalParameters::kObjectName);
     const auto linkFrom = [&globals](cSwitchWidgetDriver* driver, UWORD method) {
         AddOptionalParameterLinkingCommand(globals.c_str(), method, driver->GetSwitchObject()->GetObjectName(),
                                            M_SWITCH_STATE, true, 0, 1);
     };
-    linkFrom(mDirectOutSourceDriver, 0x1000);
-    linkFrom(mDirectOutFollowFaderDriver, 0x1001);
-    linkFrom(mDirectOutFollowMuteDriver, 0x1002);
+    linkFrom(mDirectOutSourceDriver, PARAMETER_BASE + sDirectOutputGlobalParameters::P_SOURCE);
+    linkFrom(mDirectOutFollowFaderDriver, PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_FADER);
+    linkFrom(mDirectOutFollowMuteDriver, PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_MUTE);
 }
 
 // The model objects of a unit's routing may be missing from a build (or a test): such a link is

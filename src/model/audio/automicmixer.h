@@ -30,6 +30,7 @@
 #include "model/audio/audiomodelhelpers.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/automicmixerparameters.h"
 #include "net/records/mixerparameters.h"
 
 #include <array>
@@ -38,12 +39,11 @@
 class cBatteryBackedSRAMManager;
 struct sInputConfigurationSettings;
 
-class cAutoMicMixer : public cNetObject
+class cAutoMicMixer : public cNetObject, public sAutoMicMixerParameters
 {
 public:
-    static constexpr char kObjectName[] = "AutoMicMixer";
     static constexpr const char* kInputMixerName = sInputMixerParameters::kObjectName;
-    static constexpr int kInputs = 48;
+    static constexpr int kInputs = kNumberOfInputs;
     static constexpr UWORD kNumberOfParameters = 397;
     static constexpr UWORD kStartMarker = 0x1731;
     static constexpr UWORD kEndMarker = 0x156F;
@@ -53,30 +53,6 @@ public:
     static constexpr SWORD kOpenThreshold = -24575;
     static constexpr UWORD kChairHold = 25;
     static constexpr int kChairThresholds = 11;
-
-    enum eParameter : UWORD {
-        P_LEVELS = 0,
-        P_GAINS = 1,
-        P_ON = 49,
-        P_DEPTH = 97,
-        P_HOLD = 98,
-        P_NOM_ATTENUATION = 99,
-        P_PRIORITIES = 100,
-        P_NOM_MODE = 148,
-        P_HIGH_PASS = 149,
-        P_LOW_PASS = 150,
-        P_SOLO = 151,
-        P_CHAIR = 199,
-        P_CHAIR_OVERRIDE = 247,
-        P_ON_COUNT = 248,
-        P_BEST_MIC_ON = 249,
-        P_FADER_SET_POINTS = 250,
-        P_CHAIR_THRESHOLD = 298,
-        P_GLOBAL_BYPASS = 299,
-        P_FOLLOW_FADER = 300,
-        P_MUTES = 301,
-        P_FADER_LEVELS = 349,
-    };
 
     // `transferAddress`: the coefficient mailbox of the input DSPs; `stereoLinks`: the box's
     // record (outlives the mixer; may be null).

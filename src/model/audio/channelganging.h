@@ -28,6 +28,7 @@
 #include "model/audio/channelganginginterface.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -38,7 +39,7 @@ class cBatteryBackedSRAMManager;
 class cChannelGangingBase : public cNetObject, public cChannelGangingInterface
 {
 public:
-    static constexpr char kObjectName[] = "Channel Ganging";
+    static constexpr auto& kObjectName = sAudioCoreObjectNames::kChannelGanging;
     static constexpr UWORD kGangRecordSize = 1 + sChannelGang::kNumberOfMembers + sChannelGang::kNumberOfAttributes;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusSize = 1 + kNumberOfGangs * kGangRecordSize;

@@ -11,6 +11,7 @@
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
+#include "net/records/audiocoreobjectnames.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ class cBatteryBackedSRAMManager;
 class cMeteringSourcesGlobal : public cNetObject
 {
 public:
-    static constexpr char kObjectName[] = "Global Metering Sources";
+    static constexpr auto& kObjectName = sAudioCoreObjectNames::kGlobalMeteringSources;
     static constexpr UBYTE kNumberOfLocations = 2;
     static constexpr UWORD kStartMarker = 0xA55A;
     static constexpr UWORD kEndMarker = 0x12AB;

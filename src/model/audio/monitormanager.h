@@ -29,6 +29,7 @@
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
+#include "net/records/audiocoreobjectnames.h"
 
 #include <memory>
 
@@ -82,7 +83,7 @@ private:
 class cMonitorManager : public cNetObject
 {
 public:
-    static constexpr char kObjectName[] = "Monitor Manager";
+    static constexpr auto& kObjectName = sAudioCoreObjectNames::kMonitorManager;
     static constexpr UBYTE kNoSource = 0;
     static constexpr UBYTE kLastChannelTap = 9;
     static constexpr UBYTE kFirstFXPoint = 10;

@@ -8,6 +8,7 @@
 // (another version is refused, an unchanged source informs nobody).
 #pragma once
 
+#include "model/devices/clocksourceparameters.h"
 #include "model/devices/devicenetobject.h"
 #include "net/files/markedrecords.h"
 #include "model/devices/usbdriverbase.h"
@@ -25,10 +26,9 @@ enum eClockSource : ULONG {
     CLOCK_SOURCE_OPTION_CARD = 1,
 };
 
-class cClockSourceSelector : public cDeviceNetObject
+class cClockSourceSelector : public cDeviceNetObject, public sAudioClockSourceParameters
 {
 public:
-    static constexpr char kObjectName[] = "Audio Clock Source";
     static constexpr UWORD kStartMarker = 0x5A39;
     static constexpr UWORD kEndMarker = 0xBB0D;
     static constexpr UBYTE kStatusVersion = 1;
@@ -53,10 +53,9 @@ private:
 };
 
 // "PLL Locked Source": 1 (locked) unless a peer writes another value.
-class cPLLStatusDriver : public cSwitchBaseDriver
+class cPLLStatusDriver : public cSwitchBaseDriver, public sPLLLockedSourceParameters
 {
 public:
-    static constexpr char kObjectName[] = "PLL Locked Source";
 
     explicit cPLLStatusDriver(cClockSourceSelectorDriver* clockDriver);
     ~cPLLStatusDriver() override;

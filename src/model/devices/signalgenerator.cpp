@@ -284,15 +284,15 @@ void cSignalGeneratorManager::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, kRanges[index]))
         return;
     switch (index) {
-    case 0:
+    case P_SIGNAL_TYPE:
         WriteRecordField<ULONG>(mRecords, kGeneratorType, message.GetUBYTE(0));
         OnSignalTypeChange();
         break;
-    case 1:
+    case P_FREQUENCY:
         WriteRecordField<UWORD>(mRecords, kGeneratorFrequency, message.GetUWORD(0));
         OnFrequencyChange();
         break;
-    case 2:
+    case P_LEVEL:
         WriteRecordField<SWORD>(mRecords, kGeneratorLevel, LevelFromNetwork(message.GetUWORD(0)));
         LevelStep();
         break;

@@ -13,6 +13,7 @@
 // stored level, mute; words big-endian).
 #pragma once
 
+#include "model/devices/signalgeneratorparameters.h"
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
@@ -63,11 +64,10 @@ private:
     std::unique_ptr<cSignalGeneratorManager> mManager;
 };
 
-class cSignalGeneratorManager : public cNetObject
+class cSignalGeneratorManager : public cNetObject, public sSignalGeneratorParameters
 {
 public:
-    static constexpr char kObjectName[] = "Signal Generator Manager";
-    static constexpr UWORD kNumberOfParameters = 4;
+    static constexpr UWORD kNumberOfParameters = P_LAST + 1;
     // What the parameters take from the network, the ranges of the settings page: a type past
     // band-pass noise refused, the frequency within 20 Hz to 20 kHz and the level from off to
     // +18 dB (clamped), the mute 0 or 1.

@@ -9,6 +9,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
+#include "net/records/audiocoreobjectnames.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,7 +35,7 @@ constexpr UWORD kFXStatusFirstPageOffset = 22;
 constexpr UWORD kFXStatusMixOffset = 70;
 constexpr UWORD kFXStatusSecondPageOffset = 72;
 constexpr const char* kFXEmptyName = "Empty Rack";
-constexpr const char* kFXMonitorManager = "Monitor Manager";
+constexpr const char* kFXMonitorManager = sAudioCoreObjectNames::kMonitorManager;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 // method 12 is not answered.
 #pragma once
 
+#include "model/processing/directoutputglobalparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/directoutputdriver.h"
 #include "model/processing/sramrecord.h"
@@ -12,17 +13,10 @@
 
 class cBatteryBackedSRAMManager;
 
-class cDirectOutputGlobal : public cProcessingBlock
+class cDirectOutputGlobal : public cProcessingBlock, public sDirectOutputGlobalParameters
 {
 public:
-    static constexpr const char* kObjectName = "Global Direct Outputs";
-    enum eParameter : UWORD {
-        P_SOURCE = 0,
-        P_FOLLOW_FADER = 1,
-        P_FOLLOW_MUTE = 2,
-        P_COMPENSATION = 3,
-        kNumberOfParameters = 4,
-    };
+    static constexpr UWORD kNumberOfParameters = P_LAST + 1;
     static constexpr UWORD kFirstMarker = 0x987D;
     static constexpr UWORD kSecondMarker = 0xAB94;
     static constexpr UBYTE kStatusVersion = 3;

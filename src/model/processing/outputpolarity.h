@@ -6,6 +6,7 @@
 // outputs, 0x1058 + k I/O-port outputs.
 #pragma once
 
+#include "model/processing/outputpolarityparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
 
@@ -22,16 +23,9 @@ public:
     virtual void UpdateIOPortOutputPolarity(UBYTE output) = 0;
 };
 
-class cOutputPolarity : public cProcessingBlock
+class cOutputPolarity : public cProcessingBlock, public sOutputPolarityParameters
 {
 public:
-    static constexpr const char* kObjectName = "Output Socket Polarity";
-    static constexpr UBYTE kLocalOutputs = 24;
-    static constexpr UBYTE kRemoteOutputs = 64;
-    static constexpr UBYTE kIOPortOutputs = 64;
-    static constexpr UWORD kNumberOfParameters = kLocalOutputs + kRemoteOutputs + kIOPortOutputs;
-    static constexpr UWORD kFirstRemote = kLocalOutputs;
-    static constexpr UWORD kFirstIOPort = kLocalOutputs + kRemoteOutputs;
     static constexpr UWORD kFirstMarker = 0x6725;
     static constexpr UWORD kSecondMarker = 0xEFBC;
     static constexpr UBYTE kStatusVersion = 1;

@@ -2,9 +2,12 @@
 
 #include "model/devices/analogueinputparameters.h"
 #include "model/fx/fxglobaltaptempoparameters.h"
+#include "model/processing/directoutputglobalparameters.h"
+#include "model/processing/outputpolarityparameters.h"
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
 #include "net/records/audiocoreobjectnames.h"
+#include "net/records/automicmixerparameters.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
@@ -64,7 +67,7 @@ struct sGeneralRow
 
 constexpr sGeneralRow kGeneralTable[] = {
     { 1, sInputMixerParameters::kObjectName },
-    { 1, "Global Direct Outputs" },
+    { 1, sDirectOutputGlobalParameters::kObjectName },
     { 1, sNameColourManagerParameters::kInput.mObjectName },
     { 1, sNameColourManagerParameters::kMonoGroup.mObjectName },
     { 1, sNameColourManagerParameters::kStereoGroup.mObjectName },
@@ -79,8 +82,8 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, sNameColourManagerParameters::kDCA.mObjectName },
     { 1, sNameColourManagerParameters::kMonitor.mObjectName },
     { 1, sChannelMapperParameters::kObjectName },
-    { 1, "Output Socket Polarity" },
-    { 1, "Channel Ganging" },
+    { 1, sOutputPolarityParameters::kObjectName },
+    { 1, sAudioCoreObjectNames::kChannelGanging },
     { 48, "Delay, Input Channel %02d" },
     { 48, "Digital Attenuator Input Channel %02d" },
     { 48, "Highpass Filter Input Channel %02d" },
@@ -103,7 +106,7 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, sAudioCoreObjectNames::kTalkbackHighpassFilter },
     { 1, sNameColourManagerParameters::kMIDIStrip.mObjectName },
     { 32, "Surface Strip, MIDI %02d" },
-    { 1, "AutoMicMixer" },
+    { 1, sAutoMicMixerParameters::kObjectName },
     { 1, sFXGlobalTapTempoParameters::kObjectName },
 };
 

@@ -1,8 +1,8 @@
-// The network names of the audio core's single objects of the shared processing kinds (a digital
-// attenuator, a high-pass filter, the PEQ attributes), the one place they are written. The audio
-// core builds them under these names; the scenes, the audio and processing pages, the show
-// archivers and the editor's links name them from here. Their parameters are their kind's. The
-// names are the wire's.
+// The network names of single objects of the audio core, the one place they are written: objects of
+// the shared processing kinds (a digital attenuator, a high-pass filter, the PEQ attributes), which
+// the audio core builds under these names, and objects of their own class whose users sit below the
+// audio core (the class takes its name from here). The scenes, the FX managers, the meters, the
+// pages, the show archivers and the editor's links name them from here. The names are the wire's.
 #pragma once
 
 struct sAudioCoreObjectNames
@@ -12,4 +12,7 @@ struct sAudioCoreObjectNames
     static constexpr char kTalkbackHighpassFilter[] = "Talkback Highpass Filter";
     static constexpr char kInputPEQAttributes[] = "Input Type PEQ Attributes";
     static constexpr char kMixPEQAttributes[] = "Mix Type PEQ Attributes";
+    static constexpr char kChannelGanging[] = "Channel Ganging";
+    static constexpr char kMonitorManager[] = "Monitor Manager";
+    static constexpr char kGlobalMeteringSources[] = "Global Metering Sources";
 };

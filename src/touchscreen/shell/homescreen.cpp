@@ -2,6 +2,7 @@
 
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/show/showmanager.h"
+#include "model/devices/clocksourceparameters.h"
 #include "model/scenes/patchintermediate.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -130,7 +131,7 @@ void cHomeScreen::SetUpDevices()
                                                    mDeviceStatusStack);
     const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject();
     const QByteArray lockSource =
-        QByteArray(discovery != nullptr ? discovery->GetNamePrefix() : "") + "PLL Locked Source";
+        QByteArray(discovery != nullptr ? discovery->GetNamePrefix() : "") + sPLLLockedSourceParameters::kObjectName;
     mSurfaceStatusWidget->AddAudioSyncLockNotification(lockSource.constData(), kPLLLockedParameter);
     mDeviceStatusStack->addWidget(mSurfaceStatusWidget);
     connect(mSurfaceStatusWidget, &cDeviceStatusWidget::CurrentStatusChanged, this,

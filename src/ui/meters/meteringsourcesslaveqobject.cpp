@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
+#include "net/records/audiocoreobjectnames.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void cMeteringSourcesSlaveQObject::LinkFrom(UWORD sourceMethod, UWORD ownMethod,
 {
     // The present types are asked for with the link: a page opened after the user chose another
     // source would otherwise show and meter the first-use points until the next change.
-    AddParameterLinkingCommand("Global Metering Sources", sourceMethod, GetObjectName(), ownMethod, false, remove,
+    AddParameterLinkingCommand(sAudioCoreObjectNames::kGlobalMeteringSources, sourceMethod, GetObjectName(), ownMethod, false, remove,
                                remove ? 0 : 1);
 }
 

@@ -6,6 +6,7 @@
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/routing/discoveredunit.h"
 #include "console/sockets/socket.h"
+#include "model/processing/outputpolarityparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/ledbasedriver.h"
 #include "net/core/registryrouter.h"
@@ -181,7 +182,7 @@ void cSocketWidget::CreateLamps()
     mIndicatorDriver = CreateLampDriver(mIndicatorLED, "SocketWidget POLDriver %d");
     // A socket without a polarity switch leaves its lamp unlinked, so dark.
     if (const UWORD polarity = mSocket->GetPolarityParam(); polarity != 0) {
-        std::snprintf(object, sizeof object, "%s%s", prefix.c_str(), "Output Socket Polarity");
+        std::snprintf(object, sizeof object, "%s%s", prefix.c_str(), sOutputPolarityParameters::kObjectName);
         LinkLEDObject(*mIndicatorDriver, object, polarity, 0);
     }
     if (mAviomDriver) {

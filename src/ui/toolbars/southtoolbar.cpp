@@ -3,6 +3,7 @@
 #include "console/managers/uicopypasteresetmanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/discoveredunit.h"
+#include "net/records/automicmixerparameters.h"
 #include "net/records/channelstripkey.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
@@ -153,7 +154,7 @@ void cSouthToolbar::CreateIndicatorButtons()
     mAMMCountSwitch->SetNumberOfStates(kAMMStates);
     mAMMCountSwitch->hide();
     mAMMDriver = new cSwitchControlDriverWrapper(mAMMCountSwitch, kAMMDriverName);
-    const std::string mixerName = DiscoveredNamePrefix() + "AutoMicMixer";
+    const std::string mixerName = DiscoveredNamePrefix() + sAutoMicMixerParameters::kObjectName;
     mAMMDriver->Link(mixerName.c_str(), kAMMCountMethod, 0, 1);
     mAMMButton = MakeButton(mImages[IMAGES_AMM_LOGO].get(), QSize(56, 30));
     connect(mAMMCountSwitch, &cSwitchWidget::StateChangedSignal, this, &cSouthToolbar::AMMStatusChanged);

@@ -15,7 +15,9 @@
 // channel-select services are the UI manager holder's unless given. GUI thread only.
 #pragma once
 
+#include "net/core/netmethods.h"
 #include "net/core/vxtypes.h"
+#include "net/records/automicmixerparameters.h"
 #include "ui/toolbars/toolbarwidget.h"
 
 #include <QPixmap>
@@ -82,7 +84,7 @@ public:
     };
     static constexpr int kNumberOfDevices = 4;
     static constexpr char kAMMDriverName[] = "AMM South Toolbar Switch Driver";
-    static constexpr UWORD kAMMCountMethod = 0x10F8;
+    static constexpr UWORD kAMMCountMethod = PARAMETER_BASE + sAutoMicMixerParameters::P_ON_COUNT;
 
     cSouthToolbar(QWidget* dialog, cSouthToolbarHostInterface* host, bool bootFailure,
                   const sSouthToolbarServices& services = {});

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/amm/ammbindings.h"
 
 #include "net/core/systembuilder.h"
+#include "net/records/automicmixerparameters.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
 
 #include <QString>
@@ -9,7 +10,7 @@ namespace amm {
 
 QByteArray MixerObjectName()
 {
-    return audiopage::PrefixedNameReported("AutoMicMixer");
+    return audiopage::PrefixedNameReported(sAutoMicMixerParameters::kObjectName);
 }
 
 QByteArray DriverName(const char* format, int input)

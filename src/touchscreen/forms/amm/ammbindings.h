@@ -4,7 +4,9 @@
 // GUI thread only.
 #pragma once
 
+#include "net/core/netmethods.h"
 #include "net/core/vxtypes.h"
+#include "net/records/automicmixerparameters.h"
 
 #include <QByteArray>
 
@@ -12,30 +14,31 @@ class QObject;
 
 namespace amm {
 
-inline constexpr int kNumberOfInputs = 48;
+inline constexpr int kNumberOfInputs = sAutoMicMixerParameters::kNumberOfInputs;
 // Inputs shown side by side in the channel area.
 inline constexpr int kShownInputs = 8;
 inline constexpr UWORD kControllerValue = 0x1000;
 
-// Parameter p of the mixer object is method 0x1000 + p.
-inline constexpr UWORD Method(int parameter) { return UWORD(0x1000 + parameter); }
-inline constexpr int kGain = 1;       // + input: the gain the mixer applies
-inline constexpr int kOn = 49;        // + input
-inline constexpr int kDepth = 97;
-inline constexpr int kHold = 98;
-inline constexpr int kNOMAttenuation = 99;
-inline constexpr int kPriority = 100; // + input
-inline constexpr int kNOMMode = 148;
-inline constexpr int kHPF = 149;
-inline constexpr int kLPF = 150;
-inline constexpr int kSolo = 151;     // + input
-inline constexpr int kChair = 199;    // + input
-inline constexpr int kChairOverride = 247;
-inline constexpr int kBestMic = 249;
-inline constexpr int kChairThreshold = 298;
-inline constexpr int kBypass = 299;
-inline constexpr int kFollowFader = 300;
-inline constexpr int kMute = 301;     // + input
+// Parameter p of the mixer object is method PARAMETER_BASE + p.
+inline constexpr UWORD Method(int parameter) { return UWORD(PARAMETER_BASE + parameter); }
+using tMixer = sAutoMicMixerParameters;
+inline constexpr int kGain = tMixer::P_GAINS; // + input: the gain the mixer applies
+inline constexpr int kOn = tMixer::P_ON;      // + input
+inline constexpr int kDepth = tMixer::P_DEPTH;
+inline constexpr int kHold = tMixer::P_HOLD;
+inline constexpr int kNOMAttenuation = tMixer::P_NOM_ATTENUATION;
+inline constexpr int kPriority = tMixer::P_PRIORITIES; // + input
+inline constexpr int kNOMMode = tMixer::P_NOM_MODE;
+inline constexpr int kHPF = tMixer::P_HIGH_PASS;
+inline constexpr int kLPF = tMixer::P_LOW_PASS;
+inline constexpr int kSolo = tMixer::P_SOLO;   // + input
+inline constexpr int kChair = tMixer::P_CHAIR; // + input
+inline constexpr int kChairOverride = tMixer::P_CHAIR_OVERRIDE;
+inline constexpr int kBestMic = tMixer::P_BEST_MIC_ON;
+inline constexpr int kChairThreshold = tMixer::P_CHAIR_THRESHOLD;
+inline constexpr int kBypass = tMixer::P_GLOBAL_BYPASS;
+inline constexpr int kFollowFader = tMixer::P_FOLLOW_FADER;
+inline constexpr int kMute = tMixer::P_MUTES; // + input
 
 // The unit's name prefix followed by "AutoMicMixer".
 QByteArray MixerObjectName();

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/audio/audiosyncform.h"
 
+#include "model/devices/clocksourceparameters.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
@@ -13,12 +14,6 @@
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/ledwidget.h"
 #include "ui_audiosyncform.h"
-
-namespace {
-
-constexpr UWORD kParameter = 0x1000;
-
-} // namespace
 
 cAudioSyncForm::cAudioSyncForm(QWidget* parent)
     : cFormBase(parent)
@@ -46,8 +41,9 @@ cAudioSyncForm::cAudioSyncForm(QWidget* parent)
     mSyncLockDriver = new cLEDDriverQObject("Audio Sync Lock Icon LED", this);
     connect(mSyncLockDriver, &cLEDDriverQObject::StateChanged, mSyncLockLED, qOverload<UBYTE>(&cLEDWidget::SetLED));
 
-    mClockSourceDriver->Link(audiopage::PrefixedNameReported("Audio Clock Source").constData(), kParameter, 0);
-    mSyncLockDriver->Link(audiopage::PrefixedNameReported("PLL Locked Source").constData(), kParameter, 0);
+    mClockSourceDriver->Link(audiopage::PrefixedNameReported(sAudioClockSourceParameters::kObjectName).constData(), sAudioClockSourceParameters::kSourceParameter,
+                             0);
+    mSyncLockDriver->Link(audiopage::PrefixedNameReported(sPLLLockedSourceParameters::kObjectName).constData(), sPLLLockedSourceParameters::kLockedParameter, 0);
 
     new cPermissionBlockingWidget(this, this, PERMISSION_AUDIO_SETTINGS);
 }

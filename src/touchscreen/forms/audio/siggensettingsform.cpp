@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr UWORD kSignalType = 0x1000;
-constexpr UWORD kFrequency = 0x1001;
-constexpr UWORD kLevel = 0x1002;
-constexpr UWORD kMute = 0x1003;
+constexpr UWORD kSignalType = PARAMETER_BASE + sSignalGeneratorParameters::P_SIGNAL_TYPE;
+constexpr UWORD kFrequency = PARAMETER_BASE + sSignalGeneratorParameters::P_FREQUENCY;
+constexpr UWORD kLevel = PARAMETER_BASE + sSignalGeneratorParameters::P_LEVEL;
+constexpr UWORD kMute = PARAMETER_BASE + sSignalGeneratorParameters::P_MUTE;
 constexpr UBYTE kMeterType = 28;
 
 // Index = the model's signal type.

@@ -8,6 +8,7 @@
 // GUI thread only.
 #pragma once
 
+#include "model/devices/signalgeneratorparameters.h"
 #include "ui/framework/formbase.h"
 
 class Ui_cSigGenSettingsForm;
@@ -23,7 +24,7 @@ class cSigGenSettingsForm : public cFormBase
     Q_OBJECT
 
 public:
-    static constexpr char kModelObject[] = "Signal Generator Manager";
+    static constexpr auto& kModelObject = sSignalGeneratorParameters::kObjectName;
     static constexpr int kNumberOfSignalTypes = 4;
 
     explicit cSigGenSettingsForm(QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
+#include "net/records/audiocoreobjectnames.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ cGangDriverQObject::cGangDriverQObject(UBYTE gangIndex, QObject* parent)
     , mGangIndex(gangIndex)
     , mGang(ResetRecord())
 {
-    AddParameterLinkingCommand("Channel Ganging", UWORD(kGangMethod + gangIndex), GetObjectName(), kGangMethod, true,
+    AddParameterLinkingCommand(sAudioCoreObjectNames::kChannelGanging, UWORD(kGangMethod + gangIndex), GetObjectName(), kGangMethod, true,
                                0, 1);
 }
 

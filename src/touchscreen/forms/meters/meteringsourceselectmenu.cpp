@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/lists/listboxcontroldriverwrapper.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr char kGlobalMeteringSources[] = "Global Metering Sources";
+constexpr auto& kGlobalMeteringSources = sAudioCoreObjectNames::kGlobalMeteringSources;
 constexpr char kSourcesContext[] = "Metering Source Points";
 
 std::string MenuName(int location)

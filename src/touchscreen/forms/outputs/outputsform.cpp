@@ -6,6 +6,7 @@
 #include "console/routing/discoveredunit.h"
 #include "console/sockets/socket.h"
 #include "console/sockets/socketmanager.h"
+#include "model/processing/outputpolarityparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -835,7 +836,7 @@ void cOutputsForm::LinkSelectedSocketControls(bool unlink)
         mLinkedStereoLinkParameter = stereoLink;
     }
     if (polarity != 0) {
-        const std::string name = DiscoveredNamePrefix() + "Output Socket Polarity";
+        const std::string name = DiscoveredNamePrefix() + sOutputPolarityParameters::kObjectName;
         mPolarityDriver->Link(name.c_str(), polarity, flag, 1);
     }
     if (stereoLink != 0) {

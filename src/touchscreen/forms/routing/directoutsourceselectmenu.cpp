@@ -1,6 +1,7 @@
 #include "touchscreen/forms/routing/directoutsourceselectmenu.h"
 
 #include "console/routing/discoveredunit.h"
+#include "model/processing/directoutputglobalparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
@@ -24,9 +25,9 @@
 
 namespace directoutmenu {
 
-constexpr UWORD kSourcePoint = 0x1000;
-constexpr UWORD kFollowFader = 0x1001;
-constexpr UWORD kFollowMute = 0x1002;
+constexpr UWORD kSourcePoint = PARAMETER_BASE + sDirectOutputGlobalParameters::P_SOURCE;
+constexpr UWORD kFollowFader = PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_FADER;
+constexpr UWORD kFollowMute = PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_MUTE;
 
 struct sRow
 {
@@ -47,7 +48,7 @@ constexpr sRow kRows[cDirectOutSourceSelectMenu::kNumberOfRows] = {
 
 std::string GlobalDirectOutputs()
 {
-    return DiscoveredNamePrefix() + "Global Direct Outputs";
+    return DiscoveredNamePrefix() + sDirectOutputGlobalParameters::kObjectName;
 }
 
 void SetupSwitch(cSwitchWidget* button, const QString& text)
