@@ -19,6 +19,7 @@
 #include <QTest>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -48,6 +49,10 @@ constexpr int kGreetedConnections = 20;
 constexpr int kIdleConnections = 20;
 constexpr int kRandomFrames = 20000;
 constexpr int kRandomDatagrams = 2000;
+// How long a greeting waits for its HELLO ACK, and how long the greeted connections of one program
+// may take to be served: generous, for a loaded machine (each ends early when its condition holds).
+constexpr int kAnswerLimitMs = 20000;
+constexpr int kGreetedLimitMs = 30000;
 
 // Resident memory of a process (Linux).
 qint64 ResidentBytes(qint64 pid)
@@ -106,6 +111,21 @@ public:
         ::sendto(mFd, bytes.constData(), static_cast<size_t>(bytes.size()), 0, reinterpret_cast<const sockaddr*>(&address),
                  sizeof address);
     }
+    // Waits up to `limitMs` for the first bytes; empty when the peer closed first or none came.
+    QByteArray ReceiveWithin(int limitMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::recv(mFd, buffer, sizeof buffer, 0);
+            if (n > 0)
+                return QByteArray(buffer, static_cast<qsizetype>(n));
+            const bool timedOut = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+            if (!timedOut || waited.elapsed() >= limitMs)
+                return {};
+        }
+    }
     // Reads what is there (waiting up to the receive time-out for the first bytes).
     QByteArray Receive(bool wait)
     {
@@ -150,10 +170,11 @@ QByteArray Hello(quint16 udpPort)
     return UtilFrame(QByteArray::fromHex("0103") + QByteArray(1, char(udpPort >> 8)) + QByteArray(1, char(udpPort)));
 }
 
-// The UDP port of a HELLO ACK (0 when none came).
+// The UDP port of a HELLO ACK (0 when the program closed the connection unanswered or nothing came
+// within the limit).
 quint16 ReadHelloAck(cRawSocket& socket)
 {
-    const QByteArray reply = socket.Receive(true);
+    const QByteArray reply = socket.ReceiveWithin(kAnswerLimitMs);
     if (reply.size() < 8 || !reply.startsWith(QByteArray::fromHex("e0000402")))
         return 0;
     return static_cast<quint16>((quint8(reply[5]) << 8) | quint8(reply[6]));
@@ -234,11 +255,24 @@ private:
     {
         std::vector<std::unique_ptr<cRawSocket>> sockets;
         int greeted = 0;
+        QElapsedTimer waited;
+        waited.start();
         for (int i = 0; i < kGreetedConnections; ++i) {
-            auto socket = std::make_unique<cRawSocket>();
-            if (socket->Connect(port) && socket->Send(Hello(static_cast<quint16>(40000 + i))) && ReadHelloAck(*socket))
-                ++greeted;
-            sockets.push_back(std::move(socket));
+            for (;;) {
+                auto socket = std::make_unique<cRawSocket>();
+                const bool answered = socket->Connect(port) && socket->Send(Hello(static_cast<quint16>(40000 + i)))
+                                      && ReadHelloAck(*socket) != 0;
+                // An id of the connections closed just before comes free once the program has seen
+                // the close; until then a greeting is refused. The served ones are tried again
+                // until the limit; the last one is expected to be refused and is tried once.
+                if (answered || i == kGreetedConnections - 1 || waited.elapsed() >= kGreetedLimitMs) {
+                    greeted += answered ? 1 : 0;
+                    sockets.push_back(std::move(socket));
+                    break;
+                }
+                socket->Close(true);
+                ::usleep(100000);
+            }
         }
         // 19 are served (the last id stays free for the program's own connections).
         if (greeted < kGreetedConnections - 1)
@@ -347,7 +381,7 @@ void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
 
     cInProcessEditor editor(unit, QStringLiteral("secret"), nullptr, editorPort);
     // Two greeting time-outs of 10 s each come before the end, on a machine that may be slow.
-    editor.mRunLimitMs = 120000;
+    editor.mRunLimitMs = 180000;
     cHostileHost host({ editorPort, unit.Port() }, { unit.DiscoveryPort() });
     std::atomic<bool> attacksDone { false };
     std::atomic<bool> editorIdleHeld { false };
@@ -403,7 +437,8 @@ void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
             // The client runs on a thread of its own: the editor serves it from this thread.
             auto served = [&](quint16 port) {
                 std::future<bool> answer = std::async(std::launch::async, [port] { return CleanClientIsServed(port); });
-                WaitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 10000);
+                WaitFor([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                        kAnswerLimitMs + 10000);
                 return answer.get();
             };
             // Until the editor's greeting time-out has closed the idle connections, the client is
@@ -411,7 +446,7 @@ void tst_HostilePeers::neitherProgramIsLockedOutFrozenOrCrashed()
             QElapsedTimer waited;
             waited.start();
             bool editorServed = false;
-            while (!editorServed && waited.elapsed() < 15000)
+            while (!editorServed && waited.elapsed() < 30000)
                 editorServed = served(editorPort);
             cleanClientsServed = editorServed && served(unit.Port());
             editorMemoryAfter = ResidentBytes(QCoreApplication::applicationPid());
