@@ -290,13 +290,15 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
         if (text.isEmpty())
             continue;
         for (const int pointSize : kLegendPointSizes) {
+            // As tall as the text's ink, not the font's line: a legend fits between close rows.
             const QFontMetrics metrics(LegendFont(pointSize));
-            const QSize size(metrics.horizontalAdvance(text) + kLegendPadding, metrics.height());
+            const QSize size(metrics.horizontalAdvance(text) + kLegendPadding,
+                             metrics.tightBoundingRect(text).height() + 2 * kLegendGap);
             const int centreX = area.center().x() - size.width() / 2;
             const int centreY = area.center().y() - size.height() / 2;
             const int below = area.bottom() + 1 + kLegendGap;
             const int above = area.top() - kLegendGap - size.height();
-            const QList<QRect> places {
+            QList<QRect> places {
                 QRect(QPoint(centreX, below), size),
                 QRect(QPoint(centreX, above), size),
                 QRect(QPoint(area.left() - kLegendGap - size.width(), centreY), size),
@@ -307,6 +309,10 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
                 QRect(QPoint(area.right() + 1 - size.width(), above), size),
                 QRect(QPoint(area.left(), above), size),
             };
+            // Below or above, slid aside from a neighbour by up to half the legend's width.
+            for (int slide = 2; slide <= size.width() / 2; slide += 2)
+                for (const int y : { below, above })
+                    places << QRect(QPoint(centreX - slide, y), size) << QRect(QPoint(centreX + slide, y), size);
             const auto place = std::find_if(places.begin(), places.end(), [&](const QRect& candidate) {
                 return plate.contains(candidate)
                        && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); });
@@ -323,8 +329,13 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(kLegendColour);
     for (const cFXControlUnitBase::sPlateLabel& label : std::as_const(labels)) {
-        painter.setFont(LegendFont(label.mPointSize));
-        painter.drawText(label.mRect, Qt::AlignCenter, label.mText);
+        const QFont font = LegendFont(label.mPointSize);
+        painter.setFont(font);
+        // The ink a gap's width inside the legend's top edge, centred across.
+        const QFontMetrics metrics(font);
+        const int baseline = label.mRect.top() + kLegendGap - metrics.tightBoundingRect(label.mText).top();
+        const int x = label.mRect.left() + (label.mRect.width() - metrics.horizontalAdvance(label.mText)) / 2;
+        painter.drawText(QPoint(x, baseline), label.mText);
     }
     painter.end();
     panel->SetPrintedPlate(printed, labels, &cFXPanelAnatomy::PrintPlateLegends);

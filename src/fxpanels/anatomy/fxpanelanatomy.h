@@ -99,14 +99,17 @@ public:
     // switch, the state map), for panels that serve several programs.
     static void ApplyProgram(cFXControlUnitBase* panel, cUserControl* control, UWORD slot, bool fixedAware);
 
-    // Prints on the panel's plain plate the name of the loaded program's parameter of each control
-    // bound here: below the control where the plate is free there, else above, left or right of it,
-    // else flush with one of its edges. A control with no free place nearby, on a backdrop widget,
-    // stacked with other controls (shown in turn by mode), in a component with a label of its own or
-    // a switch whose caption is the name gets none. Again after a change of program within the panel's type.
     // A parameter name without its leading channel ("Ch1 Reduction", "Chan 2 Attack"): the legend
     // of a control that stands for both channels of a linked pair.
     static QString WithoutChannel(const QString& parameterName);
+    // Prints on the panel's plain plate the name of the loaded program's parameter of each control
+    // bound here, as tall as its ink: below the control where the plate is free there, else above,
+    // left or right of it, else flush with one of its edges, else below or above slid aside by up
+    // to half its width; in the smaller size where the larger finds no place. A control with no
+    // free place nearby, on a backdrop widget, stacked with another shown control, in a component
+    // with a label of its own or a switch whose caption is the name or names its states gets none.
+    // Again after a change of program within the panel's type and when the panel shows or hides a
+    // bound control.
     static void PrintPlateLegends(cFXControlUnitBase* panel);
     // A see-through picture over the plate (a shade) is no backdrop: the controls under it and their
     // legends stay on the plate, which shows through it. So is a press area, which draws nothing;

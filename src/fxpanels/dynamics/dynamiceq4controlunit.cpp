@@ -235,8 +235,11 @@ void cDynamicEQ4ControlUnit::BuildLayout()
         }
     }
 
-    for (sBand& band : mBands)
+    // A band's fade greys it out; its controls stay on the plate, which shows through.
+    for (sBand& band : mBands) {
         band.mFade = cFXPanelAnatomy::CreatePicture(this, images ? images->GetDynamicEQFade() : QImage());
+        cFXPanelAnatomy::MarkSeeThrough(band.mFade);
+    }
     mLargeGraphBackdrop = new cImageWidget(this);
     if (images) {
         const QImage backdrop = images->GetDynamicEQLargeGraphBackground();

@@ -148,16 +148,16 @@ void CheckLegends(UWORD program, cFXControlUnitBase* anatomy, const QString& wha
             missing << QString::number(bound.mSlot);
     }
     // Controls packed between others with no free plate beside them (depending on the font
-    // size): the multiband panels' crossover values (between the listen buttons and the
-    // graph), the pitch doubler's right LFO speed (at the panel's edge) and
-    // its modulation switches (between their "Active" texts and the knobs), the stereo tap
-    // delay's tempo display and note-picture switch in its tempo view (between the note
-    // selectors, the link and the mode switches).
+    // size): the stereo tap delay's tempo display and note-picture switch in its tempo view
+    // (between the note selectors, the link and the mode switches); the dynamic EQ's band
+    // thresholds and above/below switches (between the cut and boost meters and the panel's foot;
+    // the switches' pictures read ABOVE and BELOW) and its filter page's frequency, width and
+    // listen controls (stacked 7 pixels apart beside the band's meter; the listen switches read
+    // "Listen").
     static const QHash<QString, QStringList> kPacked = {
         { QStringLiteral("cStereoBeatDelayControlUnit"), { "0", "14" } },
-        { QStringLiteral("cMultiBCompressorFourControlUnit"), { "20", "21", "22" } },
-        { QStringLiteral("cMultiBCompressorThreeControlUnit"), { "20", "21" } },
-        { QStringLiteral("cPitchDoublerControlUnit"), { "5", "10", "11" } },
+        { QStringLiteral("cDynamicEQ4ControlUnit"),
+          { "0", "1", "2", "3", "4", "5", "6", "7", "12", "13", "14", "15", "16", "17", "18", "19", "28", "29", "30", "31" } },
     };
     // The pitch doubler's LFO knobs sit under a see-through shade, on the plate.
     if (dynamic_cast<cPitchDoublerControlUnit*>(anatomy))
