@@ -6,6 +6,7 @@
 #include "net/core/vxnetmessage.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -878,5 +879,28 @@ bool cSoftSettingFactory::CheckPackedSetting(const char* objectName, cVXNetMessa
     default:
         // Unused and PAFL clear: the id alone.
         return CheckRecordPayload(objectName, message, 1, {});
+    }
+}
+
+UWORD cSoftSettingFactory::PackedFormBytes(const cVXNetMessage& message, UWORD offset)
+{
+    if (offset >= message.GetLength() || message.GetUBYTE(offset) > SOFT_TAP_TEMPO)
+        return 1;
+    // A string's length byte at `at`, when the payload holds it.
+    auto string = [&](int at) { return at < message.GetLength() ? 1 + message.GetUBYTE(UWORD(at)) : 1; };
+    switch (const UBYTE function = message.GetUBYTE(offset)) {
+    case SOFT_TAP_TEMPO_UNVERSIONED:
+        return 3;
+    case SOFT_SCENE_GO_UNVERSIONED:
+        return 2;
+    case SOFT_CUSTOM_MIDI_UNVERSIONED:
+        return UWORD(1 + string(offset + 1));
+    case SOFT_CUSTOM_MIDI: {
+        const int press = string(offset + 2);
+        return UWORD(2 + press + string(offset + 2 + press));
+    }
+    default:
+        // The other forms have the size of their blank setting (the old combination form too).
+        return std::unique_ptr<cSoftSetting>(CreateBlankSoftSetting(function))->GetPackedSize();
     }
 }

@@ -362,6 +362,9 @@ public:
     // flags 0 or 1, MIDI strings of up to 15 bytes. Anything else is refused (false, reported once
     // with the object's name); a long payload is cut to the form.
     static bool CheckPackedSetting(const char* objectName, cVXNetMessage& message);
+    // The bytes of the packed form (current or old layout) that starts at `offset`, as far as its
+    // id and string lengths tell; 1 for an unknown id.
+    static UWORD PackedFormBytes(const cVXNetMessage& message, UWORD offset);
 };
 
 // A new setting, owned by the caller, read from payload offset 0; an empty payload is reported and

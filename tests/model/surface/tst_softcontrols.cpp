@@ -221,6 +221,25 @@ private slots:
         runtime.Drain();
         QVERIFY(reports.HasError("status too short"));
         QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_MUTE);
+
+        // Each setting of a status is checked as a written one: one outside its range refuses the
+        // whole status (one report, nothing applied); a gain above the top of the fader is clamped.
+        reports.Clear();
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                                 { 2, 0, 2, 0, 1, SOFT_PAFL_CLEAR, SOFT_TAP_TEMPO, 0, 9, 1, SOFT_UNUSED }));
+        runtime.Drain();
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError("Soft Status Test: value 9 at byte 2 of parameter 0x1005 outside 0 to 7; dropped"));
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_MUTE);
+        QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_PAFL_CLEAR);
+        runtime.Post(MakeMessage(manager.GetHandle(), M_ALL_SET_CURRENT_STORE,
+                                 { 2, 0, 2, 0, 1, SOFT_UNUSED, SOFT_UNUSED, SOFT_LEVEL_UP, 1, 0, 0x58, 0, 0xFF, 0xFF }));
+        runtime.Drain();
+        QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_UNUSED);
+        const auto* level = dynamic_cast<const cLevelSoftSetting*>(manager.GetSetting(2));
+        QVERIFY(level);
+        QCOMPARE(level->mMaxGain, UWORD(0x8A00));
+        QVERIFY(reports.HasError("value 65535 at byte 5 of parameter 0x1006 outside 0 to 35328; set to 35328"));
     }
 
     // Hold 1 (a show recall), the new mixer configuration, then the scene's status: the status

@@ -96,6 +96,7 @@ private slots:
         cVXNetMessage written = Message(packed);
         QVERIFY(cSoftSettingFactory::CheckPackedSetting("Soft Keys", written));
         QCOMPARE(vxtest::PayloadOf(written), packed);
+        QCOMPARE(cSoftSettingFactory::PackedFormBytes(written, 0), UWORD(packed.size()));
         QVERIFY(reports.Errors().isEmpty());
     }
 
@@ -136,8 +137,10 @@ private slots:
         cReportCapture reports;
         cVXNetMessage message = Message(Bytes(written.begin(), written.end()));
         QCOMPARE(cSoftSettingFactory::CheckPackedSetting("Soft Keys", message), !kept.isEmpty());
-        if (!kept.isEmpty())
+        if (!kept.isEmpty()) {
             QCOMPARE(vxtest::PayloadOf(message), Bytes(kept.begin(), kept.end()));
+            QCOMPARE(cSoftSettingFactory::PackedFormBytes(message, 0), UWORD(kept.size()));
+        }
         const QStringList errors = reports.Errors();
         QCOMPARE(errors.size(), report.isEmpty() ? 0 : 1);
         if (!report.isEmpty())
