@@ -35,6 +35,17 @@ QString cUSBAudioManagerForm::PlaybackFolder() const
     return DriveFolder() + GetUSBPlaybackFolder();
 }
 
+std::optional<QString> cUSBAudioManagerForm::ShownFolder() const
+{
+    if (mPreferences == nullptr || mPreferences->GetShowAllUSBAudioFiles())
+        return DriveFolder();
+    if (mPreferences->GetShowPlaybackUSBAudioFiles())
+        return PlaybackFolder();
+    if (mPreferences->GetShowRecordedUSBAudioFiles())
+        return RecordFolder();
+    return std::nullopt;
+}
+
 void cUSBAudioManagerForm::RefreshUSBAudioFileList()
 {
     mUi->mUSBAudioFilesList->RemoveAllItems();
@@ -43,19 +54,14 @@ void cUSBAudioManagerForm::RefreshUSBAudioFileList()
     mFileInfoList.clear();
     const bool present = cFileManager::Instance()->IsUSBPresent();
     if (present) {
-        bool scan = true;
-        if (mPreferences == nullptr || mPreferences->GetShowAllUSBAudioFiles()) {
-            mListRootPath = DriveFolder();
-        } else if (mPreferences->GetShowPlaybackUSBAudioFiles()) {
-            mListRootPath = PlaybackFolder();
-        } else if (mPreferences->GetShowRecordedUSBAudioFiles()) {
-            mListRootPath = RecordFolder();
-        } else {
+        const std::optional<QString> root = ShownFolder();
+        if (!root) {
             VX_REPORT_ERROR("Unhandled RefreshUSBAudioFileList");
-            scan = false;
+        } else {
+            mListRootPath = *root;
+            if (!mListRootPath.isEmpty())
+                ScanFolder(mListRootPath, !QFile::exists(mServices.mCodecMarker));
         }
-        if (scan && !mListRootPath.isEmpty())
-            ScanFolder(mListRootPath, !QFile::exists(mServices.mCodecMarker));
     }
     // The player's file keeps its row for Forward, Back and play-next when rows before it came or
     // went (the queued file, once play-next has moved on to it).

@@ -505,6 +505,19 @@ void cUSBAudioManagerForm::PreferencesChanged()
     mShowAllFilesSwitch->SetState(mPreferences->GetShowAllUSBAudioFiles() ? 1 : 0);
     mShowPlaybackFilesSwitch->SetState(mPreferences->GetShowPlaybackUSBAudioFiles() ? 1 : 0);
     mShowRecordedFilesSwitch->SetState(mPreferences->GetShowRecordedUSBAudioFiles() ? 1 : 0);
+    // Preferences restored from a show may name other files to show. A restore announces each flag
+    // as it reads it, so the list follows once the whole file has been taken in.
+    if (mListFollowQueued)
+        return;
+    mListFollowQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        mListFollowQueued = false;
+        const std::optional<QString> root = ShownFolder();
+        if (!cFileManager::Instance()->IsUSBPresent() || !root || *root == mListRootPath)
+            return;
+        RefreshUSBAudioFileList();
+        mUi->mUSBAudioFilesList->SelectIndex(-1);
+    });
 }
 
 // Record source and playback destination -------------------------------------------------------------

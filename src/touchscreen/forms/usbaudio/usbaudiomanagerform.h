@@ -36,6 +36,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class cAudioRecievePoint;
 class cAudioSendPoint;
@@ -207,6 +208,8 @@ private:
     void AssignPressed();
     void KillTimer(int& id);
     void ReportDiskSpaceState(eUSBAudioDiskSpace state);
+    // The folder the show-files preferences name; none when none is set.
+    std::optional<QString> ShownFolder() const;
     QString DriveFolder() const;
     QString RecordFolder() const;
     QString PlaybackFolder() const;
@@ -237,6 +240,7 @@ private:
     // The files that the delete question and the rename keyboard were opened for.
     QString mDeletePath;
     QString mRenamePath;
+    bool mListFollowQueued = false;
     cKeyboardForm* mRenameKeyboard = nullptr;
     cKeyboardForm* mRecordKeyboard = nullptr;
     cPopupMessage* mRenameErrorPopup = nullptr;

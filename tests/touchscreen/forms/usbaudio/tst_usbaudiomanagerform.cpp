@@ -389,6 +389,30 @@ private slots:
         QCOMPARE(page->GetCurrentTrackIndex(), 1);
     }
 
+    // Preferences taken from a loaded show that name other files to show: the list follows the
+    // option that is lit.
+    void RestoredPreferencesChooseTheList()
+    {
+        sRig rig;
+        QVERIFY(rig.Write("a.wav") && rig.Write("VessmarkDravo/USBRecord/r.wav"));
+        cPreferencesManager* preferences = rig.mHolder->GetPreferencesManager();
+        preferences->SetShowAllUSBAudioFiles(true);
+        preferences->SetShowPlaybackUSBAudioFiles(false);
+        preferences->SetShowRecordedUSBAudioFiles(false);
+        cUSBAudioManagerForm* page = rig.Make();
+        QCOMPARE(rig.Listed(), QStringList({ "a.wav", "VessmarkDravo/USBRecord/r.wav" }));
+        // A restore announces each changed flag as it reads it.
+        preferences->SetShowAllUSBAudioFiles(false);
+        emit preferences->USBAudioTrackPrefChange();
+        preferences->SetShowRecordedUSBAudioFiles(true);
+        emit preferences->USBAudioTrackPrefChange();
+        QCOMPARE(int(page->GetShowRecordedFilesSwitch()->GetState()), 1);
+        QTRY_COMPARE(rig.Listed(), QStringList({ "VessmarkDravo/USBRecord/r.wav" }));
+        QVERIFY(!rig.mReports.HasError("Unhandled RefreshUSBAudioFileList"));
+        preferences->SetShowRecordedUSBAudioFiles(false);
+        preferences->SetShowAllUSBAudioFiles(true);
+    }
+
     void NoRecorderProgram()
     {
         sRig rig;
