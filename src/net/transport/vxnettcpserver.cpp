@@ -11,9 +11,14 @@ cVXNetTCPServer::cVXNetTCPServer(QObject* parent)
 }
 
 cVXNetTCPServer::cVXNetTCPServer(QObject* parent, quint16 port)
+    : cVXNetTCPServer(parent, QHostAddress(QHostAddress::AnyIPv4), port)
+{
+}
+
+cVXNetTCPServer::cVXNetTCPServer(QObject* parent, const QHostAddress& address, quint16 port)
     : QTcpServer(parent)
 {
-    if (!listen(QHostAddress::AnyIPv4, port))
+    if (!listen(address, port))
         VX_REPORT_ERROR("VXNet TCP server cannot listen on port %d: %s", port,
                         errorString().toLocal8Bit().constData());
 }

@@ -1,7 +1,8 @@
-// Accepts object connections on any IPv4 address and the pool's TCP port (51321 unless set) from
-// construction on, and hands every accepted socket to the connection pool.
+// Accepts object connections on any IPv4 address (or the address given) and the pool's TCP port
+// (51321 unless set) from construction on, and hands every accepted socket to the connection pool.
 #pragma once
 
+#include <QHostAddress>
 #include <QTcpServer>
 
 class cVXNetTCPServer : public QTcpServer
@@ -12,6 +13,8 @@ public:
     // port. A failure to listen is reported.
     explicit cVXNetTCPServer(QObject* parent);
     cVXNetTCPServer(QObject* parent, quint16 port);
+    // Listens on `address` only (a program that keeps to one address never binds the others).
+    cVXNetTCPServer(QObject* parent, const QHostAddress& address, quint16 port);
     ~cVXNetTCPServer() override;
 
 protected:

@@ -513,11 +513,7 @@ int main(int argc, char** argv)
         }
     }
 
-    cVXNetTCPServer server(&app, static_cast<quint16>(port));
-    if (listenAddress != QHostAddress(QHostAddress::AnyIPv4)) {
-        server.close();
-        server.listen(listenAddress, static_cast<quint16>(port));
-    }
+    cVXNetTCPServer server(&app, listenAddress, static_cast<quint16>(port));
     if (!server.isListening()) {
         PrintLine("LISTENFAILED " + server.errorString().toLocal8Bit());
         return 1;

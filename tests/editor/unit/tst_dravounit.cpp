@@ -17,6 +17,8 @@
 #include "support/testregistry.h"
 
 #include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 #include <atomic>
@@ -409,6 +411,23 @@ private slots:
                                        && polarity.Count(0x1097) >= 1; },
                           10000));
         QCOMPARE(editor.Errors(), QStringList());
+        QCOMPARE(unit.Errors(), QStringList());
+    }
+
+    // A unit given its port listens on that port of its own address only: another address of the
+    // machine may hold the same port (here a server on 127.0.0.2), and the unit starts without an
+    // error line.
+    void listensOnTheAddressItIsGivenOnly()
+    {
+        QTcpServer other;
+        QVERIFY(other.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+        cUnitProcess unit;
+        QVERIFY2(unit.Start({ QStringLiteral("--port"), QString::number(other.serverPort()) }),
+                 qPrintable(unit.Lines().join('\n')));
+        QCOMPARE(unit.Port(), other.serverPort());
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, unit.Port());
+        QVERIFY(client.waitForConnected(5000));
         QCOMPARE(unit.Errors(), QStringList());
     }
 
