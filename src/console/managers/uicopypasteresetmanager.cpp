@@ -17,13 +17,15 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char* name)
     , cNetObject(name, kNumberOfParameters, true, false)
 {
     AddOptionalParameterLinkingCommand(kSwitchInterpreterName, 0x101C, mObjectName, kArmedTaskMethod, false, 0, 0);
-    AddOptionalParameterLinkingCommand(kCopyPasteResetManagerName, 0x1004, mObjectName, kStatusMethod, false, 0, 0);
-    AddOptionalParameterLinkingCommand(kCopyPasteResetManagerName, 0x1003, mObjectName, kCompletedTaskMethod, false, 0,
-                                       0);
+    using manager = sCopyPasteResetManagerParameters;
+    AddOptionalParameterLinkingCommand(kCopyPasteResetManagerName, manager::kRefusedMethod, mObjectName, kStatusMethod,
+                                       false, 0, 0);
+    AddOptionalParameterLinkingCommand(kCopyPasteResetManagerName, manager::kDoneMethod, mObjectName,
+                                       kCompletedTaskMethod, false, 0, 0);
     for (UWORD task = COPY_PASTE_RESET_TASK_COPY; task <= COPY_PASTE_RESET_TASK_RESET; ++task)
         AddOptionalParameterLinkingCommand(mObjectName, GetMethodFromTask(static_cast<eCopyPasteResetTask>(task)),
-                                           kCopyPasteResetManagerName, static_cast<UWORD>(0x1000 + task - 1), false, 0,
-                                           0);
+                                           kCopyPasteResetManagerName, static_cast<UWORD>(manager::kCopyMethod + task - 1),
+                                           false, 0, 0);
 }
 
 cUICopyPasteResetManager::~cUICopyPasteResetManager()

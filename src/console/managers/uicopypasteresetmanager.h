@@ -14,6 +14,7 @@
 // runs on the GUI thread. The tick only try-locks the command queue.
 #pragma once
 
+#include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -63,7 +64,7 @@ class cUICopyPasteResetManager : public QObject, public cNetObject
 public:
     static constexpr char kObjectName[] = "UI Copy Paste Reset Status";
     static constexpr char kSwitchInterpreterName[] = "Copy Paste Reset Switch Interpreter";
-    static constexpr char kCopyPasteResetManagerName[] = "Copy Paste Reset Manager";
+    static constexpr auto& kCopyPasteResetManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 6;
     static constexpr UWORD kStatusMethod = 0x1000;
     static constexpr UWORD kArmedTaskMethod = 0x1001;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/files/userprofilemanagerparameters.h"
 #include "net/records/userprofile.h"
 
 #include <QMutex>
@@ -39,7 +40,7 @@ class cUIUserProfileManager : public QObject, public cNetObject
 public:
     static constexpr char kObjectName[] = "UI User Profile Manager";
     static constexpr char kUserIdentificationName[] = "Kiv Surface User Identification";
-    static constexpr char kUserProfileManagerName[] = "User Profile Manager";
+    static constexpr auto& kUserProfileManagerName = sUserProfileManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfUsers = 10;
     static constexpr UWORD kLoggedOutId = 0xFFFF;
     static constexpr UWORD kNumberOfParameters = 12;

@@ -150,7 +150,7 @@ cKivApplication::cKivApplication()
         // The repeater mirrors the engine box's "Quorl Master Node"; without an engine box its
         // links could never be made and would keep the system builder busy for good.
         if (mTorvBox)
-            mQuorlDeviceStatusRepeater = new cQuorlDeviceStatusRepeater("Quorl Device Status Repeater");
+            mQuorlDeviceStatusRepeater = new cQuorlDeviceStatusRepeater(cQuorlDeviceStatusRepeater::kObjectName);
 
         mSurface = seams.CreateSurface(mStartupFailure);
         if (mStartupFailure != 0)

@@ -2,12 +2,13 @@
 // present values, then 0x1004 one way (source to destination) with it.
 #pragma once
 
+#include "console/libraries/librarymanager.h"
 #include "editor/links/remoteparameterlink.h"
 
 class cLibraryManagerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Library Manager";
+    static constexpr auto& kObjectName = cLibraryManager::kObjectName;
 
     void LinkParameters(bool unlink) override;
 };

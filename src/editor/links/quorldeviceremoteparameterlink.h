@@ -5,11 +5,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/identity/quorldevicestatusrepeater.h"
 
 class cQuorlDeviceRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectName[] = "Quorl Device Status Repeater";
+    static constexpr auto& kObjectName = cQuorlDeviceStatusRepeater::kObjectName;
     static constexpr UWORD kFirstMethod = PARAMETER_BASE + 0;
     static constexpr UWORD kLastMethod = PARAMETER_BASE + 3;
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "net/core/seekobject.h"
+#include "net/records/torvidentificationparameters.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ class cKivSurfaceIdentificationDiscovery : public cSeekObject
 {
 public:
     static constexpr char kObjectName[] = "Kiv Surface Identification Discovery";
-    static constexpr char kTorvBoxIdentificationName[] = "Torv Box Identification";
+    static constexpr auto& kTorvBoxIdentificationName = sTorvIdentificationParameters::kObjectName;
     static constexpr char kSurfaceIdentificationName[] = "Kiv Surface Identification";
     // Asks an identification object for its text; it answers M_REPLY_OK with the text.
     static constexpr UWORD M_GET_IDENTIFICATION = 0x100;

@@ -17,6 +17,7 @@
 
 #include "net/core/netobject.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "net/records/torvidentificationparameters.h"
 
 #include <QObject>
 #include <string>
@@ -28,12 +29,12 @@ class cMixerConfigurationRemoteConnection : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr char kObjectName[] = "Mixer Configuration Remote Connection";
-    static constexpr char kTorvBoxIdentificationName[] = "Torv Box Identification";
+    static constexpr auto& kTorvBoxIdentificationName = sTorvIdentificationParameters::kObjectName;
     static constexpr UWORD M_LOCAL_CONFIGURATION = PARAMETER_BASE + 0;
     static constexpr UWORD M_UNIT_CONFIGURATION = PARAMETER_BASE + 1;
     // Parameter 3 of the box: its mixer configuration; method 0x102 sets it.
-    static constexpr UWORD M_BOX_MIXER_CONFIGURATION = PARAMETER_BASE + 3;
-    static constexpr UWORD M_SET_BOX_MIXER_CONFIGURATION = 0x102;
+    static constexpr UWORD M_BOX_MIXER_CONFIGURATION = sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
+    static constexpr UWORD M_SET_BOX_MIXER_CONFIGURATION = sTorvIdentificationParameters::M_SET_MIXER_CONFIGURATION;
     static constexpr UWORD kSetConfigurationLength = sMixerConfigurationSettings::kMessageSize + 1;
 
     explicit cMixerConfigurationRemoteConnection(cRemoteConnectionManager* manager);

@@ -28,6 +28,7 @@
 #include "model/engine/torvboxidentificationbase.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "net/records/torvidentificationparameters.h"
 
 #include <QByteArray>
 #include <memory>
@@ -37,10 +38,9 @@ class cAudioCoreDMInterface;
 class cBatteryBackedSRAMManager;
 class cSeekObject;
 
-class cTorvIdentification : public cTorvBoxIdentificationBase
+class cTorvIdentification : public cTorvBoxIdentificationBase, public sTorvIdentificationParameters
 {
 public:
-    static constexpr char kObjectName[] = "Torv Box Identification";
     static constexpr UWORD kNumberOfParameters = 8;
     static constexpr char kIdentificationText[] = "DravoStagebox";
 
@@ -50,11 +50,6 @@ public:
     // The four regions together.
     static constexpr int kSRAMSize = 2 * kMarkerSize + 9 + 24;
 
-    static constexpr UWORD M_SET_MIXER_CONFIGURATION = 0x102;
-    static constexpr UWORD M_SET_STEREO_LINKS = 0x103;
-    static constexpr UWORD M_MIXER_CONFIGURATION = PARAMETER_BASE + 3;
-    static constexpr UWORD M_STEREO_LINKS = PARAMETER_BASE + 4;
-    static constexpr UWORD M_AUDIO_CORE_PRESENT = PARAMETER_BASE + 5;
     static constexpr UWORD kMixerConfigurationMessageLength = sMixerConfigurationSettings::kMessageSize + 1;
 
     // Built with the application (may be null), the audio core's SRAM manager and the engine

@@ -28,6 +28,7 @@
 // step; the run owns every searcher it made, and deleting it ends the search without a result.
 #pragma once
 
+#include "model/scenes/embeddedscenerecallparameters.h"
 #include "model/scenes/patch.h"
 #include "net/core/seekobject.h"
 #include "net/discovery/unit.h"
@@ -80,8 +81,8 @@ public:
     static constexpr int kUnitNameLength = 16;
     static constexpr int kTextRecordLength = 66;
     static constexpr int kMaxDepth = 32;
-    static constexpr char kLocalUnitName[] = "Local Unit";
-    static constexpr char kMyUnitName[] = "My Dravo";
+    static constexpr auto& kLocalUnitName = sEmbeddedSceneRecallParameters::kLocalUnitName;
+    static constexpr auto& kMyUnitName = sEmbeddedSceneRecallParameters::kMyUnitName;
 
     // Seeks the target's patch manager at once (ConnectToUnit).
     cEmbeddedPatchLoopSearcher(const char* name, const char* startUnitName, UWORD startPatch,

@@ -15,6 +15,7 @@
 // Message pump only; made and deleted by the engine container under the registry lock.
 #pragma once
 
+#include "model/scenes/embeddedscenerecallparameters.h"
 #include "net/core/netobject.h"
 #include "net/discovery/unit.h"
 
@@ -35,12 +36,9 @@ enum eEmbeddedRecallBoxType : UBYTE
     EMBEDDED_RECALL_NOT_FOUND = 4,
 };
 
-class cEmbeddedPatchRecall : public cNetObject
+class cEmbeddedPatchRecall : public cNetObject, public sEmbeddedSceneRecallParameters
 {
 public:
-    static constexpr char kObjectName[] = "Embedded Scene Recall";
-    static constexpr char kLocalUnitName[] = "Local Unit";
-    static constexpr UWORD M_SET_EMBEDDED_RECALL = 256;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr int kUnitNameLength = 16;
 

@@ -1,6 +1,7 @@
 #include "model/scenes/embeddedpatchrecallint.h"
 
 #include "model/scenes/embeddedpatchrecallpage.h"
+#include "model/scenes/embeddedscenerecallparameters.h"
 #include "model/scenes/patchmanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
@@ -12,10 +13,10 @@
 
 namespace {
 
-constexpr char kRecallIntRecallObject[] = "Embedded Scene Recall";
+constexpr auto& kRecallIntRecallObject = sEmbeddedSceneRecallParameters::kObjectName;
 constexpr auto& kRecallIntPatchManager = sPatchManagerParameters::kObjectName;
-constexpr char kRecallIntLocalUnit[] = "Local Unit";
-constexpr char kRecallIntMyUnit[] = "My Dravo";
+constexpr auto& kRecallIntLocalUnit = sEmbeddedSceneRecallParameters::kLocalUnitName;
+constexpr auto& kRecallIntMyUnit = sEmbeddedSceneRecallParameters::kMyUnitName;
 
 } // namespace
 

@@ -16,6 +16,7 @@
 // records never go past byte 129,023. A plain value class: any owner, any thread.
 #pragma once
 
+#include "model/scenes/embeddedscenerecallparameters.h"
 #include "net/core/vxtypes.h"
 
 #include <QByteArray>
@@ -56,7 +57,7 @@ public:
     static constexpr int kVersion1HeaderSize = 319;
     static constexpr UWORD kHeaderMessageSize = 320;
     static constexpr UWORD kSliceSize = 15000;
-    static constexpr char kEmbeddedSceneRecallName[] = "Embedded Scene Recall";
+    static constexpr auto& kEmbeddedSceneRecallName = sEmbeddedSceneRecallParameters::kObjectName;
 
     cPatch();
 

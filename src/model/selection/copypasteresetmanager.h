@@ -17,6 +17,7 @@
 #pragma once
 
 #include "model/selection/copypasteresethelpers.h"
+#include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/seekobject.h"
 #include "net/records/userprofile.h"
 
@@ -27,16 +28,10 @@
 #include <vector>
 
 
-class cCopyPasteResetManager : public cSeekObject
+class cCopyPasteResetManager : public cSeekObject, public sCopyPasteResetManagerParameters
 {
 public:
-    static constexpr char kObjectName[] = "Copy Paste Reset Manager";
     static constexpr UWORD kNumberOfParameters = 11;
-    static constexpr UWORD kCopyMethod = 0x1000;
-    static constexpr UWORD kPasteMethod = 0x1001;
-    static constexpr UWORD kResetMethod = 0x1002;
-    static constexpr UWORD kDoneMethod = 0x1003;
-    static constexpr UWORD kRefusedMethod = 0x1004;
     static constexpr UBYTE kCannotCopy = 1;
     static constexpr UBYTE kCannotPaste = 3;
     static constexpr UBYTE kCannotReset = 5;

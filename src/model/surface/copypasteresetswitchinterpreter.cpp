@@ -46,7 +46,8 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
     for (UWORD i = 0; i < 3; ++i)
-        Link(kObjectName, static_cast<UWORD>(kCopyMethod + i), kManagerName, static_cast<UWORD>(PARAMETER_BASE + i), false);
+        Link(kObjectName, static_cast<UWORD>(kCopyMethod + i), kManagerName,
+             static_cast<UWORD>(sCopyPasteResetManagerParameters::kCopyMethod + i), false);
     const char* keys[] = { "Control Surface Copy Switch", "Control Surface Paste Switch", "Control Surface Reset Switch" };
     for (UWORD i = 0; i < 3; ++i)
         Link(keys[i], PARAMETER_BASE, kObjectName, static_cast<UWORD>(kCopyKeyMethod + i), false);

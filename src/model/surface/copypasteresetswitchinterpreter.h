@@ -14,6 +14,7 @@
 // | 0x101C        | out      | the mode                                                           |
 #pragma once
 
+#include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/netobject.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/channelstriptype.h"
@@ -22,7 +23,7 @@ class cCopyPasteResetSwitchInterpreter : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "Copy Paste Reset Switch Interpreter";
-    static constexpr char kManagerName[] = "Copy Paste Reset Manager";
+    static constexpr auto& kManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 30;
     static constexpr UWORD kCopyMethod = 0x1000;
     static constexpr UWORD kCopyKeyMethod = 0x1003;

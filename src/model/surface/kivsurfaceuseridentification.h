@@ -6,6 +6,7 @@
 
 #include "model/scenes/patchmanagerparameters.h"
 #include "model/surface/useridentification.h"
+#include "net/files/userprofilemanagerparameters.h"
 
 class cBatteryBackedSRAMManager;
 
@@ -23,7 +24,7 @@ class cKivSurfaceUserIdentification : public cUserIdentification
 {
 public:
     static constexpr char kObjectName[] = "Kiv Surface User Identification";
-    static constexpr char kProfileSource[] = "User Profile Manager";
+    static constexpr auto& kProfileSource = sUserProfileManagerParameters::kObjectName;
     static constexpr auto& kPatchManager = sPatchManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 13;
     static constexpr UWORD kLeadingMarker = 0xF21E;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr char kUserProfileManagerObjectName[] = "User Profile Manager";
+constexpr auto& kUserProfileManagerObjectName = sUserProfileManagerParameters::kObjectName;
 
 // A name or comment goes on one line: a line break inside it would shift every later line.
 QString UserProfileManagerLineText(const char* text)

@@ -15,12 +15,13 @@
 
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/files/userprofilemanagerparameters.h"
 #include "net/records/userprofile.h"
 
 #include <QMutex>
 #include <QString>
 
-class cUserProfileManager : public cNetObject
+class cUserProfileManager : public cNetObject, public sUserProfileManagerParameters
 {
 public:
     static constexpr UWORD kNumberOfUsers = 10;

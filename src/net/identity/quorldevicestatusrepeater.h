@@ -31,6 +31,7 @@ public:
     static constexpr UWORD kStatusMessageLength = 20;
     static constexpr int kMaxDescriptionLength = 20;
 
+    static constexpr char kObjectName[] = "Quorl Device Status Repeater";
     static constexpr UWORD kStatusMethod = 0x1000;
     static constexpr UWORD kConnectedMethod = 0x1004;
     static constexpr UWORD kLinkTypeMethod = 0x1008;

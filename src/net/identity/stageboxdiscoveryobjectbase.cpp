@@ -5,20 +5,21 @@
 #include "net/core/systembuilder.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/midimanagerparameters.h"
+#include "net/records/torvidentificationparameters.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
 
-constexpr char kStageBoxIdentificationName[] = "Torv Box Identification";
+constexpr auto& kStageBoxIdentificationName = sTorvIdentificationParameters::kObjectName;
 constexpr const char* kStageBoxChannelMapperName = sChannelMapperParameters::kObjectName;
 constexpr auto& kStageBoxMIDIManagerName = sStageBoxMIDIManagerParameters::kObjectName;
 
 // Parameters of the unit's identification object and channel mapper that the links use.
-constexpr UWORD kStageBoxIdentificationMixerConfiguration = PARAMETER_BASE + 3;
-constexpr UWORD kStageBoxIdentificationInputConfiguration = PARAMETER_BASE + 4;
-constexpr UWORD kStageBoxIdentificationLinkTrigger = PARAMETER_BASE + 5;
+constexpr UWORD kStageBoxIdentificationMixerConfiguration = sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
+constexpr UWORD kStageBoxIdentificationInputConfiguration = sTorvIdentificationParameters::M_STEREO_LINKS;
+constexpr UWORD kStageBoxIdentificationLinkTrigger = sTorvIdentificationParameters::M_AUDIO_CORE_PRESENT;
 constexpr UWORD kStageBoxChannelMapperRowA = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS;
 constexpr UWORD kStageBoxChannelMapperRowB = PARAMETER_BASE + sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS;
 constexpr UWORD kStageBoxMIDIManagerSetting = sMIDIManagerParameters::kChannelMethod;

@@ -22,11 +22,11 @@ namespace {
 constexpr int kClearButtonStyle = 33;
 constexpr UWORD kConnectedMethod = 0x1000;
 constexpr UWORD kDescriptionMethod = 0x1003;
-constexpr UWORD kRepeaterConnected = 4100;
-constexpr UWORD kRepeaterSyncLock = 4116;
-constexpr UWORD kRepeaterFirmware = 4120;
-constexpr UWORD kRepeaterQOS = 4124;
-constexpr UWORD kRepeaterDescription = 4128;
+constexpr UWORD kRepeaterConnected = cQuorlDeviceStatusRepeater::kConnectedMethod;
+constexpr UWORD kRepeaterSyncLock = cQuorlDeviceStatusRepeater::kAudioSyncLockMethod;
+constexpr UWORD kRepeaterFirmware = cQuorlDeviceStatusRepeater::kFirmwareUpdateStateMethod;
+constexpr UWORD kRepeaterQOS = cQuorlDeviceStatusRepeater::M_DEVICE_QOS_ERROR;
+constexpr UWORD kRepeaterDescription = cQuorlDeviceStatusRepeater::kDescriptionMethod;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/identity/quorldevicestatusrepeater.h"
 #include "ui/devicestatus/devicestatusnotification.h"
 
 #include <QImage>
@@ -75,7 +76,7 @@ class cQuorlDeviceStatusWidget : public cDeviceStatusWidget, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr const char* kRepeaterName = "Quorl Device Status Repeater";
+    static constexpr const char* kRepeaterName = cQuorlDeviceStatusRepeater::kObjectName;
 
     cQuorlDeviceStatusWidget(UBYTE deviceIndex, QWidget* parent);
     ~cQuorlDeviceStatusWidget() override;

@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
+#include "net/identity/quorldevicestatusrepeater.h"
 
 namespace {
 
@@ -13,7 +14,10 @@ struct sDriverLink
     UWORD mDriverMethod;
 };
 
-constexpr sDriverLink kLinks[] = { { 4100, 0x1000 }, { 4112, 0x1001 }, { 4108, 0x1002 }, { 4128, 0x1003 } };
+constexpr sDriverLink kLinks[] = { { cQuorlDeviceStatusRepeater::kConnectedMethod, 0x1000 },
+                                    { cQuorlDeviceStatusRepeater::kBoardIdMethod, 0x1001 },
+                                    { cQuorlDeviceStatusRepeater::kPositionMethod, 0x1002 },
+                                    { cQuorlDeviceStatusRepeater::kDescriptionMethod, 0x1003 } };
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/identity/quorldevicestatusrepeater.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +21,7 @@ class cQuorlDeviceStatusDriver : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr const char* kRepeaterName = "Quorl Device Status Repeater";
+    static constexpr const char* kRepeaterName = cQuorlDeviceStatusRepeater::kObjectName;
 
     cQuorlDeviceStatusDriver(const char* name, UBYTE deviceIndex, QObject* parent);
     ~cQuorlDeviceStatusDriver() override;

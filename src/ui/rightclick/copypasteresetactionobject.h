@@ -13,6 +13,7 @@
 #pragma once
 
 #include "console/managers/uicopypasteresetmanager.h"
+#include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -22,12 +23,13 @@ class cCopyPasteResetActionObject : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "Copy Paste Reset Action Object Name";
-    static constexpr char kManagerName[] = "Copy Paste Reset Manager";
+    static constexpr auto& kManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 4;
-    static constexpr UWORD kCopyMethod = 0x1000;
-    static constexpr UWORD kPasteMethod = 0x1001;
-    static constexpr UWORD kResetMethod = 0x1002;
-    static constexpr UWORD kCopiedMethod = 0x1003;
+    // The action object's methods are the manager's.
+    static constexpr UWORD kCopyMethod = sCopyPasteResetManagerParameters::kCopyMethod;
+    static constexpr UWORD kPasteMethod = sCopyPasteResetManagerParameters::kPasteMethod;
+    static constexpr UWORD kResetMethod = sCopyPasteResetManagerParameters::kResetMethod;
+    static constexpr UWORD kCopiedMethod = sCopyPasteResetManagerParameters::kDoneMethod;
 
     // Queues the four links with the manager.
     explicit cCopyPasteResetActionObject(const char* name = kObjectName);

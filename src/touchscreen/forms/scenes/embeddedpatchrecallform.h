@@ -18,6 +18,7 @@
 #pragma once
 
 #include "model/scenes/embeddedpatchrecallpage.h"
+#include "model/scenes/embeddedscenerecallparameters.h"
 #include "net/discovery/unit.h"
 
 #include <QList>
@@ -48,9 +49,9 @@ class cEmbeddedPatchRecallForm : public QWidget, public cEmbeddedPatchRecallPage
 
 public:
     static constexpr int kLayer = 2;
-    static constexpr char kMyUnitName[] = "My Dravo";
-    static constexpr char kLocalUnitName[] = "Local Unit";
-    static constexpr char kRecordName[] = "Embedded Scene Recall";
+    static constexpr auto& kMyUnitName = sEmbeddedSceneRecallParameters::kMyUnitName;
+    static constexpr auto& kLocalUnitName = sEmbeddedSceneRecallParameters::kLocalUnitName;
+    static constexpr auto& kRecordName = sEmbeddedSceneRecallParameters::kObjectName;
     // A scene's data area is at most this long.
     static constexpr int kMaxDataLength = 129024;
 

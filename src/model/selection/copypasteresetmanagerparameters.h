@@ -1,0 +1,19 @@
+// The network name and the methods of "Copy Paste Reset Manager" (copy, paste and reset of channel
+// settings), the one place they are written. cCopyPasteResetManager derives from this table; the
+// surface's switch interpreter, the right-click actions and the UI manager name the values from
+// here. The numbers are the wire's methods.
+#pragma once
+
+#include "net/core/vxtypes.h"
+
+struct sCopyPasteResetManagerParameters
+{
+    static constexpr char kObjectName[] = "Copy Paste Reset Manager";
+
+    // The three requests in task order, then the answers.
+    static constexpr UWORD kCopyMethod = 0x1000;
+    static constexpr UWORD kPasteMethod = 0x1001;
+    static constexpr UWORD kResetMethod = 0x1002;
+    static constexpr UWORD kDoneMethod = 0x1003;
+    static constexpr UWORD kRefusedMethod = 0x1004;
+};
