@@ -18,7 +18,8 @@ cVXNetMessage::cVXNetMessage(const cVXNetMessage& other)
 
 cVXNetMessage::~cVXNetMessage()
 {
-    delete[] mData;
+    if (mOwnsData)
+        delete[] mData;
 }
 
 cVXNetMessage& cVXNetMessage::CopyFrom(const cVXNetMessage& other)
@@ -39,10 +40,22 @@ void cVXNetMessage::SetLength(UWORD length)
 {
     mLength = length;
     if (length > mAllocatedLength) {
-        delete[] mData;
+        if (mOwnsData)
+            delete[] mData;
         mData = new UBYTE[length];
+        mOwnsData = true;
         mAllocatedLength = length;
     }
+}
+
+void cVXNetMessage::UseBuffer(UBYTE* buffer, UWORD capacity)
+{
+    if (mOwnsData)
+        delete[] mData;
+    mData = buffer;
+    mOwnsData = false;
+    mAllocatedLength = capacity;
+    mLength = 0;
 }
 
 bool cVXNetMessage::CheckRead(UWORD offset, std::size_t count) const

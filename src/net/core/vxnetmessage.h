@@ -69,12 +69,18 @@ public:
     }
 
 private:
+    friend class cVXNetMessPool;
+    // The payload lives in `buffer` (capacity bytes), which the caller owns and keeps for the
+    // message's life; growing beyond it allocates a buffer of the message's own. Length 0.
+    void UseBuffer(UBYTE* buffer, UWORD capacity);
+
     bool CheckRead(UWORD offset, std::size_t count) const;
     bool CheckWrite(UWORD offset, std::size_t count) const;
 
     UWORD mLength = 0;
     UWORD mAllocatedLength = 0;
     UBYTE* mData = nullptr;
+    bool mOwnsData = true;
     UWORD mConnectionId = kNoConnection;
     UWORD mDestination = kNoHandle;
     UWORD mSource = 0;

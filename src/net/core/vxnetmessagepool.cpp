@@ -2,22 +2,25 @@
 
 #include "net/core/errorreport.h"
 
+#include <cstddef>
+#include <new>
+
 cVXNetMessPool::cVXNetMessPool(UWORD payloadSize, UWORD count)
     : mPayloadSize(payloadSize)
     , mCount(count)
-    , mMessages(new sPooledVXNetMessage[count])
+    // Raw room, not written here: the pages of messages never taken stay untouched.
+    , mMessages(static_cast<sPooledVXNetMessage*>(::operator new(sizeof(sPooledVXNetMessage) * count)))
+    , mPayloads(new UBYTE[std::size_t(payloadSize) * count])
+    , mFreeCount(count)
 {
-    for (UWORD i = 0; i < count; ++i) {
-        sPooledVXNetMessage& pooled = mMessages[i];
-        pooled.mMessage.SetLength(payloadSize);
-        pooled.mPool = this;
-        PutMessage(&pooled);
-    }
 }
 
 cVXNetMessPool::~cVXNetMessPool()
 {
-    delete[] mMessages;
+    for (UWORD i = 0; i < mMade; ++i)
+        mMessages[i].~sPooledVXNetMessage();
+    ::operator delete(mMessages);
+    delete[] mPayloads;
 }
 
 sPooledVXNetMessage* cVXNetMessPool::TakeMessage()
@@ -26,8 +29,16 @@ sPooledVXNetMessage* cVXNetMessPool::TakeMessage()
     if (message) {
         mFreeHead = message->mNextFree;
         message->mNextFree = nullptr;
-        --mFreeCount;
+    } else if (mMade < mCount) {
+        message = new (&mMessages[mMade]) sPooledVXNetMessage;
+        message->mMessage.UseBuffer(mPayloads + std::size_t(mPayloadSize) * mMade, mPayloadSize);
+        message->mMessage.SetLength(mPayloadSize);
+        message->mPool = this;
+        ++mMade;
+    } else {
+        return nullptr;
     }
+    --mFreeCount;
     return message;
 }
 

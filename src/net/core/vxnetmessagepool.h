@@ -1,5 +1,8 @@
-// Message pools: every message posted locally is copied into a pooled message made once at
-// start-up, so posting never allocates. Used only under the registry router's buffer lock.
+// Message pools: every message posted locally is copied into a pooled message of a fixed-size
+// pool, so posting never allocates. A pool allocates the room of all its messages and their
+// payloads at once but writes a message (and so brings its memory pages in) only when it is first
+// taken; a returned message is taken again first, so the memory in use follows the most messages
+// ever in flight. Used only under the registry router's buffer lock.
 #pragma once
 
 #include "net/core/vxnetmessage.h"
@@ -14,7 +17,8 @@ struct sPooledVXNetMessage
     sPooledVXNetMessage* mNextFree = nullptr;
 };
 
-// One pool of equally sized messages with a last-in, first-out free list.
+// One pool of equally sized messages with a last-in, first-out free list; a message taken for the
+// first time is made with a payload of the pool's size.
 class cVXNetMessPool
 {
 public:
@@ -29,11 +33,16 @@ public:
     UWORD GetPayloadSize() const { return mPayloadSize; }
     UWORD GetCount() const { return mCount; }
     UWORD GetFreeCount() const { return mFreeCount; }
+    // Messages made so far (taken at least once).
+    UWORD GetMadeCount() const { return mMade; }
 
 private:
     UWORD mPayloadSize;
     UWORD mCount;
+    // Room for mCount messages, the first mMade of them made, and their payloads of mPayloadSize.
     sPooledVXNetMessage* mMessages;
+    UBYTE* mPayloads;
+    UWORD mMade = 0;
     sPooledVXNetMessage* mFreeHead = nullptr;
     UWORD mFreeCount = 0;
 };

@@ -4,7 +4,9 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace tst_message {
 
@@ -147,6 +149,35 @@ private slots:
         sPooledVXNetMessage* returned = taken[123];
         pools.ReturnVXNetMessage(returned);
         QCOMPARE(pools.GetVXNetMessage(1), returned);
+    }
+
+    void poolMakesMessagesAsTheyAreFirstTaken()
+    {
+        cVXNetMessagePool pools;
+        QCOMPARE(pools.Small().GetMadeCount(), UWORD(0));
+        QCOMPARE(pools.Small().GetFreeCount(), UWORD(cVXNetMessagePool::kSmallCount));
+        std::vector<sPooledVXNetMessage*> taken;
+        for (int i = 0; i < 3; ++i)
+            taken.push_back(pools.GetVXNetMessage(10));
+        QCOMPARE(pools.Small().GetMadeCount(), UWORD(3));
+        QCOMPARE(pools.Small().GetFreeCount(), UWORD(cVXNetMessagePool::kSmallCount - 3));
+        QCOMPARE(pools.Large().GetMadeCount(), UWORD(0));
+        for (sPooledVXNetMessage* message : taken) {
+            QVERIFY(message != nullptr);
+            QCOMPARE(message->mMessage.GetAllocatedLength(), cVXNetMessagePool::kSmallPayload);
+            QCOMPARE(std::count(taken.begin(), taken.end(), message), 1);
+        }
+
+        // Returned messages are taken again before another is made.
+        pools.ReturnVXNetMessage(taken[0]);
+        pools.ReturnVXNetMessage(taken[2]);
+        QCOMPARE(pools.GetVXNetMessage(200), taken[2]);
+        QCOMPARE(pools.GetVXNetMessage(1), taken[0]);
+        QCOMPARE(pools.Small().GetMadeCount(), UWORD(3));
+        sPooledVXNetMessage* fourth = pools.GetVXNetMessage(256);
+        QVERIFY(fourth != nullptr);
+        QCOMPARE(std::count(taken.begin(), taken.end(), fourth), 0);
+        QCOMPARE(pools.Small().GetMadeCount(), UWORD(4));
     }
 };
 
