@@ -36,7 +36,7 @@ cRotaryWidget::cRotaryWidget(QWidget* parent)
     SetArcStyle(0);
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     ComputeGeometry();
-    connect(this, &cRotaryWidget::RequestPixmapUpdate, this, &cRotaryWidget::CreateRotary);
+    connect(this, &cRotaryWidget::RequestPixmapUpdate, this, &cRotaryWidget::InvalidateRotary);
     emit RequestPixmapUpdate();
 }
 
@@ -122,6 +122,9 @@ void cRotaryWidget::SetRotarySize(int width, int height)
 
 void cRotaryWidget::SetMarkPosition(float position)
 {
+    // An image rotary takes its radius from its pointer picture.
+    if (mRotaryImages)
+        EnsureRotary();
     const int angle = AngleOf(std::clamp(position, 0.0f, 1.0f));
     mMarkAngle = angle + 90;
     const double t = (mMarkAngle / 360.0) * 2.0 * M_PI;
@@ -141,8 +144,51 @@ void cRotaryWidget::ComputeGeometry()
     mKnobTop = static_cast<float>(height() / 2) - mRadius;
 }
 
+float cRotaryWidget::GetPointerWidth() const
+{
+    EnsureRotary();
+    return mPointerWidth;
+}
+
+float cRotaryWidget::GetRadius() const
+{
+    EnsureRotary();
+    return mRadius;
+}
+
+float cRotaryWidget::GetKnobLeft() const
+{
+    EnsureRotary();
+    return mKnobLeft;
+}
+
+float cRotaryWidget::GetKnobTop() const
+{
+    EnsureRotary();
+    return mKnobTop;
+}
+
+void cRotaryWidget::InvalidateRotary()
+{
+    mRotaryValid = false;
+    RepaintLater();
+}
+
+void cRotaryWidget::EnsureRotary() const
+{
+    if (!mRotaryValid)
+        const_cast<cRotaryWidget*>(this)->BuildRotary();
+}
+
 void cRotaryWidget::CreateRotary()
 {
+    BuildRotary();
+    RepaintLater();
+}
+
+void cRotaryWidget::BuildRotary()
+{
+    mRotaryValid = true;
     if (mRotaryImages)
         CreateImageRotary();
     else
@@ -186,7 +232,6 @@ void cRotaryWidget::CreateDrawnRotary()
     mRingPath = std::make_unique<QPainterPath>();
     mRingPath->addEllipse(QRectF(mKnobLeft + 2, mKnobTop + 2, d - 4, d - 4));
     mTurnedPixmapValid = false;
-    RepaintLater();
 }
 
 void cRotaryWidget::CreateImageRotary()
@@ -233,6 +278,7 @@ void cRotaryWidget::BuildTurnedPixmap()
 
 void cRotaryWidget::paintEvent(QPaintEvent*)
 {
+    EnsureRotary();
     if (!mTurnedPixmapValid)
         BuildTurnedPixmap();
     QPainter painter(this);
@@ -277,7 +323,7 @@ void cRotaryWidget::resizeEvent(QResizeEvent*)
 {
     if (!mRotaryImages)
         ComputeGeometry();
-    CreateRotary();
+    InvalidateRotary();
 }
 
 void cRotaryWidget::mousePressEvent(QMouseEvent* event)

@@ -3,8 +3,9 @@
 // shaded knob with a pointer, an optional value arc, a reference mark and an orange ring while
 // attached to the external control, or from a rotary image record (backgrounds by state and a
 // pointer image turned to the angle). Dragging with the left button turns it (the sweep in pixels
-// for the whole range, an eighth with Ctrl). The knob image is built only when size, colour or
-// images change; the turned copy when the angle changes, at the next paint.
+// for the whole range, an eighth with Ctrl). The knob image is built at the next paint (or geometry
+// query) after its size, colour or images changed; the turned copy when the angle changes, at the
+// next paint.
 //
 // Threads: SetPosition may come from the driver on the pump: it stores the position, the angle
 // and the invalid flag (atomics) and repaints later.
@@ -58,10 +59,10 @@ public:
     int GetAngle() const { return mAngle.load(); }
     int GetMarkAngle() const { return mMarkAngle; }
     QLineF GetMarkLine() const { return mMarkLine; }
-    float GetRadius() const { return mRadius; }
-    float GetKnobLeft() const { return mKnobLeft; }
-    float GetKnobTop() const { return mKnobTop; }
-    float GetPointerWidth() const { return mPointerWidth; }
+    float GetRadius() const;
+    float GetKnobLeft() const;
+    float GetKnobTop() const;
+    float GetPointerWidth() const;
     int GetArcStart() const { return mArcStart; }
     // The arc's span in sixteenths of a degree (negative: clockwise).
     int GetArcSpan() const { return (mStartAngle + mArcOffset - mAngle.load()) * 16; }
@@ -74,6 +75,7 @@ signals:
     void RequestPixmapUpdate();
 
 public slots:
+    // Builds the knob image now (otherwise it is built at the next paint after a change).
     void CreateRotary();
 
 protected:
@@ -86,6 +88,9 @@ protected:
 
 private:
     void ComputeGeometry();
+    void InvalidateRotary();
+    void EnsureRotary() const;
+    void BuildRotary();
     void CreateDrawnRotary();
     void CreateImageRotary();
     void BuildTurnedPixmap();
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<QRadialGradient> mGloss;
     std::unique_ptr<QPainterPath> mOutlinePath;
     std::unique_ptr<QPainterPath> mRingPath;
+    bool mRotaryValid = false;
     std::atomic<bool> mTurnedPixmapValid { false };
     QPixmap mTurnedPixmap;
     float mRadius = 0.0f;

@@ -45,17 +45,25 @@ void cTabPane::SetPageContentsMargins(int left, int top, int right, int bottom)
     mPageStack->setContentsMargins(left, top, right, bottom);
 }
 
+const QPixmap& cTabPane::GetBackground() const
+{
+    // Asked for when needed, not on every resize: a pane passes through sizes while its page is
+    // laid out, and the factory keeps every pane it draws.
+    if (mStyle && mStyle->mPaneDrawStyle != TAB_PANE_NONE && mBackground.size() != size())
+        mBackground = cGraphicsFactory::Instance()->GetTabPane(size(), mStyle->mPaneDrawStyle, mStyle->mOrientation);
+    return mBackground;
+}
+
 void cTabPane::resizeEvent(QResizeEvent*)
 {
     mPageStack->setGeometry(0, 0, width(), height());
-    if (mStyle && mStyle->mPaneDrawStyle != TAB_PANE_NONE)
-        mBackground = cGraphicsFactory::Instance()->GetTabPane(size(), mStyle->mPaneDrawStyle, mStyle->mOrientation);
 }
 
 void cTabPane::paintEvent(QPaintEvent*)
 {
-    if (mBackground.isNull())
+    const QPixmap& background = GetBackground();
+    if (background.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, width(), height()), mBackground);
+    painter.drawPixmap(QRect(0, 0, width(), height()), background);
 }

@@ -1,6 +1,6 @@
 // The page area of a tab widget: a stack of the tabs' pages showing the current one, inset by the
 // style's page margin, over an optional background from the graphics factory (none for pane draw
-// style 0). GUI thread only.
+// style 0), fetched for the size the pane has when it is painted or asked for. GUI thread only.
 #pragma once
 
 #include <QPixmap>
@@ -24,7 +24,8 @@ public:
     void SetCurrentPage(QWidget* page);
     void SetPageContentsMargins(int left, int top, int right, int bottom);
     QStackedWidget* GetPageStack() const { return mPageStack; }
-    const QPixmap& GetBackground() const { return mBackground; }
+    // The background for the present size (null for pane draw style 0).
+    const QPixmap& GetBackground() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,5 +34,5 @@ protected:
 private:
     QStackedWidget* mPageStack = nullptr;
     const sTabWidgetStyle* mStyle = nullptr;
-    QPixmap mBackground;
+    mutable QPixmap mBackground;
 };

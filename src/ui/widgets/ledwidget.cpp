@@ -13,7 +13,7 @@ cLEDWidget::cLEDWidget(QWidget* parent)
     : QWidget(parent)
     , mPictures(std::make_unique<tPixmapPair>())
 {
-    connect(this, &cLEDWidget::RequestPixmapUpdate, this, &cLEDWidget::CreateLED);
+    connect(this, &cLEDWidget::RequestPixmapUpdate, this, &cLEDWidget::InvalidatePictures);
     SetColour(QColor(0, 255, 0));
 }
 
@@ -78,7 +78,26 @@ void cLEDWidget::SetLED(UBYTE value)
     SetLED(lit);
 }
 
+void cLEDWidget::InvalidatePictures()
+{
+    mPicturesValid = false;
+    UpdateLater(this);
+}
+
+const cLEDWidget::tPixmapPair& cLEDWidget::GetPictures() const
+{
+    if (!mPicturesValid)
+        const_cast<cLEDWidget*>(this)->DrawPictures();
+    return *mPictures;
+}
+
 void cLEDWidget::CreateLED()
+{
+    DrawPictures();
+    UpdateLater(this);
+}
+
+void cLEDWidget::DrawPictures()
 {
     const int w = width();
     const int h = height();
@@ -137,7 +156,7 @@ void cLEDWidget::CreateLED()
     off.end();
     on.end();
     mPictures = std::move(pictures);
-    UpdateLater(this);
+    mPicturesValid = true;
 }
 
 void cLEDWidget::paintEvent(QPaintEvent*)
@@ -146,7 +165,8 @@ void cLEDWidget::paintEvent(QPaintEvent*)
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     const bool lit = GetState();
     if (!mTextMode) {
-        painter.drawPixmap(0, 0, lit ? mPictures->second : mPictures->first);
+        const tPixmapPair& pictures = GetPictures();
+        painter.drawPixmap(0, 0, lit ? pictures.second : pictures.first);
         return;
     }
     if (!lit)
@@ -164,5 +184,5 @@ void cLEDWidget::paintEvent(QPaintEvent*)
 void cLEDWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    CreateLED();
+    InvalidatePictures();
 }

@@ -1,5 +1,7 @@
 // An indicator lamp: two prepared pictures (off, on) made from a pair of images or drawn as a round
-// lamp in a colour (optionally titled), or a text on a dark rounded background while lit. The LED
+// lamp in a colour (optionally titled), or a text on a dark rounded background while lit. A change
+// of colour, images, title or size redraws the pictures when they are next painted or asked for,
+// so a lamp set up in several steps (or made at a passing size) draws them once. The LED
 // driver sets the state from the message pump: the lit flag is an atomic, and SetLED only stores
 // it, emits StateChanged and repaints later.
 #pragma once
@@ -42,7 +44,8 @@ public:
     bool GetState() const { return mLit.load(std::memory_order_relaxed); }
     QColor GetColour() const { return mColour; }
     QString GetText() const { return mText; }
-    const tPixmapPair& GetPictures() const { return *mPictures; }
+    // The pictures for the present size and look (drawn now if a change left them out of date).
+    const tPixmapPair& GetPictures() const;
 
     // A hook for subclasses; nothing calls it.
     virtual void LEDHook() {}
@@ -52,6 +55,7 @@ signals:
     void RequestPixmapUpdate();
 
 public slots:
+    // Draws the pictures now.
     void CreateLED();
     void SetLED(UBYTE value);
     void SetLED(bool lit);
@@ -61,7 +65,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void InvalidatePictures();
+    void DrawPictures();
+
     std::unique_ptr<tPixmapPair> mPictures;
+    bool mPicturesValid = false;
     const tImagePair* mSourceImages = nullptr;
     char mTitle[16] = "TITLE";
     int mTitlePointSize = 8;
