@@ -51,6 +51,7 @@
 #include <cstdio>
 #include <functional>
 #include <malloc.h>
+#include <time.h>
 #include <utility>
 #include <vector>
 
@@ -94,18 +95,26 @@ public:
                     mLongestAt = *where;
             }
             if (where && now - mLast > kLongGap)
-                mLongGaps.push_back({ double(now - mLast) / 1e6, *where });
+                mLongGaps.push_back({ double(now - mLast) / 1e6, *where, MonotonicSeconds() - double(now - mLast) / 1e9 });
             mLast = now;
+            ++mBeats;
         });
         mClock.start();
         mLast = mClock.nsecsElapsed();
         mTimer.start();
     }
     double LongestMs() const { return double(mLongest) / 1e6; }
+    qint64 Beats() const { return mBeats; }
     // The stop after which the longest gap began.
     const QString& LongestAt() const { return mLongestAt; }
+    struct sGap
+    {
+        double mMs;
+        QString mAfter;
+        double mBegan; // CLOCK_MONOTONIC seconds (`perf record -k CLOCK_MONOTONIC` reports on the same clock)
+    };
     // Every gap over 50 ms, with the stop after which it began, in order.
-    const std::vector<std::pair<double, QString>>& LongGaps() const { return mLongGaps; }
+    const std::vector<sGap>& LongGaps() const { return mLongGaps; }
 
 private:
     static constexpr qint64 kLongGap = 50'000'000;
@@ -113,8 +122,16 @@ private:
     QElapsedTimer mClock;
     qint64 mLast = 0;
     qint64 mLongest = 0;
+    qint64 mBeats = 0;
     QString mLongestAt;
-    std::vector<std::pair<double, QString>> mLongGaps;
+    std::vector<sGap> mLongGaps;
+
+    static double MonotonicSeconds()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+    }
 };
 
 // Turns the event loop until `done` holds (the harness's wait; the program's own code never waits).
@@ -148,6 +165,9 @@ public:
     }
     const QString& Failed() const { return mFailed; }
     int Stops() const { return mStops; }
+    // After each stop the tour waits for a beat, as a user's next touch comes in a later turn of the
+    // event loop: a stall is then the work of one step, not of several steps run back to back.
+    void SetHeartbeat(const cHeartbeat* heartbeat) { mHeartbeat = heartbeat; }
     // The last stop reached.
     const QString& LastStop() const { return mLastStop; }
 
@@ -163,6 +183,10 @@ private:
             return Fail(where);
         ++mStops;
         mLastStop = where;
+        if (mHeartbeat) {
+            const qint64 beats = mHeartbeat->Beats();
+            WaitFor([&] { return mHeartbeat->Beats() > beats; });
+        }
         return true;
     }
     bool Reached(bool reached, const char* where) { return Reached(reached, QString::fromLatin1(where)); }
@@ -369,6 +393,7 @@ private:
 
     cTouchScreenSimFormWindow* mWindow;
     cUserInterfaceDialog* mDialog;
+    const cHeartbeat* mHeartbeat = nullptr;
     QString mFailed;
     QString mLastStop;
     int mStops = 0;
@@ -407,7 +432,9 @@ void BM_PageTour(benchmark::State& state)
             for (int round = 1; round <= 10; ++round) {
                 // The heartbeat covers the tours, not the start.
                 cHeartbeat heartbeat(&tour.LastStop());
+                tour.SetHeartbeat(&heartbeat);
                 const bool ok = tour.Run();
+                tour.SetHeartbeat(nullptr);
                 longestGap = std::max(longestGap, heartbeat.LongestMs());
                 if (!ok) {
                     failed = QStringLiteral("tour %1: %2").arg(round).arg(tour.Failed());
@@ -418,8 +445,9 @@ void BM_PageTour(benchmark::State& state)
                                  round, ResidentMiB(), HeapMiB().first, HeapMiB().second, heartbeat.LongestMs(),
                                  qPrintable(heartbeat.LongestAt()));
                 if (round == 1 && qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
-                    for (const auto& [ms, after] : heartbeat.LongGaps())
-                        std::fprintf(stderr, "  gap %.1f ms after %s\n", ms, qPrintable(after));
+                    for (const cHeartbeat::sGap& gap : heartbeat.LongGaps())
+                        std::fprintf(stderr, "  gap %.1f ms after %s (from %.6f)\n", gap.mMs, qPrintable(gap.mAfter),
+                                     gap.mBegan);
                 if (round == 1) {
                     afterOne = ResidentMiB();
                     firstGap = heartbeat.LongestMs();
