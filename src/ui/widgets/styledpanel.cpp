@@ -5,6 +5,9 @@
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 
+#include <QCache>
+#include <QCoreApplication>
+#include <QDataStream>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +15,22 @@
 #include <optional>
 
 namespace {
+
+// Pictures of panels, shared by every panel of the same look and size and kept for the panels
+// shown again after a hide, within a budget: least recently asked for go first.
+constexpr qsizetype kPictureBudgetKiB = 8 * 1024;
+
+QCache<QByteArray, QPixmap>& PictureStore()
+{
+    static QCache<QByteArray, QPixmap> store(kPictureBudgetKiB);
+    // The pictures go with the application, not after it.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { PictureStore().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return store;
+}
 
 enum class eKeep : int
 {
@@ -243,7 +262,8 @@ void cStyledPanel::resizeEvent(QResizeEvent* event)
 
 void cStyledPanel::hideEvent(QHideEvent* event)
 {
-    // Hidden pages keep no picture; the next paint renders it again.
+    // A hidden panel keeps no picture of its own; the next paint takes it from the shared store
+    // or renders it again.
     mPixmap = QPixmap();
     mDirty = true;
     QWidget::hideEvent(event);
@@ -259,14 +279,55 @@ void cStyledPanel::paintEvent(QPaintEvent*)
     painter.drawPixmap(0, 0, mPixmap);
 }
 
+QByteArray cStyledPanel::LookKey() const
+{
+    QByteArray key;
+    QDataStream stream(&key, QIODevice::WriteOnly);
+    stream << size() << mFillKind << mBorderOn << mBorderWidth << mBorderColour << mCornerRadius << mRoundedCorners
+           << mTitleBand << mTitleShown << mSeparator << int(mTitleOrientation) << int(mTitleAlignment);
+    switch (mFillKind) {
+    case FILL_SOLID:
+        stream << mBackgroundColour;
+        break;
+    case FILL_GRADIENT:
+        stream << mGradientTopY << mGradientTopColour << mGradientBottomY << mGradientBottomColour;
+        break;
+    case FILL_IMAGE:
+        stream << mBackgroundColour << mBackgroundImage.cacheKey();
+        break;
+    default:
+        break;
+    }
+    if (mTitleBand)
+        stream << mTitleTopMargin << mTitleHeight << mTitleBandColour;
+    if (mTitleShown) {
+        stream << mTitleSideMargin << mTitleTopMargin << mTitleHeight;
+        if (mTitleStyle != nullptr)
+            stream << mTitleText << mTitleStyle->GetFont().key() << mTitleStyle->GetTextColour();
+    }
+    return key;
+}
+
 void cStyledPanel::RenderBackground()
 {
     mDirty = false;
     const int w = width();
     const int h = height();
+    const QByteArray key = LookKey();
+    if (const QPixmap* kept = PictureStore().object(key)) {
+        mPixmap = *kept;
+        return;
+    }
     mPixmap = QPixmap(w, h);
     if (mPixmap.isNull())
         return;
+    StorePicture(key);
+}
+
+void cStyledPanel::StorePicture(const QByteArray& key)
+{
+    const int w = width();
+    const int h = height();
     mPixmap.fill(QColor(0, 0, 0, 0));
     QPainter painter(&mPixmap);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
@@ -369,4 +430,6 @@ void cStyledPanel::RenderBackground()
         }
         painter.restore();
     }
+    painter.end();
+    PictureStore().insert(key, new QPixmap(mPixmap), std::max<qsizetype>(1, qsizetype(w) * h * 4 / 1024));
 }

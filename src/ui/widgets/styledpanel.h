@@ -8,9 +8,12 @@
 // colours. A preset writes only what it names; colours of the fills it does not select stay.
 // The border is switched on by construction and off only by look 4.
 //
-// The whole look is rendered into a cached pixmap that is rebuilt on the first paint after a
-// setter, a resize or a hide marked it dirty (a hidden panel keeps no picture); setters post a
-// deferred repaint (UpdateLater), so several settings in a row render once. GUI thread only.
+// The whole look is rendered into a pixmap that is fetched again on the first paint after a
+// setter, a resize or a hide marked it dirty (a hidden panel keeps no picture of its own); setters
+// post a deferred repaint (UpdateLater), so several settings in a row render once. The pictures
+// are shared through a store of bounded size, filed under everything they are drawn from: panels
+// of the same look and size share one, and a panel shown again finds its picture there while it
+// was asked for recently. GUI thread only.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -66,6 +69,8 @@ public:
     bool IsTitleShown() const { return mTitleShown; }
     bool IsBorderOn() const { return mBorderOn; }
     bool IsDirty() const { return mDirty; }
+    // The picture last painted (null while hidden or before the first paint).
+    const QPixmap& GetPicture() const { return mPixmap; }
     QString GetTitle() const { return mTitleText; }
     int GetTitleHeight() const { return mTitleHeight; }
     const sFontAndColour* GetTitleFontAndColour() const { return mTitleStyle; }
@@ -87,6 +92,10 @@ private:
     void SetGradient(const QColor& top, const QColor& bottom);
     void MarkDirty();
     void RenderBackground();
+    // Everything the picture is drawn from (size included), as the shared store's key.
+    QByteArray LookKey() const;
+    // Draws the picture into mPixmap (made at the panel's size) and files it under `key`.
+    void StorePicture(const QByteArray& key);
 
     QPixmap mPixmap;
     bool mDirty = true;

@@ -171,6 +171,37 @@ private slots:
         QVERIFY(Render(panel).pixelColor(0, 59).alpha() < 50);
     }
 
+    void PanelsOfOneLookShareTheirPicture()
+    {
+        cStyledPanel first;
+        cStyledPanel second;
+        cStyledPanel titled;
+        cStyledPanel larger;
+        for (cStyledPanel* panel : { &first, &second, &titled, &larger }) {
+            panel->resize(90, 70);
+            panel->SetStyle(8, true);
+            panel->SetTitle(QStringLiteral("Send"), 40);
+        }
+        titled.SetTitle(QStringLiteral("Return"), 40);
+        larger.resize(90, 71);
+        const QImage firstImage = Render(first);
+        QCOMPARE(Render(second), firstImage);
+        QVERIFY(!first.GetPicture().isNull());
+        QCOMPARE(second.GetPicture().cacheKey(), first.GetPicture().cacheKey());
+        QVERIFY(Render(titled) != firstImage);
+        QVERIFY(titled.GetPicture().cacheKey() != first.GetPicture().cacheKey());
+        Render(larger);
+        QVERIFY(larger.GetPicture().cacheKey() != first.GetPicture().cacheKey());
+
+        // A panel hidden lets go of its picture and finds it again when painted.
+        const qint64 picture = first.GetPicture().cacheKey();
+        first.show();
+        first.hide();
+        QVERIFY(first.GetPicture().isNull());
+        QCOMPARE(Render(first), firstImage);
+        QCOMPARE(first.GetPicture().cacheKey(), picture);
+    }
+
     void ImageFillIsCentredOnTheBackgroundColour()
     {
         cStyledPanel panel;
