@@ -428,6 +428,9 @@ void BM_PageTour(benchmark::State& state)
             if (qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
                 std::fprintf(stderr, "start: %.1f MiB (heap %.1f MiB in use, %.1f MiB free)\n", started, HeapMiB().first,
                              HeapMiB().second);
+            // Time to attach a profiler to the GUI thread before the first tour.
+            if (qEnvironmentVariableIsSet("VX_TOUR_PAUSE_MS"))
+                WaitFor([] { return false; }, qEnvironmentVariableIntValue("VX_TOUR_PAUSE_MS"));
             cTour tour(window);
             for (int round = 1; round <= 10; ++round) {
                 // The heartbeat covers the tours, not the start.
@@ -444,7 +447,7 @@ void BM_PageTour(benchmark::State& state)
                     std::fprintf(stderr, "tour %d: %.1f MiB (heap %.1f MiB in use, %.1f MiB free), longest gap %.1f ms after %s\n",
                                  round, ResidentMiB(), HeapMiB().first, HeapMiB().second, heartbeat.LongestMs(),
                                  qPrintable(heartbeat.LongestAt()));
-                if (round == 1 && qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
+                if ((round == 1 || qEnvironmentVariableIsSet("VX_TOUR_ALL_GAPS")) && qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
                     for (const cHeartbeat::sGap& gap : heartbeat.LongGaps())
                         std::fprintf(stderr, "  gap %.1f ms after %s (from %.6f)\n", gap.mMs, qPrintable(gap.mAfter),
                                      gap.mBegan);
