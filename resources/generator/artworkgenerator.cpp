@@ -406,7 +406,12 @@ private:
         // A bevel line along the top.
         p.setPen(QPen(QColor(110, 110, 110), 1));
         p.drawLine(QPointF(1.5, 1.5), QPointF(rect.width() - 1.5, 1.5));
-        FitText(p, rect, row.mLabel, QColor(230, 230, 230));
+        // A box marked "top" names itself in its top band, right of its first third, clear of the
+        // controls it holds below and of a mark at its top left.
+        const QRectF title = HasWord(row.mVariant, "top")
+                                 ? QRectF(rect.width() / 3, 2, rect.width() * 2 / 3 - 3, rect.height() / 6)
+                                 : rect;
+        FitText(p, title, row.mLabel, QColor(230, 230, 230));
     }
 
     // A push button: shaded face (darker and inverted while down), a lamp strip of the colour word

@@ -25,6 +25,7 @@
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/usercontrol.h"
 #include "ui/switches/radiobuttoncontainer.h"
+#include "ui/widgets/imagewidget.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/framework/permissionblockingwidget.h"
 
@@ -277,7 +278,8 @@ private slots:
     }
 
     // The plate of every panel carries no word of its own under a control: the panel's name is
-    // shown by the rack and the library, and a legend goes beside its control.
+    // shown by the rack and the library, and a legend goes beside its control. So does the picture
+    // of a component holding controls.
     void noWordOfThePlateUnderAControl()
     {
         for (UWORD program = 0; program < kNumberOfFXProgramTypes; ++program) {
@@ -298,6 +300,25 @@ private slots:
                                             .arg(child->metaObject()->className())
                                             .arg(child->x())
                                             .arg(child->y())));
+            // Nor the picture of a component under its controls (the multiband band panel shown
+            // for the band chosen: its band's name clear of its attack and release).
+            for (const cImageWidget* component : panel->findChildren<cImageWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QImage picture = component->GetPixmap().toImage();
+                const auto controls = component->findChildren<cUserControl*>(Qt::FindDirectChildrenOnly);
+                if (picture.isNull() || controls.isEmpty())
+                    continue;
+                QCOMPARE(picture.size(), component->size());
+                for (const cUserControl* control : controls)
+                    QVERIFY2(vxtest::PrintedInk(picture, control->geometry().adjusted(4, 4, -4, -4), 30) == 0,
+                             qPrintable(QStringLiteral("program %1 (%2): component at %3,%4, %5 at %6,%7")
+                                            .arg(program)
+                                            .arg(panel->metaObject()->className())
+                                            .arg(component->x())
+                                            .arg(component->y())
+                                            .arg(control->metaObject()->className())
+                                            .arg(control->x())
+                                            .arg(control->y())));
+            }
         }
     }
 
