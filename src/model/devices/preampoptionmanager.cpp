@@ -2,6 +2,7 @@
 
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/files/markedrecords.h"
 
 #include <cstring>
@@ -65,15 +66,21 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+    if (parameter) {
+        // An option is 0 (preamp) or 1 (trim); others are refused, and a longer payload is cut
+        // before the option is passed on.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+            return;
+        StoreOption(static_cast<UBYTE>(method - PARAMETER_BASE), message.GetUBYTE(0));
+        InformListMembers(message);
+        return;
+    }
     if (message.GetLength() < 1) {
         VX_REPORT_ERROR("%s: method 0x%X needs 1 byte", mObjectName, method);
         return;
     }
     const UBYTE value = message.GetUBYTE(0);
-    if (parameter) {
-        StoreOption(static_cast<UBYTE>(method - PARAMETER_BASE), BoolToUBYTE(UBYTEToBool(value)));
-        InformListMembers(message);
-    } else if (value != 0) {
+    if (value != 0) {
         SwitchAll(method == kAllToTrim ? 0 : 1);
     }
 }

@@ -6,6 +6,7 @@
 #include "model/scenes/scenesafesurfaceconsumer.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/files/batterybackedsrammanager.h"
 
@@ -203,11 +204,13 @@ void cSceneSafeManager::ParameterMessage(cVXNetMessage& message)
 {
     const int parameter = message.GetMethod() - PARAMETER_BASE;
     const sParameterPlace place = FindParameter(parameter);
-    if (place.mType != sParameterPlace::CLEAR && message.GetLength() < 1) {
-        VX_REPORT_ERROR("Safe parameter %d without a value from handle %X, dropped", parameter, message.GetSource());
+    if (place.mType == sParameterPlace::NONE)
         return;
-    }
-    const UBYTE value = place.mType == sParameterPlace::CLEAR ? 0 : BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+    // Every flag is one byte, 0 or 1: others are refused, a longer payload is cut before the flag is
+    // passed on, so the other subscribers see the flag as stored.
+    if (place.mType != sParameterPlace::CLEAR && !CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+        return;
+    const UBYTE value = place.mType == sParameterPlace::CLEAR ? 0 : message.GetUBYTE(0);
 
     switch (place.mType) {
     case sParameterPlace::RECORD: {

@@ -4,6 +4,7 @@
 #include "model/surface/surfacestate.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 #include <cstring>
 
@@ -71,11 +72,10 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfFlags) {
-        if (!message.HasBytes(0, 1)) {
-            VX_REPORT_ERROR("%s: empty flag 0x%04X", mObjectName, method);
+        // A flag other than 0 or 1 is refused; a longer payload is cut before the flag is passed on.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
-        }
-        SetFlag(method - PARAMETER_BASE, UBYTEToBool(message.GetUBYTE(0)));
+        SetFlag(method - PARAMETER_BASE, message.GetUBYTE(0) != 0);
         InformListMembers(message);
         return;
     }

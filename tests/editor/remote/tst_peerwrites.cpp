@@ -353,6 +353,16 @@ private slots:
         QTest::newRow("mapper table long") << mapper << 0x1064 << QByteArray("0001000200") << QByteArray("00010002")
                                            << QByteArray("10001000")
                                            << QStringLiteral("parameter 0x1064 takes 4 bytes, got 5; cut");
+        const QByteArray safes = "Scene safe manager";
+        QTest::newRow("safe general flag 5") << safes << 0x14AC << QByteArray("05") << QByteArray() << QByteArray("00")
+                                             << QStringLiteral("value 5 for parameter 0x14AC outside 0 to 1; dropped");
+        QTest::newRow("safe input long") << safes << 0x1003 << QByteArray("0100") << QByteArray("01") << QByteArray("00")
+                                         << QStringLiteral("Scene safe manager: parameter 0x1003 takes 1 bytes, got 2; cut");
+        QTest::newRow("preamp option 5") << QByteArray("PreAmp Option Manager") << 0x1002 << QByteArray("05") << QByteArray()
+                                         << QByteArray("00") << QStringLiteral("value 5 for parameter 0x1002 outside 0 to 1; dropped");
+        QTest::newRow("send on rotaries 2") << QByteArray("Send-on-rotaries Manager") << 0x1000 << QByteArray("02")
+                                            << QByteArray() << QByteArray("00")
+                                            << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
     }
 
     void valuesOutsideTheirRangeNeverReachOtherSubscribers()
