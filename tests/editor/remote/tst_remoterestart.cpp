@@ -27,18 +27,12 @@ namespace tst_remoterestart {
 using namespace vxremotetest;
 using tManager = cRemoteConnectionManager;
 
-// Stands in for the part of the console model that the program does not build yet (the surface's
-// soft controls): made at the start of every run and deleted with the UI managers, while the run's
-// registry router still exists. The engine box and the show manager are the program's own; the
-// box's configuration is read as the run ends.
+// The program's own seams, with the box's configuration read as a run ends and the restart tasks
+// recorded. Every object a connection ties is the program's own (the engine box, the surface with
+// its soft controls, the show manager).
 class cRestartTestSeams : public cEditorSeams
 {
 public:
-    void MakeStandIns()
-    {
-        cRegistryLocker locker;
-        mProbes.push_back(std::make_unique<vxtest::cRecordingProbe>("Surface Soft Controls", 1));
-    }
     void DestroyUIManagers() override
     {
         {
@@ -46,7 +40,6 @@ public:
             // The application is on its way out (no longer the instance); its box still exists.
             if (gTorvIdentification)
                 mLastConfiguration = gTorvIdentification->GetMixerConfiguration();
-            mProbes.clear();
         }
         cEditorSeams::DestroyUIManagers();
     }
@@ -70,9 +63,6 @@ private:
 
 public:
     QStringList mTasks;
-
-private:
-    std::vector<std::unique_ptr<vxtest::cRecordingProbe>> mProbes;
 };
 
 class tst_RemoteRestart : public QObject
@@ -99,12 +89,13 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
     bool reconnectedAsSlave = false;
 
     editor.mOnRunStarted = [&](int) {
-        seams.MakeStandIns();
         cEditorNotificationWidget* notice = program.GetMainWindow()->GetNotificationWidget();
         if (notice->isVisible())
             notices << notice->GetDisplayedText();
     };
-    const int result = editor.Run([&](int& phase) {
+    int result = -1;
+    // The editor's console lines (its error lines among them) over both runs.
+    const QByteArray output = vxtest::CaptureStdout([&] { result = editor.Run([&](int& phase) {
         switch (phase) {
         case 3:
             if (!cInProcessEditor::IsConnectedWithDialogShut())
@@ -125,13 +116,19 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
         default:
             return;
         }
-    });
+    }); });
 
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(program.GetRunCount(), 2);
     QCOMPARE(editor.FoundUnit(), QStringLiteral("Dravo Unit"));
     QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED));
+    // Neither run wrote an error line: every object the connection ties is the program's own.
+    QStringList editorErrors;
+    for (const QByteArray& line : output.split('\n'))
+        if (line.contains("ERROR:"))
+            editorErrors << QString::fromLatin1(line);
+    QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY(reconnectedAsSlave);
     QCOMPARE(notices, QStringList({ "Mixer configuration changed, reconnecting...",
                                     "Mixer configuration changed, reconnected" }));
@@ -159,7 +156,6 @@ void tst_RemoteRestart::localConfigurationChangeRecallsPatchZeroThenReconnectsAs
     UWORD currentPatch = cPatchIntermediate::kNoPatch;
     bool connectedAsMaster = false;
 
-    editor.mOnRunStarted = [&](int) { seams.MakeStandIns(); };
     const int result = editor.Run([&](int& phase) {
         switch (phase) {
         case 3:
