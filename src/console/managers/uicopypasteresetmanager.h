@@ -15,6 +15,7 @@
 #pragma once
 
 #include "model/selection/copypasteresetmanagerparameters.h"
+#include "model/surface/copypasteresetswitchinterpreter.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstripkey.h"
 
@@ -63,7 +64,7 @@ class cUICopyPasteResetManager : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr char kObjectName[] = "UI Copy Paste Reset Status";
-    static constexpr char kSwitchInterpreterName[] = "Copy Paste Reset Switch Interpreter";
+    static constexpr auto& kSwitchInterpreterName = cCopyPasteResetSwitchInterpreter::kObjectName;
     static constexpr auto& kCopyPasteResetManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 6;
     static constexpr UWORD kStatusMethod = 0x1000;

@@ -35,6 +35,7 @@
 #include "console/show/show.h"
 #include "net/core/vxtypes.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "net/session/editorconnectionmanager.h"
 
 #include <QDir>
 #include <QList>
@@ -83,7 +84,7 @@ public:
     static constexpr UBYTE kOldestShowVersion = 2;
     // The longest time a save or recall may go without progress.
     static constexpr int kDefaultTimeLimitMs = 10000;
-    static constexpr char kEditorConnectionManagerName[] = "Editor Connection Manager";
+    static constexpr auto& kEditorConnectionManagerName = cEditorConnectionManager::kObjectName;
 
     explicit cShowManager(QObject* parent = nullptr);
     ~cShowManager() override;

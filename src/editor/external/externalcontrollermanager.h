@@ -4,6 +4,7 @@
 // controller exists, so that the effect panels let mouse drags stand in for it.
 #pragma once
 
+#include "model/surface/surfacecontrolnames.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 
 class cExternalControllerManager : public cExternalControllerManagerBase
@@ -11,7 +12,7 @@ class cExternalControllerManager : public cExternalControllerManagerBase
     Q_OBJECT
 
 public:
-    static constexpr char kControllerObjectName[] = "Control Surface TFT Rotary";
+    static constexpr auto& kControllerObjectName = sSurfaceControlNames::kTFTRotary;
 
     explicit cExternalControllerManager(QWidget* parent = nullptr);
     ~cExternalControllerManager() override;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "net/core/seekobject.h"
+#include "net/session/editorconnectionmanager.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ class cEditorConnectionRequester : public cSeekObject
 {
 public:
     static constexpr char kObjectName[] = "Editor Connection Requester";
-    static constexpr char kEditorConnectionManagerName[] = "Editor Connection Manager";
+    static constexpr auto& kEditorConnectionManagerName = cEditorConnectionManager::kObjectName;
     static constexpr UWORD M_REQUEST_CONNECTION = 0x100;
     static constexpr UWORD M_REGISTER_EDITOR_CONNECTION = 0x101;
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "net/core/seekobject.h"
+#include "net/records/surfaceidentityparameters.h"
 #include "net/records/torvidentificationparameters.h"
 
 #include <string>
@@ -20,7 +21,7 @@ class cKivSurfaceIdentificationDiscovery : public cSeekObject
 public:
     static constexpr char kObjectName[] = "Kiv Surface Identification Discovery";
     static constexpr auto& kTorvBoxIdentificationName = sTorvIdentificationParameters::kObjectName;
-    static constexpr char kSurfaceIdentificationName[] = "Kiv Surface Identification";
+    static constexpr auto& kSurfaceIdentificationName = sKivSurfaceIdentificationParameters::kObjectName;
     // Asks an identification object for its text; it answers M_REPLY_OK with the text.
     static constexpr UWORD M_GET_IDENTIFICATION = 0x100;
 

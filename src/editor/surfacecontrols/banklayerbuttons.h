@@ -11,6 +11,7 @@
 // arriving from the model is reported and ignored.
 #pragma once
 
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/vxtypes.h"
 
 #include <QWidget>
@@ -34,8 +35,8 @@ public:
     static constexpr int kNumberOfLayers = 4;
     static constexpr char kLayerDriverName[] = "Control Surface Sim Fader Bank %02d Layer";
     static constexpr char kPeakLEDDriverName[] = "Control Surface Bank %02d Layer %02d Peak LED";
-    static constexpr char kRadioSwitchManagerName[] = "Control Surface Fader Bank %02d Radio Switch Manager";
-    static constexpr char kModelPeakLEDName[] = "Control Surface Fader Bank %02d Layer %02d Peak LED";
+    static constexpr auto& kRadioSwitchManagerName = sSurfaceControlNames::kRadioSwitchManagerFormat;
+    static constexpr auto& kModelPeakLEDName = sSurfaceControlNames::kLayerPeakLEDFormat;
 
     cBankLayerButtons(UBYTE bank, QWidget* parent);
     ~cBankLayerButtons() override;

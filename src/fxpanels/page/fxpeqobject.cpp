@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/surface/copypasteresetswitchinterpreter.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/valueformat.h"
@@ -193,7 +194,8 @@ void cFXPEQObject::LinkControls()
         AddOptionalParameterLinkingCommand(name, method, driver.c_str(), driverMethod, bothWays, 0, sendCurrent);
     };
     link(DriverName("PEQ In Out Switch"), kInOutMethod, true);
-    AddOptionalParameterLinkingCommand(DriverName("PEQ Select Switch").c_str(), 0x1000, "Copy Paste Reset Switch Interpreter",
+    AddOptionalParameterLinkingCommand(DriverName("PEQ Select Switch").c_str(), 0x1000,
+                                       cCopyPasteResetSwitchInterpreter::kObjectName,
                                UWORD(kCopyPasteResetBase + mFXIndex), false, 0, 0);
     const auto linkBand = [&](int band) {
         link(BoxName("%s PEQ %s Freq TFT Edit Box", band), UWORD(kRangeMethod + band), false, 1, 0x1002);

@@ -389,7 +389,7 @@ void cPatchIntermediate::FoundObject(const char* name, UWORD connectionId, UWORD
     for (const sLink& link : kLinks)
         AddParameterLinkingCommand(name, link.mSource, kObjectName, link.mDestination, link.mBoth, 0, link.mSendCurrent);
     // The surface's scene-select keys; a build without the surface model has no such object.
-    for (UWORD i = 0; i < 4; ++i)
+    for (UWORD i = 0; i < sSurfaceSceneSelectParameters::kNumberOfParameters; ++i)
         AddOptionalParameterLinkingCommand(kSurfaceSceneSelectName, static_cast<UWORD>(PARAMETER_BASE + i), kObjectName,
                                            static_cast<UWORD>(P_SURFACE_RECALL_NEXT + i), false, 0, 0);
 }

@@ -41,6 +41,7 @@
 #include "model/scenes/patchmanagerparameters.h"
 #include "model/scenes/playlist.h"
 #include "net/core/seekobject.h"
+#include "net/records/surfaceidentityparameters.h"
 
 #include <QMutex>
 #include <QObject>
@@ -58,7 +59,7 @@ class cPatchIntermediate : public QObject, public cSeekObject
 public:
     static constexpr char kObjectName[] = "Patch Intermediate";
     static constexpr auto& kPatchManagerName = sPatchManagerParameters::kObjectName;
-    static constexpr char kSurfaceSceneSelectName[] = "Surface Scene Select";
+    static constexpr auto& kSurfaceSceneSelectName = sSurfaceSceneSelectParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 13;
     static constexpr int kNumberOfPatches = 500;
     static constexpr UWORD kNoPatch = 0xFFFF;

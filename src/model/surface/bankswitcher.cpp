@@ -7,6 +7,7 @@
 #include "model/surface/faderlaw.h"
 #include "model/surface/stripdisplayinterface.h"
 #include "model/surface/surfacechannelsinterface.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "model/surface/surfacestate.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
@@ -1336,11 +1337,11 @@ void cBankSwitcher::LinkSectionControls()
     const char* prefix = mManager.GetNamePrefix();
     const int b = mBank + 1;
     if (mNumberOfStrips > 0) {
-        std::snprintf(name, sizeof name, "Control Surface Fader Bank %02d Radio Switch Manager", b);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kRadioSwitchManagerFormat, b);
         Link(name, 0, own, P_LAYER, true, true);
         Link(name, 2, own, P_GEQ_FLIP, true, true);
         for (UBYTE l = 0; l < kNumberOfLayers; ++l) {
-            std::snprintf(name, sizeof name, "Control Surface Fader Bank %02d Layer %02d Peak LED", b, l + 1);
+            std::snprintf(name, sizeof name, sSurfaceControlNames::kLayerPeakLEDFormat, b, l + 1);
             Link(own, static_cast<UWORD>(P_LAYER_PEAK + l), name, 0, false, false);
         }
     }

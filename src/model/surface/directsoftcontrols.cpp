@@ -7,6 +7,7 @@
 #include "net/core/errorreport.h"
 #include "net/records/midimanagerparameters.h"
 #include "net/records/mixerparameters.h"
+#include "net/records/surfaceidentityparameters.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ cSceneSelectSoftControl::cSceneSelectSoftControl(const char* name, const cSoftSe
     if (callback)
         return;
     char relay[cSoftControlAssignmentHelpers::kNameSize];
-    cSoftControlAssignmentHelpers::PrefixedName(relay, "Surface Scene Select");
+    cSoftControlAssignmentHelpers::PrefixedName(relay, sSurfaceSceneSelectParameters::kObjectName);
     if (const auto* go = dynamic_cast<const cSceneGoSoftSetting*>(setting)) {
         LinkTo(0, relay, PARAMETER_BASE + 3, true);
         LinkTo(1, relay, PARAMETER_BASE + 0, true);

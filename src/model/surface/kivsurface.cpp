@@ -24,6 +24,7 @@
 #include "model/surface/sceneselectnetobject.h"
 #include "model/surface/softcontrolmanager.h"
 #include "model/surface/surfacechannels.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "model/surface/surfacelinkqueue.h"
 #include "model/surface/surfacestripmixassignments.h"
 #include "model/surface/switchledusbdriver.h"
@@ -536,7 +537,7 @@ void cKivSurface::TimerTick()
 
 void cKivSurface::LinkTFTControls()
 {
-    RootLink("Control Surface TFT Rotary", 5, "Control Surface TFT LED", 0, false, 0);
+    RootLink(sSurfaceControlNames::kTFTRotary, 5, "Control Surface TFT LED", 0, false, 0);
 }
 
 void cKivSurface::LinkBankSwitcherManager()

@@ -8,13 +8,13 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/records/surfaceidentityparameters.h"
 
 class cKivSurfaceHardwareDiscoveryBase;
 
-class cKivSurfaceIdentification : public cNetObject
+class cKivSurfaceIdentification : public cNetObject, public sKivSurfaceIdentificationParameters
 {
 public:
-    static constexpr char kObjectName[] = "Kiv Surface Identification";
     static constexpr UWORD kNumberOfParameters = 3;
     static constexpr UWORD M_GET_BOX_TYPE = 0x100;
     static constexpr UWORD M_GET_BOX_STATUS = 0x101;

@@ -1,5 +1,6 @@
 #include "model/surface/rotaryusbdriver.h"
 
+#include "model/surface/surfacecontrolnames.h"
 #include "model/surface/switchledusbdriver.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -378,7 +379,7 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cKivSurfaceHardwareDiscoveryBase& hardw
     mCompRatioGain->SetChildLEDCount(1, 11);
     mCompRatioGain->SetChildRange(0, 0, 0x2880, false);
     mCompRatioGain->SetChildRange(1, 0x6E00, 0x9200, false);
-    mTFT = std::make_unique<cRotaryWithDeltaAndInformWatchDriver>("Control Surface TFT Rotary", 0x39A7, 0x7F77, *this,
+    mTFT = std::make_unique<cRotaryWithDeltaAndInformWatchDriver>(sSurfaceControlNames::kTFTRotary, 0x39A7, 0x7F77, *this,
                                                                   ROTARY_TFT, true);
     AddToManager(kPriority, kPollPeriod);
     SetPollDue();

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/records/surfaceidentityparameters.h"
 
-class cSceneSelectNetObject : public cNetObject
+class cSceneSelectNetObject : public cNetObject, public sSurfaceSceneSelectParameters
 {
 public:
-    static constexpr char kObjectName[] = "Surface Scene Select";
-    static constexpr UWORD kNumberOfParameters = 4;
 
     cSceneSelectNetObject();
     ~cSceneSelectNetObject() override;

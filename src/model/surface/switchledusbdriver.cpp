@@ -1,6 +1,7 @@
 #include "model/surface/switchledusbdriver.h"
 
 #include "model/surface/radioswitchmanager.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "model/surface/surfacemeterdisplaydriver.h"
 #include "model/surface/switchdriver.h"
 #include "net/core/errorreport.h"
@@ -248,11 +249,11 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
                       false);
         }
         char managerName[80];
-        std::snprintf(managerName, sizeof managerName, "Control Surface Fader Bank %02d Radio Switch Manager", bank.mNumber);
+        std::snprintf(managerName, sizeof managerName, sSurfaceControlNames::kRadioSwitchManagerFormat, bank.mNumber);
         std::snprintf(name, sizeof name, "Control Surface Fader Bank %02d Layer %%02d Switch", bank.mNumber);
         mRadioManagers.push_back(std::make_unique<cRadioSwitchManager>(managerName, name, 4));
         for (int layer = 0; layer < 4; ++layer) {
-            std::snprintf(name, sizeof name, "Control Surface Fader Bank %02d Layer %02d Peak LED", bank.mNumber, layer + 1);
+            std::snprintf(name, sizeof name, sSurfaceControlNames::kLayerPeakLEDFormat, bank.mNumber, layer + 1);
             AddLED(name, bank.mPeakByte, kPeakMasks[layer]);
         }
     }

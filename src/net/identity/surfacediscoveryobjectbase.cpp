@@ -1,8 +1,10 @@
 #include "net/identity/surfacediscoveryobjectbase.h"
 
+#include "net/records/surfaceidentityparameters.h"
+
 namespace {
 
-constexpr char kSurfaceIdentificationName[] = "Kiv Surface Identification";
+constexpr auto& kSurfaceIdentificationName = sKivSurfaceIdentificationParameters::kObjectName;
 
 } // namespace
 
