@@ -188,13 +188,20 @@ void cUSBAudioManagerForm::CreateOptionsMenu()
     if (mPreferences != nullptr) {
         mPlayNextTrackSwitch->SetState(mPreferences->GetUSBAudioAutoPlayNextTrack() ? 1 : 0);
         mRepeatTrackSwitch->SetState(mPreferences->GetUSBAudioAutoRepeatCurrentTrack() ? 1 : 0);
-        if (mPreferences->GetShowAllUSBAudioFiles())
-            mShowFilesGroup->SetSelectedButton(mShowAllFilesSwitch);
-        if (mPreferences->GetShowPlaybackUSBAudioFiles())
-            mShowFilesGroup->SetSelectedButton(mShowPlaybackFilesSwitch);
-        if (mPreferences->GetShowRecordedUSBAudioFiles())
-            mShowFilesGroup->SetSelectedButton(mShowRecordedFilesSwitch);
+        SelectShownFilesOption();
     }
+}
+
+void cUSBAudioManagerForm::SelectShownFilesOption()
+{
+    // Through the group, so that it knows which option is lit (a later press of another option
+    // puts this one out); the last one set wins.
+    if (mPreferences->GetShowAllUSBAudioFiles())
+        mShowFilesGroup->SetSelectedButton(mShowAllFilesSwitch);
+    if (mPreferences->GetShowPlaybackUSBAudioFiles())
+        mShowFilesGroup->SetSelectedButton(mShowPlaybackFilesSwitch);
+    if (mPreferences->GetShowRecordedUSBAudioFiles())
+        mShowFilesGroup->SetSelectedButton(mShowRecordedFilesSwitch);
 }
 
 void cUSBAudioManagerForm::MakeConnections()
@@ -502,9 +509,7 @@ void cUSBAudioManagerForm::PreferencesChanged()
         return;
     mPlayNextTrackSwitch->SetState(mPreferences->GetUSBAudioAutoPlayNextTrack() ? 1 : 0);
     mRepeatTrackSwitch->SetState(mPreferences->GetUSBAudioAutoRepeatCurrentTrack() ? 1 : 0);
-    mShowAllFilesSwitch->SetState(mPreferences->GetShowAllUSBAudioFiles() ? 1 : 0);
-    mShowPlaybackFilesSwitch->SetState(mPreferences->GetShowPlaybackUSBAudioFiles() ? 1 : 0);
-    mShowRecordedFilesSwitch->SetState(mPreferences->GetShowRecordedUSBAudioFiles() ? 1 : 0);
+    SelectShownFilesOption();
     // Preferences restored from a show may name other files to show. A restore announces each flag
     // as it reads it, so the list follows once the whole file has been taken in.
     if (mListFollowQueued)

@@ -187,6 +187,7 @@ private:
     void SetupWidgets();
     void CreatePlayer();
     void CreateOptionsMenu();
+    void SelectShownFilesOption();
     void MakeConnections();
     void CreatePopups();
     void SetupPlaybackDestination();

@@ -409,8 +409,12 @@ private slots:
         QCOMPARE(int(page->GetShowRecordedFilesSwitch()->GetState()), 1);
         QTRY_COMPARE(rig.Listed(), QStringList({ "VessmarkDravo/USBRecord/r.wav" }));
         QVERIFY(!rig.mReports.HasError("Unhandled RefreshUSBAudioFileList"));
-        preferences->SetShowRecordedUSBAudioFiles(false);
-        preferences->SetShowAllUSBAudioFiles(true);
+        // Choosing all files again lights that option alone.
+        emit page->GetShowAllFilesSwitch()->Pressed();
+        emit page->GetShowAllFilesSwitch()->Released();
+        QCOMPARE(int(page->GetShowAllFilesSwitch()->GetState()), 1);
+        QCOMPARE(int(page->GetShowRecordedFilesSwitch()->GetState()), 0);
+        QCOMPARE(rig.Listed(), QStringList({ "a.wav", "VessmarkDravo/USBRecord/r.wav" }));
     }
 
     void NoRecorderProgram()
