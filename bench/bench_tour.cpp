@@ -166,7 +166,8 @@ public:
     const QString& Failed() const { return mFailed; }
     int Stops() const { return mStops; }
     // After each stop the tour waits for a beat, as a user's next touch comes in a later turn of the
-    // event loop: a stall is then the work of one step, not of several steps run back to back.
+    // event loop: a stall is then the work of one step, not of several steps run back to back
+    // (VX_TOUR_NO_SETTLE set: the next step follows at once, as in the first form of the tour).
     void SetHeartbeat(const cHeartbeat* heartbeat) { mHeartbeat = heartbeat; }
     // The last stop reached.
     const QString& LastStop() const { return mLastStop; }
@@ -183,7 +184,7 @@ private:
             return Fail(where);
         ++mStops;
         mLastStop = where;
-        if (mHeartbeat) {
+        if (mHeartbeat && !qEnvironmentVariableIsSet("VX_TOUR_NO_SETTLE")) {
             const qint64 beats = mHeartbeat->Beats();
             WaitFor([&] { return mHeartbeat->Beats() > beats; });
         }
