@@ -287,7 +287,7 @@ void cTestFXControlUnit::BuildWidgets(cFXImages* images)
     for (int page = 0; page < 2; ++page) {
         QWidget* holder = new QWidget(this);
         SetTransparentBackground(holder);
-        holder->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+        holder->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
         holder->hide();
         mParamPages[std::size_t(page)] = holder;
         cSwitchWidget* button = new cSwitchWidget(this);
