@@ -5,6 +5,7 @@
 #include "model/audio/mixmixer.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 
@@ -498,11 +499,17 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < kGangRecordSize) {
-        VX_REPORT_ERROR("%s: gang record of %u bytes dropped (%u needed)", mObjectName, message.GetLength(),
-                        kGangRecordSize);
+    // The strip type (at most the last mix type) and the attribute flags (0 or 1) are checked; a
+    // short record is refused and a long one cut before it is stored and passed on.
+    constexpr UWORD kFlags = 1 + sChannelGang::kNumberOfMembers;
+    constexpr sParameterRange kFlag = sParameterRange::Flag();
+    if (!CheckRecordPayload(mObjectName, message, kGangRecordSize,
+                            { { 0, sParameterRange::Byte(0, UWORD(STRIP_STEREO_MATRIX)) }, { kFlags + 0, kFlag },
+                              { kFlags + 1, kFlag }, { kFlags + 2, kFlag }, { kFlags + 3, kFlag },
+                              { kFlags + 4, kFlag }, { kFlags + 5, kFlag }, { kFlags + 6, kFlag },
+                              { kFlags + 7, kFlag }, { kFlags + 8, kFlag }, { kFlags + 9, kFlag },
+                              { kFlags + 10, kFlag }, { kFlags + 11, kFlag }, { kFlags + 12, kFlag } }))
         return;
-    }
     // A record that lost members was informed as stored; the received one would show them again.
     if (!SetGang(static_cast<UBYTE>(method - PARAMETER_BASE), ReadGang(message, 0)))
         InformListMembers(message);

@@ -363,6 +363,17 @@ private slots:
         QTest::newRow("send on rotaries 2") << QByteArray("Send-on-rotaries Manager") << 0x1000 << QByteArray("02")
                                             << QByteArray() << QByteArray("00")
                                             << QStringLiteral("value 2 for parameter 0x1000 outside 0 to 1; dropped");
+        const QByteArray gangs = "Channel Ganging";
+        const QByteArray noMembers = QByteArray("00") + QByteArray(16, 'f'); // unused type, 8 empty slots
+        const QByteArray faderAndMute = noMembers + "0101" + QByteArray(22, '0');
+        QTest::newRow("gang attribute 5") << gangs << 0x1002 << noMembers + "05" + QByteArray(24, '0') << QByteArray()
+                                          << faderAndMute
+                                          << QStringLiteral("value 5 at byte 9 of parameter 0x1002 outside 0 to 1; dropped");
+        QTest::newRow("gang type 40") << gangs << 0x1002 << "28" + noMembers.mid(2) + QByteArray(26, '0') << QByteArray()
+                                      << faderAndMute
+                                      << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");
+        QTest::newRow("gang long") << gangs << 0x1002 << noMembers + QByteArray(26, '0') + "07" << noMembers + QByteArray(26, '0')
+                                   << faderAndMute << QStringLiteral("Channel Ganging: parameter 0x1002 takes 22 bytes, got 23; cut");
     }
 
     void valuesOutsideTheirRangeNeverReachOtherSubscribers()
