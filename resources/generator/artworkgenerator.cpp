@@ -304,23 +304,58 @@ private:
         return font;
     }
 
+    // The largest font (from 70 % of the rectangle's height down, at least 4 pixels) in which every
+    // line of `lines` fits a rectangle of `width` by `lineHeight`.
+    QFont FittedFont(qreal width, qreal lineHeight, const QStringList& lines, bool bold) const
+    {
+        qreal size = lineHeight * 0.7;
+        QFont font = FontForHeight(size, bold);
+        while (size > 4) {
+            font = FontForHeight(size, bold);
+            const QFontMetricsF metrics(font);
+            bool fits = metrics.height() <= lineHeight;
+            for (const QString& line : lines)
+                fits = fits && metrics.horizontalAdvance(line) <= width * 0.92;
+            if (fits)
+                break;
+            size -= 1;
+        }
+        return font;
+    }
+
     // Text centred in `rect`, shrunk until it fits.
     void FitText(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour, bool bold = true) const
     {
         if (text.isEmpty())
             return;
-        qreal size = rect.height() * 0.7;
-        QFont font = FontForHeight(size, bold);
-        while (size > 4) {
-            font = FontForHeight(size, bold);
-            const QFontMetricsF metrics(font);
-            if (metrics.horizontalAdvance(text) <= rect.width() * 0.92 && metrics.height() <= rect.height())
-                break;
-            size -= 1;
-        }
-        p.setFont(font);
+        p.setFont(FittedFont(rect.width(), rect.height(), { text }, bold));
         p.setPen(colour);
         p.drawText(rect, Qt::AlignCenter, text);
+    }
+
+    // A name centred in `rect`: on one line where that keeps it readable, else on two lines broken
+    // at the space nearest its middle, both lines in one size.
+    void FitName(QPainter& p, const QRectF& rect, const QString& text, const QColor& colour) const
+    {
+        constexpr int readablePixels = 9;
+        const QString oneLine = QString(text).remove(QLatin1Char(' '));
+        int breakAt = -1;
+        for (int i = text.indexOf(QLatin1Char(' ')); i >= 0; i = text.indexOf(QLatin1Char(' '), i + 1))
+            if (breakAt < 0 || qAbs(i * 2 - text.size()) < qAbs(breakAt * 2 - text.size()))
+                breakAt = i;
+        const QFont single = FittedFont(rect.width(), rect.height(), { oneLine }, true);
+        if (breakAt < 0 || single.pixelSize() >= readablePixels) {
+            FitText(p, rect, oneLine, colour);
+            return;
+        }
+        const QStringList lines = { text.left(breakAt), text.mid(breakAt + 1) };
+        const QFont font = FittedFont(rect.width(), rect.height() / 2, lines, true);
+        const qreal lineHeight = QFontMetricsF(font).height();
+        p.setFont(font);
+        p.setPen(colour);
+        const qreal top = rect.center().y() - lineHeight;
+        p.drawText(QRectF(rect.left(), top, rect.width(), lineHeight), Qt::AlignCenter, lines[0]);
+        p.drawText(QRectF(rect.left(), top + lineHeight, rect.width(), lineHeight), Qt::AlignCenter, lines[1]);
     }
 
     // The square of side min(w, h) centred in the rectangle, inset by `inset`.
@@ -378,7 +413,7 @@ private:
                 p.fillRect(QRectF(name.center().x() - 8, name.center().y() - 1, 16, 2), QColor(110, 110, 110));
                 return;
             }
-            FitText(p, name, row.mLabel, text);
+            FitName(p, name, row.mLabel, text);
             return;
         }
         FitText(p, rect, row.mLabel, text);

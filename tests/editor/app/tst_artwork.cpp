@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QTest>
 
@@ -22,6 +23,8 @@ private slots:
     void stripKeysCarryNoCaption_data();
     void stripKeysCarryNoCaption();
     void windowIconIsAnSvg();
+    void rackLogosStayInTheirNameArea_data();
+    void rackLogosStayInTheirNameArea();
 };
 
 void tst_Artwork::everyPictureAtItsSize_data()
@@ -72,6 +75,43 @@ void tst_Artwork::stripKeysCarryNoCaption()
     const int y = key.height() * 7 / 10;
     for (int x = key.width() / 5; x < key.width() * 4 / 5; ++x)
         QVERIFY2(key.pixel(x, y) == key.pixel(key.width() / 5, y), qPrintable(QStringLiteral("%1 at %2,%3").arg(path).arg(x).arg(y)));
+}
+
+// An FX rack slot's button logo: the slot's two meters stand over the picture's right 12 pixels and
+// its two name lines over the lower 25, so the logo's name is drawn whole above and left of them,
+// 2 pixels clear of them and of the picture's edges (a name cut at its box leaves ink at the box's
+// very edge).
+void tst_Artwork::rackLogosStayInTheirNameArea_data()
+{
+    QTest::addColumn<QString>("path");
+    QFile manifest(QStringLiteral(":/ArtworkManifest.csv"));
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    int named = 0;
+    for (const QByteArray& line : manifest.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.size() < 6 || line.startsWith('#') || fields[3] != "logo" || !fields[4].contains("rack")
+            || fields[5].isEmpty())
+            continue;
+        QTest::newRow(fields[0].constData()) << QStringLiteral(":/") + QString::fromLatin1(fields[0]);
+        ++named;
+    }
+    QVERIFY(named > 0);
+}
+
+void tst_Artwork::rackLogosStayInTheirNameArea()
+{
+    QFETCH(QString, path);
+    const QImage logo = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!logo.isNull(), qPrintable(path));
+    const QRect nameArea(2, 2, logo.width() - 12 - 4, logo.height() - 25 - 4);
+    QRect ink;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            if (qAlpha(logo.pixel(x, y)) > 40)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY2(!ink.isEmpty(), qPrintable(path));
+    QVERIFY2(nameArea.contains(ink),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
 }
 
 void tst_Artwork::everyFontFileIsThere()
