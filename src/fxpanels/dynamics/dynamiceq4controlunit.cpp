@@ -147,7 +147,7 @@ void cDynamicEQ4ControlUnit::BuildLayout()
                          QStringLiteral("Bypass"), QStringLiteral("Bypass"));
     for (sBand& band : mBands)
         band.mRelease = MakeSwitch(this, images ? images->GetDynamicEQReleaseButtonSwitch() : nullptr, QSize(45, 30),
-                                   QStringLiteral("Std9"), QStringLiteral("Fast9"));
+                                   QStringLiteral("Std"), QStringLiteral("Fast"));
     for (sBand& band : mBands)
         band.mAboveBelow =
             MakeSwitch(this, images ? images->GetDynamicEQAboveBelowSwitch() : nullptr, QSize(46, 39), {}, {});

@@ -104,6 +104,40 @@ private slots:
         QVERIFY(panel.GraphBand(3)->IsActive());
     }
 
+    // The release switches' pictures name the control small in their top band; the caption of
+    // the switch's state (standard or fast release) lies clear of that name in both states.
+    void releaseCaptionLiesClearOfItsPictureName()
+    {
+        sPanel panel;
+        cUserControlSwitch* release = panel.Unit()->GetBand(1).mRelease;
+        cTextDisplay* caption = release->GetLabel();
+        QVERIFY(caption);
+        QString previousCaption;
+        for (const float position : { 0.0f, 1.0f }) {
+            release->SetPosition(position);
+            QTRY_VERIFY(!caption->GetText().isEmpty() && caption->GetText() != previousCaption);
+            previousCaption = caption->GetText();
+            caption->setVisible(false);
+            const QImage picture = release->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            caption->setVisible(true);
+            const QImage captioned = release->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // Light ink on the button's face (its rounded corners show what lies behind it).
+            const QRect face = picture.rect().adjusted(2, 2, -2, -2);
+            QRect captionInk;
+            QRect pictureName;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    if (captioned.pixel(x, y) != picture.pixel(x, y))
+                        captionInk |= QRect(x, y, 1, 1);
+                    if (face.contains(x, y) && qGray(picture.pixel(x, y)) > 190)
+                        pictureName |= QRect(x, y, 1, 1);
+                }
+            QVERIFY2(!captionInk.isEmpty(), qPrintable(caption->GetText()));
+            QVERIFY2(!pictureName.isEmpty(), qPrintable(caption->GetText()));
+            QVERIFY2(!captionInk.intersects(pictureName), qPrintable(caption->GetText()));
+        }
+    }
+
     void widthChoosesTheBandShape_data()
     {
         QTest::addColumn<int>("band");
