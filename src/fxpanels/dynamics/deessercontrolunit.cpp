@@ -72,6 +72,8 @@ void cDeEsserControlUnit::BuildLayout()
     std::array<cTwinTextWidget*, 3> values {};
     for (int i = 0; i < 3; ++i) {
         values[i] = new cTwinTextWidget(&FC_SWIS_BLKCN_11_200_200_200, &FC_SWIS_BLKCN_9_200_200_200, this);
+        // The values' 40 pixel boxes are narrower than a frequency in full size.
+        values[i]->SetShrinkToWidth(true);
         connect(values[i], &cTwinTextWidget::MousePressed, frequencyKnobs[i], &cUserControl::PublicToggleConnection);
     }
     mLeftFrequencyValue = values[0];

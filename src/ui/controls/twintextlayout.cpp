@@ -4,6 +4,7 @@
 #include "ui/controls/textdisplay.h"
 
 #include <QWidgetItem>
+#include <algorithm>
 #include <utility>
 
 cTwinTextLayout::cTwinTextLayout(QWidget* parent)
@@ -91,8 +92,21 @@ void cKivUIUtility::LayoutTwinTextDisplays(QRect area, cTextDisplay* first, cTex
     const auto hint = [](const cTextDisplay* display) {
         return display ? display->sizeHint().expandedTo(QSize(-1, -1)) : QSize(-1, -1);
     };
-    const QSize firstSize = hint(first);
-    const QSize secondSize = hint(second);
+    QSize firstSize = hint(first);
+    QSize secondSize = hint(second);
+    // Displays that shrink their text to their width give up width in proportion when the pair is
+    // wider than the area, down to the two thirds their text shrinks to.
+    const bool firstShrinks = first && first->ShrinksToWidth();
+    const bool secondShrinks = second && second->ShrinksToWidth();
+    const int shrinkable = (firstShrinks ? firstSize.width() : 0) + (secondShrinks ? secondSize.width() : 0);
+    const int overflow = firstSize.width() + secondSize.width() - area.width();
+    if (shrinkable > 0 && overflow > 0) {
+        const double scale = std::max(2.0 / 3.0, double(shrinkable - overflow) / shrinkable);
+        if (firstShrinks)
+            firstSize.setWidth(int(firstSize.width() * scale));
+        if (secondShrinks)
+            secondSize.setWidth(int(secondSize.width() * scale));
+    }
     const int firstAscent = first ? first->GetFontAscent() : 0;
     const int secondAscent = second ? second->GetFontAscent() : 0;
 

@@ -6,6 +6,7 @@
 #include "ui/controls/valueinterpreterqobject.h"
 #include "ui/utility/widgetutility.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 
 cTwinTextWidget::cTwinTextWidget(const sFontAndColour* firstStyle, const sFontAndColour* secondStyle, QWidget* parent)
@@ -44,6 +45,16 @@ void cTwinTextWidget::ConnectUserControl(cUserControl* control)
         return;
     connect(control, &cUserControl::ConnectionChanged, mFirstDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
     connect(control, &cUserControl::ConnectionChanged, mSecondDisplay, &cTextDisplay::SetActive, Qt::UniqueConnection);
+}
+
+void cTwinTextWidget::SetShrinkToWidth(bool shrink)
+{
+    if (!mFirstDisplay)
+        return;
+    mFirstDisplay->SetShrinkToWidth(shrink);
+    mSecondDisplay->SetShrinkToWidth(shrink);
+    if (layout())
+        layout()->invalidate();
 }
 
 void cTwinTextWidget::mousePressEvent(QMouseEvent* event)

@@ -27,6 +27,8 @@ public:
     void ConnectValueInterpreter(cValueInterpreterQObject* interpreter);
     // Both texts active while the control is attached.
     void ConnectUserControl(cUserControl* control);
+    // Both texts drawn smaller (down to two thirds) where the pair is wider than the widget.
+    void SetShrinkToWidth(bool shrink);
 
     cTextDisplay* GetFirstDisplay() const { return mFirstDisplay; }
     cTextDisplay* GetSecondDisplay() const { return mSecondDisplay; }

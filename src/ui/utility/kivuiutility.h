@@ -108,7 +108,9 @@ public:
     // halved, truncated) or ends at the right edge; the display whose font has the larger ascent
     // (the first on a tie) stands at top + (height - the first's height) / 2, the other lower by
     // the difference. A null display is not moved and counts as -1 by -1 with ascent 0. An
-    // unknown alignment is reported and starts the pair at x = 0. Defined beside the text
+    // unknown alignment is reported and starts the pair at x = 0. Where the pair is wider than the
+    // area, a display that shrinks its text to its width (cTextDisplay::SetShrinkToWidth) gets a
+    // proportionally narrower width, down to two thirds. Defined beside the text
     // display (library vxuicontrols), which its callers use anyway.
     static void LayoutTwinTextDisplays(QRect area, cTextDisplay* first, cTextDisplay* second, eAlignment alignment);
 

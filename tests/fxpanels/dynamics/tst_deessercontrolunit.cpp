@@ -9,6 +9,7 @@
 #include "net/records/fxunittype.h"
 #include "net/records/meteringutility.h"
 #include "support/testregistry.h"
+#include "ui/constants/fontdescriptor.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
@@ -17,6 +18,7 @@
 #include "ui/meters/meterwidget.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -62,6 +64,38 @@ private slots:
         QCOMPARE(unit->GetRightKnob(0)->GetPosition(), 0.5f);
         panel.Network(7, 32784);
         QCOMPARE(int(unit->GetListenButton(0)->GetState()), 1);
+    }
+
+    // A frequency value and its units fit the 40 pixel box under the knob whole, across the range.
+    void frequencyValuesFitTheirBox_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("lowest") << 44009;
+        QTest::newRow("middle") << 47270;
+        QTest::newRow("highest") << 50530;
+    }
+
+    void frequencyValuesFitTheirBox()
+    {
+        QFETCH(int, value);
+        sPanel panel;
+        cDeEsserControlUnit* unit = panel.mPanel.get();
+        unit->show();
+        cTwinTextWidget* box = unit->GetRightFrequencyValue();
+        const QString before = box->GetFirstDisplay()->GetText();
+        panel.Network(4, UWORD(value));
+        QTRY_VERIFY(box->GetFirstDisplay()->GetText() != before);
+        for (cTextDisplay* display : { box->GetFirstDisplay(), box->GetSecondDisplay() }) {
+            QVERIFY(!display->GetText().isEmpty());
+            QTRY_VERIFY2(box->rect().contains(display->geometry()),
+                         qPrintable(display->GetText() + QStringLiteral(" at %1 wide %2").arg(display->x()).arg(display->width())));
+            // Drawn whole: the text fits its display at the smallest size the display draws it in
+            // (two thirds of its font), so the display shrinks it no further than that.
+            QFont smallest = display->GetFontAndColour()->GetFont();
+            smallest.setPointSizeF(smallest.pointSizeF() * 2 / 3);
+            QVERIFY2(QFontMetrics(smallest).horizontalAdvance(display->GetText()) <= display->width(),
+                     qPrintable(display->GetText() + QStringLiteral(" in %1").arg(display->width())));
+        }
     }
 
     void linkSwapsTheRightKnobsForTheMirrors()
