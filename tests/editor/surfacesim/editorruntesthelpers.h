@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,15 +44,17 @@ inline bool UsePrivateHome(const QTemporaryDir& home)
     return true;
 }
 
-// With VX_SCREENSHOT_DIR set (the Xvfb runs), writes the widget's picture there as `fileName` once
-// its last paints are in; true when written or not asked for.
+// With VX_SCREENSHOT_DIR set (the Xvfb runs), writes the widget's picture there as `fileName` (a
+// name under a folder of its own, "tour/...", makes that folder) once its last paints are in; true
+// when written or not asked for.
 inline bool SaveShot(QWidget* widget, const QString& fileName, int settleMs = 200)
 {
     const QString folder = qEnvironmentVariable("VX_SCREENSHOT_DIR");
     if (folder.isEmpty())
         return true;
     QTest::qWait(settleMs);
-    return QDir().mkpath(folder) && widget->grab().save(QDir(folder).filePath(fileName));
+    const QString path = QDir(folder).filePath(fileName);
+    return QDir().mkpath(QFileInfo(path).path()) && widget->grab().save(path);
 }
 
 // The first widget under `root` of the class (or a class derived from it), else nullptr.

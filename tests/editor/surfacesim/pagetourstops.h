@@ -1,6 +1,6 @@
 // The stops of the touch-screen page tour in the running editor: the processing tabs of an input
 // and of a mix (with the context menu a tab's page offers), the dynamics programs FX unit 3 runs,
-// and the Setup pages opened by name. The page tour test checks every stop; the tour benchmark
+// the Setup pages opened by name, every tab of the meters page and of the Scenes page. The page tour test checks every stop; the tour benchmark
 // goes through the same stops again and again.
 #pragma once
 
@@ -16,6 +16,11 @@
 #include "touchscreen/forms/control/nameandcolourform.h"
 #include "touchscreen/forms/dynamics/compressorform.h"
 #include "touchscreen/forms/dynamics/gateform.h"
+#include "touchscreen/forms/meters/custommeteringform.h"
+#include "touchscreen/forms/meters/fxmeteringform.h"
+#include "touchscreen/forms/meters/inputmeteringform.h"
+#include "touchscreen/forms/meters/mixmeteringform.h"
+#include "touchscreen/forms/meters/rtaform.h"
 #include "touchscreen/forms/processing/graphiceqform.h"
 #include "touchscreen/forms/processing/inputdelayform.h"
 #include "touchscreen/forms/processing/insertform.h"
@@ -24,10 +29,20 @@
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/forms/routing/routingform.h"
+#include "touchscreen/forms/scenes/sceneplaylistform.h"
+#include "touchscreen/forms/scenes/scenesafesform.h"
+#include "touchscreen/forms/scenes/scenesafestablemodel.h"
+#include "touchscreen/forms/scenes/scenesform.h"
+#include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
 #include "touchscreen/forms/setup/setupform.h"
 #include "touchscreen/forms/setup/showmanagerform.h"
+#include "ui/eqgraphs/rtawidget.h"
+#include "ui/lists/listboxwidget.h"
+#include "ui/strips/striplayoutmanager.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
+#include "ui_sceneplaylistform.h"
+#include "ui_scenesform.h"
 
 #include <QByteArray>
 #include <QWidget>
@@ -165,6 +180,95 @@ inline const std::vector<sSetupStop>& SetupStops()
         { cSetupForm::GROUP_CONTROL, cSetupForm::TAB_SOFTKEYS,
           [](QWidget* page) { return QByteArray(page->metaObject()->className()) == "cSoftkeySetupForm"; },
           "setup-softkeys" },
+    };
+    return stops;
+}
+
+// A tab of the meters page, by its place in the page's tab group: the page it must make, told by
+// what it shows (its own strips, the RTA's analyser, the custom screen of its number).
+struct sMeterStop
+{
+    int mTab;
+    bool (*mIsReal)(QWidget*);
+    const char* mPicture;
+};
+
+template <int tScreen>
+bool IsCustomMeterScreen(QWidget* page)
+{
+    auto* custom = dynamic_cast<cCustomMeteringForm*>(page);
+    return custom && custom->GetScreenIndex() == tScreen && custom->GetStripRows() != nullptr;
+}
+
+inline const std::vector<sMeterStop>& MeterStops()
+{
+    static const std::vector<sMeterStop> stops {
+        { 0,
+          [](QWidget* page) {
+              auto* inputs = dynamic_cast<cInputMeteringForm*>(page);
+              return inputs && !inputs->GetStrips().isEmpty();
+          },
+          "meters-inputs" },
+        { 1,
+          [](QWidget* page) {
+              auto* fx = dynamic_cast<cFXMeteringForm*>(page);
+              return fx && !fx->GetFXSendStrips().isEmpty() && !fx->GetFXReturnStrips().isEmpty();
+          },
+          "meters-fx" },
+        { 2,
+          [](QWidget* page) {
+              auto* mixes = dynamic_cast<cMixMeteringForm*>(page);
+              return mixes && mixes->GetStripLayoutManager() && !mixes->GetStripLayoutManager()->GetStripKeys().isEmpty();
+          },
+          "meters-mix" },
+        { 3, &IsCustomMeterScreen<0>, "meters-custom1" },
+        { 4, &IsCustomMeterScreen<1>, "meters-custom2" },
+        { 5, &IsCustomMeterScreen<2>, "meters-custom3" },
+        { 6, &IsCustomMeterScreen<3>, "meters-custom4" },
+        { 7,
+          [](QWidget* page) {
+              auto* rta = dynamic_cast<cRTAForm*>(page);
+              return rta && rta->GetRTAWidget() && rta->GetRTAWidget()->isVisible();
+          },
+          "meters-rta" },
+    };
+    return stops;
+}
+
+// A tab of the Scenes page, the page it makes, and whether that page shows what it must: the
+// Scene Manager and the Cue List Editor list every scene, the safes table has a row per channel.
+struct sSceneStop
+{
+    cTab* (cScenesTabForm::*mTab)() const;
+    QWidget* (*mPage)(cScenesTabForm*);
+    bool (*mShowsContent)(QWidget*);
+    const char* mPicture;
+};
+
+inline const std::vector<sSceneStop>& SceneStops()
+{
+    static const std::vector<sSceneStop> stops {
+        { &cScenesTabForm::GetSceneManagerTab,
+          [](cScenesTabForm* form) -> QWidget* { return form->GetScenesForm(); },
+          [](QWidget* page) {
+              return dynamic_cast<cScenesForm*>(page)->GetLayout()->mSceneList->GetItemCount()
+                     == cScenesForm::kNumberOfScenes;
+          },
+          "scenes-manager" },
+        { &cScenesTabForm::GetCueListEditorTab,
+          [](cScenesTabForm* form) -> QWidget* { return form->GetPlaylistForm(); },
+          [](QWidget* page) {
+              return dynamic_cast<cScenePlaylistForm*>(page)->GetLayout()->mAllScenesListBox->GetItemCount()
+                     == cScenesForm::kNumberOfScenes;
+          },
+          "scenes-cuelist" },
+        { &cScenesTabForm::GetSceneSafesTab,
+          [](cScenesTabForm* form) -> QWidget* { return form->GetSceneSafesForm(); },
+          [](QWidget* page) {
+              const auto* model = dynamic_cast<cSceneSafesForm*>(page)->GetTableModel();
+              return model && model->rowCount() > 0;
+          },
+          "scene-safes" },
     };
     return stops;
 }

@@ -5,7 +5,7 @@
 // graphic EQ, input and mix libraries and the show of the default configuration are there too.
 // The help manual is printed beside the program too.
 // Each recalled program's panel is shown, front and back (pictured on a real X display as
-// editor-factory-fx-<program>-front.png and -back.png), and the run logs no error.
+// tour/factory-fx-<program>-front.png and -back.png), and the run logs no error.
 #include "console/libraries/librarymanager.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/factoryfxrecall.h"
@@ -101,7 +101,7 @@ void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
     constexpr int kUnit = 4;
     QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
     QTRY_COMPARE(int(form->GetSelectedFXUnit()), kUnit);
-    QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-factory-fx-empty-rack.png")));
+    QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("tour/factory-fx-empty-rack.png")));
 
     int recalled = 0;
     for (const ULONG program : factoryfxtest::OfferedPrograms()) {
@@ -114,7 +114,7 @@ void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
         // The program's panel, front and back, as the page shows them.
         QTRY_VERIFY2(form->GetShownPanel() == form->GetFrontPanel(kUnit) && form->GetShownPanel()->isVisible(),
                      what.constData());
-        const QString picture = QStringLiteral("editor-factory-fx-%1").arg(program, 2, 10, QLatin1Char('0'));
+        const QString picture = QStringLiteral("tour/factory-fx-%1").arg(program, 2, 10, QLatin1Char('0'));
         QVERIFY(editorruntest::SaveShot(mWindow, picture + QStringLiteral("-front.png")));
         QTest::mouseClick(form->GetBackPanelButton(), Qt::LeftButton);
         QTRY_VERIFY2(form->IsShowingBackPanel() && form->GetShownPanel() == form->GetBackPanel(kUnit)

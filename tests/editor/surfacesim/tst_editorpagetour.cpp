@@ -4,8 +4,9 @@
 // mix's, with their context menus (the input's routing tab with its "DIR OUT SRC" menu); FX: unit 3
 // running each dynamics program, the memory-test
 // and generic test panels, with the back panel and its outputs, and an FX return's "FX Unit" tab; Setup: every group, both
-// Memory pages and the Control pages the editor has; I/O: the patch bay page. On a real X display (VX_SCREENSHOT_DIR set)
-// every stop is written as a picture.
+// Memory pages and the Control pages the editor has; I/O: the patch bay page; Meters: every tab;
+// Ganging: the gang page; Scenes: every tab. On a real X display (VX_SCREENSHOT_DIR set) every
+// stop is written as a picture under tour/.
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
@@ -34,6 +35,9 @@
 #include "touchscreen/forms/control/nameandcolourform.h"
 #include "touchscreen/forms/dynamics/compressorform.h"
 #include "touchscreen/forms/dynamics/gateform.h"
+#include "touchscreen/forms/ganging/gangingform.h"
+#include "touchscreen/forms/ganging/gangmemberassignmentform.h"
+#include "touchscreen/forms/meters/parentmeteringform.h"
 #include "touchscreen/forms/overview/compressoroverviewform.h"
 #include "touchscreen/forms/overview/inputoverviewform.h"
 #include "touchscreen/forms/processing/graphiceqform.h"
@@ -66,7 +70,9 @@
 #include "ui/toolbars/southtoolbarcontextmenu.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
+#include "ui_gangingform.h"
 #include "ui_inputoverviewform.h"
+#include "ui_parentmeteringform.h"
 #include "ui_processingform.h"
 #include "ui_librarymanagerform.h"
 #include "ui_outputsform.h"
@@ -103,6 +109,8 @@ private:
     void SetupTour();
     void IOTour();
     void ScenesTour();
+    void MetersTour();
+    void GangingTour();
     void ShowsOnBothSides(cShowManagerForm* page);
     // Shows a processing tab and checks the page it makes is of the expected class and shown.
     void ShowProcessingTab(cProcessingForm* form, cProcessingForm::eTab tab, cProcessingForm::ePage page,
@@ -155,7 +163,7 @@ void tst_EditorPageTour::Shoot(const QString& name)
     if (mDialog && mDialog->GetContextMenuButton() && !mDialog->GetContextMenuButton()->isEnabled())
         QVERIFY2(mDialog->GetContextMenuButton()->GetLabelText().isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + mDialog->GetContextMenuButton()->GetLabelText()));
-    QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("editor-tour-%1.png").arg(name)));
+    QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("tour/%1.png").arg(name)));
 }
 
 void tst_EditorPageTour::PressTFTKey(eTFTSwitchStates state)
@@ -449,21 +457,65 @@ void tst_EditorPageTour::Tour()
     if (QTest::currentTestFailed())
         return;
     ScenesTour();
+    if (QTest::currentTestFailed())
+        return;
+    MetersTour();
+    if (QTest::currentTestFailed())
+        return;
+    GangingTour();
 }
 
-// The safes page reads the sources of inputs from the engine's own channel mapper: input 1's
-// Preamp cell applies (it stays empty without a mapper).
+// Every tab of the Scenes page, each page listing what it must. The safes page reads the sources
+// of inputs from the engine's own channel mapper: input 1's Preamp cell applies (it stays empty
+// without a mapper).
 void tst_EditorPageTour::ScenesTour()
 {
     PressTFTKey(TFT_SCENES);
     cScenesTabForm* form = nullptr;
     QTRY_VERIFY((form = FindIn<cScenesTabForm>(mWindow)) != nullptr);
-    form->GetLayout()->mTabWidget->RequestTabChangeToTab(form->GetSceneSafesTab());
-    QTRY_VERIFY(form->GetSceneSafesForm() && form->GetSceneSafesForm()->isVisible());
-    const cSceneSafesTableModel* model = form->GetSceneSafesForm()->GetTableModel();
-    QVERIFY(model && model->rowCount() > 0);
-    QTRY_VERIFY(model->data(model->index(0, cSceneSafesTableModel::kPreampColumn)).isValid());
-    Shoot(QStringLiteral("scene-safes"));
+    for (const pagetour::sSceneStop& stop : pagetour::SceneStops()) {
+        cTab* tab = (form->*stop.mTab)();
+        QVERIFY2(tab && tab->IsVisible(), stop.mPicture);
+        form->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
+        QTRY_VERIFY2(stop.mPage(form) && stop.mPage(form)->isVisible(), stop.mPicture);
+        QTRY_VERIFY2(stop.mShowsContent(stop.mPage(form)), stop.mPicture);
+        if (tab == form->GetSceneSafesTab()) {
+            const cSceneSafesTableModel* model = form->GetSceneSafesForm()->GetTableModel();
+            QTRY_VERIFY(model->data(model->index(0, cSceneSafesTableModel::kPreampColumn)).isValid());
+        }
+        Shoot(QString::fromLatin1(stop.mPicture));
+    }
+}
+
+// Every tab of the meters page, in the order of its tabs.
+void tst_EditorPageTour::MetersTour()
+{
+    PressTFTKey(TFT_METERS);
+    cParentMeteringForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cParentMeteringForm>(mWindow)) != nullptr && form->isVisible());
+    QCOMPARE(form->GetTabGroup()->GetTabCount(), int(pagetour::MeterStops().size()));
+    for (const pagetour::sMeterStop& stop : pagetour::MeterStops()) {
+        cTab* tab = form->GetTabGroup()->GetTabs().at(stop.mTab);
+        QVERIFY2(tab->IsVisible(), stop.mPicture);
+        form->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
+        QTRY_VERIFY2(tab->GetPage() && tab->GetPage()->isVisible() && form->GetCurrentSubForm() == tab->GetPage(),
+                     stop.mPicture);
+        QTRY_VERIFY2(stop.mIsReal(tab->GetPage()), stop.mPicture);
+        Shoot(QString::fromLatin1(stop.mPicture));
+    }
+}
+
+// The gang page opens on gang 1, with the inputs to choose its members from.
+void tst_EditorPageTour::GangingTour()
+{
+    PressTFTKey(TFT_GANGING);
+    cGangingForm* form = nullptr;
+    QTRY_VERIFY((form = FindIn<cGangingForm>(mWindow)) != nullptr && form->isVisible());
+    QCOMPARE(int(form->GetCurrentGang()), 0);
+    cGangMemberAssignmentForm* members = form->GetLayout()->mMemberAssignmentForm;
+    QTRY_VERIFY(members->GetStrip({ STRIP_INPUT, UBYTE(0) }) != nullptr);
+    QVERIFY(members->isVisible());
+    Shoot(QStringLiteral("ganging"));
 }
 
 void tst_EditorPageTour::IOTour()
