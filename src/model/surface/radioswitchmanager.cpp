@@ -2,6 +2,7 @@
 
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 
 #include <cstdio>
@@ -40,16 +41,20 @@ void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (!message.HasBytes(0, 1)) {
+    // The selection is one of the switches and the disabled flag 0 or 1 (others refused); a longer
+    // payload is cut before either is passed on. A switch press is any non-zero byte.
+    if (method == kSelectionMethod || method == kDisabledMethod) {
+        const sParameterRange range = method == kSelectionMethod
+                                          ? sParameterRange::Byte(0, static_cast<UWORD>(mNumberOfSwitches - 1))
+                                          : sParameterRange::Flag();
+        if (!CheckParameterPayload(mObjectName, message, range))
+            return;
+    } else if (!message.HasBytes(0, 1)) {
         VX_REPORT_ERROR("%s: empty message 0x%04X", mObjectName, method);
         return;
     }
     const UBYTE value = message.GetUBYTE(0);
     if (method == kSelectionMethod) {
-        if (value >= mNumberOfSwitches) {
-            VX_REPORT_ERROR("Radio Switch Out-of-range, %d", value);
-            return;
-        }
         if (value != mSelectedIndex) {
             const UBYTE old = mSelectedIndex;
             mSelectedIndex = value;
@@ -62,7 +67,7 @@ void cRadioSwitchManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (method == kDisabledMethod) {
-        mDisabled = UBYTEToBool(value);
+        mDisabled = value != 0;
         InformSwitchState(mSelectedIndex, mDisabled ? 0 : 1);
         InformListMembers(message);
         return;

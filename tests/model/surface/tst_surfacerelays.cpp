@@ -46,9 +46,23 @@ private slots:
         cReportCapture reports;
         runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kSelectionMethod, { 4 }));
         runtime.Drain();
-        QVERIFY(reports.HasError("Radio Switch Out-of-range, 4"));
+        QVERIFY(reports.HasError("value 4 for parameter 0x1000 outside 0 to 3; dropped"));
         QCOMPARE(radio.GetSelectedIndex(), UBYTE(0));
         QCOMPARE(probe.Count(kInform), 0);
+        // A disabled flag other than 0 or 1 is refused: the switches stay lit as they were.
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kDisabledMethod, { 5 }));
+        runtime.Drain();
+        QVERIFY(reports.HasError("value 5 for parameter 0x1002 outside 0 to 1; dropped"));
+        QCOMPARE(LastPayload(probe, kInform + 2), std::vector<UBYTE> { 1 });
+        // A long selection is passed on as the one byte it takes.
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kSelectionMethod, { 2, 7 }));
+        runtime.Drain();
+        QVERIFY(reports.HasError("parameter 0x1000 takes 1 bytes, got 2; cut"));
+        QCOMPARE(radio.GetSelectedIndex(), UBYTE(2));
+        QCOMPARE(LastPayload(probe, kInform), std::vector<UBYTE> { 2 });
+        runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kSelectionMethod, { 0 }));
+        runtime.Drain();
+        QCOMPARE(radio.GetSelectedIndex(), UBYTE(0));
 
         runtime.Post(MakeMessage(radio.GetHandle(), cRadioSwitchManager::kFirstSwitchMethod + 1, { 1 }));
         runtime.Drain();
