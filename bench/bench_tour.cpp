@@ -3,7 +3,8 @@
 // reaches with the TFT keys and the channel-selection toolbar: every TFT key, the processing tabs
 // of an input and of a mix with their context menus, FX unit 3 running each dynamics program with
 // its back panel and outputs, an FX return's "FX Unit" tab, every Setup page of every group, every
-// I/O tab and the scene safes. The stops are the page tour test's (editor/surfacesim/pagetourstops.h).
+// I/O tab, every Scenes tab, every meters tab and the gang page. The stops are the page tour
+// test's (editor/surfacesim/pagetourstops.h).
 // Figures: resident memory (VmRSS) before the first tour, after 1 and after 10 tours, and the
 // longest time the GUI thread did not turn its event loop during the tours (a 1 ms heartbeat
 // timer records the largest gap between its beats; a click's or a tab change's handling counts).
@@ -21,6 +22,8 @@
 #include "fxpanels/page/fxunitform.h"
 #include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
 #include "fxpanels/panels/fxunitbutton.h"
+#include "touchscreen/forms/ganging/gangingform.h"
+#include "touchscreen/forms/meters/parentmeteringform.h"
 #include "touchscreen/forms/outputs/outputsform.h"
 #include "touchscreen/forms/scenes/scenesafesform.h"
 #include "touchscreen/forms/scenes/scenestabform.h"
@@ -32,6 +35,7 @@
 #include "ui/tabs/tabwidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
 #include "ui_outputsform.h"
+#include "ui_parentmeteringform.h"
 #include "ui_processingform.h"
 #include "ui_scenestabform.h"
 #include "ui_setupform.h"
@@ -158,10 +162,7 @@ public:
     {
         if (!mDialog)
             return Fail("no touch-screen dialog");
-        for (eTFTSwitchStates key : { TFT_METERS, TFT_GANGING })
-            if (!PressTFTKey(key))
-                return false;
-        return Processing() && FX() && FXUnitTab() && Setup() && IO() && Scenes();
+        return Processing() && FX() && FXUnitTab() && Setup() && IO() && Scenes() && Meters() && Ganging();
     }
     const QString& Failed() const { return mFailed; }
     int Stops() const { return mStops; }
@@ -387,9 +388,37 @@ private:
         auto* form = Find<cScenesTabForm>();
         if (!form)
             return Fail(QStringLiteral("scenes page"));
-        form->GetLayout()->mTabWidget->RequestTabChangeToTab(form->GetSceneSafesTab());
-        return Reached(WaitFor([&] { return form->GetSceneSafesForm() && form->GetSceneSafesForm()->isVisible(); }),
-                       "scene-safes");
+        for (const pagetour::sSceneStop& stop : pagetour::SceneStops()) {
+            form->GetLayout()->mTabWidget->RequestTabChangeToTab((form->*stop.mTab)());
+            if (!Reached(WaitFor([&] { return stop.mPage(form) && stop.mPage(form)->isVisible(); }), stop.mPicture))
+                return false;
+        }
+        return true;
+    }
+
+    bool Meters()
+    {
+        if (!PressTFTKey(TFT_METERS))
+            return false;
+        auto* form = Find<cParentMeteringForm>();
+        if (!form)
+            return Fail(QStringLiteral("meters page"));
+        for (const pagetour::sMeterStop& stop : pagetour::MeterStops()) {
+            cTab* tab = form->GetTabGroup()->GetTabs().value(stop.mTab);
+            if (!tab)
+                return Fail(QString::fromLatin1(stop.mPicture));
+            form->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
+            if (!Reached(WaitFor([&] { return tab->GetPage() && tab->GetPage()->isVisible(); }), stop.mPicture))
+                return false;
+        }
+        return true;
+    }
+
+    bool Ganging()
+    {
+        if (!PressTFTKey(TFT_GANGING))
+            return false;
+        return Reached(Find<cGangingForm>() != nullptr, "ganging");
     }
 
     cTouchScreenSimFormWindow* mWindow;
