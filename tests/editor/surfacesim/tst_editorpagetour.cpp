@@ -61,6 +61,7 @@
 #include "ui/lists/listboxwidget.h"
 #include "ui/routing/socketwidget.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/strips/channelstripwidget.h"
 #include "ui/tabs/styledtab.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabbar.h"
@@ -514,8 +515,21 @@ void tst_EditorPageTour::GangingTour()
     QCOMPARE(int(form->GetCurrentGang()), 0);
     cGangMemberAssignmentForm* members = form->GetLayout()->mMemberAssignmentForm;
     QTRY_VERIFY(members->GetStrip({ STRIP_INPUT, UBYTE(0) }) != nullptr);
-    QVERIFY(members->isVisible());
+    QVERIFY(members->isVisible() && members->GetInputsFrame()->isVisible());
     Shoot(QStringLiteral("ganging"));
+    // The members' Mix tab shows the mixes to choose from.
+    auto* mixTab = members->findChild<cTab*>(QStringLiteral("Mix Tab"));
+    QVERIFY(mixTab);
+    members->GetTabWidget()->RequestTabChangeToTab(mixTab);
+    QTRY_VERIFY(members->GetMixFrame()->isVisible() && !members->GetInputsFrame()->isVisible());
+    QVERIFY(!members->GetMixFrame()->findChildren<cChannelStripWidget*>().isEmpty());
+    Shoot(QStringLiteral("ganging-mix"));
+    // Another gang's tab, pressed as a user does.
+    QWidget* lastGang = form->GetLayout()->mTabBar->GetStyledTab(cGangingForm::kNumberOfGangs - 1);
+    QVERIFY(lastGang && lastGang->isVisible());
+    QTest::mouseClick(lastGang, Qt::LeftButton, {}, lastGang->rect().center());
+    QTRY_COMPARE(int(form->GetCurrentGang()), cGangingForm::kNumberOfGangs - 1);
+    Shoot(QStringLiteral("ganging-gang8"));
 }
 
 void tst_EditorPageTour::IOTour()
