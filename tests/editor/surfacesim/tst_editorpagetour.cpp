@@ -1,15 +1,17 @@
 // A tour of the touch-screen pages in the running editor program (run in-process with the seams
-// main.cpp registers): the TFT keys and the channel-selection toolbar are clicked as a user would,
-// and each page the tour reaches must be the real page, shown. Processing: the input tabs, then a
-// mix's, with their context menus (the input's routing tab with its "DIR OUT SRC" menu); FX: unit 3
-// running each dynamics program, the memory-test
-// and generic test panels, with the back panel and its outputs, and an FX return's "FX Unit" tab; Setup: every group, both
-// Memory pages and the Control pages the editor has; I/O: the patch bay page; Meters: every tab;
-// Ganging: the gang page; Scenes: every tab. On a real X display (VX_SCREENSHOT_DIR set) every
-// stop is written as a picture under tour/.
+// main.cpp registers, the surface window among them, whose touch-screen window the tour drives;
+// the surface window is pictured first): the TFT keys and the channel-selection toolbar are
+// clicked as a user would, and each page the tour reaches must be the real page, shown.
+// Processing: the input tabs, then a mix's, with their context menus (the input's routing tab with
+// its "DIR OUT SRC" menu); FX: unit 3 running each dynamics program, the memory-test and generic
+// test panels, with the back panel and its outputs, and an FX return's "FX Unit" tab; Setup: every
+// group, both Memory pages and the Control pages the editor has; I/O: the patch bay page; Scenes:
+// every tab; Meters: every tab; Ganging: the gang page, its Mix members tab and another gang. On a
+// real X display (VX_SCREENSHOT_DIR set) every stop is written as a picture under tour/.
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
+#include "editor/surfacesim/editorguidialog.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/pagetourstops.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
@@ -130,7 +132,7 @@ void tst_EditorPageTour::initTestCase()
 {
     // A home of the test's own: the shows written below and the settings never touch the user's.
     QVERIFY(editorruntest::UsePrivateHome(mHome));
-    editorruntest::PrepareEditorRun();
+    editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
     // Shows on both sides of the show manager: two in the editor's folder, one on a USB drive.
     const QString usb = mHome.filePath(QStringLiteral("usb"));
     const QString usbShows = usb + QLatin1Char('/') + GetUSBRootFolderName() + QStringLiteral("/Shows/");
@@ -436,8 +438,15 @@ void tst_EditorPageTour::SetupTour()
 
 void tst_EditorPageTour::Tour()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(GetSeamTouchScreenWindow() != nullptr, 20000);
-    mWindow = GetSeamTouchScreenWindow();
+    // The program as main.cpp makes it: the surface window, its strips in their banks, and the
+    // surface's own touch-screen window, the one the tour drives.
+    cEditorGUIDialog* surface = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((surface = cEditorGUIDialog::Current()) != nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((mWindow = surface->GetTouchScreenWindow()) != nullptr, 20000);
+    surface->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(surface));
+    QVERIFY(!surface->GetBanks().isEmpty());
+    QVERIFY(editorruntest::SaveShot(surface, QStringLiteral("tour/surface.png")));
     mWindow->showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(mWindow));
     mDialog = mWindow->GetUserInterfaceDialog();
