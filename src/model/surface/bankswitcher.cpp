@@ -11,6 +11,7 @@
 #include "model/surface/surfacestate.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 #include "net/records/meteringrepeaterparameters.h"
 
@@ -683,13 +684,10 @@ void cBankSwitcher::EntrypointMessage(cVXNetMessage& message)
     case P_GEQ_FLIP: // the layer keys' radio group reports its disabled flag here
         return;
     case P_LAYER: {
-        if (!message.HasBytes(0, 1))
-            break;
-        const UBYTE layer = message.GetUBYTE(0);
-        if (layer >= mNumberOfLayers) {
-            VX_REPORT_ERROR("%s: layer %u out of range", mObjectName, layer);
+        // One of the bank's layers (others refused); a longer payload is cut before it is passed on.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Byte(0, static_cast<UWORD>(mNumberOfLayers - 1))))
             return;
-        }
+        const UBYTE layer = message.GetUBYTE(0);
         InformListMembers(message);
         if (mFlipPage != 0) {
             mCurrentLayer = layer;

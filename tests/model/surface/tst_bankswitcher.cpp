@@ -164,7 +164,17 @@ private slots:
         cReportCapture reports;
         rig.Send(left, cBankSwitcher::P_LAYER, { 4 });
         QCOMPARE(left.GetLayer(), UBYTE(3));
-        QVERIFY(reports.HasError("layer 4 out of range"));
+        const QString layerMethod = QString::number(PARAMETER_BASE + cBankSwitcher::P_LAYER, 16).toUpper();
+        QVERIFY(reports.HasError(QStringLiteral("value 4 for parameter 0x%1 outside 0 to 3; dropped").arg(layerMethod)));
+        // A long layer is taken and passed on as its one byte.
+        cRecordingProbe layerProbe("Layer Probe");
+        runtime.Subscribe(left, PARAMETER_BASE + cBankSwitcher::P_LAYER, layerProbe, kInform);
+        rig.Send(left, cBankSwitcher::P_LAYER, { 1, 9 });
+        QCOMPARE(left.GetLayer(), UBYTE(1));
+        QVERIFY(reports.HasError(QStringLiteral("parameter 0x%1 takes 1 bytes, got 2; cut").arg(layerMethod)));
+        const auto informed = layerProbe.ReceivedWithMethod(kInform);
+        QVERIFY(!informed.empty());
+        QCOMPARE(vxtest::PayloadOf(informed.back()), std::vector<UBYTE> { 1 });
     }
 
     void aStatusInformsTheFreezesAsTheyStand()
