@@ -185,11 +185,16 @@ private:
             return Fail(where);
         ++mStops;
         mLastStop = where;
+        Settle();
+        return true;
+    }
+    // A user's next touch comes in a later turn of the event loop: wait until the heartbeat has beaten.
+    void Settle()
+    {
         if (mHeartbeat && !qEnvironmentVariableIsSet("VX_TOUR_NO_SETTLE")) {
             const qint64 beats = mHeartbeat->Beats();
             WaitFor([&] { return mHeartbeat->Beats() > beats; });
         }
-        return true;
     }
     bool Reached(bool reached, const char* where) { return Reached(reached, QString::fromLatin1(where)); }
 
@@ -217,7 +222,11 @@ private:
         QTest::mouseClick(toolbar->GetGroupSwitch(group), Qt::LeftButton);
         if (!WaitFor([&] { return toolbar->GetCurrentGroup() == group; }))
             return Fail(QStringLiteral("toolbar group"));
+        mLastStop = QStringLiteral("channel group %1").arg(int(group));
+        Settle();
         QTest::mouseClick(toolbar->GetChannelButtons().at(std::size_t(button)), Qt::LeftButton);
+        mLastStop = QStringLiteral("channel %1 of group %2").arg(button + 1).arg(int(group));
+        Settle();
         return true;
     }
 

@@ -6,6 +6,8 @@
 #include "ui/strips/channelstripwithmeters.h"
 #include "ui/strips/striplayoutmanager.h"
 
+#include <QTimer>
+
 namespace {
 
 QList<cChannel*> ActiveInputs()
@@ -14,6 +16,8 @@ QList<cChannel*> ActiveInputs()
     cChannelManager* channels = holder ? holder->GetChannelManager() : nullptr;
     return channels ? channels->GetActiveInputChannels() : QList<cChannel*> {};
 }
+
+constexpr qsizetype kStripsPerRow = 25;
 
 } // namespace
 
@@ -30,21 +34,52 @@ cInputMeteringForm::cInputMeteringForm(QWidget* parent)
 
 cInputMeteringForm::~cInputMeteringForm() = default;
 
+const QList<cChannelStripWithMeters*>& cInputMeteringForm::GetStrips() const
+{
+    const_cast<cInputMeteringForm*>(this)->MakeRemainingStrips();
+    return mStrips;
+}
+
 void cInputMeteringForm::BuildStrips()
 {
-    CreateStripLayoutManager(25, 25);
-    const QList<cChannel*> channels = ActiveInputs();
-    const QList<bool> spacers = MeteringPages::InputSpacersAfter(int(channels.size()));
-    for (qsizetype i = 0; i < channels.size(); ++i) {
-        mStrips.append(AddMeteredStrip(channels[i], "Input", 0, mMeteringSourcesSlave));
-        if (spacers[i])
+    CreateStripLayoutManager(UBYTE(kStripsPerRow), UBYTE(kStripsPerRow));
+    mChannels = ActiveInputs();
+    mSpacers = MeteringPages::InputSpacersAfter(int(mChannels.size()));
+    if (AddStrips(kStripsPerRow))
+        QTimer::singleShot(0, this, &cInputMeteringForm::AddNextRow);
+}
+
+bool cInputMeteringForm::AddStrips(qsizetype room)
+{
+    if (mStripLayoutManager == nullptr)
+        return false;
+    for (qsizetype used = 0; used < room && mStrips.size() < mChannels.size(); ++used) {
+        const qsizetype i = mStrips.size();
+        mStrips.append(AddMeteredStrip(mChannels[i], "Input", 0, mMeteringSourcesSlave));
+        if (mSpacers[i]) {
             AddSpacer(4);
+            ++used;
+        }
     }
+    return mStrips.size() < mChannels.size();
+}
+
+void cInputMeteringForm::AddNextRow()
+{
+    // The timer goes with the page; a rebuild meanwhile has started over with its own list.
+    if (AddStrips(kStripsPerRow))
+        QTimer::singleShot(0, this, &cInputMeteringForm::AddNextRow);
+}
+
+void cInputMeteringForm::MakeRemainingStrips()
+{
+    AddStrips(2 * mChannels.size());
 }
 
 void cInputMeteringForm::InputConfigurationChanged()
 {
     mStrips.clear();
+    mChannels.clear();
     DeleteStripLayoutManager();
     BuildStrips();
 }

@@ -1,7 +1,9 @@
 // The "Inputs" page of the metering page: one metered strip per active input channel in four
 // groups over rows of 25 slots, 4-pixel spacers between the groups (none after the second), a
 // caption line with the input meter pick-off point, and the pick-off point menu behind the south
-// toolbar's "METER SRC". Rebuilt whole on every input configuration change. GUI thread.
+// toolbar's "METER SRC". Rebuilt whole on every input configuration change. The first row's strips
+// are made with the page, each further row one turn of the event loop later (or at once when the
+// strips or the layout are asked for). GUI thread.
 #pragma once
 
 #include "touchscreen/forms/meters/meteringstrippage.h"
@@ -14,13 +16,20 @@ public:
     explicit cInputMeteringForm(QWidget* parent = nullptr);
     ~cInputMeteringForm() override;
 
-    const QList<cChannelStripWithMeters*>& GetStrips() const { return mStrips; }
+    const QList<cChannelStripWithMeters*>& GetStrips() const;
 
 public slots:
     void InputConfigurationChanged();
 
 private:
     void BuildStrips();
+    // Adds the next strips of the active inputs (with their spacers) into at most `room` slots;
+    // false once all are made.
+    bool AddStrips(qsizetype room);
+    void AddNextRow();
+    void MakeRemainingStrips() override;
 
     QList<cChannelStripWithMeters*> mStrips;
+    QList<cChannel*> mChannels;
+    QList<bool> mSpacers;
 };

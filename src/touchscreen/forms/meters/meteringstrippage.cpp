@@ -66,6 +66,12 @@ void cMeteringStripPage::MeteringSourceTypeChanged(eMeterType type,
     mMeterSourceText->SetText(cKivUIUtility::GetMeterSourceDescription(type));
 }
 
+cStripLayoutManager* cMeteringStripPage::GetStripLayoutManager() const
+{
+    const_cast<cMeteringStripPage*>(this)->MakeRemainingStrips();
+    return mStripLayoutManager;
+}
+
 cStripLayoutManager* cMeteringStripPage::CreateStripLayoutManager(UBYTE prefilled, UBYTE stripsPerRow)
 {
     mStripLayoutManager = new cStripLayoutManager(prefilled, stripsPerRow, 0, 1, 0, 0, 0, this);

@@ -21,7 +21,8 @@ class cMeteringStripPage : public cFormBase
     Q_OBJECT
 
 public:
-    cStripLayoutManager* GetStripLayoutManager() const { return mStripLayoutManager; }
+    // Strips still to come are made first.
+    cStripLayoutManager* GetStripLayoutManager() const;
     cMeteringSourcesSlaveQObject* GetMeteringSourcesSlave() const { return mMeteringSourcesSlave; }
     cTextDisplay* GetMeterSourceText() const { return mMeterSourceText; }
     cMeteringSourceSelectMenu* GetSourceMenu() const { return mSourceMenu; }
@@ -43,6 +44,8 @@ protected:
     cChannelStripWithMeters* AddMeteredStrip(cChannel* channel, const char* prefix, UBYTE labelStyle,
                                              cMeteringSourcesSlaveQObject* source);
     void AddSpacer(int width);
+    // Makes the strips a page still owes (a page that builds its strips in steps); none by default.
+    virtual void MakeRemainingStrips() {}
 
     int mLocation;
     QHBoxLayout* mLayout = nullptr;

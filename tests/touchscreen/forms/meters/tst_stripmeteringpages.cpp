@@ -109,6 +109,20 @@ private slots:
         QCOMPARE(MeteringPages::MixSpacersBefore({}), QList<bool>());
     }
 
+    void inputPageMakesFurtherRowsInLaterTurns()
+    {
+        // The page comes with its first row; the second follows from the event loop, unasked.
+        sMetersRig rig;
+        cInputMeteringForm page(nullptr);
+        QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), 24);
+        QTRY_COMPARE(page.findChildren<cChannelStripWithMeters*>().size(), 48);
+        const QList<QStringList> rows = meterstest::AllRows(page.GetStripLayoutManager());
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0], Inputs(0, 11) + QStringList { "S4" } + Inputs(12, 23));
+        QCOMPARE(rows[1], Inputs(24, 35) + QStringList { "S4" } + Inputs(36, 47));
+        QCOMPARE(rows[2], QStringList { "S4" });
+    }
+
     void inputPageRowsAndCaption()
     {
         sMetersRig rig;
