@@ -3,8 +3,10 @@
 #include "model/devices/oxiloptioncarddriver.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 #include <cstring>
+#include <iterator>
 
 cOXILOptionCardStatus::cOXILOptionCardStatus(cBatteryBackedSRAMManager& sram, cOXILOptionCardDriver* driver)
     : cOptionCardSetupObject(kObjectName, 5, true)
@@ -71,17 +73,24 @@ void cOXILOptionCardStatus::PublishMACAddress(const std::array<UBYTE, 6>& addres
 void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
     const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
+    // What each written parameter accepts; the card status block (1) is only published.
+    static constexpr sParameterRange kRanges[] = {
+        sParameterRange::Flag(),
+        sParameterRange::Raw(0),
+        sParameterRange::Raw(6),
+        sParameterRange::Flag(),
+        sParameterRange::Byte(OXIL_INPUTS_FROM_LINK_1, OXIL_INPUTS_SPLIT_OVER_LINKS),
+    };
+    if (parameter != 1 && parameter < std::size(kRanges)
+        && !CheckParameterPayload(kObjectName, message, kRanges[parameter]))
+        return;
     switch (parameter) {
     case 0:
-        if (!HasPayload(message, 1))
-            return;
         StoreCardFlag(message.GetUBYTE(0) != 0);
         break;
     case 1:
         break;
     case 2: {
-        if (!HasPayload(message, 6))
-            return;
         ULONG first = 0;
         UWORD last = 0;
         std::memcpy(&first, message.GetPayloadPointer(0), 4);
@@ -91,13 +100,9 @@ void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
         break;
     }
     case 3:
-        if (!HasPayload(message, 1))
-            return;
         StoreRedundancy(message.GetUBYTE(0) != 0);
         break;
     case 4:
-        if (!HasPayload(message, 1))
-            return;
         SetInputRoutingMode(message.GetUBYTE(0));
         break;
     default:

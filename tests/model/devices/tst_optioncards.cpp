@@ -274,6 +274,55 @@ private slots:
         QVERIFY(status.GetRedundancyEnable());
     }
 
+    void theNetworkAudioCardPassesOnOnlyWhatItAccepts_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("passedOn"); // empty: refused, nothing stored or passed on
+        QTest::newRow("card flag 5") << 0x1000 << Hex("05") << QByteArray();
+        QTest::newRow("redundancy 2") << 0x1003 << Hex("02") << QByteArray();
+        QTest::newRow("routing mode 7") << 0x1004 << Hex("07") << QByteArray();
+        QTest::newRow("routing mode long") << 0x1004 << Hex("01ff") << Hex("01");
+        QTest::newRow("MAC address long") << 0x1002 << Hex("0a0b0c0d0e0f99") << Hex("0a0b0c0d0e0f");
+    }
+
+    void theNetworkAudioCardPassesOnOnlyWhatItAccepts()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, passedOn);
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM(QTest::currentDataTag());
+        cOXILOptionCardDriver driver(nullptr);
+        driver.CreateNetObjects(*sram, "");
+        cOXILOptionCardStatus& status = *driver.GetStatusObject();
+        const bool flag = status.GetCardFlag();
+        const bool redundancy = status.GetRedundancyEnable();
+        const ULONG mode = status.GetInputRoutingMode();
+        cRecordingProbe page("Page", 5);
+        cRecordingProbe peer("Peer");
+        runtime.Subscribe(status, UWORD(method), page, UWORD(method));
+        runtime.Drain();
+        const int before = page.Count(UWORD(method));
+
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), UWORD(method),
+                                         std::vector<UBYTE>(written.begin(), written.end()), peer.GetHandle()));
+        runtime.Drain();
+        if (passedOn.isEmpty()) {
+            QCOMPARE(page.Count(UWORD(method)), before);
+            QCOMPARE(status.GetCardFlag(), flag);
+            QCOMPARE(status.GetRedundancyEnable(), redundancy);
+            QCOMPARE(status.GetInputRoutingMode(), mode);
+        } else {
+            const std::vector<cVXNetMessage> informed = page.ReceivedWithMethod(UWORD(method));
+            QVERIFY(int(informed.size()) > before);
+            for (std::size_t i = std::size_t(before); i < informed.size(); ++i)
+                QCOMPARE(Payload(informed[i]), passedOn);
+        }
+        QCOMPARE(reports.Errors().size(), 1);
+    }
+
     void setUpObjectsPublishTheirStatusOnceASecond()
     {
         vxtest::cTestRuntime runtime;
