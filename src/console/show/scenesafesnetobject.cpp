@@ -399,8 +399,12 @@ void cSceneSafesNetObject::EntrypointMessage(cVXNetMessage& message)
         const bool safe = UBYTEToBool(message.GetUBYTE(0));
         mSafes[index] = BoolToUBYTE(safe);
         TellListener(index, safe);
-        if (index >= kOtherStart && index < kSoftkeyStart)
+        if (index >= kOtherStart && index < kSoftkeyStart) {
+            // Subscribers get the flag as stored, not the byte that was written.
+            message.SetUBYTE(mSafes[index], 0);
+            message.SetLength(1);
             InformListMembers(message);
+        }
     } else {
         cNetObject::EntrypointMessage(message);
     }

@@ -185,6 +185,26 @@ private slots:
         QVERIFY(reports.HasError("Unknown Other safe type 12"));
     }
 
+    void anOtherSafeIsPassedOnAsTheFlagItStored()
+    {
+        Make();
+        vxtest::cRecordingProbe& probe = mFixture->Subscribe(*mSafes, 0x1443, "Talkback HPF Switch");
+        QVERIFY(mFixture->Runtime().WaitUntilIdle());
+        const int before = probe.Count(0x1443);
+        cVXNetMessage message(2);
+        message.SetConnectionId(kLocalConnection);
+        message.SetDestination(mSafes->GetHandle());
+        message.SetMethod(0x1443);
+        message.SetUBYTE(5, 0);
+        message.SetUBYTE(7, 1);
+        mFixture->Runtime().Post(message);
+        QVERIFY(WaitFor([&] { return probe.Count(0x1443) > before; }));
+        const cVXNetMessage passedOn = probe.ReceivedWithMethod(0x1443).back();
+        QCOMPARE(int(passedOn.GetLength()), 1);
+        QCOMPARE(int(passedOn.GetUBYTE(0)), 1);
+        QVERIFY(mSafes->GetOtherSafe(cSceneSafesNetObject::OTHER_TALKBACK_HPF));
+    }
+
     void messagesWithoutAValueAreIgnored()
     {
         Make();
