@@ -1,6 +1,7 @@
 #include "model/scenes/safesstatusblock.h"
 
 #include "net/core/convert.h"
+#include "net/core/errorreport.h"
 
 #include <algorithm>
 
@@ -49,12 +50,21 @@ public:
     {
     }
     UBYTE Raw() { return mBlock[mOffset++]; }
-    UBYTE Flag() { return BoolToUBYTE(UBYTEToBool(Raw())); }
+    // A flag byte other than 0 or 1 reads as 1; such bytes are counted and reported once per block.
+    UBYTE Flag()
+    {
+        const UBYTE value = Raw();
+        if (value > 1)
+            ++mBadFlags;
+        return value != 0 ? 1 : 0;
+    }
     UBYTE AnyNonZero() { return Raw() ? 1 : 0; }
+    int BadFlags() const { return mBadFlags; }
 
 private:
     const UBYTE* mBlock;
     std::size_t mOffset = 0;
+    int mBadFlags = 0;
 };
 
 // Stored counts of a version-2 and later block.
@@ -275,5 +285,7 @@ bool ReadSafesStatusBlock(const UBYTE* block, std::size_t length, const sMixerCo
         flags.mMIDIStrips[s].mStrip = in.Flag();
         flags.mMIDIStrips[s].mNameColour = in.Flag();
     }
+    if (in.BadFlags() > 0)
+        VX_REPORT_ERROR("Safes status block: %d flag bytes other than 0 or 1 read as 1", in.BadFlags());
     return true;
 }

@@ -67,7 +67,7 @@ void WriteSafesStatusBlock(const sSceneSafeFlagSet& flags, const sMixerConfigura
 
 // Reads a block of `length` bytes under the current configuration. False, with nothing read, for
 // a version outside 1-8 or a block shorter than its version's size; the caller reports "Version
-// mismatch". Bytes other than 0 and 1 are reported (UBYTEToBool) and read as 1, except in the FX
+// mismatch". Bytes other than 0 and 1 are read as 1 and reported once per block, except in the FX
 // send section, where any non-zero byte is 1.
 bool ReadSafesStatusBlock(const UBYTE* block, std::size_t length, const sMixerConfigurationSettings& current,
                           sSafesStatusBlockRead& result);

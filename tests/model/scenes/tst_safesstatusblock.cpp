@@ -163,6 +163,23 @@ private slots:
         QVERIFY(!read->mFXSendAssigned[3]);
     }
 
+    void bytesOtherThanZeroOrOneReadAsSetWithOneReport()
+    {
+        const sMixerConfigurationSettings c = MixerConfiguration(2, 2, 2, 2, 2, 2, 1, 2, 2);
+        std::vector<UBYTE> block = Block(sSceneSafeFlagSet(), c);
+        block[10] = 5;    // input 0 trim
+        block[15] = 2;    // input 0 level
+        block[1124] = 0xFF; // preamp 0
+        const auto read = std::make_unique<sSafesStatusBlockRead>();
+        vxtest::cReportCapture reports;
+        QVERIFY(ReadSafesStatusBlock(block.data(), block.size(), c, *read));
+        QCOMPARE(read->mFlags.mInputs[0].mTrim, UBYTE(1));
+        QCOMPARE(read->mFlags.mInputs[0].mLevel, UBYTE(1));
+        QCOMPARE(read->mFlags.mPreamps[0], UBYTE(1));
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("3 flag bytes other than 0 or 1 read as 1")));
+    }
+
     void unknownVersionsAreRefused()
     {
         std::vector<UBYTE> block(kSafesStatusBlockSize, 0);
