@@ -212,7 +212,7 @@ inline const std::vector<sMeterStop>& MeterStops()
         { 1,
           [](QWidget* page) {
               auto* fx = dynamic_cast<cFXMeteringForm*>(page);
-              return fx && !fx->GetFXSendStrips().isEmpty() && !fx->GetFXReturnStrips().isEmpty();
+              return fx && fx->HasAllStrips() && !fx->GetFXSendStrips().isEmpty() && !fx->GetFXReturnStrips().isEmpty();
           },
           "meters-fx" },
         { 2,

@@ -6,6 +6,8 @@
 #include "ui/strips/channelstripwithmeters.h"
 #include "ui/strips/striplayoutmanager.h"
 
+#include <QTimer>
+
 cFXMeteringForm::cFXMeteringForm(QWidget* parent)
     : cMeteringStripPage(-1, QMargins(3, 70, 3, 70), parent)
 {
@@ -23,25 +25,43 @@ void cFXMeteringForm::BuildStrips()
     cChannelManager* manager = cKivUIManagerHolder::Instance()->GetChannelManager();
     if (!manager)
         return;
-    const auto add = [this](const QList<cChannel*>& channels, QList<cChannelStripWithMeters*>& strips,
-                            MeteringPages::eFXFlag flag) {
-        for (qsizetype p = 0; p < channels.size(); ++p) {
-            cChannelStripWithMeters* strip = AddMeteredStrip(channels[p], "Fx", 1, nullptr);
-            strips.append(strip);
-            MeteringPages::FollowFXUnit(strip, int(p), flag);
-        }
-    };
-    const QList<cChannel*> sends = manager->GetActiveFXSendChannels();
-    add(sends, mFXSendStrips, MeteringPages::FX_SEND_FLAG);
-    if (!sends.isEmpty())
+    AddFXStrips(manager->GetActiveFXSendChannels(), mFXSendStrips, MeteringPages::FX_SEND_FLAG);
+    mReturnsOwed = true;
+    QTimer::singleShot(0, this, &cFXMeteringForm::MakeRemainingStrips);
+}
+
+const QList<cChannelStripWithMeters*>& cFXMeteringForm::GetFXReturnStrips() const
+{
+    const_cast<cFXMeteringForm*>(this)->MakeRemainingStrips();
+    return mFXReturnStrips;
+}
+
+void cFXMeteringForm::MakeRemainingStrips()
+{
+    // The timer goes with the page; a rebuild meanwhile owes its returns again.
+    cChannelManager* manager = cKivUIManagerHolder::Instance()->GetChannelManager();
+    if (!mReturnsOwed || !manager || !mStripLayoutManager)
+        return;
+    mReturnsOwed = false;
+    if (!mFXSendStrips.isEmpty())
         AddSpacer(29);
-    add(manager->GetActiveFXReturnChannels(), mFXReturnStrips, MeteringPages::FX_RETURN_FLAG);
+    AddFXStrips(manager->GetActiveFXReturnChannels(), mFXReturnStrips, MeteringPages::FX_RETURN_FLAG);
+}
+
+void cFXMeteringForm::AddFXStrips(const QList<cChannel*>& channels, QList<cChannelStripWithMeters*>& strips, int flag)
+{
+    for (qsizetype p = 0; p < channels.size(); ++p) {
+        cChannelStripWithMeters* strip = AddMeteredStrip(channels[p], "Fx", 1, nullptr);
+        strips.append(strip);
+        MeteringPages::FollowFXUnit(strip, int(p), MeteringPages::eFXFlag(flag));
+    }
 }
 
 void cFXMeteringForm::MixerConfigurationChanged()
 {
     mFXSendStrips.clear();
     mFXReturnStrips.clear();
+    mReturnsOwed = false;
     DeleteStripLayoutManager();
     BuildStrips();
 }

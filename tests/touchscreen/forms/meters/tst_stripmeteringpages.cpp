@@ -238,6 +238,23 @@ private slots:
         QVERIFY(page.GetStripLayoutManager());
     }
 
+    void fxPageMakesItsReturnsInTheNextTurn()
+    {
+        // The send strips come with the page; the spacer and the returns follow from the event loop.
+        sMetersRig rig;
+        cFXMeteringForm page(nullptr);
+        const qsizetype sends = rig.Channels()->GetActiveFXSendChannels().size();
+        const qsizetype returns = rig.Channels()->GetActiveFXReturnChannels().size();
+        QVERIFY(sends > 0 && returns > 0);
+        QVERIFY(!page.HasAllStrips());
+        QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), sends);
+        QTRY_VERIFY(page.HasAllStrips());
+        QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), sends + returns);
+        QCOMPARE(page.GetFXReturnStrips().size(), returns);
+        QCOMPARE(meterstest::RowItems(page.GetStripLayoutManager()->GetRows().first()).at(int(sends)),
+                 QStringLiteral("S29"));
+    }
+
     void fxStripsFollowTheirUnits()
     {
         sMetersRig rig;
