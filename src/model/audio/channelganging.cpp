@@ -499,6 +499,18 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+    // A member is a channel (0-47) or a mix number within its type, or an empty slot.
+    if (message.GetLength() >= kGangRecordSize) {
+        for (UWORD slot = 1; slot <= sChannelGang::kNumberOfMembers; ++slot) {
+            const UBYTE member = message.GetUBYTE(slot);
+            if (member >= kNumberOfInputs && member != sChannelGang::kEmptySlot) {
+                VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside 0 to %d (%u empty); dropped", mObjectName,
+                                unsigned(member), unsigned(slot), unsigned(method), kNumberOfInputs - 1,
+                                unsigned(sChannelGang::kEmptySlot));
+                return;
+            }
+        }
+    }
     // The strip type (at most the last mix type) and the attribute flags (0 or 1) are checked; a
     // short record is refused and a long one cut before it is stored and passed on.
     constexpr UWORD kFlags = 1 + sChannelGang::kNumberOfMembers;

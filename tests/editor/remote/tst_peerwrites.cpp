@@ -374,6 +374,9 @@ private slots:
                                       << QStringLiteral("value 40 at byte 0 of parameter 0x1002 outside 0 to 11; dropped");
         QTest::newRow("gang long") << gangs << 0x1002 << noMembers + QByteArray(26, '0') + "07" << noMembers + QByteArray(26, '0')
                                    << faderAndMute << QStringLiteral("Channel Ganging: parameter 0x1002 takes 22 bytes, got 23; cut");
+        QTest::newRow("gang member 60") << gangs << 0x1002 << "013c" + QByteArray(14, 'f') + "0101" + QByteArray(22, '0')
+                                        << QByteArray() << faderAndMute
+                                        << QStringLiteral("value 60 at byte 1 of parameter 0x1002 outside 0 to 47 (255 empty); dropped");
     }
 
     void valuesOutsideTheirRangeNeverReachOtherSubscribers()
