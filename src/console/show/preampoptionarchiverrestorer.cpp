@@ -121,11 +121,15 @@ void cTalkbackArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
         if (!HasPayload(message, 1))
             return;
         (method == M_LATCHING ? mLatching : mDimPAFL) = UBYTEToBool(message.GetUBYTE(0));
+        // Subscribers get the flag as stored, not the byte that was written.
+        message.SetUBYTE(BoolToUBYTE(method == M_LATCHING ? mLatching.load() : mDimPAFL.load()), 0);
+        message.SetLength(1);
         break;
     case M_ATTENUATOR:
         if (!HasPayload(message, 2))
             return;
         mAttenuator = message.GetUWORD(0);
+        message.SetLength(2);
         break;
     default:
         cNetObject::EntrypointMessage(message);

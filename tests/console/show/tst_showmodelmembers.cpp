@@ -391,6 +391,28 @@ private slots:
         DeleteMember(member);
     }
 
+    void talkbackFlagsArePassedOnAsStored()
+    {
+        auto talkback = MakeMember<cTalkbackArchiverRestorer>();
+        const UWORD latching = cTalkbackArchiverRestorer::M_LATCHING;
+        vxtest::cRecordingProbe& probe = mFixture->Subscribe(*talkback, latching, "Latching Switch");
+        QVERIFY(mFixture->Runtime().WaitUntilIdle());
+        const int before = probe.Count(latching);
+        cVXNetMessage message(2);
+        message.SetConnectionId(kLocalConnection);
+        message.SetDestination(talkback->GetHandle());
+        message.SetMethod(latching);
+        message.SetUBYTE(5, 0);
+        message.SetUBYTE(7, 1);
+        mFixture->Runtime().Post(message);
+        QVERIFY(WaitFor([&] { return probe.Count(latching) > before; }));
+        const cVXNetMessage passedOn = probe.ReceivedWithMethod(latching).back();
+        QCOMPARE(int(passedOn.GetLength()), 1);
+        QCOMPARE(int(passedOn.GetUBYTE(0)), 1);
+        QVERIFY(talkback->GetLatching());
+        DeleteMember(talkback);
+    }
+
     void paflSettingsShortMessagesAreIgnored()
     {
         auto member = MakeMember<cPAFLSettingsArchiverRestorer>();
