@@ -3,6 +3,7 @@
 #include "model/devices/madioptioncarddriver.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
     const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
     if (parameter != 0) {
-        if (!HasPayload(message, 1))
+        if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(1)))
             return;
         message.SetUBYTE(StoreSetting(parameter, message.GetUBYTE(0)), 0);
     }

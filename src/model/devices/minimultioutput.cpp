@@ -2,6 +2,7 @@
 
 #include "model/devices/minimultioutcarddriver.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 cMiniMultiOutput::cMiniMultiOutput(cBatteryBackedSRAMManager& sram, cMiniMultiOutCardDriver* driver)
     : cOptionCardSetupObject(kObjectName, 2, false)
@@ -30,7 +31,7 @@ void cMiniMultiOutput::StoreParameter(int index, UBYTE value)
 
 void cMiniMultiOutput::ParameterMessage(cVXNetMessage& message)
 {
-    if (!HasPayload(message, 1))
+    if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(1)))
         return;
     StoreParameter(message.GetMethod() - PARAMETER_BASE, message.GetUBYTE(0));
     InformListMembers(message);

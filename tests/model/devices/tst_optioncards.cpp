@@ -323,6 +323,52 @@ private slots:
         QCOMPARE(reports.Errors().size(), 1);
     }
 
+    void theMADIAndMiniMultiOutCardsCutLongWrites_data()
+    {
+        QTest::addColumn<bool>("madi");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("passedOn");
+        QTest::newRow("MADI routing") << true << 0x1005 << Hex("01ff") << Hex("01");
+        QTest::newRow("MADI redundancy 5") << true << 0x1002 << Hex("05ffff") << Hex("01");
+        QTest::newRow("mini multi-out mask") << false << 0x1000 << Hex("0f0102") << Hex("0f");
+    }
+
+    void theMADIAndMiniMultiOutCardsCutLongWrites()
+    {
+        QFETCH(bool, madi);
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, passedOn);
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM(QTest::currentDataTag());
+        cMADIOptionCardDriver driver(nullptr);
+        std::unique_ptr<cMiniMultiOutput> output;
+        cNetObject* object = nullptr;
+        if (madi) {
+            driver.CreateNetObjects(*sram, "");
+            object = driver.GetStatusObject();
+        } else {
+            output = std::make_unique<cMiniMultiOutput>(*sram, nullptr);
+            object = output.get();
+        }
+        cRecordingProbe page("Page", 5);
+        cRecordingProbe peer("Peer");
+        runtime.Subscribe(*object, UWORD(method), page, UWORD(method));
+        runtime.Drain();
+        const int before = page.Count(UWORD(method));
+
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(object->GetHandle(), UWORD(method),
+                                         std::vector<UBYTE>(written.begin(), written.end()), peer.GetHandle()));
+        runtime.Drain();
+        const std::vector<cVXNetMessage> informed = page.ReceivedWithMethod(UWORD(method));
+        QVERIFY(int(informed.size()) > before);
+        for (std::size_t i = std::size_t(before); i < informed.size(); ++i)
+            QCOMPARE(Payload(informed[i]), passedOn);
+        QCOMPARE(reports.Errors().size(), 1);
+    }
+
     void setUpObjectsPublishTheirStatusOnceASecond()
     {
         vxtest::cTestRuntime runtime;
