@@ -138,6 +138,39 @@ private slots:
                  QByteArray(1, '\x01') + Recall(300, 256, "A very long unit"));
     }
 
+    void aSceneOrDelayOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("payload");
+        const QByteArray status(1, '\x01');
+        QTest::newRow("set scene 0") << int(cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL) << Recall(0, 0, "Local Unit");
+        QTest::newRow("set scene 501") << int(cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL) << Recall(501, 0, "Local Unit");
+        QTest::newRow("set delay 240.1 s") << int(cEmbeddedPatchRecall::M_SET_EMBEDDED_RECALL) << Recall(1, 61441, "Local Unit");
+        QTest::newRow("status scene 0") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(0, 0, "Local Unit");
+        QTest::newRow("status scene 501") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(501, 0, "Local Unit");
+        QTest::newRow("status delay 240.1 s") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(1, 61441, "Local Unit");
+        QTest::newRow("stage box scene 251") << int(M_ALL_SET_CURRENT_STORE) << status + Recall(251, 0, "Stage");
+    }
+
+    void aSceneOrDelayOutOfRangeIsRefused()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, payload);
+        vxtest::cTestRuntime runtime;
+        const QList<sUnit> units = {
+            { QHostAddress(QStringLiteral("10.0.0.8")), QStringLiteral("Stage"), QStringLiteral("Ostrane Stagebox Find") },
+        };
+        cEmbeddedPatchRecall embedded(cEmbeddedPatchRecall::kObjectName, [] { return std::string(kLocalName); },
+                                      [units] { return units; });
+        vxtest::cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(embedded.GetHandle(), UWORD(method), vxscenetest::Bytes(payload)));
+        runtime.Drain();
+        QVERIFY(embedded.GetWorkers().empty());
+        QCOMPARE(embedded.GetSceneNumber(), UWORD(0));
+        QCOMPARE(embedded.GetDelay(), UWORD(0));
+        QCOMPARE(reports.Errors().size(), 1);
+    }
+
     void eachKindOfUnitGetsItsOwnRecall_data()
     {
         QTest::addColumn<int>("type");
