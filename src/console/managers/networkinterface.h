@@ -26,6 +26,7 @@
 // link flag, which is atomic, as is the singleton pointer.
 #pragma once
 
+#include "model/devices/ethernetlinkstatusdriver.h"
 #include "net/core/netobject.h"
 
 #include <QHostAddress>
@@ -35,7 +36,7 @@ class cNetworkInterface : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "Network Interface";
-    static constexpr char kLinkStatusName[] = "Ethernet Link Status";
+    static constexpr auto& kLinkStatusName = cEthernetLinkStatusDriver::kObjectName;
 
     static cNetworkInterface* Instance();
     static cNetworkInterface* ExistingInstance();

@@ -15,6 +15,7 @@
 // page never sees a card object that is being replaced. Made on the GUI thread.
 #pragma once
 
+#include "model/devices/optioncardmanager.h"
 #include "net/core/netobject.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ class cUIOptionCardManager : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "UI Option Card Manager";
-    static constexpr char kOptionCardNetObjectName[] = "Option Card Net Object";
+    static constexpr auto& kOptionCardNetObjectName = cOptionCardNetObject::kObjectName;
     static constexpr char kNoOptionCardName[] = "No Option Card";
 
     // `namePrefix`: the local discovery object's prefix.

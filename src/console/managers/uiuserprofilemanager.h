@@ -14,6 +14,7 @@
 // try-locks.
 #pragma once
 
+#include "model/surface/kivsurfaceuseridentification.h"
 #include "net/core/netobject.h"
 #include "net/files/userprofilemanagerparameters.h"
 #include "net/records/userprofile.h"
@@ -39,7 +40,7 @@ class cUIUserProfileManager : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr char kObjectName[] = "UI User Profile Manager";
-    static constexpr char kUserIdentificationName[] = "Kiv Surface User Identification";
+    static constexpr auto& kUserIdentificationName = cKivSurfaceUserIdentification::kObjectName;
     static constexpr auto& kUserProfileManagerName = sUserProfileManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfUsers = 10;
     static constexpr UWORD kLoggedOutId = 0xFFFF;

@@ -14,6 +14,7 @@
 // | 6    | Waves                 | "Waves"                               |
 #pragma once
 
+#include "model/devices/oxiloptioncardstatus.h"
 #include "net/core/netobject.h"
 
 #include <QObject>
@@ -71,7 +72,7 @@ class cOXILOptionCard : public QObject, public cOptionCard
     Q_OBJECT
 public:
     static constexpr char kObjectName[] = "OXIL Option Card";
-    static constexpr char kStatusObjectName[] = "OXIL Option Card Status. Option Card";
+    static constexpr auto& kStatusObjectName = cOXILOptionCardStatus::kObjectName;
     static constexpr UWORD kRedundantMethod = 0x1000;       // M_OXIL_OPTION_CARD_ENABLE_REDUNDANT
     static constexpr UWORD kInputRoutingModeMethod = 0x1001; // M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE
     static constexpr UWORD kModeMethod = 0x1002;

@@ -9,6 +9,7 @@
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
 #include "model/devices/analogueinputparameters.h"
+#include "model/devices/minimultioutput.h"
 #include "model/processing/outputpolarityparameters.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "net/core/errorreport.h"
@@ -266,7 +267,7 @@ const char* cSocket::GetAviomSourceName() const
     if (mLocation == SOCKET_LOCATION_MONITOR)
         return sQuorlMasterNodeParameters::kObjectName;
     if (IsAviomOptionCardPort())
-        return "Mini Multi-Out Set-up Option Card";
+        return cMiniMultiOutput::kObjectName;
     VX_REPORT_ERROR("Invalid socket for GetAviomSourceName");
     return "";
 }
