@@ -10,6 +10,7 @@
 // arrive on the message pump.
 #pragma once
 
+#include "console/show/showmanagernetobject.h"
 #include "net/core/netobject.h"
 
 #include <string>
@@ -20,7 +21,7 @@ class cShowManagerRemoteConnection : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "Show Recall Manager Remote Connection";
-    static constexpr char kShowManagerName[] = "Show Manager Net Object";
+    static constexpr auto& kShowManagerName = cShowManagerNetObject::kObjectName;
     static constexpr UWORD M_LOCAL_SHOW_RECALLED = PARAMETER_BASE + 0;
     static constexpr UWORD M_UNIT_SHOW_RECALLED = PARAMETER_BASE + 1;
     static constexpr UWORD M_SHOW_RECALLED = PARAMETER_BASE + 0;

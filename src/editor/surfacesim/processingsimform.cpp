@@ -8,6 +8,7 @@
 #include "editor/surfacesim/simstripleddriver.h"
 #include "editor/surfacesim/surfacesimnames.h"
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/channelselectorlite.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "net/core/registryrouter.h"
@@ -609,7 +610,7 @@ void cProcessingSimForm::LinkControls()
     AddProcessingLink(selector, cs::kPEQLowBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kPEQHighBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kChannelSelect, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);
-    const std::string lite = prefix + "Control Surface Channel Selector Lite";
+    const std::string lite = prefix + cChannelSelectorLite::kObjectName;
     AddProcessingLink(lite.c_str(), 0x1008, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
     mSwitchWrappers[SW_GEQ_IN]->Link(selector, cs::kGEQIn, 0, 1);
 }

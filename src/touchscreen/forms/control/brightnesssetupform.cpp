@@ -1,5 +1,6 @@
 #include "touchscreen/forms/control/brightnesssetupform.h"
 
+#include "model/surface/ledbrightnessusbmanager.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -19,7 +20,7 @@ using controlforms::kSendCurrentValue;
 
 namespace {
 
-constexpr char kBrightnessName[] = "LED Brightness";
+constexpr auto& kBrightnessName = cLEDBrightnessNetObject::kObjectName;
 constexpr UWORD kControllerValueMethod = 0x1000;
 constexpr UWORD kLowestLEDBrightness = 1;
 constexpr UWORD kLowestTouchscreenBrightness = 5;

@@ -6,6 +6,7 @@
 // sending anything back. GUI thread only.
 #pragma once
 
+#include "model/devices/madioptioncardstatus.h"
 #include "net/core/vxtypes.h"
 
 #include <QList>
@@ -27,7 +28,7 @@ class cMADIOptionCardForm : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr char kSetupObjectName[] = "MADI Set-up Option Card";
+    static constexpr auto& kSetupObjectName = cMADIOptionCardStatus::kObjectName;
     static constexpr int kNumberOfRoutingButtons = 8;
     static constexpr int kNumberOfAuxRows = 3;
 

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/overview/delayoverviewform.h"
 
 #include "console/channels/channel.h"
+#include "model/processing/delaysettings.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
@@ -119,7 +120,7 @@ void cDelayOverviewForm::CreateControls(const QString& prefix)
 
 void cDelayOverviewForm::LinkTemperature()
 {
-    AddParameterLinkingCommand(overviewtile::ModelName("Delay Settings").constData(), kDelaySettingsTemperature,
+    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(), kDelaySettingsTemperature,
                                mDriver->GetObjectName(), kDelayTemperatureParameter, false, 0, 1);
 }
 
@@ -151,7 +152,7 @@ void cDelayOverviewForm::LinkToObject(const QByteArray& name, UWORD unitsParamet
 {
     mDelayWrapper->Link(name.constData(), kDelayDelay, unlink);
     mBypassWrapper->Link(name.constData(), kDelayBypass, unlink, 1);
-    AddParameterLinkingCommand(overviewtile::ModelName("Delay Settings").constData(), unitsParameter,
+    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(), unitsParameter,
                                mDriver->GetObjectName(), kDelayUnitsParameter, false, unlink, 1);
     if (unlink != 0)
         mLinkedObjectName.clear();

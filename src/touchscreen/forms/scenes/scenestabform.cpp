@@ -1,6 +1,7 @@
 #include "touchscreen/forms/scenes/scenestabform.h"
 
 #include "console/managers/uiuserprofilemanager.h"
+#include "console/show/scenesafesnetobject.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "touchscreen/forms/scenes/scenepagestyles.h"
 #include "touchscreen/forms/scenes/sceneplaylistform.h"
@@ -67,7 +68,7 @@ void cScenesTabForm::TabChanged()
     else if (tab == mCueListEditorTab)
         page = mPlaylistForm = new cScenePlaylistForm(mServices.mPlaylists, this, mServices);
     else if (tab == mSceneSafesTab)
-        page = mSceneSafesForm = new cSceneSafesForm("Scene Safes Net Object", sSceneSafeManagerParameters::kSceneSafeManagerName,
+        page = mSceneSafesForm = new cSceneSafesForm(cSceneSafesNetObject::kObjectName, sSceneSafeManagerParameters::kSceneSafeManagerName,
                                                      cSceneSafesForm::SCENE_SAFES_DISPLAY_MODE, this);
     if (page == nullptr)
         return;
