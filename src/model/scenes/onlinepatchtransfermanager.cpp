@@ -1,5 +1,6 @@
 #include "model/scenes/onlinepatchtransfermanager.h"
 
+#include "model/scenes/patchintermediate.h"
 #include "model/scenes/patchmanager.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
@@ -74,7 +75,8 @@ cOnlinePatchTransferManager::cOnlinePatchTransferManager(const std::string& unit
                                            : unitName + "/" + cPatchManager::kObjectName,
                                   delegate ? unitName + "/" + cPatchManager::kObjectName
                                            : std::string(cPatchManager::kObjectName),
-                                  delegate ? unitName + "/Patch Intermediate" : std::string("Patch Intermediate"),
+                                  delegate ? unitName + "/" + cPatchIntermediate::kObjectName
+                                           : std::string(cPatchIntermediate::kObjectName),
                                   delegate)
 {
 }

@@ -1,5 +1,6 @@
 #include "model/surface/stripmidicontroller.h"
 
+#include "model/midi/mastermidistripmatcher.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const sNameColourManagerName& kMIDIStripNames = sNameColourManagerParameters::kMIDIStrip;
 constexpr const char* kMIDIStripSafes = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr auto& kMIDIStripOut = sStageBoxMIDIManagerParameters::kObjectName;
-constexpr char kMIDIStripMatcher[] = "MIDI Strip Matcher";
+constexpr auto& kMIDIStripMatcher = cMasterMIDIStripMatcher::kObjectName;
 constexpr UWORD kSceneSafeFirst = sSceneSafeManagerParameters::kMIDIStripParameters + sSceneSafeManagerParameters::kMIDIStrips;
 constexpr UWORD kMatcherReceivedFirst = 0x100;
 constexpr UBYTE kValueByte = 0xFF;

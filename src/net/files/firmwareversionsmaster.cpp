@@ -8,14 +8,13 @@
 
 namespace {
 
-constexpr char kFirmwareVersionsMasterObjectName[] = "Firmware Versions Master";
 constexpr char kFirmwareVersionsUnavailable[] = "Unavailable";
 
 } // namespace
 
 cFirmwareVersionsMaster::cFirmwareVersionsMaster(const cEngineBoxVersionSource* engineBox,
                                                  const cSurfaceVersionSource* surface)
-    : cNetObject(kFirmwareVersionsMasterObjectName, kNumberOfVersions, false, false)
+    : cNetObject(kObjectName, kNumberOfVersions, false, false)
 {
     CopyText(mVersions[0], kEditorVersionAndRevisionText, kMaxTextLength);
 

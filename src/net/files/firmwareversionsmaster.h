@@ -37,6 +37,7 @@ public:
 class cFirmwareVersionsMaster : public cNetObject
 {
 public:
+    static constexpr char kObjectName[] = "Firmware Versions Master";
     static constexpr UWORD kNumberOfVersions = 4;
     static constexpr int kTextSize = 30;
     static constexpr int kMaxTextLength = kTextSize - 1;

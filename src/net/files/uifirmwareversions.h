@@ -10,6 +10,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/files/firmwareversionsmaster.h"
 
 #include <QMutex>
 #include <QString>
@@ -26,7 +27,7 @@ class cUIFirmwareVersions : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "UI Firmware Versions";
-    static constexpr char kMasterName[] = "Firmware Versions Master";
+    static constexpr auto& kMasterName = cFirmwareVersionsMaster::kObjectName;
     static constexpr UWORD kNumberOfVersions = 4;
 
     cUIFirmwareVersions();
