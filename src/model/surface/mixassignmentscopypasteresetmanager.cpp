@@ -1,5 +1,6 @@
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 
+#include "model/audio/audiomodelhelpers.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channelstripcontrol.h"
 #include "model/surface/surfacechannelsinterface.h"
@@ -40,7 +41,8 @@ private:
     UWORD mOffset = 0;
 };
 
-// Reads a paste's data in order; the caller has checked the length.
+// Reads a paste's data in order; the caller has checked the length. Send levels and pans are
+// clamped to what the mixers take; Clamped() counts them.
 class cPayloadReader
 {
 public:
@@ -57,18 +59,30 @@ public:
         mOffset = static_cast<UWORD>(mOffset + 2);
         return value;
     }
+    UWORD Level() { return Clamp(Word(), kLevelParameter); }
+    UWORD Pan() { return Clamp(Word(), kPanParameter); }
     cMixAssignmentsStripAccess::sSend Send()
     {
         cMixAssignmentsStripAccess::sSend send;
         send.mOn = Flag();
-        send.mLevel = Word();
-        send.mPan = Word();
+        send.mLevel = Level();
+        send.mPan = Pan();
         return send;
     }
+    int Clamped() const { return mClamped; }
 
 private:
+    UWORD Clamp(UWORD value, const sParameterRange& range)
+    {
+        if (value >= range.mLowest && value <= range.mHighest)
+            return value;
+        ++mClamped;
+        return value < range.mLowest ? range.mLowest : range.mHighest;
+    }
+
     const cVXNetMessage& mMessage;
     UWORD mOffset;
+    int mClamped = 0;
 };
 
 bool IsInputLike(int type)
@@ -377,7 +391,7 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cVXNetMessage& messag
         for (const UBYTE m : SendMixes(mix))
             mAccess->SetMixSend(mix, m, in.Send());
         mix.SetMainAssign(in.Flag());
-        mix.SetPan(in.Word());
+        mix.SetPan(in.Pan());
         for (int dca = 0; dca < kDCAs; ++dca)
             mix.SetDCAAssignment(in.Flag(), static_cast<UBYTE>(dca));
         break;
@@ -416,6 +430,9 @@ void cMixAssignmentsCopyPasteResetManager::SetStatus(const cVXNetMessage& messag
     default:
         break;
     }
+    if (in.Clamped() > 0)
+        VX_REPORT_ERROR("%s: %d send levels or pans of a paste outside their ranges clamped", GetObjectName(),
+                        in.Clamped());
     RefreshBanks();
 }
 

@@ -2,6 +2,7 @@
 // FX sends, 4 mono and 3 stereo auxes, input pair 1-2 linked) with a recording stand-in for the
 // strip classes' mix assignments: copy lengths and layout, refused copies and pastes, a paste of
 // an input copy onto an FX return, the FX send reset and the input channel list.
+#include "model/audio/audiomodelhelpers.h"
 #include "model/surface/mixassignmentscopypasteresetmanager.h"
 #include "model/surface/surfacetestrig.h"
 #include "net/identity/discovery.h"
@@ -165,6 +166,28 @@ private slots:
         QCOMPARE(mAccess.GetMixSend(fxReturn, 2).mLevel, UWORD(0x1234));
         QCOMPARE(mAccess.GetMixSend(fxReturn, 15).mPan, UWORD(74));
         QVERIFY(fxReturn.GetDCAAssignment(15));
+    }
+
+    void pastedLevelsAndPansAreClampedToTheMixersRanges()
+    {
+        // An input paste: 5 header bytes, 30 mix flags, then a send (flag, level, pan) per send mix,
+        // the main assign flag and the main pan.
+        std::vector<UBYTE> paste = PasteOf(Copy(STRIP_INPUT, 5), STRIP_FX_RETURN, 3);
+        QCOMPARE(int(paste.size()), 205);
+        const auto setWord = [&paste](int offset, UWORD value) {
+            paste[std::size_t(offset)] = UBYTE(value >> 8);
+            paste[std::size_t(offset) + 1] = UBYTE(value);
+        };
+        setWord(35 + 1, 0xFFFF);          // first send's level
+        setWord(35 + 5 + 3, 75);          // second send's pan
+        setWord(35 + 14 * 5 + 1, 300);    // main pan
+        cReportCapture reports;
+        Deliver(M_ALL_SET_CURRENT_STORE, paste);
+        cChannelStripControl& fxReturn = Strip(STRIP_FX_RETURN, 3);
+        QCOMPARE(mAccess.GetMixSend(fxReturn, 2).mLevel, kHighestLevelWord);
+        QCOMPARE(mAccess.GetMixSend(fxReturn, 3).mPan, UWORD(74));
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("3 send levels or pans")));
     }
 
     void refusedCopiesAndPastes_data()
