@@ -560,8 +560,15 @@ void cChannelGangingBase::SetStatus(const cVXNetMessage& message)
     }
     sChannelGang records[kNumberOfGangs];
     bool changed[kNumberOfGangs] = {};
+    int refused = 0;
     for (UBYTE gang = 0; gang < kNumberOfGangs; ++gang) {
-        records[gang] = ReadGang(message, static_cast<UWORD>(1 + gang * kGangRecordSize));
+        const UWORD offset = static_cast<UWORD>(1 + gang * kGangRecordSize);
+        // Each record is checked as a single write is; one that fails leaves its gang as it is.
+        if (!GangRecordInRange(message, offset)) {
+            ++refused;
+            continue;
+        }
+        records[gang] = ReadGang(message, offset);
         DropLinkedRightChannels(records[gang]);
         if (SameGang(records[gang], mGangs[gang]))
             continue;
@@ -575,4 +582,22 @@ void cChannelGangingBase::SetStatus(const cVXNetMessage& message)
         LinkGang(gang, kLink);
         InformGang(gang);
     }
+    if (refused > 0)
+        VX_REPORT_ERROR("%s: %d gang records of a status with a type, member or flag out of range; those gangs kept",
+                        mObjectName, refused);
+}
+
+bool cChannelGangingBase::GangRecordInRange(const cVXNetMessage& message, UWORD offset)
+{
+    if (message.GetUBYTE(offset) > STRIP_STEREO_MATRIX)
+        return false;
+    for (int i = 0; i < sChannelGang::kNumberOfMembers; ++i) {
+        const UBYTE member = message.GetUBYTE(static_cast<UWORD>(offset + 1 + i));
+        if (member >= kNumberOfInputs && member != sChannelGang::kEmptySlot)
+            return false;
+    }
+    for (int i = 0; i < sChannelGang::kNumberOfAttributes; ++i)
+        if (message.GetUBYTE(static_cast<UWORD>(offset + 1 + sChannelGang::kNumberOfMembers + i)) > 1)
+            return false;
+    return true;
 }

@@ -98,6 +98,9 @@ private:
     bool DropLinkedRightChannels(sChannelGang& gang) const;
     bool IsRightOfLinkedPair(UBYTE member) const;
     static sChannelGang ReadGang(const cVXNetMessage& message, UWORD offset);
+    // The record at `offset` has a strip type up to the last mix type, members 0-47 or empty, and
+    // flags 0 or 1.
+    static bool GangRecordInRange(const cVXNetMessage& message, UWORD offset);
     static void WriteGang(const sChannelGang& gang, UBYTE* bytes);
     static bool SameGang(const sChannelGang& a, const sChannelGang& b);
     void InformGang(UBYTE gang);

@@ -7,6 +7,7 @@
 #include "support/testregistry.h"
 
 #include <QTest>
+#include <algorithm>
 #include <initializer_list>
 
 namespace tst_channelganging {
@@ -244,6 +245,36 @@ private slots:
         rig.Send(M_ALL_SET_CURRENT_STORE, payload);
         QVERIFY(reports.HasError(QStringLiteral("Mismatched version numbers")));
         QCOMPARE(int(rig.gangs->GetGang(1)->mChannelStripType), int(STRIP_INPUT));
+    }
+
+    void aStatusGangOutOfRangeIsKeptWithOneReport_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("value");
+        QTest::newRow("type 20") << 0 << 20;
+        QTest::newRow("member 60") << 2 << 60;
+        QTest::newRow("flag 5") << 1 + sChannelGang::kNumberOfMembers + int(sChannelGang::GANG_PANS) << 5;
+    }
+
+    void aStatusGangOutOfRangeIsKeptWithOneReport()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        sGangRig rig;
+        rig.Send(M_ALL_GET_CURRENT_STORE, {});
+        const cVXNetMessage status = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
+        std::vector<UBYTE> payload(status.GetPayloadPointer(0), status.GetPayloadPointer(0) + status.GetLength());
+        const std::vector<UBYTE> good = GangRecord(STRIP_INPUT, { 4, 5 }, { sChannelGang::GANG_DELAY });
+        std::vector<UBYTE> bad = GangRecord(STRIP_INPUT, { 6, 7 }, { sChannelGang::GANG_DELAY });
+        bad[std::size_t(offset)] = UBYTE(value);
+        std::copy(good.begin(), good.end(), payload.begin() + 1);
+        std::copy(bad.begin(), bad.end(), payload.begin() + 1 + 22);
+        cReportCapture reports;
+        rig.Send(M_ALL_SET_CURRENT_STORE, payload);
+        QCOMPARE(int(rig.gangs->GetGang(0)->mMembers[0]), 4);
+        QCOMPARE(int(rig.gangs->GetGang(1)->mMembers[0]), int(sChannelGang::kEmptySlot));
+        QCOMPARE(int(rig.gangs->GetGang(1)->mAttributes[sChannelGang::GANG_PANS]), 0);
+        QCOMPARE(reports.Errors().size(), 1);
     }
 
     void theGangTableSurvivesARestart()
