@@ -112,10 +112,18 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
         VX_REPORT_ERROR("Version mismatch");
         return;
     }
+    // A flag other than 0 or 1 is refused, as a single write is: that flag is kept. One report.
+    int refused = 0;
+    const auto reportRefused = [this, &refused] {
+        if (refused > 0)
+            VX_REPORT_ERROR("%s: %d flags of a status other than 0 or 1; those flags kept", mObjectName, refused);
+    };
     UWORD offset = 1;
     for (const sGroup& group : kGroups) {
-        if (!message.HasBytes(offset, 1))
+        if (!message.HasBytes(offset, 1)) {
+            reportRefused();
             return;
+        }
         const UBYTE count = message.GetUBYTE(offset++);
         if (count > group.mSize) {
             VX_REPORT_ERROR("Message too big");
@@ -127,6 +135,10 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
         }
         for (UBYTE i = 0; i < count; ++i, ++offset) {
             const int flag = group.mFirst + i;
+            if (message.GetUBYTE(offset) > 1) {
+                ++refused;
+                continue;
+            }
             const bool on = message.GetUBYTE(offset) != 0;
             if ((mFlags[flag] != 0) == on)
                 continue;
@@ -136,4 +148,5 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
             InformListMembers(inform);
         }
     }
+    reportRefused();
 }

@@ -134,6 +134,23 @@ private slots:
         }
     }
 
+    void sendsOnRotariesStatusKeepsFlagsOtherThanZeroOrOne()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        cSendOnRotariesManager& sends = rig.mManager->GetSendOnRotariesManager();
+        std::vector<UBYTE> status = { 1, 30, 5, 7, 1 };
+        status.resize(2 + 30, 0);
+        cReportCapture reports;
+        runtime.Post(MakeMessage(sends.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+        runtime.Drain();
+        QVERIFY(!sends.IsSendOnRotariesActive(STRIP_MONO_AUX, 0));
+        QVERIFY(!sends.IsSendOnRotariesActive(STRIP_MONO_AUX, 1));
+        QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_AUX, 2));
+        QCOMPARE(reports.Errors().size(), 1);
+    }
+
     void sceneSelectRelay()
     {
         vxtest::cTestRuntime runtime;
