@@ -1,6 +1,7 @@
 #include "model/selection/copypasteresethelpers.h"
 
 #include "model/devices/analogueinputparameters.h"
+#include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -268,7 +269,7 @@ bool cCopyPasteResetHelpers::GetDirectOutNetObjectName(sChannelStripKey key, boo
 
 bool cCopyPasteResetHelpers::GetMixAssignmentsNetObjectName(char* name)
 {
-    std::snprintf(name, kNameSize, "%s", "Mix Assignments Copy Paste Reset Manager");
+    std::snprintf(name, kNameSize, "%s", sMixAssignmentsCopyPasteResetParameters::kObjectName);
     return true;
 }
 

@@ -17,3 +17,11 @@ struct sCopyPasteResetManagerParameters
     static constexpr UWORD kDoneMethod = 0x1003;
     static constexpr UWORD kRefusedMethod = 0x1004;
 };
+
+// The network name of the mix assignments' copy, paste and reset object. It lives on the surface
+// (cMixAssignmentsCopyPasteResetManager takes its name from here); the copy and paste helpers
+// name it from here too.
+struct sMixAssignmentsCopyPasteResetParameters
+{
+    static constexpr char kObjectName[] = "Mix Assignments Copy Paste Reset Manager";
+};

@@ -23,6 +23,7 @@
 // Runs on the message pump with the registry lock held.
 #pragma once
 
+#include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/netobject.h"
 #include "net/records/channelstriptype.h"
 #include "net/records/inputconfigurationsettings.h"
@@ -68,7 +69,7 @@ public:
 class cMixAssignmentsCopyPasteResetManager : public cNetObject
 {
 public:
-    static constexpr char kObjectName[] = "Mix Assignments Copy Paste Reset Manager";
+    static constexpr auto& kObjectName = sMixAssignmentsCopyPasteResetParameters::kObjectName;
     static constexpr UBYTE kVersion = 1;
     static constexpr UWORD kInputCopyLength = 203;
     static constexpr int kMixes = 30;
