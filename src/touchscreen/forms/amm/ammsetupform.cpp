@@ -30,7 +30,10 @@
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -106,11 +109,16 @@ cAMMSetupForm::cAMMSetupForm(QWidget* parent)
         cell->setGeometry(7 + kCellPitch * i, 10, 13, 80);
         mCells.append(cell);
     }
-    for (cChannel* channel : inputs) {
-        auto* column = new cAMMChannelControls(channel, mChannelArea);
-        column->setFixedSize(cAMMChannelControls::kWidth, cAMMChannelControls::kHeight);
-        mControls.append(column);
+    // The columns shown first come with the page; the others follow in the next turn of the loop
+    // (or at once when asked for), so the first show does not wait for all of them.
+    for (int i = 0; i < inputs.size(); ++i) {
+        if (i < amm::kShownInputs)
+            mControls.append(MakeColumn(inputs[i]));
+        else
+            mPendingInputs.append(inputs[i]);
     }
+    if (!mPendingInputs.isEmpty())
+        QTimer::singleShot(0, this, &cAMMSetupForm::MakeRemainingColumns);
     const QPixmap groove = QPixmap::fromImage(images->GetGroove());
     for (int k = 0; k < amm::kShownInputs - 1; ++k) {
         auto* separator = new cImageWidget(mChannelArea);
@@ -140,6 +148,36 @@ cAMMSetupForm::cAMMSetupForm(QWidget* parent)
 }
 
 cAMMSetupForm::~cAMMSetupForm() = default;
+
+cAMMChannelControls* cAMMSetupForm::MakeColumn(cChannel* channel)
+{
+    auto* column = new cAMMChannelControls(channel, mChannelArea);
+    column->setFixedSize(cAMMChannelControls::kWidth, cAMMChannelControls::kHeight);
+    return column;
+}
+
+void cAMMSetupForm::MakeRemainingColumns()
+{
+    if (mPendingInputs.isEmpty())
+        return;
+    const QList<QPointer<cChannel>> pending = std::exchange(mPendingInputs, {});
+    const bool nom = mNOMSwitch->GetState() != 0;
+    for (const QPointer<cChannel>& channel : pending) {
+        if (!channel)
+            continue;
+        cAMMChannelControls* column = MakeColumn(channel);
+        // Under the grooves and the blocking cover, as the columns made with the page are.
+        column->lower();
+        column->SetNOMMode(nom);
+        mControls.append(column);
+    }
+}
+
+const QList<cAMMChannelControls*>& cAMMSetupForm::GetChannelControls()
+{
+    MakeRemainingColumns();
+    return mControls;
+}
 
 void cAMMSetupForm::BuildTopBar(QWidget*)
 {
@@ -310,7 +348,7 @@ QList<QWidget*> cAMMSetupForm::GetNOMOnlyWidgets() const
 
 int cAMMSetupForm::GetLastFirstInput() const
 {
-    return std::max(0, int(mControls.size()) - amm::kShownInputs);
+    return std::max(0, int(mCells.size()) - amm::kShownInputs);
 }
 
 void cAMMSetupForm::ShowControls()
@@ -328,6 +366,8 @@ void cAMMSetupForm::SetFirstActiveInput(UBYTE first)
         VX_REPORT_ERROR("First input out of range: %d", int(first));
         return;
     }
+    if (first + amm::kShownInputs > mControls.size())
+        MakeRemainingColumns();
     if (cExternalControllerManagerBase* external = cExternalControllerManagerBase::GetInstalled())
         external->DisconnectCurrentWidget();
     const int end = std::min(int(mFirstActiveInput) + amm::kShownInputs, int(mControls.size()));

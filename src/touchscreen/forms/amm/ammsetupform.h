@@ -4,7 +4,8 @@
 // (mode, follow fader, side-chain filter with its graph, and in NOM mode off attenuation, hold,
 // NOM attenuation and the chair settings), shown over the channel area while Setup is on.
 //
-// The page makes one column and one cell per input channel of the channel manager; touching or
+// The page makes one column and one cell per input channel of the channel manager (the columns
+// past the first eight one turn after the page, or at once when asked for); touching or
 // dragging along the strip scrolls the channel area. Only the NOM switch carries the mode to the
 // mixer; the gain-sharing switch mirrors it. Guarded by the "AMM" permission. GUI thread only.
 #pragma once
@@ -14,9 +15,11 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 
 class cAMMChannelControls;
 class cAMMChannelOverview;
+class cChannel;
 class cColouredWidget;
 class cImageWidget;
 class cLabeledComponent;
@@ -40,7 +43,8 @@ public:
     UBYTE GetFirstActiveInput() const { return mFirstActiveInput; }
     // The highest first input the channel list allows (40 for 48 inputs).
     int GetLastFirstInput() const;
-    const QList<cAMMChannelControls*>& GetChannelControls() const { return mControls; }
+    // Every input's column; makes the ones still to come at once.
+    const QList<cAMMChannelControls*>& GetChannelControls();
     const QList<cAMMChannelOverview*>& GetOverviewCells() const { return mCells; }
     cImageWidget* GetTopBar() const { return mTopBar; }
     cImageWidget* GetNOMLogo() const { return mNOMLogo; }
@@ -87,9 +91,13 @@ private:
     cLabeledComponent* MakeBox(const QString& label, QWidget* component, QRect geometry);
     cSwitchWidget* MakeModeSwitch(QWidget* parent, QRect geometry, const QString& offText, const QString& onText);
     void ShowControls();
+    cAMMChannelControls* MakeColumn(cChannel* channel);
+    void MakeRemainingColumns();
 
     UBYTE mFirstActiveInput = 0;
     QList<cAMMChannelControls*> mControls;
+    // The inputs whose columns the page makes after its first turn.
+    QList<QPointer<cChannel>> mPendingInputs;
     QList<cAMMChannelOverview*> mCells;
     cImageWidget* mTopBar = nullptr;
     cImageWidget* mNOMLogo = nullptr;

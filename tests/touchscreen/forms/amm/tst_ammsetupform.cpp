@@ -113,6 +113,53 @@ private slots:
         QCOMPARE(page.mPage->GetChannelControls()[first + 1]->pos(), QPoint(98, 0));
     }
 
+    // The page comes with the eight columns it shows; the other inputs' columns follow in a later
+    // turn of the loop, or at once when a scroll or a caller needs them. Either way every input has
+    // its column in input order, in the page's mode, under the grooves between the columns.
+    void columnsPastTheFirstEightFollowLater_data()
+    {
+        QTest::addColumn<bool>("scrollAtOnce");
+        QTest::newRow("next turn") << false;
+        QTest::newRow("scrolled before it") << true;
+    }
+    void columnsPastTheFirstEightFollowLater()
+    {
+        QFETCH(bool, scrollAtOnce);
+        ammtest::sRig rig;
+        rig.LogInWithout();
+        cAMMSetupForm page(nullptr);
+        page.show();
+        page.GetNOMSwitch()->SetState(1);
+        const auto made = [&] {
+            return page.GetChannelArea()->findChildren<cAMMChannelControls*>(Qt::FindDirectChildrenOnly);
+        };
+        QCOMPARE(made().size(), 8);
+        QCOMPARE(page.GetLastFirstInput(), 40);
+        if (scrollAtOnce) {
+            page.SetFirstActiveInput(40);
+            QCOMPARE(made().size(), 48);
+        } else {
+            QTRY_COMPARE(made().size(), 48);
+        }
+        const QList<cAMMChannelControls*>& columns = page.GetChannelControls();
+        QCOMPARE(columns.size(), 48);
+        const int first = scrollAtOnce ? 40 : 0;
+        for (int i = 0; i < columns.size(); ++i) {
+            QCOMPARE(columns[i]->GetChannel(), rig.Input(i));
+            QVERIFY(columns[i]->IsNOMMode());
+            QCOMPARE(columns[i]->isVisibleTo(&page), i >= first && i < first + 8);
+        }
+        QCOMPARE(columns[first + 1]->pos(), QPoint(98, 0));
+        // Every column is stacked below every other child of the channel area.
+        bool pastColumns = false;
+        for (QObject* child : page.GetChannelArea()->children()) {
+            const bool column = qobject_cast<cAMMChannelControls*>(child) != nullptr;
+            QVERIFY(!(column && pastColumns));
+            pastColumns = pastColumns || (!column && child->isWidgetType());
+        }
+        rig.Tick();
+    }
+
     void repeatsAndOutOfRangeChangeNothing()
     {
         sPage page;
