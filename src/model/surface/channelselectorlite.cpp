@@ -1,6 +1,7 @@
 #include "model/surface/channelselectorlite.h"
 
 #include "model/selection/channelselectorparameters.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/channelmapperdiscovery.h"
@@ -16,8 +17,8 @@ constexpr UWORD kPreampLower = 0x8500;
 constexpr UWORD kPreampUpper = 0xBC00;
 constexpr UWORD kTrimLower = 0x6800;
 constexpr UWORD kTrimUpper = 0x9800;
-constexpr char kRotaryName[] = "Control Surface Preamp Gain Rotary";
-constexpr char kTrimLEDName[] = "Control Surface Trim LED";
+constexpr auto& kRotaryName = sSurfaceControlNames::kPreampGainRotary;
+constexpr auto& kTrimLEDName = sSurfaceControlNames::kTrimLED;
 
 } // namespace
 

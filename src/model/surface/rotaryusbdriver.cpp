@@ -353,7 +353,7 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cKivSurfaceHardwareDiscoveryBase& hardw
         rotary->SetChildRange(3, 0x5800, 0x8A00, true);
         mChannelRotaries.push_back(std::move(rotary));
     }
-    mPreampGain = std::make_unique<cRotaryDriver>("Control Surface Preamp Gain Rotary", 0x8500, 0xBC00, *this,
+    mPreampGain = std::make_unique<cRotaryDriver>(sSurfaceControlNames::kPreampGainRotary, 0x8500, 0xBC00, *this,
                                                   ROTARY_PREAMP_GAIN, false, 15);
     mHPF = std::make_unique<cRotaryDriver>("Control Surface HPF Rotary", 0x29CB, 0xA162, *this, ROTARY_HPF, false, 15);
     mGateThreshold = std::make_unique<cRotaryDriver>("Control Surface Gate Threshold Rotary", 0x3800, 0x8C00, *this,

@@ -173,7 +173,7 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
     AddLED("Control Surface 48V LED", 73, 0x04);
     AddLED("Control Surface Polarity LED", 73, 0x08);
     AddLED("Control Surface DeAtten Peak LED", 73, 0x01);
-    AddLED("Control Surface Trim LED", 73, 0x02);
+    AddLED(sSurfaceControlNames::kTrimLED, 73, 0x02);
 
     AddSwitch("Control Surface Gain Select Switch", 22, 0x02, kNoByte, 0, false, false, false);
     AddSwitch("Control Surface Pad Switch", 22, 0x01, 75, 0x01, true, false, false);
@@ -575,7 +575,7 @@ void cSwitchLEDUSBDriver::SetHPFControlsEnabled(bool enabled)
 
 void cSwitchLEDUSBDriver::SetPreampControlsEnabled(bool enabled)
 {
-    SetLEDEnabled("Control Surface Trim LED", enabled);
+    SetLEDEnabled(sSurfaceControlNames::kTrimLED, enabled);
     SetSwitchEnabled("Control Surface Gain Select Switch", enabled);
     SetLEDEnabled("Control Surface Polarity LED", enabled);
     SetLEDEnabled("Control Surface DeAtten Peak LED", enabled);
