@@ -28,6 +28,7 @@
 
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/meteringrepeaterparameters.h"
 
 #include <QMutex>
@@ -38,7 +39,7 @@
 class cOstraneMeteringRepeater : public cNetObject, public sMeteringRepeaterParameters
 {
 public:
-    static constexpr char kMeteringSourcesName[] = "Metering Sources";
+    static constexpr auto& kMeteringSourcesName = sAudioCoreObjectNames::kMeteringSources;
     static constexpr UWORD kNumberOfParameters = 1114;
 
     static constexpr UWORD kBandedFrameLength = 254;

@@ -2,12 +2,13 @@
 // from 0 without a leading zero), parameter 0x1000 of each, both ways with the present values.
 #pragma once
 
+#include "console/show/custommeteringmanager.h"
 #include "editor/links/remoteparameterlink.h"
 
 class cCustomMeteringManagerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kObjectNamePrefix[] = "Custom Metering Manager Name ";
+    static constexpr auto& kObjectNamePrefix = cCustomMeteringManager::kNamePrefix;
     static constexpr int kNumberOfManagers = 4;
 
     void LinkParameters(bool unlink) override;

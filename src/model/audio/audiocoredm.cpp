@@ -73,7 +73,7 @@
 
 namespace {
 
-constexpr char kAudioCoreMeteringName[] = "Metering Sources";
+constexpr auto& kAudioCoreMeteringName = sAudioCoreObjectNames::kMeteringSources;
 constexpr UBYTE kAudioCoreMonitorDSP = 11;
 constexpr UBYTE kAudioCoreFirstEffectDSP = 12;
 constexpr UWORD kAudioCoreMailboxEquate = 206;
@@ -518,7 +518,7 @@ void cAudioCoreDM::BuildTalkbackFilter()
         kAudioCoreTalkbackFilterName, 1, gDSPTable[kAudioCoreMonitorDSP], cOstraneDSPs::GetEquateValue(kAudioCoreMailboxEquate),
         cOstraneDSPs::GetEquateValue(kAudioCoreTalkbackFilterEquate), mSRAMManager);
     mTalkbackFilterIntermediate = std::make_unique<cParametricEqIntermediate>(
-        "Talkback Highpass Filter - Intermediate", 1, kAudioCoreTalkbackFilterName, nullptr,
+        sAudioCoreObjectNames::kTalkbackHighpassFilterIntermediate, 1, kAudioCoreTalkbackFilterName, nullptr,
         kAudioCoreFilterNormalisation, false, true, nullptr);
 }
 

@@ -15,4 +15,6 @@ struct sAudioCoreObjectNames
     static constexpr char kChannelGanging[] = "Channel Ganging";
     static constexpr char kMonitorManager[] = "Monitor Manager";
     static constexpr char kGlobalMeteringSources[] = "Global Metering Sources";
+    static constexpr char kMeteringSources[] = "Metering Sources";
+    static constexpr char kTalkbackHighpassFilterIntermediate[] = "Talkback Highpass Filter - Intermediate";
 };

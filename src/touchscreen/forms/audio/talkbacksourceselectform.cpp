@@ -15,13 +15,14 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_talkbacksourceselectform.h"
+#include "net/records/audiocoreobjectnames.h"
 #include "net/records/mixerparameters.h"
 #include "net/core/netmethods.h"
 
 namespace {
 
 constexpr auto& kTalkbackSettings = sTalkbackSettingsParameters::kObjectName;
-constexpr char kTalkbackHPF[] = "Talkback Highpass Filter - Intermediate";
+constexpr auto& kTalkbackHPF = sAudioCoreObjectNames::kTalkbackHighpassFilterIntermediate;
 constexpr char kGraphName[] = "Talkback Source HPF Graph";
 constexpr UWORD kLatching = PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING;
 constexpr UWORD kDimPAFL = PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK;

@@ -2,6 +2,7 @@
 
 #include "console/managers/uiuserprofilemanager.h"
 #include "model/scenes/patchintermediate.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "net/core/errorreport.h"
 #include "net/files/preferencesmanager.h"
 #include "net/files/sceneplaylistmanager.h"
@@ -164,7 +165,7 @@ void cScenesForm::SetupWidgets()
                                                         LISTBOX_DRIVER_CC_DELTA);
     mSceneListDriver->setParent(mUi->mSceneList);
 
-    mRecallFilterForm = new cSceneSafesForm("Recall Filters Net Object", "Scenes Page Recall Filter manager",
+    mRecallFilterForm = new cSceneSafesForm("Recall Filters Net Object", sSceneSafeManagerParameters::kScenesPageRecallFilterManagerName,
                                             cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE, this);
     mRecallFilterForm->SetPatchIntermediate(mPatches);
     mUi->horizontalLayout->addWidget(mRecallFilterForm);
