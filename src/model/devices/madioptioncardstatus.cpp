@@ -106,8 +106,21 @@ UBYTE cMADIOptionCardStatus::StoreSetting(UWORD parameter, UBYTE value)
 void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
 {
     const UWORD parameter = message.GetMethod() - PARAMETER_BASE;
-    if (parameter != 0) {
-        if (!CheckParameterPayload(kObjectName, message, sParameterRange::Raw(1)))
+    // What each setting accepts: field A is two bits of the card's configuration byte, field D
+    // one; the aux BNC modes are 0, 1 and 3 (2 is taken as 3); the routing is a mask of eight
+    // input blocks; the redundant link is stored as 0 or 1.
+    static constexpr sParameterRange kSettingRanges[] = {
+        sParameterRange::Raw(0),     sParameterRange::Byte(0, 3), sParameterRange::Raw(1),
+        sParameterRange::Byte(0, 3), sParameterRange::Flag(),     sParameterRange::Raw(1),
+    };
+    if (parameter == 0) {
+        // The card status is published by this object; a written one is passed on only in the
+        // form the object publishes (version 1 and the three status bytes).
+        if (!CheckRecordPayload(kObjectName, message, 4,
+                                { { 0, sParameterRange::Byte(kStatusVersion, kStatusVersion) } }))
+            return;
+    } else {
+        if (!CheckParameterPayload(kObjectName, message, kSettingRanges[parameter]))
             return;
         message.SetUBYTE(StoreSetting(parameter, message.GetUBYTE(0)), 0);
     }

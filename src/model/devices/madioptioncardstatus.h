@@ -3,7 +3,7 @@
 // once a second.
 //
 //   0x1000 card status (version 1 and three status bytes)   0x1003 aux BNC mode (0, 1 or 3; 2 is 3)
-//   0x1001 field A (bits 0-1 of the configuration)          0x1004 field D (bit 5)
+//   0x1001 field A (bits 0-1 of the configuration, 0-3)     0x1004 field D (bit 5, 0 or 1)
 //   0x1002 redundant link (0 or 1)                           0x1005 input routing
 //
 // Stored record: version 1, A, redundant link, aux BNC mode, D, input routing.

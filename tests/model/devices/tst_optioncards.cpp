@@ -41,6 +41,32 @@ QByteArray Hex(const char* hex)
     return QByteArray::fromHex(hex);
 }
 
+// A peer writes `written` on `method` of `object`, to which a page is linked: the page sees
+// `passedOn` (empty: nothing, the write is refused), and the write gets one report.
+void PeerWritesAndPageSees(vxtest::cTestRuntime& runtime, cNetObject& object, int method, const QByteArray& written,
+                           const QByteArray& passedOn)
+{
+    cRecordingProbe page("Page", 6);
+    cRecordingProbe peer("Peer");
+    runtime.Subscribe(object, UWORD(method), page, UWORD(method));
+    runtime.Drain();
+    const int before = page.Count(UWORD(method));
+
+    cReportCapture reports;
+    runtime.Post(vxtest::MakeMessage(object.GetHandle(), UWORD(method),
+                                     std::vector<UBYTE>(written.begin(), written.end()), peer.GetHandle()));
+    runtime.Drain();
+    const std::vector<cVXNetMessage> informed = page.ReceivedWithMethod(UWORD(method));
+    if (passedOn.isEmpty()) {
+        QCOMPARE(int(informed.size()), before);
+    } else {
+        QVERIFY(int(informed.size()) > before);
+        for (std::size_t i = std::size_t(before); i < informed.size(); ++i)
+            QCOMPARE(Payload(informed[i]), passedOn);
+    }
+    QCOMPARE(reports.Errors().size(), 1);
+}
+
 // A card in the slot: its FPGA loads (every loader status answer has the ready and done bits), the
 // network-audio card answers its MAC address and a status of counting bytes, the mini multi-out
 // card its status.
@@ -299,28 +325,12 @@ private slots:
         const bool flag = status.GetCardFlag();
         const bool redundancy = status.GetRedundancyEnable();
         const ULONG mode = status.GetInputRoutingMode();
-        cRecordingProbe page("Page", 5);
-        cRecordingProbe peer("Peer");
-        runtime.Subscribe(status, UWORD(method), page, UWORD(method));
-        runtime.Drain();
-        const int before = page.Count(UWORD(method));
-
-        cReportCapture reports;
-        runtime.Post(vxtest::MakeMessage(status.GetHandle(), UWORD(method),
-                                         std::vector<UBYTE>(written.begin(), written.end()), peer.GetHandle()));
-        runtime.Drain();
+        PeerWritesAndPageSees(runtime, status, method, written, passedOn);
         if (passedOn.isEmpty()) {
-            QCOMPARE(page.Count(UWORD(method)), before);
             QCOMPARE(status.GetCardFlag(), flag);
             QCOMPARE(status.GetRedundancyEnable(), redundancy);
             QCOMPARE(status.GetInputRoutingMode(), mode);
-        } else {
-            const std::vector<cVXNetMessage> informed = page.ReceivedWithMethod(UWORD(method));
-            QVERIFY(int(informed.size()) > before);
-            for (std::size_t i = std::size_t(before); i < informed.size(); ++i)
-                QCOMPARE(Payload(informed[i]), passedOn);
         }
-        QCOMPARE(reports.Errors().size(), 1);
     }
 
     void theMADIAndMiniMultiOutCardsCutLongWrites_data()
@@ -352,21 +362,35 @@ private slots:
             output = std::make_unique<cMiniMultiOutput>(*sram, nullptr);
             object = output.get();
         }
-        cRecordingProbe page("Page", 5);
-        cRecordingProbe peer("Peer");
-        runtime.Subscribe(*object, UWORD(method), page, UWORD(method));
-        runtime.Drain();
-        const int before = page.Count(UWORD(method));
+        PeerWritesAndPageSees(runtime, *object, method, written, passedOn);
+    }
 
-        cReportCapture reports;
-        runtime.Post(vxtest::MakeMessage(object->GetHandle(), UWORD(method),
-                                         std::vector<UBYTE>(written.begin(), written.end()), peer.GetHandle()));
-        runtime.Drain();
-        const std::vector<cVXNetMessage> informed = page.ReceivedWithMethod(UWORD(method));
-        QVERIFY(int(informed.size()) > before);
-        for (std::size_t i = std::size_t(before); i < informed.size(); ++i)
-            QCOMPARE(Payload(informed[i]), passedOn);
-        QCOMPARE(reports.Errors().size(), 1);
+    void theMADICardPassesOnOnlyWhatItAccepts_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QByteArray>("passedOn"); // empty: refused, nothing stored or passed on
+        QTest::newRow("card status version 2") << 0x1000 << Hex("02000000") << QByteArray();
+        QTest::newRow("card status short") << 0x1000 << Hex("0100") << QByteArray();
+        QTest::newRow("card status long") << 0x1000 << Hex("01020304ff") << Hex("01020304");
+        QTest::newRow("field A 4") << 0x1001 << Hex("04") << QByteArray();
+        QTest::newRow("aux BNC mode 7") << 0x1003 << Hex("07") << QByteArray();
+        QTest::newRow("field D 2") << 0x1004 << Hex("02") << QByteArray();
+    }
+
+    void theMADICardPassesOnOnlyWhatItAccepts()
+    {
+        QFETCH(int, method);
+        QFETCH(QByteArray, written);
+        QFETCH(QByteArray, passedOn);
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM(QTest::currentDataTag());
+        cMADIOptionCardDriver driver(nullptr);
+        driver.CreateNetObjects(*sram, "");
+        const UBYTE packed = driver.GetPackedConfiguration();
+        PeerWritesAndPageSees(runtime, *driver.GetStatusObject(), method, written, passedOn);
+        if (passedOn.isEmpty())
+            QCOMPARE(driver.GetPackedConfiguration(), packed);
     }
 
     void setUpObjectsPublishTheirStatusOnceASecond()
