@@ -7,6 +7,8 @@
 #include "net/core/parametercheck.h"
 
 #include <cstring>
+#include <iterator>
+#include <string>
 
 cSendOnRotariesManager::cSendOnRotariesManager(cBankSwitcherManager& manager, cBatteryBackedSRAMManager* sram)
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
@@ -112,26 +114,24 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
         VX_REPORT_ERROR("Version mismatch");
         return;
     }
-    // A flag other than 0 or 1 is refused, as a single write is: that flag is kept. One report.
+    // What the status could not apply is told once, after the groups it could: groups whose count
+    // is larger than the group (skipped), flags other than 0 or 1 (kept, as a single write would
+    // be), a status that ends inside a group.
+    std::string tooBig;
     int refused = 0;
-    const auto reportRefused = [this, &refused] {
-        if (refused > 0)
-            VX_REPORT_ERROR("%s: %d flags of a status other than 0 or 1; those flags kept", mObjectName, refused);
-    };
+    bool endsInsideAGroup = false;
     UWORD offset = 1;
-    for (const sGroup& group : kGroups) {
-        if (!message.HasBytes(offset, 1)) {
-            reportRefused();
-            return;
-        }
+    for (std::size_t index = 0; index < std::size(kGroups) && message.HasBytes(offset, 1); ++index) {
+        const sGroup& group = kGroups[index];
         const UBYTE count = message.GetUBYTE(offset++);
         if (count > group.mSize) {
-            VX_REPORT_ERROR("Message too big");
+            tooBig += (tooBig.empty() ? "group " : ", group ") + std::to_string(index) + " count "
+                      + std::to_string(count) + " (" + std::to_string(group.mSize) + " at most)";
             continue;
         }
         if (!message.HasBytes(offset, count)) {
-            VX_REPORT_ERROR("%s: status ends inside a group", mObjectName);
-            return;
+            endsInsideAGroup = true;
+            break;
         }
         for (UBYTE i = 0; i < count; ++i, ++offset) {
             const int flag = group.mFirst + i;
@@ -148,5 +148,14 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
             InformListMembers(inform);
         }
     }
-    reportRefused();
+    if (tooBig.empty() && refused == 0 && !endsInsideAGroup)
+        return;
+    std::string problems;
+    if (!tooBig.empty())
+        problems += "Message too big: " + tooBig + " skipped";
+    if (refused > 0)
+        problems += (problems.empty() ? "" : "; ") + std::to_string(refused) + " flags other than 0 or 1; those flags kept";
+    if (endsInsideAGroup)
+        problems += std::string(problems.empty() ? "" : "; ") + "ends inside a group";
+    VX_REPORT_ERROR("%s: status: %s", mObjectName, problems.c_str());
 }

@@ -12,8 +12,9 @@
 // | 0x1053-0x105A | stereo FX send 0-7  | 7          |
 //
 // Status (version 1, 98 bytes): the version, then each group in the order above as a count byte
-// followed by that many flags. A group whose count is larger than the group is reported ("Message
-// too big") and skipped; a status that ends early ends the recall there.
+// followed by that many flags. A group whose count is larger than the group is skipped ("Message
+// too big"; the next group's count is the byte after it); a flag other than 0 or 1 is kept as it
+// is; a status that ends early ends the recall there. One report per status.
 #pragma once
 
 #include "net/core/netobject.h"

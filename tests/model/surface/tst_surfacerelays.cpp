@@ -151,6 +151,28 @@ private slots:
         QCOMPARE(reports.Errors().size(), 1);
     }
 
+    void sendsOnRotariesStatusWithGroupsTooBigGetsOneReport()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        cSendOnRotariesManager& sends = rig.mManager->GetSendOnRotariesManager();
+        cRecordingProbe probe("Sends Probe", 2);
+        runtime.Subscribe(sends, PARAMETER_BASE + 45, probe, kInform);
+        runtime.Subscribe(sends, PARAMETER_BASE + 46, probe, kInform + 1);
+        // Mono aux count 31 and stereo aux count 16: both skipped; then two mono matrix flags, 5 and 1.
+        const std::vector<UBYTE> status = { 1, 31, 16, 2, 5, 1, 0, 0, 0 };
+        cReportCapture reports;
+        runtime.Post(MakeMessage(sends.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+        runtime.Drain();
+        QVERIFY(!sends.IsSendOnRotariesActive(STRIP_MONO_MATRIX, 0));
+        QVERIFY(sends.IsSendOnRotariesActive(STRIP_MONO_MATRIX, 1));
+        QCOMPARE(probe.Count(kInform), 0);
+        QCOMPARE(LastPayload(probe, kInform + 1), std::vector<UBYTE> { 1 });
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError("Message too big"));
+    }
+
     void sceneSelectRelay()
     {
         vxtest::cTestRuntime runtime;
