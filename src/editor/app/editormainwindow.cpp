@@ -11,6 +11,7 @@
 #include "net/identity/kivsurfacehardwarediscovery.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
 #include "ui_editormainwindow.h"
 
 #include <QCloseEvent>
@@ -37,7 +38,7 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent)
     mUi->setupUi(this);
     setFixedSize(kWidth, kHeight);
     setWindowIcon(QIcon(QStringLiteral(":/Resources/Logos/Icon.svg")));
-    setWindowTitle(QStringLiteral("Dravo Editor Surface"));
+    setWindowTitle(QLatin1String(kEditorProductName) + QStringLiteral(" Surface"));
 
     if (HasSurfaceWindowPosition()) {
         const QPoint position = GetSurfaceWindowPosition();
@@ -135,10 +136,13 @@ void cEditorMainWindow::OpenUSBDialog()
 void cEditorMainWindow::OpenAboutDialog()
 {
     if (mAboutTitle.isEmpty()) {
-        mAboutTitle = QStringLiteral("About Dravo Editor");
-        mAboutText = QStringLiteral("Dravo Editor ") + GetEditorVersionAndRevisionText()
-            + QStringLiteral("\n\nCopyright (C) Vessmark. All rights reserved.\n"
-                             "This program is provided for use with Vessmark consoles only.");
+        const QString product = QLatin1String(kEditorProductName);
+        const QString organisation = QLatin1String(kEditorOrganisationName);
+        mAboutTitle = QStringLiteral("About ") + product;
+        mAboutText = product + QLatin1Char(' ') + GetEditorVersionAndRevisionText()
+            + QStringLiteral("\n\nCopyright (C) %1. All rights reserved.\n"
+                             "This program is provided for use with %1 consoles only.")
+                  .arg(organisation);
     }
     // Opened without an event loop of its own; a second call shows the box already open.
     if (!mAboutBox) {

@@ -1,6 +1,7 @@
 #include "editor/app/hardwaresetupdialog.h"
 
 #include "net/services/editorsettings.h"
+#include "net/services/editorversion.h"
 #include "ui_hardwaresetupdialog.h"
 
 cHardwareSetupDialog::cHardwareSetupDialog(QWidget* parent)
@@ -8,7 +9,7 @@ cHardwareSetupDialog::cHardwareSetupDialog(QWidget* parent)
     , mUi(new Ui::cHardwareSetupDialog)
 {
     mUi->setupUi(this);
-    setWindowTitle(QStringLiteral("Dravo Editor Setup"));
+    setWindowTitle(QLatin1String(kEditorProductName) + QStringLiteral(" Setup"));
     setFixedSize(sizeHint());
 
     connect(mUi->mOKButton, &QPushButton::clicked, this, &cHardwareSetupDialog::OKButtonPressed);

@@ -19,6 +19,7 @@
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/services/editorversion.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/networkconnection.h"
 
@@ -689,7 +690,7 @@ std::string cRemoteConnectionManager::GetLocalUnitName()
         if (!name.empty())
             return name;
     }
-    return "Dravo Editor";
+    return kEditorProductName;
 }
 
 // ---------------------------------------------------------------------------------------------

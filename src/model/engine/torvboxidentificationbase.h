@@ -19,6 +19,7 @@
 
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
+#include "net/services/editorversion.h"
 
 #include <atomic>
 
@@ -29,7 +30,8 @@ class cTorvBoxIdentificationBase : public cNetObject
 {
 public:
     static constexpr int kNameLength = 16;
-    static constexpr char kDefaultName[] = "Dravo Editor";
+    static constexpr auto& kDefaultName = kEditorProductName;
+    static_assert(sizeof kDefaultName - 1 <= kNameLength, "the product name fits the name parameter");
 
     static constexpr UWORD M_SEND_STATUS = 0x100;
     static constexpr UWORD M_GET_BOX_TYPE = 0x101;
