@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
+#include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
 #include <QMutexLocker>
@@ -33,7 +34,7 @@ cCustomMeteringManager::~cCustomMeteringManager()
 
 QString cCustomMeteringManager::FileName() const
 {
-    return QStringLiteral("Custom%1.dat").arg(int(mNumber) + 1);
+    return DataFileNames::CustomMeteringFile(int(mNumber) + 1);
 }
 
 cFile* cCustomMeteringManager::GetSaveFile()

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "console/show/archiverrestorerbase.h"
+#include "net/services/datafilenames.h"
 
 class cLibraryArchiverRestorer : public cArchiverRestorerBase
 {
     Q_OBJECT
 
 public:
-    static constexpr char kFolderName[] = "Libraries";
+    static constexpr auto& kFolderName = DataFileNames::kLibrariesFolder;
 
     explicit cLibraryArchiverRestorer(QObject* parent);
     ~cLibraryArchiverRestorer() override;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "console/show/archiverrestorerbase.h"
+#include "net/services/datafilenames.h"
 
 #include <QList>
 
@@ -40,7 +41,7 @@ class cMeteringViewsArchiverRestorer : public cArchiverRestorerBase
     Q_OBJECT
 
 public:
-    static constexpr char kFolderName[] = "MeteringViews";
+    static constexpr auto& kFolderName = DataFileNames::kMeteringViewsFolder;
 
     explicit cMeteringViewsArchiverRestorer(QObject* parent);
     ~cMeteringViewsArchiverRestorer() override;

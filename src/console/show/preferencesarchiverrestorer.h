@@ -5,13 +5,14 @@
 #pragma once
 
 #include "console/show/archiverrestorerbase.h"
+#include "net/services/datafilenames.h"
 
 class cPreferencesArchiverRestorer : public cArchiverRestorerBase
 {
     Q_OBJECT
 
 public:
-    static constexpr char kFolderName[] = "Preferences";
+    static constexpr auto& kFolderName = DataFileNames::kPreferencesFolder;
 
     explicit cPreferencesArchiverRestorer(QObject* parent);
     ~cPreferencesArchiverRestorer() override;

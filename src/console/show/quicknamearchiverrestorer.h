@@ -5,13 +5,14 @@
 #pragma once
 
 #include "console/show/archiverrestorerbase.h"
+#include "net/services/datafilenames.h"
 
 class cQuickNameArchiverRestorer : public cArchiverRestorerBase
 {
     Q_OBJECT
 
 public:
-    static constexpr char kFolderName[] = "QuickName";
+    static constexpr auto& kFolderName = DataFileNames::kQuickNameFolder;
 
     explicit cQuickNameArchiverRestorer(QObject* parent);
     ~cQuickNameArchiverRestorer() override;

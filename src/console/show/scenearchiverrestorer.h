@@ -24,6 +24,7 @@
 
 #include "console/show/archiverrestorerseekobjectbase.h"
 #include "net/records/surfacesoftcontrolsparameters.h"
+#include "net/services/datafilenames.h"
 
 #include <QDir>
 #include <QMetaObject>
@@ -40,7 +41,7 @@ class cSceneArchiverRestorer : public cArchiverRestorerSeekObjectBase
 public:
     static constexpr char kObjectName[] = "Scene Archiver Restorer";
     static constexpr auto& kSoftControlManagerName = sSurfaceSoftControlsParameters::kObjectName;
-    static constexpr char kPatchesSection[] = "Patches";
+    static constexpr auto& kPatchesSection = DataFileNames::kPatchesFolder;
     static constexpr int kRetryIntervalMs = 20;
 
     explicit cSceneArchiverRestorer(QObject* parent);

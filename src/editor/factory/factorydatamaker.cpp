@@ -23,6 +23,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
+#include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 #include "ui/fx/fximages.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -331,7 +332,8 @@ bool cFactoryDataMaker::CopyResults()
     const QString showFile = GetShowsFolder() + QLatin1String(kShowName) + QLatin1String(cShow::kShowSuffix);
     const QString showTarget = mOutputFolder + QStringLiteral("/Factory Shows/") + QLatin1String(kShowName)
                                + QLatin1String(cShow::kShowSuffix);
-    const QString libraryTarget = mOutputFolder + QStringLiteral("/Factory Libraries/Library.dat");
+    const QString libraryTarget = mOutputFolder + QLatin1Char('/') + QLatin1String(DataFileNames::kFactoryLibrariesFolder)
+        + QLatin1Char('/') + QLatin1String(DataFileNames::kLibrary);
     for (const auto& [from, to] : { std::pair { showFile, showTarget }, std::pair { GetLibraryFile(), libraryTarget } }) {
         if (!QFileInfo(from).isFile() || QFileInfo(from).size() == 0) {
             mError = QStringLiteral("%1 was not written").arg(from);

@@ -13,6 +13,7 @@
 #include "editor/factory/factorydatamaker.h"
 #include "editor/factory/helpmanual.h"
 #include "editor/program/programseams.h"
+#include "net/services/datafilenames.h"
 #include "net/services/editorsettings.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(QuietMessages);
     QApplication application(argc, argv);
     QString manualError;
-    if (!WriteHelpManual(help, output + QStringLiteral("/Dravo Editor Help.pdf"), &manualError)) {
+    if (!WriteHelpManual(help, output + QLatin1Char('/') + QLatin1String(DataFileNames::kHelpManual), &manualError)) {
         std::fprintf(stderr, "dravo-factory: %s\n", manualError.toLocal8Bit().constData());
         return 1;
     }

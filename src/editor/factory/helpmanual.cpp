@@ -1,5 +1,8 @@
 #include "editor/factory/helpmanual.h"
 
+#include "net/services/datafilenames.h"
+#include "net/services/editorversion.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +19,7 @@ namespace {
 // The pages of the help map in map order, each once (a target with an anchor names its page).
 bool ReadMapPages(const QString& helpFolder, QStringList* pages, QString* error)
 {
-    QFile map(QDir(helpFolder).filePath(QStringLiteral("map.xml")));
+    QFile map(QDir(helpFolder).filePath(QLatin1String(DataFileNames::kHelpMap)));
     if (!map.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1").arg(map.fileName());
         return false;
@@ -45,8 +48,8 @@ bool WriteHelpManual(const QString& helpFolder, const QString& pdfPath, QString*
         return false;
     QFile::remove(pdfPath);
     QPdfWriter pdf(pdfPath);
-    pdf.setTitle(QStringLiteral("Dravo Editor Help"));
-    pdf.setCreator(QStringLiteral("Dravo Editor"));
+    pdf.setTitle(QLatin1String(kEditorProductName) + QStringLiteral(" Help"));
+    pdf.setCreator(QLatin1String(kEditorProductName));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
     pdf.setResolution(300);

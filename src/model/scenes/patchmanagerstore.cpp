@@ -19,11 +19,6 @@ namespace {
 
 constexpr char kNonExistentPatch[] = "Patch allocation table pointing to non existent patch: %d - possibly corrupt";
 
-QByteArray PatchFileNameFor(UWORD patch)
-{
-    return QByteArray("Patch") + QByteArray::number(patch) + ".dat";
-}
-
 // Keeps action ticks off while a file is written and restores them afterwards.
 class cActionTicksOff
 {
@@ -167,7 +162,7 @@ void cPatchManager::ResetPatchAllocationTable()
 
     auto take = [&](UWORD patch, const QString& name) {
         const QByteArray fileName = name.toLatin1();
-        mTable.SetNames(patch, fileName, "Filter" + fileName);
+        mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
         mTable.SetInUse(patch, true);
         mWorkingPatch->Clear();
         if (!ReadPatchFile(GetPatchesFolder() + name, *mWorkingPatch))
@@ -276,8 +271,8 @@ bool cPatchManager::StorePatchToFlash(UWORD patch, const cPatch& p)
         mPageFilter->CommitChanges(true);
 
     if (!mTable.IsInUse(patch) || PatchFilePath(patch).isEmpty() || FilterFilePath(patch).isEmpty()) {
-        const QByteArray fileName = PatchFileNameFor(patch);
-        mTable.SetNames(patch, fileName, "Filter" + fileName);
+        const QByteArray fileName = DataFileNames::PatchFile(patch);
+        mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
         const QString defaultFilter = GetDataFolder() + QLatin1String(DataFileNames::kDefaultSceneFilter);
         if (!CopyFileAtomically(defaultFilter, FilterFilePath(patch)))
             VX_REPORT_ERROR("Copy failed, Recall Filter for Scene %d may not be at defaults", patch);
@@ -296,8 +291,8 @@ bool cPatchManager::CreateEmptyPatchFile(UWORD patch)
 {
     if (!ValidScene(patch, "Create patch") || !mTable.IsAvailable())
         return false;
-    const QByteArray fileName = PatchFileNameFor(patch);
-    mTable.SetNames(patch, fileName, "Filter" + fileName);
+    const QByteArray fileName = DataFileNames::PatchFile(patch);
+    mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
     const cPatch empty;
     if (!WriteFileAtomically(PatchFilePath(patch), empty.FileImage())) {
         VX_REPORT_ERROR("Failed to open patch file");

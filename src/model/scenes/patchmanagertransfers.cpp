@@ -307,9 +307,9 @@ void cPatchManager::PastePatch(cVXNetMessage& message)
     std::memcpy(mWorkingPatch->mName, name, sizeof name);
     std::memcpy(mWorkingPatch->mDescription, description, sizeof description);
 
-    const QByteArray fileName = QByteArray("Patch") + QByteArray::number(patch) + ".dat";
+    const QByteArray fileName = DataFileNames::PatchFile(patch);
     const QString newPatchFile = GetPatchesFolder() + QString::fromLatin1(fileName);
-    const QString newFilterFile = GetPatchesFolder() + QStringLiteral("Filter") + QString::fromLatin1(fileName);
+    const QString newFilterFile = GetPatchesFolder() + QString::fromLatin1(DataFileNames::PatchFilterFile(fileName));
     if (!WriteFileAtomically(newPatchFile, mWorkingPatch->FileImage())) {
         VX_REPORT_ERROR("Failed to open patch file");
         return;
@@ -320,7 +320,7 @@ void cPatchManager::PastePatch(cVXNetMessage& message)
         QFile::remove(oldPatchFile);
     if (!oldFilterFile.isEmpty() && QFileInfo(oldFilterFile) != QFileInfo(newFilterFile))
         QFile::remove(oldFilterFile);
-    mTable.SetNames(patch, fileName, "Filter" + fileName);
+    mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
     mTable.SetInUse(patch, true);
 
     // 5.-7. The buffer, the filters and the announcements.

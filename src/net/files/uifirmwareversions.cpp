@@ -3,6 +3,7 @@
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
 #include "net/files/filemanager.h"
+#include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@
 
 namespace {
 
-const char kHelpVersionFile[] = "Version.txt";
+constexpr auto& kHelpVersionFile = DataFileNames::kVersion;
 
 } // namespace
 

@@ -62,7 +62,7 @@ QString cUserProfileManager::GetUserProfileFileName(UWORD id)
     if (id == kAdminUserId)
         name = QStringLiteral("Admin");
     else
-        name = QStringLiteral("User %1").arg(id + 1, 3, 10, QLatin1Char('0'));
+        name = QString::fromLatin1(DataFileNames::kUserProfileName).arg(id + 1, 3, 10, QLatin1Char('0'));
     QString path = GetUserProfilesFolder() + name + QLatin1Char('.')
         + QString::fromLatin1(DataFileNames::kUserProfileExtension);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -75,7 +75,7 @@ cUserProfile cUserProfileManager::GetDefaultUserProfile(UWORD id)
     if (id == kAdminUserId) {
         profile.MakeAdminProfile();
     } else {
-        const QByteArray name = QString::fromLatin1(DataFileNames::kUserProfileName).arg(id + 1).toLatin1();
+        const QByteArray name = DataFileNames::UserProfileName(id + 1).toLatin1();
         profile.SetName(name.constData());
         profile.SetActive(false);
     }

@@ -124,7 +124,7 @@ QString GetDocumentsFolder()
 
 QString GetShowsFolder()
 {
-    return DataFoldersFolder(GetDocumentsFolder(), "Shows");
+    return DataFoldersFolder(GetDocumentsFolder(), DataFileNames::kShowsFolder);
 }
 
 QString GetApplicationFolder()
@@ -161,7 +161,7 @@ QString GetFactoryShowsFolder()
 
 QString GetFactoryLibraryFile()
 {
-    return DataFoldersFile(DataFoldersFolder(GetApplicationFolder(), "Factory Libraries"),
+    return DataFoldersFile(DataFoldersFolder(GetApplicationFolder(), DataFileNames::kFactoryLibrariesFolder),
                            DataFileNames::kLibrary);
 }
 
@@ -172,7 +172,7 @@ QString GetTranslationsFolder()
 
 QString GetHelpManualFile()
 {
-    return DataFoldersFile(GetApplicationFolder(), "Dravo Editor Help.pdf");
+    return DataFoldersFile(GetApplicationFolder(), DataFileNames::kHelpManual);
 }
 
 QString GetDataFolder()
@@ -192,17 +192,17 @@ QString GetUnitNameFile()
 
 QString GetPreferencesFile()
 {
-    return DataFoldersFile(DataFoldersFolder(GetDataFolder(), "Preferences"), DataFileNames::kPreferences);
+    return DataFoldersFile(DataFoldersFolder(GetDataFolder(), DataFileNames::kPreferencesFolder), DataFileNames::kPreferences);
 }
 
 QString GetQuickNameFolder()
 {
-    return DataFoldersFolder(GetDataFolder(), "QuickName");
+    return DataFoldersFolder(GetDataFolder(), DataFileNames::kQuickNameFolder);
 }
 
 QString GetMeteringViewsFolder()
 {
-    return DataFoldersFolder(GetDataFolder(), "MeteringViews");
+    return DataFoldersFolder(GetDataFolder(), DataFileNames::kMeteringViewsFolder);
 }
 
 QString GetSRAMFolder()
@@ -237,12 +237,12 @@ QString GetLastShowRecalledFile()
 
 QString GetLibraryFile()
 {
-    return DataFoldersFile(DataFoldersFolder(GetDataFolder(), "Libraries"), DataFileNames::kLibrary);
+    return DataFoldersFile(DataFoldersFolder(GetDataFolder(), DataFileNames::kLibrariesFolder), DataFileNames::kLibrary);
 }
 
 QString GetPatchesFolder()
 {
-    return DataFoldersFolder(GetDataFolder(), "Patches");
+    return DataFoldersFolder(GetDataFolder(), DataFileNames::kPatchesFolder);
 }
 
 QString GetPatchMapFile()
@@ -257,7 +257,7 @@ QString GetPersistentDataFolder()
 
 QString GetEventLogsFolder()
 {
-    return DataFoldersFolder(GetPersistentDataFolder(), "EventLogs");
+    return DataFoldersFolder(GetPersistentDataFolder(), DataFileNames::kEventLogsFolder);
 }
 
 QString GetUserProfilesFolder()
@@ -277,17 +277,17 @@ QString GetUSBRootFolderName()
 
 QString GetUSBShowsFolder()
 {
-    return DataFoldersFolder(GetUSBRootFolderName(), "Shows");
+    return DataFoldersFolder(GetUSBRootFolderName(), DataFileNames::kShowsFolder);
 }
 
 QString GetUSBLibraryFile()
 {
-    return DataFoldersFile(DataFoldersFolder(GetUSBRootFolderName(), "Libraries"), DataFileNames::kLibrary);
+    return DataFoldersFile(DataFoldersFolder(GetUSBRootFolderName(), DataFileNames::kLibrariesFolder), DataFileNames::kLibrary);
 }
 
 QString GetUSBEventLogsFolder()
 {
-    return DataFoldersFolder(GetUSBRootFolderName(), "EventLogs");
+    return DataFoldersFolder(GetUSBRootFolderName(), DataFileNames::kEventLogsFolder);
 }
 
 QString GetUSBRecordFolder()

@@ -1,6 +1,5 @@
-// Further shared constants of the pages: names of data files and library types, decoupled driver
-// name suffixes, the meter point names, a few sizes, the FX page layout and the hash of the empty
-// password.
+// Further shared constants of the pages: decoupled driver name suffixes, the meter point names, a
+// few sizes, the FX page layout and the hash of the empty password.
 //
 // The texts are built before the first use in any translation unit that includes this header
 // (inline variables are initialised in definition order, ahead of whatever follows); the rest are
@@ -25,20 +24,7 @@ inline constexpr QSize SIZE_40_30 { 40, 30 };
 inline constexpr QSize SIZE_80_40 { 80, 40 };
 inline constexpr QSize SIZE_90_60 { 90, 60 };
 
-// Names of data files and their parts.
-inline const QString USER_PROFILE_NAME_FORMAT = QStringLiteral("User %1");
-inline const QString USER_PROFILE_FILE_EXTENSION = QStringLiteral("prof");
-inline const QString FILE_NAME_EVENT_LOG = QStringLiteral("EventLog.log");
-inline const QString FILE_NAME_LIBRARY = QStringLiteral("Library.dat");
-inline const QString FILE_NAME_HELP_TAGS = QStringLiteral("tags.xml");
-inline const QString FILE_NAME_HELP_MAP = QStringLiteral("map.xml");
-inline const QString FILE_NAME_VERSION = QStringLiteral("Version.txt");
-inline const QString FILE_NAME_CUSTOM_FORMAT = QStringLiteral("Custom%1.dat");
-inline const QString FILE_NAME_PATCH_ZERO = QStringLiteral("PatchZero.dat");
-inline const QString FILE_NAME_CUE_LIST = QStringLiteral("Cuelist.dat");
-inline const QString FILE_NAME_DEFAULT_SCENE_FILTER = QStringLiteral("DefaultSceneFilter.def");
-inline const QString FILE_NAME_CHANNEL_QUICK_NAME = QStringLiteral("ChannelQuickName.dat");
-inline const QString FILE_NAME_PREFERENCES = QStringLiteral("Preferences.dat");
+// Names of data files and folders are shared with the console code: net/services/datafilenames.h.
 
 // Preset library types (parts of library keys) are shared with the library manager:
 // net/records/librarytypes.h.

@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "net/core/monotonicclock.h"
+#include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
 #include <QDir>
@@ -17,9 +18,9 @@
 
 namespace {
 
-const char* const kTagTreeFile = "tags.xml";
-const char* const kHelpMapFile = "map.xml";
-const char* const kVersionFile = "Version.txt";
+constexpr auto& kTagTreeFile = DataFileNames::kHelpTags;
+constexpr auto& kHelpMapFile = DataFileNames::kHelpMap;
+constexpr auto& kVersionFile = DataFileNames::kVersion;
 
 QString NormalisedFolder(const QString& folder)
 {

@@ -1,6 +1,7 @@
 // The folder and file table: each function gives its path under the right base, folders end with
 // the separator, and nothing lies outside the private home of the test.
 #include "net/services/datafolders.h"
+#include "net/services/datafilenames.h"
 #include "net/services/editorversion.h"
 #include "support/testregistry.h"
 
@@ -114,6 +115,14 @@ private slots:
                          || QDir::homePath().startsWith(QDir::tempPath() + QLatin1Char('/')),
                      qPrintable(path));
         }
+    }
+
+    void numberedNamesAreTheStoredOnes()
+    {
+        QCOMPARE(DataFileNames::CustomMeteringFile(3), QStringLiteral("Custom3.dat"));
+        QCOMPARE(DataFileNames::UserProfileName(2), QStringLiteral("User 2"));
+        QCOMPARE(DataFileNames::PatchFile(12), QByteArray("Patch12.dat"));
+        QCOMPARE(DataFileNames::PatchFilterFile(DataFileNames::PatchFile(300)), QByteArray("FilterPatch300.dat"));
     }
 
     void dataLocationIsThePlatformsOneForTheEditorsNames()

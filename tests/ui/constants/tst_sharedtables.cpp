@@ -73,8 +73,6 @@ private slots:
         QCOMPARE(SIZE_60_35, QSize(60, 35));
         QCOMPARE(METER_POINT_NAMES[3].mName, QStringLiteral("Post Ins Ret"));
         QCOMPARE(METER_POINT_NAMES[7].mPoint, 7);
-        QCOMPARE(FILE_NAME_CUSTOM_FORMAT.arg(3), QStringLiteral("Custom3.dat"));
-        QCOMPARE(USER_PROFILE_NAME_FORMAT.arg(2), QStringLiteral("User 2"));
         QCOMPARE(LIBRARY_TYPE_INVALID, QStringLiteral("InvalidType"));
         QCOMPARE(std::string("Fader 1") + DECOUPLED_LED_DRIVER_SUFFIX, std::string("Fader 1 Decupld LED Drv"));
     }
