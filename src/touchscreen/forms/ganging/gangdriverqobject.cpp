@@ -129,6 +129,11 @@ void cGangDriverQObject::EntrypointMessage(cVXNetMessage& message)
         record.mAttributes[std::size_t(i)] = UBYTEToBool(message.GetUBYTE(UWORD(1 + kNumberOfMembers + i))) ? 1 : 0;
     {
         QMutexLocker locker(&mRecordLock);
+        const bool firstAnswer = !mModelAnswered;
+        mModelAnswered = true;
+        // The model's answer to the link is older than a change the page made while it waited.
+        if (firstAnswer && IsSendPending())
+            return;
         mGang = record;
     }
     emit ReceivedNewGangSettings();
@@ -142,7 +147,7 @@ void cGangDriverQObject::ActionTick()
         mRecordLock.unlock();
         return;
     }
-    if (!mSendPending) {
+    if (!mSendPending || !mModelAnswered) {
         mSendLock.unlock();
         mRecordLock.unlock();
         return;

@@ -2,7 +2,10 @@
 // current value): the driver keeps the gang's record (strip type, 8 member slots, 13 attribute
 // flags), replaces it when the model sends the gang (ReceivedNewGangSettings, on the pump) and
 // sends it, 22 bytes, on the action tick after the page changed it; several changes between two
-// ticks make one send of the latest record.
+// ticks make one send of the latest record. The link is made by the system builder some time after
+// the driver is made, and the model answers it with the gang it holds: a change the page makes
+// before that answer waits for it and is sent after it (the answer does not replace the change),
+// so an Apply made early is neither lost nor undone by the model's older record.
 //
 // Threads: setters and reads on the GUI thread, EntrypointMessage and ActionTick on the pump.
 // Lock order: the record lock before the send lock; the tick never waits for either.
@@ -65,5 +68,7 @@ private:
     // guards mSendPending
     mutable QMutex mSendLock;
     bool mSendPending = false;
+    // guarded by mRecordLock: the model's answer to the link has come in
+    bool mModelAnswered = false;
     cVXNetMessage mOutMessage;
 };

@@ -1,5 +1,6 @@
 // The gang driver: its starting record, the one send per tick of the latest record, the empty
-// gang on the wire, records received and payloads too short to read.
+// gang on the wire, a change made before the model answered the link, records received and
+// payloads too short to read.
 #include "net/core/registryrouter.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
@@ -19,10 +20,14 @@ sChannelStripKey Key(int type, int number)
     return { eChannelStripType(type), UBYTE(number) };
 }
 
+// The model answers the driver's link with the gang it holds (as "Channel Ganging" does); without
+// `answersLink` its answer is left to the test.
 struct sDriverRig
 {
-    sDriverRig()
+    explicit sDriverRig(bool answersLink = true)
     {
+        if (answersLink)
+            mGanging.SetValue(0x1002, GangRecord(0, {}));
         cRegistryLocker lock;
         mDriver = std::make_unique<cGangDriverQObject>(2);
     }
@@ -80,6 +85,44 @@ private slots:
         const std::vector<UBYTE> sent = rig.mGanging.Value(0x1002);
         QCOMPARE(std::vector<UBYTE>(sent.begin(), sent.begin() + 9),
                  std::vector<UBYTE>({ 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF }));
+    }
+
+    // A change made before the model has answered the link (the builder links the driver some
+    // time after the page made it) is sent once the answer is in, and the answer, older than the
+    // change, does not replace it.
+    void changeBeforeTheModelAnsweredIsKept_data()
+    {
+        QTest::addColumn<bool>("answerWithTheLink");
+        QTest::newRow("before the link") << true;
+        QTest::newRow("linked, the answer after a tick") << false;
+    }
+    void changeBeforeTheModelAnsweredIsKept()
+    {
+        QFETCH(bool, answerWithTheLink);
+        sDriverRig rig(answerWithTheLink);
+        QSignalSpy spy(rig.mDriver.get(), &cGangDriverQObject::ReceivedNewGangSettings);
+        if (!answerWithTheLink)
+            rig.Drain();
+        rig.mDriver->SetMembers({ Key(1, 0), Key(1, 2) });
+        rig.mRuntime.TickPass();
+        rig.Drain();
+        if (!answerWithTheLink) {
+            rig.mGanging.Send(0x1002, GangRecord(0, {}));
+            rig.Drain();
+        }
+        QCOMPARE(rig.mDriver->GetMembers(), QList<sChannelStripKey>({ Key(1, 0), Key(1, 2) }));
+        rig.mRuntime.TickPass();
+        rig.Drain();
+        QCOMPARE(rig.mGanging.Count(0x1002), 1);
+        QCOMPARE(rig.mGanging.Value(0x1002), GangRecord(1, { 0, 2 }));
+        QCOMPARE(rig.mDriver->GetMembers(), QList<sChannelStripKey>({ Key(1, 0), Key(1, 2) }));
+        QCOMPARE(spy.count(), 0);
+
+        // Later records from the model are taken as before.
+        rig.mGanging.Send(0x1002, GangRecord(1, { 5 }));
+        rig.Drain();
+        QCOMPARE(rig.mDriver->GetMembers(), QList<sChannelStripKey>({ Key(1, 5) }));
+        QCOMPARE(spy.count(), 1);
     }
 
     void receivedRecordsAndShortPayloads()
