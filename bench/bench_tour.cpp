@@ -9,7 +9,8 @@
 // longest time the GUI thread did not turn its event loop during the tours (a 1 ms heartbeat
 // timer records the largest gap between its beats; a click's or a tab change's handling counts).
 // With VX_TOUR_ROUNDS set, each tour's memory and longest gap (with the stop after which it began)
-// are printed. The editor program runs once per process, so one iteration.
+// are printed, and every gap over 50 ms (VX_TOUR_GAP_MS sets another bound) of the first tour (of
+// every tour with VX_TOUR_ALL_GAPS). The editor program runs once per process, so one iteration.
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
@@ -98,7 +99,7 @@ public:
                 if (where)
                     mLongestAt = *where;
             }
-            if (where && now - mLast > kLongGap)
+            if (where && now - mLast > LongGapNs())
                 mLongGaps.push_back({ double(now - mLast) / 1e6, *where, MonotonicSeconds() - double(now - mLast) / 1e9 });
             mLast = now;
             ++mBeats;
@@ -117,11 +118,17 @@ public:
         QString mAfter;
         double mBegan; // CLOCK_MONOTONIC seconds (`perf record -k CLOCK_MONOTONIC` reports on the same clock)
     };
-    // Every gap over 50 ms, with the stop after which it began, in order.
+    // Every gap over 50 ms (VX_TOUR_GAP_MS: over that many ms), with the stop after which it began, in order.
     const std::vector<sGap>& LongGaps() const { return mLongGaps; }
 
 private:
-    static constexpr qint64 kLongGap = 50'000'000;
+    static qint64 LongGapNs()
+    {
+        static const qint64 ns = qEnvironmentVariableIsSet("VX_TOUR_GAP_MS")
+                                     ? qint64(qEnvironmentVariableIntValue("VX_TOUR_GAP_MS")) * 1'000'000
+                                     : 50'000'000;
+        return ns;
+    }
     QTimer mTimer;
     QElapsedTimer mClock;
     qint64 mLast = 0;
@@ -471,7 +478,9 @@ void BM_PageTour(benchmark::State& state)
             if (qEnvironmentVariableIsSet("VX_TOUR_PAUSE_MS"))
                 WaitFor([] { return false; }, qEnvironmentVariableIntValue("VX_TOUR_PAUSE_MS"));
             cTour tour(window);
-            for (int round = 1; round <= 10; ++round) {
+            // VX_TOUR_COUNT from 1 to 9: that many tours only (rss_10_tours_MiB is then after that many).
+            const int rounds = qBound(1, qEnvironmentVariableIsSet("VX_TOUR_COUNT") ? qEnvironmentVariableIntValue("VX_TOUR_COUNT") : 10, 10);
+            for (int round = 1; round <= rounds; ++round) {
                 // The heartbeat covers the tours, not the start.
                 cHeartbeat heartbeat(&tour.LastStop());
                 tour.SetHeartbeat(&heartbeat);

@@ -392,6 +392,61 @@ private slots:
         QVERIFY(w.mTypeList->GetPopup() == nullptr || !w.mTypeList->GetPopup()->isVisible());
     }
 
+    // The skins are hidden until their type is chosen: the page comes without them and makes them
+    // after its first paint, or at once when they are asked for or their type is chosen.
+    // Either way they sit where they would have been made with the page and follow the compressor.
+    void SkinsFollowOneTurnAfterThePage_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("later turn") << 0;
+        QTest::newRow("asked for") << 1;
+        QTest::newRow("16T chosen") << 2;
+    }
+    void SkinsFollowOneTurnAfterThePage()
+    {
+        QFETCH(int, how);
+        sPage page;
+        page.Select(page.Input(2));
+        page.mPage.reset();
+        page.mPage = std::make_unique<cCompressorForm>(nullptr, &page.mUsers);
+        cCompressorForm& form = *page.mPage;
+        QVERIFY(!form.HasSkins());
+        QVERIFY(form.findChild<cImageWidget*>(QStringLiteral("m16TBackground")) == nullptr);
+        QVERIFY(form.findChild<cImageWidget*>(QStringLiteral("m16VUBackground")) == nullptr);
+        QVERIFY(form.findChildren<cRotaryWidget*>().isEmpty());
+        if (how == 0)
+            QTRY_VERIFY(form.HasSkins());
+        else if (how == 2)
+            form.UpdateAutoMode(COMPRESS_TYPE_16T);
+        const sCompressorFormWidgets& w = form.GetWidgets();
+        QVERIFY(form.HasSkins());
+        QCOMPARE(form.findChildren<cRotaryWidget*>().size(), 6);
+        QCOMPARE(w.m16TBackground->isVisibleTo(&form), how == 2);
+        QVERIFY(!w.m16VUBackground->isVisibleTo(&form));
+
+        // Right above the plain types' pictures in the main panel, under its permission cover.
+        const QObjectList& order = w.mMainPanel->children();
+        const qsizetype pictures = order.indexOf(w.mPunchbagPanel);
+        QVERIFY(pictures >= 0);
+        QCOMPARE(order.indexOf(w.m16TBackground), pictures + 1);
+        QCOMPARE(order.indexOf(w.m16VUBackground), pictures + 2);
+        QVERIFY(order.indexOf(form.GetMainPanelBlocker()) > pictures + 2);
+
+        // Linked as if made with the page: the knobs follow the ratio, the 16 VU meter its source.
+        page.Settle();
+        page.mCompressor.Send(0x1002, Word(40 * 256));
+        page.Settle();
+        QCOMPARE(w.m16TRatioKnob->GetPosition(), 1.0f);
+        QCOMPARE(w.m16VURatioKnob->GetPosition(), 1.0f);
+        page.mCompressor.Clear();
+        w.m16TRatioKnob->SetPositionFromUser(0.5f);
+        page.Settle();
+        QCOMPARE(vxtest::PayloadOf(page.mCompressor.Received(0x1002).back()), Word(20 * 256));
+        QCOMPARE(w.m16VUMeter->GetLinkedParameter(), UWORD(5104));
+        QCOMPARE(form.Get16TGainReductionDriver()->GetLinkedParameter(), UWORD(5104));
+        QVERIFY(w.m16TInputIndicator->GetState());
+    }
+
     void LayoutGeometry()
     {
         sPage page;

@@ -39,6 +39,7 @@
 
 #include "touchscreen/forms/dynamics/dynamicspageparts.h"
 
+#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -121,6 +122,10 @@ cCompressorForm::cCompressorForm(QWidget* parent, cUIUserProfileManager* users)
     connect(holder, &cKivUIManagerHolder::MixerConfigurationChanged, this, &cCompressorForm::MixerConfigurationChanged);
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cCompressorForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());
+    // The skins are hidden until their type is chosen: they follow the page's first paint (which
+    // comes in the next turn of the event loop) in the turn after it.
+    if (!HasSkins())
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &cCompressorForm::MakeSkins); });
 }
 
 cCompressorForm::~cCompressorForm()
@@ -149,7 +154,6 @@ void cCompressorForm::LinkControls()
     mWrappers.mParallel->Link(selector, kCompParallel, 0, 1);
     mWrappers.mSelect->Link(selector, kCompSelect, 0, 0);
     mWrappers.mSideChainSelect->Link(selector, kCompSideChainSelect, 0, 0);
-    mWrappers.m16TKnee->Link(selector, kCompKnee, 0, 1);
     // The type list, then the fields.
     mWrappers.mType->Link(selector, kCompType, 0);
     mWrappers.mAttack->Link(selector, kCompAttack, 0);
@@ -183,7 +187,12 @@ void cCompressorForm::LinkControls()
     AddParameterLinkingCommand(selector, kCompInOut, reduction.constData(), kMeterState, false, 0, 1);
     AddParameterLinkingCommand(selector, kCompInOut, histogram.constData(), kMeterState, false, 0, 1);
     mW.mCompressorOutputMeter->LinkToMeteringRepeater(kCompMeterOutputLeft, kCompMeterOutputRight, 0, false);
+}
 
+void cCompressorForm::LinkSkins()
+{
+    const char* selector = mSelectorName.c_str();
+    mWrappers.m16TKnee->Link(selector, kCompKnee, 0, 1);
     // 16T skin.
     for (cUserControlDriverWrapper* knob : { mWrappers.m16TThreshold, mWrappers.m16VUThreshold })
         knob->Link(selector, kCompThreshold, 0);
@@ -213,11 +222,13 @@ void cCompressorForm::ChangeChannel(cChannel* channel)
     mW.mSideChainOutputMeter->ResetLevel();
     mW.mCompressorOutputMeter->ResetLevels();
     mW.mGainReductionMeter->ResetLevel();
-    mW.m16TThresholdMeter->ResetLevel();
-    m16TInputOutputDriver->ResetLevel();
-    m16TGainReductionDriver->ResetLevel();
-    mW.m16VUMeter->ResetMeterBallistics();
-    mW.m16VUThresholdMeter->ResetLevel();
+    if (HasSkins()) {
+        mW.m16TThresholdMeter->ResetLevel();
+        m16TInputOutputDriver->ResetLevel();
+        m16TGainReductionDriver->ResetLevel();
+        mW.m16VUMeter->ResetMeterBallistics();
+        mW.m16VUThresholdMeter->ResetLevel();
+    }
 
     mChannel = channel;
     mW.mCompressorOutputMeter->SetStereo(channel->IsStereo());
@@ -342,13 +353,17 @@ void cCompressorForm::ApplyNetworkType(int type)
 
 void cCompressorForm::UpdateAutoMode(eCompressType type)
 {
+    if (type == COMPRESS_TYPE_16T || type == COMPRESS_TYPE_16VU)
+        MakeSkins();
     for (QWidget* widget : std::initializer_list<QWidget*> { mW.m16TBackground, mW.m16VUBackground,
                                                              mW.mManualPeakPicture, mW.mManualRMSPicture,
                                                              mW.mSlowOptoPanel, mW.mPunchbagPanel })
-        widget->hide();
-    for (cRotaryWidget* knob : { mW.m16TThresholdKnob, mW.m16TRatioKnob, mW.m16TGainKnob, mW.m16VUThresholdKnob,
-                                 mW.m16VURatioKnob, mW.m16VUGainKnob })
-        knob->PublicRequestDisconnection();
+        if (widget != nullptr)
+            widget->hide();
+    if (HasSkins())
+        for (cRotaryWidget* knob : { mW.m16TThresholdKnob, mW.m16TRatioKnob, mW.m16TGainKnob, mW.m16VUThresholdKnob,
+                                     mW.m16VURatioKnob, mW.m16VUGainKnob })
+            knob->PublicRequestDisconnection();
 
     QWidget* standard[] = { mW.mSideChainOutputMeter, mW.mGainReductionMeter, mW.mCompressorOutputMeter,
                             mW.mCompGraph, mW.mCompKneeRatioThresholdGainComponentPanel };

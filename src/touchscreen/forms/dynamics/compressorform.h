@@ -177,15 +177,35 @@ public:
     // Message pump: a type on 0x1000 goes to the GUI thread; everything else to the base.
     void EntrypointMessage(cVXNetMessage& message) override;
 
-    const sCompressorFormWidgets& GetWidgets() const { return mW; }
-    const sCompressorFormWrappers& GetWrappers() const { return mWrappers; }
+    // The two skins follow the page's first paint, two turns of the event loop after the page (they
+    // are hidden until their type is chosen); asking for the widgets, the wrappers or the ladder
+    // drivers, or choosing a skin type, makes them at once.
+    const sCompressorFormWidgets& GetWidgets()
+    {
+        MakeSkins();
+        return mW;
+    }
+    const sCompressorFormWrappers& GetWrappers()
+    {
+        MakeSkins();
+        return mWrappers;
+    }
+    bool HasSkins() const { return mW.m16TBackground != nullptr; }
     cChannel* GetChannel() const { return mChannel; }
     bool IsSideChainPanelShown() const { return mSideChainPanelShown; }
     cPermissionBlockingWidget* GetMainPanelBlocker() const { return mMainPanelBlocker; }
     cPermissionBlockingWidget* GetInOutPanelBlocker() const { return mInOutPanelBlocker; }
     cPermissionBlockingWidget* GetSideChainBlocker() const { return mSideChainBlocker; }
-    cCompStripLEDWidgetDriver* Get16TInputOutputDriver() const { return m16TInputOutputDriver; }
-    cCompStripLEDWidgetDriver* Get16TGainReductionDriver() const { return m16TGainReductionDriver; }
+    cCompStripLEDWidgetDriver* Get16TInputOutputDriver()
+    {
+        MakeSkins();
+        return m16TInputOutputDriver;
+    }
+    cCompStripLEDWidgetDriver* Get16TGainReductionDriver()
+    {
+        MakeSkins();
+        return m16TGainReductionDriver;
+    }
     // The ladder threshold tables.
     static const GAIN k16TInputOutputThresholds[20];
     static const GAIN k16TGainReductionThresholds[13];
@@ -227,6 +247,9 @@ private:
     void BuildPictures();
     void Build16TSkin();
     void Build16VUSkin();
+    // Both skins with their links, once (at once when a skin type is chosen or they are asked for).
+    void MakeSkins();
+    void LinkSkins();
     void BuildSideChainPanel();
     void SetupGraphs();
     cValueWidget* MakeField(cLabeledComponent* holder, const QString& label, QSize size);

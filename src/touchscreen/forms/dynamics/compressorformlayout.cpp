@@ -124,15 +124,33 @@ void cCompressorForm::BuildLayout()
     BuildStandardView();
     BuildStandardControls();
     BuildPictures();
+    BuildSideChainPanel();
+}
+
+void cCompressorForm::MakeSkins()
+{
+    if (HasSkins())
+        return;
+    // The skins sit in the main panel right above the pictures of the plain types, as if made
+    // with the page: under anything the panel gained since (its permission cover).
+    const QObjectList& before = mW.mMainPanel->children();
+    const qsizetype at = before.indexOf(mW.mPunchbagPanel);
+    QWidget* above = nullptr;
+    for (qsizetype i = at + 1; at >= 0 && i < before.size() && above == nullptr; ++i)
+        above = qobject_cast<QWidget*>(before.at(i));
     Build16TSkin();
     Build16VUSkin();
-    BuildSideChainPanel();
+    if (above != nullptr) {
+        mW.m16TBackground->stackUnder(above);
+        mW.m16VUBackground->stackUnder(above);
+    }
     connect(mWrappers.m16TThreshold->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cCompressorForm::Comp16TThresholdChanged);
     connect(mWrappers.m16VUThreshold->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, this,
             &cCompressorForm::Comp16VUThresholdChanged);
     Comp16TThresholdChanged();
     Comp16VUThresholdChanged();
+    LinkSkins();
 }
 
 void cCompressorForm::BuildStandardView()
