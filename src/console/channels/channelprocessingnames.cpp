@@ -4,6 +4,7 @@
 #include "console/channels/channel.h"
 
 #include "console/routing/discoveredunit.h"
+#include "model/processing/channelprocessingnames.h"
 #include "net/core/errorreport.h"
 
 #include <QMutexLocker>
@@ -43,49 +44,49 @@ QString cChannel::FormatObjectName(const char* input, const char* mix, const cha
 
 QString cChannel::GetGateAudioObjectName() const
 {
-    return FormatObjectName("Gate, Input Channel %02d", nullptr, nullptr,
+    return FormatObjectName(sChannelProcessingNames::kInputGate, nullptr, nullptr,
                             "No GetGateAudioObjectName for ChannelStripType: %d");
 }
 
 QString cChannel::GetHPFAudioObjectName() const
 {
-    return FormatObjectName("Highpass Filter Input Channel %02d", nullptr, nullptr,
+    return FormatObjectName(sChannelProcessingNames::kInputHighpassFilter, nullptr, nullptr,
                             "No GetHPFAudioObjectName for ChannelStripType: %d");
 }
 
 QString cChannel::GetGateSCFAudioObjectName() const
 {
-    return FormatObjectName("SCF Gate, Input Channel %02d", nullptr, nullptr,
+    return FormatObjectName(sChannelProcessingNames::kInputGateFilter, nullptr, nullptr,
                             "No GetGateSCFAudioObjectName for ChannelStripType: %d");
 }
 
 QString cChannel::GetPEQAudioObjectName() const
 {
-    return FormatObjectName("Parametric EQ, Input Channel %02d", "Parametric EQ, %s Channel %02d %s",
-                            "Parametric EQ, FX Return %02d %s", "No GetPEQAudioObjectName for ChannelStripType: %d");
+    return FormatObjectName(sChannelProcessingNames::kInputPEQ, sChannelProcessingNames::kMixPEQ,
+                            sChannelProcessingNames::kFXReturnPEQ, "No GetPEQAudioObjectName for ChannelStripType: %d");
 }
 
 QString cChannel::GetGEQAudioObjectName() const
 {
-    return FormatObjectName(nullptr, "Graphic EQ, %s Channel %02d %s", nullptr,
+    return FormatObjectName(nullptr, sChannelProcessingNames::kMixGEQ, nullptr,
                             "No GetGEQAudioObjectName for ChannelStripType: %d");
 }
 
 QString cChannel::GetCompSCFAudioObjectName() const
 {
-    return FormatObjectName("SCF Comp, Input Channel %02d", "SCF Comp, %s Channel %02d %s", nullptr,
+    return FormatObjectName(sChannelProcessingNames::kInputCompressorFilter, sChannelProcessingNames::kMixCompressorFilter, nullptr,
                             "No GetCompSCFAudioObjectName for ChannelStripType: %d");
 }
 
 QString cChannel::GetCompAudioObjectName() const
 {
-    return FormatObjectName("Compressor, Input Channel %02d", "Compressor, %s Channel %02d %s", nullptr,
+    return FormatObjectName(sChannelProcessingNames::kInputCompressor, sChannelProcessingNames::kMixCompressor, nullptr,
                             "No GetCompAudioObjectName for ChannelStripType: %d");
 }
 
 QString cChannel::GetDigitalAttenuatorName() const
 {
-    return FormatObjectName("Digital Attenuator Input Channel %02d", "Digital Attenuator, %s Channel %02d %s", nullptr,
+    return FormatObjectName(sChannelProcessingNames::kInputAttenuator, sChannelProcessingNames::kMixAttenuator, nullptr,
                             "No GetDigitalAttenuatorName for ChannelStripType: %d");
 }
 
@@ -95,9 +96,9 @@ QString cChannel::GetDelayAudioObjectName() const
     const sChannelStripKey key = GetChannelStripKey();
     char name[kMixerNameSize];
     if (key.mStripType == STRIP_INPUT) {
-        std::snprintf(name, sizeof name, "Delay, Input Channel %02d", mSlotIndex + 1);
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kInputDelay, mSlotIndex + 1);
     } else if (key.mStripType >= STRIP_MONO_GROUP && key.mStripType <= STRIP_STEREO_MATRIX) {
-        std::snprintf(name, sizeof name, "Mix Delay, %s Channel %02d %s", GetChannelTypeName(), key.mStripNumber + 1,
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kMixDelay, GetChannelTypeName(), key.mStripNumber + 1,
                       SideText());
     } else {
         VX_REPORT_ERROR("No Delay for channel type %d", static_cast<int>(key.mStripType));
@@ -115,8 +116,9 @@ const char* cChannel::GetGateIntermediateName()
         VX_REPORT_ERROR("Asking to GetGateIntermediateName() on an invalid channel!");
         return nullptr;
     }
-    std::snprintf(mGateIntermediateName, sizeof mGateIntermediateName, "Gate, Input Channel %02d - Intermediate",
-                  mSlotIndex + 1);
+    const std::string name = sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputGate,
+                                                                            mSlotIndex + 1);
+    std::snprintf(mGateIntermediateName, sizeof mGateIntermediateName, "%s", name.c_str());
     mGateIntermediateNameSet = true;
     return mGateIntermediateName;
 }
@@ -126,14 +128,15 @@ const char* cChannel::GetCompIntermediateName()
     QMutexLocker lock(&mIntermediateNameLock);
     if (mCompIntermediateNameSet)
         return mCompIntermediateName;
-    const char* format = mSlotType == SLOT_INPUT ? "Compressor, Input Channel %02d - Intermediate"
-                       : mSlotType == SLOT_MIX   ? "Compressor, Mix Channel %02d - Intermediate"
-                                                 : nullptr;
-    if (!format) {
+    using names = sChannelProcessingNames;
+    if (mSlotType != SLOT_INPUT && mSlotType != SLOT_MIX) {
         VX_REPORT_ERROR("Asking to GetCompIntermediateName() on an invalid channel!");
         return nullptr;
     }
-    std::snprintf(mCompIntermediateName, sizeof mCompIntermediateName, format, mSlotIndex + 1);
+    const std::string name = mSlotType == SLOT_INPUT
+                               ? names::InputIntermediateName(names::kInputCompressor, mSlotIndex + 1)
+                               : names::MixIntermediateName(names::kCompressorKind, mSlotIndex + 1);
+    std::snprintf(mCompIntermediateName, sizeof mCompIntermediateName, "%s", name.c_str());
     mCompIntermediateNameSet = true;
     return mCompIntermediateName;
 }

@@ -1,4 +1,5 @@
 #include "editor/links/inputprocessingremoteparameterlink.h"
+#include "model/processing/channelprocessingnames.h"
 
 void cInputProcessingRemoteParameterLink::LinkParameters(bool unlink)
 {
@@ -18,44 +19,44 @@ sParameterLinkingCommand cInputProcessingRemoteParameterLink::ChannelCommand(con
 
 void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
 {
-    sParameterLinkingCommand attenuator = ChannelCommand("Digital Attenuator Input Channel %02d", channel);
+    sParameterLinkingCommand attenuator = ChannelCommand(sChannelProcessingNames::kInputAttenuator, channel);
     QueueMethodRange(attenuator, PARAMETER_BASE, PARAMETER_BASE + 2);
     // The preamp option manager keeps one parameter per input channel.
     SetLinkPaths(kPreampOptionManagerName, attenuator);
     QueueMethod(attenuator, static_cast<UWORD>(PARAMETER_BASE + channel));
 
-    sParameterLinkingCommand highpass = ChannelCommand("Highpass Filter Input Channel %02d", channel);
+    sParameterLinkingCommand highpass = ChannelCommand(sChannelProcessingNames::kInputHighpassFilter, channel);
     QueueMethod(highpass, PARAMETER_BASE);
 
-    sParameterLinkingCommand gateFilter = ChannelCommand("SCF Gate, Input Channel %02d", channel);
+    sParameterLinkingCommand gateFilter = ChannelCommand(sChannelProcessingNames::kInputGateFilter, channel);
     QueueParametricEQMethods(gateFilter);
 
-    sParameterLinkingCommand gate = ChannelCommand("Gate, Input Channel %02d", channel);
+    sParameterLinkingCommand gate = ChannelCommand(sChannelProcessingNames::kInputGate, channel);
     for (UWORD parameter : { 5, 0, 3, 1, 4, 2 })
         QueueMethod(gate, static_cast<UWORD>(PARAMETER_BASE + parameter));
 
-    sParameterLinkingCommand equaliser = ChannelCommand("Parametric EQ, Input Channel %02d", channel);
+    sParameterLinkingCommand equaliser = ChannelCommand(sChannelProcessingNames::kInputPEQ, channel);
     QueueParametricEQMethods(equaliser);
 
-    sParameterLinkingCommand compressorFilter = ChannelCommand("SCF Comp, Input Channel %02d", channel);
+    sParameterLinkingCommand compressorFilter = ChannelCommand(sChannelProcessingNames::kInputCompressorFilter, channel);
     QueueParametricEQMethods(compressorFilter);
 
-    sParameterLinkingCommand compressor = ChannelCommand("Compressor, Input Channel %02d", channel);
+    sParameterLinkingCommand compressor = ChannelCommand(sChannelProcessingNames::kInputCompressor, channel);
     for (UWORD parameter : { 8, 7, 0, 1, 2, 6, 3, 4, 9, 10, 11 })
         QueueMethod(compressor, static_cast<UWORD>(PARAMETER_BASE + parameter));
 
-    sParameterLinkingCommand insert = ChannelCommand("Insert, Input Channel %02d", channel);
+    sParameterLinkingCommand insert = ChannelCommand(sChannelProcessingNames::kInputInsert, channel);
     QueueMethodRange(insert, PARAMETER_BASE + 1, PARAMETER_BASE + 2);
 
-    sParameterLinkingCommand gateSource = ChannelCommand("Gate side chain source, Input Channel %02d", channel);
+    sParameterLinkingCommand gateSource = ChannelCommand(sChannelProcessingNames::kInputGateKey, channel);
     QueueMethod(gateSource, PARAMETER_BASE);
     sParameterLinkingCommand compressorSource =
-        ChannelCommand("Compressor side chain source, Input Channel %02d", channel);
+        ChannelCommand(sChannelProcessingNames::kInputCompressorKey, channel);
     QueueMethod(compressorSource, PARAMETER_BASE);
 
-    sParameterLinkingCommand directOutput = ChannelCommand("Direct Output, Input Channel %02d", channel);
+    sParameterLinkingCommand directOutput = ChannelCommand(sChannelProcessingNames::kInputDirectOutput, channel);
     QueueMethod(directOutput, PARAMETER_BASE + 1);
 
-    sParameterLinkingCommand delay = ChannelCommand("Delay, Input Channel %02d", channel);
+    sParameterLinkingCommand delay = ChannelCommand(sChannelProcessingNames::kInputDelay, channel);
     QueueMethodRange(delay, PARAMETER_BASE, PARAMETER_BASE + 1);
 }

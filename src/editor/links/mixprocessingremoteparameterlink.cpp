@@ -1,5 +1,6 @@
 #include "editor/links/mixprocessingremoteparameterlink.h"
 
+#include "model/processing/channelprocessingnames.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 
@@ -20,36 +21,36 @@ sParameterLinkingCommand cMixProcessingRemoteParameterLink::ChannelCommand(const
 
 void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const char* type, const char* side)
 {
-    sParameterLinkingCommand attenuator = ChannelCommand("Digital Attenuator, %s Channel %02d %s", index, type, side);
+    sParameterLinkingCommand attenuator = ChannelCommand(sChannelProcessingNames::kMixAttenuator, index, type, side);
     QueueMethodRange(attenuator, PARAMETER_BASE, PARAMETER_BASE + 2);
 
-    sParameterLinkingCommand parametric = ChannelCommand("Parametric EQ, %s Channel %02d %s", index, type, side);
+    sParameterLinkingCommand parametric = ChannelCommand(sChannelProcessingNames::kMixPEQ, index, type, side);
     QueueParametricEQMethods(parametric);
 
-    sParameterLinkingCommand graphic = ChannelCommand("Graphic EQ, %s Channel %02d %s", index, type, side);
+    sParameterLinkingCommand graphic = ChannelCommand(sChannelProcessingNames::kMixGEQ, index, type, side);
     for (UWORD method = PARAMETER_BASE + 0x07; method <= PARAMETER_BASE + 0x22; ++method)
         QueueMethodWithoutValue(graphic, method);
     QueueMethodWithoutValue(graphic, PARAMETER_BASE + 0x00);
     QueueMethodWithoutValue(graphic, PARAMETER_BASE + 0x03);
     QueueMethod(graphic, PARAMETER_BASE + 0x02);
 
-    sParameterLinkingCommand compressor = ChannelCommand("Compressor, %s Channel %02d %s", index, type, side);
+    sParameterLinkingCommand compressor = ChannelCommand(sChannelProcessingNames::kMixCompressor, index, type, side);
     for (UWORD parameter : { 8, 0, 1, 2, 3, 4, 6, 7, 9, 10, 11 })
         QueueMethod(compressor, static_cast<UWORD>(PARAMETER_BASE + parameter));
 
-    sParameterLinkingCommand filter = ChannelCommand("SCF Comp, %s Channel %02d %s", index, type, side);
+    sParameterLinkingCommand filter = ChannelCommand(sChannelProcessingNames::kMixCompressorFilter, index, type, side);
     QueueParametricEQMethods(filter);
 
-    sParameterLinkingCommand delay = ChannelCommand("Mix Delay, %s Channel %02d %s", index, type, side);
+    sParameterLinkingCommand delay = ChannelCommand(sChannelProcessingNames::kMixDelay, index, type, side);
     QueueMethodRange(delay, PARAMETER_BASE, PARAMETER_BASE + 1);
 
-    sParameterLinkingCommand insert = ChannelCommand("Insert, %s Channel %02d %s", index, type, side);
+    sParameterLinkingCommand insert = ChannelCommand(sChannelProcessingNames::kMixInsert, index, type, side);
     QueueMethodRange(insert, PARAMETER_BASE + 1, PARAMETER_BASE + 2);
 }
 
 void cMixProcessingRemoteParameterLink::LinkSendSourceSelect(UBYTE index, const char* type, const char* side)
 {
-    sParameterLinkingCommand selector = ChannelCommand("Send Source Select, %s %02d %s", index, type, side);
+    sParameterLinkingCommand selector = ChannelCommand(sChannelProcessingNames::kSendSourceSelect, index, type, side);
     QueueMethod(selector, PARAMETER_BASE);
 }
 

@@ -11,6 +11,7 @@
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
 #include "fxpanels/page/fxpeqobject.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutputglobalparameters.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/core/errorreport.h"
@@ -18,6 +19,7 @@
 #include "net/core/switchobject.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/mixerparameters.h"
 #include "net/records/userprofile.h"
 #include "net/records/valueformat.h"
 #include "ui/constants/styles.h"
@@ -37,7 +39,6 @@
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui/widgets/widgetwithvalue.h"
-#include "net/records/mixerparameters.h"
 
 #include <QCoreApplication>
 #include <QSignalMapper>
@@ -435,7 +436,7 @@ void cFXForm::CreateDirectOutDrivers()
 void cFXForm::LinkFixedControls()
 {
     for (int n = 0; n < kUnits; ++n) {
-        AddOptionalParameterLinkingCommand(Prefixed(Format("Parametric EQ, FX Return %02d - Intermediate", n + 1)).c_str(),
+        AddOptionalParameterLinkingCommand(Prefixed(Format(sChannelProcessingNames::kFXReturnPEQIntermediate, n + 1)).c_str(),
                                    0x1003, DriverName(kReturnBase, n, "PEQ In").c_str(), 0x1000, true, 0, 1);
         AddOptionalParameterLinkingCommand(Prefixed(Format("FX Manager %02d", n + 1)).c_str(), 0x1062,
                                    DriverName(kInsertBase, n, "Wet Dry").c_str(), 0x1000, true, 0, 1);
@@ -485,10 +486,10 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
     const int type = int(source->GetSourceType());
     if (type == SOURCE_DIRECT_OUTPUTS) {
         const int k = source->GetSourceNumber();
-        list << Command(Prefixed(Format("Direct Output, Input Channel %02d", k + 1)), 0x1001, drivers.mFader, 0x1000);
+        list << Command(Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, k + 1)), 0x1001, drivers.mFader, 0x1000);
         // The pair's other input follows the fader (k xor 1 names the partner of either side).
         if (IsInputPairLinked(k))
-            list << Command(drivers.mFader, 0x1000, Prefixed(Format("Direct Output, Input Channel %02d", (k ^ 1) + 1)),
+            list << Command(drivers.mFader, 0x1000, Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, (k ^ 1) + 1)),
                             0x1001, false, 0);
     } else if (type >= SOURCE_MONO_GROUP_OUTPUTS && type <= SOURCE_STEREO_MATRIX_OUTPUTS) {
         AppendMixStrip(list, source->GetChannelStripKey(), drivers);
@@ -585,13 +586,13 @@ void cFXForm::CreateInsertInAssignments(cFXUnit* unit)
             const int k = source->GetSourceNumber();
             if (skipLinkedRight && (k % 2) == 1 && IsInputPairLinked(k))
                 return;
-            list << Command(Prefixed(Format("Insert, Input Channel %02d - Intermediate", k + 1)), 0x1001, driver,
+            list << Command(Prefixed(sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputInsert, k + 1)), 0x1001, driver,
                             0x1000);
         } else if (IsMixInsertSend(type)) {
             const sChannelStripKey key = source->GetChannelStripKey();
             if (mixer.DoesMixChannelExist(key))
-                list << Command(Prefixed(Format("Insert, Mix Channel %02d - Intermediate",
-                                                mixer.GetNumberOfMixChannel(key) + 1)),
+                list << Command(Prefixed(sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kInsertKind,
+                                                                                mixer.GetNumberOfMixChannel(key) + 1)),
                                 0x1001, driver, 0x1000);
         }
     };

@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/surface/copypasteresetswitchinterpreter.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -11,9 +12,9 @@
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/usercontroldatarepresenter.h"
 #include "ui/controls/usercontroldriverwrapper.h"
-#include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/controls/visibilitymanagers.h"
+#include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/eqgraphs/eqtypeswitchdriver.h"
 #include "ui/eqgraphs/equsercontrolvisibilitymanager.h"
 #include "ui/eqgraphs/parametricwidget.h"
@@ -186,10 +187,9 @@ void cFXPEQObject::CreateBand(int band)
 
 void cFXPEQObject::LinkControls()
 {
-    char name[128];
-    std::snprintf(name, sizeof name, "%sParametric EQ, FX Return %02d - Intermediate", DiscoveredNamePrefix().c_str(),
-                  int(mFXIndex) + 1);
-    const auto link = [&name](const std::string& driver, UWORD method, bool bothWays, UBYTE sendCurrent = 1,
+    const std::string object = DiscoveredNamePrefix() + sChannelProcessingNames::FXReturnPEQIntermediateName(int(mFXIndex) + 1);
+    const char* name = object.c_str();
+    const auto link = [name](const std::string& driver, UWORD method, bool bothWays, UBYTE sendCurrent = 1,
                               UWORD driverMethod = 0x1000) {
         AddOptionalParameterLinkingCommand(name, method, driver.c_str(), driverMethod, bothWays, 0, sendCurrent);
     };

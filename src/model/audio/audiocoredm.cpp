@@ -22,24 +22,25 @@
 #include "model/devices/dspm5637x.h"
 #include "model/devices/kivsurfacemicpredriver.h"
 #include "model/devices/optioncardmanager.h"
+#include "model/devices/ostranedsps.h"
+#include "model/devices/ostranemeteringdriver.h"
+#include "model/devices/ostranemeteringsources.h"
 #include "model/devices/preampoptionmanager.h"
 #include "model/devices/quorlmasternode.h"
 #include "model/devices/quorlmasternodedriver.h"
 #include "model/devices/signalgenerator.h"
+#include "model/devices/usbmanager.h"
 #include "model/devices/zerodbinput.h"
+#include "model/fx/fxchannelstypes.h"
 #include "model/fx/fxchannelstypes.h"
 #include "model/fx/fxglobaltaptempo.h"
 #include "model/fx/fxmanagerdriver.h"
-#include "model/fx/fxmanagernetobject.h"
-#include "model/fx/fxunitset.h"
-#include "model/devices/ostranedsps.h"
-#include "model/devices/ostranemeteringdriver.h"
-#include "model/devices/ostranemeteringsources.h"
-#include "model/devices/usbmanager.h"
-#include "model/fx/fxchannelstypes.h"
 #include "model/fx/fxmanagerdriver.h"
 #include "model/fx/fxmanagernetobject.h"
+#include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxunitset.h"
+#include "model/fx/fxunitset.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/compressorintermediate.h"
 #include "model/processing/delaydriver.h"
 #include "model/processing/delayintermediate.h"
@@ -570,29 +571,29 @@ void cAudioCoreDM::BuildInputIntermediates()
         auto names = [&](const char* format) {
             std::snprintf(left, sizeof left, format, input + 1);
             std::snprintf(right, sizeof right, format, input + 2);
-            std::snprintf(name, sizeof name, "%s - Intermediate", left);
+            std::snprintf(name, sizeof name, "%s%s", left, sChannelProcessingNames::kIntermediateSuffix);
             return pair ? right : nullptr;
         };
         sInputIntermediates& row = mInputIntermediates[static_cast<std::size_t>(input)];
-        const char* second = names("Highpass Filter Input Channel %02d");
+        const char* second = names(sChannelProcessingNames::kInputHighpassFilter);
         row.mHighPassFilter = std::make_unique<cHighPassFilterIntermediate>(name, left, second);
-        second = names("SCF Gate, Input Channel %02d");
+        second = names(sChannelProcessingNames::kInputGateFilter);
         row.mGateSideChainFilter = std::make_unique<cParametricEqIntermediate>(name, 2, left, second,
                                                                                kAudioCoreFilterNormalisation, false,
                                                                                true, nullptr);
-        second = names("Gate, Input Channel %02d");
+        second = names(sChannelProcessingNames::kInputGate);
         row.mGate = std::make_unique<cGateIntermediate>(name, left, second);
-        second = names("Parametric EQ, Input Channel %02d");
+        second = names(sChannelProcessingNames::kInputPEQ);
         row.mParametricEQ = std::make_unique<cParametricEqIntermediate>(
             name, 4, left, second, kAudioCoreEQNormalisation, false, true, kAudioCoreInputPEQAttributes);
-        second = names("SCF Comp, Input Channel %02d");
+        second = names(sChannelProcessingNames::kInputCompressorFilter);
         row.mCompressorSideChainFilter = std::make_unique<cParametricEqIntermediate>(
             name, 2, left, second, kAudioCoreFilterNormalisation, false, true, nullptr);
-        second = names("Compressor, Input Channel %02d");
+        second = names(sChannelProcessingNames::kInputCompressor);
         row.mCompressor = std::make_unique<cCompressorIntermediate>(name, left, second);
-        second = names("Insert, Input Channel %02d");
+        second = names(sChannelProcessingNames::kInputInsert);
         row.mInsert = std::make_unique<cInsertIntermediate>(name, left, second);
-        second = names("Delay, Input Channel %02d");
+        second = names(sChannelProcessingNames::kInputDelay);
         row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second, cDelayDriver::kLongestSingleDelay);
         input += pair ? 2 : 1;
     }
@@ -609,9 +610,9 @@ void cAudioCoreDM::BuildFXReturnEqualisers()
         char left[kAudioCoreNameSize];
         char right[kAudioCoreNameSize];
         char name[kAudioCoreNameSize];
-        std::snprintf(left, sizeof left, "Parametric EQ, FX Return %02d %s", fxReturn + 1, "Left");
-        std::snprintf(right, sizeof right, "Parametric EQ, FX Return %02d %s", fxReturn + 1, "Right");
-        std::snprintf(name, sizeof name, "Parametric EQ, FX Return %02d - Intermediate", fxReturn + 1);
+        std::snprintf(left, sizeof left, sChannelProcessingNames::kFXReturnPEQ, fxReturn + 1, "Left");
+        std::snprintf(right, sizeof right, sChannelProcessingNames::kFXReturnPEQ, fxReturn + 1, "Right");
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kFXReturnPEQIntermediate, fxReturn + 1);
         equalisers.mLeft = std::make_unique<cParametricEQDriver>(left, 4, dsp, mailbox, base + 20 * half, mSRAMManager);
         equalisers.mRight =
             std::make_unique<cParametricEQDriver>(right, 4, dsp, mailbox, base + 20 * (half + 1), mSRAMManager);
@@ -656,28 +657,26 @@ void cAudioCoreDM::BuildMixIntermediates()
             LinkPairAttenuators(left, right, false);
         }
         const sMixSlot& partner = mMixSlots[static_cast<std::size_t>(pair ? slot + 1 : slot)];
-        auto names = [&](const char* block, const char* kind) {
-            std::snprintf(left, sizeof left, "%s, %s Channel %02d %s", block, plan.mTypeWord, plan.mNumber + 1,
-                          plan.mHalfWord);
-            std::snprintf(right, sizeof right, "%s, %s Channel %02d %s", block, partner.mTypeWord,
-                          partner.mNumber + 1, partner.mHalfWord);
-            std::snprintf(name, sizeof name, "%s, Mix Channel %02d - Intermediate", kind, slot + 1);
+        auto names = [&](const char* format, const char* kind) {
+            std::snprintf(left, sizeof left, format, plan.mTypeWord, plan.mNumber + 1, plan.mHalfWord);
+            std::snprintf(right, sizeof right, format, partner.mTypeWord, partner.mNumber + 1, partner.mHalfWord);
+            std::snprintf(name, sizeof name, sChannelProcessingNames::kMixIntermediate, kind, slot + 1);
             return pair ? right : nullptr;
         };
         sMixIntermediates& row = mMixIntermediates[static_cast<std::size_t>(slot)];
-        const char* second = names("Parametric EQ", "Parametric EQ");
+        const char* second = names(sChannelProcessingNames::kMixPEQ, sChannelProcessingNames::kPEQKind);
         row.mParametricEQ = std::make_unique<cParametricEqIntermediate>(
             name, 4, left, second, kAudioCoreEQNormalisation, false, true, kAudioCoreMixPEQAttributes);
-        second = names("SCF Comp", "SCF Comp");
+        second = names(sChannelProcessingNames::kMixCompressorFilter, sChannelProcessingNames::kCompressorFilterKind);
         row.mCompressorSideChainFilter = std::make_unique<cParametricEqIntermediate>(
             name, 2, left, second, kAudioCoreFilterNormalisation, false, true, nullptr);
-        second = names("Graphic EQ", "Graphic EQ");
+        second = names(sChannelProcessingNames::kMixGEQ, sChannelProcessingNames::kGEQKind);
         row.mGraphicEQ = std::make_unique<cGraphicEqIntermediate>(name, cMixChannel::kGraphicEqBands, left, second);
-        second = names("Compressor", "Compressor");
+        second = names(sChannelProcessingNames::kMixCompressor, sChannelProcessingNames::kCompressorKind);
         row.mCompressor = std::make_unique<cCompressorIntermediate>(name, left, second);
-        second = names("Insert", "Insert");
+        second = names(sChannelProcessingNames::kMixInsert, sChannelProcessingNames::kInsertKind);
         row.mInsert = std::make_unique<cInsertIntermediate>(name, left, second);
-        second = names("Mix Delay", "Delay");
+        second = names(sChannelProcessingNames::kMixDelay, sChannelProcessingNames::kDelayKind);
         row.mDelay = std::make_unique<cDelayIntermediate>(name, left, second, cDelayDriver::kLongestSeriesDelay);
         slot += pair ? 2 : 1;
     }
@@ -826,13 +825,13 @@ void cAudioCoreDM::LinkPairAttenuators(const char* left, const char* right, bool
 
 void cAudioCoreDM::InputAttenuatorName(char* name, std::size_t size, int input)
 {
-    std::snprintf(name, size, "Digital Attenuator Input Channel %02d", input + 1);
+    std::snprintf(name, size, sChannelProcessingNames::kInputAttenuator, input + 1);
 }
 
 void cAudioCoreDM::MixAttenuatorName(char* name, std::size_t size, int slot) const
 {
     const sMixSlot& plan = mMixSlots[static_cast<std::size_t>(slot)];
-    std::snprintf(name, size, "Digital Attenuator, %s Channel %02d %s", plan.mTypeWord, plan.mNumber + 1,
+    std::snprintf(name, size, sChannelProcessingNames::kMixAttenuator, plan.mTypeWord, plan.mNumber + 1,
                   plan.mHalfWord);
 }
 
@@ -923,7 +922,7 @@ cAudioCoreDM::PlanSendSlots(const sMixerConfigurationSettings& c)
         if (slot >= kNumberOfSendSlots)
             return;
         sSendSlot& entry = plan[static_cast<std::size_t>(slot++)];
-        std::snprintf(entry.mName, sizeof entry.mName, "Send Source Select, %s %02d %s", word, number, half);
+        std::snprintf(entry.mName, sizeof entry.mName, sChannelProcessingNames::kSendSourceSelect, word, number, half);
         entry.mUnused = false;
     };
     auto addType = [&](const char* word, int count, bool stereo) {
@@ -952,7 +951,7 @@ cAudioCoreDM::PlanSendSlots(const sMixerConfigurationSettings& c)
     }
     for (; slot < kNumberOfSendSlots; ++slot) {
         sSendSlot& entry = plan[static_cast<std::size_t>(slot)];
-        std::snprintf(entry.mName, sizeof entry.mName, "Send Source Select, %s %02d %s", "Unused", slot + 1, "");
+        std::snprintf(entry.mName, sizeof entry.mName, sChannelProcessingNames::kSendSourceSelect, "Unused", slot + 1, "");
         entry.mUnused = true;
     }
     return plan;

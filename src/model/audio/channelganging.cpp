@@ -3,6 +3,7 @@
 #include "model/audio/audiomodelhelpers.h"
 #include "model/audio/inputmixer.h"
 #include "model/audio/mixmixer.h"
+#include "model/processing/channelprocessingnames.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
@@ -67,21 +68,21 @@ constexpr sGangLinkRow GangRow(sChannelGang::eAttribute attribute, const char* i
 }
 
 const sGangLinkRow kGangLinkRows[] = {
-    GangRow(sChannelGang::GANG_TRIM, "Digital Attenuator Input Channel %02d", "Digital Attenuator, %s Channel %02d %s",
+    GangRow(sChannelGang::GANG_TRIM, sChannelProcessingNames::kInputAttenuator, sChannelProcessingNames::kMixAttenuator,
             kGangTrim),
-    GangRow(sChannelGang::GANG_ATTENUATOR, "Digital Attenuator Input Channel %02d",
-            "Digital Attenuator, %s Channel %02d %s", kGangAttenuator),
-    GangRow(sChannelGang::GANG_HIGH_PASS, "Highpass Filter Input Channel %02d", nullptr, kGangHighPass),
-    GangRow(sChannelGang::GANG_GATE, "SCF Gate, Input Channel %02d", nullptr, kGangSideChain),
-    GangRow(sChannelGang::GANG_GATE, "Gate, Input Channel %02d", nullptr, kGangGate),
-    GangRow(sChannelGang::GANG_PARAMETRIC_EQ, "Parametric EQ, Input Channel %02d", "Parametric EQ, %s Channel %02d %s",
+    GangRow(sChannelGang::GANG_ATTENUATOR, sChannelProcessingNames::kInputAttenuator,
+            sChannelProcessingNames::kMixAttenuator, kGangAttenuator),
+    GangRow(sChannelGang::GANG_HIGH_PASS, sChannelProcessingNames::kInputHighpassFilter, nullptr, kGangHighPass),
+    GangRow(sChannelGang::GANG_GATE, sChannelProcessingNames::kInputGateFilter, nullptr, kGangSideChain),
+    GangRow(sChannelGang::GANG_GATE, sChannelProcessingNames::kInputGate, nullptr, kGangGate),
+    GangRow(sChannelGang::GANG_PARAMETRIC_EQ, sChannelProcessingNames::kInputPEQ, sChannelProcessingNames::kMixPEQ,
             kGangEqualiser),
-    GangRow(sChannelGang::GANG_COMPRESSOR, "SCF Comp, Input Channel %02d", "SCF Comp, %s Channel %02d %s",
+    GangRow(sChannelGang::GANG_COMPRESSOR, sChannelProcessingNames::kInputCompressorFilter, sChannelProcessingNames::kMixCompressorFilter,
             kGangSideChain),
-    GangRow(sChannelGang::GANG_COMPRESSOR, "Compressor, Input Channel %02d", "Compressor, %s Channel %02d %s",
+    GangRow(sChannelGang::GANG_COMPRESSOR, sChannelProcessingNames::kInputCompressor, sChannelProcessingNames::kMixCompressor,
             kGangCompressor),
-    { sChannelGang::GANG_GRAPHIC_EQ, nullptr, "Graphic EQ, %s Channel %02d %s", kGangGraphicEQ.mParameters, 31 },
-    GangRow(sChannelGang::GANG_DELAY, "Delay, Input Channel %02d", "Mix Delay, %s Channel %02d %s", kGangDelay),
+    { sChannelGang::GANG_GRAPHIC_EQ, nullptr, sChannelProcessingNames::kMixGEQ, kGangGraphicEQ.mParameters, 31 },
+    GangRow(sChannelGang::GANG_DELAY, sChannelProcessingNames::kInputDelay, sChannelProcessingNames::kMixDelay, kGangDelay),
 };
 
 // The type word of a mix gang's objects, and whether the type is stereo (its objects are the

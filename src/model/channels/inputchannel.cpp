@@ -4,6 +4,7 @@
 #include "model/channels/sidechainselect.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/compressordriver.h"
 #include "model/processing/delaydriver.h"
 #include "model/processing/digitalattenuatordriver.h"
@@ -67,39 +68,39 @@ cInputChannel::cInputChannel(UBYTE channel, cBatteryBackedSRAMManager* sram,
     };
 
     mDigitalAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
-        format("Digital Attenuator Input Channel %02d"), mDSP, InputEquate(INPUT_EQUATE_ATTENUATOR) + index, sram,
+        format(sChannelProcessingNames::kInputAttenuator), mDSP, InputEquate(INPUT_EQUATE_ATTENUATOR) + index, sram,
         kInputAttenuatorOffset);
-    mHighPassFilter = std::make_unique<cHighPassFilterDriver>(format("Highpass Filter Input Channel %02d"), mDSP,
+    mHighPassFilter = std::make_unique<cHighPassFilterDriver>(format(sChannelProcessingNames::kInputHighpassFilter), mDSP,
                                                               mailbox, InputEquate(INPUT_EQUATE_HPF) + index * 10, sram);
     mGateSideChainFilter = std::make_unique<cParametricEQDriver>(
-        format("SCF Gate, Input Channel %02d"), 2, mDSP, mailbox,
+        format(sChannelProcessingNames::kInputGateFilter), 2, mDSP, mailbox,
         InputEquate(INPUT_EQUATE_GATE_SIDE_CHAIN_FILTER) + index * 10, sram);
-    mGate = std::make_unique<cGateDriver>(format("Gate, Input Channel %02d"), mDSP,
+    mGate = std::make_unique<cGateDriver>(format(sChannelProcessingNames::kInputGate), mDSP,
                                           InputEquate(INPUT_EQUATE_GATE) + index * 10,
                                           InputEquate(INPUT_EQUATE_GATE_GAINS) + index * 2, sram);
-    mParametricEQ = std::make_unique<cParametricEQDriver>(format("Parametric EQ, Input Channel %02d"), 4, mDSP, mailbox,
+    mParametricEQ = std::make_unique<cParametricEQDriver>(format(sChannelProcessingNames::kInputPEQ), 4, mDSP, mailbox,
                                                           InputEquate(INPUT_EQUATE_PEQ) + index * 20, sram);
     mCompressorSideChainFilter = std::make_unique<cParametricEQDriver>(
-        format("SCF Comp, Input Channel %02d"), 2, mDSP, mailbox,
+        format(sChannelProcessingNames::kInputCompressorFilter), 2, mDSP, mailbox,
         InputEquate(INPUT_EQUATE_COMPRESSOR_SIDE_CHAIN_FILTER) + index * 10, sram);
-    mCompressor = std::make_unique<cCompressorDriver>(format("Compressor, Input Channel %02d"), mDSP,
+    mCompressor = std::make_unique<cCompressorDriver>(format(sChannelProcessingNames::kInputCompressor), mDSP,
                                                       InputEquate(INPUT_EQUATE_COMPRESSOR) + index * 25,
                                                       InputEquate(INPUT_EQUATE_COMPRESSOR_GAINS) + index * 2, sram);
-    mDirectOutput = std::make_unique<cDirectOutputDriver>(format("Direct Output, Input Channel %02d"), mDSP, mIndex,
+    mDirectOutput = std::make_unique<cDirectOutputDriver>(format(sChannelProcessingNames::kInputDirectOutput), mDSP, mIndex,
                                                           channel, sram, stereoLinks);
     mInsert = std::make_unique<cInsertDriver>(
-        format("Insert, Input Channel %02d"), mDSP, InputEquate(INPUT_EQUATE_INSERT_SELECT) + index,
+        format(sChannelProcessingNames::kInputInsert), mDSP, InputEquate(INPUT_EQUATE_INSERT_SELECT) + index,
         InputEquate(INPUT_EQUATE_INSERT_RETURN_SELECT) + index, InputEquate(INPUT_EQUATE_INSERT_BYPASS_SELECT) + index,
         InputEquate(INPUT_EQUATE_INSERT_SEND_TRIM) + index, InputEquate(INPUT_EQUATE_INSERT_RETURN_TRIM) + index, sram);
     mGateSideChainSource = std::make_unique<cSideChainSelectDriver>(
-        format("Gate side chain source, Input Channel %02d"), mDSP, mIndex, firstChannel, SIDE_CHAIN_INPUT,
+        format(sChannelProcessingNames::kInputGateKey), mDSP, mIndex, firstChannel, SIDE_CHAIN_INPUT,
         InputEquate(INPUT_EQUATE_GATE_KEY_SELECT), InputEquate(INPUT_EQUATE_TAP_HPF), InputEquate(INPUT_EQUATE_TAP_HPF),
         sram, stereoLinks, nullptr);
     mCompressorSideChainSource = std::make_unique<cSideChainSelectDriver>(
-        format("Compressor side chain source, Input Channel %02d"), mDSP, mIndex, firstChannel, SIDE_CHAIN_INPUT,
+        format(sChannelProcessingNames::kInputCompressorKey), mDSP, mIndex, firstChannel, SIDE_CHAIN_INPUT,
         InputEquate(INPUT_EQUATE_COMPRESSOR_KEY_SELECT), InputEquate(INPUT_EQUATE_TAP_INSERT),
         InputEquate(INPUT_EQUATE_TAP_PEQ), sram, stereoLinks, nullptr);
-    mDelay = std::make_unique<cInputDelayDriver>(format("Delay, Input Channel %02d"), channel, sram);
+    mDelay = std::make_unique<cInputDelayDriver>(format(sChannelProcessingNames::kInputDelay), channel, sram);
 }
 
 cInputChannel::~cInputChannel()

@@ -4,6 +4,7 @@
 #include "model/channels/sidechainselect.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/compressordriver.h"
 #include "model/processing/delaydriver.h"
 #include "model/processing/digitalattenuatordriver.h"
@@ -57,25 +58,25 @@ cMixChannel::cMixChannel(UBYTE mix, cBatteryBackedSRAMManager* sram, UBYTE numbe
     const char* typeText = type ? type : "Unused";
     const char* sideText = side ? side : "";
     char name[64];
-    auto format = [&](const char* block) {
-        std::snprintf(name, sizeof name, "%s, %s Channel %02d %s", block, typeText, number + 1, sideText);
+    auto format = [&](const char* pattern) {
+        std::snprintf(name, sizeof name, pattern, typeText, number + 1, sideText);
         return name;
     };
 
     mDigitalAttenuator = std::make_unique<cDigitalAttenuatorDriver>(
-        format("Digital Attenuator"), mDSP, MixEquate(MIX_EQUATE_ATTENUATOR) + index, sram, kMixAttenuatorOffset);
-    mParametricEQ = std::make_unique<cParametricEQDriver>(format("Parametric EQ"), 4, mDSP, mailbox,
+        format(sChannelProcessingNames::kMixAttenuator), mDSP, MixEquate(MIX_EQUATE_ATTENUATOR) + index, sram, kMixAttenuatorOffset);
+    mParametricEQ = std::make_unique<cParametricEQDriver>(format(sChannelProcessingNames::kMixPEQ), 4, mDSP, mailbox,
                                                           MixEquate(MIX_EQUATE_PEQ) + index * 20, sram);
-    mGraphicEQ = std::make_unique<cGraphicEqDriver>(format("Graphic EQ"), kGraphicEqBands, mDSP, mailbox,
+    mGraphicEQ = std::make_unique<cGraphicEqDriver>(format(sChannelProcessingNames::kMixGEQ), kGraphicEqBands, mDSP, mailbox,
                                                     MixEquate(MIX_EQUATE_GRAPHIC_EQ) + index * 140,
                                                     MixEquate(MIX_EQUATE_GRAPHIC_EQ_GAINS) + index * 2, sram);
     mCompressorSideChainFilter = std::make_unique<cParametricEQDriver>(
-        format("SCF Comp"), 2, mDSP, mailbox, MixEquate(MIX_EQUATE_COMPRESSOR_SIDE_CHAIN_FILTER) + index * 10, sram);
-    mCompressor = std::make_unique<cCompressorDriver>(format("Compressor"), mDSP,
+        format(sChannelProcessingNames::kMixCompressorFilter), 2, mDSP, mailbox, MixEquate(MIX_EQUATE_COMPRESSOR_SIDE_CHAIN_FILTER) + index * 10, sram);
+    mCompressor = std::make_unique<cCompressorDriver>(format(sChannelProcessingNames::kMixCompressor), mDSP,
                                                       MixEquate(MIX_EQUATE_COMPRESSOR) + index * 25,
                                                       MixEquate(MIX_EQUATE_COMPRESSOR_GAINS) + index * 2, sram);
     char keyName[64];
-    std::snprintf(keyName, sizeof keyName, "Compressor side chain source, Mix Channel %02d", mix + 1);
+    std::snprintf(keyName, sizeof keyName, sChannelProcessingNames::kMixCompressorKey, mix + 1);
     mCompressorSideChainSource = std::make_unique<cSideChainSelectDriver>(
         keyName, mDSP, mIndex, static_cast<UBYTE>(mix - mIndex), SIDE_CHAIN_MIX,
         MixEquate(MIX_EQUATE_COMPRESSOR_KEY_SELECT), MixEquate(MIX_EQUATE_KEY_TAP), MixEquate(MIX_EQUATE_KEY_TAP), sram,
@@ -83,11 +84,11 @@ cMixChannel::cMixChannel(UBYTE mix, cBatteryBackedSRAMManager* sram, UBYTE numbe
     const ULONG returnSelect = MixEquate(dspNumber % 2 != 0 ? MIX_EQUATE_INSERT_RETURN_SELECT_ODD
                                                             : MIX_EQUATE_INSERT_RETURN_SELECT_EVEN)
                                + index;
-    mInsert = std::make_unique<cInsertDriver>(format("Insert"), mDSP, MixEquate(MIX_EQUATE_INSERT_SELECT) + index,
+    mInsert = std::make_unique<cInsertDriver>(format(sChannelProcessingNames::kMixInsert), mDSP, MixEquate(MIX_EQUATE_INSERT_SELECT) + index,
                                               returnSelect, MixEquate(MIX_EQUATE_INSERT_BYPASS_SELECT) + index,
                                               MixEquate(MIX_EQUATE_INSERT_SEND_TRIM) + index,
                                               MixEquate(MIX_EQUATE_INSERT_RETURN_TRIM) + index, sram);
-    mDelay = std::make_unique<cMixDelayDriver>(format("Mix Delay"), mix, sram);
+    mDelay = std::make_unique<cMixDelayDriver>(format(sChannelProcessingNames::kMixDelay), mix, sram);
 }
 
 cMixChannel::~cMixChannel()

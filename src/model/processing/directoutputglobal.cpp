@@ -1,5 +1,6 @@
 #include "model/processing/directoutputglobal.h"
 
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutput.h"
 #include "net/core/systembuilder.h"
 
@@ -21,7 +22,7 @@ cDirectOutputGlobal::cDirectOutputGlobal(cBatteryBackedSRAMManager* sramManager)
     }
     char name[cNetObject::kMaxNameLength + 1];
     for (int channel = 1; channel <= kDirectOutputs; ++channel) {
-        std::snprintf(name, sizeof name, "Direct Output, Input Channel %02d", channel);
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kInputDirectOutput, channel);
         AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_SOURCE, name,
                                    PARAMETER_BASE + cDirectOutput::P_SOURCE, false, 0, 1);
         AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_FOLLOW_FADER, name,

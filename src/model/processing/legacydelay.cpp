@@ -1,5 +1,6 @@
 #include "model/processing/legacydelay.h"
 
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/delay.h"
 #include "model/processing/delaysettings.h"
 #include "net/core/errorreport.h"
@@ -139,7 +140,7 @@ void cInputLegacyDelay::LinkDelays(bool unlink)
     for (UBYTE j = 0; j < kLegacyInputChannels; ++j) {
         if ((j % 2) == 1 && mConfiguration.mStereoLinks[j / 2])
             continue;
-        std::snprintf(name, sizeof name, "Delay, Input Channel %02d", j + 1);
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kInputDelay, j + 1);
         LinkChannel(j, name, unlink);
     }
 }
@@ -162,7 +163,7 @@ void cMixLegacyDelay::LinkDelays(bool unlink)
     char name[cNetObject::kMaxNameLength + 1];
     int j = 0;
     auto link = [&](const char* type, int number, const char* side, int channel) {
-        std::snprintf(name, sizeof name, "Mix Delay, %s Channel %02d %s", type, number, side);
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kMixDelay, type, number, side);
         if (channel < GetNumberOfChannels())
             LinkChannel(static_cast<UBYTE>(channel), name, unlink);
         else

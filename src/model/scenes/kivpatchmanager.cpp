@@ -2,6 +2,7 @@
 
 #include "model/devices/analogueinputparameters.h"
 #include "model/fx/fxglobaltaptempoparameters.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutputglobalparameters.h"
 #include "model/processing/outputpolarityparameters.h"
 #include "model/scenes/sceneengineinterface.h"
@@ -84,16 +85,16 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, sChannelMapperParameters::kObjectName },
     { 1, sOutputPolarityParameters::kObjectName },
     { 1, sAudioCoreObjectNames::kChannelGanging },
-    { 48, "Delay, Input Channel %02d" },
-    { 48, "Digital Attenuator Input Channel %02d" },
-    { 48, "Highpass Filter Input Channel %02d" },
-    { 48, "Direct Output, Input Channel %02d" },
-    { 48, "Gate, Input Channel %02d" },
-    { 48, "SCF Gate, Input Channel %02d" },
-    { 48, "Insert, Input Channel %02d" },
-    { 48, "Parametric EQ, Input Channel %02d" },
-    { 48, "Compressor, Input Channel %02d" },
-    { 48, "SCF Comp, Input Channel %02d" },
+    { 48, sChannelProcessingNames::kInputDelay },
+    { 48, sChannelProcessingNames::kInputAttenuator },
+    { 48, sChannelProcessingNames::kInputHighpassFilter },
+    { 48, sChannelProcessingNames::kInputDirectOutput },
+    { 48, sChannelProcessingNames::kInputGate },
+    { 48, sChannelProcessingNames::kInputGateFilter },
+    { 48, sChannelProcessingNames::kInputInsert },
+    { 48, sChannelProcessingNames::kInputPEQ },
+    { 48, sChannelProcessingNames::kInputCompressor },
+    { 48, sChannelProcessingNames::kInputCompressorFilter },
     { 1, sMixMixerParameters::kObjectName },
     { 1, sDCALevelsAndMutesParameters::kObjectName },
     { 1, "Channel Left Bank Switcher" },
@@ -140,13 +141,13 @@ std::vector<std::string> cKivPatchManager::BuildObjectList(const sMixerConfigura
         { "Main", mains, false },
     };
     static constexpr const char* kProcessingFormats[] = {
-        "Mix Delay, %s Channel %02d %s",  "Digital Attenuator, %s Channel %02d %s", "Parametric EQ, %s Channel %02d %s",
-        "Graphic EQ, %s Channel %02d %s", "Compressor, %s Channel %02d %s",         "SCF Comp, %s Channel %02d %s",
-        "Insert, %s Channel %02d %s",
+        sChannelProcessingNames::kMixDelay,  sChannelProcessingNames::kMixAttenuator, sChannelProcessingNames::kMixPEQ,
+        sChannelProcessingNames::kMixGEQ, sChannelProcessingNames::kMixCompressor,         sChannelProcessingNames::kMixCompressorFilter,
+        sChannelProcessingNames::kMixInsert,
     };
     for (const char* format : kProcessingFormats)
         AddMixChannels(list, format, processingRows);
-    AddMixChannels(list, "Send Source Select, %s %02d %s", sendRows);
+    AddMixChannels(list, sChannelProcessingNames::kSendSourceSelect, sendRows);
 
     for (int mixer = 1; mixer <= 4; ++mixer) {
         list.push_back(Format(sFXSendMixerParameters::kObjectNameFormat, mixer));
@@ -154,8 +155,8 @@ std::vector<std::string> cKivPatchManager::BuildObjectList(const sMixerConfigura
     }
     for (int unit = 1; unit <= 8; ++unit) {
         list.push_back(Format("FX Manager %02d", unit));
-        list.push_back(Format("Parametric EQ, FX Return %02d Left", unit));
-        list.push_back(Format("Parametric EQ, FX Return %02d Right", unit));
+        list.push_back(sChannelProcessingNames::FXReturnPEQName(unit, "Left"));
+        list.push_back(sChannelProcessingNames::FXReturnPEQName(unit, "Right"));
     }
     if (!optionCardObject.empty())
         list.push_back(optionCardObject.substr(0, kObjectNameSize - 1));

@@ -5,6 +5,7 @@
 #include "model/selection/channelselector.h"
 
 #include "model/devices/analogueinputparameters.h"
+#include "model/processing/channelprocessingnames.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
@@ -24,6 +25,8 @@ struct sObjectLink
 };
 
 } // namespace
+
+using names = sChannelProcessingNames;
 
 void cChannelSelector::Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod,
                             bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
@@ -110,8 +113,8 @@ void cChannelSelector::CreateMixChannelAssignments(UBYTE mix)
 
 void cChannelSelector::CreateHPFAssignments(UBYTE input)
 {
-    char name[kNameSize];
-    std::snprintf(name, sizeof name, "%sHighpass Filter Input Channel %02d - Intermediate", mPrefix, input + 1);
+    const std::string object = mPrefix + names::InputIntermediateName(names::kInputHighpassFilter, input + 1);
+    const char* name = object.c_str();
     LinkFromObject(name, 0x1002, static_cast<UWORD>(0x1000 + input));
     LinkFromObject(name, 0x1001, static_cast<UWORD>(0x1030 + input));
     LinkFromObject(name, 0x1003, static_cast<UWORD>(0x1060 + input));
@@ -119,10 +122,10 @@ void cChannelSelector::CreateHPFAssignments(UBYTE input)
 
 void cChannelSelector::CreateGateAssignments(UBYTE input)
 {
-    char gate[kNameSize];
-    char sideChain[kNameSize];
-    std::snprintf(sideChain, sizeof sideChain, "%sSCF Gate, Input Channel %02d - Intermediate", mPrefix, input + 1);
-    std::snprintf(gate, sizeof gate, "%sGate, Input Channel %02d - Intermediate", mPrefix, input + 1);
+    const std::string gateObject = mPrefix + names::InputIntermediateName(names::kInputGate, input + 1);
+    const std::string sideChainObject = mPrefix + names::InputIntermediateName(names::kInputGateFilter, input + 1);
+    const char* gate = gateObject.c_str();
+    const char* sideChain = sideChainObject.c_str();
     LinkFromObject(sideChain, 0x1008, static_cast<UWORD>(0x1180 + input));
     LinkFromObject(sideChain, 0x1009, static_cast<UWORD>(0x11B0 + input));
     static constexpr UWORD kGate[][2] = { { 0x1001, 0x11E0 }, { 0x1004, 0x1210 }, { 0x1000, 0x1240 },
@@ -135,11 +138,11 @@ void cChannelSelector::CreateGateAssignments(UBYTE input)
 
 void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE index)
 {
-    char name[kNameSize];
     const bool input = type == OSTRANE_CHANNEL_INPUT;
-    std::snprintf(name, sizeof name, input ? "%sInsert, Input Channel %02d - Intermediate"
-                                           : "%sInsert, Mix Channel %02d - Intermediate",
-                  mPrefix, index + 1);
+    const std::string object = mPrefix
+        + (input ? names::InputIntermediateName(names::kInputInsert, index + 1)
+                 : names::MixIntermediateName(names::kInsertKind, index + 1));
+    const char* name = object.c_str();
     static constexpr UWORD kInputBases[] = { 0x1330, 0x1360, 0x1390 };
     static constexpr UWORD kMixBases[] = { 0x20C1, 0x20D5, 0x20E9 };
     for (int k = 0; k < 3; ++k)
@@ -148,17 +151,17 @@ void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE i
 
 void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE index)
 {
-    static constexpr const char* kNames[] = { "%sParametric EQ, Input Channel %02d - Intermediate",
-                                              "%sParametric EQ, FX Return %02d - Intermediate",
-                                              "%sParametric EQ, Mix Channel %02d - Intermediate" };
     static constexpr UWORD kBands[] = { 0x13C0, 0x16F0, 0x1778 };
     static constexpr UWORD kLowOption[] = { 0x18CC, 0x192C, 0x193C };
     static constexpr UWORD kHighOption[] = { 0x18FC, 0x1934, 0x1950 };
     static constexpr UWORD kIn[] = { 0x16C0, 0x1770, 0x18B8 };
     if (type > OSTRANE_CHANNEL_MIX)
         return;
-    char name[kNameSize];
-    std::snprintf(name, sizeof name, kNames[type], mPrefix, index + 1);
+    const std::string object = mPrefix
+        + (type == OSTRANE_CHANNEL_INPUT ? names::InputIntermediateName(names::kInputPEQ, index + 1)
+           : type == OSTRANE_CHANNEL_MIX ? names::MixIntermediateName(names::kPEQKind, index + 1)
+                                         : names::FXReturnPEQIntermediateName(index + 1));
+    const char* name = object.c_str();
     for (int b = 0; b < 4; ++b) {
         const UWORD c = static_cast<UWORD>(kBands[type] + 16 * index + 4 * b);
         LinkFromObject(name, static_cast<UWORD>(0x100E + b), c);
@@ -189,14 +192,14 @@ void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBY
         { false, { 0x1009, 0x1C04, 0x1D4C, true } },
     };
     const bool input = type == OSTRANE_CHANNEL_INPUT;
-    char compressor[kNameSize];
-    char sideChain[kNameSize];
-    std::snprintf(compressor, sizeof compressor,
-                  input ? "%sCompressor, Input Channel %02d - Intermediate" : "%sCompressor, Mix Channel %02d - Intermediate",
-                  mPrefix, index + 1);
-    std::snprintf(sideChain, sizeof sideChain,
-                  input ? "%sSCF Comp, Input Channel %02d - Intermediate" : "%sSCF Comp, Mix Channel %02d - Intermediate",
-                  mPrefix, index + 1);
+    const std::string compressorObject = mPrefix
+        + (input ? names::InputIntermediateName(names::kInputCompressor, index + 1)
+                 : names::MixIntermediateName(names::kCompressorKind, index + 1));
+    const std::string sideChainObject = mPrefix
+        + (input ? names::InputIntermediateName(names::kInputCompressorFilter, index + 1)
+                 : names::MixIntermediateName(names::kCompressorFilterKind, index + 1));
+    const char* compressor = compressorObject.c_str();
+    const char* sideChain = sideChainObject.c_str();
     for (const auto& entry : kLinks)
         LinkFromObject(entry.mSideChain ? sideChain : compressor, entry.mLink.mObjectMethod,
                        static_cast<UWORD>((input ? entry.mLink.mInputBase : entry.mLink.mMixBase) + index),
@@ -205,8 +208,8 @@ void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBY
 
 void cChannelSelector::CreateGEQAssignments(UBYTE mix)
 {
-    char name[kNameSize];
-    std::snprintf(name, sizeof name, "%sGraphic EQ, Mix Channel %02d - Intermediate", mPrefix, mix + 1);
+    const std::string object = mPrefix + names::MixIntermediateName(names::kGEQKind, mix + 1);
+    const char* name = object.c_str();
     for (int k = 0; k < kNumberOfGEQBands; ++k)
         LinkFromObject(name, static_cast<UWORD>(0x1007 + k), static_cast<UWORD>(0x1D60 + kNumberOfGEQBands * mix + k));
     LinkFromObject(name, 0x1000, static_cast<UWORD>(0x1F90 + mix));
@@ -222,12 +225,12 @@ void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneCh
     UWORD trim = 0;
     UWORD polarity = 0;
     if (type == OSTRANE_CHANNEL_INPUT) {
-        std::snprintf(name, sizeof name, "%sDigital Attenuator Input Channel %02d", mPrefix, channel + 1);
+        std::snprintf(name, sizeof name, "%s%s", mPrefix, names::InputName(names::kInputAttenuator, channel + 1).c_str());
         trim = 0x10F0;
         polarity = 0x1120;
     } else if (type == OSTRANE_CHANNEL_MIX) {
         const char* typeName = mMixerConfiguration.GetBusTypeName(channel);
-        std::snprintf(name, sizeof name, "Digital Attenuator, %s Channel %02d %s", typeName ? typeName : "",
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kMixAttenuator, typeName ? typeName : "",
                       mMixerConfiguration.GetMixNumberForBus(channel) + 1, mMixerConfiguration.GetBusSideName(channel));
         trim = 0x2085;
         polarity = 0x2099;
@@ -308,7 +311,7 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
         }
         if (type == OSTRANE_CHANNEL_INPUT) {
             char directOutput[kNameSize];
-            std::snprintf(directOutput, sizeof directOutput, "Direct Output, Input Channel %02d", channel + 1);
+            std::snprintf(directOutput, sizeof directOutput, sChannelProcessingNames::kInputDirectOutput, channel + 1);
             Link(name, 0x1001, directOutput, 0x102, false, unlink, 0xFF);
         }
     }

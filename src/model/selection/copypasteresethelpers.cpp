@@ -1,6 +1,7 @@
 #include "model/selection/copypasteresethelpers.h"
 
 #include "model/devices/analogueinputparameters.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
@@ -206,64 +207,64 @@ bool cCopyPasteResetHelpers::GetPreampNetObjectName(sChannelStripKey key, bool r
 bool cCopyPasteResetHelpers::GetDigitalAttenuatorNetObjectName(sChannelStripKey key, bool right, char* name)
 {
     if (key.mStripType == STRIP_INPUT) {
-        std::snprintf(name, kNameSize, "Digital Attenuator Input Channel %02d", key.mStripNumber + (right ? 2 : 1));
+        std::snprintf(name, kNameSize, sChannelProcessingNames::kInputAttenuator, key.mStripNumber + (right ? 2 : 1));
         return true;
     }
-    return InputOrMixName(key, right, name, nullptr, "Digital Attenuator, %s Channel %02d %s",
+    return InputOrMixName(key, right, name, nullptr, sChannelProcessingNames::kMixAttenuator,
                           "No Digital Attenuator for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetHPFNetObjectName(sChannelStripKey key, char* name)
 {
-    return InputOrMixName(key, false, name, "Highpass Filter Input Channel %02d", nullptr, "No HPF for channel type %d");
+    return InputOrMixName(key, false, name, sChannelProcessingNames::kInputHighpassFilter, nullptr, "No HPF for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetGateNetObjectName(sChannelStripKey key, char* name)
 {
-    return InputOrMixName(key, false, name, "Gate, Input Channel %02d", nullptr, "No Gate for channel type %d");
+    return InputOrMixName(key, false, name, sChannelProcessingNames::kInputGate, nullptr, "No Gate for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetGateSCNetObjectName(sChannelStripKey key, char* name)
 {
-    return InputOrMixName(key, false, name, "SCF Gate, Input Channel %02d", nullptr, "No Gate SC for channel type %d");
+    return InputOrMixName(key, false, name, sChannelProcessingNames::kInputGateFilter, nullptr, "No Gate SC for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetPEQNetObjectName(sChannelStripKey key, bool right, char* name)
 {
     if (key.mStripType == STRIP_FX_RETURN) {
-        std::snprintf(name, kNameSize, "Parametric EQ, FX Return %02d %s", key.mStripNumber + 1, right ? "Right" : "Left");
+        std::snprintf(name, kNameSize, sChannelProcessingNames::kFXReturnPEQ, key.mStripNumber + 1, right ? "Right" : "Left");
         return true;
     }
-    return InputOrMixName(key, right, name, "Parametric EQ, Input Channel %02d", "Parametric EQ, %s Channel %02d %s",
+    return InputOrMixName(key, right, name, sChannelProcessingNames::kInputPEQ, sChannelProcessingNames::kMixPEQ,
                           "No PEQ for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetGEQNetObjectName(sChannelStripKey key, bool right, char* name)
 {
-    return InputOrMixName(key, right, name, nullptr, "Graphic EQ, %s Channel %02d %s", "No GEQ for channel type %d");
+    return InputOrMixName(key, right, name, nullptr, sChannelProcessingNames::kMixGEQ, "No GEQ for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetCompressorNetObjectName(sChannelStripKey key, bool right, char* name)
 {
-    return InputOrMixName(key, right, name, "Compressor, Input Channel %02d", "Compressor, %s Channel %02d %s",
+    return InputOrMixName(key, right, name, sChannelProcessingNames::kInputCompressor, sChannelProcessingNames::kMixCompressor,
                           "No Compressor for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetCompressorSCNetObjectName(sChannelStripKey key, bool right, char* name)
 {
-    return InputOrMixName(key, right, name, "SCF Comp, Input Channel %02d", "SCF Comp, %s Channel %02d %s",
+    return InputOrMixName(key, right, name, sChannelProcessingNames::kInputCompressorFilter, sChannelProcessingNames::kMixCompressorFilter,
                           "No Compressor SC for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetDelayNetObjectName(sChannelStripKey key, bool right, char* name)
 {
-    return InputOrMixName(key, right, name, "Delay, Input Channel %02d", "Mix Delay, %s Channel %02d %s",
+    return InputOrMixName(key, right, name, sChannelProcessingNames::kInputDelay, sChannelProcessingNames::kMixDelay,
                           "No Delay for channel type %d");
 }
 
 bool cCopyPasteResetHelpers::GetDirectOutNetObjectName(sChannelStripKey key, bool right, char* name)
 {
-    return InputOrMixName(key, right, name, "Direct Output, Input Channel %02d", nullptr,
+    return InputOrMixName(key, right, name, sChannelProcessingNames::kInputDirectOutput, nullptr,
                           "No Direct Out for channel type %d");
 }
 

@@ -2,13 +2,14 @@
 
 #include "model/channels/channelmapper.h"
 #include "model/devices/analogueinputparameters.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "model/surface/sendonrotariesmanager.h"
 #include "net/core/errorreport.h"
-#include "net/identity/channelmapperdiscovery.h"
 #include "net/core/netmethods.h"
+#include "net/identity/channelmapperdiscovery.h"
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
@@ -79,9 +80,9 @@ void cMixStrip::CreateMixLinks(bool unlink)
     CreatePreAmpAssignments(unlink);
     if (mStripType != STRIP_MONO_FX_SEND && mStripType != STRIP_STEREO_FX_SEND) {
         // The engine numbers its intermediates by mix channel; an aux's channel index is its send bus.
-        char compressor[64];
-        std::snprintf(compressor, sizeof compressor, "Compressor, Mix Channel %02d - Intermediate", mMixBus + 1);
-        LinkToStrip(compressor, 0, P_COMPRESSOR, true, true, unlink);
+        const std::string compressor =
+            sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kCompressorKind, mMixBus + 1);
+        LinkToStrip(compressor.c_str(), 0, P_COMPRESSOR, true, true, unlink);
     }
 }
 
@@ -159,7 +160,7 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
     } else {
         const char* busType = MixerConfiguration().GetBusTypeName(mChannelIndex);
         char attenuator[96];
-        std::snprintf(attenuator, sizeof attenuator, "Digital Attenuator, %s Channel %02d %s", busType ? busType : "",
+        std::snprintf(attenuator, sizeof attenuator, sChannelProcessingNames::kMixAttenuator, busType ? busType : "",
                       MixerConfiguration().GetMixNumberForBus(mChannelIndex) + 1, mStereo ? "Left" : "");
         LinkToStrip(attenuator, 0, P_GAIN, true, true, remove);
     }

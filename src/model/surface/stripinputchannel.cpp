@@ -1,13 +1,14 @@
 #include "model/surface/stripinputchannel.h"
 
 #include "model/devices/analogueinputparameters.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
-#include "net/core/netmethods.h"
 #include "net/records/meteringrepeaterparameters.h"
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
@@ -94,16 +95,17 @@ void cStripInputChannel::CreateAssignments(bool unlink)
     }
     LinkToStrip(kInputStripPreampOptions, ch, P_PREAMP_OPTION, false, true, unlink);
     char object[64];
-    std::snprintf(object, sizeof object, "Direct Output, Input Channel %02d", ch + 1);
+    std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 1);
     LinkToStrip(object, 1, P_DIRECT_OUTPUT, true, true, unlink);
     if (mStereo) {
-        std::snprintf(object, sizeof object, "Direct Output, Input Channel %02d", ch + 2);
+        std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 2);
         LinkFromStrip(P_DIRECT_OUTPUT, object, 1, unlink);
     }
-    std::snprintf(object, sizeof object, "Compressor, Input Channel %02d - Intermediate", ch + 1);
-    LinkToStrip(object, 0, P_THRESHOLD, true, true, unlink);
-    std::snprintf(object, sizeof object, "Highpass Filter Input Channel %02d - Intermediate", ch + 1);
-    LinkToStrip(object, 2, P_HIGH_PASS, true, true, unlink);
+    using names = sChannelProcessingNames;
+    LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), 0, P_THRESHOLD, true, true,
+                unlink);
+    LinkToStrip(names::InputIntermediateName(names::kInputHighpassFilter, ch + 1).c_str(), 2, P_HIGH_PASS, true, true,
+                unlink);
 }
 
 sAudioSource cStripInputChannel::Source() const
@@ -164,7 +166,7 @@ void cStripInputChannel::CreatePreAmpAssignments(bool unlink)
         LinkPreampSafe(static_cast<UBYTE>(safeSocket), unlink);
     } else {
         char attenuator[64];
-        std::snprintf(attenuator, sizeof attenuator, "Digital Attenuator Input Channel %02d", mChannelIndex + 1);
+        std::snprintf(attenuator, sizeof attenuator, sChannelProcessingNames::kInputAttenuator, mChannelIndex + 1);
         LinkToStrip(attenuator, 0, P_GAIN, true, true, unlink);
     }
     mPreampLinked = !unlink;

@@ -6,8 +6,10 @@
 #include "model/audio/namecolourmanager.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/scenes/scenesafemanager.h"
 #include "model/scenes/scenesafemanagerset.h"
+#include "net/core/registryrouter.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/records/namecolourparameters.h"
 #include "net/services/datafolders.h"
@@ -268,6 +270,55 @@ private slots:
 
     // The declared names and counts are the managers the core builds, and a peer's write to a
     // declared name or colour parameter reaches that channel of the manager.
+    void theChannelProcessingObjectsAreTheDeclaredOnes()
+    {
+        using names = sChannelProcessingNames;
+        sCoreRig rig;
+        const auto registered = [](const std::string& name) {
+            return GetRegistryRouter()->FindObject(name.c_str()) != nullptr;
+        };
+        // Every input's objects, and its intermediates (no input pair is linked here).
+        for (int input = 0; input < 48; ++input) {
+            QVERIFY(rig.core->GetInputChannel(input));
+            for (const char* format :
+                 { names::kInputAttenuator, names::kInputHighpassFilter, names::kInputGateFilter, names::kInputGate,
+                   names::kInputPEQ, names::kInputCompressorFilter, names::kInputCompressor, names::kInputDirectOutput,
+                   names::kInputInsert, names::kInputGateKey, names::kInputCompressorKey, names::kInputDelay })
+                QVERIFY2(registered(names::InputName(format, input + 1)), format);
+            for (const char* format : { names::kInputHighpassFilter, names::kInputGateFilter, names::kInputGate,
+                                        names::kInputPEQ, names::kInputCompressorFilter, names::kInputCompressor,
+                                        names::kInputInsert, names::kInputDelay })
+                QVERIFY2(registered(names::InputIntermediateName(format, input + 1)), format);
+        }
+        QVERIFY(!rig.core->GetInputChannel(48));
+        QVERIFY(!registered(names::InputName(names::kInputGate, 49)));
+
+        // Every mix bus's objects by its type, number and side, and its send source select; the
+        // intermediates at each bus, a stereo pair's at its left bus only.
+        for (int slot = 0; slot < cAudioCoreDM::kNumberOfMixSlots; ++slot) {
+            const cAudioCoreDM::sMixSlot& plan = rig.core->GetMixSlot(slot);
+            for (const char* format : { names::kMixAttenuator, names::kMixPEQ, names::kMixGEQ,
+                                        names::kMixCompressorFilter, names::kMixCompressor, names::kMixInsert,
+                                        names::kMixDelay })
+                QVERIFY2(registered(names::MixName(format, plan.mTypeWord, plan.mNumber + 1, plan.mHalfWord)), format);
+            QVERIFY(registered(names::InputName(names::kMixCompressorKey, slot + 1)));
+            const bool rightOfPair = std::strcmp(plan.mHalfWord, "Right") == 0;
+            for (const char* kind : { names::kPEQKind, names::kCompressorFilterKind, names::kGEQKind,
+                                      names::kCompressorKind, names::kInsertKind, names::kDelayKind })
+                QCOMPARE(registered(names::MixIntermediateName(kind, slot + 1)), !rightOfPair);
+        }
+        QVERIFY(registered(names::MixName(names::kSendSourceSelect, "Main", 1, "Left")));
+        QVERIFY(registered(names::MixName(names::kSendSourceSelect, "Mono Group", 8, "")));
+
+        // The FX returns' equalisers, both sides and the intermediate.
+        for (int fxReturn = 1; fxReturn <= 8; ++fxReturn) {
+            QVERIFY(registered(names::FXReturnPEQName(fxReturn, "Left")));
+            QVERIFY(registered(names::FXReturnPEQName(fxReturn, "Right")));
+            QVERIFY(registered(names::FXReturnPEQIntermediateName(fxReturn)));
+        }
+        QVERIFY(!registered(names::FXReturnPEQIntermediateName(9)));
+    }
+
     void theNameAndColourManagersAreTheDeclaredOnes()
     {
         sCoreRig rig;

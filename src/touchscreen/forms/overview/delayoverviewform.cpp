@@ -1,6 +1,7 @@
 #include "touchscreen/forms/overview/delayoverviewform.h"
 
 #include "console/channels/channel.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/delaysettings.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -128,10 +129,10 @@ QByteArray cDelayOverviewForm::IntermediateName(const cChannel* channel)
 {
     const bool input = channel->GetSlotType() == SLOT_INPUT;
     const int number = channel->GetSlotIndex() + 1;
-    const char* format = input ? "%sDelay, Input Channel %02d - Intermediate" : "%sDelay, Mix Channel %02d - Intermediate";
-    char name[128];
-    std::snprintf(name, sizeof name, format, overviewtile::ModelName("").constData(), number);
-    return QByteArray(name);
+    using names = sChannelProcessingNames;
+    const std::string name = input ? names::InputIntermediateName(names::kInputDelay, number)
+                                   : names::MixIntermediateName(names::kDelayKind, number);
+    return overviewtile::ModelName("") + QByteArray::fromStdString(name);
 }
 
 void cDelayOverviewForm::ChangeChannel(cChannel* channel)

@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/processing/channelprocessingnames.h"
 #include "net/core/registryrouter.h"
 #include "touchscreen/forms/delayunits/delayunitsform.h"
 #include "ui/constants/uitranslators.h"
@@ -128,9 +129,10 @@ void cInputDelayForm::LinkChannelControls(UBYTE unlink)
 {
     const std::string prefix = DiscoveredNamePrefix();
     for (int i = 0; i < mChannelCount; ++i) {
-        char name[96];
-        std::snprintf(name, sizeof name, "%sDelay, Input Channel %02d - Intermediate", prefix.c_str(),
-                      mChannels[i]->GetChannelStripNumber() + 1);
+        const std::string object = prefix
+            + sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputDelay,
+                                                             mChannels[i]->GetChannelStripNumber() + 1);
+        const char* name = object.c_str();
         mColumns[i].mDelayWrapper->Link(name, 0x1000, unlink);
         mColumns[i].mBypassWrapper->Link(name, 0x1001, unlink, 1);
     }

@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/processing/channelprocessingnames.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -203,9 +204,9 @@ void cMixDelayForm::LinkFields()
 {
     const std::string prefix = DiscoveredNamePrefix();
     for (const sMixField& field : mFields) {
-        char name[96];
-        std::snprintf(name, sizeof name, "%sDelay, Mix Channel %02d - Intermediate", prefix.c_str(),
-                      field.mMixSlot + 1);
+        const std::string object =
+            prefix + sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kDelayKind, field.mMixSlot + 1);
+        const char* name = object.c_str();
         field.mColumn.mDelayWrapper->Link(name, 0x1000, 0);
         field.mColumn.mBypassWrapper->Link(name, 0x1001, 0, 1);
     }

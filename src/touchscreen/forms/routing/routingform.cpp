@@ -5,10 +5,12 @@
 #include "console/channels/routingmanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/core/registryrouter.h"
 #include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
+#include "net/records/mixerparameters.h"
 #include "net/records/valueformat.h"
 #include "touchscreen/forms/routing/directoutsourceselectmenu.h"
 #include "ui/constants/styles.h"
@@ -41,7 +43,6 @@
 #include "ui/widgets/faderwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_routingform.h"
-#include "net/records/mixerparameters.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -141,18 +142,15 @@ std::string cRoutingForm::SendSourceSelectName(const cChannel* channel, const ch
     if (channel == nullptr)
         return {};
     const char* word = channel->GetChannelTypeName();
-    char name[128] {};
-    std::snprintf(name, sizeof name, "%sSend Source Select, %s %02d %s", DiscoveredNamePrefix().c_str(),
-                  word != nullptr ? word : "", int(channel->GetChannelStripNumber()) + 1, side);
-    return name;
+    return DiscoveredNamePrefix()
+        + sChannelProcessingNames::MixName(sChannelProcessingNames::kSendSourceSelect, word,
+                                           int(channel->GetChannelStripNumber()) + 1, side);
 }
 
 std::string cRoutingForm::DirectOutputName(int inputIndex)
 {
-    char name[128] {};
-    std::snprintf(name, sizeof name, "%sDirect Output, Input Channel %02d", DiscoveredNamePrefix().c_str(),
-                  inputIndex + 1);
-    return name;
+    return DiscoveredNamePrefix()
+        + sChannelProcessingNames::InputName(sChannelProcessingNames::kInputDirectOutput, inputIndex + 1);
 }
 
 cRoutingForm::cRoutingForm(QWidget* parent)
