@@ -36,6 +36,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalMapper>
+#include <QTimer>
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -92,8 +94,9 @@ cFXForm::cFXForm(QWidget* parent, const sFXPageServices* services)
     mInsertInButtonMapper = new QSignalMapper(this);
     for (int n = 0; n < kUnits; ++n)
         BuildSectionPanels(n);
-    for (int n = 0; n < kUnits; ++n)
-        BuildSectionWidgets(n);
+    mSelectedFXUnit = 0;
+    // The other units' widgets follow (MakeNextSections), their texts and links with them.
+    BuildSectionWidgets(mSelectedFXUnit);
     new cPermissionBlockingWidget(mPEQPopupPanel, this, PERMISSION_EQ, mServices.mUsers);
     mPEQGraphSwitch = new cSwitchWidget(this);
     mPEQGraphSwitch->setFixedSize(50, 30);
@@ -106,7 +109,6 @@ cFXForm::cFXForm(QWidget* parent, const sFXPageServices* services)
     connect(mPEQButtonMapper, &QSignalMapper::mappedInt, this, &cFXForm::PEQButtonPressedRequested);
     connect(mInsertInButtonMapper, &QSignalMapper::mappedInt, this, &cFXForm::InsertStateChanged);
 
-    mSelectedFXUnit = 0;
     mShowingBackPanel = false;
     if (mFXButton[0]) {
         cFormBase* panel = CreatePanel(0, false);
@@ -143,17 +145,35 @@ cFXForm::cFXForm(QWidget* parent, const sFXPageServices* services)
     DirectOutFollowMute(mDirectOutFollowMuteDriver->GetSwitchState());
     MixChannelChanged(holder ? holder->GetSelectedMixChannel() : nullptr);
     LinkFixedControls();
-    for (int i = 0; i < kUnits; ++i) {
-        if (cFXUnit* unit = Unit(i)) {
-            LinkInputMeters(unit);
-            LinkOutputMeters(unit);
-            CreateDynamicSendAssignments(unit);
-            CreateDynamicReturnAssignments(unit);
-            CreateInsertInAssignments(unit);
-        }
-    }
+    // Counted as made from here: the mix and direct-output state above reached its widgets, its
+    // links are made once, here.
+    mSectionsMade[mSelectedFXUnit] = true;
+    FinishSections(mSelectedFXUnit);
     UpdateSections();
     connect(mFXLibraryForm, &cFXLibraryForm::LibraryPopupAreaResized, this, &cFXForm::UpdateFXPanel);
+    QTimer::singleShot(0, this, &cFXForm::MakeNextSections);
+}
+
+void cFXForm::MakeSections(int n)
+{
+    if (mSectionsMade[std::size_t(n)])
+        return;
+    mSectionsMade[std::size_t(n)] = true;
+    BuildSectionWidgets(n);
+    FinishSections(n);
+}
+
+void cFXForm::MakeNextSections()
+{
+    // The timer goes with the page; units made meanwhile (selected or asked for) are passed over.
+    const auto next = [this] {
+        return std::find(mSectionsMade.begin(), mSectionsMade.end(), false) - mSectionsMade.begin();
+    };
+    if (next() == kUnits)
+        return;
+    MakeSections(int(next()));
+    if (next() < kUnits)
+        QTimer::singleShot(0, this, &cFXForm::MakeNextSections);
 }
 
 cFXForm::~cFXForm()
@@ -271,6 +291,7 @@ void cFXForm::SelectFXUnit(UBYTE unit, bool disconnectExternalControl)
     }
     if (unit == mSelectedFXUnit || !mFXButton[unit])
         return;
+    MakeSections(unit);
     if (disconnectExternalControl && mServices.mBack.mControllers)
         mServices.mBack.mControllers->DisconnectCurrentWidget();
     if (QWidget* old = PanelOf(mSelectedFXUnit, mShowingBackPanel))
@@ -283,7 +304,7 @@ void cFXForm::SelectFXUnit(UBYTE unit, bool disconnectExternalControl)
     for (int i = 0; i < kUnits; ++i) {
         if (i == unit)
             PEQButtonPressedRequested(i);
-        else if (mPEQButtons[std::size_t(i)]->GetState() != 0)
+        else if (mPEQButtons[std::size_t(i)] && mPEQButtons[std::size_t(i)]->GetState() != 0)
             ClosePEQPopup(i);
     }
     QWidget* panel = PanelOf(unit, mShowingBackPanel);

@@ -8,7 +8,9 @@
 //
 // Panels are made when first needed and follow their unit's program: refreshed within one FX
 // type, rebuilt (once the system builder is idle, under the registry lock) across types, dropped
-// when hidden. The assignment sections bind their controls through lists of linking commands,
+// when hidden. The selected unit's section widgets come with the page; every other unit's follow,
+// one unit a turn of the event loop, and are made at once when the unit is selected or its
+// sections, PEQ or link lists are asked for. The assignment sections bind their controls through lists of linking commands,
 // rebuilt for a unit whenever its routing, the configurations or the current mix change.
 //
 // GUI thread. The direct-output drivers' presses arrive from the pump through queued connections.
@@ -21,6 +23,7 @@
 #include "ui/framework/formbase.h"
 
 #include <QList>
+#include <QString>
 #include <array>
 #include <functional>
 
@@ -150,16 +153,16 @@ public:
     cColouredWidget* GetPEQPopup() const { return mPEQPopup; }
     cSwitchWidget* GetPEQGraphSwitch() const { return mPEQGraphSwitch; }
     cTextDisplay* GetPEQGraphLabel() const { return mPEQGraphLabel; }
-    cSwitchWidget* GetPEQButton(int unit) const { return mPEQButtons[std::size_t(unit)]; }
-    cFXPEQObject* GetPEQObject(int unit) const { return mPEQObjects[std::size_t(unit)]; }
-    const sSections& GetSections(int unit) const { return mSections[std::size_t(unit)]; }
-    const tAssignments& GetSendAssignments(int unit) const { return mSendAssignments[std::size_t(unit)]; }
-    const tAssignments& GetReturnAssignments(int unit) const { return mReturnAssignments[std::size_t(unit)]; }
-    const tAssignments& GetCurrentMixSendAssignments(int unit) const
-    {
-        return mCurrentMixSendAssignments[std::size_t(unit)];
-    }
-    const tAssignments& GetInsertInAssignments(int unit) const { return mInsertInAssignments[std::size_t(unit)]; }
+    // A unit's sections, PEQ and link lists; a unit whose sections are still to come gets them first.
+    cSwitchWidget* GetPEQButton(int unit) { return Made(unit, mPEQButtons); }
+    cFXPEQObject* GetPEQObject(int unit) { return Made(unit, mPEQObjects); }
+    const sSections& GetSections(int unit) { return Made(unit, mSections); }
+    const tAssignments& GetSendAssignments(int unit) { return Made(unit, mSendAssignments); }
+    const tAssignments& GetReturnAssignments(int unit) { return Made(unit, mReturnAssignments); }
+    const tAssignments& GetCurrentMixSendAssignments(int unit) { return Made(unit, mCurrentMixSendAssignments); }
+    const tAssignments& GetInsertInAssignments(int unit) { return Made(unit, mInsertInAssignments); }
+    // Whether unit `unit`'s section widgets are made (the selected unit's always are).
+    bool HasSections(int unit) const { return mSectionsMade[std::size_t(unit)]; }
     cChannel* GetCurrentMixChannel() const { return mCurrentMixChannel; }
     cSwitchWidgetDriver* GetDirectOutSourceDriver() const { return mDirectOutSourceDriver; }
 
@@ -198,6 +201,19 @@ private:
     // Sections (fxformsections.cpp).
     void BuildSectionPanels(int n);
     void BuildSectionWidgets(int n);
+    // Unit n's section widgets with their shared texts, fixed links, meters and link lists, unless made.
+    void MakeSections(int n);
+    // The shared texts, links and meters of unit n's sections, once its widgets are made.
+    void FinishSections(int n);
+    // The next unit whose sections are still to come, then again a turn later while any are left.
+    void MakeNextSections();
+    template <typename tItem>
+    const tItem& Made(int unit, const std::array<tItem, kUnits>& items)
+    {
+        MakeSections(unit);
+        return items[std::size_t(unit)];
+    }
+    void LinkUnitFixedControls(int n);
     void BuildSendSection(int n);
     void BuildReturnSection(int n);
     void BuildCurrentMixSection(int n);
@@ -244,6 +260,12 @@ private:
     QSignalMapper* mInsertInButtonMapper = nullptr;
 
     std::array<sSections, kUnits> mSections {};
+    std::array<bool, kUnits> mSectionsMade {};
+    // The texts every unit's sections show alike, as last set (sections made later take them).
+    QString mSendSourceText;
+    QString mSendFollowFaderText;
+    QString mSendFollowMuteText;
+    QString mCurrentMixText;
     std::array<tAssignments, kUnits> mSendAssignments {};
     std::array<tAssignments, kUnits> mReturnAssignments {};
     std::array<tAssignments, kUnits> mCurrentMixSendAssignments {};

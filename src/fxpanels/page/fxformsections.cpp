@@ -433,14 +433,36 @@ void cFXForm::CreateDirectOutDrivers()
 // ---------------------------------------------------------------------------------------------
 // Links
 
+void cFXForm::LinkUnitFixedControls(int n)
+{
+    AddOptionalParameterLinkingCommand(Prefixed(Format(sChannelProcessingNames::kFXReturnPEQIntermediate, n + 1)).c_str(),
+                                       0x1003, DriverName(kReturnBase, n, "PEQ In").c_str(), 0x1000, true, 0, 1);
+    AddOptionalParameterLinkingCommand(Prefixed(Format("FX Manager %02d", n + 1)).c_str(), 0x1062,
+                                       DriverName(kInsertBase, n, "Wet Dry").c_str(), 0x1000, true, 0, 1);
+}
+
+void cFXForm::FinishSections(int n)
+{
+    const sSections& s = mSections[std::size_t(n)];
+    s.mSendSourceText->SetText(mSendSourceText);
+    s.mSendFollowFaderText->SetText(mSendFollowFaderText);
+    s.mSendFollowMuteText->SetText(mSendFollowMuteText);
+    s.mCurrentMixName->SetText(mCurrentMixText);
+    LinkUnitFixedControls(n);
+    cFXUnit* unit = Unit(n);
+    if (!unit)
+        return;
+    LinkInputMeters(unit);
+    LinkOutputMeters(unit);
+    CreateDynamicSendAssignments(unit);
+    CreateDynamicReturnAssignments(unit);
+    CreateInsertInAssignments(unit);
+    if (IsCurrentMixValid())
+        CreateCurrentMixSendAssignments(unit);
+}
+
 void cFXForm::LinkFixedControls()
 {
-    for (int n = 0; n < kUnits; ++n) {
-        AddOptionalParameterLinkingCommand(Prefixed(Format(sChannelProcessingNames::kFXReturnPEQIntermediate, n + 1)).c_str(),
-                                   0x1003, DriverName(kReturnBase, n, "PEQ In").c_str(), 0x1000, true, 0, 1);
-        AddOptionalParameterLinkingCommand(Prefixed(Format("FX Manager %02d", n + 1)).c_str(), 0x1062,
-                                   DriverName(kInsertBase, n, "Wet Dry").c_str(), 0x1000, true, 0, 1);
-    }
     const std::string globals = Prefixed(sDirectOutputGlobalParameters::kObjectName);
     const auto linkFrom = [&globals](cSwitchWidgetDriver* driver, UWORD method) {
         AddOptionalParameterLinkingCommand(globals.c_str(), method, driver->GetSwitchObject()->GetObjectName(),
@@ -778,7 +800,8 @@ void cFXForm::UpdateCurrentMixSection()
 
 void cFXForm::RecievePointUpdated(cFXUnit* unit)
 {
-    if (!unit || unit->GetUnitNumber() >= kUnits)
+    // Sections still to come link the unit's routing as it is when they are made.
+    if (!unit || unit->GetUnitNumber() >= kUnits || !mSectionsMade[unit->GetUnitNumber()])
         return;
     const int n = unit->GetUnitNumber();
     LinkInputMeters(unit);
@@ -792,7 +815,7 @@ void cFXForm::RecievePointUpdated(cFXUnit* unit)
 
 void cFXForm::SendPointUpdated(cFXUnit* unit)
 {
-    if (!unit || unit->GetUnitNumber() >= kUnits)
+    if (!unit || unit->GetUnitNumber() >= kUnits || !mSectionsMade[unit->GetUnitNumber()])
         return;
     const int n = unit->GetUnitNumber();
     LinkOutputMeters(unit);
@@ -815,7 +838,7 @@ void cFXForm::RebuildAllAssignments(bool mixerChange)
 {
     for (int n = 0; n < kUnits; ++n) {
         cFXUnit* unit = Unit(n);
-        if (!unit)
+        if (!unit || !mSectionsMade[std::size_t(n)])
             continue;
         LinkInputMeters(unit);
         LinkOutputMeters(unit);
@@ -858,7 +881,7 @@ void cFXForm::MixChannelChanged(cChannel* mix)
         connect(mCurrentMixChannel, &cChannel::ChannelNameChanged, this, &cFXForm::CurrentMixChannelNameChanged);
         CurrentMixChannelNameChanged();
         for (int n = 0; n < kUnits; ++n)
-            if (cFXUnit* unit = Unit(n))
+            if (cFXUnit* unit = Unit(n); unit && mSectionsMade[std::size_t(n)])
                 CreateCurrentMixSendAssignments(unit);
     }
     UpdateCurrentMixSection();
@@ -870,10 +893,11 @@ void cFXForm::CurrentMixChannelNameChanged()
         return;
     const sChannelStripKey key = mCurrentMixChannel->GetChannelStripKey();
     const QString name = mServices.mBack.mNames ? mServices.mBack.mNames->GetName(key) : mCurrentMixChannel->GetName();
-    const QString text = SectionTr("%1 - %2", "%1:Channel name, %2:Channel type")
-                             .arg(name, QString(cKivUIUtility::GetShortChannelTypeName(key.mStripType, true)));
+    mCurrentMixText = SectionTr("%1 - %2", "%1:Channel name, %2:Channel type")
+                          .arg(name, QString(cKivUIUtility::GetShortChannelTypeName(key.mStripType, true)));
     for (const sSections& s : mSections)
-        s.mCurrentMixName->SetText(text);
+        if (s.mCurrentMixName)
+            s.mCurrentMixName->SetText(mCurrentMixText);
 }
 
 void cFXForm::DirectOutSource(UBYTE source)
@@ -882,25 +906,28 @@ void cFXForm::DirectOutSource(UBYTE source)
                                           "Post PEQ",    "Post Comp",    "Post Limiter", "Post Delay" };
     const QString name =
         source < 8 ? QCoreApplication::translate("Audio Source Points", kNames[source]) : QString();
-    const QString text = SectionTr("Source: %1", "%1:Direct out source").arg(name);
+    mSendSourceText = SectionTr("Source: %1", "%1:Direct out source").arg(name);
     for (const sSections& s : mSections)
-        s.mSendSourceText->SetText(text);
+        if (s.mSendSourceText)
+            s.mSendSourceText->SetText(mSendSourceText);
 }
 
 void cFXForm::DirectOutFollowFader(UBYTE on)
 {
-    const QString text = SectionTr("Follow Fader: %1", "%1:'OFF'/'ON'")
-                             .arg(on ? SectionCommonTr("ON", "Button label") : SectionCommonTr("OFF", "Button label"));
+    mSendFollowFaderText = SectionTr("Follow Fader: %1", "%1:'OFF'/'ON'")
+                               .arg(on ? SectionCommonTr("ON", "Button label") : SectionCommonTr("OFF", "Button label"));
     for (const sSections& s : mSections)
-        s.mSendFollowFaderText->SetText(text);
+        if (s.mSendFollowFaderText)
+            s.mSendFollowFaderText->SetText(mSendFollowFaderText);
 }
 
 void cFXForm::DirectOutFollowMute(UBYTE on)
 {
-    const QString text = SectionTr("Follow Mute: %1", "%1:'OFF'/'ON'")
-                             .arg(on ? SectionCommonTr("ON", "Button label") : SectionCommonTr("OFF", "Button label"));
+    mSendFollowMuteText = SectionTr("Follow Mute: %1", "%1:'OFF'/'ON'")
+                              .arg(on ? SectionCommonTr("ON", "Button label") : SectionCommonTr("OFF", "Button label"));
     for (const sSections& s : mSections)
-        s.mSendFollowMuteText->SetText(text);
+        if (s.mSendFollowMuteText)
+            s.mSendFollowMuteText->SetText(mSendFollowMuteText);
 }
 
 void cFXForm::InsertStateChanged(int n)

@@ -29,6 +29,7 @@
 #include "ui/switches/switchablecolouredpanel.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/toolbars/northtoolbar.h"
+#include "ui/widgets/faderwidget.h"
 #include "ui/widgets/colouredwidget.h"
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
@@ -465,6 +466,66 @@ private slots:
             cRegistryLocker locker;
             manager.reset();
         }
+    }
+
+    // The selected unit's sections come with the page; the other units' follow as the loop turns,
+    // or at once for a unit selected or asked for, with the same texts and link lists.
+    void otherUnitsSectionsFollowThePage_data()
+    {
+        QTest::addColumn<int>("ask");
+        QTest::newRow("loop turns") << 0;
+        QTest::newRow("unit selected") << 1;
+        QTest::newRow("list asked for") << 2;
+    }
+    void otherUnitsSectionsFollowThePage()
+    {
+        QFETCH(int, ask);
+        sRackFixture rack(channeltest::StandardMixer());
+        cFXForm::SetBuilderWaitLimit(20);
+        rack.mPoints.Assign(TARGET_FX_UNIT_INPUTS, UBYTE(5 * 4), SOURCE_FX_SENDS, 0);
+        rack.Deliver();
+        vxtest::cReportCapture reports;
+        const sFXPageServices services = fxpagetest::PageServices(rack);
+        auto* page = new cFXForm(nullptr, &services);
+        cFormHolder holder(nullptr, page);
+        holder.resize(800, 600);
+        holder.ActivateForm();
+        holder.show();
+        const auto faders = [page] { return page->findChildren<cFaderWidget*>().size(); };
+        const auto peqs = [page] { return page->findChildren<cFXPEQObject*>().size(); };
+        // Unit 1's send and return faders and PEQ only.
+        QCOMPARE(faders(), 2);
+        QCOMPARE(peqs(), 1);
+        const QStringList sends { "FX Send Mixer 03:1001>FXSend 6 Control Fader:1000",
+                                  "FX Send Mixer 03:1005>FXSend 6 Control PAFL:1000",
+                                  "FX Send Mixer 03:1003>FXSend 6 Control Mute:1000" };
+        if (ask == 1) {
+            page->SelectFXUnit(5, true);
+            QCOMPARE(faders(), 4);
+            const cFXForm::sSections& s = page->GetSections(5);
+            QVERIFY(s.mSendPanel->isVisible() && s.mReturnPanel->isVisible());
+            QVERIFY(s.mSendPAFLComponent->isVisible() && s.mSendMuteComponent->isVisible());
+            QCOMPARE(page->GetPEQObject(5)->GetFXName(), QStringLiteral("FX 6"));
+        } else if (ask == 2) {
+            QCOMPARE(sPageFixture::Texts(page->GetSendAssignments(5)), sends);
+            QCOMPARE(faders(), 4);
+        }
+        QTRY_COMPARE(faders(), 16);
+        QCOMPARE(peqs(), 8);
+        QCOMPARE(sPageFixture::Texts(page->GetSendAssignments(5)), sends);
+        const cFXForm::sSections& first = page->GetSections(0);
+        QVERIFY(first.mSendSourceText->GetText().startsWith(QStringLiteral("Source: ")));
+        for (int n = 1; n < cFXForm::kUnits; ++n) {
+            const cFXForm::sSections& s = page->GetSections(n);
+            QCOMPARE(s.mSendSourceText->GetText(), first.mSendSourceText->GetText());
+            QCOMPARE(s.mSendFollowFaderText->GetText(), first.mSendFollowFaderText->GetText());
+            QCOMPARE(s.mSendFollowMuteText->GetText(), first.mSendFollowMuteText->GetText());
+            QCOMPARE(s.mSendPanel->parentWidget(), static_cast<QWidget*>(page));
+            QCOMPARE(s.mSendFader->window(), page->window());
+            // Only the selected unit's sections show.
+            QCOMPARE(s.mSendPanel->isVisible(), ask == 1 && n == 5);
+        }
+        QCOMPARE(reports.CountErrors("but the QList was not empty"), 0);
     }
 
     void configurationChangesRelinkEveryList()
