@@ -48,6 +48,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,17 +147,36 @@ private:
 };
 
 // Turns the event loop until `done` holds (the harness's wait; the program's own code never waits).
+// An event loop of its own turns as the program's loop does: work a page leaves to a zero timer
+// runs in a later turn than the work that posted it. (Turned with processEvents, the loop ran such
+// work in the same turn, and a page's steps counted as one stall: VX_TOUR_PROCESS_EVENTS.)
 bool WaitFor(const std::function<bool()>& done, int timeoutMs = 15000)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (qEnvironmentVariableIsSet("VX_TOUR_PROCESS_EVENTS")) {
+        while (!done()) {
+            if (clock.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return true;
     }
-    return true;
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (done() || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    poll.start();
+    loop.exec();
+    return done();
 }
 
 class cTour
