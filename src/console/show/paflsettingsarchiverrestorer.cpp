@@ -2,6 +2,8 @@
 
 #include "console/show/heldfile.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/processing/delayparameters.h"
+#include "model/processing/digitalattenuatorparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/convert.h"
@@ -16,10 +18,19 @@
 
 namespace {
 
+using pafl = cPAFLSettingsArchiverRestorer;
+
 // The own parameter of each file field, in file order.
-constexpr UWORD kFieldMethods[cPAFLSettingsArchiverRestorer::kNumberOfFields] = {
-    0x1000, 0x1002, 0x1003, 0x1004, 0x1005, 0x1007, 0x1008, 0x1006, 0x1001,
-    0x1009, 0x100A, 0x100C, 0x100F, 0x100D, 0x1010, 0x100E, 0x1011, 0x1013,
+constexpr UWORD kFieldMethods[pafl::kNumberOfFields] = {
+    pafl::M_EXTERNAL_TALK_ON,       pafl::M_ADDITIVE_MODE,
+    pafl::M_INPUT_AFL,              pafl::M_OUTPUT_AFL,
+    pafl::M_MIX_FOLLOWS_INPUT_PAFL, pafl::M_MIX_FOLLOWS_MIX_PAFL,
+    pafl::M_IEM_MIX_TO_HEADPHONES,  pafl::M_SEL_FOLLOWS_PAFL,
+    pafl::M_EXTERNAL_TRIM,          pafl::M_PFL_TRIM,
+    pafl::M_PFL_DELAY,              pafl::M_MAIN_LEFT_GAIN,
+    pafl::M_MAIN_RIGHT_GAIN,        pafl::M_MAIN_LEFT_GAIN + 1,
+    pafl::M_MAIN_RIGHT_GAIN + 1,    pafl::M_MAIN_LEFT_GAIN + 2,
+    pafl::M_MAIN_RIGHT_GAIN + 2,    pafl::M_DISABLE_PFL_ON_SEL,
 };
 // Fields before the two parts that files of version 2 and older hold after the PFL trim.
 constexpr int kFieldsBeforeSkipped = 10;
@@ -27,8 +38,13 @@ constexpr int kSkippedParts = 2;
 
 // The order in which a recall announces the values (the PFL delay goes to both delay objects).
 constexpr UWORD kAnnounceOrder[] = {
-    0x1000, 0x1002, 0x1003, 0x1004, 0x1005, 0x1006, 0x1007, 0x1008, 0x1001, 0x1009, 0x100A, 0x100B,
-    0x100C, 0x100F, 0x100D, 0x1010, 0x100E, 0x1011, 0x1013,
+    pafl::M_EXTERNAL_TALK_ON,   pafl::M_ADDITIVE_MODE,          pafl::M_INPUT_AFL,
+    pafl::M_OUTPUT_AFL,         pafl::M_MIX_FOLLOWS_INPUT_PAFL, pafl::M_SEL_FOLLOWS_PAFL,
+    pafl::M_MIX_FOLLOWS_MIX_PAFL, pafl::M_IEM_MIX_TO_HEADPHONES, pafl::M_EXTERNAL_TRIM,
+    pafl::M_PFL_TRIM,           pafl::M_PFL_DELAY,              pafl::M_PFL_DELAY_2,
+    pafl::M_MAIN_LEFT_GAIN,     pafl::M_MAIN_RIGHT_GAIN,        pafl::M_MAIN_LEFT_GAIN + 1,
+    pafl::M_MAIN_RIGHT_GAIN + 1, pafl::M_MAIN_LEFT_GAIN + 2,    pafl::M_MAIN_RIGHT_GAIN + 2,
+    pafl::M_DISABLE_PFL_ON_SEL,
 };
 
 constexpr char kFolderName[] = "PAFLSettings";
@@ -43,7 +59,7 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     const QByteArray dca = PrefixedName(sDCALevelsAndMutesParameters::kObjectName);
     const QByteArray bankSwitcher(sBankSwitcherManagerParameters::kObjectName);
     const QByteArray mainGains = PrefixedName(cMainPAFLGains::kObjectName);
-    LinkToModel(externalTalk, 0x1002, M_EXTERNAL_TALK_ON);
+    LinkToModel(externalTalk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE), M_EXTERNAL_TALK_ON);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam, M_ADDITIVE_MODE);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam, M_INPUT_AFL);
     LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kOutputAFLParam, M_OUTPUT_AFL);
@@ -51,10 +67,10 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL, M_SEL_FOLLOWS_PAFL);
     LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL, M_MIX_FOLLOWS_MIX_PAFL);
     LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName), PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM, M_IEM_MIX_TO_HEADPHONES);
-    LinkToModel(externalTalk, 0x1000, M_EXTERNAL_TRIM);
+    LinkToModel(externalTalk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), M_EXTERNAL_TRIM);
     LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM, M_PFL_TRIM);
-    LinkToModel(PrefixedName("PFL 01 Delay"), 0x1000, M_PFL_DELAY);
-    LinkOwnToModel(M_PFL_DELAY_2, PrefixedName("PFL 02 Delay"), 0x1000);
+    LinkToModel(PrefixedName("PFL 01 Delay"), sDelayParameters::Method(sDelayParameters::P_TIME), M_PFL_DELAY);
+    LinkOwnToModel(M_PFL_DELAY_2, PrefixedName("PFL 02 Delay"), sDelayParameters::Method(sDelayParameters::P_TIME));
     for (UWORD main = 0; main < 3; ++main) {
         LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
         LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
@@ -72,7 +88,7 @@ bool cPAFLSettingsArchiverRestorer::IsWord(UWORD method)
 
 bool cPAFLSettingsArchiverRestorer::IsStored(UWORD method)
 {
-    return method >= PARAMETER_BASE && method <= M_DISABLE_PFL_ON_SEL && method != M_PFL_DELAY_2 && method != 0x1012;
+    return method >= PARAMETER_BASE && method <= M_DISABLE_PFL_ON_SEL && method != M_PFL_DELAY_2 && method != M_UNUSED;
 }
 
 UWORD cPAFLSettingsArchiverRestorer::GetValue(UWORD method) const

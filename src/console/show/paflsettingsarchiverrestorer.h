@@ -44,6 +44,7 @@ public:
         M_PFL_DELAY_2 = 0x100B,
         M_MAIN_LEFT_GAIN = 0x100C, // mains 1 to 3: 0x100C to 0x100E
         M_MAIN_RIGHT_GAIN = 0x100F, // mains 1 to 3: 0x100F to 0x1011
+        M_UNUSED = 0x1012,
         M_DISABLE_PFL_ON_SEL = 0x1013,
     };
 

@@ -2,6 +2,7 @@
 
 #include "console/show/heldfile.h"
 #include "console/show/showdiscovery.h"
+#include "model/processing/digitalattenuatorparameters.h"
 #include "model/surface/talkbacksettingsparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
@@ -107,7 +108,8 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
     LinkToModel(PrefixedName(sTalkbackSettingsParameters::kObjectName),
                 PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING, M_LATCHING);
     LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK, M_DIM_PAFL);
-    LinkToModel(PrefixedName(sAudioCoreObjectNames::kTalkbackAttenuator), 0x1000, M_ATTENUATOR);
+    LinkToModel(PrefixedName(sAudioCoreObjectNames::kTalkbackAttenuator),
+                sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), M_ATTENUATOR);
 }
 
 cTalkbackArchiverRestorer::~cTalkbackArchiverRestorer() = default;

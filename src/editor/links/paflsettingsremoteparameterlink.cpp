@@ -1,5 +1,7 @@
 #include "editor/links/paflsettingsremoteparameterlink.h"
 
+#include "model/processing/delayparameters.h"
+#include "model/processing/digitalattenuatorparameters.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 
@@ -8,11 +10,11 @@ void cPAFLSettingsRemoteParameterLink::LinkParameters(bool unlink)
     sParameterLinkingCommand selector = ObjectCommand(kChannelSelectorName, unlink);
     QueueMethod(selector, kDisablePFLOnSelectMethod);
     sParameterLinkingCommand talk = ObjectCommand(kTalkAttenuatorName, unlink);
-    QueueMethod(talk, PARAMETER_BASE + 2);
-    QueueMethod(talk, PARAMETER_BASE + 0);
+    QueueMethod(talk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE));
+    QueueMethod(talk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN));
     for (UBYTE index = 0; index < 2; ++index) {
         sParameterLinkingCommand delay = NumberedObjectCommand(kDelayFormat, index, unlink);
-        QueueMethodRange(delay, PARAMETER_BASE, PARAMETER_BASE + 1);
+        QueueMethodRange(delay, sDelayParameters::Method(sDelayParameters::P_TIME), sDelayParameters::Method(sDelayParameters::P_BYPASS));
     }
 }
 

@@ -1,5 +1,5 @@
 // Ties the parametric-EQ attribute tables of the input and of the mix channel types ("Input Type
-// PEQ Attributes", "Mix Type PEQ Attributes"), parameter 0x1000 of each, both ways with the present
+// PEQ Attributes", "Mix Type PEQ Attributes"), the full-range flag of each, both ways with the present
 // values.
 #pragma once
 

@@ -1,13 +1,17 @@
 #include "editor/links/talkbacksettingsremoteparameterlink.h"
 
+#include "model/processing/digitalattenuatorparameters.h"
+#include "model/processing/parametriceqparameters.h"
+
 void cTalkbackSettingsRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand attenuator = ObjectCommand(kAttenuatorName, unlink);
-    QueueMethod(attenuator, PARAMETER_BASE);
+    QueueMethod(attenuator, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN));
     sParameterLinkingCommand settings = ObjectCommand(kSettingsName, unlink);
     QueueMethod(settings, PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING);
     sParameterLinkingCommand highpass = ObjectCommand(kHighpassName, unlink);
-    QueueMethodWithoutValue(highpass, PARAMETER_BASE);
-    QueueMethod(highpass, PARAMETER_BASE + 1);
-    QueueMethod(highpass, PARAMETER_BASE + 2);
+    using filter = sParametricEQParameters;
+    QueueMethodWithoutValue(highpass, filter::Method(filter::P_BAND_SET));
+    QueueMethod(highpass, filter::Method(filter::P_ALL_BANDS));
+    QueueMethod(highpass, filter::Method(filter::P_BYPASS));
 }

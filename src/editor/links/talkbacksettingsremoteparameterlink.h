@@ -1,5 +1,6 @@
-// Ties the talkback: "Talkback Digital Attenuator" 0x1000, "Talkback Settings" 0x1000 and
-// "Talkback Highpass Filter" 0x1000 (without the present value), 0x1001 and 0x1002, both ways.
+// Ties the talkback: the gain of "Talkback Digital Attenuator", the latching of "Talkback Settings"
+// and the band set (without the present value), all bands and bypass of "Talkback Highpass
+// Filter", both ways.
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"

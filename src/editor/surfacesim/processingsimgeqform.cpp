@@ -72,11 +72,11 @@ void cProcessingSimGEQForm::Link()
     const std::string analyser = std::string(kGraphName) + " RTA Widget Driver";
     AddParameterLinkingCommand(source, kGEQInMethod, kFadersName, 0x1000, false, 0, 1);
     AddParameterLinkingCommand(source, kGEQTypeMethod, kTypeDriverName, 0x1000, true, 0, 1);
-    AddParameterLinkingCommand(source, kGEQInMethod, graph.c_str(), 0x1000, false, 0, 1);
-    AddParameterLinkingCommand(source, kGEQFilterDataMethod, graph.c_str(), 0x1005, false, 0, 1);
-    AddParameterLinkingCommand(source, kGEQRedrawMethod, graph.c_str(), 0x1006, false, 0, 1);
-    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser.c_str(), 0x1002, false, 0, 1);
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kGEQAnalyserPoint, analyser.c_str(), 0x1000, false, 0, 0);
+    AddParameterLinkingCommand(source, kGEQInMethod, graph.c_str(), cGraphicEQWidgetDriver::kBypassMethod, false, 0, 1);
+    AddParameterLinkingCommand(source, kGEQFilterDataMethod, graph.c_str(), cGraphicEQWidgetDriver::kGraphDataMethod, false, 0, 1);
+    AddParameterLinkingCommand(source, kGEQRedrawMethod, graph.c_str(), cGraphicEQWidgetDriver::kInvalidateGraphMethod, false, 0, 1);
+    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser.c_str(), cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 1);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kGEQAnalyserPoint, analyser.c_str(), cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 }
 

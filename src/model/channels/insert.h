@@ -17,6 +17,7 @@
 // switch happens behind a muted return. The stored settings reach the DSP four ticks after start.
 #pragma once
 
+#include "model/channels/insertparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/processingdriver.h"
 #include "model/processing/sramrecord.h"
@@ -25,20 +26,14 @@
 class cBatteryBackedSRAMManager;
 class cInsertDriver;
 
-class cInsertNetObject : public cProcessingBlock
+class cInsertNetObject : public cProcessingBlock, public sInsertParameters
 {
 public:
-    static constexpr UWORD kNumberOfParameters = 3;
     static constexpr UWORD kFirstMarker = 0x3421;
     static constexpr UWORD kSecondMarker = 0x9395;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusLength = 3;
     static constexpr UBYTE kCountdown = 3;
-    enum eParameter : UWORD {
-        P_ASSIGNED = 0,
-        P_BYPASS = 1,
-        P_LEVEL = 2,
-    };
     // What the parameters accept: bypass 0 or 1; the operating level any byte, non-zero is
     // "+4 dBU" (stored and passed on as 1).
     static constexpr sParameterRange kBypassRange = sParameterRange::Flag();
@@ -130,10 +125,9 @@ private:
 // Mirrors parameters 0 to 2 of one insert (both ways) and, for a stereo pair, carries bypass and
 // level on to the partner insert (one way: the partner's own changes do not come back). Nothing
 // is kept; the links bring the values.
-class cInsertIntermediate : public cNetObject
+class cInsertIntermediate : public cNetObject, public sInsertParameters
 {
 public:
-    static constexpr UWORD kNumberOfParameters = 3;
 
     // `partner` may be null.
     cInsertIntermediate(const char* name, const char* insert, const char* partner);

@@ -9,6 +9,7 @@
 //   9 wet level          10 dry level           11 parallel
 #pragma once
 
+#include "model/processing/compressorparameters.h"
 #include "model/processing/processingblock.h"
 #include "net/core/parametercheck.h"
 #include "model/processing/sramrecord.h"
@@ -26,25 +27,9 @@ enum eCompressType : UBYTE
     COMPRESS_16VU = 5,           // "16 VU"
 };
 
-class cCompressor : public cProcessingBlock
+class cCompressor : public cProcessingBlock, public sCompressorParameters
 {
 public:
-    enum eParameter : UWORD {
-        P_GAIN = 0,
-        P_SOFT_KNEE = 1,
-        P_RATIO = 2,
-        P_ATTACK = 3,
-        P_RELEASE = 4,
-        P_THRESHOLD_RANGE = 5,
-        P_THRESHOLD = 6,
-        P_IN = 7,
-        P_TYPE = 8,
-        P_WET = 9,
-        P_DRY = 10,
-        P_PARALLEL = 11,
-        kNumberOfParameters = 12,
-    };
-
     static constexpr UWORD kFirstMarker = 0x315E;
     static constexpr UWORD kSecondMarker = 0x4462;
     static constexpr UBYTE kStatusVersion = 3;

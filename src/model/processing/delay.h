@@ -9,6 +9,7 @@
 // is scene-safe or recall-filtered).
 #pragma once
 
+#include "model/processing/delayparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
 #include "net/core/parametercheck.h"
@@ -16,17 +17,9 @@
 class cBatteryBackedSRAMManager;
 class cDelayDriver;
 
-class cDelay : public cProcessingBlock
+class cDelay : public cProcessingBlock, public sDelayParameters
 {
 public:
-    enum eParameter : UWORD {
-        P_TIME = 0,
-        P_BYPASS = 1,
-        P_MUTE_WHILE_CHANGING = 2,
-        P_LEGACY_TIME = 3,
-        P_LEGACY_BYPASS = 4,
-        kNumberOfParameters = 5,
-    };
     enum eChangeState : UBYTE { IDLE = 0, PENDING = 1, APPLY = 2 };
     static constexpr UWORD kFirstMarker = 0x66B5;
     static constexpr UWORD kSecondMarker = 0x36A8;

@@ -4,6 +4,7 @@
 // changes are not written while muted; the stored values take effect when the mute goes off.
 #pragma once
 
+#include "model/processing/digitalattenuatorparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
 #include "net/core/parametercheck.h"
@@ -11,10 +12,9 @@
 class cBatteryBackedSRAMManager;
 class cDigitalAttenuatorDriver;
 
-class cDigitalAttenuator : public cProcessingBlock
+class cDigitalAttenuator : public cProcessingBlock, public sDigitalAttenuatorParameters
 {
 public:
-    enum eParameter : UWORD { P_GAIN = 0, P_POLARITY = 1, P_MUTE = 2, kNumberOfParameters = 3 };
     static constexpr UWORD kFirstMarker = 0x5432;
     static constexpr UWORD kSecondMarker = 0x1122;
     static constexpr UBYTE kStatusVersion = 2;

@@ -6,6 +6,7 @@
 // of its gate page control is clamped to the nearest end of it; a status record is taken as it is.
 #pragma once
 
+#include "model/processing/gateparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
 #include "net/core/parametercheck.h"
@@ -13,19 +14,9 @@
 class cBatteryBackedSRAMManager;
 class cGateDriver;
 
-class cGate : public cProcessingBlock
+class cGate : public cProcessingBlock, public sGateParameters
 {
 public:
-    enum eParameter : UWORD {
-        P_THRESHOLD = 0,
-        P_ATTACK = 1,
-        P_HOLD = 2,
-        P_DEPTH = 3,
-        P_RELEASE = 4,
-        P_IN = 5,
-        kNumberOfParameters = 6,
-    };
-
     static constexpr UWORD kFirstMarker = 0x1964;
     static constexpr UWORD kSecondMarker = 0x2006;
     static constexpr UBYTE kStatusVersion = 1;

@@ -12,12 +12,13 @@
 #pragma once
 
 #include "model/processing/coefficienttables.h"
+#include "model/processing/graphiceqparameters.h"
 #include "model/processing/processingobject.h"
 #include "net/core/parametercheck.h"
 
 #include <array>
 
-class cGraphicEqIntermediate : public cProcessingObject
+class cGraphicEqIntermediate : public cProcessingObject, public sGraphicEqParameters
 {
 public:
     // What a user gain takes from the network: -12 dB to +12 dB, the range of the band faders
@@ -27,16 +28,6 @@ public:
     static constexpr sParameterRange kInRange = sParameterRange::Flag();
     static constexpr sParameterRange kNarrowCutsRange = sParameterRange::Flag();
 
-    enum eMethod : UWORD {
-        M_IN = 0x1000,
-        M_FLATTEN = 0x1001,
-        M_LONG_FORM = 0x1002,
-        M_TYPE = 0x1003,
-        M_NARROW_CUTS = 0x1004,
-        M_COEFFICIENTS = 0x1005,
-        M_CHANGED = 0x1006,
-        M_FIRST_USER_GAIN = 0x1007,
-    };
     static constexpr int kBands = kGraphicEQBands;
     static constexpr int kBandsPerTick = 5;
     static constexpr UWORD kBandRecordMethod = M_FIRST_USER_GAIN + kBands;

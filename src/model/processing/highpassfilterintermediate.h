@@ -16,19 +16,13 @@
 #pragma once
 
 #include "model/processing/highpassfilter.h"
+#include "model/processing/highpassfilterparameters.h"
 #include "model/processing/processingobject.h"
 #include "net/core/parametercheck.h"
 
-class cHighPassFilterIntermediate : public cProcessingObject
+class cHighPassFilterIntermediate : public cProcessingObject, public sHighPassFilterParameters
 {
 public:
-    enum eParameter : UWORD {
-        P_PACKED = 0,
-        P_BYPASS = 1,
-        P_FREQUENCY = 2,
-        P_TYPE = 3,
-        kNumberOfParameters = 4,
-    };
     static constexpr ULONG kLastType = sHighPassFilterState::kLastType;
     // What the frequency takes from the network: 20 Hz to 2 kHz, the range of the filter's
     // controls (clamped).

@@ -10,6 +10,7 @@
 // width code (UWORD, value x 256); type (UBYTE, ePEQBandType); bell shape flag (UBYTE).
 #pragma once
 
+#include "model/processing/parametriceqparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
 
@@ -36,15 +37,9 @@ struct sPEQBand
     void Write(cVXNetMessage& message, UWORD offset) const;
 };
 
-class cParametricEQ : public cProcessingBlock
+class cParametricEQ : public cProcessingBlock, public sParametricEQParameters
 {
 public:
-    enum eParameter : UWORD {
-        P_BAND_SET = 0,
-        P_ALL_BANDS = 1,
-        P_BYPASS = 2,
-        kNumberOfParameters = 3,
-    };
     static constexpr UWORD kFirstMarker = 0xBDB1;
     static constexpr UWORD kSecondMarker = 0xABCD;
     static constexpr UBYTE kStatusVersion = 1;

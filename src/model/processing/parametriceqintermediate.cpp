@@ -55,7 +55,7 @@ cParametricEqIntermediate::cParametricEqIntermediate(const char* name, UBYTE ban
                                                      const char* secondBlock, double normalisation,
                                                      bool allowFullRange, bool graphicStyleBells,
                                                      const char* attributes)
-    : cProcessingObject(name, static_cast<UWORD>(kBandParameters * bands + 6), false)
+    : cProcessingObject(name, NumberOfParameters(bands), false)
     , mBands(bands)
     , mNormalisation(normalisation)
     , mAllowFullRange(allowFullRange)

@@ -17,33 +17,16 @@
 #pragma once
 
 #include "model/processing/parametriceq.h"
+#include "model/processing/parametriceqparameters.h"
 #include "model/processing/processingobject.h"
 #include "net/core/parametercheck.h"
 
 #include <optional>
 #include <vector>
 
-class cParametricEqIntermediate : public cProcessingObject
+class cParametricEqIntermediate : public cProcessingObject, public sParametricEqIntermediateParameters
 {
 public:
-    enum eMethod : UWORD {
-        M_BAND_SET = 0x1000,
-        M_ALL_BANDS = 0x1001,
-        M_BLOCK_BYPASS = 0x1002,
-        M_BYPASS = 0x1003,
-        M_FULL_RANGE = 0x1005,
-        M_FIRST_BAND_PARAMETER = 0x1006,
-    };
-    enum eBandParameter : UWORD {
-        BAND_GAIN = 0,
-        BAND_FREQUENCY = 1,
-        BAND_WIDTH = 2,
-        BAND_TYPE = 3,
-        BAND_BELL_SHAPE = 4,
-        BAND_FREQUENCY_RANGE = 5,
-        BAND_WIDTH_RANGE = 6,
-        kBandParameters = 7,
-    };
     static constexpr SWORD kGainLimit = 3840; // 15 dB
     static constexpr UWORD kFullRangeLower = 10699; // 20 Hz
     static constexpr UWORD kFullRangeUpper = 56622; // 20 kHz
@@ -60,7 +43,7 @@ public:
     // The method of a band parameter.
     UWORD BandMethod(eBandParameter parameter, UBYTE band) const
     {
-        return static_cast<UWORD>(M_FIRST_BAND_PARAMETER + parameter * mBands + band);
+        return sParametricEqIntermediateParameters::BandMethod(mBands, parameter, band);
     }
 
     // The frequency range of a band when the full range is not allowed; an unknown band count

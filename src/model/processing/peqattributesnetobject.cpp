@@ -6,7 +6,7 @@
 
 cPEQAttributesNetObject::cPEQAttributesNetObject(const char* name, cBatteryBackedSRAMManager* sramManager,
                                                  bool defaultFlag)
-    : cProcessingObject(name, 1, false)
+    : cProcessingObject(name, kNumberOfParameters, false)
     , mDefault(defaultFlag)
     , mRecord(sramManager, name)
 {
@@ -27,13 +27,13 @@ cPEQAttributesNetObject::~cPEQAttributesNetObject()
 void cPEQAttributesNetObject::SetFlag(bool fullRange)
 {
     mFullRange = BoolToUBYTE(fullRange);
-    InformAllUBYTE(PARAMETER_BASE, mFullRange);
+    InformAllUBYTE(Method(P_FULL_RANGE), mFullRange);
 }
 
 void cPEQAttributesNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
-    case PARAMETER_BASE:
+    case Method(P_FULL_RANGE):
         if (!CheckParameterPayload(mObjectName, message, kFullRangeFlag))
             return;
         mFullRange = message.GetUBYTE(0);
@@ -74,7 +74,7 @@ void cPEQAttributesNetObject::EntrypointMessage(cVXNetMessage& message)
 void cPEQAttributesNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod == PARAMETER_BASE)
+    if (parameterMethod == Method(P_FULL_RANGE))
         SendUBYTE(connectionId, handle, informMethod, mFullRange);
     else
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

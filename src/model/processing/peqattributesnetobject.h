@@ -3,13 +3,14 @@
 // full frequency range. It answers the store methods (10 and 14 alike: it has no safe flags).
 #pragma once
 
+#include "model/processing/peqattributesparameters.h"
 #include "model/processing/processingobject.h"
 #include "model/processing/sramrecord.h"
 #include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 
-class cPEQAttributesNetObject : public cProcessingObject
+class cPEQAttributesNetObject : public cProcessingObject, public sPEQAttributesParameters
 {
 public:
     static constexpr UWORD kFirstMarker = 0xC011;

@@ -4,8 +4,16 @@
 // gives that link up instead of holding the builder's queue.
 #include "model/selection/channelselector.h"
 
+#include "model/channels/insertparameters.h"
 #include "model/devices/analogueinputparameters.h"
 #include "model/processing/channelprocessingnames.h"
+#include "model/processing/compressorparameters.h"
+#include "model/processing/digitalattenuatorparameters.h"
+#include "model/processing/directoutput.h"
+#include "model/processing/gateparameters.h"
+#include "model/processing/graphiceqparameters.h"
+#include "model/processing/highpassfilterparameters.h"
+#include "model/processing/parametriceqparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
@@ -15,6 +23,20 @@
 namespace {
 
 constexpr int kNameSize = 128;
+
+using hpfParameters = sHighPassFilterParameters;
+using gateParameters = sGateParameters;
+using compParameters = sCompressorParameters;
+using peqParameters = sParametricEqIntermediateParameters;
+using geqParameters = sGraphicEqParameters;
+using insertParameters = sInsertParameters;
+using attenParameters = sDigitalAttenuatorParameters;
+
+// The method of `parameter` of band `band` of a channel EQ.
+constexpr UWORD ChannelBand(peqParameters::eBandParameter parameter, UBYTE band)
+{
+    return peqParameters::BandMethod(peqParameters::kChannelBands, parameter, band);
+}
 
 struct sObjectLink
 {
@@ -115,9 +137,9 @@ void cChannelSelector::CreateHPFAssignments(UBYTE input)
 {
     const std::string object = mPrefix + names::InputIntermediateName(names::kInputHighpassFilter, input + 1);
     const char* name = object.c_str();
-    LinkFromObject(name, 0x1002, static_cast<UWORD>(0x1000 + input));
-    LinkFromObject(name, 0x1001, static_cast<UWORD>(0x1030 + input));
-    LinkFromObject(name, 0x1003, static_cast<UWORD>(0x1060 + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_FREQUENCY), static_cast<UWORD>(kInputHPFFrequency + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_BYPASS), static_cast<UWORD>(0x1030 + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_TYPE), static_cast<UWORD>(0x1060 + input));
 }
 
 void cChannelSelector::CreateGateAssignments(UBYTE input)
@@ -126,14 +148,17 @@ void cChannelSelector::CreateGateAssignments(UBYTE input)
     const std::string sideChainObject = mPrefix + names::InputIntermediateName(names::kInputGateFilter, input + 1);
     const char* gate = gateObject.c_str();
     const char* sideChain = sideChainObject.c_str();
-    LinkFromObject(sideChain, 0x1008, static_cast<UWORD>(0x1180 + input));
-    LinkFromObject(sideChain, 0x1009, static_cast<UWORD>(0x11B0 + input));
-    static constexpr UWORD kGate[][2] = { { 0x1001, 0x11E0 }, { 0x1004, 0x1210 }, { 0x1000, 0x1240 },
-                                          { 0x1003, 0x1270 }, { 0x1002, 0x12A0 } };
+    LinkFromObject(sideChain, peqParameters::kSideChainHighPass, static_cast<UWORD>(0x1180 + input));
+    LinkFromObject(sideChain, peqParameters::kSideChainLowPass, static_cast<UWORD>(0x11B0 + input));
+    static constexpr UWORD kGate[][2] = { { gateParameters::Method(gateParameters::P_ATTACK), 0x11E0 },
+                                          { gateParameters::Method(gateParameters::P_RELEASE), 0x1210 },
+                                          { gateParameters::Method(gateParameters::P_THRESHOLD), 0x1240 },
+                                          { gateParameters::Method(gateParameters::P_DEPTH), 0x1270 },
+                                          { gateParameters::Method(gateParameters::P_HOLD), 0x12A0 } };
     for (const auto& link : kGate)
         LinkFromObject(gate, link[0], static_cast<UWORD>(link[1] + input));
-    LinkFromObject(sideChain, 0x1003, static_cast<UWORD>(0x12D0 + input));
-    LinkFromObject(gate, 0x1005, static_cast<UWORD>(0x1300 + input));
+    LinkFromObject(sideChain, peqParameters::M_BYPASS, static_cast<UWORD>(0x12D0 + input));
+    LinkFromObject(gate, gateParameters::Method(gateParameters::P_IN), static_cast<UWORD>(0x1300 + input));
 }
 
 void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE index)
@@ -145,8 +170,10 @@ void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE i
     const char* name = object.c_str();
     static constexpr UWORD kInputBases[] = { 0x1330, 0x1360, 0x1390 };
     static constexpr UWORD kMixBases[] = { 0x20C1, 0x20D5, 0x20E9 };
+    static constexpr insertParameters::eParameter kInsert[] = { insertParameters::P_ASSIGNED, insertParameters::P_BYPASS,
+                                                                insertParameters::P_LEVEL };
     for (int k = 0; k < 3; ++k)
-        LinkFromObject(name, static_cast<UWORD>(0x1000 + k), static_cast<UWORD>((input ? kInputBases : kMixBases)[k] + index));
+        LinkFromObject(name, insertParameters::Method(kInsert[k]), static_cast<UWORD>((input ? kInputBases : kMixBases)[k] + index));
 }
 
 void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE index)
@@ -162,16 +189,17 @@ void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE inde
            : type == OSTRANE_CHANNEL_MIX ? names::MixIntermediateName(names::kPEQKind, index + 1)
                                          : names::FXReturnPEQIntermediateName(index + 1));
     const char* name = object.c_str();
-    for (int b = 0; b < 4; ++b) {
-        const UWORD c = static_cast<UWORD>(kBands[type] + 16 * index + 4 * b);
-        LinkFromObject(name, static_cast<UWORD>(0x100E + b), c);
-        LinkFromObject(name, static_cast<UWORD>(0x101A + b), static_cast<UWORD>(c + 3), false);
-        LinkFromObject(name, static_cast<UWORD>(0x100A + b), static_cast<UWORD>(c + 1));
-        LinkFromObject(name, static_cast<UWORD>(0x1006 + b), static_cast<UWORD>(c + 2));
+    for (UBYTE b = 0; b < peqParameters::kChannelBands; ++b) {
+        const UWORD c = static_cast<UWORD>(kBands[type] + 16 * index + kPEQValuesPerBand * b);
+        LinkFromObject(name, ChannelBand(peqParameters::BAND_WIDTH, b), static_cast<UWORD>(c + kPEQWidth));
+        LinkFromObject(name, ChannelBand(peqParameters::BAND_FREQUENCY_RANGE, b), static_cast<UWORD>(c + kPEQRange), false);
+        LinkFromObject(name, ChannelBand(peqParameters::BAND_FREQUENCY, b), static_cast<UWORD>(c + kPEQFrequency));
+        LinkFromObject(name, ChannelBand(peqParameters::BAND_GAIN, b), static_cast<UWORD>(c + kPEQGain));
     }
-    LinkFromObject(name, 0x1012, static_cast<UWORD>(kLowOption[type] + index));
-    LinkFromObject(name, 0x1015, static_cast<UWORD>(kHighOption[type] + index));
-    LinkFromObject(name, 0x1003, static_cast<UWORD>(kIn[type] + index));
+    LinkFromObject(name, ChannelBand(peqParameters::BAND_TYPE, 0), static_cast<UWORD>(kLowOption[type] + index));
+    LinkFromObject(name, ChannelBand(peqParameters::BAND_TYPE, peqParameters::kChannelBands - 1),
+                   static_cast<UWORD>(kHighOption[type] + index));
+    LinkFromObject(name, peqParameters::M_BYPASS, static_cast<UWORD>(kIn[type] + index));
 }
 
 void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBYTE index)
@@ -182,14 +210,21 @@ void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBY
         bool mSideChain;
         sObjectLink mLink;
     } kLinks[] = {
-        { true, { 0x1008, 0x1964, 0x1C34, true } },  { true, { 0x1009, 0x1994, 0x1C48, true } },
-        { false, { 0x1003, 0x19C4, 0x1C5C, true } }, { false, { 0x1004, 0x19F4, 0x1C70, true } },
-        { false, { 0x1000, 0x1A54, 0x1C98, true } }, { false, { 0x1002, 0x1AB4, 0x1CC0, true } },
-        { false, { 0x1005, 0x1AE4, 0x1CD4, false } }, { false, { 0x1006, 0x1B14, 0x1CE8, true } },
-        { true, { 0x1003, 0x1A24, 0x1C84, true } },  { false, { 0x1007, 0x1B44, 0x1CFC, true } },
-        { false, { 0x1001, 0x1A84, 0x1CAC, true } }, { false, { 0x1008, 0x1B74, 0x1D10, true } },
-        { false, { 0x100B, 0x1BA4, 0x1D24, true } }, { false, { 0x100A, 0x1BD4, 0x1D38, true } },
-        { false, { 0x1009, 0x1C04, 0x1D4C, true } },
+        { true, { peqParameters::kSideChainHighPass, 0x1964, 0x1C34, true } },
+        { true, { peqParameters::kSideChainLowPass, 0x1994, 0x1C48, true } },
+        { false, { compParameters::Method(compParameters::P_ATTACK), 0x19C4, 0x1C5C, true } },
+        { false, { compParameters::Method(compParameters::P_RELEASE), 0x19F4, 0x1C70, true } },
+        { false, { compParameters::Method(compParameters::P_GAIN), 0x1A54, 0x1C98, true } },
+        { false, { compParameters::Method(compParameters::P_RATIO), 0x1AB4, 0x1CC0, true } },
+        { false, { compParameters::Method(compParameters::P_THRESHOLD_RANGE), 0x1AE4, 0x1CD4, false } },
+        { false, { compParameters::Method(compParameters::P_THRESHOLD), 0x1B14, 0x1CE8, true } },
+        { true, { peqParameters::M_BYPASS, 0x1A24, 0x1C84, true } },
+        { false, { compParameters::Method(compParameters::P_IN), 0x1B44, 0x1CFC, true } },
+        { false, { compParameters::Method(compParameters::P_SOFT_KNEE), 0x1A84, 0x1CAC, true } },
+        { false, { compParameters::Method(compParameters::P_TYPE), 0x1B74, 0x1D10, true } },
+        { false, { compParameters::Method(compParameters::P_PARALLEL), 0x1BA4, 0x1D24, true } },
+        { false, { compParameters::Method(compParameters::P_DRY), 0x1BD4, 0x1D38, true } },
+        { false, { compParameters::Method(compParameters::P_WET), 0x1C04, 0x1D4C, true } },
     };
     const bool input = type == OSTRANE_CHANNEL_INPUT;
     const std::string compressorObject = mPrefix
@@ -211,12 +246,13 @@ void cChannelSelector::CreateGEQAssignments(UBYTE mix)
     const std::string object = mPrefix + names::MixIntermediateName(names::kGEQKind, mix + 1);
     const char* name = object.c_str();
     for (int k = 0; k < kNumberOfGEQBands; ++k)
-        LinkFromObject(name, static_cast<UWORD>(0x1007 + k), static_cast<UWORD>(0x1D60 + kNumberOfGEQBands * mix + k));
-    LinkFromObject(name, 0x1000, static_cast<UWORD>(0x1F90 + mix));
-    LinkFromObject(name, 0x1003, static_cast<UWORD>(0x1FA4 + mix));
-    LinkFromObject(name, 0x1004, static_cast<UWORD>(0x1FB8 + mix));
-    LinkFromObject(name, 0x1005, static_cast<UWORD>(kMixGEQCurve + mix));
-    LinkFromObject(name, 0x1006, static_cast<UWORD>(kMixGEQTrigger + mix), true, 0);
+        LinkFromObject(name, static_cast<UWORD>(geqParameters::M_FIRST_USER_GAIN + k),
+                       static_cast<UWORD>(0x1D60 + kNumberOfGEQBands * mix + k));
+    LinkFromObject(name, geqParameters::M_IN, static_cast<UWORD>(0x1F90 + mix));
+    LinkFromObject(name, geqParameters::M_TYPE, static_cast<UWORD>(0x1FA4 + mix));
+    LinkFromObject(name, geqParameters::M_NARROW_CUTS, static_cast<UWORD>(0x1FB8 + mix));
+    LinkFromObject(name, geqParameters::M_COEFFICIENTS, static_cast<UWORD>(kMixGEQCurve + mix));
+    LinkFromObject(name, geqParameters::M_CHANGED, static_cast<UWORD>(kMixGEQTrigger + mix), true, 0);
 }
 
 void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneChannelType type, UBYTE unlink)
@@ -238,8 +274,10 @@ void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneCh
         VX_REPORT_ERROR("Invalid channelType");
         return;
     }
-    Link(name, 0x1000, mObjectName, static_cast<UWORD>(trim + channel), true, unlink, 0xFF);
-    Link(name, 0x1001, mObjectName, static_cast<UWORD>(polarity + channel), true, unlink, 0xFF);
+    Link(name, attenParameters::Method(attenParameters::P_GAIN), mObjectName, static_cast<UWORD>(trim + channel), true,
+         unlink, 0xFF);
+    Link(name, attenParameters::Method(attenParameters::P_POLARITY), mObjectName, static_cast<UWORD>(polarity + channel),
+         true, unlink, 0xFF);
 }
 
 void cChannelSelector::CreateMixPreAmpAssignments(UBYTE unlink)
@@ -312,7 +350,8 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
         if (type == OSTRANE_CHANNEL_INPUT) {
             char directOutput[kNameSize];
             std::snprintf(directOutput, sizeof directOutput, sChannelProcessingNames::kInputDirectOutput, channel + 1);
-            Link(name, 0x1001, directOutput, 0x102, false, unlink, 0xFF);
+            Link(name, static_cast<UWORD>(PARAMETER_BASE + sAnalogueInputParameters::P_GAIN), directOutput,
+                 cDirectOutput::M_PREAMP_GAIN, false, unlink, 0xFF);
         }
     }
     if (!unlink && channel == mSelectedChannel && type == mSelectedType)

@@ -1,6 +1,9 @@
 #include "model/surface/stripinputchannel.h"
 
 #include "model/devices/analogueinputparameters.h"
+#include "model/processing/compressorparameters.h"
+#include "model/processing/digitalattenuatorparameters.h"
+#include "model/processing/highpassfilterparameters.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "model/surface/bankswitchermanager.h"
@@ -102,9 +105,9 @@ void cStripInputChannel::CreateAssignments(bool unlink)
         LinkFromStrip(P_DIRECT_OUTPUT, object, 1, unlink);
     }
     using names = sChannelProcessingNames;
-    LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), 0, P_THRESHOLD, true, true,
+    LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), sCompressorParameters::P_GAIN, P_THRESHOLD, true, true,
                 unlink);
-    LinkToStrip(names::InputIntermediateName(names::kInputHighpassFilter, ch + 1).c_str(), 2, P_HIGH_PASS, true, true,
+    LinkToStrip(names::InputIntermediateName(names::kInputHighpassFilter, ch + 1).c_str(), sHighPassFilterParameters::P_FREQUENCY, P_HIGH_PASS, true, true,
                 unlink);
 }
 
@@ -167,7 +170,7 @@ void cStripInputChannel::CreatePreAmpAssignments(bool unlink)
     } else {
         char attenuator[64];
         std::snprintf(attenuator, sizeof attenuator, sChannelProcessingNames::kInputAttenuator, mChannelIndex + 1);
-        LinkToStrip(attenuator, 0, P_GAIN, true, true, unlink);
+        LinkToStrip(attenuator, sDigitalAttenuatorParameters::P_GAIN, P_GAIN, true, true, unlink);
     }
     mPreampLinked = !unlink;
     if (!unlink)

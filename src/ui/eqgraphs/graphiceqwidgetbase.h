@@ -6,6 +6,7 @@
 // come on the message pump, so displays store and repaint later.
 #pragma once
 
+#include "model/processing/graphiceqparameters.h"
 #include "net/core/netobject.h"
 
 class cGraphicEQWidgetDriver;
@@ -41,11 +42,12 @@ private:
 class cGraphicEQWidgetDriver : public cNetObject
 {
 public:
-    static constexpr UWORD kBypassMethod = 0x1000;
-    static constexpr UWORD kFlatSwitchMethod = 0x1001;
-    static constexpr UWORD kGraphicSetMethod = 0x1002;
-    static constexpr UWORD kGraphDataMethod = 0x1005;
-    static constexpr UWORD kInvalidateGraphMethod = 0x1006;
+    // The graph answers the graphic equaliser intermediate's methods.
+    static constexpr UWORD kBypassMethod = sGraphicEqParameters::M_IN;
+    static constexpr UWORD kFlatSwitchMethod = sGraphicEqParameters::M_FLATTEN;
+    static constexpr UWORD kGraphicSetMethod = sGraphicEqParameters::M_LONG_FORM;
+    static constexpr UWORD kGraphDataMethod = sGraphicEqParameters::M_COEFFICIENTS;
+    static constexpr UWORD kInvalidateGraphMethod = sGraphicEqParameters::M_CHANGED;
     static constexpr UWORD kGraphDataLength = 21;
 
     cGraphicEQWidgetDriver(const char* name, UBYTE numberOfBands, cGraphicEQWidgetBase* widget);

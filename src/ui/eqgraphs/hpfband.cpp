@@ -1,5 +1,8 @@
 #include "ui/eqgraphs/hpfband.h"
 
+#include "model/processing/highpassfilterparameters.h"
+#include "model/selection/channelselectorparameters.h"
+#include "net/core/systembuilder.h"
 #include "net/core/errorreport.h"
 #include "ui/eqgraphs/eqresponse.h"
 #include "ui/eqgraphs/parametricwidget.h"
@@ -124,6 +127,15 @@ void cHPFBand::ReceiveFilterType(int type)
     }
 }
 
+namespace {
+
+// The graph answers the high-pass filter's own parameters.
+constexpr UWORD kBypass = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_BYPASS);
+constexpr UWORD kFrequency = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_FREQUENCY);
+constexpr UWORD kType = sHighPassFilterParameters::Method(sHighPassFilterParameters::P_TYPE);
+
+} // namespace
+
 cHPFWidgetDriver::cHPFWidgetDriver(const char* name, cParametricWidget* graph)
     : cNetObject(name, 4, true, false)
     , mGraph(graph)
@@ -139,11 +151,11 @@ cHPFWidgetDriver::~cHPFWidgetDriver()
 void cHPFWidgetDriver::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < 0x1001 || method > 0x1003) {
+    if (method < kBypass || method > kType) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD needed = method == 0x1002 ? 2 : 1;
+    const UWORD needed = method == kFrequency ? 2 : 1;
     if (message.GetLength() < needed) {
         VX_REPORT_ERROR("\"%s\": message 0x%04X of %d bytes", GetObjectName(), method, message.GetLength());
         return;
@@ -151,9 +163,9 @@ void cHPFWidgetDriver::EntrypointMessage(cVXNetMessage& message)
     cHPFBand* band = mGraph->GetPreampHPFBand();
     if (!band)
         return;
-    if (method == 0x1001) {
+    if (method == kBypass) {
         band->ReceiveBypass(message.GetUBYTE(0) != 0);
-    } else if (method == 0x1002) {
+    } else if (method == kFrequency) {
         mLastFrequency = message.GetUWORD(0);
         band->ReceiveFrequency(mLastFrequency);
     } else {
@@ -169,18 +181,26 @@ void cHPFWidgetDriver::ActionTick()
         return;
     if (band->GetFrequency() != mLastFrequency) {
         mLastFrequency = band->GetFrequency();
-        Inform(0x1002, mLastFrequency, 2);
+        Inform(kFrequency, mLastFrequency, 2);
     }
     if (band->GetFilterType() != mLastFilterType) {
         mLastFilterType = band->GetFilterType();
-        Inform(0x1003, UWORD(mLastFilterType), 1);
+        Inform(kType, UWORD(mLastFilterType), 1);
     }
 }
 
 void cHPFWidgetDriver::InformInitial()
 {
-    Inform(0x1003, UWORD(mLastFilterType), 1);
-    Inform(0x1002, mLastFrequency, 2);
+    Inform(kType, UWORD(mLastFilterType), 1);
+    Inform(kFrequency, mLastFrequency, 2);
+}
+
+void cHPFWidgetDriver::LinkFromSelector(const char* selector, bool frequencyBothWays)
+{
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFIn, GetObjectName(), kBypass, false, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFFrequency, GetObjectName(), kFrequency,
+                               frequencyBothWays, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFType, GetObjectName(), kType, false, 0, 1);
 }
 
 void cHPFWidgetDriver::Inform(UWORD method, UWORD value, UWORD length)

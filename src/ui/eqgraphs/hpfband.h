@@ -76,6 +76,9 @@ public:
     void ActionTick() override;
     // Informs the filter type, then the frequency; called once at the graph's set-up.
     void InformInitial();
+    // Links the selected channel's filter values of the channel selector `selector` to the graph:
+    // bypass and type one way, the frequency back to the selector too when `frequencyBothWays`.
+    void LinkFromSelector(const char* selector, bool frequencyBothWays);
 
 private:
     void Inform(UWORD method, UWORD value, UWORD length);

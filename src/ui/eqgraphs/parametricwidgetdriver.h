@@ -1,5 +1,5 @@
-// The network object behind a parametric EQ graph. Parameters (method 0x1000 + index), for n
-// bands: 0x1003 bypass (one byte); from 0x1006 seven blocks of n: gains (offset-binary UWORD),
+// The network object behind a parametric EQ graph. It answers the methods of an equaliser's
+// intermediate (sParametricEqIntermediateParameters), for n bands: bypass (one byte); seven blocks of n: gains (offset-binary UWORD),
 // frequencies, widths (UWORD codes passed through), types (one byte), constant-Q (not handled),
 // frequency ranges (lower and upper UWORD) and Q ranges (not handled). Values that arrive are
 // stored as the last values and written into the graph; the action tick sends what the user
@@ -7,6 +7,7 @@
 // set-up (SendAll).
 #pragma once
 
+#include "model/processing/parametriceqparameters.h"
 #include "net/core/netobject.h"
 
 #include <vector>
@@ -37,8 +38,9 @@ public:
 class cParametricWidgetDriver : public cNetObject
 {
 public:
-    static constexpr UWORD kBypassMethod = 0x1003;
-    static constexpr UWORD kFirstBandMethod = 0x1006;
+    using sMethods = sParametricEqIntermediateParameters;
+    static constexpr UWORD kBypassMethod = sMethods::M_BYPASS;
+    static constexpr UWORD kFirstBandMethod = sMethods::M_FIRST_BAND_PARAMETER;
 
     // Reads every band's values and range from the graph; the graph takes the driver's name.
     cParametricWidgetDriver(const char* name, UBYTE numberOfBands, cParametricBandGraph* graph);
@@ -50,13 +52,13 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void ActionTick() override;
 
-    UWORD GainMethod(UBYTE band) const { return UWORD(kFirstBandMethod + band); }
-    UWORD FrequencyMethod(UBYTE band) const { return UWORD(kFirstBandMethod + mNumberOfBands + band); }
-    UWORD WidthMethod(UBYTE band) const { return UWORD(kFirstBandMethod + 2 * mNumberOfBands + band); }
-    UWORD TypeMethod(UBYTE band) const { return UWORD(kFirstBandMethod + 3 * mNumberOfBands + band); }
-    UWORD ConstQMethod(UBYTE band) const { return UWORD(kFirstBandMethod + 4 * mNumberOfBands + band); }
-    UWORD RangeMethod(UBYTE band) const { return UWORD(kFirstBandMethod + 5 * mNumberOfBands + band); }
-    UWORD QRangeMethod(UBYTE band) const { return UWORD(kFirstBandMethod + 6 * mNumberOfBands + band); }
+    UWORD GainMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_GAIN, band); }
+    UWORD FrequencyMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_FREQUENCY, band); }
+    UWORD WidthMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_WIDTH, band); }
+    UWORD TypeMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_TYPE, band); }
+    UWORD ConstQMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_BELL_SHAPE, band); }
+    UWORD RangeMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_FREQUENCY_RANGE, band); }
+    UWORD QRangeMethod(UBYTE band) const { return sMethods::BandMethod(mNumberOfBands, sMethods::BAND_WIDTH_RANGE, band); }
 
 private:
     void SendWord(UWORD method, UWORD value);

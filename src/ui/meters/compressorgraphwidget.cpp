@@ -19,13 +19,13 @@ namespace {
 
 constexpr float kTopDB = 18.0f;
 constexpr float kCurveShiftDB = 2.0f;
-constexpr UWORD kParameterCount = 6;
-constexpr UWORD kMethodIn = 0x1000;
-constexpr UWORD kMethodGain = 0x1001;
-constexpr UWORD kMethodThreshold = 0x1002;
-constexpr UWORD kMethodRatio = 0x1003;
-constexpr UWORD kMethodSoftKnee = 0x1004;
-constexpr UWORD kMethodType = 0x1005;
+constexpr UWORD kParameterCount = cCompressorGraphDriver::kNumberOfParameters;
+constexpr UWORD kMethodIn = cCompressorGraphDriver::M_IN;
+constexpr UWORD kMethodGain = cCompressorGraphDriver::M_GAIN;
+constexpr UWORD kMethodThreshold = cCompressorGraphDriver::M_THRESHOLD;
+constexpr UWORD kMethodRatio = cCompressorGraphDriver::M_RATIO;
+constexpr UWORD kMethodSoftKnee = cCompressorGraphDriver::M_SOFT_KNEE;
+constexpr UWORD kMethodType = cCompressorGraphDriver::M_TYPE;
 constexpr int kSelectDistance = 32;
 
 using tRatioTable = std::array<float, 41>;

@@ -23,6 +23,11 @@ class cCompressorGraphWidget;
 class cCompressorGraphDriver : public cNetObject
 {
 public:
+    // The graph's parameters: in (one byte), make-up gain and threshold (offset binary, 1/256 dB),
+    // ratio code, soft knee and type (one byte each).
+    enum eMethod : UWORD { M_IN = 0x1000, M_GAIN, M_THRESHOLD, M_RATIO, M_SOFT_KNEE, M_TYPE };
+    static constexpr UWORD kNumberOfParameters = M_TYPE - PARAMETER_BASE + 1;
+
     cCompressorGraphDriver(const char* name, cCompressorGraphWidget* widget);
     ~cCompressorGraphDriver() override;
 

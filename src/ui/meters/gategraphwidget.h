@@ -20,6 +20,9 @@ class cGateGraphWidget;
 class cGateGraphDriver : public cNetObject
 {
 public:
+    // The graph's parameters: in (one byte), depth and threshold (offset binary, 1/256 dB).
+    enum eMethod : UWORD { M_IN = 0x1000, M_DEPTH, M_THRESHOLD };
+
     cGateGraphDriver(const char* name, cGateGraphWidget* widget);
     ~cGateGraphDriver() override;
 

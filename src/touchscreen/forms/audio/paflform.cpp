@@ -2,6 +2,8 @@
 
 #include "console/channels/channelmanager.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/processing/delayparameters.h"
+#include "model/processing/digitalattenuatorparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/errorreport.h"
@@ -41,8 +43,9 @@ constexpr const char* kMainPAFLGains = cMainPAFLGains::kObjectName;
 constexpr auto& kExtTalkToPAFL = sAudioCoreObjectNames::kExternalTalkAttenuator;
 constexpr char kPFLDelayFormat[] = "%sPFL %02d Delay";
 constexpr UWORD kPFLTrim = PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM;
-constexpr UWORD kDelay = 0x1000;
-constexpr UWORD kExtTrim = 0x1000;
+constexpr UWORD kDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
+constexpr UWORD kExtTrim = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN);
+constexpr UWORD kExtTalkOn = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE);
 constexpr UWORD kLeftGains = PARAMETER_BASE + cMainPAFLGains::kLeftGainParam;
 constexpr UWORD kRightGains = PARAMETER_BASE + cMainPAFLGains::kRightGainParam;
 constexpr UWORD kDelayHighest = 0x1FFC;
@@ -132,7 +135,7 @@ const sSwitchRow* SwitchRows(int* count)
         { QT_TRANSLATE_NOOP("cPAFLForm", "Disable PFL on Sel"), &Ui_cPAFLForm::mDisablePAFLonSelLabel,
           &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr, sChannelSelectorParameters::kPFLOnSelectDisabled },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Ext Ip Talk To PAFL"), &Ui_cPAFLForm::mExtIpToPAFLLabel,
-          &Ui_cPAFLForm::mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch", kExtTalkToPAFL, 0x1002 },
+          &Ui_cPAFLForm::mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch", kExtTalkToPAFL, kExtTalkOn },
     };
     *count = int(std::size(kRows));
     return kRows;

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/audio/talkbackassignmentform.h"
 
 #include "console/managers/uiuserprofilemanager.h"
+#include "model/processing/digitalattenuatorparameters.h"
 #include "net/records/audiocoreobjectnames.h"
 #include "net/records/channelmapperparameters.h"
 #include "touchscreen/forms/audio/assignswitchgrid.h"
@@ -104,7 +105,8 @@ void cTalkbackAssignmentForm::SetupTrim()
 void cTalkbackAssignmentForm::LinkTrim()
 {
     if (mTrimDriverWrapper != nullptr)
-        mTrimDriverWrapper->Link(audiopage::PrefixedName(kTalkbackAttenuator).constData(), 0x1000, 0);
+        mTrimDriverWrapper->Link(audiopage::PrefixedName(kTalkbackAttenuator).constData(),
+                                 sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), 0);
 }
 
 void cTalkbackAssignmentForm::PermissionChanged(bool allowed, eUserPermissions permission)

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/audio/talkbacksourceselectform.h"
 
+#include "model/processing/parametriceqparameters.h"
 #include "model/surface/talkbacksettingsparameters.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
@@ -26,8 +27,9 @@ constexpr auto& kTalkbackHPF = sAudioCoreObjectNames::kTalkbackHighpassFilterInt
 constexpr char kGraphName[] = "Talkback Source HPF Graph";
 constexpr UWORD kLatching = PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING;
 constexpr UWORD kDimPAFL = PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK;
-constexpr UWORD kHPFIn = 0x1003;
-constexpr UWORD kHPFFrequency = 0x1007;
+constexpr UWORD kHPFIn = sParametricEqIntermediateParameters::M_BYPASS;
+constexpr UWORD kHPFFrequency = sParametricEqIntermediateParameters::BandMethod(
+    sParametricEqIntermediateParameters::kTalkbackBands, sParametricEqIntermediateParameters::BAND_FREQUENCY, 0);
 constexpr UBYTE kHighPassBandType = 4;
 constexpr UBYTE kTalkbackMeterType = 27;
 

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/dynamics/compressorform.h"
 
+#include "model/processing/parametriceqparameters.h"
 #include "console/channels/channel.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/errorreport.h"
@@ -170,14 +171,18 @@ void cCompressorForm::LinkControls()
 
     // Graphs.
     const std::string graph = mW.mCompGraph->GetDriver() ? mW.mCompGraph->GetDriver()->GetObjectName() : "";
-    static constexpr UWORD kGraphLinks[][2] = { { kCompInOut, 0x1000 },     { kCompGain, 0x1001 }, { kCompThreshold, 0x1002 },
-                                                { kCompRatio, 0x1003 },     { kCompKnee, 0x1004 }, { kCompType, 0x1005 } };
+    static constexpr UWORD kGraphLinks[][2] = { { kCompInOut, cCompressorGraphDriver::M_IN },
+                                                { kCompGain, cCompressorGraphDriver::M_GAIN },
+                                                { kCompThreshold, cCompressorGraphDriver::M_THRESHOLD },
+                                                { kCompRatio, cCompressorGraphDriver::M_RATIO },
+                                                { kCompKnee, cCompressorGraphDriver::M_SOFT_KNEE },
+                                                { kCompType, cCompressorGraphDriver::M_TYPE } };
     for (const auto& link : kGraphLinks)
         AddParameterLinkingCommand(selector, link[0], graph.c_str(), link[1], true, 0, 1);
     const QByteArray filter = mW.mSCFDisplayWin->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, kCompSideChainIn, filter.constData(), 0x1003, false, 0, 1);
-    AddParameterLinkingCommand(selector, kCompHighPass, filter.constData(), 0x1008, true, 0, 1);
-    AddParameterLinkingCommand(selector, kCompLowPass, filter.constData(), 0x1009, true, 0, 1);
+    AddParameterLinkingCommand(selector, kCompSideChainIn, filter.constData(), sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, kCompHighPass, filter.constData(), sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
+    AddParameterLinkingCommand(selector, kCompLowPass, filter.constData(), sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);
 
     // Meters.
     mW.mSideChainOutputMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/dynamics/gateform.h"
 
+#include "model/processing/parametriceqparameters.h"
 #include "console/channels/channel.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
@@ -225,13 +226,13 @@ void cGateForm::LinkControls()
 
     char name[64];
     std::snprintf(name, sizeof name, "%s Gate Graph Widget", kProcessing);
-    AddParameterLinkingCommand(selector, kGateInOut, name, 0x1000, true, 0, 1);
-    AddParameterLinkingCommand(selector, kGateDepth, name, 0x1001, true, 0, 1);
-    AddParameterLinkingCommand(selector, kGateThreshold, name, 0x1002, true, 0, 1);
+    AddParameterLinkingCommand(selector, kGateInOut, name, cGateGraphDriver::M_IN, true, 0, 1);
+    AddParameterLinkingCommand(selector, kGateDepth, name, cGateGraphDriver::M_DEPTH, true, 0, 1);
+    AddParameterLinkingCommand(selector, kGateThreshold, name, cGateGraphDriver::M_THRESHOLD, true, 0, 1);
     std::snprintf(name, sizeof name, "%s Gate SCF Graph", kProcessing);
-    AddParameterLinkingCommand(selector, kGateSideChainIn, name, 0x1003, false, 0, 1);
-    AddParameterLinkingCommand(selector, kGateSideChainHighPass, name, 0x1008, true, 0, 1);
-    AddParameterLinkingCommand(selector, kGateSideChainLowPass, name, 0x1009, true, 0, 1);
+    AddParameterLinkingCommand(selector, kGateSideChainIn, name, sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, kGateSideChainHighPass, name, sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
+    AddParameterLinkingCommand(selector, kGateSideChainLowPass, name, sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);
 
     mUi->mSideChainOutputMeter->LinkToMeteringRepeater(kGateMeterSideChain, 0);
     mUi->mGainReductionMeter->LinkToMeteringRepeater(kGateMeterGainReduction, 0);

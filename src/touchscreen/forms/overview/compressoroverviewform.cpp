@@ -1,5 +1,6 @@
 #include "touchscreen/forms/overview/compressoroverviewform.h"
 
+#include "model/processing/parametriceqparameters.h"
 #include "console/channels/channel.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
@@ -132,16 +133,20 @@ void cCompressorOverviewForm::LinkControls()
                                       ? QByteArray(mSCFGraph->ParametricDriver()->GetObjectName())
                                       : QByteArray();
     const char* filter = filterName.constData();
-    AddParameterLinkingCommand(selector, kCompSideChainIn, filter, 0x1003, false, 0, 1);
-    AddParameterLinkingCommand(selector, kCompSideChainBand0, filter, 0x1008, true, 0, 1);
-    AddParameterLinkingCommand(selector, kCompSideChainBand1, filter, 0x1009, true, 0, 1);
+    AddParameterLinkingCommand(selector, kCompSideChainIn, filter, sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, kCompSideChainBand0, filter, sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
+    AddParameterLinkingCommand(selector, kCompSideChainBand1, filter, sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);
     const QByteArray graphName = mCompressorGraph->objectName().toLatin1();
     const struct
     {
         UWORD mSelector;
         UWORD mGraph;
-    } graphLinks[] = { { kCompInOut, 0x1000 }, { kCompGain, 0x1001 }, { kCompThreshold, 0x1002 },
-                       { kCompRatio, 0x1003 },  { kCompKnee, 0x1004 }, { kCompType, 0x1005 } };
+    } graphLinks[] = { { kCompInOut, cCompressorGraphDriver::M_IN },
+                       { kCompGain, cCompressorGraphDriver::M_GAIN },
+                       { kCompThreshold, cCompressorGraphDriver::M_THRESHOLD },
+                       { kCompRatio, cCompressorGraphDriver::M_RATIO },
+                       { kCompKnee, cCompressorGraphDriver::M_SOFT_KNEE },
+                       { kCompType, cCompressorGraphDriver::M_TYPE } };
     for (const auto& link : graphLinks)
         AddParameterLinkingCommand(selector, link.mSelector, graphName.constData(), link.mGraph, true, 0, 1);
     mGRMeter->LinkToMeteringRepeater(kCompReductionPoint, 0);

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/overview/delayoverviewform.h"
 
+#include "model/processing/delayparameters.h"
 #include "console/channels/channel.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/delaysettings.h"
@@ -25,11 +26,11 @@ namespace {
 
 constexpr UWORD kDelayTemperatureParameter = 0x1000;
 constexpr UWORD kDelayUnitsParameter = 0x1001;
-constexpr UWORD kDelaySettingsInputUnits = 0x1000;
-constexpr UWORD kDelaySettingsMixUnits = 0x1002;
-constexpr UWORD kDelaySettingsTemperature = 0x1006;
-constexpr UWORD kDelayDelay = 0x1000;
-constexpr UWORD kDelayBypass = 0x1001;
+constexpr UWORD kDelaySettingsInputUnits = cDelaySettings::M_INPUT_UNITS;
+constexpr UWORD kDelaySettingsMixUnits = cDelaySettings::M_MIX_UNITS;
+constexpr UWORD kDelaySettingsTemperature = cDelaySettings::M_TEMPERATURE;
+constexpr UWORD kDelayDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
+constexpr UWORD kDelayBypass = sDelayParameters::Method(sDelayParameters::P_BYPASS);
 constexpr UWORD kDelayMostSamples = 8188;
 constexpr int kDelayAlignRight = 2;
 

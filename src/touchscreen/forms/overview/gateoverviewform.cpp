@@ -1,5 +1,6 @@
 #include "touchscreen/forms/overview/gateoverviewform.h"
 
+#include "model/processing/parametriceqparameters.h"
 #include "console/channels/channel.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
@@ -46,12 +47,12 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
     const char* selector = selectorName.constData();
     const char* filterObject = graph->ParametricDriver() != nullptr ? graph->ParametricDriver()->GetObjectName()
                                                                     : filter.constData();
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainIn, filterObject, 0x1003, false, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainHighPass, filterObject, 0x1008, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainLowPass, filterObject, 0x1009, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateIn, gate.constData(), 0x1000, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateDepth, gate.constData(), 0x1001, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateThreshold, gate.constData(), 0x1002, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainIn, filterObject, sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainHighPass, filterObject, sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainLowPass, filterObject, sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateIn, gate.constData(), cGateGraphDriver::M_IN, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateDepth, gate.constData(), cGateGraphDriver::M_DEPTH, true, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateThreshold, gate.constData(), cGateGraphDriver::M_THRESHOLD, true, 0, 1);
     mUi->mGRMeter->LinkToMeteringRepeater(kGateGateReductionPoint, 0);
     AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateIn, mUi->mGRMeter->objectName().toLatin1().constData(),
                                overviewtile::kMeterState, false, 0, 1);

@@ -1,5 +1,6 @@
 #include "touchscreen/forms/overview/insertoverviewform.h"
 
+#include "model/channels/insertparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -11,8 +12,9 @@
 
 namespace {
 
-constexpr UWORD kInsertAssigned = 0x1000;
-constexpr UWORD kInsertBypassed = 0x1001;
+// The tile's driver takes the insert's own parameters.
+constexpr UWORD kInsertAssigned = sInsertParameters::Method(sInsertParameters::P_ASSIGNED);
+constexpr UWORD kInsertBypassed = sInsertParameters::Method(sInsertParameters::P_BYPASS);
 constexpr UWORD kInsertSelectorAssigned = sChannelSelectorParameters::kInsertIn;
 constexpr UWORD kInsertSelectorBypassed = sChannelSelectorParameters::kInsertBypass;
 

@@ -19,9 +19,6 @@ constexpr UWORD kPEQFirstBandWidth = sChannelSelectorParameters::kPEQFirst; // w
 constexpr UWORD kPEQPEQInOut = sChannelSelectorParameters::kPEQIn;
 constexpr UWORD kPEQLFType = sChannelSelectorParameters::kPEQLowBandType;
 constexpr UWORD kPEQHFType = sChannelSelectorParameters::kPEQHighBandType;
-constexpr UWORD kPEQHPFFrequency = sChannelSelectorParameters::kHPFFrequency;
-constexpr UWORD kPEQHPFIn = sChannelSelectorParameters::kHPFIn;
-constexpr UWORD kPEQHPFType = sChannelSelectorParameters::kHPFType;
 constexpr UWORD kPEQLeftMeterPoint = 5109;
 constexpr UWORD kPEQRightMeterPoint = 5110;
 
@@ -71,9 +68,7 @@ void cPEQOverviewForm::LinkToChannelSelector()
     const QByteArray selectorName = overviewtile::ChannelSelector();
     const char* selector = selectorName.constData();
     if (cHPFWidgetDriver* hpf = mUi->mPEQGraph->HPFDriver()) {
-        AddParameterLinkingCommand(selector, kPEQHPFIn, hpf->GetObjectName(), 0x1001, false, 0, 1);
-        AddParameterLinkingCommand(selector, kPEQHPFFrequency, hpf->GetObjectName(), 0x1002, false, 0, 1);
-        AddParameterLinkingCommand(selector, kPEQHPFType, hpf->GetObjectName(), 0x1003, false, 0, 1);
+        hpf->LinkFromSelector(selector, false);
     }
     if (cParametricWidgetDriver* peq = mUi->mPEQGraph->ParametricDriver()) {
         const char* graph = peq->GetObjectName();

@@ -30,8 +30,6 @@
 namespace {
 
 constexpr UWORD kPreampHPFFrequency = sChannelSelectorParameters::kHPFFrequency;
-constexpr UWORD kPreampHPFIn = sChannelSelectorParameters::kHPFIn;
-constexpr UWORD kPreampHPFType = sChannelSelectorParameters::kHPFType;
 constexpr UWORD kPreampGain = sChannelSelectorParameters::kPreAmpGain;
 constexpr UWORD kPreampTrim = sChannelSelectorParameters::kTrim;
 constexpr UWORD kPreamp48V = sChannelSelectorParameters::kPhantomPower;
@@ -134,9 +132,7 @@ void cPreampOverviewForm::LinkControls()
     const QByteArray selectorName = overviewtile::ChannelSelector();
     const char* selector = selectorName.constData();
     if (cHPFWidgetDriver* hpf = mUi->mHPFGraph->HPFDriver()) {
-        AddParameterLinkingCommand(selector, kPreampHPFIn, hpf->GetObjectName(), 0x1001, false, 0, 1);
-        AddParameterLinkingCommand(selector, kPreampHPFFrequency, hpf->GetObjectName(), 0x1002, false, 0, 1);
-        AddParameterLinkingCommand(selector, kPreampHPFType, hpf->GetObjectName(), 0x1003, false, 0, 1);
+        hpf->LinkFromSelector(selector, false);
     }
     mFreqDriver->Link(selector, kPreampHPFFrequency, 0);
     mTrimDriver->Link(selector, kPreampTrim, 0);

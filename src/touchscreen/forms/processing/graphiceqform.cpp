@@ -131,11 +131,12 @@ void cGraphicEQForm::LinkControls()
     const char* plot = plotName.constData();
     const char* analyser = analyserName.constData();
     AddParameterLinkingCommand(source, kInOut, faders, 0x1000, false, 0, 0xFF);
-    AddParameterLinkingCommand(source, kInOut, plot, 0x1000, false, 0, 0xFF);
-    AddParameterLinkingCommand(source, kCurveData, plot, 0x1005, false, 0, 0xFF);
-    AddParameterLinkingCommand(source, kRedraw, plot, 0x1006, false, 0, 0xFF);
-    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser, 0x1002, false, 0, 0xFF);
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kAnalyserPoint, analyser, 0x1000, false, 0, 0);
+    AddParameterLinkingCommand(source, kInOut, plot, cGraphicEQWidgetDriver::kBypassMethod, false, 0, 0xFF);
+    AddParameterLinkingCommand(source, kCurveData, plot, cGraphicEQWidgetDriver::kGraphDataMethod, false, 0, 0xFF);
+    AddParameterLinkingCommand(source, kRedraw, plot, cGraphicEQWidgetDriver::kInvalidateGraphMethod, false, 0, 0xFF);
+    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser,
+                               cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 0xFF);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kAnalyserPoint, analyser, cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
     mGEQTypeComboWrapper->Link(source, kType, 0);
     AddParameterLinkingCommand(source, kType, GetObjectName(), 0x1000, true, 0, 0xFF);
     mInOutSwitchWrapper->Link(source, kInOut, 0, 0xFF);

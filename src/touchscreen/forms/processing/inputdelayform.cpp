@@ -1,5 +1,6 @@
 #include "touchscreen/forms/processing/inputdelayform.h"
 
+#include "model/processing/delayparameters.h"
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
@@ -133,8 +134,8 @@ void cInputDelayForm::LinkChannelControls(UBYTE unlink)
             + sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputDelay,
                                                              mChannels[i]->GetChannelStripNumber() + 1);
         const char* name = object.c_str();
-        mColumns[i].mDelayWrapper->Link(name, 0x1000, unlink);
-        mColumns[i].mBypassWrapper->Link(name, 0x1001, unlink, 1);
+        mColumns[i].mDelayWrapper->Link(name, sDelayParameters::Method(sDelayParameters::P_TIME), unlink);
+        mColumns[i].mBypassWrapper->Link(name, sDelayParameters::Method(sDelayParameters::P_BYPASS), unlink, 1);
     }
 }
 

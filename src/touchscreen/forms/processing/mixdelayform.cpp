@@ -1,5 +1,6 @@
 #include "touchscreen/forms/processing/mixdelayform.h"
 
+#include "model/processing/delayparameters.h"
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
@@ -207,8 +208,8 @@ void cMixDelayForm::LinkFields()
         const std::string object =
             prefix + sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kDelayKind, field.mMixSlot + 1);
         const char* name = object.c_str();
-        field.mColumn.mDelayWrapper->Link(name, 0x1000, 0);
-        field.mColumn.mBypassWrapper->Link(name, 0x1001, 0, 1);
+        field.mColumn.mDelayWrapper->Link(name, sDelayParameters::Method(sDelayParameters::P_TIME), 0);
+        field.mColumn.mBypassWrapper->Link(name, sDelayParameters::Method(sDelayParameters::P_BYPASS), 0, 1);
     }
 }
 

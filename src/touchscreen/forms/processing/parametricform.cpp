@@ -44,7 +44,6 @@ constexpr UWORD kGainLower = 28928;
 constexpr UWORD kGainUpper = 36608;
 using processingpage::kHPFFrequency;
 using processingpage::kHPFIn;
-using processingpage::kHPFType;
 constexpr UWORD kFirstBand = sChannelSelectorParameters::kPEQFirst; // width, frequency, gain, range of band b at + 4b
 constexpr UWORD kPEQInOut = sChannelSelectorParameters::kPEQIn;
 constexpr UWORD kPEQSelect = sChannelSelectorParameters::kPEQSelectSwitch;
@@ -276,9 +275,7 @@ void cParametricForm::LinkToChannelSelector()
         AddParameterLinkingCommand(selector, kHFType, visibility->GetObjectName(), 0x1000, false, 0, 1);
 
     if (cHPFWidgetDriver* hpf = mUi->mPEQGraph->HPFDriver()) {
-        AddParameterLinkingCommand(selector, kHPFIn, hpf->GetObjectName(), 0x1001, false, 0, 1);
-        AddParameterLinkingCommand(selector, kHPFFrequency, hpf->GetObjectName(), 0x1002, true, 0, 1);
-        AddParameterLinkingCommand(selector, kHPFType, hpf->GetObjectName(), 0x1003, false, 0, 1);
+        hpf->LinkFromSelector(selector, true);
     }
     if (cParametricWidgetDriver* peq = mUi->mPEQGraph->ParametricDriver()) {
         const char* graph = peq->GetObjectName();

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/processing/peqoptionsform.h"
 
 #include "console/channels/channel.h"
+#include "model/processing/peqattributesparameters.h"
 #include "net/files/preferencesmanager.h"
 #include "net/records/audiocoreobjectnames.h"
 #include "touchscreen/forms/processing/processingpagehelpers.h"
@@ -18,6 +19,12 @@
 
 #include <QMouseEvent>
 
+namespace {
+
+constexpr UWORD kFullRange = sPEQAttributesParameters::Method(sPEQAttributesParameters::P_FULL_RANGE);
+
+} // namespace
+
 cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
     : cFormBase(parent)
     , mUi(new Ui_cPEQOptionsForm)
@@ -28,8 +35,8 @@ cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
         processingpage::kWarningIcon, true, true);
     mUi->setupUi(this);
     SetupControls();
-    mInputFullRangeDriver->Link(sAudioCoreObjectNames::kInputPEQAttributes, 0x1000, 0, 1);
-    mMixFullRangeDriver->Link(sAudioCoreObjectNames::kMixPEQAttributes, 0x1000, 0, 1);
+    mInputFullRangeDriver->Link(sAudioCoreObjectNames::kInputPEQAttributes, kFullRange, 0, 1);
+    mMixFullRangeDriver->Link(sAudioCoreObjectNames::kMixPEQAttributes, kFullRange, 0, 1);
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());

@@ -380,9 +380,7 @@ void cPreampForm::LinkToChannelSelector()
     mHPFFrequencyDriver->Link(selector, kHPFFrequency, 0);
     mHPFTypeDriver->Link(selector, kHPFType, 0);
     if (cHPFWidgetDriver* graph = mUi->mHPFGraph->HPFDriver()) {
-        AddParameterLinkingCommand(selector, kHPFIn, graph->GetObjectName(), 0x1001, false, 0, 1);
-        AddParameterLinkingCommand(selector, kHPFFrequency, graph->GetObjectName(), 0x1002, false, 0, 1);
-        AddParameterLinkingCommand(selector, kHPFType, graph->GetObjectName(), 0x1003, false, 0, 1);
+        graph->LinkFromSelector(selector, false);
     }
 }
 
