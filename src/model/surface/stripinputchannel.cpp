@@ -105,10 +105,10 @@ void cStripInputChannel::CreateAssignments(bool unlink)
         LinkFromStrip(P_DIRECT_OUTPUT, object, 1, unlink);
     }
     using names = sChannelProcessingNames;
-    LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), sCompressorParameters::P_GAIN, P_THRESHOLD, true, true,
-                unlink);
-    LinkToStrip(names::InputIntermediateName(names::kInputHighpassFilter, ch + 1).c_str(), sHighPassFilterParameters::P_FREQUENCY, P_HIGH_PASS, true, true,
-                unlink);
+    LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), sCompressorParameters::P_GAIN,
+                P_THRESHOLD, true, true, unlink);
+    LinkToStrip(names::InputIntermediateName(names::kInputHighpassFilter, ch + 1).c_str(),
+                sHighPassFilterParameters::P_FREQUENCY, P_HIGH_PASS, true, true, unlink);
 }
 
 sAudioSource cStripInputChannel::Source() const
