@@ -463,14 +463,32 @@ void cBankSwitcher::InformAssignments()
     InformListMembers(message);
 }
 
-void cBankSwitcher::SetStripAssignments(const cVXNetMessage& message)
+bool cBankSwitcher::CheckAssignmentPairs(const cVXNetMessage& message, UWORD offset, std::size_t pairs) const
 {
-    const std::size_t entries = std::size_t(mNumberOfLayers) * mNumberOfStrips;
-    if (!message.HasBytes(0, entries * 2)) {
-        VX_REPORT_ERROR("Bank switcher versions mismatch: %s assignments of %u bytes, %u needed", mObjectName,
-                        message.GetLength(), static_cast<unsigned>(entries * 2));
-        return;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const auto at = static_cast<UWORD>(offset + 2 * i);
+        for (const sRecordField& field : { sRecordField { at, cBankSwitcherManager::kStripTypeRange },
+                                           sRecordField { static_cast<UWORD>(at + 1), kStripNumberRange } }) {
+            const UBYTE value = message.GetUBYTE(field.mOffset);
+            if (value < field.mRange.mLowest || value > field.mRange.mHighest) {
+                VX_REPORT_ERROR("%s: value %u at byte %u of parameter 0x%X outside %u to %u; dropped", mObjectName,
+                                value, field.mOffset, message.GetMethod(), field.mRange.mLowest, field.mRange.mHighest);
+                return false;
+            }
+        }
     }
+    return true;
+}
+
+void cBankSwitcher::SetStripAssignments(cVXNetMessage& message)
+{
+    // A pair out of range refuses the whole message; a short one is refused, a long one cut
+    // before the pairs are stored and passed on.
+    const std::size_t entries = std::size_t(mNumberOfLayers) * mNumberOfStrips;
+    if (message.HasBytes(0, entries * 2) && !CheckAssignmentPairs(message, 0, entries))
+        return;
+    if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(static_cast<UWORD>(entries * 2))))
+        return;
     UWORD offset = 0;
     for (UBYTE l = 0; l < mNumberOfLayers; ++l) {
         for (UBYTE s = 0; s < mNumberOfStrips; ++s, offset = static_cast<UWORD>(offset + 2))
@@ -511,6 +529,8 @@ void cBankSwitcher::SetStatus(const cVXNetMessage& message)
                         message.GetLength(), h);
         return;
     }
+    if (!CheckAssignmentPairs(message, 2, pairsInMessage))
+        return;
     const std::size_t entries = std::size_t(mNumberOfStrips) * mNumberOfLayers;
     const std::size_t copied = std::min(pairsInMessage, entries);
     bool changed = h < mNumberOfStrips;
@@ -714,7 +734,7 @@ void cBankSwitcher::EntrypointMessage(cVXNetMessage& message)
     if (index >= P_LAYER_PEAK && index < P_LAYER_PEAK + kNumberOfLayers)
         return;
     if (index >= P_GEQ_BAND && index < P_GEQ_BAND + kNumberOfGEQBands) {
-        if (message.HasBytes(0, 2))
+        if (CheckParameterPayload(mObjectName, message, kGEQBandGainRange))
             GEQBandGainChanged(index - P_GEQ_BAND, message.GetUWORD(0));
         return;
     }

@@ -21,6 +21,7 @@
 #include "model/surface/bankswitcherparameters.h"
 #include "model/surface/surfacetypes.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/channelstripkey.h"
 
@@ -51,6 +52,11 @@ public:
     static constexpr UWORD kGEQFlipFloor = 29696; // -12 dB at fader position 0
     static constexpr UBYTE kGEQResetPosition = 127;
     static constexpr int kRTAMessageLength = 63;
+    // What a peer may write: assignment pairs name a strip type (the manager's kStripTypeRange)
+    // and a number below 48 (the largest of any type, the inputs'); band gains are the graphic
+    // EQ's user gains, -12 dB to +12 dB (clamped), the range the flipped faders cover.
+    static constexpr sParameterRange kStripNumberRange = sParameterRange::Byte(0, 47);
+    static constexpr sParameterRange kGEQBandGainRange = sParameterRange::ClampedWord(kGEQFlipFloor, 0x8C00);
 
     cBankSwitcher(const char* name, cBankSwitcherManager& manager, cStripLEDInterface* leds, eBank bank,
                   const std::vector<cStripDisplayInterface*>& displays, cBatteryBackedSRAMManager* sram, UBYTE strips,
@@ -151,7 +157,9 @@ private:
     void InformFrozenAsMix();
     void InformVisible();
     void InformAssignments();
-    void SetStripAssignments(const cVXNetMessage& message);
+    void SetStripAssignments(cVXNetMessage& message);
+    // False, with one report, when a (type, number) pair of `pairs` from `offset` is out of range.
+    bool CheckAssignmentPairs(const cVXNetMessage& message, UWORD offset, std::size_t pairs) const;
     void FXUseChanged(bool isReturn, UBYTE n, UBYTE value);
 
     void SectionKey(UWORD index, bool on);

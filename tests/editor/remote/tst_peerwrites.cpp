@@ -23,6 +23,7 @@ using vxunittest::WaitUntil;
 
 constexpr int kWaitMs = 10000;
 constexpr UWORD kPeerHandle = 0x0321;
+constexpr int kLeftBankStrips = 12; // the unit's console
 
 QByteArray Word(UWORD word)
 {
@@ -377,6 +378,23 @@ private slots:
         QTest::newRow("gang member 60") << gangs << 0x1002 << "013c" + QByteArray(14, 'f') + "0101" + QByteArray(22, '0')
                                         << QByteArray() << faderAndMute
                                         << QStringLiteral("value 60 at byte 1 of parameter 0x1002 outside 0 to 47 (255 empty); dropped");
+        // A bank's strip assignments: (type, number) for every layer and strip of the left bank.
+        const QByteArray leftBank = "Channel Left Bank Switcher";
+        auto assignments = [](int type, int first) {
+            QByteArray hex;
+            for (int i = 0; i < 4 * kLeftBankStrips; ++i)
+                hex += QByteArray::number(type * 256 + (first + i) % 48, 16).rightJustified(4, '0');
+            return hex;
+        };
+        QTest::newRow("bank assignment type 40") << leftBank << 0x1001 << "2800" + assignments(1, 0).mid(4) << QByteArray()
+                                                 << assignments(1, 1)
+                                                 << QStringLiteral("value 40 at byte 0 of parameter 0x1001 outside 0 to 16; dropped");
+        QTest::newRow("bank assignment input 60") << leftBank << 0x1001 << assignments(1, 2).left(6) + "3c" + assignments(1, 2).mid(8)
+                                                  << QByteArray() << assignments(1, 3)
+                                                  << QStringLiteral("value 60 at byte 3 of parameter 0x1001 outside 0 to 47; dropped");
+        QTest::newRow("bank assignments long") << leftBank << 0x1001 << assignments(1, 5) + "0d00" << assignments(1, 5)
+                                               << assignments(1, 0)
+                                               << QStringLiteral("Channel Left Bank Switcher: parameter 0x1001 takes");
     }
 
     void valuesOutsideTheirRangeNeverReachOtherSubscribers()

@@ -121,6 +121,52 @@ private slots:
         }
     }
 
+    void bandGainsTakeTheFlippedFadersRange_data()
+    {
+        QTest::addColumn<std::vector<UBYTE>>("written");
+        QTest::addColumn<int>("stored"); // -1: refused, the gain kept
+        QTest::newRow("above +12 dB") << std::vector<UBYTE> { 0xFF, 0xFF } << 0x8C00;
+        QTest::newRow("below -12 dB") << std::vector<UBYTE> { 0x10, 0x00 } << 0x7400;
+        QTest::newRow("long") << std::vector<UBYTE> { 0x80, 0x00, 0x01 } << 0x8000;
+        QTest::newRow("short") << std::vector<UBYTE> { 0x80 } << -1;
+    }
+    void bandGainsTakeTheFlippedFadersRange()
+    {
+        QFETCH(std::vector<UBYTE>, written);
+        QFETCH(int, stored);
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& left = rig.Bank(BANK_LEFT);
+        const UWORD before = left.GetBandGain(3);
+        cReportCapture reports;
+        rig.Send(left, UWORD(cBankSwitcher::P_GEQ_BAND + 3), written);
+        QCOMPARE(left.GetBandGain(3), stored < 0 ? before : UWORD(stored));
+        QCOMPARE(reports.Errors().size(), 1);
+    }
+
+    void aStatusNamingNoStripTypeIsRefused()
+    {
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        sSurfaceRig rig(runtime);
+        cBankSwitcher& right = rig.Bank(BANK_RIGHT);
+        const sChannelStripKey kept = right.GetAssignment(1, 2);
+        std::vector<UBYTE> status { 1, 8 };
+        for (int i = 0; i < 32; ++i) {
+            status.push_back(STRIP_INPUT);
+            status.push_back(UBYTE(i));
+        }
+        status[2 + 2 * 10] = 40; // layer 1, strip 2
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(right.GetHandle(), M_ALL_SET_CURRENT_STORE, status));
+        runtime.Drain();
+        QCOMPARE(right.GetAssignment(0, 0), (sChannelStripKey { STRIP_DCA, 0 }));
+        QCOMPARE(right.GetAssignment(1, 2), kept);
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError("value 40 at byte 22 of parameter 0xA outside 0 to 16; dropped"));
+    }
+
     void layerKeysFreezesAndLayerLinks()
     {
         vxtest::cTemporaryDataTree tree;
