@@ -458,18 +458,20 @@ QImage cFXImages::GetStemPicture(eFXStem stem, eFXPicture picture)
         VX_REPORT_ERROR("FX stem %d has no picture %d", int(stem), int(picture));
         return {};
     }
-    QImage& member = mStemPictures[int(stem)][int(picture)];
-    if (member.isNull())
-        member = Read(path);
-    return member;
+    return GetPicture(path);
 }
 
 QImage cFXImages::GetPicture(const QString& path)
 {
-    QImage& member = mPictures[path];
-    if (member.isNull())
-        member = Read(path);
-    return member;
+    if (const QImage* kept = mPictures.Find(path)) {
+        const QImage picture = *kept;
+        mPictures.Trim(path);
+        return picture;
+    }
+    const QImage picture = Read(path);
+    if (!picture.isNull())
+        mPictures.Insert(path, picture);
+    return picture;
 }
 
 eFXStem cFXImages::GetLogoStem(int fxType, bool* known)

@@ -1,7 +1,10 @@
 // The one store of the effect panels' artwork, owned by the UI manager holder. Each picture is read
-// from the resources on its first request and kept (a missing one stays null and is tried again on
-// the next request); each prepared set is built once and handed out as a pointer that the store
-// keeps owning until it is destroyed. GUI thread only; no lock.
+// from the resources on its first request and kept by its path, one copy for every getter that
+// names it (a missing one stays null and is tried again on the next request). A picture a panel
+// still holds stays, so a repeated ask gives the same picture; the pictures no panel holds any
+// longer are kept within a budget, the least recently asked going first (a program's pictures are
+// read again when it comes back after many others). Each prepared set is built once and handed out
+// as a pointer that the store keeps owning until it is destroyed. GUI thread only; no lock.
 //
 // Every effect has its pictures under one folder (its "stem"): the 790 x 272 front panel, the unit
 // button's logo lit and unlit, and the two pictures of the unit's rear. The named getters
@@ -23,6 +26,7 @@
 #pragma once
 
 #include "net/core/vxtypes.h"
+#include "ui/images/recentpictures.h"
 
 #include <QHash>
 #include <QImage>
@@ -262,6 +266,9 @@ public:
 
     // How many pictures were read from the resources so far (each read counts, also a failed one).
     int GetReadCount() const { return mReadCount; }
+    // Bytes of the kept pictures that no panel holds, and their budget.
+    qsizetype GetUnheldPictureBytes() const { return mPictures.GetUnheldBytes(); }
+    static constexpr qsizetype kPictureBudgetBytes = 4 * 1024 * 1024;
 
     static constexpr int kEchoVUFrames = 63;
     static const SWORD kEchoVULevels[kEchoVUFrames];
@@ -272,8 +279,7 @@ private:
     sPulsingLEDImages* PulsingLED(std::unique_ptr<sPulsingLEDImages>& slot, const QString& folder);
     cFXTapNoteWidgetImages* TapNoteImages(std::unique_ptr<cFXTapNoteWidgetImages>& slot, const QString& folder);
 
-    std::array<std::array<QImage, int(eFXPicture::Count)>, int(eFXStem::Count)> mStemPictures;
-    QHash<QString, QImage> mPictures;
+    cRecentPictures<QString, QImage> mPictures { kPictureBudgetBytes }; // stems' and single pictures, by path
     std::array<std::unique_ptr<cSwitchImageFiles>, int(eFXSwitchSet::Count)> mSwitchSets;
     std::array<std::unique_ptr<sLEDImagePair>, int(eFXLEDPair::Count)> mLEDPairs;
     std::array<std::unique_ptr<sTFTControlImages>, int(eFXControlImages::Count)> mControlImages;

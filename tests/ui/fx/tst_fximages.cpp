@@ -360,6 +360,34 @@ private slots:
         QCOMPARE(images.GetReadCount(), 4 + 2 + 2);
     }
 
+    void picturesNoPanelHoldsStayWithinTheBudget()
+    {
+        cFXImages images;
+        // One copy for a stem's getter and the same picture asked by its path.
+        const QImage held = images.GetDeEsserRear();
+        QCOMPARE(images.GetPicture(cFXImages::GetStemPicturePath(eFXStem::DeEsser, eFXPicture::Rear)).cacheKey(),
+                 held.cacheKey());
+        QCOMPARE(images.GetReadCount(), 1);
+        // Every stem's pictures, none of them held: what only the store keeps stays within its budget.
+        qsizetype asked = 0;
+        for (int stem = 0; stem < int(eFXStem::Count); ++stem)
+            for (int picture = 0; picture < int(eFXPicture::Count); ++picture)
+                if (!cFXImages::GetStemPicturePath(eFXStem(stem), eFXPicture(picture)).isEmpty()) {
+                    asked += images.GetStemPicture(eFXStem(stem), eFXPicture(picture)).sizeInBytes();
+                    QVERIFY(images.GetUnheldPictureBytes() <= cFXImages::kPictureBudgetBytes);
+                }
+        QVERIFY(asked > 4 * cFXImages::kPictureBudgetBytes);
+        // A picture a panel holds stays: the repeated ask gives it again without a read.
+        const int reads = images.GetReadCount();
+        QCOMPARE(images.GetDeEsserRear().cacheKey(), held.cacheKey());
+        QCOMPARE(images.GetReadCount(), reads);
+        // The most recently asked of the others stays, the least recently asked went.
+        QVERIFY(!images.GetDimensionRear02().isNull());
+        QCOMPARE(images.GetReadCount(), reads);
+        QVERIFY(!images.GetNullBackground().isNull());
+        QCOMPARE(images.GetReadCount(), reads + 1);
+    }
+
     void missingPictureIsRetried()
     {
         cFXImages images;
