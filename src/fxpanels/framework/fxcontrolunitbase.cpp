@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/usercontrolswitch.h"
+#include "ui/images/sharedpixmaps.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -25,7 +26,7 @@ void cFXControlUnitBase::SetBackgroundImage(const QImage& image)
 {
     mPlainBackground = image;
     mPlateLabels.clear();
-    mBackgroundPixmap = QPixmap::fromImage(image);
+    mBackgroundPixmap = sharedpixmaps::FromImage(image);
 }
 
 void cFXControlUnitBase::AddSlotControl(UWORD slot, cUserControl* control)

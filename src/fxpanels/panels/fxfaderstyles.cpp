@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "ui/fx/fximages.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/widgets/faderwidget.h"
 
@@ -110,8 +111,8 @@ void cFXFaderStyles::SetSkin(int skin)
         if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
             images = holder->GetFXImages();
     if (images) {
-        mCapImage = QPixmap::fromImage(images->GetPicture(QString::fromLatin1(kCapPath)));
-        mSelectedCapImage = QPixmap::fromImage(images->GetPicture(QString::fromLatin1(kSelectedCapPath)));
+        mCapImage = sharedpixmaps::FromImage(images->GetPicture(QString::fromLatin1(kCapPath)));
+        mSelectedCapImage = sharedpixmaps::FromImage(images->GetPicture(QString::fromLatin1(kSelectedCapPath)));
     }
     mCapOffset = kCapOffset;
     fader->SetTravelGeometry(UBYTE(mCapImage.height()), 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/fx/fximages.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/meterwidget.h"
 #include "ui/utility/widgetutility.h"
@@ -46,8 +47,8 @@ cFXUnitButton::cFXUnitButton(cFXUnitSelector* page, cFXUnit* unit, QWidget* pare
         if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
             mImages = holder->GetFXImages();
     if (mImages) {
-        mNumberOff = QPixmap::fromImage(mImages->GetPicture(QStringLiteral(":/FXImages/Null/Number_OFF.png")));
-        mNumberOn = QPixmap::fromImage(mImages->GetPicture(QStringLiteral(":/FXImages/Null/Number_ON.png")));
+        mNumberOff = sharedpixmaps::FromImage(mImages->GetPicture(QStringLiteral(":/FXImages/Null/Number_OFF.png")));
+        mNumberOn = sharedpixmaps::FromImage(mImages->GetPicture(QStringLiteral(":/FXImages/Null/Number_ON.png")));
     }
     mProgramType = unit->GetFXTypeId();
 
@@ -92,8 +93,8 @@ void cFXUnitButton::LoadLogos()
 {
     if (!mImages)
         return;
-    mLogoOff = QPixmap::fromImage(mImages->GetFXUnitButtonLogoOff(mProgramType));
-    mLogoOn = QPixmap::fromImage(mImages->GetFXUnitButtonLogoOn(mProgramType));
+    mLogoOff = sharedpixmaps::FromImage(mImages->GetFXUnitButtonLogoOff(mProgramType));
+    mLogoOn = sharedpixmaps::FromImage(mImages->GetFXUnitButtonLogoOn(mProgramType));
 }
 
 void cFXUnitButton::SetSelected(bool selected)

@@ -4,6 +4,7 @@
 #include "ui/constants/switchstyle.h"
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui_surfacelockpopup.h"
 
 #include <QImage>
@@ -13,7 +14,7 @@ cSurfaceLockPopup::cSurfaceLockPopup(QWidget* parent)
     , mUi(new Ui::cSurfaceLockPopup)
 {
     mUi->setupUi(this);
-    mUi->mBackgroundImage->SetImage(QImage(QStringLiteral(":/Backgrounds/NoisyBackground.png")), 0);
+    mUi->mBackgroundImage->SetPixmap(sharedpixmaps::FromFile(QStringLiteral(":/Backgrounds/NoisyBackground.png")), 0);
     mUi->mMainPanel->SetStyle(8, true);
     mUi->mMainPanel->SetTitle(tr("Surface Locked"), 40, Qt::Horizontal, Qt::AlignHCenter);
     mUi->mUnlockButton->SetStyle(AMBER_KEY_STYLE);

@@ -25,6 +25,7 @@
 #include "ui/framework/formbase.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/switches/switchwidgetdriver.h"
@@ -177,7 +178,7 @@ void cUserInterfaceDialog::CreateLayout()
             Qt::DirectConnection);
     mMainWidget = new cImageWidget(this);
     mMainWidget->setObjectName(QStringLiteral("mMainWidget"));
-    mMainWidget->SetPixmap(QPixmap(QString::fromLatin1(kBackgroundImage)), 0);
+    mMainWidget->SetPixmap(sharedpixmaps::FromFile(QString::fromLatin1(kBackgroundImage)), 0);
     mMainWidget->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -942,7 +943,7 @@ void cUserInterfaceDialog::PrivateShutDown()
         mServices.mShutDownSystem();
     if (!self)
         return;
-    mBackground = QPixmap(QString::fromLatin1(kBackgroundImage));
+    mBackground = sharedpixmaps::FromFile(QString::fromLatin1(kBackgroundImage));
     auto* message = new cTextDisplay(tr("It is now safe to power off your Dravo"), &FC_SWIS_BLKCN_24_255_255_255, this);
     message->setGeometry(rect());
     message->show();

@@ -1,5 +1,6 @@
 #include "ui/widgets/imagewidget.h"
 
+#include "ui/images/sharedpixmaps.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 
@@ -29,7 +30,7 @@ void cImageWidget::SetPixmap(const QPixmap& pixmap, int scalingMode)
 
 void cImageWidget::SetImage(const QImage& image, int scalingMode)
 {
-    SetPixmap(QPixmap::fromImage(image), scalingMode);
+    SetPixmap(sharedpixmaps::FromImage(image), scalingMode);
 }
 
 QSize cImageWidget::minimumSizeHint() const

@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "ui/constants/styles.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 
@@ -187,7 +188,7 @@ void cStyledPanel::SetBackgroundColour(const QColor& colour)
 void cStyledPanel::SetBackgroundImage(const QImage& image, const QColor& colour)
 {
     mBackgroundColour = colour;
-    mBackgroundImage = QPixmap::fromImage(image, Qt::AutoColor);
+    mBackgroundImage = sharedpixmaps::FromImage(image);
     mFillKind = FILL_IMAGE;
     MarkDirty();
 }

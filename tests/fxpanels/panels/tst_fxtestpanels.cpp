@@ -53,6 +53,9 @@ private slots:
         QCOMPARE(panel.GetFXType(), 0);
         QCOMPARE(panel.GetBackgroundPixmap().toImage(), QPixmap::fromImage(f.mImages.GetNullBackground()).toImage());
         QCOMPARE(panel.GetFirstHelpLink(), QStringLiteral("FXEmptyRack"));
+        // Every empty rack draws the one pixmap of the artwork, not a copy of its own.
+        cNullFXControlUnit other("FXForm", nullptr, f.Unit(1), &f.mImages);
+        QCOMPARE(other.GetBackgroundPixmap().cacheKey(), panel.GetBackgroundPixmap().cacheKey());
     }
 
     void memoryTestLamps()

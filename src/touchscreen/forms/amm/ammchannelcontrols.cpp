@@ -11,6 +11,7 @@
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/images/ammimages.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/images/switchimages.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/usercontrolmeter.h"
@@ -60,8 +61,8 @@ cAMMChannelControls::cAMMChannelControls(cChannel* channel, QWidget* parent)
 
     mGainMeter = new cUserControlMeter(this);
     mGainMeter->setGeometry(QRect(kNOMMeter, QSize(29, 165)));
-    mGainMeter->SetPixmaps(QPixmap::fromImage(images->GetMeterMainEmpty()),
-                           QPixmap::fromImage(images->GetMeterMainFull()), kColumnMeterOffset, kColumnMeterOffset);
+    mGainMeter->SetPixmaps(sharedpixmaps::FromImage(images->GetMeterMainEmpty()),
+                           sharedpixmaps::FromImage(images->GetMeterMainFull()), kColumnMeterOffset, kColumnMeterOffset);
     mBypassedOverlay = new cImageWidget(this);
     mBypassedOverlay->setGeometry(mGainMeter->geometry());
     mBypassedOverlay->SetImage(images->GetMeterMainBypassed(), cImageWidget::SCALE_TOP_LEFT);

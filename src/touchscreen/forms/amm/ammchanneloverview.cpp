@@ -8,6 +8,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/images/ammimages.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/usercontrolmeter.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
@@ -82,8 +83,8 @@ cAMMChannelOverview::cAMMChannelOverview(cChannel* channel, QWidget* parent)
 
     cAMMImages* images = cKivUIManagerHolder::Instance()->GetAMMImages();
     mGainMeter = new cUserControlMeter(this);
-    mGainMeter->SetPixmaps(QPixmap::fromImage(images->GetMeterTopEmpty()),
-                           QPixmap::fromImage(images->GetMeterTopFull()), kCellMeterOffset, kCellMeterOffset);
+    mGainMeter->SetPixmaps(sharedpixmaps::FromImage(images->GetMeterTopEmpty()),
+                           sharedpixmaps::FromImage(images->GetMeterTopFull()), kCellMeterOffset, kCellMeterOffset);
     mGainMeter->setGeometry(1, 0, 11, 62);
     const QByteArray gainName = amm::DriverName("AMM Overview Input %d Fader Driver", input);
     new cUserControlDriverWrapper({ CC_DISPLAY_DB_MINUS_INF, 1, false }, mGainMeter, gainName.constData(), 0x5800,

@@ -1,6 +1,7 @@
 #include "touchscreen/forms/amm/ammfaderstyle.h"
 
 #include "ui/images/ammimages.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/widgets/faderwidget.h"
 
@@ -22,9 +23,9 @@ void cAMMFaderStyle::Apply(cFaderWidget* fader)
 cAMMFaderStyle::cAMMFaderStyle(cFaderWidget* fader)
 {
     if (cAMMImages* images = cKivUIManagerHolder::Instance()->GetAMMImages()) {
-        mFaderCap = QPixmap::fromImage(images->GetFaderKnob());
-        mTrackPixmap = QPixmap::fromImage(images->GetFader());
-        mSelectedTrackPixmap = QPixmap::fromImage(images->GetFaderSelected());
+        mFaderCap = sharedpixmaps::FromImage(images->GetFaderKnob());
+        mTrackPixmap = sharedpixmaps::FromImage(images->GetFader());
+        mSelectedTrackPixmap = sharedpixmaps::FromImage(images->GetFaderSelected());
     }
     fader->SetImageData(this);
     fader->SetShowCapWhenDisabled(true);

@@ -20,6 +20,7 @@
 #include "ui/eqgraphs/parametricwidgetdriver.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/images/ammimages.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listselectionwidget.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -119,7 +120,7 @@ cAMMSetupForm::cAMMSetupForm(QWidget* parent)
     }
     if (!mPendingInputs.isEmpty())
         QTimer::singleShot(0, this, &cAMMSetupForm::MakeRemainingColumns);
-    const QPixmap groove = QPixmap::fromImage(images->GetGroove());
+    const QPixmap groove = sharedpixmaps::FromImage(images->GetGroove());
     for (int k = 0; k < amm::kShownInputs - 1; ++k) {
         auto* separator = new cImageWidget(mChannelArea);
         separator->SetPixmap(groove, cImageWidget::SCALE_FIXED_SIZE);

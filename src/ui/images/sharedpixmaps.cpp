@@ -1,0 +1,98 @@
+#include "ui/images/sharedpixmaps.h"
+
+#include "ui/images/recentpictures.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+namespace {
+
+// A kept pixmap with the image it was made from (none for a file's): the image stays alive with
+// it, so its cacheKey() is not given up while the pixmap is kept (a store that lets pictures go
+// keeps this one).
+struct sSharedPixmap
+{
+    QPixmap mPixmap;
+    QImage mImage;
+};
+
+qsizetype PictureBytes(const sSharedPixmap& shared)
+{
+    return ::PictureBytes(shared.mPixmap) + ::PictureBytes(shared.mImage);
+}
+
+// Held while a widget holds the pixmap; the image alone held elsewhere (by its store) does not
+// hold the pixmap.
+bool IsHeldElsewhere(const sSharedPixmap& shared)
+{
+    return ::IsHeldElsewhere(shared.mPixmap);
+}
+
+constexpr qsizetype kBudgetBytes = 4 * 1024 * 1024;
+
+// Images are kept under "#" and their cacheKey(), files under their path.
+QString ImageKey(const QImage& image)
+{
+    return QLatin1Char('#') + QString::number(image.cacheKey());
+}
+
+cRecentPictures<QString, sSharedPixmap>& Store()
+{
+    static cRecentPictures<QString, sSharedPixmap> store(kBudgetBytes);
+    // The pixmaps go with the application, not after it.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { Store().Clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return store;
+}
+
+// The pixmap kept under the key, asked now, or the one `make` gives (with its image), kept unless null.
+template <typename tMake>
+QPixmap Shared(const QString& key, tMake&& make)
+{
+    cRecentPictures<QString, sSharedPixmap>& store = Store();
+    if (const sSharedPixmap* kept = store.Find(key)) {
+        const QPixmap pixmap = kept->mPixmap;
+        store.Trim(key);
+        return pixmap;
+    }
+    const sSharedPixmap made = std::forward<tMake>(make)();
+    if (!made.mPixmap.isNull())
+        store.Insert(key, made);
+    return made.mPixmap;
+}
+
+} // namespace
+
+namespace sharedpixmaps {
+
+QPixmap FromImage(const QImage& image)
+{
+    if (image.isNull())
+        return QPixmap();
+    return Shared(ImageKey(image), [&image] { return sSharedPixmap { QPixmap::fromImage(image), image }; });
+}
+
+QPixmap FromFile(const QString& path)
+{
+    return Shared(path, [&path] { return sSharedPixmap { QPixmap(path), QImage() }; });
+}
+
+qsizetype GetUnheldBytes()
+{
+    return Store().GetUnheldBytes();
+}
+
+qsizetype GetBudget()
+{
+    return Store().GetBudget();
+}
+
+int GetCount()
+{
+    return Store().GetCount();
+}
+
+} // namespace sharedpixmaps

@@ -1,0 +1,25 @@
+// One pixmap per picture for every widget that draws it. Widgets given the same image (the same
+// data, equal cacheKey(), as the image stores hand out their pictures) draw the same pixmap
+// instead of each converting a copy of their own; a repeated ask gives the same pixmap (equal
+// cacheKey()) for as long as anyone holds it. Pixmaps no widget holds any longer are kept for the
+// next ask within a budget (least recently asked go first). GUI thread only.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+namespace sharedpixmaps {
+
+// The pixmap of the image (QPixmap::fromImage's picture); a null image gives a null pixmap.
+QPixmap FromImage(const QImage& image);
+// The pixmap of a picture file (":/Backgrounds/..."), read once for every widget that draws it; a
+// file that cannot be read gives a null pixmap and is read again at the next ask.
+QPixmap FromFile(const QString& path);
+
+// Bytes of the kept pixmaps and their images that no widget holds, and their budget.
+qsizetype GetUnheldBytes();
+qsizetype GetBudget();
+// Number of pixmaps kept.
+int GetCount();
+
+} // namespace sharedpixmaps

@@ -1,0 +1,94 @@
+// Pictures kept for the next ask within a budget, and one pixmap per picture for every widget that
+// draws it.
+#include "support/testregistry.h"
+#include "ui/images/recentpictures.h"
+#include "ui/images/sharedpixmaps.h"
+
+#include <QTest>
+
+namespace tst_sharedpixmaps {
+
+// A picture of `kib` KiB (32 bits a pixel, 256 pixels a row), of one colour.
+QImage Picture(int kib, QRgb colour = 0xff204060)
+{
+    QImage picture(256, kib, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    return picture;
+}
+
+class TestSharedPixmaps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void keptPicturesStayWithinTheirBudget()
+    {
+        cRecentPictures<int, QImage> kept(100 * 1024);
+        // Asked and let go: what only the store holds never passes the budget.
+        for (int key = 0; key < 10; ++key) {
+            kept.Insert(key, Picture(40));
+            QVERIFY(kept.GetUnheldBytes() <= kept.GetBudget());
+        }
+        // The two most recently asked are left; the least recently asked went first.
+        QCOMPARE(kept.GetCount(), 2);
+        QVERIFY(kept.Find(9) && kept.Find(8));
+        QVERIFY(!kept.Find(7));
+        // Asking again counts: 8 is now more recent than 9, so 9 goes for the next one.
+        QVERIFY(kept.Find(8));
+        kept.Insert(10, Picture(40));
+        QVERIFY(kept.Find(8) && kept.Find(10));
+        QVERIFY(!kept.Find(9));
+    }
+
+    void heldPicturesStayAndComeBackTheSame()
+    {
+        cRecentPictures<int, QImage> kept(100 * 1024);
+        const QImage held = Picture(80);
+        kept.Insert(0, held);
+        for (int key = 1; key < 10; ++key) {
+            kept.Insert(key, Picture(40));
+            QVERIFY(kept.GetUnheldBytes() <= kept.GetBudget());
+        }
+        // Someone still shows it: it costs the store nothing, stays, and the repeated ask gives the
+        // same picture.
+        QVERIFY(kept.Find(0));
+        QCOMPARE(kept.Find(0)->cacheKey(), held.cacheKey());
+    }
+
+    void usersOfOneImageShareOnePixmap()
+    {
+        const QImage image = Picture(4, 0xff806040);
+        const QPixmap first = sharedpixmaps::FromImage(image);
+        const QPixmap second = sharedpixmaps::FromImage(QImage(image));
+        QCOMPARE(second.cacheKey(), first.cacheKey());
+        QCOMPARE(first.toImage(), QPixmap::fromImage(image).toImage());
+        // Another image of the same look is another picture.
+        QVERIFY(sharedpixmaps::FromImage(Picture(4, 0xff806040)).cacheKey() != first.cacheKey());
+        QVERIFY(sharedpixmaps::FromImage(QImage()).isNull());
+    }
+
+    void sharedPixmapsStayWithinTheirBudget()
+    {
+        const QImage heldImage = Picture(64);
+        const QPixmap held = sharedpixmaps::FromImage(heldImage);
+        // Many images shown once and let go.
+        for (int i = 0; i < 40; ++i) {
+            sharedpixmaps::FromImage(Picture(256));
+            QVERIFY(sharedpixmaps::GetUnheldBytes() <= sharedpixmaps::GetBudget());
+        }
+        QCOMPARE(sharedpixmaps::FromImage(heldImage).cacheKey(), held.cacheKey());
+    }
+
+    void filesAreReadOnceForEveryUser()
+    {
+        const QString path = QStringLiteral(":/Backgrounds/NoisyBackground.png");
+        const QPixmap first = sharedpixmaps::FromFile(path);
+        QVERIFY(!first.isNull());
+        QCOMPARE(sharedpixmaps::FromFile(path).cacheKey(), first.cacheKey());
+        QCOMPARE(first.toImage(), QPixmap(path).toImage());
+        QVERIFY(sharedpixmaps::FromFile(QStringLiteral(":/Backgrounds/NoSuchPicture.png")).isNull());
+    }
+};
+
+VX_TEST_CLASS(TestSharedPixmaps)
+} // namespace tst_sharedpixmaps
+#include "tst_sharedpixmaps.moc"
