@@ -23,6 +23,10 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <atomic>
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -63,6 +67,23 @@ void cEditorProgram::ApplyEnvironmentOverrides()
     cKivApplication::SetDiscoveryDestination(destination, port);
 }
 
+namespace {
+
+// Blocks of 128 KiB and more (the pictures of pages, panels and pixmaps) are mapped one by one and
+// go back to the system when freed. glibc's default raises that threshold to the size of each large
+// block freed, and from then on such pictures come from the heap: the pictures made and dropped as
+// pages and effect panels come and go leave the heap holding ever more free room (about 14 MiB over
+// ten page tours, mallinfo2's free bytes, while the bytes in use stay flat). Setting the threshold
+// keeps it at glibc's start value.
+void KeepLargeBlocksMapped()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+} // namespace
+
 cEditorProgram::cEditorProgram() = default;
 
 cEditorProgram::~cEditorProgram()
@@ -79,6 +100,7 @@ int cEditorProgram::Run()
 {
     if (!GetBootTime())
         SetBootTime(QDateTime::currentMSecsSinceEpoch());
+    KeepLargeBlocksMapped();
 
     ApplyEditorApplicationNames();
     cEditorSeams::Get().RegisterConsoleMetaTypes();
