@@ -30,6 +30,10 @@
 #include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/fx/fximages.h"
+#include "ui/graphics/graphicsfactory.h"
+#include "ui/images/sharedpixmaps.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabgroup.h"
@@ -55,6 +59,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <malloc.h>
 #include <time.h>
@@ -82,6 +87,22 @@ std::pair<double, double> HeapMiB()
 {
     const struct mallinfo2 info = mallinfo2();
     return { double(info.uordblks + info.hblkhd) / 1048576.0, double(info.fordblks) / 1048576.0 };
+}
+
+// What the pages hold after a tour: live widgets, pictures kept by the graphics factory, the FX
+// pictures and the shared pixmaps that no panel or widget holds any longer (kept within budgets).
+QString Holdings()
+{
+    const cGraphicsFactory* factory = cGraphicsFactory::ExistingInstance();
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    const cFXImages* fxImages = holder ? holder->GetFXImages() : nullptr;
+    return QStringLiteral("%1 widgets, graphics factory %2 pictures, FX pictures kept for later %3 KiB, "
+                          "shared pixmaps %4 (%5 KiB kept for later)")
+        .arg(QApplication::allWidgets().size())
+        .arg(factory ? factory->GetCacheSize() : 0)
+        .arg(fxImages ? fxImages->GetUnheldPictureBytes() / 1024 : 0)
+        .arg(sharedpixmaps::GetCount())
+        .arg(sharedpixmaps::GetUnheldBytes() / 1024);
 }
 
 // The largest gap between the beats of a 1 ms timer on the GUI thread.
@@ -515,6 +536,14 @@ void BM_PageTour(benchmark::State& state)
                     std::fprintf(stderr, "tour %d: %.1f MiB (heap %.1f MiB in use, %.1f MiB free), longest gap %.1f ms after %s\n",
                                  round, ResidentMiB(), HeapMiB().first, HeapMiB().second, heartbeat.LongestMs(),
                                  qPrintable(heartbeat.LongestAt()));
+                if (qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
+                    std::fprintf(stderr, "  holds %s\n", qPrintable(Holdings()));
+                // A heap profiler's record ends here, with everything the tours left alive
+                // (heaptrack_print -d compares two such records).
+                if (qEnvironmentVariableIntValue("VX_TOUR_EXIT_AFTER") == round) {
+                    std::fflush(nullptr);
+                    std::_Exit(0);
+                }
                 if ((round == 1 || qEnvironmentVariableIsSet("VX_TOUR_ALL_GAPS")) && qEnvironmentVariableIsSet("VX_TOUR_ROUNDS"))
                     for (const cHeartbeat::sGap& gap : heartbeat.LongGaps())
                         std::fprintf(stderr, "  gap %.1f ms after %s (from %.6f)\n", gap.mMs, qPrintable(gap.mAfter),
