@@ -12,6 +12,7 @@
 #include "net/records/midimanagerparameters.h"
 #include "net/records/namecolourparameters.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -115,9 +116,15 @@ bool cStripMIDIController::GetKeyState(eKey key) const
     return key == K_MUTE ? mMute : key == K_PAFL ? mPAFL : mSelectedMix;
 }
 
-UBYTE cStripMIDIController::ReadBool(const cVXNetMessage& message) const
+const sParameterRange& cStripMIDIController::ParameterRange(UWORD index)
 {
-    return UBYTEToBool(message.GetUBYTE(0)) ? 1 : 0;
+    if (index >= P_RECEIVED_FIRST && index < P_FADER_POSITION)
+        return kReceivedValueRange;
+    if (index == P_FADER_POSITION)
+        return kFaderPositionRange;
+    if (index >= P_ROTARY_FIRST && index < P_MUTE_STATE)
+        return kRotaryRange;
+    return kFlagRange; // key modes, key states and presses
 }
 
 // Sending ---------------------------------------------------------------------------------------
@@ -333,28 +340,27 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD index = method - PARAMETER_BASE;
-    const UWORD needed = index == P_MIDI_OUT ? 0 : index >= P_FADER_POSITION && index < P_MUTE_STATE ? 2 : 1;
-    if (!message.HasBytes(0, needed)) {
-        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
-        return;
-    }
     if (index == P_MIDI_OUT)
         return; // sent only
     if (index >= P_DEFINITION_FIRST && index < P_KEY_MODE_FIRST) {
-        const int d = index - P_DEFINITION_FIRST;
-        const UBYTE length = message.GetUBYTE(0);
-        if (length > kMaximumLength || !message.HasBytes(1, length)) {
-            VX_REPORT_ERROR("%s: definition %d of %u bytes refused (%u bytes given, at most %u)", mObjectName, d,
-                            length, message.GetLength() - 1, kMaximumLength);
+        // The length byte, then that many bytes: a longer payload is cut, a shorter one refused.
+        const UBYTE length = message.HasBytes(0, 1) ? std::min(message.GetUBYTE(0), kMaximumLength) : UBYTE(0);
+        if (!CheckRecordPayload(mObjectName, message, static_cast<UWORD>(1 + length),
+                                { { 0, kDefinitionLengthRange } }))
             return;
-        }
+        const int d = index - P_DEFINITION_FIRST;
         sDefinition& definition = mStore->mDefinitions[d];
         definition.mLength = length;
         for (UBYTE i = 0; i < length; ++i)
             definition.mBytes[i] = message.GetUBYTE(static_cast<UWORD>(1 + i));
-    } else if (index >= P_KEY_MODE_FIRST && index < P_RECEIVED_FIRST) {
+        InformListMembers(message);
+        return;
+    }
+    if (!CheckParameterPayload(mObjectName, message, ParameterRange(index)))
+        return;
+    if (index >= P_KEY_MODE_FIRST && index < P_RECEIVED_FIRST) {
         const eKey key = static_cast<eKey>(index - P_KEY_MODE_FIRST);
-        mStore->mKeyModes[key] = ReadBool(message);
+        mStore->mKeyModes[key] = message.GetUBYTE(0);
         for (cChannelListener* listener : GetListeners()) {
             if (key == K_MUTE)
                 listener->SetMute(false);
@@ -376,10 +382,10 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
         const UWORD offset = index - P_MUTE_STATE;
         const eKey key = static_cast<eKey>(offset / 2);
         if (offset % 2 != 0) {
-            KeyPressed(key, ReadBool(message) != 0, nullptr);
+            KeyPressed(key, message.GetUBYTE(0) != 0, nullptr);
             return; // a press passes on its key and state parameters itself
         }
-        SetKeyState(key, ReadBool(message) != 0, nullptr);
+        SetKeyState(key, message.GetUBYTE(0) != 0, nullptr);
     }
     InformListMembers(message);
 }

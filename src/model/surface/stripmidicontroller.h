@@ -16,6 +16,7 @@
 #pragma once
 
 #include "model/surface/channelstripcontrol.h"
+#include "net/core/parametercheck.h"
 
 class cBatteryBackedSRAMManager;
 
@@ -29,6 +30,15 @@ public:
     static constexpr UWORD kTrailingMarker = 0x0481;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr int kFaderHoldOffTicks = 13;
+    // What a written parameter takes: a definition's length byte 0-15 (then that many bytes); key
+    // modes, key states and key presses 0 or 1; a received MIDI value any byte; the fader
+    // position one of the fader's 256 positions; a rotary value up to 254 (a received gain or pan
+    // is passed on as twice its MIDI value). Out-of-range positions and values are clamped.
+    static constexpr sParameterRange kDefinitionLengthRange = sParameterRange::Byte(0, kMaximumLength);
+    static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+    static constexpr sParameterRange kReceivedValueRange = sParameterRange::Raw(1);
+    static constexpr sParameterRange kFaderPositionRange = sParameterRange::ClampedWord(0, 255);
+    static constexpr sParameterRange kRotaryRange = sParameterRange::ClampedWord(0, 254);
 
     enum eDefinition { D_FADER = 0, D_GAIN, D_PAN, D_CUSTOM_1, D_CUSTOM_2, D_MUTE, D_PAFL, D_MIX };
     enum eKey { K_MUTE = 0, K_PAFL, K_MIX };
@@ -110,7 +120,7 @@ private:
     void Reset();
     void ShowRotaryFunction();
     void ShowTemporaryNumber(cChannelListener* listener, int value);
-    UBYTE ReadBool(const cVXNetMessage& message) const;
+    static const sParameterRange& ParameterRange(UWORD index);
 
     sStore* mStore = nullptr;
     sStore mOwnStore {};

@@ -395,6 +395,21 @@ private slots:
         QTest::newRow("bank assignments long") << leftBank << 0x1001 << assignments(1, 5) + "0d00" << assignments(1, 5)
                                                << assignments(1, 0)
                                                << QStringLiteral("Channel Left Bank Switcher: parameter 0x1001 takes");
+        // A MIDI strip: fader positions 0-255, rotary values to 254, key modes and states 0 or 1,
+        // a definition's length byte and that many bytes.
+        const QByteArray midiStrip = "Surface Strip, MIDI 03";
+        QTest::newRow("MIDI strip fader position") << midiStrip << 0x1036 << QByteArray("ffff") << QByteArray("00ff")
+                                                   << QByteArray("0080")
+                                                   << QStringLiteral("value 65535 for parameter 0x1036 outside 0 to 255; set to 255");
+        QTest::newRow("MIDI strip rotary") << midiStrip << 0x1037 << QByteArray("0400") << QByteArray("00fe") << QByteArray("0010")
+                                           << QStringLiteral("value 1024 for parameter 0x1037 outside 0 to 254; set to 254");
+        QTest::newRow("MIDI strip key mode 5") << midiStrip << 0x102b << QByteArray("05") << QByteArray() << QByteArray("01")
+                                               << QStringLiteral("value 5 for parameter 0x102B outside 0 to 1; dropped");
+        QTest::newRow("MIDI strip PAFL state 2") << midiStrip << 0x103d << QByteArray("02") << QByteArray() << QByteArray("01")
+                                                 << QStringLiteral("value 2 for parameter 0x103D outside 0 to 1; dropped");
+        QTest::newRow("MIDI strip definition long") << midiStrip << 0x1024 << QByteArray("02b0ff7f") << QByteArray("02b0ff")
+                                                    << QByteArray("03b203ff")
+                                                    << QStringLiteral("parameter 0x1024 takes 3 bytes, got 4; cut");
     }
 
     void valuesOutsideTheirRangeNeverReachOtherSubscribers()
