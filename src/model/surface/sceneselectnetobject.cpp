@@ -13,8 +13,10 @@ cSceneSelectNetObject::~cSceneSelectNetObject()
 void cSceneSelectNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters)
-        InformListMembers(message);
-    else
+    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
+        if (CheckParameterPayload(kObjectName, message, kPulseRange))
+            InformListMembers(message);
+    } else {
         cNetObject::EntrypointMessage(message);
+    }
 }

@@ -180,9 +180,15 @@ private slots:
         cSceneSelectNetObject relay;
         QCOMPARE(relay.GetObjectName(), "Surface Scene Select");
         runtime.Subscribe(relay, PARAMETER_BASE + 1, probe, kInform);
+        // The keys send pulses without a payload; a payload is cut off before the pulse goes on.
+        cReportCapture reports;
+        runtime.Post(MakeMessage(relay.GetHandle(), PARAMETER_BASE + 1, {}));
         runtime.Post(MakeMessage(relay.GetHandle(), PARAMETER_BASE + 1, { 0, 7 }));
         runtime.Drain();
-        QCOMPARE(LastPayload(probe, kInform), (std::vector<UBYTE> { 0, 7 }));
+        QCOMPARE(probe.Count(kInform), 2);
+        QCOMPARE(LastPayload(probe, kInform), std::vector<UBYTE> {});
+        QCOMPARE(reports.Errors().size(), 1);
+        QVERIFY(reports.HasError("Surface Scene Select: parameter 0x1001 takes 0 bytes, got 2; cut"));
     }
 
     void copyPasteResetInterpreter()
