@@ -232,7 +232,7 @@ private:
         if (!reached)
             return Fail(where);
         ++mStops;
-        mLastStop = where;
+        mLastStop = mReached = where;
         Settle();
         return true;
     }
@@ -245,12 +245,17 @@ private:
         }
     }
     bool Reached(bool reached, const char* where) { return Reached(reached, QString::fromLatin1(where)); }
+    // The step under way: a gap that ends before it is reached is named "<last stop> > <step>" (the
+    // page a key or tab brings is built while the tour waits for it).
+    void Heading(const QString& step) { mLastStop = mReached + QStringLiteral(" > ") + step; }
+    void Heading(const char* step) { Heading(QString::fromLatin1(step)); }
 
     bool PressTFTKey(eTFTSwitchStates state)
     {
-        QTest::mouseClick(mWindow->GetUi()->mTFTButtonSimForm->GetButtons()[state], Qt::LeftButton);
         static const char* const kKeys[kNumberOfTFTSwitchStates] = { "PROCESSING key", "METERS key", "FX key", "I/O key",
                                                                      "SCENES key", "GANGING key", "SETUP key" };
+        Heading(kKeys[state]);
+        QTest::mouseClick(mWindow->GetUi()->mTFTButtonSimForm->GetButtons()[state], Qt::LeftButton);
         return Reached(WaitFor([&] { return mDialog->GetCurrentTFTState() == state; }), kKeys[state]);
     }
 
@@ -270,10 +275,10 @@ private:
         QTest::mouseClick(toolbar->GetGroupSwitch(group), Qt::LeftButton);
         if (!WaitFor([&] { return toolbar->GetCurrentGroup() == group; }))
             return Fail(QStringLiteral("toolbar group"));
-        mLastStop = QStringLiteral("channel group %1").arg(int(group));
+        mLastStop = mReached = QStringLiteral("channel group %1").arg(int(group));
         Settle();
         QTest::mouseClick(toolbar->GetChannelButtons().at(std::size_t(button)), Qt::LeftButton);
-        mLastStop = QStringLiteral("channel %1 of group %2").arg(button + 1).arg(int(group));
+        mLastStop = mReached = QStringLiteral("channel %1 of group %2").arg(button + 1).arg(int(group));
         Settle();
         return true;
     }
@@ -283,6 +288,7 @@ private:
         cTab* tab = form->GetTab(stop.mTab);
         if (!tab || !WaitFor([&] { return tab->IsVisible(); }))
             return Fail(QString::fromLatin1(stop.mPicture));
+        Heading(stop.mPicture);
         form->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
         if (!Reached(WaitFor([&] { return form->GetSubPage(stop.mPage) && form->GetSubPage(stop.mPage)->isVisible(); })
                          && stop.mIsReal(form->GetSubPage(stop.mPage)),
@@ -294,6 +300,7 @@ private:
         cSwitchWidget* button = mDialog->GetContextMenuButton();
         if (!menu || !button || !button->isEnabled())
             return Fail(QString::fromLatin1(stop.mMenuPicture));
+        Heading(stop.mMenuPicture);
         QTest::mouseClick(button, Qt::LeftButton);
         if (!Reached(WaitFor([&] { return !menu->IsClosed() && menu->isVisible(); }), stop.mMenuPicture))
             return false;
@@ -330,10 +337,12 @@ private:
         if (!form)
             return Fail(QStringLiteral("FX page"));
         constexpr int kUnit = pagetour::kFXUnit;
+        Heading("FX unit 3");
         QTest::mouseClick(form->GetUnitButton(kUnit), Qt::LeftButton);
         if (!WaitFor([&] { return form->GetSelectedFXUnit() == kUnit; }))
             return Fail(QStringLiteral("FX unit 3"));
         for (const pagetour::sFXStop& stop : pagetour::FXStops()) {
+            Heading(stop.mPicture);
             if (!pagetour::LoadProgram(kUnit, stop.mProgram))
                 return Fail(QStringLiteral("FX manager"));
             if (!Reached(WaitFor([&] {
@@ -396,6 +405,7 @@ private:
             cTab* tab = form->GetTab(stop.mTab);
             if (!tab || !tab->IsVisible())
                 return Fail(QString::fromLatin1(stop.mPicture));
+            Heading(stop.mPicture);
             form->GetUi()->mTabWidget->RequestTabChangeToTab(tab);
             if (!Reached(WaitFor([&] { return form->GetPage(stop.mTab) && form->GetPage(stop.mTab)->isVisible(); })
                              && stop.mIsReal(form->GetPage(stop.mTab)),
@@ -446,6 +456,7 @@ private:
         if (!form)
             return Fail(QStringLiteral("scenes page"));
         for (const pagetour::sSceneStop& stop : pagetour::SceneStops()) {
+            Heading(stop.mPicture);
             form->GetLayout()->mTabWidget->RequestTabChangeToTab((form->*stop.mTab)());
             if (!Reached(WaitFor([&] { return stop.mPage(form) && stop.mPage(form)->isVisible(); }), stop.mPicture))
                 return false;
@@ -464,6 +475,7 @@ private:
             cTab* tab = form->GetTabGroup()->GetTabs().value(stop.mTab);
             if (!tab)
                 return Fail(QString::fromLatin1(stop.mPicture));
+            Heading(stop.mPicture);
             form->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
             if (!Reached(WaitFor([&] { return tab->GetPage() && tab->GetPage()->isVisible(); }), stop.mPicture))
                 return false;
@@ -483,6 +495,7 @@ private:
     const cHeartbeat* mHeartbeat = nullptr;
     QString mFailed;
     QString mLastStop;
+    QString mReached;
     int mStops = 0;
 };
 
