@@ -6,7 +6,6 @@
 #include "ui/strips/channelstripwithmeters.h"
 #include "ui/strips/striplayoutmanager.h"
 
-#include <QTimer>
 
 cFXMeteringForm::cFXMeteringForm(QWidget* parent)
     : cMeteringStripPage(-1, QMargins(3, 70, 3, 70), parent)
@@ -27,7 +26,13 @@ void cFXMeteringForm::BuildStrips()
         return;
     AddFXStrips(manager->GetActiveFXSendChannels(), mFXSendStrips, MeteringPages::FX_SEND_FLAG);
     mReturnsOwed = true;
-    QTimer::singleShot(0, this, &cFXMeteringForm::MakeRemainingStrips);
+    MakeNextStripsLater();
+}
+
+bool cFXMeteringForm::MakeNextStrips()
+{
+    MakeRemainingStrips();
+    return false;
 }
 
 const QList<cChannelStripWithMeters*>& cFXMeteringForm::GetFXReturnStrips() const

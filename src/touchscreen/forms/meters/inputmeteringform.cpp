@@ -6,7 +6,6 @@
 #include "ui/strips/channelstripwithmeters.h"
 #include "ui/strips/striplayoutmanager.h"
 
-#include <QTimer>
 
 namespace {
 
@@ -18,6 +17,8 @@ QList<cChannel*> ActiveInputs()
 }
 
 constexpr qsizetype kStripsPerRow = 25;
+// Slots filled in one step: about half a row, so that a step and its paint stay short.
+constexpr qsizetype kSlotsPerStep = 13;
 
 } // namespace
 
@@ -45,8 +46,8 @@ void cInputMeteringForm::BuildStrips()
     CreateStripLayoutManager(UBYTE(kStripsPerRow), UBYTE(kStripsPerRow));
     mChannels = ActiveInputs();
     mSpacers = MeteringPages::InputSpacersAfter(int(mChannels.size()));
-    if (AddStrips(kStripsPerRow))
-        QTimer::singleShot(0, this, &cInputMeteringForm::AddNextRow);
+    if (AddStrips(kSlotsPerStep))
+        MakeNextStripsLater();
 }
 
 bool cInputMeteringForm::AddStrips(qsizetype room)
@@ -64,11 +65,10 @@ bool cInputMeteringForm::AddStrips(qsizetype room)
     return mStrips.size() < mChannels.size();
 }
 
-void cInputMeteringForm::AddNextRow()
+bool cInputMeteringForm::MakeNextStrips()
 {
-    // The timer goes with the page; a rebuild meanwhile has started over with its own list.
-    if (AddStrips(kStripsPerRow))
-        QTimer::singleShot(0, this, &cInputMeteringForm::AddNextRow);
+    // The timers go with the page; a rebuild meanwhile has started over with its own list.
+    return AddStrips(kSlotsPerStep);
 }
 
 void cInputMeteringForm::MakeRemainingStrips()

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <cstdio>
 
 cMeteringStripPage::cMeteringStripPage(int location, const QMargins& margins, QWidget* parent)
@@ -70,6 +71,16 @@ cStripLayoutManager* cMeteringStripPage::GetStripLayoutManager() const
 {
     const_cast<cMeteringStripPage*>(this)->MakeRemainingStrips();
     return mStripLayoutManager;
+}
+
+void cMeteringStripPage::MakeNextStripsLater()
+{
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (MakeNextStrips())
+                MakeNextStripsLater();
+        });
+    });
 }
 
 cStripLayoutManager* cMeteringStripPage::CreateStripLayoutManager(UBYTE prefilled, UBYTE stripsPerRow)

@@ -46,6 +46,12 @@ protected:
     void AddSpacer(int width);
     // Makes the strips a page still owes (a page that builds its strips in steps); none by default.
     virtual void MakeRemainingStrips() {}
+    // Makes the next step of the strips a page builds in steps; true while more are to come. None
+    // by default.
+    virtual bool MakeNextStrips() { return false; }
+    // Calls MakeNextStrips two turns of the event loop later, after the paint that the strips made
+    // so far asked for, and so on while it answers true. The timers go with the page.
+    void MakeNextStripsLater();
 
     int mLocation;
     QHBoxLayout* mLayout = nullptr;

@@ -109,13 +109,20 @@ private slots:
         QCOMPARE(MeteringPages::MixSpacersBefore({}), QList<bool>());
     }
 
-    void inputPageMakesFurtherRowsInLaterTurns()
+    void inputPageMakesFurtherStripsInLaterTurns()
     {
-        // The page comes with its first row; the second follows from the event loop, unasked.
+        // The page comes with the strips of its first thirteen slots (twelve inputs and a spacer);
+        // the next thirteen slots follow two turns of the event loop later, after the paint those
+        // asked for, and so on, unasked.
         sMetersRig rig;
         cInputMeteringForm page(nullptr);
-        QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), 24);
-        QTRY_COMPARE(page.findChildren<cChannelStripWithMeters*>().size(), 48);
+        const auto strips = [&page] { return page.findChildren<cChannelStripWithMeters*>().size(); };
+        QCOMPARE(strips(), 12);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(strips(), 12);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(strips(), 25);
+        QTRY_COMPARE(strips(), 48);
         const QList<QStringList> rows = meterstest::AllRows(page.GetStripLayoutManager());
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0], Inputs(0, 11) + QStringList { "S4" } + Inputs(12, 23));
@@ -238,9 +245,10 @@ private slots:
         QVERIFY(page.GetStripLayoutManager());
     }
 
-    void fxPageMakesItsReturnsInTheNextTurn()
+    void fxPageMakesItsReturnsAfterTheSendsPaint()
     {
-        // The send strips come with the page; the spacer and the returns follow from the event loop.
+        // The send strips come with the page; the spacer and the returns follow from the event loop,
+        // two turns later (after the paint the sends asked for).
         sMetersRig rig;
         cFXMeteringForm page(nullptr);
         const qsizetype sends = rig.Channels()->GetActiveFXSendChannels().size();
@@ -248,7 +256,11 @@ private slots:
         QVERIFY(sends > 0 && returns > 0);
         QVERIFY(!page.HasAllStrips());
         QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), sends);
-        QTRY_VERIFY(page.HasAllStrips());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!page.HasAllStrips());
+        QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), sends);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(page.HasAllStrips());
         QCOMPARE(page.findChildren<cChannelStripWithMeters*>().size(), sends + returns);
         QCOMPARE(page.GetFXReturnStrips().size(), returns);
         QCOMPARE(meterstest::RowItems(page.GetStripLayoutManager()->GetRows().first()).at(int(sends)),
