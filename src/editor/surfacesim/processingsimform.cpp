@@ -11,6 +11,7 @@
 #include "model/surface/channelselectorlite.h"
 #include "model/surface/kivsurface.h"
 #include "model/surface/kt3900channelmapperdiscovery.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
@@ -584,18 +585,18 @@ void cProcessingSimForm::LinkControls()
     ui.mGateSideChainOutputMeter->LinkToMeteringRepeater(5103, 0);
 
     for (const char* band : { "LF", "LM", "HM", "HF" }) {
-        const std::string base = surfacesim::Format("Control Surface PEQ %s Freq Width Rotary", band);
-        const auto child = [&](int number) { return surfacesim::Format("%s%s - Child %02d", "", base.c_str(), number); };
+        const std::string base = sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band);
+        const auto child = [&](int number) { return sSurfaceControlNames::RotaryChild(base.c_str(), number); };
         rotaryWithRange(child(1), surfacesim::Format("Control Surface Sim PEQ %s Freq Rotary", band).c_str());
         AddProcessingSurfaceLink(child(2), surfacesim::Format("Control Surface Sim PEQ %s Width Rotary", band).c_str());
-        AddProcessingSurfaceLink(surfacesim::Format("%sControl Surface PEQ %s Gain Rotary", "", band),
+        AddProcessingSurfaceLink(sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQGainRotaryFormat, band),
                        surfacesim::Format("Control Surface Sim PEQ %s Gain Rotary", band).c_str());
     }
     ui.mPEQOutputMeter->LinkToMeteringRepeater(5109, 5110, 0, false);
 
-    const std::string compressor = "Control Surface Comp Ratio Gain Rotary";
-    AddProcessingSurfaceLink(surfacesim::Format("%s%s - Child %02d", "", compressor.c_str(), 1), "Control Surface Sim Comp Ratio Rotary");
-    rotaryWithRange(surfacesim::Format("%s%s - Child %02d", "", compressor.c_str(), 2), "Control Surface Sim Comp Gain Rotary");
+    const char* compressor = sSurfaceControlNames::kCompRatioGainRotary;
+    AddProcessingSurfaceLink(sSurfaceControlNames::RotaryChild(compressor, 1), "Control Surface Sim Comp Ratio Rotary");
+    rotaryWithRange(sSurfaceControlNames::RotaryChild(compressor, 2), "Control Surface Sim Comp Gain Rotary");
     AddProcessingSurfaceLink(surface("%sControl Surface Comp Threshold Rotary"), "Control Surface Sim Comp Threshold Rotary");
     ui.mCompressorGainReductionMeter->LinkToMeteringRepeater(5104, 0);
     AddProcessingLink(selector, cs::kCompIn, "Control Surface Sim Processing Sim Form Comp GR Meter", kProcessingMeterStateMethod, false, 1);

@@ -1,6 +1,7 @@
 #include "editor/surfacesim/rotaryfunctionselectform.h"
 
 #include "editor/surfacesim/surfacesimnames.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/systembuilder.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
@@ -55,7 +56,7 @@ cRotaryFunctionSelectForm::cRotaryFunctionSelectForm(QWidget* parent)
     const std::string prefix = surfacesim::LocalPrefix();
     for (int i = 0; i < kNumberOfFunctions; ++i)
         AddParameterLinkingCommand(
-            surfacesim::Format("%sControl Surface Left Encoder Function %02d Switch", prefix.c_str(), i + 1).c_str(),
+            (prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kLeftEncoderFunctionSwitchFormat, i + 1)).c_str(),
             0x1000, kDriverNames[i], 0x1000, true, 0, 1);
     for (cSwitchWidget* button : buttons)
         connect(button, &cSwitchWidget::StateChangedSignal, this, &cRotaryFunctionSelectForm::SelectedFunctionChaged);

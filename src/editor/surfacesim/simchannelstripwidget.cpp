@@ -10,6 +10,7 @@
 #include "editor/surfacesim/simstripleddriver.h"
 #include "editor/surfacesim/surfacesimnames.h"
 #include "model/surface/bankswitcherparameters.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/ledbasedriver.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
@@ -121,7 +122,7 @@ std::string cSimChannelStripWidget::Name(const char* suffix) const
 
 std::string cSimChannelStripWidget::SurfaceObject(const char* format) const
 {
-    return surfacesim::Format(format, surfacesim::LocalPrefix().c_str(), mSurfaceChannel + 1);
+    return surfacesim::LocalPrefix() + sSurfaceControlNames::Numbered(format, mSurfaceChannel + 1);
 }
 
 void cSimChannelStripWidget::SetupControls()
@@ -281,7 +282,7 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
     const UBYTE unlink = unlinkFlag ? 1 : 0;
     if (cKivApplication* application = cKivApplication::ExistingInstance())
         SetClipboard(application->GetCopyPasteResetActionObject());
-    const std::string dcaMuteLED = SurfaceObject("%sControl Surface Channel %02d DCA Mute LED");
+    const std::string dcaMuteLED = SurfaceObject(sSurfaceControlNames::kChannelDCAMuteLEDFormat);
     AddParameterLinkingCommand(dcaMuteLED.c_str(), kStateMethod, Name("DCA Led").c_str(), kStateMethod, true, unlink, 1);
 
     if (!mBankSwitcherName.empty()) {
@@ -306,18 +307,18 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
         linkFrom("Lower Display Type", kLowerDisplayTypeMethod, true);
     }
 
-    mMuteWrapper->Link(SurfaceObject("%sControl Surface Channel %02d Mute Switch").c_str(), kStateMethod, unlink, 1);
-    mSelWrapper->Link(SurfaceObject("%sControl Surface Channel %02d Select Switch").c_str(), kStateMethod, unlink, 1);
-    mMixWrapper->Link(SurfaceObject("%sControl Surface Channel %02d Mix Switch").c_str(), kStateMethod, unlink, 1);
-    mPAFLWrapper->Link(SurfaceObject("%sControl Surface Channel %02d PAFL Switch").c_str(), kStateMethod, unlink, 1);
+    mMuteWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMuteSwitchFormat).c_str(), kStateMethod, unlink, 1);
+    mSelWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelSelectSwitchFormat).c_str(), kStateMethod, unlink, 1);
+    mMixWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMixSwitchFormat).c_str(), kStateMethod, unlink, 1);
+    mPAFLWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelPAFLSwitchFormat).c_str(), kStateMethod, unlink, 1);
 
-    const std::string rotary = SurfaceObject("%sControl Surface Channel Rotary %02d");
+    const std::string rotary = SurfaceObject(sSurfaceControlNames::kChannelRotaryFormat);
     for (int child = 0; child < 4; ++child) {
-        const std::string childName = surfacesim::Format("%s - Child %02d", rotary.c_str(), child + 1);
+        const std::string childName = sSurfaceControlNames::RotaryChild(rotary.c_str(), child + 1);
         mRotaryDrivers[child]->LinkRangeFrom(childName.c_str(), kRangeMethod, unlink);
         mRotaryDrivers[child]->LinkValueFrom(childName.c_str(), kStateMethod, unlink, true);
     }
-    mFaderDriver->LinkValueFrom(SurfaceObject("%sControl Surface Motor Fader %02d").c_str(), kStateMethod, unlink, true);
+    mFaderDriver->LinkValueFrom(SurfaceObject(sSurfaceControlNames::kMotorFaderFormat).c_str(), kStateMethod, unlink, true);
 
     // The safe and freeze links stay whatever the byte says.
     if (!mBankSwitcherName.empty())

@@ -2,6 +2,7 @@
 
 #include "editor/surfacesim/decoupledswitchleddriver.h"
 #include "editor/surfacesim/surfacesimnames.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/switches/switchwidget.h"
@@ -28,9 +29,9 @@ void cSoftkeySimComponent::LinkToSurface(UBYTE unlink)
 {
     const std::string prefix = surfacesim::LocalPrefix();
     const int number = mKeyIndex + 1;
-    mDriver->LinkSwitch(surfacesim::Format("%sControl Surface User %02d Switch", prefix.c_str(), number).c_str(), 0x1000,
+    mDriver->LinkSwitch((prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kUserSwitchFormat, number)).c_str(), 0x1000,
                         unlink, 1);
-    mDriver->LinkLED(surfacesim::Format("%sControl Surface User %02d LED", prefix.c_str(), number).c_str(), 0x1000, unlink,
+    mDriver->LinkLED((prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kUserLEDFormat, number)).c_str(), 0x1000, unlink,
                      1);
 }
 

@@ -1370,20 +1370,20 @@ void cBankSwitcher::LinkSectionControls()
         Link("Control Surface Middle Assign Switch", 0, own, P_MIDDLE_ASSIGN, false, true);
         Link("Control Surface Middle Pre Post Switch", 0, own, P_MIDDLE_PRE_POST, false, true);
     }
-    Link("Control Surface Copy Switch", 0, own, P_COPY, false, true);
-    Link("Control Surface Paste Switch", 0, own, P_PASTE, false, true);
-    Link("Control Surface Reset Switch", 0, own, P_RESET, false, true);
+    Link(sSurfaceControlNames::kCopySwitch, 0, own, P_COPY, false, true);
+    Link(sSurfaceControlNames::kPasteSwitch, 0, own, P_PASTE, false, true);
+    Link(sSurfaceControlNames::kResetSwitch, 0, own, P_RESET, false, true);
     Link("Control Surface Freeze In Layers Switch", 0, own, P_FREEZE, false, true);
     Link("Control Surface Safes Switch", 0, own, P_SAFES, false, true);
     for (UBYTE s = 0; s < mNumberOfStrips; ++s) {
         const int g = mStripOffset + s + 1;
-        std::snprintf(name, sizeof name, "Control Surface Motor Fader %02d", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kMotorFaderFormat, g);
         Link(own, static_cast<UWORD>(P_FADER + s), name, 0, true, true);
-        std::snprintf(name, sizeof name, "Control Surface Channel %02d Mute Switch", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelMuteSwitchFormat, g);
         Link(own, static_cast<UWORD>(P_MUTE + s), name, 0, true, true);
-        std::snprintf(name, sizeof name, "Control Surface Channel %02d DCA Mute LED", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelDCAMuteLEDFormat, g);
         Link(own, static_cast<UWORD>(P_DCA_MUTE + s), name, 0, false, true);
-        std::snprintf(name, sizeof name, "Control Surface Channel Rotary %02d", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelRotaryFormat, g);
         const struct
         {
             UWORD mBase;
@@ -1396,16 +1396,16 @@ void cBankSwitcher::LinkSectionControls()
             { P_CUSTOM_1_VALUE, 3, 0, true },  { P_CUSTOM_2_VALUE, 4, 0, true },
         };
         for (const auto& link : rotaryLinks) {
-            std::snprintf(child, sizeof child, "%s - Child %02d", name, link.mChild);
+            std::snprintf(child, sizeof child, sSurfaceControlNames::kRotaryChildFormat, name, link.mChild);
             Link(own, static_cast<UWORD>(link.mBase + s), child, link.mParameter, link.mBoth, true);
         }
-        std::snprintf(name, sizeof name, "Control Surface Channel Meter %02d", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelMeterFormat, g);
         Link(own, static_cast<UWORD>(P_METER + s), name, 0, false, false);
-        std::snprintf(name, sizeof name, "Control Surface Channel %02d PAFL Switch", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelPAFLSwitchFormat, g);
         Link(own, static_cast<UWORD>(P_PAFL + s), name, 0, true, true);
-        std::snprintf(name, sizeof name, "Control Surface Channel %02d Select Switch", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelSelectSwitchFormat, g);
         Link(own, static_cast<UWORD>(P_SELECT + s), name, 0, true, true);
-        std::snprintf(name, sizeof name, "Control Surface Channel %02d Mix Switch", g);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelMixSwitchFormat, g);
         Link(own, static_cast<UWORD>(P_MIX + s), name, 0, true, true);
     }
     AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kMeteringRepeaterRTAMethod, own, PARAMETER_BASE + P_RTA,

@@ -4,6 +4,7 @@
 #include "model/surface/channelstripcontrol.h"
 #include "model/surface/sendonrotariesmanager.h"
 #include "model/surface/surfacechannelsinterface.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "model/surface/surfacestate.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
@@ -713,12 +714,12 @@ void cBankSwitcherManager::FreezeModeEnded()
 
 void cBankSwitcherManager::LinkManagerControls()
 {
-    AddOptionalParameterLinkingCommand("Control Surface GEQ Fader Flip Switch", PARAMETER_BASE, kObjectName,
+    AddOptionalParameterLinkingCommand(sSurfaceControlNames::kGEQFaderFlipSwitch, PARAMETER_BASE, kObjectName,
                                        PARAMETER_BASE + P_GEQ_FLIP_KEY, false, 0, 0);
     AddOptionalParameterLinkingCommand("Control Surface Alt View Switch", PARAMETER_BASE, kObjectName,
                                        PARAMETER_BASE + P_ALTERNATIVE_VIEW, false, 0, 1);
     AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_ROTARY_FUNCTION,
-                                       "Control Surface Encoder Function Switch Manager", PARAMETER_BASE, true, 0, 1);
+                                       sSurfaceControlNames::kEncoderFunctionSwitchManager, PARAMETER_BASE, true, 0, 1);
     char midi[sParameterLinkingCommand::kPathSize];
     std::snprintf(midi, sizeof midi, "%sMIDI Manager", GetNamePrefix());
     AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_CURRENT_MIX, midi, PARAMETER_BASE + 4, true, 0,

@@ -3,6 +3,7 @@
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "model/surface/bankswitcherparameters.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/core/systembuilder.h"
@@ -48,7 +49,7 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
     for (UWORD i = 0; i < 3; ++i)
         Link(kObjectName, static_cast<UWORD>(kCopyMethod + i), kManagerName,
              static_cast<UWORD>(sCopyPasteResetManagerParameters::kCopyMethod + i), false);
-    const char* keys[] = { "Control Surface Copy Switch", "Control Surface Paste Switch", "Control Surface Reset Switch" };
+    const char* keys[] = { sSurfaceControlNames::kCopySwitch, sSurfaceControlNames::kPasteSwitch, sSurfaceControlNames::kResetSwitch };
     for (UWORD i = 0; i < 3; ++i)
         Link(keys[i], PARAMETER_BASE, kObjectName, static_cast<UWORD>(kCopyKeyMethod + i), false);
     char selector[sParameterLinkingCommand::kPathSize];

@@ -89,12 +89,7 @@ std::string SelectSwitch(const char* word)
     return name;
 }
 
-std::string RotaryChild(const char* rotary, int child)
-{
-    char name[96];
-    std::snprintf(name, sizeof name, "%s - Child %02d", rotary, child);
-    return name;
-}
+constexpr auto RotaryChild = &sSurfaceControlNames::RotaryChild;
 
 void RootLink(const std::string& source, UWORD sourceParameter, const std::string& destination, UWORD destinationParameter,
           bool bothWays, UBYTE sendCurrentValue, UBYTE unlink = 0)
@@ -624,8 +619,8 @@ void cKivSurface::LinkProcessingSection()
     for (int b = 0; b < 4; ++b) {
         char freqWidth[64];
         char gain[64];
-        std::snprintf(freqWidth, sizeof freqWidth, "Control Surface PEQ %s Freq Width Rotary", kBands[b]);
-        std::snprintf(gain, sizeof gain, "Control Surface PEQ %s Gain Rotary", kBands[b]);
+        std::snprintf(freqWidth, sizeof freqWidth, sSurfaceControlNames::kPEQFreqWidthRotaryFormat, kBands[b]);
+        std::snprintf(gain, sizeof gain, sSurfaceControlNames::kPEQGainRotaryFormat, kBands[b]);
         toControl(ParameterIndex(P::PEQValue(b, P::kPEQWidth)), RotaryChild(freqWidth, 2), 0, true, 0);
         toControl(ParameterIndex(P::PEQValue(b, P::kPEQRange)), RotaryChild(freqWidth, 1), 2, false, 0);
         toControl(ParameterIndex(P::PEQValue(b, P::kPEQFrequency)), RotaryChild(freqWidth, 1), 0, true, 0);
@@ -634,7 +629,7 @@ void cKivSurface::LinkProcessingSection()
     toControl(ParameterIndex(P::kPEQIn), InSwitch("PEQ"), 0, true, 0);
     toCS(ParameterIndex(P::kPEQSelectSwitch), SelectSwitch("PEQ"), 0);
     // Compressor.
-    const char* ratioGain = "Control Surface Comp Ratio Gain Rotary";
+    const char* ratioGain = sSurfaceControlNames::kCompRatioGainRotary;
     toControl(ParameterIndex(P::kCompThreshold), "Control Surface Comp Threshold Rotary", 0, true, 0);
     toControl(ParameterIndex(P::kCompRatio), RotaryChild(ratioGain, 1), 0, true, 0);
     toControl(ParameterIndex(P::kCompGainRange), RotaryChild(ratioGain, 2), 2, false, 0);

@@ -1,5 +1,6 @@
 #include "model/surface/motorfaderusbdriver.h"
 
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/registryrouter.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 
@@ -43,7 +44,7 @@ cMotorFaderUSBDriver::cMotorFaderUSBDriver(const cKivSurfaceHardwareDiscoveryBas
         cRegistryLocker locker;
         char name[64];
         for (UBYTE fader = 0; fader < mNumberOfFaders; ++fader) {
-            std::snprintf(name, sizeof name, "Control Surface Motor Fader %02d", fader + 1);
+            std::snprintf(name, sizeof name, sSurfaceControlNames::kMotorFaderFormat, fader + 1);
             mFaders.push_back(std::make_unique<cMotorFaderDriver>(name, this, fader));
         }
     }

@@ -148,9 +148,8 @@ cMultiContinuousControllerDriver::cMultiContinuousControllerDriver(const char* n
     , mEnabled(children, true)
 {
     for (UBYTE i = 0; i < children; ++i) {
-        char child[kMaxNameLength + 1];
-        std::snprintf(child, sizeof child, "%s - Child %02d", name, i + 1);
-        mChildren.push_back(std::make_unique<cMultiCCDriverChild>(child, *this, i));
+        mChildren.push_back(
+            std::make_unique<cMultiCCDriverChild>(sSurfaceControlNames::RotaryChild(name, i + 1).c_str(), *this, i));
     }
     LinkSelectorFrom(selector);
 }
@@ -304,9 +303,7 @@ constexpr UBYTE kStripRotaries[28] = { 3,  2,  1,  0,  7,  6,  5,  4,  11, 10, 9
 
 struct sPEQBand
 {
-    const char* mGain;
-    const char* mFreqWidth;
-    const char* mSelector;
+    const char* mBand;
     UBYTE mGainRotary;
     UBYTE mFreqWidthRotary;
     UWORD mFreqLower;
@@ -314,13 +311,13 @@ struct sPEQBand
 };
 
 constexpr sPEQBand kPEQBands[4] = {
-    { "Control Surface PEQ LF Gain Rotary", "Control Surface PEQ LF Freq Width Rotary", "PEQ LF Shift Switch", 28, 32,
+    { "LF", 28, 32,
       0x29CB, 0x6597 },
-    { "Control Surface PEQ LM Gain Rotary", "Control Surface PEQ LM Freq Width Rotary", "PEQ LM Shift Switch", 29, 33,
+    { "LM", 29, 33,
       0x3854, 0x8F63 },
-    { "Control Surface PEQ HM Gain Rotary", "Control Surface PEQ HM Freq Width Rotary", "PEQ HM Shift Switch", 30, 34,
+    { "HM", 30, 34,
       0x7D62, 0xD5B5 },
-    { "Control Surface PEQ HF Gain Rotary", "Control Surface PEQ HF Freq Width Rotary", "PEQ HF Shift Switch", 31, 35,
+    { "HF", 31, 35,
       0xA162, 0xDD2E },
 };
 
@@ -344,9 +341,9 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cKivSurfaceHardwareDiscoveryBase& hardw
     const UBYTE strips = std::min<UBYTE>(hardware.GetTotalNumberOfStrips(), 28);
     for (UBYTE s = 0; s < strips; ++s) {
         char name[64];
-        std::snprintf(name, sizeof name, "Control Surface Channel Rotary %02d", s + 1);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelRotaryFormat, s + 1);
         auto rotary = std::make_unique<cMultiContinuousControllerDriver>(
-            name, 4, "Control Surface Encoder Function Switch Manager", *this, kStripRotaries[s]);
+            name, 4, sSurfaceControlNames::kEncoderFunctionSwitchManager, *this, kStripRotaries[s]);
         rotary->SetChildRange(0, 0x6800, 0x9800, false);
         rotary->SetChildRange(1, 0, 74, false);
         rotary->SetChildRange(2, 0x5800, 0x8A00, true);
@@ -359,12 +356,16 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cKivSurfaceHardwareDiscoveryBase& hardw
     mGateThreshold = std::make_unique<cRotaryDriver>("Control Surface Gate Threshold Rotary", 0x3800, 0x8C00, *this,
                                                      ROTARY_GATE_THRESHOLD, false, 15);
     for (UBYTE b = 0; b < 4; ++b)
-        mPEQGain[b] = std::make_unique<cRotaryDriver>(kPEQBands[b].mGain, 0x7100, 0x8F00, *this,
+        mPEQGain[b] = std::make_unique<cRotaryDriver>(
+            sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQGainRotaryFormat, kPEQBands[b].mBand).c_str(), 0x7100, 0x8F00, *this,
                                                       kPEQBands[b].mGainRotary, false, 15);
     for (UBYTE b = 0; b < 4; ++b) {
         const sPEQBand& band = kPEQBands[b];
-        mPEQFreqWidth[b] =
-            std::make_unique<cMultiContinuousControllerDriver>(band.mFreqWidth, 2, band.mSelector, *this, band.mFreqWidthRotary);
+        const std::string freqWidth =
+            sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band.mBand);
+        const std::string selector = sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQShiftSwitchFormat, band.mBand);
+        mPEQFreqWidth[b] = std::make_unique<cMultiContinuousControllerDriver>(freqWidth.c_str(), 2, selector.c_str(),
+                                                                              *this, band.mFreqWidthRotary);
         mPEQFreqWidth[b]->SetChildLEDCount(0, 15);
         mPEQFreqWidth[b]->SetChildLEDCount(1, 4);
         mPEQFreqWidth[b]->SetChildRange(0, band.mFreqLower, band.mFreqUpper, false);
@@ -373,7 +374,7 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cKivSurfaceHardwareDiscoveryBase& hardw
     mCompThreshold = std::make_unique<cRotaryDriver>("Control Surface Comp Threshold Rotary", 0x5200, 0x9200, *this,
                                                      ROTARY_COMP_THRESHOLD, false, 15);
     mCompRatioGain = std::make_unique<cMultiContinuousControllerDriver>(
-        "Control Surface Comp Ratio Gain Rotary", 2, "Control Surface Comp Ratio Gain Shift Switch", *this,
+        sSurfaceControlNames::kCompRatioGainRotary, 2, sSurfaceControlNames::kCompRatioGainShiftSwitch, *this,
         ROTARY_COMP_RATIO_GAIN);
     mCompRatioGain->SetChildLEDCount(0, 15);
     mCompRatioGain->SetChildLEDCount(1, 11);

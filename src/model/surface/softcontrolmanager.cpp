@@ -3,6 +3,7 @@
 #include "model/surface/softcontrolassignmenthelpers.h"
 #include "model/surface/softsetting.h"
 #include "model/surface/storemarker.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
@@ -382,11 +383,11 @@ cSurfaceSoftControlManager::cSurfaceSoftControlManager(UWORD numberOfSwitches, U
 {
     char name[64];
     for (UWORD i = 0; i < numberOfSwitches; ++i) {
-        std::snprintf(name, sizeof name, "Control Surface User %02d Switch", i + 1);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kUserSwitchFormat, i + 1);
         LinkSwitch(name, i);
     }
     for (UWORD i = 0; i < numberOfLEDs; ++i) {
-        std::snprintf(name, sizeof name, "Control Surface User %02d LED", i + 1);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kUserLEDFormat, i + 1);
         LinkLED(name, i);
     }
 }

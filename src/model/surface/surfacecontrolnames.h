@@ -3,6 +3,9 @@
 // surface root and the editor's surface controls link to them from here. The names are the wire's.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 struct sSurfaceControlNames
 {
     // The rotary beside the touch screen.
@@ -14,4 +17,59 @@ struct sSurfaceControlNames
     // the layer's peak LED.
     static constexpr char kRadioSwitchManagerFormat[] = "Control Surface Fader Bank %02d Radio Switch Manager";
     static constexpr char kLayerPeakLEDFormat[] = "Control Surface Fader Bank %02d Layer %02d Peak LED";
+
+    // Per channel strip (from 1): its keys, its DCA mute LED, its four-function rotary, its fader
+    // and its meter.
+    static constexpr char kChannelSelectSwitchFormat[] = "Control Surface Channel %02d Select Switch";
+    static constexpr char kChannelPAFLSwitchFormat[] = "Control Surface Channel %02d PAFL Switch";
+    static constexpr char kChannelMuteSwitchFormat[] = "Control Surface Channel %02d Mute Switch";
+    static constexpr char kChannelMixSwitchFormat[] = "Control Surface Channel %02d Mix Switch";
+    static constexpr char kChannelDCAMuteLEDFormat[] = "Control Surface Channel %02d DCA Mute LED";
+    static constexpr char kChannelRotaryFormat[] = "Control Surface Channel Rotary %02d";
+    static constexpr char kMotorFaderFormat[] = "Control Surface Motor Fader %02d";
+    static constexpr char kChannelMeterFormat[] = "Control Surface Channel Meter %02d";
+    // A rotary with several functions: one child object per function, from 1.
+    static constexpr char kRotaryChildFormat[] = "%s - Child %02d";
+    // The encoder function keys (from 1) of the left section and their radio manager.
+    static constexpr char kLeftEncoderFunctionSwitchFormat[] = "Control Surface Left Encoder Function %02d Switch";
+    static constexpr char kEncoderFunctionSwitchManager[] = "Control Surface Encoder Function Switch Manager";
+    // The user keys and their LEDs (from 1).
+    static constexpr char kUserSwitchFormat[] = "Control Surface User %02d Switch";
+    static constexpr char kUserLEDFormat[] = "Control Surface User %02d LED";
+    // The selected channel's PEQ controls per band ("LF", "LM", "HM", "HF"): the gain rotary, the
+    // frequency and width rotary (two children) and the key that shifts it.
+    static constexpr char kPEQGainRotaryFormat[] = "Control Surface PEQ %s Gain Rotary";
+    static constexpr char kPEQFreqWidthRotaryFormat[] = "Control Surface PEQ %s Freq Width Rotary";
+    static constexpr char kPEQShiftSwitchFormat[] = "PEQ %s Shift Switch";
+    // The selected channel's compressor ratio and gain rotary (two children) and its shift key.
+    static constexpr char kCompRatioGainRotary[] = "Control Surface Comp Ratio Gain Rotary";
+    static constexpr char kCompRatioGainShiftSwitch[] = "Control Surface Comp Ratio Gain Shift Switch";
+    // Copy, paste and reset keys, and the GEQ fader flip key.
+    static constexpr char kCopySwitch[] = "Control Surface Copy Switch";
+    static constexpr char kPasteSwitch[] = "Control Surface Paste Switch";
+    static constexpr char kResetSwitch[] = "Control Surface Reset Switch";
+    static constexpr char kGEQFaderFlipSwitch[] = "Control Surface GEQ Fader Flip Switch";
+
+    // A name from one of the numbered formats above.
+    static std::string Numbered(const char* format, int number)
+    {
+        char name[96];
+        std::snprintf(name, sizeof name, format, number);
+        return name;
+    }
+
+    // A name from one of the PEQ band formats above.
+    static std::string PEQBand(const char* format, const char* band)
+    {
+        char name[96];
+        std::snprintf(name, sizeof name, format, band);
+        return name;
+    }
+
+    static std::string RotaryChild(const char* rotary, int child)
+    {
+        char name[96];
+        std::snprintf(name, sizeof name, kRotaryChildFormat, rotary, child);
+        return name;
+    }
 };

@@ -43,16 +43,16 @@ struct sStripKey
     UBYTE mLEDMask;
 };
 constexpr sStripKey kEvenStripKeys[] = {
-    { "Control Surface Channel %02d Select Switch", 0x40, 0x02 },
-    { "Control Surface Channel %02d PAFL Switch", 0x10, 0x08 },
-    { "Control Surface Channel %02d Mute Switch", 0x80, 0x01 },
-    { "Control Surface Channel %02d Mix Switch", 0x20, 0x04 },
+    { sSurfaceControlNames::kChannelSelectSwitchFormat, 0x40, 0x02 },
+    { sSurfaceControlNames::kChannelPAFLSwitchFormat, 0x10, 0x08 },
+    { sSurfaceControlNames::kChannelMuteSwitchFormat, 0x80, 0x01 },
+    { sSurfaceControlNames::kChannelMixSwitchFormat, 0x20, 0x04 },
 };
 constexpr sStripKey kOddStripKeys[] = {
-    { "Control Surface Channel %02d Select Switch", 0x04, 0x20 },
-    { "Control Surface Channel %02d PAFL Switch", 0x01, 0x80 },
-    { "Control Surface Channel %02d Mute Switch", 0x08, 0x10 },
-    { "Control Surface Channel %02d Mix Switch", 0x02, 0x40 },
+    { sSurfaceControlNames::kChannelSelectSwitchFormat, 0x04, 0x20 },
+    { sSurfaceControlNames::kChannelPAFLSwitchFormat, 0x01, 0x80 },
+    { sSurfaceControlNames::kChannelMuteSwitchFormat, 0x08, 0x10 },
+    { sSurfaceControlNames::kChannelMixSwitchFormat, 0x02, 0x40 },
 };
 
 struct sUserKey
@@ -158,7 +158,7 @@ void cSwitchLEDUSBDriver::CreateStripKeys()
                 std::snprintf(name, sizeof name, key.mFormat, strip + 1);
                 AddSwitch(name, pair.mSwitchByte, key.mSwitchMask, pair.mLEDByte, key.mLEDMask, true, false, false);
             }
-            std::snprintf(name, sizeof name, "Control Surface Channel %02d DCA Mute LED", strip + 1);
+            std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelDCAMuteLEDFormat, strip + 1);
             AddLED(name, kChannelData[strip].mDCAMuteByte, kChannelData[strip].mDCAMuteMask);
         }
     }
@@ -183,26 +183,30 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
     AddSwitch("Control Surface Gate Select Switch", 22, 0x20, kNoByte, 0, false, false, false);
     AddSwitch("Control Surface PEQ In Switch", 22, 0x40, 74, 0x01, true, false, true);
     AddSwitch("Control Surface PEQ Select Switch", 22, 0x80, kNoByte, 0, false, false, false);
-    AddSwitch("PEQ LF Shift Switch", 21, 0x10, kNoByte, 0, false, false, false);
-    AddSwitch("PEQ LM Shift Switch", 21, 0x20, kNoByte, 0, false, false, false);
-    AddSwitch("PEQ HM Shift Switch", 21, 0x40, kNoByte, 0, false, false, false);
-    AddSwitch("PEQ HF Shift Switch", 21, 0x80, kNoByte, 0, false, false, false);
+    static constexpr struct
+    {
+        const char* mBand;
+        UBYTE mMask;
+    } kPEQShiftKeys[] = { { "LF", 0x10 }, { "LM", 0x20 }, { "HM", 0x40 }, { "HF", 0x80 } };
+    for (const auto& key : kPEQShiftKeys)
+        AddSwitch(sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQShiftSwitchFormat, key.mBand).c_str(), 21,
+                  key.mMask, kNoByte, 0, false, false, false);
     AddLED("Control Surface PEQ Peak LED", 66, 0x80);
     AddSwitch("Control Surface Compressor In Switch", 21, 0x01, 74, 0x02, true, false, false);
     AddSwitch("Control Surface Compressor Select Switch", 21, 0x02, kNoByte, 0, false, false, false);
     AddLED("Control Surface Compressor Peak LED", 58, 0x80);
-    AddSwitch("Control Surface Comp Ratio Gain Shift Switch", 21, 0x08, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kCompRatioGainShiftSwitch, 21, 0x08, kNoByte, 0, false, false, false);
     AddSwitch("Control Surface Routing Select Switch", 21, 0x04, kNoByte, 0, false, false, false);
 
     static constexpr UBYTE kEncoderSwitchMasks[4] = { 0x20, 0x10, 0x08, 0x04 };
     static constexpr UBYTE kEncoderLEDMasks[4] = { 0x01, 0x02, 0x04, 0x08 };
     for (int i = 0; i < 4; ++i) {
-        std::snprintf(name, sizeof name, "Control Surface Left Encoder Function %02d Switch", i + 1);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kLeftEncoderFunctionSwitchFormat, i + 1);
         AddSwitch(name, 8, kEncoderSwitchMasks[i], 1, kEncoderLEDMasks[i], true, true, false);
     }
     // The encoder-function group: its presses need the rotary function keys permission.
     auto encoderFunctions = std::make_unique<cRotaryFnRadioSwitchMgr>(
-        "Control Surface Encoder Function Switch Manager", "Control Surface Left Encoder Function %02d Switch", 4);
+        sSurfaceControlNames::kEncoderFunctionSwitchManager, sSurfaceControlNames::kLeftEncoderFunctionSwitchFormat, 4);
     mEncoderFunctions = encoderFunctions.get();
     mRadioManagers.push_back(std::move(encoderFunctions));
     if (console3) {
@@ -210,7 +214,7 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
             std::snprintf(name, sizeof name, "Control Surface Middle Encoder Function %02d Switch", i + 1);
             cSwitchDriver* middle = AddSwitch(name, 31, kEncoderSwitchMasks[i], 89, kEncoderLEDMasks[i], true, true, false);
             char left[80];
-            std::snprintf(left, sizeof left, "Control Surface Left Encoder Function %02d Switch", i + 1);
+            std::snprintf(left, sizeof left, sSurfaceControlNames::kLeftEncoderFunctionSwitchFormat, i + 1);
             middle->LinkFrom(left, 0x1000, 0, 1);
         }
     }
@@ -258,9 +262,9 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
         }
     }
 
-    AddSwitch("Control Surface Copy Switch", 9, 0x04, kNoByte, 0, false, false, false);
-    AddSwitch("Control Surface Paste Switch", 9, 0x02, kNoByte, 0, false, false, false);
-    AddSwitch("Control Surface Reset Switch", 9, 0x01, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kCopySwitch, 9, 0x04, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kPasteSwitch, 9, 0x02, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kResetSwitch, 9, 0x01, kNoByte, 0, false, false, false);
     static constexpr const char* kModes[7] = { "Processing", "Meters", "FX", "IO", "Scenes", "Ganging", "Setup" };
     for (int i = 0; i < 7; ++i) {
         std::snprintf(name, sizeof name, "Control Surface %s Switch", kModes[i]);
@@ -275,21 +279,21 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
     mTalkSwitch = AddSwitch("Control Surface Talk Switch", 16, 0x02, 20, 0x01, true, false, false);
 
     for (UBYTE i = 0; i < mNumberOfUserSwitches; ++i) {
-        std::snprintf(name, sizeof name, "Control Surface User %02d Switch", i + 1);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kUserSwitchFormat, i + 1);
         cSwitchDriver* user = AddSwitch(name, kUserKeys[i].mSwitchByte, kUserKeys[i].mSwitchMask, kNoByte, 0, false,
                                         false, false);
         user->SetLatching(true);
         user->SetEnabled(false);
     }
     for (UBYTE i = 0; i < mNumberOfUserLEDs; ++i) {
-        std::snprintf(name, sizeof name, "Control Surface User %02d LED", i + 1);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kUserLEDFormat, i + 1);
         AddLED(name, kUserKeys[i].mLEDByte, kUserKeys[i].mLEDMask);
     }
 
     const UBYTE safesByte = console2 ? 18 : console3 ? 32 : kNoByte;
     AddSwitch("Control Surface Safes Switch", safesByte, 0x04, kNoByte, 0, false, false, false);
     AddSwitch("Control Surface Freeze In Layers Switch", safesByte, 0x02, kNoByte, 0, false, false, false);
-    AddSwitch("Control Surface GEQ Fader Flip Switch", safesByte, 0x01, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kGEQFaderFlipSwitch, safesByte, 0x01, kNoByte, 0, false, false, false);
     AddLED("Control Surface PAFL Left Peak LED", 54, 0x01);
     AddLED("Control Surface PAFL Right Peak LED", 53, 0x10);
     AddLED("Control Surface PAFL Mono Peak LED", 51, 0x01);
@@ -518,7 +522,7 @@ void cSwitchLEDUSBDriver::CreateMeters()
     const UBYTE n = mNumberOfStrips;
     char name[64];
     for (UBYTE strip = 0; strip < n; ++strip) {
-        std::snprintf(name, sizeof name, "Control Surface Channel Meter %02d", strip + 1);
+        std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelMeterFormat, strip + 1);
         mMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>(name, this, strip, true));
     }
     mMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>("Control Surface Main Meter Left", this, n, false));

@@ -1,5 +1,7 @@
 #include "model/devices/usbmanager.h"
 #include "model/surface/kivdisplayadriver.h"
+#include "model/surface/rotaryusbdriver.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "model/surface/switchdriver.h"
 #include "model/surface/switchledusbdriver.h"
 #include "model/surface/talkbacksettings.h"
@@ -105,6 +107,50 @@ private slots:
             QVERIFY(!Exists("Control Surface User 15 Switch"));
             driver.SetInputBits(32, 0x80, true);
             QCOMPARE(driver.FindSwitch("Control Surface Alt View Switch")->Poll(), UBYTE(1));
+        }
+    }
+
+    void theDeclaredControlNamesAreTheDrivers()
+    {
+        using names = sSurfaceControlNames;
+        const auto exists = [](const std::string& name) { return Exists(name.c_str()); };
+        for (const ULONG consoleId : { 2u, 3u }) {
+            vxtest::cTestRuntime runtime;
+            const auto hardware = Hardware(consoleId);
+            cSwitchLEDUSBDriver switches(&hardware, nullptr);
+            cRotaryUSBDriver rotaries(hardware, nullptr, &switches);
+            const int strips = switches.GetNumberOfStrips();
+            QVERIFY(strips > 0);
+            for (const int strip : { 1, strips }) {
+                for (const char* format : { names::kChannelSelectSwitchFormat, names::kChannelPAFLSwitchFormat,
+                                            names::kChannelMuteSwitchFormat, names::kChannelMixSwitchFormat,
+                                            names::kChannelDCAMuteLEDFormat, names::kChannelMeterFormat,
+                                            names::kChannelRotaryFormat })
+                    QVERIFY2(exists(names::Numbered(format, strip)), format);
+                const std::string rotary = names::Numbered(names::kChannelRotaryFormat, strip);
+                QVERIFY(exists(names::RotaryChild(rotary.c_str(), 1)));
+                QVERIFY(exists(names::RotaryChild(rotary.c_str(), 4)));
+                QVERIFY(!exists(names::RotaryChild(rotary.c_str(), 5)));
+            }
+            QVERIFY(!exists(names::Numbered(names::kChannelMuteSwitchFormat, strips + 1)));
+            const int users = hardware.GetNumberOfUserSwitches();
+            QVERIFY(users > 0);
+            QVERIFY(exists(names::Numbered(names::kUserSwitchFormat, users)));
+            QVERIFY(exists(names::Numbered(names::kUserLEDFormat, 1)));
+            QVERIFY(!exists(names::Numbered(names::kUserSwitchFormat, users + 1)));
+            for (const int key : { 1, 4 })
+                QVERIFY(exists(names::Numbered(names::kLeftEncoderFunctionSwitchFormat, key)));
+            for (const char* band : { "LF", "LM", "HM", "HF" }) {
+                QVERIFY(exists(names::PEQBand(names::kPEQGainRotaryFormat, band)));
+                const std::string freqWidth = names::PEQBand(names::kPEQFreqWidthRotaryFormat, band);
+                QVERIFY(exists(names::RotaryChild(freqWidth.c_str(), 2)));
+                QVERIFY(exists(names::PEQBand(names::kPEQShiftSwitchFormat, band)));
+            }
+            for (const char* name : { names::kEncoderFunctionSwitchManager, names::kCompRatioGainShiftSwitch,
+                                      names::kCopySwitch, names::kPasteSwitch, names::kResetSwitch,
+                                      names::kGEQFaderFlipSwitch })
+                QVERIFY2(Exists(name), name);
+            QVERIFY(exists(names::RotaryChild(names::kCompRatioGainRotary, 2)));
         }
     }
 

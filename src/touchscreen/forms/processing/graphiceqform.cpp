@@ -3,6 +3,7 @@
 #include "console/channels/channel.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/librarytypes.h"
@@ -141,7 +142,7 @@ void cGraphicEQForm::LinkControls()
     AddParameterLinkingCommand(source, kType, GetObjectName(), 0x1000, true, 0, 0xFF);
     mInOutSwitchWrapper->Link(source, kInOut, 0, 0xFF);
     mSelectSwitchWrapper->Link(source, kSelect, 0, 0);
-    mFaderFlipSwitchWrapper->Link("Control Surface GEQ Fader Flip Switch", 0x1000, 0, 0xFF);
+    mFaderFlipSwitchWrapper->Link(sSurfaceControlNames::kGEQFaderFlipSwitch, 0x1000, 0, 0xFF);
     mUi->mGEQOutputMeter->LinkToMeteringRepeater(kLeftMeterPoint, kRightMeterPoint, 0, false);
 }
 
