@@ -79,24 +79,27 @@ cChannel::~cChannel()
 void cChannel::CreateMixerName()
 {
     const std::string prefix = DiscoveredNamePrefix();
+    const int fxMixer = mSlotIndex / 4 + 1;
     switch (mSlotType) {
     case SLOT_INPUT:
-        std::snprintf(mMixerName, sizeof mMixerName, "%sInput Mixer", prefix.c_str());
+        std::snprintf(mMixerName, sizeof mMixerName, "%s%s", prefix.c_str(), sInputMixerParameters::kObjectName);
         break;
     case SLOT_MIX:
-        std::snprintf(mMixerName, sizeof mMixerName, "%sMix Mixer", prefix.c_str());
+        std::snprintf(mMixerName, sizeof mMixerName, "%s%s", prefix.c_str(), sMixMixerParameters::kObjectName);
         break;
     case SLOT_FX_SEND:
-        std::snprintf(mMixerName, sizeof mMixerName, "%sFX Send Mixer %02d", prefix.c_str(), mSlotIndex / 4 + 1);
+        std::snprintf(mMixerName, sizeof mMixerName, "%s%s", prefix.c_str(),
+                      sFXSendMixerParameters::ObjectName(fxMixer).c_str());
         break;
     case SLOT_FX_RETURN:
-        std::snprintf(mMixerName, sizeof mMixerName, "%sFX Return Mixer %02d", prefix.c_str(), mSlotIndex / 4 + 1);
+        std::snprintf(mMixerName, sizeof mMixerName, "%s%s", prefix.c_str(),
+                      sFXReturnMixerParameters::ObjectName(fxMixer).c_str());
         break;
     case SLOT_DCA:
-        std::snprintf(mMixerName, sizeof mMixerName, "%sDCA Levels and Mutes", prefix.c_str());
+        std::snprintf(mMixerName, sizeof mMixerName, "%s%s", prefix.c_str(), sDCALevelsAndMutesParameters::kObjectName);
         break;
     case SLOT_MONITOR:
-        std::snprintf(mMixerName, sizeof mMixerName, "%sMonitor Mixer", prefix.c_str());
+        std::snprintf(mMixerName, sizeof mMixerName, "%s%s", prefix.c_str(), sMonitorMixerParameters::kObjectName);
         break;
     default:
         mMixerName[0] = '\0';

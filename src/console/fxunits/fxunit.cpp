@@ -4,6 +4,7 @@
 #include "console/routing/audiorecievepoint.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
+#include "model/fx/fxmanagername.h"
 #include "model/fx/fxprogramdefine.h"
 #include "net/core/continuouscontroller.h"
 #include "net/core/errorreport.h"
@@ -146,7 +147,7 @@ void cFXUnit::LinkToFXManager(const char* prefix)
             mUsesIntermediates.store(true);
         }
     }
-    const QByteArray manager = QByteArray(prefix ? prefix : "") + Format("FX Manager %02d", mUnitNumber + 1);
+    const QByteArray manager = QByteArray(prefix ? prefix : "") + Format(sFXManagerName::kObjectNameFormat, mUnitNumber + 1);
     const QByteArray types = QByteArray(prefix ? prefix : "") + "FX Channels Types Name";
     const char* self = GetObjectName();
     AddModelParameterLinkingCommand(manager.constData(), kProgramTypeParameter, self, kProgramTypeParameter, false, 0, 1);
@@ -167,7 +168,7 @@ QByteArray cFXUnit::GetParameterObjectName(UWORD slot)
         QMutexLocker locker(&mTextLock);
         prefix = mNamePrefix;
     }
-    const QByteArray manager = prefix + Format("FX Manager %02d", mUnitNumber + 1);
+    const QByteArray manager = prefix + Format(sFXManagerName::kObjectNameFormat, mUnitNumber + 1);
     if (!mUsesIntermediates.load())
         return manager;
 

@@ -2,16 +2,17 @@
 
 #include "console/show/heldfile.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/delayparameters.h"
 #include "model/processing/digitalattenuatorparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/records/audiocoreobjectnames.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
-#include "net/core/netmethods.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -69,8 +70,10 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName), PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM, M_IEM_MIX_TO_HEADPHONES);
     LinkToModel(externalTalk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), M_EXTERNAL_TRIM);
     LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM, M_PFL_TRIM);
-    LinkToModel(PrefixedName("PFL 01 Delay"), sDelayParameters::Method(sDelayParameters::P_TIME), M_PFL_DELAY);
-    LinkOwnToModel(M_PFL_DELAY_2, PrefixedName("PFL 02 Delay"), sDelayParameters::Method(sDelayParameters::P_TIME));
+    const std::string pfl1 = sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, 1);
+    const std::string pfl2 = sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, 2);
+    LinkToModel(PrefixedName(pfl1.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME), M_PFL_DELAY);
+    LinkOwnToModel(M_PFL_DELAY_2, PrefixedName(pfl2.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME));
     for (UWORD main = 0; main < 3; ++main) {
         LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
         LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));

@@ -10,6 +10,7 @@
 #include "model/channels/inputchannel.h"
 #include "model/channels/mixchannel.h"
 #include "model/engine/torvbox.h"
+#include "model/fx/fxmanagername.h"
 #include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxprogramdefine.h"
 #include "model/processing/compressordriver.h"
@@ -53,9 +54,7 @@ QString BlockName(const cProcessingDriver* driver)
 
 QString FXManagerName(int unit)
 {
-    char name[32];
-    std::snprintf(name, sizeof name, "FX Manager %02d", unit + 1);
-    return QString::fromLatin1(DiscoveredNamePrefix().c_str()) + QString::fromLatin1(name);
+    return QString::fromLatin1(DiscoveredNamePrefix() + sFXManagerName::ObjectName(unit + 1));
 }
 
 bool IsListedCategory(const std::string& category)

@@ -6,12 +6,13 @@
 
 #include "editor/links/remoteparameterlink.h"
 #include "model/fx/fxglobaltaptempoparameters.h"
+#include "model/fx/fxmanagername.h"
 
 class cFXManagerRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kManagerFormat[] = "FX Manager %02d";
-    static constexpr UBYTE kNumberOfManagers = 8;
+    static constexpr auto& kManagerFormat = sFXManagerName::kObjectNameFormat;
+    static constexpr UBYTE kNumberOfManagers = sFXManagerName::kNumberOfManagers;
     static constexpr auto& kTapTempoName = sFXGlobalTapTempoParameters::kObjectName;
 
     void LinkParameters(bool unlink) override;

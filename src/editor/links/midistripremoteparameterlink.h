@@ -4,11 +4,12 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/records/surfacestripnames.h"
 
 class cMIDIStripRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr char kStripFormat[] = "Surface Strip, MIDI %02d";
+    static constexpr auto& kStripFormat = sSurfaceStripNames::kMIDIFormat;
     static constexpr UBYTE kNumberOfStrips = 32;
 
     void LinkParameters(bool unlink) override;

@@ -3,6 +3,7 @@
 #include "console/fxunits/fxunit.h"
 #include "console/libraries/librarymanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/fx/fxmanagername.h"
 #include "net/records/librarytypes.h"
 #include "net/records/userprofile.h"
 #include "ui/controls/textdisplay.h"
@@ -70,9 +71,8 @@ cFXLibraryScroller::cFXLibraryScroller(QWidget* parent, cFXUnit* unit, int fxTyp
 
 void cFXLibraryScroller::Build(cFXUnit* unit, const sFontAndColour* style, cFormBase* panel)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "FX Manager %02d", unit ? unit->GetUnitNumber() + 1 : 1);
-    mRecallObjectNames << QString::fromLatin1(DiscoveredNamePrefix().c_str()) + QString::fromLatin1(name);
+    mRecallObjectNames << QString::fromLatin1(DiscoveredNamePrefix()
+                                              + sFXManagerName::ObjectName(unit ? unit->GetUnitNumber() + 1 : 1));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

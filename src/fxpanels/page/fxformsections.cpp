@@ -11,6 +11,7 @@
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
 #include "fxpanels/page/fxpeqobject.h"
+#include "model/fx/fxmanagername.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutputglobalparameters.h"
 #include "model/surface/valuelookuptable.h"
@@ -437,7 +438,7 @@ void cFXForm::LinkUnitFixedControls(int n)
 {
     AddOptionalParameterLinkingCommand(Prefixed(Format(sChannelProcessingNames::kFXReturnPEQIntermediate, n + 1)).c_str(),
                                        0x1003, DriverName(kReturnBase, n, "PEQ In").c_str(), 0x1000, true, 0, 1);
-    AddOptionalParameterLinkingCommand(Prefixed(Format("FX Manager %02d", n + 1)).c_str(), 0x1062,
+    AddOptionalParameterLinkingCommand(Prefixed(sFXManagerName::ObjectName(n + 1)).c_str(), 0x1062,
                                        DriverName(kInsertBase, n, "Wet Dry").c_str(), 0x1000, true, 0, 1);
 }
 

@@ -5,18 +5,19 @@
 #include "console/libraries/librarymanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/fx/fxmanagername.h"
 #include "net/core/errorreport.h"
 #include "net/records/fxunittype.h"
 #include "net/records/keycharsets.h"
 #include "net/records/librarytypes.h"
 #include "net/records/userprofile.h"
-#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/images/imagemanager.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/lists/librarylistwidgetpainter.h"
 #include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxwidget.h"
@@ -232,9 +233,7 @@ void cFXLibraryForm::SetFXUnit(UBYTE position)
         return;
     }
     mFXUnitIndex = position;
-    char name[32];
-    std::snprintf(name, sizeof name, "FX Manager %02d", position + 1);
-    mTargetObjectNames = QStringList { QString::fromLatin1(DiscoveredNamePrefix().c_str()) + QString::fromLatin1(name) };
+    mTargetObjectNames = QStringList { QString::fromLatin1(DiscoveredNamePrefix() + sFXManagerName::ObjectName(position + 1)) };
     UpdateButtons();
 }
 

@@ -535,7 +535,7 @@ void cAudioCoreDM::BuildSignalGeneratorAndDelays()
     mDelaySettings = std::make_unique<cDelaySettings>(mSRAMManager);
     for (UBYTE pfl = 0; pfl < 2; ++pfl) {
         char name[kAudioCoreNameSize];
-        std::snprintf(name, sizeof name, "PFL %02d Delay", pfl + 1);
+        std::snprintf(name, sizeof name, sChannelProcessingNames::kPFLDelayFormat, pfl + 1);
         mPFLDelays[pfl] = std::make_unique<cPFLDelayDriver>(name, pfl, mSRAMManager);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/devices/dspm5637x.h"
 #include "model/devices/ostranedsps.h"
+#include "model/fx/fxmanagername.h"
 #include "model/fx/fxmanagernetobject.h"
 #include "net/core/coefflookup.h"
 #include "net/core/errorreport.h"
@@ -77,9 +78,7 @@ cFXManagerDriver::cFXManagerDriver(cDSPM5637x* dsp, UBYTE unit, cFXGlobalTapTemp
 
     SetBypassed(true);
 
-    char name[cNetObject::kMaxNameLength + 1];
-    std::snprintf(name, sizeof name, "FX Manager %02d", mFXNum + 1);
-    mNetObject = new cFXManagerNetObject(name, this, mDSP, mFXNum, tapTempo, sram);
+    mNetObject = new cFXManagerNetObject(sFXManagerName::ObjectName(mFXNum + 1).c_str(), this, mDSP, mFXNum, tapTempo, sram);
     mAudioObject = mNetObject;
 }
 

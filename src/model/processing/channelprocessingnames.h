@@ -4,6 +4,8 @@
 // pages and the editor's links name them from here. The names are the wire's.
 #pragma once
 
+#include "net/core/stringutil.h"
+
 #include <cstdio>
 #include <string>
 
@@ -42,6 +44,9 @@ struct sChannelProcessingNames
     static constexpr char kFXReturnPEQ[] = "Parametric EQ, FX Return %02d %s";
     static constexpr char kFXReturnPEQIntermediate[] = "Parametric EQ, FX Return %02d - Intermediate";
 
+    // A PFL bus's delay: the format takes the bus's number, from 1.
+    static constexpr char kPFLDelayFormat[] = "PFL %02d Delay";
+
     // The intermediates. An input's is named after its (left) input's object with the suffix; a mix
     // bus's after the kind and the mix slot (from 1).
     static constexpr char kIntermediateSuffix[] = " - Intermediate";
@@ -55,13 +60,11 @@ struct sChannelProcessingNames
 
     static constexpr int kNameSize = 96;
 
+    // `format` is one of the formats above that take one number.
+    static std::string Numbered(const char* format, int number) { return vx::NumberedName(format, number); }
+
     // `format` is one of the input formats above.
-    static std::string InputName(const char* format, int input)
-    {
-        char name[kNameSize];
-        std::snprintf(name, sizeof name, format, input);
-        return name;
-    }
+    static std::string InputName(const char* format, int input) { return Numbered(format, input); }
 
     static std::string InputIntermediateName(const char* format, int input)
     {
@@ -93,8 +96,6 @@ struct sChannelProcessingNames
 
     static std::string FXReturnPEQIntermediateName(int fxReturn)
     {
-        char name[kNameSize];
-        std::snprintf(name, sizeof name, kFXReturnPEQIntermediate, fxReturn);
-        return name;
+        return vx::NumberedName(kFXReturnPEQIntermediate, fxReturn);
     }
 };

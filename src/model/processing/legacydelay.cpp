@@ -213,6 +213,7 @@ cPFLLegacyDelay::cPFLLegacyDelay()
     : cLegacyDelay("PFL Delay", kLegacyPFLChannels)
 {
     LinkSettings(cDelaySettings::M_PFL_UNITS, cDelaySettings::M_PFL_MUTE_WHILE_CHANGING);
-    LinkChannel(0, "PFL 01 Delay", false);
-    LinkChannel(1, "PFL 02 Delay", false);
+    for (UBYTE pfl = 0; pfl < 2; ++pfl)
+        LinkChannel(pfl, sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, pfl + 1).c_str(),
+                    false);
 }

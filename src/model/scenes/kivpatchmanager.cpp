@@ -2,6 +2,7 @@
 
 #include "model/devices/analogueinputparameters.h"
 #include "model/fx/fxglobaltaptempoparameters.h"
+#include "model/fx/fxmanagername.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutputglobalparameters.h"
 #include "model/processing/outputpolarityparameters.h"
@@ -14,6 +15,7 @@
 #include "net/records/namecolourparameters.h"
 #include "net/records/quorlmasternodeparameters.h"
 #include "net/records/surfacesoftcontrolsparameters.h"
+#include "net/records/surfacestripnames.h"
 
 #include <cstdio>
 #include <cstring>
@@ -106,7 +108,7 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 1, sQuorlMasterNodeParameters::kObjectName },
     { 1, sAudioCoreObjectNames::kTalkbackHighpassFilter },
     { 1, sNameColourManagerParameters::kMIDIStrip.mObjectName },
-    { 32, "Surface Strip, MIDI %02d" },
+    { 32, sSurfaceStripNames::kMIDIFormat },
     { 1, sAutoMicMixerParameters::kObjectName },
     { 1, sFXGlobalTapTempoParameters::kObjectName },
 };
@@ -153,8 +155,8 @@ std::vector<std::string> cKivPatchManager::BuildObjectList(const sMixerConfigura
         list.push_back(Format(sFXSendMixerParameters::kObjectNameFormat, mixer));
         list.push_back(Format(sFXReturnMixerParameters::kObjectNameFormat, mixer));
     }
-    for (int unit = 1; unit <= 8; ++unit) {
-        list.push_back(Format("FX Manager %02d", unit));
+    for (int unit = 1; unit <= sFXManagerName::kNumberOfManagers; ++unit) {
+        list.push_back(sFXManagerName::ObjectName(unit));
         list.push_back(sChannelProcessingNames::FXReturnPEQName(unit, "Left"));
         list.push_back(sChannelProcessingNames::FXReturnPEQName(unit, "Right"));
     }

@@ -6,6 +6,7 @@
 #include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/surfacestripnames.h"
 
 #include <atomic>
 #include <cstdio>
@@ -277,7 +278,7 @@ bool cCopyPasteResetHelpers::GetMixAssignmentsNetObjectName(char* name)
 bool cCopyPasteResetHelpers::GetMIDIStripNetObjectName(sChannelStripKey key, char* name)
 {
     if (key.mStripType == STRIP_MIDI) {
-        std::snprintf(name, kNameSize, "Surface Strip, MIDI %02d", key.mStripNumber + 1);
+        std::snprintf(name, kNameSize, sSurfaceStripNames::kMIDIFormat, key.mStripNumber + 1);
         return true;
     }
     VX_REPORT_ERROR("No MIDI strip for channel type %d", static_cast<int>(key.mStripType));

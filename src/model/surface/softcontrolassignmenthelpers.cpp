@@ -1,5 +1,6 @@
 #include "model/surface/softcontrolassignmenthelpers.h"
 
+#include "model/fx/fxmanagername.h"
 #include "model/fx/fxtaputility.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
@@ -344,9 +345,7 @@ void cSoftControlAssignmentHelpers::GetFXUnitNetObjectName(char* out, UBYTE unit
         VX_REPORT_ERROR("FXUnit %d is not valid", unit);
         return;
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "FX Manager %02d", unit + 1);
-    PrefixedName(out, name);
+    PrefixedName(out, sFXManagerName::ObjectName(unit + 1).c_str());
 }
 
 UWORD cSoftControlAssignmentHelpers::GetTapDelayMeterParameter(ULONG programType, UBYTE unit, bool first) const

@@ -11,6 +11,7 @@
 #include "net/records/meteringutility.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
+#include "net/records/surfacestripnames.h"
 
 #include <cstdio>
 
@@ -146,7 +147,7 @@ void cStripMonitorChannel::SafePressed(UBYTE, cChannelListener* from)
 // Unassigned ------------------------------------------------------------------------------------
 
 cStripUnusedChannel::cStripUnusedChannel(cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery)
-    : cPlainStrip("Surface Strip, Unused Channel", STRIP_NONE, 0, manager, discovery)
+    : cPlainStrip(sSurfaceStripNames::kUnused, STRIP_NONE, 0, manager, discovery)
 {
 }
 

@@ -10,6 +10,7 @@
 #include "model/surface/stripmidicontroller.h"
 #include "net/core/errorreport.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/surfacestripnames.h"
 
 #include <cstdio>
 
@@ -29,16 +30,12 @@ const sInputConfigurationSettings& InputsOf(const cStageBoxDiscoveryObjectBase* 
 
 std::string InputName(int input)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "Surface Strip, Input Channel %02d", input + 1);
-    return name;
+    return sSurfaceStripNames::Numbered(sSurfaceStripNames::kInputFormat, input + 1);
 }
 
 std::string MixName(const char* kind, int number)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, "Surface Strip, Mix Channel %s %02d", kind, number);
-    return name;
+    return sSurfaceStripNames::Mix(kind, number);
 }
 
 template <typename tStrip, std::size_t N>
@@ -62,7 +59,7 @@ cSurfaceChannels::cSurfaceChannels(cBankSwitcherManager* manager, cStageBoxDisco
     mUnused = new cStripUnusedChannel(manager, discovery);
     for (int n = 0; n < kMIDIStrips; ++n) {
         char name[64];
-        std::snprintf(name, sizeof name, "Surface Strip, MIDI %02d", n + 1);
+        std::snprintf(name, sizeof name, sSurfaceStripNames::kMIDIFormat, n + 1);
         mMIDIStrips[n] = new cStripMIDIController(name, static_cast<UBYTE>(n), manager, discovery, sram);
     }
 }
@@ -113,17 +110,17 @@ void cSurfaceChannels::CreateMixerStrips()
     }
     char name[64];
     for (int n = 0; n < c.mNumberOfMonoFXSends && n < 8; ++n) {
-        std::snprintf(name, sizeof name, "Surface Strip, FX Send Mono Channel %02d", n + 1);
+        std::snprintf(name, sizeof name, sSurfaceStripNames::kFXSendMonoFormat, n + 1);
         mMonoFXSends[n] = new cStripAuxChannel(name, STRIP_MONO_FX_SEND, UBYTE(n), m, d, mMapper, true);
         mMixStrips.push_back(mMonoFXSends[n]);
     }
     for (int n = 0; n < c.mNumberOfStereoFXSends && n < 8; ++n) {
-        std::snprintf(name, sizeof name, "Surface Strip, FX Send Stereo Channel %02d", n + 1);
+        std::snprintf(name, sizeof name, sSurfaceStripNames::kFXSendStereoFormat, n + 1);
         mStereoFXSends[n] = new cStripAuxChannel(name, STRIP_STEREO_FX_SEND, UBYTE(n), m, d, mMapper, true);
         mMixStrips.push_back(mStereoFXSends[n]);
     }
     for (int n = 0; n < 8; ++n) {
-        std::snprintf(name, sizeof name, "Surface Strip, FX Return Channel %02d", n + 1);
+        std::snprintf(name, sizeof name, sSurfaceStripNames::kFXReturnFormat, n + 1);
         mFXReturns[n] = new cStripFXReturnChannel(name, UBYTE(n), m, d);
     }
     for (int n = 0; n < c.mNumberOfMonoGroups && n < 30; ++n) {
@@ -165,7 +162,7 @@ void cSurfaceChannels::CreateMixerStrips()
         mMixStrips.push_back(mStereoMatrices[n]);
     }
     for (int n = 0; n < 16; ++n) {
-        std::snprintf(name, sizeof name, "Surface Strip, DCA Group %02d", n + 1);
+        std::snprintf(name, sizeof name, sSurfaceStripNames::kDCAFormat, n + 1);
         mDCAs[n] = new cStripDCAChannel(name, UBYTE(n), m, d);
     }
     mWedge = new cStripMonitorChannel(MixName("Mono Wedge", 1).c_str(), STRIP_MONO_WEDGE, m, d, mMapper);

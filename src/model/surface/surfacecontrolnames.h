@@ -3,6 +3,8 @@
 // surface root and the editor's surface controls link to them from here. The names are the wire's.
 #pragma once
 
+#include "net/core/stringutil.h"
+
 #include <cstdio>
 #include <string>
 
@@ -51,12 +53,7 @@ struct sSurfaceControlNames
     static constexpr char kGEQFaderFlipSwitch[] = "Control Surface GEQ Fader Flip Switch";
 
     // A name from one of the numbered formats above.
-    static std::string Numbered(const char* format, int number)
-    {
-        char name[96];
-        std::snprintf(name, sizeof name, format, number);
-        return name;
-    }
+    static std::string Numbered(const char* format, int number) { return vx::NumberedName(format, number); }
 
     // A name from one of the PEQ band formats above.
     static std::string PEQBand(const char* format, const char* band)

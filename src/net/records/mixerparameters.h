@@ -7,7 +7,10 @@
 // b = bus row, d = destination record or DCA as noted.
 #pragma once
 
+#include "net/core/stringutil.h"
 #include "net/core/vxtypes.h"
+
+#include <string>
 
 // "Input Mixer": the 48 input channels.
 struct sInputMixerParameters
@@ -40,6 +43,7 @@ struct sInputMixerParameters
 struct sFXReturnMixerParameters
 {
     static constexpr char kObjectNameFormat[] = "FX Return Mixer %02d"; // 1 to 4
+    static std::string ObjectName(int mixer) { return vx::NumberedName(kObjectNameFormat, mixer); }
 
     static constexpr UWORD kCrosspointBase = 0x1000;     // + 32i + r
     static constexpr UWORD kFaderBase = 0x1080;          // + i
@@ -100,6 +104,7 @@ struct sMixMixerParameters
 struct sFXSendMixerParameters
 {
     static constexpr char kObjectNameFormat[] = "FX Send Mixer %02d"; // 1 to 4
+    static std::string ObjectName(int mixer) { return vx::NumberedName(kObjectNameFormat, mixer); }
 
     static constexpr UWORD kLevelParam = 0x1000;    // + s
     static constexpr UWORD kMuteParam = 0x1002;     // + s

@@ -6,6 +6,7 @@
 #include "model/audio/namecolourmanager.h"
 #include "model/devices/ostranemeteringdriver.h"
 #include "model/devices/ostranemeteringsources.h"
+#include "model/fx/fxmanagername.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/scenes/scenesafemanager.h"
 #include "model/scenes/scenesafemanagerset.h"
@@ -301,7 +302,7 @@ private slots:
                                         names::kMixCompressorFilter, names::kMixCompressor, names::kMixInsert,
                                         names::kMixDelay })
                 QVERIFY2(registered(names::MixName(format, plan.mTypeWord, plan.mNumber + 1, plan.mHalfWord)), format);
-            QVERIFY(registered(names::InputName(names::kMixCompressorKey, slot + 1)));
+            QVERIFY(registered(names::Numbered(names::kMixCompressorKey, slot + 1)));
             const bool rightOfPair = std::strcmp(plan.mHalfWord, "Right") == 0;
             for (const char* kind : { names::kPEQKind, names::kCompressorFilterKind, names::kGEQKind,
                                       names::kCompressorKind, names::kInsertKind, names::kDelayKind })
@@ -317,6 +318,16 @@ private slots:
             QVERIFY(registered(names::FXReturnPEQIntermediateName(fxReturn)));
         }
         QVERIFY(!registered(names::FXReturnPEQIntermediateName(9)));
+
+        // The PFL delays.
+        QVERIFY(registered(names::Numbered(names::kPFLDelayFormat, 1)));
+        QVERIFY(registered(names::Numbered(names::kPFLDelayFormat, 2)));
+        QVERIFY(!registered(names::Numbered(names::kPFLDelayFormat, 3)));
+
+        // The FX units' managers.
+        for (int unit = 1; unit <= sFXManagerName::kNumberOfManagers; ++unit)
+            QVERIFY(registered(sFXManagerName::ObjectName(unit)));
+        QVERIFY(!registered(sFXManagerName::ObjectName(sFXManagerName::kNumberOfManagers + 1)));
     }
 
     void theNameAndColourManagersAreTheDeclaredOnes()

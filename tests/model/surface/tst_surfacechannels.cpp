@@ -8,6 +8,7 @@
 #include "model/surface/surfacetestrig.h"
 #include "net/core/registryrouter.h"
 #include "net/identity/identitytesthelpers.h"
+#include "net/records/surfacestripnames.h"
 #include "support/fakemodelobject.h"
 #include "support/mixerconfigurations.h"
 #include "support/temporarydatatree.h"
@@ -147,6 +148,17 @@ private slots:
                                   "Surface Strip, Unused Channel" })
             QVERIFY2(router.FindObject(name), name);
         QVERIFY(!router.FindObject("Surface Strip, Mix Channel Mono Group 03"));
+        // The strips are the declared ones.
+        using names = sSurfaceStripNames;
+        for (const auto& [format, last] : { std::pair { names::kInputFormat, 48 }, std::pair { names::kMIDIFormat, 32 },
+                                             std::pair { names::kFXReturnFormat, 8 }, std::pair { names::kDCAFormat, 16 } }) {
+            QVERIFY2(router.FindObject(names::Numbered(format, last).c_str()), format);
+            QVERIFY2(!router.FindObject(names::Numbered(format, last + 1).c_str()), format);
+        }
+        for (const char* format : { names::kFXSendMonoFormat, names::kFXSendStereoFormat })
+            QVERIFY2(router.FindObject(names::Numbered(format, 1).c_str()), format);
+        QVERIFY(router.FindObject(names::Mix("Mono Group", 2).c_str()));
+        QVERIFY(router.FindObject(names::kUnused));
         // Inputs, FX returns, DCAs, the mixes in creation order, wedge and IEM.
         QCOMPARE(channels.GetAllStrips().size(), std::size_t(48 + 8 + 16 + 12 + 2));
         QCOMPARE(channels.GetAllStrips()[48 + 8 + 16], channels.GetChannel(STRIP_MONO_FX_SEND, 0));

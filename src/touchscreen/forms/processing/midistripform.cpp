@@ -4,6 +4,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
+#include "net/records/surfacestripnames.h"
 #include "touchscreen/forms/control/custommidiform.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
@@ -208,7 +209,7 @@ void cMIDIStripForm::LinkStrip(bool unlink)
     if (mChannel == nullptr || mChannel->GetSlotType() != SLOT_MIDI)
         return;
     char strip[cNetObject::kMaxNameLength + 1];
-    std::snprintf(strip, sizeof strip, "Surface Strip, MIDI %02d", mChannel->GetChannelStripNumber() + 1);
+    std::snprintf(strip, sizeof strip, sSurfaceStripNames::kMIDIFormat, mChannel->GetChannelStripNumber() + 1);
     const UBYTE unlinkByte = unlink ? 1 : 0;
     const UBYTE sendCurrent = unlink ? 0 : kSendCurrentValue;
     for (int i : kLinkOrder) {
