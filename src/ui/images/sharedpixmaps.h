@@ -12,8 +12,9 @@ namespace sharedpixmaps {
 
 // The pixmap of the image (QPixmap::fromImage's picture); a null image gives a null pixmap.
 QPixmap FromImage(const QImage& image);
-// The pixmap of a picture file (":/Backgrounds/..."), read once for every widget that draws it; a
-// file that cannot be read gives a null pixmap and is read again at the next ask.
+// The pixmap of a picture file (a resource path, such as a background's), read once for every
+// widget that draws it; a file that cannot be read gives a null pixmap and is read again at the
+// next ask.
 QPixmap FromFile(const QString& path);
 
 // Bytes of the kept pixmaps and their images that no widget holds, and their budget.
