@@ -7,9 +7,10 @@
 
 namespace {
 
-// A kept pixmap with the image it was made from (none for a file's): the image stays alive with
-// it, so its cacheKey() is not given up while the pixmap is kept (a store that lets pictures go
-// keeps this one).
+// A kept pixmap with the image it was made from when that image is held elsewhere too (a store's
+// picture): the image stays alive with it, so its cacheKey() is not given up while the pixmap is
+// kept (a store that lets pictures go keeps this one). An image made for the call alone (and a
+// file's pixmap) is not kept: nobody can ask for it again.
 struct sSharedPixmap
 {
     QPixmap mPixmap;
@@ -72,7 +73,9 @@ QPixmap FromImage(const QImage& image)
 {
     if (image.isNull())
         return QPixmap();
-    return Shared(ImageKey(image), [&image] { return sSharedPixmap { QPixmap::fromImage(image), image }; });
+    return Shared(ImageKey(image), [&image] {
+        return sSharedPixmap { QPixmap::fromImage(image), image.isDetached() ? QImage() : image };
+    });
 }
 
 QPixmap FromFile(const QString& path)

@@ -54,6 +54,14 @@ private slots:
         QCOMPARE(kept.Find(0)->cacheKey(), held.cacheKey());
     }
 
+    void anImageMadeForTheAskIsNotKept()
+    {
+        // Nobody can ask for it again: only its pixmap is kept (within the budget), not the image.
+        const qsizetype before = sharedpixmaps::GetUnheldBytes();
+        sharedpixmaps::FromImage(Picture(64));
+        QCOMPARE(sharedpixmaps::GetUnheldBytes() - before, qsizetype(64 * 1024));
+    }
+
     void usersOfOneImageShareOnePixmap()
     {
         const QImage image = Picture(4, 0xff806040);
