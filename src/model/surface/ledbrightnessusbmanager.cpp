@@ -1,6 +1,7 @@
 #include "model/surface/ledbrightnessusbmanager.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 
 namespace {
@@ -80,11 +81,10 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < 2) {
-        VX_REPORT_ERROR("LED Brightness: message 0x%X too short (%d bytes)", method, message.GetLength());
+    // A word of 1 to 99: outside it the nearest end (a word above 255 is not read by its low byte).
+    if (!CheckParameterPayload(kObjectName, message, kBrightnessRange))
         return;
-    }
-    const UBYTE value = UBYTE(message.GetUWORD(0) & 0xFF);
+    const UBYTE value = UBYTE(message.GetUWORD(0));
     const UBYTE index = UBYTE(method - PARAMETER_BASE);
     if (index == kTouchScreen)
         mDriver->SetTouchScreenBrightness(value);

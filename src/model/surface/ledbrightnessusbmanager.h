@@ -4,12 +4,13 @@
 // the message pump and taken by exchange by the USB manager's service pass.
 //
 // "LED Brightness" sets them through parameters 0x1000-0x1002 (LED brightness 0-2) and 0x1003
-// (touch screen; stored as 100 - value); each value is clamped to 1..99.
+// (touch screen; stored as 100 - value); each value, a word, is clamped to 1..99.
 #pragma once
 
 #include "net/files/markedrecords.h"
 #include "model/devices/usbdriverbase.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 
 #include <atomic>
 #include <memory>
@@ -21,6 +22,8 @@ class cLEDBrightnessNetObject : public cNetObject
 {
 public:
     static constexpr char kObjectName[] = "LED Brightness";
+    // Every value is a word of 1 to 99; outside it, the nearest end.
+    static constexpr sParameterRange kBrightnessRange = sParameterRange::ClampedWord(1, 99);
 
     explicit cLEDBrightnessNetObject(cLEDBrightnessUSBManager* driver);
     ~cLEDBrightnessNetObject() override;

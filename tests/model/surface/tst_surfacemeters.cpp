@@ -155,7 +155,16 @@ private slots:
             runtime.Post(MakeMessage(object->GetHandle(), 0x1002, { 7 }));
             runtime.Drain();
             QCOMPARE(brightness.GetStoredValue(2), UBYTE(50));
-            QVERIFY(reports.HasError("too short"));
+            QVERIFY(reports.HasError("LED Brightness: parameter 0x1002 needs 2 bytes, got 1; dropped"));
+            // A word above 255 is the top of the range, not its low byte; one report each.
+            reports.Clear();
+            send(0x1002, 0x0150);
+            QCOMPARE(brightness.GetStoredValue(2), UBYTE(99));
+            send(0x1003, 0x0150);
+            QCOMPARE(brightness.GetStoredValue(3), UBYTE(1));
+            QCOMPARE(reports.CountErrors("value 336 for parameter 0x100"), 2);
+            QCOMPARE(reports.Errors().size(), 2);
+            send(0x1003, 30);
         }
         {
             cBatteryBackedSRAMManager sram(file, 0x40, false);
