@@ -367,11 +367,14 @@ void cGraphicEQFreqResponseGraph::DrawGrid()
     cDrawingUtility::SetHighQualityRenderHints(&painter);
     painter.setFont(mSmallLabelFont ? FD_ARIAL_6_BOLD.GetFont() : FD_ARIAL_8_DEMIBOLD.GetFont());
     if (mNumberOfPoints > 0) {
-        for (int band = 0; band < mNumberOfBands; ++band) {
-            const int x = UWORD(std::floor(FrequencyToX(kCentreFrequencies[band]) + 0.5));
+        // The band lines run the graph's height: drawn in bands of rows (see DrawInRowBands).
+        cDrawingUtility::DrawInRowBands(&painter, mGridPixmap.rect(), [&] {
             painter.setPen(GraphPen(kGraphLineFaint, 1));
-            painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, height() - 16));
-        }
+            for (int band = 0; band < mNumberOfBands; ++band) {
+                const int x = UWORD(std::floor(FrequencyToX(kCentreFrequencies[band]) + 0.5));
+                painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, height() - 16));
+            }
+        });
         painter.setPen(kGraphLabel);
         for (const QPair<int, QRect>& place : BandLabelPlaces())
             painter.drawText(place.second, Qt::AlignCenter, QString::fromLatin1(kGraphicEQBandLabels[place.first]));

@@ -436,21 +436,24 @@ void cParametricWidget::DrawGrid()
     const int lineBottom = enabled ? height() - 16 : height();
     const QColor ordinary = mAlternateGridColour ? kGraphLineFaint : kGraphLine;
 
-    float f = float(mMinimumFrequency);
-    int counter = 1;
-    while (f < mMaximumFrequency) {
-        ++counter;
-        const float step = std::pow(10.0f, std::floor(std::log10(f)));
-        const int x = int(FrequencyToX(FrequencyToUWORD(f)));
-        if (x >= leftMargin) {
-            const bool decade = counter == 10;
-            if (decade)
-                counter = 1;
-            painter.setPen(GraphPen(decade ? kGraphZeroLine : ordinary, 1));
-            painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, lineBottom));
+    // The frequency lines run the graph's height: drawn in bands of rows (see DrawInRowBands).
+    cDrawingUtility::DrawInRowBands(&painter, mGridPixmap.rect(), [&] {
+        float f = float(mMinimumFrequency);
+        int counter = 1;
+        while (f < mMaximumFrequency) {
+            ++counter;
+            const float step = std::pow(10.0f, std::floor(std::log10(f)));
+            const int x = int(FrequencyToX(FrequencyToUWORD(f)));
+            if (x >= leftMargin) {
+                const bool decade = counter == 10;
+                if (decade)
+                    counter = 1;
+                painter.setPen(GraphPen(decade ? kGraphZeroLine : ordinary, 1));
+                painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, lineBottom));
+            }
+            f += step;
         }
-        f += step;
-    }
+    });
     if (enabled) {
         painter.setPen(kGraphLabel);
         static const double kAll[] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -26,6 +27,18 @@ void DrawingSetStops(QGradient* gradient, tGradientStops stops)
 void cDrawingUtility::SetHighQualityRenderHints(QPainter* painter)
 {
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+}
+
+void cDrawingUtility::DrawInRowBands(QPainter* painter, const QRect& area, const std::function<void()>& draw)
+{
+    const bool clipped = painter->hasClipping();
+    for (int top = area.top(); top <= area.bottom(); top += kRowBand) {
+        painter->save();
+        painter->setClipRect(QRect(area.left(), top, area.width(), std::min(kRowBand, area.bottom() + 1 - top)),
+                             clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        draw();
+        painter->restore();
+    }
 }
 
 void cDrawingUtility::DrawClockwiseQuarterEllipse(QPainterPath* path, eEllipseSector sector, int radius)

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QRect>
 #include <QRectF>
+#include <functional>
 
 class QGradient;
 class QImage;
@@ -37,6 +38,16 @@ public:
 
     // Antialiasing for shapes and text and smooth pixmap transformation.
     static void SetHighQualityRenderHints(QPainter* painter);
+
+    // Calls `draw` once for every band of kRowBand rows of `area`, with the painter clipped to that
+    // band (within any clip it has). For lines of pens up to one pixel wide, fills and text the
+    // picture is the one a single call makes: each band only leaves out the spans of the other
+    // rows, and every row lies in one band (wider strokes are rasterized within the clip and may
+    // differ in the last bit). Qt's raster engine hands a fill of 96 spans or more (a line or shape
+    // that many rows tall) to its thread pool and waits for it; in bands such drawing stays on the
+    // painting thread, which for thin tall lines is several times quicker.
+    static constexpr int kRowBand = 40;
+    static void DrawInRowBands(QPainter* painter, const QRect& area, const std::function<void()>& draw);
 
     // Appends a clockwise quarter ellipse of the radius, starting at the path's current point. An
     // unknown sector is reported and adds nothing.

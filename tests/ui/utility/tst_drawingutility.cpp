@@ -5,7 +5,9 @@
 #include "ui/constants/palette.h"
 #include "ui/utility/drawingutility.h"
 
+#include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPixmap>
@@ -150,6 +152,78 @@ private slots:
         cDrawingUtility::SetScrollHandleGradientColours(&preset);
         QCOMPARE(preset.stops().size(), 9);
         QCOMPARE(preset.stops().last().second, COLOUR_90_90_90);
+    }
+
+    // Drawing in bands of rows makes the picture of one whole drawing, for shapes taller than a band
+    // (antialiased one-pixel lines, a filled ellipse, a gradient, text), within a clip the painter had.
+    void drawInRowBandsMakesTheSamePicture_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("clipped");
+        for (bool clipped : { false, true }) {
+            const char* suffix = clipped ? " in a clip" : "";
+            QTest::addRow("thin lines%s", suffix) << 0 << clipped;
+            QTest::addRow("ellipse%s", suffix) << 1 << clipped;
+            QTest::addRow("gradient%s", suffix) << 2 << clipped;
+            QTest::addRow("text%s", suffix) << 3 << clipped;
+        }
+    }
+    void drawInRowBandsMakesTheSamePicture()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, clipped);
+        const QSize size(161, 7 * cDrawingUtility::kRowBand / 2 + 3);
+        const auto draw = [&](QPainter& painter) {
+            switch (shape) {
+            case 0:
+                for (int x = 3; x < size.width(); x += 9) {
+                    painter.setPen(QPen(QColor(200, 200, 200, x % 2 ? 130 : 50), 1));
+                    painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, size.height() - 5));
+                }
+                painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
+                painter.drawLine(QPointF(0, 0), QPointF(size.width(), size.height()));
+                break;
+            case 1:
+                painter.setPen(QPen(QColor(0, 255, 0, 180), 2));
+                painter.setBrush(QColor(255, 0, 0, 100));
+                painter.drawEllipse(QRectF(10.3, 4.7, 120.2, size.height() - 9.4));
+                break;
+            case 2: {
+                QLinearGradient gradient(0, 0, 0, size.height());
+                cDrawingUtility::SetShadedGradientColours(&gradient, QColor(40, 120, 220, 200));
+                painter.fillRect(QRectF(5.5, 2.5, 140, size.height() - 5), gradient);
+                break;
+            }
+            default:
+                painter.setPen(Qt::white);
+                painter.setFont(QFont(QStringLiteral("Arial"), 30));
+                painter.drawText(QRect(0, cDrawingUtility::kRowBand - 20, size.width(), 45), Qt::AlignCenter,
+                                 QStringLiteral("Band"));
+                break;
+            }
+        };
+        const auto picture = [&](bool inBands) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(20, 20, 20, 180));
+            QPainter painter(&image);
+            cDrawingUtility::SetHighQualityRenderHints(&painter);
+            if (clipped)
+                painter.setClipRect(QRect(17, 11, 100, size.height() - 30));
+            if (inBands)
+                cDrawingUtility::DrawInRowBands(&painter, image.rect(), [&] { draw(painter); });
+            else
+                draw(painter);
+            painter.end();
+            return image;
+        };
+        const QImage whole = picture(false);
+        const QImage banded = picture(true);
+        QCOMPARE(banded, whole);
+        QVERIFY(whole != [&] {
+            QImage blank(size, QImage::Format_ARGB32_Premultiplied);
+            blank.fill(QColor(20, 20, 20, 180));
+            return blank;
+        }());
     }
 };
 
