@@ -25,7 +25,7 @@ cTabPane::~cTabPane() = default;
 void cTabPane::AddPage(cTab* tab)
 {
     QWidget* page = tab ? tab->GetPage() : nullptr;
-    if (!page || page->parentWidget() == mPageStack)
+    if (!page || mPageStack->indexOf(page) >= 0)
         return;
     mPageStack->addWidget(page);
 }

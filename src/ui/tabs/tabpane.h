@@ -18,7 +18,8 @@ public:
     cTabPane(const sTabWidgetStyle* style, QWidget* parent);
     ~cTabPane() override;
 
-    // Adds the tab's page to the stack, once; a tab without a page is skipped.
+    // Adds the tab's page to the stack, once; a tab without a page is skipped. A page may be made
+    // with the page stack as its parent (then it is not moved, and not styled again).
     void AddPage(cTab* tab);
     QWidget* GetCurrentPage() const;
     void SetCurrentPage(QWidget* page);

@@ -392,17 +392,16 @@ private slots:
         QVERIFY(w.mTypeList->GetPopup() == nullptr || !w.mTypeList->GetPopup()->isVisible());
     }
 
-    // The skins are hidden until their type is chosen: the page comes without them and makes them
-    // after its first paint, or at once when they are asked for or their type is chosen.
-    // Either way they sit where they would have been made with the page and follow the compressor.
-    void SkinsFollowOneTurnAfterThePage_data()
+    // The skins are hidden until their type is chosen: the page comes without them (also after the
+    // event loop has turned) and makes them when they are asked for or their type is chosen. They
+    // then sit where they would have been made with the page and follow the compressor.
+    void SkinsAreMadeWhenFirstNeeded_data()
     {
         QTest::addColumn<int>("how");
-        QTest::newRow("later turn") << 0;
         QTest::newRow("asked for") << 1;
         QTest::newRow("16T chosen") << 2;
     }
-    void SkinsFollowOneTurnAfterThePage()
+    void SkinsAreMadeWhenFirstNeeded()
     {
         QFETCH(int, how);
         sPage page;
@@ -414,9 +413,10 @@ private slots:
         QVERIFY(form.findChild<cImageWidget*>(QStringLiteral("m16TBackground")) == nullptr);
         QVERIFY(form.findChild<cImageWidget*>(QStringLiteral("m16VUBackground")) == nullptr);
         QVERIFY(form.findChildren<cRotaryWidget*>().isEmpty());
-        if (how == 0)
-            QTRY_VERIFY(form.HasSkins());
-        else if (how == 2)
+        page.Settle();
+        QCoreApplication::processEvents();
+        QVERIFY(!form.HasSkins());
+        if (how == 2)
             form.UpdateAutoMode(COMPRESS_TYPE_16T);
         const sCompressorFormWidgets& w = form.GetWidgets();
         QVERIFY(form.HasSkins());

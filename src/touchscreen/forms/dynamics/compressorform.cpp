@@ -40,7 +40,6 @@
 
 #include "touchscreen/forms/dynamics/dynamicspageparts.h"
 
-#include <QTimer>
 #include <cstdio>
 
 namespace {
@@ -123,10 +122,6 @@ cCompressorForm::cCompressorForm(QWidget* parent, cUIUserProfileManager* users)
     connect(holder, &cKivUIManagerHolder::MixerConfigurationChanged, this, &cCompressorForm::MixerConfigurationChanged);
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cCompressorForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());
-    // The skins are hidden until their type is chosen: they follow the page's first paint (which
-    // comes in the next turn of the event loop) in the turn after it.
-    if (!HasSkins())
-        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &cCompressorForm::MakeSkins); });
 }
 
 cCompressorForm::~cCompressorForm()

@@ -177,9 +177,8 @@ public:
     // Message pump: a type on 0x1000 goes to the GUI thread; everything else to the base.
     void EntrypointMessage(cVXNetMessage& message) override;
 
-    // The two skins follow the page's first paint, two turns of the event loop after the page (they
-    // are hidden until their type is chosen); asking for the widgets, the wrappers or the ladder
-    // drivers, or choosing a skin type, makes them at once.
+    // The two skins are made when first needed: when their type is chosen (they are hidden until
+    // then) or when the widgets, the wrappers or the ladder drivers are asked for.
     const sCompressorFormWidgets& GetWidgets()
     {
         MakeSkins();

@@ -29,6 +29,7 @@
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabbar.h"
 #include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tabpane.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui/tabs/tabwidgetstyle.h"
 #include "ui/utility/widgetutility.h"
@@ -36,6 +37,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QStackedWidget>
 #include <QFont>
 #include <algorithm>
 
@@ -302,6 +304,10 @@ cProcessingForm::ePage cProcessingForm::PageOfTab(eTab tab)
 
 cFormBase* cProcessingForm::CreatePage(ePage page)
 {
+    // Pages are made in the pane's stack, where they stay: a page moved there after it was made
+    // would have its whole widget tree styled a second time.
+    cTabPane* pane = mUi->mTabWidget->GetPane();
+    QWidget* stack = pane != nullptr ? pane->GetPageStack() : nullptr;
     switch (page) {
     case PAGE_HOME:
         return new cHomeScreen(nullptr, mUsers);
@@ -314,30 +320,30 @@ cFormBase* cProcessingForm::CreatePage(ePage page)
     case PAGE_LANGUAGES:
         return new cLanguageSetupForm(nullptr);
     case PAGE_PREAMP:
-        return new cPreampForm(nullptr);
+        return new cPreampForm(stack);
     case PAGE_INSERT:
-        return new cInsertForm(nullptr);
+        return new cInsertForm(stack);
     case PAGE_GATE:
-        return new cGateForm(nullptr, mUsers);
+        return new cGateForm(stack, mUsers);
     case PAGE_PEQ:
-        return new cParametricForm(this);
+        return new cParametricForm(stack);
     case PAGE_GEQ:
-        return new cGraphicEQForm(nullptr, mHostMode);
+        return new cGraphicEQForm(stack, mHostMode);
     case PAGE_COMPRESSOR:
-        return new cCompressorForm(nullptr, mUsers);
+        return new cCompressorForm(stack, mUsers);
     case PAGE_INPUT_DELAY:
-        return new cInputDelayForm(nullptr);
+        return new cInputDelayForm(stack);
     case PAGE_MIX_DELAY:
-        return new cMixDelayForm(nullptr);
+        return new cMixDelayForm(stack);
     case PAGE_ROUTING:
-        return new cRoutingForm(nullptr);
+        return new cRoutingForm(stack);
     case PAGE_INPUT_OVERVIEW:
     case PAGE_MIX_OVERVIEW:
         return CreateOverviewPage(this, page == PAGE_MIX_OVERVIEW);
     case PAGE_FX_UNIT:
         return new cFXUnitForm(mUi->mTabWidget);
     default:
-        return new cMIDIStripForm(nullptr);
+        return new cMIDIStripForm(stack);
     }
 }
 
