@@ -6,9 +6,9 @@
 
 void RegisterOverviewPages()
 {
-    SetOverviewPageFactory([](cProcessingForm* processingForm, bool mix) -> cFormBase* {
+    SetOverviewPageFactory([](cProcessingForm* processingForm, bool mix, QWidget* parent) -> cFormBase* {
         if (mix)
-            return new cMixOverviewForm(processingForm, nullptr);
-        return new cInputOverviewForm(processingForm, nullptr);
+            return new cMixOverviewForm(processingForm, parent);
+        return new cInputOverviewForm(processingForm, parent);
     });
 }

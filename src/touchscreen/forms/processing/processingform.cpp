@@ -127,11 +127,11 @@ void SetOverviewPageFactory(tOverviewPageFactory factory)
     OverviewPageFactory() = std::move(factory);
 }
 
-cFormBase* CreateOverviewPage(cProcessingForm* processingForm, bool mix)
+cFormBase* CreateOverviewPage(cProcessingForm* processingForm, bool mix, QWidget* parent)
 {
     if (const tOverviewPageFactory& factory = OverviewPageFactory())
-        return factory(processingForm, mix);
-    return new cOverviewFormStandIn(mix ? "cMixOverviewForm" : "cInputOverviewForm", processingForm, nullptr);
+        return factory(processingForm, mix, parent);
+    return new cOverviewFormStandIn(mix ? "cMixOverviewForm" : "cInputOverviewForm", processingForm, parent);
 }
 
 void RegisterProcessingPage()
@@ -339,7 +339,7 @@ cFormBase* cProcessingForm::CreatePage(ePage page)
         return new cRoutingForm(stack);
     case PAGE_INPUT_OVERVIEW:
     case PAGE_MIX_OVERVIEW:
-        return CreateOverviewPage(this, page == PAGE_MIX_OVERVIEW);
+        return CreateOverviewPage(this, page == PAGE_MIX_OVERVIEW, stack);
     case PAGE_FX_UNIT:
         return new cFXUnitForm(mUi->mTabWidget);
     default:

@@ -158,9 +158,9 @@ private:
 // shell makes its stand-in).
 void RegisterProcessingPage();
 
-// Makes the Overview tab's page of input (`mix` false) or mix channels for `processingForm`. The
-// overview pages' library registers its factory at start (RegisterOverviewPages); until then the
-// tab shows a stand-in. GUI thread.
-using tOverviewPageFactory = std::function<cFormBase*(cProcessingForm* processingForm, bool mix)>;
+// Makes the Overview tab's page of input (`mix` false) or mix channels for `processingForm`, as a
+// child of `parent`. The overview pages' library registers its factory at start
+// (RegisterOverviewPages); until then the tab shows a stand-in. GUI thread.
+using tOverviewPageFactory = std::function<cFormBase*(cProcessingForm* processingForm, bool mix, QWidget* parent)>;
 void SetOverviewPageFactory(tOverviewPageFactory factory);
-cFormBase* CreateOverviewPage(cProcessingForm* processingForm, bool mix);
+cFormBase* CreateOverviewPage(cProcessingForm* processingForm, bool mix, QWidget* parent = nullptr);

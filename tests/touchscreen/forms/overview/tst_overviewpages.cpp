@@ -15,13 +15,16 @@
 #include "ui/meters/meterwidget.h"
 #include "ui/meters/stereoreadymetercontainer.h"
 #include "ui/tabs/tab.h"
+#include "ui/tabs/tabpane.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_inputoverviewform.h"
 #include "ui_mixoverviewform.h"
 #include "ui_processingform.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QMouseEvent>
 #include <QTest>
 #include <memory>
@@ -129,6 +132,51 @@ private slots:
             page.BackToOverview(cProcessingForm::TAB_INPUT_OVERVIEW);
             QVERIFY(page.IsCurrent(cProcessingForm::TAB_INPUT_OVERVIEW));
         }
+    }
+
+    // Each processing page is made in the tab pane's page stack and stays there: it is never moved
+    // to another parent (a move styles its whole widget tree again). The pages of both overviews'
+    // first tabs (the compressor, delay and routing pages' links are more than this fixture's
+    // runtime settles in a few passes).
+    void PagesAreMadeInThePageStack()
+    {
+        sProcessing page;
+        struct sMoves : QObject
+        {
+            QList<QObject*> mMoved;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::ParentChange && qobject_cast<cFormBase*>(watched) != nullptr)
+                    mMoved.append(watched);
+                return false;
+            }
+        } moves;
+        qApp->installEventFilter(&moves);
+        const QWidget* stack = page.mForm->GetLayout()->mTabWidget->GetPane()->GetPageStack();
+        using P = cProcessingForm;
+        const struct
+        {
+            eChannelSlotType mKind;
+            P::eTab mTab;
+            P::ePage mPage;
+        } stops[] = { { SLOT_INPUT, P::TAB_INPUT_OVERVIEW, P::PAGE_INPUT_OVERVIEW },
+                      { SLOT_INPUT, P::TAB_PREAMP, P::PAGE_PREAMP },
+                      { SLOT_INPUT, P::TAB_INSERT, P::PAGE_INSERT },
+                      { SLOT_INPUT, P::TAB_GATE, P::PAGE_GATE },
+                      { SLOT_INPUT, P::TAB_PEQ, P::PAGE_PEQ },
+                      { SLOT_MIX, P::TAB_MIX_OVERVIEW, P::PAGE_MIX_OVERVIEW },
+                      { SLOT_MIX, P::TAB_GEQ, P::PAGE_GEQ } };
+        for (const auto& stop : stops) {
+            if (page.mForm->GetChannel() == nullptr || page.mForm->GetChannel()->GetSlotType() != stop.mKind)
+                page.Select(stop.mKind, stop.mKind == SLOT_MIX ? page.MixSlot(false) : 0);
+            page.mForm->GetLayout()->mTabWidget->RequestTabChangeToTab(page.mForm->GetTab(stop.mTab));
+            page.Deliver();
+            QWidget* shown = page.mForm->GetSubPage(stop.mPage);
+            QVERIFY2(shown != nullptr && shown->isVisible(), qPrintable(QString::number(int(stop.mPage))));
+            QCOMPARE(shown->parentWidget(), stack);
+        }
+        qApp->removeEventFilter(&moves);
+        QVERIFY(moves.mMoved.isEmpty());
     }
 
     void AnywhereOnTheCompressorTileOpensComp()
