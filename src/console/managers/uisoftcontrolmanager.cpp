@@ -19,10 +19,10 @@ cUISoftControlManager::cUISoftControlManager(const char* name, const char* surfa
     const UWORD s = numberOfSwitches;
     const UWORD l = numberOfLEDs;
     for (UWORD i = 0; i < s; ++i)
-        AddOptionalParameterLinkingCommand(surfaceObjectName, static_cast<UWORD>(0x1001 + s + l + i), mObjectName,
+        AddOptionalParameterLinkingCommand(surfaceObjectName, sSoftControlsLayout::SwitchSettingMethod(s, l, i), mObjectName,
                                            static_cast<UWORD>(mFirstSwitchParameter + i), true, 0, 0xFF);
     for (UWORD j = 0; j < l; ++j)
-        AddOptionalParameterLinkingCommand(surfaceObjectName, static_cast<UWORD>(0x1001 + 2 * s + l + j), mObjectName,
+        AddOptionalParameterLinkingCommand(surfaceObjectName, sSoftControlsLayout::LEDSettingMethod(s, l, j), mObjectName,
                                            static_cast<UWORD>(mFirstLEDParameter + j), true, 0, 0xFF);
 }
 

@@ -129,7 +129,7 @@ void cSceneArchiverRestorer::RestoreStarting(bool mixerConfigurationChanged)
         VX_REPORT_ERROR("cSceneArchiverRestorer - Seek Failed / Incomplete");
         return;
     }
-    SendToModelObject(PARAMETER_BASE, QByteArray(1, char(BoolToUBYTE(mixerConfigurationChanged))));
+    SendToModelObject(sSoftControlsLayout::kHoldMethod, QByteArray(1, char(BoolToUBYTE(mixerConfigurationChanged))));
 }
 
 void cSceneArchiverRestorer::Restore(QDir folder, UBYTE showVersion)

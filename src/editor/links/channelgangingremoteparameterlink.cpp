@@ -38,5 +38,6 @@ void cChannelGangingRemoteParameterLink::ConnectionClosed()
 void cChannelGangingRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE, PARAMETER_BASE + kNumberOfGangs - 1);
+    QueueMethodRange(command, sChannelGangingParameters::GangMethod(0),
+                     sChannelGangingParameters::GangMethod(kNumberOfGangs - 1));
 }

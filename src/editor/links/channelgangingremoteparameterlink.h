@@ -1,4 +1,4 @@
-// Ties the channel gangs ("Channel Ganging" 0x1000 to 0x1007), both ways with the present values.
+// Ties the channel gangs ("Channel Ganging", one parameter per gang), both ways with the present values.
 // While connected the unit's ganging rules: before the links are made, the local ganging object
 // removes the links of all its gangs and is suspended, so that the local model does not tie ganged
 // channels itself; when the connection closes it is resumed and its gangs are linked again. This is
@@ -7,13 +7,13 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
-#include "net/records/audiocoreobjectnames.h"
+#include "model/audio/channelgangingparameters.h"
 
 class cChannelGangingRemoteParameterLink : public cRemoteParameterLink
 {
 public:
-    static constexpr auto& kObjectName = sAudioCoreObjectNames::kChannelGanging;
-    static constexpr UWORD kNumberOfGangs = 8;
+    static constexpr auto& kObjectName = sChannelGangingParameters::kObjectName;
+    static constexpr UWORD kNumberOfGangs = sChannelGangingParameters::kNumberOfGangs;
 
     void CreateLinks(const std::string& pathPrefix, bool master) override;
     void ConnectionClosed() override;

@@ -3,5 +3,5 @@
 void cMonitorManagerRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodWithoutValue(command, PARAMETER_BASE);
+    QueueMethodWithoutValue(command, sMonitorManagerParameters::Method(sMonitorManagerParameters::P_LISTEN));
 }

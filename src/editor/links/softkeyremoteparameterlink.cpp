@@ -13,9 +13,8 @@ void cSoftkeyRemoteParameterLink::LinkParameters(bool unlink)
     const UWORD switches = discovery->GetNumberOfUserSwitches();
     const UWORD leds = discovery->GetNumberOfUserLEDs();
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    for (UWORD method = PARAMETER_BASE + 1 + switches + leds; method <= PARAMETER_BASE + 2 * switches + leds; ++method)
-        QueueMethod(command, method);
-    for (UWORD method = PARAMETER_BASE + 1 + 2 * switches + leds; method <= PARAMETER_BASE + 2 * switches + 2 * leds;
-         ++method)
-        QueueMethod(command, method);
+    for (UWORD i = 0; i < switches; ++i)
+        QueueMethod(command, sSoftControlsLayout::SwitchSettingMethod(switches, leds, i));
+    for (UWORD j = 0; j < leds; ++j)
+        QueueMethod(command, sSoftControlsLayout::LEDSettingMethod(switches, leds, j));
 }

@@ -141,7 +141,7 @@ void QueueGangLink(const char* source, const char* destination, UWORD method, UB
 
 cChannelGangingBase::cChannelGangingBase(const sMixerConfigurationSettings* configuration,
                                          const sInputConfigurationSettings* stereoLinks)
-    : cNetObject(kObjectName, kNumberOfGangs, false, false)
+    : cNetObject(kObjectName, sChannelGangingParameters::kNumberOfParameters, false, false)
     , mCurrentConfiguration(configuration)
     , mStereoLinks(stereoLinks)
 {
@@ -461,7 +461,7 @@ void cChannelGangingBase::InformGang(UBYTE gang)
 {
     UBYTE bytes[kGangRecordSize];
     WriteGang(mGangs[gang], bytes);
-    InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(PARAMETER_BASE + gang), bytes, kGangRecordSize);
+    InformEverySubscriber(*this, mInformBuild, sChannelGangingParameters::GangMethod(gang), bytes, kGangRecordSize);
 }
 
 bool cChannelGangingBase::SetGang(UBYTE gang, const sChannelGang& record)

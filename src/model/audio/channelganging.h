@@ -39,7 +39,7 @@ class cBatteryBackedSRAMManager;
 class cChannelGangingBase : public cNetObject, public cChannelGangingInterface
 {
 public:
-    static constexpr auto& kObjectName = sAudioCoreObjectNames::kChannelGanging;
+    static constexpr auto& kObjectName = sChannelGangingParameters::kObjectName;
     static constexpr UWORD kGangRecordSize = 1 + sChannelGang::kNumberOfMembers + sChannelGang::kNumberOfAttributes;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusSize = 1 + kNumberOfGangs * kGangRecordSize;

@@ -4,6 +4,7 @@
 // it when they are built (the ganging copies a leader's settings to the members through them).
 #pragma once
 
+#include "model/audio/channelgangingparameters.h"
 #include "net/core/vxtypes.h"
 
 class cInputMixer;
@@ -48,7 +49,7 @@ static_assert(sizeof(sChannelGang) == 28 && alignof(sChannelGang) == 1);
 class cChannelGangingInterface
 {
 public:
-    static constexpr UBYTE kNumberOfGangs = 8;
+    static constexpr UBYTE kNumberOfGangs = sChannelGangingParameters::kNumberOfGangs;
     static constexpr SLONG kInputGangType = 1;
 
     virtual ~cChannelGangingInterface() = default;

@@ -1,5 +1,5 @@
 // "Global Metering Sources": which kind of metering point (an eMeterType number) the console's
-// meters show at each of two meter locations. Parameter 0x1000 is location 0, 0x1001 location 1,
+// meters show at each of two meter locations. Parameter P_INPUT_TYPE is location 0, P_MIX_TYPE location 1,
 // one byte each, within the metering tables of its location (see kTypeRanges). Methods 10 and 14 apply a store record
 // (there are no safes), 11 answers it: version 1, then the two types (3 bytes). A record whose
 // types equal the stored ones informs nothing; each changed type is informed to every subscriber.
@@ -11,17 +11,16 @@
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
-#include "net/records/audiocoreobjectnames.h"
+#include "model/audio/meteringsourcesglobalparameters.h"
 
 #include <memory>
 
 class cBatteryBackedSRAMManager;
 
-class cMeteringSourcesGlobal : public cNetObject
+class cMeteringSourcesGlobal : public cNetObject, public sMeteringSourcesGlobalParameters
 {
 public:
-    static constexpr auto& kObjectName = sAudioCoreObjectNames::kGlobalMeteringSources;
-    static constexpr UBYTE kNumberOfLocations = 2;
+    static constexpr UBYTE kNumberOfLocations = kNumberOfParameters;
     static constexpr UWORD kStartMarker = 0xA55A;
     static constexpr UWORD kEndMarker = 0x12AB;
     static constexpr UBYTE kStatusVersion = 1;

@@ -109,7 +109,7 @@ void cMonitorManagerDriver::WriteFXPoint(UBYTE fxNumber, UBYTE selectType, ULONG
 // --- Manager -------------------------------------------------------------------------------------
 
 cMonitorManager::cMonitorManager(cMonitorManagerDriver* driver, const sMonitorMixers& mixers)
-    : cNetObject(kObjectName, 1, true, false)
+    : cNetObject(kObjectName, kNumberOfParameters, true, false)
     , mDriver(driver)
     , mMixers(mixers)
 {
@@ -193,7 +193,7 @@ void cMonitorManager::NewSelection(const cVXNetMessage& message)
 
 void cMonitorManager::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != Method(P_LISTEN)) {
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -29,7 +29,7 @@
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
-#include "net/records/audiocoreobjectnames.h"
+#include "net/records/monitormanagerparameters.h"
 
 #include <memory>
 
@@ -80,10 +80,9 @@ private:
     std::unique_ptr<cMonitorManager> mManager;
 };
 
-class cMonitorManager : public cNetObject
+class cMonitorManager : public cNetObject, public sMonitorManagerParameters
 {
 public:
-    static constexpr auto& kObjectName = sAudioCoreObjectNames::kMonitorManager;
     static constexpr UBYTE kNoSource = 0;
     static constexpr UBYTE kLastChannelTap = 9;
     static constexpr UBYTE kFirstFXPoint = 10;

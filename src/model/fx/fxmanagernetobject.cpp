@@ -1,5 +1,6 @@
 #include "model/fx/fxmanagernetobject.h"
 
+#include "net/records/monitormanagerparameters.h"
 #include "model/devices/ostranedsps.h"
 #include "model/fx/fxcodeimages.h"
 #include "model/fx/fxconversions.h"
@@ -35,7 +36,7 @@ constexpr UWORD kFXStatusFirstPageOffset = 22;
 constexpr UWORD kFXStatusMixOffset = 70;
 constexpr UWORD kFXStatusSecondPageOffset = 72;
 constexpr const char* kFXEmptyName = "Empty Rack";
-constexpr const char* kFXMonitorManager = sAudioCoreObjectNames::kMonitorManager;
+constexpr const char* kFXMonitorManager = sMonitorManagerParameters::kObjectName;
 
 } // namespace
 
@@ -83,7 +84,8 @@ cFXManagerNetObject::cFXManagerNetObject(const char* name, cFXManagerDriver* dri
         UpdatePEQBand(band);
     }
 
-    AddParameterLinkingCommand(mObjectName, kListenParameter, kFXMonitorManager, PARAMETER_BASE, false, 0, 0);
+    AddParameterLinkingCommand(mObjectName, kListenParameter, kFXMonitorManager,
+                               sMonitorManagerParameters::Method(sMonitorManagerParameters::P_LISTEN), false, 0, 0);
     // The driver is still bypassed: the gains take effect when the unit is enabled.
     UpdateWetDry();
 }

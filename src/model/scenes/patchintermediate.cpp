@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -389,9 +390,21 @@ void cPatchIntermediate::FoundObject(const char* name, UWORD connectionId, UWORD
     for (const sLink& link : kLinks)
         AddParameterLinkingCommand(name, link.mSource, kObjectName, link.mDestination, link.mBoth, 0, link.mSendCurrent);
     // The surface's scene-select keys; a build without the surface model has no such object.
-    for (UWORD i = 0; i < sSurfaceSceneSelectParameters::kNumberOfParameters; ++i)
-        AddOptionalParameterLinkingCommand(kSurfaceSceneSelectName, static_cast<UWORD>(PARAMETER_BASE + i), kObjectName,
-                                           static_cast<UWORD>(P_SURFACE_RECALL_NEXT + i), false, 0, 0);
+    using relays = sSurfaceSceneSelectParameters;
+    static constexpr struct
+    {
+        relays::eParameter mRelay;
+        UWORD mRequest;
+    } kRelays[] = {
+        { relays::P_RECALL_NEXT, P_SURFACE_RECALL_NEXT },
+        { relays::P_STEP_NEXT, P_SURFACE_STEP_NEXT },
+        { relays::P_STEP_PREVIOUS, P_SURFACE_STEP_PREVIOUS },
+        { relays::P_STEP_NEXT_ALLOCATED, P_SURFACE_STEP_NEXT_ALLOCATED },
+    };
+    static_assert(std::size(kRelays) == relays::kNumberOfParameters);
+    for (const auto& link : kRelays)
+        AddOptionalParameterLinkingCommand(kSurfaceSceneSelectName, relays::Method(link.mRelay), kObjectName,
+                                           link.mRequest, false, 0, 0);
 }
 
 void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)

@@ -253,8 +253,9 @@ cSceneSelectSoftControl::cSceneSelectSoftControl(const char* name, const cSoftSe
     char relay[cSoftControlAssignmentHelpers::kNameSize];
     cSoftControlAssignmentHelpers::PrefixedName(relay, sSurfaceSceneSelectParameters::kObjectName);
     if (const auto* go = dynamic_cast<const cSceneGoSoftSetting*>(setting)) {
-        LinkTo(0, relay, PARAMETER_BASE + 3, true);
-        LinkTo(1, relay, PARAMETER_BASE + 0, true);
+        using relays = sSurfaceSceneSelectParameters;
+        LinkTo(0, relay, relays::Method(relays::P_STEP_NEXT_ALLOCATED), true);
+        LinkTo(1, relay, relays::Method(relays::P_RECALL_NEXT), true);
         if (go->mIncrementMode == INCREMENT_GO_ONLY)
             mPulses = { 1 };
         else if (go->mIncrementMode == INCREMENT_ADVANCE_THEN_GO)
@@ -262,7 +263,8 @@ cSceneSelectSoftControl::cSceneSelectSoftControl(const char* name, const cSoftSe
         else if (go->mIncrementMode == INCREMENT_GO_THEN_ADVANCE)
             mPulses = { 1, 0 };
     } else if (const auto* select = dynamic_cast<const cSceneSelectSoftSetting*>(setting)) {
-        LinkTo(0, relay, UWORD(PARAMETER_BASE + (select->mDirection == 0 ? 1 : 2)), true);
+        using relays = sSurfaceSceneSelectParameters;
+        LinkTo(0, relay, relays::Method(select->mDirection == 0 ? relays::P_STEP_NEXT : relays::P_STEP_PREVIOUS), true);
         mPulses = { 0 };
     }
 }

@@ -26,7 +26,8 @@ UWORD CappedCount(UWORD count, const char* what)
 cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitches, UWORD numberOfLEDs,
                                          cBatteryBackedSRAMManager* sram)
     : cNetObject(name,
-                 UWORD(1 + 2 * (std::min(numberOfSwitches, kSoftKeyFlags) + std::min(numberOfLEDs, kSoftKeyFlags))),
+                 sSoftControlsLayout::NumberOfParameters(std::min(numberOfSwitches, kSoftKeyFlags),
+                                                         std::min(numberOfLEDs, kSoftKeyFlags)),
                  false, false)
     , mNumberOfSwitches(CappedCount(numberOfSwitches, "switches"))
     , mNumberOfLEDs(CappedCount(numberOfLEDs, "LEDs"))

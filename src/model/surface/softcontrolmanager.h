@@ -73,9 +73,13 @@ public:
     void SetSetting(UWORD key, const cSoftSetting& setting);
 
 private:
-    UWORD SwitchMethod(UWORD index) const { return UWORD(PARAMETER_BASE + 1 + index); }
-    UWORD LEDMethod(UWORD index) const { return UWORD(PARAMETER_BASE + 1 + mNumberOfSwitches + index); }
-    UWORD SettingMethod(UWORD key) const { return UWORD(PARAMETER_BASE + 1 + mNumberOfSwitches + mNumberOfLEDs + key); }
+    UWORD SwitchMethod(UWORD index) const { return sSoftControlsLayout::SwitchStateMethod(index); }
+    UWORD LEDMethod(UWORD index) const { return sSoftControlsLayout::LEDStateMethod(mNumberOfSwitches, index); }
+    // Key k: the switch settings, then the LED settings follow each other.
+    UWORD SettingMethod(UWORD key) const
+    {
+        return sSoftControlsLayout::SwitchSettingMethod(mNumberOfSwitches, mNumberOfLEDs, key);
+    }
     UWORD NumberOfKeys() const { return UWORD(mNumberOfSwitches + mNumberOfLEDs); }
     UBYTE* Slot(UWORD key) const { return mStore + 2 + cSoftSetting::kSlotSize * key; }
     void WriteSlot(UWORD key);

@@ -3,12 +3,14 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
-#include "net/records/audiocoreobjectnames.h"
+#include "model/audio/meteringsourcesglobalparameters.h"
 
 namespace {
 
-constexpr UWORD kInputSourceMethod = 0x1000;
-constexpr UWORD kMixSourceMethod = 0x1001;
+// The object's parameters are those of the global metering sources it follows.
+using sGlobal = sMeteringSourcesGlobalParameters;
+constexpr UWORD kInputSourceMethod = sGlobal::Method(sGlobal::P_INPUT_TYPE);
+constexpr UWORD kMixSourceMethod = sGlobal::Method(sGlobal::P_MIX_TYPE);
 constexpr eMeterType kDefaultInputType = static_cast<eMeterType>(5);
 constexpr eMeterType kDefaultMixType = static_cast<eMeterType>(18);
 
@@ -16,7 +18,7 @@ constexpr eMeterType kDefaultMixType = static_cast<eMeterType>(18);
 
 cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QObject* parent)
     : QObject(parent)
-    , cNetObject(name, 2, false, false)
+    , cNetObject(name, sGlobal::kNumberOfParameters, false, false)
 {
     qRegisterMetaType<eMeterType>("eMeterType");
     qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
@@ -36,7 +38,7 @@ void cMeteringSourcesSlaveQObject::LinkFrom(UWORD sourceMethod, UWORD ownMethod,
 {
     // The present types are asked for with the link: a page opened after the user chose another
     // source would otherwise show and meter the first-use points until the next change.
-    AddParameterLinkingCommand(sAudioCoreObjectNames::kGlobalMeteringSources, sourceMethod, GetObjectName(), ownMethod, false, remove,
+    AddParameterLinkingCommand(sGlobal::kObjectName, sourceMethod, GetObjectName(), ownMethod, false, remove,
                                remove ? 0 : 1);
 }
 

@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace tst_softcontrols {
@@ -152,6 +153,25 @@ private slots:
         QCOMPARE(manager.GetSetting(10)->GetFunction(), SOFT_MUTE);
         QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 2"));
         QCOMPARE(out[20] & 0x02, 0);
+    }
+
+    // The declared layout is the managers': as many parameters as it gives for the counts, and a
+    // setting written to the declared method of the first switch and of the last LED reaches that key.
+    void declaredLayoutIsTheManagers()
+    {
+        vxtest::cTestRuntime runtime;
+        for (const auto& [switches, leds] : { std::pair<UWORD, UWORD> { 10, 10 }, { 3, 5 } }) {
+            cSoftControlManager manager("Soft Layout Test", switches, leds, nullptr);
+            QCOMPARE(manager.GetNumberOfParameters(), sSoftControlsLayout::NumberOfParameters(switches, leds));
+            runtime.Post(MakeMessage(manager.GetHandle(), sSoftControlsLayout::SwitchSettingMethod(switches, leds, 0),
+                                     { SOFT_MUTE, STRIP_INPUT, 3 }));
+            runtime.Post(MakeMessage(manager.GetHandle(), sSoftControlsLayout::LEDSettingMethod(switches, leds, leds - 1),
+                                     { SOFT_MUTE, STRIP_INPUT, 4 }));
+            runtime.Drain();
+            QCOMPARE(manager.GetSetting(0)->GetFunction(), SOFT_MUTE);
+            QCOMPARE(manager.GetSetting(UWORD(switches + leds - 1))->GetFunction(), SOFT_MUTE);
+            QCOMPARE(manager.GetSetting(1)->GetFunction(), SOFT_UNUSED);
+        }
     }
 
     void moreKeysThanTheFlagTablesAreRefused()

@@ -191,6 +191,28 @@ private slots:
         QVERIFY(reports.HasError("Surface Scene Select: parameter 0x1001 takes 0 bytes, got 2; cut"));
     }
 
+    // The declared relays are the relay's own: it has as many parameters as declared, passes every
+    // declared one on and nothing past them.
+    void declaredRelaysAreTheRelays()
+    {
+        vxtest::cTestRuntime runtime;
+        using relays = sSurfaceSceneSelectParameters;
+        cRecordingProbe probe("Relay Probe", 0x10);
+        cSceneSelectNetObject relay;
+        QCOMPARE(relay.GetNumberOfParameters(), UWORD(relays::kNumberOfParameters));
+        for (const relays::eParameter parameter :
+             { relays::P_RECALL_NEXT, relays::P_STEP_NEXT, relays::P_STEP_PREVIOUS, relays::P_STEP_NEXT_ALLOCATED }) {
+            runtime.Subscribe(relay, relays::Method(parameter), probe, UWORD(kInform + parameter));
+            runtime.Post(MakeMessage(relay.GetHandle(), relays::Method(parameter), {}));
+            runtime.Drain();
+            QCOMPARE(probe.Count(UWORD(kInform + parameter)), 1);
+        }
+        const auto before = probe.Received().size();
+        runtime.Post(MakeMessage(relay.GetHandle(), relays::Method(relays::kNumberOfParameters), {}));
+        runtime.Drain();
+        QCOMPARE(probe.Received().size(), before);
+    }
+
     void copyPasteResetInterpreter()
     {
         vxtest::cTestRuntime runtime;

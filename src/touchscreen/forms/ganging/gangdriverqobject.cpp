@@ -3,7 +3,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
-#include "net/records/audiocoreobjectnames.h"
+#include "model/audio/channelgangingparameters.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@ cGangDriverQObject::cGangDriverQObject(UBYTE gangIndex, QObject* parent)
     , mGangIndex(gangIndex)
     , mGang(ResetRecord())
 {
-    AddParameterLinkingCommand(sAudioCoreObjectNames::kChannelGanging, UWORD(kGangMethod + gangIndex), GetObjectName(), kGangMethod, true,
+    AddParameterLinkingCommand(sChannelGangingParameters::kObjectName, sChannelGangingParameters::GangMethod(gangIndex), GetObjectName(), kGangMethod, true,
                                0, 1);
 }
 

@@ -7,6 +7,7 @@
 // stays inert. GUI thread; the drivers are made and deleted under the registry lock.
 #pragma once
 
+#include "model/audio/channelgangingparameters.h"
 #include "net/records/channelstripkey.h"
 #include "net/records/userprofile.h"
 #include "ui/framework/formbase.h"
@@ -25,7 +26,7 @@ class cGangingForm : public cFormBase
     Q_OBJECT
 
 public:
-    static constexpr int kNumberOfGangs = 8;
+    static constexpr int kNumberOfGangs = sChannelGangingParameters::kNumberOfGangs;
     static constexpr UBYTE kNoBlockedTab = 255;
     static constexpr sTabWidgetStyle kTabStyle {
         HANGING_TAB, TAB_MIDDLE, TAB_MIDDLE, &FC_SWIS_BLKCN_13_225_225_225, &FC_SWIS_BLKCN_13_255_255_255,

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr auto& kGlobalMeteringSources = sAudioCoreObjectNames::kGlobalMeteringSources;
+constexpr auto& kGlobalMeteringSources = sMeteringSourcesGlobalParameters::kObjectName;
 constexpr char kSourcesContext[] = "Metering Source Points";
 
 std::string MenuName(int location)

@@ -9,6 +9,7 @@
 // registry lock only around informing the subscribers.
 #pragma once
 
+#include "model/audio/meteringsourcesglobalparameters.h"
 #include "net/core/netobject.h"
 #include "net/records/metertype.h"
 #include "ui/framework/formbase.h"
@@ -24,8 +25,9 @@ class cMeteringSourceSelectMenu : public cFormBase, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr UWORD kInputMethod = 0x1000;
-    static constexpr UWORD kMixMethod = 0x1001;
+    // The menu's parameters are those of the global metering sources it is linked with.
+    static constexpr UWORD kInputMethod = sMeteringSourcesGlobalParameters::Method(sMeteringSourcesGlobalParameters::P_INPUT_TYPE);
+    static constexpr UWORD kMixMethod = sMeteringSourcesGlobalParameters::Method(sMeteringSourcesGlobalParameters::P_MIX_TYPE);
     struct sSourcePoint
     {
         eMeterType mType;

@@ -1,4 +1,6 @@
 #include "model/audio/audiocoredm.h"
+#include "model/audio/channelgangingparameters.h"
+#include "model/audio/meteringsourcesglobalparameters.h"
 #include "model/audio/coretesthelpers.h"
 #include "model/channels/insertparameters.h"
 #include "model/processing/coefficienttables.h"
@@ -12,11 +14,12 @@
 #include "model/processing/peqattributesparameters.h"
 #include "net/core/registryrouter.h"
 #include "net/records/audiocoreobjectnames.h"
+#include "net/records/monitormanagerparameters.h"
 #include "support/testregistry.h"
 
 #include <QTest>
 
-namespace tst_processingparameters {
+namespace tst_audiocoreparameters {
 
 using vxaudiotest::sCoreRig;
 using vxtest::cRecordingProbe;
@@ -33,7 +36,24 @@ struct sKind
     std::vector<UBYTE> mValue;
 };
 
-class tst_processingparameters : public QObject
+// Each object has the declared number of parameters, and a write to the declared parameter reaches
+// that parameter (the object informs its subscribers of it).
+void CheckDeclaredObjects(sCoreRig& rig, const std::vector<sKind>& kinds)
+{
+    cRecordingProbe watcher("Parameter Watcher", 0x100);
+    for (const sKind& kind : kinds) {
+        cNetObject* object = GetRegistryRouter()->FindObject(kind.mName);
+        QVERIFY2(object, kind.mName);
+        QCOMPARE(object->GetNumberOfParameters(), kind.mParameters);
+        rig.runtime.Subscribe(*object, kind.mMethod, watcher, kind.mMethod);
+        rig.runtime.Drain();
+        const int before = watcher.Count(kind.mMethod);
+        rig.Send(*object, kind.mMethod, kind.mValue);
+        QVERIFY2(watcher.Count(kind.mMethod) > before, kind.mName);
+    }
+}
+
+class tst_audiocoreparameters : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +69,7 @@ private slots:
         const UWORD talkbackBands = peq::NumberOfParameters(peq::kTalkbackBands);
         const UWORD graphicEqParameters =
             static_cast<UWORD>(sGraphicEqParameters::M_FIRST_USER_GAIN - PARAMETER_BASE + 4 * kGraphicEQBands);
-        const sKind kinds[] = {
+        CheckDeclaredObjects(rig, {
             { "Digital Attenuator Input Channel 01", sDigitalAttenuatorParameters::kNumberOfParameters,
               sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE), { 1 } },
             { sAudioCoreObjectNames::kTalkbackAttenuator, sDigitalAttenuatorParameters::kNumberOfParameters,
@@ -73,23 +93,28 @@ private slots:
             { sAudioCoreObjectNames::kTalkbackHighpassFilter, sParametricEQParameters::kNumberOfParameters,
               sParametricEQParameters::Method(sParametricEQParameters::P_BYPASS), { 1 } },
             { "Graphic EQ, Mix Channel 01 - Intermediate", graphicEqParameters, sGraphicEqParameters::M_IN, { 1 } },
-        };
-        cRecordingProbe watcher("Parameter Watcher", 0x100);
-        for (const sKind& kind : kinds) {
-            cNetObject* object = GetRegistryRouter()->FindObject(kind.mName);
-            QVERIFY2(object, kind.mName);
-            QCOMPARE(object->GetNumberOfParameters(), kind.mParameters);
-            rig.runtime.Subscribe(*object, kind.mMethod, watcher, kind.mMethod);
-            rig.runtime.Drain();
-            const int before = watcher.Count(kind.mMethod);
-            rig.Send(*object, kind.mMethod, kind.mValue);
-            QVERIFY2(watcher.Count(kind.mMethod) > before, kind.mName);
-        }
+        });
+    }
+
+    // The single objects of the audio core that pages, links and the FX managers address by number.
+    void declaredCoreObjectParametersAreTheObjects()
+    {
+        sCoreRig rig;
+        CheckDeclaredObjects(rig, {
+            { sChannelGangingParameters::kObjectName, sChannelGangingParameters::kNumberOfParameters,
+              sChannelGangingParameters::GangMethod(sChannelGangingParameters::kNumberOfGangs - 1),
+              { 1, 0, 1, 255, 255, 255, 255, 255, 255, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+            { sMeteringSourcesGlobalParameters::kObjectName, sMeteringSourcesGlobalParameters::kNumberOfParameters,
+              sMeteringSourcesGlobalParameters::Method(sMeteringSourcesGlobalParameters::P_MIX_TYPE), { 12 } },
+            // Listen to tap point 1 of input 1.
+            { sMonitorManagerParameters::kObjectName, sMonitorManagerParameters::kNumberOfParameters,
+              sMonitorManagerParameters::Method(sMonitorManagerParameters::P_LISTEN), { 1, 0, 0, 0 } },
+        });
     }
 };
 
-VX_TEST_CLASS(tst_processingparameters)
+VX_TEST_CLASS(tst_audiocoreparameters)
 
-} // namespace tst_processingparameters
+} // namespace tst_audiocoreparameters
 
-#include "tst_processingparameters.moc"
+#include "tst_audiocoreparameters.moc"
