@@ -15,6 +15,7 @@
 #pragma once
 
 #include "net/core/actiontickdriver.h"
+#include "net/discovery/findtexts.h"
 #include "net/identity/unitstageboxdiscoveryobject.h"
 
 #include <QHostAddress>
@@ -44,7 +45,7 @@ class cKivApplication : public QObject, public cActionTickParent, public cDiscov
     Q_OBJECT
 public:
     // The three find texts, in the order the finders are made.
-    static constexpr const char* kFindTexts[3] = { "Ostrane Stagebox Find", "Dravo Find", "WinTorv37 Find" };
+    static constexpr const char* kFindTexts[3] = { sFindTexts::kStageBox, sFindTexts::kConsole, sFindTexts::kDesktopSimulator };
     // The engine box option that leaves out the discovery answerer and the MIDI-over-TCP server.
     static constexpr int kTorvBoxEditorOption = 1;
 

@@ -7,6 +7,7 @@
 
 #include "editor/links/remoteparameterlink.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/records/audiocoreobjectnames.h"
 #include "net/records/mixerconfigurationsettings.h"
@@ -17,7 +18,7 @@ public:
     static constexpr const char* kChannelSelectorName = sChannelSelectorParameters::kObjectName;
     static constexpr UWORD kDisablePFLOnSelectMethod = sChannelSelectorParameters::kPFLOnSelectDisabled;
     static constexpr auto& kTalkAttenuatorName = sAudioCoreObjectNames::kExternalTalkAttenuator;
-    static constexpr char kDelayFormat[] = "PFL %02d Delay";
+    static constexpr auto& kDelayFormat = sChannelProcessingNames::kPFLDelayFormat;
     static constexpr const char* kMainGainsName = cMainPAFLGains::kObjectName;
 
     void LinkParameters(bool unlink) override;

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "editor/remote/remoteconnectionmanager.h"
+#include "net/discovery/findtexts.h"
 #include "net/discovery/unit.h"
 
 #include <QDialog>
@@ -45,7 +46,7 @@ class cRemoteConnectionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    static constexpr char kFindText[] = "Dravo Find";
+    static constexpr auto& kFindText = sFindTexts::kConsole;
     static constexpr char kCustomUnitName[] = "Custom";
     static constexpr int kRefreshIntervalMs = 50;
 

@@ -553,43 +553,45 @@ void cProcessingSimForm::LinkControls()
     const std::string selectorName = prefix + cs::kObjectName;
     const char* selector = selectorName.c_str();
     // The surface model's objects carry the editor's empty prefix.
-    const auto surface = [](const char* format, const char* word = "") { return surfacesim::Format(format, "", word); };
+    const auto inSwitch = [](const char* section) {
+        return sSurfaceControlNames::Worded(sSurfaceControlNames::kInSwitchFormat, section);
+    };
 
-    AddProcessingSurfaceLink(surface("%sControl Surface Pad Switch"), "Control Surface Sim Pad Switch");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kPadSwitch, "Control Surface Sim Pad Switch");
     mPolarityWrapper->Link(selector, cs::kPolarity, 0, 1);
     AddProcessingLink(selector, cs::kTrimSelect, "Control Surface Sim Gain Select Switch", kProcessingState, true, 0);
-    AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "HPF"), "Control Surface Sim HPF In Switch");
+    AddProcessingSurfaceLink(inSwitch("HPF"), "Control Surface Sim HPF In Switch");
     AddProcessingLink(selector, cs::kHPFSelectSwitch, "Control Surface Sim HPF Select Switch", kProcessingState, true, 0);
-    AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "Gate"), "Control Surface Sim Gate In Switch");
+    AddProcessingSurfaceLink(inSwitch("Gate"), "Control Surface Sim Gate In Switch");
     AddProcessingLink(selector, cs::kGateSelectSwitch, "Control Surface Sim Gate Select Switch", kProcessingState, true, 0);
-    AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "PEQ"), "Control Surface Sim PEQ In Switch");
+    AddProcessingSurfaceLink(inSwitch("PEQ"), "Control Surface Sim PEQ In Switch");
     AddProcessingLink(selector, cs::kPEQSelectSwitch, "Control Surface Sim PEQ Select Switch", kProcessingState, true, 0);
-    AddProcessingSurfaceLink(surface("%sControl Surface %s In Switch", "Compressor"), "Control Surface Sim Compressor In Switch");
+    AddProcessingSurfaceLink(inSwitch("Compressor"), "Control Surface Sim Compressor In Switch");
     AddProcessingLink(selector, cs::kCompSelectSwitch, "Control Surface Sim Compressor Select Switch", kProcessingState, true, 0);
     AddProcessingLink(selector, cs::kRoutingSelectSwitch, "Control Surface Sim Routing Select Switch", kProcessingState, true, 0);
-    AddProcessingSurfaceLink(surface("%sControl Surface 48V LED"), "Control Surface Sim 48V LED");
-    AddProcessingSurfaceLink(surface("%sControl Surface DeAtten Peak LED"), "Control Surface Sim DeAtten Peak LED");
-    AddProcessingSurfaceLink(surface("%sControl Surface Trim LED"), "Control Surface Sim Trim LED");
-    AddProcessingSurfaceLink(surface("%sControl Surface PEQ Peak LED"), "Control Surface Sim PEQ Peak LED");
-    AddProcessingSurfaceLink(surface("%sControl Surface Compressor Peak LED"), "Control Surface Sim Compressor Peak LED");
-    AddProcessingSurfaceLink(surface("%sControl Surface PAFL LED"), "Control Surface Sim PAFL LED");
+    AddProcessingSurfaceLink(sSurfaceControlNames::k48VLED, "Control Surface Sim 48V LED");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kDeAttenPeakLED, "Control Surface Sim DeAtten Peak LED");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kTrimLED, "Control Surface Sim Trim LED");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kPEQPeakLED, "Control Surface Sim PEQ Peak LED");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kCompressorPeakLED, "Control Surface Sim Compressor Peak LED");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kPAFLLED, "Control Surface Sim PAFL LED");
 
     const auto rotaryWithRange = [](const std::string& source, const char* sim) {
         AddProcessingSurfaceLink(source, sim, kProcessingRange);
         AddProcessingSurfaceLink(source, sim, kProcessingState);
     };
-    rotaryWithRange(surface("%sControl Surface Preamp Gain Rotary"), "Control Surface Sim Preamp Gain Rotary");
-    AddProcessingSurfaceLink(surface("%sControl Surface HPF Rotary"), "Control Surface Sim HPF Rotary");
-    AddProcessingSurfaceLink(surface("%sControl Surface Gate Threshold Rotary"), "Control Surface Sim Gate Threshold Rotary");
+    rotaryWithRange(sSurfaceControlNames::kPreampGainRotary, "Control Surface Sim Preamp Gain Rotary");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kHPFRotary, "Control Surface Sim HPF Rotary");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kGateThresholdRotary, "Control Surface Sim Gate Threshold Rotary");
     ui.mGateGainReductionLED->LinkToMeteringRepeater(5102, 0);
     ui.mGateSideChainOutputMeter->LinkToMeteringRepeater(5103, 0);
 
     for (const char* band : { "LF", "LM", "HM", "HF" }) {
-        const std::string base = sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band);
+        const std::string base = sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band);
         const auto child = [&](int number) { return sSurfaceControlNames::RotaryChild(base.c_str(), number); };
         rotaryWithRange(child(1), surfacesim::Format("Control Surface Sim PEQ %s Freq Rotary", band).c_str());
         AddProcessingSurfaceLink(child(2), surfacesim::Format("Control Surface Sim PEQ %s Width Rotary", band).c_str());
-        AddProcessingSurfaceLink(sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQGainRotaryFormat, band),
+        AddProcessingSurfaceLink(sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQGainRotaryFormat, band),
                        surfacesim::Format("Control Surface Sim PEQ %s Gain Rotary", band).c_str());
     }
     ui.mPEQOutputMeter->LinkToMeteringRepeater(5109, 5110, 0, false);
@@ -597,7 +599,7 @@ void cProcessingSimForm::LinkControls()
     const char* compressor = sSurfaceControlNames::kCompRatioGainRotary;
     AddProcessingSurfaceLink(sSurfaceControlNames::RotaryChild(compressor, 1), "Control Surface Sim Comp Ratio Rotary");
     rotaryWithRange(sSurfaceControlNames::RotaryChild(compressor, 2), "Control Surface Sim Comp Gain Rotary");
-    AddProcessingSurfaceLink(surface("%sControl Surface Comp Threshold Rotary"), "Control Surface Sim Comp Threshold Rotary");
+    AddProcessingSurfaceLink(sSurfaceControlNames::kCompThresholdRotary, "Control Surface Sim Comp Threshold Rotary");
     ui.mCompressorGainReductionMeter->LinkToMeteringRepeater(5104, 0);
     AddProcessingLink(selector, cs::kCompIn, "Control Surface Sim Processing Sim Form Comp GR Meter", kProcessingMeterStateMethod, false, 1);
     ui.mCompressorOutputMeter->LinkToMeteringRepeater(5107, 5108, 0, false);
@@ -605,9 +607,9 @@ void cProcessingSimForm::LinkControls()
     ui.mMainMeterRight->LinkToMeteringRepeater(4878, 0);
     LinkMonoMainMeter(false);
 
-    mLEDDrivers[LED_MAIN_PEAK_LEFT]->Link(surface("%sControl Surface PAFL Left Peak LED").c_str(), kProcessingState, 0);
-    mLEDDrivers[LED_MAIN_PEAK_RIGHT]->Link(surface("%sControl Surface PAFL Right Peak LED").c_str(), kProcessingState, 0);
-    mLEDDrivers[LED_MAIN_PEAK_MONO]->Link(surface("%sControl Surface PAFL Mono Peak LED").c_str(), kProcessingState, 0);
+    mLEDDrivers[LED_MAIN_PEAK_LEFT]->Link(sSurfaceControlNames::kPAFLLeftPeakLED, kProcessingState, 0);
+    mLEDDrivers[LED_MAIN_PEAK_RIGHT]->Link(sSurfaceControlNames::kPAFLRightPeakLED, kProcessingState, 0);
+    mLEDDrivers[LED_MAIN_PEAK_MONO]->Link(sSurfaceControlNames::kPAFLMonoPeakLED, kProcessingState, 0);
     AddProcessingLink(selector, cs::kPEQLowBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kPEQHighBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kChannelSelect, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);

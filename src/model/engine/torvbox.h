@@ -16,6 +16,7 @@
 
 #include "model/scenes/sceneengineinterface.h"
 #include "net/core/vxtypes.h"
+#include "net/discovery/findtexts.h"
 #include "net/discovery/unit.h"
 #include "net/files/firmwareversionsmaster.h"
 
@@ -114,7 +115,7 @@ public:
     static constexpr int kUnitMode = 0;
     static constexpr ULONG kSRAMSize = 0x80000;
     static constexpr char kDSPDeviceName[] = "/dev/vx_usb_dsp";
-    static constexpr char kFindText[] = "Dravo Find";
+    static constexpr auto& kFindText = sFindTexts::kConsole;
     static constexpr UBYTE kUserProfileRegister = 0x15;
 
     struct sBuildStepRecord

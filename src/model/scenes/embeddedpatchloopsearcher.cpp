@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
+#include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 
 #include <QMetaObject>
@@ -74,11 +75,11 @@ int cEmbeddedPatchLoopSearcher::GetUnitType(const sEmbeddedPatchLoopSearch& sear
     for (const sUnit& unit : units) {
         if (unit.mUnitName != name)
             continue;
-        if (unit.mFindText == QLatin1String("WinTorv37 Find"))
+        if (unit.mFindText == QLatin1String(sFindTexts::kDesktopSimulator))
             return 1;
-        if (unit.mFindText == QLatin1String("Ostrane Stagebox Find"))
+        if (unit.mFindText == QLatin1String(sFindTexts::kStageBox))
             return 2;
-        if (unit.mFindText == QLatin1String("Dravo Find"))
+        if (unit.mFindText == QLatin1String(sFindTexts::kConsole))
             return 3;
     }
     return 4;

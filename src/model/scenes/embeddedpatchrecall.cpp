@@ -2,6 +2,7 @@
 
 #include "model/scenes/embeddedpatchrecallworker.h"
 #include "net/core/errorreport.h"
+#include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 
 #include <algorithm>
@@ -18,9 +19,9 @@ struct sEmbeddedRecallFindText
 };
 
 constexpr sEmbeddedRecallFindText kEmbeddedRecallFindTexts[] = {
-    { "Ostrane Stagebox Find", EMBEDDED_RECALL_STAGE_BOX },
-    { "WinTorv37 Find", EMBEDDED_RECALL_DESKTOP_SIMULATOR },
-    { "Dravo Find", EMBEDDED_RECALL_CONSOLE },
+    { sFindTexts::kStageBox, EMBEDDED_RECALL_STAGE_BOX },
+    { sFindTexts::kDesktopSimulator, EMBEDDED_RECALL_DESKTOP_SIMULATOR },
+    { sFindTexts::kConsole, EMBEDDED_RECALL_CONSOLE },
 };
 
 } // namespace

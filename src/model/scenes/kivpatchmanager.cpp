@@ -8,6 +8,7 @@
 #include "model/processing/outputpolarityparameters.h"
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
+#include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/audiocoreobjectnames.h"
 #include "net/records/automicmixerparameters.h"
 #include "net/records/channelmapperparameters.h"
@@ -99,9 +100,9 @@ constexpr sGeneralRow kGeneralTable[] = {
     { 48, sChannelProcessingNames::kInputCompressorFilter },
     { 1, sMixMixerParameters::kObjectName },
     { 1, sDCALevelsAndMutesParameters::kObjectName },
-    { 1, "Channel Left Bank Switcher" },
-    { 1, "Channel Middle Bank Switcher" },
-    { 1, "Channel Right Bank Switcher" },
+    { 1, cKivSurfaceHardwareDiscoveryBase::kLeftBankSwitcherName },
+    { 1, cKivSurfaceHardwareDiscoveryBase::kMiddleBankSwitcherName },
+    { 1, cKivSurfaceHardwareDiscoveryBase::kRightBankSwitcherName },
     { sAnalogueInputParameters::kNumberOfSurfaceInputs, sAnalogueInputParameters::kSurfaceNameFormat },
     { sAnalogueInputParameters::kNumberOfRemoteInputs, sAnalogueInputParameters::kRemoteNameFormat },
     { 1, sSurfaceSoftControlsParameters::kObjectName },

@@ -7,6 +7,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/audiocoreobjectnames.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -236,7 +237,7 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix,
     }
 
     char monitor[128];
-    std::snprintf(monitor, sizeof monitor, "%sMonitor Manager", mPrefix);
+    std::snprintf(monitor, sizeof monitor, "%s%s", mPrefix, sAudioCoreObjectNames::kMonitorManager);
     Link(mObjectName, kSelectPFLPoint, monitor, 0x1000, false, 0, 0);
     CreateAllAssignments();
 }

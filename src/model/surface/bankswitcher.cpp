@@ -1364,17 +1364,17 @@ void cBankSwitcher::LinkSectionControls()
         }
     }
     const bool larger = mConsoleID == 3;
-    Link("Control Surface Left Assign Switch", 0, own, P_LEFT_ASSIGN, false, true);
-    Link("Control Surface Left Pre Post Switch", 0, own, P_LEFT_PRE_POST, false, true);
+    Link(sSurfaceControlNames::kLeftAssignSwitch, 0, own, P_LEFT_ASSIGN, false, true);
+    Link(sSurfaceControlNames::kLeftPrePostSwitch, 0, own, P_LEFT_PRE_POST, false, true);
     if (larger) {
-        Link("Control Surface Middle Assign Switch", 0, own, P_MIDDLE_ASSIGN, false, true);
-        Link("Control Surface Middle Pre Post Switch", 0, own, P_MIDDLE_PRE_POST, false, true);
+        Link(sSurfaceControlNames::kMiddleAssignSwitch, 0, own, P_MIDDLE_ASSIGN, false, true);
+        Link(sSurfaceControlNames::kMiddlePrePostSwitch, 0, own, P_MIDDLE_PRE_POST, false, true);
     }
     Link(sSurfaceControlNames::kCopySwitch, 0, own, P_COPY, false, true);
     Link(sSurfaceControlNames::kPasteSwitch, 0, own, P_PASTE, false, true);
     Link(sSurfaceControlNames::kResetSwitch, 0, own, P_RESET, false, true);
-    Link("Control Surface Freeze In Layers Switch", 0, own, P_FREEZE, false, true);
-    Link("Control Surface Safes Switch", 0, own, P_SAFES, false, true);
+    Link(sSurfaceControlNames::kFreezeInLayersSwitch, 0, own, P_FREEZE, false, true);
+    Link(sSurfaceControlNames::kSafesSwitch, 0, own, P_SAFES, false, true);
     for (UBYTE s = 0; s < mNumberOfStrips; ++s) {
         const int g = mStripOffset + s + 1;
         std::snprintf(name, sizeof name, sSurfaceControlNames::kMotorFaderFormat, g);

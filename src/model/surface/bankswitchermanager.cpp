@@ -10,6 +10,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/midimanagerparameters.h"
 
 #include <cstdio>
 #include <cstring>
@@ -716,12 +717,12 @@ void cBankSwitcherManager::LinkManagerControls()
 {
     AddOptionalParameterLinkingCommand(sSurfaceControlNames::kGEQFaderFlipSwitch, PARAMETER_BASE, kObjectName,
                                        PARAMETER_BASE + P_GEQ_FLIP_KEY, false, 0, 0);
-    AddOptionalParameterLinkingCommand("Control Surface Alt View Switch", PARAMETER_BASE, kObjectName,
+    AddOptionalParameterLinkingCommand(sSurfaceControlNames::kAltViewSwitch, PARAMETER_BASE, kObjectName,
                                        PARAMETER_BASE + P_ALTERNATIVE_VIEW, false, 0, 1);
     AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_ROTARY_FUNCTION,
                                        sSurfaceControlNames::kEncoderFunctionSwitchManager, PARAMETER_BASE, true, 0, 1);
     char midi[sParameterLinkingCommand::kPathSize];
-    std::snprintf(midi, sizeof midi, "%sMIDI Manager", GetNamePrefix());
+    std::snprintf(midi, sizeof midi, "%s%s", GetNamePrefix(), sStageBoxMIDIManagerParameters::kObjectName);
     AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_CURRENT_MIX, midi, PARAMETER_BASE + 4, true, 0,
                                        1);
 }

@@ -78,14 +78,14 @@ std::string Prefixed(const char* prefix, const char* name)
 std::string InSwitch(const char* word)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "Control Surface %s In Switch", word);
+    std::snprintf(name, sizeof name, sSurfaceControlNames::kInSwitchFormat, word);
     return name;
 }
 
 std::string SelectSwitch(const char* word)
 {
     char name[64];
-    std::snprintf(name, sizeof name, "Control Surface %s Select Switch", word);
+    std::snprintf(name, sizeof name, sSurfaceControlNames::kSelectSwitchFormat, word);
     return name;
 }
 
@@ -532,7 +532,7 @@ void cKivSurface::TimerTick()
 
 void cKivSurface::LinkTFTControls()
 {
-    RootLink(sSurfaceControlNames::kTFTRotary, 5, "Control Surface TFT LED", 0, false, 0);
+    RootLink(sSurfaceControlNames::kTFTRotary, 5, sSurfaceControlNames::kTFTLED, 0, false, 0);
 }
 
 void cKivSurface::LinkBankSwitcherManager()
@@ -548,22 +548,22 @@ void cKivSurface::LinkMeters()
     using meters = sMeteringRepeaterParameters;
     const auto indicator = [](UWORD offset) { return ParameterIndex(meters::Indicator(meters::kIndicatorA), offset); };
     RootLink(kMeteringRepeaterName, ParameterIndex(cMeteringUtility::kFirstSinglePoint, 0),
-             "Control Surface Main Meter Left", 0, false, 0);
+             sSurfaceControlNames::kMainMeterLeft, 0, false, 0);
     RootLink(kMeteringRepeaterName, ParameterIndex(cMeteringUtility::kFirstSinglePoint, 1),
-             "Control Surface Main Meter Right", 0, false, 0);
+             sSurfaceControlNames::kMainMeterRight, 0, false, 0);
     LinkMonoMeters(0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPreFader), "Control Surface Gate Threshold Meter", 0,
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPreFader), sSurfaceControlNames::kGateThresholdMeter, 0,
              false, 0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorGateGR), "Control Surface Gate GR Meter", 0, false, 0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPostFader), "Control Surface Comp Threshold Meter", 0,
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorGateGR), sSurfaceControlNames::kGateGRMeter, 0, false, 0);
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPostFader), sSurfaceControlNames::kCompThresholdMeter, 0,
              false, 0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorCompGR), "Control Surface Compressor GR Meter", 0,
+    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorCompGR), sSurfaceControlNames::kCompressorGRMeter, 0,
              false, 0);
-    RootLink(kMeteringRepeaterName, indicator(0), "Control Surface DeAtten Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(1), "Control Surface PEQ Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(2), "Control Surface Compressor Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(3), "Control Surface PAFL Left Peak LED", 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(4), "Control Surface PAFL Right Peak LED", 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(0), sSurfaceControlNames::kDeAttenPeakLED, 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(1), sSurfaceControlNames::kPEQPeakLED, 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(2), sSurfaceControlNames::kCompressorPeakLED, 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(3), sSurfaceControlNames::kPAFLLeftPeakLED, 0, false, 1);
+    RootLink(kMeteringRepeaterName, indicator(4), sSurfaceControlNames::kPAFLRightPeakLED, 0, false, 1);
     RootLink(kBankSwitcherManagerName, 5, kMeteringRepeaterName, ParameterIndex(meters::kSelectionMethod), false, 1);
 }
 
@@ -586,15 +586,15 @@ void cKivSurface::LinkMonoMeters(UBYTE unlink)
         meter = ParameterIndex(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, m));
         peak = ParameterIndex(meters::Indicator(meters::kFirstMixIndicator), m);
     }
-    RootLink(kMeteringRepeaterName, meter, "Control Surface Main Meter Mono", 0, false, 0, unlink);
-    RootLink(kMeteringRepeaterName, peak, "Control Surface PAFL Mono Peak LED", 0, false, 0, unlink);
+    RootLink(kMeteringRepeaterName, meter, sSurfaceControlNames::kMainMeterMono, 0, false, 0, unlink);
+    RootLink(kMeteringRepeaterName, peak, sSurfaceControlNames::kPAFLMonoPeakLED, 0, false, 0, unlink);
 }
 
 void cKivSurface::LinkProcessingSection()
 {
     using P = sChannelSelectorParameters;
     const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
-    RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName), sDCALevelsAndMutesParameters::kAnyListenParam, "Control Surface PAFL LED", 0, false,
+    RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName), sDCALevelsAndMutesParameters::kAnyListenParam, sSurfaceControlNames::kPAFLLED, 0, false,
              1);
     const auto toControl = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both,
                                  UBYTE current) { RootLink(cs, parameter, control, controlParameter, both, current); };
@@ -603,15 +603,15 @@ void cKivSurface::LinkProcessingSection()
     };
 
     // Preamp.
-    toControl(ParameterIndex(P::kPhantomPower), "Control Surface 48V LED", 0, false, 1);
-    toControl(ParameterIndex(P::kPad), "Control Surface Pad Switch", 0, true, 1);
-    toControl(ParameterIndex(P::kHPFFrequency), "Control Surface HPF Rotary", 0, true, 1);
+    toControl(ParameterIndex(P::kPhantomPower), sSurfaceControlNames::k48VLED, 0, false, 1);
+    toControl(ParameterIndex(P::kPad), sSurfaceControlNames::kPadSwitch, 0, true, 1);
+    toControl(ParameterIndex(P::kHPFFrequency), sSurfaceControlNames::kHPFRotary, 0, true, 1);
     toControl(ParameterIndex(P::kHPFIn), InSwitch("HPF"), 0, true, 1);
-    toControl(ParameterIndex(P::kPolarity), "Control Surface Polarity LED", 0, false, 1);
+    toControl(ParameterIndex(P::kPolarity), sSurfaceControlNames::kPolarityLED, 0, false, 1);
     toCS(ParameterIndex(P::kHPFSelectSwitch), SelectSwitch("HPF"), 1);
     toCS(ParameterIndex(P::kGainSelectSwitch), SelectSwitch("Gain"), 1);
     // Gate.
-    toControl(ParameterIndex(P::kGateThreshold), "Control Surface Gate Threshold Rotary", 0, true, 0);
+    toControl(ParameterIndex(P::kGateThreshold), sSurfaceControlNames::kGateThresholdRotary, 0, true, 0);
     toControl(ParameterIndex(P::kGateIn), InSwitch("Gate"), 0, true, 0);
     toCS(ParameterIndex(P::kGateSelectSwitch), SelectSwitch("Gate"), 0);
     // PEQ bands.
@@ -630,7 +630,7 @@ void cKivSurface::LinkProcessingSection()
     toCS(ParameterIndex(P::kPEQSelectSwitch), SelectSwitch("PEQ"), 0);
     // Compressor.
     const char* ratioGain = sSurfaceControlNames::kCompRatioGainRotary;
-    toControl(ParameterIndex(P::kCompThreshold), "Control Surface Comp Threshold Rotary", 0, true, 0);
+    toControl(ParameterIndex(P::kCompThreshold), sSurfaceControlNames::kCompThresholdRotary, 0, true, 0);
     toControl(ParameterIndex(P::kCompRatio), RotaryChild(ratioGain, 1), 0, true, 0);
     toControl(ParameterIndex(P::kCompGainRange), RotaryChild(ratioGain, 2), 2, false, 0);
     toControl(ParameterIndex(P::kCompGain), RotaryChild(ratioGain, 2), 0, true, 0);

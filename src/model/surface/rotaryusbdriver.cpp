@@ -352,18 +352,18 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cKivSurfaceHardwareDiscoveryBase& hardw
     }
     mPreampGain = std::make_unique<cRotaryDriver>(sSurfaceControlNames::kPreampGainRotary, 0x8500, 0xBC00, *this,
                                                   ROTARY_PREAMP_GAIN, false, 15);
-    mHPF = std::make_unique<cRotaryDriver>("Control Surface HPF Rotary", 0x29CB, 0xA162, *this, ROTARY_HPF, false, 15);
-    mGateThreshold = std::make_unique<cRotaryDriver>("Control Surface Gate Threshold Rotary", 0x3800, 0x8C00, *this,
+    mHPF = std::make_unique<cRotaryDriver>(sSurfaceControlNames::kHPFRotary, 0x29CB, 0xA162, *this, ROTARY_HPF, false, 15);
+    mGateThreshold = std::make_unique<cRotaryDriver>(sSurfaceControlNames::kGateThresholdRotary, 0x3800, 0x8C00, *this,
                                                      ROTARY_GATE_THRESHOLD, false, 15);
     for (UBYTE b = 0; b < 4; ++b)
         mPEQGain[b] = std::make_unique<cRotaryDriver>(
-            sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQGainRotaryFormat, kPEQBands[b].mBand).c_str(), 0x7100, 0x8F00, *this,
+            sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQGainRotaryFormat, kPEQBands[b].mBand).c_str(), 0x7100, 0x8F00, *this,
                                                       kPEQBands[b].mGainRotary, false, 15);
     for (UBYTE b = 0; b < 4; ++b) {
         const sPEQBand& band = kPEQBands[b];
         const std::string freqWidth =
-            sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band.mBand);
-        const std::string selector = sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQShiftSwitchFormat, band.mBand);
+            sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band.mBand);
+        const std::string selector = sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQShiftSwitchFormat, band.mBand);
         mPEQFreqWidth[b] = std::make_unique<cMultiContinuousControllerDriver>(freqWidth.c_str(), 2, selector.c_str(),
                                                                               *this, band.mFreqWidthRotary);
         mPEQFreqWidth[b]->SetChildLEDCount(0, 15);
@@ -371,7 +371,7 @@ cRotaryUSBDriver::cRotaryUSBDriver(const cKivSurfaceHardwareDiscoveryBase& hardw
         mPEQFreqWidth[b]->SetChildRange(0, band.mFreqLower, band.mFreqUpper, false);
         mPEQFreqWidth[b]->SetChildRange(1, 0, 0x1880, false);
     }
-    mCompThreshold = std::make_unique<cRotaryDriver>("Control Surface Comp Threshold Rotary", 0x5200, 0x9200, *this,
+    mCompThreshold = std::make_unique<cRotaryDriver>(sSurfaceControlNames::kCompThresholdRotary, 0x5200, 0x9200, *this,
                                                      ROTARY_COMP_THRESHOLD, false, 15);
     mCompRatioGain = std::make_unique<cMultiContinuousControllerDriver>(
         sSurfaceControlNames::kCompRatioGainRotary, 2, sSurfaceControlNames::kCompRatioGainShiftSwitch, *this,

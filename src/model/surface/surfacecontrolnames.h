@@ -52,14 +52,48 @@ struct sSurfaceControlNames
     static constexpr char kResetSwitch[] = "Control Surface Reset Switch";
     static constexpr char kGEQFaderFlipSwitch[] = "Control Surface GEQ Fader Flip Switch";
 
+    // The selected channel's processing section: the in and select keys of a section ("HPF", "Gate",
+    // "PEQ", "Compressor"), its fixed keys, LEDs, rotaries and meters.
+    static constexpr char kInSwitchFormat[] = "Control Surface %s In Switch";
+    static constexpr char kSelectSwitchFormat[] = "Control Surface %s Select Switch";
+    static constexpr char k48VLED[] = "Control Surface 48V LED";
+    static constexpr char kPolarityLED[] = "Control Surface Polarity LED";
+    static constexpr char kDeAttenPeakLED[] = "Control Surface DeAtten Peak LED";
+    static constexpr char kPadSwitch[] = "Control Surface Pad Switch";
+    static constexpr char kHPFRotary[] = "Control Surface HPF Rotary";
+    static constexpr char kGateThresholdRotary[] = "Control Surface Gate Threshold Rotary";
+    static constexpr char kCompThresholdRotary[] = "Control Surface Comp Threshold Rotary";
+    static constexpr char kPEQPeakLED[] = "Control Surface PEQ Peak LED";
+    static constexpr char kCompressorPeakLED[] = "Control Surface Compressor Peak LED";
+    static constexpr char kPAFLLED[] = "Control Surface PAFL LED";
+    static constexpr char kPAFLLeftPeakLED[] = "Control Surface PAFL Left Peak LED";
+    static constexpr char kPAFLRightPeakLED[] = "Control Surface PAFL Right Peak LED";
+    static constexpr char kPAFLMonoPeakLED[] = "Control Surface PAFL Mono Peak LED";
+    static constexpr char kMainMeterLeft[] = "Control Surface Main Meter Left";
+    static constexpr char kMainMeterRight[] = "Control Surface Main Meter Right";
+    static constexpr char kMainMeterMono[] = "Control Surface Main Meter Mono";
+    static constexpr char kGateThresholdMeter[] = "Control Surface Gate Threshold Meter";
+    static constexpr char kGateGRMeter[] = "Control Surface Gate GR Meter";
+    static constexpr char kCompThresholdMeter[] = "Control Surface Comp Threshold Meter";
+    static constexpr char kCompressorGRMeter[] = "Control Surface Compressor GR Meter";
+    // The touch screen's LED, and the keys of the fader banks and the send sections.
+    static constexpr char kTFTLED[] = "Control Surface TFT LED";
+    static constexpr char kSafesSwitch[] = "Control Surface Safes Switch";
+    static constexpr char kFreezeInLayersSwitch[] = "Control Surface Freeze In Layers Switch";
+    static constexpr char kAltViewSwitch[] = "Control Surface Alt View Switch";
+    static constexpr char kLeftAssignSwitch[] = "Control Surface Left Assign Switch";
+    static constexpr char kLeftPrePostSwitch[] = "Control Surface Left Pre Post Switch";
+    static constexpr char kMiddleAssignSwitch[] = "Control Surface Middle Assign Switch";
+    static constexpr char kMiddlePrePostSwitch[] = "Control Surface Middle Pre Post Switch";
+
     // A name from one of the numbered formats above.
     static std::string Numbered(const char* format, int number) { return vx::NumberedName(format, number); }
 
-    // A name from one of the PEQ band formats above.
-    static std::string PEQBand(const char* format, const char* band)
+    // A name from one of the formats above that take a word (a PEQ band, a section).
+    static std::string Worded(const char* format, const char* word)
     {
         char name[96];
-        std::snprintf(name, sizeof name, format, band);
+        std::snprintf(name, sizeof name, format, word);
         return name;
     }
 

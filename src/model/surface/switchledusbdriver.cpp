@@ -170,13 +170,13 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
     const bool console2 = consoleId == 2;
     const bool console3 = consoleId == 3;
 
-    AddLED("Control Surface 48V LED", 73, 0x04);
-    AddLED("Control Surface Polarity LED", 73, 0x08);
-    AddLED("Control Surface DeAtten Peak LED", 73, 0x01);
+    AddLED(sSurfaceControlNames::k48VLED, 73, 0x04);
+    AddLED(sSurfaceControlNames::kPolarityLED, 73, 0x08);
+    AddLED(sSurfaceControlNames::kDeAttenPeakLED, 73, 0x01);
     AddLED(sSurfaceControlNames::kTrimLED, 73, 0x02);
 
     AddSwitch("Control Surface Gain Select Switch", 22, 0x02, kNoByte, 0, false, false, false);
-    AddSwitch("Control Surface Pad Switch", 22, 0x01, 75, 0x01, true, false, false);
+    AddSwitch(sSurfaceControlNames::kPadSwitch, 22, 0x01, 75, 0x01, true, false, false);
     AddSwitch("Control Surface HPF In Switch", 22, 0x04, 75, 0x02, true, false, true);
     AddSwitch("Control Surface HPF Select Switch", 22, 0x08, kNoByte, 0, false, false, false);
     AddSwitch("Control Surface Gate In Switch", 22, 0x10, 75, 0x04, true, false, false);
@@ -189,12 +189,12 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
         UBYTE mMask;
     } kPEQShiftKeys[] = { { "LF", 0x10 }, { "LM", 0x20 }, { "HM", 0x40 }, { "HF", 0x80 } };
     for (const auto& key : kPEQShiftKeys)
-        AddSwitch(sSurfaceControlNames::PEQBand(sSurfaceControlNames::kPEQShiftSwitchFormat, key.mBand).c_str(), 21,
+        AddSwitch(sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQShiftSwitchFormat, key.mBand).c_str(), 21,
                   key.mMask, kNoByte, 0, false, false, false);
-    AddLED("Control Surface PEQ Peak LED", 66, 0x80);
+    AddLED(sSurfaceControlNames::kPEQPeakLED, 66, 0x80);
     AddSwitch("Control Surface Compressor In Switch", 21, 0x01, 74, 0x02, true, false, false);
     AddSwitch("Control Surface Compressor Select Switch", 21, 0x02, kNoByte, 0, false, false, false);
-    AddLED("Control Surface Compressor Peak LED", 58, 0x80);
+    AddLED(sSurfaceControlNames::kCompressorPeakLED, 58, 0x80);
     AddSwitch(sSurfaceControlNames::kCompRatioGainShiftSwitch, 21, 0x08, kNoByte, 0, false, false, false);
     AddSwitch("Control Surface Routing Select Switch", 21, 0x04, kNoByte, 0, false, false, false);
 
@@ -219,14 +219,14 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
         }
     }
 
-    AddSwitch("Control Surface Left Pre Post Switch", 8, 0x02, kNoByte, 0, false, false, false);
-    AddSwitch("Control Surface Left Assign Switch", 8, 0x01, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kLeftPrePostSwitch, 8, 0x02, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kLeftAssignSwitch, 8, 0x01, kNoByte, 0, false, false, false);
     if (console2)
-        AddSwitch("Control Surface Alt View Switch", 9, 0x80, kNoByte, 0, false, false, false);
+        AddSwitch(sSurfaceControlNames::kAltViewSwitch, 9, 0x80, kNoByte, 0, false, false, false);
     if (console3) {
-        AddSwitch("Control Surface Middle Pre Post Switch", 31, 0x02, kNoByte, 0, false, false, false);
-        AddSwitch("Control Surface Middle Assign Switch", 31, 0x01, kNoByte, 0, false, false, false);
-        AddSwitch("Control Surface Alt View Switch", 32, 0x80, kNoByte, 0, false, false, false);
+        AddSwitch(sSurfaceControlNames::kMiddlePrePostSwitch, 31, 0x02, kNoByte, 0, false, false, false);
+        AddSwitch(sSurfaceControlNames::kMiddleAssignSwitch, 31, 0x01, kNoByte, 0, false, false, false);
+        AddSwitch(sSurfaceControlNames::kAltViewSwitch, 32, 0x80, kNoByte, 0, false, false, false);
     }
 
     struct sBank
@@ -275,7 +275,7 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
         AddLED(name, 77, UBYTE(1u << i));
     }
     AddSwitch("Control Surface TFT Switch", 24, 0x01, kNoByte, 0, false, false, false);
-    AddLED("Control Surface TFT LED", 76, 0x01);
+    AddLED(sSurfaceControlNames::kTFTLED, 76, 0x01);
     mTalkSwitch = AddSwitch("Control Surface Talk Switch", 16, 0x02, 20, 0x01, true, false, false);
 
     for (UBYTE i = 0; i < mNumberOfUserSwitches; ++i) {
@@ -291,13 +291,13 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
     }
 
     const UBYTE safesByte = console2 ? 18 : console3 ? 32 : kNoByte;
-    AddSwitch("Control Surface Safes Switch", safesByte, 0x04, kNoByte, 0, false, false, false);
-    AddSwitch("Control Surface Freeze In Layers Switch", safesByte, 0x02, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kSafesSwitch, safesByte, 0x04, kNoByte, 0, false, false, false);
+    AddSwitch(sSurfaceControlNames::kFreezeInLayersSwitch, safesByte, 0x02, kNoByte, 0, false, false, false);
     AddSwitch(sSurfaceControlNames::kGEQFaderFlipSwitch, safesByte, 0x01, kNoByte, 0, false, false, false);
-    AddLED("Control Surface PAFL Left Peak LED", 54, 0x01);
-    AddLED("Control Surface PAFL Right Peak LED", 53, 0x10);
-    AddLED("Control Surface PAFL Mono Peak LED", 51, 0x01);
-    AddLED("Control Surface PAFL LED", 50, 0x10);
+    AddLED(sSurfaceControlNames::kPAFLLeftPeakLED, 54, 0x01);
+    AddLED(sSurfaceControlNames::kPAFLRightPeakLED, 53, 0x10);
+    AddLED(sSurfaceControlNames::kPAFLMonoPeakLED, 51, 0x01);
+    AddLED(sSurfaceControlNames::kPAFLLED, 50, 0x10);
 }
 
 bool cSwitchLEDUSBDriver::IsSwitchPressed(UBYTE switchByte, UBYTE mask) const
@@ -525,17 +525,17 @@ void cSwitchLEDUSBDriver::CreateMeters()
         std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelMeterFormat, strip + 1);
         mMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>(name, this, strip, true));
     }
-    mMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>("Control Surface Main Meter Left", this, n, false));
+    mMeters.push_back(std::make_unique<cSurfaceMeterDisplayDriver>(sSurfaceControlNames::kMainMeterLeft, this, n, false));
     mMeters.push_back(
-        std::make_unique<cSurfaceMeterDisplayDriver>("Control Surface Main Meter Right", this, UBYTE(n + 1), false));
+        std::make_unique<cSurfaceMeterDisplayDriver>(sSurfaceControlNames::kMainMeterRight, this, UBYTE(n + 1), false));
     mMeters.push_back(
-        std::make_unique<cSurfaceMeterDisplayDriver>("Control Surface Main Meter Mono", this, UBYTE(n + 2), false));
+        std::make_unique<cSurfaceMeterDisplayDriver>(sSurfaceControlNames::kMainMeterMono, this, UBYTE(n + 2), false));
     auto gateThreshold =
-        std::make_unique<cGateThresholdMeterDisplayDriver>("Control Surface Gate Threshold Meter", this, UBYTE(n + 3));
+        std::make_unique<cGateThresholdMeterDisplayDriver>(sSurfaceControlNames::kGateThresholdMeter, this, UBYTE(n + 3));
     auto compThreshold =
-        std::make_unique<cCompThresholdMeterDisplayDriver>("Control Surface Comp Threshold Meter", this, UBYTE(n + 4));
-    auto gateGR = std::make_unique<cGRMeterDisplayDriver>("Control Surface Gate GR Meter", this, UBYTE(n + 5), 0);
-    auto compGR = std::make_unique<cGRMeterDisplayDriver>("Control Surface Compressor GR Meter", this, UBYTE(n + 6), 1);
+        std::make_unique<cCompThresholdMeterDisplayDriver>(sSurfaceControlNames::kCompThresholdMeter, this, UBYTE(n + 4));
+    auto gateGR = std::make_unique<cGRMeterDisplayDriver>(sSurfaceControlNames::kGateGRMeter, this, UBYTE(n + 5), 0);
+    auto compGR = std::make_unique<cGRMeterDisplayDriver>(sSurfaceControlNames::kCompressorGRMeter, this, UBYTE(n + 6), 1);
     mGateMeters = { gateThreshold.get(), gateGR.get() };
     mCompressorMeters = { compThreshold.get(), compGR.get() };
     mMeters.push_back(std::move(gateThreshold));
@@ -581,12 +581,12 @@ void cSwitchLEDUSBDriver::SetPreampControlsEnabled(bool enabled)
 {
     SetLEDEnabled(sSurfaceControlNames::kTrimLED, enabled);
     SetSwitchEnabled("Control Surface Gain Select Switch", enabled);
-    SetLEDEnabled("Control Surface Polarity LED", enabled);
-    SetLEDEnabled("Control Surface DeAtten Peak LED", enabled);
+    SetLEDEnabled(sSurfaceControlNames::kPolarityLED, enabled);
+    SetLEDEnabled(sSurfaceControlNames::kDeAttenPeakLED, enabled);
 }
 
 void cSwitchLEDUSBDriver::Set48VPadControlsEnabled(bool enabled)
 {
-    SetLEDEnabled("Control Surface 48V LED", enabled);
-    SetSwitchEnabled("Control Surface Pad Switch", enabled);
+    SetLEDEnabled(sSurfaceControlNames::k48VLED, enabled);
+    SetSwitchEnabled(sSurfaceControlNames::kPadSwitch, enabled);
 }

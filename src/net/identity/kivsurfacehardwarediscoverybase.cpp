@@ -82,11 +82,11 @@ std::string cKivSurfaceHardwareDiscoveryBase::GetBankSwitcherName(eBank bank) co
 {
     switch (bank) {
     case BANK_LEFT:
-        return "Channel Left Bank Switcher";
+        return kLeftBankSwitcherName;
     case BANK_MIDDLE:
-        return "Channel Middle Bank Switcher";
+        return kMiddleBankSwitcherName;
     case BANK_RIGHT:
-        return "Channel Right Bank Switcher";
+        return kRightBankSwitcherName;
     default:
         VX_REPORT_ERROR("Unknown Bank %d", static_cast<int>(bank));
         return {};

@@ -39,6 +39,10 @@ public:
     UBYTE GetStripOffsetForBank(eBank bank) const;
     UBYTE GetTotalNumberOfStrips() const;
     // "Channel Left Bank Switcher", "Channel Middle Bank Switcher" or "Channel Right Bank Switcher".
+    // The bank switchers' network names.
+    static constexpr char kLeftBankSwitcherName[] = "Channel Left Bank Switcher";
+    static constexpr char kMiddleBankSwitcherName[] = "Channel Middle Bank Switcher";
+    static constexpr char kRightBankSwitcherName[] = "Channel Right Bank Switcher";
     std::string GetBankSwitcherName(eBank bank) const;
     // "Dravo-50" or "Dravo-140".
     std::string GetConsoleString() const;

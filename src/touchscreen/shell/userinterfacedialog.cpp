@@ -470,7 +470,7 @@ void cUserInterfaceDialog::LinkSelectSwitchDrivers()
 {
     for (int i = 0; i < NUMBER_OF_SELECT_SWITCHES; ++i) {
         char name[128];
-        std::snprintf(name, sizeof(name), kSelectSwitchNameFormat, "", kSelectSectionWords[i]);
+        std::snprintf(name, sizeof(name), kSelectSwitchNameFormat, kSelectSectionWords[i]);
         cSwitchWidgetDriver* driver = mSelectSwitchDrivers[i];
         if (driver == nullptr)
             continue;

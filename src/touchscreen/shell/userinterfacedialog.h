@@ -21,9 +21,10 @@
 // reaches a deleted handler. GUI thread only.
 #pragma once
 
+#include "model/surface/surfacecontrolnames.h"
 #include "net/core/vxtypes.h"
-#include "ui/constants/screenstates.h"
 #include "ui/constants/popupbuttons.h"
+#include "ui/constants/screenstates.h"
 #include "ui/framework/formhostinterface.h"
 #include "ui/framework/touchscreenhost.h"
 #include "ui/toolbars/southtoolbarhostinterface.h"
@@ -88,7 +89,7 @@ class cUserInterfaceDialog : public QWidget,
 public:
     static constexpr int kHostModeConsole = 0;
     static constexpr int kHostModeEditor = 1;
-    static constexpr char kSelectSwitchNameFormat[] = "%sControl Surface %s Select Switch";
+    static constexpr auto& kSelectSwitchNameFormat = sSurfaceControlNames::kSelectSwitchFormat;
     static constexpr char kSupportAddress[] = "https://support.example.invalid/tickets";
 
     cUserInterfaceDialog(int hostMode, QWidget* parent, const sUserInterfaceDialogServices& services = {});

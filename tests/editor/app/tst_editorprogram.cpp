@@ -8,6 +8,7 @@
 #include "editor/app/kivapplication.h"
 #include "editor/app/preferencesdialog.h"
 #include "editor/app/restartrecord.h"
+#include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/discovery/unitfinder.h"
 #include "net/services/editorsettings.h"
@@ -238,6 +239,9 @@ void tst_EditorProgram::mainWindowOfARun()
     QCOMPARE(finders, 3);
     QCOMPARE(findTexts, QStringList({ QStringLiteral("Ostrane Stagebox Find"), QStringLiteral("Dravo Find"),
                                       QStringLiteral("WinTorv37 Find") }));
+    // The program's finders are the declared kinds.
+    QCOMPARE(findTexts, QStringList({ QLatin1String(sFindTexts::kStageBox), QLatin1String(sFindTexts::kConsole),
+                                      QLatin1String(sFindTexts::kDesktopSimulator) }));
     QVERIFY2(connected, "the TCP server of the run does not accept object connections");
     // The window paints its dark gradient: lighter at the top than at the bottom.
     QVERIFY(!shot.isNull());

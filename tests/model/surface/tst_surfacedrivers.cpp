@@ -141,16 +141,32 @@ private slots:
             for (const int key : { 1, 4 })
                 QVERIFY(exists(names::Numbered(names::kLeftEncoderFunctionSwitchFormat, key)));
             for (const char* band : { "LF", "LM", "HM", "HF" }) {
-                QVERIFY(exists(names::PEQBand(names::kPEQGainRotaryFormat, band)));
-                const std::string freqWidth = names::PEQBand(names::kPEQFreqWidthRotaryFormat, band);
+                QVERIFY(exists(names::Worded(names::kPEQGainRotaryFormat, band)));
+                const std::string freqWidth = names::Worded(names::kPEQFreqWidthRotaryFormat, band);
                 QVERIFY(exists(names::RotaryChild(freqWidth.c_str(), 2)));
-                QVERIFY(exists(names::PEQBand(names::kPEQShiftSwitchFormat, band)));
+                QVERIFY(exists(names::Worded(names::kPEQShiftSwitchFormat, band)));
             }
             for (const char* name : { names::kEncoderFunctionSwitchManager, names::kCompRatioGainShiftSwitch,
                                       names::kCopySwitch, names::kPasteSwitch, names::kResetSwitch,
                                       names::kGEQFaderFlipSwitch })
                 QVERIFY2(Exists(name), name);
             QVERIFY(exists(names::RotaryChild(names::kCompRatioGainRotary, 2)));
+            for (const char* name :
+                 { names::k48VLED, names::kPolarityLED, names::kDeAttenPeakLED, names::kPadSwitch, names::kHPFRotary,
+                   names::kGateThresholdRotary, names::kCompThresholdRotary, names::kPEQPeakLED,
+                   names::kCompressorPeakLED, names::kPAFLLED, names::kPAFLLeftPeakLED, names::kPAFLRightPeakLED,
+                   names::kPAFLMonoPeakLED, names::kMainMeterLeft, names::kMainMeterRight, names::kMainMeterMono,
+                   names::kGateThresholdMeter, names::kGateGRMeter, names::kCompThresholdMeter,
+                   names::kCompressorGRMeter, names::kTFTLED, names::kSafesSwitch, names::kFreezeInLayersSwitch,
+                   names::kAltViewSwitch, names::kLeftAssignSwitch, names::kLeftPrePostSwitch, names::kTrimLED,
+                   names::kPreampGainRotary })
+                QVERIFY2(Exists(name), name);
+            for (const char* section : { "HPF", "Gate", "PEQ", "Compressor" }) {
+                QVERIFY(exists(names::Worded(names::kInSwitchFormat, section)));
+                QVERIFY(exists(names::Worded(names::kSelectSwitchFormat, section)));
+            }
+            QCOMPARE(Exists(names::kMiddleAssignSwitch), consoleId == 3);
+            QCOMPARE(Exists(names::kMiddlePrePostSwitch), consoleId == 3);
         }
     }
 

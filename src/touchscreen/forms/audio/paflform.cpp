@@ -2,17 +2,20 @@
 
 #include "console/channels/channelmanager.h"
 #include "model/audio/mainpaflgains.h"
+#include "model/processing/channelprocessingnames.h"
 #include "model/processing/delayparameters.h"
 #include "model/processing/digitalattenuatorparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/audiocoreobjectnames.h"
 #include "net/records/channelmapperparameters.h"
+#include "net/records/mixerparameters.h"
 #include "touchscreen/forms/audio/audiopagehelpers.h"
 #include "touchscreen/forms/delayunits/delayunitsform.h"
 #include "ui/constants/styles.h"
@@ -31,8 +34,6 @@
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
 #include "ui_paflform.h"
-#include "net/records/mixerparameters.h"
-#include "net/core/netmethods.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -41,7 +42,6 @@ namespace {
 
 constexpr const char* kMainPAFLGains = cMainPAFLGains::kObjectName;
 constexpr auto& kExtTalkToPAFL = sAudioCoreObjectNames::kExternalTalkAttenuator;
-constexpr char kPFLDelayFormat[] = "%sPFL %02d Delay";
 constexpr UWORD kPFLTrim = PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM;
 constexpr UWORD kDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
 constexpr UWORD kExtTrim = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN);
@@ -53,7 +53,8 @@ constexpr UBYTE kExtIpMeterType = 29;
 
 QByteArray PFLDelayName(int number)
 {
-    return QString::asprintf(kPFLDelayFormat, audiopage::PrefixedName("").constData(), number).toLatin1();
+    return audiopage::PrefixedName(
+        sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, number).c_str());
 }
 
 // One row of the option switches.

@@ -9,13 +9,14 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilderwait.h"
+#include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
+#include "net/records/valueformat.h"
 #include "touchscreen/forms/scenes/scenepagestyles.h"
 #include "ui/constants/popupbuttons.h"
 #include "ui/constants/styles.h"
-#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/constants/uitranslators.h"
-#include "net/records/valueformat.h"
+#include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldatarepresenter.h"
 #include "ui/controls/usercontroldriverwrapper.h"
@@ -352,9 +353,9 @@ void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
     for (const sUnit& unit : mFoundUnits) {
         if (unit.mUnitName != mSelectedUnitName)
             continue;
-        if (unit.mFindText == QLatin1String("Ostrane Stagebox Find") || unit.mFindText == QLatin1String("WinTorv37 Find"))
+        if (unit.mFindText == QLatin1String(sFindTexts::kStageBox) || unit.mFindText == QLatin1String(sFindTexts::kDesktopSimulator))
             mSceneNumberDriver->PostContinuousControllerRangeAndValue(1, 250, 1);
-        else if (unit.mFindText == QLatin1String("Dravo Find"))
+        else if (unit.mFindText == QLatin1String(sFindTexts::kConsole))
             mSceneNumberDriver->PostContinuousControllerRangeAndValue(1, 500, 1);
     }
 }
