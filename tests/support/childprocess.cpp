@@ -5,6 +5,7 @@
 #include <QThread>
 #include <csignal>
 #include <sys/types.h>
+#include <sys/wait.h>
 
 namespace vxtest {
 
@@ -91,9 +92,24 @@ void cChildProcess::Command(const QByteArray& line)
     mProcess.waitForBytesWritten(1000);
 }
 
-void cChildProcess::Pause()
+bool cChildProcess::Pause(int timeoutMs)
 {
-    Signal(SIGSTOP);
+    if (!IsRunning())
+        return false;
+    const pid_t pid = static_cast<pid_t>(mProcess.processId());
+    ::kill(pid, SIGSTOP);
+    // The parent hears of the stop once the whole process has stopped; WNOWAIT leaves the report
+    // for anyone else who waits on the child.
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        siginfo_t info {};
+        if (::waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid)
+            return true;
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QThread::msleep(1);
+    }
 }
 
 void cChildProcess::Resume()

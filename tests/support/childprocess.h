@@ -49,7 +49,10 @@ public:
 
     // Writes one command line to the program's standard input.
     void Command(const QByteArray& line);
-    void Pause();
+    // SIGSTOP, and true once every thread of the program has stopped. The signal reaches the
+    // threads one after another: on a busy machine one of them may still answer a message after
+    // kill returned, so a test that needs a silent program waits here.
+    bool Pause(int timeoutMs = 10000);
     void Resume();
     // kill -9: the program ends without closing anything.
     void Kill();

@@ -374,6 +374,9 @@ public:
             [&] { return mStates.size() > 1 && mManager->GetState() == cRemoteConnectionManager::IDLE_STATE; }, timeoutMs);
     }
     void Spin(int milliseconds) { vxremotetest::WaitFor([] { return false; }, milliseconds); }
+    // Waits until the manager has handled everything queued to it so far and what that queued in
+    // turn (a closed connection the pool has let go of reaches the manager queued).
+    bool WaitForManagerQueue(int timeoutMs = 20000) { return vxremotetest::WaitForQueue(mManager.get(), timeoutMs); }
     bool WaitFor(const std::function<bool()>& done, int timeoutMs = 10000) { return vxremotetest::WaitFor(done, timeoutMs); }
 
     cRemoteConnectionManager& Manager() { return *mManager; }

@@ -26,6 +26,22 @@ inline bool WaitFor(const std::function<bool()>& done, int timeoutMs)
     return vxtest::WaitUntil(done, timeoutMs);
 }
 
+// Runs the event loop of the test thread until the object has handled the calls and events queued
+// to it so far, and those they queued in turn.
+inline bool WaitForQueue(QObject* object, int timeoutMs = 20000)
+{
+    auto done = std::make_shared<bool>(false);
+    QPointer<QObject> guard(object);
+    QMetaObject::invokeMethod(
+        object,
+        [guard, done] {
+            if (guard)
+                QMetaObject::invokeMethod(guard, [done] { *done = true; }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+    return WaitFor([done] { return *done; }, timeoutMs);
+}
+
 // Watches for modal dialogs and message boxes while a test runs: each one that appears is recorded
 // (title and text) and handed to the handler, which closes it. A dialog the handler leaves open is
 // closed with reject after the handler returns, so that no test hangs on a box it did not expect.

@@ -73,10 +73,12 @@ void tst_RemoteServerSide::connectionFromTheUnitsAddressLeavesTheLinkAlone()
     sLoopbackPair pair;
     QVERIFY(pair.Open());
     editor.Pool().NewIncomingConnection(pair.mAccepted);
-    QTRY_COMPARE(int(cNetworkConnection::GetNumberOfNetworkConnections()), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(int(cNetworkConnection::GetNumberOfNetworkConnections()), 2, 20000);
     pair.ClosePeer();
-    QTRY_COMPARE(int(cNetworkConnection::GetNumberOfNetworkConnections()), 1);
-    editor.Spin(200); // the pool's report of the closed connection reaches the manager queued
+    // The pool reports the closed connection before it lets go of it; the report reaches the
+    // manager queued.
+    QTRY_COMPARE_WITH_TIMEOUT(int(cNetworkConnection::GetNumberOfNetworkConnections()), 1, 20000);
+    QVERIFY(editor.WaitForManagerQueue());
 
     QCOMPARE(editor.State(), tManager::CONNECTED_STATE);
     QVERIFY(editor.mStates.isEmpty());
@@ -87,7 +89,7 @@ void tst_RemoteServerSide::connectionFromTheUnitsAddressLeavesTheLinkAlone()
     // The user's disconnect closes the link; connecting again opens one link, not a second.
     editor.Dialog().DisconnectButtonPressed();
     QVERIFY(editor.WaitForState(tManager::IDLE_STATE));
-    QTRY_COMPARE(int(cNetworkConnection::GetNumberOfNetworkConnections()), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(int(cNetworkConnection::GetNumberOfNetworkConnections()), 0, 20000);
     editor.Connect(false);
     QVERIFY(editor.WaitForState(tManager::CONNECTED_STATE));
     QCOMPARE(int(cNetworkConnection::GetNumberOfNetworkConnections()), 1);

@@ -10,7 +10,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <csignal>
 
 namespace tst_remotesteps {
 
@@ -98,12 +97,12 @@ void tst_RemoteSteps::surfaceIdentification()
     cStepManager manager;
     manager.SetState(tManager::GETTING_HARDWARE_ID_STATE);
     manager.HardwareIDReceived(text.toStdString());
-    QTRY_COMPARE(manager.GetState(), tManager::CHECKING_HARDWARE_ID_STATE);
+    QTRY_COMPARE_WITH_TIMEOUT(manager.GetState(), tManager::CHECKING_HARDWARE_ID_STATE, 20000);
 
     QSignalSpy errors(&manager, &tManager::ConnectionError);
     manager.CheckHardwareID();
     const tManager::eState next = error < 0 ? tManager::GETTING_ADMIN_USER_PROFILE_STATE : tManager::IDLE_STATE;
-    QTRY_COMPARE(manager.GetState(), next);
+    QTRY_COMPARE_WITH_TIMEOUT(manager.GetState(), next, 20000);
     QCOMPARE(RemoteStepsErrorOf(errors), error);
     QVERIFY(errors.size() <= 1);
 }
@@ -141,7 +140,7 @@ void tst_RemoteSteps::torvBoxIdentification()
     vxtest::cReportCapture reports;
     QSignalSpy errors(&manager, &tManager::ConnectionError);
     manager.CheckTorvBoxID(text.toStdString());
-    QTest::qWait(20);
+    QVERIFY(WaitForQueue(&manager));
     QCOMPARE(RemoteStepsErrorOf(errors), error);
     QCOMPARE(manager.GetState(), error < 0 ? tManager::GETTING_HARDWARE_ID_STATE : tManager::IDLE_STATE);
     QCOMPARE(reports.HasError(QStringLiteral("Cannot find connection for host: 127.0.0.1")), markedLegacy);
@@ -163,7 +162,8 @@ void tst_RemoteSteps::cancelWhileSynchronisingMixerConfigurations()
     QTest::mouseClick(cancel, Qt::LeftButton);
     QCOMPARE(editor.State(), tManager::IDLE_STATE);
     QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 15000));
-    editor.Spin(200);
+    QTRY_COMPARE_WITH_TIMEOUT(int(cNetworkConnection::GetNumberOfNetworkConnections()), 0, 20000);
+    QVERIFY(editor.WaitForManagerQueue());
     QVERIFY(editor.mErrors.isEmpty());
     QVERIFY(editor.Watcher().Seen().isEmpty());
     QCOMPARE(editor.State(), tManager::IDLE_STATE);
@@ -194,16 +194,19 @@ void tst_RemoteSteps::linkStepThatStopsFails()
     cEditorSide editor(unit.Port());
     editor.Manager().SetSystemBuilderWaitLimit(1500);
     vxtest::cReportCapture reports;
-    const qint64 unitProcess = unit.Process().processId();
-    // Stopped as the state is entered, before the step queues its first link.
+    // Stopped as the state is entered, before the step queues its first link: the step goes on
+    // only once the whole unit has stopped (a unit thread that still ran would answer the first
+    // find, and the links to that object would be made from the builder's name cache).
+    bool paused = false;
     QObject::connect(&editor.Manager(), &tManager::ConnectionStateChanged, &editor.Manager(), [&](tManager::eState state) {
         if (state == tManager::CREATING_PARAMETER_LINKS_STATE)
-            ::kill(pid_t(unitProcess), SIGSTOP);
+            paused = unit.Pause();
     });
     editor.Connect(false);
     QVERIFY(editor.WaitForState(tManager::CREATING_PARAMETER_LINKS_STATE));
     const bool idle = editor.WaitForState(tManager::IDLE_STATE, 30000);
-    ::kill(pid_t(unitProcess), SIGCONT);
+    unit.Resume();
+    QVERIFY(paused);
     QVERIFY(idle);
     QVERIFY(reports.HasError(QStringLiteral("creating the parameter links abandoned")));
     QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 15000));
