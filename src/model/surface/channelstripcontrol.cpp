@@ -6,6 +6,7 @@
 #include "model/surface/faderlaw.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/mixerparameters.h"
@@ -20,9 +21,10 @@ namespace {
 constexpr const char* kSceneSafeManagerName = sSceneSafeManagerParameters::kSceneSafeManagerName;
 constexpr UWORD kSceneSafePreampMethod = PARAMETER_BASE + sSceneSafeManagerParameters::kPreampParameters;
 
+// A flag that passed its check: 0 or 1.
 bool ToBool(const cVXNetMessage& message)
 {
-    return UBYTEToBool(message.GetUBYTE(0));
+    return message.GetUBYTE(0) != 0;
 }
 
 } // namespace
@@ -73,6 +75,23 @@ void cChannelStripControl::ForEachListener(cChannelListener* except, tCall call)
     }
 }
 
+const sParameterRange* cChannelStripControl::BaseParameterRange(UWORD index)
+{
+    switch (index) {
+    case P_LEVEL:
+    case P_METER_LEFT:
+    case P_METER_RIGHT:
+    case P_GAIN:
+    case P_NAME:
+    case P_COLOUR:
+        return nullptr;
+    case P_PAN:
+        return &kPanRange;
+    default:
+        return &kFlagRange; // assignments, mute, peaks, PAFL, DCA mute and assignments, safes
+    }
+}
+
 void cChannelStripControl::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
@@ -81,13 +100,17 @@ void cChannelStripControl::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD index = method - PARAMETER_BASE;
-    const UWORD needed = index == P_NAME ? 0 : (index == P_LEVEL || index == P_PAN || index == P_METER_LEFT
-                                                || index == P_METER_RIGHT || index == P_GAIN)
-        ? 2
-        : 1;
-    if (!message.HasBytes(0, needed)) {
-        VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
-        return;
+    if (const sParameterRange* range = BaseParameterRange(index)) {
+        if (!CheckParameterPayload(mObjectName, message, *range))
+            return;
+    } else {
+        // Levels, meters and the gain are words (the meters come with the repeater's state byte),
+        // the colour a byte, the name a text.
+        const UWORD needed = index == P_NAME ? 0 : index == P_COLOUR ? 1 : 2;
+        if (!message.HasBytes(0, needed)) {
+            VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());
+            return;
+        }
     }
     switch (index) {
     case P_LEVEL:

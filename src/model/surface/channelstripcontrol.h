@@ -23,6 +23,7 @@
 
 #include "model/surface/surfacetypes.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 #include "net/records/channelstriptype.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -81,6 +82,13 @@ public:
     cChannelStripControl(const char* name, UWORD numberOfParameters, bool inTickList, eChannelStripType type,
                          UBYTE number, cBankSwitcherManager* manager, cStageBoxDiscoveryObjectBase* discovery);
     ~cChannelStripControl() override;
+
+    // What the base flags and the pan take from their links: flags 0 or 1 (others refused), the
+    // pan 0-74 (clamped); a long payload is cut. Null for the other base parameters, which are
+    // only length-checked.
+    static constexpr sParameterRange kFlagRange = sParameterRange::Flag();
+    static constexpr sParameterRange kPanRange = sParameterRange::ClampedWord(0, kPanMaximum);
+    static const sParameterRange* BaseParameterRange(UWORD index);
 
     void EntrypointMessage(cVXNetMessage& message) override;
 

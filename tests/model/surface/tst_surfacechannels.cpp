@@ -175,6 +175,35 @@ private slots:
         QVERIFY(reports.HasError("Send on rotaries changed for invalid channel type"));
     }
 
+    void stripFlagsAndPanTakeTheirRanges_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<std::vector<UBYTE>>("written");
+        QTest::addColumn<bool>("muted");
+        QTest::addColumn<bool>("pafl");
+        QTest::addColumn<int>("pan");
+        QTest::newRow("mute 5") << int(cChannelStripControl::P_MUTE) << std::vector<UBYTE> { 5 } << false << false << 0;
+        QTest::newRow("PAFL long") << int(cChannelStripControl::P_PAFL) << std::vector<UBYTE> { 1, 9 } << false << true << 0;
+        QTest::newRow("pan 200") << int(cChannelStripControl::P_PAN) << std::vector<UBYTE> { 0, 200 } << false << false << 74;
+    }
+    void stripFlagsAndPanTakeTheirRanges()
+    {
+        QFETCH(int, parameter);
+        QFETCH(std::vector<UBYTE>, written);
+        QFETCH(bool, muted);
+        QFETCH(bool, pafl);
+        QFETCH(int, pan);
+        sStripsFixture f;
+        cChannelStripControl& strip = *f.mChannels->GetChannel(STRIP_INPUT, 4);
+        f.Deliver(strip, PARAMETER_BASE + cChannelStripControl::P_PAN, { 0, 0 });
+        cReportCapture reports;
+        f.Deliver(strip, UWORD(PARAMETER_BASE + parameter), written);
+        QCOMPARE(strip.IsMuted(), muted);
+        QCOMPARE(strip.IsPAFL(), pafl);
+        QCOMPARE(int(strip.GetPan()), pan);
+        QCOMPARE(reports.Errors().size(), 1);
+    }
+
     void inputStripListenersAndModel()
     {
         sStripsFixture f;
