@@ -151,7 +151,7 @@ cFXForm::cFXForm(QWidget* parent, const sFXPageServices* services)
     FinishSections(mSelectedFXUnit);
     UpdateSections();
     connect(mFXLibraryForm, &cFXLibraryForm::LibraryPopupAreaResized, this, &cFXForm::UpdateFXPanel);
-    QTimer::singleShot(0, this, &cFXForm::MakeNextSections);
+    MakeNextSectionsLater();
 }
 
 void cFXForm::MakeSections(int n)
@@ -173,7 +173,14 @@ void cFXForm::MakeNextSections()
         return;
     MakeSections(int(next()));
     if (next() < kUnits)
-        QTimer::singleShot(0, this, &cFXForm::MakeNextSections);
+        MakeNextSectionsLater();
+}
+
+void cFXForm::MakeNextSectionsLater()
+{
+    // Two turns: a zero timer posted while the page is built or shown would run in the same pass
+    // over the posted events as the page's paint.
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &cFXForm::MakeNextSections); });
 }
 
 cFXForm::~cFXForm()

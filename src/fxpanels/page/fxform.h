@@ -9,7 +9,7 @@
 // Panels are made when first needed and follow their unit's program: refreshed within one FX
 // type, rebuilt (once the system builder is idle, under the registry lock) across types, dropped
 // when hidden. The selected unit's section widgets come with the page; every other unit's follow,
-// one unit a turn of the event loop, and are made at once when the unit is selected or its
+// one unit every two turns of the event loop, and are made at once when the unit is selected or its
 // sections, PEQ or link lists are asked for. The assignment sections bind their controls through lists of linking commands,
 // rebuilt for a unit whenever its routing, the configurations or the current mix change.
 //
@@ -205,8 +205,10 @@ private:
     void MakeSections(int n);
     // The shared texts, links and meters of unit n's sections, once its widgets are made.
     void FinishSections(int n);
-    // The next unit whose sections are still to come, then again a turn later while any are left.
+    // The next unit whose sections are still to come, then again while any are left.
     void MakeNextSections();
+    // MakeNextSections two turns of the event loop later (after the paint asked for meanwhile).
+    void MakeNextSectionsLater();
     template <typename tItem>
     const tItem& Made(int unit, const std::array<tItem, kUnits>& items)
     {

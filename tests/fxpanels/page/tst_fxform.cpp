@@ -509,6 +509,12 @@ private slots:
         } else if (ask == 2) {
             QCOMPARE(sPageFixture::Texts(page->GetSendAssignments(5)), sends);
             QCOMPARE(faders(), 4);
+        } else {
+            // The next unit's come two turns later, after the paint the page asked for.
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(faders(), 2);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(faders(), 4);
         }
         QTRY_COMPARE(faders(), 16);
         QCOMPARE(peqs(), 8);
