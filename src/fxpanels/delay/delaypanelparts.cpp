@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
+#include "fxpanels/framework/fxmeternames.h"
 #include "model/fx/fxglobaltaptempoparameters.h"
 #include "model/fx/fxtaputility.h"
 #include "net/core/registryrouter.h"
@@ -84,7 +85,7 @@ cMeterWidget* cDelayPanelParts::CreateTapMeter(cFXControlUnitBase* panel, const 
     meter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     meter->SetLEDStepThresholds(steps, thresholds, 0);
     const QByteArray name =
-        QStringLiteral("%1 FXUnit %2 %3 Tap Meter").arg(FormName(panel)).arg(UnitNumber(panel)).arg(QLatin1String(side)).toLatin1();
+        sFXMeterNames::TapMeter(panel->GetFormName(), UnitNumber(panel), side);
     const UBYTE index = panel->GetFXUnit() ? panel->GetFXUnit()->GetUnitNumber() : 0;
     cRegistryLocker locker;
     meter->Setup(name.constData(), bottom, 0, 0, images, attack, release);

@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/delay/delaypanelparts.h"
+#include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/core/registryrouter.h"
 #include "ui/constants/styles.h"
@@ -48,10 +49,7 @@ cEchoControlUnit::cEchoControlUnit(const char* formName, QWidget* parent, cFXUni
     {
         const cFXUnit* fxUnit = GetFXUnit();
         const UBYTE index = fxUnit ? fxUnit->GetUnitNumber() : 0;
-        const QByteArray name = QStringLiteral("%1 FXUnit %2 Right Tap Meter")
-                                    .arg(QString::fromLatin1(formName ? formName : ""))
-                                    .arg(int(index) + 1)
-                                    .toLatin1();
+        const QByteArray name = sFXMeterNames::TapMeter(formName, int(index) + 1, sFXMeterNames::kRight);
         cRegistryLocker locker;
         mVUMeter->Setup(name.constData(), images->GetEchoVUMeterImages(), true, 768, -64, kVULevelOffset);
         mVUMeter->LinkToMeterPoint(sMeterPoint { METER_TYPE_FX_TAP_1, index }, 0);

@@ -3,6 +3,7 @@
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
+#include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -175,14 +176,14 @@ void cDynamicEQ4ControlUnit::BuildLayout()
         for (int b = 0; b < kBands; ++b) {
             sBand& band = mBands[std::size_t(b)];
             band.mThresholdMeter = new cFXThresholdMeterWidget(
-                Name("%s FX Unit %d Threshold Meter %d", mFormName, unitNumber + 1, b + 1).constData(), -18176, 512,
+                sFXMeterNames::ThresholdMeter(mFormName, unitNumber + 1, b + 1).constData(), -18176, 512,
                 this);
             band.mThresholdMeter->LinkToMeterPoint(sMeterPoint { eMeterType(41 + b), UBYTE(unitNumber) }, 0);
         }
         for (int b = 0; b < kBands; ++b) {
             sBand& band = mBands[std::size_t(b)];
             band.mFocusedMeter = new cFXThresholdFocusedMeterWidget(
-                Name("%s FX Unit %d Threshold Focused Meter %d", mFormName, unitNumber + 1, b + 1).constData(),
+                sFXMeterNames::ThresholdFocusedMeter(mFormName, unitNumber + 1, b + 1).constData(),
                 -6912, -3072, band.mThreshold);
             band.mFocusedMeter->move(42, 5);
             band.mFocusedMeter->LinkToMeterPoint(sMeterPoint { eMeterType(41 + b), UBYTE(unitNumber) }, 0);
@@ -224,11 +225,11 @@ void cDynamicEQ4ControlUnit::BuildLayout()
 
     {
         cRegistryLocker locker;
-        const char* sides[2] = { "%s FXUnit %d Left Tap Meter", "%s FXUnit %d Right Tap Meter" };
+        const char* sides[2] = { sFXMeterNames::kLeft, sFXMeterNames::kRight };
         for (int side = 0; side < 2; ++side) {
             mOutputMeterFrames[std::size_t(side)] = new cColouredWidget(this, QColor(0, 0, 0));
             auto* meter = new cMeterWidget(this);
-            meter->Setup(Name(sides[side], mFormName, unitNumber + 1).constData(), -12288, 0, 3, nullptr, 0x7FFF,
+            meter->Setup(sFXMeterNames::TapMeter(mFormName, unitNumber + 1, sides[side]).constData(), -12288, 0, 3, nullptr, 0x7FFF,
                          -768);
             meter->LinkToMeterPoint(sMeterPoint { eMeterType(36 + side), UBYTE(unitNumber) }, 0);
             mOutputMeters[std::size_t(side)] = meter;

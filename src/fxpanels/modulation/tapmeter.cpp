@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
+#include "fxpanels/framework/fxmeternames.h"
 #include "ui/meters/pulsingledwidget.h"
 
 cPulsingLEDWidget* CreateTapMeter(cFXControlUnitBase* panel, const char* side, eMeterType type,
@@ -10,11 +11,7 @@ cPulsingLEDWidget* CreateTapMeter(cFXControlUnitBase* panel, const char* side, e
     auto* meter = new cPulsingLEDWidget(panel);
     const cFXUnit* unit = panel->GetFXUnit();
     const UBYTE index = unit ? unit->GetUnitNumber() : 0;
-    const QByteArray name = QStringLiteral("%1 FXUnit %2 %3 Tap Meter")
-                                .arg(QString::fromLatin1(panel->GetFormName() ? panel->GetFormName() : ""))
-                                .arg(int(index) + 1)
-                                .arg(QLatin1String(side))
-                                .toLatin1();
+    const QByteArray name = sFXMeterNames::TapMeter(panel->GetFormName(), int(index) + 1, side);
     meter->Setup(name.constData(), -12000, 0, images, true);
     meter->LinkToMeterPoint(sMeterPoint { type, index }, 0);
     return meter;

@@ -3,6 +3,7 @@
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
+#include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -210,7 +211,8 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
     for (int side = 0; side < 2; ++side) {
         mMeterBackdrops[std::size_t(side)] = new cColouredWidget(this, Qt::black);
         auto* meter = new cMeterWidget(this);
-        const QByteArray name = UnitName(side == 0 ? "%s FXUnit %d Left Tap Meter" : "%s FXUnit %d Right Tap Meter");
+        const QByteArray name = sFXMeterNames::TapMeter(mFormName, UnitIndex() + 1,
+                                                        side == 0 ? sFXMeterNames::kLeft : sFXMeterNames::kRight);
         cRegistryLocker locker;
         meter->Setup(name.constData(), -12288, 0, 3, nullptr, 32767, -768);
         meter->LinkToMeterPoint({ eMeterType(36 + side), UBYTE(unitIndex) }, 0);
@@ -258,14 +260,9 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
         band.mThreshold = CreateValueControl(band.mColumn, THRESHOLD_IMAGES, QSize(55, 44));
         band.mRatio = CreateValueControl(band.mColumn, SMALL_IMAGES, QSize(54, 27));
         {
-            const QByteArray meterName =
-                QString::asprintf("%s FX Unit %d Threshold Meter %d", mFormName ? mFormName : "", unitIndex + 1,
-                                  programBand + 1)
-                    .toLatin1();
+            const QByteArray meterName = sFXMeterNames::ThresholdMeter(mFormName, unitIndex + 1, programBand + 1);
             const QByteArray focusedName =
-                QString::asprintf("%s FX Unit %d Threshold Focused Meter %d", mFormName ? mFormName : "",
-                                  unitIndex + 1, programBand + 1)
-                    .toLatin1();
+                sFXMeterNames::ThresholdFocusedMeter(mFormName, unitIndex + 1, programBand + 1);
             const sMeterPoint point { eMeterType(41 + programBand), UBYTE(unitIndex) };
             cRegistryLocker locker;
             band.mThresholdMeter = new cFXThresholdMeterWidget(meterName.constData(), -18688, 512, band.mColumn);

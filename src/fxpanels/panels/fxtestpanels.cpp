@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
+#include "fxpanels/framework/fxmeternames.h"
 #include "model/fx/fxprogramdefine.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/errorreport.h"
@@ -264,8 +265,8 @@ void cTestFXControlUnit::BuildWidgets(cFXImages* images)
     };
     for (int k = 1; k <= 8; ++k)
         mOutputMeters[std::size_t(k - 1)] = makeMeter(Name("%s FX Unit %d Output Meter %d", mFormName, unitNumber, k));
-    mLeftTapMeter = makeMeter(Name("%s FXUnit %d Left Tap Meter", mFormName, unitNumber));
-    mRightTapMeter = makeMeter(Name("%s FXUnit %d Right Tap Meter", mFormName, unitNumber));
+    mLeftTapMeter = makeMeter(sFXMeterNames::TapMeter(mFormName, unitNumber, sFXMeterNames::kLeft));
+    mRightTapMeter = makeMeter(sFXMeterNames::TapMeter(mFormName, unitNumber, sFXMeterNames::kRight));
     mLeftTapMeter->LinkToMeterPoint(UnitMeterPoint(METER_TYPE_FX_TAP_1, mFXUnit), 0);
     mRightTapMeter->LinkToMeterPoint(UnitMeterPoint(METER_TYPE_FX_TAP_2, mFXUnit), 0);
 

@@ -535,7 +535,7 @@ void cPatchManager::ServeRequests()
     if (mCurrentPatch != 0 && mCurrentPatch <= kNumberOfPatches) {
         if (mCurrentSettings->mName[0] == 0) {
             char name[16];
-            std::snprintf(name, sizeof name, "Scene %d", mCurrentPatch);
+            std::snprintf(name, sizeof name, kDefaultSceneNameFormat, mCurrentPatch);
             mCurrentSettings->SetName(name);
             mDirty = true;
         }

@@ -52,6 +52,8 @@ public:
     static constexpr UWORD kNoPatch = 0xFFFF;
     static constexpr int kNumberOfPatches = cPatchAllocationTable::kNumberOfPatches;
     static constexpr int kRecallQueueSize = 255;
+    // The name a scene stored without one takes (its number).
+    static constexpr char kDefaultSceneNameFormat[] = "Scene %d";
     static constexpr int kMaxKeyBytes = 24;
     static constexpr int kObjectNameSize = 64;
     static constexpr ULONG kMaxFilterSize = 15000;

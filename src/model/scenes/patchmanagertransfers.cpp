@@ -288,7 +288,7 @@ void cPatchManager::PastePatch(cVXNetMessage& message)
     std::memcpy(name, mCurrentSettings->mName, sizeof name);
     if (name[0] == 0) {
         char made[16];
-        std::snprintf(made, sizeof made, "Scene %d", patch);
+        std::snprintf(made, sizeof made, kDefaultSceneNameFormat, patch);
         std::memset(name, 0, sizeof name);
         std::memcpy(name, made, std::min(sizeof name, std::strlen(made)));
         nameMade = true;

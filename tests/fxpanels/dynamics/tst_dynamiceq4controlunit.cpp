@@ -5,6 +5,7 @@
 #include "fxpanels/dynamics/dynamiceq4controlunit.h"
 #include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
+#include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "net/records/fxunittype.h"
 #include "support/testregistry.h"
@@ -95,9 +96,15 @@ private slots:
             QCOMPARE(band.mBoostMeter->objectName(), QStringLiteral("FXForm FX Unit 3 Boost Meter %1").arg(b + 1));
             QCOMPARE(band.mThresholdMeter->objectName(),
                      QStringLiteral("FXForm FX Unit 3 Threshold Meter %1").arg(b + 1));
+            // The panel's meters are the declared ones.
+            QCOMPARE(band.mThresholdMeter->objectName().toLatin1(), sFXMeterNames::ThresholdMeter("FXForm", 3, b + 1));
+            QCOMPARE(band.mFocusedMeter->objectName().toLatin1(),
+                     sFXMeterNames::ThresholdFocusedMeter("FXForm", 3, b + 1));
         }
         QCOMPARE(unit->GetTrim()->size(), QSize(60, 33));
         QCOMPARE(unit->GetOutputMeter(1)->objectName(), QStringLiteral("FXForm FXUnit 3 Right Tap Meter"));
+        QCOMPARE(unit->GetOutputMeter(0)->objectName().toLatin1(),
+                 sFXMeterNames::TapMeter("FXForm", 3, sFXMeterNames::kLeft));
         // The values already held by the unit reached the graph.
         QCOMPARE(panel.GraphBand(2)->GetFrequency(), UWORD(36707));
         QCOMPARE(panel.GraphBand(0)->GetThreshdBFS(), 0.0);

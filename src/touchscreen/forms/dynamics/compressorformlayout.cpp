@@ -4,15 +4,16 @@
 
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/valuelookuptable.h"
+#include "net/core/registryrouter.h"
 #include "net/records/librarytypes.h"
 #include "net/records/valueinterpretation.h"
+#include "touchscreen/forms/dynamics/dynamicswidgetnames.h"
 #include "touchscreen/pickers/libraryform.h"
-#include "ui/controls/usercontroldatarepresenter.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
-#include "net/core/registryrouter.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontroldatarepresenter.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
@@ -191,10 +192,10 @@ void cCompressorForm::BuildStandardView()
     // Meters and the histogram.
     char name[64];
     mW.mSideChainOutputMeter->Setup("Comp Side Chain Output Meter", -23040, 512, 0, nullptr, 32767, -768);
-    std::snprintf(name, sizeof name, "%s Comp Out Meter", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kCompOutputMeterFormat, kProcessing);
     mW.mCompressorOutputMeter->Setup(name, -23040, 512, 32767, -768);
     mW.mCompressorOutputMeter->SetHideScaleLabels(true);
-    std::snprintf(name, sizeof name, "%s Comp GR Meter", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kCompReductionMeterFormat, kProcessing);
     mW.mGainReductionMeter->Setup(name, -6400, 0, 1, nullptr, 32767, -768);
     mW.mGainReductionMeter->SetShowScaleLabels(false);
     mW.mHistogramMeter->Setup("Comp GR Histogram", -6400, 0);
@@ -491,7 +492,7 @@ void cCompressorForm::BuildSideChainPanel()
 void cCompressorForm::SetupGraphs()
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s Comp SCF Graph", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kCompSideChainGraphFormat, kProcessing);
     mW.mSCFDisplayWin->setObjectName(QLatin1String(name));
     mW.mSCFDisplayWin->Setup(name, kPEQModeSideChain, nullptr);
     mW.mSCFDisplayWin->SetEQType(0, 4);
@@ -504,7 +505,7 @@ void cCompressorForm::SetupGraphs()
     connect(this, &cCompressorForm::RequestSideChainGraphBandSelection, mW.mSCFDisplayWin,
             &cParametricWidget::ExternalSelectPEQBand);
 
-    std::snprintf(name, sizeof name, "%s Comp Graph Widget", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kCompGraphFormat, kProcessing);
     mW.mCompGraph->Setup(name);
     connect(mW.mCompGraph, &cCompressorGraphWidget::DragPointSelected, this, &cCompressorForm::GraphDragPointSelected);
     for (cValueWidget* field : { mW.mThresholdField, mW.mRatioField, mW.mGainField })

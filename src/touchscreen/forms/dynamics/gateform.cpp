@@ -1,13 +1,15 @@
 #include "touchscreen/forms/dynamics/gateform.h"
 
-#include "model/processing/parametriceqparameters.h"
 #include "console/channels/channel.h"
+#include "model/processing/parametriceqparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/librarytypes.h"
 #include "net/records/valueformat.h"
+#include "touchscreen/forms/dynamics/dynamicspageparts.h"
+#include "touchscreen/forms/dynamics/dynamicswidgetnames.h"
 #include "touchscreen/pickers/libraryform.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
@@ -23,7 +25,6 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/labeledcomponent.h"
 #include "ui/widgets/styledpanel.h"
-#include "touchscreen/forms/dynamics/dynamicspageparts.h"
 #include "ui_gateform.h"
 
 #include <QCoreApplication>
@@ -152,7 +153,7 @@ void cGateForm::CreateControls()
 
     mUi->mSideChainOutputMeter->Setup("Gate Side Chain Output Meter", -23040, 512, 0, nullptr, 0x7FFF, -768);
     char name[64];
-    std::snprintf(name, sizeof name, "%s Gate GR Meter", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateReductionMeterFormat, kProcessing);
     mUi->mGainReductionMeter->Setup(name, -6400, 0, 1, nullptr, 0x7FFF, -768);
     mUi->mGainReductionMeter->SetShowScaleLabels(false);
     mUi->mHistogramMeter->Setup("Gate GR Histogram", -6400, 0);
@@ -161,7 +162,7 @@ void cGateForm::CreateControls()
 void cGateForm::SetupSideChainGraph()
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s Gate SCF Graph", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateSideChainGraphFormat, kProcessing);
     cParametricWidget* graph = mUi->mSCFDisplayWin;
     graph->Setup(name, kPEQModeSideChain, nullptr);
     graph->SetEQType(0, 4);
@@ -178,7 +179,7 @@ void cGateForm::SetupSideChainGraph()
 void cGateForm::SetupGateGraph()
 {
     char name[64];
-    std::snprintf(name, sizeof name, "%s Gate Graph Widget", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateGraphFormat, kProcessing);
     mUi->mGateGraph->Setup(name);
     connect(mUi->mGateGraph, &cGateGraphWidget::DragPointSelected, this, &cGateForm::GraphDragPointSelected);
     connect(mThresholdWidget, &cUserControl::ConnectionChanged, this, &cGateForm::GraphRepresentedTextFieldSelected);
@@ -225,11 +226,11 @@ void cGateForm::LinkControls()
     mSideChainHPFDriver->Link(selector, kGateSideChainHighPass, 0);
 
     char name[64];
-    std::snprintf(name, sizeof name, "%s Gate Graph Widget", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateGraphFormat, kProcessing);
     AddParameterLinkingCommand(selector, kGateInOut, name, cGateGraphDriver::M_IN, true, 0, 1);
     AddParameterLinkingCommand(selector, kGateDepth, name, cGateGraphDriver::M_DEPTH, true, 0, 1);
     AddParameterLinkingCommand(selector, kGateThreshold, name, cGateGraphDriver::M_THRESHOLD, true, 0, 1);
-    std::snprintf(name, sizeof name, "%s Gate SCF Graph", kProcessing);
+    std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateSideChainGraphFormat, kProcessing);
     AddParameterLinkingCommand(selector, kGateSideChainIn, name, sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
     AddParameterLinkingCommand(selector, kGateSideChainHighPass, name, sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
     AddParameterLinkingCommand(selector, kGateSideChainLowPass, name, sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);

@@ -1,9 +1,10 @@
 #include "touchscreen/forms/overview/compressoroverviewform.h"
 
-#include "model/processing/parametriceqparameters.h"
 #include "console/channels/channel.h"
+#include "model/processing/parametriceqparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
+#include "touchscreen/forms/dynamics/dynamicswidgetnames.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/eqgraphs/parametricwidget.h"
@@ -97,17 +98,17 @@ void cCompressorOverviewForm::Setup(const QString& pageType)
 void cCompressorOverviewForm::CreateControls(const QString& pageType)
 {
     overviewtile::SetUpPanel(mPanel, overviewtile::CommonText("Compressor"));
-    mSCFGraph->Setup(overviewtile::Named("%s Comp SCF Graph", pageType).constData(), kPEQModeSideChain, nullptr);
+    mSCFGraph->Setup(overviewtile::Named(sDynamicsWidgetNames::kCompSideChainGraphFormat, pageType).constData(), kPEQModeSideChain, nullptr);
     mSCFGraph->SetEQType(0, 4);
     mSCFGraph->SetEQType(1, 3);
     mSCFGraph->SetAlternateGridColour(true);
     mSCFGraph->setEnabled(false);
     mSCFGraph->SetFillSeparateCurves(false);
-    mCompressorGraph->Setup(overviewtile::Named("%s Comp Graph Widget", pageType).constData());
+    mCompressorGraph->Setup(overviewtile::Named(sDynamicsWidgetNames::kCompGraphFormat, pageType).constData());
     mCompressorGraph->setEnabled(false);
-    mGRMeter->Setup(overviewtile::Named("%s Comp GR Meter", pageType).constData(), -6400, 0, 1, nullptr,
+    mGRMeter->Setup(overviewtile::Named(sDynamicsWidgetNames::kCompReductionMeterFormat, pageType).constData(), -6400, 0, 1, nullptr,
                     overviewtile::kMeterAttack, overviewtile::kMeterRelease);
-    mOutputMeter->Setup(overviewtile::Named("%s Comp Out Meter", pageType).constData(), -23040, 332,
+    mOutputMeter->Setup(overviewtile::Named(sDynamicsWidgetNames::kCompOutputMeterFormat, pageType).constData(), -23040, 332,
                         overviewtile::kMeterAttack, overviewtile::kMeterRelease);
 
     mTypeSelector = new cListSelectionWidget(static_cast<QWidget*>(this));

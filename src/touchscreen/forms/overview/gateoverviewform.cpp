@@ -1,9 +1,10 @@
 #include "touchscreen/forms/overview/gateoverviewform.h"
 
-#include "model/processing/parametriceqparameters.h"
 #include "console/channels/channel.h"
+#include "model/processing/parametriceqparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "net/core/systembuilder.h"
+#include "touchscreen/forms/dynamics/dynamicswidgetnames.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/eqgraphs/parametricwidget.h"
 #include "ui/eqgraphs/parametricwidgetdriver.h"
@@ -28,7 +29,7 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
     const QString names = QString::fromLatin1(kGateNames);
 
     overviewtile::SetUpPanel(mUi->mPanel, overviewtile::CommonText("Gate"));
-    const QByteArray filter = overviewtile::Named("%s Gate SCF Graph", names);
+    const QByteArray filter = overviewtile::Named(sDynamicsWidgetNames::kGateSideChainGraphFormat, names);
     cParametricWidget* graph = mUi->mSCFGraph;
     graph->Setup(filter.constData(), kPEQModeSideChain, nullptr);
     graph->SetEQType(0, 4);
@@ -36,10 +37,10 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
     graph->SetAlternateGridColour(true);
     graph->setEnabled(false);
     graph->SetFillSeparateCurves(false);
-    const QByteArray gate = overviewtile::Named("%s Gate Graph Widget", names);
+    const QByteArray gate = overviewtile::Named(sDynamicsWidgetNames::kGateGraphFormat, names);
     mUi->mGateGraph->Setup(gate.constData());
     mUi->mGateGraph->setEnabled(false);
-    const QByteArray meter = overviewtile::Named("%s Gate GR Meter", names);
+    const QByteArray meter = overviewtile::Named(sDynamicsWidgetNames::kGateReductionMeterFormat, names);
     mUi->mGRMeter->Setup(meter.constData(), -6400, 0, 1, nullptr, overviewtile::kMeterAttack,
                          overviewtile::kMeterRelease);
 
