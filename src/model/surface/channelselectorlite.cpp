@@ -3,6 +3,7 @@
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/surfacecontrolnames.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
@@ -13,10 +14,10 @@
 
 namespace {
 
-constexpr UWORD kPreampLower = 0x8500;
-constexpr UWORD kPreampUpper = 0xBC00;
-constexpr UWORD kTrimLower = 0x6800;
-constexpr UWORD kTrimUpper = 0x9800;
+constexpr UWORD kPreampLower = cChannelSelectorLite::kGainRotaryRange.mLowest;
+constexpr UWORD kPreampUpper = cChannelSelectorLite::kGainRotaryRange.mHighest;
+constexpr UWORD kTrimLower = cChannelSelectorLite::kTrimRotaryRange.mLowest;
+constexpr UWORD kTrimUpper = cChannelSelectorLite::kTrimRotaryRange.mHighest;
 constexpr auto& kRotaryName = sSurfaceControlNames::kPreampGainRotary;
 constexpr auto& kTrimLEDName = sSurfaceControlNames::kTrimLED;
 
@@ -106,6 +107,11 @@ void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD index = method - PARAMETER_BASE;
+    if (index == P_ROTARY) {
+        // The rotary works over the range it was given: the gain's or the trim's.
+        if (!CheckParameterPayload(mObjectName, message, UsesPreampGain() ? kGainRotaryRange : kTrimRotaryRange))
+            return;
+    }
     const UWORD needed = index == P_CHANNEL ? 3 : index <= P_HF_TYPE ? 1 : 2;
     if (!message.HasBytes(0, needed)) {
         VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, index, message.GetLength());

@@ -13,12 +13,14 @@
 // | 7         | UBYTE                           | trim LED: 1 while the rotary works on the trim  |
 // | 8         | empty                           | informed whenever the controls are updated       |
 //
-// A payload shorter than its parameter is reported and dropped. Runs on the message pump.
+// A payload shorter than its parameter is reported and dropped; a rotary value outside the range
+// in use is clamped. Runs on the message pump.
 #pragma once
 
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "model/surface/processingsurfacevisibility.h"
 #include "net/core/netobject.h"
+#include "net/core/parametercheck.h"
 
 #include <memory>
 
@@ -28,6 +30,10 @@ public:
     static constexpr char kObjectName[] = "Control Surface Channel Selector Lite";
     static constexpr UWORD kNumberOfParameters = 9;
     static constexpr int kNoSource = 5;
+    // The rotary's ranges: the preamp gain's and the trim's. A rotary value outside the range in
+    // use is clamped (one report) before it becomes the gain or the trim.
+    static constexpr sParameterRange kGainRotaryRange = sParameterRange::ClampedWord(0x8500, 0xBC00);
+    static constexpr sParameterRange kTrimRotaryRange = sParameterRange::ClampedWord(0x6800, 0x9800);
     enum eParameter : UWORD
     {
         P_CHANNEL = 0,

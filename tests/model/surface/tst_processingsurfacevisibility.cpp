@@ -264,6 +264,14 @@ private slots:
         deliver(cChannelSelectorLite::P_ROTARY, { 0x72, 0x00 });
         QCOMPARE(lite.GetTrim(), UWORD(0x7200));
         QCOMPARE(lite.GetGain(), UWORD(0xA000));
+        {
+            // Past the trim's range: its top, one report.
+            cReportCapture reports;
+            deliver(cChannelSelectorLite::P_ROTARY, { 0xFF, 0xFF });
+            QCOMPARE(lite.GetTrim(), UWORD(0x9800));
+            QCOMPARE(reports.Errors().size(), 1);
+            deliver(cChannelSelectorLite::P_ROTARY, { 0x72, 0x00 });
+        }
         // Another input's change leaves it alone.
         probe.Clear();
         lite.InputSourceChanged(4);
