@@ -43,9 +43,9 @@ bool IsStereoStripType(eChannelStripType type)
     }
 }
 
-sMeterPoint ChannelMeterPoint(int type, int number)
+sMeterPoint ChannelMeterPoint(eMeterType type, int number)
 {
-    return { static_cast<eMeterType>(type), static_cast<UBYTE>(number) };
+    return { type, static_cast<UBYTE>(number) };
 }
 
 } // namespace
@@ -353,85 +353,86 @@ sMeterPoint cChannel::ReportNoMeter(const char* kind) const
     return {};
 }
 
-sMeterPoint cChannel::MeterOfInputOrMix(const char* kind, int inputType, int mixType) const
+sMeterPoint cChannel::MeterOfInputOrMix(const char* kind, eMeterType inputType, eMeterType mixType) const
 {
     const eChannelStripType type = GetChannelStripType();
-    if (type == STRIP_INPUT && inputType)
+    if (type == STRIP_INPUT && inputType != METER_TYPE_NONE)
         return ChannelMeterPoint(inputType, mSlotIndex);
-    if (IsMixStripType(type) && mixType)
+    if (IsMixStripType(type) && mixType != METER_TYPE_NONE)
         return ChannelMeterPoint(mixType, mSlotIndex);
     return ReportNoMeter(kind);
 }
 
 sMeterPoint cChannel::GetPostDigitalAttenMeterPoint() const
 {
-    return MeterOfInputOrMix("PostDigitalAtten", 1, 12);
+    return MeterOfInputOrMix("PostDigitalAtten", METER_TYPE_INPUT_POST_DIGITAL_ATTENUATOR, METER_TYPE_MIX_POST_DIGITAL_ATTENUATOR);
 }
 
 sMeterPoint cChannel::GetPostPEQMeterPoint() const
 {
     if (GetChannelStripType() == STRIP_FX_RETURN)
         return GetFXReturnPreFadePostEQMeterPoint();
-    return MeterOfInputOrMix("PostPEQ", 2, 14);
+    return MeterOfInputOrMix("PostPEQ", METER_TYPE_INPUT_POST_PEQ, METER_TYPE_MIX_POST_PEQ);
 }
 
 sMeterPoint cChannel::GetPostCompMeterPoint() const
 {
-    return MeterOfInputOrMix("PostComp", 3, 16);
+    return MeterOfInputOrMix("PostComp", METER_TYPE_INPUT_POST_COMPRESSOR, METER_TYPE_MIX_POST_COMPRESSOR);
 }
 
 sMeterPoint cChannel::GetPostDelayMeterPoint() const
 {
-    return MeterOfInputOrMix("PostDelay", 5, 0);
+    return MeterOfInputOrMix("PostDelay", METER_TYPE_INPUT_POST_DELAY, METER_TYPE_NONE);
 }
 
 sMeterPoint cChannel::GetPostGateSCMeterPoint() const
 {
-    return MeterOfInputOrMix("PostGateSC", 6, 0);
+    return MeterOfInputOrMix("PostGateSC", METER_TYPE_INPUT_POST_GATE_SIDECHAIN, METER_TYPE_NONE);
 }
 
 sMeterPoint cChannel::GetPostCompSCMeterPoint() const
 {
-    return MeterOfInputOrMix("PostCompSC", 7, 20);
+    return MeterOfInputOrMix("PostCompSC", METER_TYPE_INPUT_POST_COMPRESSOR_SIDECHAIN,
+                             METER_TYPE_MIX_POST_COMPRESSOR_SIDECHAIN);
 }
 
 sMeterPoint cChannel::GetGateGRMeterPoint() const
 {
-    return MeterOfInputOrMix("GateGR", 9, 0);
+    return MeterOfInputOrMix("GateGR", METER_TYPE_INPUT_GATE_GAIN_REDUCTION, METER_TYPE_NONE);
 }
 
 sMeterPoint cChannel::GetCompGRMeterPoint() const
 {
-    return MeterOfInputOrMix("CompGR", 10, 22);
+    return MeterOfInputOrMix("CompGR", METER_TYPE_INPUT_COMPRESSOR_GAIN_REDUCTION, METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION);
 }
 
 sMeterPoint cChannel::GetPostMixMatrixMeterPoint() const
 {
-    return MeterOfInputOrMix("PostMixMatrix", 0, 13);
+    return MeterOfInputOrMix("PostMixMatrix", METER_TYPE_NONE, METER_TYPE_MIX_POST_MIX_MATRIX);
 }
 
 sMeterPoint cChannel::GetPostGEQMeterPoint() const
 {
-    return MeterOfInputOrMix("PostGEQ", 0, 15);
+    return MeterOfInputOrMix("PostGEQ", METER_TYPE_NONE, METER_TYPE_MIX_POST_GEQ);
 }
 
 sMeterPoint cChannel::GetMixPostFaderMuteMeterPoint() const
 {
-    return MeterOfInputOrMix("MixPostFaderMute", 0, 18);
+    return MeterOfInputOrMix("MixPostFaderMute", METER_TYPE_NONE, METER_TYPE_MIX_POST_FADER);
 }
 
 sMeterPoint cChannel::GetMixPostInsertMeterPoint() const
 {
-    return MeterOfInputOrMix("MixPostInsert", 0, 19);
+    return MeterOfInputOrMix("MixPostInsert", METER_TYPE_NONE, METER_TYPE_MIX_POST_INSERT);
 }
 
 sMeterPoint cChannel::GetPAFLMeterPoint() const
 {
     switch (GetChannelStripType()) {
     case STRIP_MONO_WEDGE:
-        return ChannelMeterPoint(26, 0);
+        return ChannelMeterPoint(METER_TYPE_MONO_MONITOR_PAFL, 0);
     case STRIP_STEREO_IEM:
-        return IsFirstOfPair() ? ChannelMeterPoint(24, 0) : ChannelMeterPoint(25, 0);
+        return ChannelMeterPoint(IsFirstOfPair() ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0);
     default:
         return ReportNoMeter("PAFL");
     }
@@ -441,9 +442,10 @@ sMeterPoint cChannel::GetFXSendMeterPoint() const
 {
     switch (GetChannelStripType()) {
     case STRIP_MONO_FX_SEND:
-        return ChannelMeterPoint(33, mSlotIndex / 2);
+        return ChannelMeterPoint(METER_TYPE_MONO_FX_SEND, mSlotIndex / 2);
     case STRIP_STEREO_FX_SEND:
-        return ChannelMeterPoint(IsFirstOfPair() ? 31 : 32, mSlotIndex / 2);
+        return ChannelMeterPoint(IsFirstOfPair() ? METER_TYPE_STEREO_FX_SEND_LEFT : METER_TYPE_STEREO_FX_SEND_RIGHT,
+                                 mSlotIndex / 2);
     default:
         return ReportNoMeter("FXSend");
     }
@@ -452,14 +454,16 @@ sMeterPoint cChannel::GetFXSendMeterPoint() const
 sMeterPoint cChannel::GetFXReturnPreFadePreEQMeterPoint() const
 {
     if (GetChannelStripType() == STRIP_FX_RETURN)
-        return ChannelMeterPoint(IsFirstOfPair() ? 34 : 35, mSlotIndex / 2);
+        return ChannelMeterPoint(IsFirstOfPair() ? METER_TYPE_FX_RETURN_PRE_EQ_LEFT : METER_TYPE_FX_RETURN_PRE_EQ_RIGHT,
+                                 mSlotIndex / 2);
     return ReportNoMeter("FXReturnPreFadePreEQ");
 }
 
 sMeterPoint cChannel::GetFXReturnPreFadePostEQMeterPoint() const
 {
     if (GetChannelStripType() == STRIP_FX_RETURN)
-        return ChannelMeterPoint(IsFirstOfPair() ? 38 : 39, mSlotIndex / 2);
+        return ChannelMeterPoint(IsFirstOfPair() ? METER_TYPE_FX_RETURN_POST_EQ_LEFT : METER_TYPE_FX_RETURN_POST_EQ_RIGHT,
+                                 mSlotIndex / 2);
     return ReportNoMeter("FXReturnPreFadePostEQ");
 }
 

@@ -218,7 +218,7 @@ signals:
 private:
     void CreateMixerName();
     sMeterPoint ReportNoMeter(const char* kind) const;
-    sMeterPoint MeterOfInputOrMix(const char* kind, int inputType, int mixType) const;
+    sMeterPoint MeterOfInputOrMix(const char* kind, eMeterType inputType, eMeterType mixType) const;
     QString PrefixedName(const char* name) const;
     // The name of the format for the strip type: `input` (input number), `mix` (type text, number,
     // side) or `fxReturn` (number, side); a null format, or another strip type, reports `report`.

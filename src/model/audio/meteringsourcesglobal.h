@@ -8,10 +8,11 @@
 // types 5 and 18 and informs nothing. Runs on the message pump.
 #pragma once
 
+#include "model/audio/meteringsourcesglobalparameters.h"
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
-#include "model/audio/meteringsourcesglobalparameters.h"
+#include "net/records/metertype.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ public:
     static constexpr UWORD kEndMarker = 0x12AB;
     static constexpr UBYTE kStatusVersion = 1;
     static constexpr UWORD kStatusSize = 1 + kNumberOfLocations;
-    static constexpr ULONG kFirstUseTypes[kNumberOfLocations] = { 5, 18 };
+    static constexpr ULONG kFirstUseTypes[kNumberOfLocations] = { METER_TYPE_INPUT_POST_DELAY, METER_TYPE_MIX_POST_FADER };
     // The types each location takes (written or in a store record), as the metering tables have
     // them: input channel points (1-11) for location 0, mix channel points (12-23) for location 1.
     // Any other byte is refused.

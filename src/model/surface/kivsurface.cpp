@@ -547,9 +547,12 @@ void cKivSurface::LinkMeters()
 {
     using meters = sMeteringRepeaterParameters;
     const auto indicator = [](UWORD offset) { return ParameterIndex(meters::Indicator(meters::kIndicatorA), offset); };
-    RootLink(kMeteringRepeaterName, ParameterIndex(cMeteringUtility::kFirstSinglePoint, 0),
+    // The main meters show the stereo monitor's PAFL.
+    RootLink(kMeteringRepeaterName,
+             ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_LEFT, 0)),
              sSurfaceControlNames::kMainMeterLeft, 0, false, 0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(cMeteringUtility::kFirstSinglePoint, 1),
+    RootLink(kMeteringRepeaterName,
+             ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0)),
              sSurfaceControlNames::kMainMeterRight, 0, false, 0);
     LinkMonoMeters(0);
     RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPreFader), sSurfaceControlNames::kGateThresholdMeter, 0,

@@ -139,15 +139,16 @@ void cStripAuxChannel::CreateAssignments()
     const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoFXSend : sNameColourManagerParameters::kMonoFXSend;
     LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, false);
     LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true, false);
-    // The FX send's meters: the first two points of its half of the effect block of its pair.
+    // The FX send's meters: the stereo FX send points of its send number (a mono send shows the
+    // left one).
     using meters = sMeteringRepeaterParameters;
-    const UWORD h = static_cast<UWORD>(cMeteringUtility::kFirstEffectBlock + 3 * s
-                                       + cMeteringUtility::kEffectBlockSize * (d / 2));
-    LinkToStrip(meters::kObjectName, ParameterIndex(h), P_METER_LEFT, false, false, false, false);
+    const UWORD left = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_FX_SEND_LEFT, UBYTE(d)));
+    const UWORD right = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_FX_SEND_RIGHT, UBYTE(d)));
+    LinkToStrip(meters::kObjectName, left, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, ParameterIndex(meters::Indicator(meters::kFirstEffectSendIndicator), d),
                 P_PEAK_LEFT, false, true, false, false);
     if (stereo)
-        LinkToStrip(meters::kObjectName, ParameterIndex(h, 1), P_METER_RIGHT, false, false, false, false);
+        LinkToStrip(meters::kObjectName, right, P_METER_RIGHT, false, false, false, false);
 }
 
 void cStripAuxChannel::SetAllSends(bool pre, UBYTE value)

@@ -117,15 +117,18 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
     const UBYTE channel = iem ? 1 : 0;
     LinkToStrip(names.mObjectName, names.ColourParameter(channel), P_COLOUR, false, true, false);
     LinkToStrip(names.mObjectName, names.NameParameter(channel), P_NAME, false, true, false);
-    // The monitor outputs' meters are single points (the IEM pair first, then the wedge) and
-    // their indicators the selected-channel indicators D to F.
+    // The monitor outputs' meters are their PAFL points and their indicators the selected-channel
+    // indicators D to F (the IEM pair first, then the wedge).
     using meters = sMeteringRepeaterParameters;
-    const UWORD meter = ParameterIndex(cMeteringUtility::kFirstSinglePoint, iem ? 0 : 2);
+    const UWORD meter = ParameterIndex(
+        cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0));
     const UWORD peak = ParameterIndex(meters::Indicator(meters::kIndicatorA), iem ? 3 : 5);
     LinkToStrip(meters::kObjectName, meter, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, peak, P_PEAK_LEFT, false, true, false, false);
     if (iem) {
-        LinkToStrip(meters::kObjectName, UWORD(meter + 1), P_METER_RIGHT, false, false, false, false);
+        LinkToStrip(meters::kObjectName,
+                    ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0)),
+                    P_METER_RIGHT, false, false, false, false);
         LinkToStrip(meters::kObjectName, UWORD(peak + 1), P_PEAK_RIGHT, false, true, false, false);
     }
 }

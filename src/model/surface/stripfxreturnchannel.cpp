@@ -52,12 +52,15 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
     LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, unlink);
     LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true,
                 unlink);
-    // The FX return's meters: from offset 14 of the effect block of its pair.
+    // The FX return's meters: its pre-fade post-EQ points.
     using meters = sMeteringRepeaterParameters;
-    const UWORD m = static_cast<UWORD>(cMeteringUtility::kFirstEffectBlock + 14
-                                       + cMeteringUtility::kEffectBlockSize * (mStripNumber / 2) + p);
-    LinkToStrip(meters::kObjectName, ParameterIndex(m), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip(meters::kObjectName, ParameterIndex(m, 1), P_METER_RIGHT, false, false, unlink, false);
+    const UBYTE number = UBYTE(mStripNumber);
+    LinkToStrip(meters::kObjectName,
+                ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_FX_RETURN_POST_EQ_LEFT, number)),
+                P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(meters::kObjectName,
+                ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_FX_RETURN_POST_EQ_RIGHT, number)),
+                P_METER_RIGHT, false, false, unlink, false);
     LinkToStrip(meters::kObjectName, ParameterIndex(meters::Indicator(meters::kFirstEffectReturnIndicator), mStripNumber),
                 P_PEAK_LEFT, false, true, unlink, false);
 }

@@ -9,27 +9,27 @@ sMeterPoint sMeterPoint::GetRHSMeterPoint() const
         return sMeterPoint { mMeterType, UBYTE(mNumber + 1) };
     int right = 0;
     switch (type) {
-    case 24:
-        right = 25;
+    case METER_TYPE_STEREO_MONITOR_PAFL_LEFT:
+        right = METER_TYPE_STEREO_MONITOR_PAFL_RIGHT;
         break;
     case 29:
         right = 30;
         break;
-    case 31:
-    case 33:
-        right = 32;
+    case METER_TYPE_STEREO_FX_SEND_LEFT:
+    case METER_TYPE_MONO_FX_SEND:
+        right = METER_TYPE_STEREO_FX_SEND_RIGHT;
         break;
-    case 34:
-        right = 35;
+    case METER_TYPE_FX_RETURN_PRE_EQ_LEFT:
+        right = METER_TYPE_FX_RETURN_PRE_EQ_RIGHT;
         break;
-    case 36:
-        right = 37;
+    case METER_TYPE_FX_TAP_1:
+        right = METER_TYPE_FX_TAP_2;
         break;
-    case 38:
-        right = 39;
+    case METER_TYPE_FX_RETURN_POST_EQ_LEFT:
+        right = METER_TYPE_FX_RETURN_POST_EQ_RIGHT;
         break;
-    case 49:
-        right = 50;
+    case METER_TYPE_ANALYSER_LEFT:
+        right = METER_TYPE_ANALYSER_RIGHT;
         break;
     default:
         VX_REPORT_ERROR("Cant create a RHS Meter point for eMeterType:%d,  TypeNumber:%d", type, mNumber);

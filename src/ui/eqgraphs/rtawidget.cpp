@@ -23,8 +23,8 @@ constexpr const char* kBandLabels[cRTAWidget::kMaxBands] = {
     "3k15", "4k", "5k",   "6k3", "8k",  "10k",  "12k5", "16k", "20k",
 };
 
-constexpr eMeterType kLeftBandType = static_cast<eMeterType>(49);
-constexpr eMeterType kRightBandType = static_cast<eMeterType>(50);
+constexpr eMeterType kLeftBandType = METER_TYPE_ANALYSER_LEFT;
+constexpr eMeterType kRightBandType = METER_TYPE_ANALYSER_RIGHT;
 constexpr int kPanelStyle = 8;
 // The panel leaves 649 pixels between its margins: 31 columns of 20 (the widest frequency, with a
 // gap to its neighbours) and the two gaps between the band groups.

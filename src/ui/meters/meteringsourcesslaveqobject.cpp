@@ -11,8 +11,8 @@ namespace {
 using sGlobal = sMeteringSourcesGlobalParameters;
 constexpr UWORD kInputSourceMethod = sGlobal::Method(sGlobal::P_INPUT_TYPE);
 constexpr UWORD kMixSourceMethod = sGlobal::Method(sGlobal::P_MIX_TYPE);
-constexpr eMeterType kDefaultInputType = static_cast<eMeterType>(5);
-constexpr eMeterType kDefaultMixType = static_cast<eMeterType>(18);
+constexpr eMeterType kDefaultInputType = METER_TYPE_INPUT_POST_DELAY;
+constexpr eMeterType kDefaultMixType = METER_TYPE_MIX_POST_FADER;
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "net/core/systembuilder.h"
 #include "net/identity/channelmapperdiscovery.h"
 #include "net/identity/discovery.h"
+#include "net/records/meteringutility.h"
 #include "support/discoveredconfiguration.h"
 #include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
@@ -20,6 +21,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -422,6 +424,68 @@ private slots:
             };
             QCOMPARE(count(0x1022, 0x1036), 12L);
             QCOMPARE(count(0x104A, 0x1072), 0L);
+        }
+    }
+
+    // The FX return, stereo FX send and monitor strips meter the points of their named meter types:
+    // the wire's repeater parameters, and the points those types give for the strip's number.
+    void meterPointsOfTheSendReturnAndMonitorStrips()
+    {
+        sFixture f;
+        cStageBoxDiscoveryObjectBase* unit = cDiscovery::Instance()->GetDiscoveryObject();
+        struct sRow
+        {
+            const char* mWhat;
+            std::function<std::unique_ptr<cChannelStripControl>()> mMake;
+            sMeterPoint mLeft;
+            UWORD mLeftWire;
+            sMeterPoint mRight; // type 0: a mono strip, no right meter
+            UWORD mRightWire;
+        };
+        const sRow rows[] = {
+            { "FX return 1", [&] { return std::make_unique<cStripFXReturnChannel>("FX Return 1 Under Test", 0, nullptr, unit); },
+              { METER_TYPE_FX_RETURN_POST_EQ_LEFT, 0 }, 0x132B, { METER_TYPE_FX_RETURN_POST_EQ_RIGHT, 0 }, 0x132C },
+            { "FX return 4", [&] { return std::make_unique<cStripFXReturnChannel>("FX Return 4 Under Test", 3, nullptr, unit); },
+              { METER_TYPE_FX_RETURN_POST_EQ_LEFT, 3 }, 0x1341, { METER_TYPE_FX_RETURN_POST_EQ_RIGHT, 3 }, 0x1342 },
+            // One mono FX send before it: the stereo FX send is send 1.
+            { "stereo FX send 1",
+              [&] {
+                  return std::make_unique<cStripAuxChannel>("Stereo FX Send Under Test", STRIP_STEREO_FX_SEND, 0, nullptr, unit,
+                                                            f.mMapper.get(), true);
+              },
+              { METER_TYPE_STEREO_FX_SEND_LEFT, 1 }, 0x1320, { METER_TYPE_STEREO_FX_SEND_RIGHT, 1 }, 0x1321 },
+            { "in-ear monitor",
+              [&] {
+                  return std::make_unique<cStripMonitorChannel>("IEM Under Test", STRIP_STEREO_IEM, nullptr, unit,
+                                                                f.mMapper.get());
+              },
+              { METER_TYPE_STEREO_MONITOR_PAFL_LEFT, 0 }, 0x130D, { METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0 }, 0x130E },
+            { "wedge",
+              [&] {
+                  return std::make_unique<cStripMonitorChannel>("Wedge Under Test", STRIP_MONO_WEDGE, nullptr, unit,
+                                                                f.mMapper.get());
+              },
+              { METER_TYPE_MONO_MONITOR_PAFL, 0 }, 0x130F, {}, 0 },
+        };
+        for (const sRow& row : rows) {
+            const std::unique_ptr<cChannelStripControl> strip = row.mMake();
+            const std::vector<sParameterLinkingCommand> links = QueuedLinksOf(*strip);
+            const auto meter = [&](UWORD index) -> int {
+                for (const sParameterLinkingCommand& c : links) {
+                    if (std::string(c.mSourcePath) == "Metering Repeater" && c.mDestinationMethod == PARAMETER_BASE + index)
+                        return c.mSourceMethod;
+                }
+                return -1;
+            };
+            QCOMPARE(cMeteringUtility::GetParamPoint(row.mLeft), row.mLeftWire);
+            QVERIFY2(meter(cChannelStripControl::P_METER_LEFT) == row.mLeftWire, row.mWhat);
+            if (row.mRight.mMeterType == METER_TYPE_NONE) {
+                QVERIFY2(meter(cChannelStripControl::P_METER_RIGHT) == -1, row.mWhat);
+                continue;
+            }
+            QCOMPARE(row.mLeft.GetRHSMeterPoint(), row.mRight);
+            QCOMPARE(cMeteringUtility::GetParamPoint(row.mRight), row.mRightWire);
+            QVERIFY2(meter(cChannelStripControl::P_METER_RIGHT) == row.mRightWire, row.mWhat);
         }
     }
 
