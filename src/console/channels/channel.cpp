@@ -4,8 +4,9 @@
 #include "console/routing/channeltypenamesource.h"
 #include "console/routing/discoveredunit.h"
 #include "net/core/errorreport.h"
-#include "net/records/mixerparameters.h"
 #include "net/core/netmethods.h"
+#include "net/records/bustypewords.h"
+#include "net/records/mixerparameters.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -17,9 +18,23 @@ constexpr UBYTE kNoMixNumber = 255;
 
 // Long and short texts of the strip types (index = type); the stereo input has its own.
 constexpr const char* kChannelTypeNames[] = {
-    nullptr,      "Input",    "Mono Group",  "Stereo Group",  "Mono Aux",  "Stereo Aux",
-    "Mono FX",    "Stereo FX", "Main",       "Main",          "Mono Matrix", "Stereo Matrix",
-    "FX Return",  "DCA",      "Mono Wedge",  "Stereo IEM",    "MIDI",
+    nullptr,
+    "Input",
+    sBusTypeWords::kMonoGroup,
+    sBusTypeWords::kStereoGroup,
+    sBusTypeWords::kMonoAux,
+    sBusTypeWords::kStereoAux,
+    sBusTypeWords::kMonoFX,
+    sBusTypeWords::kStereoFX,
+    "Main",
+    "Main",
+    sBusTypeWords::kMonoMatrix,
+    sBusTypeWords::kStereoMatrix,
+    "FX Return",
+    "DCA",
+    sBusTypeWords::kMonoWedge,
+    sBusTypeWords::kStereoIEM,
+    "MIDI",
 };
 constexpr const char* kChannelTypeShortNames[] = {
     "",      "Ip",  "Grp", "St Grp", "Aux",  "St Aux", "FX",   "St FX", "Main",

@@ -3,6 +3,7 @@
 #include "model/processing/channelprocessingnames.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/bustypewords.h"
 
 #include <cstdio>
 
@@ -69,23 +70,23 @@ void cMixProcessingRemoteParameterLink::LinkConfigurationParameters()
     const sMixerConfigurationSettings& c = mMixerConfiguration;
 
     for (UBYTE i = 0; i < c.mNumberOfMonoGroups; ++i) {
-        LinkChannelProcessing(i, "Mono Group", "");
-        LinkSendSourceSelect(i, "Mono Group", "");
+        LinkChannelProcessing(i, sBusTypeWords::kMonoGroup, "");
+        LinkSendSourceSelect(i, sBusTypeWords::kMonoGroup, "");
     }
     for (UBYTE i = 0; i < c.mNumberOfStereoGroups; ++i)
-        LinkStereoChannel(i, "Stereo Group");
+        LinkStereoChannel(i, sBusTypeWords::kStereoGroup);
     for (UBYTE i = 0; i < c.mNumberOfMonoFXSends; ++i)
-        LinkSendSourceSelect(i, "Mono FX", "");
+        LinkSendSourceSelect(i, sBusTypeWords::kMonoFX, "");
     for (UBYTE i = 0; i < c.mNumberOfMonoAuxes; ++i) {
-        LinkChannelProcessing(i, "Mono Aux", "");
-        LinkSendSourceSelect(i, "Mono Aux", "");
+        LinkChannelProcessing(i, sBusTypeWords::kMonoAux, "");
+        LinkSendSourceSelect(i, sBusTypeWords::kMonoAux, "");
     }
     for (UBYTE i = 0; i < c.mNumberOfStereoFXSends; ++i) {
-        LinkSendSourceSelect(i, "Stereo FX", "Left");
-        LinkSendSourceSelect(i, "Stereo FX", "Right");
+        LinkSendSourceSelect(i, sBusTypeWords::kStereoFX, "Left");
+        LinkSendSourceSelect(i, sBusTypeWords::kStereoFX, "Right");
     }
     for (UBYTE i = 0; i < c.mNumberOfStereoAuxes; ++i)
-        LinkStereoChannel(i, "Stereo Aux");
+        LinkStereoChannel(i, sBusTypeWords::kStereoAux);
     if (c.mMainMixMode != MAIN_MIX_NONE) {
         LinkStereoChannel(0, "Main");
         if (c.mMainMixMode != MAIN_MIX_LR) {
@@ -96,7 +97,7 @@ void cMixProcessingRemoteParameterLink::LinkConfigurationParameters()
         }
     }
     for (UBYTE i = 0; i < c.mNumberOfMonoMatrices; ++i)
-        LinkChannelProcessing(i, "Mono Matrix", "");
+        LinkChannelProcessing(i, sBusTypeWords::kMonoMatrix, "");
     for (UBYTE i = 0; i < c.mNumberOfStereoMatrices; ++i)
-        LinkChannelProcessing(i, "Stereo Matrix", "Left");
+        LinkChannelProcessing(i, sBusTypeWords::kStereoMatrix, "Left");
 }

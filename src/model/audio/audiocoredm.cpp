@@ -64,6 +64,7 @@
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/records/audiocoreobjectnames.h"
+#include "net/records/bustypewords.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
 
@@ -121,13 +122,13 @@ struct sAudioCoreMixType
 };
 
 constexpr sAudioCoreMixType kAudioCoreMixTypes[] = {
-    { STRIP_MONO_GROUP, "Mono Group", false, cAudioCoreDM::NAME_COLOUR_MONO_GROUP, false },
-    { STRIP_STEREO_GROUP, "Stereo Group", true, cAudioCoreDM::NAME_COLOUR_STEREO_GROUP, true },
-    { STRIP_MONO_AUX, "Mono Aux", false, cAudioCoreDM::NAME_COLOUR_MONO_AUX, false },
-    { STRIP_STEREO_AUX, "Stereo Aux", true, cAudioCoreDM::NAME_COLOUR_STEREO_AUX, false },
+    { STRIP_MONO_GROUP, sBusTypeWords::kMonoGroup, false, cAudioCoreDM::NAME_COLOUR_MONO_GROUP, false },
+    { STRIP_STEREO_GROUP, sBusTypeWords::kStereoGroup, true, cAudioCoreDM::NAME_COLOUR_STEREO_GROUP, true },
+    { STRIP_MONO_AUX, sBusTypeWords::kMonoAux, false, cAudioCoreDM::NAME_COLOUR_MONO_AUX, false },
+    { STRIP_STEREO_AUX, sBusTypeWords::kStereoAux, true, cAudioCoreDM::NAME_COLOUR_STEREO_AUX, false },
     { STRIP_MAIN_LR, "Main", true, cAudioCoreDM::NAME_COLOUR_MAIN, false },
-    { STRIP_MONO_MATRIX, "Mono Matrix", false, cAudioCoreDM::NAME_COLOUR_MONO_MATRIX, false },
-    { STRIP_STEREO_MATRIX, "Stereo Matrix", true, cAudioCoreDM::NAME_COLOUR_STEREO_MATRIX, true },
+    { STRIP_MONO_MATRIX, sBusTypeWords::kMonoMatrix, false, cAudioCoreDM::NAME_COLOUR_MONO_MATRIX, false },
+    { STRIP_STEREO_MATRIX, sBusTypeWords::kStereoMatrix, true, cAudioCoreDM::NAME_COLOUR_STEREO_MATRIX, true },
 };
 
 // Channels of a mix type in a configuration (the main pair counts as one stereo channel here; the
@@ -935,12 +936,12 @@ cAudioCoreDM::PlanSendSlots(const sMixerConfigurationSettings& c)
             }
         }
     };
-    addType("Mono Group", c.mNumberOfMonoGroups, false);
-    addType("Stereo Group", c.mNumberOfStereoGroups, true);
-    addType("Mono FX", c.mNumberOfMonoFXSends, false);
-    addType("Mono Aux", c.mNumberOfMonoAuxes, false);
-    addType("Stereo FX", c.mNumberOfStereoFXSends, true);
-    addType("Stereo Aux", c.mNumberOfStereoAuxes, true);
+    addType(sBusTypeWords::kMonoGroup, c.mNumberOfMonoGroups, false);
+    addType(sBusTypeWords::kStereoGroup, c.mNumberOfStereoGroups, true);
+    addType(sBusTypeWords::kMonoFX, c.mNumberOfMonoFXSends, false);
+    addType(sBusTypeWords::kMonoAux, c.mNumberOfMonoAuxes, false);
+    addType(sBusTypeWords::kStereoFX, c.mNumberOfStereoFXSends, true);
+    addType(sBusTypeWords::kStereoAux, c.mNumberOfStereoAuxes, true);
     if (c.mMainMixMode != MAIN_MIX_NONE) {
         add("Main", 1, "Left");
         add("Main", 1, "Right");

@@ -9,6 +9,7 @@
 #include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/bustypewords.h"
 
 #include <cstdio>
 #include <cstring>
@@ -92,17 +93,17 @@ const char* GangMixTypeWord(SLONG type, bool& stereo)
     stereo = type == STRIP_STEREO_GROUP || type == STRIP_STEREO_AUX || type == STRIP_STEREO_MATRIX;
     switch (type) {
     case STRIP_MONO_GROUP:
-        return "Mono Group";
+        return sBusTypeWords::kMonoGroup;
     case STRIP_STEREO_GROUP:
-        return "Stereo Group";
+        return sBusTypeWords::kStereoGroup;
     case STRIP_MONO_AUX:
-        return "Mono Aux";
+        return sBusTypeWords::kMonoAux;
     case STRIP_STEREO_AUX:
-        return "Stereo Aux";
+        return sBusTypeWords::kStereoAux;
     case STRIP_MONO_MATRIX:
-        return "Mono Matrix";
+        return sBusTypeWords::kMonoMatrix;
     case STRIP_STEREO_MATRIX:
-        return "Stereo Matrix";
+        return sBusTypeWords::kStereoMatrix;
     default:
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
+#include "net/records/bustypewords.h"
 
 #include <cstdio>
 
@@ -171,13 +172,13 @@ void cMixLegacyDelay::LinkDelays(bool unlink)
     };
     const sMixerConfigurationSettings& c = mConfiguration;
     for (int k = 1; k <= c.mNumberOfMonoGroups; ++k, j += 1)
-        link("Mono Group", k, "", j);
+        link(sBusTypeWords::kMonoGroup, k, "", j);
     for (int k = 1; k <= c.mNumberOfStereoGroups; ++k, j += 2)
-        link("Stereo Group", k, "Left", j);
+        link(sBusTypeWords::kStereoGroup, k, "Left", j);
     for (int k = 1; k <= c.mNumberOfMonoAuxes; ++k, j += 1)
-        link("Mono Aux", k, "", j);
+        link(sBusTypeWords::kMonoAux, k, "", j);
     for (int k = 1; k <= c.mNumberOfStereoAuxes; ++k, j += 2)
-        link("Stereo Aux", k, "Left", j);
+        link(sBusTypeWords::kStereoAux, k, "Left", j);
     switch (c.mMainMixMode) {
     case MAIN_MIX_NONE:
         break;
@@ -198,9 +199,9 @@ void cMixLegacyDelay::LinkDelays(bool unlink)
         break;
     }
     for (int k = 1; k <= c.mNumberOfMonoMatrices; ++k, j += 1)
-        link("Mono Matrix", k, "", j);
+        link(sBusTypeWords::kMonoMatrix, k, "", j);
     for (int k = 1; k <= c.mNumberOfStereoMatrices; ++k, j += 2)
-        link("Stereo Matrix", k, "Left", j);
+        link(sBusTypeWords::kStereoMatrix, k, "Left", j);
 }
 
 void cMixLegacyDelay::NewMixerConfiguration(const sMixerConfigurationSettings& configuration)

@@ -11,6 +11,7 @@
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/audiocoreobjectnames.h"
 #include "net/records/automicmixerparameters.h"
+#include "net/records/bustypewords.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/records/mixerparameters.h"
 #include "net/records/namecolourparameters.h"
@@ -132,15 +133,15 @@ std::vector<std::string> cKivPatchManager::BuildObjectList(const sMixerConfigura
     std::vector<std::string> list;
     const int mains = c.GetNumberOfMainMixChannels();
     const std::vector<sMixRow> processingRows = {
-        { "Mono Group", c.mNumberOfMonoGroups, false },   { "Stereo Group", c.mNumberOfStereoGroups, true },
-        { "Mono Aux", c.mNumberOfMonoAuxes, false },      { "Stereo Aux", c.mNumberOfStereoAuxes, true },
-        { "Main", mains, false },                         { "Mono Matrix", c.mNumberOfMonoMatrices, false },
-        { "Stereo Matrix", c.mNumberOfStereoMatrices, true },
+        { sBusTypeWords::kMonoGroup, c.mNumberOfMonoGroups, false },   { sBusTypeWords::kStereoGroup, c.mNumberOfStereoGroups, true },
+        { sBusTypeWords::kMonoAux, c.mNumberOfMonoAuxes, false },      { sBusTypeWords::kStereoAux, c.mNumberOfStereoAuxes, true },
+        { "Main", mains, false },                         { sBusTypeWords::kMonoMatrix, c.mNumberOfMonoMatrices, false },
+        { sBusTypeWords::kStereoMatrix, c.mNumberOfStereoMatrices, true },
     };
     const std::vector<sMixRow> sendRows = {
-        { "Mono Group", c.mNumberOfMonoGroups, false }, { "Stereo Group", c.mNumberOfStereoGroups, true },
-        { "Mono Aux", c.mNumberOfMonoAuxes, false },    { "Stereo Aux", c.mNumberOfStereoAuxes, true },
-        { "Mono FX", c.mNumberOfMonoFXSends, false },   { "Stereo FX", c.mNumberOfStereoFXSends, true },
+        { sBusTypeWords::kMonoGroup, c.mNumberOfMonoGroups, false }, { sBusTypeWords::kStereoGroup, c.mNumberOfStereoGroups, true },
+        { sBusTypeWords::kMonoAux, c.mNumberOfMonoAuxes, false },    { sBusTypeWords::kStereoAux, c.mNumberOfStereoAuxes, true },
+        { sBusTypeWords::kMonoFX, c.mNumberOfMonoFXSends, false },   { sBusTypeWords::kStereoFX, c.mNumberOfStereoFXSends, true },
         { "Main", mains, false },
     };
     static constexpr const char* kProcessingFormats[] = {

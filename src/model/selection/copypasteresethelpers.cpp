@@ -6,6 +6,7 @@
 #include "net/core/errorreport.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/bustypewords.h"
 #include "net/records/surfacestripnames.h"
 
 #include <atomic>
@@ -165,18 +166,18 @@ bool cCopyPasteResetHelpers::HasPreamp(sChannelStripKey key) const
 const char* cCopyPasteResetHelpers::GetMixTypeName(eChannelStripType type)
 {
     switch (type) {
-    case STRIP_MONO_GROUP: return "Mono Group";
-    case STRIP_STEREO_GROUP: return "Stereo Group";
-    case STRIP_MONO_AUX: return "Mono Aux";
-    case STRIP_STEREO_AUX: return "Stereo Aux";
-    case STRIP_MONO_FX_SEND: return "Mono FX";
-    case STRIP_STEREO_FX_SEND: return "Stereo FX";
+    case STRIP_MONO_GROUP: return sBusTypeWords::kMonoGroup;
+    case STRIP_STEREO_GROUP: return sBusTypeWords::kStereoGroup;
+    case STRIP_MONO_AUX: return sBusTypeWords::kMonoAux;
+    case STRIP_STEREO_AUX: return sBusTypeWords::kStereoAux;
+    case STRIP_MONO_FX_SEND: return sBusTypeWords::kMonoFX;
+    case STRIP_STEREO_FX_SEND: return sBusTypeWords::kStereoFX;
     case STRIP_MAIN_MC:
     case STRIP_MAIN_LR: return "Main";
-    case STRIP_MONO_MATRIX: return "Mono Matrix";
-    case STRIP_STEREO_MATRIX: return "Stereo Matrix";
-    case STRIP_MONO_WEDGE: return "Mono Wedge";
-    case STRIP_STEREO_IEM: return "Stereo IEM";
+    case STRIP_MONO_MATRIX: return sBusTypeWords::kMonoMatrix;
+    case STRIP_STEREO_MATRIX: return sBusTypeWords::kStereoMatrix;
+    case STRIP_MONO_WEDGE: return sBusTypeWords::kMonoWedge;
+    case STRIP_STEREO_IEM: return sBusTypeWords::kStereoIEM;
     default:
         VX_REPORT_ERROR("Fool, this ain't no mix channel type %d", static_cast<int>(type));
         return "";

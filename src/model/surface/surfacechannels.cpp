@@ -10,6 +10,7 @@
 #include "model/surface/stripmidicontroller.h"
 #include "net/core/errorreport.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/bustypewords.h"
 #include "net/records/surfacestripnames.h"
 
 #include <cstdio>
@@ -124,22 +125,22 @@ void cSurfaceChannels::CreateMixerStrips()
         mFXReturns[n] = new cStripFXReturnChannel(name, UBYTE(n), m, d);
     }
     for (int n = 0; n < c.mNumberOfMonoGroups && n < 30; ++n) {
-        mMonoGroups[n] = new cStripGroupChannel(MixName("Mono Group", n + 1).c_str(), STRIP_MONO_GROUP, UBYTE(n), m, d,
+        mMonoGroups[n] = new cStripGroupChannel(MixName(sBusTypeWords::kMonoGroup, n + 1).c_str(), STRIP_MONO_GROUP, UBYTE(n), m, d,
                                                 mMapper);
         mMixStrips.push_back(mMonoGroups[n]);
     }
     for (int n = 0; n < c.mNumberOfStereoGroups && n < 15; ++n) {
-        mStereoGroups[n] = new cStripGroupChannel(MixName("Stereo Group", n + 1).c_str(), STRIP_STEREO_GROUP, UBYTE(n),
+        mStereoGroups[n] = new cStripGroupChannel(MixName(sBusTypeWords::kStereoGroup, n + 1).c_str(), STRIP_STEREO_GROUP, UBYTE(n),
                                                   m, d, mMapper);
         mMixStrips.push_back(mStereoGroups[n]);
     }
     for (int n = 0; n < c.mNumberOfMonoAuxes && n < 30; ++n) {
-        mMonoAuxes[n] = new cStripAuxChannel(MixName("Mono Aux", n + 1).c_str(), STRIP_MONO_AUX, UBYTE(n), m, d,
+        mMonoAuxes[n] = new cStripAuxChannel(MixName(sBusTypeWords::kMonoAux, n + 1).c_str(), STRIP_MONO_AUX, UBYTE(n), m, d,
                                              mMapper, false);
         mMixStrips.push_back(mMonoAuxes[n]);
     }
     for (int n = 0; n < c.mNumberOfStereoAuxes && n < 15; ++n) {
-        mStereoAuxes[n] = new cStripAuxChannel(MixName("Stereo Aux", n + 1).c_str(), STRIP_STEREO_AUX, UBYTE(n), m, d,
+        mStereoAuxes[n] = new cStripAuxChannel(MixName(sBusTypeWords::kStereoAux, n + 1).c_str(), STRIP_STEREO_AUX, UBYTE(n), m, d,
                                                mMapper, false);
         mMixStrips.push_back(mStereoAuxes[n]);
     }
@@ -152,12 +153,12 @@ void cSurfaceChannels::CreateMixerStrips()
         mMixStrips.push_back(mMonoMain);
     }
     for (int n = 0; n < c.mNumberOfMonoMatrices && n < 20; ++n) {
-        mMonoMatrices[n] = new cStripMatrixChannel(MixName("Mono Matrix", n + 1).c_str(), STRIP_MONO_MATRIX, UBYTE(n),
+        mMonoMatrices[n] = new cStripMatrixChannel(MixName(sBusTypeWords::kMonoMatrix, n + 1).c_str(), STRIP_MONO_MATRIX, UBYTE(n),
                                                    m, d, mMapper);
         mMixStrips.push_back(mMonoMatrices[n]);
     }
     for (int n = 0; n < c.mNumberOfStereoMatrices && n < 10; ++n) {
-        mStereoMatrices[n] = new cStripMatrixChannel(MixName("Stereo Matrix", n + 1).c_str(), STRIP_STEREO_MATRIX,
+        mStereoMatrices[n] = new cStripMatrixChannel(MixName(sBusTypeWords::kStereoMatrix, n + 1).c_str(), STRIP_STEREO_MATRIX,
                                                      UBYTE(n), m, d, mMapper);
         mMixStrips.push_back(mStereoMatrices[n]);
     }
@@ -165,8 +166,8 @@ void cSurfaceChannels::CreateMixerStrips()
         std::snprintf(name, sizeof name, sSurfaceStripNames::kDCAFormat, n + 1);
         mDCAs[n] = new cStripDCAChannel(name, UBYTE(n), m, d);
     }
-    mWedge = new cStripMonitorChannel(MixName("Mono Wedge", 1).c_str(), STRIP_MONO_WEDGE, m, d, mMapper);
-    mIEM = new cStripMonitorChannel(MixName("Stereo IEM", 1).c_str(), STRIP_STEREO_IEM, m, d, mMapper);
+    mWedge = new cStripMonitorChannel(MixName(sBusTypeWords::kMonoWedge, 1).c_str(), STRIP_MONO_WEDGE, m, d, mMapper);
+    mIEM = new cStripMonitorChannel(MixName(sBusTypeWords::kStereoIEM, 1).c_str(), STRIP_STEREO_IEM, m, d, mMapper);
     mMixerStripsExist = true;
     RebuildAllStrips();
     for (cChannelStripControl* strip : mAllStrips)

@@ -2,6 +2,7 @@
 
 #include "net/core/errorreport.h"
 #include "net/core/vxnetmessage.h"
+#include "net/records/bustypewords.h"
 
 #include <QString>
 #include <QTextStream>
@@ -245,28 +246,28 @@ const char* sMixerConfigurationSettings::GetBusTypeName(UBYTE bus) const
 {
     switch (GetChannelStripTypeForBus(bus)) {
     case STRIP_MONO_GROUP:
-        return "Mono Group";
+        return sBusTypeWords::kMonoGroup;
     case STRIP_STEREO_GROUP:
-        return "Stereo Group";
+        return sBusTypeWords::kStereoGroup;
     case STRIP_MONO_AUX:
-        return "Mono Aux";
+        return sBusTypeWords::kMonoAux;
     case STRIP_STEREO_AUX:
-        return "Stereo Aux";
+        return sBusTypeWords::kStereoAux;
     case STRIP_MONO_FX_SEND:
-        return "Mono FX";
+        return sBusTypeWords::kMonoFX;
     case STRIP_STEREO_FX_SEND:
-        return "Stereo FX";
+        return sBusTypeWords::kStereoFX;
     case STRIP_MAIN_MC:
     case STRIP_MAIN_LR:
         return "Main";
     case STRIP_MONO_MATRIX:
-        return "Mono Matrix";
+        return sBusTypeWords::kMonoMatrix;
     case STRIP_STEREO_MATRIX:
-        return "Stereo Matrix";
+        return sBusTypeWords::kStereoMatrix;
     case STRIP_MONO_WEDGE:
-        return "Mono Wedge";
+        return sBusTypeWords::kMonoWedge;
     case STRIP_STEREO_IEM:
-        return "Stereo IEM";
+        return sBusTypeWords::kStereoIEM;
     default:
         return nullptr;
     }

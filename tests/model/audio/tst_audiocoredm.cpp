@@ -11,6 +11,7 @@
 #include "model/scenes/scenesafemanager.h"
 #include "model/scenes/scenesafemanagerset.h"
 #include "net/core/registryrouter.h"
+#include "net/records/bustypewords.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/records/namecolourparameters.h"
 #include "net/services/datafolders.h"
@@ -308,6 +309,13 @@ private slots:
                                       names::kCompressorKind, names::kInsertKind, names::kDelayKind })
                 QCOMPARE(registered(names::MixIntermediateName(kind, slot + 1)), !rightOfPair);
         }
+        // The buses' words are the declared ones (the example has mono groups, stereo auxes and mono
+        // matrices).
+        QCOMPARE(QByteArray(rig.core->GetMixSlot(0).mTypeWord), QByteArray(sBusTypeWords::kMonoGroup));
+        QVERIFY(registered(names::MixName(names::kMixPEQ, sBusTypeWords::kStereoAux, 2, "Right")));
+        QVERIFY(registered(names::MixName(names::kMixCompressor, sBusTypeWords::kMonoMatrix, 2, "")));
+        QVERIFY(registered(names::MixName(names::kSendSourceSelect, sBusTypeWords::kMonoFX, 4, "")));
+        QVERIFY(registered(names::MixName(names::kSendSourceSelect, sBusTypeWords::kStereoFX, 1, "Left")));
         QVERIFY(registered(names::MixName(names::kSendSourceSelect, "Main", 1, "Left")));
         QVERIFY(registered(names::MixName(names::kSendSourceSelect, "Mono Group", 8, "")));
 
