@@ -7,6 +7,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/monitormanagerparameters.h"
 #include "net/records/audiocoreobjectnames.h"
 
 #include <algorithm>
@@ -43,48 +44,48 @@ using sFamily = cChannelSelector::sFamily;
 // Inputs / FX returns / mixes -> selected parameter.
 constexpr sFamily kFamilies[] = {
     { { cs::kInputHPFFrequency, 0, 0 }, cs::kHPFFrequency, 2, 1 },
-    { { 0x1030, 0, 0 }, cs::kHPFIn, 1, 1 },
-    { { 0x1060, 0, 0 }, cs::kHPFType, 1, 1 },
+    { { cs::kInputHPFIn, 0, 0 }, cs::kHPFIn, 1, 1 },
+    { { cs::kInputHPFType, 0, 0 }, cs::kHPFType, 1, 1 },
     { { cs::kInputPreAmpGain, 0, cs::kMixPreAmpGain }, cs::kPreAmpGain, 2, 1 },
     { { cs::kInputPhantomPower, 0, cs::kMixPhantomPower }, cs::kPhantomPower, 1, 1 },
-    { { 0x10F0, 0, 0x2085 }, cs::kTrim, 2, 1 },
-    { { 0x1120, 0, 0x2099 }, cs::kPolarity, 1, 1 },
+    { { cs::kInputTrim, 0, cs::kMixTrim }, cs::kTrim, 2, 1 },
+    { { cs::kInputPolarity, 0, cs::kMixPolarity }, cs::kPolarity, 1, 1 },
     { { cs::kInputPad, 0, cs::kMixPad }, cs::kPad, 1, 1 },
-    { { 0x1180, 0, 0 }, cs::kGateSideChainHighPass, 2, 1 },
-    { { 0x11B0, 0, 0 }, cs::kGateSideChainLowPass, 2, 1 },
-    { { 0x11E0, 0, 0 }, cs::kGateAttack, 2, 1 },
-    { { 0x1210, 0, 0 }, cs::kGateRelease, 2, 1 },
-    { { 0x1240, 0, 0 }, cs::kGateThreshold, 2, 1 },
-    { { 0x1270, 0, 0 }, cs::kGateDepth, 2, 1 },
-    { { 0x12A0, 0, 0 }, cs::kGateHold, 2, 1 },
-    { { 0x12D0, 0, 0 }, cs::kGateSideChainIn, 1, 1 },
-    { { 0x1300, 0, 0 }, cs::kGateIn, 1, 1 },
-    { { 0x1330, 0, 0x20C1 }, cs::kInsertIn, 1, 1 },
-    { { 0x1360, 0, 0x20D5 }, cs::kInsertBypass, 1, 1 },
-    { { 0x1390, 0, cs::kMixInsertOperatingLevel }, cs::kInsertOperatingLevel, 1, 1 },
-    { { 0x13C0, 0x16F0, 0x1778 }, cs::kPEQFirst, kPEQWidths, 16 },
-    { { 0x16C0, 0x1770, 0x18B8 }, cs::kPEQIn, 1, 1 },
-    { { 0x18CC, 0x192C, 0x193C }, cs::kPEQLowBandType, 1, 1 },
-    { { 0x18FC, 0x1934, 0x1950 }, cs::kPEQHighBandType, 1, 1 },
-    { { 0x1964, 0, 0x1C34 }, cs::kCompSideChainHighPass, 2, 1 },
-    { { 0x1994, 0, 0x1C48 }, cs::kCompSideChainLowPass, 2, 1 },
-    { { 0x19C4, 0, 0x1C5C }, cs::kCompAttack, 2, 1 },
-    { { 0x19F4, 0, 0x1C70 }, cs::kCompRelease, 2, 1 },
-    { { 0x1A24, 0, 0x1C84 }, cs::kCompSideChainIn, 1, 1 },
-    { { 0x1A54, 0, 0x1C98 }, cs::kCompThreshold, 2, 1 },
-    { { 0x1A84, 0, 0x1CAC }, cs::kCompKnee, 1, 1 },
-    { { 0x1AB4, 0, 0x1CC0 }, cs::kCompRatio, 2, 1 },
-    { { 0x1AE4, 0, 0x1CD4 }, cs::kCompGainRange, kRangeWidth, 1 },
-    { { 0x1B14, 0, 0x1CE8 }, cs::kCompGain, 2, 1 },
-    { { 0x1B44, 0, 0x1CFC }, cs::kCompIn, 1, 1 },
-    { { 0x1B74, 0, 0x1D10 }, cs::kCompType, 1, 1 },
-    { { 0x1BA4, 0, 0x1D24 }, cs::kCompParallel, 1, 1 },
-    { { 0x1BD4, 0, 0x1D38 }, cs::kCompDry, 2, 1 },
-    { { 0x1C04, 0, 0x1D4C }, cs::kCompWet, 2, 1 },
-    { { 0, 0, 0x1D60 }, cs::kGEQFirstBand, 2, 28 },
-    { { 0, 0, 0x1F90 }, cs::kGEQIn, 1, 1 },
-    { { 0, 0, 0x1FA4 }, cs::kGEQType, 1, 1 },
-    { { 0, 0, 0x1FB8 }, cs::kGEQOption, 1, 1 },
+    { { cs::kInputGateSideChainHighPass, 0, 0 }, cs::kGateSideChainHighPass, 2, 1 },
+    { { cs::kInputGateSideChainLowPass, 0, 0 }, cs::kGateSideChainLowPass, 2, 1 },
+    { { cs::kInputGateAttack, 0, 0 }, cs::kGateAttack, 2, 1 },
+    { { cs::kInputGateRelease, 0, 0 }, cs::kGateRelease, 2, 1 },
+    { { cs::kInputGateThreshold, 0, 0 }, cs::kGateThreshold, 2, 1 },
+    { { cs::kInputGateDepth, 0, 0 }, cs::kGateDepth, 2, 1 },
+    { { cs::kInputGateHold, 0, 0 }, cs::kGateHold, 2, 1 },
+    { { cs::kInputGateSideChainIn, 0, 0 }, cs::kGateSideChainIn, 1, 1 },
+    { { cs::kInputGateIn, 0, 0 }, cs::kGateIn, 1, 1 },
+    { { cs::kInputInsertIn, 0, cs::kMixInsertIn }, cs::kInsertIn, 1, 1 },
+    { { cs::kInputInsertBypass, 0, cs::kMixInsertBypass }, cs::kInsertBypass, 1, 1 },
+    { { cs::kInputInsertOperatingLevel, 0, cs::kMixInsertOperatingLevel }, cs::kInsertOperatingLevel, 1, 1 },
+    { { cs::kInputPEQFirst, cs::kFXReturnPEQFirst, cs::kMixPEQFirst }, cs::kPEQFirst, kPEQWidths, 16 },
+    { { cs::kInputPEQIn, cs::kFXReturnPEQIn, cs::kMixPEQIn }, cs::kPEQIn, 1, 1 },
+    { { cs::kInputPEQLowBandType, cs::kFXReturnPEQLowBandType, cs::kMixPEQLowBandType }, cs::kPEQLowBandType, 1, 1 },
+    { { cs::kInputPEQHighBandType, cs::kFXReturnPEQHighBandType, cs::kMixPEQHighBandType }, cs::kPEQHighBandType, 1, 1 },
+    { { cs::kInputCompSideChainHighPass, 0, cs::kMixCompSideChainHighPass }, cs::kCompSideChainHighPass, 2, 1 },
+    { { cs::kInputCompSideChainLowPass, 0, cs::kMixCompSideChainLowPass }, cs::kCompSideChainLowPass, 2, 1 },
+    { { cs::kInputCompAttack, 0, cs::kMixCompAttack }, cs::kCompAttack, 2, 1 },
+    { { cs::kInputCompRelease, 0, cs::kMixCompRelease }, cs::kCompRelease, 2, 1 },
+    { { cs::kInputCompSideChainIn, 0, cs::kMixCompSideChainIn }, cs::kCompSideChainIn, 1, 1 },
+    { { cs::kInputCompThreshold, 0, cs::kMixCompThreshold }, cs::kCompThreshold, 2, 1 },
+    { { cs::kInputCompKnee, 0, cs::kMixCompKnee }, cs::kCompKnee, 1, 1 },
+    { { cs::kInputCompRatio, 0, cs::kMixCompRatio }, cs::kCompRatio, 2, 1 },
+    { { cs::kInputCompGainRange, 0, cs::kMixCompGainRange }, cs::kCompGainRange, kRangeWidth, 1 },
+    { { cs::kInputCompGain, 0, cs::kMixCompGain }, cs::kCompGain, 2, 1 },
+    { { cs::kInputCompIn, 0, cs::kMixCompIn }, cs::kCompIn, 1, 1 },
+    { { cs::kInputCompType, 0, cs::kMixCompType }, cs::kCompType, 1, 1 },
+    { { cs::kInputCompParallel, 0, cs::kMixCompParallel }, cs::kCompParallel, 1, 1 },
+    { { cs::kInputCompDry, 0, cs::kMixCompDry }, cs::kCompDry, 2, 1 },
+    { { cs::kInputCompWet, 0, cs::kMixCompWet }, cs::kCompWet, 2, 1 },
+    { { 0, 0, cs::kMixGEQFirstBand }, cs::kGEQFirstBand, 2, 28 },
+    { { 0, 0, cs::kMixGEQIn }, cs::kGEQIn, 1, 1 },
+    { { 0, 0, cs::kMixGEQType }, cs::kGEQType, 1, 1 },
+    { { 0, 0, cs::kMixGEQOption }, cs::kGEQOption, 1, 1 },
 };
 
 constexpr UWORD kCompressorRange = cs::kCompGainRange;
@@ -237,8 +238,9 @@ cChannelSelector::cChannelSelector(const char* name, const char* prefix,
     }
 
     char monitor[128];
-    std::snprintf(monitor, sizeof monitor, "%s%s", mPrefix, sAudioCoreObjectNames::kMonitorManager);
-    Link(mObjectName, kSelectPFLPoint, monitor, 0x1000, false, 0, 0);
+    std::snprintf(monitor, sizeof monitor, "%s%s", mPrefix, sMonitorManagerParameters::kObjectName);
+    Link(mObjectName, kSelectPFLPoint, monitor, sMonitorManagerParameters::Method(sMonitorManagerParameters::P_LISTEN),
+         false, 0, 0);
     CreateAllAssignments();
 }
 

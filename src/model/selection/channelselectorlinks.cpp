@@ -138,8 +138,8 @@ void cChannelSelector::CreateHPFAssignments(UBYTE input)
     const std::string object = mPrefix + names::InputIntermediateName(names::kInputHighpassFilter, input + 1);
     const char* name = object.c_str();
     LinkFromObject(name, hpfParameters::Method(hpfParameters::P_FREQUENCY), static_cast<UWORD>(kInputHPFFrequency + input));
-    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_BYPASS), static_cast<UWORD>(0x1030 + input));
-    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_TYPE), static_cast<UWORD>(0x1060 + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_BYPASS), static_cast<UWORD>(kInputHPFIn + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_TYPE), static_cast<UWORD>(kInputHPFType + input));
 }
 
 void cChannelSelector::CreateGateAssignments(UBYTE input)
@@ -148,17 +148,17 @@ void cChannelSelector::CreateGateAssignments(UBYTE input)
     const std::string sideChainObject = mPrefix + names::InputIntermediateName(names::kInputGateFilter, input + 1);
     const char* gate = gateObject.c_str();
     const char* sideChain = sideChainObject.c_str();
-    LinkFromObject(sideChain, peqParameters::kSideChainHighPass, static_cast<UWORD>(0x1180 + input));
-    LinkFromObject(sideChain, peqParameters::kSideChainLowPass, static_cast<UWORD>(0x11B0 + input));
-    static constexpr UWORD kGate[][2] = { { gateParameters::Method(gateParameters::P_ATTACK), 0x11E0 },
-                                          { gateParameters::Method(gateParameters::P_RELEASE), 0x1210 },
-                                          { gateParameters::Method(gateParameters::P_THRESHOLD), 0x1240 },
-                                          { gateParameters::Method(gateParameters::P_DEPTH), 0x1270 },
-                                          { gateParameters::Method(gateParameters::P_HOLD), 0x12A0 } };
+    LinkFromObject(sideChain, peqParameters::kSideChainHighPass, static_cast<UWORD>(kInputGateSideChainHighPass + input));
+    LinkFromObject(sideChain, peqParameters::kSideChainLowPass, static_cast<UWORD>(kInputGateSideChainLowPass + input));
+    static constexpr UWORD kGate[][2] = { { gateParameters::Method(gateParameters::P_ATTACK), kInputGateAttack },
+                                          { gateParameters::Method(gateParameters::P_RELEASE), kInputGateRelease },
+                                          { gateParameters::Method(gateParameters::P_THRESHOLD), kInputGateThreshold },
+                                          { gateParameters::Method(gateParameters::P_DEPTH), kInputGateDepth },
+                                          { gateParameters::Method(gateParameters::P_HOLD), kInputGateHold } };
     for (const auto& link : kGate)
         LinkFromObject(gate, link[0], static_cast<UWORD>(link[1] + input));
-    LinkFromObject(sideChain, peqParameters::M_BYPASS, static_cast<UWORD>(0x12D0 + input));
-    LinkFromObject(gate, gateParameters::Method(gateParameters::P_IN), static_cast<UWORD>(0x1300 + input));
+    LinkFromObject(sideChain, peqParameters::M_BYPASS, static_cast<UWORD>(kInputGateSideChainIn + input));
+    LinkFromObject(gate, gateParameters::Method(gateParameters::P_IN), static_cast<UWORD>(kInputGateIn + input));
 }
 
 void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE index)
@@ -168,8 +168,8 @@ void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE i
         + (input ? names::InputIntermediateName(names::kInputInsert, index + 1)
                  : names::MixIntermediateName(names::kInsertKind, index + 1));
     const char* name = object.c_str();
-    static constexpr UWORD kInputBases[] = { 0x1330, 0x1360, 0x1390 };
-    static constexpr UWORD kMixBases[] = { 0x20C1, 0x20D5, 0x20E9 };
+    static constexpr UWORD kInputBases[] = { kInputInsertIn, kInputInsertBypass, kInputInsertOperatingLevel };
+    static constexpr UWORD kMixBases[] = { kMixInsertIn, kMixInsertBypass, kMixInsertOperatingLevel };
     static constexpr insertParameters::eParameter kInsert[] = { insertParameters::P_ASSIGNED, insertParameters::P_BYPASS,
                                                                 insertParameters::P_LEVEL };
     for (int k = 0; k < 3; ++k)
@@ -178,10 +178,10 @@ void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE i
 
 void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE index)
 {
-    static constexpr UWORD kBands[] = { 0x13C0, 0x16F0, 0x1778 };
-    static constexpr UWORD kLowOption[] = { 0x18CC, 0x192C, 0x193C };
-    static constexpr UWORD kHighOption[] = { 0x18FC, 0x1934, 0x1950 };
-    static constexpr UWORD kIn[] = { 0x16C0, 0x1770, 0x18B8 };
+    static constexpr UWORD kBands[] = { kInputPEQFirst, kFXReturnPEQFirst, kMixPEQFirst };
+    static constexpr UWORD kLowOption[] = { kInputPEQLowBandType, kFXReturnPEQLowBandType, kMixPEQLowBandType };
+    static constexpr UWORD kHighOption[] = { kInputPEQHighBandType, kFXReturnPEQHighBandType, kMixPEQHighBandType };
+    static constexpr UWORD kIn[] = { kInputPEQIn, kFXReturnPEQIn, kMixPEQIn };
     if (type > OSTRANE_CHANNEL_MIX)
         return;
     const std::string object = mPrefix
@@ -210,21 +210,21 @@ void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBY
         bool mSideChain;
         sObjectLink mLink;
     } kLinks[] = {
-        { true, { peqParameters::kSideChainHighPass, 0x1964, 0x1C34, true } },
-        { true, { peqParameters::kSideChainLowPass, 0x1994, 0x1C48, true } },
-        { false, { compParameters::Method(compParameters::P_ATTACK), 0x19C4, 0x1C5C, true } },
-        { false, { compParameters::Method(compParameters::P_RELEASE), 0x19F4, 0x1C70, true } },
-        { false, { compParameters::Method(compParameters::P_GAIN), 0x1A54, 0x1C98, true } },
-        { false, { compParameters::Method(compParameters::P_RATIO), 0x1AB4, 0x1CC0, true } },
-        { false, { compParameters::Method(compParameters::P_THRESHOLD_RANGE), 0x1AE4, 0x1CD4, false } },
-        { false, { compParameters::Method(compParameters::P_THRESHOLD), 0x1B14, 0x1CE8, true } },
-        { true, { peqParameters::M_BYPASS, 0x1A24, 0x1C84, true } },
-        { false, { compParameters::Method(compParameters::P_IN), 0x1B44, 0x1CFC, true } },
-        { false, { compParameters::Method(compParameters::P_SOFT_KNEE), 0x1A84, 0x1CAC, true } },
-        { false, { compParameters::Method(compParameters::P_TYPE), 0x1B74, 0x1D10, true } },
-        { false, { compParameters::Method(compParameters::P_PARALLEL), 0x1BA4, 0x1D24, true } },
-        { false, { compParameters::Method(compParameters::P_DRY), 0x1BD4, 0x1D38, true } },
-        { false, { compParameters::Method(compParameters::P_WET), 0x1C04, 0x1D4C, true } },
+        { true, { peqParameters::kSideChainHighPass, kInputCompSideChainHighPass, kMixCompSideChainHighPass, true } },
+        { true, { peqParameters::kSideChainLowPass, kInputCompSideChainLowPass, kMixCompSideChainLowPass, true } },
+        { false, { compParameters::Method(compParameters::P_ATTACK), kInputCompAttack, kMixCompAttack, true } },
+        { false, { compParameters::Method(compParameters::P_RELEASE), kInputCompRelease, kMixCompRelease, true } },
+        { false, { compParameters::Method(compParameters::P_GAIN), kInputCompThreshold, kMixCompThreshold, true } },
+        { false, { compParameters::Method(compParameters::P_RATIO), kInputCompRatio, kMixCompRatio, true } },
+        { false, { compParameters::Method(compParameters::P_THRESHOLD_RANGE), kInputCompGainRange, kMixCompGainRange, false } },
+        { false, { compParameters::Method(compParameters::P_THRESHOLD), kInputCompGain, kMixCompGain, true } },
+        { true, { peqParameters::M_BYPASS, kInputCompSideChainIn, kMixCompSideChainIn, true } },
+        { false, { compParameters::Method(compParameters::P_IN), kInputCompIn, kMixCompIn, true } },
+        { false, { compParameters::Method(compParameters::P_SOFT_KNEE), kInputCompKnee, kMixCompKnee, true } },
+        { false, { compParameters::Method(compParameters::P_TYPE), kInputCompType, kMixCompType, true } },
+        { false, { compParameters::Method(compParameters::P_PARALLEL), kInputCompParallel, kMixCompParallel, true } },
+        { false, { compParameters::Method(compParameters::P_DRY), kInputCompDry, kMixCompDry, true } },
+        { false, { compParameters::Method(compParameters::P_WET), kInputCompWet, kMixCompWet, true } },
     };
     const bool input = type == OSTRANE_CHANNEL_INPUT;
     const std::string compressorObject = mPrefix
@@ -247,10 +247,10 @@ void cChannelSelector::CreateGEQAssignments(UBYTE mix)
     const char* name = object.c_str();
     for (int k = 0; k < kNumberOfGEQBands; ++k)
         LinkFromObject(name, static_cast<UWORD>(geqParameters::M_FIRST_USER_GAIN + k),
-                       static_cast<UWORD>(0x1D60 + kNumberOfGEQBands * mix + k));
-    LinkFromObject(name, geqParameters::M_IN, static_cast<UWORD>(0x1F90 + mix));
-    LinkFromObject(name, geqParameters::M_TYPE, static_cast<UWORD>(0x1FA4 + mix));
-    LinkFromObject(name, geqParameters::M_NARROW_CUTS, static_cast<UWORD>(0x1FB8 + mix));
+                       static_cast<UWORD>(kMixGEQFirstBand + kNumberOfGEQBands * mix + k));
+    LinkFromObject(name, geqParameters::M_IN, static_cast<UWORD>(kMixGEQIn + mix));
+    LinkFromObject(name, geqParameters::M_TYPE, static_cast<UWORD>(kMixGEQType + mix));
+    LinkFromObject(name, geqParameters::M_NARROW_CUTS, static_cast<UWORD>(kMixGEQOption + mix));
     LinkFromObject(name, geqParameters::M_COEFFICIENTS, static_cast<UWORD>(kMixGEQCurve + mix));
     LinkFromObject(name, geqParameters::M_CHANGED, static_cast<UWORD>(kMixGEQTrigger + mix), true, 0);
 }
@@ -262,14 +262,14 @@ void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneCh
     UWORD polarity = 0;
     if (type == OSTRANE_CHANNEL_INPUT) {
         std::snprintf(name, sizeof name, "%s%s", mPrefix, names::InputName(names::kInputAttenuator, channel + 1).c_str());
-        trim = 0x10F0;
-        polarity = 0x1120;
+        trim = kInputTrim;
+        polarity = kInputPolarity;
     } else if (type == OSTRANE_CHANNEL_MIX) {
         const char* typeName = mMixerConfiguration.GetBusTypeName(channel);
         std::snprintf(name, sizeof name, sChannelProcessingNames::kMixAttenuator, typeName ? typeName : "",
                       mMixerConfiguration.GetMixNumberForBus(channel) + 1, mMixerConfiguration.GetBusSideName(channel));
-        trim = 0x2085;
-        polarity = 0x2099;
+        trim = kMixTrim;
+        polarity = kMixPolarity;
     } else {
         VX_REPORT_ERROR("Invalid channelType");
         return;
