@@ -44,6 +44,9 @@ struct sChannelProcessingNames
     static constexpr char kFXReturnPEQ[] = "Parametric EQ, FX Return %02d %s";
     static constexpr char kFXReturnPEQIntermediate[] = "Parametric EQ, FX Return %02d - Intermediate";
 
+    // The shared delay objects of all inputs and of all mix buses (stored and recalled whole).
+    static constexpr char kSharedInputDelay[] = "Input Delay";
+    static constexpr char kSharedMixDelay[] = "Mix Delay";
     // A PFL bus's delay: the format takes the bus's number, from 1.
     static constexpr char kPFLDelayFormat[] = "PFL %02d Delay";
 

@@ -129,7 +129,7 @@ void cLegacyDelay::SetStatus(cVXNetMessage& message)
 }
 
 cInputLegacyDelay::cInputLegacyDelay(const sInputConfigurationSettings& configuration)
-    : cLegacyDelay("Input Delay", kLegacyInputChannels)
+    : cLegacyDelay(sChannelProcessingNames::kSharedInputDelay, kLegacyInputChannels)
     , mConfiguration(configuration)
 {
     LinkSettings(cDelaySettings::M_INPUT_UNITS, cDelaySettings::M_INPUT_MUTE_WHILE_CHANGING);
@@ -153,7 +153,7 @@ void cInputLegacyDelay::NewInputConfiguration(const sInputConfigurationSettings&
 }
 
 cMixLegacyDelay::cMixLegacyDelay(const sMixerConfigurationSettings& configuration)
-    : cLegacyDelay("Mix Delay", kLegacyMixChannels)
+    : cLegacyDelay(sChannelProcessingNames::kSharedMixDelay, kLegacyMixChannels)
     , mConfiguration(configuration)
 {
     LinkSettings(cDelaySettings::M_MIX_UNITS, cDelaySettings::M_MIX_MUTE_WHILE_CHANGING);

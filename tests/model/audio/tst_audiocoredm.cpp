@@ -327,7 +327,9 @@ private slots:
         }
         QVERIFY(!registered(names::FXReturnPEQIntermediateName(9)));
 
-        // The PFL delays.
+        // The shared delays and the PFL delays.
+        QVERIFY(registered(names::kSharedInputDelay));
+        QVERIFY(registered(names::kSharedMixDelay));
         QVERIFY(registered(names::Numbered(names::kPFLDelayFormat, 1)));
         QVERIFY(registered(names::Numbered(names::kPFLDelayFormat, 2)));
         QVERIFY(!registered(names::Numbered(names::kPFLDelayFormat, 3)));

@@ -5,14 +5,15 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/sockets/socket.h"
+#include "model/processing/channelprocessingnames.h"
 #include "net/core/errorreport.h"
 #include "net/records/userprofile.h"
-#include "ui/keyboards/keyboardform.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/lists/librarylistwidgetpainter.h"
 #include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxwidget.h"
@@ -418,7 +419,7 @@ void cChannelLibraryForm::RecallButtonClicked()
         // A delay stored from the shared delay object goes back there, once for each channel of
         // the pair, with that channel's flags; every other row goes to the channel's own objects.
         if (row == delayRow && !data.isEmpty() && (UBYTE(data.at(0)) == 1 || UBYTE(data.at(0)) == 2)) {
-            const QString name = input ? QStringLiteral("Input Delay") : QStringLiteral("Mix Delay");
+            const QString name = QLatin1String(input ? sChannelProcessingNames::kSharedInputDelay : sChannelProcessingNames::kSharedMixDelay);
             const cPatchFlags own = GetChannelPatchFlags(false);
             mLibraryManager->RecallObjectFromLibrary(key, name, index, &own);
             if (mChannel->GetStereoPartner() != nullptr) {
