@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QTimer>
+#include <limits>
 
 namespace {
 
@@ -34,6 +36,8 @@ bool IsMixType(int type)
 {
     return (type >= 2 && type <= 5) || (type >= 8 && type <= 11);
 }
+
+constexpr int kAll = std::numeric_limits<int>::max();
 
 cChannelManager* Channels()
 {
@@ -59,8 +63,11 @@ cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent)
     mMixFrame = new QWidget(this);
     mMixFrame->setObjectName(QStringLiteral("Mix Monitor Frame"));
     cChannelManager* channels = Channels();
-    BuildStrips(mInputsFrame, channels ? channels->GetActiveInputChannels() : QList<cChannel*> {}, { 1 });
-    BuildStrips(mMixFrame, channels ? channels->GetActiveMixChannels() : QList<cChannel*> {}, { 2, 3, 4, 5, 10, 11 });
+    BuildStrips(mInputsFrame, channels ? channels->GetActiveInputChannels() : QList<cChannel*> {}, { 1 },
+                kStripsPerRow);
+    BuildStrips(mMixFrame, channels ? channels->GetActiveMixChannels() : QList<cChannel*> {}, { 2, 3, 4, 5, 10, 11 },
+                0);
+    MakeNextStripsLater();
 
     const auto makeTab = [this](const char* label, QWidget* page) {
         auto* tab = new cTab(QCoreApplication::translate("cUICommonTr", label, "Tab label"), page);
@@ -91,36 +98,76 @@ cGangMemberAssignmentForm::cGangMemberAssignmentForm(QWidget* parent)
 cGangMemberAssignmentForm::~cGangMemberAssignmentForm() = default;
 
 void cGangMemberAssignmentForm::BuildStrips(QWidget* frame, const QList<cChannel*>& channels,
-                                            std::initializer_list<int> types)
+                                            std::initializer_list<int> types, int makeNow)
 {
     for (int type : types)
         mStrips[std::size_t(type)] = QList<cChannelStripWidget*>(mStripCounts[std::size_t(type)], nullptr);
     DeleteChildObjects(frame);
-    int n = 0;
+    mPendingStrips.removeIf([frame](const sPendingStrip& pending) { return pending.mFrame == frame; });
+    int slot = 0;
     for (cChannel* channel : channels) {
-        const sChannelStripKey key = channel->GetChannelStripKey();
-        const int type = int(key.mStripType);
+        const int type = int(channel->GetChannelStripKey().mStripType);
         if (type == 8 || type == 9)
             continue;
-        auto* strip = new cChannelStripWidget(channel, 1, 1, 1, 2, frame);
-        const QSize size = strip->sizeHint();
-        const int column = n % 16;
-        strip->move(column / 4 * 8 + column * (size.width() + 4), n / 16 * (size.height() + 4));
-        strip->resize(size);
-        connect(strip, &cChannelStripWidget::Touched, this, &cGangMemberAssignmentForm::SourceObjectTouched);
-        strip->show();
-        ++n;
-        if (HasTable(type) && key.mStripNumber < mStrips[std::size_t(type)].size())
-            mStrips[std::size_t(type)][key.mStripNumber] = strip;
-        if (HasTable(type)) {
-            const eUserPermissions permission = type <= 3 ? PERMISSION_INPUT_GANGING : PERMISSION_MIX_GANGING;
-            auto* blocker = new cPermissionBlockingWidget(strip, permission);
-            if (mParentForm)
-                blocker->SetParentForm(mParentForm);
-            else
-                mPendingBlockers.append(blocker);
-        }
+        mPendingStrips.append({ channel, frame, slot++ });
     }
+    MakeNextStrips(makeNow);
+}
+
+void cGangMemberAssignmentForm::MakeStrip(const sPendingStrip& pending)
+{
+    cChannel* channel = pending.mChannel;
+    if (!channel)
+        return;
+    const sChannelStripKey key = channel->GetChannelStripKey();
+    const int type = int(key.mStripType);
+    auto* strip = new cChannelStripWidget(channel, 1, 1, 1, 2, pending.mFrame);
+    const QSize size = strip->sizeHint();
+    const int column = pending.mSlot % kStripsPerRow;
+    strip->move(column / 4 * 8 + column * (size.width() + 4), pending.mSlot / kStripsPerRow * (size.height() + 4));
+    strip->resize(size);
+    connect(strip, &cChannelStripWidget::Touched, this, &cGangMemberAssignmentForm::SourceObjectTouched);
+    if (!HasTable(type)) {
+        strip->show();
+        return;
+    }
+    strip->setVisible(mGangChannelStripType == 0 || type == int(mGangChannelStripType));
+    if (key.mStripNumber < mStrips[std::size_t(type)].size())
+        mStrips[std::size_t(type)][key.mStripNumber] = strip;
+    const eUserPermissions permission = type <= 3 ? PERMISSION_INPUT_GANGING : PERMISSION_MIX_GANGING;
+    auto* blocker = new cPermissionBlockingWidget(strip, permission);
+    if (mParentForm)
+        blocker->SetParentForm(mParentForm);
+    else
+        mPendingBlockers.append(blocker);
+}
+
+bool cGangMemberAssignmentForm::MakeNextStrips(int count)
+{
+    for (int made = 0; made < count && !mPendingStrips.isEmpty(); ++made)
+        MakeStrip(mPendingStrips.takeFirst());
+    return !mPendingStrips.isEmpty();
+}
+
+void cGangMemberAssignmentForm::MakeNextStripsLater()
+{
+    if (mMakeStripsLaterArmed || mPendingStrips.isEmpty())
+        return;
+    mMakeStripsLaterArmed = true;
+    // A zero timer posted while the page is built runs with its first paint; the second hop comes
+    // after that paint.
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            mMakeStripsLaterArmed = false;
+            if (MakeNextStrips(kStripsPerRow))
+                MakeNextStripsLater();
+        });
+    });
+}
+
+void cGangMemberAssignmentForm::MakeAllStrips()
+{
+    MakeNextStrips(int(mPendingStrips.size()));
 }
 
 void cGangMemberAssignmentForm::SetParentForm(cGangingForm* form)
@@ -132,8 +179,9 @@ void cGangMemberAssignmentForm::SetParentForm(cGangingForm* form)
     }
 }
 
-cChannelStripWidget* cGangMemberAssignmentForm::GetStrip(const sChannelStripKey& key) const
+cChannelStripWidget* cGangMemberAssignmentForm::GetStrip(const sChannelStripKey& key)
 {
+    MakeAllStrips();
     const int type = int(key.mStripType);
     if (type < 0 || type >= kNumberOfTypes)
         return nullptr;
@@ -257,7 +305,8 @@ void cGangMemberAssignmentForm::MixerConfigurationChanged()
 {
     DropMembersBeforeRebuild();
     cChannelManager* channels = Channels();
-    BuildStrips(mMixFrame, channels ? channels->GetActiveMixChannels() : QList<cChannel*> {}, { 2, 3, 4, 5, 10, 11 });
+    BuildStrips(mMixFrame, channels ? channels->GetActiveMixChannels() : QList<cChannel*> {}, { 2, 3, 4, 5, 10, 11 },
+                kAll);
     ReloadShownGang();
 }
 
@@ -265,6 +314,6 @@ void cGangMemberAssignmentForm::InputConfigurationChanged()
 {
     DropMembersBeforeRebuild();
     cChannelManager* channels = Channels();
-    BuildStrips(mInputsFrame, channels ? channels->GetActiveInputChannels() : QList<cChannel*> {}, { 1 });
+    BuildStrips(mInputsFrame, channels ? channels->GetActiveInputChannels() : QList<cChannel*> {}, { 1 }, kAll);
     ReloadShownGang();
 }

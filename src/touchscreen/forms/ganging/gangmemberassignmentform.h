@@ -4,12 +4,17 @@
 // strip type, at most eight members and no channel in two gangs, keeps the applied and the edited
 // member lists, and notices members the mix-bus configuration no longer has (hidden members).
 // Strip tables exist for types 1 to 5, 10 and 11; a member key of another type, or numbered past
-// its table, has no strip and is skipped as missing. GUI thread.
+// its table, has no strip and is skipped as missing.
+// The page comes with the first row of input strips; the other strips follow a row at a time, each
+// two turns of the event loop after the one before (after the paint the strips so far asked for).
+// Asking for a strip, loading members or a configuration change makes all of them at once. GUI
+// thread.
 #pragma once
 
 #include "net/records/channelstripkey.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
@@ -39,8 +44,9 @@ public:
     const QList<cChannelStripWidget*>& GetAppliedMembers() const { return mAppliedMembers; }
     bool HasHiddenMembers() const { return mHasHiddenMembers; }
     eChannelStripType GetGangChannelStripType() const { return mGangChannelStripType; }
-    // The strip of a key, or null.
-    cChannelStripWidget* GetStrip(const sChannelStripKey& key) const;
+    // The strip of a key, or null (makes the strips still to come first).
+    cChannelStripWidget* GetStrip(const sChannelStripKey& key);
+    static constexpr int kStripsPerRow = 16;
     cTabWidget* GetTabWidget() const { return mTabWidget; }
     QWidget* GetInputsFrame() const { return mInputsFrame; }
     QWidget* GetMixFrame() const { return mMixFrame; }
@@ -58,7 +64,20 @@ public slots:
 
 private:
     void SetGangChannelStripType(eChannelStripType type);
-    void BuildStrips(QWidget* frame, const QList<cChannel*>& channels, std::initializer_list<int> types);
+    struct sPendingStrip
+    {
+        QPointer<cChannel> mChannel;
+        QWidget* mFrame = nullptr;
+        int mSlot = 0;
+    };
+
+    // Drops the frame's strips and queues one per channel; the first `makeNow` are made at once.
+    void BuildStrips(QWidget* frame, const QList<cChannel*>& channels, std::initializer_list<int> types,
+                     int makeNow);
+    void MakeStrip(const sPendingStrip& pending);
+    bool MakeNextStrips(int count);
+    void MakeNextStripsLater();
+    void MakeAllStrips();
     void ReloadShownGang();
     void DropMembersBeforeRebuild();
 
@@ -76,4 +95,6 @@ private:
     cTabGroup* mMixTabGroup = nullptr;
     eChannelStripType mGangChannelStripType = eChannelStripType(0);
     QList<cPermissionBlockingWidget*> mPendingBlockers;
+    QList<sPendingStrip> mPendingStrips;
+    bool mMakeStripsLaterArmed = false;
 };

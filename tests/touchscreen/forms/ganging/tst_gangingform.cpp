@@ -1,6 +1,8 @@
 // The ganging page on its drivers: the trees, loading gangs from the model, dirty tab presses and
 // the "Unsaved Changes" answers, hidden members, a channel of another gang, a full gang, member
 // order, the attribute switches per type and the permission blocking.
+#include "console/channels/channel.h"
+#include "console/channels/channelmanager.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/ganging/gangattributeassignmentform.h"
 #include "touchscreen/forms/ganging/gangdriverqobject.h"
@@ -10,6 +12,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/framework/blockingwidget.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/strips/channelstripwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/styledtab.h"
@@ -256,6 +259,72 @@ private slots:
         QVERIFY(!p.mPage->GetAttributeBlockingWidget()->IsBlocking());
         p.mPage->GangTabSelected(0);
         QVERIFY(!p.mPage->GetAttributeBlockingWidget()->IsBlocking());
+    }
+    // The page comes with the first row of input strips; the further rows, inputs then mixes, follow
+    // a row at a time two turns of the event loop apart (after the paint the row before asked for),
+    // each strip in its slot and shown as the gang's type allows. Asking for a strip, or a
+    // configuration change, makes the rest at once.
+    void furtherStripsFollowInLaterTurns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("loop turns") << QStringLiteral("loop");
+        QTest::newRow("strip asked for") << QStringLiteral("ask");
+        QTest::newRow("mix configuration changed") << QStringLiteral("mix change");
+    }
+    void furtherStripsFollowInLaterTurns()
+    {
+        QFETCH(QString, how);
+        sGangingRig rig;
+        cChannelManager* channels = cKivUIManagerHolder::Instance()->GetChannelManager();
+        QVERIFY(channels);
+        const QList<cChannel*> inputs = channels->GetActiveInputChannels();
+        QList<cChannel*> mixes;
+        for (cChannel* channel : channels->GetActiveMixChannels())
+            if (int type = int(channel->GetChannelStripKey().mStripType); type != 8 && type != 9)
+                mixes << channel;
+        QVERIFY(inputs.size() > 2 * cGangMemberAssignmentForm::kStripsPerRow && !mixes.isEmpty());
+
+        cGangingForm page(nullptr);
+        page.resize(800, 560);
+        cGangMemberAssignmentForm* members = page.GetLayout()->mMemberAssignmentForm;
+        const auto made = [members](QWidget* frame) {
+            return int(frame->findChildren<cChannelStripWidget*>(Qt::FindDirectChildrenOnly).size());
+        };
+        const int row = cGangMemberAssignmentForm::kStripsPerRow;
+        QCOMPARE(made(members->GetInputsFrame()), row);
+        QCOMPARE(made(members->GetMixFrame()), 0);
+        if (how == QLatin1String("loop")) {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made(members->GetInputsFrame()), row);
+            // An input gang started on the first row: the mixes made later come hidden.
+            members->SourceObjectTouched(members->GetInputsFrame()->findChildren<cChannelStripWidget*>().first());
+            QCOMPARE(members->GetGangChannelStripType(), eChannelStripType(1));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made(members->GetInputsFrame()), 2 * row);
+            QTRY_COMPARE(made(members->GetMixFrame()), int(mixes.size()));
+        } else if (how == QLatin1String("ask")) {
+            QVERIFY(members->GetStrip(mixes.last()->GetChannelStripKey()));
+        } else {
+            members->MixerConfigurationChanged();
+        }
+        QCOMPARE(made(members->GetInputsFrame()), int(inputs.size()));
+        QCOMPARE(made(members->GetMixFrame()), int(mixes.size()));
+        const bool inputGang = how == QLatin1String("loop");
+        const QSize size = members->GetStrip(inputs.first()->GetChannelStripKey())->size();
+        for (const QList<cChannel*>& list : { inputs, mixes }) {
+            for (int slot = 0; slot < list.size(); ++slot) {
+                cChannelStripWidget* strip = members->GetStrip(list[slot]->GetChannelStripKey());
+                QVERIFY(strip);
+                const int column = slot % row;
+                QCOMPARE(strip->pos(), QPoint(column / 4 * 8 + column * (size.width() + 4),
+                                              slot / row * (size.height() + 4)));
+                QCOMPARE(strip->isHidden(), inputGang && list[slot]->GetChannelStripKey().mStripType != 1);
+            }
+        }
+        // Nothing more comes later.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(made(members->GetInputsFrame()) + made(members->GetMixFrame()), int(inputs.size() + mixes.size()));
     }
 };
 
