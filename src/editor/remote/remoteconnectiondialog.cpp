@@ -195,6 +195,8 @@ void cRemoteConnectionDialog::ConnectAsSlaveButtonPressed()
     box->setWindowModality(Qt::ApplicationModal);
     mSlaveQuestion = box;
     connect(box, &QMessageBox::finished, this, [this, box] {
+        // Answered: the box is only deleted later, and a connect pressed before that asks again.
+        mSlaveQuestion = nullptr;
         const bool yes = box->clickedButton() == box->button(QMessageBox::Yes);
         if (yes && mManager->GetState() == cRemoteConnectionManager::IDLE_STATE) {
             mMaster = false;

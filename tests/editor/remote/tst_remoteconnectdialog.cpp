@@ -1,6 +1,8 @@
 // The connect dialog without a unit: the address check, the list of found units and what is
 // selected from the stored settings, which buttons each state offers, closing while connecting,
 // and the master warning.
+#include "editor/app/editorseams.h"
+#include "editor/app/restartrecord.h"
 #include "editor/remote/ipaddressvalidator.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remotetesthelpers.h"
@@ -11,11 +13,13 @@
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -58,6 +62,7 @@ private slots:
     void buttonsOfEachState();
     void closingIsRefusedWhileConnecting();
     void masterWarningAnsweredNoStartsNothing();
+    void slaveQuestionAnsweredNoIsAskedAgain();
     void elapsedTimeIsShownInSeconds();
     void elapsedTimeStartsWithEachAttempt();
 
@@ -295,6 +300,52 @@ void tst_RemoteConnectDialog::masterWarningAnsweredNoStartsNothing()
     QVERIFY(!dialog.IsMaster());
     QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"))->isDefault());
     QVERIFY(GetDefaultUnitName().isEmpty());
+}
+
+// An editor that has recalled a show of its own: a connect as slave asks first.
+class cEditorWithShowSeams : public cEditorSeams
+{
+public:
+    bool GetLastRecalledShow(sRestartShow& show) override
+    {
+        show = sRestartShow {};
+        return true;
+    }
+};
+
+void tst_RemoteConnectDialog::slaveQuestionAnsweredNoIsAskedAgain()
+{
+    cEditorWithShowSeams seams;
+    cEditorSeams::Install(&seams);
+    tManager manager;
+    QSignalSpy states(&manager, &tManager::ConnectionStateChanged);
+    cRemoteConnectionDialog dialog(&manager, nullptr);
+    dialog.show();
+    auto* slave = dialog.findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton"));
+    auto visibleQuestions = [&] {
+        QList<QMessageBox*> boxes;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                boxes << box;
+        return boxes;
+    };
+    QTest::mouseClick(slave, Qt::LeftButton);
+    QList<QMessageBox*> questions = visibleQuestions();
+    QCOMPARE(questions.size(), 1);
+    QPointer<QMessageBox> first = questions.first();
+    QVERIFY(first->text().startsWith(QStringLiteral("All of the current settings in the Editor")));
+    QTest::mouseClick(first->button(QMessageBox::No), Qt::LeftButton);
+    QVERIFY(visibleQuestions().isEmpty());
+    // Pressed again before the answered box is gone: asked again.
+    QTest::mouseClick(slave, Qt::LeftButton);
+    questions = visibleQuestions();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY(questions.first() != first);
+    QTest::mouseClick(questions.first()->button(QMessageBox::No), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 20000);
+    QCOMPARE(states.size(), 0);
+    QCOMPARE(manager.GetState(), tManager::IDLE_STATE);
+    cEditorSeams::Install(nullptr);
 }
 
 void tst_RemoteConnectDialog::elapsedTimeIsShownInSeconds()
