@@ -1,5 +1,8 @@
 #include "editor/links/inputprocessingremoteparameterlink.h"
+
 #include "model/processing/channelprocessingnames.h"
+#include "model/processing/delayparameters.h"
+#include "model/processing/directoutputparameters.h"
 
 void cInputProcessingRemoteParameterLink::LinkParameters(bool unlink)
 {
@@ -55,8 +58,8 @@ void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
     QueueMethod(compressorSource, PARAMETER_BASE);
 
     sParameterLinkingCommand directOutput = ChannelCommand(sChannelProcessingNames::kInputDirectOutput, channel);
-    QueueMethod(directOutput, PARAMETER_BASE + 1);
+    QueueMethod(directOutput, sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL));
 
     sParameterLinkingCommand delay = ChannelCommand(sChannelProcessingNames::kInputDelay, channel);
-    QueueMethodRange(delay, PARAMETER_BASE, PARAMETER_BASE + 1);
+    QueueMethodRange(delay, sDelayParameters::Method(sDelayParameters::P_TIME), sDelayParameters::Method(sDelayParameters::P_BYPASS));
 }

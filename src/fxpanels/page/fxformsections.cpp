@@ -14,6 +14,7 @@
 #include "model/fx/fxmanagername.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutputglobalparameters.h"
+#include "model/processing/directoutputparameters.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -47,6 +48,8 @@
 #include <string>
 
 namespace {
+
+constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
 
 QString SectionTr(const char* text, const char* disambiguation = nullptr)
 {
@@ -509,11 +512,11 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
     const int type = int(source->GetSourceType());
     if (type == SOURCE_DIRECT_OUTPUTS) {
         const int k = source->GetSourceNumber();
-        list << Command(Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, k + 1)), 0x1001, drivers.mFader, 0x1000);
+        list << Command(Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, k + 1)), kDirectOutputLevel, drivers.mFader, 0x1000);
         // The pair's other input follows the fader (k xor 1 names the partner of either side).
         if (IsInputPairLinked(k))
             list << Command(drivers.mFader, 0x1000, Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, (k ^ 1) + 1)),
-                            0x1001, false, 0);
+                            kDirectOutputLevel, false, 0);
     } else if (type >= SOURCE_MONO_GROUP_OUTPUTS && type <= SOURCE_STEREO_MATRIX_OUTPUTS) {
         AppendMixStrip(list, source->GetChannelStripKey(), drivers);
     } else if (type == SOURCE_FX_SENDS) {

@@ -8,6 +8,7 @@
 // channel's fader level, 0x101 its mute, 0x102 the gain of the preamp feeding it.
 #pragma once
 
+#include "model/processing/directoutputparameters.h"
 #include "model/processing/directoutputdriver.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
@@ -17,18 +18,9 @@ class cBatteryBackedSRAMManager;
 class cDirectOutputDriver;
 struct sInputConfigurationSettings;
 
-class cDirectOutput : public cProcessingBlock
+class cDirectOutput : public cProcessingBlock, public sDirectOutputParameters
 {
 public:
-    enum eParameter : UWORD {
-        P_SOURCE = 0,
-        P_LEVEL = 1,
-        P_FOLLOW_FADER = 2,
-        P_FOLLOW_MUTE = 3,
-        P_COMPENSATION = 4,
-        kNumberOfParameters = 5,
-    };
-    enum eMethod : UWORD { M_FADER = 0x100, M_MUTE = 0x101, M_PREAMP_GAIN = 0x102 };
     static constexpr UWORD kFirstMarker = 0xD99D;
     static constexpr UWORD kSecondMarker = 0xBA45;
     static constexpr UBYTE kStatusVersion = 2;

@@ -9,7 +9,7 @@
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/compressorparameters.h"
 #include "model/processing/digitalattenuatorparameters.h"
-#include "model/processing/directoutput.h"
+#include "model/processing/directoutputparameters.h"
 #include "model/processing/gateparameters.h"
 #include "model/processing/graphiceqparameters.h"
 #include "model/processing/highpassfilterparameters.h"
@@ -351,7 +351,7 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
             char directOutput[kNameSize];
             std::snprintf(directOutput, sizeof directOutput, sChannelProcessingNames::kInputDirectOutput, channel + 1);
             Link(name, static_cast<UWORD>(PARAMETER_BASE + sAnalogueInputParameters::P_GAIN), directOutput,
-                 cDirectOutput::M_PREAMP_GAIN, false, unlink, 0xFF);
+                 sDirectOutputParameters::M_PREAMP_GAIN, false, unlink, 0xFF);
         }
     }
     if (!unlink && channel == mSelectedChannel && type == mSelectedType)

@@ -3,6 +3,7 @@
 #include "model/devices/analogueinputparameters.h"
 #include "model/processing/compressorparameters.h"
 #include "model/processing/digitalattenuatorparameters.h"
+#include "model/processing/directoutputparameters.h"
 #include "model/processing/highpassfilterparameters.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/scenes/scenesafeparameters.h"
@@ -99,10 +100,10 @@ void cStripInputChannel::CreateAssignments(bool unlink)
     LinkToStrip(kInputStripPreampOptions, ch, P_PREAMP_OPTION, false, true, unlink);
     char object[64];
     std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 1);
-    LinkToStrip(object, 1, P_DIRECT_OUTPUT, true, true, unlink);
+    LinkToStrip(object, sDirectOutputParameters::P_LEVEL, P_DIRECT_OUTPUT, true, true, unlink);
     if (mStereo) {
         std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 2);
-        LinkFromStrip(P_DIRECT_OUTPUT, object, 1, unlink);
+        LinkFromStrip(P_DIRECT_OUTPUT, object, sDirectOutputParameters::P_LEVEL, unlink);
     }
     using names = sChannelProcessingNames;
     LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), sCompressorParameters::P_GAIN,

@@ -7,6 +7,7 @@
 #include "model/processing/compressorparameters.h"
 #include "model/processing/delayparameters.h"
 #include "model/processing/digitalattenuatorparameters.h"
+#include "model/processing/directoutputparameters.h"
 #include "model/processing/gateparameters.h"
 #include "model/processing/graphiceqparameters.h"
 #include "model/processing/highpassfilterparameters.h"
@@ -93,6 +94,8 @@ private slots:
             { sAudioCoreObjectNames::kTalkbackHighpassFilter, sParametricEQParameters::kNumberOfParameters,
               sParametricEQParameters::Method(sParametricEQParameters::P_BYPASS), { 1 } },
             { "Graphic EQ, Mix Channel 01 - Intermediate", graphicEqParameters, sGraphicEqParameters::M_IN, { 1 } },
+            { "Direct Output, Input Channel 01", sDirectOutputParameters::kNumberOfParameters,
+              sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL), { 0x70, 0x00 } },
         });
     }
 
