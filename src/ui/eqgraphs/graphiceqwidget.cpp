@@ -506,6 +506,9 @@ void cGraphicEQWidget::RenderScale()
                                  QPointF(std::floor(tickWidth / 2.0) + length / 2.0, y));
         }
     }
-    for (int i = 0; i + 1 < n; ++i)
-        painter.drawPixmap(int(firstCentre + faderWidth * i), top, ticks);
+    // The tick columns are as tall as the faders: blended in bands of rows (see DrawInRowBands).
+    cDrawingUtility::DrawInRowBands(&painter, QRect(0, top, width(), faderHeight), [&] {
+        for (int i = 0; i + 1 < n; ++i)
+            painter.drawPixmap(int(firstCentre + faderWidth * i), top, ticks);
+    });
 }

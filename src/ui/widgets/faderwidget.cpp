@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QPainterPath>
 
 cFaderWidget::cFaderWidget(QWidget* parent)
@@ -157,20 +158,17 @@ void cFaderWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
-    if (!mImageData->mScale.isNull())
-        painter.drawPixmap(0, 0, mImageData->mScale);
     const QRect cap = GetCapRect();
-    if (mImageData->mClipBackgroundAtCap) {
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        path.addRect(rect());
-        path.addRect(cap);
-        painter.setClipPath(path);
-    }
-    if (!mImageData->mBackground.isNull())
+    // Scale and track are as tall as the fader: blended in bands of rows (see DrawInRowBands).
+    cDrawingUtility::DrawInRowBands(&painter, rect(), [&] {
+        if (!mImageData->mScale.isNull())
+            painter.drawPixmap(0, 0, mImageData->mScale);
+        if (mImageData->mBackground.isNull())
+            return;
+        if (mImageData->mClipBackgroundAtCap)
+            painter.setClipRegion(QRegion(rect()).subtracted(QRegion(cap)), Qt::IntersectClip);
         painter.drawPixmap(0, 0, mImageData->mBackground);
-    if (mImageData->mClipBackgroundAtCap)
-        painter.setClipping(false);
+    });
     if (mImageData->mFaderCap.isNull())
         return;
     if (!isEnabled() && !mShowCapWhenDisabled)

@@ -11,6 +11,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QRegion>
 #include <QTest>
 
 namespace tst_drawingutility {
@@ -155,7 +156,8 @@ private slots:
     }
 
     // Drawing in bands of rows makes the picture of one whole drawing, for shapes taller than a band
-    // (antialiased one-pixel lines, a filled ellipse, a gradient, text), within a clip the painter had.
+    // (antialiased one-pixel lines, a filled ellipse, a gradient, text, pictures, one of them within a
+    // region), within a clip the painter had.
     void drawInRowBandsMakesTheSamePicture_data()
     {
         QTest::addColumn<int>("shape");
@@ -166,6 +168,7 @@ private slots:
             QTest::addRow("ellipse%s", suffix) << 1 << clipped;
             QTest::addRow("gradient%s", suffix) << 2 << clipped;
             QTest::addRow("text%s", suffix) << 3 << clipped;
+            QTest::addRow("picture around a hole%s", suffix) << 4 << clipped;
         }
     }
     void drawInRowBandsMakesTheSamePicture()
@@ -192,6 +195,17 @@ private slots:
                 QLinearGradient gradient(0, 0, 0, size.height());
                 cDrawingUtility::SetShadedGradientColours(&gradient, QColor(40, 120, 220, 200));
                 painter.fillRect(QRectF(5.5, 2.5, 140, size.height() - 5), gradient);
+                break;
+            }
+            case 4: {
+                QImage picture(60, size.height() - 4, QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        picture.setPixelColor(x, y, QColor(x * 4, y % 256, 90, (x + y) % 200 + 30));
+                painter.drawImage(QPointF(2, 1), picture);
+                painter.setClipRegion(QRegion(0, 0, size.width(), size.height()).subtracted(QRegion(80, 30, 20, 50)),
+                                      Qt::IntersectClip);
+                painter.drawImage(QPointF(70, 3), picture);
                 break;
             }
             default:
