@@ -4,6 +4,7 @@
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
 #include "model/processing/channelprocessingnames.h"
+#include "model/processing/parametriceqparameters.h"
 #include "model/surface/copypasteresetswitchinterpreter.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -36,14 +37,15 @@ namespace {
 const char* const kBandNames[] = { "LF", "LM", "HM", "HF" };
 const QColor kBandColours[] = { QColor(0, 255, 0), QColor(0, 255, 255), QColor(0, 0, 255), QColor(255, 0, 0) };
 constexpr UWORD kFrequencyRanges[][2] = { { 0x29CB, 0x6597 }, { 0x3854, 0x8F63 }, { 0x7D62, 0xD5B5 }, { 0xA162, 0xDD2E } };
-// The intermediate's parameters of each band.
-constexpr UWORD kRangeMethod = 0x101a;
-constexpr UWORD kFrequencyMethod = 0x100a;
-constexpr UWORD kWidthMethod = 0x100e;
-constexpr UWORD kGainMethod = 0x1006;
-constexpr UWORD kInOutMethod = 0x1003;
-constexpr UWORD kLowTypeMethod = 0x1012;
-constexpr UWORD kHighTypeMethod = 0x1015;
+// The intermediate's parameters of each band (+ band) of a four-band channel equaliser.
+using sPEQ = sParametricEqIntermediateParameters;
+constexpr UWORD kRangeMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_FREQUENCY_RANGE, 0);
+constexpr UWORD kFrequencyMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_FREQUENCY, 0);
+constexpr UWORD kWidthMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_WIDTH, 0);
+constexpr UWORD kGainMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_GAIN, 0);
+constexpr UWORD kInOutMethod = sPEQ::M_BYPASS;
+constexpr UWORD kLowTypeMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_TYPE, 0);
+constexpr UWORD kHighTypeMethod = sPEQ::BandMethod(sPEQ::kChannelBands, sPEQ::BAND_TYPE, sPEQ::kChannelBands - 1);
 
 QString PEQCommonTr(const char* text)
 {
