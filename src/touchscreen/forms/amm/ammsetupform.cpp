@@ -110,16 +110,15 @@ cAMMSetupForm::cAMMSetupForm(QWidget* parent)
         cell->setGeometry(7 + kCellPitch * i, 10, 13, 80);
         mCells.append(cell);
     }
-    // The columns shown first come with the page; the others follow in the next turn of the loop
-    // (or at once when asked for), so the first show does not wait for all of them.
+    // The columns shown first come with the page; the others follow eight at a time in later turns
+    // of the loop (or at once when asked for), so the first show does not wait for all of them.
     for (int i = 0; i < inputs.size(); ++i) {
         if (i < amm::kShownInputs)
             mControls.append(MakeColumn(inputs[i]));
         else
             mPendingInputs.append(inputs[i]);
     }
-    if (!mPendingInputs.isEmpty())
-        QTimer::singleShot(0, this, &cAMMSetupForm::MakeRemainingColumns);
+    MakeNextColumnsLater();
     const QPixmap groove = sharedpixmaps::FromImage(images->GetGroove());
     for (int k = 0; k < amm::kShownInputs - 1; ++k) {
         auto* separator = new cImageWidget(mChannelArea);
@@ -159,11 +158,14 @@ cAMMChannelControls* cAMMSetupForm::MakeColumn(cChannel* channel)
 
 void cAMMSetupForm::MakeRemainingColumns()
 {
-    if (mPendingInputs.isEmpty())
-        return;
-    const QList<QPointer<cChannel>> pending = std::exchange(mPendingInputs, {});
+    MakeNextColumns(int(mPendingInputs.size()));
+}
+
+bool cAMMSetupForm::MakeNextColumns(int count)
+{
     const bool nom = mNOMSwitch->GetState() != 0;
-    for (const QPointer<cChannel>& channel : pending) {
+    for (int made = 0; made < count && !mPendingInputs.isEmpty(); ++made) {
+        const QPointer<cChannel> channel = mPendingInputs.takeFirst();
         if (!channel)
             continue;
         cAMMChannelControls* column = MakeColumn(channel);
@@ -172,6 +174,21 @@ void cAMMSetupForm::MakeRemainingColumns()
         column->SetNOMMode(nom);
         mControls.append(column);
     }
+    return !mPendingInputs.isEmpty();
+}
+
+void cAMMSetupForm::MakeNextColumnsLater()
+{
+    if (mPendingInputs.isEmpty())
+        return;
+    // A zero timer posted while the page is built runs with its first paint; the second hop comes
+    // after that paint.
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (MakeNextColumns(amm::kShownInputs))
+                MakeNextColumnsLater();
+        });
+    });
 }
 
 const QList<cAMMChannelControls*>& cAMMSetupForm::GetChannelControls()

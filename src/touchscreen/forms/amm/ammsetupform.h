@@ -5,7 +5,8 @@
 // NOM attenuation and the chair settings), shown over the channel area while Setup is on.
 //
 // The page makes one column and one cell per input channel of the channel manager (the columns
-// past the first eight one turn after the page, or at once when asked for); touching or
+// past the first eight eight at a time, each step two turns of the loop after the one before, or
+// at once when asked for); touching or
 // dragging along the strip scrolls the channel area. Only the NOM switch carries the mode to the
 // mixer; the gain-sharing switch mirrors it. Guarded by the "AMM" permission. GUI thread only.
 #pragma once
@@ -93,6 +94,9 @@ private:
     void ShowControls();
     cAMMChannelControls* MakeColumn(cChannel* channel);
     void MakeRemainingColumns();
+    // Makes up to `count` pending columns; true while more are pending.
+    bool MakeNextColumns(int count);
+    void MakeNextColumnsLater();
 
     UBYTE mFirstActiveInput = 0;
     QList<cAMMChannelControls*> mControls;

@@ -33,6 +33,8 @@ struct sPage : ammtest::sRig
         LogInWithout();
         mPage = std::make_unique<cAMMSetupForm>(nullptr);
         mPage->show();
+        // Every column, so that their links are answered before the rig goes.
+        mPage->GetChannelControls();
         Tick();
     }
     ~sPage() { mPage.reset(); }
@@ -113,8 +115,9 @@ private slots:
         QCOMPARE(page.mPage->GetChannelControls()[first + 1]->pos(), QPoint(98, 0));
     }
 
-    // The page comes with the eight columns it shows; the other inputs' columns follow in a later
-    // turn of the loop, or at once when a scroll or a caller needs them. Either way every input has
+    // The page comes with the eight columns it shows; the other inputs' columns follow eight at a
+    // time, two turns of the loop apart (after the paint the step before asked for), or at once
+    // when a scroll or a caller needs them. Either way every input has
     // its column in input order, in the page's mode, under the grooves between the columns.
     void columnsPastTheFirstEightFollowLater_data()
     {
@@ -139,6 +142,10 @@ private slots:
             page.SetFirstActiveInput(40);
             QCOMPARE(made().size(), 48);
         } else {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made().size(), 8);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made().size(), 16);
             QTRY_COMPARE(made().size(), 48);
         }
         const QList<cAMMChannelControls*>& columns = page.GetChannelControls();
