@@ -16,7 +16,8 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char* name)
     : QObject(nullptr)
     , cNetObject(name, kNumberOfParameters, true, false)
 {
-    AddOptionalParameterLinkingCommand(kSwitchInterpreterName, 0x101C, mObjectName, kArmedTaskMethod, false, 0, 0);
+    AddOptionalParameterLinkingCommand(kSwitchInterpreterName, cCopyPasteResetSwitchInterpreter::kModeMethod, mObjectName,
+                                       kArmedTaskMethod, false, 0, 0);
     using manager = sCopyPasteResetManagerParameters;
     AddOptionalParameterLinkingCommand(kCopyPasteResetManagerName, manager::kRefusedMethod, mObjectName, kStatusMethod,
                                        false, 0, 0);
@@ -37,11 +38,11 @@ UWORD cUICopyPasteResetManager::GetMethodFromTask(eCopyPasteResetTask task)
 {
     switch (task) {
     case COPY_PASTE_RESET_TASK_COPY:
-        return 0x1003;
+        return kCopyCommandMethod;
     case COPY_PASTE_RESET_TASK_PASTE:
-        return 0x1004;
+        return kPasteCommandMethod;
     case COPY_PASTE_RESET_TASK_RESET:
-        return 0x1005;
+        return kResetCommandMethod;
     default:
         VX_REPORT_ERROR("%d is not a valid task", static_cast<int>(task));
         return 0;
@@ -111,9 +112,9 @@ void cUICopyPasteResetManager::EntrypointMessage(cVXNetMessage& message)
     case kCompletedTaskMethod:
         CompletedTaskMessage(message);
         return;
-    case 0x1003:
-    case 0x1004:
-    case 0x1005:
+    case kCopyCommandMethod:
+    case kPasteCommandMethod:
+    case kResetCommandMethod:
         // Commands only go out.
         return;
     default:

@@ -70,13 +70,17 @@ public:
     static constexpr UWORD kStatusMethod = 0x1000;
     static constexpr UWORD kArmedTaskMethod = 0x1001;
     static constexpr UWORD kCompletedTaskMethod = 0x1002;
+    // The commands out, in task order; each goes to the manager's request of the same task.
+    static constexpr UWORD kCopyCommandMethod = 0x1003;
+    static constexpr UWORD kPasteCommandMethod = 0x1004;
+    static constexpr UWORD kResetCommandMethod = 0x1005;
 
     explicit cUICopyPasteResetManager(const char* name = kObjectName);
     ~cUICopyPasteResetManager() override;
 
     // Tasks 1 to 3 are queued; another is reported ("%d is not a valid task") and dropped.
     void PerformCommand(const sUICopyPasteResetCommand& command);
-    // 0x1003, 0x1004, 0x1005 for tasks 1 to 3; another is reported and gives 0.
+    // The copy, paste and reset command methods for tasks 1 to 3; another is reported and gives 0.
     static UWORD GetMethodFromTask(eCopyPasteResetTask task);
     // The translated names ("Compressor", "Copy", "Copied" ...); an unknown target is reported,
     // an unknown task gives the empty text.

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr UBYTE kValues = 4;
-constexpr UBYTE kTouchScreen = 3;
+constexpr UBYTE kValues = sLEDBrightnessParameters::NUMBER_OF_PARAMETERS;
+constexpr UBYTE kTouchScreen = sLEDBrightnessParameters::P_TOUCH_SCREEN;
 constexpr UBYTE kMaxBrightness = 99;
 
 UBYTE ClampBrightness(UBYTE v)

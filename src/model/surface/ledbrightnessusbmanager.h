@@ -9,6 +9,7 @@
 
 #include "net/files/markedrecords.h"
 #include "model/devices/usbdriverbase.h"
+#include "model/surface/ledbrightnessparameters.h"
 #include "net/core/netobject.h"
 #include "net/core/parametercheck.h"
 
@@ -18,10 +19,10 @@
 class cBatteryBackedSRAMManager;
 class cLEDBrightnessUSBManager;
 
-class cLEDBrightnessNetObject : public cNetObject
+class cLEDBrightnessNetObject : public cNetObject, public sLEDBrightnessParameters
 {
 public:
-    static constexpr char kObjectName[] = "LED Brightness";
+    static constexpr auto& kObjectName = sLEDBrightnessParameters::kObjectName;
     // Every value is a word of 1 to 99; outside it, the nearest end.
     static constexpr sParameterRange kBrightnessRange = sParameterRange::ClampedWord(1, 99);
 

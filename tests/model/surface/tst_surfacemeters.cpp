@@ -175,6 +175,37 @@ private slots:
             QCOMPARE(brightness.GetStoredValue(3), UBYTE(99));
         }
     }
+
+    // The declared table is the object's: its count, and a write to each declared parameter lands in
+    // that parameter's value (the touch screen's stored as 100 - value); the method past them does not.
+    void declaredBrightnessParametersAreTheObjects()
+    {
+        using table = sLEDBrightnessParameters;
+        vxtest::cTemporaryDataTree tree;
+        vxtest::cTestRuntime runtime;
+        cBatteryBackedSRAMManager sram(tree.Path() + "/declared.sram", 0x40, true);
+        cLEDBrightnessUSBManager brightness(nullptr, &sram);
+        cLEDBrightnessNetObject* object = brightness.GetNetObject();
+        QVERIFY(GetRegistryRouter()->FindObject(table::kObjectName) == object);
+        QCOMPARE(object->GetNumberOfParameters(), UWORD(table::NUMBER_OF_PARAMETERS));
+        const struct
+        {
+            table::eParameter mParameter;
+            UBYTE mStored;
+        } cases[] = { { table::P_LED_0, 21 }, { table::P_LED_1, 22 }, { table::P_LED_2, 23 }, { table::P_TOUCH_SCREEN, 76 } };
+        UBYTE value = 21;
+        for (const auto& c : cases) {
+            runtime.Post(MakeMessage(object->GetHandle(), table::Method(c.mParameter), { 0, value++ }));
+            runtime.Drain();
+            QCOMPARE(brightness.GetStoredValue(c.mParameter), c.mStored);
+        }
+        QVERIFY(brightness.HasWork());
+        vxtest::cReportCapture reports;
+        runtime.Post(MakeMessage(object->GetHandle(), PARAMETER_BASE + table::NUMBER_OF_PARAMETERS, { 0, 40 }));
+        runtime.Drain();
+        QVERIFY(!brightness.HasWork());
+        QVERIFY(reports.HasError("Unknown Method: 1004"));
+    }
 };
 
 VX_TEST_CLASS(tst_surfacemeters)

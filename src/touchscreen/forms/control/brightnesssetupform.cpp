@@ -1,6 +1,6 @@
 #include "touchscreen/forms/control/brightnesssetupform.h"
 
-#include "model/surface/ledbrightnessusbmanager.h"
+#include "model/surface/ledbrightnessparameters.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -20,7 +20,8 @@ using controlforms::kSendCurrentValue;
 
 namespace {
 
-constexpr auto& kBrightnessName = cLEDBrightnessNetObject::kObjectName;
+using brightness = sLEDBrightnessParameters;
+constexpr auto& kBrightnessName = brightness::kObjectName;
 constexpr UWORD kControllerValueMethod = 0x1000;
 constexpr UWORD kLowestLEDBrightness = 1;
 constexpr UWORD kLowestTouchscreenBrightness = 5;
@@ -65,10 +66,14 @@ cBrightnessSetupForm::cBrightnessSetupForm(QWidget* parent)
 
     const char* ledLCD = NameOf(mLEDLCDDriver);
     const char* tft = NameOf(mTFTDriver);
-    AddParameterLinkingCommand(kBrightnessName, 0x1001, ledLCD, kControllerValueMethod, true, 0, kSendCurrentValue);
-    AddParameterLinkingCommand(ledLCD, kControllerValueMethod, kBrightnessName, 0x1000, true, 0, kSendCurrentValue);
-    AddParameterLinkingCommand(ledLCD, kControllerValueMethod, kBrightnessName, 0x1002, true, 0, kSendCurrentValue);
-    AddParameterLinkingCommand(kBrightnessName, 0x1003, tft, kControllerValueMethod, true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(kBrightnessName, brightness::Method(brightness::P_LED_1), ledLCD, kControllerValueMethod,
+                               true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(ledLCD, kControllerValueMethod, kBrightnessName, brightness::Method(brightness::P_LED_0),
+                               true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(ledLCD, kControllerValueMethod, kBrightnessName, brightness::Method(brightness::P_LED_2),
+                               true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(kBrightnessName, brightness::Method(brightness::P_TOUCH_SCREEN), tft,
+                               kControllerValueMethod, true, 0, kSendCurrentValue);
 }
 
 cBrightnessSetupForm::~cBrightnessSetupForm() = default;
