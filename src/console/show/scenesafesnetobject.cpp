@@ -19,7 +19,8 @@ constexpr int kFXReturnStart = kFXStart + cSafes::kFXUnits;                     
 constexpr int kFXSendStart = kFXReturnStart + cSafes::kFXReturns * cSafes::kFXReturnTypes; // 744
 constexpr int kMixStart = kFXSendStart + cSafes::kFXSends * cSafes::kFXSendTypes;          // 784
 constexpr int kDCAStart = kMixStart + cSafes::kMixes * cSafes::kMixTypes;                  // 1024
-constexpr int kOtherStart = kDCAStart + cSafes::kDCAs * cSafes::kDCATypes;                 // 1088
+constexpr int kOtherStart = cSafes::kFirstOtherSafeMethod - PARAMETER_BASE;                   // 1088
+static_assert(kOtherStart == kDCAStart + cSafes::kDCAs * cSafes::kDCATypes);
 constexpr int kSoftkeyStart = kOtherStart + cSafes::kOtherSafes;                           // 1100
 constexpr int kMIDIStripStart = kSoftkeyStart + cSafes::kSoftKeys;                         // 1114
 constexpr int kPreampStart = kMIDIStripStart + cSafes::kMIDIStrips * cSafes::kMIDIStripTypes; // 1178

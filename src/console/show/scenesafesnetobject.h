@@ -72,6 +72,12 @@ public:
     static constexpr int kPreampSockets = 52;
     static constexpr int kMixPanType = 8;
 
+    // The method of each Others flag (0x1440-0x144B): the Others follow the DCAs' flags.
+    static constexpr UWORD kFirstOtherSafeMethod = PARAMETER_BASE + kInputs * kInputTypes + kFXUnits
+                                                   + kFXReturns * kFXReturnTypes + kFXSends * kFXSendTypes
+                                                   + kMixes * kMixTypes + kDCAs * kDCATypes;
+    static constexpr UWORD OtherSafeMethod(eOtherSafeType type) { return UWORD(kFirstOtherSafeMethod + type); }
+
     class cListener
     {
     public:

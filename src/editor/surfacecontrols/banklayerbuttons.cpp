@@ -2,9 +2,12 @@
 
 #include "editor/surfacecontrols/simsurfaceimages.h"
 #include "editor/surfacecontrols/surfacecontrolsenvironment.h"
+#include "model/surface/radioswitchmanager.h"
 #include "net/core/errorreport.h"
 #include "net/core/ledbasedriver.h"
+#include "net/core/ledobject.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/leddrivers.h"
@@ -152,10 +155,11 @@ void cBankLayerButtons::LinkToSurface(bool unlink)
     const int bank = mBank + 1;
     const std::string manager = Format(kRadioSwitchManagerName, bank);
     const std::string driver = Format(kLayerDriverName, bank);
-    AddParameterLinkingCommand(manager.c_str(), 0x1000, driver.c_str(), 0x1000, true, UBYTE(unlink), 1);
+    AddParameterLinkingCommand(manager.c_str(), cRadioSwitchManager::kSelectionMethod, driver.c_str(), M_SWITCH_STATE,
+                               true, UBYTE(unlink), 1);
     for (int layer = 0; layer < kNumberOfLayers; ++layer) {
         const std::string source = Format(kModelPeakLEDName, bank, layer + 1);
-        LinkLEDObject(*mLEDDrivers[std::size_t(layer)], source.c_str(), 0x1000, UBYTE(unlink));
+        LinkLEDObject(*mLEDDrivers[std::size_t(layer)], source.c_str(), M_LED_STATE, UBYTE(unlink));
     }
 }
 

@@ -205,6 +205,25 @@ private slots:
         QVERIFY(mSafes->GetOtherSafe(cSceneSafesNetObject::OTHER_TALKBACK_HPF));
     }
 
+    // The Others' declared methods (named by the scene-safe page) are the flags the object keeps:
+    // each sets its own flag and no other.
+    void declaredOtherSafeMethodsAreTheObjects()
+    {
+        Make();
+        for (int type = 0; type < cSceneSafesNetObject::kOtherSafes; ++type) {
+            const auto other = cSceneSafesNetObject::eOtherSafeType(type);
+            cVXNetMessage message(1);
+            message.SetConnectionId(kLocalConnection);
+            message.SetDestination(mSafes->GetHandle());
+            message.SetMethod(cSceneSafesNetObject::OtherSafeMethod(other));
+            message.SetUBYTE(1, 0);
+            mFixture->Runtime().Post(message);
+            QVERIFY2(WaitFor([&] { return mListener.mOtherOn.load() == type; }), qPrintable(QString::number(type)));
+            for (int set = 0; set < cSceneSafesNetObject::kOtherSafes; ++set)
+                QCOMPARE(mSafes->GetOtherSafe(cSceneSafesNetObject::eOtherSafeType(set)), set <= type);
+        }
+    }
+
     void messagesWithoutAValueAreIgnored()
     {
         Make();

@@ -62,6 +62,8 @@ const char kVerticalBarStyle[] =
     "subcontrol-origin: margin; } QScrollBar::sub-line:vertical { width: 0px; subcontrol-position: bottom left; "
     "subcontrol-origin: margin; position: absolute; bottom: 0px; }";
 
+using cSafes = cSceneSafesNetObject;
+
 // One global switch of the Others panel: its grid row, label, driver-name suffix and parameter.
 struct sOtherSafe
 {
@@ -71,16 +73,25 @@ struct sOtherSafe
     UWORD mMethod;
 };
 const sOtherSafe kOtherSafes[] = {
-    { 1, QT_TRANSLATE_NOOP("cSceneSafesForm", "Patchbay"), "Patchbay Scene Safes Switch", 0x1440 },
-    { 2, "I/O Port", "IO Port Scene Safes Switch", 0x1441 },
-    { 3, QT_TRANSLATE_NOOP("cSceneSafesForm", "Output Polarity"), "Output Polarity Scene Safes Switch", 0x1442 },
-    { 4, QT_TRANSLATE_NOOP("cSceneSafesForm", "Talkback HPF"), "Talkback HPF Scene Safes Switch", 0x1443 },
-    { 5, QT_TRANSLATE_NOOP("cSceneSafesForm", "Ganging"), "Channel Ganging Scene Safes Switch", 0x1447 },
-    { 6, QT_TRANSLATE_NOOP("cSceneSafesForm", "Quorl Monitor Mode"), "Quorl Monitor Scene Safes Switch", 0x1448 },
+    { 1, QT_TRANSLATE_NOOP("cSceneSafesForm", "Patchbay"), "Patchbay Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_PATCHBAY) },
+    { 2, "I/O Port", "IO Port Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_IO_PORT) },
+    { 3, QT_TRANSLATE_NOOP("cSceneSafesForm", "Output Polarity"), "Output Polarity Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_OUTPUT_POLARITY) },
+    { 4, QT_TRANSLATE_NOOP("cSceneSafesForm", "Talkback HPF"), "Talkback HPF Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_TALKBACK_HPF) },
+    { 5, QT_TRANSLATE_NOOP("cSceneSafesForm", "Ganging"), "Channel Ganging Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_CHANNEL_GANGING) },
+    { 6, QT_TRANSLATE_NOOP("cSceneSafesForm", "Quorl Monitor Mode"), "Quorl Monitor Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_STAGE_BOX_MONITOR_MODE) },
     { 7, QT_TRANSLATE_NOOP("cSceneSafesForm", "Global Direct\nOutput Source"),
-      "Global Direct Output Scene Safes Switch", 0x1449 },
-    { 10, QT_TRANSLATE_NOOP("cSceneSafesForm", "AMM"), "AMM Scene Safes Switch", 0x144A },
-    { 11, QT_TRANSLATE_NOOP("cSceneSafesForm", "FX Global Tap"), "FX Global Tap Scene Safes Switch", 0x144B },
+      "Global Direct Output Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_GLOBAL_DIRECT_OUTPUT_SOURCE) },
+    { 10, QT_TRANSLATE_NOOP("cSceneSafesForm", "AMM"), "AMM Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_AUTOMATIC_MIC_MIXER) },
+    { 11, QT_TRANSLATE_NOOP("cSceneSafesForm", "FX Global Tap"), "FX Global Tap Scene Safes Switch",
+      cSafes::OtherSafeMethod(cSafes::OTHER_FX_TAP_TEMPO) },
 };
 constexpr int kFixedSwitchesBeforeBanks = 7;
 
@@ -389,9 +400,9 @@ void cSceneSafesForm::CreateSafeIcon(cSwitchWidget* label, const QList<cSwitchWi
 UWORD cSceneSafesForm::GetSceneSafeNetObjectParameterForBank(eBank bank)
 {
     switch (bank) {
-    case BANK_LEFT: return 0x1444;
-    case BANK_MIDDLE: return 0x1445;
-    case BANK_RIGHT: return 0x1446;
+    case BANK_LEFT: return cSafes::OtherSafeMethod(cSafes::OTHER_BANK_1_ASSIGNMENTS);
+    case BANK_MIDDLE: return cSafes::OtherSafeMethod(cSafes::OTHER_BANK_2_ASSIGNMENTS);
+    case BANK_RIGHT: return cSafes::OtherSafeMethod(cSafes::OTHER_BANK_3_ASSIGNMENTS);
     default: VX_REPORT_ERROR("Unknown Bank %d", int(bank)); return 0;
     }
 }
