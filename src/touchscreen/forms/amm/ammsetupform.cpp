@@ -2,6 +2,7 @@
 
 #include "console/channels/channelmanager.h"
 #include "console/managers/uiuserprofilemanager.h"
+#include "model/processing/parametriceqparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/forms/amm/ammbindings.h"
@@ -44,8 +45,9 @@ constexpr int kCellPitch = 16;
 constexpr int kColumnPitch = 98;
 constexpr UBYTE kHighPassType = 4;
 constexpr UBYTE kLowPassType = 3;
-constexpr UWORD kGraphHPF = 0x1008;
-constexpr UWORD kGraphLPF = 0x1009;
+// The side-chain graph answers the side-chain filter numbers of the equaliser intermediate.
+constexpr UWORD kGraphHPF = sParametricEqIntermediateParameters::kSideChainHighPass;
+constexpr UWORD kGraphLPF = sParametricEqIntermediateParameters::kSideChainLowPass;
 const sFontAndColour* const kTitleStyle = &FC_SWIS_BLKCN_12_255_255_255;
 
 cImageWidget* MakeImage(QWidget* parent, const QImage& image, QPoint at)

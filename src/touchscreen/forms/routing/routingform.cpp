@@ -6,6 +6,7 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/discoveredunit.h"
 #include "model/processing/channelprocessingnames.h"
+#include "model/processing/directoutputparameters.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/core/registryrouter.h"
 #include "net/core/switchobject.h"
@@ -50,8 +51,8 @@
 namespace routingform {
 
 constexpr UWORD kSwitchState = 0x1000;
-constexpr UWORD kDirectOutputLevel = 0x1001;
-constexpr UWORD kDCAZeroBase = 0x1037;
+constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
+constexpr UWORD kDCAZeroBase = PARAMETER_BASE + sDCALevelsAndMutesParameters::kFaderToZeroParam;
 constexpr UWORD kSendLowest = 0x5800;
 constexpr UWORD kSendHighest = 0x8A00;
 constexpr UWORD kPanHighest = 74;
