@@ -2,6 +2,7 @@
 
 #include "console/channels/channelmanager.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -20,10 +21,12 @@ cKivUIChannelSelectListener::cKivUIChannelSelectListener(cKivUIManagerHolder* ho
     : cNetObject(kObjectName, 2, false, false)
     , mHolder(holder)
 {
-    AddOptionalParameterLinkingCommand(kBankSwitcherManagerName, 0x1005, mObjectName, kSelectedChannelMethod, true, 0,
-                                       0xFF);
-    AddOptionalParameterLinkingCommand(kBankSwitcherManagerName, 0x1006, mObjectName, kSelectedMixChannelMethod, true,
-                                       0, 0xFF);
+    AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
+                                       PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, mObjectName,
+                                       kSelectedChannelMethod, true, 0, 0xFF);
+    AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
+                                       PARAMETER_BASE + sBankSwitcherManagerParameters::P_CURRENT_MIX, mObjectName,
+                                       kSelectedMixChannelMethod, true, 0, 0xFF);
 }
 
 cKivUIChannelSelectListener::~cKivUIChannelSelectListener()

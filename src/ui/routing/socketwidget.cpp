@@ -6,9 +6,11 @@
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/routing/discoveredunit.h"
 #include "console/sockets/socket.h"
+#include "model/devices/analogueinputparameters.h"
 #include "model/processing/outputpolarityparameters.h"
 #include "net/core/errorreport.h"
 #include "net/core/ledbasedriver.h"
+#include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
 #include "ui/constants/uitranslators.h"
 #include "ui/controls/leddrivers.h"
@@ -34,7 +36,7 @@ std::atomic<int> gSocketLampDriverCounter { 0 };
 const QColor kUnlinkedColour(255, 128, 0, 192);
 const QColor kUnpatchedColour(224, 224, 224, 192);
 constexpr int kLighterFactor = 150;
-constexpr UWORD kPhantomPowerParam = 0x1002;
+constexpr UWORD kPhantomPowerParam = PARAMETER_BASE + sAnalogueInputParameters::P_PHANTOM_POWER;
 
 // A socket cell's lamp: the state arriving on the pump is stored in the lamp, which repaints
 // later on the GUI thread; a lamp gone first is never touched.

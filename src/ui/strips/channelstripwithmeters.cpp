@@ -2,6 +2,8 @@
 
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/processing/compressorparameters.h"
+#include "model/processing/gateparameters.h"
 #include "net/core/systembuilder.h"
 #include "net/records/meteringutility.h"
 #include "ui/constants/graphicstypes.h"
@@ -19,8 +21,8 @@ namespace {
 
 constexpr GAIN kAttackStep = 32767;
 constexpr GAIN kReleaseStep = -768;
-constexpr UWORD kCompOnMethod = 0x1007;
-constexpr UWORD kGateOnMethod = 0x1005;
+constexpr UWORD kCompOnMethod = sCompressorParameters::Method(sCompressorParameters::P_IN);
+constexpr UWORD kGateOnMethod = sGateParameters::Method(sGateParameters::P_IN);
 
 std::string MeterName(const QString& prefix, const QString& keyText, const char* kind)
 {
