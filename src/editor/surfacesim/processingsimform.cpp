@@ -614,7 +614,7 @@ void cProcessingSimForm::LinkControls()
     AddProcessingLink(selector, cs::kPEQHighBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kChannelSelect, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);
     const std::string lite = prefix + cChannelSelectorLite::kObjectName;
-    AddProcessingLink(lite.c_str(), 0x1008, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
+    AddProcessingLink(lite.c_str(), PARAMETER_BASE + cChannelSelectorLite::P_UPDATED, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
     mSwitchWrappers[SW_GEQ_IN]->Link(selector, cs::kGEQIn, 0, 1);
 }
 

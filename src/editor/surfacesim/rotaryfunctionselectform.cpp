@@ -2,6 +2,7 @@
 
 #include "editor/surfacesim/surfacesimnames.h"
 #include "model/surface/surfacecontrolnames.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
@@ -57,7 +58,7 @@ cRotaryFunctionSelectForm::cRotaryFunctionSelectForm(QWidget* parent)
     for (int i = 0; i < kNumberOfFunctions; ++i)
         AddParameterLinkingCommand(
             (prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kLeftEncoderFunctionSwitchFormat, i + 1)).c_str(),
-            0x1000, kDriverNames[i], 0x1000, true, 0, 1);
+            M_SWITCH_STATE, kDriverNames[i], 0x1000, true, 0, 1);
     for (cSwitchWidget* button : buttons)
         connect(button, &cSwitchWidget::StateChangedSignal, this, &cRotaryFunctionSelectForm::SelectedFunctionChaged);
     SelectedFunctionChaged();

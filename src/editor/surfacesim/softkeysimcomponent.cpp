@@ -3,6 +3,8 @@
 #include "editor/surfacesim/decoupledswitchleddriver.h"
 #include "editor/surfacesim/surfacesimnames.h"
 #include "model/surface/surfacecontrolnames.h"
+#include "net/core/ledobject.h"
+#include "net/core/switchobject.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/switches/switchwidget.h"
@@ -29,9 +31,9 @@ void cSoftkeySimComponent::LinkToSurface(UBYTE unlink)
 {
     const std::string prefix = surfacesim::LocalPrefix();
     const int number = mKeyIndex + 1;
-    mDriver->LinkSwitch((prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kUserSwitchFormat, number)).c_str(), 0x1000,
+    mDriver->LinkSwitch((prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kUserSwitchFormat, number)).c_str(), M_SWITCH_STATE,
                         unlink, 1);
-    mDriver->LinkLED((prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kUserLEDFormat, number)).c_str(), 0x1000, unlink,
+    mDriver->LinkLED((prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kUserLEDFormat, number)).c_str(), M_LED_STATE, unlink,
                      1);
 }
 

@@ -11,10 +11,13 @@
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
 #include "fxpanels/page/fxpeqobject.h"
+#include "model/channels/insertparameters.h"
 #include "model/fx/fxmanagername.h"
+#include "model/fx/fxmanagernetobject.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutputglobalparameters.h"
 #include "model/processing/directoutputparameters.h"
+#include "model/processing/parametriceqparameters.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
@@ -50,6 +53,7 @@
 namespace {
 
 constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
+constexpr UWORD kInsertBypass = sInsertParameters::Method(sInsertParameters::P_BYPASS);
 
 QString SectionTr(const char* text, const char* disambiguation = nullptr)
 {
@@ -440,8 +444,8 @@ void cFXForm::CreateDirectOutDrivers()
 void cFXForm::LinkUnitFixedControls(int n)
 {
     AddOptionalParameterLinkingCommand(Prefixed(Format(sChannelProcessingNames::kFXReturnPEQIntermediate, n + 1)).c_str(),
-                                       0x1003, DriverName(kReturnBase, n, "PEQ In").c_str(), 0x1000, true, 0, 1);
-    AddOptionalParameterLinkingCommand(Prefixed(sFXManagerName::ObjectName(n + 1)).c_str(), 0x1062,
+                                       sParametricEqIntermediateParameters::M_BYPASS, DriverName(kReturnBase, n, "PEQ In").c_str(), 0x1000, true, 0, 1);
+    AddOptionalParameterLinkingCommand(Prefixed(sFXManagerName::ObjectName(n + 1)).c_str(), cFXManagerNetObject::kMixParameter,
                                        DriverName(kInsertBase, n, "Wet Dry").c_str(), 0x1000, true, 0, 1);
 }
 
@@ -612,14 +616,14 @@ void cFXForm::CreateInsertInAssignments(cFXUnit* unit)
             const int k = source->GetSourceNumber();
             if (skipLinkedRight && (k % 2) == 1 && IsInputPairLinked(k))
                 return;
-            list << Command(Prefixed(sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputInsert, k + 1)), 0x1001, driver,
+            list << Command(Prefixed(sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputInsert, k + 1)), kInsertBypass, driver,
                             0x1000);
         } else if (IsMixInsertSend(type)) {
             const sChannelStripKey key = source->GetChannelStripKey();
             if (mixer.DoesMixChannelExist(key))
                 list << Command(Prefixed(sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kInsertKind,
                                                                                 mixer.GetNumberOfMixChannel(key) + 1)),
-                                0x1001, driver, 0x1000);
+                                kInsertBypass, driver, 0x1000);
         }
     };
     add(unit->GetInputSource(), "In", true);

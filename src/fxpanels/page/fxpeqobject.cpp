@@ -198,7 +198,7 @@ void cFXPEQObject::LinkControls()
     link(DriverName("PEQ In Out Switch"), kInOutMethod, true);
     AddOptionalParameterLinkingCommand(DriverName("PEQ Select Switch").c_str(), 0x1000,
                                        cCopyPasteResetSwitchInterpreter::kObjectName,
-                               UWORD(kCopyPasteResetBase + mFXIndex), false, 0, 0);
+                               UWORD(cCopyPasteResetSwitchInterpreter::kFirstFXReturnKeyMethod + mFXIndex), false, 0, 0);
     const auto linkBand = [&](int band) {
         link(BoxName("%s PEQ %s Freq TFT Edit Box", band), UWORD(kRangeMethod + band), false, 1, 0x1002);
         link(BoxName("%s PEQ %s Freq TFT Edit Box", band), UWORD(kFrequencyMethod + band), true);

@@ -32,7 +32,6 @@ class cFXPEQObject : public QObject
 public:
     enum eBand : int { BAND_LF = 0, BAND_LM = 1, BAND_HM = 2, BAND_HF = 3 };
     static constexpr int kBands = 4;
-    static constexpr UWORD kCopyPasteResetBase = 0x1011;
 
     // The channel manager gives the FX return channel for the output meter (none: unlinked).
     cFXPEQObject(QWidget* parent, UBYTE fxIndex, cChannelManager* channels = nullptr);
