@@ -5,6 +5,8 @@
 #include "console/routing/audiosendrecievepointmanager.h"
 #include "console/sockets/socket.h"
 #include "console/sockets/socketmanager.h"
+#include "model/devices/analogueinputparameters.h"
+#include "net/core/netmethods.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/records/meteringutility.h"
@@ -32,9 +34,9 @@
 
 namespace {
 
-constexpr UWORD kPreampGain = 0x1001;
-constexpr UWORD kPreamp48V = 0x1002;
-constexpr UWORD kPreampPad = 0x1003;
+constexpr UWORD kPreampGain = PARAMETER_BASE + sAnalogueInputParameters::P_GAIN;
+constexpr UWORD kPreamp48V = PARAMETER_BASE + sAnalogueInputParameters::P_PHANTOM_POWER;
+constexpr UWORD kPreampPad = PARAMETER_BASE + sAnalogueInputParameters::P_PAD;
 constexpr double kPadExponent = -5120.0; // the pad reads the gain 20 dB lower
 constexpr GAIN kMeterBottom = -12288;    // -48 dB
 constexpr GAIN kMeterAttack = 32767;

@@ -2,6 +2,7 @@
 
 #include "model/midi/midimmcmediatorparameters.h"
 #include "net/core/errorreport.h"
+#include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
@@ -40,12 +41,12 @@ struct sTransportButton
 };
 
 const std::array<sTransportButton, cMIDIForm::kNumberOfTransportButtons> kTransportButtons { {
-    { &Ui_cMIDIForm::mScrubBackwardButton, REWIND_STYLE, "MIDI Transport Backward Switch", 0x1004 },
-    { &Ui_cMIDIForm::mPlayButton, PLAY_STYLE, "MIDI Play Switch", 0x1000 },
-    { &Ui_cMIDIForm::mPauseButton, PAUSE_STYLE, "MIDI Pause Switch", 0x1001 },
-    { &Ui_cMIDIForm::mStopButton, STOP_STYLE, "MIDI Stop Switch", 0x1002 },
-    { &Ui_cMIDIForm::mScrubForwardButton, FAST_FORWARD_STYLE, "MIDI Transport Forward Switch", 0x1003 },
-    { &Ui_cMIDIForm::mRecordButton, RECORD_STYLE, "MIDI Record Switch", 0x1005 },
+    { &Ui_cMIDIForm::mScrubBackwardButton, REWIND_STYLE, "MIDI Transport Backward Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_REWIND },
+    { &Ui_cMIDIForm::mPlayButton, PLAY_STYLE, "MIDI Play Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_PLAY },
+    { &Ui_cMIDIForm::mPauseButton, PAUSE_STYLE, "MIDI Pause Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_PAUSE },
+    { &Ui_cMIDIForm::mStopButton, STOP_STYLE, "MIDI Stop Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_STOP },
+    { &Ui_cMIDIForm::mScrubForwardButton, FAST_FORWARD_STYLE, "MIDI Transport Forward Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_FAST_FORWARD },
+    { &Ui_cMIDIForm::mRecordButton, RECORD_STYLE, "MIDI Record Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_RECORD_STROBE },
 } };
 
 } // namespace

@@ -14,6 +14,8 @@
 #pragma once
 
 #include "console/managers/uibankswitchermanager.h"
+#include "model/surface/bankswitcherparameters.h"
+#include "net/core/netmethods.h"
 #include "ui/framework/formbase.h"
 
 #include <QList>
@@ -41,7 +43,7 @@ public:
     // Whether the system builder has linked everything queued.
     using BuilderIdleCheck = std::function<bool()>;
 
-    static constexpr UWORD kBankSwitcherLayerMethod = 0x1004;
+    static constexpr UWORD kBankSwitcherLayerMethod = PARAMETER_BASE + sBankSwitcherParameters::P_LAYER;
     static constexpr UWORD kLayerGroupStateMethod = 0x1000;
     static constexpr char kLayerRadioName[] = "Strip Assigns Layer Radio";
     static constexpr int kNumberOfLayers = 4;

@@ -43,7 +43,6 @@ public:
         SCENE_SAFES_DISPLAY_MODE = 0,
         RECALL_FILTER_DISPLAY_MODE = 1,
     };
-    static constexpr UWORD kPatchbayMethod = 0x1440;
     static constexpr int kDefaultFilterLoadTimeoutMs = 30000;
 
     // The channel mapper every page's model asks for the sources of inputs and mixes (not owned;

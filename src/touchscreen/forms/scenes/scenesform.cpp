@@ -44,7 +44,7 @@ constexpr int kScenesPanelStyle = 3;
 constexpr int kScenesTitledPanelStyle = 8;
 constexpr UBYTE kScenesTitleBand = 32;
 constexpr UWORD kCrossFadeMaximum = 5120;
-constexpr UWORD kNextCrossfadeTimeMethod = 0x100B;
+constexpr UWORD kNextCrossfadeTimeMethod = cPatchIntermediate::P_NEXT_CROSSFADE_TIME;
 constexpr int kOptionsMenuSize = 150;
 
 QImage ScenesIcon(const char* path)
