@@ -1,5 +1,6 @@
 #include "editor/links/mixprocessingremoteparameterlink.h"
 
+#include "model/channels/sendsourceselectparameters.h"
 #include "model/processing/channelprocessingnames.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -52,7 +53,7 @@ void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const
 void cMixProcessingRemoteParameterLink::LinkSendSourceSelect(UBYTE index, const char* type, const char* side)
 {
     sParameterLinkingCommand selector = ChannelCommand(sChannelProcessingNames::kSendSourceSelect, index, type, side);
-    QueueMethod(selector, PARAMETER_BASE);
+    QueueMethod(selector, sSendSourceSelectParameters::Method(sSendSourceSelectParameters::P_SOURCE_POINT));
 }
 
 void cMixProcessingRemoteParameterLink::LinkStereoChannel(UBYTE index, const char* type)

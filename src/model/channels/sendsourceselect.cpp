@@ -41,7 +41,7 @@ ULONG SourcePointTap(UBYTE point)
 
 cSendSourceSelect::cSendSourceSelect(const char* name, cSendSourceSelectDriver* driver,
                                      cBatteryBackedSRAMManager* sramManager, bool suppressWrites)
-    : cProcessingBlock(name, 1)
+    : cProcessingBlock(name, kNumberOfParameters)
     , mDriver(driver)
     , mSuppressWrites(suppressWrites)
     , mRecord(sramManager, name)
@@ -85,7 +85,7 @@ void cSendSourceSelect::Store(UBYTE point)
 void cSendSourceSelect::LoadDefaults()
 {
     Store(SOURCE_POINT_POST_DELAY);
-    InformAllUBYTE(PARAMETER_BASE, GetSource());
+    InformAllUBYTE(Method(P_SOURCE_POINT), GetSource());
 }
 
 void cSendSourceSelect::ResetProcessing()
@@ -96,7 +96,7 @@ void cSendSourceSelect::ResetProcessing()
 
 void cSendSourceSelect::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE) {
+    if (message.GetMethod() != Method(P_SOURCE_POINT)) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
@@ -120,7 +120,7 @@ void cSendSourceSelect::SetStatus(const cVXNetMessage& message)
     if (point == GetSource())
         return;
     Store(point);
-    InformAllUBYTE(PARAMETER_BASE, GetSource());
+    InformAllUBYTE(Method(P_SOURCE_POINT), GetSource());
 }
 
 void cSendSourceSelect::GetStatus(const cVXNetMessage& request)
@@ -133,7 +133,7 @@ void cSendSourceSelect::GetStatus(const cVXNetMessage& request)
 
 void cSendSourceSelect::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod == PARAMETER_BASE)
+    if (parameterMethod == Method(P_SOURCE_POINT))
         SendUBYTE(connectionId, handle, informMethod, GetSource());
     else
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -4,10 +4,11 @@
 // cSendSourceSelect ("Send Source Select, <type> NN <side>") holds the choice in battery-backed
 // memory and writes it again at every start.
 //
-// Parameter 0x1000: the point, one byte 0-7 (stored, written, informed as received). Store methods
+// Parameter 0x1000 (sSendSourceSelectParameters): the point, one byte 0-7 (stored, written, informed as received). Store methods
 // 10, 11, 14 (status: version 1, point) and 12 (back to "Post Delay", informed to everyone).
 #pragma once
 
+#include "model/channels/sendsourceselectparameters.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/processingdriver.h"
 #include "model/processing/sramrecord.h"
@@ -34,7 +35,7 @@ enum eInputChannelSourcePoint : UBYTE
 const char* SourcePointLabel(UBYTE point);
 ULONG SourcePointTap(UBYTE point);
 
-class cSendSourceSelect : public cProcessingBlock
+class cSendSourceSelect : public cProcessingBlock, public sSendSourceSelectParameters
 {
 public:
     static constexpr UWORD kFirstMarker = 0x0123;

@@ -1,5 +1,6 @@
 #include "model/fx/fxtaputility.h"
 
+#include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxprogramdefine.h"
 #include "net/core/errorreport.h"
 
@@ -62,12 +63,13 @@ bool IsValidUnit(UBYTE unit)
     return false;
 }
 
-// 0x1002 + the slot of (type, subtype), or 0 without such a parameter.
+// The FX manager's value parameter of the slot of (type, subtype), or 0 without such a parameter.
 UWORD SlotParameter(ULONG programType, ULONG type, ULONG subType)
 {
     if (type == 0 || !cFXProgramDefine::HasParameter(programType, type, subType))
         return 0;
-    return static_cast<UWORD>(0x1002 + cFXProgramDefine::GetParameterIndex(programType, type, subType));
+    return static_cast<UWORD>(cFXManagerNetObject::kFirstValueParameter
+                              + cFXProgramDefine::GetParameterIndex(programType, type, subType));
 }
 
 // The parameter type row of a tap's delay.
@@ -223,7 +225,7 @@ UBYTE cFXTapUtility::GetMaxNoteForTempo(UWORD tempo)
 
 UWORD cFXTapUtility::GetFXProgramTypeParameter(UBYTE unit)
 {
-    return IsValidUnit(unit) ? 0x1000 : 0;
+    return IsValidUnit(unit) ? cFXManagerNetObject::kProgramTypeParameter : 0;
 }
 
 UWORD cFXTapUtility::GetTapDelayParameter(ULONG programType, UBYTE unit, bool firstTap)

@@ -25,15 +25,9 @@ constexpr UWORD kSendAllocation = cPatchManager::M_PATCH_SEND_ALLOCATION;       
 constexpr UWORD kDownloadFilter = cPatchManager::M_PATCH_DOWNLOAD_RECALL_FILTER;   // 0x115
 constexpr UWORD kUploadFilter = cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER;       // 0x116
 constexpr UWORD kSetRecallDelegate = cPatchManager::M_PATCH_SET_RECALL_DELEGATE;   // 0x117
-constexpr UWORD kIntermediateLastRecalled = 0x1001;
+constexpr UWORD kIntermediateLastRecalled = cPatchIntermediate::P_CURRENT_PATCH;
 
-constexpr UWORD kMasterAllocation = 0x1000;
-constexpr UWORD kSlaveAllocation = 0x1001;
-constexpr UWORD kMasterPatchChanged = 0x1002;
-constexpr UWORD kSlavePatchChanged = 0x1003;
-constexpr UWORD kMasterFilterChanged = 0x1004;
-constexpr UWORD kSlaveFilterChanged = 0x1005;
-constexpr UWORD kMasterLastRecalled = 0x1006;
+static_assert(cOPTM::kNumberOfParameters == cOPTM::P_MASTER_LAST_RECALLED - PARAMETER_BASE + 1);
 
 constexpr ULONG kFilterHeaderSize = 6;
 
@@ -177,13 +171,13 @@ void cOnlinePatchTransferManager::PerformAction(eOnlinePatchTransferAction actio
         ProcessEvent(SUCCESS_EVENT);
         return;
     case LINK_MASTER_LAST_RECALLED_PATCH_ACTION:
-        LinkToMe(mMasterPath, cPatchManager::P_RECALL, kMasterLastRecalled, 0, 0xFF);
+        LinkToMe(mMasterPath, cPatchManager::P_RECALL, P_MASTER_LAST_RECALLED, 0, 0xFF);
         return;
     case LINK_MASTER_PATCH_ALLOCATION_ACTION:
-        LinkToMe(mMasterPath, cPatchManager::P_ALLOCATION, kMasterAllocation, 0, 0xFF);
+        LinkToMe(mMasterPath, cPatchManager::P_ALLOCATION, P_MASTER_ALLOCATION, 0, 0xFF);
         return;
     case LINK_SLAVE_PATCH_ALLOCATION_ACTION:
-        LinkToMe(mSlavePath, cPatchManager::P_ALLOCATION, kSlaveAllocation, 0, 0xFF);
+        LinkToMe(mSlavePath, cPatchManager::P_ALLOCATION, P_SLAVE_ALLOCATION, 0, 0xFF);
         return;
     case CLEAR_SLAVE_PATCH_ALLOCATION_ACTION:
         Send(mSlaveConnection, mSlaveHandle, kDeleteAll, nullptr, 0);
@@ -307,28 +301,28 @@ void cOnlinePatchTransferManager::Queue(std::vector<UWORD>& queue, const cVXNetM
 void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
-    case kMasterAllocation:
+    case P_MASTER_ALLOCATION:
         if (ReadAllocation(message, mMasterAllocation) && mState == GETTING_MASTER_PATCH_ALLOCATION_STATE)
             ProcessEvent(SUCCESS_EVENT);
         return;
-    case kSlaveAllocation:
+    case P_SLAVE_ALLOCATION:
         if (ReadAllocation(message, mSlaveAllocation)
             && (mState == GETTING_SLAVE_PATCH_ALLOCATION_STATE || mState == CLEARING_SLAVE_PATCH_ALLOCATION_STATE))
             ProcessEvent(SUCCESS_EVENT);
         return;
-    case kMasterPatchChanged:
+    case P_MASTER_PATCH_CHANGED:
         Queue(mMasterPatches, message);
         return;
-    case kSlavePatchChanged:
+    case P_SLAVE_PATCH_CHANGED:
         Queue(mSlavePatches, message);
         return;
-    case kMasterFilterChanged:
+    case P_MASTER_FILTER_CHANGED:
         Queue(mMasterRecallFilters, message);
         return;
-    case kSlaveFilterChanged:
+    case P_SLAVE_FILTER_CHANGED:
         Queue(mSlaveRecallFilters, message);
         return;
-    case kMasterLastRecalled:
+    case P_MASTER_LAST_RECALLED:
         if (mState != GETTING_MASTER_LAST_RECALLED_PATCH_STATE)
             return;
         if (message.GetLength() < 2) {
@@ -336,7 +330,7 @@ void cOnlinePatchTransferManager::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         mLastRecalledPatch = message.GetUWORD(0);
-        LinkToMe(mMasterPath, cPatchManager::P_RECALL, kMasterLastRecalled, 0xFF, 0);
+        LinkToMe(mMasterPath, cPatchManager::P_RECALL, P_MASTER_LAST_RECALLED, 0xFF, 0);
         ProcessEvent(SUCCESS_EVENT);
         return;
     case M_REPLY_OK:
@@ -553,8 +547,8 @@ void cOnlinePatchTransferManager::FinishInitialPatchTransfer()
 {
     mInitialPatchTransferFinished = true;
     emit InitialPatchTranferFinished();
-    LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, kMasterPatchChanged, 0, 0);
-    LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, kSlavePatchChanged, 0, 0);
+    LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, P_MASTER_PATCH_CHANGED, 0, 0);
+    LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, P_SLAVE_PATCH_CHANGED, 0, 0);
     for (UWORD method : { cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION, cPatchManager::P_CROSSFADE_TIME })
         AddParameterLinkingCommand(mMasterPath.c_str(), method, mSlavePath.c_str(), method, true, 0, 0);
 }
@@ -563,8 +557,8 @@ void cOnlinePatchTransferManager::FinishInitialRecallFilterTransfer()
 {
     mInitialRecallFilterTransferFinished = true;
     emit InitialRecallFilterTranferFinished();
-    LinkToMe(mMasterPath, cPatchManager::P_RECALL_FILTER_CHANGED, kMasterFilterChanged, 0, 0);
-    LinkToMe(mSlavePath, cPatchManager::P_RECALL_FILTER_CHANGED, kSlaveFilterChanged, 0, 0);
+    LinkToMe(mMasterPath, cPatchManager::P_RECALL_FILTER_CHANGED, P_MASTER_FILTER_CHANGED, 0, 0);
+    LinkToMe(mSlavePath, cPatchManager::P_RECALL_FILTER_CHANGED, P_SLAVE_FILTER_CHANGED, 0, 0);
 }
 
 void cOnlinePatchTransferManager::Send(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload, UWORD length)

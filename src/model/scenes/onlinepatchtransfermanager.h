@@ -6,9 +6,8 @@
 // other. One scene or filter moves at a time, as a download from its source followed by an upload
 // to its destination, on a table-driven state machine.
 //
-// Parameters (received through links): 0x1000 master allocation, 0x1001 slave allocation (500
-// flags), 0x1002/0x1003 master/slave scene changed, 0x1004/0x1005 master/slave recall filter
-// changed (UWORD scene), 0x1006 the master's last recalled scene.
+// Parameters (received through links, eParameter): the master's and the slave's allocation, scene
+// changed and recall filter changed, and the master's last recalled scene.
 //
 // Transfers are bounded: scene data at 0x1F800 bytes, a recall filter at kMaxRecallFilterSize; a
 // larger announcement or more data than announced fails that transfer (its failure event), and
@@ -41,6 +40,18 @@ class cOnlinePatchTransferManager : public QObject, public cSeekObject
     Q_OBJECT
 public:
     static constexpr char kObjectName[] = "Online Patch Transfer Manager";
+    // Its parameters: what the patch managers' links inform it of (allocation: 500 flags; scene
+    // and recall filter changed: UWORD scene; last recalled: UWORD scene).
+    enum eParameter : UWORD
+    {
+        P_MASTER_ALLOCATION = 0x1000,
+        P_SLAVE_ALLOCATION = 0x1001,
+        P_MASTER_PATCH_CHANGED = 0x1002,
+        P_SLAVE_PATCH_CHANGED = 0x1003,
+        P_MASTER_FILTER_CHANGED = 0x1004,
+        P_SLAVE_FILTER_CHANGED = 0x1005,
+        P_MASTER_LAST_RECALLED = 0x1006,
+    };
     static constexpr UWORD kNumberOfParameters = 7;
     static constexpr int kNumberOfPatches = 500;
     static constexpr ULONG kMaxRecallFilterSize = 15000;

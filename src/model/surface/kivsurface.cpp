@@ -30,6 +30,7 @@
 #include "model/surface/switchledusbdriver.h"
 #include "model/surface/talkbacksettings.h"
 #include "net/core/errorreport.h"
+#include "net/core/ledobject.h"
 #include "net/core/netmethods.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "net/identity/discovery.h"
@@ -65,8 +66,6 @@ private:
     cProcessingSection mSection;
 };
 
-constexpr UWORD kParameter = 0x1000;
-
 // The display drivers' device ids, in the order the root fills its entries.
 constexpr UBYTE kDisplayDeviceIds[] = { 3, 4, 5, 6, 7, 11, 12 };
 
@@ -94,8 +93,8 @@ constexpr auto RotaryChild = &sSurfaceControlNames::RotaryChild;
 void RootLink(const std::string& source, UWORD sourceParameter, const std::string& destination, UWORD destinationParameter,
           bool bothWays, UBYTE sendCurrentValue, UBYTE unlink = 0)
 {
-    QueueSurfaceLink({ source.c_str(), UWORD(kParameter + sourceParameter), destination.c_str(),
-                       UWORD(kParameter + destinationParameter), bothWays, unlink, sendCurrentValue });
+    QueueSurfaceLink({ source.c_str(), UWORD(PARAMETER_BASE + sourceParameter), destination.c_str(),
+                       UWORD(PARAMETER_BASE + destinationParameter), bothWays, unlink, sendCurrentValue });
 }
 
 } // namespace
@@ -532,15 +531,17 @@ void cKivSurface::TimerTick()
 
 void cKivSurface::LinkTFTControls()
 {
-    RootLink(sSurfaceControlNames::kTFTRotary, 5, sSurfaceControlNames::kTFTLED, 0, false, 0);
+    RootLink(sSurfaceControlNames::kTFTRotary, ParameterIndex(cContinuousControllerWithDeltaAndInformWatch::M_WATCHED),
+             sSurfaceControlNames::kTFTLED, ParameterIndex(M_LED_STATE), false, 0);
 }
 
 void cKivSurface::LinkBankSwitcherManager()
 {
     using P = sChannelSelectorParameters;
     const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
-    RootLink(cs, ParameterIndex(P::kChannelSelect), kBankSwitcherManagerName, 5, true, 1);
-    RootLink(cs, ParameterIndex(P::kSelectionChanged), kBankSwitcherManagerName, 12, false, 0);
+    using manager = sBankSwitcherManagerParameters;
+    RootLink(cs, ParameterIndex(P::kChannelSelect), kBankSwitcherManagerName, manager::P_SELECTED_CHANNEL, true, 1);
+    RootLink(cs, ParameterIndex(P::kSelectionChanged), kBankSwitcherManagerName, manager::P_IGNORED_12, false, 0);
 }
 
 void cKivSurface::LinkMeters()
@@ -567,7 +568,7 @@ void cKivSurface::LinkMeters()
     RootLink(kMeteringRepeaterName, indicator(2), sSurfaceControlNames::kCompressorPeakLED, 0, false, 1);
     RootLink(kMeteringRepeaterName, indicator(3), sSurfaceControlNames::kPAFLLeftPeakLED, 0, false, 1);
     RootLink(kMeteringRepeaterName, indicator(4), sSurfaceControlNames::kPAFLRightPeakLED, 0, false, 1);
-    RootLink(kBankSwitcherManagerName, 5, kMeteringRepeaterName, ParameterIndex(meters::kSelectionMethod), false, 1);
+    RootLink(kBankSwitcherManagerName, sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, kMeteringRepeaterName, ParameterIndex(meters::kSelectionMethod), false, 1);
 }
 
 void cKivSurface::LinkMonoMeters(UBYTE unlink)

@@ -215,7 +215,7 @@ void cSwitchLEDUSBDriver::CreateFixedSwitches(ULONG consoleId)
             cSwitchDriver* middle = AddSwitch(name, 31, kEncoderSwitchMasks[i], 89, kEncoderLEDMasks[i], true, true, false);
             char left[80];
             std::snprintf(left, sizeof left, sSurfaceControlNames::kLeftEncoderFunctionSwitchFormat, i + 1);
-            middle->LinkFrom(left, 0x1000, 0, 1);
+            middle->LinkFrom(left, M_SWITCH_STATE, 0, 1);
         }
     }
 

@@ -3,6 +3,7 @@
 #include "model/audio/meteringsourcesglobalparameters.h"
 #include "model/audio/coretesthelpers.h"
 #include "model/channels/insertparameters.h"
+#include "model/channels/sendsourceselect.h"
 #include "model/processing/coefficienttables.h"
 #include "model/processing/compressorparameters.h"
 #include "model/processing/delayparameters.h"
@@ -103,6 +104,8 @@ private slots:
     void declaredCoreObjectParametersAreTheObjects()
     {
         sCoreRig rig;
+        QVERIFY(rig.core->GetSendSourceSelect(0));
+        const std::string sendSource = rig.core->GetSendSourceSelect(0)->GetSelect()->GetObjectName();
         CheckDeclaredObjects(rig, {
             { sChannelGangingParameters::kObjectName, sChannelGangingParameters::kNumberOfParameters,
               sChannelGangingParameters::GangMethod(sChannelGangingParameters::kNumberOfGangs - 1),
@@ -112,6 +115,10 @@ private slots:
             // Listen to tap point 1 of input 1.
             { sMonitorManagerParameters::kObjectName, sMonitorManagerParameters::kNumberOfParameters,
               sMonitorManagerParameters::Method(sMonitorManagerParameters::P_LISTEN), { 1, 0, 0, 0 } },
+            // The first send bus takes its inputs after the gate.
+            { sendSource.c_str(), sSendSourceSelectParameters::kNumberOfParameters,
+              sSendSourceSelectParameters::Method(sSendSourceSelectParameters::P_SOURCE_POINT),
+              { SOURCE_POINT_POST_GATE } },
         });
     }
 };

@@ -5,6 +5,7 @@
 #include "console/channels/routingmanager.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/discoveredunit.h"
+#include "model/channels/sendsourceselectparameters.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/directoutputparameters.h"
 #include "model/surface/valuelookuptable.h"
@@ -50,7 +51,7 @@
 
 namespace routingform {
 
-constexpr UWORD kSwitchState = 0x1000;
+constexpr UWORD kSendSourcePoint = sSendSourceSelectParameters::Method(sSendSourceSelectParameters::P_SOURCE_POINT);
 constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
 constexpr UWORD kDCAZeroBase = PARAMETER_BASE + sDCALevelsAndMutesParameters::kFaderToZeroParam;
 constexpr UWORD kSendLowest = 0x5800;
@@ -675,10 +676,10 @@ void cRoutingForm::LinkSendSourceSelect(UBYTE flag)
     } else if (mLinkedSendSourceLeft.empty()) {
         return;
     }
-    mSourceSelectDriver->LinkFrom(mLinkedSendSourceLeft.c_str(), kSwitchState, flag, 1);
+    mSourceSelectDriver->LinkFrom(mLinkedSendSourceLeft.c_str(), kSendSourcePoint, flag, 1);
     if (!mLinkedSendSourceRight.empty() && mSourceSelectDriver->GetSwitchObject() != nullptr)
-        AddParameterLinkingCommand(mSourceSelectDriver->GetSwitchObject()->GetObjectName(), kSwitchState,
-                                   mLinkedSendSourceRight.c_str(), kSwitchState, false, flag, 1);
+        AddParameterLinkingCommand(mSourceSelectDriver->GetSwitchObject()->GetObjectName(), M_SWITCH_STATE,
+                                   mLinkedSendSourceRight.c_str(), kSendSourcePoint, false, flag, 1);
     if (flag != 0x00) {
         mLinkedSendSourceLeft.clear();
         mLinkedSendSourceRight.clear();
