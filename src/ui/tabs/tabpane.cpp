@@ -5,7 +5,9 @@
 #include "ui/tabs/tabwidgetstyle.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStackedWidget>
 
 cTabPane::cTabPane(const sTabWidgetStyle* style, QWidget* parent)
@@ -28,6 +30,9 @@ void cTabPane::AddPage(cTab* tab)
     if (!page || mPageStack->indexOf(page) >= 0)
         return;
     mPageStack->addWidget(page);
+    page->installEventFilter(this);
+    if (page != mPageStack->currentWidget())
+        page->setUpdatesEnabled(false);
 }
 
 QWidget* cTabPane::GetCurrentPage() const
@@ -37,7 +42,30 @@ QWidget* cTabPane::GetCurrentPage() const
 
 void cTabPane::SetCurrentPage(QWidget* page)
 {
+    const QPointer<QWidget> previous = mPageStack->currentWidget();
+    if (page && page != previous && mPageStack->indexOf(page) >= 0)
+        page->setUpdatesEnabled(true);
     mPageStack->setCurrentWidget(page);
+    if (previous && previous != mPageStack->currentWidget() && mPageStack->indexOf(previous) >= 0)
+        previous->setUpdatesEnabled(false);
+}
+
+bool cTabPane::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only pages are watched. One shown other than by a page change, or moved to another parent,
+    // gets its updates back (and a moved one is no longer watched).
+    const bool shown = event->type() == QEvent::Show;
+    const bool moved = event->type() == QEvent::ParentChange;
+    if (shown || moved) {
+        auto* page = qobject_cast<QWidget*>(watched);
+        if (page && (shown || page->parentWidget() != mPageStack)) {
+            if (page->testAttribute(Qt::WA_ForceUpdatesDisabled))
+                page->setUpdatesEnabled(true);
+            if (moved)
+                page->removeEventFilter(this);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void cTabPane::SetPageContentsMargins(int left, int top, int right, int bottom)

@@ -1,6 +1,11 @@
 // The page area of a tab widget: a stack of the tabs' pages showing the current one, inset by the
 // style's page margin, over an optional background from the graphics factory (none for pane draw
-// style 0), fetched for the size the pane has when it is painted or asked for. GUI thread only.
+// style 0), fetched for the size the pane has when it is painted or asked for.
+//
+// Pages not shown keep their updates disabled: a page change disables and enables the updates of
+// the whole stack, and that walk then stops at each hidden page instead of passing through every
+// widget of every page. A page has its updates back before it is shown (also when shown or moved
+// out of the stack other than by a page change). GUI thread only.
 #pragma once
 
 #include <QPixmap>
@@ -29,6 +34,7 @@ public:
     const QPixmap& GetBackground() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -62,6 +62,33 @@ QImage RenderTransparent(QWidget* widget)
     return image;
 }
 
+// A page of a few widgets that count their paints.
+class cCountingWidget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int mPaints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++mPaints; }
+};
+
+struct sCountingPage
+{
+    sCountingPage()
+        : page(new cCountingWidget)
+        , inner(new cCountingWidget(new QWidget(page)))
+    {
+        inner->parentWidget()->setGeometry(0, 0, 60, 40);
+        inner->setGeometry(5, 5, 20, 20);
+    }
+    // Updates on or off throughout the page.
+    bool UpdatesEnabled() const { return page->updatesEnabled() && inner->updatesEnabled(); }
+    bool UpdatesDisabled() const { return !page->updatesEnabled() && !inner->updatesEnabled(); }
+    cCountingWidget* page;
+    cCountingWidget* inner;
+};
+
 class tst_TabWidgets : public QObject
 {
     Q_OBJECT
@@ -264,6 +291,70 @@ private slots:
         QCOMPARE(drawnImage.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
         drawn.resize(100, 60);
         QCOMPARE(drawn.GetBackground().size(), QSize(100, 60));
+    }
+
+    // Hidden pages keep their updates off (a page change's walk over the stack stops at them); the
+    // shown page has them, and is painted. Also for a tab widget inside a page hidden at the time.
+    void hiddenPagesKeepTheirUpdatesOff()
+    {
+        cTabWidget outer;
+        outer.resize(300, 200);
+        outer.SetupWithOwnTabBar(30, 0, &kJoinedRowTabStyle);
+        sCountingPage first;
+        sCountingPage second;
+        auto* holder = new QWidget; // a page holding a tab widget of its own
+        auto* inner = new cTabWidget(holder);
+        inner->resize(200, 120);
+        inner->SetupWithOwnTabBar(20, 0, &kJoinedRowTabStyle);
+        sCountingPage innerA;
+        sCountingPage innerB;
+        auto* innerGroup = new cTabGroup;
+        innerGroup->AddNewTab(QStringLiteral("A"), innerA.page);
+        innerGroup->AddNewTab(QStringLiteral("B"), innerB.page);
+        inner->AddTabGroup(innerGroup);
+        inner->ShowTabGroup(innerGroup);
+        auto* group = new cTabGroup;
+        group->AddNewTab(QStringLiteral("One"), first.page);
+        group->AddNewTab(QStringLiteral("Two"), second.page);
+        group->AddNewTab(QStringLiteral("Three"), holder);
+        outer.AddTabGroup(group);
+        outer.ShowTabGroup(group);
+        outer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&outer));
+
+        QVERIFY(first.UpdatesEnabled());
+        QVERIFY(second.UpdatesDisabled());
+        QVERIFY(!holder->updatesEnabled());
+        QTRY_VERIFY(first.inner->mPaints > 0);
+        QCOMPARE(second.inner->mPaints, 0);
+
+        outer.RequestTabChange(1);
+        QVERIFY(second.UpdatesEnabled());
+        QVERIFY(first.UpdatesDisabled());
+        QTRY_VERIFY(second.inner->mPaints > 0);
+
+        // The inner widget changes its page while its holder is hidden.
+        inner->RequestTabChange(1);
+        QVERIFY(innerA.UpdatesDisabled());
+        QVERIFY(innerB.UpdatesDisabled());
+        outer.RequestTabChange(2);
+        QVERIFY(holder->updatesEnabled());
+        QVERIFY(innerB.UpdatesEnabled());
+        QVERIFY(innerA.UpdatesDisabled());
+        QVERIFY(second.UpdatesDisabled());
+        QTRY_VERIFY(innerB.inner->mPaints > 0);
+        QCOMPARE(innerA.inner->mPaints, 0);
+
+        // Back to a page shown before: painted again.
+        const int paints = first.inner->mPaints;
+        outer.RequestTabChange(0);
+        QVERIFY(first.UpdatesEnabled());
+        QTRY_VERIFY(first.inner->mPaints > paints);
+
+        // A hidden page moved out of the stack has its updates back.
+        QWidget elsewhere;
+        second.page->setParent(&elsewhere);
+        QVERIFY(second.UpdatesEnabled());
     }
 
     void metaWidgetBlockedByTheInnerPage()
