@@ -1,5 +1,7 @@
 #include "editor/surfacesim/decoupledswitchleddriver.h"
 
+#include "net/core/ledobject.h"
+#include "net/core/switchobject.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "ui/controls/leddrivers.h"
@@ -69,14 +71,14 @@ cSwitchWidgetDriver* cDecoupledSwitchLEDDriver::GetSwitchDriver() const
 void cDecoupledSwitchLEDDriver::LinkSwitch(const char* sourceObject, UWORD sourceMethod, UBYTE unlink,
                                            UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(sourceObject, sourceMethod, mSwitchName.c_str(), 0x1000, true, unlink,
+    AddParameterLinkingCommand(sourceObject, sourceMethod, mSwitchName.c_str(), M_SWITCH_STATE, true, unlink,
                                sendCurrentValue);
 }
 
 void cDecoupledSwitchLEDDriver::LinkLED(const char* sourceObject, UWORD sourceMethod, UBYTE unlink,
                                         UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(sourceObject, sourceMethod, mLEDName.c_str(), 0x1000, false, unlink,
+    AddParameterLinkingCommand(sourceObject, sourceMethod, mLEDName.c_str(), M_LED_STATE, false, unlink,
                                sendCurrentValue);
 }
 

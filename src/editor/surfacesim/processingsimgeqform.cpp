@@ -7,6 +7,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/records/meteringrepeaterparameters.h"
+#include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
@@ -67,11 +68,12 @@ void cProcessingSimGEQForm::Link()
     const char* source = selector.c_str();
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
         AddParameterLinkingCommand(source, UWORD(kGEQFirstBandMethod + band),
-                                   mUi->mGEQWidget->GetBandFaderNetObjectName(band), 0x1000, true, 0, 1);
+                                   mUi->mGEQWidget->GetBandFaderNetObjectName(band),
+                                   cUserControlDriverWrapper::kValueMethod, true, 0, 1);
     const std::string graph = std::string(kGraphName) + " GEQ Freq Response Graph";
     const std::string analyser = std::string(kGraphName) + " RTA Widget Driver";
-    AddParameterLinkingCommand(source, kGEQInMethod, kFadersName, 0x1000, false, 0, 1);
-    AddParameterLinkingCommand(source, kGEQTypeMethod, kTypeDriverName, 0x1000, true, 0, 1);
+    AddParameterLinkingCommand(source, kGEQInMethod, kFadersName, cGraphicEQWidgetDriver::kBypassMethod, false, 0, 1);
+    AddParameterLinkingCommand(source, kGEQTypeMethod, kTypeDriverName, kTypeMethod, true, 0, 1);
     AddParameterLinkingCommand(source, kGEQInMethod, graph.c_str(), cGraphicEQWidgetDriver::kBypassMethod, false, 0, 1);
     AddParameterLinkingCommand(source, kGEQFilterDataMethod, graph.c_str(), cGraphicEQWidgetDriver::kGraphDataMethod, false, 0, 1);
     AddParameterLinkingCommand(source, kGEQRedrawMethod, graph.c_str(), cGraphicEQWidgetDriver::kInvalidateGraphMethod, false, 0, 1);

@@ -58,7 +58,7 @@ cRotaryFunctionSelectForm::cRotaryFunctionSelectForm(QWidget* parent)
     for (int i = 0; i < kNumberOfFunctions; ++i)
         AddParameterLinkingCommand(
             (prefix + sSurfaceControlNames::Numbered(sSurfaceControlNames::kLeftEncoderFunctionSwitchFormat, i + 1)).c_str(),
-            M_SWITCH_STATE, kDriverNames[i], 0x1000, true, 0, 1);
+            M_SWITCH_STATE, kDriverNames[i], M_SWITCH_STATE, true, 0, 1);
     for (cSwitchWidget* button : buttons)
         connect(button, &cSwitchWidget::StateChangedSignal, this, &cRotaryFunctionSelectForm::SelectedFunctionChaged);
     SelectedFunctionChaged();

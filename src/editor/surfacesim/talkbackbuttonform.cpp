@@ -2,6 +2,7 @@
 
 #include "net/core/convert.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "ui/constants/styles.h"
 #include "ui/controls/textdisplay.h"
@@ -30,7 +31,7 @@ cTalkbackButtonForm::cTalkbackButtonForm(QWidget* parent)
     }
     connect(mLatchingDriver, &cSwitchWidgetDriver::StateChanged, this,
             &cTalkbackButtonForm::TalkbackLatchingStateChanged);
-    AddParameterLinkingCommand(kTalkbackSettingsName, kLatchingMethod, kLatchingDriverName, 0x1000, true, 0, 1);
+    AddParameterLinkingCommand(kTalkbackSettingsName, kLatchingMethod, kLatchingDriverName, M_SWITCH_STATE, true, 0, 1);
     TalkbackLatchingStateChanged(mLatchingDriver->GetSwitchState());
 
     if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())

@@ -54,6 +54,8 @@ namespace {
 
 constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
 constexpr UWORD kInsertBypass = sInsertParameters::Method(sInsertParameters::P_BYPASS);
+// The value of a section's fader, rotary or level driver.
+constexpr UWORD kFaderValue = cUserControlDriverWrapper::kValueMethod;
 
 QString SectionTr(const char* text, const char* disambiguation = nullptr)
 {
@@ -117,8 +119,8 @@ sStripDrivers StripDrivers(const char* base, int n)
 void AppendStrip(QList<sParameterLinkingCommand>& list, const std::string& mixer, UWORD fader, UWORD pafl, UWORD mute,
                  const sStripDrivers& drivers)
 {
-    list << Command(mixer, fader, drivers.mFader, 0x1000) << Command(mixer, pafl, drivers.mPafl, 0x1000)
-         << Command(mixer, mute, drivers.mMute, 0x1000);
+    list << Command(mixer, fader, drivers.mFader, kFaderValue) << Command(mixer, pafl, drivers.mPafl, M_SWITCH_STATE)
+         << Command(mixer, mute, drivers.mMute, M_SWITCH_STATE);
 }
 
 // A mix channel's strip on the mix mixer; a mix the configuration lacks links nothing.
@@ -444,9 +446,9 @@ void cFXForm::CreateDirectOutDrivers()
 void cFXForm::LinkUnitFixedControls(int n)
 {
     AddOptionalParameterLinkingCommand(Prefixed(Format(sChannelProcessingNames::kFXReturnPEQIntermediate, n + 1)).c_str(),
-                                       sParametricEqIntermediateParameters::M_BYPASS, DriverName(kReturnBase, n, "PEQ In").c_str(), 0x1000, true, 0, 1);
+                                       sParametricEqIntermediateParameters::M_BYPASS, DriverName(kReturnBase, n, "PEQ In").c_str(), M_SWITCH_STATE, true, 0, 1);
     AddOptionalParameterLinkingCommand(Prefixed(sFXManagerName::ObjectName(n + 1)).c_str(), cFXManagerNetObject::kMixParameter,
-                                       DriverName(kInsertBase, n, "Wet Dry").c_str(), 0x1000, true, 0, 1);
+                                       DriverName(kInsertBase, n, "Wet Dry").c_str(), kFaderValue, true, 0, 1);
 }
 
 void cFXForm::FinishSections(int n)
@@ -516,10 +518,10 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit* unit)
     const int type = int(source->GetSourceType());
     if (type == SOURCE_DIRECT_OUTPUTS) {
         const int k = source->GetSourceNumber();
-        list << Command(Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, k + 1)), kDirectOutputLevel, drivers.mFader, 0x1000);
+        list << Command(Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, k + 1)), kDirectOutputLevel, drivers.mFader, kFaderValue);
         // The pair's other input follows the fader (k xor 1 names the partner of either side).
         if (IsInputPairLinked(k))
-            list << Command(drivers.mFader, 0x1000, Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, (k ^ 1) + 1)),
+            list << Command(drivers.mFader, kFaderValue, Prefixed(Format(sChannelProcessingNames::kInputDirectOutput, (k ^ 1) + 1)),
                             kDirectOutputLevel, false, 0);
     } else if (type >= SOURCE_MONO_GROUP_OUTPUTS && type <= SOURCE_STEREO_MATRIX_OUTPUTS) {
         AppendMixStrip(list, source->GetChannelStripKey(), drivers);
@@ -584,10 +586,10 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
     if (type == TARGET_CHANNEL_INPUTS) {
         const int k = destination->GetTargetNumber();
         list << Command(Prefixed(sInputMixerParameters::kObjectName), UWORD(sInputMixerParameters::kSendLevelBase + 30 * k + b),
-                        level, 0x1000);
+                        level, kFaderValue);
     } else if (type == TARGET_FX_RETURN_INPUTS) {
         list << Command(Prefixed(Format(sFXReturnMixerParameters::kObjectNameFormat, n / 2 + 1)),
-                        UWORD(sFXReturnMixerParameters::kSendLevelBase + 30 * 2 * (n % 2) + b), level, 0x1000);
+                        UWORD(sFXReturnMixerParameters::kSendLevelBase + 30 * 2 * (n % 2) + b), level, kFaderValue);
     } else if (type == 14 || type == 15) {
         // The group's send to the current mix: the mix mixer numbers the group and its
         // destinations by their mix records (an FX send is none and takes no group send).
@@ -596,7 +598,7 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit* unit)
         if (mixer.DoesMixChannelExist(key) && c != sMixerConfigurationSettings::kInvalidNumber) {
             const int m = mixer.GetNumberOfMixChannel(key);
             list << Command(Prefixed(sMixMixerParameters::kObjectName),
-                            UWORD(sMixMixerParameters::kGroupSendLevelBase + 20 * m + c), level, 0x1000);
+                            UWORD(sMixMixerParameters::kGroupSendLevelBase + 20 * m + c), level, kFaderValue);
         }
     }
     LinkAssignments(list);
@@ -617,13 +619,13 @@ void cFXForm::CreateInsertInAssignments(cFXUnit* unit)
             if (skipLinkedRight && (k % 2) == 1 && IsInputPairLinked(k))
                 return;
             list << Command(Prefixed(sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputInsert, k + 1)), kInsertBypass, driver,
-                            0x1000);
+                            M_SWITCH_STATE);
         } else if (IsMixInsertSend(type)) {
             const sChannelStripKey key = source->GetChannelStripKey();
             if (mixer.DoesMixChannelExist(key))
                 list << Command(Prefixed(sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kInsertKind,
                                                                                 mixer.GetNumberOfMixChannel(key) + 1)),
-                                kInsertBypass, driver, 0x1000);
+                                kInsertBypass, driver, M_SWITCH_STATE);
         }
     };
     add(unit->GetInputSource(), "In", true);

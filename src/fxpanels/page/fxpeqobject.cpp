@@ -6,7 +6,9 @@
 #include "model/processing/channelprocessingnames.h"
 #include "model/processing/parametriceqparameters.h"
 #include "model/surface/copypasteresetswitchinterpreter.h"
+#include "net/core/continuouscontroller.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/records/valueformat.h"
 #include "ui/constants/styles.h"
@@ -191,16 +193,18 @@ void cFXPEQObject::LinkControls()
 {
     const std::string object = DiscoveredNamePrefix() + sChannelProcessingNames::FXReturnPEQIntermediateName(int(mFXIndex) + 1);
     const char* name = object.c_str();
+    // A driver's first parameter: a switch's state, an edit box's value.
     const auto link = [name](const std::string& driver, UWORD method, bool bothWays, UBYTE sendCurrent = 1,
-                              UWORD driverMethod = 0x1000) {
+                              UWORD driverMethod = PARAMETER_BASE) {
         AddOptionalParameterLinkingCommand(name, method, driver.c_str(), driverMethod, bothWays, 0, sendCurrent);
     };
     link(DriverName("PEQ In Out Switch"), kInOutMethod, true);
-    AddOptionalParameterLinkingCommand(DriverName("PEQ Select Switch").c_str(), 0x1000,
+    AddOptionalParameterLinkingCommand(DriverName("PEQ Select Switch").c_str(), M_SWITCH_STATE,
                                        cCopyPasteResetSwitchInterpreter::kObjectName,
                                UWORD(cCopyPasteResetSwitchInterpreter::kFirstFXReturnKeyMethod + mFXIndex), false, 0, 0);
     const auto linkBand = [&](int band) {
-        link(BoxName("%s PEQ %s Freq TFT Edit Box", band), UWORD(kRangeMethod + band), false, 1, 0x1002);
+        link(BoxName("%s PEQ %s Freq TFT Edit Box", band), UWORD(kRangeMethod + band), false, 1,
+             M_CONTINUOUS_CONTROLLER_RANGE);
         link(BoxName("%s PEQ %s Freq TFT Edit Box", band), UWORD(kFrequencyMethod + band), true);
         link(BoxName("%s PEQ %s Width TFT Edit Box", band), UWORD(kWidthMethod + band), true);
         link(BoxName("%s PEQ %s Gain TFT Edit Box", band), UWORD(kGainMethod + band), true);

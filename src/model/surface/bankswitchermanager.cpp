@@ -2,12 +2,14 @@
 
 #include "model/surface/bankswitcher.h"
 #include "model/surface/channelstripcontrol.h"
+#include "model/surface/radioswitchmanager.h"
 #include "model/surface/sendonrotariesmanager.h"
 #include "model/surface/surfacechannelsinterface.h"
 #include "model/surface/surfacecontrolnames.h"
 #include "model/surface/surfacestate.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/midimanagerparameters.h"
@@ -715,12 +717,13 @@ void cBankSwitcherManager::FreezeModeEnded()
 
 void cBankSwitcherManager::LinkManagerControls()
 {
-    AddOptionalParameterLinkingCommand(sSurfaceControlNames::kGEQFaderFlipSwitch, PARAMETER_BASE, kObjectName,
+    AddOptionalParameterLinkingCommand(sSurfaceControlNames::kGEQFaderFlipSwitch, M_SWITCH_STATE, kObjectName,
                                        PARAMETER_BASE + P_GEQ_FLIP_KEY, false, 0, 0);
-    AddOptionalParameterLinkingCommand(sSurfaceControlNames::kAltViewSwitch, PARAMETER_BASE, kObjectName,
+    AddOptionalParameterLinkingCommand(sSurfaceControlNames::kAltViewSwitch, M_SWITCH_STATE, kObjectName,
                                        PARAMETER_BASE + P_ALTERNATIVE_VIEW, false, 0, 1);
     AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_ROTARY_FUNCTION,
-                                       sSurfaceControlNames::kEncoderFunctionSwitchManager, PARAMETER_BASE, true, 0, 1);
+                                       sSurfaceControlNames::kEncoderFunctionSwitchManager,
+                                       cRadioSwitchManager::kSelectionMethod, true, 0, 1);
     char midi[sParameterLinkingCommand::kPathSize];
     std::snprintf(midi, sizeof midi, "%s%s", GetNamePrefix(), sStageBoxMIDIManagerParameters::kObjectName);
     AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_CURRENT_MIX, midi, PARAMETER_BASE + 4, true, 0,

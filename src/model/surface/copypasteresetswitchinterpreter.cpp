@@ -6,6 +6,7 @@
 #include "model/surface/surfacecontrolnames.h"
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 
 #include <cstdio>
@@ -51,7 +52,7 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
              static_cast<UWORD>(sCopyPasteResetManagerParameters::kCopyMethod + i), false);
     const char* keys[] = { sSurfaceControlNames::kCopySwitch, sSurfaceControlNames::kPasteSwitch, sSurfaceControlNames::kResetSwitch };
     for (UWORD i = 0; i < 3; ++i)
-        Link(keys[i], PARAMETER_BASE, kObjectName, static_cast<UWORD>(kCopyKeyMethod + i), false);
+        Link(keys[i], M_SWITCH_STATE, kObjectName, static_cast<UWORD>(kCopyKeyMethod + i), false);
     char selector[sParameterLinkingCommand::kPathSize];
     std::snprintf(selector, sizeof selector, "%s%s", namePrefix ? namePrefix : "", cs::kObjectName);
     for (UWORD i = 0; i < std::size(kBlockKeys); ++i)

@@ -3,6 +3,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 
 #include <cstdio>
@@ -16,7 +17,7 @@ cRadioSwitchManager::cRadioSwitchManager(const char* name, const char* switchNam
     for (UBYTE i = 0; i < mNumberOfSwitches; ++i) {
         std::snprintf(switchName, sizeof switchName, mSwitchNameFormat.c_str(), i + 1);
         AddOptionalParameterLinkingCommand(mObjectName, static_cast<UWORD>(kFirstSwitchMethod + i), switchName,
-                                           PARAMETER_BASE, true, 0, 1);
+                                           M_SWITCH_STATE, true, 0, 1);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "model/surface/storemarker.h"
 #include "model/surface/surfacecontrolnames.h"
 #include "net/core/errorreport.h"
+#include "net/core/ledobject.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/files/batterybackedsrammanager.h"
 
@@ -117,7 +119,7 @@ void cSoftControlManager::LinkSwitch(const char* name, UWORD index)
         VX_REPORT_ERROR("Switch %d out of range. Switch Count %d", index, mNumberOfSwitches);
         return;
     }
-    AddParameterLinkingCommand(name, PARAMETER_BASE, mObjectName, SwitchMethod(index), true, 0, 1);
+    AddParameterLinkingCommand(name, M_SWITCH_STATE, mObjectName, SwitchMethod(index), true, 0, 1);
 }
 
 void cSoftControlManager::LinkLED(const char* name, UWORD index)
@@ -126,7 +128,7 @@ void cSoftControlManager::LinkLED(const char* name, UWORD index)
         VX_REPORT_ERROR("LED %d out of range. Number of soft LEDs %d", index, mNumberOfLEDs);
         return;
     }
-    AddParameterLinkingCommand(mObjectName, LEDMethod(index), name, PARAMETER_BASE, true, 0, 1);
+    AddParameterLinkingCommand(mObjectName, LEDMethod(index), name, M_LED_STATE, true, 0, 1);
 }
 
 void cSoftControlManager::SetLEDState(UWORD index, bool state)

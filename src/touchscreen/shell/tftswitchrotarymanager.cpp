@@ -1,7 +1,9 @@
 #include "touchscreen/shell/tftswitchrotarymanager.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/ledobject.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -65,10 +67,10 @@ void cTFTSwitchRotaryManager::QueueLinks()
     // The surface's switch objects come with the surface model; a build without them gives the
     // links up instead of holding the builder.
     for (int k = 0; k < kNumberOfTFTSwitchStates; ++k)
-        AddOptionalParameterLinkingCommand(kSwitchNames[std::size_t(k)], 0x1000, kObjectName,
+        AddOptionalParameterLinkingCommand(kSwitchNames[std::size_t(k)], M_SWITCH_STATE, kObjectName,
                                            UWORD(kFirstSwitchMethod + k), false, 0, 0);
     for (int k = 0; k < kNumberOfTFTSwitchStates; ++k)
-        AddOptionalParameterLinkingCommand(kObjectName, UWORD(kFirstLEDMethod + k), kLEDNames[std::size_t(k)], 0x1000,
+        AddOptionalParameterLinkingCommand(kObjectName, UWORD(kFirstLEDMethod + k), kLEDNames[std::size_t(k)], M_LED_STATE,
                                            false, 0, 1);
     AddOptionalParameterLinkingCommand(kObjectName, kProcessingAgainMethod, kBankSwitcherManagerName,
                                        kBankSwitcherSelectMethod, false, 0, 0);

@@ -9,6 +9,7 @@
 #include "console/show/archivemanager.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/files/filemanager.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -474,7 +475,7 @@ void cUserInterfaceDialog::LinkSelectSwitchDrivers()
         cSwitchWidgetDriver* driver = mSelectSwitchDrivers[i];
         if (driver == nullptr)
             continue;
-        driver->LinkFrom(name, 0x1000, 0, 1);
+        driver->LinkFrom(name, M_SWITCH_STATE, 0, 1);
         connect(driver, &cSwitchWidgetDriver::Pressed, this, &cUserInterfaceDialog::SurfaceSelSwitchPressed,
                 Qt::UniqueConnection);
     }

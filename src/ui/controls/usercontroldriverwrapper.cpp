@@ -8,6 +8,9 @@
 #include "ui/controls/usercontrolccdeltadriver.h"
 #include "ui/controls/usercontrolccdriver.h"
 
+static_assert(cUserControlDriverWrapper::kValueMethod == M_CONTINUOUS_CONTROLLER_VALUE
+              && cUserControlDriverWrapper::kValueMethod == M_NON_LINEAR_CONTROLLER_VALUE);
+
 cUserControlDriverWrapper::cUserControlDriverWrapper(sVXCCFormat format, cUserControl* control, const char* objectName,
                                                      UWORD lower, UWORD upper, UBYTE zeroAtBottom,
                                                      cExternalControllerManagerBase* manager,

@@ -12,6 +12,7 @@
 // no registry lock: links are queued with the system builder, posts go through the router's ring.
 #pragma once
 
+#include "net/core/netmethods.h"
 #include "net/core/vxtypes.h"
 #include "net/records/valueformat.h"
 #include "ui/controls/usercontrol.h"
@@ -30,6 +31,10 @@ class cUserControlDriverWrapper : public QObject
     Q_OBJECT
 
 public:
+    // The driver's value parameter, the same in every representation: what links by the driver's
+    // object name address.
+    static constexpr UWORD kValueMethod = PARAMETER_BASE;
+
     // DELTA or LINEAR: the range and flag are the driver's first range, lower its first value.
     cUserControlDriverWrapper(sVXCCFormat format, cUserControl* control, const char* objectName, UWORD lower,
                               UWORD upper, UBYTE zeroAtBottom, cExternalControllerManagerBase* manager,

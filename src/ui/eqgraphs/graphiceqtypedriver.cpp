@@ -29,7 +29,7 @@ cGraphicEQTypeDriver::~cGraphicEQTypeDriver()
 
 void cGraphicEQTypeDriver::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != 0x1000) {
+    if (message.GetMethod() != kTypeMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -4,6 +4,7 @@
 // message pump.
 #pragma once
 
+#include "net/core/netmethods.h"
 #include "net/core/netobject.h"
 
 enum eGEQType : UBYTE
@@ -17,6 +18,9 @@ enum eGEQType : UBYTE
 class cGraphicEQTypeDriver : public cNetObject
 {
 public:
+    // Its one parameter: the channel's EQ type (eGEQType).
+    static constexpr UWORD kTypeMethod = PARAMETER_BASE;
+
     explicit cGraphicEQTypeDriver(const char* name);
     ~cGraphicEQTypeDriver() override;
 

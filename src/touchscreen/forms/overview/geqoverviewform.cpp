@@ -7,6 +7,7 @@
 #include "net/records/meteringrepeaterparameters.h"
 #include "touchscreen/forms/overview/overviewtilehelpers.h"
 #include "ui/constants/graphicstypes.h"
+#include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/stereoreadymetercontainer.h"
@@ -45,9 +46,11 @@ cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
     const QByteArray selector = overviewtile::ChannelSelector();
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
         AddParameterLinkingCommand(selector.constData(), UWORD(kGEQFirstBandGain + band),
-                                   mUi->mGEQWidget->GetBandFaderNetObjectName(band), 0x1000, true, 0, 1);
-    AddParameterLinkingCommand(selector.constData(), kGEQInOut, faders.constData(), 0x1000, false, 0, 1);
-    AddParameterLinkingCommand(selector.constData(), kGEQType, GetObjectName(), 0x1000, true, 0, 1);
+                                   mUi->mGEQWidget->GetBandFaderNetObjectName(band),
+                                   cUserControlDriverWrapper::kValueMethod, true, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), kGEQInOut, faders.constData(), cGraphicEQWidgetDriver::kBypassMethod,
+                               false, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), kGEQType, GetObjectName(), kTypeMethod, true, 0, 1);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();

@@ -5,6 +5,7 @@
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "model/surface/surfacecontrolnames.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/records/librarytypes.h"
 #include "net/records/meteringrepeaterparameters.h"
@@ -13,6 +14,7 @@
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
+#include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/eqgraphs/graphiceqfreqresponsegraph.h"
 #include "ui/eqgraphs/graphiceqwidget.h"
 #include "ui/framework/permissionblockingwidget.h"
@@ -124,14 +126,14 @@ void cGraphicEQForm::LinkControls()
     const char* source = selector.constData();
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
         AddParameterLinkingCommand(source, UWORD(kFirstBandGain + band), mUi->mGEQWidget->GetBandFaderNetObjectName(band),
-                                   0x1000, true, 0, 0xFF);
+                                   cUserControlDriverWrapper::kValueMethod, true, 0, 0xFF);
     // The bank's driver is named as the bank; the plot's drivers after the plot's name.
     const char* faders = kFadersName;
     const QByteArray plotName = QByteArray(kPlotName) + " GEQ Freq Response Graph";
     const QByteArray analyserName = QByteArray(kPlotName) + " RTA Widget Driver";
     const char* plot = plotName.constData();
     const char* analyser = analyserName.constData();
-    AddParameterLinkingCommand(source, kInOut, faders, 0x1000, false, 0, 0xFF);
+    AddParameterLinkingCommand(source, kInOut, faders, cGraphicEQWidgetDriver::kBypassMethod, false, 0, 0xFF);
     AddParameterLinkingCommand(source, kInOut, plot, cGraphicEQWidgetDriver::kBypassMethod, false, 0, 0xFF);
     AddParameterLinkingCommand(source, kCurveData, plot, cGraphicEQWidgetDriver::kGraphDataMethod, false, 0, 0xFF);
     AddParameterLinkingCommand(source, kRedraw, plot, cGraphicEQWidgetDriver::kInvalidateGraphMethod, false, 0, 0xFF);
@@ -139,10 +141,10 @@ void cGraphicEQForm::LinkControls()
                                cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 0xFF);
     AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kAnalyserPoint, analyser, cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
     mGEQTypeComboWrapper->Link(source, kType, 0);
-    AddParameterLinkingCommand(source, kType, GetObjectName(), 0x1000, true, 0, 0xFF);
+    AddParameterLinkingCommand(source, kType, GetObjectName(), kTypeMethod, true, 0, 0xFF);
     mInOutSwitchWrapper->Link(source, kInOut, 0, 0xFF);
     mSelectSwitchWrapper->Link(source, kSelect, 0, 0);
-    mFaderFlipSwitchWrapper->Link(sSurfaceControlNames::kGEQFaderFlipSwitch, 0x1000, 0, 0xFF);
+    mFaderFlipSwitchWrapper->Link(sSurfaceControlNames::kGEQFaderFlipSwitch, M_SWITCH_STATE, 0, 0xFF);
     mUi->mGEQOutputMeter->LinkToMeteringRepeater(kLeftMeterPoint, kRightMeterPoint, 0, false);
 }
 

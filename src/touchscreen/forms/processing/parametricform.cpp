@@ -270,9 +270,9 @@ void cParametricForm::LinkToChannelSelector()
         mFrequencyDrivers[std::size_t(band)]->LinkRange(selector, BandMethod(band, 3), 0);
 
     if (cSwitchObject* visibility = mLFTypeVisibilityDriver->GetSwitchObject())
-        AddParameterLinkingCommand(selector, kLFType, visibility->GetObjectName(), 0x1000, false, 0, 1);
+        AddParameterLinkingCommand(selector, kLFType, visibility->GetObjectName(), M_SWITCH_STATE, false, 0, 1);
     if (cSwitchObject* visibility = mHFTypeVisibilityDriver->GetSwitchObject())
-        AddParameterLinkingCommand(selector, kHFType, visibility->GetObjectName(), 0x1000, false, 0, 1);
+        AddParameterLinkingCommand(selector, kHFType, visibility->GetObjectName(), M_SWITCH_STATE, false, 0, 1);
 
     if (cHPFWidgetDriver* hpf = mUi->mPEQGraph->HPFDriver()) {
         hpf->LinkFromSelector(selector, true);

@@ -12,6 +12,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/records/preampoptionparameters.h"
 #include "touchscreen/forms/processing/globalpreampoptions.h"
@@ -559,7 +560,7 @@ void cPreampForm::LinkSceneSafe(UBYTE unlink)
         return;
     mSceneSafeDriver->Link(kSceneSafeManager, mLeftSocket->GetSceneSafeParam(), unlink, 1);
     if (mRightSocket != nullptr && mRightSocket->HasPreamp() && mSceneSafeDriver->GetNetObject() != nullptr)
-        AddParameterLinkingCommand(mSceneSafeDriver->GetNetObject()->GetObjectName(), 0x1000, kSceneSafeManager,
+        AddParameterLinkingCommand(mSceneSafeDriver->GetNetObject()->GetObjectName(), M_SWITCH_STATE, kSceneSafeManager,
                                    mRightSocket->GetSceneSafeParam(), false, unlink, 0);
 }
 
