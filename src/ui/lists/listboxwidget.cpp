@@ -4,6 +4,7 @@
 #include "ui/constants/styles.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/lists/listboxboxwidget.h"
+#include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 
 #include <QMouseEvent>
@@ -620,7 +621,7 @@ void cListboxWidget::paintEvent(QPaintEvent*)
     if (mBackground.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, mBackground);
+    cDrawingUtility::DrawInClipRects(&painter, [&] { painter.drawPixmap(0, 0, mBackground); });
 }
 
 bool cListboxWidget::eventFilter(QObject* watched, QEvent* event)

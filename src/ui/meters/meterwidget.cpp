@@ -369,7 +369,8 @@ void cMeterWidget::paintEvent(QPaintEvent*)
     if (!mSetUp || mBackground.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, mBackground);
+    // The border around the opaque bar: drawn a rectangle of the paint region at a time.
+    cDrawingUtility::DrawInClipRects(&painter, [&] { painter.drawPixmap(0, 0, mBackground); });
 }
 
 void cMeterWidget::resizeEvent(QResizeEvent*)

@@ -4,6 +4,7 @@
 #include "net/core/errorreport.h"
 #include "ui/constants/graphicstypes.h"
 #include "ui/graphics/graphicsfactory.h"
+#include "ui/utility/drawingutility.h"
 #include "ui/utility/widgetutility.h"
 
 #include <QMutexLocker>
@@ -224,7 +225,8 @@ void cPeakHoldMeterWidget::paintEvent(QPaintEvent*)
     if (!mSetUp.load())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, mBackground);
+    // Behind the opaque bar: drawn a rectangle of the paint region at a time.
+    cDrawingUtility::DrawInClipRects(&painter, [&] { painter.drawPixmap(0, 0, mBackground); });
 }
 
 void cPeakHoldMeterWidget::resizeEvent(QResizeEvent*)

@@ -3,6 +3,7 @@
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabwidgetstyle.h"
+#include "ui/utility/drawingutility.h"
 
 #include <QHBoxLayout>
 #include <QEvent>
@@ -93,5 +94,9 @@ void cTabPane::paintEvent(QPaintEvent*)
     if (background.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, width(), height()), background);
+    // Behind the page: drawn a rectangle of the paint region at a time when it fits unscaled.
+    if (background.size() == size())
+        cDrawingUtility::DrawInClipRects(&painter, [&] { painter.drawPixmap(0, 0, background); });
+    else
+        painter.drawPixmap(QRect(0, 0, width(), height()), background);
 }

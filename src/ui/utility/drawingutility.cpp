@@ -5,10 +5,12 @@
 
 #include <QImage>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -36,6 +38,27 @@ void cDrawingUtility::DrawInRowBands(QPainter* painter, const QRect& area, const
         painter->save();
         painter->setClipRect(QRect(area.left(), top, area.width(), std::min(kRowBand, area.bottom() + 1 - top)),
                              clipped ? Qt::IntersectClip : Qt::ReplaceClip);
+        draw();
+        painter->restore();
+    }
+}
+
+void cDrawingUtility::DrawInClipRects(QPainter* painter, const std::function<void()>& draw)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    const QRegion paintRegion = engine ? engine->systemClip() : QRegion();
+    const QTransform& toDevice = painter->deviceTransform();
+    const bool wholePixels = toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == std::floor(toDevice.dx())
+                             && toDevice.dy() == std::floor(toDevice.dy());
+    if (paintRegion.rectCount() < 2 || paintRegion.rectCount() > kMostClipRects || !wholePixels) {
+        draw();
+        return;
+    }
+    const bool clipped = painter->hasClipping();
+    const QRegion area = paintRegion.translated(-int(toDevice.dx()), -int(toDevice.dy()));
+    for (const QRect& rect : area) {
+        painter->save();
+        painter->setClipRect(rect, clipped ? Qt::IntersectClip : Qt::ReplaceClip);
         draw();
         painter->restore();
     }

@@ -49,10 +49,12 @@ void cImageWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
-    if (mScalingMode == SCALE_STRETCH)
-        painter.drawPixmap(QRect(0, 0, width(), height()), mPixmap);
-    else
-        painter.drawPixmap(0, 0, mPixmap);
+    cDrawingUtility::DrawInClipRects(&painter, [&] {
+        if (mScalingMode == SCALE_STRETCH)
+            painter.drawPixmap(QRect(0, 0, width(), height()), mPixmap);
+        else
+            painter.drawPixmap(0, 0, mPixmap);
+    });
 }
 
 void cImageWidget::resizeEvent(QResizeEvent* event)

@@ -277,7 +277,8 @@ void cStyledPanel::paintEvent(QPaintEvent*)
     if (mPixmap.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, mPixmap);
+    // Behind the panel's children: drawn a rectangle of the paint region at a time.
+    cDrawingUtility::DrawInClipRects(&painter, [&] { painter.drawPixmap(0, 0, mPixmap); });
 }
 
 QByteArray cStyledPanel::LookKey() const

@@ -1,5 +1,6 @@
 // The painting helpers: rounded outlines through pixel centres, quarter ellipses, rectangle
-// adjustment, lightening, rotation, alpha replacement and the shaded gradients.
+// adjustment, lightening, rotation, alpha replacement, the shaded gradients, and drawing in row
+// bands or a clip rectangle at a time.
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "ui/constants/palette.h"
@@ -9,10 +10,14 @@
 #include <QImage>
 #include <QPainter>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
 #include <QTest>
+#include <QWidget>
+
+#include <functional>
 
 namespace tst_drawingutility {
 
@@ -33,6 +38,52 @@ QList<QPointF> PathEndPoints(const QPainterPath& path)
     }
     return points;
 }
+
+// A widget drawing a picture behind opaque children, whole or a clip rectangle at a time.
+class cPictureBehindChildren : public QWidget
+{
+public:
+    cPictureBehindChildren(const std::function<void(QPainter&)>& draw, bool inClipRects)
+        : mDraw(draw)
+        , mInClipRects(inClipRects)
+    {
+        resize(230, 170);
+        for (int i = 0; i < 9; ++i) {
+            auto* child = new cSolid(this);
+            child->setGeometry(12 + i * 23, 15 + (i % 3) * 20, 9, 120);
+        }
+    }
+    int mDraws = 0;
+    QRegion mPaintRegion;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        mPaintRegion = event->region();
+        QPainter painter(this);
+        cDrawingUtility::SetHighQualityRenderHints(&painter);
+        const auto draw = [&] {
+            ++mDraws;
+            mDraw(painter);
+        };
+        if (mInClipRects)
+            cDrawingUtility::DrawInClipRects(&painter, draw);
+        else
+            draw();
+    }
+
+private:
+    class cSolid : public QWidget
+    {
+    public:
+        explicit cSolid(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 90, 200)); }
+    };
+    std::function<void(QPainter&)> mDraw;
+    bool mInClipRects;
+};
 
 bool Near(const QPointF& a, const QPointF& b)
 {
@@ -238,6 +289,84 @@ private slots:
             blank.fill(QColor(20, 20, 20, 180));
             return blank;
         }());
+    }
+
+    void drawInClipRectsMakesTheSamePicture_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("clipped");
+        for (bool clipped : { false, true }) {
+            const char* suffix = clipped ? " in a clip" : "";
+            QTest::addRow("opaque picture%s", suffix) << 0 << clipped;
+            QTest::addRow("translucent picture%s", suffix) << 1 << clipped;
+            QTest::addRow("picture stretched smoothly%s", suffix) << 2 << clipped;
+        }
+    }
+    void drawInClipRectsMakesTheSamePicture()
+    {
+        QFETCH(int, shape);
+        QFETCH(bool, clipped);
+        const QSize size(230, 170);
+        QImage translucent(size, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                translucent.setPixelColor(x, y, QColor(x % 256, (y * 3) % 256, 90, (x + 2 * y) % 220 + 20));
+        QPixmap opaque(size);
+        opaque.fill(QColor(150, 60, 20));
+        const QPixmap translucentPicture = QPixmap::fromImage(translucent);
+        const QPixmap small = translucentPicture.copy(10, 10, 61, 47);
+        const auto draw = [&](QPainter& painter) {
+            if (clipped)
+                painter.setClipRect(QRect(5, 30, 170, 100), Qt::IntersectClip);
+            if (shape == 0)
+                painter.drawPixmap(0, 0, opaque);
+            else if (shape == 1)
+                painter.drawPixmap(0, 0, translucentPicture);
+            else
+                painter.drawPixmap(QRect(QPoint(0, 0), size), small);
+        };
+        const auto picture = [&](bool inClipRects, int* draws, QRegion* paintRegion) {
+            cPictureBehindChildren widget(draw, inClipRects);
+            // Shown, so that its children are left out of its paint region.
+            widget.show();
+            widget.mDraws = 0;
+            QPixmap pixmap(size);
+            pixmap.fill(QColor(20, 20, 20, 180));
+            widget.render(&pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+            *draws = widget.mDraws;
+            *paintRegion = widget.mPaintRegion;
+            return pixmap.toImage();
+        };
+        int wholeDraws = 0;
+        int rectDraws = 0;
+        QRegion region;
+        const QImage whole = picture(false, &wholeDraws, &region);
+        const QImage inRects = picture(true, &rectDraws, &region);
+        QCOMPARE(inRects, whole);
+        // The children are left out of the paint region, and each of its rectangles is drawn on its own.
+        QCOMPARE(wholeDraws, 1);
+        QVERIFY(region.rectCount() > 9);
+        QCOMPARE(rectDraws, region.rectCount());
+        QCOMPARE(whole.pixelColor(15, 50), QColor(0, 90, 200));
+        QVERIFY(whole.pixelColor(25, 50) != QColor(20, 20, 20, 180));
+        if (shape == 0)
+            QCOMPARE(whole.pixelColor(25, 50), QColor(150, 60, 20));
+    }
+    void drawInClipRectsDrawsOnceWithoutAPaintRegion()
+    {
+        QImage image(120, 150, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setClipRegion(QRegion(0, 0, 120, 150).subtracted(QRegion(10, 10, 20, 100)));
+        int draws = 0;
+        cDrawingUtility::DrawInClipRects(&painter, [&] {
+            ++draws;
+            painter.fillRect(image.rect(), QColor(200, 10, 10));
+        });
+        painter.end();
+        QCOMPARE(draws, 1);
+        QCOMPARE(image.pixelColor(15, 50), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(50, 50), QColor(200, 10, 10));
     }
 };
 
