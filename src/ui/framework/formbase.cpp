@@ -221,13 +221,13 @@ void cFormBase::SetContextMenuAvailable(bool available)
     mSouthToolbarContextMenu->DetachFromButton();
 }
 
-void cFormBase::AddSubForm(cFormBase* subForm)
+void cFormBase::AddSubForm(cFormBase* subForm, bool currentIfNone)
 {
     if (subForm == nullptr)
         return;
     mSubForms.append(subForm);
     subForm->SetFormHolder(mFormHolder);
-    if (mCurrentSubForm == nullptr)
+    if (mCurrentSubForm == nullptr && currentIfNone)
         mCurrentSubForm = subForm;
 }
 

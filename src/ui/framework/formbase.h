@@ -43,7 +43,8 @@ public:
     void AddToGlobalLayer(QWidget* widget, QRect geometry, eUILayer layer, bool modal);
     void RemoveFromGlobalLayer(QWidget* widget);
 
-    void AddSubForm(cFormBase* subForm);
+    // The first sub-form added becomes the current one, unless `currentIfNone` is false.
+    void AddSubForm(cFormBase* subForm, bool currentIfNone = true);
     void RemoveSubForm(cFormBase* subForm);
     cFormBase* GetCurrentSubForm() const { return mCurrentSubForm; }
 

@@ -165,17 +165,53 @@ void cScenesForm::SetupWidgets()
                                                         LISTBOX_DRIVER_CC_DELTA);
     mSceneListDriver->setParent(mUi->mSceneList);
 
+    mRecallFilterShown = false;
+    mEmbeddedRecallShown = false;
+    MakeHiddenPanelsLater();
+}
+
+void cScenesForm::MakeHiddenPanelsLater()
+{
+    if (mMakeHiddenPanelsArmed || (mRecallFilterForm != nullptr && mEmbeddedPatchRecallForm != nullptr))
+        return;
+    mMakeHiddenPanelsArmed = true;
+    // A zero timer posted while the page is built runs with its first paint; the second hop comes
+    // after that paint.
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            mMakeHiddenPanelsArmed = false;
+            if (mRecallFilterForm == nullptr)
+                GetRecallFilterForm();
+            else
+                GetEmbeddedPatchRecallForm();
+            MakeHiddenPanelsLater();
+        });
+    });
+}
+
+cSceneSafesForm* cScenesForm::GetRecallFilterForm()
+{
+    if (mRecallFilterForm != nullptr)
+        return mRecallFilterForm;
     mRecallFilterForm = new cSceneSafesForm("Recall Filters Net Object", sSceneSafeManagerParameters::kScenesPageRecallFilterManagerName,
                                             cSceneSafesForm::RECALL_FILTER_DISPLAY_MODE, this);
     mRecallFilterForm->SetPatchIntermediate(mPatches);
-    mUi->horizontalLayout->addWidget(mRecallFilterForm);
-    AddSubForm(mRecallFilterForm);
-    // The filter page is the current sub-page only while it is shown.
-    SetCurrentSubForm(nullptr);
     mRecallFilterForm->hide();
+    mUi->horizontalLayout->addWidget(mRecallFilterForm);
+    // The filter page is the current sub-page only while it is shown.
+    AddSubForm(mRecallFilterForm, false);
+    connect(mRecallFilterForm, &cSceneSafesForm::RequestToClose, this, &cScenesForm::RecallSafesClosing);
+    return mRecallFilterForm;
+}
+
+cEmbeddedPatchRecallForm* cScenesForm::GetEmbeddedPatchRecallForm()
+{
+    if (mEmbeddedPatchRecallForm != nullptr)
+        return mEmbeddedPatchRecallForm;
     mEmbeddedPatchRecallForm = new cEmbeddedPatchRecallForm(this);
-    mRecallFilterShown = false;
-    mEmbeddedRecallShown = false;
+    connect(mEmbeddedPatchRecallForm, &cEmbeddedPatchRecallForm::DisplayingState, this,
+            &cScenesForm::EmbeddedPatchRecallFormState);
+    return mEmbeddedPatchRecallForm;
 }
 
 void cScenesForm::SetupOptionsMenu()
@@ -208,12 +244,9 @@ void cScenesForm::MakeConnections()
     connect(mUi->mPasteButton, &cSwitchWidget::Released, this, &cScenesForm::PasteButtonPressed);
     connect(mUi->mEmbeddedPatchRecallButton, &cSwitchWidget::Released, this,
             &cScenesForm::EmbeddedPatchRecallButtonPressed);
-    connect(mEmbeddedPatchRecallForm, &cEmbeddedPatchRecallForm::DisplayingState, this,
-            &cScenesForm::EmbeddedPatchRecallFormState);
     connect(mUi->mStoreButton, &cSwitchWidget::Released, this, &cScenesForm::StoreButtonPressed);
     connect(mUi->mRecallSafesButton, &cSwitchWidget::Released, this, &cScenesForm::RecallSafesPressed,
             Qt::QueuedConnection);
-    connect(mRecallFilterForm, &cSceneSafesForm::RequestToClose, this, &cScenesForm::RecallSafesClosing);
     connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cScenesForm::KeyboardResult);
     connect(mUi->mSceneList, &cListboxWidget::SelectedItemChanged, this, &cScenesForm::SelectedSceneChanged);
     if (mPatches != nullptr) {
@@ -636,9 +669,10 @@ void cScenesForm::RecallSafesPressed()
     mUi->mListPanel->hide();
     mUi->mControlsPanel->hide();
     ScenePages::ReleaseExternalController();
-    mRecallFilterForm->SetRecallFilterPatch(scene);
-    mRecallFilterForm->show();
-    SetCurrentSubForm(mRecallFilterForm);
+    cSceneSafesForm* filter = GetRecallFilterForm();
+    filter->SetRecallFilterPatch(scene);
+    filter->show();
+    SetCurrentSubForm(filter);
     SetHelpLinks(GetFirstHelpLink(), QStringLiteral("RecallFilter"));
     mRecallFilterShown = true;
 }
@@ -646,7 +680,8 @@ void cScenesForm::RecallSafesPressed()
 void cScenesForm::RecallSafesClosing()
 {
     ScenePages::ReleaseExternalController();
-    mRecallFilterForm->hide();
+    if (mRecallFilterForm != nullptr)
+        mRecallFilterForm->hide();
     SetCurrentSubForm(nullptr);
     SetHelpLinks(GetFirstHelpLink());
     mRecallFilterShown = false;
@@ -665,8 +700,9 @@ void cScenesForm::EmbeddedPatchRecallButtonPressed()
     const UWORD scene = GetSelectedScene();
     if (scene == kNoScene)
         return;
-    mEmbeddedPatchRecallForm->SetScene(scene);
-    mEmbeddedPatchRecallForm->Open();
+    cEmbeddedPatchRecallForm* recall = GetEmbeddedPatchRecallForm();
+    recall->SetScene(scene);
+    recall->Open();
 }
 
 void cScenesForm::EmbeddedPatchRecallFormState(bool shown)

@@ -12,7 +12,11 @@
 // while the intermediate is busy (reading the scenes back after the last store) waits with Store
 // off and is sent when the intermediate is idle again. The wait has a time limit (30 s): an
 // intermediate still busy then (its patch manager not answering) gives the store up with a report
-// and the message "Scene Not Stored", and Store comes back. GUI thread only.
+// and the message "Scene Not Stored", and Store comes back.
+//
+// The recall filter and the embedded recall panel stay hidden until their buttons: they are made
+// after the page, one a step, each step two turns of the event loop after the one before (the
+// first after the page's first paint), or at once when asked for or needed. GUI thread only.
 #pragma once
 
 #include "net/core/vxtypes.h"
@@ -73,8 +77,12 @@ public:
 
     const Ui_cScenesForm* GetLayout() const { return mUi.get(); }
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
-    cSceneSafesForm* GetRecallFilterForm() const { return mRecallFilterForm; }
-    cEmbeddedPatchRecallForm* GetEmbeddedPatchRecallForm() const { return mEmbeddedPatchRecallForm; }
+    // Made at once if not made yet.
+    cSceneSafesForm* GetRecallFilterForm();
+    cEmbeddedPatchRecallForm* GetEmbeddedPatchRecallForm();
+    // Whether they are made (makes nothing).
+    bool HasRecallFilterForm() const { return mRecallFilterForm != nullptr; }
+    bool HasEmbeddedPatchRecallForm() const { return mEmbeddedPatchRecallForm != nullptr; }
     cSouthToolbarContextMenu* GetOptionsMenu() const { return mOptionsMenu; }
     cSwitchWidget* GetConfirmationSwitch() const { return mConfirmationSwitch; }
     cUserControlDriverWrapper* GetCrossFadeDriver() const { return mCrossFadeDriver; }
@@ -135,6 +143,8 @@ private:
     };
 
     void SetupWidgets();
+    // The next of the hidden panels not made yet, two turns later.
+    void MakeHiddenPanelsLater();
     void SetupOptionsMenu();
     void MakeConnections();
     void AddPermissionBlockers();
@@ -172,6 +182,7 @@ private:
     cUserControlDriverWrapper* mCrossFadeDriver = nullptr;
     bool mRecallFilterShown = false;
     bool mEmbeddedRecallShown = false;
+    bool mMakeHiddenPanelsArmed = false;
     bool mSceneControlsEnabled = true;
     UWORD mPendingStore = 0xFFFF;
     QTimer* mPendingStoreTimer = nullptr;

@@ -3,6 +3,7 @@
 // control, the OPTIONS menu, the two lists and the selection that follows the next scene.
 #include "model/scenes/patchmanager.h"
 #include "support/testregistry.h"
+#include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
 #include "touchscreen/forms/scenes/scenepagestesthelpers.h"
 #include "touchscreen/forms/scenes/scenesafesform.h"
 #include "touchscreen/forms/scenes/scenesform.h"
@@ -260,6 +261,63 @@ private slots:
         emit page.mPage->GetRecallFilterForm()->RequestToClose();
         QVERIFY(!page.mPage->IsRecallFilterShown());
         QVERIFY(page.mPage->GetSecondHelpLink().isEmpty());
+    }
+
+    // The recall filter and the embedded recall panel come after the page, two turns apart, or at
+    // once when asked for; each is made once.
+    void hiddenPanelsFollowInLaterTurns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("loop turns") << QStringLiteral("loop");
+        QTest::newRow("recall filter pressed") << QStringLiteral("filter");
+        QTest::newRow("embedded recall asked for") << QStringLiteral("recall");
+    }
+    void hiddenPanelsFollowInLaterTurns()
+    {
+        QFETCH(QString, how);
+        cScenePagesRig rig;
+        auto* form = new cScenesForm(rig.mPlaylists.get(), nullptr, rig.Services());
+        const auto made = [form] {
+            return QPair<qsizetype, qsizetype>(form->findChildren<cSceneSafesForm*>().size(),
+                                               form->findChildren<cEmbeddedPatchRecallForm*>().size());
+        };
+        using tMade = QPair<qsizetype, qsizetype>;
+        QCOMPARE(made(), tMade(0, 0));
+        QVERIFY(!form->HasRecallFilterForm() && !form->HasEmbeddedPatchRecallForm());
+        if (how == QLatin1String("loop")) {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made(), tMade(0, 0));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made(), tMade(1, 0));
+            QVERIFY(form->GetRecallFilterForm()->isHidden());
+            QCOMPARE(form->GetCurrentSubForm(), nullptr);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made(), tMade(1, 1));
+            QVERIFY(form->GetEmbeddedPatchRecallForm()->isHidden());
+        } else if (how == QLatin1String("filter")) {
+            form->RecallSafesPressed();
+            QCOMPARE(made(), tMade(1, 0));
+            QVERIFY(form->IsRecallFilterShown());
+            QVERIFY(form->GetRecallFilterForm()->isVisibleTo(form));
+            QCOMPARE(form->GetCurrentSubForm(), form->GetRecallFilterForm());
+        } else {
+            QVERIFY(form->GetEmbeddedPatchRecallForm());
+            QCOMPARE(made(), tMade(0, 1));
+        }
+        scenepagestest::sPageOnScreen<cScenesForm> page(form, rig);
+        QTRY_COMPARE(made(), tMade(1, 1));
+        QCOMPARE(form->IsRecallFilterShown(), how == QLatin1String("filter"));
+        // Nothing more comes later.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(made(), tMade(1, 1));
+        // A panel made late closes as one made with the page.
+        if (how == QLatin1String("filter")) {
+            emit form->GetRecallFilterForm()->RequestToClose();
+            QVERIFY(!form->IsRecallFilterShown());
+            QVERIFY(form->GetLayout()->mListPanel->isVisible());
+        }
     }
 
     void cueListRowsAndTheNextScene()
