@@ -457,9 +457,11 @@ sMeterPoint cChannel::GetFXSendMeterPoint() const
 {
     switch (GetChannelStripType()) {
     case STRIP_MONO_FX_SEND:
-        return ChannelMeterPoint(METER_TYPE_MONO_FX_SEND, mSlotIndex / 2);
+        // A mono send's level is on the left point of its unit, the point that lights its signal
+        // indicator and that the surface strip meters.
+        return ChannelMeterPoint(METER_TYPE_FX_SEND_LEFT, mSlotIndex / 2);
     case STRIP_STEREO_FX_SEND:
-        return ChannelMeterPoint(IsFirstOfPair() ? METER_TYPE_STEREO_FX_SEND_LEFT : METER_TYPE_STEREO_FX_SEND_RIGHT,
+        return ChannelMeterPoint(IsFirstOfPair() ? METER_TYPE_FX_SEND_LEFT : METER_TYPE_FX_SEND_RIGHT,
                                  mSlotIndex / 2);
     default:
         return ReportNoMeter("FXSend");

@@ -23,9 +23,11 @@ constexpr UWORD kSelectionLength = 3;
 constexpr UWORD kNumberOfBands = 31;
 constexpr UWORD kSummaryLength = 2 * kNumberOfBands + 1;
 constexpr UWORD kNumberOfEffectMeters = 64;
-constexpr UWORD kFirstGateGRPoint = 0x118D;
-constexpr UWORD kFirstCompGRPoint = 0x11BD;
-constexpr UWORD kFirstMixCompGRPoint = 0x12E5;
+using meters = cMeteringUtility;
+// The gain-reduction points kept in the history rings.
+constexpr UWORD kFirstGateGRPoint = meters::FirstInputTypePoint(METER_TYPE_INPUT_GATE_GAIN_REDUCTION);
+constexpr UWORD kFirstCompGRPoint = meters::FirstInputTypePoint(METER_TYPE_INPUT_COMPRESSOR_GAIN_REDUCTION);
+constexpr UWORD kFirstMixCompGRPoint = meters::FirstMixTypePoint(METER_TYPE_MIX_COMPRESSOR_GAIN_REDUCTION);
 constexpr UWORD kNumberOfInputs = 48;
 constexpr UWORD kNumberOfMixes = 20;
 
@@ -57,8 +59,16 @@ bool IsInputPairLinked(int input)
 } // namespace
 
 const cOstraneMeteringRepeater::sFrameLayout cOstraneMeteringRepeater::kFrameLayouts[kNumberOfFrames - 1] = {
-    { 96, 0x100D }, { 96, 0x106D }, { 96, 0x10CD }, { 96, 0 },      { 96, 0x118D },
-    { 88, 0x11ED }, { 80, 0x1245 }, { 80, 0x1295 }, { 56, 0x12E5 }, { 80, 0x131D },
+    { 96, meters::FirstInputTypePoint(METER_TYPE_INPUT_POST_DIGITAL_ATTENUATOR) }, // types 1, 2
+    { 96, meters::FirstInputTypePoint(METER_TYPE_INPUT_POST_COMPRESSOR) },         // types 3, 4
+    { 96, meters::FirstInputTypePoint(METER_TYPE_INPUT_POST_DELAY) },              // types 5, 6
+    { 96, 0 },                                                                     // mirrored only
+    { 96, kFirstGateGRPoint },                                                     // types 9, 10
+    { 88, meters::FirstInputTypePoint(eMeterType(11)) },                           // type 11, then 12, 13
+    { 80, meters::FirstMixTypePoint(METER_TYPE_MIX_POST_PEQ) },                    // types 14 to 17
+    { 80, meters::FirstMixTypePoint(METER_TYPE_MIX_POST_FADER) },                  // types 18 to 21
+    { 56, kFirstMixCompGRPoint },                                                  // types 22 to 30 and on
+    { 80, meters::kFirstEffectBlock },                                             // types 31 to 40
 };
 
 void cOstraneMeteringRepeater::sMeteringHistory::Push(GAIN value)
@@ -107,6 +117,8 @@ void cOstraneMeteringRepeater::LinkToMeteringSources(const char* prefix, UBYTE u
 
 UWORD cOstraneMeteringRepeater::GetMeteringCacheIndex(UWORD point)
 {
+    // Rings 0-47 the inputs' gate, 48-95 their compressor gain reduction: one run of points.
+    static_assert(kFirstCompGRPoint == kFirstGateGRPoint + kNumberOfInputs);
     if (point >= kFirstGateGRPoint && point < kFirstGateGRPoint + 2 * kNumberOfInputs)
         return static_cast<UWORD>(point - kFirstGateGRPoint);
     if (point >= kFirstMixCompGRPoint && point < kFirstMixCompGRPoint + kNumberOfMixes)

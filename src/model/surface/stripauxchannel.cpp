@@ -139,11 +139,11 @@ void cStripAuxChannel::CreateAssignments()
     const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoFXSend : sNameColourManagerParameters::kMonoFXSend;
     LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, false);
     LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true, false);
-    // The FX send's meters: the stereo FX send points of its send number (a mono send shows the
-    // left one).
+    // The FX send's meters: the FX send points of its FX channel (a mono send has the left one
+    // only), the points that feed its signal indicator.
     using meters = sMeteringRepeaterParameters;
-    const UWORD left = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_FX_SEND_LEFT, UBYTE(d)));
-    const UWORD right = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_FX_SEND_RIGHT, UBYTE(d)));
+    const UWORD left = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_LEFT, UBYTE(d)));
+    const UWORD right = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_RIGHT, UBYTE(d)));
     LinkToStrip(meters::kObjectName, left, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, ParameterIndex(meters::Indicator(meters::kFirstEffectSendIndicator), d),
                 P_PEAK_LEFT, false, true, false, false);

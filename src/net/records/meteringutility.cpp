@@ -86,7 +86,7 @@ UWORD cMeteringUtility::GetInputParamPoint(eMeterType type, UBYTE number)
         VX_REPORT_ERROR("Unhandled eMeterType:%d, InputChannel:%d", static_cast<int>(type), number);
         return 0;
     }
-    return static_cast<UWORD>(kFirstInputPoint + 0x30 * (type - 1) + number % 48);
+    return static_cast<UWORD>(FirstInputTypePoint(type) + number % 48);
 }
 
 UWORD cMeteringUtility::GetMixParamPoint(eMeterType type, UBYTE number)
@@ -95,7 +95,7 @@ UWORD cMeteringUtility::GetMixParamPoint(eMeterType type, UBYTE number)
         VX_REPORT_ERROR("Unhandled eMeterType:%d, MixOutput:%d", static_cast<int>(type), number);
         return 0;
     }
-    return static_cast<UWORD>(kFirstMixPoint + 0x14 * (type - 12) + number);
+    return static_cast<UWORD>(FirstMixTypePoint(type) + number);
 }
 
 GAIN cMeteringUtility::ApplyBallistics(GAIN current, GAIN target, GAIN attack, GAIN release)

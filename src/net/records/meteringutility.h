@@ -35,6 +35,19 @@ public:
     static constexpr UWORD kFirstBandPointB = 0x138D;
     static constexpr UWORD kFirstEffectMeterPoint = 0x13AD;
     static constexpr UWORD kLastSinglePoint = 0x13ED;
+    static constexpr UWORD kInputTypeStride = 0x30;
+    static constexpr UWORD kMixTypeStride = 0x14;
+
+    // The point of number 0 of an input type (1 to 11) and of a mix type (12 to 23); the type's
+    // numbers follow it. Unchecked: for tables of fixed types.
+    static constexpr UWORD FirstInputTypePoint(eMeterType type)
+    {
+        return static_cast<UWORD>(kFirstInputPoint + kInputTypeStride * (type - 1));
+    }
+    static constexpr UWORD FirstMixTypePoint(eMeterType type)
+    {
+        return static_cast<UWORD>(kFirstMixPoint + kMixTypeStride * (type - 12));
+    }
 
     // The numbers a type admits (0 for an unknown type).
     static UBYTE GetMaximumTypeNumber(eMeterType type);

@@ -15,9 +15,9 @@ sMeterPoint sMeterPoint::GetRHSMeterPoint() const
     case 29:
         right = 30;
         break;
-    case METER_TYPE_STEREO_FX_SEND_LEFT:
-    case METER_TYPE_MONO_FX_SEND:
-        right = METER_TYPE_STEREO_FX_SEND_RIGHT;
+    case METER_TYPE_FX_SEND_LEFT:
+    case METER_TYPE_FX_INPUT_MONO:
+        right = METER_TYPE_FX_SEND_RIGHT;
         break;
     case METER_TYPE_FX_RETURN_PRE_EQ_LEFT:
         right = METER_TYPE_FX_RETURN_PRE_EQ_RIGHT;

@@ -427,7 +427,7 @@ private slots:
         }
     }
 
-    // The FX return, stereo FX send and monitor strips meter the points of their named meter types:
+    // The FX return, FX send and monitor strips meter the points of their named meter types:
     // the wire's repeater parameters, and the points those types give for the strip's number.
     void meterPointsOfTheSendReturnAndMonitorStrips()
     {
@@ -447,13 +447,19 @@ private slots:
               { METER_TYPE_FX_RETURN_POST_EQ_LEFT, 0 }, 0x132B, { METER_TYPE_FX_RETURN_POST_EQ_RIGHT, 0 }, 0x132C },
             { "FX return 4", [&] { return std::make_unique<cStripFXReturnChannel>("FX Return 4 Under Test", 3, nullptr, unit); },
               { METER_TYPE_FX_RETURN_POST_EQ_LEFT, 3 }, 0x1341, { METER_TYPE_FX_RETURN_POST_EQ_RIGHT, 3 }, 0x1342 },
+            { "mono FX send 1",
+              [&] {
+                  return std::make_unique<cStripAuxChannel>("Mono FX Send Under Test", STRIP_MONO_FX_SEND, 0, nullptr, unit,
+                                                            f.mMapper.get(), true);
+              },
+              { METER_TYPE_FX_SEND_LEFT, 0 }, 0x131D, {}, 0 },
             // One mono FX send before it: the stereo FX send is send 1.
             { "stereo FX send 1",
               [&] {
                   return std::make_unique<cStripAuxChannel>("Stereo FX Send Under Test", STRIP_STEREO_FX_SEND, 0, nullptr, unit,
                                                             f.mMapper.get(), true);
               },
-              { METER_TYPE_STEREO_FX_SEND_LEFT, 1 }, 0x1320, { METER_TYPE_STEREO_FX_SEND_RIGHT, 1 }, 0x1321 },
+              { METER_TYPE_FX_SEND_LEFT, 1 }, 0x1320, { METER_TYPE_FX_SEND_RIGHT, 1 }, 0x1321 },
             { "in-ear monitor",
               [&] {
                   return std::make_unique<cStripMonitorChannel>("IEM Under Test", STRIP_STEREO_IEM, nullptr, unit,
