@@ -13,7 +13,8 @@ cUIOptionCardManager::cUIOptionCardManager(const char* namePrefix)
     : cNetObject(kObjectName, 1, false, false)
 {
     const std::string source = std::string(namePrefix ? namePrefix : "") + kOptionCardNetObjectName;
-    AddOptionalParameterLinkingCommand(source.c_str(), 0x1000, mObjectName, 0x1000, false, 0, 0xFF);
+    AddOptionalParameterLinkingCommand(source.c_str(), cOptionCardNetObject::kCardIdMethod, mObjectName, kCardIdMethod, false,
+                                       0, 0xFF);
 }
 
 cUIOptionCardManager::~cUIOptionCardManager()
@@ -76,7 +77,7 @@ cOXILOptionCard* cUIOptionCardManager::GetOXILOptionCard() const
 
 void cUIOptionCardManager::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != 0x1000) {
+    if (message.GetMethod() != kCardIdMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -29,6 +29,8 @@ class cUIOptionCardManager : public cNetObject
 public:
     static constexpr char kObjectName[] = "UI Option Card Manager";
     static constexpr auto& kOptionCardNetObjectName = cOptionCardNetObject::kObjectName;
+    // Its one parameter: the card id, linked from the option card object's.
+    static constexpr UWORD kCardIdMethod = 0x1000;
     static constexpr char kNoOptionCardName[] = "No Option Card";
 
     // `namePrefix`: the local discovery object's prefix.

@@ -109,8 +109,11 @@ void cOXILOptionCard::LinkToStatus()
 {
     // The status object reports the card's two settings once linked, and hears every change.
     const std::string status = DiscoveredNamePrefix() + kStatusObjectName;
-    AddOptionalParameterLinkingCommand(status.c_str(), 0x1003, mObjectName, kRedundantMethod, true, 0, 0xFF);
-    AddOptionalParameterLinkingCommand(status.c_str(), 0x1004, mObjectName, kInputRoutingModeMethod, true, 0, 0xFF);
+    using card = sOXILOptionCardParameters;
+    AddOptionalParameterLinkingCommand(status.c_str(), card::Method(card::P_REDUNDANCY_ENABLE), mObjectName, kRedundantMethod,
+                                       true, 0, 0xFF);
+    AddOptionalParameterLinkingCommand(status.c_str(), card::Method(card::P_INPUT_ROUTING_MODE), mObjectName,
+                                       kInputRoutingModeMethod, true, 0, 0xFF);
 }
 
 void cOXILOptionCard::EntrypointMessage(cVXNetMessage& message)

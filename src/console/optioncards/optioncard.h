@@ -60,8 +60,8 @@ struct sOXILModeInfo
 };
 
 // "OXIL Option Card" (type 2, three parameters, no unit prefix):
-// | 0x1000 | redundancy, one byte (0, 1)         | linked both ways with the status's 0x1003 |
-// | 0x1001 | input routing mode, one byte (0, 1) | linked both ways with the status's 0x1004 |
+// | 0x1000 | redundancy, one byte (0, 1)         | linked both ways with the status's redundancy enable |
+// | 0x1001 | input routing mode, one byte (0, 1) | linked both ways with the status's input routing mode |
 // | 0x1002 | mode, one byte (0 to 2)             | the pages' parameter                      |
 // The status object ("<unit prefix>OXIL Option Card Status. Option Card") reports the card's two
 // settings; each report is matched against the mode table at once and a new mode is informed on

@@ -275,9 +275,9 @@ const char* cSocket::GetAviomSourceName() const
 UWORD cSocket::GetAviomRelativeParam() const
 {
     if (mLocation == SOCKET_LOCATION_MONITOR)
-        return static_cast<UWORD>(0x1000 + mPort / 16);
+        return static_cast<UWORD>(PARAMETER_BASE + sQuorlMasterNodeParameters::P_LINK_MASK_FIRST + mPort / 16);
     if (IsAviomOptionCardPort())
-        return 0x1000;
+        return cMiniMultiOutput::kPairMaskMethod;
     VX_REPORT_ERROR("Invalid socket for GetAviomRelativeParam");
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "net/core/errorreport.h"
 #include "net/core/parametercheck.h"
 
+#include <iterator>
+
 namespace {
 
 // Offsets of the settings in the battery-backed record.
@@ -23,7 +25,7 @@ ULONG AuxBNCMode(ULONG mode)
 } // namespace
 
 cMADIOptionCardStatus::cMADIOptionCardStatus(cBatteryBackedSRAMManager& sram, cMADIOptionCardDriver* driver)
-    : cOptionCardSetupObject(kObjectName, 6, true)
+    : cOptionCardSetupObject(kObjectName, NUMBER_OF_PARAMETERS, true)
     , mDriver(driver)
     , mRegion(&sram, kRecordSize, kStartMarker, kEndMarker)
 {
@@ -52,15 +54,15 @@ cMADIOptionCardStatus::~cMADIOptionCardStatus()
 UBYTE cMADIOptionCardStatus::GetSetting(UWORD parameter) const
 {
     switch (parameter) {
-    case 1:
+    case P_FIELD_A:
         return static_cast<UBYTE>(mRegion.Get<ULONG>(kFieldA));
-    case 2:
+    case P_REDUNDANT_LINK:
         return mRegion.Get<UBYTE>(kRedundant);
-    case 3:
+    case P_AUX_BNC_MODE:
         return static_cast<UBYTE>(mRegion.Get<ULONG>(kAuxBNC));
-    case 4:
+    case P_FIELD_D:
         return static_cast<UBYTE>(mRegion.Get<ULONG>(kFieldD));
-    case 5:
+    case P_INPUT_ROUTING:
         return mRegion.Get<UBYTE>(kRouting);
     default:
         return 0;
@@ -70,29 +72,29 @@ UBYTE cMADIOptionCardStatus::GetSetting(UWORD parameter) const
 UBYTE cMADIOptionCardStatus::StoreSetting(UWORD parameter, UBYTE value)
 {
     switch (parameter) {
-    case 1:
+    case P_FIELD_A:
         mRegion.Set<ULONG>(kFieldA, value);
         if (mDriver)
             mDriver->SetConfigBits0To1(value);
         break;
-    case 2:
+    case P_REDUNDANT_LINK:
         value = BoolToUBYTE(value != 0);
         mRegion.Set<UBYTE>(kRedundant, value);
         if (mDriver)
             mDriver->SetRedundantLink(value);
         break;
-    case 3:
+    case P_AUX_BNC_MODE:
         value = static_cast<UBYTE>(AuxBNCMode(value));
         mRegion.Set<ULONG>(kAuxBNC, value);
         if (mDriver)
             mDriver->SetAuxBNCMode(value);
         break;
-    case 4:
+    case P_FIELD_D:
         mRegion.Set<ULONG>(kFieldD, value);
         if (mDriver)
             mDriver->SetConfigBit5(value);
         break;
-    case 5:
+    case P_INPUT_ROUTING:
         mRegion.Set<UBYTE>(kRouting, value);
         if (mDriver)
             mDriver->SetInputRouting(value);
@@ -113,7 +115,8 @@ void cMADIOptionCardStatus::ParameterMessage(cVXNetMessage& message)
         sParameterRange::Raw(0),     sParameterRange::Byte(0, 3), sParameterRange::Raw(1),
         sParameterRange::Byte(0, 3), sParameterRange::Flag(),     sParameterRange::Raw(1),
     };
-    if (parameter == 0) {
+    static_assert(std::size(kSettingRanges) == NUMBER_OF_PARAMETERS);
+    if (parameter == P_CARD_STATUS) {
         // The card status is published by this object; a written one is passed on only in the
         // form the object publishes (version 1 and the three status bytes).
         if (!CheckRecordPayload(kObjectName, message, 4,
@@ -137,9 +140,9 @@ void cMADIOptionCardStatus::SetStatus(const cVXNetMessage& message)
     }
     if (!HasPayload(message, 6))
         return;
-    for (UWORD parameter = 1; parameter <= 5; ++parameter) {
+    for (UWORD parameter = kFirstSetting; parameter <= kLastSetting; ++parameter) {
         UBYTE value = message.GetUBYTE(parameter);
-        if (parameter == 2)
+        if (parameter == P_REDUNDANT_LINK)
             value = BoolToUBYTE(UBYTEToBool(value));
         InformAll(PARAMETER_BASE + parameter, { StoreSetting(parameter, value) });
     }
@@ -147,7 +150,8 @@ void cMADIOptionCardStatus::SetStatus(const cVXNetMessage& message)
 
 std::vector<UBYTE> cMADIOptionCardStatus::GetStatusRecord() const
 {
-    return { kStatusVersion, GetSetting(1), GetSetting(2), GetSetting(3), GetSetting(4), GetSetting(5) };
+    return { kStatusVersion,        GetSetting(P_FIELD_A), GetSetting(P_REDUNDANT_LINK), GetSetting(P_AUX_BNC_MODE),
+             GetSetting(P_FIELD_D), GetSetting(P_INPUT_ROUTING) };
 }
 
 void cMADIOptionCardStatus::ActionTick()
@@ -155,13 +159,13 @@ void cMADIOptionCardStatus::ActionTick()
     if (!StatusIsDue(kStatusPeriod) || !mDriver)
         return;
     const std::array<UBYTE, 3> status = mDriver->GetStatus();
-    InformAll(PARAMETER_BASE, { kStatusVersion, status[0], status[1], status[2] });
+    InformAll(Method(P_CARD_STATUS), { kStatusVersion, status[0], status[1], status[2] });
 }
 
 void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                             UWORD parameterMethod)
 {
-    if (parameterMethod > PARAMETER_BASE && parameterMethod <= PARAMETER_BASE + 5) {
+    if (parameterMethod >= PARAMETER_BASE + kFirstSetting && parameterMethod <= PARAMETER_BASE + kLastSetting) {
         SendTo(connectionId, handle, informMethod, { GetSetting(parameterMethod - PARAMETER_BASE) });
         return;
     }

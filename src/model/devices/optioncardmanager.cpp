@@ -100,7 +100,7 @@ cOptionCardNetObject::~cOptionCardNetObject()
 
 void cOptionCardNetObject::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() == PARAMETER_BASE) {
+    if (message.GetMethod() == kCardIdMethod) {
         VX_REPORT_ERROR("Option Card ID cannot be set");
         return;
     }
@@ -110,7 +110,7 @@ void cOptionCardNetObject::EntrypointMessage(cVXNetMessage& message)
 void cOptionCardNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                            UWORD parameterMethod)
 {
-    if (parameterMethod == PARAMETER_BASE) {
+    if (parameterMethod == kCardIdMethod) {
         SendTo(connectionId, handle, informMethod, { mCardId });
         return;
     }

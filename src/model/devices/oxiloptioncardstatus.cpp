@@ -9,7 +9,7 @@
 #include <iterator>
 
 cOXILOptionCardStatus::cOXILOptionCardStatus(cBatteryBackedSRAMManager& sram, cOXILOptionCardDriver* driver)
-    : cOptionCardSetupObject(kObjectName, 5, true)
+    : cOptionCardSetupObject(kObjectName, NUMBER_OF_PARAMETERS, true)
     , mDriver(driver)
     , mRegion(&sram, 6, kStartMarker, kEndMarker)
 {
@@ -67,7 +67,7 @@ void cOXILOptionCardStatus::FlushInputRoutingToDriver()
 
 void cOXILOptionCardStatus::PublishMACAddress(const std::array<UBYTE, 6>& address)
 {
-    InformAll(PARAMETER_BASE + 2, address.data(), static_cast<UWORD>(address.size()));
+    InformAll(Method(P_MAC_ADDRESS), address.data(), static_cast<UWORD>(address.size()));
 }
 
 void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
@@ -81,16 +81,17 @@ void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
         sParameterRange::Flag(),
         sParameterRange::Byte(OXIL_INPUTS_FROM_LINK_1, OXIL_INPUTS_SPLIT_OVER_LINKS),
     };
-    if (parameter != 1 && parameter < std::size(kRanges)
+    static_assert(std::size(kRanges) == NUMBER_OF_PARAMETERS);
+    if (parameter != P_CARD_STATUS && parameter < std::size(kRanges)
         && !CheckParameterPayload(kObjectName, message, kRanges[parameter]))
         return;
     switch (parameter) {
-    case 0:
+    case P_CARD_FLAG:
         StoreCardFlag(message.GetUBYTE(0) != 0);
         break;
-    case 1:
+    case P_CARD_STATUS:
         break;
-    case 2: {
+    case P_MAC_ADDRESS: {
         ULONG first = 0;
         UWORD last = 0;
         std::memcpy(&first, message.GetPayloadPointer(0), 4);
@@ -99,10 +100,10 @@ void cOXILOptionCardStatus::ParameterMessage(cVXNetMessage& message)
             mDriver->SetMACAddress(first, last);
         break;
     }
-    case 3:
+    case P_REDUNDANCY_ENABLE:
         StoreRedundancy(message.GetUBYTE(0) != 0);
         break;
-    case 4:
+    case P_INPUT_ROUTING_MODE:
         SetInputRoutingMode(message.GetUBYTE(0));
         break;
     default:
@@ -124,11 +125,11 @@ void cOXILOptionCardStatus::SetStatus(const cVXNetMessage& message)
     if (!HasPayload(message, needed))
         return;
     StoreCardFlag(UBYTEToBool(message.GetUBYTE(1)));
-    InformAll(PARAMETER_BASE, { BoolToUBYTE(GetCardFlag()) });
+    InformAll(Method(P_CARD_FLAG), { BoolToUBYTE(GetCardFlag()) });
     if (version == 1)
         return;
     StoreRedundancy(UBYTEToBool(message.GetUBYTE(2)));
-    InformAll(PARAMETER_BASE + 3, { BoolToUBYTE(GetRedundancyEnable()) });
+    InformAll(Method(P_REDUNDANCY_ENABLE), { BoolToUBYTE(GetRedundancyEnable()) });
     ULONG mode = OXIL_INPUTS_FROM_LINK_1;
     if (version == 3)
         mode = message.GetUBYTE(3);
@@ -136,7 +137,7 @@ void cOXILOptionCardStatus::SetStatus(const cVXNetMessage& message)
         mode = GetRedundancyEnable() ? OXIL_INPUTS_FROM_LINK_1 : OXIL_INPUTS_SPLIT_OVER_LINKS;
     // A record's mode outside 0-1 is refused like one from a page; the stored mode stays.
     SetInputRoutingMode(mode);
-    InformAll(PARAMETER_BASE + 4, { static_cast<UBYTE>(GetInputRoutingMode()) });
+    InformAll(Method(P_INPUT_ROUTING_MODE), { static_cast<UBYTE>(GetInputRoutingMode()) });
 }
 
 std::vector<UBYTE> cOXILOptionCardStatus::GetStatusRecord() const
@@ -165,25 +166,25 @@ void cOXILOptionCardStatus::ActionTick()
                                               static_cast<UBYTE>(status.s6 >> 16),
                                               static_cast<UBYTE>(status.s6 >> 8),
                                               static_cast<UBYTE>(status.s6) };
-    InformAll(PARAMETER_BASE + 1, block, kStatusBlockLength);
+    InformAll(Method(P_CARD_STATUS), block, kStatusBlockLength);
 }
 
 void cOXILOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                             UWORD parameterMethod)
 {
     switch (parameterMethod) {
-    case PARAMETER_BASE:
+    case Method(P_CARD_FLAG):
         SendTo(connectionId, handle, informMethod, { BoolToUBYTE(GetCardFlag()) });
         break;
-    case PARAMETER_BASE + 2: {
+    case Method(P_MAC_ADDRESS): {
         const std::array<UBYTE, 6> address = mDriver ? mDriver->GetMACAddress() : std::array<UBYTE, 6> {};
         SendTo(connectionId, handle, informMethod, address.data(), static_cast<UWORD>(address.size()));
         break;
     }
-    case PARAMETER_BASE + 3:
+    case Method(P_REDUNDANCY_ENABLE):
         SendTo(connectionId, handle, informMethod, { BoolToUBYTE(GetRedundancyEnable()) });
         break;
-    case PARAMETER_BASE + 4:
+    case Method(P_INPUT_ROUTING_MODE):
         SendTo(connectionId, handle, informMethod, { static_cast<UBYTE>(GetInputRoutingMode()) });
         break;
     default:

@@ -1,16 +1,14 @@
 // "OXIL Option Card Status. Option Card": the set-up object of the network-audio option card.
 // It keeps the card flag, the redundancy switch and the input routing mode in battery-backed
-// memory, passes them to the card driver and publishes the card's status once a second.
-//
-//   0x1000 card flag (1 byte)        0x1003 redundancy enable (1 byte)
-//   0x1001 card status (15 bytes)    0x1004 input routing mode (1 byte: 0 all inputs from link 1,
-//   0x1002 MAC address (6 bytes)            1 inputs 1-32 from link 1 and 33-64 from link 2)
+// memory, passes them to the card driver and publishes the card's status once a second. Its
+// parameters are those of sOXILOptionCardParameters.
 //
 // Stored record: version (3; 1 and 2 accepted), card flag, redundancy enable, routing mode.
 #pragma once
 
 #include "net/files/markedrecords.h"
 #include "model/devices/optioncardsetupobject.h"
+#include "model/devices/oxiloptioncardparameters.h"
 
 #include <array>
 
@@ -22,10 +20,10 @@ enum eOXILInputRoutingMode : ULONG {
     OXIL_INPUTS_SPLIT_OVER_LINKS = 1,
 };
 
-class cOXILOptionCardStatus : public cOptionCardSetupObject
+class cOXILOptionCardStatus : public cOptionCardSetupObject, public sOXILOptionCardParameters
 {
 public:
-    static constexpr char kObjectName[] = "OXIL Option Card Status. Option Card";
+    using sOXILOptionCardParameters::kObjectName;
     static constexpr UWORD kStartMarker = 0xEED4;
     static constexpr UWORD kEndMarker = 0x48EA;
     static constexpr UBYTE kStatusVersion = 3;
@@ -40,7 +38,7 @@ public:
 
     // A mode above 1 is reported and changes nothing.
     void SetInputRoutingMode(ULONG mode);
-    // Informs subscribers of 0x1002 (the driver calls it when a new address is set).
+    // Informs subscribers of the MAC address (the driver calls it when a new address is set).
     void PublishMACAddress(const std::array<UBYTE, 6>& address);
 
     bool GetCardFlag() const { return mRegion.Get<UBYTE>(kCardFlag) != 0; }

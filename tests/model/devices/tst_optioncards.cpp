@@ -461,6 +461,74 @@ private slots:
         QCOMPARE(driver.GetPackedConfiguration(), UBYTE(0x3F));
     }
 
+    // The MADI card's declared parameters are the set-up object's: each setting written on its
+    // declared method is the setting stored, and in its place in the stored record.
+    void declaredMADIParametersAreTheObjects()
+    {
+        using table = sMADIOptionCardParameters;
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM("Declared");
+        cMADIOptionCardDriver driver(nullptr);
+        driver.CreateNetObjects(*sram, "");
+        cMADIOptionCardStatus& status = *driver.GetStatusObject();
+        QCOMPARE(QByteArray(status.GetObjectName()), QByteArray(table::kObjectName));
+        QCOMPARE(status.GetNumberOfParameters(), UWORD(table::NUMBER_OF_PARAMETERS));
+        const struct
+        {
+            table::eParameter mParameter;
+            UBYTE mWritten;
+        } cases[] = { { table::P_FIELD_A, 2 },      { table::P_REDUNDANT_LINK, 0 }, { table::P_AUX_BNC_MODE, 1 },
+                      { table::P_FIELD_D, 1 },      { table::P_INPUT_ROUTING, 0xA5 } };
+        QCOMPARE(int(std::size(cases)), table::kLastSetting - table::kFirstSetting + 1);
+        cRecordingProbe requester("Requester");
+        QByteArray record(1, char(cMADIOptionCardStatus::kStatusVersion));
+        for (const auto& c : cases) {
+            runtime.Post(vxtest::MakeMessage(status.GetHandle(), table::Method(c.mParameter), { c.mWritten }));
+            runtime.Drain();
+            QCOMPARE(status.GetSetting(c.mParameter), c.mWritten);
+            record.append(char(c.mWritten));
+        }
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), M_ALL_GET_CURRENT_STORE, {}, requester.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(Payload(requester.ReceivedWithMethod(M_REPLY_OK).at(0)), record);
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), PARAMETER_BASE + table::NUMBER_OF_PARAMETERS, { 1 }));
+        runtime.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("Unknown Method: 1006")));
+    }
+
+    // The network-audio card's declared parameters are its set-up object's: each setting written
+    // on its declared method is the setting stored, and a new subscriber hears it there.
+    void declaredOXILParametersAreTheObjects()
+    {
+        using table = sOXILOptionCardParameters;
+        vxtest::cTestRuntime runtime;
+        auto sram = SRAM("DeclaredOXIL");
+        cOXILOptionCardDriver driver(nullptr);
+        driver.CreateNetObjects(*sram, "");
+        cOXILOptionCardStatus& status = *driver.GetStatusObject();
+        QCOMPARE(QByteArray(status.GetObjectName()), QByteArray(table::kObjectName));
+        QCOMPARE(status.GetNumberOfParameters(), UWORD(table::NUMBER_OF_PARAMETERS));
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), table::Method(table::P_CARD_FLAG), { 1 }));
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), table::Method(table::P_REDUNDANCY_ENABLE), { 1 }));
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), table::Method(table::P_INPUT_ROUTING_MODE), { 1 }));
+        runtime.Drain();
+        QVERIFY(status.GetCardFlag());
+        QVERIFY(status.GetRedundancyEnable());
+        QCOMPARE(status.GetInputRoutingMode(), ULONG(OXIL_INPUTS_SPLIT_OVER_LINKS));
+        cRecordingProbe page("Page", 6);
+        for (table::eParameter p : { table::P_CARD_FLAG, table::P_REDUNDANCY_ENABLE, table::P_INPUT_ROUTING_MODE }) {
+            runtime.Subscribe(status, table::Method(p), page, table::Method(p), 1);
+            QCOMPARE(Payload(page.ReceivedWithMethod(table::Method(p)).at(0)), Hex("01"));
+        }
+        runtime.Subscribe(status, table::Method(table::P_MAC_ADDRESS), page, table::Method(table::P_MAC_ADDRESS), 1);
+        QCOMPARE(Payload(page.ReceivedWithMethod(table::Method(table::P_MAC_ADDRESS)).at(0)).size(), 6);
+        cReportCapture reports;
+        runtime.Post(vxtest::MakeMessage(status.GetHandle(), PARAMETER_BASE + table::NUMBER_OF_PARAMETERS, { 1 }));
+        runtime.Drain();
+        QVERIFY(reports.HasError(QStringLiteral("Unknown Method: 1005")));
+    }
+
     void theMiniMultiOutCardSendsItsMaskThenServesItsLinks()
     {
         vxtest::cTestRuntime runtime;

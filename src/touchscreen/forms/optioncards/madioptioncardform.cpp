@@ -20,9 +20,10 @@
 
 namespace {
 
-constexpr UWORD kRedundantLinkMethod = 0x1002;
-constexpr UWORD kAuxModeMethod = 0x1003;
-constexpr UWORD kRoutingMaskMethod = 0x1005;
+using card = sMADIOptionCardParameters;
+constexpr UWORD kRedundantLinkMethod = card::Method(card::P_REDUNDANT_LINK);
+constexpr UWORD kAuxModeMethod = card::Method(card::P_AUX_BNC_MODE);
+constexpr UWORD kRoutingMaskMethod = card::Method(card::P_INPUT_ROUTING);
 // The aux BNC modes by value; "Word Clock In" (2) is never offered.
 const char* const kAuxModeNames[4] = { QT_TRANSLATE_NOOP("MADI AUX BNC Modes", "In 1 Thru"),
                                        QT_TRANSLATE_NOOP("MADI AUX BNC Modes", "Out 1 Mirror"),

@@ -6,7 +6,7 @@
 // sending anything back. GUI thread only.
 #pragma once
 
-#include "model/devices/madioptioncardstatus.h"
+#include "model/devices/madioptioncardparameters.h"
 #include "net/core/vxtypes.h"
 
 #include <QList>
@@ -28,7 +28,7 @@ class cMADIOptionCardForm : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr auto& kSetupObjectName = cMADIOptionCardStatus::kObjectName;
+    static constexpr auto& kSetupObjectName = sMADIOptionCardParameters::kObjectName;
     static constexpr int kNumberOfRoutingButtons = 8;
     static constexpr int kNumberOfAuxRows = 3;
 
