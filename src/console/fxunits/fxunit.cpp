@@ -4,6 +4,7 @@
 #include "console/routing/audiorecievepoint.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/discoveredunit.h"
+#include "model/fx/fxchannelstypes.h"
 #include "model/fx/fxmanagername.h"
 #include "model/fx/fxprogramdefine.h"
 #include "net/core/continuouscontroller.h"
@@ -148,13 +149,20 @@ void cFXUnit::LinkToFXManager(const char* prefix)
         }
     }
     const QByteArray manager = QByteArray(prefix ? prefix : "") + Format(sFXManagerName::kObjectNameFormat, mUnitNumber + 1);
-    const QByteArray types = QByteArray(prefix ? prefix : "") + "FX Channels Types Name";
+    using fxTypes = cFXChannelsTypes;
+    using fxManager = cFXManagerNetObject;
+    const QByteArray types = QByteArray(prefix ? prefix : "") + fxTypes::kObjectName;
     const char* self = GetObjectName();
-    AddModelParameterLinkingCommand(manager.constData(), kProgramTypeParameter, self, kProgramTypeParameter, false, 0, 1);
-    AddModelParameterLinkingCommand(manager.constData(), kProgramNameParameter, self, kProgramNameParameter, true, 0, 1);
-    AddModelParameterLinkingCommand(self, kReturnShortParameter, types.constData(), 0x1000 + mUnitNumber, false, 0, 1);
-    AddModelParameterLinkingCommand(self, kSendShortParameter, types.constData(), 0x1008 + mUnitNumber, false, 0, 1);
-    AddModelParameterLinkingCommand(self, kInsertedParameter, types.constData(), 0x1010 + mUnitNumber, false, 0, 1);
+    const UWORD unit = mUnitNumber;
+    AddModelParameterLinkingCommand(manager.constData(), fxManager::kProgramTypeParameter, self, kProgramTypeParameter, false,
+                                    0, 1);
+    AddModelParameterLinkingCommand(manager.constData(), fxManager::kNameParameter, self, kProgramNameParameter, true, 0, 1);
+    AddModelParameterLinkingCommand(self, kReturnShortParameter, types.constData(), UWORD(fxTypes::kReturnParameter + unit),
+                                    false, 0, 1);
+    AddModelParameterLinkingCommand(self, kSendShortParameter, types.constData(), UWORD(fxTypes::kSendParameter + unit), false,
+                                    0, 1);
+    AddModelParameterLinkingCommand(self, kInsertedParameter, types.constData(), UWORD(fxTypes::kUnitParameter + unit), false,
+                                    0, 1);
 }
 
 QByteArray cFXUnit::GetParameterObjectName(UWORD slot)

@@ -22,6 +22,7 @@
 #include "console/routing/audiorecievepointparent.h"
 #include "console/routing/audiosendpointparent.h"
 #include "console/routing/audiosendrecievepointmanager.h"
+#include "model/fx/fxmanagernetobject.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/netobject.h"
 #include "net/records/fxunittype.h"
@@ -60,9 +61,9 @@ public:
     static constexpr UWORD kInsertedParameter = 0x1004;
     static constexpr UWORD kNumberOfNetParameters = 5;
 
-    // The FX manager's parameters of slot n: value 0x1002 + n, range 0x1032 + n.
-    static constexpr UWORD kManagerValueBase = 0x1002;
-    static constexpr UWORD kManagerRangeBase = 0x1032;
+    // The FX manager's parameters of slot n: value and range.
+    static constexpr UWORD kManagerValueBase = cFXManagerNetObject::kFirstValueParameter;
+    static constexpr UWORD kManagerRangeBase = cFXManagerNetObject::kFirstRangeParameter;
 
     // Relays one parameter slot between a prefixed FX manager and a panel control unchanged.
     class cFXCCIntermediate : public cContinuousControllerDriver

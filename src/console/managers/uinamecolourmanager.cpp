@@ -16,7 +16,9 @@ namespace {
 using sNameColours = sNameColourManagerParameters;
 
 // One table of the manager: its strip type, entries, first entry, the model object it mirrors (the
-// monitors share one object), its first name and colour parameters.
+// monitors share one object). The manager's parameters are the model objects' parameters one
+// block after another, in entry order: the block of the model object whose channel 0 is entry e
+// starts at index 2e and carries that object's names and colours at their own indexes.
 struct sNameColourTable
 {
     eChannelStripType mType;
@@ -25,27 +27,40 @@ struct sNameColourTable
     const sNameColourManagerName& mModel;
     bool mPrefixed;
     UBYTE mModelChannel; // the model object's channel of entry 0
-    UWORD mFirstName;
-    UWORD mFirstColour;
+
+    constexpr UWORD BlockMethod() const
+    {
+        return static_cast<UWORD>(PARAMETER_BASE + 2 * (mFirstEntry - mModelChannel));
+    }
+    constexpr UWORD FirstName() const
+    {
+        return static_cast<UWORD>(BlockMethod() + mModel.NameParameter(mModelChannel));
+    }
+    constexpr UWORD FirstColour() const
+    {
+        return static_cast<UWORD>(BlockMethod() + mModel.ColourParameter(mModelChannel));
+    }
 };
 
 constexpr std::array<sNameColourTable, 15> kTables = { {
-    { STRIP_INPUT, 48, 0, sNameColours::kInput, true, 0, 0x1000, 0x1030 },
-    { STRIP_MONO_GROUP, 30, 48, sNameColours::kMonoGroup, true, 0, 0x1060, 0x107E },
-    { STRIP_STEREO_GROUP, 15, 78, sNameColours::kStereoGroup, true, 0, 0x109C, 0x10AB },
-    { STRIP_MONO_AUX, 30, 93, sNameColours::kMonoAux, true, 0, 0x10BA, 0x10D8 },
-    { STRIP_STEREO_AUX, 15, 123, sNameColours::kStereoAux, true, 0, 0x10F6, 0x1105 },
-    { STRIP_MONO_FX_SEND, 8, 138, sNameColours::kMonoFXSend, true, 0, 0x1114, 0x111C },
-    { STRIP_STEREO_FX_SEND, 8, 146, sNameColours::kStereoFXSend, true, 0, 0x1124, 0x112C },
-    { STRIP_MAIN_MC, 3, 154, sNameColours::kMain, true, 0, 0x1134, 0x1137 },
-    { STRIP_MONO_MATRIX, 20, 157, sNameColours::kMonoMatrix, true, 0, 0x113A, 0x114E },
-    { STRIP_STEREO_MATRIX, 10, 177, sNameColours::kStereoMatrix, true, 0, 0x1162, 0x116C },
-    { STRIP_FX_RETURN, 8, 187, sNameColours::kFXReturn, true, 0, 0x1176, 0x117E },
-    { STRIP_DCA, 16, 195, sNameColours::kDCA, true, 0, 0x1186, 0x1196 },
-    { STRIP_MONO_WEDGE, 1, 211, sNameColours::kMonitor, true, 0, 0x11A6, 0x11A8 },
-    { STRIP_STEREO_IEM, 1, 212, sNameColours::kMonitor, true, 1, 0x11A7, 0x11A9 },
-    { STRIP_MIDI, 32, 213, sNameColours::kMIDIStrip, false, 0, 0x11AA, 0x11CA },
+    { STRIP_INPUT, 48, 0, sNameColours::kInput, true, 0 },
+    { STRIP_MONO_GROUP, 30, 48, sNameColours::kMonoGroup, true, 0 },
+    { STRIP_STEREO_GROUP, 15, 78, sNameColours::kStereoGroup, true, 0 },
+    { STRIP_MONO_AUX, 30, 93, sNameColours::kMonoAux, true, 0 },
+    { STRIP_STEREO_AUX, 15, 123, sNameColours::kStereoAux, true, 0 },
+    { STRIP_MONO_FX_SEND, 8, 138, sNameColours::kMonoFXSend, true, 0 },
+    { STRIP_STEREO_FX_SEND, 8, 146, sNameColours::kStereoFXSend, true, 0 },
+    { STRIP_MAIN_MC, 3, 154, sNameColours::kMain, true, 0 },
+    { STRIP_MONO_MATRIX, 20, 157, sNameColours::kMonoMatrix, true, 0 },
+    { STRIP_STEREO_MATRIX, 10, 177, sNameColours::kStereoMatrix, true, 0 },
+    { STRIP_FX_RETURN, 8, 187, sNameColours::kFXReturn, true, 0 },
+    { STRIP_DCA, 16, 195, sNameColours::kDCA, true, 0 },
+    { STRIP_MONO_WEDGE, 1, 211, sNameColours::kMonitor, true, 0 },
+    { STRIP_STEREO_IEM, 1, 212, sNameColours::kMonitor, true, 1 },
+    { STRIP_MIDI, 32, 213, sNameColours::kMIDIStrip, false, 0 },
 } };
+static_assert(kTables.back().FirstColour() + kTables.back().mEntries
+              == PARAMETER_BASE + cUINameColourManager::kNumberOfParameters);
 
 constexpr UWORD kNameLength = cUINameColourManager::kMaxNameLength + 1;
 
@@ -81,8 +96,8 @@ const std::array<sParameterInfo, cUINameColourManager::kNumberOfParameters>& Par
                 else if (t.mType == STRIP_MONO_WEDGE || t.mType == STRIP_STEREO_IEM)
                     key.mStripNumber = 0;
                 const int entry = t.mFirstEntry + n;
-                parameters[static_cast<std::size_t>(t.mFirstName + n - PARAMETER_BASE)] = { entry, false, key };
-                parameters[static_cast<std::size_t>(t.mFirstColour + n - PARAMETER_BASE)] = { entry, true, key };
+                parameters[static_cast<std::size_t>(t.FirstName() + n - PARAMETER_BASE)] = { entry, false, key };
+                parameters[static_cast<std::size_t>(t.FirstColour() + n - PARAMETER_BASE)] = { entry, true, key };
             }
         }
         return parameters;
@@ -124,10 +139,10 @@ void cUINameColourManager::LinkToModel()
             const auto channel = static_cast<UBYTE>(t.mModelChannel + n);
             AddOptionalParameterLinkingCommand(model.c_str(),
                                                static_cast<UWORD>(PARAMETER_BASE + t.mModel.NameParameter(channel)),
-                                               mObjectName, static_cast<UWORD>(t.mFirstName + n), !monitor, 0, 0xFF);
+                                               mObjectName, static_cast<UWORD>(t.FirstName() + n), !monitor, 0, 0xFF);
             AddOptionalParameterLinkingCommand(model.c_str(),
                                                static_cast<UWORD>(PARAMETER_BASE + t.mModel.ColourParameter(channel)),
-                                               mObjectName, static_cast<UWORD>(t.mFirstColour + n), true, 0, 0xFF);
+                                               mObjectName, static_cast<UWORD>(t.FirstColour() + n), true, 0, 0xFF);
         }
     }
 }
@@ -151,13 +166,13 @@ int cUINameColourManager::EntryOfKey(sChannelStripKey key, bool asRead, bool qui
 UWORD cUINameColourManager::GetNameParameter(sChannelStripKey key)
 {
     const sNameColourTable* table = TableOfType(key.mStripType);
-    return table && key.mStripNumber < table->mEntries ? static_cast<UWORD>(table->mFirstName + key.mStripNumber) : 0;
+    return table && key.mStripNumber < table->mEntries ? static_cast<UWORD>(table->FirstName() + key.mStripNumber) : 0;
 }
 
 UWORD cUINameColourManager::GetColourParameter(sChannelStripKey key)
 {
     const sNameColourTable* table = TableOfType(key.mStripType);
-    return table && key.mStripNumber < table->mEntries ? static_cast<UWORD>(table->mFirstColour + key.mStripNumber) : 0;
+    return table && key.mStripNumber < table->mEntries ? static_cast<UWORD>(table->FirstColour() + key.mStripNumber) : 0;
 }
 
 QString cUINameColourManager::NameOf(sChannelStripKey key) const

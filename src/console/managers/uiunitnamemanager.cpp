@@ -11,7 +11,8 @@ cUIUnitNameManager::cUIUnitNameManager(QObject* parent)
     : QObject(parent)
     , cNetObject(kObjectName, 1, false, false)
 {
-    AddOptionalParameterLinkingCommand(cDiscovery::kDiscoveryObjectName, 0x1001, mObjectName, 0x1000, false, 0, 0);
+    AddOptionalParameterLinkingCommand(cDiscovery::kDiscoveryObjectName, cDiscoveryObjectBase::kUnitNameMethod, mObjectName,
+                                       kUnitNameChangedMethod, false, 0, 0);
 }
 
 cUIUnitNameManager::~cUIUnitNameManager()
@@ -37,7 +38,7 @@ void cUIUnitNameManager::SetUnitName(const QString& name)
 
 void cUIUnitNameManager::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() == 0x1000) {
+    if (message.GetMethod() == kUnitNameChangedMethod) {
         emit UnitNameChanged(GetUnitName());
         return;
     }

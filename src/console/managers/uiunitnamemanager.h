@@ -15,6 +15,8 @@ class cUIUnitNameManager : public QObject, public cNetObject
 public:
     static constexpr char kObjectName[] = "UI Unit Name Manager";
     static constexpr int kMaxUnitNameLength = 16;
+    // Its one parameter: told when the unit's name changes (linked from the discovery object).
+    static constexpr UWORD kUnitNameChangedMethod = 0x1000;
 
     explicit cUIUnitNameManager(QObject* parent = nullptr);
     ~cUIUnitNameManager() override;

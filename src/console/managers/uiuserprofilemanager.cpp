@@ -12,11 +12,15 @@ cUIUserProfileManager::cUIUserProfileManager(const char* namePrefix, std::functi
     , mEnquiryComplete(std::move(enquiryComplete))
 {
     mProfiles[0].MakeAdminProfile();
-    AddOptionalParameterLinkingCommand(kUserIdentificationName, 0x1000, mObjectName, kCurrentUserMethod, true, 0, 0xFF);
-    AddOptionalParameterLinkingCommand(kUserIdentificationName, 0x1001, mObjectName, kLastUserMethod, false, 0, 0xFF);
+    using identification = cKivSurfaceUserIdentification;
+    constexpr UWORD kProfileSourceMethod = sUserProfileManagerParameters::kFirstProfileMethod;
+    AddOptionalParameterLinkingCommand(kUserIdentificationName, identification::kCurrentUserMethod, mObjectName,
+                                       kCurrentUserMethod, true, 0, 0xFF);
+    AddOptionalParameterLinkingCommand(kUserIdentificationName, identification::kPreviousUserMethod, mObjectName,
+                                       kLastUserMethod, false, 0, 0xFF);
     const std::string profiles = std::string(namePrefix ? namePrefix : "") + kUserProfileManagerName;
     for (UWORD id = 0; id < kNumberOfUsers; ++id)
-        AddOptionalParameterLinkingCommand(profiles.c_str(), static_cast<UWORD>(0x1000 + id), mObjectName,
+        AddOptionalParameterLinkingCommand(profiles.c_str(), static_cast<UWORD>(kProfileSourceMethod + id), mObjectName,
                                            static_cast<UWORD>(kFirstProfileMethod + id), true, 0, 0xFF);
 }
 

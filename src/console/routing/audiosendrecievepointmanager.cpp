@@ -21,37 +21,44 @@ struct sPointManagerRoutingParameter
     UWORD mMapperParameter; // the channel mapper's parameter method
 };
 
-// The method of a channel mapper parameter.
+using own = cAudioSendRecievePointManager;
+using mapper = sChannelMapperParameters;
+
+// The method of a channel mapper parameter and of one of the manager's own.
 constexpr UWORD Mapper(UWORD parameter)
 {
     return static_cast<UWORD>(PARAMETER_BASE + parameter);
+}
+constexpr UWORD Own(int parameter)
+{
+    return own::Method(parameter);
 }
 
 // One routing parameter per patchable target type, in the order the links are queued. The right
 // sides of the stereo insert returns and external inputs and the FX return inputs have none.
 constexpr sPointManagerRoutingParameter kPointManagerRoutingParameters[cAudioSendRecievePointManager::kNumberOfParameters] = {
-    { 0x1000, TARGET_CHANNEL_INPUTS, Mapper(sChannelMapperParameters::P_INPUT_CHANNELS) },
-    { 0x1002, TARGET_INPUT_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_INPUT_INSERT_RETURNS) },
-    { 0x1001, TARGET_LOCAL_OUTPUTS, Mapper(sChannelMapperParameters::P_LOCAL_OUTPUTS) },
-    { 0x1003, TARGET_MONO_GROUP_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 0) },
-    { 0x1004, TARGET_STEREO_GROUP_INSERT_RETURNS_LEFT, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 1) },
-    { 0x1005, TARGET_MONO_AUX_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 2) },
-    { 0x1006, TARGET_STEREO_AUX_INSERT_RETURNS_LEFT, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 3) },
-    { 0x1007, TARGET_MAIN_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 4) },
-    { 0x1008, TARGET_MONO_MATRIX_INSERT_RETURNS, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 5) },
-    { 0x1009, TARGET_STEREO_MATRIX_INSERT_RETURNS_LEFT, Mapper(sChannelMapperParameters::P_MIX_INSERT_RETURNS + 6) },
-    { 0x100A, TARGET_MONO_GROUP_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 0) },
-    { 0x100B, TARGET_STEREO_GROUP_EXT_INPUTS_LEFT, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 1) },
-    { 0x100C, TARGET_MONO_AUX_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 2) },
-    { 0x100D, TARGET_STEREO_AUX_EXT_INPUTS_LEFT, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 3) },
-    { 0x100E, TARGET_MAIN_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 4) },
-    { 0x100F, TARGET_MONO_MATRIX_EXT_INPUTS, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 5) },
-    { 0x1010, TARGET_STEREO_MATRIX_EXT_INPUTS_LEFT, Mapper(sChannelMapperParameters::P_MIX_EXTERNAL_INPUTS + 6) },
-    { 0x1011, TARGET_REMOTE_OUTPUTS, Mapper(sChannelMapperParameters::P_REMOTE_OUTPUTS) },
-    { 0x1012, TARGET_IO_PORT_OUTPUTS, Mapper(sChannelMapperParameters::P_IO_PORT_OUTPUTS) },
-    { 0x1013, TARGET_TALKBACK, Mapper(sChannelMapperParameters::P_WEDGE_INPUT) },
-    { 0x1014, TARGET_FX_UNIT_INPUTS, Mapper(sChannelMapperParameters::P_EFFECT_INPUTS) },
-    { 0x1015, TARGET_PAFL, Mapper(sChannelMapperParameters::P_IEM_INPUTS) },
+    { Own(own::P_CHANNEL_INPUTS), TARGET_CHANNEL_INPUTS, Mapper(mapper::P_INPUT_CHANNELS) },
+    { Own(own::P_INPUT_INSERT_RETURNS), TARGET_INPUT_INSERT_RETURNS, Mapper(mapper::P_INPUT_INSERT_RETURNS) },
+    { Own(own::P_LOCAL_OUTPUTS), TARGET_LOCAL_OUTPUTS, Mapper(mapper::P_LOCAL_OUTPUTS) },
+    { Own(own::P_MIX_INSERT_RETURNS + 0), TARGET_MONO_GROUP_INSERT_RETURNS, Mapper(mapper::P_MIX_INSERT_RETURNS + 0) },
+    { Own(own::P_MIX_INSERT_RETURNS + 1), TARGET_STEREO_GROUP_INSERT_RETURNS_LEFT, Mapper(mapper::P_MIX_INSERT_RETURNS + 1) },
+    { Own(own::P_MIX_INSERT_RETURNS + 2), TARGET_MONO_AUX_INSERT_RETURNS, Mapper(mapper::P_MIX_INSERT_RETURNS + 2) },
+    { Own(own::P_MIX_INSERT_RETURNS + 3), TARGET_STEREO_AUX_INSERT_RETURNS_LEFT, Mapper(mapper::P_MIX_INSERT_RETURNS + 3) },
+    { Own(own::P_MIX_INSERT_RETURNS + 4), TARGET_MAIN_INSERT_RETURNS, Mapper(mapper::P_MIX_INSERT_RETURNS + 4) },
+    { Own(own::P_MIX_INSERT_RETURNS + 5), TARGET_MONO_MATRIX_INSERT_RETURNS, Mapper(mapper::P_MIX_INSERT_RETURNS + 5) },
+    { Own(own::P_MIX_INSERT_RETURNS + 6), TARGET_STEREO_MATRIX_INSERT_RETURNS_LEFT, Mapper(mapper::P_MIX_INSERT_RETURNS + 6) },
+    { Own(own::P_MIX_EXTERNAL_INPUTS + 0), TARGET_MONO_GROUP_EXT_INPUTS, Mapper(mapper::P_MIX_EXTERNAL_INPUTS + 0) },
+    { Own(own::P_MIX_EXTERNAL_INPUTS + 1), TARGET_STEREO_GROUP_EXT_INPUTS_LEFT, Mapper(mapper::P_MIX_EXTERNAL_INPUTS + 1) },
+    { Own(own::P_MIX_EXTERNAL_INPUTS + 2), TARGET_MONO_AUX_EXT_INPUTS, Mapper(mapper::P_MIX_EXTERNAL_INPUTS + 2) },
+    { Own(own::P_MIX_EXTERNAL_INPUTS + 3), TARGET_STEREO_AUX_EXT_INPUTS_LEFT, Mapper(mapper::P_MIX_EXTERNAL_INPUTS + 3) },
+    { Own(own::P_MIX_EXTERNAL_INPUTS + 4), TARGET_MAIN_EXT_INPUTS, Mapper(mapper::P_MIX_EXTERNAL_INPUTS + 4) },
+    { Own(own::P_MIX_EXTERNAL_INPUTS + 5), TARGET_MONO_MATRIX_EXT_INPUTS, Mapper(mapper::P_MIX_EXTERNAL_INPUTS + 5) },
+    { Own(own::P_MIX_EXTERNAL_INPUTS + 6), TARGET_STEREO_MATRIX_EXT_INPUTS_LEFT, Mapper(mapper::P_MIX_EXTERNAL_INPUTS + 6) },
+    { Own(own::P_REMOTE_OUTPUTS), TARGET_REMOTE_OUTPUTS, Mapper(mapper::P_REMOTE_OUTPUTS) },
+    { Own(own::P_IO_PORT_OUTPUTS), TARGET_IO_PORT_OUTPUTS, Mapper(mapper::P_IO_PORT_OUTPUTS) },
+    { Own(own::P_TALKBACK), TARGET_TALKBACK, Mapper(mapper::P_WEDGE_INPUT) },
+    { Own(own::P_FX_UNIT_INPUTS), TARGET_FX_UNIT_INPUTS, Mapper(mapper::P_EFFECT_INPUTS) },
+    { Own(own::P_PAFL), TARGET_PAFL, Mapper(mapper::P_IEM_INPUTS) },
 };
 
 const sPointManagerRoutingParameter* PointManagerRoutingRowOfTarget(eAudioTargetType type)

@@ -50,7 +50,25 @@ class cAudioSendRecievePointManager : public cNetObject
 public:
     // The name under which the UI manager holder creates the manager (no unit prefix).
     static constexpr char kObjectName[] = "Audio Send Recieve Point Manager";
-    static constexpr UWORD kNumberOfParameters = 22;
+    // The routing parameters, one per patchable target type (the method is PARAMETER_BASE +
+    // index); the mix insert returns and external inputs take one each for the seven mix kinds
+    // (mono group, stereo group, mono aux, stereo aux, main, mono matrix, stereo matrix).
+    enum eParameter : UBYTE
+    {
+        P_CHANNEL_INPUTS = 0,
+        P_LOCAL_OUTPUTS = 1,
+        P_INPUT_INSERT_RETURNS = 2,
+        P_MIX_INSERT_RETURNS = 3,   // + mix kind
+        P_MIX_EXTERNAL_INPUTS = 10, // + mix kind
+        P_REMOTE_OUTPUTS = 17,
+        P_IO_PORT_OUTPUTS = 18,
+        P_TALKBACK = 19,
+        P_FX_UNIT_INPUTS = 20,
+        P_PAFL = 21,
+        NUMBER_OF_PARAMETERS = 22,
+    };
+    static constexpr UWORD kNumberOfParameters = NUMBER_OF_PARAMETERS;
+    static constexpr UWORD Method(int parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
 
     enum eASRPMTaskKind : ULONG

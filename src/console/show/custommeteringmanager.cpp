@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr UWORD kRowsMethod = 0x1000;
 constexpr int kLastStripType = STRIP_MIDI;
 
 } // namespace

@@ -34,6 +34,8 @@ public:
     static constexpr char kNamePrefix[] = "Custom Metering Manager Name ";
     static constexpr UBYTE kNumberOfManagers = 4;
     static constexpr UBYTE kFileVersion = 1;
+    // Its one parameter: the saved rows.
+    static constexpr UWORD kRowsMethod = 0x1000;
 
     cCustomMeteringManager(const char* name, UBYTE number, QObject* parent = nullptr);
     ~cCustomMeteringManager() override;

@@ -12,7 +12,10 @@
 #include "model/surface/kivsurface.h"
 #include "model/surface/kt3900channelmapperdiscovery.h"
 #include "model/surface/surfacecontrolnames.h"
+#include "net/core/continuouscontroller.h"
+#include "net/core/ledobject.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
@@ -41,8 +44,10 @@ namespace {
 
 const QColor kProcessingSectionColour(47, 27, 54);
 const QColor kProcessingBorderColour(200, 200, 200);
-constexpr UWORD kProcessingState = 0x1000;
-constexpr UWORD kProcessingRange = 0x1002;
+// The state of the surface's switches and LEDs and the value of its controllers share a method.
+constexpr UWORD kProcessingState = M_SWITCH_STATE;
+static_assert(kProcessingState == M_LED_STATE && kProcessingState == M_CONTINUOUS_CONTROLLER_VALUE);
+constexpr UWORD kProcessingRange = M_CONTINUOUS_CONTROLLER_RANGE;
 constexpr UWORD kProcessingMeterStateMethod = 0x101;
 
 enum eProcessingSwitchMode

@@ -11,9 +11,12 @@
 #include "editor/surfacesim/surfacesimnames.h"
 #include "model/surface/bankswitcherparameters.h"
 #include "model/surface/surfacecontrolnames.h"
+#include "net/core/continuouscontroller.h"
 #include "net/core/ledbasedriver.h"
+#include "net/core/ledobject.h"
 #include "net/core/netmethods.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "ui/constants/styles.h"
@@ -60,8 +63,10 @@ constexpr UWORD kStripTypeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_T
 constexpr UWORD kPeakLEDMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PEAK;
 constexpr UWORD kLowerDisplayTypeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_LOWER_DISPLAY;
 
-constexpr UWORD kStateMethod = 0x1000;
-constexpr UWORD kRangeMethod = 0x1002;
+// The state of the surface's switches and LEDs and the value of its controllers share a method.
+constexpr UWORD kStateMethod = M_SWITCH_STATE;
+static_assert(kStateMethod == M_LED_STATE && kStateMethod == M_CONTINUOUS_CONTROLLER_VALUE);
+constexpr UWORD kRangeMethod = M_CONTINUOUS_CONTROLLER_RANGE;
 
 const QColor kLightGrey(225, 225, 225);
 const QColor kFreezeColour(127, 255, 255, 50);

@@ -8,6 +8,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
+#include "net/core/switchobject.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/switches/switchwidgetdriver.h"
 #include "ui_talkbackbuttonform.h"

@@ -192,9 +192,9 @@ bool HasOwner(const cAudioSendPoint* point)
     return parent == PARENT_CHANNEL || parent == PARENT_FX_UNIT || parent == PARENT_SOCKET;
 }
 
-sMeterPoint UnitMeter(int type, int n)
+sMeterPoint UnitMeter(eMeterType type, int n)
 {
-    return { eMeterType(type), UBYTE(n) };
+    return { type, UBYTE(n) };
 }
 
 void SetUpMeter(cStereoReadyMeterContainer* meter, const std::string& name)
@@ -652,24 +652,25 @@ void cFXForm::LinkInputMeters(cFXUnit* unit)
     const int type = int(source->GetSourceType());
     if (IsInsertSend(type)) {
         if (stereo) {
-            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(31, n), 0, false);
+            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_SEND_LEFT, n), 0, false);
         } else if (unit->IsStereoInput()) {
-            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(31, n), 0, false);
-            s.mInsertSendSecondMeter->LinkToMeterPoint(UnitMeter(32, n), 0, false);
+            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_SEND_LEFT, n), 0, false);
+            s.mInsertSendSecondMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_SEND_RIGHT, n), 0, false);
         } else {
-            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(33, n), 0, false);
+            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_INPUT_MONO, n), 0, false);
         }
         return;
     }
+    const eMeterType unitInput = s.mSendMeter->IsStereo() ? METER_TYPE_FX_SEND_LEFT : METER_TYPE_FX_INPUT_MONO;
     switch (source->GetParentType()) {
     case PARENT_CHANNEL:
         if (type == SOURCE_DIRECT_OUTPUTS)
-            s.mSendMeter->LinkToMeterPoint(UnitMeter(s.mSendMeter->IsStereo() ? 31 : 33, n), 0, false);
+            s.mSendMeter->LinkToMeterPoint(UnitMeter(unitInput, n), 0, false);
         else if (cChannel* channel = OwningChannel(source))
             s.mSendMeter->LinkToMeterPoint(channel->GetMainMeterPoint(), 0, false);
         break;
     case PARENT_FX_UNIT:
-        s.mSendMeter->LinkToMeterPoint(UnitMeter(s.mSendMeter->IsStereo() ? 31 : 33, n), 0, false);
+        s.mSendMeter->LinkToMeterPoint(UnitMeter(unitInput, n), 0, false);
         break;
     default:
         break;
@@ -691,9 +692,9 @@ void cFXForm::LinkOutputMeters(cFXUnit* unit)
     if (!destination)
         return;
     if (IsInsertReturn(int(destination->GetTargetType()))) {
-        s.mInsertReturnMeter->LinkToMeterPoint(UnitMeter(34, n), 0, false);
+        s.mInsertReturnMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_RETURN_PRE_EQ_LEFT, n), 0, false);
         if (!stereo && unit->IsStereoInput())
-            s.mInsertReturnSecondMeter->LinkToMeterPoint(UnitMeter(35, n), 0, false);
+            s.mInsertReturnSecondMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_RETURN_PRE_EQ_RIGHT, n), 0, false);
     } else if (cChannel* channel = OwningChannel(destination)) {
         s.mReturnMeter->LinkToMeterPoint(channel->GetMainMeterPoint(), 0, false);
     }

@@ -22,13 +22,14 @@ public:
 class cFXChannelsTypes : public cProcessingObject
 {
 public:
+    static constexpr char kObjectName[] = "FX Channels Types Name";
     static constexpr UBYTE kNumberOfUnits = 8;
     static constexpr UWORD kReturnParameter = 0x1000;
     static constexpr UWORD kSendParameter = 0x1008;
     static constexpr UWORD kUnitParameter = 0x1010;
     static constexpr UWORD kNumberOfParameters = 24;
 
-    explicit cFXChannelsTypes(cFXChannelsTypesHost* host, const char* name = "FX Channels Types Name");
+    explicit cFXChannelsTypes(cFXChannelsTypesHost* host, const char* name = kObjectName);
     ~cFXChannelsTypes() override;
 
     void EntrypointMessage(cVXNetMessage& message) override;

@@ -217,11 +217,11 @@ void cUserProfileManager::CreateMissingUserProfiles()
 void cUserProfileManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfUsers) {
+    if (method < kFirstProfileMethod || method >= kFirstProfileMethod + kNumberOfUsers) {
         cNetObject::EntrypointMessage(message);
         return;
     }
-    const UWORD id = static_cast<UWORD>(method - PARAMETER_BASE);
+    const UWORD id = static_cast<UWORD>(method - kFirstProfileMethod);
 
     if (message.GetLength() < cUserProfile::kMessageOverhead) {
         VX_REPORT_ERROR("User profile message for user %d too short: %u bytes", static_cast<int>(id),
@@ -249,11 +249,11 @@ void cUserProfileManager::EntrypointMessage(cVXNetMessage& message)
 void cUserProfileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                           UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfUsers) {
+    if (parameterMethod < kFirstProfileMethod || parameterMethod >= kFirstProfileMethod + kNumberOfUsers) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
-    const UWORD id = static_cast<UWORD>(parameterMethod - PARAMETER_BASE);
+    const UWORD id = static_cast<UWORD>(parameterMethod - kFirstProfileMethod);
     cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 0);
     GetUserProfile(id).ToMessage(reply);
     SendNetMessage(reply);

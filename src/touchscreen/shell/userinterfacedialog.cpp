@@ -30,6 +30,7 @@
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/switches/switchwidgetdriver.h"
+#include "net/core/switchobject.h"
 #include "ui/tabs/helppopup.h"
 #include "ui/tabs/helpviewer.h"
 #include "ui/toolbars/southtoolbar.h"

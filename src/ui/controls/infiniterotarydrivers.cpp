@@ -26,7 +26,7 @@ cInfiniteDeltaNetObject::~cInfiniteDeltaNetObject()
 
 void cInfiniteDeltaNetObject::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != 0x1000) {
+    if (message.GetMethod() != kStepMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -87,7 +87,7 @@ void cInfiniteDeltaDriverQObject::ToggleConnection()
 void cInfiniteDeltaDriverQObject::ConnectionRequested()
 {
     if (mManager && !mRotary->IsConnectedToExternalControl() && mAudioObject)
-        mManager->ConnectWidget(mRotary, mAudioObject->GetObjectName(), 0x1000, 0,
+        mManager->ConnectWidget(mRotary, mAudioObject->GetObjectName(), cInfiniteDeltaNetObject::kStepMethod, 0,
                                 cExternalControllerManagerBase::CONTROL_TYPE_DELTA);
 }
 

@@ -50,6 +50,8 @@ class cInfiniteDeltaDriver;
 class cInfiniteDeltaNetObject : public cNetObject
 {
 public:
+    static constexpr UWORD kStepMethod = 0x1000; // a signed count
+
     cInfiniteDeltaNetObject(const char* name, cInfiniteDeltaDriver* driver);
     ~cInfiniteDeltaNetObject() override;
 

@@ -30,7 +30,7 @@ std::string cStringDriverQObject::GetString() const
 
 void cStringDriverQObject::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != 0x1000) {
+    if (message.GetMethod() != kTextMethod) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -50,7 +50,7 @@ void cStringDriverQObject::Link(const char* sourceObject, UWORD sourceMethod, UB
 {
     sParameterLinkingCommand command;
     command.mSourceMethod = sourceMethod;
-    command.mDestinationMethod = 0x1000;
+    command.mDestinationMethod = kTextMethod;
     std::strncpy(command.mSourcePath, sourceObject, kLinkNameLength);
     std::strncpy(command.mDestinationPath, GetObjectName(), kLinkNameLength);
     command.mUnlink = unlink;

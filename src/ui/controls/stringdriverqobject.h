@@ -14,6 +14,8 @@ class cStringDriverQObject : public QObject, public cNetObject
     Q_OBJECT
 
 public:
+    static constexpr UWORD kTextMethod = 0x1000;
+
     explicit cStringDriverQObject(const char* objectName);
     ~cStringDriverQObject() override;
 

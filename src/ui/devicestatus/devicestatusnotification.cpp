@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr UWORD kValueMethod = 0x1000;
 constexpr int kRowHeight = 30;
 
 // The south toolbar learns that notifications are waiting through the UI manager holder, which

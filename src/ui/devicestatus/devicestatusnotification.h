@@ -105,6 +105,9 @@ class cDeviceNetworkNotificationWidget : public cDeviceStatusNotificationWrapper
     Q_OBJECT
 
 public:
+    // Its one parameter: the value it shows, linked from a status object.
+    static constexpr UWORD kValueMethod = 0x1000;
+
     cDeviceNetworkNotificationWidget(const QString& text, const char* name, cDeviceStatusWidget* owner,
                                      QWidget* parent, bool sendCurrentValue);
     ~cDeviceNetworkNotificationWidget() override;

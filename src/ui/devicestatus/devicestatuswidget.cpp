@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int kClearButtonStyle = 33;
-constexpr UWORD kConnectedMethod = 0x1000;
-constexpr UWORD kDescriptionMethod = 0x1003;
+constexpr UWORD kConnectedMethod = cQuorlDeviceStatusWidget::M_CONNECTED;
+constexpr UWORD kDescriptionMethod = cQuorlDeviceStatusWidget::M_DESCRIPTION;
 constexpr UWORD kRepeaterConnected = cQuorlDeviceStatusRepeater::kConnectedMethod;
 constexpr UWORD kRepeaterSyncLock = cQuorlDeviceStatusRepeater::kAudioSyncLockMethod;
 constexpr UWORD kRepeaterFirmware = cQuorlDeviceStatusRepeater::kFirmwareUpdateStateMethod;
@@ -189,7 +189,7 @@ cDeviceAudioSyncLockNotificationWidget* cDeviceStatusWidget::AddAudioSyncLockNot
 
 cQuorlDeviceStatusWidget::cQuorlDeviceStatusWidget(UBYTE deviceIndex, QWidget* parent)
     : cDeviceStatusWidget(QStringLiteral("Device %1").arg(deviceIndex), parent)
-    , cNetObject(QStringLiteral("Home Screen Device %1 Status").arg(deviceIndex).toLatin1().constData(), 4, false,
+    , cNetObject(QStringLiteral("Home Screen Device %1 Status").arg(deviceIndex).toLatin1().constData(), kNumberOfParameters, false,
                  false)
     , mDeviceIndex(deviceIndex)
 {

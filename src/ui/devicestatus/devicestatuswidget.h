@@ -77,6 +77,13 @@ class cQuorlDeviceStatusWidget : public cDeviceStatusWidget, public cNetObject
 
 public:
     static constexpr const char* kRepeaterName = cQuorlDeviceStatusRepeater::kObjectName;
+    // Its parameters, linked from the repeater's entries of its device (0x1001 and 0x1002 unused).
+    enum eMethod : UWORD
+    {
+        M_CONNECTED = 0x1000,
+        M_DESCRIPTION = 0x1003,
+    };
+    static constexpr UWORD kNumberOfParameters = 4;
 
     cQuorlDeviceStatusWidget(UBYTE deviceIndex, QWidget* parent);
     ~cQuorlDeviceStatusWidget() override;

@@ -14,16 +14,18 @@ struct sDriverLink
     UWORD mDriverMethod;
 };
 
-constexpr sDriverLink kLinks[] = { { cQuorlDeviceStatusRepeater::kConnectedMethod, 0x1000 },
-                                    { cQuorlDeviceStatusRepeater::kBoardIdMethod, 0x1001 },
-                                    { cQuorlDeviceStatusRepeater::kPositionMethod, 0x1002 },
-                                    { cQuorlDeviceStatusRepeater::kDescriptionMethod, 0x1003 } };
+using repeater = cQuorlDeviceStatusRepeater;
+using driver = cQuorlDeviceStatusDriver;
+constexpr sDriverLink kLinks[] = { { repeater::kConnectedMethod, driver::M_CONNECTED },
+                                    { repeater::kBoardIdMethod, driver::M_BOARD_ID },
+                                    { repeater::kPositionMethod, driver::M_POSITION },
+                                    { repeater::kDescriptionMethod, driver::M_DESCRIPTION } };
 
 } // namespace
 
 cQuorlDeviceStatusDriver::cQuorlDeviceStatusDriver(const char* name, UBYTE deviceIndex, QObject* parent)
     : QObject(parent)
-    , cNetObject(name, 4, false, false)
+    , cNetObject(name, kNumberOfParameters, false, false)
     , mDeviceIndex(deviceIndex)
 {
 }
@@ -43,14 +45,14 @@ void cQuorlDeviceStatusDriver::Link(bool unlink)
 void cQuorlDeviceStatusDriver::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method == 0x1003) {
+    if (method == M_DESCRIPTION) {
         const UBYTE* text = message.GetPayloadPointer(0);
         mDescription = text ? QString::fromLatin1(reinterpret_cast<const char*>(text), qsizetype(message.StringLength(0)))
                             : QString();
         emit DescriptionChanged(mDescription, mDeviceIndex);
         return;
     }
-    if (method < 0x1000 || method > 0x1002) {
+    if (method < M_CONNECTED || method > M_POSITION) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -60,11 +62,11 @@ void cQuorlDeviceStatusDriver::EntrypointMessage(cVXNetMessage& message)
     }
     const UBYTE value = message.GetUBYTE(0);
     switch (method) {
-    case 0x1000:
+    case M_CONNECTED:
         mIsConnected = UBYTEToBool(value);
         emit IsConnectedChanged(mIsConnected, mDeviceIndex);
         break;
-    case 0x1001:
+    case M_BOARD_ID:
         mBoardId = value;
         emit BoardIdChanged(mBoardId, mDeviceIndex);
         break;

@@ -22,6 +22,15 @@ class cQuorlDeviceStatusDriver : public QObject, public cNetObject
 
 public:
     static constexpr const char* kRepeaterName = cQuorlDeviceStatusRepeater::kObjectName;
+    // Its parameters, linked from the repeater's entries of its device.
+    enum eMethod : UWORD
+    {
+        M_CONNECTED = 0x1000,   // one byte
+        M_BOARD_ID = 0x1001,    // one byte
+        M_POSITION = 0x1002,    // one byte
+        M_DESCRIPTION = 0x1003, // 8-bit text
+    };
+    static constexpr UWORD kNumberOfParameters = 4;
 
     cQuorlDeviceStatusDriver(const char* name, UBYTE deviceIndex, QObject* parent);
     ~cQuorlDeviceStatusDriver() override;

@@ -170,6 +170,30 @@ private slots:
         QCOMPARE(fixture.mMonitors.Received(0x1003)[0].GetUBYTE(0), UBYTE(LCD_BACKLIGHT_RED));
     }
 
+    // The manager's parameters, block by block: a key's name and colour methods on the wire.
+    void parameterLayout()
+    {
+        const struct
+        {
+            sChannelStripKey mKey;
+            UWORD mName;
+            UWORD mColour;
+        } rows[] = {
+            { { STRIP_INPUT, 0 }, 0x1000, 0x1030 },         { { STRIP_INPUT, 47 }, 0x102F, 0x105F },
+            { { STRIP_MONO_GROUP, 0 }, 0x1060, 0x107E },    { { STRIP_STEREO_AUX, 14 }, 0x1104, 0x1113 },
+            { { STRIP_MONO_FX_SEND, 0 }, 0x1114, 0x111C },  { { STRIP_STEREO_FX_SEND, 7 }, 0x112B, 0x1133 },
+            { { STRIP_MAIN_LR, 1 }, 0x1135, 0x1138 },       { { STRIP_MAIN_MC, 2 }, 0x1136, 0x1139 },
+            { { STRIP_STEREO_MATRIX, 0 }, 0x1162, 0x116C }, { { STRIP_FX_RETURN, 7 }, 0x117D, 0x1185 },
+            { { STRIP_DCA, 15 }, 0x1195, 0x11A5 },          { { STRIP_MONO_WEDGE, 0 }, 0x11A6, 0x11A8 },
+            { { STRIP_STEREO_IEM, 0 }, 0x11A7, 0x11A9 },    { { STRIP_MIDI, 31 }, 0x11C9, 0x11E9 },
+        };
+        for (const auto& row : rows) {
+            QCOMPARE(cUINameColourManager::GetNameParameter(row.mKey), row.mName);
+            QCOMPARE(cUINameColourManager::GetColourParameter(row.mKey), row.mColour);
+        }
+        QCOMPARE(cUINameColourManager::GetNameParameter({ STRIP_DCA, 16 }), UWORD(0));
+    }
+
     // Colours from the UI: stored, told (the odd input of the pair too) and sent as one byte.
     void colours()
     {

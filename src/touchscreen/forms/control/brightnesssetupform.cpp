@@ -1,6 +1,7 @@
 #include "touchscreen/forms/control/brightnesssetupform.h"
 
 #include "model/surface/ledbrightnessparameters.h"
+#include "net/core/continuouscontroller.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
@@ -22,7 +23,7 @@ namespace {
 
 using brightness = sLEDBrightnessParameters;
 constexpr auto& kBrightnessName = brightness::kObjectName;
-constexpr UWORD kControllerValueMethod = 0x1000;
+constexpr UWORD kControllerValueMethod = M_CONTINUOUS_CONTROLLER_VALUE;
 constexpr UWORD kLowestLEDBrightness = 1;
 constexpr UWORD kLowestTouchscreenBrightness = 5;
 constexpr UWORD kHighestBrightness = 99;

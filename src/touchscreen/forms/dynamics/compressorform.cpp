@@ -44,8 +44,6 @@
 
 namespace {
 
-constexpr UWORD kCompTypeMethod = 0x1000;
-
 // Channel Selector's compressor methods.
 constexpr UWORD kCompHighPass = sChannelSelectorParameters::kCompSideChainHighPass;
 constexpr UWORD kCompLowPass = sChannelSelectorParameters::kCompSideChainLowPass;

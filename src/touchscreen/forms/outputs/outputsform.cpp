@@ -10,6 +10,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
+#include "net/core/switchobject.h"
 #include "net/core/systembuilder.h"
 #include "net/records/quorlmasternodeparameters.h"
 #include "ui/constants/styles.h"
@@ -52,7 +53,6 @@
 namespace outputsform {
 
 constexpr UWORD kMonitorPortMode = PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION;
-constexpr UWORD kSwitchState = 0x1000;
 constexpr UBYTE kNone = 255;
 constexpr int kMonoCount = 64;
 
@@ -633,7 +633,7 @@ void cOutputsForm::LinkNetworkObjects()
     const cNetObject* modeObject = mMonitorModeDriver->GetNetObject();
     // Both ways: the buttons show the unit's monitor port mode and set it.
     if (modeObject != nullptr)
-        AddParameterLinkingCommand(master.c_str(), kMonitorPortMode, modeObject->GetObjectName(), kSwitchState, true,
+        AddParameterLinkingCommand(master.c_str(), kMonitorPortMode, modeObject->GetObjectName(), M_SWITCH_STATE, true,
                                    0, 1);
 }
 

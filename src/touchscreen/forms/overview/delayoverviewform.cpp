@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr UWORD kDelayTemperatureParameter = 0x1000;
-constexpr UWORD kDelayUnitsParameter = 0x1001;
+constexpr UWORD kDelayTemperatureParameter = cDelayOverviewFormDriver::kTemperatureMethod;
+constexpr UWORD kDelayUnitsParameter = cDelayOverviewFormDriver::kUnitsMethod;
 constexpr UWORD kDelaySettingsInputUnits = cDelaySettings::M_INPUT_UNITS;
 constexpr UWORD kDelaySettingsMixUnits = cDelaySettings::M_MIX_UNITS;
 constexpr UWORD kDelaySettingsTemperature = cDelaySettings::M_TEMPERATURE;

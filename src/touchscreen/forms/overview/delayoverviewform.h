@@ -26,6 +26,10 @@ class Ui_cDelayOverviewForm;
 class cDelayOverviewFormDriver : public cNetObject
 {
 public:
+    // Its parameters, linked from the delay settings: the temperature and the delay units.
+    static constexpr UWORD kTemperatureMethod = 0x1000;
+    static constexpr UWORD kUnitsMethod = 0x1001;
+
     cDelayOverviewFormDriver(const char* name, cDelayOverviewForm* tile);
     ~cDelayOverviewFormDriver() override;
 

@@ -19,6 +19,10 @@ class cSwitchWidget;
 class cGlobablPreAmpNetObject : public cNetObject
 {
 public:
+    // Its parameters, each linked to the preamp option manager's request of the same kind.
+    static constexpr UWORD kTrimOnSurfaceMethod = 0x1000;
+    static constexpr UWORD kPreampOnSurfaceMethod = 0x1001;
+
     cGlobablPreAmpNetObject();
     ~cGlobablPreAmpNetObject() override;
 

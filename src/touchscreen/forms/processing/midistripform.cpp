@@ -1,6 +1,7 @@
 #include "touchscreen/forms/processing/midistripform.h"
 
 #include "console/channels/channel.h"
+#include "model/surface/stripmidicontroller.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
@@ -19,8 +20,19 @@
 
 namespace {
 
-constexpr UWORD kMessageParameter = 0x1000;
-constexpr UWORD kLocalParameter = 0x1001;
+constexpr UWORD kMessageParameter = cMIDIStripNetObject::kMessageMethod;
+constexpr UWORD kLocalParameter = cMIDIStripNetObject::kLocalMethod;
+
+// The methods of the MIDI strip's definitions and key modes.
+using strip = cStripMIDIController;
+constexpr UWORD Definition(strip::eDefinition definition)
+{
+    return static_cast<UWORD>(PARAMETER_BASE + strip::P_DEFINITION_FIRST + definition);
+}
+constexpr UWORD KeyMode(strip::eKey key)
+{
+    return static_cast<UWORD>(PARAMETER_BASE + strip::P_KEY_MODE_FIRST + key);
+}
 
 struct sRowDefinition
 {
@@ -33,14 +45,22 @@ struct sRowDefinition
 
 // The rows as shown; the strip orders its switches mute, PAFL, mix.
 constexpr sRowDefinition kRows[cMIDIStripForm::kNumberOfRows] = {
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Fader"), "Fader Midi Strip UI Object", 0x1023, 0, 25 },
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Gain Rotary"), "Rotary Gain Midi Strip UI Object", 0x1024, 0, 100 },
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Pan Rotary"), "Rotary Pan Midi Strip UI Object", 0x1025, 0, 155 },
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Custom 1 Rotary"), "Rotary Custom 1 Midi Strip UI Object", 0x1026, 0, 210 },
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Custom 2 Rotary"), "Rotary Custom 2 MIDI Strip UI Object", 0x1027, 0, 265 },
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Mute Switch"), "Switch Mute Midi Strip UI Object", 0x1028, 0x102B, 340 },
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Mix Switch"), "Switch Mix Midi Strip UI Object", 0x102A, 0x102D, 395 },
-    { QT_TRANSLATE_NOOP("cMIDIStripForm", "PAFL Switch"), "Switch PAFL Midi Strip UI Object", 0x1029, 0x102C, 450 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Fader"), "Fader Midi Strip UI Object",
+      Definition(strip::D_FADER), 0, 25 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Gain Rotary"), "Rotary Gain Midi Strip UI Object",
+      Definition(strip::D_GAIN), 0, 100 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Pan Rotary"), "Rotary Pan Midi Strip UI Object",
+      Definition(strip::D_PAN), 0, 155 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Custom 1 Rotary"), "Rotary Custom 1 Midi Strip UI Object",
+      Definition(strip::D_CUSTOM_1), 0, 210 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Custom 2 Rotary"), "Rotary Custom 2 MIDI Strip UI Object",
+      Definition(strip::D_CUSTOM_2), 0, 265 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Mute Switch"), "Switch Mute Midi Strip UI Object",
+      Definition(strip::D_MUTE), KeyMode(strip::K_MUTE), 340 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "Mix Switch"), "Switch Mix Midi Strip UI Object",
+      Definition(strip::D_MIX), KeyMode(strip::K_MIX), 395 },
+    { QT_TRANSLATE_NOOP("cMIDIStripForm", "PAFL Switch"), "Switch PAFL Midi Strip UI Object",
+      Definition(strip::D_PAFL), KeyMode(strip::K_PAFL), 450 },
 };
 
 // The order the links are made in: fader, gain, pan, custom 1, custom 2, mute, PAFL, mix.
@@ -62,7 +82,7 @@ cTextDisplay* MakeLabel(QWidget* parent, QRect geometry, const QString& text)
 
 cMIDIStripNetObject::cMIDIStripNetObject(const char* name, cCustomMIDIForm* editor, cSwitchWidget* localSwitch)
     : QObject(editor)
-    , cNetObject(name, 2, false, false)
+    , cNetObject(name, kNumberOfParameters, false, false)
     , mEditor(editor)
     , mLocalSwitch(localSwitch)
 {

@@ -32,6 +32,10 @@ class cMIDIStripNetObject : public QObject, public cNetObject
 public:
     // The longest message a control sends.
     static constexpr int kMaxMessageLength = 15;
+    // Its parameters: the message (count N, then N bytes) and the "Local" flag.
+    static constexpr UWORD kMessageMethod = 0x1000;
+    static constexpr UWORD kLocalMethod = 0x1001;
+    static constexpr UWORD kNumberOfParameters = 2;
 
     // `editor` is also the Qt parent; `localSwitch` may be null.
     cMIDIStripNetObject(const char* name, cCustomMIDIForm* editor, cSwitchWidget* localSwitch);

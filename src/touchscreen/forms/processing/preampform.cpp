@@ -35,6 +35,7 @@
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/meters/stereoreadymetercontainer.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
+#include "net/core/switchobject.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/switches/switchwidgetdriver.h"
 #include "ui/toolbars/southtoolbarcontextmenu.h"
