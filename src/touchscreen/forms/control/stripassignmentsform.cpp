@@ -31,6 +31,8 @@
 #include "ui/widgets/styledpanel.h"
 #include "ui_stripassignmentsform.h"
 
+#include <QTimer>
+#include <algorithm>
 
 namespace stripassignments {
 
@@ -194,25 +196,82 @@ void cStripAssignmentsForm::CreateSources()
         mSources[std::size_t(tab)] = frame;
     }
     PopulateInputSources();
-    PopulateFXSources();
-    PopulateMixSources();
-    PopulateMonitorSources();
-    PopulateDCASources();
-    PopulateMIDISources();
     for (int tab = 0; tab < SOURCE_COUNT; ++tab)
         mSourceGroup->AddNewTab(cUICommonTr::tr(kSourceLabels[tab], "Tab label"), mSources[std::size_t(tab)]);
     mUi->mSourceTabWidget->SetupWithOwnTabBar(35, 0, &kSourceTabStyle);
     mUi->mSourceTabWidget->AddTabGroup(mSourceGroup);
     mUi->mSourceTabWidget->ShowTabGroup(mSourceGroup);
+    // A source tab shown is filled before its first paint.
+    connect(mUi->mSourceTabWidget, &cTabWidget::TabChanged, this, [this](UBYTE index) {
+        if (index < SOURCE_COUNT && !mSourcesFilled[index])
+            FillSources(index);
+    });
+    FillNextSourcesLater();
 }
 
-cStripDragSourcesFrame* cStripAssignmentsForm::GetSourceFrame(int tab) const
+void cStripAssignmentsForm::FillSources(int tab)
 {
-    return tab >= 0 && tab < SOURCE_COUNT ? mSources[std::size_t(tab)] : nullptr;
+    switch (tab) {
+    case SOURCE_INPUT:
+        PopulateInputSources();
+        break;
+    case SOURCE_FX:
+        PopulateFXSources();
+        break;
+    case SOURCE_MIX:
+        PopulateMixSources();
+        break;
+    case SOURCE_MONITOR:
+        PopulateMonitorSources();
+        break;
+    case SOURCE_DCA:
+        PopulateDCASources();
+        break;
+    case SOURCE_MIDI:
+        PopulateMIDISources();
+        break;
+    default:
+        break;
+    }
+}
+
+void cStripAssignmentsForm::FillNextSourcesLater()
+{
+    if (mFillSourcesLaterArmed || !std::count(mSourcesFilled.cbegin(), mSourcesFilled.cend(), false))
+        return;
+    mFillSourcesLaterArmed = true;
+    // A zero timer posted while the page is built runs with its first paint; the second hop comes
+    // after that paint.
+    QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            mFillSourcesLaterArmed = false;
+            const auto next = std::find(mSourcesFilled.cbegin(), mSourcesFilled.cend(), false);
+            if (next != mSourcesFilled.cend())
+                FillSources(int(next - mSourcesFilled.cbegin()));
+            FillNextSourcesLater();
+        });
+    });
+}
+
+cStripDragSourcesFrame* cStripAssignmentsForm::GetSourceFrame(int tab)
+{
+    if (tab < 0 || tab >= SOURCE_COUNT)
+        return nullptr;
+    if (!mSourcesFilled[std::size_t(tab)])
+        FillSources(tab);
+    return mSources[std::size_t(tab)];
+}
+
+bool cStripAssignmentsForm::IsSourceFrameFilled(int tab) const
+{
+    return tab >= 0 && tab < SOURCE_COUNT && mSourcesFilled[std::size_t(tab)];
 }
 
 void cStripAssignmentsForm::FillSourceFrame(const QList<cChannel*>& channels, cStripDragSourcesFrame* frame)
 {
+    for (int tab = 0; tab < SOURCE_COUNT; ++tab)
+        if (mSources[std::size_t(tab)] == frame)
+            mSourcesFilled[std::size_t(tab)] = true;
     frame->ClearStrips();
     for (qsizetype i = 0; i < channels.size() && i < kMaximumSourceStrips; ++i) {
         auto* strip = new cChannelStripWidget(channels[i], 1, 1, 1, 2, frame);

@@ -7,6 +7,9 @@
 // also while the page is hidden. An option ties the layer selection to the layer the surface shows
 // for the current bank (a both-ways link with the bank's switcher).
 //
+// The input sources come with the page; the other source tabs are filled after it, one a step,
+// each step two turns of the event loop after the one before, or at once when shown or asked for.
+//
 // Threads: the page lives on the GUI thread; the manager may call the listener operation on any
 // thread, which only re-emits the events to a queued slot. Before the layer group changes with the
 // bank, the page waits for the system builder to drop the old bank's link: the wait is bounded and
@@ -76,7 +79,10 @@ public:
     const QList<sUIStripAssignmentEvent>& GetUndoList() const { return mUndoList; }
     bool IsSyncedWithSurface() const { return mSyncLayers; }
     const Ui_cStripAssignmentsForm* GetLayout() const { return mUi; }
-    cStripDragSourcesFrame* GetSourceFrame(int tab) const;
+    // Filled at once if not filled yet.
+    cStripDragSourcesFrame* GetSourceFrame(int tab);
+    // Whether the source tab is filled (fills nothing).
+    bool IsSourceFrameFilled(int tab) const;
     cRadioButtonContainer* GetLayerGroup() const { return mLayerGroup; }
     cSwitchControlDriverWrapper* GetLayerGroupDriver() const { return mLayerGroupDriver; }
     cSwitchWidget* GetSyncSwitch() const { return mSyncSwitch; }
@@ -115,6 +121,9 @@ private:
     void PopulateMonitorSources();
     void PopulateDCASources();
     void PopulateMIDISources();
+    void FillSources(int tab);
+    // The next source tab not filled yet, two turns later.
+    void FillNextSourcesLater();
     void ReloadAllBanks();
 
     Ui_cStripAssignmentsForm* mUi = nullptr;
@@ -132,6 +141,8 @@ private:
     QList<cStripLayoutManager*> mLayoutManagers;
     QMap<eBank, int> mBankIndex;
     std::array<cStripDragSourcesFrame*, SOURCE_COUNT> mSources {};
+    std::array<bool, SOURCE_COUNT> mSourcesFilled {};
+    bool mFillSourcesLaterArmed = false;
     cTabGroup* mSourceGroup = nullptr;
     cTabGroup* mDestinationGroup = nullptr;
     QList<sUIStripAssignmentEvent> mUndoList;

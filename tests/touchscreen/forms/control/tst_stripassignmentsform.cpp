@@ -2,6 +2,7 @@
 // preferences manager (stand-ins for the surface's bank switchers): the banks of each console
 // model, the source strips' places, the drop warnings, drops sent to the manager with their undo,
 // changes made by another listener, the layer kept per bank, and the layer sync with the surface.
+#include "console/channels/channelmanager.h"
 #include "console/managers/uibankswitchermanager.h"
 #include "net/core/systembuilder.h"
 #include "net/files/preferencesmanager.h"
@@ -16,6 +17,7 @@
 #include "touchscreen/forms/control/stripassignmentsform.h"
 #include "touchscreen/forms/control/stripassigntesthelpers.h"
 #include "ui/framework/formholder.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/strips/channelstripwidget.h"
 #include "ui/strips/stripdragsourcesframe.h"
 #include "ui/strips/striplayoutmanager.h"
@@ -89,6 +91,80 @@ private slots:
         QCOMPARE(ui.mWillCropLabel->GetText(), QStringLiteral("Can't add all strips"));
         QVERIFY(ui.mWillWrapFrame->isHidden() && ui.mWillCropFrame->isHidden());
         QCOMPARE(page.GetLayerGroupDriver()->GetNetObject()->GetObjectName(), QByteArray("Strip Assigns Layer Radio"));
+    }
+
+    // The input sources come with the page; the other source tabs are filled after it, one a step
+    // two turns apart, or at once when their tab is shown or their frame asked for; each once.
+    void FurtherSourceTabsFollowInLaterTurns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("loop turns") << QStringLiteral("loop");
+        QTest::newRow("tab shown") << QStringLiteral("shown");
+        QTest::newRow("frame asked for") << QStringLiteral("asked");
+    }
+    void FurtherSourceTabsFollowInLaterTurns()
+    {
+        QFETCH(QString, how);
+        sPage fixture(2, false);
+        cChannelManager* channels = cKivUIManagerHolder::Instance()->GetChannelManager();
+        QVERIFY(channels);
+        QList<cChannel*> monitors = channels->GetMonitorChannels();
+        monitors.removeAll(nullptr);
+        const QList<qsizetype> expected { channels->GetActiveInputChannels().size(),
+                                          channels->GetActiveFXSendChannels().size()
+                                              + channels->GetActiveFXReturnChannels().size(),
+                                          channels->GetActiveMixChannels().size(),
+                                          monitors.size(),
+                                          channels->GetDCAChannels().size(),
+                                          channels->GetMIDIChannels().size() };
+        QVERIFY(expected[cStripAssignmentsForm::SOURCE_INPUT] > 16 && expected[cStripAssignmentsForm::SOURCE_MIX] > 0);
+
+        cStripAssignmentsForm page(nullptr);
+        cTabWidget* sources = page.GetLayout()->mSourceTabWidget;
+        const QList<cTab*> tabs = sources->GetTabGroups().first()->GetTabs();
+        // The strips a tab's frame holds, without filling it.
+        const auto strips = [&tabs](int tab) {
+            return qobject_cast<cStripDragSourcesFrame*>(tabs.at(tab)->GetPage())->GetStrips();
+        };
+        const auto filled = [&page] {
+            QList<int> tabs;
+            for (int tab = 0; tab < cStripAssignmentsForm::SOURCE_COUNT; ++tab)
+                if (page.IsSourceFrameFilled(tab))
+                    tabs << tab;
+            return tabs;
+        };
+        QCOMPARE(filled(), QList<int> { cStripAssignmentsForm::SOURCE_INPUT });
+        QCOMPARE(strips(cStripAssignmentsForm::SOURCE_INPUT).size(), expected[cStripAssignmentsForm::SOURCE_INPUT]);
+        QVERIFY(strips(cStripAssignmentsForm::SOURCE_MIX).isEmpty());
+        if (how == QLatin1String("loop")) {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(filled().size(), 1);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(filled(), (QList<int> { cStripAssignmentsForm::SOURCE_INPUT, cStripAssignmentsForm::SOURCE_FX }));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(filled().size(), 3);
+        } else if (how == QLatin1String("shown")) {
+            sources->RequestTabChangeToTab(tabs.at(cStripAssignmentsForm::SOURCE_DCA));
+            QCOMPARE(filled(), (QList<int> { cStripAssignmentsForm::SOURCE_INPUT, cStripAssignmentsForm::SOURCE_DCA }));
+        } else {
+            QVERIFY(page.GetSourceFrame(cStripAssignmentsForm::SOURCE_MIDI));
+            QCOMPARE(filled(), (QList<int> { cStripAssignmentsForm::SOURCE_INPUT, cStripAssignmentsForm::SOURCE_MIDI }));
+        }
+        QTRY_COMPARE(filled().size(), int(cStripAssignmentsForm::SOURCE_COUNT));
+        QList<QList<cChannelStripWidget*>> made;
+        for (int tab = 0; tab < cStripAssignmentsForm::SOURCE_COUNT; ++tab) {
+            QCOMPARE(strips(tab).size(), expected[tab]);
+            made << strips(tab);
+        }
+        // Nothing is filled again later.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (int tab = 0; tab < cStripAssignmentsForm::SOURCE_COUNT; ++tab)
+            QCOMPARE(strips(tab), made[tab]);
+        const QList<cChannelStripWidget*> mixes = made[cStripAssignmentsForm::SOURCE_MIX];
+        QCOMPARE(mixes.first()->GetKey().mStripType, STRIP_MONO_GROUP);
+        QCOMPARE(mixes.last()->parentWidget(), tabs.at(cStripAssignmentsForm::SOURCE_MIX)->GetPage());
     }
 
     void Banks_data()
