@@ -393,6 +393,23 @@ private:
                        "fxreturn-fxunit panel");
     }
 
+    // A touch of a Setup group's tab shows that group's current page: a step of its own (a user's
+    // next touch, the page's tab, comes in a later turn).
+    bool SetupGroup(cSetupForm* form, int group)
+    {
+        cTab* meta = form->GetMetaTab(group);
+        if (form->GetUi()->mMetaTabWidget->GetCurrentTab() == meta)
+            return true;
+        const QString name = QStringLiteral("setup %1 group").arg(QString::fromLatin1(pagetour::kSetupGroups[group]));
+        Heading(name);
+        form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(meta);
+        if (!WaitFor([&] { return form->GetUi()->mMetaTabWidget->GetCurrentTab() == meta; }))
+            return Fail(name);
+        mLastStop = mReached = name;
+        Settle();
+        return true;
+    }
+
     bool Setup()
     {
         if (!PressTFTKey(TFT_SETUP))
@@ -401,7 +418,8 @@ private:
         if (!form)
             return Fail(QStringLiteral("setup page"));
         for (const pagetour::sSetupStop& stop : pagetour::SetupStops()) {
-            form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(stop.mGroup));
+            if (!SetupGroup(form, stop.mGroup))
+                return false;
             cTab* tab = form->GetTab(stop.mTab);
             if (!tab || !tab->IsVisible())
                 return Fail(QString::fromLatin1(stop.mPicture));
@@ -413,9 +431,8 @@ private:
                 return false;
         }
         for (int group = 0; group < cSetupForm::GROUP_COUNT; ++group) {
-            form->GetUi()->mMetaTabWidget->RequestTabChangeToTab(form->GetMetaTab(group));
-            if (!WaitFor([&] { return form->GetUi()->mMetaTabWidget->GetCurrentTab() == form->GetMetaTab(group); }))
-                return Fail(QString::fromLatin1(pagetour::kSetupGroups[group]));
+            if (!SetupGroup(form, group))
+                return false;
             for (int tab = 0; tab < cSetupForm::TAB_COUNT; ++tab) {
                 cTab* shown = form->GetTab(tab);
                 if (!shown || !shown->IsVisible())
