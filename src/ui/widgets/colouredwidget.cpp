@@ -1,5 +1,6 @@
 #include "ui/widgets/colouredwidget.h"
 
+#include "ui/utility/drawingutility.h"
 #include "ui/utility/kivuiutility.h"
 #include "ui/utility/widgetutility.h"
 
@@ -54,5 +55,9 @@ void cColouredWidget::mouseReleaseEvent(QMouseEvent* event)
 void cColouredWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), mColour);
+    // A translucent colour is blended span by span: a rectangle of the paint region and a band of
+    // rows at a time, so that the fill stays on this thread (the same picture).
+    cDrawingUtility::DrawInClipRects(&painter, [&] {
+        cDrawingUtility::DrawInRowBands(&painter, rect(), [&] { painter.fillRect(rect(), mColour); });
+    });
 }

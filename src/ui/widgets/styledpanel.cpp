@@ -353,15 +353,16 @@ void cStyledPanel::StorePicture(const QByteArray& key)
     const QPen borderPen(QBrush(mBorderColour), b, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter.setPen(borderPen);
 
+    QBrush fill(Qt::NoBrush);
     switch (mFillKind) {
     case FILL_BORDER_TINT: {
         QColor tint = mBorderColour;
         tint.setAlpha(std::max(0, tint.alpha() - 230));
-        painter.setBrush(tint);
+        fill = tint;
         break;
     }
     case FILL_SOLID:
-        painter.setBrush(mBackgroundColour);
+        fill = mBackgroundColour;
         break;
     case FILL_GRADIENT: {
         QLinearGradient gradient(0, 0, 0, h);
@@ -371,22 +372,24 @@ void cStyledPanel::StorePicture(const QByteArray& key)
         if (mGradientBottomY < 1.0)
             gradient.setColorAt(mGradientBottomY, mGradientBottomColour);
         gradient.setColorAt(1.0, mGradientBottomColour);
-        painter.setBrush(gradient);
+        fill = gradient;
         break;
     }
-    case FILL_IMAGE:
-        painter.setBrush(Qt::NoBrush);
-        painter.setClipPath(outline);
-        painter.fillRect(QRect(0, 0, w, h), mBackgroundColour);
-        painter.drawPixmap(w / 2 - mBackgroundImage.width() / 2, h / 2 - mBackgroundImage.height() / 2,
-                           mBackgroundImage);
-        painter.setClipping(false);
-        break;
     default:
-        painter.setBrush(Qt::NoBrush);
         break;
     }
-    painter.fillPath(outline, painter.brush());
+    // The fill is as tall as the panel: drawn in bands of rows (the same picture), so that it
+    // stays on this thread.
+    cDrawingUtility::DrawInRowBands(&painter, QRect(0, 0, w, h), [&] {
+        if (mFillKind == FILL_IMAGE) {
+            painter.setClipPath(outline, Qt::IntersectClip);
+            painter.fillRect(QRect(0, 0, w, h), mBackgroundColour);
+            painter.drawPixmap(w / 2 - mBackgroundImage.width() / 2, h / 2 - mBackgroundImage.height() / 2,
+                               mBackgroundImage);
+        } else {
+            painter.fillPath(outline, fill);
+        }
+    });
     if (mBorderOn)
         painter.strokePath(outline, borderPen);
 

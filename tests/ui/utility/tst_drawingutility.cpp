@@ -220,6 +220,10 @@ private slots:
             QTest::addRow("gradient%s", suffix) << 2 << clipped;
             QTest::addRow("text%s", suffix) << 3 << clipped;
             QTest::addRow("picture around a hole%s", suffix) << 4 << clipped;
+            QTest::addRow("translucent rounded outline%s", suffix) << 5 << clipped;
+            QTest::addRow("gradient in a rounded outline%s", suffix) << 6 << clipped;
+            QTest::addRow("picture clipped to a rounded outline%s", suffix) << 7 << clipped;
+            QTest::addRow("translucent rectangle%s", suffix) << 8 << clipped;
         }
     }
     void drawInRowBandsMakesTheSamePicture()
@@ -227,8 +231,39 @@ private slots:
         QFETCH(int, shape);
         QFETCH(bool, clipped);
         const QSize size(161, 7 * cDrawingUtility::kRowBand / 2 + 3);
+        // A panel's outline: rounded, two corners squared, through the centres of a 2 px border.
+        QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);
+        outline.addRoundedRect(QRectF(1, 1, size.width() - 12, size.height() - 2), 7, 7, Qt::AbsoluteSize);
+        outline.addRect(QRectF(1, 1, 7, 7));
+        outline.addRect(QRectF(size.width() - 18, size.height() - 8, 7, 7));
+        outline = outline.simplified();
         const auto draw = [&](QPainter& painter) {
             switch (shape) {
+            case 5:
+                painter.fillPath(outline, QColor(0, 0, 0, 150));
+                break;
+            case 6: {
+                QLinearGradient gradient(0, 0, 0, size.height());
+                gradient.setColorAt(0.0, QColor(90, 90, 90, 210));
+                gradient.setColorAt(0.3, QColor(90, 90, 90, 210));
+                gradient.setColorAt(1.0, QColor(37, 37, 37));
+                painter.fillPath(outline, gradient);
+                break;
+            }
+            case 7: {
+                QImage picture(70, size.height() - 20, QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        picture.setPixelColor(x, y, QColor(x * 3, y % 256, 150, (2 * x + y) % 200 + 40));
+                painter.setClipPath(outline, Qt::IntersectClip);
+                painter.fillRect(QRect(QPoint(0, 0), size), QColor(40, 40, 40, 130));
+                painter.drawImage(QPointF(40, 10), picture);
+                break;
+            }
+            case 8:
+                painter.fillRect(QRect(3, 2, size.width() - 6, size.height() - 3), QColor(160, 160, 0, 128));
+                break;
             case 0:
                 for (int x = 3; x < size.width(); x += 9) {
                     painter.setPen(QPen(QColor(200, 200, 200, x % 2 ? 130 : 50), 1));
