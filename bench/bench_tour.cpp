@@ -54,6 +54,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -259,17 +260,29 @@ private:
         return Reached(WaitFor([&] { return mDialog->GetCurrentTFTState() == state; }), kKeys[state]);
     }
 
+    // The widget of the class found before while it is still there and shown, else the first under
+    // the window. A search of the window's widgets (some 15,000) takes about 10 ms of the GUI thread,
+    // which counted in the gap of the step under way.
+    template <typename tWidget>
+    tWidget* Known()
+    {
+        static QPointer<tWidget> known;
+        if (!known || !known->isVisible())
+            known = FindIn<tWidget>(mWindow);
+        return known.data();
+    }
+
     template <typename tForm>
     tForm* Find()
     {
         tForm* form = nullptr;
-        WaitFor([&] { return (form = FindIn<tForm>(mWindow)) != nullptr && form->isVisible(); });
+        WaitFor([&] { return (form = Known<tForm>()) != nullptr && form->isVisible(); });
         return form;
     }
 
     bool SelectToolbarChannel(cChannelSelectionSouthToolbar::eChannelGroup group, int button)
     {
-        auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(mWindow);
+        auto* toolbar = Known<cChannelSelectionSouthToolbar>();
         if (!toolbar)
             return Fail(QStringLiteral("no channel toolbar"));
         QTest::mouseClick(toolbar->GetGroupSwitch(group), Qt::LeftButton);
@@ -372,7 +385,7 @@ private:
         if (!PressTFTKey(TFT_PROCESSING))
             return false;
         auto* form = Find<cProcessingForm>();
-        auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(mWindow);
+        auto* toolbar = Known<cChannelSelectionSouthToolbar>();
         if (!form || !toolbar)
             return Fail(QStringLiteral("processing page"));
         QTest::mouseClick(toolbar->GetGroupSwitch(cChannelSelectionSouthToolbar::GROUP_FX), Qt::LeftButton);

@@ -51,14 +51,15 @@ public:
 
     // Calls `draw` once for every rectangle of the region the painter paints in (a widget's paint
     // region: what is to be painted less its opaque children), with the painter clipped to that
-    // rectangle (within any clip it has). Where there is no such region, or only one rectangle, or
-    // the painter is not merely translated to its device, `draw` is called once as it is. For a
-    // picture drawn unscaled the result is the one a single call makes. Qt's raster engine draws a
-    // picture into a rectangle with a copy on the painting thread, but into a region of several
-    // rectangles as spans, and hands 96 spans or more (a picture that many rows tall) to its
-    // thread pool and waits for it: drawn a rectangle at a time, a widget's background picture
-    // behind opaque children stays on the painting thread.
-    static constexpr int kMostClipRects = 256;
+    // rectangle (within any clip it has). Where there is no such region, only one rectangle or more
+    // than kMostClipRects (past that the rectangles cost about what they save), or the painter is
+    // not merely translated to its device, `draw` is called once as it is. For a picture drawn
+    // unscaled the result is the one a single call makes. Qt's raster engine blends an unscaled
+    // picture into one rectangle on the painting thread (without the smooth-pixmap hint), but into a
+    // region of several rectangles as spans, and hands 96 spans or more (a picture that many rows
+    // tall) to its thread pool and waits for it: drawn a rectangle at a time, a widget's background
+    // picture behind opaque children stays on the painting thread.
+    static constexpr int kMostClipRects = 1024;
     static void DrawInClipRects(QPainter* painter, const std::function<void()>& draw);
 
     // Appends a clockwise quarter ellipse of the radius, starting at the path's current point. An

@@ -49,6 +49,9 @@ void cImageWidget::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
+    // Unscaled, smoothing leaves the picture as it is; without it a translucent picture is blended
+    // into each rectangle of the paint region on this thread.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, mScalingMode == SCALE_STRETCH && mPixmap.size() != size());
     cDrawingUtility::DrawInClipRects(&painter, [&] {
         if (mScalingMode == SCALE_STRETCH)
             painter.drawPixmap(QRect(0, 0, width(), height()), mPixmap);

@@ -43,7 +43,7 @@ QList<QPointF> PathEndPoints(const QPainterPath& path)
 class cPictureBehindChildren : public QWidget
 {
 public:
-    cPictureBehindChildren(const std::function<void(QPainter&)>& draw, bool inClipRects)
+    cPictureBehindChildren(const std::function<void(QPainter&, bool)>& draw, bool inClipRects)
         : mDraw(draw)
         , mInClipRects(inClipRects)
     {
@@ -64,7 +64,7 @@ protected:
         cDrawingUtility::SetHighQualityRenderHints(&painter);
         const auto draw = [&] {
             ++mDraws;
-            mDraw(painter);
+            mDraw(painter, mInClipRects);
         };
         if (mInClipRects)
             cDrawingUtility::DrawInClipRects(&painter, draw);
@@ -81,7 +81,7 @@ private:
     protected:
         void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 90, 200)); }
     };
-    std::function<void(QPainter&)> mDraw;
+    std::function<void(QPainter&, bool)> mDraw;
     bool mInClipRects;
 };
 
@@ -335,6 +335,7 @@ private slots:
             QTest::addRow("opaque picture%s", suffix) << 0 << clipped;
             QTest::addRow("translucent picture%s", suffix) << 1 << clipped;
             QTest::addRow("picture stretched smoothly%s", suffix) << 2 << clipped;
+            QTest::addRow("translucent picture smoothed only when whole%s", suffix) << 3 << clipped;
         }
     }
     void drawInClipRectsMakesTheSamePicture()
@@ -350,12 +351,14 @@ private slots:
         opaque.fill(QColor(150, 60, 20));
         const QPixmap translucentPicture = QPixmap::fromImage(translucent);
         const QPixmap small = translucentPicture.copy(10, 10, 61, 47);
-        const auto draw = [&](QPainter& painter) {
+        const auto draw = [&](QPainter& painter, bool inClipRects) {
             if (clipped)
                 painter.setClipRect(QRect(5, 30, 170, 100), Qt::IntersectClip);
+            if (shape == 3)
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, !inClipRects);
             if (shape == 0)
                 painter.drawPixmap(0, 0, opaque);
-            else if (shape == 1)
+            else if (shape == 1 || shape == 3)
                 painter.drawPixmap(0, 0, translucentPicture);
             else
                 painter.drawPixmap(QRect(QPoint(0, 0), size), small);
