@@ -4,7 +4,9 @@
 // GUI thread only.
 #pragma once
 
+#include "net/core/continuouscontroller.h"
 #include "net/core/netmethods.h"
+#include "net/core/switchobject.h"
 #include "net/core/vxtypes.h"
 #include "net/records/automicmixerparameters.h"
 
@@ -17,7 +19,9 @@ namespace amm {
 inline constexpr int kNumberOfInputs = sAutoMicMixerParameters::kNumberOfInputs;
 // Inputs shown side by side in the channel area.
 inline constexpr int kShownInputs = 8;
-inline constexpr UWORD kControllerValue = 0x1000;
+// The first method of a binding's driver: a switch's state or a control's value.
+inline constexpr UWORD kControllerValue = M_SWITCH_STATE;
+static_assert(kControllerValue == M_CONTINUOUS_CONTROLLER_VALUE);
 
 // Parameter p of the mixer object is method PARAMETER_BASE + p.
 inline constexpr UWORD Method(int parameter) { return UWORD(PARAMETER_BASE + parameter); }
