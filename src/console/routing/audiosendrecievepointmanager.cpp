@@ -417,8 +417,10 @@ cAudioSendRecievePointManager::sASRPMChangeEvent cAudioSendRecievePointManager::
         QMutexLocker lock(&mInformMutex);
         while (!mRecievePointsToInform.isEmpty()) {
             const eAudioTargetType type = mRecievePointsToInform.takeFirst()->GetTargetType();
-            if (type < kNumberOfAudioTargetTypes)
+            if (type < kNumberOfAudioTargetTypes) {
                 mTargetTypeNeedsInform[type] = true;
+                mChangeMadeOn[type] = mRoutingReceived[type];
+            }
         }
         mRecievePointToInformSet.clear();
         mTrackInformChanges = false;
@@ -566,6 +568,18 @@ void cAudioSendRecievePointManager::HandleRoutingMessage(const cVXNetMessage& me
                                                    message.GetUBYTE(static_cast<UWORD>(offset + 1)));
             mRecievePoints[type].at(n)->SetSendPoint(source);
         }
+        // Changes marked before this routing were made on older routing (see the header).
+        if (pairs == count)
+            ++mRoutingReceived[type];
+        const QByteArray routing = RoutingTable(type);
+        if (mSentAwaitsRouting[type]) {
+            // Written before or after the table we sent: unless it is that table, the mapper may
+            // hold ours over this newer routing, so the points' table goes again.
+            mSentAwaitsRouting[type] = false;
+            if (routing != mLastSent[type])
+                mSendAgain[type] = true;
+        }
+        mLastRouting[type] = routing;
         InformListMembers(message);
         mTrackInformChanges = true;
 
@@ -591,32 +605,49 @@ void cAudioSendRecievePointManager::ActionTick()
     }
     mInformPending = false;
     for (int type = 0; type < kNumberOfAudioTargetTypes; ++type) {
-        if (mTargetTypeNeedsInform[type]) {
-            InformRoutingParameter(static_cast<eAudioTargetType>(type));
-            mTargetTypeNeedsInform[type] = false;
-        }
+        // A change made on routing that newer routing has since replaced is not sent.
+        const bool changed = mTargetTypeNeedsInform[type] && mChangeMadeOn[type] == mRoutingReceived[type];
+        const bool again = mSendAgain[type];
+        mTargetTypeNeedsInform[type] = false;
+        mSendAgain[type] = false;
+        const auto target = static_cast<eAudioTargetType>(type);
+        if ((!changed && !again) || !PointManagerRoutingRowOfTarget(target))
+            continue;
+        const QByteArray table = RoutingTable(target);
+        InformRoutingParameter(target, table);
+        // A table that only repeats the mapper's last routing waits for nothing.
+        mSentAwaitsRouting[type] = mSentAwaitsRouting[type] || table != mLastRouting[type];
+        mLastSent[type] = table;
     }
     mInformMutex.unlock();
     mTaskMutex.unlock();
 }
 
-void cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type)
+QByteArray cAudioSendRecievePointManager::RoutingTable(eAudioTargetType type) const
+{
+    const QList<cAudioRecievePoint*>& points = mRecievePoints[type];
+    QByteArray table(2 * points.size(), '\0');
+    for (int n = 0; n < points.size(); ++n) {
+        const cAudioSendPoint* source = points.at(n)->GetSendPoint();
+        const sAudioSource audio = source ? source->GetAudioSource() : sAudioSource {};
+        table[2 * n] = static_cast<char>(static_cast<UBYTE>(audio.mSourceType));
+        table[2 * n + 1] = static_cast<char>(audio.mSourceNumber);
+    }
+    return table;
+}
+
+void cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type, const QByteArray& table)
 {
     const sPointManagerRoutingParameter* row = PointManagerRoutingRowOfTarget(type);
     if (!row)
         return;
-    const QList<cAudioRecievePoint*>& points = mRecievePoints[type];
-    cVXNetMessage message(static_cast<UWORD>(2 * points.size()));
+    cVXNetMessage message(static_cast<UWORD>(table.size()));
     message.SetConnectionId(kNoConnection);
     message.SetDestination(kNoHandle);
     message.SetSource(GetHandle());
     message.SetMethod(row->mParameter);
-    for (int n = 0; n < points.size(); ++n) {
-        const cAudioSendPoint* source = points.at(n)->GetSendPoint();
-        const sAudioSource audio = source ? source->GetAudioSource() : sAudioSource {};
-        message.SetUBYTE(static_cast<UBYTE>(audio.mSourceType), static_cast<UWORD>(2 * n));
-        message.SetUBYTE(audio.mSourceNumber, static_cast<UWORD>(2 * n + 1));
-    }
+    for (int i = 0; i < table.size(); ++i)
+        message.SetUBYTE(static_cast<UBYTE>(table[i]), static_cast<UWORD>(i));
     InformListMembers(message);
 }
 

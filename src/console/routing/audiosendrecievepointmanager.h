@@ -6,10 +6,22 @@
 //
 // The manager is also a network object, tied both ways to the mixer's "Channel Mapper" through 22
 // routing parameters, one per patchable target type (the table in the source file). Routing the
-// mapper reports is applied to the points and never sent back; routing that a transaction changes
+// mapper reports is applied to the points and not sent back (but see below); routing that a transaction changes
 // goes to the mapper on the next action tick, one message per changed target type carrying the
 // whole type: two bytes per receive point in number order, the low byte of the source type and
 // the source number (unpatched: 16, 0).
+//
+// The mapper may take writes from others while a table of ours is on its way, and it never tells
+// us of our own writes, so two rules keep it and the points equal, the last write winning:
+// - A change is tied to the mapper's routing it was made on. When complete routing of the same
+//   type arrived before the tick that would send the change, the points already hold that newer
+//   routing (and any re-patching made from it is sent as a change of its own), so the older
+//   change is dropped rather than sent over the newer write.
+// - After we sent a table, the next routing of that type from the mapper may have been written
+//   before or after ours. Unless it is the table we sent, the next tick sends the points' table
+//   again (the newer routing with whatever re-patching it needed), so a table made from older
+//   routing never stays on the mapper. Such a repeat only waits for an answer when it carries a
+//   change of ours, so a table is repeated at most once per write of ours.
 //
 // Locks. mTaskMutex (recursive) is held for a whole transaction, so that code running inside it
 // (a parent's RepatchPoints) can open nested transactions; a nested transaction leaves its
@@ -31,6 +43,7 @@
 #include "net/records/audiotarget.h"
 #include "net/records/channelmapperparameters.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QRecursiveMutex>
@@ -192,7 +205,9 @@ private:
     sASRPMChangeEvent CreateASRPMChangeEvent();
     void DispatchChangeEvent(sASRPMChangeEvent& event);
     void HandleRoutingMessage(const cVXNetMessage& message, eAudioTargetType type);
-    void InformRoutingParameter(eAudioTargetType type);
+    // The routing of a target type as the routing parameter carries it (task mutex held).
+    QByteArray RoutingTable(eAudioTargetType type) const;
+    void InformRoutingParameter(eAudioTargetType type, const QByteArray& table);
 
     cChannelNameSource* mNames;
     const cChannelTypeNameSource* mTypeNames;
@@ -225,4 +240,15 @@ private:
     QMutex mInformMutex;
     std::atomic<bool> mInformPending { false };
     bool mTargetTypeNeedsInform[kNumberOfAudioTargetTypes] = {};
+
+    // Per target type, under the task mutex: the complete routing messages from the mapper so
+    // far; the count a marked change was made on; the table of the last routing message; the
+    // last table we sent and whether it still waits for the mapper's next routing; and whether
+    // the next tick sends the table again whatever changed.
+    ULONG mRoutingReceived[kNumberOfAudioTargetTypes] = {};
+    ULONG mChangeMadeOn[kNumberOfAudioTargetTypes] = {};
+    QByteArray mLastRouting[kNumberOfAudioTargetTypes];
+    QByteArray mLastSent[kNumberOfAudioTargetTypes];
+    bool mSentAwaitsRouting[kNumberOfAudioTargetTypes] = {};
+    bool mSendAgain[kNumberOfAudioTargetTypes] = {};
 };

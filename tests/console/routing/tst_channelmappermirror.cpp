@@ -148,6 +148,55 @@ private slots:
         QVERIFY(capture.Errors().isEmpty());
     }
 
+    // The mapper never tells us of our own table, so routing that follows it may have been written
+    // before it: unless it is our table, the next tick sends the points' table once more. That
+    // repeat carries nothing of ours and waits for nothing; a change of ours made before newer
+    // routing arrived is not sent over it.
+    void ourTableGoesAgainOnceAfterNewerRouting()
+    {
+        routingtest::sRoutingFixture fixture;
+        vxtest::cReportCapture capture;
+        Manager& manager = fixture.mManager;
+        routingtest::cStubChannelMapper& mapper = fixture.mMapper;
+        auto tick = [&] {
+            mapper.Clear();
+            fixture.mRuntime.TickPass();
+            std::vector<std::vector<UBYTE>> tables;
+            for (const cVXNetMessage& message : mapper.Received()) {
+                if (message.GetMethod() == 0x1035)
+                    tables.push_back({ message.GetUBYTE(0), message.GetUBYTE(1) });
+            }
+            return tables;
+        };
+        using Tables = std::vector<std::vector<UBYTE>>;
+
+        manager.Assign(TARGET_TALKBACK, 0, SOURCE_LOCAL_INPUTS, 3);
+        QCOMPARE(tick(), (Tables { { 0, 3 } }));
+        // Someone else wrote the same table: whatever the order, the mapper holds ours.
+        mapper.Send(0x1035, { 0, 3 });
+        fixture.mRuntime.Drain();
+        QCOMPARE(tick(), Tables {});
+
+        manager.Assign(TARGET_TALKBACK, 0, SOURCE_LOCAL_INPUTS, 4);
+        QCOMPARE(tick(), (Tables { { 0, 4 } }));
+        mapper.Send(0x1035, { 1, 5 });
+        fixture.mRuntime.Drain();
+        QCOMPARE(manager.GetRecievePoint(TARGET_TALKBACK, 0)->GetSendPoint(), manager.GetSendPoint(SOURCE_REMOTE_INPUTS, 5));
+        QCOMPARE(tick(), (Tables { { 1, 5 } }));
+        mapper.Send(0x1035, { 1, 6 });
+        fixture.mRuntime.Drain();
+        QCOMPARE(tick(), Tables {});
+
+        // A change of ours, then newer routing of the same type before the tick: the points
+        // hold the newer routing and nothing goes.
+        manager.Assign(TARGET_TALKBACK, 0, SOURCE_LOCAL_INPUTS, 7);
+        mapper.Send(0x1035, { 1, 8 });
+        fixture.mRuntime.Drain();
+        QCOMPARE(manager.GetRecievePoint(TARGET_TALKBACK, 0)->GetSendPoint(), manager.GetSendPoint(SOURCE_REMOTE_INPUTS, 8));
+        QCOMPARE(tick(), Tables {});
+        QVERIFY(capture.Errors().isEmpty());
+    }
+
     // Routing handled on the message pump reaches receivers on the GUI thread as queued calls.
     void pumpSignalsArriveQueued()
     {
