@@ -571,15 +571,11 @@ void cAudioSendRecievePointManager::HandleRoutingMessage(const cVXNetMessage& me
         // Changes marked before this routing were made on older routing (see the header).
         if (pairs == count)
             ++mRoutingReceived[type];
-        const QByteArray routing = RoutingTable(type);
-        if (mSentAwaitsRouting[type]) {
-            // Written before or after the table we sent: unless it is that table, the mapper may
-            // hold ours over this newer routing, so the points' table goes again.
-            mSentAwaitsRouting[type] = false;
-            if (routing != mLastSent[type])
-                mSendAgain[type] = true;
-        }
-        mLastRouting[type] = routing;
+        // So soon after a table of ours this may have been written before it: unless it is that
+        // table, the mapper may hold ours over this newer routing, so the points' table goes again.
+        if (!mLastSent[type].isEmpty() && mTicks.load() - mLastSentTick[type] <= kAnswerTicks
+            && RoutingTable(type) != mLastSent[type])
+            mSendAgain[type] = true;
         InformListMembers(message);
         mTrackInformChanges = true;
 
@@ -593,6 +589,7 @@ void cAudioSendRecievePointManager::HandleRoutingMessage(const cVXNetMessage& me
 
 void cAudioSendRecievePointManager::ActionTick()
 {
+    ++mTicks;
     if (!mInformPending.load())
         return;
     // The point links are read under the task mutex; a transaction in progress on another thread
@@ -614,10 +611,11 @@ void cAudioSendRecievePointManager::ActionTick()
         if ((!changed && !again) || !PointManagerRoutingRowOfTarget(target))
             continue;
         const QByteArray table = RoutingTable(target);
-        InformRoutingParameter(target, table);
-        // A table that only repeats the mapper's last routing waits for nothing.
-        mSentAwaitsRouting[type] = mSentAwaitsRouting[type] || table != mLastRouting[type];
+        // Before the link to the mapper is made the table goes to no one.
+        if (!InformRoutingParameter(target, table))
+            continue;
         mLastSent[type] = table;
+        mLastSentTick[type] = mTicks.load();
     }
     mInformMutex.unlock();
     mTaskMutex.unlock();
@@ -636,11 +634,11 @@ QByteArray cAudioSendRecievePointManager::RoutingTable(eAudioTargetType type) co
     return table;
 }
 
-void cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type, const QByteArray& table)
+bool cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type, const QByteArray& table)
 {
     const sPointManagerRoutingParameter* row = PointManagerRoutingRowOfTarget(type);
-    if (!row)
-        return;
+    if (!row || GetNumberOfInformListItems(row->mParameter) == 0)
+        return false;
     cVXNetMessage message(static_cast<UWORD>(table.size()));
     message.SetConnectionId(kNoConnection);
     message.SetDestination(kNoHandle);
@@ -649,6 +647,7 @@ void cAudioSendRecievePointManager::InformRoutingParameter(eAudioTargetType type
     for (int i = 0; i < table.size(); ++i)
         message.SetUBYTE(static_cast<UBYTE>(table[i]), static_cast<UWORD>(i));
     InformListMembers(message);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -17,11 +17,12 @@
 //   type arrived before the tick that would send the change, the points already hold that newer
 //   routing (and any re-patching made from it is sent as a change of its own), so the older
 //   change is dropped rather than sent over the newer write.
-// - After we sent a table, the next routing of that type from the mapper may have been written
-//   before or after ours. Unless it is the table we sent, the next tick sends the points' table
-//   again (the newer routing with whatever re-patching it needed), so a table made from older
-//   routing never stays on the mapper. Such a repeat only waits for an answer when it carries a
-//   change of ours, so a table is repeated at most once per write of ours.
+// - Routing of a type that arrives within kAnswerTicks ticks of a table of ours (longer than a
+//   message takes to the mapper and back) may have been written before or after ours. Unless it
+//   is the table we sent, the next tick sends the points' table again (the newer routing with
+//   whatever re-patching it needed), so a table made from older routing never stays on the
+//   mapper. The repeat is a table of ours like any other, so a write that crosses it is mended
+//   the same way; routing that arrives later cannot have crossed ours and is not answered.
 //
 // Locks. mTaskMutex (recursive) is held for a whole transaction, so that code running inside it
 // (a parent's RepatchPoints) can open nested transactions; a nested transaction leaves its
@@ -82,6 +83,9 @@ public:
     };
     static constexpr UWORD kNumberOfParameters = NUMBER_OF_PARAMETERS;
     static constexpr UWORD Method(int parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    // Action ticks after a table of ours during which routing of its type from the mapper may
+    // have been written before it (1 s).
+    static constexpr ULONG kAnswerTicks = 25;
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
 
     enum eASRPMTaskKind : ULONG
@@ -207,7 +211,8 @@ private:
     void HandleRoutingMessage(const cVXNetMessage& message, eAudioTargetType type);
     // The routing of a target type as the routing parameter carries it (task mutex held).
     QByteArray RoutingTable(eAudioTargetType type) const;
-    void InformRoutingParameter(eAudioTargetType type, const QByteArray& table);
+    // False when the type has no routing parameter or the parameter no subscriber.
+    bool InformRoutingParameter(eAudioTargetType type, const QByteArray& table);
 
     cChannelNameSource* mNames;
     const cChannelTypeNameSource* mTypeNames;
@@ -241,14 +246,14 @@ private:
     std::atomic<bool> mInformPending { false };
     bool mTargetTypeNeedsInform[kNumberOfAudioTargetTypes] = {};
 
+    // Action ticks so far (counted by the tick, read under the task mutex).
+    std::atomic<ULONG> mTicks { 0 };
     // Per target type, under the task mutex: the complete routing messages from the mapper so
-    // far; the count a marked change was made on; the table of the last routing message; the
-    // last table we sent and whether it still waits for the mapper's next routing; and whether
-    // the next tick sends the table again whatever changed.
+    // far; the count a marked change was made on; the last table we sent (empty: none) and the
+    // tick it went on; and whether the next tick sends the table again whatever changed.
     ULONG mRoutingReceived[kNumberOfAudioTargetTypes] = {};
     ULONG mChangeMadeOn[kNumberOfAudioTargetTypes] = {};
-    QByteArray mLastRouting[kNumberOfAudioTargetTypes];
     QByteArray mLastSent[kNumberOfAudioTargetTypes];
-    bool mSentAwaitsRouting[kNumberOfAudioTargetTypes] = {};
+    ULONG mLastSentTick[kNumberOfAudioTargetTypes] = {};
     bool mSendAgain[kNumberOfAudioTargetTypes] = {};
 };

@@ -148,10 +148,10 @@ private slots:
         QVERIFY(capture.Errors().isEmpty());
     }
 
-    // The mapper never tells us of our own table, so routing that follows it may have been written
-    // before it: unless it is our table, the next tick sends the points' table once more. That
-    // repeat carries nothing of ours and waits for nothing; a change of ours made before newer
-    // routing arrived is not sent over it.
+    // The mapper never tells us of our own table, so routing that follows it soon may have been
+    // written before it: unless it is our table, the next tick sends the points' table once more,
+    // and that repeat is answered the same way. Routing long after our last table is not
+    // answered; a change of ours made before newer routing arrived is not sent over it.
     void ourTableGoesAgainOnceAfterNewerRouting()
     {
         routingtest::sRoutingFixture fixture;
@@ -184,6 +184,11 @@ private slots:
         QCOMPARE(manager.GetRecievePoint(TARGET_TALKBACK, 0)->GetSendPoint(), manager.GetSendPoint(SOURCE_REMOTE_INPUTS, 5));
         QCOMPARE(tick(), (Tables { { 1, 5 } }));
         mapper.Send(0x1035, { 1, 6 });
+        fixture.mRuntime.Drain();
+        QCOMPARE(tick(), (Tables { { 1, 6 } }));
+        for (ULONG i = 0; i <= Manager::kAnswerTicks; ++i)
+            QCOMPARE(tick(), Tables {});
+        mapper.Send(0x1035, { 1, 7 });
         fixture.mRuntime.Drain();
         QCOMPARE(tick(), Tables {});
 

@@ -351,7 +351,9 @@ private slots:
         QTest::newRow("mapper local input 64") << mapper << 0x1064 << QByteArray("10000040") << QByteArray()
                                                << QByteArray("10001000")
                                                << QStringLiteral("source 64 of type 0 at entry 1 of parameter 0x1064 does not exist; dropped");
-        QTest::newRow("mapper table long") << mapper << 0x1064 << QByteArray("0001000200") << QByteArray("00010002")
+        // Left and right on one source: the console's own correction of the right side (covered
+        // with the order of writes in console.channels.tst_mapperwriteorder) does not come in.
+        QTest::newRow("mapper table long") << mapper << 0x1064 << QByteArray("0001000100") << QByteArray("00010001")
                                            << QByteArray("10001000")
                                            << QStringLiteral("parameter 0x1064 takes 4 bytes, got 5; cut");
         const QByteArray safes = "Scene safe manager";
