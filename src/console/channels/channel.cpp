@@ -457,9 +457,9 @@ sMeterPoint cChannel::GetFXSendMeterPoint() const
 {
     switch (GetChannelStripType()) {
     case STRIP_MONO_FX_SEND:
-        // A mono send's level is on the left point of its unit, the point that lights its signal
-        // indicator and that the surface strip meters.
-        return ChannelMeterPoint(METER_TYPE_FX_SEND_LEFT, mSlotIndex / 2);
+        // The pages show a mono send on its unit's mono point; the surface strip meters the unit's
+        // left point (the one that lights the send's signal indicator).
+        return ChannelMeterPoint(METER_TYPE_MONO_FX_SEND, mSlotIndex / 2);
     case STRIP_STEREO_FX_SEND:
         return ChannelMeterPoint(IsFirstOfPair() ? METER_TYPE_FX_SEND_LEFT : METER_TYPE_FX_SEND_RIGHT,
                                  mSlotIndex / 2);

@@ -657,11 +657,11 @@ void cFXForm::LinkInputMeters(cFXUnit* unit)
             s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_SEND_LEFT, n), 0, false);
             s.mInsertSendSecondMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_SEND_RIGHT, n), 0, false);
         } else {
-            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_FX_INPUT_MONO, n), 0, false);
+            s.mInsertSendMeter->LinkToMeterPoint(UnitMeter(METER_TYPE_MONO_FX_SEND, n), 0, false);
         }
         return;
     }
-    const eMeterType unitInput = s.mSendMeter->IsStereo() ? METER_TYPE_FX_SEND_LEFT : METER_TYPE_FX_INPUT_MONO;
+    const eMeterType unitInput = s.mSendMeter->IsStereo() ? METER_TYPE_FX_SEND_LEFT : METER_TYPE_MONO_FX_SEND;
     switch (source->GetParentType()) {
     case PARENT_CHANNEL:
         if (type == SOURCE_DIRECT_OUTPUTS)

@@ -16,7 +16,7 @@ sMeterPoint sMeterPoint::GetRHSMeterPoint() const
         right = 30;
         break;
     case METER_TYPE_FX_SEND_LEFT:
-    case METER_TYPE_FX_INPUT_MONO:
+    case METER_TYPE_MONO_FX_SEND:
         right = METER_TYPE_FX_SEND_RIGHT;
         break;
     case METER_TYPE_FX_RETURN_PRE_EQ_LEFT:

@@ -34,13 +34,13 @@ enum eMeterType : int
     METER_TYPE_STEREO_MONITOR_PAFL_LEFT = 24,
     METER_TYPE_STEREO_MONITOR_PAFL_RIGHT = 25,
     METER_TYPE_MONO_MONITOR_PAFL = 26,
-    // Effect points (number: the FX unit, 0 to 7). FX send d feeds unit d: its level is on 31 (a
-    // mono send's too, as the repeater's send indicators are fed from 31 and 32), and 32 for the
-    // right side of a stereo send; 33 is the unit's input summed to mono. The FX return pre-EQ
-    // points are the unit's output.
+    // Effect points (number: the FX unit, 0 to 7). 31 and 32 are the unit's left and right send
+    // points (the repeater's send indicators are fed from them; a mono send's surface strip meters
+    // 31); 33 is the unit's mono send point, its input summed to mono, which the pages show for a
+    // mono send. The FX return pre-EQ points are the unit's output.
     METER_TYPE_FX_SEND_LEFT = 31,
     METER_TYPE_FX_SEND_RIGHT = 32,
-    METER_TYPE_FX_INPUT_MONO = 33,
+    METER_TYPE_MONO_FX_SEND = 33,
     METER_TYPE_FX_RETURN_PRE_EQ_LEFT = 34, // pre-fade, pre-EQ
     METER_TYPE_FX_RETURN_PRE_EQ_RIGHT = 35,
     METER_TYPE_FX_TAP_1 = 36, // the first and second tap of a tap-delay effect unit

@@ -150,10 +150,10 @@ private slots:
                                                            "13,9", "15,9", "18,9", "19,9", "0,0", "0,0", "0,0", "0,0",
                                                            "18,9" }
                                           << 7;
-        // A mono send meters the left FX send point of its unit, as its surface strip does.
+        // A mono send meters the mono send point of its unit (its surface strip meters the left one).
         QTest::newRow("mono FX send 2") << int(SLOT_FX_SEND) << 2
                                         << QStringList { "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0",
-                                                         "0,0", "0,0", "0,0", "0,0", "31,1", "0,0", "0,0", "31,1" }
+                                                         "0,0", "0,0", "0,0", "0,0", "33,1", "0,0", "0,0", "33,1" }
                                         << 15;
         QTest::newRow("stereo FX send right") << int(SLOT_FX_SEND) << 5
                                               << QStringList { "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0", "0,0",
