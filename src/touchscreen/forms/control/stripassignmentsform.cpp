@@ -237,7 +237,8 @@ void cStripAssignmentsForm::FillSources(int tab)
 
 void cStripAssignmentsForm::FillNextSourcesLater()
 {
-    if (mFillSourcesLaterArmed || !std::count(mSourcesFilled.cbegin(), mSourcesFilled.cend(), false))
+    if (mFillSourcesLaterArmed
+        || (!std::count(mSourcesFilled.cbegin(), mSourcesFilled.cend(), false) && !mBankFilled.contains(false)))
         return;
     mFillSourcesLaterArmed = true;
     // A zero timer posted while the page is built runs with its first paint; the second hop comes
@@ -246,8 +247,16 @@ void cStripAssignmentsForm::FillNextSourcesLater()
         QTimer::singleShot(0, this, [this] {
             mFillSourcesLaterArmed = false;
             const auto next = std::find(mSourcesFilled.cbegin(), mSourcesFilled.cend(), false);
-            if (next != mSourcesFilled.cend())
+            if (next != mSourcesFilled.cend()) {
                 FillSources(int(next - mSourcesFilled.cbegin()));
+            } else {
+                for (auto it = mBankIndex.cbegin(); it != mBankIndex.cend(); ++it) {
+                    if (!mBankFilled.value(it.value())) {
+                        LoadBankAssignments(it.key());
+                        break;
+                    }
+                }
+            }
             FillNextSourcesLater();
         });
     });
@@ -330,14 +339,15 @@ void cStripAssignmentsForm::AddBank(eBank bank)
     mLayoutManagers.append(manager);
     mSelectedLayers.append(0);
     mBankIndex.insert(bank, int(mLayoutManagers.size()) - 1);
-    LoadBankAssignments(bank);
+    mBankFilled.append(false);
 }
 
 void cStripAssignmentsForm::LoadBankAssignments(eBank bank)
 {
-    cStripLayoutManager* manager = GetStripLayoutManagerForBank(bank);
+    cStripLayoutManager* manager = GridForBank(bank);
     if (!manager || !mHardware)
         return;
+    mBankFilled[GetBankIndexForBank(bank)] = true;
     const SBYTE focused = manager->GetFocusedRowIndex();
     const UBYTE strips = mHardware->GetNumberOfStripsForBank(bank);
     manager->Clear();
@@ -393,7 +403,20 @@ int cStripAssignmentsForm::GetBankIndexForBank(eBank bank) const
     return found.value();
 }
 
-cStripLayoutManager* cStripAssignmentsForm::GetStripLayoutManagerForBank(eBank bank) const
+cStripLayoutManager* cStripAssignmentsForm::GetStripLayoutManagerForBank(eBank bank)
+{
+    if (!IsBankFilled(bank))
+        LoadBankAssignments(bank);
+    return GridForBank(bank);
+}
+
+bool cStripAssignmentsForm::IsBankFilled(eBank bank) const
+{
+    const auto found = mBankIndex.constFind(bank);
+    return found != mBankIndex.cend() && mBankFilled.value(found.value());
+}
+
+cStripLayoutManager* cStripAssignmentsForm::GridForBank(eBank bank) const
 {
     const int index = GetBankIndexForBank(bank);
     if (index < 0) {
@@ -409,6 +432,8 @@ void cStripAssignmentsForm::SetCurrentBank(eBank bank)
     if (mSyncLayers)
         LinkLayerSelectionToSurface(true);
     mCurrentBank = bank;
+    if (!IsBankFilled(bank))
+        LoadBankAssignments(bank);
     const quint64 change = ++mBankChanges;
     const int index = GetBankIndexForBank(bank);
     cStripLayoutManager* manager = index >= 0 ? mLayoutManagers.value(index) : nullptr;
@@ -497,7 +522,7 @@ void cStripAssignmentsForm::SetSyncLayersWithSurfacePref(bool value)
 
 void cStripAssignmentsForm::FormStripAssignmentsChanged()
 {
-    if (mCurrentBank == kNoBank || sender() != GetStripLayoutManagerForBank(eBank(mCurrentBank))) {
+    if (mCurrentBank == kNoBank || sender() != GridForBank(eBank(mCurrentBank))) {
         VX_REPORT_ERROR("Received FormStripAssignmentsChanged from unknown bank");
         return;
     }
@@ -506,7 +531,7 @@ void cStripAssignmentsForm::FormStripAssignmentsChanged()
 
 void cStripAssignmentsForm::AssignStrips(eBank bank)
 {
-    cStripLayoutManager* manager = GetStripLayoutManagerForBank(bank);
+    cStripLayoutManager* manager = GridForBank(bank);
     if (!manager || !mHardware)
         return;
     const QList<QList<sChannelStripKey>> rows = manager->GetStripKeys();
@@ -544,7 +569,7 @@ void cStripAssignmentsForm::BankConfigurationChanged(QList<sUIStripAssignmentEve
 void cStripAssignmentsForm::BankConfigurationChangedSlot(QList<sUIStripAssignmentEvent> events)
 {
     for (const sUIStripAssignmentEvent& event : events) {
-        cStripLayoutManager* manager = GetStripLayoutManagerForBank(event.mBank);
+        cStripLayoutManager* manager = GridForBank(event.mBank);
         if (!manager)
             continue;
         // Events may come from the network: a layer or strip the bank lacks is not handed on.
@@ -554,7 +579,9 @@ void cStripAssignmentsForm::BankConfigurationChangedSlot(QList<sUIStripAssignmen
                             int(event.mLayer), int(event.mStrip));
             continue;
         }
-        manager->SetStripForKey(event.mKey, event.mLayer, event.mStrip);
+        // A bank not filled yet reads its assignments, this one included, when it is filled.
+        if (IsBankFilled(event.mBank))
+            manager->SetStripForKey(event.mKey, event.mLayer, event.mStrip);
     }
 }
 

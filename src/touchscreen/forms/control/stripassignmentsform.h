@@ -7,8 +7,10 @@
 // also while the page is hidden. An option ties the layer selection to the layer the surface shows
 // for the current bank (a both-ways link with the bank's switcher).
 //
-// The input sources come with the page; the other source tabs are filled after it, one a step,
-// each step two turns of the event loop after the one before, or at once when shown or asked for.
+// The input sources and the current bank's grid come with the page; the other source tabs and the
+// other banks' grids are filled after it, one a step, each step two turns of the event loop after
+// the one before, or at once when shown or asked for. A change made elsewhere to a bank not filled
+// yet is read with the rest of the bank when it is filled.
 //
 // Threads: the page lives on the GUI thread; the manager may call the listener operation on any
 // thread, which only re-emits the events to a queued slot. Before the layer group changes with the
@@ -74,7 +76,10 @@ public:
     void BankConfigurationChanged(QList<sUIStripAssignmentEvent> events) override;
 
     int GetBankIndexForBank(eBank bank) const;
-    cStripLayoutManager* GetStripLayoutManagerForBank(eBank bank) const;
+    // Filled at once if not filled yet.
+    cStripLayoutManager* GetStripLayoutManagerForBank(eBank bank);
+    // Whether the bank's grid is filled (fills nothing).
+    bool IsBankFilled(eBank bank) const;
     int GetCurrentBank() const { return mCurrentBank; }
     const QList<sUIStripAssignmentEvent>& GetUndoList() const { return mUndoList; }
     bool IsSyncedWithSurface() const { return mSyncLayers; }
@@ -108,6 +113,8 @@ private:
     void CreateSources();
     void AddBank(eBank bank);
     void LoadBankAssignments(eBank bank);
+    // The bank's grid as it is (not filled here).
+    cStripLayoutManager* GridForBank(eBank bank) const;
     void SetCurrentBank(eBank bank);
     // The current bank's layer shown on the layer buttons and, when in sync, linked to the surface.
     void ShowCurrentBankLayer();
@@ -122,7 +129,7 @@ private:
     void PopulateDCASources();
     void PopulateMIDISources();
     void FillSources(int tab);
-    // The next source tab not filled yet, two turns later.
+    // The next source tab or bank grid not filled yet, two turns later.
     void FillNextSourcesLater();
     void ReloadAllBanks();
 
@@ -140,6 +147,7 @@ private:
     QList<UBYTE> mSelectedLayers;
     QList<cStripLayoutManager*> mLayoutManagers;
     QMap<eBank, int> mBankIndex;
+    QList<bool> mBankFilled;
     std::array<cStripDragSourcesFrame*, SOURCE_COUNT> mSources {};
     std::array<bool, SOURCE_COUNT> mSourcesFilled {};
     bool mFillSourcesLaterArmed = false;

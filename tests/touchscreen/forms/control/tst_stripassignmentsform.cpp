@@ -167,6 +167,57 @@ private slots:
         QCOMPARE(mixes.last()->parentWidget(), tabs.at(cStripAssignmentsForm::SOURCE_MIX)->GetPage());
     }
 
+    // The current bank's grid comes with the page; the other banks' grids follow the source tabs,
+    // one a step two turns apart, or come at once when their tab is shown or the grid asked for.
+    void OtherBanksFollowInLaterTurns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("loop turns") << QStringLiteral("loop");
+        QTest::newRow("bank shown") << QStringLiteral("shown");
+        QTest::newRow("grid asked for") << QStringLiteral("asked");
+    }
+    void OtherBanksFollowInLaterTurns()
+    {
+        QFETCH(QString, how);
+        sPage fixture(3, false);
+        cStripAssignmentsForm page(nullptr);
+        const QList<eBank> banks { BANK_LEFT, BANK_MIDDLE, BANK_RIGHT };
+        const auto filled = [&page, &banks] {
+            QList<int> shown;
+            for (eBank bank : banks)
+                if (page.IsBankFilled(bank))
+                    shown << int(bank);
+            return shown;
+        };
+        QCOMPARE(page.GetCurrentBank(), int(BANK_LEFT));
+        QCOMPARE(filled(), QList<int> { BANK_LEFT });
+        if (how == QLatin1String("loop")) {
+            // Two passes over the posted events a step; the five source tabs first.
+            for (int pass = 0; pass < 2 * (cStripAssignmentsForm::SOURCE_COUNT - 1) + 1; ++pass)
+                QCoreApplication::sendPostedEvents();
+            QCOMPARE(filled(), QList<int> { BANK_LEFT });
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(filled(), (QList<int> { BANK_LEFT, BANK_MIDDLE }));
+        } else if (how == QLatin1String("shown")) {
+            page.GetLayout()->mDestinationTabWidget->RequestTabChangeToTab(page.GetDestinationGroup()->GetTabs().at(2));
+            QCOMPARE(page.GetCurrentBank(), int(BANK_RIGHT));
+            QCOMPARE(filled(), (QList<int> { BANK_LEFT, BANK_RIGHT }));
+        } else {
+            QVERIFY(page.GetStripLayoutManagerForBank(BANK_MIDDLE));
+            QCOMPARE(filled(), (QList<int> { BANK_LEFT, BANK_MIDDLE }));
+        }
+        QTRY_COMPARE(filled(), (QList<int> { BANK_LEFT, BANK_MIDDLE, BANK_RIGHT }));
+        for (eBank bank : banks) {
+            const QList<QList<sChannelStripKey>> rows = page.GetStripLayoutManagerForBank(bank)->GetStripKeys();
+            QCOMPARE(rows.size(), cStripAssignmentsForm::kNumberOfLayers);
+            for (int layer = 0; layer < rows.size(); ++layer) {
+                QCOMPARE(rows[layer].size(), bank == BANK_LEFT ? 12 : 8);
+                for (int strip = 0; strip < rows[layer].size(); ++strip)
+                    QCOMPARE(rows[layer][strip], fixture.Manager()->GetAssignedChannelStripKey(bank, UBYTE(layer), UBYTE(strip)));
+            }
+        }
+    }
+
     void Banks_data()
     {
         QTest::addColumn<int>("console");
