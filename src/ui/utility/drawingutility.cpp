@@ -31,12 +31,13 @@ void cDrawingUtility::SetHighQualityRenderHints(QPainter* painter)
     painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
 
-void cDrawingUtility::DrawInRowBands(QPainter* painter, const QRect& area, const std::function<void()>& draw)
+void cDrawingUtility::DrawInRowBands(QPainter* painter, const QRect& area, const std::function<void()>& draw, int rows)
 {
     const bool clipped = painter->hasClipping();
-    for (int top = area.top(); top <= area.bottom(); top += kRowBand) {
+    rows = std::max(1, rows);
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
         painter->save();
-        painter->setClipRect(QRect(area.left(), top, area.width(), std::min(kRowBand, area.bottom() + 1 - top)),
+        painter->setClipRect(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)),
                              clipped ? Qt::IntersectClip : Qt::ReplaceClip);
         draw();
         painter->restore();

@@ -46,8 +46,12 @@ public:
     // differ in the last bit). Qt's raster engine hands a fill of 96 spans or more (a line or shape
     // that many rows tall) to its thread pool and waits for it; in bands such drawing stays on the
     // painting thread, which for thin tall lines is several times quicker.
+    // An antialiased shape's fill has about three spans a row (the edge pixels and the inside),
+    // more along rounded corners: its bands are kShapeRowBand rows.
     static constexpr int kRowBand = 40;
-    static void DrawInRowBands(QPainter* painter, const QRect& area, const std::function<void()>& draw);
+    static constexpr int kShapeRowBand = 16;
+    static void DrawInRowBands(QPainter* painter, const QRect& area, const std::function<void()>& draw,
+                               int rows = kRowBand);
 
     // Calls `draw` once for every rectangle of the region the painter paints in (a widget's paint
     // region: what is to be painted less its opaque children), with the painter clipped to that

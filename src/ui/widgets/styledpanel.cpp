@@ -378,9 +378,7 @@ void cStyledPanel::StorePicture(const QByteArray& key)
     default:
         break;
     }
-    // The fill is as tall as the panel: drawn in bands of rows (the same picture), so that it
-    // stays on this thread.
-    cDrawingUtility::DrawInRowBands(&painter, QRect(0, 0, w, h), [&] {
+    const auto drawFill = [&] {
         if (mFillKind == FILL_IMAGE) {
             painter.setClipPath(outline, Qt::IntersectClip);
             painter.fillRect(QRect(0, 0, w, h), mBackgroundColour);
@@ -389,7 +387,10 @@ void cStyledPanel::StorePicture(const QByteArray& key)
         } else {
             painter.fillPath(outline, fill);
         }
-    });
+    };
+    // The fill is as tall as the panel: drawn in bands of rows (the same picture), so that it
+    // stays on this thread.
+    cDrawingUtility::DrawInRowBands(&painter, QRect(0, 0, w, h), drawFill, cDrawingUtility::kShapeRowBand);
     if (mBorderOn)
         painter.strokePath(outline, borderPen);
 
@@ -403,7 +404,10 @@ void cStyledPanel::StorePicture(const QByteArray& key)
         QLinearGradient gradient;
         cDrawingUtility::SetGradientFromRect(&gradient, bandRect, mTitleBandColour,
                                              horizontal ? Qt::Vertical : Qt::Horizontal);
-        painter.fillPath(band, gradient);
+        // A band along the left edge is as tall as the panel.
+        cDrawingUtility::DrawInRowBands(
+            &painter, bandRect.adjusted(-1, -1, 1, 1), [&] { painter.fillPath(band, gradient); },
+            cDrawingUtility::kShapeRowBand);
         QPen bandPen(QColor(0, 0, 0));
         bandPen.setCosmetic(true);
         painter.strokePath(band, bandPen);

@@ -213,23 +213,27 @@ private slots:
     {
         QTest::addColumn<int>("shape");
         QTest::addColumn<bool>("clipped");
+        QTest::addColumn<int>("rows");
+        const int lines = cDrawingUtility::kRowBand;
+        const int shapes = cDrawingUtility::kShapeRowBand;
         for (bool clipped : { false, true }) {
             const char* suffix = clipped ? " in a clip" : "";
-            QTest::addRow("thin lines%s", suffix) << 0 << clipped;
-            QTest::addRow("ellipse%s", suffix) << 1 << clipped;
-            QTest::addRow("gradient%s", suffix) << 2 << clipped;
-            QTest::addRow("text%s", suffix) << 3 << clipped;
-            QTest::addRow("picture around a hole%s", suffix) << 4 << clipped;
-            QTest::addRow("translucent rounded outline%s", suffix) << 5 << clipped;
-            QTest::addRow("gradient in a rounded outline%s", suffix) << 6 << clipped;
-            QTest::addRow("picture clipped to a rounded outline%s", suffix) << 7 << clipped;
-            QTest::addRow("translucent rectangle%s", suffix) << 8 << clipped;
+            QTest::addRow("thin lines%s", suffix) << 0 << clipped << lines;
+            QTest::addRow("ellipse%s", suffix) << 1 << clipped << lines;
+            QTest::addRow("gradient%s", suffix) << 2 << clipped << lines;
+            QTest::addRow("text%s", suffix) << 3 << clipped << lines;
+            QTest::addRow("picture around a hole%s", suffix) << 4 << clipped << lines;
+            QTest::addRow("translucent rounded outline%s", suffix) << 5 << clipped << shapes;
+            QTest::addRow("gradient in a rounded outline%s", suffix) << 6 << clipped << shapes;
+            QTest::addRow("picture clipped to a rounded outline%s", suffix) << 7 << clipped << shapes;
+            QTest::addRow("translucent rectangle%s", suffix) << 8 << clipped << lines;
         }
     }
     void drawInRowBandsMakesTheSamePicture()
     {
         QFETCH(int, shape);
         QFETCH(bool, clipped);
+        QFETCH(int, rows);
         const QSize size(161, 7 * cDrawingUtility::kRowBand / 2 + 3);
         // A panel's outline: rounded, two corners squared, through the centres of a 2 px border.
         QPainterPath outline;
@@ -310,7 +314,7 @@ private slots:
             if (clipped)
                 painter.setClipRect(QRect(17, 11, 100, size.height() - 30));
             if (inBands)
-                cDrawingUtility::DrawInRowBands(&painter, image.rect(), [&] { draw(painter); });
+                cDrawingUtility::DrawInRowBands(&painter, image.rect(), [&] { draw(painter); }, rows);
             else
                 draw(painter);
             painter.end();
