@@ -1,5 +1,7 @@
 #include "model/surface/bankswitcher.h"
 
+#include "model/fx/fxchannelstypes.h"
+#include "model/scenes/scenesafeparameters.h"
 #include "model/selection/channelselectorparameters.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channellistener.h"
@@ -28,7 +30,7 @@ constexpr UWORD kBandZeroLow = 32737;
 constexpr UWORD kBandZeroHigh = 32799;
 constexpr UWORD kChannelSelectorGEQMethod = sChannelSelectorParameters::kGEQFirstBand;
 constexpr UWORD kMeteringRepeaterRTAMethod = sMeteringRepeaterParameters::kBandedSummaryMethod;
-constexpr UWORD kSceneSafeClearAllMethod = PARAMETER_BASE + 1370;
+constexpr UWORD kSceneSafeClearAllMethod = PARAMETER_BASE + sSceneSafeManagerParameters::kClearParameter;
 
 constexpr char kBandNames[cBankSwitcher::kNumberOfGEQBands][6] = {
     " 31  ", " 40  ", " 50  ", " 63  ", " 80  ", " 100 ", " 125 ", " 160 ", " 200 ", " 250 ",
@@ -1410,13 +1412,15 @@ void cBankSwitcher::LinkSectionControls()
     }
     AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kMeteringRepeaterRTAMethod, own, PARAMETER_BASE + P_RTA,
                                        false, 0, 0);
-    std::snprintf(name, sizeof name, "%sScene safe manager", prefix);
+    std::snprintf(name, sizeof name, "%s%s", prefix, sSceneSafeManagerParameters::kSceneSafeManagerName);
     AddOptionalParameterLinkingCommand(own, PARAMETER_BASE + P_CLEAR_ALL_SAFES, name, kSceneSafeClearAllMethod, false,
                                        0, 0);
-    std::snprintf(name, sizeof name, "%sFX Channels Types Name", prefix);
-    for (UWORD n = 0; n < 8; ++n) {
-        Link(name, n, own, static_cast<UWORD>(P_FX_RETURN_IN_USE + n), false, true);
-        Link(name, static_cast<UWORD>(8 + n), own, static_cast<UWORD>(P_FX_SEND_IN_USE + n), false, true);
+    std::snprintf(name, sizeof name, "%s%s", prefix, cFXChannelsTypes::kObjectName);
+    for (UWORD n = 0; n < cFXChannelsTypes::kNumberOfUnits; ++n) {
+        Link(name, static_cast<UWORD>(cFXChannelsTypes::kReturnParameter - PARAMETER_BASE + n), own,
+             static_cast<UWORD>(P_FX_RETURN_IN_USE + n), false, true);
+        Link(name, static_cast<UWORD>(cFXChannelsTypes::kSendParameter - PARAMETER_BASE + n), own,
+             static_cast<UWORD>(P_FX_SEND_IN_USE + n), false, true);
     }
 }
 
