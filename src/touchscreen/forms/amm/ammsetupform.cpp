@@ -107,18 +107,18 @@ cAMMSetupForm::cAMMSetupForm(QWidget* parent)
     // One cell and one column per input channel the manager gives (48 on every mixer).
     const QList<cChannel*> inputs =
         holder->GetChannelManager() != nullptr ? holder->GetChannelManager()->GetInputChannels() : QList<cChannel*>();
+    mInputCount = int(inputs.size());
+    // The cells and columns of the inputs shown first come with the page; the others follow eight
+    // at a time in later turns of the loop (or at once when asked for), so the first show does not
+    // wait for all of them.
     for (int i = 0; i < inputs.size(); ++i) {
-        auto* cell = new cAMMChannelOverview(inputs[i], mStripImage);
-        cell->setGeometry(7 + kCellPitch * i, 10, 13, 80);
-        mCells.append(cell);
-    }
-    // The columns shown first come with the page; the others follow eight at a time in later turns
-    // of the loop (or at once when asked for), so the first show does not wait for all of them.
-    for (int i = 0; i < inputs.size(); ++i) {
-        if (i < amm::kShownInputs)
+        if (i < amm::kShownInputs) {
+            mCells.append(MakeCell(inputs[i], i));
             mControls.append(MakeColumn(inputs[i]));
-        else
+        } else {
+            mPendingCells.append({ inputs[i], i });
             mPendingInputs.append(inputs[i]);
+        }
     }
     MakeNextColumnsLater();
     const QPixmap groove = sharedpixmaps::FromImage(images->GetGroove());
@@ -158,14 +158,29 @@ cAMMChannelControls* cAMMSetupForm::MakeColumn(cChannel* channel)
     return column;
 }
 
+cAMMChannelOverview* cAMMSetupForm::MakeCell(cChannel* channel, int input)
+{
+    auto* cell = new cAMMChannelOverview(channel, mStripImage);
+    cell->setGeometry(7 + kCellPitch * input, 10, 13, 80);
+    return cell;
+}
+
 void cAMMSetupForm::MakeRemainingColumns()
 {
-    MakeNextColumns(int(mPendingInputs.size()));
+    MakeNextColumns(int(std::max(mPendingInputs.size(), mPendingCells.size())));
 }
 
 bool cAMMSetupForm::MakeNextColumns(int count)
 {
     const bool nom = mNOMSwitch->GetState() != 0;
+    for (int made = 0; made < count && !mPendingCells.isEmpty(); ++made) {
+        const auto [channel, input] = mPendingCells.takeFirst();
+        if (!channel)
+            continue;
+        cAMMChannelOverview* cell = MakeCell(channel, input);
+        cell->SetNOMMode(nom);
+        mCells.append(cell);
+    }
     for (int made = 0; made < count && !mPendingInputs.isEmpty(); ++made) {
         const QPointer<cChannel> channel = mPendingInputs.takeFirst();
         if (!channel)
@@ -176,12 +191,12 @@ bool cAMMSetupForm::MakeNextColumns(int count)
         column->SetNOMMode(nom);
         mControls.append(column);
     }
-    return !mPendingInputs.isEmpty();
+    return !mPendingInputs.isEmpty() || !mPendingCells.isEmpty();
 }
 
 void cAMMSetupForm::MakeNextColumnsLater()
 {
-    if (mPendingInputs.isEmpty())
+    if (mPendingInputs.isEmpty() && mPendingCells.isEmpty())
         return;
     // A zero timer posted while the page is built runs with its first paint; the second hop comes
     // after that paint.
@@ -197,6 +212,12 @@ const QList<cAMMChannelControls*>& cAMMSetupForm::GetChannelControls()
 {
     MakeRemainingColumns();
     return mControls;
+}
+
+const QList<cAMMChannelOverview*>& cAMMSetupForm::GetOverviewCells()
+{
+    MakeRemainingColumns();
+    return mCells;
 }
 
 void cAMMSetupForm::BuildTopBar(QWidget*)
@@ -368,7 +389,7 @@ QList<QWidget*> cAMMSetupForm::GetNOMOnlyWidgets() const
 
 int cAMMSetupForm::GetLastFirstInput() const
 {
-    return std::max(0, int(mCells.size()) - amm::kShownInputs);
+    return std::max(0, mInputCount - amm::kShownInputs);
 }
 
 void cAMMSetupForm::ShowControls()

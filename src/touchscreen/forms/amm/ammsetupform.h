@@ -5,8 +5,8 @@
 // NOM attenuation and the chair settings), shown over the channel area while Setup is on.
 //
 // The page makes one column and one cell per input channel of the channel manager (the columns
-// past the first eight eight at a time, each step two turns of the loop after the one before, or
-// at once when asked for); touching or
+// and cells past the first eight eight at a time, each step two turns of the loop after the one
+// before, or at once when asked for); touching or
 // dragging along the strip scrolls the channel area. Only the NOM switch carries the mode to the
 // mixer; the gain-sharing switch mirrors it. Guarded by the "AMM" permission. GUI thread only.
 #pragma once
@@ -17,6 +17,8 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+
+#include <utility>
 
 class cAMMChannelControls;
 class cAMMChannelOverview;
@@ -44,9 +46,10 @@ public:
     UBYTE GetFirstActiveInput() const { return mFirstActiveInput; }
     // The highest first input the channel list allows (40 for 48 inputs).
     int GetLastFirstInput() const;
-    // Every input's column; makes the ones still to come at once.
+    // Every input's column; makes the columns and cells still to come at once.
     const QList<cAMMChannelControls*>& GetChannelControls();
-    const QList<cAMMChannelOverview*>& GetOverviewCells() const { return mCells; }
+    // Every input's overview cell; makes the columns and cells still to come at once.
+    const QList<cAMMChannelOverview*>& GetOverviewCells();
     cImageWidget* GetTopBar() const { return mTopBar; }
     cImageWidget* GetNOMLogo() const { return mNOMLogo; }
     cImageWidget* GetDClassicLogo() const { return mDClassicLogo; }
@@ -93,8 +96,9 @@ private:
     cSwitchWidget* MakeModeSwitch(QWidget* parent, QRect geometry, const QString& offText, const QString& onText);
     void ShowControls();
     cAMMChannelControls* MakeColumn(cChannel* channel);
+    cAMMChannelOverview* MakeCell(cChannel* channel, int input);
     void MakeRemainingColumns();
-    // Makes up to `count` pending columns; true while more are pending.
+    // Makes up to `count` pending cells and up to `count` pending columns; true while more are pending.
     bool MakeNextColumns(int count);
     void MakeNextColumnsLater();
 
@@ -102,6 +106,9 @@ private:
     QList<cAMMChannelControls*> mControls;
     // The inputs whose columns the page makes after its first turn.
     QList<QPointer<cChannel>> mPendingInputs;
+    // The inputs (channel, 0-based input) whose cells the page makes after its first turn.
+    QList<std::pair<QPointer<cChannel>, int>> mPendingCells;
+    int mInputCount = 0;
     QList<cAMMChannelOverview*> mCells;
     cImageWidget* mTopBar = nullptr;
     cImageWidget* mNOMLogo = nullptr;

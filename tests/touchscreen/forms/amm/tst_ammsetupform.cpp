@@ -136,17 +136,32 @@ private slots:
         const auto made = [&] {
             return page.GetChannelArea()->findChildren<cAMMChannelControls*>(Qt::FindDirectChildrenOnly);
         };
+        const auto cells = [&] { return page.GetOverviewStrip()->findChildren<cAMMChannelOverview*>(); };
         QCOMPARE(made().size(), 8);
+        QCOMPARE(cells().size(), 8);
         QCOMPARE(page.GetLastFirstInput(), 40);
         if (scrollAtOnce) {
             page.SetFirstActiveInput(40);
             QCOMPARE(made().size(), 48);
+            QCOMPARE(cells().size(), 48);
         } else {
             QCoreApplication::sendPostedEvents();
             QCOMPARE(made().size(), 8);
+            QCOMPARE(cells().size(), 8);
             QCoreApplication::sendPostedEvents();
             QCOMPARE(made().size(), 16);
+            QCOMPARE(cells().size(), 16);
             QTRY_COMPARE(made().size(), 48);
+            QTRY_COMPARE(cells().size(), 48);
+        }
+        // Every cell in its place under the strip, in the page's mode, shown as the page's cells are.
+        const QList<cAMMChannelOverview*>& overview = page.GetOverviewCells();
+        QCOMPARE(overview.size(), 48);
+        for (int i = 0; i < overview.size(); ++i) {
+            QCOMPARE(overview[i]->GetChannel(), rig.Input(i));
+            QCOMPARE(overview[i]->geometry(), QRect(7 + 16 * i, 10, 13, 80));
+            QVERIFY(overview[i]->IsNOMMode());
+            QVERIFY(overview[i]->isVisibleTo(&page));
         }
         const QList<cAMMChannelControls*>& columns = page.GetChannelControls();
         QCOMPARE(columns.size(), 48);
