@@ -1083,6 +1083,7 @@ void cFXControlUnitBackPanelBase::ApplyNewSystemFX()
 
 QImage cFXControlUnitBackPanelBase::GetCurrentBackground() const
 {
+    PrepareBackgrounds();
     if (mFXUnit->HasExpandedIO())
         return mExpandedIOBackground;
     if (mPatchingTypeList->GetSelectedIndex() == PATCHING_INSERT)

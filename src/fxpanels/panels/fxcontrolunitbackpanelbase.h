@@ -135,10 +135,14 @@ protected:
     // The input name and the six captions the subclass styles.
     QList<cTextDisplay*> GetCaptionTexts() const;
 
+    // The subclass makes sure the three backgrounds are those of the unit's FX type; called before
+    // they are drawn or asked for, so a hidden panel reads no pictures when the program changes.
+    virtual void PrepareBackgrounds() const {}
+
     cFXUnit* mFXUnit;
-    QImage mDefaultBackground;
-    QImage mInsertBackground;
-    QImage mExpandedIOBackground;
+    mutable QImage mDefaultBackground;
+    mutable QImage mInsertBackground;
+    mutable QImage mExpandedIOBackground;
 
     cTextDisplay* mInputNameText = nullptr;
     cTextDisplay* mPatchFromText = nullptr;

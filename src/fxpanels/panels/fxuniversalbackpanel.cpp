@@ -135,13 +135,27 @@ QString cFXUniversalBackPanel::GetRearPath(int fxType, bool second)
     return cFXImages::GetStemPicturePath(stem, second ? eFXPicture::Rear02 : eFXPicture::Rear);
 }
 
+void cFXUniversalBackPanel::PrepareBackgrounds() const
+{
+    const int fxType = mFXUnit->GetFXTypeId();
+    if (!mImages || fxType == mBackgroundsType)
+        return;
+    mBackgroundsType = fxType;
+    mDefaultBackground = mImages->GetPicture(GetRearPath(fxType, false));
+    mInsertBackground = mImages->GetPicture(GetRearPath(fxType, true));
+    mExpandedIOBackground = mDefaultBackground;
+}
+
 void cFXUniversalBackPanel::UpdateFXTypeStyle()
 {
     const int fxType = mFXUnit->GetFXTypeId();
-    if (mImages) {
-        mDefaultBackground = mImages->GetPicture(GetRearPath(fxType, false));
-        mInsertBackground = mImages->GetPicture(GetRearPath(fxType, true));
-        mExpandedIOBackground = mDefaultBackground;
+    // A shown panel has its new pictures at once; a hidden one lets the old ones go and reads the
+    // new ones when it is drawn or asked.
+    if (isVisible()) {
+        PrepareBackgrounds();
+    } else {
+        mDefaultBackground = mInsertBackground = mExpandedIOBackground = QImage();
+        mBackgroundsType = kNoBackgrounds;
     }
     mInputNameText->SetFontAndColour(GetTitleStyle(fxType));
     for (cTextDisplay* caption : GetCaptionTexts())

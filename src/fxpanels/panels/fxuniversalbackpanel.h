@@ -1,9 +1,12 @@
 // The back panel every FX unit uses: the patching controls of the base with the look of the
 // unit's loaded effect (its two rear pictures and the text styles of its FX type), renewed
-// whenever the unit's FX type changes.
+// whenever the unit's FX type changes. The rear pictures are read when the panel is drawn or
+// asked for them, so a program change behind the front panel reads no pictures.
 #pragma once
 
 #include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
+
+#include <limits>
 
 class cFXImages;
 
@@ -24,7 +27,11 @@ public:
 
 protected:
     void UpdateFXTypeStyle() override;
+    void PrepareBackgrounds() const override;
 
 private:
     cFXImages* mImages;
+    // The FX type whose rear pictures the backgrounds hold.
+    static constexpr int kNoBackgrounds = std::numeric_limits<int>::min();
+    mutable int mBackgroundsType = kNoBackgrounds;
 };

@@ -335,6 +335,28 @@ private slots:
         f.LoadProgram(IFX_SDRAM_TEST);
         QCOMPARE(panel.GetCurrentBackground(), null);
     }
+
+    // Behind the front panel a program change reads no pictures: the rear pictures are read when
+    // the panel is drawn or asked for them; a shown panel reads them at once.
+    void rearPicturesAreReadWhenNeeded()
+    {
+        sPanelFixture f;
+        cFXUniversalBackPanel& panel = *f.mPanel;
+        const int atStart = f.mImages.GetReadCount();
+        f.LoadProgram(IFX_DEESSER);
+        QCOMPARE(f.mImages.GetReadCount(), atStart);
+        const QImage rear = panel.GetCurrentBackground();
+        QVERIFY(f.mImages.GetReadCount() > atStart);
+        QCOMPARE(rear, f.mImages.GetDeEsserRear());
+
+        panel.show();
+        const int shown = f.mImages.GetReadCount();
+        f.LoadProgram(IFX_MULTIBC_FOUR);
+        QVERIFY(f.mImages.GetReadCount() > shown);
+        QCOMPARE(panel.GetCurrentBackground(), f.mImages.GetPicture(cFXUniversalBackPanel::GetRearPath(
+                                                   f.Unit(0)->GetFXTypeId(), false)));
+        QVERIFY(panel.GetCurrentBackground() != rear);
+    }
 };
 
 VX_TEST_CLASS(TestFXBackPanel)
