@@ -83,31 +83,51 @@ void cLibraryForm::SetLibraryType(const QString& type, const QString& typeName)
     RefreshList();
     // Pages set the type once; a second call replaces the driver and the popups.
     delete mLibraryListDriver;
-    for (cPopupMessage* popup : { mRecallErrorPopup.data(), mOverwriteErrorPopup.data(), mEmptyNamePopup.data(),
-                                  mMemoryErrorPopup.data() })
-        delete popup;
+    for (QPointer<cPopupMessage>& popup : mMessagePopups)
+        delete popup.data();
+    mTypeSet = true;
 
     const QByteArray driverName = QStringLiteral("%1 Library List Box").arg(mLibraryType).toLocal8Bit();
     mLibraryListDriver = new cListboxControlDriverWrapper(ui->mLibraryList, driverName.constData(),
                                                           cExternalControllerManagerBase::GetInstalled(),
                                                           LISTBOX_DRIVER_CC_DELTA);
     mLibraryListDriver->setParent(ui->mLibraryList);
-
-    const QString selectText = cUICommonTr::tr("Select a library", "Library popups");
-    mRecallErrorPopup = MakeMessagePopup(
-        cUICommonTr::tr("Recall %1 Error", "Library popups - %1:Library type").arg(mLibraryTypeName), selectText);
-    mOverwriteErrorPopup = MakeMessagePopup(
-        cUICommonTr::tr("Overwrite %1 Library Error", "Library popups - %1:Library type").arg(mLibraryTypeName),
-        selectText);
-    mEmptyNamePopup = MakeMessagePopup(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-                                       QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
-    mMemoryErrorPopup = MakeMessagePopup(cUICommonTr::tr("Memory Error", "Library popups"),
-                                         cUICommonTr::tr("Out of library memory", "Library popups"));
 }
 
-cPopupMessage* cLibraryForm::MakeMessagePopup(const QString& title, const QString& message)
+cPopupMessage* cLibraryForm::MessagePopup(eMessagePopup which)
 {
-    return new cPopupMessage(mParentForm, title, message, BUTTONS_OK, kWarningIcon, true, true, this);
+    QPointer<cPopupMessage>& popup = mMessagePopups[std::size_t(which)];
+    if (popup || !mTypeSet)
+        return popup.data();
+    const QString selectText = cUICommonTr::tr("Select a library", "Library popups");
+    QString title;
+    QString message;
+    switch (which) {
+    case POPUP_RECALL_ERROR:
+        title = cUICommonTr::tr("Recall %1 Error", "Library popups - %1:Library type").arg(mLibraryTypeName);
+        message = selectText;
+        break;
+    case POPUP_OVERWRITE_ERROR:
+        title = cUICommonTr::tr("Overwrite %1 Library Error", "Library popups - %1:Library type").arg(mLibraryTypeName);
+        message = selectText;
+        break;
+    case POPUP_EMPTY_NAME:
+        title = QCoreApplication::translate("Common Popup Messages", "Empty Name");
+        message = QCoreApplication::translate("Common Popup Messages", "Please enter a name");
+        break;
+    default:
+        title = cUICommonTr::tr("Memory Error", "Library popups");
+        message = cUICommonTr::tr("Out of library memory", "Library popups");
+        break;
+    }
+    popup = new cPopupMessage(mParentForm, title, message, BUTTONS_OK, kWarningIcon, true, true, this);
+    return popup.data();
+}
+
+void cLibraryForm::DisplayMessagePopup(eMessagePopup which)
+{
+    if (cPopupMessage* popup = MessagePopup(which))
+        popup->Display();
 }
 
 void cLibraryForm::SetTargetObjectNames(const QStringList& names)
@@ -208,8 +228,7 @@ void cLibraryForm::RecallButtonClicked()
         return;
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        if (mRecallErrorPopup)
-            mRecallErrorPopup->Display();
+        DisplayMessagePopup(POPUP_RECALL_ERROR);
         return;
     }
     if (!mLibraryManager)
@@ -250,15 +269,13 @@ void cLibraryForm::StoreNamedLibrary(const QString& name)
     if (mTargetObjectNames.isEmpty() || !ui->mStoreNewButton->isEnabled())
         return;
     if (name.isEmpty()) {
-        if (mEmptyNamePopup)
-            mEmptyNamePopup->Display();
+        DisplayMessagePopup(POPUP_EMPTY_NAME);
         return;
     }
     if (!mLibraryManager)
         return;
     if (!mLibraryManager->IsLibrarySpaceAvailable()) {
-        if (mMemoryErrorPopup)
-            mMemoryErrorPopup->Display();
+        DisplayMessagePopup(POPUP_MEMORY_ERROR);
         return;
     }
     QList<sLibraryKey> userKeys;
@@ -302,8 +319,7 @@ void cLibraryForm::OverwriteButtonClicked()
 {
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        if (mOverwriteErrorPopup)
-            mOverwriteErrorPopup->Display();
+        DisplayMessagePopup(POPUP_OVERWRITE_ERROR);
         return;
     }
     if (key.mLocation == LIBRARY_LOCATION_FACTORY)
@@ -325,8 +341,7 @@ void cLibraryForm::OverwriteSelectedLibrary()
         return;
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        if (mOverwriteErrorPopup)
-            mOverwriteErrorPopup->Display();
+        DisplayMessagePopup(POPUP_OVERWRITE_ERROR);
         return;
     }
     if (key.mLocation == LIBRARY_LOCATION_FACTORY || !mLibraryManager)

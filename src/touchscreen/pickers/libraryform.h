@@ -10,7 +10,8 @@
 // A page makes the panel and calls, in this order, Setup (its own page), SetLibraryType (once) and
 // SetTargetObjectNames (whenever its channel changes). The list is rebuilt, with no row selected,
 // whenever the library manager announces a change; the buttons follow the selection and the
-// targets. Every failure is shown in a popup on the page and changes nothing.
+// targets. Every failure is shown in a popup on the page and changes nothing. The failure popups
+// are made the first time one is shown or asked for (a page with a panel comes up without them).
 //
 // GUI thread only; the library manager's change signal arrives queued when it comes from the pump.
 #pragma once
@@ -26,6 +27,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <memory>
 
 class Ui_cLibraryForm;
@@ -61,10 +63,11 @@ public:
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
     cPermissionBlockingWidget* GetPermissionBlocker() const { return mBlocker; }
     cListboxControlDriverWrapper* GetLibraryListDriver() const { return mLibraryListDriver; }
-    cPopupMessage* GetRecallErrorPopup() const { return mRecallErrorPopup; }
-    cPopupMessage* GetOverwriteErrorPopup() const { return mOverwriteErrorPopup; }
-    cPopupMessage* GetEmptyNamePopup() const { return mEmptyNamePopup; }
-    cPopupMessage* GetMemoryErrorPopup() const { return mMemoryErrorPopup; }
+    // The failure popups, made when first asked for; null before SetLibraryType.
+    cPopupMessage* GetRecallErrorPopup() { return MessagePopup(POPUP_RECALL_ERROR); }
+    cPopupMessage* GetOverwriteErrorPopup() { return MessagePopup(POPUP_OVERWRITE_ERROR); }
+    cPopupMessage* GetEmptyNamePopup() { return MessagePopup(POPUP_EMPTY_NAME); }
+    cPopupMessage* GetMemoryErrorPopup() { return MessagePopup(POPUP_MEMORY_ERROR); }
     cPopupMessage* GetOverwriteConfirmPopup() const { return mOverwriteConfirmPopup; }
 
 public slots:
@@ -85,7 +88,17 @@ private:
     void SelectLibrary(const sLibraryKey& key);
     void ShowOverwriteConfirmation(const QString& name);
     void OverwriteSelectedLibrary();
-    cPopupMessage* MakeMessagePopup(const QString& title, const QString& message);
+    enum eMessagePopup : int
+    {
+        POPUP_RECALL_ERROR,
+        POPUP_OVERWRITE_ERROR,
+        POPUP_EMPTY_NAME,
+        POPUP_MEMORY_ERROR,
+        NUMBER_OF_MESSAGE_POPUPS
+    };
+    // The failure popup, made on the first call after SetLibraryType; null before it.
+    cPopupMessage* MessagePopup(eMessagePopup which);
+    void DisplayMessagePopup(eMessagePopup which);
     // Takes the rows out of the list box, then deletes them.
     void DeleteLibraryItems();
 
@@ -104,9 +117,7 @@ private:
     QList<cLibraryListWidgetPainter*> mLibraryItems;
     cListboxControlDriverWrapper* mLibraryListDriver = nullptr;
     cPermissionBlockingWidget* mBlocker = nullptr;
-    QPointer<cPopupMessage> mRecallErrorPopup;
-    QPointer<cPopupMessage> mOverwriteErrorPopup;
-    QPointer<cPopupMessage> mEmptyNamePopup;
-    QPointer<cPopupMessage> mMemoryErrorPopup;
+    bool mTypeSet = false;
+    std::array<QPointer<cPopupMessage>, NUMBER_OF_MESSAGE_POPUPS> mMessagePopups;
     QPointer<cPopupMessage> mOverwriteConfirmPopup;
 };

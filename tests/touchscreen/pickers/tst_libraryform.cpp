@@ -18,6 +18,7 @@
 #include "ui/switches/switchwidget.h"
 #include "ui_libraryform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
@@ -260,6 +261,41 @@ private slots:
         delete panel.mForm;
         panel.mForm = nullptr;
         QVERIFY(keyboard.isNull());
+    }
+
+    // The failure popups are made when one is first shown or asked for, each once: a page with a
+    // panel comes up without them.
+    void messagePopupsAreMadeWhenNeeded()
+    {
+        sPanel panel;
+        const auto popupsOfPage = [&] {
+            QList<cPopupMessage*> popups;
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* popup = qobject_cast<cPopupMessage*>(widget); popup && popup->GetForm() == panel.mPage)
+                    popups << popup;
+            return popups;
+        };
+        QVERIFY(popupsOfPage().isEmpty());
+
+        panel.mForm->OverwriteButtonClicked();
+        const QList<cPopupMessage*> shown = popupsOfPage();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown[0]->IsDisplayed());
+        QCOMPARE(PopupText(shown[0]), QStringLiteral("Overwrite Gate Library Error / Select a library"));
+        QCOMPARE(panel.mForm->GetOverwriteErrorPopup(), shown[0]);
+        shown[0]->ReportPositiveAction();
+        panel.mForm->OverwriteButtonClicked();
+        QCOMPARE(popupsOfPage(), shown);
+        QVERIFY(shown[0]->IsDisplayed());
+
+        QCOMPARE(PopupText(panel.mForm->GetMemoryErrorPopup()), QStringLiteral("Memory Error / Out of library memory"));
+        QCOMPARE(popupsOfPage().size(), 2);
+
+        // Before the panel has a type there is none to show.
+        cLibraryForm untyped(panel.mPage);
+        untyped.Setup(panel.mPage, panel.mManager);
+        QVERIFY(untyped.GetRecallErrorPopup() == nullptr);
+        QCOMPARE(popupsOfPage().size(), 2);
     }
 
     // With 250 user libraries nothing new is stored, not even under an existing name, while the
