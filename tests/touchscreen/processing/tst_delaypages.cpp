@@ -201,6 +201,78 @@ private slots:
         QCOMPARE(pages.InputIntermediate(2).GetValue(0), UWORD(100));
     }
 
+    // A new page comes with the first tab's columns; the second tab's follow in a later turn, or at
+    // once when that tab is about to show, an input on it is selected, or the columns are asked for.
+    // Late columns take the page's units, their place in the grid and their intermediates.
+    void SecondTabColumnsFollowLater_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("madeAtOnce");
+        QTest::newRow("next turn") << 0 << 0;
+        QTest::newRow("second tab shown") << 1 << 1;
+        QTest::newRow("input 31 selected") << 2 << 1;
+        QTest::newRow("columns asked for") << 3 << 1;
+        QTest::newRow("input 31 selected before") << 4 << 2;
+    }
+
+    void SecondTabColumnsFollowLater()
+    {
+        QFETCH(int, how);
+        QFETCH(int, madeAtOnce);
+        sPages pages;
+        if (how == 4)
+            pages.Select(SLOT_INPUT, 30);
+        // A new page in place of the fixture's (the fields' drivers go by name).
+        pages.mInput.reset();
+        pages.mInput = std::make_unique<cInputDelayForm>(nullptr);
+        cInputDelayForm& page = *pages.mInput;
+        // Inputs 1 to 24 with the pair 3/4: 23 columns of a field cell and a switch each.
+        QCOMPARE(page.GetGrid(0)->count(), 2 * 23);
+        QCOMPARE(page.GetGrid(1)->count(), madeAtOnce == 2 ? 2 * 24 : 0);
+        QCOMPARE(page.HasAllColumns(), madeAtOnce == 2);
+        page.DelayUnitsChanged(3);
+        switch (how) {
+        case 1:
+            page.GetTabWidget()->RequestTabChangeToTab(page.GetTab(1));
+            break;
+        case 2:
+            pages.mRun.mHolder->SetSelectedChannel(pages.Slot(SLOT_INPUT, 30));
+            break;
+        case 3:
+            QCOMPARE(page.GetColumns().size(), 47);
+            break;
+        default:
+            break;
+        }
+        if (madeAtOnce != 0) {
+            QVERIFY(page.HasAllColumns());
+            QCOMPARE(page.GetTabWidget()->GetCurrentTab(), page.GetTab(how == 3 ? 0 : 1));
+        } else {
+            QVERIFY(!page.HasAllColumns());
+            QTRY_VERIFY(page.HasAllColumns());
+        }
+        QCOMPARE(page.GetGrid(1)->count(), 2 * 24);
+        QCOMPARE(page.GetChannelCount(), 47);
+        const QList<sDelayColumn>& columns = page.GetColumns();
+        QCOMPARE(columns.size(), 47);
+        const sDelayColumn& first = columns[23];
+        QCOMPARE(first.mHeaderDisplay->GetText(), QStringLiteral("Ip 25"));
+        QCOMPARE(CellOf(page.GetGrid(1), first.mCell), QPoint(0, 0));
+        QCOMPARE(CellOf(page.GetGrid(1), columns[46].mBypass), QPoint(7, 7));
+        QCOMPARE(page.GetGrid(1)->rowMinimumHeight(2), 15);
+        QCOMPARE(page.GetGrid(1)->rowMinimumHeight(page.GetGrid(1)->rowCount() - 1), 0);
+        const sDelayColumn& input31 = columns[29];
+        QCOMPARE(input31.mDelayWrapper->GetNetObject()->GetObjectName(), "Input Channel 31 Delay TextField");
+        pages.Post(pages.InputIntermediate(30), 0x1000, { 0, 48 });
+        QCOMPARE(Shown(input31.mField), QStringLiteral("48 S"));
+        pages.Post(pages.InputIntermediate(30), 0x1001, { 1 });
+        QCOMPARE(int(input31.mBypass->GetState()), 1);
+        // A rebuild makes every column at once.
+        page.InputConfigurationChanged();
+        QVERIFY(page.HasAllColumns());
+        QCOMPARE(page.GetGrid(1)->count(), 2 * 24);
+    }
+
     void ValuesInEveryUnits_data()
     {
         QTest::addColumn<int>("units");

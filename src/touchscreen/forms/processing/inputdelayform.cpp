@@ -18,6 +18,7 @@
 #include "ui/widgets/labeledcomponent.h"
 
 #include <QGridLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -38,12 +39,14 @@ cInputDelayForm::cInputDelayForm(QWidget* parent)
     mLayout = new QVBoxLayout(this);
     mLayout->setSpacing(5);
     mLayout->setContentsMargins(0, 0, 0, 0);
-    InputConfigurationChanged();
+    Rebuild(true);
     CreateDelayUnitsMenu();
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, this, &cInputDelayForm::InputConfigurationChanged);
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cInputDelayForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());
+    if (!HasAllColumns())
+        QTimer::singleShot(0, this, &cInputDelayForm::MakeRemainingColumns);
 }
 
 cInputDelayForm::~cInputDelayForm()
@@ -52,15 +55,32 @@ cInputDelayForm::~cInputDelayForm()
     mChannels.clear();
 }
 
-QList<cValueWidget*> cInputDelayForm::GetDelayFields() const
+const QList<sDelayColumn>& cInputDelayForm::GetColumns()
+{
+    MakeRemainingColumns();
+    return mColumns;
+}
+
+QList<cValueWidget*> cInputDelayForm::GetDelayFields()
+{
+    MakeRemainingColumns();
+    return MadeFields();
+}
+
+QList<cValueWidget*> cInputDelayForm::MadeFields() const
 {
     QList<cValueWidget*> fields;
-    for (const sDelayColumn& column : mColumns)
+    for (const sDelayColumn& column : std::as_const(mColumns))
         fields.append(column.mField);
     return fields;
 }
 
 void cInputDelayForm::InputConfigurationChanged()
+{
+    Rebuild(false);
+}
+
+void cInputDelayForm::Rebuild(bool firstTabOnly)
 {
     mColumns.clear();
     mChannels.clear();
@@ -71,9 +91,13 @@ void cInputDelayForm::InputConfigurationChanged()
     mTabWidget->setObjectName(QStringLiteral("mTabWidget"));
     mLayout->addWidget(mTabWidget, 0);
     CreateTabs();
-    CreateChannelControls();
+    // The second tab's columns are made before that tab shows.
+    connect(mTabWidget, &cTabWidget::AboutToChangeTab, this, [this](UBYTE, UBYTE to) {
+        if (to != 0)
+            MakeRemainingColumns();
+    });
+    CreateChannelControls(firstTabOnly);
     mTabWidget->ShowTabGroup(mTabs.mGroup);
-    LinkChannelControls(0);
 }
 
 void cInputDelayForm::CreateTabs()
@@ -82,7 +106,7 @@ void cInputDelayForm::CreateTabs()
     mTabs = CreateDelayTabs(this, mTabWidget, labels, 0, -1);
 }
 
-void cInputDelayForm::CreateChannelControls()
+void cInputDelayForm::CreateChannelControls(bool firstTabOnly)
 {
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     const cChannelManager* channels = holder->GetChannelManager();
@@ -93,50 +117,72 @@ void cInputDelayForm::CreateChannelControls()
     mColumns.reserve(mChannelCount);
     // Each tab counts its own slots, so stereo pairs among the first 24 inputs leave no input on
     // the second tab without a slot.
-    int tabSlots[2] = { 0, 0 };
-    for (cChannel* channel : mChannels) {
-        const int n = channel->GetChannelStripNumber();
-        const QString type = cKivUIUtility::GetShortChannelTypeName(channel->GetChannelStripType(), true);
-        const QString number =
-            channel->IsStereo()
-                ? cUIArgumentOrderTr::tr("%1/%2", "Stereo channel separator - %1:Left channel number, %2:Right "
-                                                  "channel number")
-                      .arg(n + 1)
-                      .arg(n + 2)
-                : QString::number(n + 1);
-        const QString header = tr("%1 %2", "%1:Channel type, %2:Channel number").arg(type, number);
-        char fieldName[64];
-        char bypassName[64];
-        std::snprintf(fieldName, sizeof fieldName, "Input Channel %d Delay TextField", n + 1);
-        std::snprintf(bypassName, sizeof bypassName, "Input Channel %d Delay Bypass Switch", n + 1);
-        const int tab = n < inputdelayform::kInputsPerTab ? 0 : 1;
-        const int slot = tabSlots[tab]++;
-        QGridLayout* grid = mTabs.mGrids[tab];
-        sDelayColumn column = CreateDelayColumn(this, mTabs.mTabs[tab]->GetPage(), header, channel, fieldName,
-                                                bypassName, kMaximumDelay, PERMISSION_INPUT_DELAY);
-        mFieldFormat.Apply(column.mDelayWrapper);
-        const int band = slot / kColumnsPerBand;
-        const int columnIndex = slot % kColumnsPerBand;
-        grid->addWidget(column.mCell, 3 * band, columnIndex, 1, 1);
-        grid->addWidget(column.mBypass, 3 * band + 1, columnIndex, 1, 1);
-        grid->setRowMinimumHeight(3 * band + 2, 15);
-        mColumns.append(column);
+    mTabSlots[0] = mTabSlots[1] = 0;
+    for (int i = 0; i < mChannelCount; ++i) {
+        if (firstTabOnly && mChannels[i]->GetChannelStripNumber() >= inputdelayform::kInputsPerTab)
+            break;
+        MakeColumn(i);
     }
-    for (QGridLayout* grid : mTabs.mGrids)
+    FinishGrids();
+}
+
+void cInputDelayForm::MakeRemainingColumns()
+{
+    if (HasAllColumns())
+        return;
+    // A hidden tab page's new children show with it; on a shown one they are shown here.
+    for (int i = int(mColumns.size()); i < mChannelCount; ++i)
+        MakeColumn(i);
+    FinishGrids();
+    for (const cTab* tab : std::as_const(mTabs.mTabs)) {
+        QWidget* page = tab->GetPage();
+        if (page != nullptr && page->isVisible())
+            for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->isHidden() && !child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    child->show();
+    }
+}
+
+void cInputDelayForm::FinishGrids()
+{
+    for (QGridLayout* grid : std::as_const(mTabs.mGrids))
         grid->setRowMinimumHeight(qMax(grid->rowCount() - 1, 0), 0);
 }
 
-void cInputDelayForm::LinkChannelControls(UBYTE unlink)
+void cInputDelayForm::MakeColumn(int index)
 {
-    const std::string prefix = DiscoveredNamePrefix();
-    for (int i = 0; i < mChannelCount; ++i) {
-        const std::string object = prefix
-            + sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputDelay,
-                                                             mChannels[i]->GetChannelStripNumber() + 1);
-        const char* name = object.c_str();
-        mColumns[i].mDelayWrapper->Link(name, sDelayParameters::Method(sDelayParameters::P_TIME), unlink);
-        mColumns[i].mBypassWrapper->Link(name, sDelayParameters::Method(sDelayParameters::P_BYPASS), unlink, 1);
-    }
+    cChannel* channel = mChannels[index];
+    const int n = channel->GetChannelStripNumber();
+    const QString type = cKivUIUtility::GetShortChannelTypeName(channel->GetChannelStripType(), true);
+    const QString number =
+        channel->IsStereo()
+            ? cUIArgumentOrderTr::tr("%1/%2", "Stereo channel separator - %1:Left channel number, %2:Right "
+                                              "channel number")
+                  .arg(n + 1)
+                  .arg(n + 2)
+            : QString::number(n + 1);
+    const QString header = tr("%1 %2", "%1:Channel type, %2:Channel number").arg(type, number);
+    char fieldName[64];
+    char bypassName[64];
+    std::snprintf(fieldName, sizeof fieldName, "Input Channel %d Delay TextField", n + 1);
+    std::snprintf(bypassName, sizeof bypassName, "Input Channel %d Delay Bypass Switch", n + 1);
+    const int tab = n < inputdelayform::kInputsPerTab ? 0 : 1;
+    const int slot = mTabSlots[tab]++;
+    QGridLayout* grid = mTabs.mGrids[tab];
+    sDelayColumn column = CreateDelayColumn(this, mTabs.mTabs[tab]->GetPage(), header, channel, fieldName,
+                                            bypassName, kMaximumDelay, PERMISSION_INPUT_DELAY);
+    mFieldFormat.Apply(column.mDelayWrapper);
+    const int band = slot / kColumnsPerBand;
+    const int columnIndex = slot % kColumnsPerBand;
+    grid->addWidget(column.mCell, 3 * band, columnIndex, 1, 1);
+    grid->addWidget(column.mBypass, 3 * band + 1, columnIndex, 1, 1);
+    grid->setRowMinimumHeight(3 * band + 2, 15);
+    const std::string object =
+        DiscoveredNamePrefix()
+        + sChannelProcessingNames::InputIntermediateName(sChannelProcessingNames::kInputDelay, n + 1);
+    column.mDelayWrapper->Link(object.c_str(), sDelayParameters::Method(sDelayParameters::P_TIME), 0);
+    column.mBypassWrapper->Link(object.c_str(), sDelayParameters::Method(sDelayParameters::P_BYPASS), 0, 1);
+    mColumns.append(column);
 }
 
 void cInputDelayForm::CreateDelayUnitsMenu()
@@ -164,6 +210,8 @@ void cInputDelayForm::ActivateForm()
 void cInputDelayForm::ShowSelectedChannelTab()
 {
     const int tab = mSelectedChannel->GetChannelStripNumber() < inputdelayform::kInputsPerTab ? 0 : 1;
+    if (tab != 0)
+        MakeRemainingColumns();
     if (mTabWidget != nullptr && tab < mTabs.mTabs.size())
         mTabWidget->RequestTabChangeToTab(mTabs.mTabs[tab]);
 }
@@ -179,9 +227,14 @@ void cInputDelayForm::ConnectSelectedChannelField()
         return;
     // The list of the last build, which the columns follow.
     const int index = int(mChannels.indexOf(mSelectedChannel));
-    if (index < 0 || index >= mColumns.size())
+    if (index < 0)
         return;
-    MarkDelayField(GetDelayFields(), mColumns[index].mField);
+    // Columns made later start unmarked.
+    if (index >= mColumns.size())
+        MakeRemainingColumns();
+    const QList<cValueWidget*> fields = MadeFields();
+    if (index < fields.size())
+        MarkDelayField(fields, fields[index]);
 }
 
 void cInputDelayForm::DelayUnitsChanged(UBYTE units)

@@ -8,6 +8,10 @@
 // The page follows the selected input: it shows the tab that holds it and marks its field as the
 // one the external control edits. An input configuration change rebuilds every column.
 //
+// A new page comes with the first tab's columns; the second tab's follow in a later turn of the
+// event loop, or at once when that tab is about to show, the selected input is on it, or the
+// columns or fields are asked for. A rebuild makes every column at once.
+//
 // GUI thread only.
 #pragma once
 
@@ -43,8 +47,11 @@ public:
         return index >= 0 && index < mTabs.mGrids.size() ? mTabs.mGrids[index] : nullptr;
     }
     int GetChannelCount() const { return mChannelCount; }
-    const QList<sDelayColumn>& GetColumns() const { return mColumns; }
-    QList<cValueWidget*> GetDelayFields() const;
+    // Every column (the ones not made yet are made first).
+    const QList<sDelayColumn>& GetColumns();
+    QList<cValueWidget*> GetDelayFields();
+    // Whether the second tab's columns are made.
+    bool HasAllColumns() const { return mColumns.size() >= mChannels.size(); }
     cDelayUnitsForm* GetDelayUnitsForm() const { return mDelayUnitsForm; }
     cSouthToolbarContextMenu* GetContextMenu() const { return mContextMenu; }
     const cDelayFieldFormat& GetFieldFormat() const { return mFieldFormat; }
@@ -57,8 +64,16 @@ public slots:
 
 private:
     void CreateTabs();
-    void CreateChannelControls();
-    void LinkChannelControls(UBYTE unlink);
+    // Columns of the inputs of the first tab only (`firstTabOnly`), or of every input.
+    void CreateChannelControls(bool firstTabOnly);
+    // The columns not made yet, made, laid out and linked.
+    void MakeRemainingColumns();
+    // The column of the input at `index` of the list, laid out in its tab's grid and linked.
+    void MakeColumn(int index);
+    // The last band's spacing row of each grid takes no height.
+    void FinishGrids();
+    QList<cValueWidget*> MadeFields() const;
+    void Rebuild(bool firstTabOnly);
     void CreateDelayUnitsMenu();
     void ShowSelectedChannelTab();
     void ConnectSelectedChannelField();
@@ -69,9 +84,11 @@ private:
     cTabWidget* mTabWidget = nullptr;
     sDelayTabs mTabs;
     int mChannelCount = 0;
-    // Parallel to the active input list of the last build.
+    // The active input list of the last build; the columns are made in its order (the first ones
+    // of it while the second tab's wait).
     QList<cChannel*> mChannels;
     QList<sDelayColumn> mColumns;
+    int mTabSlots[2] = { 0, 0 };
     cSouthToolbarContextMenu* mContextMenu = nullptr;
     cDelayUnitsForm* mDelayUnitsForm = nullptr;
     cDelayFieldFormat mFieldFormat;
