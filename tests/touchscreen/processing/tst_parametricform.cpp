@@ -27,6 +27,7 @@
 #include "ui/widgets/styledpanel.h"
 #include "ui_parametricform.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
 #include <memory>
@@ -200,6 +201,38 @@ private slots:
             QVERIFY(blocker->IsPermissionCheckEnabled());
             QCOMPARE(int(blocker->GetPermission()), permission);
         }
+    }
+
+    // The question comes with the first press that asks it: the page and its OPTIONS menu come up
+    // without it, and each later press asks with the same one.
+    void RangeQuestionIsMadeWhenFirstAsked()
+    {
+        sPage page;
+        page.Select(SLOT_INPUT, 0);
+        cPEQOptionsForm* options = page.mForm->GetOptionsForm();
+        const auto questions = [options] {
+            int count = 0;
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* popup = qobject_cast<cPopupMessage*>(widget); popup && popup->GetForm() == options)
+                    ++count;
+            return count;
+        };
+        QCOMPARE(questions(), 0);
+        cSwitchWidget* input = options->GetInputFullRangeButton();
+        page.Tick();
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(30, 17));
+        page.Tick();
+        QCOMPARE(int(input->GetState()), 1);
+        QCOMPARE(questions(), 0);
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(30, 17));
+        QCOMPARE(questions(), 1);
+        cPopupMessage* question = options->GetRangeConfirmPopup();
+        QVERIFY(question->IsDisplayed());
+        question->ReportNegativeAction();
+        QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(30, 17));
+        QCOMPARE(options->GetRangeConfirmPopup(), question);
+        QVERIFY(question->IsDisplayed());
+        QCOMPARE(questions(), 1);
     }
 
     void FullRangeOffAsksFirst()

@@ -29,10 +29,6 @@ cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
     : cFormBase(parent)
     , mUi(new Ui_cPEQOptionsForm)
 {
-    mRangeConfirmPopup = new cPopupMessage(
-        this, tr("20-20kHz PEQ Range"),
-        tr("Disabling this option will force bands into range immediately.\nContinue?"), BUTTONS_YES_NO,
-        processingpage::kWarningIcon, true, true);
     mUi->setupUi(this);
     SetupControls();
     mInputFullRangeDriver->Link(sAudioCoreObjectNames::kInputPEQAttributes, kFullRange, 0, 1);
@@ -40,6 +36,16 @@ cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());
+}
+
+cPopupMessage* cPEQOptionsForm::GetRangeConfirmPopup()
+{
+    if (!mRangeConfirmPopup)
+        mRangeConfirmPopup = new cPopupMessage(
+            this, tr("20-20kHz PEQ Range"),
+            tr("Disabling this option will force bands into range immediately.\nContinue?"), BUTTONS_YES_NO,
+            processingpage::kWarningIcon, true, true);
+    return mRangeConfirmPopup.data();
 }
 
 cPEQOptionsForm::~cPEQOptionsForm()
@@ -118,7 +124,7 @@ bool cPEQOptionsForm::eventFilter(QObject* watched, QEvent* event)
                            : nullptr;
         if (button != nullptr && button->GetState() == 1 && button->isEnabled()) {
             mPendingSwitch = button;
-            mRangeConfirmPopup->Display();
+            GetRangeConfirmPopup()->Display();
             return true;
         }
     }
@@ -127,7 +133,7 @@ bool cPEQOptionsForm::eventFilter(QObject* watched, QEvent* event)
 
 void cPEQOptionsForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    if (result != MESSAGE_RESULT_POSITIVE || popup != mRangeConfirmPopup)
+    if (result != MESSAGE_RESULT_POSITIVE || popup == nullptr || popup != mRangeConfirmPopup)
         return;
     if (mPendingSwitch == mInputFullRangeButton || mPendingSwitch == mMixFullRangeButton)
         mPendingSwitch->SetState(mPendingSwitch->GetState() != 0 ? 0 : 1);

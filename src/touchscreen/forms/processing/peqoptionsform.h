@@ -10,6 +10,8 @@
 
 #include "ui/framework/formbase.h"
 
+#include <QPointer>
+
 class cChannel;
 class cPopupMessage;
 class cSwitchControlDriverWrapper;
@@ -31,7 +33,8 @@ public:
     cSwitchWidget* GetFillCurvesButton() const { return mFillCurvesButton; }
     cSwitchWidget* GetInputFullRangeButton() const { return mInputFullRangeButton; }
     cSwitchWidget* GetMixFullRangeButton() const { return mMixFullRangeButton; }
-    cPopupMessage* GetRangeConfirmPopup() const { return mRangeConfirmPopup; }
+    // The question before a full-range mode goes off, made when first asked for.
+    cPopupMessage* GetRangeConfirmPopup();
 
 signals:
     void FillCurvesOptionChanged(bool fill);
@@ -51,7 +54,7 @@ private:
 
     Ui_cPEQOptionsForm* mUi = nullptr;
     cSwitchWidget* mPendingSwitch = nullptr;
-    cPopupMessage* mRangeConfirmPopup = nullptr;
+    QPointer<cPopupMessage> mRangeConfirmPopup;
     bool mFillCurves = false;
     cSwitchWidget* mFillCurvesButton = nullptr;
     cSwitchWidget* mInputFullRangeButton = nullptr;
