@@ -9,6 +9,7 @@
 #include "ui/images/imagemanager.h"
 #include "ui/switches/switchwidget.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace tst_globalpreampoptions {
@@ -85,6 +86,31 @@ private slots:
         page.ActionPopupResult(nullptr, MESSAGE_RESULT_POSITIVE);
         f.mRuntime.TickPass();
         QCOMPARE(f.Received(), QStringList());
+    }
+
+    // Each question is made when its button is first released; the page comes up without them.
+    void QuestionsAreMadeWhenFirstAsked()
+    {
+        sOptions f;
+        cGlobalPreAmpOptions& page = *f.mPage;
+        const auto questions = [&page] {
+            QList<cPopupMessage*> popups;
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* popup = qobject_cast<cPopupMessage*>(widget); popup && popup->GetForm() == &page)
+                    popups << popup;
+            return popups;
+        };
+        QVERIFY(questions().isEmpty());
+        emit page.GetTrimOnSurfaceButton()->Released();
+        const QList<cPopupMessage*> made = questions();
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made[0]->objectName(), QStringLiteral("Trim on Surface"));
+        QVERIFY(made[0]->IsDisplayed());
+        QCOMPARE(page.GetTrimOnSurfacePopup(), made[0]);
+        made[0]->ReportNegativeAction();
+        emit page.GetTrimOnSurfaceButton()->Released();
+        QVERIFY(made[0]->IsDisplayed());
+        QCOMPARE(questions(), made);
     }
 };
 

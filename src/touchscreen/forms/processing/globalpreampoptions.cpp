@@ -63,18 +63,30 @@ cGlobalPreAmpOptions::cGlobalPreAmpOptions(QWidget* parent)
 {
     mPreampOnSurfaceButton = MakeButton(this, QRect(30, 75, 150, 30), tr("Preamp on Surface"));
     mTrimOnSurfaceButton = MakeButton(this, QRect(30, 140, 150, 30), tr("Trim on Surface"));
-    mPreampOnSurfacePopup =
-        new cPopupMessage(this, tr("Preamp on Surface"), tr("Activate Preamp On Surface for all Input channels.\nContinue?"),
-                          BUTTONS_YES_NO, kWarningIcon, true, true);
-    mTrimOnSurfacePopup =
-        new cPopupMessage(this, tr("Trim on Surface"), tr("Activate Trim On Surface for all Input channels.\nContinue?"),
-                          BUTTONS_YES_NO, kWarningIcon, true, true);
     {
         cRegistryLocker locker;
         mGlobalPreAmpNetObject = new cGlobablPreAmpNetObject;
     }
-    connect(mPreampOnSurfaceButton, &cSwitchWidget::Released, mPreampOnSurfacePopup, &cPopupMessage::Display);
-    connect(mTrimOnSurfaceButton, &cSwitchWidget::Released, mTrimOnSurfacePopup, &cPopupMessage::Display);
+    connect(mPreampOnSurfaceButton, &cSwitchWidget::Released, this, [this] { GetPreampOnSurfacePopup()->Display(); });
+    connect(mTrimOnSurfaceButton, &cSwitchWidget::Released, this, [this] { GetTrimOnSurfacePopup()->Display(); });
+}
+
+cPopupMessage* cGlobalPreAmpOptions::GetPreampOnSurfacePopup()
+{
+    if (!mPreampOnSurfacePopup)
+        mPreampOnSurfacePopup =
+            new cPopupMessage(this, tr("Preamp on Surface"), tr("Activate Preamp On Surface for all Input channels.\nContinue?"),
+                              BUTTONS_YES_NO, kWarningIcon, true, true);
+    return mPreampOnSurfacePopup.data();
+}
+
+cPopupMessage* cGlobalPreAmpOptions::GetTrimOnSurfacePopup()
+{
+    if (!mTrimOnSurfacePopup)
+        mTrimOnSurfacePopup =
+            new cPopupMessage(this, tr("Trim on Surface"), tr("Activate Trim On Surface for all Input channels.\nContinue?"),
+                              BUTTONS_YES_NO, kWarningIcon, true, true);
+    return mTrimOnSurfacePopup.data();
 }
 
 cGlobalPreAmpOptions::~cGlobalPreAmpOptions()
@@ -86,7 +98,7 @@ cGlobalPreAmpOptions::~cGlobalPreAmpOptions()
 
 void cGlobalPreAmpOptions::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    if (result != MESSAGE_RESULT_POSITIVE)
+    if (result != MESSAGE_RESULT_POSITIVE || popup == nullptr)
         return;
     if (popup == mPreampOnSurfacePopup)
         mGlobalPreAmpNetObject->RequestPreampOnSurface();

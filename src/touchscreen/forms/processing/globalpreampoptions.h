@@ -9,6 +9,7 @@
 #include "net/core/netobject.h"
 #include "ui/framework/formbase.h"
 
+#include <QPointer>
 #include <atomic>
 
 class cPopupMessage;
@@ -52,14 +53,15 @@ public:
 
     cSwitchWidget* GetPreampOnSurfaceButton() const { return mPreampOnSurfaceButton; }
     cSwitchWidget* GetTrimOnSurfaceButton() const { return mTrimOnSurfaceButton; }
-    cPopupMessage* GetPreampOnSurfacePopup() const { return mPreampOnSurfacePopup; }
-    cPopupMessage* GetTrimOnSurfacePopup() const { return mTrimOnSurfacePopup; }
+    // The questions, each made when its button is first released or it is asked for.
+    cPopupMessage* GetPreampOnSurfacePopup();
+    cPopupMessage* GetTrimOnSurfacePopup();
     cGlobablPreAmpNetObject* GetNetObject() const { return mGlobalPreAmpNetObject; }
 
 private:
     cSwitchWidget* mPreampOnSurfaceButton = nullptr;
     cSwitchWidget* mTrimOnSurfaceButton = nullptr;
-    cPopupMessage* mPreampOnSurfacePopup = nullptr;
-    cPopupMessage* mTrimOnSurfacePopup = nullptr;
+    QPointer<cPopupMessage> mPreampOnSurfacePopup;
+    QPointer<cPopupMessage> mTrimOnSurfacePopup;
     cGlobablPreAmpNetObject* mGlobalPreAmpNetObject = nullptr;
 };
