@@ -47,6 +47,8 @@
 #include "ui_routingform.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace routingform {
@@ -180,6 +182,8 @@ cRoutingForm::cRoutingForm(QWidget* parent)
             &cRoutingForm::ChannelManagerAboutToChange, Qt::DirectConnection);
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cRoutingForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());
+    CreateShownRoutingWidgets();
+    CreateNextRoutingWidgetsLater();
 }
 
 cRoutingForm::~cRoutingForm()
@@ -233,13 +237,14 @@ void cRoutingForm::CreateControls()
         }
         CreateTab(category, label);
     }
-    CreateAllRoutingWidgets();
     CreateDirectOutTab();
     mUi->mTabBar->SetStyle(&kJoinedRowTabStyle);
     mUi->mTabWidget->Setup(mUi->mTabBar, &kJoinedRowTabStyle);
     for (int category : kGroupOrder)
         BuildTabGroup(category);
     connect(mUi->mTabBar, &cTabBar::TabSelected, this, &cRoutingForm::TabChanged);
+    // Whatever shows a tab (a touch, a channel of another kind, a caller) finds its cells made.
+    connect(mUi->mTabWidget, &cTabWidget::TabChanged, this, &cRoutingForm::CreateShownRoutingWidgets);
 
     mUi->mControlPanel->SetStyle(8, true);
     mUi->mControlPanel->SetTitle(tr("Send"), 40, Qt::Horizontal, Qt::AlignHCenter);
@@ -326,28 +331,71 @@ QList<cChannel*> cRoutingForm::ChannelsOfCategory(int category) const
 void cRoutingForm::CreateAllRoutingWidgets()
 {
     for (int category : kCreationOrder)
-        CreateRoutingWidgets(category, ChannelsOfCategory(category));
+        CreateRoutingWidgets(category);
 }
 
-void cRoutingForm::CreateRoutingWidgets(int category, const QList<cChannel*>& channels)
+void cRoutingForm::CreateRoutingWidgets(int category)
 {
     cTab* tab = mTabs[std::size_t(category)];
-    if (tab == nullptr)
+    if (tab == nullptr || mCellsMade[std::size_t(category)])
         return;
+    mCellsMade[std::size_t(category)] = true;
     cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     cUIUserProfileManager* users = holder != nullptr ? holder->GetUIUserProfileManager() : nullptr;
     QList<cRoutingWidget*>& cells = mRoutingCells[std::size_t(category)];
-    for (cChannel* channel : channels) {
+    for (cChannel* channel : ChannelsOfCategory(category)) {
         const int i = int(cells.size());
         auto* cell = new cRoutingWidget(this, tab->GetPage(), users);
         cell->setGeometry(kCellWidth * (i % kCellsPerRow), kCellHeight * (i / kCellsPerRow), kCellWidth,
                           kCellHeight);
         cell->SetChannel(channel);
-        cell->SetMixChannel(mSelectedChannel);
+        cell->SetMixChannel(mCellMix[std::size_t(category)]);
         connect(cell, &cRoutingWidget::Touched, this, &cRoutingForm::RoutingWidgetTouched);
         cells.append(cell);
         cell->show();
     }
+}
+
+// The cells of the tab the page shows.
+void cRoutingForm::CreateShownRoutingWidgets()
+{
+    const cTab* current = mUi->mTabWidget->GetCurrentTab();
+    const auto shown = std::find(mTabs.cbegin(), mTabs.cend(), current);
+    if (current != nullptr && shown != mTabs.cend())
+        CreateRoutingWidgets(int(shown - mTabs.cbegin()));
+}
+
+// One tab's cells a step, two turns apart: a zero timer posted while the page is built runs with
+// its first paint, the second hop comes after that paint.
+void cRoutingForm::CreateNextRoutingWidgetsLater()
+{
+    if (mCreateLaterArmed)
+        return;
+    const auto next = [this] {
+        for (int category : kCreationOrder)
+            if (mTabs[std::size_t(category)] != nullptr && !mCellsMade[std::size_t(category)])
+                return category;
+        return int(kNoCategory);
+    };
+    if (next() == kNoCategory)
+        return;
+    mCreateLaterArmed = true;
+    QTimer::singleShot(0, this, [this, next] {
+        QTimer::singleShot(0, this, [this, next] {
+            mCreateLaterArmed = false;
+            const int category = next();
+            if (category == kNoCategory)
+                return;
+            CreateRoutingWidgets(category);
+            CreateNextRoutingWidgetsLater();
+        });
+    });
+}
+
+const QList<cRoutingWidget*>& cRoutingForm::GetCells(int category)
+{
+    CreateRoutingWidgets(category);
+    return mRoutingCells[std::size_t(category)];
 }
 
 void cRoutingForm::DeleteRoutingWidgets(int category)
@@ -355,6 +403,7 @@ void cRoutingForm::DeleteRoutingWidgets(int category)
     QList<cRoutingWidget*>& cells = mRoutingCells[std::size_t(category)];
     while (!cells.isEmpty())
         delete cells.takeLast();
+    mCellsMade[std::size_t(category)] = false;
 }
 
 void cRoutingForm::CreateDirectOutTab()
@@ -438,6 +487,7 @@ void cRoutingForm::ChangeChannel(cChannel* channel)
     for (int column = 0; column < kNumberOfCategories; ++column) {
         if (!kRoutes[category][column])
             continue;
+        mCellMix[std::size_t(column)] = channel;
         for (cRoutingWidget* cell : mRoutingCells[std::size_t(column)])
             cell->SetMixChannel(channel);
     }
@@ -483,6 +533,7 @@ void cRoutingForm::MixerConfigurationChanged(bool)
     ClearCurrentRoutingWidget();
     for (int category : kDeletionOrder)
         DeleteRoutingWidgets(category);
+    mCellMix.fill(mSelectedChannel);
     CreateAllRoutingWidgets();
     // Every mixer configuration change (each connection brings one) is preceded by the channel
     // manager's notice, which made the page let go of its channel. The holder keeps its selection

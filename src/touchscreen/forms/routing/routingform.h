@@ -73,7 +73,12 @@ public:
     cTabGroup* GetTabGroup(int category) const { return mTabGroups[std::size_t(category)]; }
     cTab* GetTab(int category) const { return mTabs[std::size_t(category)]; }
     cTab* GetDirectOutTab() const { return mDirectOutTab; }
-    const QList<cRoutingWidget*>& GetCells(int category) const { return mRoutingCells[std::size_t(category)]; }
+    // The cells of a category's tab, made first if the page has not made them yet.
+    const QList<cRoutingWidget*>& GetCells(int category);
+    // Whether the cells of a category's tab are made. The page makes the cells of the tab it shows
+    // with itself and the other tabs' cells one tab a step in later turns of the event loop; a tab
+    // shown, a caller asking for its cells or a configuration change makes them at once.
+    bool HasCells(int category) const { return mCellsMade[std::size_t(category)]; }
     cRoutingWidget* GetCurrentCell() const { return mCurrentCell; }
     cChannel* GetSelectedChannel() const { return mSelectedChannel; }
     cDirectOutSourceSelectMenu* GetDirectOutSourceMenu() const { return mDirectOutSourceMenu; }
@@ -117,7 +122,9 @@ private:
     void CreateTab(int category, const QString& label);
     void CreateDirectOutTab();
     void CreateAllRoutingWidgets();
-    void CreateRoutingWidgets(int category, const QList<cChannel*>& channels);
+    void CreateRoutingWidgets(int category);
+    void CreateShownRoutingWidgets();
+    void CreateNextRoutingWidgetsLater();
     void DeleteRoutingWidgets(int category);
     void BuildTabGroup(int category);
     void CreateDirectOutSourceMenu();
@@ -140,6 +147,11 @@ private:
     std::array<cTabGroup*, kNumberOfCategories> mTabGroups {};
     std::array<cTab*, kNumberOfCategories> mTabs {};
     std::array<QList<cRoutingWidget*>, kNumberOfCategories> mRoutingCells;
+    std::array<bool, kNumberOfCategories> mCellsMade {};
+    // The mix each category's cells follow: the last selected channel routed with the category,
+    // or the selection of the last configuration change. Cells made late start with it.
+    std::array<QPointer<cChannel>, kNumberOfCategories> mCellMix;
+    bool mCreateLaterArmed = false;
     QPointer<cChannel> mSelectedChannel;
     cTab* mCurrentTab = nullptr;
     cRoutingWidget* mCurrentCell = nullptr;

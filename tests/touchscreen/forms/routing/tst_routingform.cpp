@@ -57,12 +57,27 @@ struct sPage
 {
     explicit sPage(std::initializer_list<eUserPermissions> withheld = {})
     {
+        Prepare(withheld);
+        mForm = std::make_unique<cRoutingForm>(nullptr);
+        Deliver();
+    }
+    // The page made with an input already selected, before any turn of the event loop.
+    struct sUnsettled
+    {
+        int mInput = 0;
+    };
+    explicit sPage(sUnsettled unsettled)
+    {
+        Prepare({});
+        mRun.mHolder->SetSelectedChannel(Input(unsettled.mInput));
+        mForm = std::make_unique<cRoutingForm>(nullptr);
+    }
+    void Prepare(std::initializer_list<eUserPermissions> withheld)
+    {
         processingtest::LogInEngineer(*mRun.mHolder->GetUIUserProfileManager(), withheld);
         mGlobal.SetValue(0x1000, { 2 });
         mGlobal.SetValue(0x1001, { 0 });
         mGlobal.SetValue(0x1002, { 0 });
-        mForm = std::make_unique<cRoutingForm>(nullptr);
-        Deliver();
     }
     ~sPage()
     {
@@ -136,6 +151,111 @@ private slots:
         QVERIFY(cells.size() >= 20);
         for (int i : { 0, 7, 8, 15, 16, 19 })
             QCOMPARE(cells[i]->geometry(), QRect(81 * (i % 8), 76 * (i / 8), 81, 76));
+    }
+
+    void FurtherTabsCellsFollowInLaterTurns_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("loop turns") << QStringLiteral("loop");
+        QTest::newRow("tab shown") << QStringLiteral("shown");
+        QTest::newRow("cells asked for") << QStringLiteral("asked");
+        QTest::newRow("aux selected first") << QStringLiteral("aux");
+        QTest::newRow("configuration change") << QStringLiteral("configuration");
+    }
+    void FurtherTabsCellsFollowInLaterTurns()
+    {
+        QFETCH(QString, how);
+        sPage page(sPage::sUnsettled { 4 });
+        cChannelManager* channels = page.mRun.Channels();
+        const QList<int> categories { ROUTING_INPUT, ROUTING_FX_RETURN, ROUTING_GROUP, ROUTING_AUX,
+                                      ROUTING_MATRIX, ROUTING_MAIN, ROUTING_FX_SEND, ROUTING_DCA };
+        const auto made = [&page, &categories] {
+            QList<int> made;
+            for (int category : categories)
+                if (page.mForm->HasCells(category))
+                    made << category;
+            return made;
+        };
+        // With the page: the cells of the tab it shows, the input's first (groups).
+        QCOMPARE(page.Ui().mTabWidget->GetCurrentTab(), page.mForm->GetTab(ROUTING_GROUP));
+        QCOMPARE(made(), QList<int> { ROUTING_GROUP });
+        QVERIFY(!page.mForm->GetCells(ROUTING_GROUP).isEmpty());
+
+        // The mix each kind's cells end with: the selected channel where it has a route with it,
+        // none where no channel it routes with was selected since the page was made.
+        cChannel* aux = page.Of(STRIP_MONO_AUX);
+        std::map<int, cChannel*> mixes { { ROUTING_INPUT, nullptr },          { ROUTING_FX_RETURN, nullptr },
+                                         { ROUTING_GROUP, page.Input(4) },    { ROUTING_AUX, page.Input(4) },
+                                         { ROUTING_MATRIX, nullptr },         { ROUTING_MAIN, nullptr },
+                                         { ROUTING_FX_SEND, page.Input(4) }, { ROUTING_DCA, page.Input(4) } };
+        if (how == QLatin1String("loop")) {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made().size(), 1);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made(), (QList<int> { ROUTING_INPUT, ROUTING_GROUP }));
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(made().size(), 3);
+        } else if (how == QLatin1String("shown")) {
+            page.Ui().mTabWidget->RequestTabChangeToTab(page.mForm->GetTab(ROUTING_DCA));
+            QCOMPARE(made(), (QList<int> { ROUTING_GROUP, ROUTING_DCA }));
+        } else if (how == QLatin1String("asked")) {
+            QVERIFY(!page.mForm->GetCells(ROUTING_MAIN).isEmpty());
+            QCOMPARE(made(), (QList<int> { ROUTING_GROUP, ROUTING_MAIN }));
+        } else if (how == QLatin1String("aux")) {
+            // An aux has routes with inputs, FX returns, groups and DCAs; the others keep theirs.
+            page.mRun.mHolder->SetSelectedChannel(aux);
+            QCOMPARE(made(), (QList<int> { ROUTING_INPUT, ROUTING_GROUP }));
+            for (int category : { ROUTING_INPUT, ROUTING_FX_RETURN, ROUTING_GROUP, ROUTING_DCA })
+                mixes[category] = aux;
+        } else {
+            // The links of the cells made so far go out before those cells are made again.
+            page.mRun.mRuntime.TickPass();
+            page.mRun.mHolder->HandleMixerConfigurationChange(true);
+            QCOMPARE(made(), categories);
+        }
+        QTRY_COMPARE(made(), categories);
+
+        // Each tab's channels in the order of their cells.
+        const auto of = [channels](eChannelStripType mono, eChannelStripType stereo) {
+            return channels->GetChannels(mono) + channels->GetChannels(stereo);
+        };
+        const std::map<int, QList<cChannel*>> kinds {
+            { ROUTING_INPUT, channels->GetActiveInputChannels() },
+            { ROUTING_FX_RETURN, channels->GetActiveFXReturnChannels() },
+            { ROUTING_GROUP, of(STRIP_MONO_GROUP, STRIP_STEREO_GROUP) },
+            { ROUTING_AUX, of(STRIP_MONO_AUX, STRIP_STEREO_AUX) },
+            { ROUTING_MATRIX, of(STRIP_MONO_MATRIX, STRIP_STEREO_MATRIX) },
+            { ROUTING_MAIN, of(STRIP_MAIN_LR, STRIP_MAIN_MC) },
+            { ROUTING_FX_SEND, channels->GetActiveFXSendChannels() },
+            { ROUTING_DCA, channels->GetDCAChannels() },
+        };
+        QList<QList<cRoutingWidget*>> cells;
+        for (int category : categories) {
+            const QList<cChannel*> expected = kinds.at(category);
+            QVERIFY(!expected.isEmpty());
+            const QList<cRoutingWidget*>& tab = page.mForm->GetCells(category);
+            QCOMPARE(tab.size(), expected.size());
+            for (int i = 0; i < tab.size(); ++i) {
+                QCOMPARE(tab[i]->GetChannel(), expected[i]);
+                QCOMPARE(tab[i]->GetMixChannel(), mixes[category]);
+                QCOMPARE(tab[i]->parentWidget(), page.mForm->GetTab(category)->GetPage());
+                QCOMPARE(tab[i]->geometry(), QRect(81 * (i % 8), 76 * (i / 8), 81, 76));
+                QVERIFY(!tab[i]->isHidden());
+            }
+            cells << tab;
+        }
+        // Nothing is made again later, and a touched late cell opens the send panel.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < categories.size(); ++i)
+            QCOMPARE(page.mForm->GetCells(categories[i]), cells[i]);
+        if (how != QLatin1String("aux")) {
+            page.ShowTab(ROUTING_AUX);
+            page.Touch(page.mForm->GetCells(ROUTING_AUX)[0]);
+            QCOMPARE(page.mForm->GetCurrentCell(), page.mForm->GetCells(ROUTING_AUX)[0]);
+            QVERIFY(!page.Ui().mControlPanel->isHidden());
+        }
     }
 
     void SendPanel()
