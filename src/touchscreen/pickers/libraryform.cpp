@@ -83,9 +83,7 @@ void cLibraryForm::SetLibraryType(const QString& type, const QString& typeName)
     RefreshList();
     // Pages set the type once; a second call replaces the driver and the popups.
     delete mLibraryListDriver;
-    for (QPointer<cPopupMessage>& popup : mMessagePopups)
-        delete popup.data();
-    mTypeSet = true;
+    mMessagePopups.Reset([this](int which) { return MakeMessagePopup(which); });
 
     const QByteArray driverName = QStringLiteral("%1 Library List Box").arg(mLibraryType).toLocal8Bit();
     mLibraryListDriver = new cListboxControlDriverWrapper(ui->mLibraryList, driverName.constData(),
@@ -94,11 +92,8 @@ void cLibraryForm::SetLibraryType(const QString& type, const QString& typeName)
     mLibraryListDriver->setParent(ui->mLibraryList);
 }
 
-cPopupMessage* cLibraryForm::MessagePopup(eMessagePopup which)
+cPopupMessage* cLibraryForm::MakeMessagePopup(int which)
 {
-    QPointer<cPopupMessage>& popup = mMessagePopups[std::size_t(which)];
-    if (popup || !mTypeSet)
-        return popup.data();
     const QString selectText = cUICommonTr::tr("Select a library", "Library popups");
     QString title;
     QString message;
@@ -120,14 +115,7 @@ cPopupMessage* cLibraryForm::MessagePopup(eMessagePopup which)
         message = cUICommonTr::tr("Out of library memory", "Library popups");
         break;
     }
-    popup = new cPopupMessage(mParentForm, title, message, BUTTONS_OK, kWarningIcon, true, true, this);
-    return popup.data();
-}
-
-void cLibraryForm::DisplayMessagePopup(eMessagePopup which)
-{
-    if (cPopupMessage* popup = MessagePopup(which))
-        popup->Display();
+    return new cPopupMessage(mParentForm, title, message, BUTTONS_OK, kWarningIcon, true, true, this);
 }
 
 void cLibraryForm::SetTargetObjectNames(const QStringList& names)
@@ -228,7 +216,7 @@ void cLibraryForm::RecallButtonClicked()
         return;
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        DisplayMessagePopup(POPUP_RECALL_ERROR);
+        mMessagePopups.Display(POPUP_RECALL_ERROR);
         return;
     }
     if (!mLibraryManager)
@@ -269,13 +257,13 @@ void cLibraryForm::StoreNamedLibrary(const QString& name)
     if (mTargetObjectNames.isEmpty() || !ui->mStoreNewButton->isEnabled())
         return;
     if (name.isEmpty()) {
-        DisplayMessagePopup(POPUP_EMPTY_NAME);
+        mMessagePopups.Display(POPUP_EMPTY_NAME);
         return;
     }
     if (!mLibraryManager)
         return;
     if (!mLibraryManager->IsLibrarySpaceAvailable()) {
-        DisplayMessagePopup(POPUP_MEMORY_ERROR);
+        mMessagePopups.Display(POPUP_MEMORY_ERROR);
         return;
     }
     QList<sLibraryKey> userKeys;
@@ -319,7 +307,7 @@ void cLibraryForm::OverwriteButtonClicked()
 {
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        DisplayMessagePopup(POPUP_OVERWRITE_ERROR);
+        mMessagePopups.Display(POPUP_OVERWRITE_ERROR);
         return;
     }
     if (key.mLocation == LIBRARY_LOCATION_FACTORY)
@@ -341,7 +329,7 @@ void cLibraryForm::OverwriteSelectedLibrary()
         return;
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        DisplayMessagePopup(POPUP_OVERWRITE_ERROR);
+        mMessagePopups.Display(POPUP_OVERWRITE_ERROR);
         return;
     }
     if (key.mLocation == LIBRARY_LOCATION_FACTORY || !mLibraryManager)

@@ -21,13 +21,13 @@
 #include "ui/constants/popupbuttons.h"
 #include "ui/keyboards/keyboardform.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/framework/popupset.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <array>
 #include <memory>
 
 class Ui_cLibraryForm;
@@ -97,8 +97,8 @@ private:
         NUMBER_OF_MESSAGE_POPUPS
     };
     // The failure popup, made on the first call after SetLibraryType; null before it.
-    cPopupMessage* MessagePopup(eMessagePopup which);
-    void DisplayMessagePopup(eMessagePopup which);
+    cPopupMessage* MessagePopup(eMessagePopup which) { return mMessagePopups.Get(which); }
+    cPopupMessage* MakeMessagePopup(int which);
     // Takes the rows out of the list box, then deletes them.
     void DeleteLibraryItems();
 
@@ -117,7 +117,6 @@ private:
     QList<cLibraryListWidgetPainter*> mLibraryItems;
     cListboxControlDriverWrapper* mLibraryListDriver = nullptr;
     cPermissionBlockingWidget* mBlocker = nullptr;
-    bool mTypeSet = false;
-    std::array<QPointer<cPopupMessage>, NUMBER_OF_MESSAGE_POPUPS> mMessagePopups;
+    cPopupSet mMessagePopups { NUMBER_OF_MESSAGE_POPUPS };
     QPointer<cPopupMessage> mOverwriteConfirmPopup;
 };

@@ -115,26 +115,33 @@ void cChannelLibraryForm::SetLibraryType(const QString& type)
     ChangeChannel(cKivUIManagerHolder::Instance()->GetSelectedChannel());
     RefreshList();
     delete mListDriver;
-    for (cPopupMessage* popup : { mRecallErrorPopup.data(), mOverwriteErrorPopup.data(), mEmptyNamePopup.data(),
-                                  mMemoryPopup.data() })
-        delete popup;
+    mMessagePopups.Reset([this](int which) { return MakeMessagePopup(which); });
     mListDriver = new cListboxControlDriverWrapper(mLibraryList,
                                                    QString::asprintf("%s Library List Box", type.toLocal8Bit().constData())
                                                        .toLocal8Bit()
                                                        .constData(),
                                                    cExternalControllerManagerBase::GetInstalled(), LISTBOX_DRIVER_CC_DELTA);
-    const QString select = CommonText("Select a library", "Library popups");
-    const QString recallTitle = CommonText("Recall %1 Error", "Library popups - %1:Library type").arg(type);
-    mRecallErrorPopup = MakePopup(recallTitle, select);
-    mOverwriteErrorPopup = MakePopup(recallTitle, select);
-    mEmptyNamePopup = MakePopup(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-                                QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
-    mMemoryPopup = MakePopup(CommonText("Memory Error", "Library popups"),
-                             CommonText("Out of library memory", "Library popups"));
 }
 
-cPopupMessage* cChannelLibraryForm::MakePopup(const QString& title, const QString& message)
+cPopupMessage* cChannelLibraryForm::MakeMessagePopup(int which)
 {
+    QString title;
+    QString message;
+    switch (which) {
+    case POPUP_RECALL_ERROR:
+    case POPUP_OVERWRITE_ERROR:
+        title = CommonText("Recall %1 Error", "Library popups - %1:Library type").arg(mLibraryType);
+        message = CommonText("Select a library", "Library popups");
+        break;
+    case POPUP_EMPTY_NAME:
+        title = QCoreApplication::translate("Common Popup Messages", "Empty Name");
+        message = QCoreApplication::translate("Common Popup Messages", "Please enter a name");
+        break;
+    default:
+        title = CommonText("Memory Error", "Library popups");
+        message = CommonText("Out of library memory", "Library popups");
+        break;
+    }
     return new cPopupMessage(this, title, message, BUTTONS_OK, kLibraryNoIcon, true, true, this);
 }
 
@@ -297,11 +304,11 @@ void cChannelLibraryForm::StoreLibrary(const QString& name)
     if (mChannel == nullptr || !mStoreNewButton->isEnabled() || !mLibraryManager)
         return;
     if (name.isEmpty()) {
-        mEmptyNamePopup->Display();
+        mMessagePopups.Display(POPUP_EMPTY_NAME);
         return;
     }
     if (!mLibraryManager->IsLibrarySpaceAvailable()) {
-        mMemoryPopup->Display();
+        mMessagePopups.Display(POPUP_MEMORY_ERROR);
         return;
     }
     QList<sLibraryKey> own;
@@ -364,7 +371,7 @@ void cChannelLibraryForm::OverwriteButtonClicked()
 {
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        mOverwriteErrorPopup->Display();
+        mMessagePopups.Display(POPUP_OVERWRITE_ERROR);
         return;
     }
     if (key.mLocation == LIBRARY_LOCATION_FACTORY)
@@ -384,7 +391,7 @@ void cChannelLibraryForm::OverwriteSelectedLibrary()
 {
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        mOverwriteErrorPopup->Display();
+        mMessagePopups.Display(POPUP_OVERWRITE_ERROR);
         return;
     }
     if (mChannel == nullptr || !mLibraryManager || key.mLocation == LIBRARY_LOCATION_FACTORY)
@@ -392,7 +399,7 @@ void cChannelLibraryForm::OverwriteSelectedLibrary()
     // A library from the USB drive comes back among the console's own: with those full, the old
     // one stays where it was.
     if (key.mLocation != LIBRARY_LOCATION_INTERNAL && !mLibraryManager->IsLibrarySpaceAvailable()) {
-        mMemoryPopup->Display();
+        mMessagePopups.Display(POPUP_MEMORY_ERROR);
         return;
     }
     mLibraryManager->DeleteLibrary(key);
@@ -405,7 +412,7 @@ void cChannelLibraryForm::RecallButtonClicked()
         return;
     sLibraryKey key;
     if (!GetSelectedLibrary(key)) {
-        mRecallErrorPopup->Display();
+        mMessagePopups.Display(POPUP_RECALL_ERROR);
         return;
     }
     if (!mLibraryManager)

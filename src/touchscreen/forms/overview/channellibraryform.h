@@ -17,6 +17,7 @@
 #include "ui/keyboards/keyboardform.h"
 #include "ui/framework/formbase.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/framework/popupset.h"
 
 #include <QList>
 #include <QPointer>
@@ -107,10 +108,11 @@ public:
     cKeyboardForm* GetKeyboard() const { return mKeyboard; }
     cPermissionBlockingWidget* GetPermissionBlocker() const { return mBlocker; }
     const QList<cLibraryListWidgetPainter*>& GetRows() const { return mRows; }
-    cPopupMessage* GetRecallErrorPopup() const { return mRecallErrorPopup; }
-    cPopupMessage* GetOverwriteErrorPopup() const { return mOverwriteErrorPopup; }
-    cPopupMessage* GetEmptyNamePopup() const { return mEmptyNamePopup; }
-    cPopupMessage* GetMemoryPopup() const { return mMemoryPopup; }
+    // The failure popups, made when first shown or asked for; null before SetLibraryType.
+    cPopupMessage* GetRecallErrorPopup() { return MessagePopup(POPUP_RECALL_ERROR); }
+    cPopupMessage* GetOverwriteErrorPopup() { return MessagePopup(POPUP_OVERWRITE_ERROR); }
+    cPopupMessage* GetEmptyNamePopup() { return MessagePopup(POPUP_EMPTY_NAME); }
+    cPopupMessage* GetMemoryPopup() { return MessagePopup(POPUP_MEMORY_ERROR); }
     cPopupMessage* GetOverwriteConfirmation() const { return mOverwriteConfirmation; }
 
 public slots:
@@ -138,7 +140,17 @@ private:
     void SelectLibrary(const sLibraryKey& key);
     void AskOverwrite(const sLibraryKey& key);
     void OverwriteSelectedLibrary();
-    cPopupMessage* MakePopup(const QString& title, const QString& message);
+    enum eMessagePopup : int
+    {
+        POPUP_RECALL_ERROR,
+        POPUP_OVERWRITE_ERROR,
+        POPUP_EMPTY_NAME,
+        POPUP_MEMORY_ERROR,
+        NUMBER_OF_MESSAGE_POPUPS
+    };
+    // The failure popup, made on the first call after SetLibraryType; null before it.
+    cPopupMessage* MessagePopup(eMessagePopup which) { return mMessagePopups.Get(which); }
+    cPopupMessage* MakeMessagePopup(int which);
     // The preamp of the socket feeding `channel`, or null.
     static const char* PreampName(const cChannel* channel);
     // The channel's (and the partner's, when given) digital attenuator or socket preamp.
@@ -164,9 +176,6 @@ private:
     QRect mPanelRect;
     bool mPanelShown = false;
     bool mRefreshing = false;
-    QPointer<cPopupMessage> mRecallErrorPopup;
-    QPointer<cPopupMessage> mOverwriteErrorPopup;
-    QPointer<cPopupMessage> mEmptyNamePopup;
-    QPointer<cPopupMessage> mMemoryPopup;
+    cPopupSet mMessagePopups { NUMBER_OF_MESSAGE_POPUPS };
     QPointer<cPopupMessage> mOverwriteConfirmation;
 };

@@ -21,6 +21,7 @@
 #include "ui_inputoverviewform.h"
 #include "ui_mixoverviewform.h"
 
+#include <QApplication>
 #include <QSet>
 #include <QTest>
 #include <memory>
@@ -212,6 +213,32 @@ private slots:
         QVERIFY(mixTile->GetMixLibraryObjectNames(eMixChannelLibraryObjects(7), false).isEmpty());
         QVERIFY(library.mReports.HasError(QStringLiteral("Unhandeled eMixChannelLibraryObjects in GetMixLibraryObjectName")));
         library.mHolder->SetSelectedChannel(nullptr);
+    }
+
+    // The failure popups are made when one is first shown or asked for, each once: an overview
+    // page comes up without them.
+    void FailurePopupsAreMadeWhenNeeded()
+    {
+        sLibrary library;
+        library.Select(SLOT_INPUT, 0);
+        cChannelLibraryForm* tile = library.mTile;
+        const auto popups = [tile] {
+            QList<cPopupMessage*> made;
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* popup = qobject_cast<cPopupMessage*>(widget); popup && popup->GetForm() == tile)
+                    made << popup;
+            return made;
+        };
+        QVERIFY(popups().isEmpty());
+        library.Store(QString());
+        const QList<cPopupMessage*> made = popups();
+        QCOMPARE(made.size(), 1);
+        QVERIFY(made[0]->IsDisplayed());
+        QCOMPARE(made[0]->objectName(), QStringLiteral("Empty Name"));
+        QCOMPARE(tile->GetEmptyNamePopup(), made[0]);
+        QCOMPARE(tile->GetRecallErrorPopup()->objectName(), QStringLiteral("Recall Input Error"));
+        QCOMPARE(tile->GetOverwriteErrorPopup()->objectName(), QStringLiteral("Recall Input Error"));
+        QCOMPARE(popups().size(), 3);
     }
 
     void StoringQuestionsAndPopups()
