@@ -397,7 +397,11 @@ void cFXForm::RebuildFrontPanel(cFXUnit* unit, int n)
             cFXPanelAnatomy::PrintPlateLegends(panel);
         return;
     }
+    // Off the screen (hidden meanwhile, or the page is not shown): made again when shown.
+    const bool shown = panel->isVisible();
     ReplaceFrontPanel(n);
+    if (!shown)
+        return;
     cFormBase* rebuilt = CreatePanel(n, false);
     if (n == mSelectedFXUnit && !mShowingBackPanel) {
         rebuilt->show();
@@ -440,13 +444,24 @@ void cFXForm::UpdateFXPanel()
         UpdateLater(panel);
 }
 
-void cFXForm::ActivateForm()
+void cFXForm::ShowSelectedFrontPanel()
 {
     if (!mShowingBackPanel && !mFrontPanels[mSelectedFXUnit] && mFXButton[mSelectedFXUnit]) {
         cFormBase* panel = CreatePanel(mSelectedFXUnit, false);
         panel->show();
         SetCurrentSubForm(panel);
     }
+}
+
+void cFXForm::showEvent(QShowEvent* event)
+{
+    cFormBase::showEvent(event);
+    ShowSelectedFrontPanel();
+}
+
+void cFXForm::ActivateForm()
+{
+    ShowSelectedFrontPanel();
     cFormBase::ActivateForm();
     mFXLibraryForm->ActivateForm();
 }

@@ -8,7 +8,7 @@
 //
 // Panels are made when first needed and follow their unit's program: refreshed within one FX
 // type, rebuilt (once the system builder is idle, under the registry lock) across types, dropped
-// when hidden. The selected unit's section widgets come with the page; every other unit's follow,
+// when off the screen (hidden, or the page is not shown) and made again when shown. The selected unit's section widgets come with the page; every other unit's follow,
 // one unit every two turns of the event loop, and are made at once when the unit is selected or its
 // sections, PEQ or link lists are asked for. The assignment sections bind their controls through lists of linking commands,
 // rebuilt for a unit whenever its routing, the configurations or the current mix change.
@@ -186,7 +186,12 @@ public slots:
     void MixChannelChanged(cChannel* mix);
     void CurrentMixChannelNameChanged();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The selected unit's front panel, made and shown unless it is there or the back panel shows.
+    void ShowSelectedFrontPanel();
     // The shown front panel of unit `n` following its unit's program type, once the builder is idle.
     void RebuildFrontPanel(cFXUnit* unit, int n);
     // Page frame.

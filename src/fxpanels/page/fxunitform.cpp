@@ -122,7 +122,11 @@ void cFXUnitForm::RebuildPanel(cFXUnit* unit, int n)
             cFXPanelAnatomy::PrintPlateLegends(panel);
         return;
     }
+    // Off the screen (hidden meanwhile, or the tab's page is not shown): made again when shown.
+    const bool shown = panel->isVisible();
     DropPanel(n);
+    if (!shown)
+        return;
     cFXControlUnitBase* rebuilt = CreateFXPanel(unit);
     if (n == mCurrentFXUnit) {
         rebuilt->show();
@@ -141,15 +145,26 @@ void cFXUnitForm::UpdateFXRack()
         UpdateLater(panel);
 }
 
+void cFXUnitForm::ShowCurrentPanel()
+{
+    if (mFXPanels[mCurrentFXUnit] || !mFXRack)
+        return;
+    if (cFXUnit* unit = mFXRack->GetFXUnit(mCurrentFXUnit)) {
+        cFXControlUnitBase* panel = CreateFXPanel(unit);
+        panel->show();
+        SetCurrentSubForm(panel);
+    }
+}
+
+void cFXUnitForm::showEvent(QShowEvent* event)
+{
+    cFormBase::showEvent(event);
+    ShowCurrentPanel();
+}
+
 void cFXUnitForm::ActivateForm()
 {
-    if (!mFXPanels[mCurrentFXUnit] && mFXRack) {
-        if (cFXUnit* unit = mFXRack->GetFXUnit(mCurrentFXUnit)) {
-            cFXControlUnitBase* panel = CreateFXPanel(unit);
-            panel->show();
-            SetCurrentSubForm(panel);
-        }
-    }
+    ShowCurrentPanel();
     cFormBase::ActivateForm();
     mFXLibraryForm->ActivateForm();
 }

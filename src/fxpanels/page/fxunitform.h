@@ -1,7 +1,8 @@
 // The "FX Unit" tab of the processing page: with an FX send or FX return channel selected, the
 // front panel of that channel's FX unit (each unit has a pair of send and a pair of return
 // channels) with the FX library panel below it. One panel per rack position at most, made on
-// demand by the FX panel factory and following its unit's program as on the FX page. Selecting any
+// demand by the FX panel factory and following its unit's program as on the FX page (a panel off
+// the screen, its own or the tab's, is dropped on a program change and made again when shown). Selecting any
 // other kind of channel leaves the tab as it is; changing the processing page's tab closes the
 // library area. GUI thread.
 #pragma once
@@ -43,7 +44,12 @@ public slots:
     void TabChanged();
     void UpdateFXRack();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The current unit's panel, made and shown unless it is there.
+    void ShowCurrentPanel();
     // The shown panel of unit `n` following its unit's program type, once the builder is idle.
     void RebuildPanel(cFXUnit* unit, int n);
     cFXControlUnitBase* CreateFXPanel(cFXUnit* unit);

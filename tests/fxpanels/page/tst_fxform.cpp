@@ -183,6 +183,51 @@ private slots:
         QVERIFY(page.GetFrontPanel(0)->isVisible());
     }
 
+    void panelsOffScreenAreMadeWhenShown_data()
+    {
+        QTest::addColumn<bool>("windowHidden");
+        QTest::newRow("page left") << false;
+        QTest::newRow("window hidden") << true;
+    }
+
+    // A program change across FX types while the page is off the screen builds nothing: the panel
+    // goes, and the new type's panel comes when the page is shown again.
+    void panelsOffScreenAreMadeWhenShown()
+    {
+        QFETCH(bool, windowHidden);
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        f.LoadProgram(IFX_CLASSIC);
+        QTRY_COMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
+        QPointer<cFXControlUnitBase> reverb = page.GetFrontPanel(0);
+        QWidget* away = windowHidden ? static_cast<QWidget*>(f.mHolder.get()) : &page;
+        away->hide();
+        f.LoadProgram(IFX_FLANGER);
+        // Gone, and no panel made in its place.
+        QTRY_VERIFY(reverb.isNull());
+        QVERIFY(!page.GetFrontPanel(0));
+        away->show();
+        QVERIFY(page.GetFrontPanel(0));
+        QCOMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cModulatorFlangerControlUnit");
+        QVERIFY(page.GetFrontPanel(0)->isVisible());
+        QCOMPARE(page.GetShownPanel(), static_cast<QWidget*>(page.GetFrontPanel(0)));
+        QCOMPARE(page.GetCurrentSubForm(), static_cast<cFormBase*>(page.GetFrontPanel(0)));
+        QCOMPARE(page.GetFrontPanel(0)->geometry(), QRect(cFXForm::kPanelPosition, QSize(790, 272)));
+        // The back panel shown: the front one comes when its side is.
+        page.BackPanelButton();
+        f.Deliver();
+        QPointer<cFXControlUnitBase> flanger = page.GetFrontPanel(0);
+        away->hide();
+        f.LoadProgram(IFX_CHORUS);
+        QTRY_VERIFY(flanger.isNull());
+        away->show();
+        QVERIFY(!page.GetFrontPanel(0));
+        QVERIFY(page.GetBackPanel(0)->isVisible());
+        page.FrontPanelButton();
+        QCOMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cModulatorChorusControlUnit");
+        QVERIFY(page.GetFrontPanel(0)->isVisible());
+    }
+
     void sidesAndBackPanels()
     {
         sPageFixture f;

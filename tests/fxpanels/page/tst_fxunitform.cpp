@@ -103,6 +103,38 @@ private slots:
         QVERIFY(!form.GetFXLibraryForm()->IsPopupAreaOpen());
     }
 
+    void panelsOffScreenAreMadeWhenShown_data()
+    {
+        QTest::addColumn<bool>("windowHidden");
+        QTest::newRow("tab page left") << false;
+        QTest::newRow("window hidden") << true;
+    }
+
+    // A program change across FX types while the tab is off the screen builds nothing: the panel
+    // goes, and the new type's panel comes when the tab is shown again.
+    void panelsOffScreenAreMadeWhenShown()
+    {
+        QFETCH(bool, windowHidden);
+        sTabFixture f;
+        cFXUnitForm& form = *f.mForm;
+        form.ChangeChannel(f.Slot(SLOT_FX_SEND, 1));
+        f.LoadProgram(IFX_CLASSIC);
+        QTRY_COMPARE(form.GetFXPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
+        QPointer<cFXControlUnitBase> reverb = form.GetFXPanel(0);
+        QWidget* away = windowHidden ? static_cast<QWidget*>(f.mHolder.get()) : &form;
+        away->hide();
+        f.LoadProgram(IFX_CHORUS);
+        // Gone, and no panel made in its place.
+        QTRY_VERIFY(reverb.isNull());
+        QVERIFY(!form.GetFXPanel(0));
+        away->show();
+        QVERIFY(form.GetFXPanel(0));
+        QCOMPARE(form.GetFXPanel(0)->metaObject()->className(), "cModulatorChorusControlUnit");
+        QVERIFY(form.GetFXPanel(0)->isVisible());
+        QCOMPARE(form.GetCurrentSubForm(), static_cast<cFormBase*>(form.GetFXPanel(0)));
+        QCOMPARE(form.GetFXPanel(0)->geometry(), cFXUnitForm::kPanelRect);
+    }
+
     void panelsOfBothPagesLiveApart()
     {
         sTabFixture f;
