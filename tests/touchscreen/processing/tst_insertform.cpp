@@ -20,9 +20,11 @@
 #include "ui/controls/valuewidget.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/lists/listselectionwidget.h"
+#include "ui/framework/popupmessage.h"
 #include "ui/switches/switchwidget.h"
 #include "ui_insertform.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 #include <memory>
@@ -144,6 +146,34 @@ private slots:
         QCOMPARE(page.mForm->GetSendRow(), int(cInsertForm::SELECTION_UNASSIGNED));
         // The no-target point stands for none: it is not patched.
         QCOMPARE(page.mReports.CountErrors(QStringLiteral("Attempt to assign INVALID_TARGET")), 0);
+    }
+
+    // The "Unassign?" question comes with the first press of Unassign; the page comes up without it.
+    void UnassignQuestionIsMadeWhenFirstPressed()
+    {
+        sPage page;
+        cChannel* input = page.Input(2);
+        page.Select(input);
+        page.Patch(input, { page.Output(3)->GetRecievePoint(), page.NoTarget(), page.InputSocket(4)->GetSendPoint(),
+                            page.NoSource() });
+        const auto questions = [&page] {
+            QList<cPopupMessage*> made;
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* popup = qobject_cast<cPopupMessage*>(widget); popup && popup->GetForm() == page.mForm.get())
+                    made << popup;
+            return made;
+        };
+        QVERIFY(questions().isEmpty());
+        QVERIFY(page.Ui().mUnassignSwitch->isEnabled());
+        emit page.Ui().mUnassignSwitch->Released();
+        const QList<cPopupMessage*> made = questions();
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(made[0]->objectName(), QStringLiteral("Unassign?"));
+        QVERIFY(made[0]->IsDisplayed());
+        QCOMPARE(page.mForm->GetUnassignPopup(), made[0]);
+        made[0]->ReportPositiveAction();
+        page.Deliver();
+        QCOMPARE(input->GetInsertReturnPoint()->GetSendPoint(), page.NoSource());
     }
 
     void StagedSelectionKeptAndDropped()

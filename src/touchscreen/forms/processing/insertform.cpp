@@ -171,9 +171,6 @@ void cInsertForm::SetupControls()
     mInSwitchDriver = new cSwitchControlDriverWrapper(mUi->mInSwitch, "Insert In Switch");
     connect(mUi->mInSwitch, &cSwitchWidget::StateChangedSignal, this, &cInsertForm::InsertInStateChanged);
 
-    mUnassignPopup = new cPopupMessage(this, tr("Unassign?"), tr("Unassign insert.\nContinue?"), BUTTONS_YES_NO, 0,
-                                       true, true);
-    mUnassignPopup->setObjectName(tr("Unassign?"));
     insertform::SetupSwitch(mUi->mUnassignSwitch, GREY_KEY_STYLE, tr("Unassign"));
     connect(mUi->mUnassignSwitch, &cSwitchWidget::Released, this, &cInsertForm::UnassignPressed);
 
@@ -404,14 +401,24 @@ void cInsertForm::InsertInStateChanged(UBYTE state)
     mUi->mInsertBypassedLabel->SetText(state != 0 ? tr("Insert Bypassed") : QString());
 }
 
+cPopupMessage* cInsertForm::GetUnassignPopup()
+{
+    if (!mUnassignPopup) {
+        mUnassignPopup = new cPopupMessage(this, tr("Unassign?"), tr("Unassign insert.\nContinue?"), BUTTONS_YES_NO, 0,
+                                           true, true);
+        mUnassignPopup->setObjectName(tr("Unassign?"));
+    }
+    return mUnassignPopup.data();
+}
+
 void cInsertForm::UnassignPressed()
 {
-    mUnassignPopup->Display();
+    GetUnassignPopup()->Display();
 }
 
 void cInsertForm::ActionPopupResult(cPopupMessage* popup, eMessageResult result)
 {
-    if (popup != mUnassignPopup || result != MESSAGE_RESULT_POSITIVE || mChannel == nullptr)
+    if (popup == nullptr || popup != mUnassignPopup || result != MESSAGE_RESULT_POSITIVE || mChannel == nullptr)
         return;
     mChannel->SetInserts({ NoTarget(), NoTarget(), NoSource(), NoSource() });
 }

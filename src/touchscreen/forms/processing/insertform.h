@@ -21,6 +21,7 @@
 #include "net/core/vxtypes.h"
 #include "ui/framework/formbase.h"
 
+#include <QPointer>
 #include <QList>
 #include <QMetaObject>
 
@@ -60,7 +61,8 @@ public:
 
     const Ui_cInsertForm* GetLayout() const { return mUi; }
     cChannel* GetChannel() const { return mChannel; }
-    cPopupMessage* GetUnassignPopup() const { return mUnassignPopup; }
+    // The "Unassign?" question, made when first asked for.
+    cPopupMessage* GetUnassignPopup();
     cPermissionBlockingWidget* GetPermissionBlocker() const { return mPermissionBlocker; }
     cUserControlDataRepresenter* GetSendLeftSocketDriver() const { return mSendLeftSocketDriver; }
     cUserControlDataRepresenter* GetSendRightSocketDriver() const { return mSendRightSocketDriver; }
@@ -176,6 +178,6 @@ private:
     // Set while the page itself sets a control's value or list.
     bool mStagingValue = false;
     bool mUpdating = true;
-    cPopupMessage* mUnassignPopup = nullptr;
+    QPointer<cPopupMessage> mUnassignPopup;
     cPermissionBlockingWidget* mPermissionBlocker = nullptr;
 };
