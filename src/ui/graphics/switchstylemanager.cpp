@@ -463,17 +463,16 @@ cSwitchImages* cSwitchStyleManager::BuildFixed(eSwitchStyle style)
     images->SetSize(file.mSize);
     for (UBYTE state = 0; state < file.mStates; ++state) {
         const QByteArray& up = file.mFiles[state][0];
-        images->LoadPixmap(state, kUp, up.constData());
+        images->LoadPixmapWhenRead(state, kUp, up.constData());
         if (!file.mFiles[state][1].isEmpty())
-            images->LoadPixmap(state, kDown, file.mFiles[state][1].constData());
+            images->LoadPixmapWhenRead(state, kDown, file.mFiles[state][1].constData());
         if (!file.mFiles[state][2].isEmpty() || !file.mFiles[state][1].isEmpty())
-            images->LoadPixmap(state, kDisabled,
-                               (file.mFiles[state][2].isEmpty() ? up : file.mFiles[state][2]).constData());
+            images->LoadPixmapWhenRead(state, kDisabled,
+                                       (file.mFiles[state][2].isEmpty() ? up : file.mFiles[state][2]).constData());
     }
-    if (style == EQ_LF_TYPE_STYLE || style == EQ_HF_TYPE_STYLE) {
-        images->GenerateDownPixmaps(0.98f);
-        images->GenerateDisabledPixmaps();
-    }
+    // A state's pictures are read when one of them is first drawn or asked for.
+    if (style == EQ_LF_TYPE_STYLE || style == EQ_HF_TYPE_STYLE)
+        images->GenerateWhenRead(0.98f, true);
     if (style == SOUTH_TOOLBAR_MENU_STYLE)
         images->SetMargins(10, 15, 10, 15);
     return images;

@@ -38,6 +38,7 @@ QPixmap cSwitchImages::Picture(UBYTE state, int displayState) const
                         mNumberOfStates);
         return QPixmap();
     }
+    const_cast<cSwitchImages*>(this)->ReadPictures(state);
     return mPictures[state][displayState];
 }
 
@@ -68,6 +69,7 @@ void cSwitchImages::Paint(QWidget* widget, UBYTE state, eDisplayState displaySta
                         widget ? qPrintable(widget->objectName()) : "NULL");
         return;
     }
+    const_cast<cSwitchImages*>(this)->ReadPictures(state);
     const QPixmap& picture = mPictures[state][displayState];
     if (picture.isNull())
         return;
@@ -78,53 +80,69 @@ void cSwitchImages::Paint(QWidget* widget, UBYTE state, eDisplayState displaySta
     painter.drawPixmap(target, picture, QRectF(picture.rect()));
 }
 
+QPixmap cSwitchImages::DownPicture(const QPixmap& up, float scale) const
+{
+    QPixmap down(mWidth, mHeight);
+    down.fill(QColor(0, 0, 0, 0));
+    {
+        QPainter painter(&down);
+        cDrawingUtility::SetHighQualityRenderHints(&painter);
+        const int scaledWidth = int(std::lround(up.width() * scale));
+        const int scaledHeight = int(std::lround(up.height() * scale));
+        painter.drawPixmap(QRect(mWidth / 2 - scaledWidth / 2, mHeight / 2 - scaledHeight / 2, scaledWidth,
+                                 scaledHeight),
+                           up, up.rect());
+    }
+    return down;
+}
+
+QPixmap cSwitchImages::DisabledPicture(const QPixmap& up) const
+{
+    QPixmap mask(mWidth, mHeight);
+    mask.fill(QColor(0, 0, 0, 0));
+    {
+        QPainter painter(&mask);
+        painter.drawPixmap(0, 0, up);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(mask.rect(), QColor(50, 50, 50, 180));
+    }
+    QPixmap disabled(mWidth, mHeight);
+    disabled.fill(QColor(0, 0, 0, 0));
+    {
+        QPainter painter(&disabled);
+        painter.drawPixmap(0, 0, up);
+        painter.drawPixmap(0, 0, mask);
+    }
+    return disabled;
+}
+
+void cSwitchImages::MarkGenerated(float downScale, bool disabled)
+{
+    if (downScale > 0.0f) {
+        mDownGenerated = true;
+        mDownScale = downScale;
+    }
+    if (disabled)
+        mDisabledGenerated = true;
+}
+
 void cSwitchImages::GenerateDownPixmaps(float scale)
 {
-    mDownGenerated = true;
-    mDownScale = scale;
-    for (auto& pictures : mPictures) {
-        QPixmap down(mWidth, mHeight);
-        down.fill(QColor(0, 0, 0, 0));
-        {
-            QPainter painter(&down);
-            cDrawingUtility::SetHighQualityRenderHints(&painter);
-            const QPixmap& up = pictures[DISPLAY_UP];
-            const int scaledWidth = int(std::lround(up.width() * scale));
-            const int scaledHeight = int(std::lround(up.height() * scale));
-            painter.drawPixmap(QRect(mWidth / 2 - scaledWidth / 2, mHeight / 2 - scaledHeight / 2, scaledWidth,
-                                     scaledHeight),
-                               up, up.rect());
-        }
-        pictures[DISPLAY_DOWN] = down;
-    }
+    MarkGenerated(scale, false);
+    for (auto& pictures : mPictures)
+        pictures[DISPLAY_DOWN] = DownPicture(pictures[DISPLAY_UP], scale);
 }
 
 void cSwitchImages::GenerateDisabledPixmaps()
 {
-    mDisabledGenerated = true;
-    for (auto& pictures : mPictures) {
-        const QPixmap& up = pictures[DISPLAY_UP];
-        QPixmap mask(mWidth, mHeight);
-        mask.fill(QColor(0, 0, 0, 0));
-        {
-            QPainter painter(&mask);
-            painter.drawPixmap(0, 0, up);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(mask.rect(), QColor(50, 50, 50, 180));
-        }
-        QPixmap disabled(mWidth, mHeight);
-        disabled.fill(QColor(0, 0, 0, 0));
-        {
-            QPainter painter(&disabled);
-            painter.drawPixmap(0, 0, up);
-            painter.drawPixmap(0, 0, mask);
-        }
-        pictures[DISPLAY_DISABLED] = disabled;
-    }
+    MarkGenerated(0.0f, true);
+    for (auto& pictures : mPictures)
+        pictures[DISPLAY_DISABLED] = DisabledPicture(pictures[DISPLAY_UP]);
 }
 
 cSwitchImageFiles::cSwitchImageFiles(UBYTE numberOfStates)
     : cSwitchImages(numberOfStates)
+    , mLater(numberOfStates)
 {
 }
 
@@ -140,6 +158,47 @@ void cSwitchImageFiles::LoadPixmap(UBYTE state, eDisplayState displayState, cons
     // Loading replaces the picture without the warning of SetPixmap.
     QPixmap picture(QString::fromLatin1(fileName ? fileName : ""));
     SetPixmapQuietly(state, displayState, picture);
+}
+
+void cSwitchImageFiles::LoadPixmapWhenRead(UBYTE state, eDisplayState displayState, const char* fileName)
+{
+    if (!IsValid(state, displayState)) {
+        VX_REPORT_ERROR("cSwitchImageFiles: no picture for state %d, display state %d (%d states)", state,
+                        int(displayState), GetNumberOfStates());
+        return;
+    }
+    mLater[state].mFiles[displayState] = QByteArray(fileName ? fileName : "");
+    mLater[state].mPending = true;
+}
+
+void cSwitchImageFiles::GenerateWhenRead(float downScale, bool disabled)
+{
+    mDownScaleWhenRead = downScale;
+    mDisabledWhenRead = disabled;
+    MarkGenerated(downScale, disabled);
+    for (sLater& later : mLater)
+        later.mPending = true;
+}
+
+bool cSwitchImageFiles::IsStateRead(UBYTE state) const
+{
+    return state < mLater.size() && !mLater[state].mPending;
+}
+
+void cSwitchImageFiles::ReadPictures(UBYTE state)
+{
+    if (state >= mLater.size() || !mLater[state].mPending)
+        return;
+    sLater& later = mLater[state];
+    later.mPending = false;
+    for (int display = 0; display < kNumberOfDisplayStates; ++display)
+        if (!later.mFiles[display].isNull())
+            SetPixmapQuietly(state, eDisplayState(display), QPixmap(QString::fromLatin1(later.mFiles[display])));
+    const QPixmap up = GetPixmap(state);
+    if (mDownScaleWhenRead > 0.0f)
+        SetPixmapQuietly(state, DISPLAY_DOWN, DownPicture(up, mDownScaleWhenRead));
+    if (mDisabledWhenRead)
+        SetPixmapQuietly(state, DISPLAY_DISABLED, DisabledPicture(up));
 }
 
 cSwitchImageFiles* cSwitchImageFiles::CreateFromFile(const char* fileName, QSize size)

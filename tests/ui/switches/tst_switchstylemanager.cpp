@@ -12,12 +12,27 @@
 #include "resources/artworkresources.h"
 
 #include <QImage>
+#include <QWidget>
 #include <QTest>
 #include <memory>
 
 namespace tst_switchstylemanager {
 
 using vxtest::cReportCapture;
+
+// Draws one state's up picture of a set over its whole rectangle.
+struct sStatePainter : QWidget
+{
+    sStatePainter(const cSwitchImages* images, UBYTE state)
+        : mImages(images)
+        , mState(state)
+    {
+        resize(images->GetSize());
+    }
+    void paintEvent(QPaintEvent*) override { mImages->Paint(this, mState, cSwitchImages::DISPLAY_UP, 0, 0, 0, 0); }
+    const cSwitchImages* mImages;
+    UBYTE mState;
+};
 
 class tst_SwitchStyleManager : public QObject
 {
@@ -96,6 +111,51 @@ private slots:
         QCOMPARE(reports.Errors(), QStringList());
         QCOMPARE(manager.GetSwitchImages(QSize(1, 1), SOUTH_TOOLBAR_MENU_STYLE)->GetMargins(),
                  (std::array<int, 4> { 10, 15, 10, 15 }));
+    }
+
+    // A picture-file style reads a state's pictures when one of them is first drawn or asked for;
+    // they are the pictures of the same files read at once.
+    void pictureFileStylesReadAStateWhenItIsDrawn()
+    {
+        cSwitchStyleManager manager;
+        auto* lazy = dynamic_cast<cSwitchImageFiles*>(manager.GetSwitchImages(QSize(46, 106), EQ_LF_TYPE_STYLE));
+        QVERIFY(lazy);
+        for (UBYTE state = 0; state < 3; ++state)
+            QVERIFY(!lazy->IsStateRead(state));
+        QVERIFY(lazy->AreDownPixmapsGenerated());
+        QVERIFY(lazy->AreDisabledPixmapsGenerated());
+        QCOMPARE(lazy->GetDownScale(), 0.98f);
+
+        const QImage down = lazy->GetDownPixmap(1).toImage();
+        QVERIFY(lazy->IsStateRead(1));
+        QVERIFY(!lazy->IsStateRead(0));
+        QVERIFY(!lazy->IsStateRead(2));
+        sStatePainter painter(lazy, 2);
+        const QImage drawn = painter.grab().toImage();
+        QVERIFY(lazy->IsStateRead(2));
+        QVERIFY(!lazy->IsStateRead(0));
+
+        cSwitchImageFiles atOnce(3);
+        atOnce.SetSize(46, 106);
+        for (UBYTE state = 0; state < 3; ++state)
+            atOnce.LoadPixmap(state, cSwitchImages::DISPLAY_UP,
+                              QByteArray(":/Switches/EQ_LF_Type_Switch_46x106_State_" + QByteArray::number(state) +
+                                         "_Up.png")
+                                  .constData());
+        atOnce.GenerateDownPixmaps(0.98f);
+        atOnce.GenerateDisabledPixmaps();
+        QCOMPARE(down, atOnce.GetDownPixmap(1).toImage());
+        sStatePainter atOncePainter(&atOnce, 2);
+        QCOMPARE(drawn, atOncePainter.grab().toImage());
+        for (UBYTE state = 0; state < 3; ++state)
+            for (int display = 0; display < cSwitchImages::kNumberOfDisplayStates; ++display) {
+                const auto shown = cSwitchImages::eDisplayState(display);
+                const QImage expected = atOnce.GetPicture(state, shown).toImage();
+                QVERIFY(!expected.isNull());
+                QCOMPARE(lazy->GetPicture(state, shown).toImage(), expected);
+            }
+        for (UBYTE state = 0; state < 3; ++state)
+            QVERIFY(lazy->IsStateRead(state));
     }
 
     void pixelProbes()
