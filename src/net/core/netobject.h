@@ -11,6 +11,7 @@
 #include "net/core/vxnetmessage.h"
 #include "net/core/vxtypes.h"
 
+#include <cstdint>
 #include <vector>
 
 struct sInformListEntry
@@ -64,6 +65,10 @@ public:
     const char* GetObjectName() const { return mObjectName; }
     UWORD GetNumberOfParameters() const { return mNumberOfParameters; }
     bool IsRegistered() const { return mRegistered; }
+    // The registry's count of registrations just after this object took its name (0 when it holds
+    // no name): links queued from then on are links to this object, see GetRegistrationCount.
+    std::uint64_t GetRegistrationStamp() const { return mRegistrationStamp; }
+    void SetRegistrationStamp(std::uint64_t stamp) { mRegistrationStamp = stamp; }
 
     // Read-only views for diagnostics and tests.
     const std::vector<sInformListEntry>* InformList(UWORD parameterIndex) const;
@@ -90,6 +95,7 @@ private:
     UWORD mNumberOfParameters = 0;
     std::vector<std::vector<sInformListEntry>> mInformLists;
     UWORD mHandle = kNoHandle;
+    std::uint64_t mRegistrationStamp = 0;
 };
 
 // A message with connection id 0 is posted into the router's ring; any other goes to the network

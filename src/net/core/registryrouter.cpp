@@ -16,6 +16,7 @@ std::atomic<cRegistryRouter*> gRouter { nullptr };
 std::atomic<cSystemBuilder*> gBuilder { nullptr };
 std::atomic<bool> gActionTicksEnabled { false };
 std::atomic<tRouterCreatedHook> gRouterCreatedHook { nullptr };
+std::atomic<std::uint64_t> gRegistrationCount { 0 };
 
 constexpr std::size_t kMaxPathLength = 128;
 
@@ -52,6 +53,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
         VX_REPORT_ERROR("ERROR! Net object name is not unique, %s", object->GetObjectName());
         return;
     }
+    object->SetRegistrationStamp(gRegistrationCount.fetch_add(1) + 1);
     const UWORD handle = TakeHandle();
     if (handle == kNoHandle) {
         VX_REPORT_ERROR("Registry is full");
@@ -66,12 +68,19 @@ void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
     QMutexLocker locker(&mRegistryLock);
     RemoveFromList(mTickList, mTickPosition, object);
     RemoveFromList(mTockList, mTockPosition, object);
-    mNameTable.Remove(object->GetObjectName(), object);
+    const bool heldName = mNameTable.Remove(object->GetObjectName(), object);
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= kMaxHandles && mHandleTable[handle - 1] == object) {
         mHandleTable[handle - 1] = nullptr;
         ReleaseHandle(handle);
     }
+    // The links still queued for this object would otherwise be sought without end (and hold back
+    // every command after them) or be made to a later object of the same name. An object whose
+    // name was refused as a duplicate never stood for the name.
+    cSystemBuilder* builder = GetSystemBuilder();
+    if (heldName && builder && static_cast<cNetObject*>(builder) != object)
+        builder->ObjectUnregistered(object->GetObjectName(), object->GetRegistrationStamp());
+    object->SetRegistrationStamp(0);
 }
 
 void cRegistryRouter::RemoveFromList(std::vector<cNetObject*>& list, int& position, const cNetObject* object)
@@ -468,6 +477,11 @@ cSystemBuilder* GetSystemBuilder()
 void SetRouterCreatedHook(tRouterCreatedHook hook)
 {
     gRouterCreatedHook.store(hook);
+}
+
+std::uint64_t GetRegistrationCount()
+{
+    return gRegistrationCount.load();
 }
 
 void LockRegistryRouter()

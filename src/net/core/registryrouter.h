@@ -18,6 +18,7 @@
 #include <QMutex>
 #include <QWaitCondition>
 #include <atomic>
+#include <cstdint>
 #include <vector>
 
 class cNetObject;
@@ -131,6 +132,11 @@ cSystemBuilder* GetSystemBuilder();
 // connection singleton through it), or nullptr.
 using tRouterCreatedHook = void (*)();
 void SetRouterCreatedHook(tRouterCreatedHook hook);
+
+// How many objects took a name in any registry of this process so far. A queued link keeps this
+// count; an object unregistering drops the links queued since it took its name (see
+// cSystemBuilder::ObjectUnregistered).
+std::uint64_t GetRegistrationCount();
 
 void LockRegistryRouter();
 void UnlockRegistryRouter();

@@ -65,6 +65,13 @@ void cSeekNameCache::Add(const char* name, UWORD connectionId, UWORD handle)
     mInsertPosition = static_cast<UWORD>((mInsertPosition + 1) % mEntries.size());
 }
 
+void cSeekNameCache::Forget(const char* name)
+{
+    for (sEntry& entry : mEntries)
+        if (entry.mValid && std::strcmp(entry.mName, name) == 0)
+            entry.mValid = 0;
+}
+
 void cSeekNameCache::Clear()
 {
     for (sEntry& entry : mEntries)
@@ -160,4 +167,10 @@ void cSeekObject::ClearNameCache()
 {
     if (mNameCache)
         mNameCache->Clear();
+}
+
+void cSeekObject::ForgetCachedName(const char* name)
+{
+    if (mNameCache)
+        mNameCache->Forget(name);
 }

@@ -22,6 +22,8 @@ public:
 
     bool Find(const char* name, UWORD& connectionId, UWORD& handle);
     void Add(const char* name, UWORD connectionId, UWORD handle);
+    // Forgets the answer kept for `name`, if any.
+    void Forget(const char* name);
     void Clear();
     UWORD Size() const { return static_cast<UWORD>(mEntries.size()); }
 
@@ -54,6 +56,8 @@ public:
     virtual void FoundObject(const char* name, UWORD connectionId, UWORD handle) = 0;
 
     void ClearNameCache();
+    // Forgets a cached answer for `name` (its object is gone, its handle is no longer its own).
+    void ForgetCachedName(const char* name);
     bool IsSeekPending() const { return mSeekPending; }
 
 protected:

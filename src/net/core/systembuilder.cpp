@@ -166,6 +166,7 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
     const bool wasEmpty = mCommands.empty();
     mCommands.push_back(command);
     mCommands.back().mBothDirections = bothDirections ? 1 : 0;
+    mCommands.back().mQueuedAt = GetRegistrationCount();
     if (!wasEmpty)
         return;
     if (mState != IDLE) {
@@ -184,21 +185,23 @@ std::vector<sParameterLinkingCommand> cSystemBuilder::GetQueuedCommands() const
     return std::vector<sParameterLinkingCommand>(mCommands.begin(), mCommands.end());
 }
 
-int cSystemBuilder::DropCommandsOfGroup(UWORD group)
+template <typename Predicate>
+int cSystemBuilder::DropCommands(Predicate matches)
 {
     QMutexLocker locker(&mListLock);
     int dropped = 0;
-    // The front command is in hand while the builder is not idle: it runs to its end without a link.
+    // The front command is in hand: the builder starts it as soon as it is at the front. It runs to
+    // its end without a link, so that an answer to its seek still finds the builder where it left it.
     auto first = mCommands.begin();
-    if (first != mCommands.end() && mState != IDLE) {
-        if (first->mGroup == group && !mCurrentDropped) {
+    if (first != mCommands.end()) {
+        if (!mCurrentDropped && matches(*first)) {
             mCurrentDropped = true;
             ++dropped;
         }
         ++first;
     }
     for (auto it = first; it != mCommands.end();) {
-        if (it->mGroup == group) {
+        if (matches(*it)) {
             it = mCommands.erase(it);
             ++dropped;
             --mPendingCount;
@@ -208,6 +211,26 @@ int cSystemBuilder::DropCommandsOfGroup(UWORD group)
         }
     }
     return dropped;
+}
+
+int cSystemBuilder::DropCommandsOfGroup(UWORD group)
+{
+    return DropCommands([group](const sParameterLinkingCommand& command) { return command.mGroup == group; });
+}
+
+int cSystemBuilder::ObjectUnregistered(const char* name, std::uint64_t registrationStamp)
+{
+    // A path with a "/" names an object of a unit, never a local one.
+    if (!name || !*name || std::strchr(name, '/'))
+        return 0;
+    QMutexLocker locker(&mListLock);
+    if (mCommands.empty())
+        return 0;
+    ForgetCachedName(name);
+    return DropCommands([&](const sParameterLinkingCommand& command) {
+        return !command.mUnlink && command.mQueuedAt >= registrationStamp
+               && (std::strcmp(command.mSourcePath, name) == 0 || std::strcmp(command.mDestinationPath, name) == 0);
+    });
 }
 
 void cSystemBuilder::EntrypointMessage(cVXNetMessage& message)

@@ -8,6 +8,7 @@
 
 #include <QMutex>
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct sParameterLinkingCommand
     UBYTE mBothDirections = 0;
     // The group the command was queued in (0 none), see cLinkingGroupScope.
     UWORD mGroup = 0;
+    // GetRegistrationCount() when the command was queued: the objects registered up to then are
+    // the ones it names (see cSystemBuilder::ObjectUnregistered).
+    std::uint64_t mQueuedAt = 0;
     void* mCallBackObject = nullptr;
     // Called instead of retrying when an object of the command cannot be found.
     tLinkingCallback mCallBackFunction = nullptr;
@@ -91,6 +95,13 @@ public:
 
     void AddLinkCommandToList(const sParameterLinkingCommand& command, bool bothDirections);
     int DropCommandsOfGroup(UWORD group);
+    // A local object named `name`, registered at `registrationStamp`, is gone (the router calls this
+    // under the registry lock). The links queued for it since it registered are dropped, as it
+    // would have dropped them itself had they been made before it went; a command in hand ends
+    // without a link. Links queued before it registered wait on for a later object of that name.
+    // Unlinks are kept: one whose object cannot be found ends by itself.
+    // Returns how many were dropped.
+    int ObjectUnregistered(const char* name, std::uint64_t registrationStamp);
 
     void EntrypointMessage(cVXNetMessage& message) override;
     void RemoveConnection(UWORD connectionId) override;
@@ -113,6 +124,9 @@ public:
     int GetMode() const { return mMode; }
 
 private:
+    // Drops the queued commands `matches` picks; the command in hand runs to its end without a link.
+    template <typename Predicate>
+    int DropCommands(Predicate matches);
     void SendLink(const sParameterLinkingCommand& command);
     void NextCommand();
     void SeekCurrent(const char* path);

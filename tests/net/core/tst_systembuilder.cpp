@@ -175,6 +175,115 @@ private slots:
         QCOMPARE(int(GetSystemBuilder()->GetPendingCount()), 0);
     }
 
+    // A link queued for a local object that goes before the builder reaches it is dropped: it is
+    // neither sought without end (holding back every command after it) nor made to a later object
+    // of the same name. Rows: the command naming the cell is in hand or waits behind another; the
+    // cell is its source or its destination; the cell is gone for good or built again.
+    void linksOfAGoneObjectAreDropped_data()
+    {
+        QTest::addColumn<bool>("inHand");
+        QTest::addColumn<bool>("cellIsSource");
+        QTest::addColumn<bool>("rebuilt");
+        QTest::newRow("in hand, destination, gone") << true << false << false;
+        QTest::newRow("in hand, source, rebuilt") << true << true << true;
+        QTest::newRow("queued, destination, rebuilt") << false << false << true;
+        QTest::newRow("queued, source, gone") << false << true << false;
+    }
+
+    void linksOfAGoneObjectAreDropped()
+    {
+        QFETCH(bool, inHand);
+        QFETCH(bool, cellIsSource);
+        QFETCH(bool, rebuilt);
+        vxtest::cTestRuntime runtime;
+        vxtest::cReportCapture capture;
+        cRecordingProbe a("A", 1), b("B", 1);
+        std::unique_ptr<cRecordingProbe> cell;
+        runtime.StartPump();
+        {
+            // Nothing is delivered while the registry is locked: the builder has only sent its first seek.
+            cRegistryLocker locker;
+            cell = std::make_unique<cRecordingProbe>("Cell", 1);
+            if (!inHand)
+                AddParameterLinkingCommand("B", 0x1000, "A", 0x1000, false, 0, 0);
+            if (cellIsSource)
+                AddParameterLinkingCommand("Cell", 0x1000, "A", 0x1000, true, 0, 0);
+            else
+                AddParameterLinkingCommand("A", 0x1000, "Cell", 0x1000, true, 0, 0);
+            AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+            cell.reset();
+            if (rebuilt)
+                cell = std::make_unique<cRecordingProbe>("Cell", 1);
+        }
+        QTRY_VERIFY(!GetSystemBuilder()->IsBusy());
+        QVERIFY(runtime.WaitUntilIdle());
+        runtime.StopPump();
+        const QString ha = QString::number(a.GetHandle());
+        const QString hb = QString::number(b.GetHandle());
+        QCOMPARE(Requests(a), QStringList { "6:0," + hb + ",1000,1000,0,0" });
+        QCOMPARE(Requests(b), inHand ? QStringList {} : QStringList { "6:0," + ha + ",1000,1000,0,0" });
+        if (cell) {
+            QCOMPARE(Requests(*cell), QStringList {});
+            QCOMPARE(cell->GetNumberOfInformListItems(0x1000), UWORD(0));
+        }
+        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+        cSystemBuilder* builder = GetSystemBuilder();
+        QCOMPARE(builder->GetProcessedCount(), builder->GetListedCount());
+        QCOMPARE(builder->GetProcessedCount(), 2); // the dropped command in hand ends as processed
+        QCOMPARE(int(builder->GetPendingCount()), 0);
+        QCOMPARE(capture.CountErrors("Can't find"), 0);
+    }
+
+    // A link queued before its object registered waits for it, past an object of that name that
+    // came and went in between; the link queued while that one stood goes with it.
+    void aLinkQueuedBeforeItsObjectIsKept()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A", 1);
+        AddParameterLinkingCommand("A", 0x1000, "Cell", 0x1001, false, 0, 0);
+        auto cell = std::make_unique<cRecordingProbe>("Cell", 1);
+        AddParameterLinkingCommand("A", 0x1000, "Cell", 0x1002, false, 0, 0);
+        cell.reset();
+        cell = std::make_unique<cRecordingProbe>("Cell", 1);
+        runtime.Drain();
+        QVERIFY(!GetSystemBuilder()->IsBusy());
+        QCOMPARE(Requests(a), QStringList { "6:0," + QString::number(cell->GetHandle()) + ",1001,1000,0,0" });
+        QCOMPARE(cell->Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
+        QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 1);
+    }
+
+    // An object found earlier while the builder is busy and then built again under its name is
+    // sought again, not answered from the name cache with the handle of the one that went.
+    void aRebuiltObjectIsSoughtAgain()
+    {
+        vxtest::cTestRuntime runtime;
+        cRecordingProbe a("A", 1);
+        auto cell = std::make_unique<cRecordingProbe>("Cell", 1);
+        std::unique_ptr<cRecordingProbe> later;
+        runtime.StartPump();
+        {
+            cRegistryLocker locker;
+            AddParameterLinkingCommand("A", 0x1000, "Cell", 0x1001, false, 0, 0);
+            AddParameterLinkingCommand("A", 0x1000, "Later", 0x1000, false, 0, 0);
+        }
+        QTRY_COMPARE(GetSystemBuilder()->GetProcessedCount(), 1); // "Cell" is found, "Later" is sought
+        {
+            cRegistryLocker locker;
+            cell.reset();
+            cell = std::make_unique<cRecordingProbe>("Cell", 1);
+            AddParameterLinkingCommand("A", 0x1000, "Cell", 0x1002, false, 0, 0);
+            later = std::make_unique<cRecordingProbe>("Later", 1);
+        }
+        QTRY_VERIFY(!GetSystemBuilder()->IsBusy());
+        QVERIFY(runtime.WaitUntilIdle());
+        runtime.StopPump();
+        const QStringList requests = Requests(a);
+        QCOMPARE(requests.size(), 3);
+        QCOMPARE(requests.last(), "6:0," + QString::number(cell->GetHandle()) + ",1002,1000,0,0");
+        QCOMPARE(cell->Count(M_OBJECT_ADD_TO_DELETE_LIST), 1);
+        QCOMPARE(GetSystemBuilder()->GetProcessedCount(), 3);
+    }
+
     void modeOneDropsTheQueueWhenItsUnitCloses()
     {
         // Connection 3 is the unit "10.1.1.1"; connection 4 is a peer that connected to this
