@@ -5,6 +5,8 @@
 // menu's tap point, follow switches and permission.
 #include "console/channels/channeltesthelpers.h"
 #include "console/channels/routingmanager.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
 #include "support/discoveredconfiguration.h"
 #include "support/fakemodelobject.h"
 #include "support/testregistry.h"
@@ -161,6 +163,7 @@ private slots:
         QTest::newRow("cells asked for") << QStringLiteral("asked");
         QTest::newRow("aux selected first") << QStringLiteral("aux");
         QTest::newRow("configuration change") << QStringLiteral("configuration");
+        QTest::newRow("configuration change before any traffic") << QStringLiteral("unsettled configuration");
     }
     void FurtherTabsCellsFollowInLaterTurns()
     {
@@ -209,10 +212,18 @@ private slots:
             for (int category : { ROUTING_INPUT, ROUTING_FX_RETURN, ROUTING_GROUP, ROUTING_DCA })
                 mixes[category] = aux;
         } else {
-            // The links of the cells made so far go out before those cells are made again.
-            page.mRun.mRuntime.TickPass();
+            // Either the links of the cells made so far go out before those cells are made again,
+            // or the cells go while all their links are still queued.
+            if (how == QLatin1String("configuration"))
+                page.mRun.mRuntime.TickPass();
             page.mRun.mHolder->HandleMixerConfigurationChange(true);
             QCOMPARE(made(), categories);
+            // No link is left queued for a cell control that is gone: it would be sought without
+            // end and hold back every link queued after it (an unlink of one ends by itself).
+            for (const sParameterLinkingCommand& command : GetSystemBuilder()->GetQueuedCommands())
+                for (const char* path : { command.mSourcePath, command.mDestinationPath })
+                    if (!command.mUnlink && QByteArray(path).startsWith("RoutingWidget_"))
+                        QVERIFY2(GetRegistryRouter()->FindObject(path), path);
         }
         QTRY_COMPARE(made(), categories);
 
@@ -252,6 +263,7 @@ private slots:
             QCOMPARE(page.mForm->GetCells(categories[i]), cells[i]);
         if (how != QLatin1String("aux")) {
             page.ShowTab(ROUTING_AUX);
+            QVERIFY(!GetSystemBuilder()->IsBusy()); // every link was made
             page.Touch(page.mForm->GetCells(ROUTING_AUX)[0]);
             QCOMPARE(page.mForm->GetCurrentCell(), page.mForm->GetCells(ROUTING_AUX)[0]);
             QVERIFY(!page.Ui().mControlPanel->isHidden());
