@@ -248,8 +248,11 @@ private slots:
             QVERIFY(page.HasAllColumns());
             QCOMPARE(page.GetTabWidget()->GetCurrentTab(), page.GetTab(how == 3 ? 0 : 1));
         } else {
+            // After the page's first paint, not with it.
+            QCoreApplication::sendPostedEvents();
             QVERIFY(!page.HasAllColumns());
-            QTRY_VERIFY(page.HasAllColumns());
+            QCoreApplication::sendPostedEvents();
+            QVERIFY(page.HasAllColumns());
         }
         QCOMPARE(page.GetGrid(1)->count(), 2 * 24);
         QCOMPARE(page.GetChannelCount(), 47);

@@ -45,8 +45,10 @@ cInputDelayForm::cInputDelayForm(QWidget* parent)
     connect(holder, &cKivUIManagerHolder::InputConfigurationChanged, this, &cInputDelayForm::InputConfigurationChanged);
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cInputDelayForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());
+    // A zero timer posted while the page is built runs with its first paint; the second hop comes
+    // after that paint.
     if (!HasAllColumns())
-        QTimer::singleShot(0, this, &cInputDelayForm::MakeRemainingColumns);
+        QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, &cInputDelayForm::MakeRemainingColumns); });
 }
 
 cInputDelayForm::~cInputDelayForm()
