@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <atomic>
 #include <cstdio>
 #include <string>
@@ -318,14 +319,46 @@ void cSocketWidget::resizeEvent(QResizeEvent* event)
     PlaceLamps();
 }
 
+// The rounded box every cell draws its look in.
+QPainterPath cSocketWidget::CellShape() const
+{
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(1, 1, width() - 3, height() - 2), 3, 3, Qt::AbsoluteSize);
+    return shape;
+}
+
+// The cell's outline on a clear picture of the cell's size, from the shared pixmap cache. Laid
+// over the cell with source-over it gives the same pixels as stroking the outline on the cell.
+const QPixmap& cSocketWidget::OutlinePicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QString key = QStringLiteral("vx.socketcell.outline %1x%2 %3 %4")
+                            .arg(width())
+                            .arg(height())
+                            .arg(mOutlineColour.rgba(), 8, 16, QLatin1Char('0'))
+                            .arg(ratio);
+    if (QPixmapCache::find(key, &mOutlinePicture))
+        return mOutlinePicture;
+    QPixmap picture(size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    cDrawingUtility::SetHighQualityRenderHints(&painter);
+    painter.setPen(QPen(mOutlineColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawPath(CellShape());
+    painter.end();
+    QPixmapCache::insert(key, picture);
+    mOutlinePicture = picture;
+    return mOutlinePicture;
+}
+
 void cSocketWidget::paintEvent(QPaintEvent*)
 {
     const int w = width();
     const int h = height();
     QPainter painter(this);
     cDrawingUtility::SetHighQualityRenderHints(&painter);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(1, 1, w - 3, h - 2), 3, 3, Qt::AbsoluteSize);
+    const QPainterPath shape = CellShape();
 
     if (mIsUnlinked) {
         const QImage& texture = cImageManager::Instance()->GetTextureImages().GetImage(
@@ -336,8 +369,9 @@ void cSocketWidget::paintEvent(QPaintEvent*)
     }
     if (mIsSelected)
         painter.fillPath(shape, QColor(160, 160, 0, 128));
-    painter.setPen(QPen(mOutlineColour, 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawPath(shape);
+    // The outline is drawn once per size and colour and shared by every cell that looks alike:
+    // a wide antialiased stroke is the dearest part of a cell, and a page has dozens of them.
+    painter.drawPixmap(0, 0, OutlinePicture());
 
     QFont font(QStringLiteral("Swis721 BlkCn BT"), 8);
     painter.setPen(Qt::white);

@@ -15,6 +15,8 @@
 #include "console/channels/channel.h"
 #include <QColor>
 #include <QImage>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -49,6 +51,8 @@ public:
     cLEDWidget* GetIndicatorLED() const { return mIndicatorLED; }
     cLEDWidget* GetAviomLED() const { return mAviomLED; }
     const QImage& GetConnectorImage() const { return mConnectorImage; }
+    // The outline picture the cell last drew (null before its first paint).
+    const QPixmap& GetOutlinePicture() const { return mOutlinePicture; }
 
     // The lamps' slots at the cell's width.
     static QRect LeftLampSlot() { return QRect(3, 30, 25, 10); }
@@ -76,9 +80,12 @@ private:
     std::unique_ptr<cLEDBaseDriver> CreateLampDriver(cLEDWidget* lamp, const char* format);
     void PlaceLamps();
     void FollowChannel(cChannel* channel);
+    QPainterPath CellShape() const;
+    const QPixmap& OutlinePicture();
 
     cSocket* mSocket = nullptr;
     QImage mConnectorImage;
+    QPixmap mOutlinePicture;
     cLEDWidget* mIndicatorLED = nullptr;
     std::unique_ptr<cLEDBaseDriver> mIndicatorDriver;
     cLEDWidget* mAviomLED = nullptr;

@@ -228,6 +228,47 @@ private slots:
         QVERIFY(otherCell.GetChannelName().isEmpty());
     }
 
+    // Cells that look alike share one outline picture; a cell whose colour or size changes draws
+    // a picture of its own in the new look, and the others keep theirs.
+    void OutlineSharedByCellsThatLookAlike()
+    {
+        channeltest::sChannelFixture model;
+        const sSocketServices services { &model.mPoints };
+        cSocket first(TARGET_REMOTE_OUTPUTS, 4, SOCKET_LOCATION_REMOTE, 0, services);
+        cSocket second(TARGET_REMOTE_OUTPUTS, 5, SOCKET_LOCATION_REMOTE, 0, services);
+        cSocketWidget firstCell(&first, nullptr);
+        cSocketWidget secondCell(&second, nullptr);
+        QVERIFY(firstCell.GetOutlinePicture().isNull()); // drawn with the first paint
+        const auto edgeOf = [](const cSocketWidget& cell) {
+            return cell.GetOutlinePicture().toImage().pixelColor(0, cell.height() / 2).rgba();
+        };
+        const QRgb unpatched = qRgba(224, 224, 224, 192);
+        for (cSocketWidget* cell : { &firstCell, &secondCell }) {
+            cell->resize(63, 82);
+            Render(*cell);
+            QCOMPARE(cell->GetOutlinePicture().size(), QSize(63, 82));
+            QCOMPARE(edgeOf(*cell), unpatched);
+        }
+        QCOMPARE(firstCell.GetOutlinePicture().cacheKey(), secondCell.GetOutlinePicture().cacheKey());
+        const QImage secondBefore = Render(secondCell);
+
+        const QImage firstBefore = Render(firstCell);
+        firstCell.ChannelColourChanged(eLCDBacklightColours(0), QColor(200, 0, 0), nullptr);
+        const QImage firstAfter = Render(firstCell);
+        QVERIFY(firstCell.GetOutlinePicture().cacheKey() != secondCell.GetOutlinePicture().cacheKey());
+        const QRgb red = QColor(200, 0, 0).lighter(150).rgba();
+        QCOMPARE(edgeOf(firstCell), red);
+        QCOMPARE(firstAfter.pixel(0, 41), red);
+        QVERIFY(firstBefore.pixel(0, 41) != red);
+        QCOMPARE(Render(secondCell), secondBefore);
+        QCOMPARE(edgeOf(secondCell), unpatched);
+
+        secondCell.resize(60, 50);
+        Render(secondCell);
+        QCOMPARE(secondCell.GetOutlinePicture().size(), QSize(60, 50));
+        QCOMPARE(edgeOf(secondCell), unpatched);
+    }
+
     void SetupOnceAndNothingBefore()
     {
         channeltest::sChannelFixture model;
