@@ -30,6 +30,8 @@
 
 #include <QHash>
 #include <QPalette>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -227,8 +229,11 @@ cTestFXControlUnit::cTestFXControlUnit(const char* formName, QWidget* parent, cF
         SetBackgroundImage(store->GetTestPanelBackground());
     BuildWidgets(store);
     LayOut();
-    BuildParameterControls();
+    // The first page's slots come with the panel; the second page's, hidden, in the next turn
+    // (or at once when that page is shown or its slots are asked for).
+    MakeSlots(kSlotsPerPage);
     SetParamPageVisible(mPageSelector->GetSelectedButtonIndex());
+    QTimer::singleShot(0, this, [this] { MakeSlots(kSlots); });
 }
 
 cTestFXControlUnit::~cTestFXControlUnit()
@@ -252,11 +257,6 @@ void cTestFXControlUnit::BuildWidgets(cFXImages* images)
     const QByteArray scrollerName = Name("%s FX Unit Library Scroller Driver %d", mFormName, unitNumber);
     mLibraryScrollerDriver = new cUserControlDriverWrapper(sVXCCFormat {}, mLibraryScroller, scrollerName.constData(), 0,
                                                            0x100, 0, controllers, eControlRepresentation(0));
-    for (int i = 0; i < kSlots; ++i) {
-        mParamControls[std::size_t(i)] =
-            new cValueWidget(&FC_ARIAL_10_255_255_255, &FC_ARIAL_8_DEMIBOLD_255_255_255, 1, nullptr);
-        mParamNameLabels[std::size_t(i)] = new cTextDisplay(QString(), &FC_ARIAL_8_DEMIBOLD_255_255_255, this);
-    }
     const auto makeMeter = [this](const QByteArray& name) {
         cMeterWidget* meter = new cMeterWidget(this);
         meter->Setup(name.constData(), -12288, 0, 0, nullptr, 0x7FFF, -768);
@@ -322,38 +322,39 @@ void cTestFXControlUnit::LayOut()
     mRightTap2Meter->move(740, 62);
     for (int k = 0; k < 8; ++k)
         place(mOutputMeters[std::size_t(k)], 760, 2 + 34 * k, 764, 31 + 34 * k);
-    for (int i = 0; i < kSlots; ++i) {
+}
+
+// A slot's number, control and name on its page, and the control's driver, for the slots not
+// made yet up to (not including) `end`. The driver reads the program loaded now.
+void cTestFXControlUnit::MakeSlots(int end)
+{
+    const int unitNumber = mFXUnit->GetUnitNumber() + 1;
+    const ULONG program = mFXUnit->GetProgramType();
+    cExternalControllerManagerBase* controllers = cExternalControllerManagerBase::GetInstalled();
+    for (int i = mMadeSlots; i < end; ++i) {
         QWidget* page = mParamPages[std::size_t(i / kSlotsPerPage)];
         const int c = (i % kSlotsPerPage) % 6;
         const int r = (i % kSlotsPerPage) / 6;
         const int x = 118 * c;
         const int y = 56 * r;
         cTextDisplay* number = new cTextDisplay(QStringLiteral("%1)").arg(i + 1), &FC_SWIS_BLKCN_11_255_255_255, page);
-        place(number, x + 30, y + 18, x + 49, y + 32);
-        cValueWidget* control = mParamControls[std::size_t(i)];
+        number->setGeometry(QRect(QPoint(x + 30, y + 18), QPoint(x + 49, y + 32)));
+        auto* control = new cValueWidget(&FC_ARIAL_10_255_255_255, &FC_ARIAL_8_DEMIBOLD_255_255_255, 1, nullptr);
+        mParamControls[std::size_t(i)] = control;
         control->setParent(page);
         control->setFixedSize(91, 30);
         control->move(x + 50, y + 8);
         control->show();
-        cTextDisplay* label = mParamNameLabels[std::size_t(i)];
-        label->setParent(page);
+        auto* label = new cTextDisplay(QString(), &FC_ARIAL_8_DEMIBOLD_255_255_255, page);
+        mParamNameLabels[std::size_t(i)] = label;
         label->setFixedSize(91, 18);
         label->move(x + 50, y + 38);
         label->show();
-    }
-}
 
-void cTestFXControlUnit::BuildParameterControls()
-{
-    const int unitNumber = mFXUnit->GetUnitNumber() + 1;
-    const ULONG program = mFXUnit->GetProgramType();
-    cExternalControllerManagerBase* controllers = cExternalControllerManagerBase::GetInstalled();
-    for (int i = 0; i < kSlots; ++i) {
         const QByteArray name = Name("%s FXUnit %d ParamControl %d", mFormName, unitNumber, i + 1);
         const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, UWORD(i));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
-        mParamNameLabels[std::size_t(i)]->SetText(cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType));
-        cValueWidget* control = mParamControls[std::size_t(i)];
+        label->SetText(cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType));
         const QByteArray object = mFXUnit->GetParameterObjectName(UWORD(i));
         cContinuousControllerDriver* driver = nullptr;
         {
@@ -383,13 +384,32 @@ void cTestFXControlUnit::BuildParameterControls()
             control->SetExternalControlDisabled(true);
         }
     }
+    mMadeSlots = std::max(mMadeSlots, end);
+}
+
+cValueWidget* cTestFXControlUnit::GetParamControl(int slot)
+{
+    MakeSlots(kSlots);
+    return mParamControls[std::size_t(slot)];
+}
+
+cTextDisplay* cTestFXControlUnit::GetParamNameLabel(int slot)
+{
+    MakeSlots(kSlots);
+    return mParamNameLabels[std::size_t(slot)];
+}
+
+cContinuousControllerDriver* cTestFXControlUnit::GetParamDriver(int slot)
+{
+    MakeSlots(kSlots);
+    return mParamDrivers[std::size_t(slot)];
 }
 
 void cTestFXControlUnit::ProgTypeChanged()
 {
     const ULONG program = mFXUnit->GetProgramType();
     mProgramNameLabel->SetText(cFXGUIIdentity::GetProgramName(program));
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < mMadeSlots; ++i) {
         const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, UWORD(i));
         const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
         mParamNameLabels[std::size_t(i)]->SetText(cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType));
@@ -401,6 +421,8 @@ void cTestFXControlUnit::ProgTypeChanged()
 void cTestFXControlUnit::SetParamPageVisible(UBYTE page)
 {
     const int shown = page == 1 ? 1 : 0;
+    if (shown == 1)
+        MakeSlots(kSlots);
     mParamPages[std::size_t(1 - shown)]->hide();
     mParamPages[std::size_t(shown)]->show();
 }

@@ -134,9 +134,12 @@ public:
     void ProgTypeChanged() override;
 
     QWidget* GetParamPage(int page) const { return mParamPages[std::size_t(page)]; }
-    cValueWidget* GetParamControl(int slot) const { return mParamControls[std::size_t(slot)]; }
-    cTextDisplay* GetParamNameLabel(int slot) const { return mParamNameLabels[std::size_t(slot)]; }
-    cContinuousControllerDriver* GetParamDriver(int slot) const { return mParamDrivers[std::size_t(slot)]; }
+    // A slot's control, name and driver; asking makes every slot not made yet.
+    cValueWidget* GetParamControl(int slot);
+    cTextDisplay* GetParamNameLabel(int slot);
+    cContinuousControllerDriver* GetParamDriver(int slot);
+    // How many slots, from the first, are made.
+    int GetMadeSlots() const { return mMadeSlots; }
     cSwitchWidget* GetPageSwitch(int page) const { return mPageSwitches[std::size_t(page)]; }
     cMeterWidget* GetOutputMeter(int k) const { return mOutputMeters[std::size_t(k)]; }
     cTextDisplay* GetProgramNameLabel() const { return mProgramNameLabel; }
@@ -148,9 +151,10 @@ public slots:
 private:
     void BuildWidgets(cFXImages* images);
     void LayOut();
-    void BuildParameterControls();
+    void MakeSlots(int end);
 
     std::array<QWidget*, 2> mParamPages {};
+    int mMadeSlots = 0;
     std::array<cValueWidget*, kSlots> mParamControls {};
     std::array<cTextDisplay*, kSlots> mParamNameLabels {};
     std::array<cSwitchWidget*, 2> mPageSwitches {};

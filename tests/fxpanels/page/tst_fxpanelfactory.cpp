@@ -15,6 +15,7 @@
 #include "fxpanels/page/fxpanelfactory.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
 #include "fxpanels/panels/fxtestpanels.h"
+#include "model/fx/fxprogramdefine.h"
 #include "net/records/userprofile.h"
 #include "support/artworkfonts.h"
 #include "support/nettesthelpers.h"
@@ -24,6 +25,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/usercontrol.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/switches/radiobuttoncontainer.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui/fx/fxguiidentity.h"
@@ -357,6 +359,61 @@ private slots:
             QVERIFY2(columns > 30, qPrintable(what));
             QVERIFY2(inkInColumn(0) == 0 && inkInColumn(text.width() - 1) == 0, qPrintable(what));
         }
+    }
+
+    // The test panel makes the slots of its first page with itself and the hidden second page's
+    // in the next turn; showing that page, or asking for a slot, makes them at once. Every slot
+    // stands at its place on its page with the loaded program's parameter name and a driver.
+    void testPanelSecondPageFollowsLater_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("next turn") << QStringLiteral("turn");
+        QTest::newRow("second page shown") << QStringLiteral("page");
+        QTest::newRow("slot asked for") << QStringLiteral("slot");
+    }
+
+    void testPanelSecondPageFollowsLater()
+    {
+        QFETCH(QString, how);
+        fxpaneltest::sRackFixture rack;
+        rack.LoadProgram(IFX_TREMOLO);
+        std::unique_ptr<cFXControlUnitBase> made(CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+        auto* panel = dynamic_cast<cTestFXControlUnit*>(made.get());
+        QVERIFY(panel);
+        const auto controlsOn = [panel](int page) {
+            return panel->GetParamPage(page)->findChildren<cValueWidget*>(Qt::FindDirectChildrenOnly).size();
+        };
+        QCOMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlotsPerPage);
+        QCOMPARE(controlsOn(0), cTestFXControlUnit::kSlotsPerPage);
+        QCOMPARE(controlsOn(1), 0);
+        if (how == QLatin1String("turn")) {
+            QTRY_COMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlots);
+        } else if (how == QLatin1String("page")) {
+            panel->SetParamPageVisible(1);
+            QCOMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlots);
+            QVERIFY(!panel->GetParamPage(1)->isHidden());
+            QVERIFY(panel->GetParamPage(0)->isHidden());
+        } else {
+            QVERIFY(panel->GetParamControl(30));
+            QCOMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlots);
+        }
+        QCOMPARE(controlsOn(1), cTestFXControlUnit::kSlotsPerPage);
+        const ULONG program = rack.Unit(0)->GetProgramType();
+        for (int slot = 0; slot < cTestFXControlUnit::kSlots; ++slot) {
+            const QString what = QStringLiteral("slot %1").arg(slot);
+            cValueWidget* control = panel->GetParamControl(slot);
+            QVERIFY2(control, qPrintable(what));
+            QCOMPARE(control->parentWidget(), panel->GetParamPage(slot / cTestFXControlUnit::kSlotsPerPage));
+            const int x = 118 * ((slot % cTestFXControlUnit::kSlotsPerPage) % 6);
+            const int y = 56 * ((slot % cTestFXControlUnit::kSlotsPerPage) / 6);
+            QCOMPARE(control->geometry(), QRect(x + 50, y + 8, 91, 30));
+            QCOMPARE(panel->GetParamNameLabel(slot)->geometry(), QRect(x + 50, y + 38, 91, 18));
+            const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, UWORD(slot));
+            QCOMPARE(panel->GetParamNameLabel(slot)->GetText(),
+                     cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType));
+            QVERIFY2(panel->GetParamDriver(slot), qPrintable(what));
+        }
+        rack.Deliver();
     }
 
     void unitsRecordChoosesThePanel()
