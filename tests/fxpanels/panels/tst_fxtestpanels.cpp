@@ -120,7 +120,9 @@ private slots:
         f.LoadProgram(IFX_HALL);
         cTestFXControlUnit panel("FXForm", nullptr, f.Unit(0), &f.mImages);
         QCOMPARE(panel.GetFXType(), f.Unit(0)->GetFXTypeId());
-        QVERIFY(GetRegistryRouter()->FindObject("FXForm FXUnit 1 ParamControl 48"));
+        // The first page's drivers come with the panel, the second page's in the next turn.
+        QVERIFY(GetRegistryRouter()->FindObject("FXForm FXUnit 1 ParamControl 24"));
+        QTRY_VERIFY(GetRegistryRouter()->FindObject("FXForm FXUnit 1 ParamControl 48"));
         QVERIFY(GetRegistryRouter()->FindObject("FXForm FX Unit 1 Output Meter 8"));
         QVERIFY(GetRegistryRouter()->FindObject("FXForm FX Unit Library Scroller Driver 1"));
         // Slot 24 opens page 1 at its top left, labelled "25)".
