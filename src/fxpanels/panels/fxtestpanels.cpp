@@ -229,11 +229,12 @@ cTestFXControlUnit::cTestFXControlUnit(const char* formName, QWidget* parent, cF
         SetBackgroundImage(store->GetTestPanelBackground());
     BuildWidgets(store);
     LayOut();
-    // The first page's slots come with the panel; the second page's, hidden, in the next turn
-    // (or at once when that page is shown or its slots are asked for).
+    // The first page's slots come with the panel; the second page's, hidden, two turns later (or
+    // at once when that page is shown or its slots are asked for). A zero timer posted while the
+    // panel is built runs with the page's first paint; the second hop comes after that paint.
     MakeSlots(kSlotsPerPage);
     SetParamPageVisible(mPageSelector->GetSelectedButtonIndex());
-    QTimer::singleShot(0, this, [this] { MakeSlots(kSlots); });
+    QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { MakeSlots(kSlots); }); });
 }
 
 cTestFXControlUnit::~cTestFXControlUnit()

@@ -387,7 +387,12 @@ private slots:
         QCOMPARE(controlsOn(0), cTestFXControlUnit::kSlotsPerPage);
         QCOMPARE(controlsOn(1), 0);
         if (how == QLatin1String("turn")) {
-            QTRY_COMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlots);
+            // Not in the pass that paints the new panel: one pass later.
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlotsPerPage);
+            QCOMPARE(controlsOn(1), 0);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlots);
         } else if (how == QLatin1String("page")) {
             panel->SetParamPageVisible(1);
             QCOMPARE(panel->GetMadeSlots(), cTestFXControlUnit::kSlots);
