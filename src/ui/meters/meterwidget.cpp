@@ -256,6 +256,16 @@ void cMeterWidget::SetScale()
 
 void cMeterWidget::UpdatePixmaps()
 {
+    if (mPicturesWhenShown && !isVisible()) {
+        mPicturesPending = true;
+        return;
+    }
+    FetchPictures();
+}
+
+void cMeterWidget::FetchPictures()
+{
+    mPicturesPending = false;
     if (mImages)
         BuildPixmapsFromImages();
     else
@@ -366,11 +376,20 @@ void cMeterWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE rem
 
 void cMeterWidget::paintEvent(QPaintEvent*)
 {
+    if (mPicturesPending)
+        FetchPictures();
     if (!mSetUp || mBackground.isNull())
         return;
     QPainter painter(this);
     // The border around the opaque bar: drawn a rectangle of the paint region at a time.
     cDrawingUtility::DrawInClipRects(&painter, [&] { painter.drawPixmap(0, 0, mBackground); });
+}
+
+void cMeterWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (mPicturesPending)
+        FetchPictures();
 }
 
 void cMeterWidget::resizeEvent(QResizeEvent*)

@@ -6,6 +6,10 @@
 // Meter types: 0 level (stereo halves possible), 1 gain reduction, 2 effect output from own
 // images, 3 effect tap, 4 plain, 5 effect cut, 6 effect boost.
 //
+// A meter asked to (SetPicturesWhenShown) leaves its pixmaps alone while it is not visible and
+// fetches them when it is shown or painted: a meter set up before its page is laid out, or kept
+// hidden (the right half of a mono pair), then makes no pictures at sizes it never shows.
+//
 // Threads: NewMeterValue and NewMeterState run on the message pump; everything else on the GUI
 // thread. The range, the factors, the bar length and the LED table are read by the pump while the
 // GUI thread may change them: both sides take mScaleMutex, so a level is never converted with a
@@ -65,6 +69,9 @@ public:
     cBasicMeterWidget* GetInnerMeter() const { return mInnerMeter; }
     int GetBorderWidth() const { return mBorderWidth; }
     const QPixmap& GetBackground() const { return mBackground; }
+    void SetPicturesWhenShown(bool whenShown) { mPicturesWhenShown = whenShown; }
+    // Whether a change of size or look waits for the meter to be shown or painted.
+    bool ArePicturesPending() const { return mPicturesPending; }
 
 signals:
     void RequestPixmapUpdate();
@@ -75,8 +82,10 @@ public slots:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void FetchPictures();
     void RefreshLevelInPixels();
     int LevelToPixels(GAIN level);
     void GetPixmapsFromGraphicsFactory();
@@ -109,4 +118,6 @@ private:
     bool mTickOnlyScale = true;
     std::atomic<bool> mMeterState { true };
     QPixmap mBackground;
+    bool mPicturesWhenShown = false;
+    bool mPicturesPending = false;
 };

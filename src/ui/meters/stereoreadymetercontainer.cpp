@@ -22,6 +22,9 @@ cStereoReadyMeterContainer::cStereoReadyMeterContainer(QWidget* parent)
     , mRightMeter(new cMeterWidget(this))
     , mLayout(new QHBoxLayout(this))
 {
+    // The pair is set up before its page is laid out, and the right meter hides in mono.
+    mLeftMeter->SetPicturesWhenShown(true);
+    mRightMeter->SetPicturesWhenShown(true);
     mLayout->setSpacing(GapFor(width()));
     mLayout->setContentsMargins(0, 0, 0, 0);
     mLayout->addWidget(mLeftMeter);

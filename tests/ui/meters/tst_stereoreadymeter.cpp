@@ -1,6 +1,7 @@
 // The stereo-ready meter pair: the right-hand meter point of every meter type, linking the pair
 // in mono and stereo through a stand-in "Metering Repeater", dropping or keeping links on a mode
-// change, and the separator the container paints in the gap.
+// change, the separator the container paints in the gap, and the pictures that wait for the pair
+// to be shown.
 #include "console/metering/meteringutility.h"
 #include "net/records/metertype.h"
 #include "support/fakemodelobject.h"
@@ -212,6 +213,65 @@ private slots:
         image.fill(Qt::white);
         pair.mContainer.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         QCOMPARE(image.pixelColor(width / 2, 60), QColor(Qt::white));
+    }
+
+    // A pair set up before its page is laid out makes its pictures when shown, at the laid-out
+    // size; the right meter hidden in mono makes none until stereo shows it; a look changed while
+    // the page is hidden comes with the next show. Each picture equals a meter's made at once at
+    // the same size and look.
+    void picturesWaitUntilShown()
+    {
+        cTestRuntime runtime;
+        QWidget page;
+        page.resize(40, 150);
+        auto* layout = new QHBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* container = new cStereoReadyMeterContainer(&page);
+        layout->addWidget(container);
+        container->Setup("Late Pair ", -12288, 0, 0x7FFF, -768);
+        cMeterWidget* left = container->GetLeftMeter();
+        cMeterWidget* right = container->GetRightMeter();
+        for (cMeterWidget* meter : { left, right }) {
+            QVERIFY(meter->ArePicturesPending());
+            QVERIFY(meter->GetBackground().isNull());
+            QVERIFY(meter->GetInnerMeter()->mLitPixmap.isNull());
+        }
+
+        int references = 0;
+        // The pictures of a meter of the same size, role and look that makes them at once.
+        auto matchesMadeAtOnce = [&references](cMeterWidget* meter, int role, bool hideScale) {
+            cMeterWidget reference;
+            reference.resize(meter->size());
+            const QByteArray name = "Reference Meter " + QByteArray::number(++references);
+            reference.Setup(name.constData(), -12288, 0, 0, nullptr, 0x7FFF, -768);
+            reference.SetStereoRole(role);
+            reference.SetHideScale(hideScale);
+            reference.UpdatePixmaps();
+            return !meter->ArePicturesPending() && !meter->GetBackground().isNull()
+                   && meter->GetBackground().toImage() == reference.GetBackground().toImage()
+                   && meter->GetInnerMeter()->mLitPixmap.toImage() == reference.GetInnerMeter()->mLitPixmap.toImage()
+                   && meter->GetInnerMeter()->mUnlitPixmap.toImage()
+                          == reference.GetInnerMeter()->mUnlitPixmap.toImage();
+        };
+
+        page.show();
+        QTRY_VERIFY(matchesMadeAtOnce(left, 2, false));
+        QCOMPARE(left->size(), QSize(40, 150));
+        QVERIFY(right->isHidden());
+        QVERIFY(right->ArePicturesPending());
+        QVERIFY(right->GetBackground().isNull());
+
+        container->SetStereo(true);
+        QTRY_VERIFY(right->isVisible() && right->width() < 40 && matchesMadeAtOnce(right, 1, false));
+        QTRY_VERIFY(left->width() < 40 && matchesMadeAtOnce(left, 0, false));
+
+        page.hide();
+        container->SetHideScale(true);
+        QVERIFY(left->ArePicturesPending());
+        QVERIFY(right->ArePicturesPending());
+        page.show();
+        QTRY_VERIFY(matchesMadeAtOnce(left, 0, true));
+        QTRY_VERIFY(matchesMadeAtOnce(right, 1, true));
     }
 };
 
