@@ -160,7 +160,7 @@ private slots:
         cFXForm& page = *f.mPage;
         // A shown panel follows once the system builder has linked what is queued.
         f.LoadProgram(IFX_CLASSIC);
-        QTRY_COMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
+        QTRY_COMPARE(QByteArray(page.GetFrontPanel(0)->metaObject()->className()), QByteArray("cSMR1FXControlUnit"));
         QPointer<cFXControlUnitBase> reverb = page.GetFrontPanel(0);
         // Another reverb program: the same panel, refreshed.
         f.LoadProgram(IFX_HALL);
@@ -198,7 +198,7 @@ private slots:
         sPageFixture f;
         cFXForm& page = *f.mPage;
         f.LoadProgram(IFX_CLASSIC);
-        QTRY_COMPARE(page.GetFrontPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
+        QTRY_COMPARE(QByteArray(page.GetFrontPanel(0)->metaObject()->className()), QByteArray("cSMR1FXControlUnit"));
         QPointer<cFXControlUnitBase> reverb = page.GetFrontPanel(0);
         QWidget* away = windowHidden ? static_cast<QWidget*>(f.mHolder.get()) : &page;
         away->hide();

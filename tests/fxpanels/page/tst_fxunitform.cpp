@@ -82,7 +82,7 @@ private slots:
         cFXUnitForm& form = *f.mForm;
         form.ChangeChannel(f.Slot(SLOT_FX_SEND, 1));
         f.LoadProgram(IFX_CLASSIC);
-        QTRY_COMPARE(form.GetFXPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
+        QTRY_COMPARE(QByteArray(form.GetFXPanel(0)->metaObject()->className()), QByteArray("cSMR1FXControlUnit"));
         QPointer<cFXControlUnitBase> reverb = form.GetFXPanel(0);
         f.LoadProgram(IFX_HALL);
         QCOMPARE(form.GetFXPanel(0), reverb.data());
@@ -119,7 +119,7 @@ private slots:
         cFXUnitForm& form = *f.mForm;
         form.ChangeChannel(f.Slot(SLOT_FX_SEND, 1));
         f.LoadProgram(IFX_CLASSIC);
-        QTRY_COMPARE(form.GetFXPanel(0)->metaObject()->className(), "cSMR1FXControlUnit");
+        QTRY_COMPARE(QByteArray(form.GetFXPanel(0)->metaObject()->className()), QByteArray("cSMR1FXControlUnit"));
         QPointer<cFXControlUnitBase> reverb = form.GetFXPanel(0);
         QWidget* away = windowHidden ? static_cast<QWidget*>(f.mHolder.get()) : &form;
         away->hide();
