@@ -174,6 +174,8 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand& comman
         return;
     }
     ClearNameCache();
+    // Nothing was in hand: a drop meant for an earlier command never carries over to this one.
+    mCurrentDropped = false;
     mBusy = true;
     LinkingStarted();
     ProcessEvent(SB_START_NEXT, kNoConnection, kNoHandle);
@@ -401,6 +403,8 @@ void cSystemBuilder::RemoveConnection(UWORD connectionId)
             return;
         mListedCount -= static_cast<int>(mCommands.size());
         mCommands.clear();
+        // The command in hand went with the queue: the next one queued starts whole.
+        mCurrentDropped = false;
         mState = IDLE;
         mSourceConnection = mSourceHandle = kNoConnection;
         mDestinationConnection = mDestinationHandle = kNoConnection;

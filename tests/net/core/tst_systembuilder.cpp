@@ -333,6 +333,48 @@ private slots:
         QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
     }
 
+    // The command in hand loses its object, then the queue goes with its unit's connection before
+    // the command's seek is answered: the links queued afterwards are made (the drop was the old
+    // command's, not theirs).
+    void aDropInHandEndsWithTheQueue_data()
+    {
+        QTest::addColumn<bool>("startedAgain");
+        QTest::newRow("next queued later") << true;
+    }
+
+    void aDropInHandEndsWithTheQueue()
+    {
+        QFETCH(bool, startedAgain);
+        vxtest::cTestRuntime runtime(1);
+        cHostTransport transport;
+        SetNetworkTransport(&transport);
+        cRecordingProbe a("A", 1), b("B", 1);
+        auto cell = std::make_unique<cRecordingProbe>("Cell", 1);
+        runtime.StartPump();
+        cSystemBuilder* builder = GetSystemBuilder();
+        {
+            // Nothing is delivered while the registry is locked: the seek of the unit's object is unanswered.
+            cRegistryLocker locker;
+            AddParameterLinkingCommand("10.1.1.1/Show", 0x1000, "Cell", 0x1000, false, 0, 0);
+            cell.reset();
+            GetRegistryRouter()->RemoveConnection(3);
+            QCOMPARE(builder->GetListedCount(), 0);
+            if (!startedAgain)
+                AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+        }
+        if (startedAgain) {
+            QVERIFY(runtime.WaitUntilIdle());
+            cRegistryLocker locker;
+            AddParameterLinkingCommand("A", 0x1000, "B", 0x1000, false, 0, 0);
+        }
+        QTRY_VERIFY(!builder->IsBusy());
+        QVERIFY(runtime.WaitUntilIdle());
+        runtime.StopPump();
+        SetNetworkTransport(nullptr);
+        QCOMPARE(Requests(a), QStringList { "6:0," + QString::number(b.GetHandle()) + ",1000,1000,0,0" });
+        QCOMPARE(a.GetNumberOfInformListItems(0x1000), UWORD(1));
+    }
+
     void modeZeroGivesUpOnTheClosedUnitOnly()
     {
         vxtest::cTestRuntime runtime(0);
