@@ -96,7 +96,42 @@ bool cSeekObject::Seek(const char* name)
     if (mSeekPending)
         return true;
     CopyName(mSeekName, name);
+    mSeekPending = true;
+    if (mAnswerMayFollow) {
+        // A given-up search's answer can still be in the router's ring, or its find not yet
+        // handled (the router answers it there, behind whatever was posted before). Two hops
+        // of a message to this object through the ring let both pass first.
+        ++mFenceGeneration;
+        mFenceHops = 2;
+        PostFence();
+        return false;
+    }
+    SendSeek();
+    return false;
+}
 
+void cSeekObject::CancelSeek()
+{
+    if (mSeekPending)
+        mAnswerMayFollow = true;
+    mSeekPending = false;
+    mFenceHops = 0;
+}
+
+void cSeekObject::PostFence()
+{
+    mFenceMessage.SetConnectionId(kLocalConnection);
+    mFenceMessage.SetDestination(GetHandle());
+    mFenceMessage.SetSource(GetHandle());
+    mFenceMessage.SetMethod(kFenceMethod);
+    mFenceMessage.SetLength(2);
+    mFenceMessage.SetUWORD(mFenceGeneration, 0);
+    if (cRegistryRouter* router = GetRegistryRouter())
+        router->PostNetMessage(mFenceMessage);
+}
+
+void cSeekObject::SendSeek()
+{
     UWORD connectionId = kNoConnection;
     UWORD handle = kNoHandle;
     if (mNameCache && mNameCache->Find(mSeekName, connectionId, handle)) {
@@ -108,23 +143,36 @@ bool cSeekObject::Seek(const char* name)
         mSeekMessage.SetLength(3);
         mSeekMessage.SetUWORD(handle, 0);
         mSeekMessage.SetUBYTE(0, 2);
-        mSeekPending = true;
         if (cRegistryRouter* router = GetRegistryRouter())
             router->PostNetMessage(mSeekMessage);
-        return false;
+        return;
     }
 
-    mSeekPending = true;
     cVXNetMessage& request = PrepareReply(kLocalConnection, 0, M_REG_FIND_OBJECT,
                                           static_cast<UWORD>(std::strlen(mSeekName) + 1));
     request.SetString(mSeekName, 0);
     SendNetMessage(request);
-    return false;
 }
 
 void cSeekObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    if (method == kFenceMethod && message.GetConnectionId() == kLocalConnection && message.GetSource() == GetHandle()) {
+        // A fence of a search given up since, or of an earlier object with this handle, is let go.
+        if (mFenceHops > 0 && mSeekPending && message.GetLength() >= 2 && message.GetUWORD(0) == mFenceGeneration) {
+            if (--mFenceHops > 0) {
+                PostFence();
+            } else {
+                mAnswerMayFollow = false;
+                SendSeek();
+            }
+        }
+        return;
+    }
+    // While the fence is under way, no find of the pending search has gone out: an answer is the
+    // given-up search's.
+    if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mFenceHops > 0)
+        return;
     if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mSeekPending
         && !FindAnswerComesFromTheSoughtPlace(mSeekName, message.GetConnectionId())) {
         VX_REPORT_ERROR("Find answer for \"%s\" from connection %u ignored", mSeekName, message.GetConnectionId());

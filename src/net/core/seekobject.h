@@ -60,14 +60,30 @@ public:
     void ForgetCachedName(const char* name);
     bool IsSeekPending() const { return mSeekPending; }
 
+    // The method of the message a seek object sends itself to let a given-up search's answer pass
+    // (outside the generic methods and the objects' own ones; accepted only from itself).
+    static constexpr UWORD kFenceMethod = 0x00FF;
+
 protected:
-    // Forgets a pending search whose answer will never come.
-    void CancelSeek() { mSeekPending = false; }
+    // Gives up the pending search. Its answer may still be on its way (a find the router has not
+    // handled yet, a cached answer posted): the next search waits until anything already in the
+    // router's ring has passed, so that answer is never taken for the next search's.
+    void CancelSeek();
     const char* SeekName() const { return mSeekName; }
 
 private:
+    // Sends the find of mSeekName (or posts the cached answer).
+    void SendSeek();
+    void PostFence();
+
     cSeekNameCache* mNameCache = nullptr;
     cVXNetMessage mSeekMessage;
+    cVXNetMessage mFenceMessage;
     char mSeekName[cSeekNameCache::kNameSize] {};
     bool mSeekPending = false;
+    // A search was given up while pending: its answer may still arrive.
+    bool mAnswerMayFollow = false;
+    // Hops of the fence message left before the held-back search goes out (0: none under way).
+    int mFenceHops = 0;
+    UWORD mFenceGeneration = 0;
 };

@@ -339,6 +339,7 @@ private slots:
     void aDropInHandEndsWithTheQueue_data()
     {
         QTest::addColumn<bool>("startedAgain");
+        QTest::newRow("next queued at once") << false;
         QTest::newRow("next queued later") << true;
     }
 
