@@ -134,6 +134,17 @@ QString UnitPatchFile(const QTemporaryDir& unitData, const QString& editorFile)
     return unitData.path() + QStringLiteral("/data/") + relative + QLatin1Char('/') + QFileInfo(editorFile).fileName();
 }
 
+// Gives the connections the program's own transfer managers back when a test ends, a failed check
+// included: a factory left in place would make the next test's managers with the ended test's
+// records.
+struct sTransferFactoryRestorer
+{
+    ~sTransferFactoryRestorer()
+    {
+        cPatchRemoteConnection::SetTransferManagerFactory(cPatchRemoteConnection::MakeOnlinePatchTransferManager);
+    }
+};
+
 class tst_OnlinePatchTransferEndToEnd : public QObject
 {
     Q_OBJECT
@@ -149,6 +160,7 @@ private slots:
 
         sTransferRecord record;
         cOnlinePatchTransferManager* made = nullptr;
+        const sTransferFactoryRestorer restorer;
         cPatchRemoteConnection::SetTransferManagerFactory([&record, &made](const std::string& host, bool master) -> QObject* {
             QObject* object = cPatchRemoteConnection::MakeOnlinePatchTransferManager(host, master);
             auto* transfer = qobject_cast<cOnlinePatchTransferManager*>(object);
@@ -202,7 +214,6 @@ private slots:
             unit.Command("store-scene 12");
             QVERIFY(editor.WaitFor([&] { return !side.PatchFile(12).isEmpty(); }, 10000));
         }
-        cPatchRemoteConnection::SetTransferManagerFactory(cPatchRemoteConnection::MakeOnlinePatchTransferManager);
         unit.Command("quit");
     }
 
@@ -259,6 +270,7 @@ private slots:
         vxunittest::cUnitProcess unit;
         QVERIFY(unit.Start({ QStringLiteral("--data-dir"), unitData.path() }));
         QVERIFY(StoreOnUnit(unit, 5));
+        const sTransferFactoryRestorer restorer;
         cPatchRemoteConnection::SetTransferManagerFactory([](const std::string& host, bool) -> QObject* {
             return new cOnlinePatchTransferManager(host + "/" + cPatchManager::kObjectName, cPatchManager::kObjectName,
                                                    host + "/No Such Patch Intermediate", false);
@@ -286,7 +298,6 @@ private slots:
                     cRemoteConnectionManager::SCENE_TRANSFER_FAILED_ERROR));
             }, 5000));
         }
-        cPatchRemoteConnection::SetTransferManagerFactory(cPatchRemoteConnection::MakeOnlinePatchTransferManager);
         QCOMPARE(UnitScenes(unit), QStringList({ "5" }));
         unit.Command("quit");
     }
