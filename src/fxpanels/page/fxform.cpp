@@ -360,6 +360,8 @@ void cFXForm::WhenSystemBuilderIdle(QObject* context, std::function<void()> done
 
 void cFXForm::ReplaceFrontPanel(int n)
 {
+    // The panel's drivers go with it: no message may reach one of them half destroyed.
+    cRegistryLocker lock;
     cFXControlUnitBase* panel = mFrontPanels[std::size_t(n)];
     RemoveSubForm(panel);
     delete panel;

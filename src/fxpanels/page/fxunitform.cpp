@@ -62,6 +62,8 @@ cFXControlUnitBase* cFXUnitForm::CreateFXPanel(cFXUnit* unit)
 
 void cFXUnitForm::DropPanel(int n)
 {
+    // The panel's drivers go with it: no message may reach one of them half destroyed.
+    cRegistryLocker lock;
     cFXControlUnitBase* panel = mFXPanels[std::size_t(n)];
     RemoveSubForm(panel);
     delete panel;
