@@ -4,6 +4,7 @@
 // move per pixel from the left end to the right end and back, which scrolls the channel area
 // through every first input. The links the page queues are not run (the holder's own peers are
 // absent), so the figures are the page's own cost (offscreen).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "console/channels/channelmanager.h"
 #include "net/core/registryrouter.h"
@@ -20,7 +21,7 @@
 
 #include <memory>
 
-namespace {
+namespace bench_ammpage {
 
 struct sBenchHolder
 {
@@ -57,7 +58,6 @@ void BM_AMMPageBuild(benchmark::State& state)
     state.counters["inputs"] = bench.Inputs();
     state.counters["columns"] = columns;
 }
-BENCHMARK(BM_AMMPageBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_AMMStripDrag(benchmark::State& state)
 {
@@ -82,11 +82,13 @@ void BM_AMMStripDrag(benchmark::State& state)
     }
     state.counters["scrolls"] = scrolls;
 }
-BENCHMARK(BM_AMMStripDrag)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_AMMPageBuild)->Unit(benchmark::kMillisecond)->Iterations(10);
+    BENCHMARK(BM_AMMStripDrag)->Unit(benchmark::kMicrosecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv, &InitArtworkResources);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_ammpage

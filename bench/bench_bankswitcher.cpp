@@ -2,6 +2,7 @@
 // channels and attach and push the channels of the new layer), and a scene recall of the left
 // bank's assignments that binds all 48 entries again. No surface controls are linked, so the
 // figures are the model's own cost.
+#include "bench/benchprogram.h"
 #include "model/surface/bankswitcher.h"
 #include "model/surface/bankswitchermanager.h"
 #include "model/surface/channelstripcontrol.h"
@@ -15,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace bench_bankswitcher {
 
 class cBenchChannels : public cSurfaceChannelsInterface
 {
@@ -94,7 +95,6 @@ void BM_LayerChange(benchmark::State& state)
         left.FollowLayer(layer);
     }
 }
-BENCHMARK(BM_LayerChange)->Unit(benchmark::kMicrosecond);
 
 void BM_AssignmentRecall(benchmark::State& state)
 {
@@ -117,8 +117,13 @@ void BM_AssignmentRecall(benchmark::State& state)
         left.SetStatus(statuses[k]);
     }
 }
-BENCHMARK(BM_AssignmentRecall)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_LayerChange)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_AssignmentRecall)->Unit(benchmark::kMicrosecond);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_bankswitcher

@@ -1,6 +1,7 @@
 // The channel model: building the channel manager (150 channels claiming their points, the mix
 // channels re-patched), a mixer configuration change, an input pairing change, and patching the
 // left side of a linked input pair (the right follows in the same transaction).
+#include "bench/benchprogram.h"
 #include "console/channels/channelmanager.h"
 #include "console/managers/uinamecolourmanager.h"
 #include "console/routing/audiosendrecievepointmanager.h"
@@ -12,7 +13,7 @@
 
 #include <memory>
 
-namespace {
+namespace bench_channelmodel {
 
 sMixerConfigurationSettings Mixer(UBYTE monoGroups, UBYTE stereoGroups, UBYTE monoAuxes, UBYTE stereoAuxes)
 {
@@ -87,7 +88,6 @@ void BM_BuildChannelManager(benchmark::State& state)
         bench.mChannels.reset();
     }
 }
-BENCHMARK(BM_BuildChannelManager)->Unit(benchmark::kMicrosecond);
 
 void BM_MixerConfigurationChange(benchmark::State& state)
 {
@@ -100,7 +100,6 @@ void BM_MixerConfigurationChange(benchmark::State& state)
         bench.mChannels->UpdateMixChannels();
     }
 }
-BENCHMARK(BM_MixerConfigurationChange)->Unit(benchmark::kMicrosecond);
 
 void BM_InputPairingChange(benchmark::State& state)
 {
@@ -113,7 +112,6 @@ void BM_InputPairingChange(benchmark::State& state)
         bench.mChannels->UpdateInputChannels();
     }
 }
-BENCHMARK(BM_InputPairingChange)->Unit(benchmark::kMicrosecond);
 
 void BM_AssignLinkedInput(benchmark::State& state)
 {
@@ -126,8 +124,15 @@ void BM_AssignLinkedInput(benchmark::State& state)
         bench.mPoints->Assign(TARGET_CHANNEL_INPUTS, 4, SOURCE_REMOTE_INPUTS, source);
     }
 }
-BENCHMARK(BM_AssignLinkedInput)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_BuildChannelManager)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_MixerConfigurationChange)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_InputPairingChange)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_AssignLinkedInput)->Unit(benchmark::kMicrosecond);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_channelmodel

@@ -2,6 +2,7 @@
 // selection that sends a mix's values on every selected parameter, and a value arriving from a
 // channel at the end of the family tables (a GEQ band of the last mix). Nothing is subscribed, so
 // the figures are the selector's own cost.
+#include "bench/benchprogram.h"
 #include "model/selection/channelselector.h"
 #include "net/core/registryrouter.h"
 
@@ -9,7 +10,7 @@
 
 #include <memory>
 
-namespace {
+namespace bench_channelselector {
 
 class cNoSources : public cChannelSourceLookup
 {
@@ -55,7 +56,6 @@ void BM_ChannelSelectorBuild(benchmark::State& state)
         bench.mSelector.reset();
     }
 }
-BENCHMARK(BM_ChannelSelectorBuild)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_ChannelSelectorSelectMix(benchmark::State& state)
 {
@@ -73,7 +73,6 @@ void BM_ChannelSelectorSelectMix(benchmark::State& state)
         mix = static_cast<UBYTE>((mix + 1) % 8);
     }
 }
-BENCHMARK(BM_ChannelSelectorSelectMix)->Unit(benchmark::kMicrosecond);
 
 void BM_ChannelSelectorChannelValue(benchmark::State& state)
 {
@@ -88,8 +87,14 @@ void BM_ChannelSelectorChannelValue(benchmark::State& state)
         bench.mSelector->EntrypointMessage(value);
     }
 }
-BENCHMARK(BM_ChannelSelectorChannelValue)->Unit(benchmark::kNanosecond);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_ChannelSelectorBuild)->Unit(benchmark::kMillisecond)->Iterations(20);
+    BENCHMARK(BM_ChannelSelectorSelectMix)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ChannelSelectorChannelValue)->Unit(benchmark::kNanosecond);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_channelselector

@@ -2,6 +2,7 @@
 // linear or non-linear, with nothing moved (the polls only) and with every control moved since the
 // last tick (each informs its change once and hands its value to its interpreter). The controls
 // only store their position, so the figures are those of the drivers and controllers.
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "model/surface/valuelookuptable.h"
 #include "net/core/netmethods.h"
@@ -17,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bench_controldrivers {
 
 class cBenchControl : public cUserControl
 {
@@ -92,17 +93,18 @@ void BM_LinearTickPass(benchmark::State& state)
 {
     TickPass(state, false);
 }
-BENCHMARK(BM_LinearTickPass)->Args({ 200, 0 })->Args({ 200, 1 });
 
 void BM_NonLinearTickPass(benchmark::State& state)
 {
     TickPass(state, true);
 }
-BENCHMARK(BM_NonLinearTickPass)->Args({ 200, 0 })->Args({ 200, 1 });
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_LinearTickPass)->Args({ 200, 0 })->Args({ 200, 1 });
+    BENCHMARK(BM_NonLinearTickPass)->Args({ 200, 0 })->Args({ 200, 1 });
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_controldrivers

@@ -2,6 +2,7 @@
 // types), the whole path from a value set on the interpreter to the two texts of a twin text
 // widget on the GUI thread, and the text display's two kinds of paint (a plain repaint that copies
 // the cached pixmap, and one after a text change that renders it).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "net/records/valueinterpretation.h"
 #include "ui/constants/styles.h"
@@ -13,7 +14,7 @@
 
 #include <QApplication>
 
-namespace {
+namespace bench_controls {
 
 void BM_InterpretCCValue(benchmark::State& state)
 {
@@ -27,7 +28,6 @@ void BM_InterpretCCValue(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_InterpretCCValue)->Arg(0)->Arg(1)->Arg(2);
 
 // ThreadSafeSetValue, its queued delivery, the interpretation and both displays taking their texts.
 void BM_ValueToTwinTexts(benchmark::State& state)
@@ -48,7 +48,6 @@ void BM_ValueToTwinTexts(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ValueToTwinTexts);
 
 // One synchronous paint of a 120 x 24 display: range 0 a plain repaint, 1 after a text change.
 void BM_TextDisplayPaint(benchmark::State& state)
@@ -69,11 +68,14 @@ void BM_TextDisplayPaint(benchmark::State& state)
     QCoreApplication::processEvents();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_TextDisplayPaint)->Arg(0)->Arg(1);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_InterpretCCValue)->Arg(0)->Arg(1)->Arg(2);
+    BENCHMARK(BM_ValueToTwinTexts);
+    BENCHMARK(BM_TextDisplayPaint)->Arg(0)->Arg(1);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_controls

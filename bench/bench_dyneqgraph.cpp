@@ -1,6 +1,7 @@
 // The dynamic EQ response graph, 515 by 262 pixels, four bells: one paint with every band's
 // response dirty (four responses, eight curves), and one paint after a cycle of live gains from
 // the meter (four live curves only, the cached grid reused).
+#include "bench/benchprogram.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/vxnetmessage.h"
@@ -12,7 +13,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_dyneqgraph {
 
 class cNoDriver : public iDynEQFreqDriver
 {
@@ -89,7 +90,6 @@ void BM_DynEQGraphAllResponsesDirty(benchmark::State& state)
         graph.Paint();
     }
 }
-BENCHMARK(BM_DynEQGraphAllResponsesDirty)->Unit(benchmark::kMicrosecond);
 
 void BM_DynEQGraphLiveCurvesOnly(benchmark::State& state)
 {
@@ -100,12 +100,12 @@ void BM_DynEQGraphLiveCurvesOnly(benchmark::State& state)
         graph.Paint();
     }
 }
-BENCHMARK(BM_DynEQGraphLiveCurvesOnly)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_DynEQGraphAllResponsesDirty)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_DynEQGraphLiveCurvesOnly)->Unit(benchmark::kMicrosecond);
+
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -114,3 +114,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_dyneqgraph

@@ -4,6 +4,7 @@
 // 200 pixels, 28 bands: after a resize (points, bar layout, grid and one paint), after one band's
 // coefficients (that band, the sum by difference, the curve layer and one paint), the band
 // maths alone, and one analyser level (one bar and one paint).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -17,7 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cmath>
 
-namespace {
+namespace bench_eqgraphs {
 
 struct sGraph
 {
@@ -64,7 +65,6 @@ void BM_PEQGraphAfterResize(benchmark::State& state)
 {
     ResizeAndPaint<sGraph>(state);
 }
-BENCHMARK(BM_PEQGraphAfterResize)->Unit(benchmark::kMicrosecond);
 
 void BM_PEQGraphAfterOneBandUpdate(benchmark::State& state)
 {
@@ -77,7 +77,6 @@ void BM_PEQGraphAfterOneBandUpdate(benchmark::State& state)
         graph.Paint();
     }
 }
-BENCHMARK(BM_PEQGraphAfterOneBandUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_PEQGraphOneBandResponse(benchmark::State& state)
 {
@@ -90,7 +89,6 @@ void BM_PEQGraphOneBandResponse(benchmark::State& state)
         graph.mWidget->ComputeResponses();
     }
 }
-BENCHMARK(BM_PEQGraphOneBandResponse)->Unit(benchmark::kMicrosecond);
 
 // A 28-band response graph with every band's bell at its centre frequency.
 struct sResponseGraph
@@ -129,7 +127,6 @@ void BM_ResponseGraphAfterResize(benchmark::State& state)
 {
     ResizeAndPaint<sResponseGraph>(state);
 }
-BENCHMARK(BM_ResponseGraphAfterResize)->Unit(benchmark::kMicrosecond);
 
 void BM_ResponseGraphAfterOneBandUpdate(benchmark::State& state)
 {
@@ -143,7 +140,6 @@ void BM_ResponseGraphAfterOneBandUpdate(benchmark::State& state)
         graph.Paint();
     }
 }
-BENCHMARK(BM_ResponseGraphAfterOneBandUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_ResponseGraphOneBandResponse(benchmark::State& state)
 {
@@ -154,7 +150,6 @@ void BM_ResponseGraphOneBandResponse(benchmark::State& state)
         graph.Bell(9, dB);
     }
 }
-BENCHMARK(BM_ResponseGraphOneBandResponse)->Unit(benchmark::kMicrosecond);
 
 void BM_ResponseGraphOneAnalyserLevel(benchmark::State& state)
 {
@@ -168,11 +163,18 @@ void BM_ResponseGraphOneAnalyserLevel(benchmark::State& state)
         graph.Paint();
     }
 }
-BENCHMARK(BM_ResponseGraphOneAnalyserLevel)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_PEQGraphAfterResize)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_PEQGraphAfterOneBandUpdate)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_PEQGraphOneBandResponse)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ResponseGraphAfterResize)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ResponseGraphAfterOneBandUpdate)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ResponseGraphOneBandResponse)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ResponseGraphOneAnalyserLevel)->Unit(benchmark::kMicrosecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_eqgraphs

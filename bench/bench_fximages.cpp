@@ -1,5 +1,6 @@
 // The effect panels' picture store: what a panel pays for its sets the first time (every set of
 // its kind read and built) against every later panel (the same pointer from the slot).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "resources/artworkresources.h"
 #include "ui/fx/fximages.h"
@@ -7,7 +8,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_fximages {
 
 // Every switch set, LED pair, value-widget set and rotary of a new store.
 void BuildEverySet(cFXImages& images)
@@ -31,7 +32,6 @@ void BM_FXImagesFirstBuild(benchmark::State& state)
     state.counters["sets"] = double(int(eFXSwitchSet::Count) + int(eFXLEDPair::Count) + int(eFXControlImages::Count)
                                     + int(eFXRotarySet::Count));
 }
-BENCHMARK(BM_FXImagesFirstBuild)->Unit(benchmark::kMillisecond);
 
 // One panel's worth: the de-esser's two switch sets, its LED pair and its three rotaries.
 void BM_FXImagesDeEsserPanelFirst(benchmark::State& state)
@@ -47,7 +47,6 @@ void BM_FXImagesDeEsserPanelFirst(benchmark::State& state)
         benchmark::DoNotOptimize(images.GetDeEsserBackground());
     }
 }
-BENCHMARK(BM_FXImagesDeEsserPanelFirst)->Unit(benchmark::kMicrosecond);
 
 void BM_FXImagesCachedRequest(benchmark::State& state)
 {
@@ -59,7 +58,6 @@ void BM_FXImagesCachedRequest(benchmark::State& state)
         i = (i + 1) % int(eFXRotarySet::Count);
     }
 }
-BENCHMARK(BM_FXImagesCachedRequest);
 
 void BM_FXImagesCachedBackground(benchmark::State& state)
 {
@@ -68,11 +66,15 @@ void BM_FXImagesCachedBackground(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(images.GetDeEsserBackground());
 }
-BENCHMARK(BM_FXImagesCachedBackground);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_FXImagesFirstBuild)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_FXImagesDeEsserPanelFirst)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_FXImagesCachedRequest);
+    BENCHMARK(BM_FXImagesCachedBackground);
     return RunOffscreenBenchmarks<QApplication>(argc, argv, &InitArtworkResources);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_fximages

@@ -3,6 +3,7 @@
 // initialisation of every program (the words written after its code), one parameter group
 // recomputed (the echo's whole group, the transient designer's two channels, the gated reverb's
 // envelope of 2 x 128 points), and the FX send mixer's DCA fan-out.
+#include "bench/benchprogram.h"
 #include "model/audio/fxsendmixer.h"
 #include "model/devices/dspm5637x.h"
 #include "model/devices/usbdriverdsp.h"
@@ -19,7 +20,7 @@
 #include <memory>
 #include <thread>
 
-namespace {
+namespace bench_fxprograms {
 
 struct sFXBenchRig
 {
@@ -74,7 +75,6 @@ void BM_FXConstantInitialisations(benchmark::State& state)
             FXInitialisation(index)->mConstIni(*rig.driver);
     state.SetItemsProcessed(state.iterations() * kNumberOfFXInitialisations);
 }
-BENCHMARK(BM_FXConstantInitialisations);
 
 // One parameter group recomputed by its processor (the slot of the first type given).
 void ProcessGroup(benchmark::State& state, UWORD program, tFXParameterProcessor processor, ULONG type,
@@ -95,19 +95,16 @@ void BM_FXEchoGroup(benchmark::State& state)
 {
     ProcessGroup(state, IFX_ECHO, ProcessEchoParameters, 207, 0);
 }
-BENCHMARK(BM_FXEchoGroup);
 
 void BM_FXTransientDesignerGroup(benchmark::State& state)
 {
     ProcessGroup(state, IFX_TRANSIENT, ProcessTransientDesignerParameters, 137, 67);
 }
-BENCHMARK(BM_FXTransientDesignerGroup);
 
 void BM_FXGatedEnvelope(benchmark::State& state)
 {
     ProcessGroup(state, IFX_GATED_VERB, ProcessGatedReverbParameters, 54, 0);
 }
-BENCHMARK(BM_FXGatedEnvelope);
 
 // A DCA level change reaching both sends of an FX send mixer (both members): two send gains and
 // two listen gains written.
@@ -127,8 +124,16 @@ void BM_FXSendMixerDCALevel(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_FXSendMixerDCALevel);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_FXConstantInitialisations);
+    BENCHMARK(BM_FXEchoGroup);
+    BENCHMARK(BM_FXTransientDesignerGroup);
+    BENCHMARK(BM_FXGatedEnvelope);
+    BENCHMARK(BM_FXSendMixerDCALevel);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_fxprograms

@@ -1,6 +1,7 @@
 // The graphics factory: drawing every operation of the artwork gallery's factory section cold (a
 // new factory, every pixmap drawn) and warm (every request a cache hit), the whole gallery picture,
 // and decoding the touch-screen image caches.
+#include "bench/benchprogram.h"
 #include "ui/graphics/artworkgallery.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/images/imagemanager.h"
@@ -9,7 +10,7 @@
 
 #include <QGuiApplication>
 
-namespace {
+namespace bench_graphics {
 
 void BM_GallerySamplesCold(benchmark::State& state)
 {
@@ -20,7 +21,6 @@ void BM_GallerySamplesCold(benchmark::State& state)
     }
     state.SetItemsProcessed(pixmaps);
 }
-BENCHMARK(BM_GallerySamplesCold)->Unit(benchmark::kMillisecond);
 
 void BM_GallerySamplesWarm(benchmark::State& state)
 {
@@ -30,7 +30,6 @@ void BM_GallerySamplesWarm(benchmark::State& state)
         pixmaps += GraphicsFactorySamples().size();
     state.SetItemsProcessed(pixmaps);
 }
-BENCHMARK(BM_GallerySamplesWarm)->Unit(benchmark::kMicrosecond);
 
 // The whole gallery picture: the factory samples (cache hits after the first round) and every
 // picture of the resources decoded and tiled.
@@ -39,7 +38,6 @@ void BM_WholeGallery(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(DrawArtworkGallery());
 }
-BENCHMARK(BM_WholeGallery)->Unit(benchmark::kMillisecond);
 
 void BM_ImageManagerBuild(benchmark::State& state)
 {
@@ -48,12 +46,14 @@ void BM_ImageManagerBuild(benchmark::State& state)
         benchmark::DoNotOptimize(cImageManager::Instance());
     }
 }
-BENCHMARK(BM_ImageManagerBuild)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_GallerySamplesCold)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_GallerySamplesWarm)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_WholeGallery)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_ImageManagerBuild)->Unit(benchmark::kMillisecond);
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -63,3 +63,6 @@ int main(int argc, char** argv)
     cImageManager::DestroyInstance();
     return 0;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_graphics

@@ -4,6 +4,7 @@
 // then the posted repaints painted (range 1) or not (range 0). A quiet level: the same level to a
 // peak-hold meter again and again after its marker has dropped, which changes no pixel; the
 // counter says how many repaints were posted (0 expected).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
@@ -16,7 +17,7 @@
 #include <chrono>
 #include <vector>
 
-namespace {
+namespace bench_levelmeters {
 
 void Deliver()
 {
@@ -102,7 +103,6 @@ void BM_AnalyserFrame(benchmark::State& state)
     }
     DestroyRegistryRouterAndSystemBuilder();
 }
-BENCHMARK(BM_AnalyserFrame)->Arg(0)->Arg(1);
 
 void BM_QuietLevel(benchmark::State& state)
 {
@@ -135,11 +135,13 @@ void BM_QuietLevel(benchmark::State& state)
     }
     DestroyRegistryRouterAndSystemBuilder();
 }
-BENCHMARK(BM_QuietLevel);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_AnalyserFrame)->Arg(0)->Arg(1);
+    BENCHMARK(BM_QuietLevel);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_levelmeters

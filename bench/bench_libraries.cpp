@@ -1,6 +1,7 @@
 // The preset library files on real files: the manager's start with a full internal location (the
 // file read and parsed), and one rewrite of that file after a change (written whole to a
 // temporary file and renamed over the old one).
+#include "bench/benchprogram.h"
 #include "console/libraries/librarymanager.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
@@ -14,7 +15,7 @@
 #include <memory>
 #include <sys/resource.h>
 
-namespace {
+namespace bench_libraries {
 
 // The internal file with `count` whole-input-channel libraries of 12 rows of 60 bytes each.
 void BenchLibrariesWriteFile(int count)
@@ -45,7 +46,6 @@ void BM_StartWithFullLibraryFile(benchmark::State& state)
             state.SkipWithError("libraries not read");
     }
 }
-BENCHMARK(BM_StartWithFullLibraryFile)->Arg(250)->Unit(benchmark::kMillisecond);
 
 void BM_RewriteLibraryFile(benchmark::State& state)
 {
@@ -67,7 +67,6 @@ void BM_RewriteLibraryFile(benchmark::State& state)
     cRegistryLocker locker;
     manager.reset();
 }
-BENCHMARK(BM_RewriteLibraryFile)->Arg(250)->Unit(benchmark::kMillisecond);
 
 // Hostile internal files: many small libraries, one library of many rows, a huge sparse file. The
 // counter "peakMB" is the process's peak resident size after the runs (it includes what came
@@ -107,13 +106,14 @@ void BM_StartWithHostileLibraryFile(benchmark::State& state)
     QFile::remove(GetLibraryFile());
     QFile::remove(GetLibraryFile() + ".unreadable");
 }
-// 0: 100,000 libraries; 1: one library of 100,000 rows; 2: a 3 GB sparse file.
-BENCHMARK(BM_StartWithHostileLibraryFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_StartWithFullLibraryFile)->Arg(250)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_RewriteLibraryFile)->Arg(250)->Unit(benchmark::kMillisecond);
+    // 0: 100,000 libraries; 1: one library of 100,000 rows; 2: a 3 GB sparse file.
+    BENCHMARK(BM_StartWithHostileLibraryFile)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/data"));
@@ -131,3 +131,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_libraries

@@ -2,6 +2,7 @@
 // finger move and the viewport's paint) and one frame of a fling (a 40 ms deceleration tick and the
 // paint). Only the rows that intersect the viewport are visited, so a frame costs the same whatever
 // the row count; 60 frames a second leave 16.7 ms a frame.
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "net/core/monotonicclock.h"
 #include "ui/lists/listboxboxwidget.h"
@@ -13,7 +14,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_listbox {
 
 class cStepClock : public cMonotonicClock
 {
@@ -97,7 +98,6 @@ void BM_ListboxDragFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     state.counters["paints"] = benchmark::Counter(list.mCounter.mPaints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ListboxDragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_ListboxFlingFrame(benchmark::State& state)
 {
@@ -115,11 +115,13 @@ void BM_ListboxFlingFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
     state.counters["paints"] = benchmark::Counter(list.mCounter.mPaints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ListboxFlingFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_ListboxDragFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ListboxFlingFrame)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_listbox

@@ -1,5 +1,6 @@
 // Local messaging: post-and-deliver through one poster and the message pump, and the cost of
 // informing subscribers.
+#include "bench/benchprogram.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
@@ -12,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace bench_messages {
 
 class cCountingObject : public cNetObject
 {
@@ -76,7 +77,6 @@ void BM_PostAndDeliver(benchmark::State& state)
     target.reset();
     DestroyRegistryRouterAndSystemBuilder();
 }
-BENCHMARK(BM_PostAndDeliver)->UseRealTime();
 
 // Delivering one parameter change that informs N subscribers (N sends into the ring, then N
 // deliveries), all on the calling thread.
@@ -116,8 +116,13 @@ void BM_InformSubscribers(benchmark::State& state)
     source.reset();
     DestroyRegistryRouterAndSystemBuilder();
 }
-BENCHMARK(BM_InformSubscribers)->Arg(1)->Arg(10);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_PostAndDeliver)->UseRealTime();
+    BENCHMARK(BM_InformSubscribers)->Arg(1)->Arg(10);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_messages

@@ -1,6 +1,7 @@
 // Metering: one 96-level frame from the unit through the metering repeater, with no meters and
 // with a meter on every level of the frame, and what those meters then do with the utility (the
 // parameter point of each meter and one ballistics step per reading).
+#include "bench/benchprogram.h"
 #include "net/records/meteringutility.h"
 #include "console/metering/ostranemeteringrepeater.h"
 #include "net/core/netobject.h"
@@ -11,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace bench_metering {
 
 constexpr int kFrameLevels = 96;
 
@@ -90,7 +91,6 @@ void BM_RepeaterFrame(benchmark::State& state)
     state.counters["meters"] = double(metering.mMeters.size());
     state.SetItemsProcessed(state.iterations() * kFrameLevels);
 }
-BENCHMARK(BM_RepeaterFrame)->Arg(0)->Arg(kFrameLevels);
 
 // What 96 meters do per frame with the utility: the parameter point of each and one ballistics
 // step towards its reading.
@@ -108,8 +108,13 @@ void BM_UtilityForAFrame(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kFrameLevels);
 }
-BENCHMARK(BM_UtilityForAFrame);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_RepeaterFrame)->Arg(0)->Arg(kFrameLevels);
+    BENCHMARK(BM_UtilityForAFrame);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_metering

@@ -2,6 +2,7 @@
 // posted to the meter's network object and delivered by the pump (Deliver), then the posted
 // repaints painted (range 1) or not (range 0). Counters: pump time per value and the bar area a
 // value repaints on average.
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "net/core/registryrouter.h"
 #include "net/core/vxnetmessage.h"
@@ -15,7 +16,7 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace bench_meters {
 
 constexpr int kBarMeters = 200;
 constexpr int kHistograms = 8;
@@ -94,11 +95,12 @@ void BM_MetersThroughTheRouter(benchmark::State& state)
     }
     DestroyRegistryRouterAndSystemBuilder();
 }
-BENCHMARK(BM_MetersThroughTheRouter)->Arg(0)->Arg(1);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_MetersThroughTheRouter)->Arg(0)->Arg(1);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_meters

@@ -1,6 +1,7 @@
 // MIDI on the message pump: the match tree of the surface's strip matchers against a stream of
 // channel messages, and one action tick of the stage-box MIDI manager after a burst of fader moves
 // (the received changes are collected, so the burst costs one mixer update).
+#include "bench/benchprogram.h"
 #include "model/midi/abstractmidisendreceiver.h"
 #include "model/midi/midimatchmanager.h"
 #include "model/midi/stageboxmidimanager.h"
@@ -13,7 +14,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace bench_midi {
 
 class cCountingListener : public cMIDIMatchTriggerListener
 {
@@ -58,7 +59,6 @@ void BM_MatchTree(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(stream.size()));
     benchmark::DoNotOptimize(listener.mFired);
 }
-BENCHMARK(BM_MatchTree)->Arg(32)->Arg(256);
 
 class cBurstTransport : public cAbstractMIDISendReceiver
 {
@@ -92,8 +92,13 @@ void BM_StageBoxFaderBurst(benchmark::State& state)
     }
     DestroyRegistryRouterAndSystemBuilder();
 }
-BENCHMARK(BM_StageBoxFaderBurst);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_MatchTree)->Arg(32)->Arg(256);
+    BENCHMARK(BM_StageBoxFaderBurst);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_midi

@@ -5,6 +5,7 @@
 // delivered by the message pump, with every crosspoint, fader, mute and DCA parameter followed by a
 // subscriber (as the parameter links and the surface follow them). Two scenes alternate, so every recall changes every
 // crosspoint; the recall is done when the pump has delivered everything it caused.
+#include "bench/benchprogram.h"
 #include "model/audio/audiocoredm.h"
 #include "model/audio/dcalevelsandmutes.h"
 #include "model/audio/inputmixer.h"
@@ -25,7 +26,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace bench_mixerrecall {
 
 // Counts the informs it receives.
 class cRecallSubscriber : public cNetObject
@@ -265,8 +266,12 @@ void BM_WholeModelRecall(benchmark::State& state)
     usb.reset();
     DestroyRegistryRouterAndSystemBuilder();
 }
-BENCHMARK(BM_WholeModelRecall)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_WholeModelRecall)->Unit(benchmark::kMillisecond)->UseRealTime();
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_mixerrecall

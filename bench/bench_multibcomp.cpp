@@ -2,6 +2,7 @@
 // 100 Hz, 1 kHz and 5 kHz): one paint after a slope change (every section's coefficients and
 // responses, every band, all three gain curves and both graphs drawn) and one paint after a
 // metering round that changed the values (the live curve alone, both graphs drawn).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "net/core/convert.h"
 #include "net/core/registryrouter.h"
@@ -16,7 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-namespace {
+namespace bench_multibcomp {
 
 const UWORD kMinorFrequencies[] = { 10699, 21398, 36706, 47405 };
 const int kMinorLevels[] = { -24, -18, -12, -6, 6, 12 };
@@ -79,7 +80,6 @@ void BM_MultiBCompSlopeChange(benchmark::State& state)
         display.Paint();
     }
 }
-BENCHMARK(BM_MultiBCompSlopeChange)->Unit(benchmark::kMicrosecond);
 
 void BM_MultiBCompMeteringRound(benchmark::State& state)
 {
@@ -94,11 +94,13 @@ void BM_MultiBCompMeteringRound(benchmark::State& state)
         display.Paint();
     }
 }
-BENCHMARK(BM_MultiBCompMeteringRound)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_MultiBCompSlopeChange)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_MultiBCompMeteringRound)->Unit(benchmark::kMicrosecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_multibcomp

@@ -1,5 +1,6 @@
 // The styled panel and the north toolbar: the work after a resize (the cached look rendered again,
 // then one paint) against a paint from the cache.
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "ui/toolbars/northtoolbar.h"
 #include "ui/widgets/styledpanel.h"
@@ -8,7 +9,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace bench_panels {
 
 struct sPanel
 {
@@ -34,7 +35,6 @@ void BM_StyledPanelAfterResize(benchmark::State& state)
         panel.Paint();
     }
 }
-BENCHMARK(BM_StyledPanelAfterResize)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 void BM_StyledPanelCachedPaint(benchmark::State& state)
 {
@@ -43,7 +43,6 @@ void BM_StyledPanelCachedPaint(benchmark::State& state)
     for (auto _ : state)
         panel.Paint();
 }
-BENCHMARK(BM_StyledPanelCachedPaint)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 void BM_NorthToolbarAfterResize(benchmark::State& state)
 {
@@ -57,11 +56,14 @@ void BM_NorthToolbarAfterResize(benchmark::State& state)
         toolbar.render(&image);
     }
 }
-BENCHMARK(BM_NorthToolbarAfterResize)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_StyledPanelAfterResize)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_StyledPanelCachedPaint)->Arg(3)->Arg(8)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_NorthToolbarAfterResize)->Unit(benchmark::kMicrosecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_panels

@@ -1,6 +1,7 @@
 // Coefficient maths of the processing model: designing EQ bands as the intermediates do it, for
 // one graphic-EQ move of all 28 bands and for a whole-console EQ recall (every band of every
 // parametric and graphic EQ). A recall must stay well under one 40 ms action tick.
+#include "bench/benchprogram.h"
 #include "model/processing/coefficienttables.h"
 #include "model/processing/filterdesign.h"
 #include "model/processing/graphiceqintermediate.h"
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bench_processing {
 
 constexpr int kInputChannels = 48;
 constexpr int kMixChannels = 20;
@@ -59,7 +60,6 @@ void BM_GEQMove(benchmark::State& state)
         DesignGEQMove(geq, ++step);
     state.SetItemsProcessed(state.iterations() * kGEQBands);
 }
-BENCHMARK(BM_GEQMove)->Unit(benchmark::kMicrosecond);
 
 using tPEQs = std::vector<std::unique_ptr<cParametricEqIntermediate>>;
 
@@ -99,7 +99,6 @@ void BM_PEQRecall(benchmark::State& state)
         DesignPEQRecall(eqs, ++step);
     state.SetItemsProcessed(state.iterations() * (kInputChannels + kMixChannels) * kPEQBands);
 }
-BENCHMARK(BM_PEQRecall)->Unit(benchmark::kMicrosecond);
 
 // A whole-console EQ recall: every parametric EQ band and all 20 mix graphic EQs moved.
 void BM_ConsoleEQRecall(benchmark::State& state)
@@ -120,7 +119,6 @@ void BM_ConsoleEQRecall(benchmark::State& state)
     state.SetItemsProcessed(state.iterations()
                             * ((kInputChannels + kMixChannels) * kPEQBands + kMixChannels * kGEQBands));
 }
-BENCHMARK(BM_ConsoleEQRecall)->Unit(benchmark::kMicrosecond);
 
 // One section of each kind of the filter functions.
 void BM_FilterSection(benchmark::State& state)
@@ -136,8 +134,15 @@ void BM_FilterSection(benchmark::State& state)
         benchmark::DoNotOptimize(b0);
     }
 }
-BENCHMARK(BM_FilterSection);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_GEQMove)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_PEQRecall)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ConsoleEQRecall)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_FilterSection);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_processing

@@ -6,6 +6,7 @@
 // button to "Connected!", a master's scene transfer included). One connection per run of this
 // program (the editor program runs once per process): run it with --benchmark_filter for one
 // argument, three times each for a median.
+#include "bench/benchprogram.h"
 #include "editor/app/editorprogram.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
@@ -16,7 +17,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-namespace {
+namespace bench_remotelinks {
 
 void BM_ConnectToSynced(benchmark::State& state)
 {
@@ -61,12 +62,11 @@ void BM_ConnectToSynced(benchmark::State& state)
         state.counters["connect_ms"] = static_cast<double>(connected) / 1e6;
     }
 }
-BENCHMARK(BM_ConnectToSynced)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_ConnectToSynced)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -74,3 +74,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_remotelinks

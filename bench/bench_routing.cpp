@@ -1,4 +1,5 @@
 // The routing model: one transaction that re-patches every receive point, and one assign.
+#include "bench/benchprogram.h"
 #include "console/routing/audiorecievepoint.h"
 #include "console/routing/audiosendpoint.h"
 #include "console/routing/audiosendrecievepointmanager.h"
@@ -11,7 +12,7 @@
 #include <QList>
 #include <memory>
 
-namespace {
+namespace bench_routing {
 
 class cBenchNames : public cChannelNameSource
 {
@@ -79,7 +80,6 @@ void BM_RepatchAllRecievePoints(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * (kNumberOfAudioTargets - 1));
 }
-BENCHMARK(BM_RepatchAllRecievePoints)->Unit(benchmark::kMicrosecond);
 
 // One assign, alternating between two sources.
 void BM_AssignOne(benchmark::State& state)
@@ -92,8 +92,13 @@ void BM_AssignOne(benchmark::State& state)
         round ^= 1;
     }
 }
-BENCHMARK(BM_AssignOne)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_RepatchAllRecievePoints)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_AssignOne)->Unit(benchmark::kMicrosecond);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_routing

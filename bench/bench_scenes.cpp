@@ -3,6 +3,7 @@
 // intermediate's reload of its mirror. Every object of
 // the list is a stand-in that answers its store request with a status of a typical size (the
 // model's own objects take their place as they are built).
+#include "bench/benchprogram.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/patchintermediate.h"
 #include "model/scenes/sceneengineinterface.h"
@@ -22,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bench_scenes {
 
 class cBenchEngine : public cSceneEngineInterface
 {
@@ -188,7 +189,6 @@ void BM_StoreFullScene(benchmark::State& state)
     state.counters["bytes"] = double(bench.mManager->GetCurrentSettings().mDataLength);
     state.SetItemsProcessed(bench.mRequester->mAnswers);
 }
-BENCHMARK(BM_StoreFullScene)->Unit(benchmark::kMillisecond);
 
 void BM_RecallFullScene(benchmark::State& state)
 {
@@ -204,7 +204,6 @@ void BM_RecallFullScene(benchmark::State& state)
     state.counters["objects"] = double(bench.mObjects.size());
     state.SetItemsProcessed(bench.mObjects.front()->mApplied);
 }
-BENCHMARK(BM_RecallFullScene)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildAllocationTable(benchmark::State& state)
 {
@@ -216,7 +215,6 @@ void BM_RebuildAllocationTable(benchmark::State& state)
     }
     state.counters["allocated"] = double(bench.mManager->IsPatchAllocated(500));
 }
-BENCHMARK(BM_RebuildAllocationTable)->Unit(benchmark::kMillisecond);
 
 // The patch intermediate reads its mirror again: 1,500 requests answered one at a time (names,
 // descriptions, crossfade times), each answer of an allocated scene reading its patch file.
@@ -243,8 +241,15 @@ void BM_PatchIntermediateReload(benchmark::State& state)
     cRegistryLocker locker;
     intermediate.reset();
 }
-BENCHMARK(BM_PatchIntermediateReload)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_StoreFullScene)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_RecallFullScene)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_RebuildAllocationTable)->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_PatchIntermediateReload)->Arg(0)->Arg(500)->Unit(benchmark::kMillisecond);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_scenes

@@ -1,6 +1,7 @@
 // Saving and recalling a whole show with every member that exists (mixer configuration, preset
 // libraries, quick names, preferences, MIDI settings) on real files: the members' files, packing with bzip2,
 // unpacking into a private folder, restoring, and the finish marker through the message pump.
+#include "bench/benchprogram.h"
 #include "console/libraries/librarymanager.h"
 #include "console/show/quicknamemanager.h"
 #include "console/show/showmanager.h"
@@ -21,7 +22,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace {
+namespace bench_show {
 
 cShowManager* gBenchShowManager = nullptr;
 
@@ -59,7 +60,6 @@ void BM_SaveShow(benchmark::State& state)
             state.SkipWithError("save failed");
     }
 }
-BENCHMARK(BM_SaveShow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RecallShow(benchmark::State& state)
 {
@@ -70,7 +70,6 @@ void BM_RecallShow(benchmark::State& state)
             state.SkipWithError("recall failed");
     }
 }
-BENCHMARK(BM_RecallShow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_SaveAndRecallShow(benchmark::State& state)
 {
@@ -79,12 +78,13 @@ void BM_SaveAndRecallShow(benchmark::State& state)
             state.SkipWithError("save or recall failed");
     }
 }
-BENCHMARK(BM_SaveAndRecallShow)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_SaveShow)->UseRealTime()->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_RecallShow)->UseRealTime()->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_SaveAndRecallShow)->UseRealTime()->Unit(benchmark::kMillisecond);
+
     // Every data and show folder inside one temporary folder.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -131,3 +131,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return 0;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_show

@@ -1,6 +1,7 @@
 // A bank of the simulated surface: 12 channel strips built (widgets, drivers and menus) and linked
 // to stand-ins of their bank switcher and surface channel objects, until the system builder is
 // idle, then deleted. Offscreen; the stand-ins send no current values.
+#include "bench/benchprogram.h"
 #include "bench/linkstandins.h"
 #include "bench/offscreenmain.h"
 #include "editor/surfacecontrols/simsurfaceimages.h"
@@ -20,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bench_simchannelstrips {
 
 using vxbench::DrainUntilIdle;
 
@@ -80,11 +81,11 @@ void BuildAndLinkBank(benchmark::State& state)
     DestroyRegistryRouterAndSystemBuilder();
 }
 
-} // namespace
-
-BENCHMARK(BuildAndLinkBank)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BuildAndLinkBank)->Unit(benchmark::kMillisecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_simchannelstrips

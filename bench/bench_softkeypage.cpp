@@ -3,6 +3,7 @@
 // deleting it again, and showing a setting of each of the 16 functions of the list after an unused
 // one, so that every round selects the function and sets its panels. Nothing is linked to the
 // page's drivers, so the figures are the page's own cost (offscreen).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "console/managers/uisoftcontrolmanager.h"
 #include "net/core/registryrouter.h"
@@ -16,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace bench_softkeypage {
 
 struct sBenchPage
 {
@@ -72,7 +73,6 @@ void BM_SoftkeyPageBuild(benchmark::State& state)
         page.reset();
     }
 }
-BENCHMARK(BM_SoftkeyPageBuild)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Argument: the row of the function list.
 void BM_SoftkeyPageLoadFunction(benchmark::State& state)
@@ -88,11 +88,13 @@ void BM_SoftkeyPageLoadFunction(benchmark::State& state)
     }
     state.SetLabel(page.GetFunctionList()->GetSelectedItemText().toStdString());
 }
-BENCHMARK(BM_SoftkeyPageLoadFunction)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_SoftkeyPageBuild)->Unit(benchmark::kMillisecond)->Iterations(20);
+    BENCHMARK(BM_SoftkeyPageLoadFunction)->DenseRange(0, 15)->Unit(benchmark::kMicrosecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_softkeypage

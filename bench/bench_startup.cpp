@@ -3,6 +3,7 @@
 // until "UID Complete" (the touch-screen window and its pages ready). Each repetition starts the
 // program five times in a fresh settings tree and reports the medians in milliseconds; the program
 // is killed once complete. VX_EDITOR_PROGRAM names the program (default: the build's own).
+#include "bench/benchprogram.h"
 #include "net/services/editorsettings.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
-namespace {
+namespace bench_startup {
 
 constexpr int kStarts = 5;
 constexpr int kStartLimitMs = 60000;
@@ -95,15 +96,17 @@ void BM_EditorStart(benchmark::State& state)
     state.counters["window_ms"] = Median(window);
     state.counters["ui_complete_ms"] = Median(complete);
 }
-BENCHMARK(BM_EditorStart)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_EditorStart)->Iterations(1)->Unit(benchmark::kMillisecond);
+
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_startup

@@ -3,6 +3,7 @@
 // channel mapper discovery, the soft controls and the copy/paste/reset managers are made and
 // their links queued, then the system builder carries every link out. The model objects the
 // links name stand in as plain network objects; the surface controls are the root's own.
+#include "bench/benchprogram.h"
 #include "bench/linkstandins.h"
 #include "model/surface/kivsurface.h"
 #include "net/core/netobject.h"
@@ -20,7 +21,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace bench_surfaceroot {
 
 using vxbench::DrainUntilIdle;
 
@@ -121,8 +122,12 @@ void BM_SurfacePhase2Console140(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SurfacePhase2Console140)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-} // namespace
+int Main(int argc, char** argv)
+{
+    BENCHMARK(BM_SurfacePhase2Console140)->Unit(benchmark::kMillisecond)->Iterations(5);
+    return vxbench::RunBenchmarks(argc, argv);
+}
+VX_BENCH_MAIN(Main)
 
-BENCHMARK_MAIN();
+} // namespace bench_surfaceroot

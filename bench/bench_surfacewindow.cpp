@@ -2,6 +2,7 @@
 // the soft keys, the TFT and LCD panels built, the banks and the processing section linked to
 // stand-ins of the surface model's objects, the "Channel Selector" and the "Metering Repeater"
 // until the system builder is idle, then deleted. Offscreen; the stand-ins send no current values.
+#include "bench/benchprogram.h"
 #include "bench/linkstandins.h"
 #include "bench/offscreenmain.h"
 #include "editor/surfacecontrols/channelbankwidget.h"
@@ -25,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace bench_surfacewindow {
 
 using vxbench::DrainUntilIdle;
 
@@ -124,11 +125,11 @@ void BuildAndLinkSurface(benchmark::State& state)
     DestroyRegistryRouterAndSystemBuilder();
 }
 
-} // namespace
-
-BENCHMARK(BuildAndLinkSurface)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BuildAndLinkSurface)->Unit(benchmark::kMillisecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_surfacewindow

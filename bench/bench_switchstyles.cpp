@@ -1,6 +1,7 @@
 // The switch style manager: a cached request (the lookup every switch makes on a resize), building
 // a drawn set for a new size (six antialiased pictures), a key set from the graphics factory, and
 // loading every picture-file style once.
+#include "bench/benchprogram.h"
 #include "resources/artworkresources.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/graphics/switchstylemanager.h"
@@ -11,7 +12,7 @@
 #include <QGuiApplication>
 #include <memory>
 
-namespace {
+namespace bench_switchstyles {
 
 void BM_CachedRequest(benchmark::State& state)
 {
@@ -20,7 +21,6 @@ void BM_CachedRequest(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(manager.GetSwitchImages(QSize(60, 40), GREEN_BUTTON_STYLE));
 }
-BENCHMARK(BM_CachedRequest);
 
 // One drawn set of 60 x 40 built by a new manager (made and deleted outside the timing).
 void BM_DrawnSetBuild(benchmark::State& state)
@@ -35,7 +35,6 @@ void BM_DrawnSetBuild(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DrawnSetBuild)->Unit(benchmark::kMicrosecond);
 
 // A 70 x 40 key set from the graphics factory with its faces drawn (a new factory each round,
 // made outside the timing) and with its faces cached.
@@ -53,7 +52,6 @@ void BM_KeySetBuild(benchmark::State& state)
         benchmark::DoNotOptimize(images.get());
     }
 }
-BENCHMARK(BM_KeySetBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Every picture-file style (31 sets) loaded by a new manager.
 void BM_FileStylesLoad(benchmark::State& state)
@@ -65,12 +63,14 @@ void BM_FileStylesLoad(benchmark::State& state)
                 benchmark::DoNotOptimize(manager.GetSwitchImages(QSize(60, 40), eSwitchStyle(style)));
     }
 }
-BENCHMARK(BM_FileStylesLoad)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_CachedRequest);
+    BENCHMARK(BM_DrawnSetBuild)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_KeySetBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_FileStylesLoad)->Unit(benchmark::kMillisecond);
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     InitArtworkResources();
@@ -80,3 +80,6 @@ int main(int argc, char** argv)
     cGraphicsFactory::DestroyInstance();
     return 0;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_switchstyles

@@ -2,6 +2,7 @@
 // second (a fling tick and the repaint of the viewport; the tick alone; a flick is drawn again
 // whenever a fling has run out), and ShowHelpPath on a tag tree of 2,000
 // nodes (both help files read, the path climbed, the page loaded).
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "net/core/monotonicclock.h"
 #include "ui/tabs/helpviewer.h"
@@ -18,7 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
-namespace {
+namespace bench_tabs {
 
 class cBenchClock : public cMonotonicClock
 {
@@ -81,7 +82,6 @@ void BM_TableFlingFrame(benchmark::State& state)
     }
     state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_TableFlingFrame)->Unit(benchmark::kMicrosecond);
 
 // The fling tick alone (scroll position and bar values; the repaint waits for the event loop).
 void BM_TableFlingTick(benchmark::State& state)
@@ -94,7 +94,6 @@ void BM_TableFlingTick(benchmark::State& state)
         table.mView->DecelerationTimeout();
     }
 }
-BENCHMARK(BM_TableFlingTick)->Unit(benchmark::kMicrosecond);
 
 // A tag tree of 2,000 nodes: 20 sections of 10 pages of 9 leaves; leaves have no target, so a
 // path to a leaf climbs to its page.
@@ -152,11 +151,14 @@ void BM_ShowHelpPath2000Nodes(benchmark::State& state)
     if (!viewer.GetSource().toString().endsWith(QStringLiteral("page.html#top")))
         state.SkipWithError("the path did not resolve");
 }
-BENCHMARK(BM_ShowHelpPath2000Nodes)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_TableFlingFrame)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_TableFlingTick)->Unit(benchmark::kMicrosecond);
+    BENCHMARK(BM_ShowHelpPath2000Nodes)->Unit(benchmark::kMicrosecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_tabs

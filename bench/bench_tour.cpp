@@ -46,6 +46,7 @@
 #include "ui_setupform.h"
 #include "ui_touchscreensimformwindow.h"
 
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 
 #include <benchmark/benchmark.h>
@@ -67,7 +68,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace bench_tour {
 
 using editorruntest::FindIn;
 
@@ -611,11 +612,12 @@ void BM_PageTour(benchmark::State& state)
         state.counters["longest_gap_ms"] = longestGap;
     }
 }
-BENCHMARK(BM_PageTour)->Iterations(1)->Unit(benchmark::kSecond);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_PageTour)->Iterations(1)->Unit(benchmark::kSecond);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_tour

@@ -5,6 +5,7 @@
 //   BM_RoundTrip: one message to the peer's "Bench Echo", which sends it straight back; counters
 //     give the median and the 99th percentile of the round trips.
 // The peer is found next to the test executables (../tests/vxpeer) or through VX_PEER.
+#include "bench/benchprogram.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
 #include "net/core/syscallthread.h"
@@ -22,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace bench_transport {
 
 // Receives the sink's counts and the echoes.
 class cBenchTransportReceiver : public cNetObject
@@ -108,7 +109,6 @@ void BM_OneWay(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * batch);
 }
-BENCHMARK(BM_OneWay)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_RoundTrip(benchmark::State& state)
 {
@@ -132,7 +132,6 @@ void BM_RoundTrip(benchmark::State& state)
         state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     }
 }
-BENCHMARK(BM_RoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 QByteArray BenchPeerValue(const QList<QByteArray>& lines, const QByteArray& prefix)
 {
@@ -193,10 +192,11 @@ void StopBenchTransport(sBenchTransportSetup& setup)
         setup.mPeer.kill();
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_OneWay)->Arg(20000)->UseRealTime()->Unit(benchmark::kMillisecond);
+    BENCHMARK(BM_RoundTrip)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     sBenchTransportSetup setup;
@@ -210,3 +210,6 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
     return started ? 0 : 1;
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_transport

@@ -1,6 +1,7 @@
 // The deferred repaint, the path of every value change that reaches a widget from the network: the
 // cost of one UpdateLater on the calling thread (visible and hidden widget) and of delivering a
 // batch of them on the GUI thread; and building the prebuilt value lists.
+#include "bench/benchprogram.h"
 #include "bench/offscreenmain.h"
 #include "ui/utility/kivuiutility.h"
 #include "ui/utility/widgetutility.h"
@@ -10,7 +11,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
+namespace bench_uiutility {
 
 // One UpdateLater on a visible widget; the posted calls are delivered outside the timing every
 // 4,096 calls.
@@ -32,7 +33,6 @@ void BM_UpdateLaterVisible(benchmark::State& state)
     QCoreApplication::processEvents();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_UpdateLaterVisible);
 
 void BM_UpdateLaterHidden(benchmark::State& state)
 {
@@ -42,7 +42,6 @@ void BM_UpdateLaterHidden(benchmark::State& state)
         UpdateLater(&widget);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_UpdateLaterHidden);
 
 // Posting a batch of UpdateLater calls and delivering them (Qt merges them into one paint).
 void BM_UpdateLaterBatchDelivered(benchmark::State& state)
@@ -59,7 +58,6 @@ void BM_UpdateLaterBatchDelivered(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * batch);
 }
-BENCHMARK(BM_UpdateLaterBatchDelivered)->Arg(1)->Arg(100);
 
 void BM_BuildValueLists(benchmark::State& state)
 {
@@ -67,11 +65,15 @@ void BM_BuildValueLists(benchmark::State& state)
         cKivUIUtility::BuildValueLists();
     cKivUIUtility::ReleaseValueLists();
 }
-BENCHMARK(BM_BuildValueLists);
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
+    BENCHMARK(BM_UpdateLaterVisible);
+    BENCHMARK(BM_UpdateLaterHidden);
+    BENCHMARK(BM_UpdateLaterBatchDelivered)->Arg(1)->Arg(100);
+    BENCHMARK(BM_BuildValueLists);
     return RunOffscreenBenchmarks<QApplication>(argc, argv);
 }
+VX_BENCH_MAIN(Main)
+
+} // namespace bench_uiutility

@@ -5,7 +5,9 @@
 # in both src/ and tests/, or when a test file leaves the one test-file shape that lets test
 # files share a unity translation unit: everything inside "namespace <file name> {", the class
 # registered with VX_TEST_CLASS (whose header the file includes itself: a file that leans on an
-# earlier file of its unity batch breaks when the batches shift), "#include "<file name>.moc"" last.
+# earlier file of its unity batch breaks when the batches shift), "#include "<file name>.moc"" last,
+# or when a benchmark file leaves its shape: everything inside "namespace <file name> {", its main
+# registered with VX_BENCH_MAIN, its benchmarks registered in that main only.
 #   net < model < console < ui < fxpanels < touchscreen < editor
 # (the touch screen's FX page holds the FX panels; the panels never reach up to the pages). Tests sit in the layer of their folder (tests/net/...);
 # tests/support serves every layer and is not checked against one.
@@ -47,6 +49,25 @@ foreach(file IN LISTS files)
         math(EXPR failures "${failures} + 1")
       endif()
     endforeach()
+  endif()
+  if(file MATCHES "^bench/(bench_[a-z0-9_]+)\\.cpp$")
+    # The benchmark files share unity batches of one program (bench/benchprogram.h).
+    set(base ${CMAKE_MATCH_1})
+    file(READ ${ROOT}/${file} text)
+    foreach(needed "#include \"bench/benchprogram.h\"" "\nnamespace ${base} {\n" "\nVX_BENCH_MAIN("
+                   "\n} // namespace ${base}\n")
+      string(FIND "${text}" "${needed}" at)
+      if(at EQUAL -1)
+        string(STRIP "${needed}" shown)
+        message(SEND_ERROR "${file}: benchmark file without '${shown}'")
+        math(EXPR failures "${failures} + 1")
+      endif()
+    endforeach()
+    # Registered outside the file's main, a benchmark would run under every program name.
+    if(text MATCHES "\nBENCHMARK[A-Z_]*\\(")
+      message(SEND_ERROR "${file}: registers a benchmark outside its main (BENCHMARK goes in the main)")
+      math(EXPR failures "${failures} + 1")
+    endif()
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)

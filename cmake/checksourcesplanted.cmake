@@ -23,17 +23,23 @@ function(expect tree expected)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
-foreach(tree clean upward cycle)
+foreach(tree clean upward cycle registration)
   plant(${tree} src/ui/base/base.h "#pragma once")
   plant(${tree} src/touchscreen/page/page.h "#pragma once\n#include \"fxpanels/panel/panel.h\"")
   plant(${tree} src/fxpanels/panel/panel.h "#pragma once\n#include \"ui/base/base.h\"")
   plant(${tree} src/ui/other/other.h "#pragma once\n#include \"ui/base/base.h\"")
+  plant(${tree} bench/bench_base.cpp
+        "#include \"bench/benchprogram.h\"\n\nnamespace bench_base {\n\nvoid BM_Base(benchmark::State& state)\n{\n    for (auto _ : state) {\n    }\n}\n\nint Main(int argc, char** argv)\n{\n    BENCHMARK(BM_Base);\n    return vxbench::RunBenchmarks(argc, argv);\n}\nVX_BENCH_MAIN(Main)\n\n} // namespace bench_base")
 endforeach()
 # An FX panel reaching up to a touch-screen page.
 plant(upward src/fxpanels/panel/panel.cpp "#include \"touchscreen/page/page.h\"")
 # Two folders of one layer including each other.
 plant(cycle src/ui/base/base.cpp "#include \"ui/other/other.h\"")
+# A benchmark registered beside its function instead of in its file's main: every program name of
+# the benchmark program would run it.
+file(APPEND ${WORK}/registration/bench/bench_base.cpp "BENCHMARK(BM_Base);\n")
 
 expect(clean "")
 expect(upward "src/fxpanels/panel/panel.cpp: includes \"touchscreen/page/page.h\" of the higher layer 'touchscreen'")
 expect(cycle "folder cycle: src/ui/base -> src/ui/other")
+expect(registration "bench/bench_base.cpp: registers a benchmark outside its main")
