@@ -101,13 +101,10 @@ void cPatchManager::EntrypointMessage(cVXNetMessage& message)
         mStallTicks = 0;
         ProcessEvent(method == M_REPLY_OK ? EVENT_SUCCESS : EVENT_FAILURE, &message);
         break;
-    case M_PATCH_STORE_OBJECTS: {
-        const UWORD patch = firstPatch();
+    case M_PATCH_STORE_OBJECTS:
+        // Its scenes' content changes are announced once their records are written (ServeRequests).
         ProcessEvent(EVENT_STORE_OBJECTS, &message);
-        if (patch <= kNumberOfPatches)
-            AnnouncePatch(P_CONTENT_CHANGED, patch);
         break;
-    }
     case M_PATCH_REMOVE_OBJECTS: {
         const UWORD patch = firstPatch();
         ProcessEvent(EVENT_REMOVE_OBJECTS, &message);
@@ -550,8 +547,10 @@ void cPatchManager::ServeRequests()
             Reply(mRequesterConnection, mRequesterHandle, mFullStoreFailed ? M_REPLY_FAIL : M_REPLY_OK);
             mFullStore = false;
             mFullStoreFailed = false;
+            mStoredUnannounced.reset(mCurrentPatch);
             AnnouncePatch(P_CONTENT_CHANGED, mCurrentPatch);
         }
+        AnnounceStoredPatches();
         mState = STATE_IDLE;
         ServeRecallQueue();
     } else if (mCurrentPatch == 0) {
@@ -560,10 +559,24 @@ void cPatchManager::ServeRequests()
         if (mFullStore)
             Reply(mRequesterConnection, mRequesterHandle, written ? M_REPLY_OK : M_REPLY_FAIL);
         mFullStore = false;
+        AnnounceStoredPatches();
         mState = STATE_IDLE;
     } else {
         mFullStore = false;
+        AnnounceStoredPatches();
         mState = STATE_IDLE;
+    }
+}
+
+void cPatchManager::AnnounceStoredPatches()
+{
+    if (mStoredUnannounced.none())
+        return;
+    for (UWORD patch = 0; patch <= kNumberOfPatches; ++patch) {
+        if (!mStoredUnannounced.test(patch))
+            continue;
+        mStoredUnannounced.reset(patch);
+        AnnouncePatch(P_CONTENT_CHANGED, patch);
     }
 }
 
@@ -630,6 +643,8 @@ void cPatchManager::AddStatusToPatch(const cVXNetMessage& answer)
     }
     const bool storeRequester = mFullStore && request.mRequesterHandle == mRequesterHandle
         && request.mRequesterConnection == mRequesterConnection;
+    if (!request.mOfFullStore)
+        mStoredUnannounced.set(request.mPatch);
     if (!mCurrentSettings->AppendRecord(request.mObjectName, request.mKeys, request.mKeyCount,
                                         answer.GetPayloadPointer(0), answer.GetLength())) {
         VX_REPORT_ERROR("Patch exceeds maximum size");
@@ -701,14 +716,18 @@ void cPatchManager::StepTimedOut()
                     kSeconds, request.mPatch);
     std::erase_if(mRequestQueue, [](const sRequest& waiting) { return waiting.mOfFullStore; });
     mDirty = false;
+    if (mCurrentPatch <= kNumberOfPatches)
+        mStoredUnannounced.reset(mCurrentPatch); // dropped with the half-built patch
     mCurrentPatch = kNoPatch;
     mFullStore = false;
     mFullStoreFailed = false;
     Reply(mRequesterConnection, mRequesterHandle, M_REPLY_FAIL);
-    if (!mRequestQueue.empty())
+    if (!mRequestQueue.empty()) {
         ServeRequests();
-    else
+    } else {
+        AnnounceStoredPatches();
         ServeRecallQueue();
+    }
 }
 
 void cPatchManager::RemoveObjects(const cVXNetMessage& message)

@@ -9,7 +9,8 @@
 // Parameters: 0x1000 recall (UWORD patch; announced after each request, 0xFFFF after a show
 // release), 0x1002 allocation (500 flags, a refresh byte, 500 unused bytes), 0x1003 all deleted,
 // 0x1004 name (UWORD patch, 14 bytes), 0x1005 description (UWORD, 300 bytes), 0x1006 crossfade
-// (UWORD, UWORD), 0x1007 recall finished, 0x1008/0x1009 recall, 0x100A content changed (UWORD),
+// (UWORD, UWORD), 0x1007 recall finished, 0x1008/0x1009 recall, 0x100A content changed (UWORD;
+// after a store of objects, once the requests waiting are served and the scene is written),
 // 0x100B recall filter changed (UWORD).
 //
 // Methods 256-279 (M_PATCH_...): see the enumeration. Patch numbers: 0 the current settings, 1-500
@@ -38,6 +39,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <bitset>
 #include <deque>
 #include <memory>
 
@@ -251,6 +253,8 @@ private:
     void Announce(UWORD parameter, const UBYTE* payload, UWORD length);
     void AnnouncePatch(UWORD parameter, UWORD patch);
     void AnnounceAllocation(bool refresh);
+    // Announces the content change of every scene in mStoredUnannounced, and empties it.
+    void AnnounceStoredPatches();
     void PackAllocation(cVXNetMessage& message, bool refresh) const;
     void Reply(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload = nullptr, UWORD length = 0);
     void ReplyTo(const cVXNetMessage& request, UWORD method);
@@ -272,6 +276,10 @@ private:
     // Set while the full store's patch file could not be written: its end answers FAIL.
     bool mFullStoreFailed = false;
     std::deque<sRequest> mRequestQueue;
+    // The patches (0 the current settings) that object store requests changed since the last
+    // announcement: their content change is announced when the requests waiting are served and the
+    // patch is written, so that a peer that downloads on the announcement gets the stored records.
+    std::bitset<kNumberOfPatches + 1> mStoredUnannounced;
     UWORD mRecallQueue[kRecallQueueSize] {};
     UBYTE mRecallWrite = 0;
     UBYTE mRecallRead = 0;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
@@ -27,6 +28,39 @@ QByteArray Name14(const char* name)
 {
     return QByteArray(name).leftJustified(14, '\0', true);
 }
+
+// A peer that downloads a scene as soon as its content change is announced, as the online patch
+// transfer does, and keeps what each download brought: the scene and its data.
+class cDownloadingPeer : public vxtest::cRecordingProbe
+{
+public:
+    explicit cDownloadingPeer(const cPatchManager& manager)
+        : cRecordingProbe("Downloading Peer")
+        , mManagerHandle(manager.GetHandle())
+    {
+    }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        cRecordingProbe::EntrypointMessage(message);
+        if (message.GetMethod() == cPatchManager::P_CONTENT_CHANGED && message.GetLength() >= 2) {
+            mAsked << message.GetUWORD(0);
+            cVXNetMessage& request = PrepareReply(kLocalConnection, mManagerHandle, cPatchManager::M_PATCH_DOWNLOAD, 2);
+            request.SetUWORD(message.GetUWORD(0), 0);
+            SendNetMessage(request);
+        } else if (message.GetMethod() == M_REPLY_OK && message.GetLength() == cPatch::kHeaderMessageSize) {
+            mDownloads << qMakePair(mDownloads.size() < mAsked.size() ? mAsked[mDownloads.size()] : UWORD(0), QByteArray());
+        } else if (message.GetMethod() == M_REPLY_OK && !mDownloads.isEmpty()) {
+            mDownloads.last().second += vxscenetest::Payload(message);
+        }
+    }
+
+    QList<UWORD> mAsked;
+    QList<QPair<UWORD, QByteArray>> mDownloads;
+
+private:
+    UWORD mManagerHandle;
+};
 
 // Writes fail beyond `bytes` while it lives (and the signal that would end the process is ignored).
 class cFileSizeLimit
@@ -386,6 +420,71 @@ private slots:
         rig.mRuntime.Subscribe(*rig.mManager, cPatchManager::P_ALLOCATION, late, cPatchManager::P_ALLOCATION, 1);
         QCOMPARE(vxscenetest::Payload(late.ReceivedWithMethod(cPatchManager::P_RECALL).at(0)), Word(0xFFFF));
         QCOMPARE(late.ReceivedWithMethod(cPatchManager::P_ALLOCATION).at(0).GetUBYTE(500), UBYTE(1));
+    }
+
+    // A store of objects announces its scenes' content change once their records are written: a
+    // peer that downloads a scene on the announcement gets the new record, however long the
+    // objects take to answer.
+    void aStoreOfObjectsIsAnnouncedOnceItsScenesHoldTheRecords()
+    {
+        struct sEntry
+        {
+            UWORD mScene;
+            int mObject; // of the rig's objects A, B, C
+        };
+        struct sCase
+        {
+            const char* mName;
+            QList<UWORD> mStoredBefore; // whole scenes stored first
+            QList<sEntry> mEntries;     // one request message
+        };
+        const QList<sCase> cases {
+            { "a new scene", {}, { { 4, 0 } } },
+            { "a scene held", { 7 }, { { 7, 0 } } },
+            { "two scenes in one request", { 5 }, { { 4, 0 }, { 5, 1 } } },
+        };
+        const char* const names[] = { "Object A", "Object B", "Object C" };
+        const auto status = [](int object) { return QByteArray("\x01" "new ") + char('A' + object); };
+        for (const sCase& c : cases) {
+            cSceneRig rig;
+            for (const UWORD scene : c.mStoredBefore)
+                rig.Send(cPatchManager::M_PATCH_STORE, Word(scene));
+            cDownloadingPeer peer(*rig.mManager);
+            rig.mRuntime.Subscribe(*rig.mManager, cPatchManager::P_CONTENT_CHANGED, peer,
+                                   cPatchManager::P_CONTENT_CHANGED);
+            QByteArray requests;
+            for (const sEntry& entry : c.mEntries) {
+                requests += Word(entry.mScene) + QByteArray(names[entry.mObject]) + QByteArray(3, '\0');
+                rig.Object(entry.mObject).mSilent = true;
+            }
+            rig.Send(cPatchManager::M_PATCH_STORE_OBJECTS, requests);
+
+            // The objects answer one at a time; until the last has, nothing is announced.
+            QList<UWORD> scenes;
+            for (const sEntry& entry : c.mEntries) {
+                QVERIFY2(peer.mAsked.isEmpty(), c.mName);
+                QCOMPARE(rig.mManager->GetState(), int(cPatchManager::STATE_WAITING_FOR_STATUS));
+                rig.mRuntime.Post(vxtest::MakeMessage(rig.mManager->GetHandle(), M_REPLY_OK,
+                                                      vxscenetest::Bytes(status(entry.mObject)),
+                                                      rig.Object(entry.mObject).GetHandle()));
+                rig.mRuntime.Drain();
+                if (!scenes.contains(entry.mScene))
+                    scenes << entry.mScene;
+            }
+            QCOMPARE(rig.mManager->GetState(), int(cPatchManager::STATE_IDLE));
+            std::sort(scenes.begin(), scenes.end());
+            QVERIFY2(peer.mAsked == scenes, c.mName);
+            QCOMPARE(peer.mDownloads.size(), scenes.size());
+            for (const sEntry& entry : c.mEntries) {
+                const QByteArray record = Record(names[entry.mObject], status(entry.mObject));
+                const auto download = std::find_if(peer.mDownloads.cbegin(), peer.mDownloads.cend(),
+                                                   [&](const auto& d) { return d.first == entry.mScene; });
+                QVERIFY2(download != peer.mDownloads.cend(), c.mName);
+                QVERIFY2(download->second.contains(record), c.mName);
+                QCOMPARE(download->second,
+                         vxtest::ReadAll(PatchesPath(QStringLiteral("Patch%1.dat").arg(entry.mScene))).mid(321));
+            }
+        }
     }
 
     void objectRequestsAndEmbeddedRecalls()
