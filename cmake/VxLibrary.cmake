@@ -86,6 +86,13 @@ function(vx_add_library target)
   add_library(${target} SHARED ${sources} ${mocSources} ${uicHeaders})
   set_property(GLOBAL APPEND PROPERTY VX_LIBRARIES ${target})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF UNITY_BUILD_MODE GROUP)
+  if(sources MATCHES "\\.qrc(;|$)")
+    # AUTORCC with the file times pinned (see VX_RCC_LAUNCHER). The generator takes the launcher of
+    # the automatic rcc step from the folder, not from the target: the other custom commands of
+    # this layer's folder pay for it too.
+    list(JOIN VX_RCC_LAUNCHER " " launcher)
+    set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM "${launcher}")
+  endif()
   if(uicHeaders)
     target_include_directories(${target} PRIVATE ${uicDir})
   endif()
