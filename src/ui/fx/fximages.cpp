@@ -11,8 +11,11 @@
 #include "ui/meters/vumeterwidget.h"
 #include "ui/utility/drawingutility.h"
 
+#include <QMetaObject>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -430,11 +433,68 @@ constexpr sVUMeterFrameLevels kEchoVUFrameLevels(cFXImages::kEchoVULevels, UBYTE
 // ---------------------------------------------------------------------------------------------
 
 cFXImages::cFXImages()
+    : mReadAheadThread(std::make_unique<QThreadPool>())
 {
     InitArtworkResources();
+    // One thread: a read-ahead is a few pictures, and Qt's own pool stays free for the painting.
+    mReadAheadThread->setMaxThreadCount(1);
 }
 
 cFXImages::~cFXImages() = default;
+
+QStringList cFXImages::GetReadAheadPaths(eFXStem stem)
+{
+    QStringList paths;
+    for (eFXPicture picture : { eFXPicture::Background, eFXPicture::LogoOn, eFXPicture::LogoOff }) {
+        const QString path = GetStemPicturePath(stem, picture);
+        if (!path.isEmpty())
+            paths << path;
+    }
+    const int s = int(stem);
+    // The empty rack's folder also holds other panels' pictures (the test panel's background, the
+    // number lamps): its read-ahead is its own background and logos.
+    if (s < 0 || s >= int(eFXStem::Count) || stem == eFXStem::Null)
+        return paths;
+    const QString folder = QString::fromLatin1(kStems[s].mFolder);
+#define VX_FX_READ_AHEAD_SINGLE(name, path)                                                                          \
+    if (QStringLiteral(path).startsWith(folder))                                                                    \
+        paths << QStringLiteral(path);
+    VX_FX_SINGLE_PICTURES(VX_FX_READ_AHEAD_SINGLE)
+#undef VX_FX_READ_AHEAD_SINGLE
+    paths.removeDuplicates();
+    return paths;
+}
+
+void cFXImages::ReadAhead(eFXStem stem, const QObject* context, std::function<void()> done)
+{
+    QStringList missing;
+    for (const QString& path : GetReadAheadPaths(stem))
+        if (!mPictures.Find(path))
+            missing << path;
+    if (missing.isEmpty()) {
+        if (done)
+            done();
+        return;
+    }
+    // The thread reads into a batch of its own; the store takes the pictures on the GUI thread.
+    auto batch = std::make_shared<std::vector<std::pair<QString, QImage>>>();
+    QObject* receiver = &mReadAheadReceiver;
+    mReadAheadThread->start([this, batch, missing, receiver, alive = QPointer<const QObject>(context),
+                             done = std::move(done)]() mutable {
+        for (const QString& path : missing)
+            batch->emplace_back(path, QImage(path));
+        QMetaObject::invokeMethod(receiver, [this, batch, alive, done = std::move(done)] {
+            for (const auto& [path, picture] : *batch) {
+                ++mReadCount;
+                // A panel made meanwhile may have read and kept it already.
+                if (!picture.isNull() && !mPictures.Find(path))
+                    mPictures.Insert(path, picture);
+            }
+            if (alive && done)
+                done();
+        }, Qt::QueuedConnection);
+    });
+}
 
 QImage cFXImages::Read(const QString& path)
 {

@@ -4,7 +4,8 @@
 // still holds stays, so a repeated ask gives the same picture; the pictures no panel holds any
 // longer are kept within a budget, the least recently asked going first (a program's pictures are
 // read again when it comes back after many others). Each prepared set is built once and handed out
-// as a pointer that the store keeps owning until it is destroyed. GUI thread only; no lock.
+// as a pointer that the store keeps owning until it is destroyed. GUI thread only; no lock (a
+// read-ahead decodes on a thread of the store's own and hands its pictures over on the GUI thread).
 //
 // Every effect has its pictures under one folder (its "stem"): the 790 x 272 front panel, the unit
 // button's logo lit and unlit, and the two pictures of the unit's rear. The named getters
@@ -30,14 +31,17 @@
 
 #include <QHash>
 #include <QImage>
+#include <QObject>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+class QThreadPool;
 class cFXTapNoteWidgetImages;
 class cSwitchImages;
 class cSwitchImageFiles;
@@ -264,6 +268,16 @@ public:
     cFXTapNoteWidgetImages* GetBeatDelayNoteControlImages();
     cFXTapNoteWidgetImages* GetBeatDelayFractionControlImages();
 
+    // Reads, on a thread of the store's own, the pictures a stem's front panel takes when it is made
+    // (its background and logos, and the single pictures of its folder but the empty rack's) that are
+    // not kept yet, and
+    // keeps them; then calls `done` on the GUI thread. With all of them kept already, `done` is
+    // called at once. `done` is dropped when `context` goes first. A panel made meanwhile reads
+    // what it asks for itself, as without a read-ahead.
+    void ReadAhead(eFXStem stem, const QObject* context, std::function<void()> done);
+    // The resource paths ReadAhead reads for a stem, kept or not.
+    static QStringList GetReadAheadPaths(eFXStem stem);
+
     // How many pictures were read from the resources so far (each read counts, also a failed one).
     int GetReadCount() const { return mReadCount; }
     // Bytes of the kept pictures that no panel holds, and their budget.
@@ -280,6 +294,10 @@ private:
     cFXTapNoteWidgetImages* TapNoteImages(std::unique_ptr<cFXTapNoteWidgetImages>& slot, const QString& folder);
 
     cRecentPictures<QString, QImage> mPictures { kPictureBudgetBytes }; // stems' and single pictures, by path
+    // Receives the read-ahead's pictures on the GUI thread; the reading thread's pool goes first, so
+    // no read-ahead outlives the store.
+    QObject mReadAheadReceiver;
+    std::unique_ptr<QThreadPool> mReadAheadThread;
     std::array<std::unique_ptr<cSwitchImageFiles>, int(eFXSwitchSet::Count)> mSwitchSets;
     std::array<std::unique_ptr<sLEDImagePair>, int(eFXLEDPair::Count)> mLEDPairs;
     std::array<std::unique_ptr<sTFTControlImages>, int(eFXControlImages::Count)> mControlImages;

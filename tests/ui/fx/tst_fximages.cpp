@@ -9,7 +9,9 @@
 #include "ui/meters/pulsingledwidget.h"
 #include "ui/meters/vumeterwidget.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <memory>
 
 namespace tst_fximages {
 
@@ -386,6 +388,79 @@ private slots:
         QCOMPARE(images.GetReadCount(), reads);
         QVERIFY(!images.GetNullBackground().isNull());
         QCOMPARE(images.GetReadCount(), reads + 1);
+    }
+
+    // A read-ahead keeps the stem's front pictures (its folder's single ones too, never the rear
+    // ones) so that a panel made afterwards reads none of them; kept ones are not read again, and a
+    // context that went first gets no call.
+    void readAheadKeepsTheFrontPictures_data()
+    {
+        QTest::addColumn<int>("stem");
+        QTest::addColumn<QStringList>("alsoRead");
+        QTest::newRow("transient designer") << int(eFXStem::TransientDesigner)
+                                            << QStringList { ":/FXIDistTrans/TransientDesigner/ShadowAlpha.png" };
+        QTest::newRow("multiband four") << int(eFXStem::MultiBCompFour)
+                                        << QStringList { ":/FXIMBCompDynEQ/MultiBandCompressor/LargeGraphBackground.png",
+                                                         ":/FXIMBCompDynEQ/MultiBandCompressor/HFAttackBox.png" };
+        QTest::newRow("empty rack") << int(eFXStem::Null) << QStringList {};
+    }
+
+    void readAheadKeepsTheFrontPictures()
+    {
+        QFETCH(int, stem);
+        QFETCH(QStringList, alsoRead);
+        const auto fxStem = eFXStem(stem);
+        cFXImages images;
+        const QStringList paths = cFXImages::GetReadAheadPaths(fxStem);
+        QVERIFY(paths.contains(cFXImages::GetStemPicturePath(fxStem, eFXPicture::Background)));
+        QVERIFY(paths.contains(cFXImages::GetStemPicturePath(fxStem, eFXPicture::LogoOn)));
+        QVERIFY(!paths.contains(cFXImages::GetStemPicturePath(fxStem, eFXPicture::Rear)));
+        for (const QString& path : alsoRead)
+            QVERIFY2(paths.contains(path), qPrintable(path));
+        if (fxStem == eFXStem::Null)
+            QCOMPARE(paths.size(), 3); // not the test panel's background or the number lamps
+
+        QObject context;
+        int calls = 0;
+        images.ReadAhead(fxStem, &context, [&] { ++calls; });
+        QCOMPARE(calls, 0); // read on the store's thread, handed over in a later turn
+        QTRY_COMPARE(calls, 1);
+        QCOMPARE(images.GetReadCount(), int(paths.size()));
+        for (const QString& path : paths)
+            QVERIFY2(ShowsFile(images.GetPicture(path), path), qPrintable(path));
+        QCOMPARE(images.GetReadCount(), int(paths.size()));
+
+        // All kept: answered at once, nothing read.
+        images.ReadAhead(fxStem, &context, [&] { ++calls; });
+        QCOMPARE(calls, 2);
+        QCOMPARE(images.GetReadCount(), int(paths.size()));
+
+        // The context goes before the pictures are handed over: no call, the pictures are kept.
+        cFXImages other;
+        auto gone = std::make_unique<QObject>();
+        other.ReadAhead(fxStem, gone.get(), [&] { ++calls; });
+        gone.reset();
+        // The call would come in the same turn as the count.
+        QTRY_COMPARE(other.GetReadCount(), int(paths.size()));
+        QCOMPARE(calls, 2);
+        for (const QString& path : paths)
+            QVERIFY(!other.GetPicture(path).isNull());
+        QCOMPARE(other.GetReadCount(), int(paths.size()));
+    }
+
+    // A store that goes while its read-ahead is under way waits for it and calls nothing.
+    void aStoreGoingDuringAReadAheadCallsNothing()
+    {
+        QObject context;
+        int calls = 0;
+        {
+            cFXImages images;
+            images.ReadAhead(eFXStem::DynamicEQ, &context, [&] { ++calls; });
+        }
+        // The handover was posted to the store's receiver, which went with it.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
     }
 
     void missingPictureIsRetried()
