@@ -22,6 +22,7 @@
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
+#include "ui/fx/fximages.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -39,6 +40,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -358,6 +360,22 @@ void cFXForm::WhenSystemBuilderIdle(QObject* context, std::function<void()> done
                             [done = std::move(done)](bool) { done(); });
 }
 
+void cFXForm::WhenPanelCanBeMade(QObject* context, cFXImages* images, int fxType, std::function<void()> make)
+{
+    if (!images) {
+        WhenSystemBuilderIdle(context, std::move(make));
+        return;
+    }
+    // The new type's pictures are read on the store's thread while the builder finishes its links.
+    auto waiting = std::make_shared<int>(2);
+    auto step = [waiting, make = std::move(make)] {
+        if (--*waiting == 0)
+            make();
+    };
+    images->ReadAhead(cFXImages::GetLogoStem(fxType), context, step);
+    WhenSystemBuilderIdle(context, step);
+}
+
 void cFXForm::ReplaceFrontPanel(int n)
 {
     // The panel's drivers go with it: no message may reach one of them half destroyed.
@@ -376,14 +394,20 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* unit)
     cFXControlUnitBase* panel = mFrontPanels[std::size_t(n)];
     if (!panel)
         return;
-    if (panel->isHidden()) {
+    // Off the screen, a panel of another type goes at once (made again when its page is shown); a
+    // panel on the screen is rebuilt once the new type can be made.
+    if (panel->isHidden() || (!panel->isVisible() && unit->GetFXTypeId() != panel->GetFXType())) {
         ReplaceFrontPanel(n);
         return;
     }
-    WhenSystemBuilderIdle(this, [this, n, alive = QPointer<cFXUnit>(unit)] {
+    auto rebuild = [this, n, alive = QPointer<cFXUnit>(unit)] {
         if (alive)
             RebuildFrontPanel(alive, n);
-    });
+    };
+    if (unit->GetFXTypeId() != panel->GetFXType())
+        WhenPanelCanBeMade(this, mServices.mImages, unit->GetFXTypeId(), std::move(rebuild));
+    else
+        WhenSystemBuilderIdle(this, std::move(rebuild));
 }
 
 void cFXForm::RebuildFrontPanel(cFXUnit* unit, int n)

@@ -136,6 +136,9 @@ public:
     // Calls `done` on the GUI thread once the system builder has no linking in progress, or when
     // that limit ran out (reported). The wait belongs to `context`: deleted first, no call.
     static void WhenSystemBuilderIdle(QObject* context, std::function<void()> done);
+    // Calls `make` once the system builder is idle and the front pictures of FX type `fxType` are
+    // read (ahead, off the GUI thread, when `images` is given), never after `context` went.
+    static void WhenPanelCanBeMade(QObject* context, cFXImages* images, int fxType, std::function<void()> make);
 
     UBYTE GetSelectedFXUnit() const { return mSelectedFXUnit; }
     bool IsShowingBackPanel() const { return mShowingBackPanel; }

@@ -101,14 +101,20 @@ void cFXUnitForm::IFXDSPProgTypeChanged(cFXUnit* unit)
     cFXControlUnitBase* panel = mFXPanels[std::size_t(n)];
     if (!panel)
         return;
-    if (panel->isHidden()) {
+    // Off the screen, a panel of another type goes at once (made again when its page is shown); a
+    // panel on the screen is rebuilt once the new type can be made.
+    if (panel->isHidden() || (!panel->isVisible() && unit->GetFXTypeId() != panel->GetFXType())) {
         DropPanel(n);
         return;
     }
-    cFXForm::WhenSystemBuilderIdle(this, [this, n, alive = QPointer<cFXUnit>(unit)] {
+    auto rebuild = [this, n, alive = QPointer<cFXUnit>(unit)] {
         if (alive)
             RebuildPanel(alive, n);
-    });
+    };
+    if (unit->GetFXTypeId() != panel->GetFXType())
+        cFXForm::WhenPanelCanBeMade(this, mServices.mImages, unit->GetFXTypeId(), std::move(rebuild));
+    else
+        cFXForm::WhenSystemBuilderIdle(this, std::move(rebuild));
 }
 
 void cFXUnitForm::RebuildPanel(cFXUnit* unit, int n)
