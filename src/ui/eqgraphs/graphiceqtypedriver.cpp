@@ -8,9 +8,9 @@ namespace {
 UBYTE FaderStyle(eGEQType type, int screen)
 {
     int typeIndex = type;
-    if (typeIndex > kGEQTypeHybrid) {
+    if (typeIndex > GEQ_HYBRID) {
         VX_REPORT_ERROR("UnhandledGEQType");
-        typeIndex = kGEQTypeConstantQ;
+        typeIndex = GEQ_CONSTANT_Q;
     }
     return UBYTE(3 + 3 * typeIndex + screen);
 }

@@ -4,16 +4,9 @@
 // message pump.
 #pragma once
 
+#include "model/processing/coefficienttables.h" // eGEQType, the processing block's own type list
 #include "net/core/netmethods.h"
 #include "net/core/netobject.h"
-
-enum eGEQType : UBYTE
-{
-    kGEQTypeConstantQ = 0,
-    kGEQTypeProportionalQ = 1,
-    kGEQTypeDigital = 2,
-    kGEQTypeHybrid = 3,
-};
 
 class cGraphicEQTypeDriver : public cNetObject
 {
