@@ -12,20 +12,11 @@
 #include "model/processing/compressorparameters.h"
 #include "model/processing/processingblock.h"
 #include "net/core/parametercheck.h"
+#include "model/processing/compresstype.h"
 #include "model/processing/sramrecord.h"
 
 class cBatteryBackedSRAMManager;
 class cCompressorDriver;
-
-enum eCompressType : UBYTE
-{
-    COMPRESS_MANUAL_PEAK = 0,    // "Manual Peak"
-    COMPRESS_MANUAL_RMS = 1,     // "Manual RMS"
-    COMPRESS_AUTO_SLOW_OPTO = 2, // "Auto Slow Opto"
-    COMPRESS_AUTO_PUNCHBAG = 3,  // "Auto Punchbag"
-    COMPRESS_16T = 4,            // "16T"
-    COMPRESS_16VU = 5,           // "16 VU"
-};
 
 class cCompressor : public cProcessingBlock, public sCompressorParameters
 {

@@ -417,7 +417,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!form.HasSkins());
         if (how == 2)
-            form.UpdateAutoMode(COMPRESS_TYPE_16T);
+            form.UpdateAutoMode(COMPRESS_16T);
         const sCompressorFormWidgets& w = form.GetWidgets();
         QVERIFY(form.HasSkins());
         QCOMPARE(form.findChildren<cRotaryWidget*>().size(), 6);

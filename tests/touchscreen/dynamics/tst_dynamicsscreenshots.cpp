@@ -60,11 +60,11 @@ private slots:
         const QColor lowPass = PixelAt(image, At(w.mSCFLPPanel, &holder, { 3, 25 }));
         QVERIFY(lowPass.red() > lowPass.green() && lowPass.red() > lowPass.blue());
 
-        w.mTypeList->SetSelectedIndex(COMPRESS_TYPE_AUTO_SLOW_OPTO);
+        w.mTypeList->SetSelectedIndex(COMPRESS_AUTO_SLOW_OPTO);
         image = vxtest::CaptureWindow(holder, QStringLiteral("compressor-slow-opto.png"));
         QVERIFY(vxtest::HasInk(image, QRect(At(w.mSlowOptoPanel, &holder, { 0, 0 }), w.mSlowOptoPanel->size())));
 
-        w.mTypeList->SetSelectedIndex(COMPRESS_TYPE_16T);
+        w.mTypeList->SetSelectedIndex(COMPRESS_16T);
         image = vxtest::CaptureWindow(holder, QStringLiteral("compressor-16t.png"));
         QVERIFY(vxtest::HasInk(image, QRect(At(w.m16TBackground, &holder, { 0, 0 }), w.m16TBackground->size())));
         // The SCF backdrop's 2-pixel rim: yellow while off, grey while on.
@@ -74,7 +74,7 @@ private slots:
         image = vxtest::CaptureWindow(holder, QStringLiteral("compressor-16t-scf.png"));
         QCOMPARE(PixelAt(image, rim), QColor(180, 180, 180));
 
-        w.mTypeList->SetSelectedIndex(COMPRESS_TYPE_16VU);
+        w.mTypeList->SetSelectedIndex(COMPRESS_16VU);
         image = vxtest::CaptureWindow(holder, QStringLiteral("compressor-16vu.png"));
         QVERIFY(vxtest::HasInk(image, QRect(At(w.m16VUBackground, &holder, { 0, 0 }), w.m16VUBackground->size())));
     }

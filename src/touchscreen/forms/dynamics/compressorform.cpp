@@ -310,7 +310,7 @@ void cCompressorForm::SideChainGraphRepresentedTextFieldSelected(bool connected)
 
 void cCompressorForm::CompressorTypeComboChanged(int index)
 {
-    eCompressType type = COMPRESS_TYPE_MANUAL_PEAK;
+    eCompressType type = COMPRESS_MANUAL_PEAK;
     if (!compressortypes::TypeOfRow(index, &type))
         return; // no row selected: nothing to apply
     emit RequestUpdateAutoMode(type);
@@ -351,7 +351,7 @@ void cCompressorForm::ApplyNetworkType(int type)
 
 void cCompressorForm::UpdateAutoMode(eCompressType type)
 {
-    if (type == COMPRESS_TYPE_16T || type == COMPRESS_TYPE_16VU)
+    if (type == COMPRESS_16T || type == COMPRESS_16VU)
         MakeSkins();
     for (QWidget* widget : std::initializer_list<QWidget*> { mW.m16TBackground, mW.m16VUBackground,
                                                              mW.mManualPeakPicture, mW.mManualRMSPicture,
@@ -366,28 +366,28 @@ void cCompressorForm::UpdateAutoMode(eCompressType type)
     QWidget* standard[] = { mW.mSideChainOutputMeter, mW.mGainReductionMeter, mW.mCompressorOutputMeter,
                             mW.mCompGraph, mW.mCompKneeRatioThresholdGainComponentPanel };
     switch (type) {
-    case COMPRESS_TYPE_MANUAL_PEAK:
-    case COMPRESS_TYPE_MANUAL_RMS:
-    case COMPRESS_TYPE_AUTO_SLOW_OPTO:
-    case COMPRESS_TYPE_AUTO_PUNCHBAG:
-        if (type == COMPRESS_TYPE_MANUAL_PEAK)
+    case COMPRESS_MANUAL_PEAK:
+    case COMPRESS_MANUAL_RMS:
+    case COMPRESS_AUTO_SLOW_OPTO:
+    case COMPRESS_AUTO_PUNCHBAG:
+        if (type == COMPRESS_MANUAL_PEAK)
             mW.mManualPeakPicture->show();
-        else if (type == COMPRESS_TYPE_MANUAL_RMS)
+        else if (type == COMPRESS_MANUAL_RMS)
             mW.mManualRMSPicture->show();
-        else if (type == COMPRESS_TYPE_AUTO_SLOW_OPTO)
+        else if (type == COMPRESS_AUTO_SLOW_OPTO)
             mW.mSlowOptoPanel->show();
         else
             mW.mPunchbagPanel->show();
         for (QWidget* widget : standard)
             widget->show();
-        mW.mCompAttackReleaseComponentPanel->setVisible(type <= COMPRESS_TYPE_MANUAL_RMS);
+        mW.mCompAttackReleaseComponentPanel->setVisible(type <= COMPRESS_MANUAL_RMS);
         mW.mSCFBackdrop->hide();
         if (!mSideChainPanelShown)
             ShowSideChainPanel();
         return;
-    case COMPRESS_TYPE_16T:
-    case COMPRESS_TYPE_16VU:
-        (type == COMPRESS_TYPE_16T ? mW.m16TBackground : mW.m16VUBackground)->show();
+    case COMPRESS_16T:
+    case COMPRESS_16VU:
+        (type == COMPRESS_16T ? mW.m16TBackground : mW.m16VUBackground)->show();
         for (cValueWidget* field : { mW.mAttackField, mW.mReleaseField, mW.mRatioField, mW.mThresholdField,
                                      mW.mGainField })
             field->PublicRequestDisconnection();
@@ -440,7 +440,7 @@ void cCompressorForm::ParallelPathMode(UBYTE state)
 void cCompressorForm::SetFormHolder(cFormHolder* holder)
 {
     cFormBase::SetFormHolder(holder);
-    eCompressType type = COMPRESS_TYPE_MANUAL_PEAK;
+    eCompressType type = COMPRESS_MANUAL_PEAK;
     if (compressortypes::TypeOfRow(mW.mTypeList->GetSelectedIndex(), &type))
         UpdateAutoMode(type);
 }

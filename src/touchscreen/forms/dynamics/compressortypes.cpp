@@ -5,12 +5,12 @@
 namespace compressortypes {
 
 const sCompressTypeRow kTypeTable[kNumberOfTypes] = {
-    { COMPRESS_TYPE_MANUAL_PEAK, QT_TRANSLATE_NOOP("Compressor Types", "Manual Peak") },
-    { COMPRESS_TYPE_MANUAL_RMS, QT_TRANSLATE_NOOP("Compressor Types", "Manual RMS") },
-    { COMPRESS_TYPE_AUTO_SLOW_OPTO, QT_TRANSLATE_NOOP("Compressor Types", "Auto Slow Opto") },
-    { COMPRESS_TYPE_AUTO_PUNCHBAG, QT_TRANSLATE_NOOP("Compressor Types", "Auto Punchbag") },
-    { COMPRESS_TYPE_16T, QT_TRANSLATE_NOOP("Compressor Types", "16T") },
-    { COMPRESS_TYPE_16VU, QT_TRANSLATE_NOOP("Compressor Types", "16 VU") },
+    { COMPRESS_MANUAL_PEAK, QT_TRANSLATE_NOOP("Compressor Types", "Manual Peak") },
+    { COMPRESS_MANUAL_RMS, QT_TRANSLATE_NOOP("Compressor Types", "Manual RMS") },
+    { COMPRESS_AUTO_SLOW_OPTO, QT_TRANSLATE_NOOP("Compressor Types", "Auto Slow Opto") },
+    { COMPRESS_AUTO_PUNCHBAG, QT_TRANSLATE_NOOP("Compressor Types", "Auto Punchbag") },
+    { COMPRESS_16T, QT_TRANSLATE_NOOP("Compressor Types", "16T") },
+    { COMPRESS_16VU, QT_TRANSLATE_NOOP("Compressor Types", "16 VU") },
 };
 
 const sCompressorRatioStep kRatioSteps[kNumberOfRatioSteps] = {

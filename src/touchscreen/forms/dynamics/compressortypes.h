@@ -3,21 +3,12 @@
 // it; the ratio travels on the network as step x 256.
 #pragma once
 
+#include "model/processing/compresstype.h"
 #include "ui/utility/kivuiutility.h"
 
 #include "net/core/vxtypes.h"
 
 #include <QString>
-
-enum eCompressType : UBYTE
-{
-    COMPRESS_TYPE_MANUAL_PEAK = 0,
-    COMPRESS_TYPE_MANUAL_RMS = 1,
-    COMPRESS_TYPE_AUTO_SLOW_OPTO = 2,
-    COMPRESS_TYPE_AUTO_PUNCHBAG = 3,
-    COMPRESS_TYPE_16T = 4,
-    COMPRESS_TYPE_16VU = 5,
-};
 
 struct sCompressTypeRow
 {

@@ -123,7 +123,7 @@ void cCompressorOverviewForm::CreateControls(const QString& pageType)
                                                    cExternalControllerManagerBase::GetInstalled(), LISTBOX_DRIVER_SWITCH);
     connect(this, &cCompressorOverviewForm::RequestUpdateAutoMode, this, &cCompressorOverviewForm::UpdateAutoMode,
             Qt::QueuedConnection);
-    UpdateAutoMode(COMPRESS_TYPE_MANUAL_RMS);
+    UpdateAutoMode(COMPRESS_MANUAL_RMS);
 }
 
 void cCompressorOverviewForm::LinkControls()
