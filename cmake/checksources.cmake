@@ -7,7 +7,8 @@
 # registered with VX_TEST_CLASS (whose header the file includes itself: a file that leans on an
 # earlier file of its unity batch breaks when the batches shift), "#include "<file name>.moc"" last,
 # or when a benchmark file leaves its shape: everything inside "namespace <file name> {", its main
-# registered with VX_BENCH_MAIN, its benchmarks registered in that main only.
+# registered with VX_BENCH_MAIN, its benchmarks registered in that main only; or when two headers
+# of src/ define a type of one name at the start of a line.
 #   net < model < console < ui < fxpanels < touchscreen < editor
 # (the touch screen's FX page holds the FX panels; the panels never reach up to the pages). Tests sit in the layer of their folder (tests/net/...);
 # tests/support serves every layer and is not checked against one.
@@ -68,6 +69,23 @@ foreach(file IN LISTS files)
       message(SEND_ERROR "${file}: registers a benchmark outside its main (BENCHMARK goes in the main)")
       math(EXPR failures "${failures} + 1")
     endif()
+  endif()
+  # A type of the global namespace is declared by one header: two headers giving one name two
+  # definitions cannot be compiled together, and a program holding both breaks the one-definition
+  # rule. Definitions start a line (forward declarations end with ";").
+  if(file MATCHES "^src/.*\\.h$")
+    file(STRINGS ${ROOT}/${file} definitions REGEX "^(enum( class)?|struct|class) [A-Za-z_][A-Za-z0-9_]*([ \t]+:[ \t][^;]*|[ \t]*\\{[^;]*)?$")
+    foreach(line IN LISTS definitions)
+      if(NOT line MATCHES "^(enum class|enum|struct|class) ([A-Za-z_][A-Za-z0-9_]*)")
+        continue()
+      endif()
+      set(type ${CMAKE_MATCH_2})
+      if(DEFINED type_${type} AND NOT type_${type} STREQUAL file)
+        message(SEND_ERROR "${file}: defines ${type}, which ${type_${type}} defines too")
+        math(EXPR failures "${failures} + 1")
+      endif()
+      set(type_${type} ${file})
+    endforeach()
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS includes)

@@ -23,7 +23,7 @@ function(expect tree expected)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
-foreach(tree clean upward cycle registration)
+foreach(tree clean upward cycle registration twotypes)
   plant(${tree} src/ui/base/base.h "#pragma once")
   plant(${tree} src/touchscreen/page/page.h "#pragma once\n#include \"fxpanels/panel/panel.h\"")
   plant(${tree} src/fxpanels/panel/panel.h "#pragma once\n#include \"ui/base/base.h\"")
@@ -39,7 +39,12 @@ plant(cycle src/ui/base/base.cpp "#include \"ui/other/other.h\"")
 # the benchmark program would run it.
 file(APPEND ${WORK}/registration/bench/bench_base.cpp "BENCHMARK(BM_Base);\n")
 
+# Two headers of different layers defining one enum (forward declarations elsewhere are fine).
+plant(twotypes src/ui/base/types.h "#pragma once\nenum eKind : int\n{\n    KIND_A = 0,\n};\nenum eOther : int;")
+plant(twotypes src/touchscreen/page/types.h "#pragma once\nenum eOther : int;\nenum eKind : int\n{\n    PAGE_KIND_A = 0,\n};")
+
 expect(clean "")
 expect(upward "src/fxpanels/panel/panel.cpp: includes \"touchscreen/page/page.h\" of the higher layer 'touchscreen'")
 expect(cycle "folder cycle: src/ui/base -> src/ui/other")
 expect(registration "bench/bench_base.cpp: registers a benchmark outside its main")
+expect(twotypes "defines eKind, which src/")
