@@ -357,7 +357,10 @@ void cNetworkConnection::NewIncomingConnection(qintptr socketDescriptor)
     auto* thread = new cServerConnectionThread(connectionId, socketDescriptor);
     connect(thread, &cConnectionThreadBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
+    // In its slot before it reads: the answer to the peer's first message is sent through the
+    // slot, and one sent before the connection was placed would be lost.
     PlaceInSlot(thread);
+    thread->start(QThread::NormalPriority);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,7 +12,6 @@ cServerConnectionThread::cServerConnectionThread(UWORD connectionId, qintptr soc
     : cConnectionThreadBase(connectionId, "ServerSide")
     , mSocketDescriptor(socketDescriptor)
 {
-    start(QThread::NormalPriority);
 }
 
 cServerConnectionThread::~cServerConnectionThread()

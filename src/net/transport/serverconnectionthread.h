@@ -16,7 +16,7 @@ class cServerConnectionThread : public cConnectionThreadBase
 {
     Q_OBJECT
 public:
-    // Starts the thread at normal priority.
+    // The pool places the connection in its slot, then starts the thread.
     cServerConnectionThread(UWORD connectionId, qintptr socketDescriptor);
     ~cServerConnectionThread() override;
 
