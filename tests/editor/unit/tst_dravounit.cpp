@@ -13,6 +13,7 @@
 #include "net/services/editorversion.h"
 #include "net/session/editorconnectionmanager.h"
 #include "net/transport/networkconnection.h"
+#include "support/freeport.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -419,8 +420,10 @@ private slots:
     // error line.
     void listensOnTheAddressItIsGivenOnly()
     {
+        // A port below the kernel's range for outgoing connections: a port handed out for port 0
+        // can be the local end of another program's connection on 127.0.0.1 at the same time.
         QTcpServer other;
-        QVERIFY(other.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+        QVERIFY(other.listen(QHostAddress(QStringLiteral("127.0.0.2")), vxtest::FreeLoopbackPort()));
         cUnitProcess unit;
         QVERIFY2(unit.Start({ QStringLiteral("--port"), QString::number(other.serverPort()) }),
                  qPrintable(unit.Lines().join('\n')));
