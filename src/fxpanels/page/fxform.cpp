@@ -396,18 +396,17 @@ void cFXForm::IFXDSPProgTypeChanged(cFXUnit* unit)
         return;
     // Off the screen, a panel of another type goes at once (made again when its page is shown); a
     // panel on the screen is rebuilt once the new type can be made.
-    if (panel->isHidden() || (!panel->isVisible() && unit->GetFXTypeId() != panel->GetFXType())) {
+    const bool otherType = unit->GetFXTypeId() != panel->GetFXType();
+    if (panel->isHidden() || (!panel->isVisible() && otherType)) {
         ReplaceFrontPanel(n);
         return;
     }
-    auto rebuild = [this, n, alive = QPointer<cFXUnit>(unit)] {
-        if (alive)
-            RebuildFrontPanel(alive, n);
-    };
-    if (unit->GetFXTypeId() != panel->GetFXType())
-        WhenPanelCanBeMade(this, mServices.mImages, unit->GetFXTypeId(), std::move(rebuild));
-    else
-        WhenSystemBuilderIdle(this, std::move(rebuild));
+    // Only a panel of another type has new pictures to read.
+    WhenPanelCanBeMade(this, otherType ? mServices.mImages : nullptr, unit->GetFXTypeId(),
+                       [this, n, alive = QPointer<cFXUnit>(unit)] {
+                           if (alive)
+                               RebuildFrontPanel(alive, n);
+                       });
 }
 
 void cFXForm::RebuildFrontPanel(cFXUnit* unit, int n)
