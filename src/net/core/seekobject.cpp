@@ -98,9 +98,9 @@ bool cSeekObject::Seek(const char* name)
     CopyName(mSeekName, name);
     mSeekPending = true;
     if (mAnswerMayFollow) {
-        // A given-up search's answer can still be in the router's ring, or its find not yet
-        // handled (the router answers it there, behind whatever was posted before). Two hops
-        // of a message to this object through the ring let both pass first.
+        // A given-up search's answer can still be in the router's ring, or its find still
+        // waiting there for the router (which answers it behind whatever was posted before).
+        // Two hops of a message to this object through the ring let both pass first.
         ++mFenceGeneration;
         mFenceHops = 2;
         PostFence();

@@ -270,9 +270,8 @@ public:
 
     // Reads, on a thread of the store's own, the pictures a stem's front panel takes when it is made
     // (its background and logos, and the single pictures of its folder but the empty rack's) that are
-    // not kept yet, and
-    // keeps them; then calls `done` on the GUI thread. With all of them kept already, `done` is
-    // called at once. `done` is dropped when `context` goes first. A panel made meanwhile reads
+    // not kept yet, and keeps them; then calls `done` on the GUI thread. With all of them kept
+    // already, `done` is called at once. `done` is dropped when `context` goes first. A panel made meanwhile reads
     // what it asks for itself, as without a read-ahead.
     void ReadAhead(eFXStem stem, const QObject* context, std::function<void()> done);
     // The resource paths ReadAhead reads for a stem, kept or not.
