@@ -22,6 +22,22 @@ void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD met
     object.InformListMembers(message);
 }
 
+void cParameterInformer::StoredByte(UWORD method, UBYTE value, const cVXNetMessage* cause)
+{
+    cVXNetMessage message(1);
+    message.SetMethod(method);
+    message.SetUBYTE(value, 0);
+    mObject.InformValue(message, cause);
+}
+
+void cParameterInformer::StoredWord(UWORD method, UWORD value, const cVXNetMessage* cause)
+{
+    cVXNetMessage message(2);
+    message.SetMethod(method);
+    message.SetUWORD(value, 0);
+    mObject.InformValue(message, cause);
+}
+
 void cParameterInformer::Word(UWORD method, UWORD value)
 {
     const UBYTE bytes[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };

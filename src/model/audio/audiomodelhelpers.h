@@ -53,6 +53,11 @@ public:
         InformEverySubscriber(mObject, mMessage, method, bytes, length);
     }
     void Byte(UWORD method, UBYTE value) { Bytes(method, &value, 1); }
+    // A value the object holds, told by the bus's rule (cNetObject::InformValue): not back to the
+    // writer of `cause`, to nobody when it is the value last told, to a writer whose value was
+    // not taken the stored one alone.
+    void StoredByte(UWORD method, UBYTE value, const cVXNetMessage* cause = nullptr);
+    void StoredWord(UWORD method, UWORD value, const cVXNetMessage* cause = nullptr);
     void Flag(UWORD method, bool value) { Byte(method, value ? 1 : 0); }
     void Word(UWORD method, UWORD value);
     void Level(UWORD method, SWORD level);

@@ -491,7 +491,7 @@ void cAutoMicMixer::StereoLinksChanged()
             mInformer.Byte(AmmMethod(static_cast<UWORD>(P_ON + i)), 0);
         }
     }
-    mInformer.Byte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
+    mInformer.StoredByte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
     for (int i = 0; i < kInputs; ++i) {
         const std::size_t k = static_cast<std::size_t>(i);
         if (IsOn(i))
@@ -567,7 +567,8 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, ParameterRange(index))) {
         // A refused chair threshold: the sender is told the threshold kept.
         if (index == P_CHAIR_THRESHOLD)
-            mInformer.Word(message.GetMethod(), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
+            mInformer.StoredWord(message.GetMethod(), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()),
+                                 &message);
         return;
     }
     const UWORD width = ParameterRange(index).mBytes;
@@ -581,11 +582,11 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
         const int input = index - P_ON;
         const bool on = UBYTEToBool(byte);
         if (on && IsInputLinked(input)) {
-            mInformer.Byte(message.GetMethod(), 0);
+            mInformer.StoredByte(message.GetMethod(), 0, &message);
             return;
         }
         SetOn(input, on);
-        mInformer.Byte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
+        mInformer.StoredByte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
     } else if (index == P_DEPTH) {
         SetWord(kAmmDepth, UWORDToSWORD(word));
     } else if (index == P_HOLD) {
@@ -605,7 +606,7 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
         const int input = index - (solo ? P_SOLO : P_CHAIR);
         const bool on = UBYTEToBool(byte);
         if (on && !IsOn(input)) {
-            mInformer.Byte(message.GetMethod(), 0);
+            mInformer.StoredByte(message.GetMethod(), 0, &message);
             return;
         }
         if (solo)
@@ -633,9 +634,9 @@ void cAutoMicMixer::Parameter(UWORD index, cVXNetMessage& message)
         SetWord(kAmmFaderLevels + 2u * (index - P_FADER_LEVELS), level == cCoeffLookup::kLevelOff ? kAmmFaderOff : level);
         WriteDetectorGain(index - P_FADER_LEVELS);
     } else if (index == P_ON_COUNT) {
-        // Read only: a write is answered with the count, never passed on as written.
-        mInformer.Byte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
-        return;
+        // Read only: a write changes nothing here and is passed on to the other subscribers (the
+        // unit's count reaches the editor's pages); never answered, so two linked counts that
+        // differ for a moment do not argue.
     }
     // 250-297 (the set points) are read only: ignored, but passed on (the fader they are linked
     // to checks the level itself).
@@ -737,7 +738,7 @@ void cAutoMicMixer::InformSettings()
     mInformer.Level(AmmMethod(P_CHAIR_OVERRIDE), Word(kAmmChairOverride));
     mInformer.Byte(AmmMethod(P_BEST_MIC_ON), Byte(kAmmBestMicOn));
     mInformer.Word(AmmMethod(P_CHAIR_THRESHOLD), static_cast<UWORD>(0x8000 + 16 * GetChairThresholdIndex()));
-    mInformer.Byte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
+    mInformer.StoredByte(AmmMethod(P_ON_COUNT), static_cast<UBYTE>(mOnCount));
     mInformer.Byte(AmmMethod(P_GLOBAL_BYPASS), Byte(kAmmGlobalBypass));
     mInformer.Byte(AmmMethod(P_FOLLOW_FADER), Byte(kAmmFollowFader));
     for (int i = 0; i < kInputs; ++i)

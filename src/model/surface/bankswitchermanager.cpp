@@ -182,11 +182,23 @@ void cBankSwitcherManager::CopyOptionsToBanks()
     }
 }
 
-void cBankSwitcherManager::SetOption(UWORD index, bool on)
+void cBankSwitcherManager::SetOption(UWORD index, bool on, const cVXNetMessage* cause)
 {
-    *OptionByte(index) = on ? 1 : 0;
-    CopyOptionsToBanks();
-    InformByte(index, on ? 1 : 0);
+    const UBYTE byte = on ? 1 : 0;
+    if (*OptionByte(index) != byte) {
+        *OptionByte(index) = byte;
+        CopyOptionsToBanks();
+    }
+    InformStored(index, &byte, 1, cause);
+}
+
+void cBankSwitcherManager::InformStored(UWORD index, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
+{
+    cVXNetMessage message;
+    PrepareInform(message, static_cast<UWORD>(PARAMETER_BASE + index), length);
+    for (UWORD i = 0; i < length; ++i)
+        message.SetUBYTE(bytes[i], i);
+    InformValue(message, cause);
 }
 
 void cBankSwitcherManager::InformBytes(UWORD index, const UBYTE* bytes, UWORD length)
@@ -355,11 +367,12 @@ void cBankSwitcherManager::FillCustomRotaryModeMessage(cVXNetMessage& message, e
     }
 }
 
-void cBankSwitcherManager::InformCustomRotary(eCustomRotaryId id)
+void cBankSwitcherManager::InformCustomRotary(eCustomRotaryId id, const cVXNetMessage* cause)
 {
-    cVXNetMessage& inform = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + P_CUSTOM_ROTARY_1 + id), 0);
+    cVXNetMessage inform;
+    PrepareInform(inform, static_cast<UWORD>(PARAMETER_BASE + P_CUSTOM_ROTARY_1 + id), 0);
     FillCustomRotaryModeMessage(inform, id);
-    InformListMembers(inform);
+    InformValue(inform, cause);
 }
 
 // Messages ---------------------------------------------------------------------------------------
@@ -413,12 +426,12 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
     switch (index) {
     case P_RELAY:
         mState->mRelay = byte;
-        InformListMembers(message);
+        InformStored(index, &mState->mRelay, 1, &message);
         break;
     case P_SELECT_FOLLOWS_PAFL:
     case P_MIX_FOLLOWS_INPUT_PAFL:
     case P_MIX_FOLLOWS_MIX_PAFL:
-        SetOption(index, byte != 0);
+        SetOption(index, byte != 0, &message);
         break;
     case P_GEQ_FLIP_KEY:
         if (byte == 0)
@@ -443,7 +456,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_DISPLAY_MODE:
         WriteLong(mState->mDisplayMode, byte);
-        InformListMembers(message);
+        InformStored(index, &byte, 1, &message);
         break;
     case P_CLEAR_ALL_FREEZES:
         for (cBankSwitcher* bank : Banks())
@@ -451,7 +464,7 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_RTA_OPTION:
         mState->mRTAOption = byte;
-        InformListMembers(message);
+        InformStored(index, &mState->mRTAOption, 1, &message);
         break;
     case P_ALTERNATIVE_VIEW:
         mAlternativeView = byte;
@@ -474,18 +487,18 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         // Subscribers are told the setting now in force: a refused mode or channel leaves the old one,
         // and the pages and keys must not show the refused one.
         if (NewCustomRotaryModeMessage(message, id))
-            InformCustomRotary(id);
+            InformCustomRotary(id, &message);
         break;
     }
     case P_SHOW_VALUES:
         mState->mShowValues = byte;
-        InformListMembers(message);
+        InformStored(index, &mState->mShowValues, 1, &message);
         break;
     case P_LAYER_LINKS:
         for (int b = 0; b < 3; ++b)
             mState->mLayerLinks[b] = message.GetUBYTE(static_cast<UWORD>(b)) ? 1 : 0;
         ApplyLayerLinks();
-        InformListMembers(message);
+        InformStored(index, mState->mLayerLinks, 3, &message);
         break;
     default:
         cNetObject::EntrypointMessage(message);

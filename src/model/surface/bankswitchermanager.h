@@ -107,7 +107,7 @@ public:
     bool NewCustomRotaryModeMessage(const cVXNetMessage& message, eCustomRotaryId id);
     void SendCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id);
     // Tells the subscribers of parameter 14 or 15 the stored setting of custom rotary id.
-    void InformCustomRotary(eCustomRotaryId id);
+    void InformCustomRotary(eCustomRotaryId id, const cVXNetMessage* cause = nullptr);
     void FillCustomRotaryModeMessage(cVXNetMessage& message, eCustomRotaryId id) const;
 
     // Status ------------------------------------------------------------------------------------
@@ -174,12 +174,16 @@ private:
 #pragma pack(pop)
 
     void SetDefaults();
-    void SetOption(UWORD index, bool on);
+    // Stores an option and tells its subscribers, all but `cause`'s writer (cNetObject::InformValue).
+    void SetOption(UWORD index, bool on, const cVXNetMessage* cause = nullptr);
     UBYTE* OptionByte(UWORD index) const;
     void CopyOptionsToBanks();
     void SetCustomRotary(eCustomRotaryId id, eCustomRotaryMode mode, sChannelStripKey key);
     void InformByte(UWORD index, UBYTE value);
     void InformBytes(UWORD index, const UBYTE* bytes, UWORD length);
+    // Tells the subscribers of a stored setting its value (cNetObject::InformValue: not the writer
+    // of `cause`, nobody when it is the value last told).
+    void InformStored(UWORD index, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause = nullptr);
     void InformSelectedChannel();
     void InformCurrentMix();
     void InformLayerLinks();

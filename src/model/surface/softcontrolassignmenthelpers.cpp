@@ -26,7 +26,28 @@ constexpr UBYTE kNoMix = 255;
 
 cSoftControlAssignmentHelpers* cSoftControlAssignmentHelpers::Instance()
 {
-    return gHelpers.Instance([] { return new cSoftControlAssignmentHelpers; }, [](cSoftControlAssignmentHelpers*) {});
+    return gHelpers.Instance([] { return new cSoftControlAssignmentHelpers; },
+                             [](cSoftControlAssignmentHelpers* helpers) {
+                                 helpers->UpdateMixerConfiguration();
+                                 helpers->UpdateInputConfiguration();
+                             });
+}
+
+void cSoftControlAssignmentHelpers::DestroyInstance()
+{
+    gHelpers.DestroyInstance();
+}
+
+void cSoftControlAssignmentHelpers::UpdateMixerConfiguration()
+{
+    if (const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject())
+        SetMixerConfiguration(discovery->GetMixerConfiguration());
+}
+
+void cSoftControlAssignmentHelpers::UpdateInputConfiguration()
+{
+    if (const cStageBoxDiscoveryObjectBase* discovery = cDiscovery::Instance()->GetDiscoveryObject())
+        SetInputConfiguration(discovery->GetInputConfiguration());
 }
 
 void cSoftControlAssignmentHelpers::PrefixedName(char* out, const char* name)

@@ -23,10 +23,17 @@ class cSoftControlAssignmentHelpers
 public:
     static constexpr int kNameSize = 128;
 
+    // The shared instance; a new one takes its copies of the configurations from the local unit's
+    // discovery object. The soft control manager destroys it with itself, so the next manager
+    // (a restart, a new surface) starts from the configurations then in force.
     static cSoftControlAssignmentHelpers* Instance();
+    static void DestroyInstance();
 
     void SetMixerConfiguration(const sMixerConfigurationSettings& configuration);
     void SetInputConfiguration(const sInputConfigurationSettings& configuration);
+    // Copy the configurations from the local unit's discovery object (when there is one).
+    void UpdateMixerConfiguration();
+    void UpdateInputConfiguration();
     sMixerConfigurationSettings GetMixerConfiguration() const;
 
     // The first input of a stereo-linked pair (input - 1 for the odd side), else the input; inputs

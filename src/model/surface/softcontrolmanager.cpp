@@ -56,6 +56,11 @@ cSoftControlManager::cSoftControlManager(const char* name, UWORD numberOfSwitche
         for (UWORD key = 0; key < NumberOfKeys(); ++key)
             WriteSlot(key);
     }
+    // The controls look their channels up in the configurations now in force (an instance left
+    // from before this manager, or made before the unit's configuration came, is brought up to date).
+    cSoftControlAssignmentHelpers* helpers = cSoftControlAssignmentHelpers::Instance();
+    helpers->UpdateMixerConfiguration();
+    helpers->UpdateInputConfiguration();
     mControls.resize(NumberOfKeys());
     for (UWORD key = 0; key < NumberOfKeys(); ++key)
         CreateControl(key);
@@ -66,6 +71,7 @@ cSoftControlManager::~cSoftControlManager()
     Unregister();
     for (auto& control : mControls)
         control.reset();
+    cSoftControlAssignmentHelpers::DestroyInstance();
 }
 
 void cSoftControlManager::WriteSlot(UWORD key)
@@ -99,18 +105,25 @@ UBYTE cSoftControlManager::GetLEDValue(UWORD index) const
     return index < mLEDValues.size() ? mLEDValues[index] : 0;
 }
 
-void cSoftControlManager::SetSetting(UWORD key, const cSoftSetting& setting)
+void cSoftControlManager::SetSetting(UWORD key, const cSoftSetting& setting, const cVXNetMessage* cause)
 {
     if (key >= NumberOfKeys()) {
         VX_REPORT_ERROR("Soft key %d out of range. Number of soft keys %d", key, NumberOfKeys());
         return;
     }
-    mSettings[key].reset(setting.Clone());
-    WriteSlot(key);
-    CreateControl(key);
-    cVXNetMessage& message = PrepareInform(mInformMessage, SettingMethod(key), 0);
-    mSettings[key]->Pack(message);
-    InformListMembers(message);
+    cVXNetMessage message;
+    PrepareInform(message, SettingMethod(key), 0);
+    setting.Pack(message);
+    // Settings compare by their packed form, which is what a key stores and tells.
+    cVXNetMessage own;
+    mSettings[key]->Pack(own);
+    if (own.GetLength() != message.GetLength()
+        || std::memcmp(own.GetPayloadPointer(0), message.GetPayloadPointer(0), message.GetLength()) != 0) {
+        mSettings[key].reset(setting.Clone());
+        WriteSlot(key);
+        CreateControl(key);
+    }
+    InformValue(message, cause);
 }
 
 void cSoftControlManager::LinkSwitch(const char* name, UWORD index)
@@ -307,7 +320,7 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
         return;
     std::unique_ptr<cSoftSetting> setting(cSoftSettingFactory::CreateSoftSettingFromMessage(message));
     if (setting)
-        SetSetting(key, *setting);
+        SetSetting(key, *setting, &message);
 }
 
 void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

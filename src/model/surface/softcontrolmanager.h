@@ -69,8 +69,9 @@ public:
     UBYTE GetLEDValue(UWORD index) const;
 
     // Stores a copy of the setting for key k, writes its slot, rebuilds its control and informs
-    // the key's setting parameter.
-    void SetSetting(UWORD key, const cSoftSetting& setting);
+    // the key's setting parameter (all but `cause`'s writer, see cNetObject::InformValue). A
+    // setting equal to the key's own changes and informs nothing.
+    void SetSetting(UWORD key, const cSoftSetting& setting, const cVXNetMessage* cause = nullptr);
 
 private:
     UWORD SwitchMethod(UWORD index) const { return sSoftControlsLayout::SwitchStateMethod(index); }

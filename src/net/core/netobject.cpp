@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/networktransport.h"
 #include "net/core/registryrouter.h"
+#include "net/core/wiretally.h"
 
 #include <algorithm>
 #include <atomic>
@@ -67,6 +68,7 @@ void SendNetMessage(const cVXNetMessage& message)
             router->PostNetMessage(message);
         return;
     }
+    vxwiretally::Count(message, false);
     if (cNetworkTransport* transport = gNetworkTransport.load())
         transport->SendMessage(message);
 }
@@ -78,6 +80,7 @@ void SendNetMessageUDP(const cVXNetMessage& message)
             router->PostNetMessage(message);
         return;
     }
+    vxwiretally::Count(message, true);
     if (cNetworkTransport* transport = gNetworkTransport.load())
         transport->SendMessageUDP(message);
 }
@@ -248,6 +251,7 @@ void cNetObject::AddObjectToInformList(const cVXNetMessage& message)
         return;
     }
     list.push_back({ connectionId, handle, informMethod, udp });
+    mLastTold.erase(static_cast<UWORD>(index));
 
     cVXNetMessage& reply = PrepareReply(connectionId, handle, M_OBJECT_ADD_TO_DELETE_LIST, 0);
     SendNetMessage(reply);
@@ -351,17 +355,64 @@ void cNetObject::InformListMembers(const cVXNetMessage& message)
     const UWORD senderConnection = message.GetConnectionId();
     const UWORD senderHandle = message.GetSource();
 
+    if (!mLastTold.empty()) {
+        if (auto told = mLastTold.find(static_cast<UWORD>(index)); told != mLastTold.end())
+            told->second.assign(message.GetPayloadPointer(0), message.GetPayloadPointer(0) + message.GetLength());
+    }
+
     const std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         if (it->mHandle == senderHandle && it->mConnectionId == senderConnection)
             continue;
-        mInformMessage.SetConnectionId(it->mConnectionId);
-        mInformMessage.SetDestination(it->mHandle);
-        mInformMessage.SetMethod(it->mMethod);
-        if (it->mUDP)
-            SendNetMessageUDP(mInformMessage);
-        else
-            SendNetMessage(mInformMessage);
+        SendInform(*it);
+    }
+}
+
+void cNetObject::SendInform(const sInformListEntry& entry)
+{
+    mInformMessage.SetConnectionId(entry.mConnectionId);
+    mInformMessage.SetDestination(entry.mHandle);
+    mInformMessage.SetMethod(entry.mMethod);
+    if (entry.mUDP)
+        SendNetMessageUDP(mInformMessage);
+    else
+        SendNetMessage(mInformMessage);
+}
+
+namespace {
+
+bool SamePayload(const cVXNetMessage& a, const UBYTE* bytes, std::size_t length)
+{
+    return a.GetLength() == length && (length == 0 || std::memcmp(a.GetPayloadPointer(0), bytes, length) == 0);
+}
+
+} // namespace
+
+void cNetObject::InformValue(const cVXNetMessage& value, const cVXNetMessage* cause)
+{
+    const int index = static_cast<int>(value.GetMethod()) - PARAMETER_BASE;
+    if (index < 0 || index >= static_cast<int>(mInformLists.size()))
+        return;
+    const UBYTE* bytes = value.GetPayloadPointer(0);
+    const std::size_t length = value.GetLength();
+
+    const auto [told, first] = mLastTold.try_emplace(static_cast<UWORD>(index));
+    const bool unchanged = !first && told->second.size() == length
+        && (length == 0 || std::memcmp(told->second.data(), bytes, length) == 0);
+    told->second.assign(bytes, bytes + length);
+
+    // A write of this parameter has a writer, who knows what it wrote.
+    const bool written = cause && cause->GetMethod() == value.GetMethod();
+    const bool takenAsWritten = written && SamePayload(*cause, bytes, length);
+
+    mInformMessage.CopyFrom(value);
+    mInformMessage.SetSource(mHandle);
+    const std::vector<sInformListEntry>& list = mInformLists[static_cast<std::size_t>(index)];
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        const bool writer = written && it->mHandle == cause->GetSource() && it->mConnectionId == cause->GetConnectionId();
+        if (writer ? takenAsWritten : unchanged)
+            continue;
+        SendInform(*it);
     }
 }
 

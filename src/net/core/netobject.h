@@ -12,6 +12,7 @@
 #include "net/core/vxtypes.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct sInformListEntry
@@ -50,8 +51,17 @@ public:
     void Unregister();
 
     // Informs the subscribers of the parameter named by the message's method, except the one
-    // that sent the message.
+    // that sent the message (its connection id and source). Used to pass a write on as it came
+    // and for events (a key press, a rotary step), where the same payload twice means twice.
     void InformListMembers(const cVXNetMessage& message);
+    // The one way to tell the subscribers of a value parameter the value this object now holds.
+    // `value` carries the parameter's method and the value as stored; `cause` is the write that
+    // led to it (from a peer, a page or a linked object), or null for a change of the object's
+    // own. The rule of the bus: the writer is never told back what it wrote; nobody is told a
+    // value that is the one last told on that parameter; a writer whose value was not taken as
+    // written (clamped, refused, a read-only parameter) is told the stored value, alone. A write
+    // of another parameter (a derived value) counts as a change of the object's own.
+    void InformValue(const cVXNetMessage& value, const cVXNetMessage* cause = nullptr);
     UWORD GetNumberOfInformListItems(UWORD parameterMethod) const;
 
     void AddObjectToInformList(const cVXNetMessage& message);
@@ -94,8 +104,14 @@ private:
     bool mRegistered = false;
     UWORD mNumberOfParameters = 0;
     std::vector<std::vector<sInformListEntry>> mInformLists;
+    // The payload last told on a parameter, kept for the parameters InformValue has told (by
+    // parameter index); InformListMembers keeps an entry current. A new subscriber drops the entry,
+    // since it was sent the present value rather than the one last told.
+    std::unordered_map<UWORD, std::vector<UBYTE>> mLastTold;
     UWORD mHandle = kNoHandle;
     std::uint64_t mRegistrationStamp = 0;
+
+    void SendInform(const sInformListEntry& entry);
 };
 
 // A message with connection id 0 is posted into the router's ring; any other goes to the network

@@ -70,6 +70,11 @@
 //   store-scene N            store "Dravo Unit Scene Object" (a status of 600 bytes that changes
 //                            with every store) into scene N of the unit's patch manager
 //   scenes                   print "SCENES <n>,<n>,..." with the scenes the patch manager holds
+//   traffic-start            count the object messages the unit sends to its peers from now on
+//                            (prints "TRAFFIC STARTED")
+//   traffic                  print what was counted, most frames first, one line a connection,
+//                            object and method: "TRAFFIC TCP|UDP <connection id> <frames> <bytes>
+//                            0x<method> <object name>", then "TRAFFIC END"
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
 #include "console/metering/ostranemeteringrepeater.h"
@@ -87,6 +92,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/syscallthread.h"
+#include "net/core/wiretally.h"
 #include "net/discovery/findme.h"
 #include "net/files/filemanager.h"
 #include "net/files/firmwareversionsmaster.h"
@@ -691,6 +697,15 @@ int main(int argc, char** argv)
             PrintLine("SCENES " + list);
         } else if (command == "disconnect" && words.size() == 2) {
             pool->DisconnectFromHost(words[1].toStdString());
+        } else if (command == "traffic-start") {
+            vxwiretally::Start();
+            PrintLine("TRAFFIC STARTED");
+        } else if (command == "traffic") {
+            for (const sWireTallyRow& row : vxwiretally::Rows())
+                PrintLine(QByteArray("TRAFFIC ") + (row.mUDP ? "UDP " : "TCP ") + QByteArray::number(row.mConnectionId)
+                          + " " + QByteArray::number(row.mFrames) + " " + QByteArray::number(row.mBytes) + " 0x"
+                          + QByteArray::number(row.mMethod, 16) + " " + QByteArray(row.mObjectName.c_str()));
+            PrintLine("TRAFFIC END");
         } else {
             PrintLine("BADCOMMAND " + line);
         }

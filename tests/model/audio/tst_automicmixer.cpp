@@ -105,19 +105,28 @@ private slots:
         QCOMPARE(read.size(), std::size_t(1));
         QCOMPARE(int(read[0].GetUWORD(0)), 0x8050);
 
-        // An index outside 0-10 is refused and not passed on: the subscribers hear the kept one.
+        // An index outside 0-10 is refused and not passed on: the writer hears the kept one; the
+        // other subscribers never hear the refused one.
+        rig.runtime.Subscribe(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD), rig.sender,
+                              Method(cAutoMicMixer::P_CHAIR_THRESHOLD), 1);
+        rig.runtime.Drain();
         cReportCapture reports;
         for (int index : { 11, -1 }) {
             reader.Clear();
+            rig.sender.Clear();
             rig.Send(rig.Mixer(), Method(cAutoMicMixer::P_CHAIR_THRESHOLD),
                      vxaudiotest::Word(static_cast<UWORD>(0x8000 + 16 * index)));
             QVERIFY(reports.HasError(QStringLiteral("AutoMicMixer: value %1 for parameter 0x112A outside 32768 to 32943; dropped")
                                          .arg(0x8000 + 16 * index)));
             QCOMPARE(rig.Mixer().GetChairThresholdIndex(), 5);
-            const auto heard = reader.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD));
-            QCOMPARE(heard.size(), std::size_t(1));
-            QCOMPARE(int(heard[0].GetUWORD(0)), 0x8050);
+            const auto answer = rig.sender.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD));
+            QCOMPARE(answer.size(), std::size_t(1));
+            QCOMPARE(int(answer[0].GetUWORD(0)), 0x8050);
+            for (const cVXNetMessage& heard : reader.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD)))
+                QCOMPARE(int(heard.GetUWORD(0)), 0x8050);
         }
+        // Told once, the kept value is not told the reader again.
+        QCOMPARE(reader.ReceivedWithMethod(Method(cAutoMicMixer::P_CHAIR_THRESHOLD)).size(), std::size_t(0));
     }
 
     // A recall leaves the gains of the assigned inputs as they are until the next levels message

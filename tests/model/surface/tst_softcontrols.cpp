@@ -1,6 +1,7 @@
 #include "model/fx/fxglobaltaptempo.h"
 #include "model/surface/levelsoftcontrol.h"
 #include "model/surface/paflcombosoftcontrol.h"
+#include "model/surface/softcontrolassignmenthelpers.h"
 #include "model/surface/softcontrolmanager.h"
 #include "model/surface/softsetting.h"
 #include "model/surface/switchledusbdriver.h"
@@ -10,8 +11,10 @@
 #include "net/identity/discovery.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/mixerconfigurationsettings.h"
+#include "support/discoveredconfiguration.h"
 #include "support/fakemodelobject.h"
 #include "support/manualclock.h"
+#include "support/mixerconfigurations.h"
 #include "support/nettesthelpers.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -153,6 +156,50 @@ private slots:
         QCOMPARE(manager.GetSetting(10)->GetFunction(), SOFT_MUTE);
         QCOMPARE(QString(manager.GetControl(0)->GetObjectName()), QString("Soft Switch Control 0 : Function ID 2"));
         QCOMPARE(out[20] & 0x02, 0);
+    }
+
+    // Right after a start: a key set to mute mono aux 1 mutes it at the first press, although the
+    // lookups were first asked before the unit's configuration came (an all-zero one, with no aux).
+    // A key setting written again unchanged rebuilds nothing and tells nobody.
+    void mixBusKeysWorkFromTheStart()
+    {
+        vxtest::cTestRuntime runtime;
+        cKivSurfaceHardwareDiscoveryBase hardware;
+        hardware.SetConsoleID(2);
+        cSoftControlAssignmentHelpers::Instance(); // made while the unit's configuration is still empty
+        vxtest::SetDiscoveredConfiguration(runtime, vxtest::MakeMixerConfiguration(0, 0, 0, 0, 2, 0, 1),
+                                           sInputConfigurationSettings {});
+        cMixerDouble mixes("Mix Mixer", 0x800);
+        constexpr UWORD kMuteAux1 = 0x12A8;
+        mixes.SetValue(kMuteAux1, { 0 });
+        cSwitchLEDUSBDriver driver(&hardware, nullptr);
+        const cNetObject* user1 = GetRegistryRouter()->FindObject("Control Surface User 01 Switch");
+        QVERIFY(user1);
+        {
+            cSurfaceSoftControlManager manager(10, 10, nullptr);
+            vxtest::cRecordingProbe probe("Soft Key Setting Probe", 1);
+            const UWORD firstSetting = 0x1001 + 10 + 10;
+            AddParameterLinkingCommand(manager.GetObjectName(), firstSetting, probe.GetObjectName(), PARAMETER_BASE,
+                                       false, 0, 0);
+            runtime.Drain();
+            runtime.Post(MakeMessage(manager.GetHandle(), firstSetting, { SOFT_MUTE, STRIP_MONO_AUX, 0 }));
+            runtime.Drain();
+            QCOMPARE(probe.ReceivedWithMethod(PARAMETER_BASE).size(), std::size_t(1));
+            const cSoftControl* control = manager.GetControl(0);
+            runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 1 }));
+            runtime.Post(MakeMessage(user1->GetHandle(), 0x1000, { 0 }));
+            runtime.Drain();
+            QCOMPARE(mixes.Value(kMuteAux1), Bytes { 1 });
+
+            runtime.Post(MakeMessage(manager.GetHandle(), firstSetting, { SOFT_MUTE, STRIP_MONO_AUX, 0 }));
+            runtime.Drain();
+            QCOMPARE(manager.GetControl(0), control);
+            QCOMPARE(probe.ReceivedWithMethod(PARAMETER_BASE).size(), std::size_t(1));
+        }
+        // The manager took the shared lookups with it; the next one starts from the configuration
+        // then in force.
+        QVERIFY(cSoftControlAssignmentHelpers::Instance()->DoesChannelExist({ STRIP_MONO_AUX, 1 }));
+        cSoftControlAssignmentHelpers::DestroyInstance();
     }
 
     // The declared layout is the managers': as many parameters as it gives for the counts, and a

@@ -54,6 +54,76 @@ private slots:
         QCOMPARE(log, (QList<QString> { "Z", "Y", "X" }));
     }
 
+    // The bus's rule for a value parameter: the writer is not told back what it wrote, an
+    // unchanged value is told nobody, a writer whose value was not taken is told the stored one.
+    void informValueTellsEachChangeOnceAndNeverBackToItsWriter()
+    {
+        // Stores one byte, clamped to 10, and tells it by the rule; method 0x101 is an own change,
+        // method 0x102 a plain forward of the write as it came.
+        struct cClampedValue : cNetObject {
+            cClampedValue() : cNetObject("Clamped Value", 1, false, false) {}
+            ~cClampedValue() override { Unregister(); }
+            void EntrypointMessage(cVXNetMessage& m) override
+            {
+                const UWORD method = m.GetMethod();
+                if (m.GetLength() < 1 || (method != PARAMETER_BASE && method != 0x101 && method != 0x102)) {
+                    cNetObject::EntrypointMessage(m);
+                    return;
+                }
+                mValue = std::min<UBYTE>(m.GetUBYTE(0), 10);
+                if (m.GetMethod() == 0x102) {
+                    m.SetMethod(PARAMETER_BASE);
+                    InformListMembers(m);
+                    return;
+                }
+                cVXNetMessage value(1);
+                value.SetMethod(PARAMETER_BASE);
+                value.SetUBYTE(mValue, 0);
+                InformValue(value, m.GetMethod() == PARAMETER_BASE ? &m : nullptr);
+            }
+            UBYTE mValue = 0;
+        };
+        vxtest::cTestRuntime runtime;
+        cClampedValue object;
+        cRecordingProbe a("A"), b("B"), c("C");
+        for (cRecordingProbe* probe : { &a, &b, &c })
+            runtime.Subscribe(object, PARAMETER_BASE, *probe, PARAMETER_BASE);
+        struct sStep
+        {
+            const char* what;
+            cRecordingProbe* writer; // null: the object's own change (method 0x101)
+            UBYTE written;
+            std::vector<int> heard; // what A, B and C hear (-1: nothing)
+            UWORD method = PARAMETER_BASE;
+        };
+        const std::vector<sStep> steps = {
+            { "A writes 5", &a, 5, { -1, 5, 5 } },
+            { "A writes 5 again", &a, 5, { -1, -1, -1 } },
+            { "C writes 5", &c, 5, { -1, -1, -1 } },
+            { "B writes 20, kept as 10", &b, 20, { 10, 10, 10 } },
+            { "B writes 20 again", &b, 20, { -1, 10, -1 } },
+            { "own change to 10", nullptr, 10, { -1, -1, -1 }, 0x101 },
+            { "own change to 3", nullptr, 3, { 3, 3, 3 }, 0x101 },
+            { "A's write of 7 passed on as it came", &a, 7, { -1, 7, 7 }, 0x102 },
+            { "own change to 7 after it", nullptr, 7, { -1, -1, -1 }, 0x101 },
+        };
+        for (const sStep& step : steps) {
+            for (cRecordingProbe* probe : { &a, &b, &c })
+                probe->Clear();
+            runtime.Post(MakeMessage(object.GetHandle(), step.method, { step.written },
+                                     step.writer ? step.writer->GetHandle() : UWORD(0)));
+            runtime.Drain();
+            const cRecordingProbe* probes[] = { &a, &b, &c };
+            for (int i = 0; i < 3; ++i) {
+                const auto heard = probes[i]->ReceivedWithMethod(PARAMETER_BASE);
+                const int value = heard.empty() ? -1 : heard.back().GetUBYTE(0);
+                QVERIFY2(heard.size() <= 1, step.what);
+                QVERIFY2(value == step.heard[std::size_t(i)],
+                         qPrintable(QStringLiteral("%1: %2 heard %3").arg(step.what).arg(QChar('A' + i)).arg(value)));
+            }
+        }
+    }
+
     void duplicateAndSecondMethodSubscriptions()
     {
         vxtest::cTestRuntime runtime;
