@@ -4,6 +4,7 @@
 // and are not counted as echoes); and a value of any link kind written on either side crosses the
 // link once and does not come back. Both sides count what they send through the wire tally.
 #include "editor/app/editorprogram.h"
+#include "editor/app/kivapplication.h"
 #include "editor/remote/linkkindrows.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
@@ -11,6 +12,7 @@
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/wiretally.h"
+#include "net/discovery/multiunitfinder.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -97,6 +99,7 @@ private slots:
         editor.mRunLimitMs = 60000;
         QElapsedTimer clock;
         QList<sTraffic> traffic;
+        bool findersPolling = true;
         const int result = editor.Run([&](int& phase) {
             switch (phase) {
             case 3: // connected and every link made: both sides start counting
@@ -112,6 +115,8 @@ private slots:
                     return;
                 vxwiretally::Stop();
                 unit.Command("traffic");
+                // Nothing needs finding while connected.
+                findersPolling = cKivApplication::ExistingInstance()->GetMultiUnitFinder()->IsPolling();
                 phase = 5;
                 return;
             case 5:
@@ -138,6 +143,7 @@ private slots:
                 echoes << Describe(row);
         }
         QVERIFY2(echoes.isEmpty(), qPrintable(echoes.join(QLatin1Char('\n'))));
+        QVERIFY(!findersPolling);
         // Metering and the heartbeat go by UDP: the object link itself stays under 1 KB/s.
         QVERIFY2(tcpBytes * 1000 / kQuietMs < 1024, qPrintable(QStringLiteral("%1 bytes").arg(tcpBytes)));
     }
