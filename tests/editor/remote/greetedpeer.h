@@ -59,13 +59,33 @@ public:
     // The handle the program's registry answers for the name (0 when none came).
     UWORD Find(const QByteArray& name)
     {
+        StartFind(name);
+        UWORD handle = 0;
+        vxtest::WaitUntil([&] { return (handle = FoundHandle()) != 0 || mFindAnswered; }, kWaitMs);
+        return handle;
+    }
+    // The same in two steps, for a caller that must not wait: the question, then the handle once
+    // the answer is there (0 before, and when the name is not known). A program handles the
+    // messages of one connection in order, so an answer also says the ones before it were handled.
+    void StartFind(const QByteArray& name)
+    {
         ClearAnswers();
+        mFindAnswered = false;
         Send(0, M_REG_FIND_OBJECT, name + '\0');
-        vxtest::WaitUntil([&] { return Read(), !mReplies.isEmpty(); }, kWaitMs);
-        if (mReplies.isEmpty() || mReplies.first().mMethod != M_REPLY_OK || mReplies.first().mPayload.size() < 2)
-            return 0;
-        const QByteArray handle = mReplies.takeFirst().mPayload;
-        return UWORD((quint8(handle[0]) << 8) | quint8(handle[1]));
+    }
+    UWORD FoundHandle()
+    {
+        Read();
+        for (qsizetype i = 0; i < mReplies.size(); ++i) {
+            if (mReplies.at(i).mSource != 0)
+                continue;
+            const sReply reply = mReplies.takeAt(i);
+            mFindAnswered = true;
+            if (reply.mMethod != M_REPLY_OK || reply.mPayload.size() < 2)
+                return 0;
+            return UWORD((quint8(reply.mPayload[0]) << 8) | quint8(reply.mPayload[1]));
+        }
+        return 0;
     }
     // Waits for an answer (M_REPLY_OK or M_REPLY_FAIL) from the handle; its method, 0 when none came.
     UWORD WaitForAnswerFrom(UWORD source, int timeoutMs = kWaitMs)
@@ -123,6 +143,7 @@ private:
     QTcpSocket mSocket;
     QByteArray mBuffer;
     QList<sReply> mReplies;
+    bool mFindAnswered = false;
 };
 
 } // namespace vxremotetest
