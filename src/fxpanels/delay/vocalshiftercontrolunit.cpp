@@ -105,6 +105,8 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
     }
     cFXControlUnitBase::SetStateMapForLinearOffsetParam(mLinkedOctaveSwitch,
                                                         cFXPanelAnatomy::SlotType(this, kLeftOctaveSlot));
+    // The knobs show their values themselves: their legends name them only.
+    PrintPlateLabels();
 }
 
 // The twin has no driver: its turn reaches the left rotary as a turn of the user's, so the left

@@ -96,6 +96,8 @@ cPitchDoublerControlUnit::cPitchDoublerControlUnit(const char* formName, QWidget
     AddControl(mWidth, 8, true);
     BindControls();
     ConnectReadouts();
+    // The readouts show the faders' and the levels' values: their legends name them only.
+    PrintPlateLabels();
 }
 
 cPitchDoublerControlUnit::~cPitchDoublerControlUnit() = default;

@@ -139,7 +139,7 @@ void cSMR1FXControlUnit::ProgTypeChanged()
         if (cUserControlDriverWrapper* driver = GetDriver(slot))
             driver->GetValueInterpreter()->ThreadSafeSetFormat(GetCCFormat(int(type.mFormat)));
         mControls[slot]->SetExternalControlDisabled(parameter.IsFixed());
-        mLabels[slot]->SetText(cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed());
+        mLabels[slot]->SetText(cFXGUIIdentity::GetParameterCaption(parameter.mType, parameter.mSubType));
         const bool inUse = !parameter.IsEmpty();
         cFXPanelAnatomy::SetControlEnabled(mControls[slot], inUse);
         mLabels[slot]->setVisible(inUse);

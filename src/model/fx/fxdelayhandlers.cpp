@@ -1,6 +1,7 @@
 // The delay programs (two-tap, two-tap with sub-sampling, stereo, tap-tempo, bucket-brigade) and
 // the tape echo.
 #include "model/fx/fxeffecthandlers.h"
+#include "model/fx/fxvaluelookups.h"
 #include "model/fx/fxtaputility.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
@@ -18,11 +19,8 @@ constexpr ULONG kLongestTap = 129600;
 constexpr ULONG kSubSampleLimit = 32640;
 constexpr ULONG kSubSampleMax = 65280;
 
-// Regeneration levels (1/256 dB) of steps 0 to 27 (step 0 off; the bucket brigade goes on past 20).
-constexpr SWORD kRegeneration[28] = {
-    -32767, -32767, -7680, -6400, -5120, -3840, -3072, -2560, -2048, -1792, -1536, -1280, -1152, -1024,
-    -896,   -768,   -640,  -512,  -448,  -384,  -256,  -128,  0,     128,   256,   384,   512,   640,
-};
+// The regeneration levels are shared with the panels.
+using fxlookup::kRegeneration;
 
 enum eDelayType : ULONG
 {

@@ -1,0 +1,106 @@
+#include "model/fx/fxvaluelookups.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace fxlookup {
+
+namespace {
+
+template <typename tValue, std::size_t N>
+double Entry(const tValue (&table)[N], int step)
+{
+    if (step < 0)
+        return double(table[0]);
+    return double(table[static_cast<std::size_t>(step) < N ? static_cast<std::size_t>(step) : N - 1]);
+}
+
+template <const auto& kTable>
+double EntryOf(int step)
+{
+    return Entry(kTable, step);
+}
+
+std::string Number(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+} // namespace
+
+sStepLookup FindStepLookup(ULONG type, ULONG subType)
+{
+    using U = eStepUnit;
+    switch (type) {
+    case 33: // the modulation LFO speed, by the program its sub-parameter names
+        switch (subType) {
+        case 19:
+            return { &EntryOf<kFlangerRate>, U::HERTZ, 0 };
+        case 20:
+        case 21:
+            return { &EntryOf<kChorusRate>, U::HERTZ, 0 };
+        case 29:
+            return { &EntryOf<kChorus12Rate>, U::HERTZ, 0 };
+        case 38:
+            return { &EntryOf<kPhaserRate>, U::HERTZ, 0 };
+        default:
+            return {};
+        }
+    case 36: // the pan speed
+        return { &EntryOf<kPanRate>, U::HERTZ, 0 };
+    case 39: // the modulation depth
+        switch (subType) {
+        case 16:
+            return { &EntryOf<kFlangerDepth>, U::SAMPLES_AS_MS, 0 };
+        case 17:
+            return { &EntryOf<kChorusDepth>, U::SAMPLES_AS_MS, 0 };
+        case 18:
+            return { &EntryOf<kDoublerDepth>, U::SAMPLES_AS_MS, 0 };
+        case 30:
+            return { &EntryOf<kChorus12Depth>, U::SAMPLES_AS_MS, 0 };
+        default:
+            return {};
+        }
+    case 40: // the doubler's predelay
+        return subType == 24 ? sStepLookup { &EntryOf<kDoublerPredelay>, U::SAMPLES_AS_MS, 0 } : sStepLookup {};
+    case 42: // the modulation regeneration
+        return { &EntryOf<kModRegeneration>, U::GAIN_DB, 1 };
+    case 50: // the sub-harmonic levels
+        return { &EntryOf<kSubHarmonicLevel>, U::GAIN_DB, 1 };
+    case 86: // the pitch shifters' LFO speed
+        return { &EntryOf<kPitchRate>, U::HERTZ, 0 };
+    case 98: // the rotor speed
+        return { &EntryOf<kRotorRate>, U::HERTZ, 0 };
+    case 26:  // the delays' regeneration
+    case 182: // the bucket brigade's
+    case 196: // the stereo tap delay's
+        return { &EntryOf<kRegeneration>, U::GAIN_DB, 0 };
+    default:
+        return {};
+    }
+}
+
+sStepTexts StepTexts(const sStepLookup& lookup, UWORD value)
+{
+    if (!lookup.IsValid())
+        return {};
+    int step = StepOf(value);
+    if (step < lookup.mLowestStep)
+        step = lookup.mLowestStep;
+    const double entry = lookup.mEntry(step);
+    switch (lookup.mUnit) {
+    case eStepUnit::HERTZ:
+        return { Number(entry, entry < 10 ? 2 : 1), " Hz" };
+    case eStepUnit::SAMPLES_AS_MS:
+        return { Number(entry / 48.0, 2), " ms" };
+    case eStepUnit::GAIN_DB:
+        if (entry <= -32767)
+            return { "Off", "" };
+        return { Number(entry / 256.0, 1), " dB" };
+    }
+    return {};
+}
+
+} // namespace fxlookup
