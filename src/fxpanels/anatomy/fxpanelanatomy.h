@@ -119,6 +119,9 @@ public:
     static void MarkSeeThrough(QWidget* picture) { picture->setProperty(kSeeThrough, true); }
     static bool IsSeeThrough(const QWidget* widget);
     static constexpr const char* kSeeThrough = "plateShowsThrough";
+    // A key whose pictures carry its caption ("LINK", "1", "ABOVE") needs none written on it.
+    static void MarkCaptionInPicture(QWidget* key) { key->setProperty(kCaptionInPicture, true); }
+    static constexpr const char* kCaptionInPicture = "captionInPicture";
 
     // Hides or disables a control; one that is going out of reach is first released from the
     // external controller.

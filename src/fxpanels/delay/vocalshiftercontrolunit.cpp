@@ -60,6 +60,8 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
         button->SetSwitchImages(buttons);
         button->setFixedSize(51, 37);
         button->SetMomentary(true);
+        button->SetLabel(tr("Flatten"), &FC_SWIS_BLKCN_10_255_255_255, &FC_SWIS_BLKCN_10_0_0_0,
+                         &FC_SWIS_BLKCN_10_128_128_128);
         button->move(at);
         connect(button, &cSwitchWidget::StateChangedSignal, this, slot);
         return button;

@@ -292,15 +292,8 @@ private slots:
             const QImage plate = panel->PrintsLegends() ? panel->GetPlainBackground() : panel->GetBackgroundPixmap().toImage();
             if (plate.isNull())
                 continue;
-            // A light display window under a text (one flat colour) carries no word.
-            const auto flat = [&plate](const QRect& area) {
-                const QRect inside = area & plate.rect();
-                for (int y = inside.top(); y <= inside.bottom(); ++y)
-                    for (int x = inside.left(); x <= inside.right(); ++x)
-                        if (plate.pixel(x, y) != plate.pixel(inside.topLeft()))
-                            return false;
-                return !inside.isEmpty();
-            };
+            // A display window under a text (one flat colour) carries no word.
+            const auto flat = [&plate](const QRect& area) { return vxtest::IsFlat(plate, area); };
             for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (!child->property(cFXPanelAnatomy::kSeeThrough).toBool()
                     && child->width() * child->height() < plate.width() * plate.height() / 2
