@@ -4,6 +4,7 @@
 // setting; every key has a caption (its own, a legend or its picture set's words); the legends and
 // texts keep off each other and stay on the panel; the header texts read at a contrast of 4.5:1.
 #include "editor/surfacesim/factoryfxrecall.h"
+#include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/anatomy/fxvalueplate.h"
 #include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
@@ -18,6 +19,7 @@
 #include "ui/constants/fontdescriptor.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontrol.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/switches/switchwidget.h"
@@ -196,6 +198,33 @@ private slots:
             for (const auto& [place, text] : texts)
                 QVERIFY2(!legend.mRect.intersects(place),
                          qPrintable(QStringLiteral("legend \"%1\" over \"%2\"").arg(legend.mText, text)));
+
+        // No control is partly covered by a widget drawn above it (a housing over a knob).
+        const QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const int plateArea = cFXControlUnitBase::kWidth * cFXControlUnitBase::kHeight;
+        for (int i = 0; i < children.size(); ++i) {
+            const auto* control = qobject_cast<const cUserControl*>(children[i]);
+            if (!control || !control->isVisibleTo(panel.get()))
+                continue;
+            for (int j = i + 1; j < children.size(); ++j) {
+                const QWidget* above = children[j];
+                if (!above->isVisibleTo(panel.get()) || cFXPanelAnatomy::IsSeeThrough(above)
+                    || above->testAttribute(Qt::WA_TransparentForMouseEvents) || above->width() * above->height() >= plateArea / 2
+                    || qobject_cast<const cUserControl*>(above))
+                    continue;
+                // What the control draws: its place less the margins round its picture.
+                const QRect drawn = control->geometry().adjusted(5, 5, -5, -5);
+                const QRect overlap = above->geometry() & drawn;
+                QVERIFY2(overlap.isEmpty() || overlap == drawn,
+                         qPrintable(QStringLiteral("%1 at %2,%3 partly under %4 at %5,%6")
+                                        .arg(control->metaObject()->className())
+                                        .arg(control->x())
+                                        .arg(control->y())
+                                        .arg(above->metaObject()->className())
+                                        .arg(above->x())
+                                        .arg(above->y())));
+            }
+        }
 
         // Header texts readable on the plate.
         const QImage plate = panel->GetBackgroundPixmap().toImage();
