@@ -1,5 +1,7 @@
 #include "fxpanels/modulation/pitchdoublercontrolunit.h"
 
+#include <QRegularExpression>
+
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/panels/fxfaderstyles.h"
 #include "model/surface/valuelookuptable.h"
@@ -101,6 +103,14 @@ cPitchDoublerControlUnit::cPitchDoublerControlUnit(const char* formName, QWidget
 }
 
 cPitchDoublerControlUnit::~cPitchDoublerControlUnit() = default;
+
+QString cPitchDoublerControlUnit::LegendText(UWORD slot, const QString& parameterName) const
+{
+    // Slots 4 to 7: each voice's LFO speed and depth.
+    if (slot >= 4 && slot <= 7)
+        return QString(parameterName).remove(QRegularExpression(QStringLiteral("^(Left|Right)\\s+")));
+    return parameterName;
+}
 
 void cPitchDoublerControlUnit::CreateVoiceFaders(sVoice& voice)
 {
