@@ -1,5 +1,7 @@
 #include "model/fx/fxvaluelookups.h"
 
+#include "model/fx/fxeffecthandlers.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -19,6 +21,13 @@ template <const auto& kTable>
 double EntryOf(int step)
 {
     return Entry(kTable, step);
+}
+
+// The gain of the transient designer's and the echo's level steps against unity (0.125 in the
+// handlers' map).
+double TransientGain(int step)
+{
+    return double(FXTransientGainMap(step)) / double(FXTransientGainMap(0));
 }
 
 std::string Number(double value, int decimals)
@@ -73,6 +82,11 @@ sStepLookup FindStepLookup(ULONG type, ULONG subType)
         return { &EntryOf<kPitchRate>, U::HERTZ, 0 };
     case 98: // the rotor speed
         return { &EntryOf<kRotorRate>, U::HERTZ, 0 };
+    case 136: // the transient designer's pre gain and output gain
+    case 139:
+    case 206: // the echo's input gain and echo volume
+    case 212:
+        return { &TransientGain, U::GAIN_FACTOR, -1000 };
     case 26:  // the delays' regeneration
     case 182: // the bucket brigade's
     case 196: // the stereo tap delay's
@@ -99,6 +113,10 @@ sStepTexts StepTexts(const sStepLookup& lookup, UWORD value)
         if (entry <= -32767)
             return { "Off", "" };
         return { Number(entry / 256.0, 1), " dB" };
+    case eStepUnit::GAIN_FACTOR:
+        if (entry <= 0)
+            return { "Off", "" };
+        return { Number(20.0 * std::log10(entry), 1), " dB" };
     }
     return {};
 }
