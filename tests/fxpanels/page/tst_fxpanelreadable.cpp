@@ -11,6 +11,7 @@
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/page/fxpanelfactory.h"
 #include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
+#include "fxpanels/panels/fxuniversalbackpanel.h"
 #include "fxpanels/panels/fxpanelstesthelpers.h"
 #include "model/fx/fxprogramdefine.h"
 #include "model/fx/fxvaluelookups.h"
@@ -100,6 +101,94 @@ QRect InPanel(const QWidget* widget, const QWidget* panel)
     return QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size());
 }
 
+// What front and back panels share: knobs with pointers, keys with captions, legends in words,
+// texts on the panel, unclipped and off the legends, and no control partly under a widget above it.
+void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& legends,
+                 const std::vector<cFXControlUnitBase::sSlotControl>& bound)
+{
+    // Pointers.
+    for (const cRotaryWidget* rotary : Shown<cRotaryWidget>(panel))
+        if (const sRotaryImages* images = rotary->GetRotaryImages())
+            QVERIFY2(ShowsASetting(images->mPointer),
+                     qPrintable(QStringLiteral("knob at %1,%2 has no pointer").arg(rotary->x()).arg(rotary->y())));
+
+    // Captions: a key reads its label, a legend names its slot, or its pictures carry words.
+    const auto captioned = [&](const QWidget* key, const cTextDisplay* label) {
+        if (label && !label->GetText().trimmed().isEmpty())
+            return true;
+        for (const cFXControlUnitBase::sSlotControl& slotControl : bound)
+            if (slotControl.mControl == key)
+                for (const auto& legend : legends)
+                    if (legend.mSlot == slotControl.mSlot)
+                        return true;
+        return key->property("captionInPicture").toBool();
+    };
+    for (const cSwitchWidget* key : Shown<cSwitchWidget>(panel))
+        QVERIFY2(captioned(key, key->GetLabel()),
+                 qPrintable(QStringLiteral("key at %1,%2 has no caption").arg(InPanel(key, panel).x()).arg(InPanel(key, panel).y())));
+    for (const cUserControlSwitch* key : Shown<cUserControlSwitch>(panel))
+        QVERIFY2(captioned(key, key->GetLabel()),
+                 qPrintable(QStringLiteral("switch at %1,%2 has no caption").arg(InPanel(key, panel).x()).arg(InPanel(key, panel).y())));
+
+    // Captions are words: no abbreviated table name among the legends.
+    for (const auto& legend : legends)
+        for (const char* identifier : { "DelayInHPF", "DlyDampSlpe", "ModMltVoice", "PhasrLFOSel", "SubHarmPh",
+                                        "ModLFOPhase", "IP Bell", "B 0 ", "B 1 " })
+            QVERIFY2(!legend.mText.contains(QLatin1String(identifier)), qPrintable(legend.mText));
+
+    // Texts: inside the panel, off each other and off the legends.
+    QList<QPair<QRect, QString>> texts;
+    for (const cTextDisplay* text : Shown<cTextDisplay>(panel)) {
+        // Blank, or a row of a list, which scrolls its rows through its view.
+        const auto inList = [panel](const QWidget* widget) {
+            for (const QWidget* up = widget->parentWidget(); up && up != panel; up = up->parentWidget())
+                if (up->inherits("QAbstractScrollArea") || QByteArray(up->metaObject()->className()).contains("List"))
+                    return true;
+            return false;
+        };
+        if (text->GetText().trimmed().isEmpty() || inList(text))
+            continue;
+        const QRect place = InPanel(text, panel);
+        QVERIFY2(panel->rect().contains(place), qPrintable(text->GetText() + QStringLiteral(" outside the panel")));
+        // The text fits its display (none clipped).
+        if (text->GetFontAndColour() && text->GetOrientation() == Qt::Horizontal && !text->ShrinksToWidth())
+            QVERIFY2(QFontMetrics(text->GetFontAndColour()->GetFont()).horizontalAdvance(text->GetText()) <= place.width() + 2,
+                     qPrintable(QStringLiteral("\"%1\" clipped in %2 wide").arg(text->GetText()).arg(place.width())));
+        texts << qMakePair(place, text->GetText());
+    }
+    for (const auto& legend : legends)
+        for (const auto& [place, text] : texts)
+            QVERIFY2(!legend.mRect.intersects(place),
+                     qPrintable(QStringLiteral("legend \"%1\" over \"%2\"").arg(legend.mText, text)));
+
+    // No control is partly covered by a widget drawn above it (a housing over a knob).
+    const QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const int plateArea = cFXControlUnitBase::kWidth * cFXControlUnitBase::kHeight;
+    for (int i = 0; i < children.size(); ++i) {
+        const auto* control = qobject_cast<const cUserControl*>(children[i]);
+        if (!control || !control->isVisibleTo(panel))
+            continue;
+        for (int j = i + 1; j < children.size(); ++j) {
+            const QWidget* above = children[j];
+            if (!above->isVisibleTo(panel) || cFXPanelAnatomy::IsSeeThrough(above)
+                || above->testAttribute(Qt::WA_TransparentForMouseEvents) || above->width() * above->height() >= plateArea / 2
+                || qobject_cast<const cUserControl*>(above))
+                continue;
+            // What the control draws: its place less the margins round its picture.
+            const QRect drawn = control->geometry().adjusted(5, 5, -5, -5);
+            const QRect overlap = above->geometry() & drawn;
+            QVERIFY2(overlap.isEmpty() || overlap == drawn,
+                     qPrintable(QStringLiteral("%1 at %2,%3 partly under %4 at %5,%6")
+                                    .arg(control->metaObject()->className())
+                                    .arg(control->x())
+                                    .arg(control->y())
+                                    .arg(above->metaObject()->className())
+                                    .arg(above->x())
+                                    .arg(above->y())));
+        }
+    }
+}
+
 class TestFXPanelReadable : public QObject
 {
     Q_OBJECT
@@ -150,81 +239,9 @@ private slots:
             }
         }
 
-        // Pointers.
-        for (const cRotaryWidget* rotary : Shown<cRotaryWidget>(panel.get()))
-            if (const sRotaryImages* images = rotary->GetRotaryImages())
-                QVERIFY2(ShowsASetting(images->mPointer),
-                         qPrintable(QStringLiteral("knob at %1,%2 has no pointer").arg(rotary->x()).arg(rotary->y())));
-
-        // Captions: a key reads its label, a legend names its slot, or its pictures carry words.
-        const QList<cFXControlUnitBase::sPlateLabel> legends = panel->GetPlateLabels();
-        const auto captioned = [&](const QWidget* key, const cTextDisplay* label) {
-            if (label && !label->GetText().trimmed().isEmpty())
-                return true;
-            for (const cFXControlUnitBase::sSlotControl& bound : panel->GetSlotControls())
-                if (bound.mControl == key)
-                    for (const auto& legend : legends)
-                        if (legend.mSlot == bound.mSlot)
-                            return true;
-            return key->property("captionInPicture").toBool();
-        };
-        for (const cSwitchWidget* key : Shown<cSwitchWidget>(panel.get()))
-            QVERIFY2(captioned(key, key->GetLabel()),
-                     qPrintable(QStringLiteral("key at %1,%2 has no caption").arg(InPanel(key, panel.get()).x()).arg(InPanel(key, panel.get()).y())));
-        for (const cUserControlSwitch* key : Shown<cUserControlSwitch>(panel.get()))
-            QVERIFY2(captioned(key, key->GetLabel()),
-                     qPrintable(QStringLiteral("switch at %1,%2 has no caption").arg(InPanel(key, panel.get()).x()).arg(InPanel(key, panel.get()).y())));
-
-        // Captions are words: no abbreviated table name among the legends.
-        for (const auto& legend : legends)
-            for (const char* identifier : { "DelayInHPF", "DlyDampSlpe", "ModMltVoice", "PhasrLFOSel", "SubHarmPh",
-                                            "ModLFOPhase", "IP Bell", "B 0 ", "B 1 " })
-                QVERIFY2(!legend.mText.contains(QLatin1String(identifier)), qPrintable(legend.mText));
-
-        // Texts: inside the panel, off each other and off the legends.
-        QList<QPair<QRect, QString>> texts;
-        for (const cTextDisplay* text : Shown<cTextDisplay>(panel.get())) {
-            if (text->GetText().trimmed().isEmpty())
-                continue;
-            const QRect place = InPanel(text, panel.get());
-            QVERIFY2(panel->rect().contains(place), qPrintable(text->GetText() + QStringLiteral(" outside the panel")));
-            // The text fits its display (none clipped).
-            if (text->GetFontAndColour() && text->GetOrientation() == Qt::Horizontal && !text->ShrinksToWidth())
-                QVERIFY2(QFontMetrics(text->GetFontAndColour()->GetFont()).horizontalAdvance(text->GetText()) <= place.width() + 2,
-                         qPrintable(QStringLiteral("\"%1\" clipped in %2 wide").arg(text->GetText()).arg(place.width())));
-            texts << qMakePair(place, text->GetText());
-        }
-        for (const auto& legend : legends)
-            for (const auto& [place, text] : texts)
-                QVERIFY2(!legend.mRect.intersects(place),
-                         qPrintable(QStringLiteral("legend \"%1\" over \"%2\"").arg(legend.mText, text)));
-
-        // No control is partly covered by a widget drawn above it (a housing over a knob).
-        const QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        const int plateArea = cFXControlUnitBase::kWidth * cFXControlUnitBase::kHeight;
-        for (int i = 0; i < children.size(); ++i) {
-            const auto* control = qobject_cast<const cUserControl*>(children[i]);
-            if (!control || !control->isVisibleTo(panel.get()))
-                continue;
-            for (int j = i + 1; j < children.size(); ++j) {
-                const QWidget* above = children[j];
-                if (!above->isVisibleTo(panel.get()) || cFXPanelAnatomy::IsSeeThrough(above)
-                    || above->testAttribute(Qt::WA_TransparentForMouseEvents) || above->width() * above->height() >= plateArea / 2
-                    || qobject_cast<const cUserControl*>(above))
-                    continue;
-                // What the control draws: its place less the margins round its picture.
-                const QRect drawn = control->geometry().adjusted(5, 5, -5, -5);
-                const QRect overlap = above->geometry() & drawn;
-                QVERIFY2(overlap.isEmpty() || overlap == drawn,
-                         qPrintable(QStringLiteral("%1 at %2,%3 partly under %4 at %5,%6")
-                                        .arg(control->metaObject()->className())
-                                        .arg(control->x())
-                                        .arg(control->y())
-                                        .arg(above->metaObject()->className())
-                                        .arg(above->x())
-                                        .arg(above->y())));
-            }
-        }
+        CheckLayout(panel.get(), panel->GetPlateLabels(), panel->GetSlotControls());
+        if (QTest::currentTestFailed())
+            return;
 
         // Header texts readable on the plate.
         const QImage plate = panel->GetBackgroundPixmap().toImage();
@@ -250,6 +267,24 @@ private slots:
                                                       .arg(place.y())
                                                       .arg(contrast, 0, 'f', 2)));
         }
+    }
+
+    // The back panel of a unit: the same rules for its keys, knobs and texts.
+    void backPanel()
+    {
+        fxpaneltest::sRackFixture rack;
+        rack.LoadProgram(IFX_FLANGER);
+        cFXUniversalBackPanel back(nullptr, rack.Unit(0), rack.Services(), &rack.mImages);
+        back.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&back));
+        QCoreApplication::processEvents();
+        CheckLayout(&back, {}, {});
+        if (QTest::currentTestFailed())
+            return;
+        // Its view of the outputs too.
+        QTest::mouseClick(back.GetViewOutputsButton(), Qt::LeftButton);
+        QTRY_VERIFY(back.GetOutputsBackdrop()->isVisible());
+        CheckLayout(&back, {}, {});
     }
 };
 
