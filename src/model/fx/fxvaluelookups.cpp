@@ -30,6 +30,11 @@ double TransientGain(int step)
     return double(FXTransientGainMap(step)) / double(FXTransientGainMap(0));
 }
 
+double DeEsserReduction(int step)
+{
+    return double(DeEsserReductionLevel(step));
+}
+
 std::string Number(double value, int decimals)
 {
     char text[32];
@@ -82,6 +87,8 @@ sStepLookup FindStepLookup(ULONG type, ULONG subType)
         return { &EntryOf<kPitchRate>, U::HERTZ, 0 };
     case 98: // the rotor speed
         return { &EntryOf<kRotorRate>, U::HERTZ, 0 };
+    case 93: // the de-esser's reduction
+        return { &DeEsserReduction, U::GAIN_DB, 0 };
     case 136: // the transient designer's pre gain and output gain
     case 139:
     case 206: // the echo's input gain and echo volume

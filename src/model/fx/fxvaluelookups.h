@@ -48,6 +48,13 @@ inline constexpr SWORD kRegeneration[28] = {
     -896,   -768,   -640,  -512,  -448,  -384,  -256,  -128,  0,     128,   256,   384,   512,   640,
 };
 
+// The de-esser's reduction of a step (0 to 40) in 1/256 dB: 0.6 dB a step, truncated.
+inline int DeEsserReductionLevel(int step)
+{
+    const int clamped = step < 0 ? 0 : (step > 40 ? 40 : step);
+    return static_cast<int>(-153.6 * clamped);
+}
+
 // The unit a step table's entries are read in.
 enum class eStepUnit
 {
