@@ -35,6 +35,17 @@ double DeEsserReduction(int step)
     return double(DeEsserReductionLevel(step));
 }
 
+// The equaliser gains the FX manager sets from a step: a dB a step, boosting (the sub-harmonic's
+// input bell) or cutting (the delays' damping and the reverbs' high-frequency slope).
+double StepBoost(int step)
+{
+    return double(step);
+}
+double StepCut(int step)
+{
+    return -double(step);
+}
+
 std::string Number(double value, int decimals)
 {
     char text[32];
@@ -87,6 +98,12 @@ sStepLookup FindStepLookup(ULONG type, ULONG subType)
         return { &EntryOf<kPitchRate>, U::HERTZ, 0 };
     case 98: // the rotor speed
         return { &EntryOf<kRotorRate>, U::HERTZ, 0 };
+    case 48: // the sub-harmonic's input bell gain
+        return { &StepBoost, U::WHOLE_DB, -1000 };
+    case 16:  // the reverbs' high-frequency slope
+    case 31:  // the delays' damping slope
+    case 201:
+        return { &StepCut, U::WHOLE_DB, -1000 };
     case 93: // the de-esser's reduction
         return { &DeEsserReduction, U::GAIN_DB, 0 };
     case 136: // the transient designer's pre gain and output gain
@@ -120,6 +137,8 @@ sStepTexts StepTexts(const sStepLookup& lookup, UWORD value)
         if (entry <= -32767)
             return { "Off", "" };
         return { Number(entry / 256.0, 1), " dB" };
+    case eStepUnit::WHOLE_DB:
+        return { Number(entry, 0), " dB" };
     case eStepUnit::GAIN_FACTOR:
         if (entry <= 0)
             return { "Off", "" };

@@ -62,6 +62,7 @@ enum class eStepUnit
     SAMPLES_AS_MS,    // samples at 48 kHz, read in ms
     GAIN_DB,          // 1/256 dB, -32767 and below read "Off"
     GAIN_FACTOR,      // a gain factor, read in dB
+    WHOLE_DB,         // whole decibels
 };
 
 // One parameter's step table: the entry of each step and its unit.

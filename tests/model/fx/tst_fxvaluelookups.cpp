@@ -44,6 +44,9 @@ private slots:
         QTest::newRow("pre gain unity") << 136 << 67 << 0 << "0.0 dB";
         QTest::newRow("pre gain top") << 136 << 67 << 15 << "15.0 dB";
         QTest::newRow("echo volume down") << 212 << 0 << -1 << "-0.9 dB";
+        // Equaliser gains of a dB a step, boosting or cutting.
+        QTest::newRow("input bell") << 48 << 0 << -6 << "-6 dB";
+        QTest::newRow("damping slope") << 201 << 0 << 3 << "-3 dB";
         // A step past a table reads as its last entry.
         QTest::newRow("past the table") << 33 << 19 << 40 << "4.00 Hz";
     }
