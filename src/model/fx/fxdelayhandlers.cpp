@@ -358,17 +358,12 @@ void BBDelayChange(const cFXWords& w)
 
 constexpr UWORD kEchoHeadGains[11] = { 0x8000, 0x8000, 0x8000, 0x8100, 0x8100, 0x8100,
                                        0x8100, 0x8200, 0x8200, 0x8300, 0x8300 };
-constexpr UWORD kEchoToneGains[11] = { 0x7600, 0x7800, 0x7B00, 0x7D00, 0x7F00, 0x8000,
-                                       0x8100, 0x8300, 0x8500, 0x8800, 0x8A00 };
+using fxlookup::kEchoToneGains;
 constexpr float kEchoHeadLevels[7][3] = {
     { 1.0f, 0, 0 }, { 0, 1.0f, 0 }, { 0, 0, 1.0f }, { 0.8f, 0.8f, 0 }, { 0, 0.8f, 0.8f }, { 0.8f, 0, 0.8f },
     { 0.8f, 0.8f, 0.8f },
 };
-constexpr float kEchoIntensity[33] = {
-    -90.0f, -90.0f, -30.0f, -25.0f, -20.0f, -15.0f, -12.0f, -10.0f, -8.0f, -7.0f, -6.0f,
-    -5.0f,  -4.5f,  -4.0f,  -3.5f,  -3.0f,  -2.5f,  -2.0f,  -1.75f, -1.5f, -1.0f, -0.5f,
-    0.0f,   0.5f,   1.0f,   1.5f,   2.0f,   2.5f,   3.0f,   3.5f,   4.0f,  4.5f,  5.0f,
-};
+using fxlookup::kEchoIntensity;
 constexpr double kEchoFullScale = 8388607.0;
 
 ULONG EchoWord(double value)

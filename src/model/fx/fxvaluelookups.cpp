@@ -46,6 +46,15 @@ double StepCut(int step)
     return -double(step);
 }
 
+double EchoTone(int step)
+{
+    return Entry(kEchoToneGains, step) - 32768.0;
+}
+double EchoIntensity(int step)
+{
+    return Entry(kEchoIntensity, step) * 256.0;
+}
+
 std::string Number(double value, int decimals)
 {
     char text[32];
@@ -104,6 +113,11 @@ sStepLookup FindStepLookup(ULONG type, ULONG subType)
     case 31:  // the delays' damping slope
     case 201:
         return { &StepCut, U::WHOLE_DB, -1000 };
+    case 209: // the echo's intensity
+        return { &EchoIntensity, U::GAIN_DB, 0 };
+    case 210: // the echo's bass and treble
+    case 211:
+        return { &EchoTone, U::GAIN_DB, 0 };
     case 93: // the de-esser's reduction
         return { &DeEsserReduction, U::GAIN_DB, 0 };
     case 136: // the transient designer's pre gain and output gain

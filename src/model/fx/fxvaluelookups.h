@@ -48,6 +48,15 @@ inline constexpr SWORD kRegeneration[28] = {
     -896,   -768,   -640,  -512,  -448,  -384,  -256,  -128,  0,     128,   256,   384,   512,   640,
 };
 
+// The echo's bass and treble gains (gain codes, 1/256 dB around 0x8000) and its intensity (dB) by step.
+inline constexpr UWORD kEchoToneGains[11] = { 0x7600, 0x7800, 0x7B00, 0x7D00, 0x7F00, 0x8000,
+                                              0x8100, 0x8300, 0x8500, 0x8800, 0x8A00 };
+inline constexpr float kEchoIntensity[33] = {
+    -90.0f, -90.0f, -30.0f, -25.0f, -20.0f, -15.0f, -12.0f, -10.0f, -8.0f, -7.0f, -6.0f,
+    -5.0f,  -4.5f,  -4.0f,  -3.5f,  -3.0f,  -2.5f,  -2.0f,  -1.75f, -1.5f, -1.0f, -0.5f,
+    0.0f,   0.5f,   1.0f,   1.5f,   2.0f,   2.5f,   3.0f,   3.5f,   4.0f,  4.5f,  5.0f,
+};
+
 // The de-esser's reduction of a step (0 to 40) in 1/256 dB: 0.6 dB a step, truncated.
 inline int DeEsserReductionLevel(int step)
 {

@@ -47,6 +47,10 @@ private slots:
         // Equaliser gains of a dB a step, boosting or cutting.
         QTest::newRow("input bell") << 48 << 0 << -6 << "-6 dB";
         QTest::newRow("damping slope") << 201 << 0 << 3 << "-3 dB";
+        // The echo's tone and intensity tables.
+        QTest::newRow("echo bass lowest") << 210 << 0 << 0 << "-10.0 dB";
+        QTest::newRow("echo treble flat") << 211 << 0 << 5 << "0.0 dB";
+        QTest::newRow("echo intensity") << 209 << 0 << 18 << "-1.8 dB";
         // A step past a table reads as its last entry.
         QTest::newRow("past the table") << 33 << 19 << 40 << "4.00 Hz";
     }
