@@ -1,6 +1,7 @@
 // The running editor program (in-process, with the surface window main.cpp registers): the surface
 // window's processing section and the touch-screen processing page follow the channel selected
-// with the surface's own keys. At start no channel is selected (the surface model selects its
+// with the surface's own keys. Every captioned key of the window, of every kind, shows its caption
+// once: the caption is drawn on a blank key picture. At start no channel is selected (the surface model selects its
 // unused strip, as the console does when it starts): the processing visibility hides the five
 // blocks and the touch screen shows the home group. A strip's Sel key then selects its channel:
 // the blocks an input has, then those of a mix, come up, and the touch-screen page follows with
@@ -46,6 +47,8 @@
 #include "ui/controls/visibilitymanagers.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/images/switchimages.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui_editorguidialog.h"
@@ -57,6 +60,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -94,6 +98,42 @@ int ColoursIn(cProcessingSimForm* section, QWidget* layer)
         for (int x = 0; x < image.width(); x += 2)
             colours.insert(image.pixel(x, y));
     return int(colours.size());
+}
+
+// Whether a key picture carries lettering of its own: a blank key face is drawn in bands (shading,
+// lamp strip, ring) that run straight across its middle, so every row of its middle third holds
+// one colour; a letter breaks a row.
+bool PictureCarriesLettering(const QPixmap& pixmap)
+{
+    const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = picture.height() / 5; y < picture.height() * 4 / 5; ++y)
+        for (int x = picture.width() * 3 / 10; x < picture.width() * 7 / 10; ++x)
+            if (picture.pixel(x, y) != picture.pixel(picture.width() * 3 / 10, y))
+                return true;
+    return false;
+}
+
+// The keys of `window` that show a caption of their own over a picture that carries one too, as
+// "object name (style): state/display"; `kinds` gets the styles of every captioned key looked at.
+QStringList KeysCaptionedTwice(QWidget* window, QSet<int>& kinds)
+{
+    QStringList twice;
+    for (cSwitchWidget* key : window->findChildren<cSwitchWidget*>()) {
+        cSwitchImages* images = key->GetSwitchImages();
+        if (!key->isVisibleTo(window) || images == nullptr || key->GetLabel() == nullptr ||
+            !key->GetLabel()->isVisibleTo(window) || key->GetLabelText().trimmed().isEmpty())
+            continue;
+        kinds.insert(int(key->GetStyle()));
+        for (UBYTE state = 0; state < images->GetNumberOfStates(); ++state)
+            for (auto display : { cSwitchImages::DISPLAY_UP, cSwitchImages::DISPLAY_DOWN })
+                if (PictureCarriesLettering(images->GetPicture(state, display)))
+                    twice << QStringLiteral("%1 (style %2): state %3/%4")
+                                 .arg(key->objectName())
+                                 .arg(int(key->GetStyle()))
+                                 .arg(state)
+                                 .arg(int(display));
+    }
+    return twice;
 }
 
 // The kind of channel a strip of the surface model's bank shows on its current layer.
@@ -241,6 +281,17 @@ void tst_EditorSurfaceProcessing::Drive()
     const bool linkedLater = mSection->GetVisibilityManager() == nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((mTouch = mSurface->GetTouchScreenWindow()) != nullptr, 20000);
     QTRY_VERIFY(mSection->GetVisibilityManager() != nullptr);
+
+    // Every captioned key of the window, of every kind (strip, processing section, soft, TFT, bank
+    // and rotary-function keys): the caption is the key's own, its picture carries none. The check
+    // sees the lettering of a picture that has some.
+    QVERIFY(PictureCarriesLettering(QPixmap(QStringLiteral(":/AMM/BM-Off.png"))));
+    QSet<int> kinds;
+    const QStringList twice = KeysCaptionedTwice(mSurface, kinds);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String("; "))));
+    for (eSwitchStyle kind : { SURFACE_MUTE_STYLE, SURFACE_CHANNEL_SEL_STYLE, SURFACE_MIX_STYLE, SURFACE_PAFL_STYLE,
+                               SURFACE_PRE_POST_STYLE, SURFACE_MIX_ASSIGN_STYLE })
+        QVERIFY2(kinds.contains(int(kind)), qPrintable(QStringLiteral("no captioned key of style %1").arg(int(kind))));
 
     // Start: nothing selected; the decision for no channel hides every block.
     if (linkedLater) {
