@@ -95,6 +95,89 @@ namespace tst_editorpagetour {
 
 using editorruntest::FindIn;
 
+// The help section each stop's page opens its help at (Shoot checks it at every stop).
+const std::map<QString, QString>& HelpSections()
+{
+    static const std::map<QString, QString> sections {
+        { QStringLiteral("input-overview"), QStringLiteral("processing.html#Overview") },
+        { QStringLiteral("input-preamp"), QStringLiteral("processing.html#Preamp") },
+        { QStringLiteral("input-preamp-options"), QStringLiteral("processing.html#Preamp") },
+        { QStringLiteral("input-gate"), QStringLiteral("processing.html#Gate") },
+        { QStringLiteral("input-peq"), QStringLiteral("processing.html#PEQ") },
+        { QStringLiteral("input-peq-options"), QStringLiteral("processing.html#PEQ") },
+        { QStringLiteral("mix-peq"), QStringLiteral("processing.html#PEQ") },
+        { QStringLiteral("input-comp"), QStringLiteral("processing.html#Compressor") },
+        { QStringLiteral("mix-comp"), QStringLiteral("processing.html#Compressor") },
+        { QStringLiteral("input-delay"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("input-delay-units"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("mix-delay"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("mix-delay-units"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("input-insert"), QStringLiteral("processing.html#Insert") },
+        { QStringLiteral("mix-insert"), QStringLiteral("processing.html#Insert") },
+        { QStringLiteral("input-routing"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("input-routing-dir-out-src"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("mix-geq"), QStringLiteral("processing.html#GEQ") },
+        { QStringLiteral("fxreturn-fxunit"), QStringLiteral("processing.html#FXUnit") },
+        { QStringLiteral("fx-deesser"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-transient"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-dynamiceq"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-dynamiceq-page2"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-dynamiceq-large-graph"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband4"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband4-large-graph"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband4-link"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband3"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-memorytest4"), QStringLiteral("fx.html") },
+        { QStringLiteral("fx-testpanel"), QStringLiteral("fx.html") },
+        { QStringLiteral("fx-testpanel-page2"), QStringLiteral("fx.html") },
+        { QStringLiteral("fx-backpanel"), QStringLiteral("fx.html#FXBackPanel") },
+        { QStringLiteral("fx-backpanel-outputs"), QStringLiteral("fx.html#FXBackPanel") },
+        { QStringLiteral("setup-audio"), QStringLiteral("setup.html#PAFL") },
+        { QStringLiteral("setup-audio-cPAFLForm"), QStringLiteral("setup.html#PAFL") },
+        { QStringLiteral("setup-audio-cTalkbackAssignmentForm"), QStringLiteral("setup.html#Talkback") },
+        { QStringLiteral("setup-audio-cSigGenAssignmentForm"), QStringLiteral("setup.html#SigGen") },
+        { QStringLiteral("setup-audio-cAMMSetupForm"), QStringLiteral("setup.html#AMM") },
+        { QStringLiteral("setup-audio-cAudioSyncForm"), QStringLiteral("setup.html#AudioSync") },
+        { QStringLiteral("setup-control"), QStringLiteral("setup.html#StripAssignment") },
+        { QStringLiteral("setup-control-cStripAssignmentsForm"), QStringLiteral("setup.html#StripAssignment") },
+        { QStringLiteral("setup-namecolour"), QStringLiteral("setup.html#NameAndColour") },
+        { QStringLiteral("setup-control-cNameAndColourForm"), QStringLiteral("setup.html#NameAndColour") },
+        { QStringLiteral("setup-softkeys"), QStringLiteral("setup.html#Softkeys") },
+        { QStringLiteral("setup-control-cSoftkeySetupForm"), QStringLiteral("setup.html#Softkeys") },
+        { QStringLiteral("setup-control-cSurfacePreferencesForm"), QStringLiteral("setup.html#AltViewCustomRotary") },
+        { QStringLiteral("setup-midi"), QStringLiteral("setup.html#MIDI") },
+        { QStringLiteral("setup-control-cMIDIForm"), QStringLiteral("setup.html#MIDI") },
+        { QStringLiteral("setup-memory"), QStringLiteral("setup.html#ShowManager") },
+        { QStringLiteral("setup-shows"), QStringLiteral("setup.html#ShowManager") },
+        { QStringLiteral("setup-memory-cShowManagerForm"), QStringLiteral("setup.html#ShowManager") },
+        { QStringLiteral("setup-libraries"), QStringLiteral("setup.html#LibraryManager") },
+        { QStringLiteral("setup-memory-cLibraryManagerForm"), QStringLiteral("setup.html#LibraryManager") },
+        { QStringLiteral("setup-config"), QStringLiteral("setup.html#MixerConfig") },
+        { QStringLiteral("setup-config-cMixerConfigForm"), QStringLiteral("setup.html#MixerConfig") },
+        { QStringLiteral("setup-config-cNetworkForm"), QStringLiteral("setup.html#Network") },
+        { QStringLiteral("setup-utility"), QStringLiteral("setup.html#EventLogs") },
+        { QStringLiteral("setup-utility-cEventLogForm"), QStringLiteral("setup.html#EventLogs") },
+        { QStringLiteral("io"), QStringLiteral("io.html#Quorl") },
+        { QStringLiteral("io-socket"), QStringLiteral("io.html#Quorl") },
+        { QStringLiteral("io-other-tab"), QStringLiteral("io.html#QuorlExpander") },
+        { QStringLiteral("scenes-manager"), QStringLiteral("scenes.html#SceneManager") },
+        { QStringLiteral("scenes-cuelist"), QStringLiteral("scenes.html#ScenePlaylistEditor") },
+        { QStringLiteral("scene-safes"), QStringLiteral("scenes.html#SceneSafesManager") },
+        { QStringLiteral("meters-inputs"), QStringLiteral("meters.html#InputMeters") },
+        { QStringLiteral("meters-fx"), QStringLiteral("meters.html#FXMeters") },
+        { QStringLiteral("meters-mix"), QStringLiteral("meters.html#MixMeters") },
+        { QStringLiteral("meters-custom1"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-custom2"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-custom3"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-custom4"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-rta"), QStringLiteral("meters.html#RTA") },
+        { QStringLiteral("ganging"), QStringLiteral("ganging.html#Gang") },
+        { QStringLiteral("ganging-mix"), QStringLiteral("ganging.html#Gang") },
+        { QStringLiteral("ganging-gang8"), QStringLiteral("ganging.html#Gang") },
+    };
+    return sections;
+}
+
 class tst_EditorPageTour : public QObject
 {
     Q_OBJECT
@@ -166,6 +249,15 @@ void tst_EditorPageTour::Shoot(const QString& name)
     if (mDialog && mDialog->GetContextMenuButton() && !mDialog->GetContextMenuButton()->isEnabled())
         QVERIFY2(mDialog->GetContextMenuButton()->GetLabelText().isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + mDialog->GetContextMenuButton()->GetLabelText()));
+    // The help key opens the section of the page shown.
+    if (mDialog) {
+        const auto section = HelpSections().find(name);
+        QVERIFY2(section != HelpSections().end(), qPrintable(name + QStringLiteral(": no help section named for this stop")));
+        const QString shown = editorruntest::HelpSectionOf(mDialog, QStringLiteral(VX_EDITOR_PROGRAM_FOLDER "/Help"));
+        QVERIFY2(shown == section->second, qPrintable(name + QStringLiteral(": help at ") + shown + QStringLiteral(", not ")
+                                                      + section->second + QStringLiteral(" (path ")
+                                                      + mDialog->GetHelpPath().join(QLatin1Char('/')) + QLatin1Char(')')));
+    }
     QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("tour/%1.png").arg(name)));
 }
 

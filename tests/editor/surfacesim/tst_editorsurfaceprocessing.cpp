@@ -10,7 +10,8 @@
 // engine's input name. A MIDI strip, assigned to a free place of the right bank's fourth layer as
 // the strip-assignment page does, is reached with the layer key and its Sel key: the page shows
 // the MIDI strip page and the section hides every block and the routing key. Its lit Sel key
-// pressed again selects nothing and brings the home page back. On a real X display
+// pressed again selects nothing and brings the home page back. The help key opens the help of
+// Home, Quick Start and Help at their own sections. On a real X display
 // (VX_SCREENSHOT_DIR set) the surface window and the touch-screen window are written as pictures.
 #include "console/channels/channel.h"
 #include "editor/app/kivapplication.h"
@@ -314,6 +315,17 @@ void tst_EditorSurfaceProcessing::Drive()
     using P = cProcessingForm;
     CheckPage(P::PAGE_HOME, is((cHomeScreen*)nullptr), "home at start");
     Shoot(QStringLiteral("start"));
+    // The help key on Home opens the Home help; on the Quick Start and Help tabs, their own.
+    cUserInterfaceDialog* dialog = mTouch->findChild<cUserInterfaceDialog*>();
+    QVERIFY(dialog);
+    QCOMPARE(editorruntest::HelpSectionOf(dialog, QStringLiteral(VX_EDITOR_PROGRAM_FOLDER "/Help")), QStringLiteral("home.html#Home"));
+    for (const auto& [tab, section] : { std::pair { P::TAB_QUICK_START, "quickstart.html#QuickStart" },
+                                        std::pair { P::TAB_HELP, "metahelp.html#MetaHelp" },
+                                        std::pair { P::TAB_HOME, "home.html#Home" } }) {
+        QVERIFY(mPage->GetTab(tab));
+        mPage->GetLayout()->mTabWidget->RequestTabChangeToTab(mPage->GetTab(tab));
+        QTRY_COMPARE(editorruntest::HelpSectionOf(dialog, QStringLiteral(VX_EDITOR_PROGRAM_FOLDER "/Help")), QString::fromLatin1(section));
+    }
     if (QTest::currentTestFailed())
         return;
 
