@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_artwork {
 
@@ -22,6 +23,8 @@ private slots:
     void everyFontFileIsThere();
     void stripKeysCarryNoCaption_data();
     void stripKeysCarryNoCaption();
+    void momentaryKeysLightWhileHeld_data();
+    void momentaryKeysLightWhileHeld();
     void windowIconIsAnSvg();
     void rackLogosStayInTheirNameArea_data();
     void rackLogosStayInTheirNameArea();
@@ -112,6 +115,32 @@ void tst_Artwork::rackLogosStayInTheirNameArea()
     QVERIFY2(!ink.isEmpty(), qPrintable(path));
     QVERIFY2(nameArea.contains(ink),
              qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+// The surface's momentary oval keys (Alt view, the processing section's Sel keys) show one picture
+// for both states: their lamp lights only in the held picture, so a held key is seen held.
+void tst_Artwork::momentaryKeysLightWhileHeld_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Alt view") << QStringLiteral("Grey_Oval_Button");
+    QTest::newRow("processing Sel") << QStringLiteral("Green_Oval_Button");
+}
+
+void tst_Artwork::momentaryKeysLightWhileHeld()
+{
+    QFETCH(QString, key);
+    const auto lampLightness = [](const QString& path) {
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        int brightest = 0;
+        for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y)
+            for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x)
+                brightest = std::max(brightest, QColor(picture.pixel(x, y)).lightness());
+        return brightest;
+    };
+    const QString base = QStringLiteral(":/Resources/Surface/Buttons/") + key;
+    const int up = lampLightness(base + QStringLiteral("_Up.png"));
+    const int held = lampLightness(base + QStringLiteral("_Down.png"));
+    QVERIFY2(held >= up + 60, qPrintable(QStringLiteral("%1: held %2, up %3").arg(key).arg(held).arg(up)));
 }
 
 void tst_Artwork::everyFontFileIsThere()
