@@ -59,6 +59,7 @@
 #include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/controls/fxmousewidgets.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/routing/socketwidget.h"
@@ -298,6 +299,13 @@ void tst_EditorPageTour::OpenContextMenu(cSouthToolbarContextMenu* menu, const c
     QTest::mouseClick(button, Qt::LeftButton);
     // The picture shows the menu where its slide ends: fully open, the handle beside it.
     QTRY_VERIFY2(menu->IsOpen() && !menu->IsAnimating() && menu->isVisible(), picture);
+    // Every value box of the menu holds its value with its unit (a disabled box hides it).
+    for (cValueWidget* value : menu->findChildren<cValueWidget*>())
+        if (value->isVisibleTo(menu))
+            QTRY_VERIFY2(!value->GetTextDisplay()->GetText().isEmpty() && !value->GetUnitsTextDisplay()->GetText().trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2 shows \"%3%4\"").arg(QLatin1String(picture), value->objectName(),
+                                                                             value->GetTextDisplay()->GetText(),
+                                                                             value->GetUnitsTextDisplay()->GetText())));
     Shoot(QString::fromLatin1(picture));
     menu->Close();
     QTRY_VERIFY2(menu->IsClosed(), picture);
