@@ -9,6 +9,8 @@
 #include <QImageReader>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
+#include <QtMath>
 
 namespace tst_artwork {
 
@@ -25,6 +27,7 @@ private slots:
     void stripKeysCarryNoCaption();
     void momentaryKeysLightWhileHeld_data();
     void momentaryKeysLightWhileHeld();
+    void compressorVUFaceIsNumbered();
     void windowIconIsAnSvg();
     void rackLogosStayInTheirNameArea_data();
     void rackLogosStayInTheirNameArea();
@@ -141,6 +144,32 @@ void tst_Artwork::momentaryKeysLightWhileHeld()
     const int up = lampLightness(base + QStringLiteral("_Up.png"));
     const int held = lampLightness(base + QStringLiteral("_Down.png"));
     QVERIFY2(held >= up + 60, qPrintable(QStringLiteral("%1: held %2, up %3").arg(key).arg(held).arg(up)));
+}
+
+// The compressor skin's VU face is numbered in dB: inside its tick ring, away from the needle,
+// the face carries the ink of its numbers (a bare face has none there).
+void tst_Artwork::compressorVUFaceIsNumbered()
+{
+    for (int frame : { 1, 35, 69 }) {
+        const QString path = QStringLiteral(":/CompSkins/16VU/VUMeter/VUMeter_%1.png").arg(frame);
+        const QImage face = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!face.isNull(), qPrintable(path));
+        // The generator's geometry: the pivot 3 pixels above the bottom centre, the scale's
+        // radius 0.85 of the height (at most 0.6 of the width), the needle at -45 to +45 degrees.
+        const QPointF pivot(face.width() / 2.0, face.height() - 3);
+        const qreal length = std::min(face.height() * 0.85, face.width() * 0.6);
+        const qreal needle = -45.0 + 90.0 * (frame - 1) / 68;
+        int ink = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QPointF d = QPointF(x, y) - pivot;
+                const qreal r = std::hypot(d.x(), d.y()) / length;
+                const qreal angle = qRadiansToDegrees(std::atan2(d.x(), -d.y()));
+                if (r > 0.6 && r < 0.8 && std::abs(angle - needle) > 6 && QColor(face.pixel(x, y)).lightness() < 120)
+                    ++ink;
+            }
+        QVERIFY2(ink > 80, qPrintable(QStringLiteral("%1: %2 pixels of ink").arg(path).arg(ink)));
+    }
 }
 
 void tst_Artwork::everyFontFileIsThere()
