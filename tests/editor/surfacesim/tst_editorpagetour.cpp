@@ -2,7 +2,9 @@
 // main.cpp registers, the surface window among them, whose touch-screen window the tour drives;
 // the surface window is pictured first): the TFT keys and the channel-selection toolbar are
 // clicked as a user would, and each page the tour reaches must be the real page, shown.
-// Processing: the input tabs, then a mix's, with their context menus (the input's routing tab with
+// At every stop the help key must open that page's section of the help. Processing: Home with
+// its Quick Start and Help tabs (no channel is selected at start), then the input tabs, then a
+// mix's (overview and Ext In among them), with their context menus (the input's routing tab with
 // its "DIR OUT SRC" menu); FX: unit 3 running each dynamics program, the memory-test and generic
 // test panels, with the back panel and its outputs, and an FX return's "FX Unit" tab; Setup: every
 // group, both Memory pages and the Control pages the editor has; I/O: the patch bay page; Scenes:
@@ -118,6 +120,11 @@ const std::map<QString, QString>& HelpSections()
         { QStringLiteral("input-routing"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("input-routing-dir-out-src"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("mix-geq"), QStringLiteral("processing.html#GEQ") },
+        { QStringLiteral("mix-overview"), QStringLiteral("processing.html#Overview") },
+        { QStringLiteral("mix-ext-in"), QStringLiteral("processing.html#MixExtIn") },
+        { QStringLiteral("home"), QStringLiteral("home.html#Home") },
+        { QStringLiteral("home-quick-start"), QStringLiteral("quickstart.html#QuickStart") },
+        { QStringLiteral("home-help"), QStringLiteral("metahelp.html#MetaHelp") },
         { QStringLiteral("fxreturn-fxunit"), QStringLiteral("processing.html#FXUnit") },
         { QStringLiteral("fx-deesser"), QStringLiteral("fx.html#FXFrontPanel") },
         { QStringLiteral("fx-transient"), QStringLiteral("fx.html#FXFrontPanel") },
@@ -185,6 +192,7 @@ class tst_EditorPageTour : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { SetApplicationFolder(QString()); }
     void touchScreenPages();
 
 private:
@@ -217,6 +225,8 @@ void tst_EditorPageTour::initTestCase()
     // A home of the test's own: the shows written below and the settings never touch the user's.
     QVERIFY(editorruntest::UsePrivateHome(mHome));
     editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
+    // The folder of the built program, with the help set and the factory data the build put there.
+    SetApplicationFolder(QStringLiteral(VX_EDITOR_PROGRAM_FOLDER));
     // Shows on both sides of the show manager: two in the editor's folder, one on a USB drive.
     const QString usb = mHome.filePath(QStringLiteral("usb"));
     const QString usbShows = usb + QLatin1Char('/') + GetUSBRootFolderName() + QStringLiteral("/Shows/");
@@ -316,9 +326,19 @@ void tst_EditorPageTour::ProcessingTour()
     PressTFTKey(TFT_PROCESSING);
     cProcessingForm* form = nullptr;
     QTRY_VERIFY((form = FindIn<cProcessingForm>(mWindow)) != nullptr);
+    using P = cProcessingForm;
+    // No channel is selected at start: the Processing key shows Home, with its Quick Start and
+    // Help tabs.
+    QTRY_VERIFY(form->GetSubPage(P::PAGE_HOME) && form->GetSubPage(P::PAGE_HOME)->isVisible());
+    Shoot(QStringLiteral("home"));
+    ShowProcessingTab(form, P::TAB_QUICK_START, P::PAGE_QUICK_START, [](QWidget* page) { return page != nullptr; },
+                      "home-quick-start");
+    ShowProcessingTab(form, P::TAB_HELP, P::PAGE_HELP, [](QWidget* page) { return page != nullptr; }, "home-help");
+    ShowProcessingTab(form, P::TAB_HOME, P::PAGE_HOME, [](QWidget* page) { return page != nullptr; }, "home");
+    if (QTest::currentTestFailed())
+        return;
     SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_INPUTS, 0);
     QTRY_VERIFY(form->GetChannel() != nullptr);
-    using P = cProcessingForm;
     // The Overview tab shows first; a press on a tile opens its stage's tab.
     QTRY_VERIFY(form->GetSubPage(P::PAGE_INPUT_OVERVIEW) && form->GetSubPage(P::PAGE_INPUT_OVERVIEW)->isVisible());
     auto* overview = dynamic_cast<cInputOverviewForm*>(form->GetSubPage(P::PAGE_INPUT_OVERVIEW));

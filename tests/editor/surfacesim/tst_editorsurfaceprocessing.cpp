@@ -155,6 +155,7 @@ class tst_EditorSurfaceProcessing : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { SetApplicationFolder(QString()); }
     void surfaceKeysDriveTheProcessingViews();
 
 private:
@@ -177,6 +178,8 @@ void tst_EditorSurfaceProcessing::initTestCase()
 {
     QVERIFY(editorruntest::UsePrivateHome(mHome));
     editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
+    // The folder of the built program, with the help set and the factory data the build put there.
+    SetApplicationFolder(QStringLiteral(VX_EDITOR_PROGRAM_FOLDER));
 }
 
 void tst_EditorSurfaceProcessing::Shoot(const QString& name)
