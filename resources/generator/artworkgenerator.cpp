@@ -388,12 +388,21 @@ private:
         }
         const QColor text(238, 238, 238);
         if (HasWord(row.mVariant, "vertical")) {
+            // A logo marked "rows" stands beside the analyser's two rows of meters (left channel
+            // above, right below, their meters 15 to 95 and 128 to 208 pixels down): it names
+            // each row beside its meters and itself between them.
+            const bool rows = HasWord(row.mVariant, "rows");
+            const QRectF band = rows ? QRectF(rect.left(), rect.top() + 78, rect.width(), 68) : rect;
             p.save();
-            p.translate(rect.center());
+            p.translate(band.center());
             p.rotate(-90);
-            const QRectF turned(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width());
+            const QRectF turned(-band.height() / 2, -band.width() / 2, band.height(), band.width());
             FitText(p, turned, row.mLabel, text);
             p.restore();
+            if (rows) {
+                FitText(p, QRectF(rect.left(), rect.top() + 42, rect.width(), 26), QStringLiteral("L"), text);
+                FitText(p, QRectF(rect.left(), rect.top() + 155, rect.width(), 26), QStringLiteral("R"), text);
+            }
             return;
         }
         if (!small) {

@@ -28,6 +28,7 @@ private slots:
     void momentaryKeysLightWhileHeld_data();
     void momentaryKeysLightWhileHeld();
     void compressorVUFaceIsNumbered();
+    void analyserLogoNamesItsRows();
     void windowIconIsAnSvg();
     void rackLogosStayInTheirNameArea_data();
     void rackLogosStayInTheirNameArea();
@@ -170,6 +171,24 @@ void tst_Artwork::compressorVUFaceIsNumbered()
             }
         QVERIFY2(ink > 80, qPrintable(QStringLiteral("%1: %2 pixels of ink").arg(path).arg(ink)));
     }
+}
+
+// The analyser's logo stands beside its two rows of meters, the left channel's 15 to 95 pixels
+// down and the right channel's 128 to 208: it names each row beside the middle of its meters.
+void tst_Artwork::analyserLogoNamesItsRows()
+{
+    const QImage logo = QImage(QStringLiteral(":/Logos/RTALogo_32x235.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(logo.size(), QSize(32, 235));
+    const auto inkBetween = [&logo](int top, int bottom) {
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 4; x < logo.width() - 4; ++x)
+                if (QColor(logo.pixel(x, y)).lightness() > 180)
+                    ++ink;
+        return ink;
+    };
+    QVERIFY2(inkBetween(42, 68) > 10, "no name beside the left channel's row");
+    QVERIFY2(inkBetween(155, 181) > 10, "no name beside the right channel's row");
 }
 
 void tst_Artwork::everyFontFileIsThere()
