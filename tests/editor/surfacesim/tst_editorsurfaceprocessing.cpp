@@ -290,12 +290,20 @@ void tst_EditorSurfaceProcessing::Drive()
     // and rotary-function keys): the caption is the key's own, its picture carries none. The check
     // sees the lettering of a picture that has some.
     QVERIFY(PictureCarriesLettering(QPixmap(QStringLiteral(":/AMM/BM-Off.png"))));
+    // (The strips show their keys once the surface model's first states have reached them.)
+    const auto missingKind = [this] {
+        QSet<int> kinds;
+        KeysCaptionedTwice(mSurface, kinds);
+        for (eSwitchStyle kind : { SURFACE_MUTE_STYLE, SURFACE_CHANNEL_SEL_STYLE, SURFACE_MIX_STYLE, SURFACE_PAFL_STYLE,
+                                   SURFACE_PRE_POST_STYLE, SURFACE_MIX_ASSIGN_STYLE })
+            if (!kinds.contains(int(kind)))
+                return QStringLiteral("no captioned key of style %1").arg(int(kind));
+        return QString();
+    };
+    QTRY_VERIFY2(missingKind().isEmpty(), qPrintable(missingKind()));
     QSet<int> kinds;
     const QStringList twice = KeysCaptionedTwice(mSurface, kinds);
     QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String("; "))));
-    for (eSwitchStyle kind : { SURFACE_MUTE_STYLE, SURFACE_CHANNEL_SEL_STYLE, SURFACE_MIX_STYLE, SURFACE_PAFL_STYLE,
-                               SURFACE_PRE_POST_STYLE, SURFACE_MIX_ASSIGN_STYLE })
-        QVERIFY2(kinds.contains(int(kind)), qPrintable(QStringLiteral("no captioned key of style %1").arg(int(kind))));
 
     // Start: nothing selected; the decision for no channel hides every block.
     if (linkedLater) {
