@@ -388,12 +388,21 @@ private:
         }
         const QColor text(238, 238, 238);
         if (HasWord(row.mVariant, "vertical")) {
+            // A logo marked "rows" stands beside the analyser's two rows of meters (left channel
+            // above, right below, their meters 15 to 95 and 128 to 208 pixels down): it names
+            // each row beside its meters and itself between them.
+            const bool rows = HasWord(row.mVariant, "rows");
+            const QRectF band = rows ? QRectF(rect.left(), rect.top() + 78, rect.width(), 68) : rect;
             p.save();
-            p.translate(rect.center());
+            p.translate(band.center());
             p.rotate(-90);
-            const QRectF turned(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width());
+            const QRectF turned(-band.height() / 2, -band.width() / 2, band.height(), band.width());
             FitText(p, turned, row.mLabel, text);
             p.restore();
+            if (rows) {
+                FitText(p, QRectF(rect.left(), rect.top() + 42, rect.width(), 26), QStringLiteral("L"), text);
+                FitText(p, QRectF(rect.left(), rect.top() + 155, rect.width(), 26), QStringLiteral("R"), text);
+            }
             return;
         }
         if (!small) {
@@ -1105,10 +1114,37 @@ private:
         p.setPen(QPen(QColor(200, 30, 30), 2));
         p.drawArc(arc, 45 * 16, 27 * 16);
         p.setPen(QPen(QColor(30, 30, 30), 1));
-        for (int i = 0; i <= 8; ++i) {
-            const qreal angle = qDegreesToRadians(-45.0 + 90.0 * i / 8);
-            const QPointF dir(qSin(angle), -qCos(angle));
-            p.drawLine(pivot + dir * length * 0.9, pivot + dir * length * 0.98);
+        if (rect.height() >= 100 && row.mLast - row.mFirst == 68) {
+            // The compressor skin's face: its 69 frames follow the skin's level table (-75 dB to
+            // +20 dB, 0 dB at the 48th frame), so the scale is numbered in dB where the needle
+            // stands at those levels.
+            static const struct
+            {
+                int mFrame; // 0-based
+                const char* mText;
+            } marks[] = { { 4, "-40" }, { 15, "" }, { 25, "-20" }, { 36, "-10" }, { 41, "" },
+                          { 47, "0" },  { 52, "" }, { 57, "+10" }, { 68, "+20" } };
+            QFont font = FontForHeight(11, true);
+            p.setFont(font);
+            for (const auto& mark : marks) {
+                const qreal angle = qDegreesToRadians(-45.0 + 90.0 * mark.mFrame / 68);
+                const QPointF dir(qSin(angle), -qCos(angle));
+                const bool major = mark.mText[0] != '\0';
+                p.drawLine(pivot + dir * length * (major ? 0.84 : 0.87), pivot + dir * length * 0.98);
+                if (!major)
+                    continue;
+                const QPointF centre = pivot + dir * length * 0.72;
+                p.setPen(mark.mFrame >= 47 ? QColor(180, 20, 20) : QColor(30, 30, 30));
+                p.drawText(QRectF(centre.x() - 14, centre.y() - 7, 28, 14), Qt::AlignCenter, QLatin1String(mark.mText));
+                p.setPen(QPen(QColor(30, 30, 30), 1));
+            }
+            p.drawText(QRectF(pivot.x() - 20, pivot.y() - length * 0.45, 40, 14), Qt::AlignCenter, QStringLiteral("dB"));
+        } else {
+            for (int i = 0; i <= 8; ++i) {
+                const qreal angle = qDegreesToRadians(-45.0 + 90.0 * i / 8);
+                const QPointF dir(qSin(angle), -qCos(angle));
+                p.drawLine(pivot + dir * length * 0.9, pivot + dir * length * 0.98);
+            }
         }
         const qreal span = row.mLast > row.mFirst ? qreal(row.mIndex - row.mFirst) / (row.mLast - row.mFirst) : 0;
         const qreal angle = qDegreesToRadians(-45.0 + 90.0 * span);

@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLinearGradient>
@@ -24,16 +26,46 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <utility>
+
+namespace {
+
+// The desktop's viewer through xdg-open, whose exit status says whether a program took the file
+// (the desktop services report only that xdg-open started); without xdg-open, the desktop services.
+void OpenWithDesktop(const QString& file, QObject* context, const std::function<void(bool)>& done)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        done(QDesktopServices::openUrl(QUrl::fromLocalFile(file)));
+        return;
+    }
+    auto* process = new QProcess(context);
+    QObject::connect(process, &QProcess::finished, context, [process, done](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        done(status == QProcess::NormalExit && code == 0);
+    });
+    QObject::connect(process, &QProcess::errorOccurred, context, [process, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        done(false);
+    });
+    process->start(opener, { file });
+}
+
+} // namespace
 
 cEditorMainWindow::cEditorMainWindow(QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                       | Qt::CustomizeWindowHint)
     , mUi(new Ui::cEditorMainWindow)
+    , mDocumentOpener(OpenWithDesktop)
 {
     mUi->setupUi(this);
     setFixedSize(kWidth, kHeight);
@@ -158,7 +190,41 @@ void cEditorMainWindow::OpenAboutDialog()
 
 void cEditorMainWindow::OpenHelpManual()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(GetHelpManualFile()));
+    OpenManualFile(GetHelpManualFile());
+}
+
+void cEditorMainWindow::OpenManualFile(const QString& file)
+{
+    const QString shown = QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath());
+    if (!QFileInfo(file).isFile()) {
+        ShowManualNotice(tr("The manual is missing. It belongs at:\n\n%1").arg(shown));
+        return;
+    }
+    QPointer<cEditorMainWindow> self(this);
+    mDocumentOpener(file, this, [self, shown](bool opened) {
+        if (!opened && self)
+            self->ShowManualNotice(tr("No program on this computer opened the manual (a PDF file). "
+                                      "Open it with a PDF viewer; it is at:\n\n%1")
+                                       .arg(shown));
+    });
+}
+
+QMessageBox* cEditorMainWindow::GetManualNotice() const
+{
+    return mManualNotice;
+}
+
+void cEditorMainWindow::ShowManualNotice(const QString& text)
+{
+    // Opened without an event loop of its own; a second notice replaces the text of the first.
+    if (!mManualNotice) {
+        mManualNotice = new QMessageBox(QMessageBox::Information, tr("Manual"), QString(), QMessageBox::Ok, this);
+        mManualNotice->setAttribute(Qt::WA_DeleteOnClose);
+        mManualNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    mManualNotice->setText(text);
+    mManualNotice->open();
+    mManualNotice->raise();
 }
 
 void cEditorMainWindow::InvokeLaterQuitEventLoop()

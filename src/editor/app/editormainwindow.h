@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace Ui {
 class cEditorMainWindow;
 }
@@ -22,6 +24,11 @@ class cEditorMainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
+    // Hands a document to the desktop's viewer and calls `done` (in `context`'s thread, never after
+    // `context` is gone) with whether a viewer took it.
+    using tDocumentOpener =
+        std::function<void(const QString& file, QObject* context, const std::function<void(bool opened)>& done)>;
+
     static constexpr int kWidth = 1008;
     static constexpr int kHeight = 730;
     static constexpr int kContentHeight = 709;
@@ -40,6 +47,13 @@ public:
     // Made on first use; null before.
     cPreferencesDialog* GetPreferencesDialog() const { return mPreferencesDialog; }
     cUSBDriveDialog* GetUSBDriveDialog() const { return mUSBDriveDialog; }
+    // The notice that says where the manual is, while it is open; null otherwise.
+    QMessageBox* GetManualNotice() const;
+    // The desktop's viewer by default (xdg-open, reporting its exit status).
+    void SetDocumentOpener(tDocumentOpener opener) { mDocumentOpener = std::move(opener); }
+    // Opens `file` in the desktop's viewer; when it is missing or no viewer takes it, a notice says
+    // where the manual is (or belongs).
+    void OpenManualFile(const QString& file);
 
     // At the start of each run: the title becomes the running console model's name followed by
     // " Editor Surface", and the run's connection manager reports its states to the window and
@@ -65,6 +79,7 @@ protected:
 private:
     // While connected, closing asks first; the window closes when the answer is Yes.
     void AskBeforeClosing();
+    void ShowManualNotice(const QString& text);
 
     Ui::cEditorMainWindow* mUi;
     QAction* mPreferencesAction = nullptr;
@@ -82,5 +97,7 @@ private:
     QString mAboutText;
     QPointer<QMessageBox> mAboutBox;
     QPointer<QMessageBox> mCloseQuestion;
+    QPointer<QMessageBox> mManualNotice;
+    tDocumentOpener mDocumentOpener;
     bool mCloseConfirmed = false;
 };

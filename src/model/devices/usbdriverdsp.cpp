@@ -100,12 +100,13 @@ void cUSBDriverDSP::QueueCommand(ULONG commandWord, ULONG dataWord, UBYTE dspNum
             mObserver(dspNumber, commandWord, dataWord);
     }
     // (Outside the ring lock: the device lock is never taken inside it.) Without a device nothing
-    // drains the rings, so a full one is what a box without DSPs expects, not a fault.
+    // drains the rings, so a full one is what a box without DSPs expects, not a fault, and nothing
+    // a user of the event log could act on: it is only traced.
     if (firstOverflow) {
         if (mUSBManager && mUSBManager->IsDeviceOpen())
             VX_REPORT_ERROR("DSP %d command ring full - the oldest commands are dropped", dspNumber);
         else
-            VX_REPORT_EVENT("DSP %d command ring full with no device open - the oldest commands are dropped",
+            VX_REPORT_TRACE("DSP %d command ring full with no device open - the oldest commands are dropped",
                             dspNumber);
     }
 }

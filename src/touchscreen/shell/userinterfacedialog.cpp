@@ -289,6 +289,12 @@ void cUserInterfaceDialog::UpdateHelpPath()
 {
     if (mHelpPopup == nullptr || !(mHelpPopup->IsOpening() || mHelpPopup->IsOpen()))
         return;
+    if (cHelpViewer* viewer = mHelpPopup->GetHelpViewer())
+        viewer->ShowHelpPath(GetHelpPath());
+}
+
+QStringList cUserInterfaceDialog::GetHelpPath() const
+{
     QStringList path;
     cHelpLinkedObject* object = mCurrentFormHolder != nullptr ? mCurrentFormHolder->GetPage() : nullptr;
     // A chain can only be as deep as the pages nested in one another; the bound stops a loop.
@@ -298,8 +304,7 @@ void cUserInterfaceDialog::UpdateHelpPath()
             path << object->GetSecondHelpLink();
         object = object->GetActiveHelpLinkedObject();
     }
-    if (cHelpViewer* viewer = mHelpPopup->GetHelpViewer())
-        viewer->ShowHelpPath(path);
+    return path;
 }
 
 void cUserInterfaceDialog::HelpViewerStateChanged()

@@ -148,6 +148,9 @@ public:
     cLayeredWidgetLayout* GetLayeredLayout() const;
     cSouthToolbar* GetSouthToolbar() const;
     cHelpPopup* GetHelpPopup() const;
+    // The help path of the page shown: each help-linked object of the chain from the page down
+    // gives its first link (also when empty) and its second when it has one.
+    QStringList GetHelpPath() const;
     cSwitchWidget* GetContextMenuButton() const;
     const QList<cMenuHandlerBase*>& GetMenuHandlers() const { return mMenuHandlers; }
     cMenuHandlerBase* GetMenuHandler(eTFTSwitchStates state) const;

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <QtMath>
 
 namespace tst_artwork {
 
@@ -22,6 +25,10 @@ private slots:
     void everyFontFileIsThere();
     void stripKeysCarryNoCaption_data();
     void stripKeysCarryNoCaption();
+    void momentaryKeysLightWhileHeld_data();
+    void momentaryKeysLightWhileHeld();
+    void compressorVUFaceIsNumbered();
+    void analyserLogoNamesItsRows();
     void windowIconIsAnSvg();
     void rackLogosStayInTheirNameArea_data();
     void rackLogosStayInTheirNameArea();
@@ -112,6 +119,76 @@ void tst_Artwork::rackLogosStayInTheirNameArea()
     QVERIFY2(!ink.isEmpty(), qPrintable(path));
     QVERIFY2(nameArea.contains(ink),
              qPrintable(QStringLiteral("ink %1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+}
+
+// The surface's momentary oval keys (Alt view, the processing section's Sel keys) show one picture
+// for both states: their lamp lights only in the held picture, so a held key is seen held.
+void tst_Artwork::momentaryKeysLightWhileHeld_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Alt view") << QStringLiteral("Grey_Oval_Button");
+    QTest::newRow("processing Sel") << QStringLiteral("Green_Oval_Button");
+}
+
+void tst_Artwork::momentaryKeysLightWhileHeld()
+{
+    QFETCH(QString, key);
+    const auto lampLightness = [](const QString& path) {
+        const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        int brightest = 0;
+        for (int y = picture.height() / 4; y < picture.height() * 3 / 4; ++y)
+            for (int x = picture.width() / 4; x < picture.width() * 3 / 4; ++x)
+                brightest = std::max(brightest, QColor(picture.pixel(x, y)).lightness());
+        return brightest;
+    };
+    const QString base = QStringLiteral(":/Resources/Surface/Buttons/") + key;
+    const int up = lampLightness(base + QStringLiteral("_Up.png"));
+    const int held = lampLightness(base + QStringLiteral("_Down.png"));
+    QVERIFY2(held >= up + 60, qPrintable(QStringLiteral("%1: held %2, up %3").arg(key).arg(held).arg(up)));
+}
+
+// The compressor skin's VU face is numbered in dB: inside its tick ring, away from the needle,
+// the face carries the ink of its numbers (a bare face has none there).
+void tst_Artwork::compressorVUFaceIsNumbered()
+{
+    for (int frame : { 1, 35, 69 }) {
+        const QString path = QStringLiteral(":/CompSkins/16VU/VUMeter/VUMeter_%1.png").arg(frame);
+        const QImage face = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!face.isNull(), qPrintable(path));
+        // The generator's geometry: the pivot 3 pixels above the bottom centre, the scale's
+        // radius 0.85 of the height (at most 0.6 of the width), the needle at -45 to +45 degrees.
+        const QPointF pivot(face.width() / 2.0, face.height() - 3);
+        const qreal length = std::min(face.height() * 0.85, face.width() * 0.6);
+        const qreal needle = -45.0 + 90.0 * (frame - 1) / 68;
+        int ink = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QPointF d = QPointF(x, y) - pivot;
+                const qreal r = std::hypot(d.x(), d.y()) / length;
+                const qreal angle = qRadiansToDegrees(std::atan2(d.x(), -d.y()));
+                if (r > 0.6 && r < 0.8 && std::abs(angle - needle) > 6 && QColor(face.pixel(x, y)).lightness() < 120)
+                    ++ink;
+            }
+        QVERIFY2(ink > 80, qPrintable(QStringLiteral("%1: %2 pixels of ink").arg(path).arg(ink)));
+    }
+}
+
+// The analyser's logo stands beside its two rows of meters, the left channel's 15 to 95 pixels
+// down and the right channel's 128 to 208: it names each row beside the middle of its meters.
+void tst_Artwork::analyserLogoNamesItsRows()
+{
+    const QImage logo = QImage(QStringLiteral(":/Logos/RTALogo_32x235.png")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(logo.size(), QSize(32, 235));
+    const auto inkBetween = [&logo](int top, int bottom) {
+        int ink = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 4; x < logo.width() - 4; ++x)
+                if (QColor(logo.pixel(x, y)).lightness() > 180)
+                    ++ink;
+        return ink;
+    };
+    QVERIFY2(inkBetween(42, 68) > 10, "no name beside the left channel's row");
+    QVERIFY2(inkBetween(155, 181) > 10, "no name beside the right channel's row");
 }
 
 void tst_Artwork::everyFontFileIsThere()

@@ -1,5 +1,6 @@
 // The main window on its own: the notice of a restart and how it follows the reconnection, the
-// extra event loop it ends, the stored position and the question before closing while connected.
+// extra event loop it ends, the stored position, the question before closing while connected and
+// Help > Manual on a machine whose viewer does not open the manual.
 #include "editor/app/connectionstates.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/app/editornotificationwidget.h"
@@ -10,8 +11,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QFile>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_editormainwindow {
@@ -36,6 +41,8 @@ private slots:
     void storedPosition();
     void closeWhileConnectedAsks_data();
     void closeWhileConnectedAsks();
+    void manualSaysWhereItIs_data();
+    void manualSaysWhereItIs();
 };
 
 void tst_EditorMainWindow::init()
@@ -196,6 +203,57 @@ void tst_EditorMainWindow::closeWhileConnectedAsks()
     QCOMPARE(HasSurfaceWindowPosition(), closed);
     if (closed)
         QCOMPARE(GetSurfaceWindowPosition(), window.pos());
+}
+
+// Help > Manual through the desktop's own opener, an xdg-open of the test's that exits with the
+// status given (3: no program for the file, as on a machine without a PDF viewer), or with the
+// manual missing: a notice naming where the manual is comes up unless a viewer took it.
+void tst_EditorMainWindow::manualSaysWhereItIs_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("openerExit");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no viewer") << true << 3 << QStringLiteral("No program on this computer opened the manual");
+    QTest::newRow("viewer opens it") << true << 0 << QString();
+    QTest::newRow("manual missing") << false << 0 << QStringLiteral("The manual is missing. It belongs at:");
+}
+
+void tst_EditorMainWindow::manualSaysWhereItIs()
+{
+    QFETCH(bool, present);
+    QFETCH(int, openerExit);
+    QFETCH(QString, notice);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString manual = folder.filePath(QStringLiteral("Dravo Editor Help.pdf"));
+    if (present) {
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("%PDF-1.4\n") > 0);
+    }
+    const QString ran = folder.filePath(QStringLiteral("opened"));
+    QFile opener(folder.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n").arg(ran).arg(openerExit).toUtf8());
+    opener.close();
+    QVERIFY(opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(folder.path()) + ':' + path);
+
+    cEditorMainWindow window;
+    window.OpenManualFile(manual);
+    qputenv("PATH", path);
+    // The opener has run and its end is handled (the window's process is gone).
+    QTRY_VERIFY(window.findChildren<QProcess*>().isEmpty());
+    QCOMPARE(QFile::exists(ran), present);
+    if (notice.isEmpty()) {
+        QVERIFY(window.GetManualNotice() == nullptr);
+        return;
+    }
+    QVERIFY(window.GetManualNotice() != nullptr && window.GetManualNotice()->isVisible());
+    const QString text = window.GetManualNotice()->text();
+    QVERIFY2(text.startsWith(notice), qPrintable(text));
+    QVERIFY2(text.contains(QDir::toNativeSeparators(manual)), qPrintable(text));
+    QVERIFY(window.GetManualNotice()->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
 VX_TEST_CLASS(tst_EditorMainWindow)

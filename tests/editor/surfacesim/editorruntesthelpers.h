@@ -9,6 +9,8 @@
 #include "editor/surfacesim/touchscreenwindowseams.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
+#include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/tabs/helpviewer.h"
 #include "support/freeport.h"
 
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 
@@ -31,6 +34,17 @@ inline void PrepareEditorRun(eProgramSurfaceWindow surface = eProgramSurfaceWind
     qputenv("VX_DISCOVERY_DESTINATION", "127.0.0.1");
     qputenv("VX_DISCOVERY_PORT", QByteArray::number(vxtest::FreeLoopbackPort()));
     RegisterProgramSeams(surface);
+}
+
+// The help section that the help key opens on the page `dialog` shows, resolved in the help set
+// of `helpFolder` (the program's, built beside it) as the help popup resolves it:
+// "page.html#anchor", or "page.html" for a page's top.
+inline QString HelpSectionOf(cUserInterfaceDialog* dialog, const QString& helpFolder)
+{
+    cHelpViewer viewer(nullptr, helpFolder);
+    viewer.ShowHelpPath(dialog->GetHelpPath());
+    const QUrl source = viewer.GetSource();
+    return source.fragment().isEmpty() ? source.fileName() : source.fileName() + QLatin1Char('#') + source.fragment();
 }
 
 // A home of the test's own: the program's settings, shows and libraries never touch the user's.

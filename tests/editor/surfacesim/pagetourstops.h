@@ -26,6 +26,7 @@
 #include "touchscreen/forms/processing/insertform.h"
 #include "touchscreen/forms/processing/mixdelayform.h"
 #include "touchscreen/forms/processing/parametricform.h"
+#include "touchscreen/forms/overview/mixoverviewform.h"
 #include "touchscreen/forms/processing/preampform.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/forms/routing/routingform.h"
@@ -95,6 +96,8 @@ inline const std::vector<sProcessingStop>& MixStops()
 {
     using P = cProcessingForm;
     static const std::vector<sProcessingStop> stops {
+        { P::TAB_MIX_OVERVIEW, P::PAGE_MIX_OVERVIEW, &Is<cMixOverviewForm>, "mix-overview" },
+        { P::TAB_EXT_IN, P::PAGE_PREAMP, &Is<cPreampForm>, "mix-ext-in" },
         { P::TAB_GEQ, P::PAGE_GEQ, &Is<cGraphicEQForm>, "mix-geq" },
         { P::TAB_PEQ, P::PAGE_PEQ, &Is<cParametricForm>, "mix-peq" },
         { P::TAB_COMP, P::PAGE_COMPRESSOR, &Is<cCompressorForm>, "mix-comp" },

@@ -2,7 +2,9 @@
 // main.cpp registers, the surface window among them, whose touch-screen window the tour drives;
 // the surface window is pictured first): the TFT keys and the channel-selection toolbar are
 // clicked as a user would, and each page the tour reaches must be the real page, shown.
-// Processing: the input tabs, then a mix's, with their context menus (the input's routing tab with
+// At every stop the help key must open that page's section of the help. Processing: Home with
+// its Quick Start and Help tabs (no channel is selected at start), then the input tabs, then a
+// mix's (overview and Ext In among them), with their context menus (the input's routing tab with
 // its "DIR OUT SRC" menu); FX: unit 3 running each dynamics program, the memory-test and generic
 // test panels, with the back panel and its outputs, and an FX return's "FX Unit" tab; Setup: every
 // group, both Memory pages and the Control pages the editor has; I/O: the patch bay page; Scenes:
@@ -59,6 +61,7 @@
 #include "touchscreen/forms/setup/showmanagerform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/controls/fxmousewidgets.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/routing/socketwidget.h"
@@ -95,12 +98,101 @@ namespace tst_editorpagetour {
 
 using editorruntest::FindIn;
 
+// The help section each stop's page opens its help at (Shoot checks it at every stop).
+const std::map<QString, QString>& HelpSections()
+{
+    static const std::map<QString, QString> sections {
+        { QStringLiteral("input-overview"), QStringLiteral("processing.html#Overview") },
+        { QStringLiteral("input-preamp"), QStringLiteral("processing.html#Preamp") },
+        { QStringLiteral("input-preamp-options"), QStringLiteral("processing.html#Preamp") },
+        { QStringLiteral("input-gate"), QStringLiteral("processing.html#Gate") },
+        { QStringLiteral("input-peq"), QStringLiteral("processing.html#PEQ") },
+        { QStringLiteral("input-peq-options"), QStringLiteral("processing.html#PEQ") },
+        { QStringLiteral("mix-peq"), QStringLiteral("processing.html#PEQ") },
+        { QStringLiteral("input-comp"), QStringLiteral("processing.html#Compressor") },
+        { QStringLiteral("mix-comp"), QStringLiteral("processing.html#Compressor") },
+        { QStringLiteral("input-delay"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("input-delay-units"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("mix-delay"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("mix-delay-units"), QStringLiteral("processing.html#Delay") },
+        { QStringLiteral("input-insert"), QStringLiteral("processing.html#Insert") },
+        { QStringLiteral("mix-insert"), QStringLiteral("processing.html#Insert") },
+        { QStringLiteral("input-routing"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("input-routing-dir-out-src"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("mix-geq"), QStringLiteral("processing.html#GEQ") },
+        { QStringLiteral("mix-overview"), QStringLiteral("processing.html#Overview") },
+        { QStringLiteral("mix-ext-in"), QStringLiteral("processing.html#MixExtIn") },
+        { QStringLiteral("home"), QStringLiteral("home.html#Home") },
+        { QStringLiteral("home-quick-start"), QStringLiteral("quickstart.html#QuickStart") },
+        { QStringLiteral("home-help"), QStringLiteral("metahelp.html#MetaHelp") },
+        { QStringLiteral("fxreturn-fxunit"), QStringLiteral("processing.html#FXUnit") },
+        { QStringLiteral("fx-deesser"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-transient"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-dynamiceq"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-dynamiceq-page2"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-dynamiceq-large-graph"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband4"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband4-large-graph"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband4-link"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-multiband3"), QStringLiteral("fx.html#FXFrontPanel") },
+        { QStringLiteral("fx-memorytest4"), QStringLiteral("fx.html") },
+        { QStringLiteral("fx-testpanel"), QStringLiteral("fx.html") },
+        { QStringLiteral("fx-testpanel-page2"), QStringLiteral("fx.html") },
+        { QStringLiteral("fx-backpanel"), QStringLiteral("fx.html#FXBackPanel") },
+        { QStringLiteral("fx-backpanel-outputs"), QStringLiteral("fx.html#FXBackPanel") },
+        { QStringLiteral("setup-audio"), QStringLiteral("setup.html#PAFL") },
+        { QStringLiteral("setup-audio-cPAFLForm"), QStringLiteral("setup.html#PAFL") },
+        { QStringLiteral("setup-audio-cTalkbackAssignmentForm"), QStringLiteral("setup.html#Talkback") },
+        { QStringLiteral("setup-audio-cSigGenAssignmentForm"), QStringLiteral("setup.html#SigGen") },
+        { QStringLiteral("setup-audio-cAMMSetupForm"), QStringLiteral("setup.html#AMM") },
+        { QStringLiteral("setup-audio-cAudioSyncForm"), QStringLiteral("setup.html#AudioSync") },
+        { QStringLiteral("setup-control"), QStringLiteral("setup.html#StripAssignment") },
+        { QStringLiteral("setup-control-cStripAssignmentsForm"), QStringLiteral("setup.html#StripAssignment") },
+        { QStringLiteral("setup-namecolour"), QStringLiteral("setup.html#NameAndColour") },
+        { QStringLiteral("setup-control-cNameAndColourForm"), QStringLiteral("setup.html#NameAndColour") },
+        { QStringLiteral("setup-softkeys"), QStringLiteral("setup.html#Softkeys") },
+        { QStringLiteral("setup-control-cSoftkeySetupForm"), QStringLiteral("setup.html#Softkeys") },
+        { QStringLiteral("setup-control-cSurfacePreferencesForm"), QStringLiteral("setup.html#AltViewCustomRotary") },
+        { QStringLiteral("setup-midi"), QStringLiteral("setup.html#MIDI") },
+        { QStringLiteral("setup-control-cMIDIForm"), QStringLiteral("setup.html#MIDI") },
+        { QStringLiteral("setup-memory"), QStringLiteral("setup.html#ShowManager") },
+        { QStringLiteral("setup-shows"), QStringLiteral("setup.html#ShowManager") },
+        { QStringLiteral("setup-memory-cShowManagerForm"), QStringLiteral("setup.html#ShowManager") },
+        { QStringLiteral("setup-libraries"), QStringLiteral("setup.html#LibraryManager") },
+        { QStringLiteral("setup-memory-cLibraryManagerForm"), QStringLiteral("setup.html#LibraryManager") },
+        { QStringLiteral("setup-config"), QStringLiteral("setup.html#MixerConfig") },
+        { QStringLiteral("setup-config-cMixerConfigForm"), QStringLiteral("setup.html#MixerConfig") },
+        { QStringLiteral("setup-config-cNetworkForm"), QStringLiteral("setup.html#Network") },
+        { QStringLiteral("setup-utility"), QStringLiteral("setup.html#EventLogs") },
+        { QStringLiteral("setup-utility-cEventLogForm"), QStringLiteral("setup.html#EventLogs") },
+        { QStringLiteral("io"), QStringLiteral("io.html#Quorl") },
+        { QStringLiteral("io-socket"), QStringLiteral("io.html#Quorl") },
+        { QStringLiteral("io-other-tab"), QStringLiteral("io.html#QuorlExpander") },
+        { QStringLiteral("scenes-manager"), QStringLiteral("scenes.html#SceneManager") },
+        { QStringLiteral("scenes-cuelist"), QStringLiteral("scenes.html#ScenePlaylistEditor") },
+        { QStringLiteral("scene-safes"), QStringLiteral("scenes.html#SceneSafesManager") },
+        { QStringLiteral("meters-inputs"), QStringLiteral("meters.html#InputMeters") },
+        { QStringLiteral("meters-fx"), QStringLiteral("meters.html#FXMeters") },
+        { QStringLiteral("meters-mix"), QStringLiteral("meters.html#MixMeters") },
+        { QStringLiteral("meters-custom1"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-custom2"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-custom3"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-custom4"), QStringLiteral("meters.html#CustomMeters") },
+        { QStringLiteral("meters-rta"), QStringLiteral("meters.html#RTA") },
+        { QStringLiteral("ganging"), QStringLiteral("ganging.html#Gang") },
+        { QStringLiteral("ganging-mix"), QStringLiteral("ganging.html#Gang") },
+        { QStringLiteral("ganging-gang8"), QStringLiteral("ganging.html#Gang") },
+    };
+    return sections;
+}
+
 class tst_EditorPageTour : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { SetApplicationFolder(QString()); }
     void touchScreenPages();
 
 private:
@@ -133,6 +225,8 @@ void tst_EditorPageTour::initTestCase()
     // A home of the test's own: the shows written below and the settings never touch the user's.
     QVERIFY(editorruntest::UsePrivateHome(mHome));
     editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
+    // The folder of the built program, with the help set and the factory data the build put there.
+    SetApplicationFolder(QStringLiteral(VX_EDITOR_PROGRAM_FOLDER));
     // Shows on both sides of the show manager: two in the editor's folder, one on a USB drive.
     const QString usb = mHome.filePath(QStringLiteral("usb"));
     const QString usbShows = usb + QLatin1Char('/') + GetUSBRootFolderName() + QStringLiteral("/Shows/");
@@ -166,6 +260,15 @@ void tst_EditorPageTour::Shoot(const QString& name)
     if (mDialog && mDialog->GetContextMenuButton() && !mDialog->GetContextMenuButton()->isEnabled())
         QVERIFY2(mDialog->GetContextMenuButton()->GetLabelText().isEmpty(),
                  qPrintable(name + QStringLiteral(": ") + mDialog->GetContextMenuButton()->GetLabelText()));
+    // The help key opens the section of the page shown.
+    if (mDialog) {
+        const auto section = HelpSections().find(name);
+        QVERIFY2(section != HelpSections().end(), qPrintable(name + QStringLiteral(": no help section named for this stop")));
+        const QString shown = editorruntest::HelpSectionOf(mDialog, QStringLiteral(VX_EDITOR_PROGRAM_FOLDER "/Help"));
+        QVERIFY2(shown == section->second, qPrintable(name + QStringLiteral(": help at ") + shown + QStringLiteral(", not ")
+                                                      + section->second + QStringLiteral(" (path ")
+                                                      + mDialog->GetHelpPath().join(QLatin1Char('/')) + QLatin1Char(')')));
+    }
     QVERIFY(editorruntest::SaveShot(mWindow, QStringLiteral("tour/%1.png").arg(name)));
 }
 
@@ -206,6 +309,13 @@ void tst_EditorPageTour::OpenContextMenu(cSouthToolbarContextMenu* menu, const c
     QTest::mouseClick(button, Qt::LeftButton);
     // The picture shows the menu where its slide ends: fully open, the handle beside it.
     QTRY_VERIFY2(menu->IsOpen() && !menu->IsAnimating() && menu->isVisible(), picture);
+    // Every value box of the menu holds its value with its unit (a disabled box hides it).
+    for (cValueWidget* value : menu->findChildren<cValueWidget*>())
+        if (value->isVisibleTo(menu))
+            QTRY_VERIFY2(!value->GetTextDisplay()->GetText().isEmpty() && !value->GetUnitsTextDisplay()->GetText().trimmed().isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2 shows \"%3%4\"").arg(QLatin1String(picture), value->objectName(),
+                                                                             value->GetTextDisplay()->GetText(),
+                                                                             value->GetUnitsTextDisplay()->GetText())));
     Shoot(QString::fromLatin1(picture));
     menu->Close();
     QTRY_VERIFY2(menu->IsClosed(), picture);
@@ -216,9 +326,19 @@ void tst_EditorPageTour::ProcessingTour()
     PressTFTKey(TFT_PROCESSING);
     cProcessingForm* form = nullptr;
     QTRY_VERIFY((form = FindIn<cProcessingForm>(mWindow)) != nullptr);
+    using P = cProcessingForm;
+    // No channel is selected at start: the Processing key shows Home, with its Quick Start and
+    // Help tabs.
+    QTRY_VERIFY(form->GetSubPage(P::PAGE_HOME) && form->GetSubPage(P::PAGE_HOME)->isVisible());
+    Shoot(QStringLiteral("home"));
+    ShowProcessingTab(form, P::TAB_QUICK_START, P::PAGE_QUICK_START, [](QWidget* page) { return page != nullptr; },
+                      "home-quick-start");
+    ShowProcessingTab(form, P::TAB_HELP, P::PAGE_HELP, [](QWidget* page) { return page != nullptr; }, "home-help");
+    ShowProcessingTab(form, P::TAB_HOME, P::PAGE_HOME, [](QWidget* page) { return page != nullptr; }, "home");
+    if (QTest::currentTestFailed())
+        return;
     SelectToolbarChannel(cChannelSelectionSouthToolbar::GROUP_INPUTS, 0);
     QTRY_VERIFY(form->GetChannel() != nullptr);
-    using P = cProcessingForm;
     // The Overview tab shows first; a press on a tile opens its stage's tab.
     QTRY_VERIFY(form->GetSubPage(P::PAGE_INPUT_OVERVIEW) && form->GetSubPage(P::PAGE_INPUT_OVERVIEW)->isVisible());
     auto* overview = dynamic_cast<cInputOverviewForm*>(form->GetSubPage(P::PAGE_INPUT_OVERVIEW));

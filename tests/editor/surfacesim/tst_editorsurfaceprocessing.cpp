@@ -1,6 +1,7 @@
 // The running editor program (in-process, with the surface window main.cpp registers): the surface
 // window's processing section and the touch-screen processing page follow the channel selected
-// with the surface's own keys. At start no channel is selected (the surface model selects its
+// with the surface's own keys. Every captioned key of the window, of every kind, shows its caption
+// once: the caption is drawn on a blank key picture. At start no channel is selected (the surface model selects its
 // unused strip, as the console does when it starts): the processing visibility hides the five
 // blocks and the touch screen shows the home group. A strip's Sel key then selects its channel:
 // the blocks an input has, then those of a mix, come up, and the touch-screen page follows with
@@ -9,7 +10,8 @@
 // engine's input name. A MIDI strip, assigned to a free place of the right bank's fourth layer as
 // the strip-assignment page does, is reached with the layer key and its Sel key: the page shows
 // the MIDI strip page and the section hides every block and the routing key. Its lit Sel key
-// pressed again selects nothing and brings the home page back. On a real X display
+// pressed again selects nothing and brings the home page back. The help key opens the help of
+// Home, Quick Start and Help at their own sections. On a real X display
 // (VX_SCREENSHOT_DIR set) the surface window and the touch-screen window are written as pictures.
 #include "console/channels/channel.h"
 #include "editor/app/kivapplication.h"
@@ -46,6 +48,8 @@
 #include "ui/controls/visibilitymanagers.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/images/switchimages.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/tabs/tab.h"
 #include "ui/tabs/tabwidget.h"
 #include "ui_editorguidialog.h"
@@ -57,6 +61,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QSet>
 #include <QSignalSpy>
@@ -96,6 +101,42 @@ int ColoursIn(cProcessingSimForm* section, QWidget* layer)
     return int(colours.size());
 }
 
+// Whether a key picture carries lettering of its own: a blank key face is drawn in bands (shading,
+// lamp strip, ring) that run straight across its middle, so every row of its middle third holds
+// one colour; a letter breaks a row.
+bool PictureCarriesLettering(const QPixmap& pixmap)
+{
+    const QImage picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = picture.height() / 5; y < picture.height() * 4 / 5; ++y)
+        for (int x = picture.width() * 3 / 10; x < picture.width() * 7 / 10; ++x)
+            if (picture.pixel(x, y) != picture.pixel(picture.width() * 3 / 10, y))
+                return true;
+    return false;
+}
+
+// The keys of `window` that show a caption of their own over a picture that carries one too, as
+// "object name (style): state/display"; `kinds` gets the styles of every captioned key looked at.
+QStringList KeysCaptionedTwice(QWidget* window, QSet<int>& kinds)
+{
+    QStringList twice;
+    for (cSwitchWidget* key : window->findChildren<cSwitchWidget*>()) {
+        cSwitchImages* images = key->GetSwitchImages();
+        if (!key->isVisibleTo(window) || images == nullptr || key->GetLabel() == nullptr ||
+            !key->GetLabel()->isVisibleTo(window) || key->GetLabelText().trimmed().isEmpty())
+            continue;
+        kinds.insert(int(key->GetStyle()));
+        for (UBYTE state = 0; state < images->GetNumberOfStates(); ++state)
+            for (auto display : { cSwitchImages::DISPLAY_UP, cSwitchImages::DISPLAY_DOWN })
+                if (PictureCarriesLettering(images->GetPicture(state, display)))
+                    twice << QStringLiteral("%1 (style %2): state %3/%4")
+                                 .arg(key->objectName())
+                                 .arg(int(key->GetStyle()))
+                                 .arg(state)
+                                 .arg(int(display));
+    }
+    return twice;
+}
+
 // The kind of channel a strip of the surface model's bank shows on its current layer.
 eChannelStripType ModelStripType(eBank bank, UBYTE strip)
 {
@@ -114,6 +155,7 @@ class tst_EditorSurfaceProcessing : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { SetApplicationFolder(QString()); }
     void surfaceKeysDriveTheProcessingViews();
 
 private:
@@ -136,6 +178,8 @@ void tst_EditorSurfaceProcessing::initTestCase()
 {
     QVERIFY(editorruntest::UsePrivateHome(mHome));
     editorruntest::PrepareEditorRun(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW);
+    // The folder of the built program, with the help set and the factory data the build put there.
+    SetApplicationFolder(QStringLiteral(VX_EDITOR_PROGRAM_FOLDER));
 }
 
 void tst_EditorSurfaceProcessing::Shoot(const QString& name)
@@ -242,6 +286,25 @@ void tst_EditorSurfaceProcessing::Drive()
     QTRY_VERIFY_WITH_TIMEOUT((mTouch = mSurface->GetTouchScreenWindow()) != nullptr, 20000);
     QTRY_VERIFY(mSection->GetVisibilityManager() != nullptr);
 
+    // Every captioned key of the window, of every kind (strip, processing section, soft, TFT, bank
+    // and rotary-function keys): the caption is the key's own, its picture carries none. The check
+    // sees the lettering of a picture that has some.
+    QVERIFY(PictureCarriesLettering(QPixmap(QStringLiteral(":/AMM/BM-Off.png"))));
+    // (The strips show their keys once the surface model's first states have reached them.)
+    const auto missingKind = [this] {
+        QSet<int> kinds;
+        KeysCaptionedTwice(mSurface, kinds);
+        for (eSwitchStyle kind : { SURFACE_MUTE_STYLE, SURFACE_CHANNEL_SEL_STYLE, SURFACE_MIX_STYLE, SURFACE_PAFL_STYLE,
+                                   SURFACE_PRE_POST_STYLE, SURFACE_MIX_ASSIGN_STYLE })
+            if (!kinds.contains(int(kind)))
+                return QStringLiteral("no captioned key of style %1").arg(int(kind));
+        return QString();
+    };
+    QTRY_VERIFY2(missingKind().isEmpty(), qPrintable(missingKind()));
+    QSet<int> kinds;
+    const QStringList twice = KeysCaptionedTwice(mSurface, kinds);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String("; "))));
+
     // Start: nothing selected; the decision for no channel hides every block.
     if (linkedLater) {
         QTRY_VERIFY(!peq.isEmpty());
@@ -263,6 +326,17 @@ void tst_EditorSurfaceProcessing::Drive()
     using P = cProcessingForm;
     CheckPage(P::PAGE_HOME, is((cHomeScreen*)nullptr), "home at start");
     Shoot(QStringLiteral("start"));
+    // The help key on Home opens the Home help; on the Quick Start and Help tabs, their own.
+    cUserInterfaceDialog* dialog = mTouch->findChild<cUserInterfaceDialog*>();
+    QVERIFY(dialog);
+    QCOMPARE(editorruntest::HelpSectionOf(dialog, QStringLiteral(VX_EDITOR_PROGRAM_FOLDER "/Help")), QStringLiteral("home.html#Home"));
+    for (const auto& [tab, section] : { std::pair { P::TAB_QUICK_START, "quickstart.html#QuickStart" },
+                                        std::pair { P::TAB_HELP, "metahelp.html#MetaHelp" },
+                                        std::pair { P::TAB_HOME, "home.html#Home" } }) {
+        QVERIFY(mPage->GetTab(tab));
+        mPage->GetLayout()->mTabWidget->RequestTabChangeToTab(mPage->GetTab(tab));
+        QTRY_COMPARE(editorruntest::HelpSectionOf(dialog, QStringLiteral(VX_EDITOR_PROGRAM_FOLDER "/Help")), QString::fromLatin1(section));
+    }
     if (QTest::currentTestFailed())
         return;
 

@@ -1,12 +1,13 @@
 // The program's help set: every tag of its tag tree leads to a page of the help map and, for a
 // tag with an anchor, to a section whose heading is words (not a code name) and whose text says
-// something (a sentence, not a filler line).
+// something (a sentence, not a filler line); links read as words and every section is reached.
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -30,6 +31,35 @@ QList<QPair<QString, QString>> Pairs(const QString& name, const char* element, c
     return pairs;
 }
 
+struct sNode
+{
+    QString mTag;
+    QString mTarget;
+    QString mPage; // from the node's own target or its nearest ancestor's that names one
+};
+
+// Every node of the tag tree with the page its target leads to; a target naming a page missing
+// from the map gives an empty page.
+QList<sNode> Nodes(const QHash<QString, QString>& pages)
+{
+    QList<sNode> nodes;
+    QStringList pageAtDepth { QString() };
+    QXmlStreamReader xml(Read(QStringLiteral("tags.xml")));
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == QLatin1String("node"))
+            pageAtDepth.removeLast();
+        if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("node"))
+            continue;
+        const QString target = xml.attributes().value(QLatin1String("target")).toString();
+        const QString pageTarget = target.section(QLatin1Char('#'), 0, 0);
+        const QString page = pageTarget.isEmpty() ? pageAtDepth.last() : pages.value(pageTarget);
+        pageAtDepth.append(page);
+        nodes.append({ xml.attributes().value(QLatin1String("tag")).toString(), target, page });
+    }
+    return nodes;
+}
+
 class TestHelpSetTexts : public QObject
 {
     Q_OBJECT
@@ -40,15 +70,9 @@ private slots:
         for (const auto& [target, url] : Pairs(QStringLiteral("map.xml"), "mapID", "target", "url"))
             pages.insert(target, url);
         QVERIFY(!pages.isEmpty());
-        QString page;
         int sections = 0;
-        for (const auto& [tag, target] : Pairs(QStringLiteral("tags.xml"), "node", "tag", "target")) {
-            // "Page", "Page#anchor" or "#anchor" (an anchor of the page of the tag above it).
-            const QString pageTarget = target.section(QLatin1Char('#'), 0, 0);
-            if (!pageTarget.isEmpty()) {
-                QVERIFY2(pages.contains(pageTarget), qPrintable(tag));
-                page = pages.value(pageTarget);
-            }
+        for (const auto& [tag, target, page] : Nodes(pages)) {
+            QVERIFY2(!page.isEmpty(), qPrintable(tag + QStringLiteral(": ") + target));
             const QString html = Read(page);
             QVERIFY2(!html.isEmpty(), qPrintable(tag + QStringLiteral(": ") + page));
             const QString anchor = target.section(QLatin1Char('#'), 1);
@@ -67,6 +91,38 @@ private slots:
             ++sections;
         }
         QVERIFY(sections > 20);
+    }
+
+    // Every page of the map links only to pages of the help set, with words a reader reads (not
+    // the file's or the target's name), and every section is reached from a tag.
+    void linksReadAsWordsAndEverySectionIsReached()
+    {
+        QSet<QString> reached;
+        QHash<QString, QString> pages;
+        for (const auto& [target, url] : Pairs(QStringLiteral("map.xml"), "mapID", "target", "url"))
+            pages.insert(target, url);
+        for (const auto& [tag, target, page] : Nodes(pages))
+            reached.insert(page + QLatin1Char('#') + target.section(QLatin1Char('#'), 1));
+        const QRegularExpression link(QStringLiteral("<a href=\"([^\"]*)\">([^<]*)</a>"));
+        const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]*)\">"));
+        int links = 0;
+        for (const QString& page : pages) {
+            const QString html = Read(page);
+            for (auto it = link.globalMatch(html); it.hasNext();) {
+                const QRegularExpressionMatch match = it.next();
+                const QString text = match.captured(2);
+                QVERIFY2(pages.values().contains(match.captured(1).section(QLatin1Char('#'), 0, 0)),
+                         qPrintable(page + QStringLiteral(": ") + match.captured(1)));
+                QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[a-z][A-Z]|\\.html"))),
+                         qPrintable(page + QStringLiteral(": ") + text));
+                ++links;
+            }
+            for (auto it = anchor.globalMatch(html); it.hasNext();) {
+                const QString section = page + QLatin1Char('#') + it.next().captured(1);
+                QVERIFY2(reached.contains(section), qPrintable(section + QStringLiteral(" is reached from no tag")));
+            }
+        }
+        QVERIFY(links >= pages.size());
     }
 };
 
