@@ -21,6 +21,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QHostAddress>
 #include <atomic>
 #include <cstdlib>
@@ -122,7 +124,9 @@ int cEditorProgram::Run()
         ApplyEnvironmentOverrides();
         cNetworkConnection::InstallRouterHook();
         mMainWindow = new cEditorMainWindow(nullptr);
-        result = RunRestartLoop();
+        ShowMainWindowFirst();
+        if (!IsTerminationRequested())
+            result = RunRestartLoop();
         delete mMainWindow;
         mMainWindow = nullptr;
     }
@@ -134,6 +138,50 @@ int cEditorProgram::Run()
     delete mEventLoggerController;
     mEventLoggerController = nullptr;
     return result;
+}
+
+namespace {
+
+// Ends an event loop once the watched window has been painted (the loop returns after the paint
+// and its flush to the screen are done).
+class cFirstPaintWatcher : public QObject
+{
+public:
+    explicit cFirstPaintWatcher(QEventLoop* loop)
+        : mLoop(loop)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            mLoop->quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop* mLoop;
+};
+
+// How long the first paint of the main window is waited for at most (a window system that never
+// exposes it, a display that is not there).
+constexpr int kFirstPaintLimitMs = 500;
+
+} // namespace
+
+void cEditorProgram::ShowMainWindowFirst()
+{
+    // The window shows its own background and menus at once; the first run's StartAndShow then
+    // finds it visible and fills it with the surface window. Until it has been painted the event
+    // loop runs here with user input held back (it comes in the run's own loop).
+    mMainWindow->ShowConsoleTitle();
+    mMainWindow->setVisible(true);
+    QEventLoop loop;
+    cFirstPaintWatcher watcher(&loop);
+    mMainWindow->installEventFilter(&watcher);
+    QTimer::singleShot(kFirstPaintLimitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    mMainWindow->removeEventFilter(&watcher);
 }
 
 int cEditorProgram::RunRestartLoop()
