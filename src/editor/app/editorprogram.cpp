@@ -106,7 +106,6 @@ int cEditorProgram::Run()
 
     ApplyEditorApplicationNames();
     cEditorSeams::Get().RegisterConsoleMetaTypes();
-    cApplicationUtility::LoadFonts();
     if (!mSignalManager)
         mSignalManager = new cUnixSignalManager;
 
@@ -115,7 +114,13 @@ int cEditorProgram::Run()
 
     int result = 0;
     bool setUpAccepted = true;
+    // The embedded fonts come before the first window that may use them: the set-up dialog, or
+    // else the first run's surface window. The main window's own background and menus (the
+    // system's font) need none of them, so without the dialog they are loaded once it is painted.
+    bool fontsLoaded = false;
     if (GetAskConsoleIDOnStart()) {
+        cApplicationUtility::LoadFonts();
+        fontsLoaded = true;
         cHardwareSetupDialog dialog(nullptr);
         setUpAccepted = dialog.exec() == QDialog::Accepted && !IsTerminationRequested();
     }
@@ -125,6 +130,8 @@ int cEditorProgram::Run()
         cNetworkConnection::InstallRouterHook();
         mMainWindow = new cEditorMainWindow(nullptr);
         ShowMainWindowFirst();
+        if (!fontsLoaded)
+            cApplicationUtility::LoadFonts();
         if (!IsTerminationRequested())
             result = RunRestartLoop();
         delete mMainWindow;
