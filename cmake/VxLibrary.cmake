@@ -4,8 +4,9 @@ add_library(vxincludes INTERFACE)
 target_include_directories(vxincludes INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 # vx_add_library(<target> DIR <folder> [PUBLIC <libs...>] [PRIVATE <libs...>])
-# A shared library made of every .h/.cpp/.ui/.qrc in <folder>, globbed once (CONFIGURE_DEPENDS
-# re-globs on every build, so a new class needs no edit here). PUBLIC lists what the folder's
+# A library (shared or static: VX_LIBRARY_TYPE, see the top CMakeLists.txt) made of every
+# .h/.cpp/.ui/.qrc in <folder>, globbed once (CONFIGURE_DEPENDS re-globs on every build, so a new
+# class needs no edit here). PUBLIC lists what the folder's
 # headers include, PRIVATE what only its sources use. A folder without sources is an error.
 #
 # moc runs on every header of the folder that declares a meta-object (cmake/mocifneeded.sh: one
@@ -83,7 +84,7 @@ function(vx_add_library target)
                        VERBATIM)
     list(APPEND uicHeaders ${out})
   endforeach()
-  add_library(${target} SHARED ${sources} ${mocSources} ${uicHeaders})
+  add_library(${target} ${VX_LIBRARY_TYPE} ${sources} ${mocSources} ${uicHeaders})
   set_property(GLOBAL APPEND PROPERTY VX_LIBRARIES ${target})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF UNITY_BUILD_MODE GROUP)
   if(sources MATCHES "\\.qrc(;|$)")

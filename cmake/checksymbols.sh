@@ -17,7 +17,12 @@ listing=$(mktemp)
 trap 'rm -f "$listing"' EXIT
 for library in "$@"; do
   name=$(basename "$library")
-  if ! "$nm_tool" -D --defined-only "$library" > "$listing.one"; then
+  # A shared library's dynamic symbols; a static library's (a build with VX_STATIC_LIBRARIES) global ones.
+  case "$library" in
+    *.a) dynamic= ;;
+    *) dynamic=-D ;;
+  esac
+  if ! "$nm_tool" $dynamic --defined-only "$library" > "$listing.one"; then
     echo "$nm_tool failed on $library" >&2
     rm -f "$listing.one"
     exit 1

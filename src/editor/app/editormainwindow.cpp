@@ -123,12 +123,17 @@ cEditorMainWindow::~cEditorMainWindow()
     delete mUi;
 }
 
-void cEditorMainWindow::PrepareForRun()
+void cEditorMainWindow::ShowConsoleTitle()
 {
     const cKivApplication* application = cKivApplication::ExistingInstance();
     const QString console = application ? application->GetConsoleString()
                                         : QString::fromStdString(cKivSurfaceHardwareDiscovery(nullptr).GetConsoleString());
     setWindowTitle(console + QStringLiteral(" Editor Surface"));
+}
+
+void cEditorMainWindow::PrepareForRun()
+{
+    ShowConsoleTitle();
     cEditorSeams::Get().CreateRemoteConnectionManager(this, [this](int state) {
         mNotificationWidget->ConnectionStateChanged(state);
         ConnectionStateChanged(state);

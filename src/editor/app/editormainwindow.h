@@ -59,6 +59,9 @@ public:
     // " Editor Surface", and the run's connection manager reports its states to the window and
     // its notice.
     void PrepareForRun();
+    // The title of the console model the program runs (the set-up's console, before the
+    // application exists), as PrepareForRun sets it.
+    void ShowConsoleTitle();
     // After a teardown with a restart reason: shows the notice for reasons 2 to 5 and, for every
     // reason, queues the end of the event loop that the program entry runs next.
     void ShowRestartReason(int reason);

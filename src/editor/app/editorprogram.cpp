@@ -21,6 +21,8 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QHostAddress>
 #include <atomic>
 #include <cstdlib>
@@ -104,7 +106,6 @@ int cEditorProgram::Run()
 
     ApplyEditorApplicationNames();
     cEditorSeams::Get().RegisterConsoleMetaTypes();
-    cApplicationUtility::LoadFonts();
     if (!mSignalManager)
         mSignalManager = new cUnixSignalManager;
 
@@ -113,7 +114,13 @@ int cEditorProgram::Run()
 
     int result = 0;
     bool setUpAccepted = true;
+    // The embedded fonts come before the first window that may use them: the set-up dialog, or
+    // else the first run's surface window. The main window's own background and menus (the
+    // system's font) need none of them, so without the dialog they are loaded once it is painted.
+    bool fontsLoaded = false;
     if (GetAskConsoleIDOnStart()) {
+        cApplicationUtility::LoadFonts();
+        fontsLoaded = true;
         cHardwareSetupDialog dialog(nullptr);
         setUpAccepted = dialog.exec() == QDialog::Accepted && !IsTerminationRequested();
     }
@@ -122,7 +129,11 @@ int cEditorProgram::Run()
         ApplyEnvironmentOverrides();
         cNetworkConnection::InstallRouterHook();
         mMainWindow = new cEditorMainWindow(nullptr);
-        result = RunRestartLoop();
+        ShowMainWindowFirst();
+        if (!fontsLoaded)
+            cApplicationUtility::LoadFonts();
+        if (!IsTerminationRequested())
+            result = RunRestartLoop();
         delete mMainWindow;
         mMainWindow = nullptr;
     }
@@ -134,6 +145,50 @@ int cEditorProgram::Run()
     delete mEventLoggerController;
     mEventLoggerController = nullptr;
     return result;
+}
+
+namespace {
+
+// Ends an event loop once the watched window has been painted (the loop returns after the paint
+// and its flush to the screen are done).
+class cFirstPaintWatcher : public QObject
+{
+public:
+    explicit cFirstPaintWatcher(QEventLoop* loop)
+        : mLoop(loop)
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            mLoop->quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop* mLoop;
+};
+
+// How long the first paint of the main window is waited for at most (a window system that never
+// exposes it, a display that is not there).
+constexpr int kFirstPaintLimitMs = 500;
+
+} // namespace
+
+void cEditorProgram::ShowMainWindowFirst()
+{
+    // The window shows its own background and menus at once; the first run's StartAndShow then
+    // finds it visible and fills it with the surface window. Until it has been painted the event
+    // loop runs here with user input held back (it comes in the run's own loop).
+    mMainWindow->ShowConsoleTitle();
+    mMainWindow->setVisible(true);
+    QEventLoop loop;
+    cFirstPaintWatcher watcher(&loop);
+    mMainWindow->installEventFilter(&watcher);
+    QTimer::singleShot(kFirstPaintLimitMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    mMainWindow->removeEventFilter(&watcher);
 }
 
 int cEditorProgram::RunRestartLoop()

@@ -56,6 +56,9 @@ signals:
 private:
     // Step 9: the restart loop; returns the result of the last event loop.
     int RunRestartLoop();
+    // Puts the new main window on the screen before the first run builds the model and the
+    // surface window that fills it.
+    void ShowMainWindowFirst();
 
     cEditorMainWindow* mMainWindow = nullptr;
     cEventLoggerController* mEventLoggerController = nullptr;

@@ -243,7 +243,8 @@ void cKivApplication::StartAndShow()
     CreateEditorGUIDialog();
     if (mMainWindow) {
         mMainWindow->setVisible(true);
-        // The start benchmark times the program up to this line.
+        // The surface window is in the main window (on the screen since the program's start): the
+        // start benchmark reports the time to this line beside the first exposure.
         qDebug().noquote() << QStringLiteral("Window shown");
     }
     if (mActionTickDriver)

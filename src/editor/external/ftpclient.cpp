@@ -4,18 +4,58 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QThread>
 #include <QUrl>
 #include <atomic>
 #include <curl/curl.h>
-#include <mutex>
+#include <type_traits>
 
 namespace {
 
-void FTPClientInitialiseCurl()
+// libcurl and the functions taken from it. The library is loaded with the first transfer, on the
+// worker thread: linked to the program it came with about twenty-five libraries of its own, which
+// every start of the editor loaded and bound before its first window.
+struct sCurlFunctions
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    CURLcode (*mGlobalInit)(long flags) = nullptr;
+    CURL* (*mEasyInit)() = nullptr;
+    CURLcode (*mEasySetopt)(CURL* curl, CURLoption option, ...) = nullptr;
+    CURLcode (*mEasyPerform)(CURL* curl) = nullptr;
+    void (*mEasyCleanup)(CURL* curl) = nullptr;
+};
+
+// Null when libcurl cannot be loaded (the error is reported once; every transfer then fails).
+const sCurlFunctions* FTPClientCurl()
+{
+    static const sCurlFunctions* functions = [] () -> const sCurlFunctions* {
+        static QLibrary library(QStringLiteral("curl"), 4);
+        static sCurlFunctions loaded;
+        const auto resolve = [](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+            return function != nullptr;
+        };
+        if (!library.load() || !resolve(loaded.mGlobalInit, "curl_global_init")
+            || !resolve(loaded.mEasyInit, "curl_easy_init") || !resolve(loaded.mEasySetopt, "curl_easy_setopt")
+            || !resolve(loaded.mEasyPerform, "curl_easy_perform") || !resolve(loaded.mEasyCleanup, "curl_easy_cleanup")) {
+            const QByteArray reason = library.errorString().toLocal8Bit();
+            VX_REPORT_ERROR("FTP transfers are not possible: libcurl could not be loaded (%s)", reason.constData());
+            return nullptr;
+        }
+        if (loaded.mGlobalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            VX_REPORT_ERROR("FTP transfers are not possible: libcurl could not be initialised");
+            return nullptr;
+        }
+        return &loaded;
+    }();
+    return functions;
+}
+
+// An option of a transfer whose handle came from the loaded library.
+template <typename tValue>
+void SetCurlOption(CURL* curl, CURLoption option, tValue value)
+{
+    FTPClientCurl()->mEasySetopt(curl, option, value);
 }
 
 // No control characters in a remote name: CR and LF would end the FTP command they travel in.
@@ -67,7 +107,7 @@ public:
     void Connect(int generation, const sServer& server)
     {
         const bool ok = Run(generation, server, Url(server, QString()), [](CURL* curl) {
-            curl_easy_setopt(curl, CURLOPT_CONNECT_ONLY, 1L);
+            SetCurlOption(curl, CURLOPT_CONNECT_ONLY, 1L);
         });
         if (generation == mGeneration.load())
             QMetaObject::invokeMethod(mClient, "ConnectFinished", Qt::QueuedConnection, Q_ARG(int, generation),
@@ -80,8 +120,8 @@ public:
         bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         if (ok)
             ok = Run(generation, server, Url(server, remote), [&file](CURL* curl) {
-                curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &cFTPWorker::WriteToFile);
-                curl_easy_setopt(curl, CURLOPT_WRITEDATA, &file);
+                SetCurlOption(curl, CURLOPT_WRITEFUNCTION, &cFTPWorker::WriteToFile);
+                SetCurlOption(curl, CURLOPT_WRITEDATA, &file);
             });
         file.close();
         PostTransfer(generation, false, ok);
@@ -93,10 +133,10 @@ public:
         bool ok = file.open(QIODevice::ReadOnly);
         if (ok)
             ok = Run(generation, server, Url(server, remote), [&file](CURL* curl) {
-                curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-                curl_easy_setopt(curl, CURLOPT_READFUNCTION, &cFTPWorker::ReadFromFile);
-                curl_easy_setopt(curl, CURLOPT_READDATA, &file);
-                curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
+                SetCurlOption(curl, CURLOPT_UPLOAD, 1L);
+                SetCurlOption(curl, CURLOPT_READFUNCTION, &cFTPWorker::ReadFromFile);
+                SetCurlOption(curl, CURLOPT_READDATA, &file);
+                SetCurlOption(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(file.size()));
             });
         PostTransfer(generation, true, ok);
     }
@@ -105,9 +145,9 @@ public:
     {
         QByteArray listing;
         const bool ok = Run(generation, server, Url(server, QString()), [&listing](CURL* curl) {
-            curl_easy_setopt(curl, CURLOPT_DIRLISTONLY, 1L);
-            curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &cFTPWorker::WriteToBytes);
-            curl_easy_setopt(curl, CURLOPT_WRITEDATA, &listing);
+            SetCurlOption(curl, CURLOPT_DIRLISTONLY, 1L);
+            SetCurlOption(curl, CURLOPT_WRITEFUNCTION, &cFTPWorker::WriteToBytes);
+            SetCurlOption(curl, CURLOPT_WRITEDATA, &listing);
         });
         QStringList names;
         for (const QByteArray& line : listing.split('\n')) {
@@ -132,31 +172,34 @@ private:
     {
         if (generation != mGeneration.load() || url.isEmpty())
             return false;
-        CURL* curl = curl_easy_init();
+        const sCurlFunctions* functions = FTPClientCurl();
+        if (!functions)
+            return false;
+        CURL* curl = functions->mEasyInit();
         if (!curl)
             return false;
         const QByteArray user = server.mUser.toLatin1();
         const QByteArray password = server.mPassword.toLatin1();
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 10L);
+        SetCurlOption(curl, CURLOPT_URL, url.constData());
+        SetCurlOption(curl, CURLOPT_PROTOCOLS_STR, "ftp");
+        SetCurlOption(curl, CURLOPT_NOSIGNAL, 1L);
+        SetCurlOption(curl, CURLOPT_CONNECTTIMEOUT, 10L);
         // A server that stops sending for 30 s ends the transfer.
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
-        curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L);
-        curl_easy_setopt(curl, CURLOPT_TRANSFERTEXT, 0L);
+        SetCurlOption(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        SetCurlOption(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+        SetCurlOption(curl, CURLOPT_FTP_USE_EPSV, 1L);
+        SetCurlOption(curl, CURLOPT_TRANSFERTEXT, 0L);
         if (!user.isEmpty()) {
-            curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-            curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+            SetCurlOption(curl, CURLOPT_USERNAME, user.constData());
+            SetCurlOption(curl, CURLOPT_PASSWORD, password.constData());
         }
         sProgress progress { this, generation };
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &cFTPWorker::Progress);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &progress);
+        SetCurlOption(curl, CURLOPT_NOPROGRESS, 0L);
+        SetCurlOption(curl, CURLOPT_XFERINFOFUNCTION, &cFTPWorker::Progress);
+        SetCurlOption(curl, CURLOPT_XFERINFODATA, &progress);
         setup(curl);
-        const CURLcode result = curl_easy_perform(curl);
-        curl_easy_cleanup(curl);
+        const CURLcode result = functions->mEasyPerform(curl);
+        functions->mEasyCleanup(curl);
         return result == CURLE_OK;
     }
 
@@ -203,7 +246,6 @@ private:
 cFTPClient::cFTPClient(QObject* parent)
     : QObject(parent)
 {
-    FTPClientInitialiseCurl();
     mThread = new QThread;
     mThread->setObjectName(QStringLiteral("FTP client"));
     mWorker = new cFTPWorker(this);

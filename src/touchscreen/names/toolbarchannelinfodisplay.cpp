@@ -78,8 +78,7 @@ int cToolbarChannelInfoDisplay::GuardingPermission(const cChannel* channel)
 void cToolbarChannelInfoDisplay::SetParentForm(cFormBase* form)
 {
     mPermissionBlocker->SetParentForm(form);
-    mNameAndColourPopup->Setup(form);
-    mNameAndColourPopup->ChangeChannel(mChannel);
+    mParentForm = form;
 }
 
 QString cToolbarChannelInfoDisplay::TypeText(const QString& number) const
@@ -140,6 +139,11 @@ void cToolbarChannelInfoDisplay::ShowNameAndColourPopup()
 {
     if (mChannel == nullptr)
         return;
+    if (mParentForm) {
+        // Built once, then shown on the channel as it is now.
+        mNameAndColourPopup->Setup(mParentForm);
+        mNameAndColourPopup->ChangeChannel(mChannel);
+    }
     mNameAndColourPopup->ChannelNameChanged(mChannel->GetName(), mChannel);
     mNameAndColourPopup->Open();
 }

@@ -68,4 +68,7 @@ private:
     cTextDisplay* mTypeLabel = nullptr;
     cNameAndColourPopup* mNameAndColourPopup = nullptr;
     cPermissionBlockingWidget* mPermissionBlocker = nullptr;
+    // The form the popup opens on; the popup builds its own form (keyboard, colour keys) on it
+    // when first opened, which most pages never do.
+    QPointer<cFormBase> mParentForm;
 };

@@ -57,6 +57,28 @@ QStringList RestartTasks(const QStringList& calls)
     return tasks;
 }
 
+// The main window's paints as they come: whether the application (and with it the model) existed
+// at each, and the window's title then.
+class cMainWindowPaints : public QObject
+{
+public:
+    struct sPaint
+    {
+        bool mApplicationExisted = false;
+        QString mTitle;
+    };
+
+    QList<sPaint> mPaints;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            if (auto* window = qobject_cast<cEditorMainWindow*>(watched))
+                mPaints.append({ cKivApplication::ExistingInstance() != nullptr, window->windowTitle() });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class tst_EditorProgram : public QObject
 {
     Q_OBJECT
@@ -68,6 +90,7 @@ private slots:
     void setUpDialogCancelledEndsWithoutStoring();
     void setUpDialogDoNotAskAgainSkipsItNextTime();
     void mainWindowOfARun();
+    void mainWindowPaintedBeforeTheModelIsBuilt();
     void preferencesRestartInTheSameProcess_data();
     void preferencesRestartInTheSameProcess();
     void restartForUnitMixerConfigurationReconnectsAsSlave();
@@ -259,6 +282,30 @@ void tst_EditorProgram::mainWindowOfARun()
     // The pixmaps the widgets drew go with the program.
     QVERIFY(factoryInRun);
     QVERIFY(!cGraphicsFactory::ExistingInstance());
+}
+
+// The main window is on the screen, painted with the console's title, before the first run builds
+// the application and its model; the run then starts as before (the window still shown).
+void tst_EditorProgram::mainWindowPaintedBeforeTheModelIsBuilt()
+{
+    SetAskConsoleIDOnStart(false);
+    cMainWindowPaints paints;
+    qApp->installEventFilter(&paints);
+    int paintsBeforeRun = -1;
+    bool visibleAtRun = false;
+    const int result = RunProgram([&](cEditorProgram& program, int) {
+        paintsBeforeRun = int(paints.mPaints.size());
+        visibleAtRun = program.GetMainWindow()->isVisible();
+        Later(0, [&program] { program.GetMainWindow()->close(); });
+    });
+    qApp->removeEventFilter(&paints);
+
+    QCOMPARE(result, 0);
+    QVERIFY2(paintsBeforeRun >= 1, "the main window was not painted before the run was built");
+    const cMainWindowPaints::sPaint& first = paints.mPaints.first();
+    QVERIFY(!first.mApplicationExisted);
+    QCOMPARE(first.mTitle, QStringLiteral("Dravo-50 Editor Surface"));
+    QVERIFY(visibleAtRun);
 }
 
 void tst_EditorProgram::preferencesRestartInTheSameProcess_data()

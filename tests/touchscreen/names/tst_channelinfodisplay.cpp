@@ -112,6 +112,36 @@ private slots:
         QCOMPARE(display->GetNameLabel()->GetText(), QStringLiteral("Wedges"));
     }
 
+    // The popup's form is built when it is first opened: it then shows the channel selected at
+    // that moment, with the name it has then, however often both changed before.
+    void PopupBuiltOnFirstOpenShowsTheChannelOfThatMoment()
+    {
+        sDisplayFixture fixture;
+        cFormBase page;
+        auto* display = new cToolbarChannelInfoDisplay(&page);
+        display->SetParentForm(&page);
+        page.show();
+        display->ChangeChannel(fixture.mChannels.Slot(SLOT_INPUT, 0));
+        cChannel* aux = fixture.mChannels.Slot(SLOT_MIX, 8);
+        display->ChangeChannel(aux);
+        fixture.mChannels.mNames.SetName(aux->GetChannelStripKey(), QStringLiteral("IEMs"));
+        fixture.mChannels.mRuntime.Drain();
+        QTRY_COMPARE(display->GetNameLabel()->GetText(), QStringLiteral("IEMs"));
+        QVERIFY(display->GetPopup()->findChildren<QWidget*>().isEmpty());
+
+        display->ShowNameAndColourPopup();
+        QVERIFY(IsOpen(display));
+        cNameAndColourPopup* popup = display->GetPopup();
+        QCOMPARE(popup->GetChannel(), aux);
+        QVERIFY(popup->GetTitleText().startsWith(QStringLiteral("IEMs\n")));
+        // Built once: a second opening keeps the same widgets.
+        const QList<QWidget*> built = popup->findChildren<QWidget*>();
+        QVERIFY(!built.isEmpty());
+        popup->Close();
+        display->ShowNameAndColourPopup();
+        QCOMPARE(popup->findChildren<QWidget*>(), built);
+    }
+
     void BlockerClosesThePopupForAUserWithoutThePermission()
     {
         sDisplayFixture fixture;
