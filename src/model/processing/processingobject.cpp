@@ -57,6 +57,17 @@ void cProcessingObject::InformStoredUWORD(UWORD method, UWORD value, const cVXNe
     InformValue(mValueMessage, cause);
 }
 
+void cProcessingObject::InformWrittenWord(const cVXNetMessage& message, UWORD written)
+{
+    if (message.GetLength() >= 2 && message.GetUWORD(0) == written) {
+        InformListMembers(message);
+        return;
+    }
+    cVXNetMessage cause(message);
+    cause.SetUWORD(written, 0);
+    InformValue(message, &cause);
+}
+
 void cProcessingObject::SendValue(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* data, UWORD length)
 {
     cVXNetMessage& message = PrepareReply(connectionId, handle, method, length);
