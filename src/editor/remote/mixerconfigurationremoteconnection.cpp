@@ -44,10 +44,15 @@ void cMixerConfigurationRemoteConnection::EntrypointMessage(cVXNetMessage& messa
 {
     switch (message.GetMethod()) {
     case M_LOCAL_CONFIGURATION:
-        ConfigurationReceived(message, true);
+    case M_UNIT_CONFIGURATION: {
+        const bool local = message.GetMethod() == M_LOCAL_CONFIGURATION;
+        if (mSources.Accept(mObjectName, "mixer configuration", message, local))
+            ConfigurationReceived(message, local);
         break;
-    case M_UNIT_CONFIGURATION:
-        ConfigurationReceived(message, false);
+    }
+    case M_OBJECT_ADD_TO_DELETE_LIST:
+        mSources.Learn(message);
+        cNetObject::EntrypointMessage(message);
         break;
     default:
         cNetObject::EntrypointMessage(message);

@@ -15,6 +15,7 @@
 // arrive on the message pump, where InitialMixerConfigurationSynchronised is emitted.
 #pragma once
 
+#include "editor/remote/remotemessagehelpers.h"
 #include "net/core/netobject.h"
 #include "net/records/mixerconfigurationsettings.h"
 #include "net/records/torvidentificationparameters.h"
@@ -64,6 +65,8 @@ private:
     UWORD mLocalSenderHandle = kNoHandle;
     UWORD mLocalSenderConnectionId = kNoConnection;
     UWORD mUnitSenderHandle = kNoHandle;
+    // A configuration is taken only from the editor's own box identification and the unit's.
+    cWatchedLinkSources mSources { kTorvBoxIdentificationName };
     UWORD mUnitSenderConnectionId = kNoConnection;
     std::string mHostAddress;
     bool mMaster = false;

@@ -4,6 +4,7 @@
 #include "editor/app/kivapplication.h"
 #include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remoteconnectionmanager.h"
+#include "net/discovery/multiunitfinder.h"
 #include "net/transport/networkconnection.h"
 
 #include <QAction>
@@ -41,6 +42,15 @@ void RemoteConnectionSeamsCreate(QObject* context, std::function<void(int)> stat
                          [stateChanged](cRemoteConnectionManager::eState state) { stateChanged(state); });
     }
     const cKivApplication* application = cKivApplication::ExistingInstance();
+    // While connected nothing needs finding: the finders stop asking (once a second each) until
+    // the connection ends.
+    if (cMultiUnitFinder* finder = application ? application->GetMultiUnitFinder() : nullptr) {
+        QObject::connect(manager, &cRemoteConnectionManager::ConnectionStateChanged, finder,
+                         [finder](cRemoteConnectionManager::eState state) {
+                             finder->SetPolling(state != cRemoteConnectionManager::CONNECTED_STATE);
+                         });
+        finder->SetPolling(manager->GetState() != cRemoteConnectionManager::CONNECTED_STATE);
+    }
     QWidget* window = qobject_cast<QWidget*>(context);
     delete gRemoteConnectionDialog;
     gRemoteConnectionDialog =

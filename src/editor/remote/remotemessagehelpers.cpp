@@ -35,3 +35,36 @@ void RemoteQueueLinkCommand(const sParameterLinkingCommand& command)
     }
     builder->AddLinkCommandToList(command, command.mBothDirections != 0);
 }
+
+void cWatchedLinkSources::Learn(const cVXNetMessage& reply)
+{
+    if (reply.GetMethod() != M_OBJECT_ADD_TO_DELETE_LIST || reply.GetConnectionId() == kLocalConnection)
+        return;
+    mUnitConnection = reply.GetConnectionId();
+    mUnitHandle = reply.GetSource();
+}
+
+bool cWatchedLinkSources::IsLocal(const cVXNetMessage& message) const
+{
+    if (message.GetConnectionId() != kLocalConnection)
+        return false;
+    const cRegistryRouter* router = GetRegistryRouter();
+    const cNetObject* object = router ? router->FindObject(mObjectName) : nullptr;
+    return object && object->GetHandle() == message.GetSource();
+}
+
+bool cWatchedLinkSources::IsUnit(const cVXNetMessage& message) const
+{
+    return message.GetConnectionId() != kLocalConnection && message.GetConnectionId() == mUnitConnection
+        && message.GetSource() == mUnitHandle;
+}
+
+bool cWatchedLinkSources::Accept(const char* watcher, const char* what, const cVXNetMessage& message,
+                                 bool local) const
+{
+    if (local ? IsLocal(message) : IsUnit(message))
+        return true;
+    VX_REPORT_ERROR("%s: %s from connection %u, handle %u refused: not the watched %s%s", watcher, what,
+                    message.GetConnectionId(), message.GetSource(), local ? "" : "unit's ", mObjectName);
+    return false;
+}

@@ -71,13 +71,17 @@ void cShowManagerRemoteConnection::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method == M_LOCAL_SHOW_RECALLED || method == M_UNIT_SHOW_RECALLED) {
-        if (message.GetLength() < 1) {
-            VX_REPORT_ERROR("%s: empty show recall message dropped", mObjectName);
+        const bool local = method == M_LOCAL_SHOW_RECALLED;
+        if (!mSources.Accept(mObjectName, "show recall state", message, local))
+            return;
+        if (message.GetLength() != 1 || message.GetUBYTE(0) > 1) {
+            VX_REPORT_ERROR("%s: show recall state of %u bytes (first 0x%02X) dropped", mObjectName,
+                            message.GetLength(), message.GetLength() ? message.GetUBYTE(0) : 0);
             return;
         }
         if (!UBYTEToBool(message.GetUBYTE(0)))
             return;
-        if (method == M_LOCAL_SHOW_RECALLED)
+        if (local)
             mManager->RestartForLocalShowRecall();
         else
             mManager->RestartForUnitShowRecall();
@@ -85,6 +89,8 @@ void cShowManagerRemoteConnection::EntrypointMessage(cVXNetMessage& message)
     }
     // The generic methods keep the subscriptions in order (the sources hear when this object
     // goes); every other method is ignored.
+    if (method == M_OBJECT_ADD_TO_DELETE_LIST)
+        mSources.Learn(message);
     if (method < kNumberOfGenericMethods)
         cNetObject::EntrypointMessage(message);
 }

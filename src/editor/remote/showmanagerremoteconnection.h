@@ -4,13 +4,16 @@
 // Parameter 0 of a show manager (a byte, 1 while a show is being recalled) is linked to this object:
 // the editor's as method 0x1000, the unit's as method 0x1001. A recall on the editor restarts for
 // reason 4 (the show is recalled again after the restart, then the editor reconnects as master),
-// one on the unit for reason 5 (reconnect as slave).
+// one on the unit for reason 5 (reconnect as slave). Only the two show managers' own messages
+// count, each of the form of the recall state (one byte, 0 or 1); anything else is refused with one
+// report and restarts nothing.
 //
 // Made and deleted by the connection manager on the GUI thread under the registry lock; messages
 // arrive on the message pump.
 #pragma once
 
 #include "console/show/showmanagernetobject.h"
+#include "editor/remote/remotemessagehelpers.h"
 #include "net/core/netobject.h"
 
 #include <string>
@@ -40,4 +43,5 @@ private:
     cRemoteConnectionManager* mManager;
     std::string mHostAddress;
     bool mMaster;
+    cWatchedLinkSources mSources { kShowManagerName };
 };

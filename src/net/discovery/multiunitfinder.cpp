@@ -58,7 +58,15 @@ void cMultiUnitFinder::AddUnitFinder(const QString& findText)
             Qt::DirectConnection);
     connect(finder, &cUnitFinder::UnitLost, this, &cMultiUnitFinder::SingleUnitLost,
             Qt::DirectConnection);
+    finder->SetPolling(mPolling);
     mFinders.append(finder);
+}
+
+void cMultiUnitFinder::SetPolling(bool on)
+{
+    mPolling = on;
+    for (cUnitFinder* finder : mFinders)
+        finder->SetPolling(on);
 }
 
 void cMultiUnitFinder::RemoveUnitFinder(const QString& findText)

@@ -61,6 +61,10 @@ public:
     // their tick period in milliseconds.
     void SetDestination(const QHostAddress& destination, quint16 destinationPort);
     void SetTickInterval(int milliseconds);
+    // Owning thread only. Stops or starts the find requests of every finder, present and future
+    // (cUnitFinder::SetPolling); the merged list stays as it is while they are stopped.
+    void SetPolling(bool on);
+    bool IsPolling() const { return mPolling; }
 
     // The process-wide multi-unit finder that unit names are resolved with (nullptr: none).
     static void SetGlobal(cMultiUnitFinder* finder);
@@ -83,6 +87,7 @@ private:
     QHostAddress mDestination;
     quint16 mDestinationPort;
     int mTickIntervalMs;
+    bool mPolling = true;
     QList<cUnitFinder*> mFinders;
     mutable QMutex mListLock; // guards mFound
     QList<sUnit> mFound;

@@ -59,7 +59,23 @@ void cUnitFinder::SetDestination(const QHostAddress& destination, quint16 destin
 
 void cUnitFinder::SetTickInterval(int milliseconds)
 {
-    mTimer->start(milliseconds);
+    if (mTimer->isActive())
+        mTimer->start(milliseconds);
+    else
+        mTimer->setInterval(milliseconds);
+}
+
+void cUnitFinder::SetPolling(bool on)
+{
+    if (!on)
+        mTimer->stop();
+    else if (!mTimer->isActive())
+        mTimer->start();
+}
+
+bool cUnitFinder::IsPolling() const
+{
+    return mTimer->isActive();
 }
 
 quint16 cUnitFinder::GetLocalPort() const

@@ -1,14 +1,18 @@
 // A quiet wire: the whole editor program in this process connected to the unit program (a console
 // built from the same model), as slave and as master. Once the links are made and nobody touches
 // anything, no object of either side tells the other a parameter more than once (meters go by UDP
-// and are not counted as echoes). Both sides count what they send through the wire tally.
+// and are not counted as echoes); and a value of any link kind written on either side crosses the
+// link once and does not come back. Both sides count what they send through the wire tally.
 #include "editor/app/editorprogram.h"
+#include "editor/app/kivapplication.h"
+#include "editor/remote/linkkindrows.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/core/wiretally.h"
+#include "net/discovery/multiunitfinder.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -19,8 +23,8 @@
 namespace tst_quietwire {
 
 using namespace vxremotetest;
+using namespace vxlinkkinds;
 
-constexpr char kMixerConfiguration[] = "2,1,4,2,4,2,2,1,1";
 // How long the link stays untouched while both sides count.
 constexpr qint64 kQuietMs = 10000;
 
@@ -34,12 +38,17 @@ struct sTraffic
     QString mObject;
 };
 
-// What the unit printed after "traffic": one row a connection, object and method.
-QList<sTraffic> UnitTraffic(const vxunittest::cUnitProcess& unit)
+// What the unit printed after "traffic" in the round-th count it was asked for: one row a
+// connection, object and method.
+QList<sTraffic> UnitTraffic(const vxunittest::cUnitProcess& unit, int round = 1)
 {
     static const QRegularExpression line(QStringLiteral("^TRAFFIC (TCP|UDP) \\d+ (\\d+) (\\d+) 0x([0-9a-f]+) (.*)$"));
     QList<sTraffic> rows;
+    int started = 0;
     for (const QString& text : unit.LinesWith(QStringLiteral("TRAFFIC "))) {
+        started += text == QStringLiteral("TRAFFIC STARTED") ? 1 : 0;
+        if (started != round)
+            continue;
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch())
             continue;
@@ -90,6 +99,7 @@ private slots:
         editor.mRunLimitMs = 60000;
         QElapsedTimer clock;
         QList<sTraffic> traffic;
+        bool findersPolling = true;
         const int result = editor.Run([&](int& phase) {
             switch (phase) {
             case 3: // connected and every link made: both sides start counting
@@ -105,6 +115,8 @@ private slots:
                     return;
                 vxwiretally::Stop();
                 unit.Command("traffic");
+                // Nothing needs finding while connected.
+                findersPolling = cKivApplication::ExistingInstance()->GetMultiUnitFinder()->IsPolling();
                 phase = 5;
                 return;
             case 5:
@@ -131,7 +143,127 @@ private slots:
                 echoes << Describe(row);
         }
         QVERIFY2(echoes.isEmpty(), qPrintable(echoes.join(QLatin1Char('\n'))));
-        Q_UNUSED(tcpBytes);
+        QVERIFY(!findersPolling);
+        // Metering and the heartbeat go by UDP: the object link itself stays under 1 KB/s.
+        QVERIFY2(tcpBytes * 1000 / kQuietMs < 1024, qPrintable(QStringLiteral("%1 bytes").arg(tcpBytes)));
+    }
+
+    // One value of every link kind written in the editor crosses to the unit once and does not come
+    // back; then one written on the unit crosses to the editor once and does not come back.
+    void eachKindCrossesOnceAndDoesNotComeBack_data()
+    {
+        QTest::addColumn<bool>("master");
+        QTest::newRow("slave") << false;
+        QTest::newRow("master") << true;
+    }
+
+    void eachKindCrossesOnceAndDoesNotComeBack()
+    {
+        QFETCH(bool, master);
+        const std::vector<sLinkRow> rows = LinkRows();
+        vxunittest::cUnitProcess unit;
+        QVERIFY(unit.Start({ "--admin-password", "secret", "--mixer-config", kMixerConfiguration }));
+        for (const sLinkRow& row : rows)
+            if (!row.mFromEditor.isEmpty())
+                unit.Command("watch " + UnitName(row.mObject) + ' ' + QByteArray::number(row.mMethod, 16));
+
+        cInProcessEditor editor(unit, QStringLiteral("secret"));
+        editor.mConnectAsMaster = master;
+        editor.mRunLimitMs = 60000;
+        QElapsedTimer clock;
+        QList<sTraffic> fromEditorWrites;
+        QList<sTraffic> fromUnitWrites;
+        const auto settled = [&] { return clock.elapsed() >= 1500 && !GetSystemBuilder()->IsBusy(); };
+        const int result = editor.Run([&](int& phase) {
+            switch (phase) {
+            case 3: // connected, every link made: count, and write every row in the editor
+                if (!cInProcessEditor::IsConnectedWithDialogShut() || GetSystemBuilder()->IsBusy())
+                    return;
+                vxwiretally::Start();
+                unit.Command("traffic-start");
+                phase = 4;
+                return;
+            case 4:
+                if (unit.LinesWith(QStringLiteral("TRAFFIC STARTED")).isEmpty())
+                    return;
+                for (const sLinkRow& row : rows)
+                    if (!row.mFromEditor.isEmpty())
+                        SetInEditor(row.mObject, row.mMethod, QByteArray::fromHex(Hex(row.mFromEditor)));
+                clock.start();
+                phase = 5;
+                return;
+            case 5: // arrived and settled: what each side sent
+                if (!settled())
+                    return;
+                unit.Command("traffic");
+                phase = 6;
+                return;
+            case 6:
+                if (unit.LinesWith(QStringLiteral("TRAFFIC END")).isEmpty())
+                    return;
+                fromEditorWrites = EditorTraffic() + UnitTraffic(unit, 1);
+                vxwiretally::Start();
+                unit.Command("traffic-start");
+                phase = 7;
+                return;
+            case 7: // now every row on the unit
+                if (unit.CountLines(QStringLiteral("TRAFFIC STARTED")) < 2)
+                    return;
+                for (const sLinkRow& row : rows)
+                    if (!row.mFromUnit.isEmpty())
+                        unit.Command("set " + UnitName(row.mObject) + ' ' + QByteArray::number(row.mMethod, 16) + ' '
+                                     + Hex(row.mFromUnit));
+                clock.restart();
+                phase = 8;
+                return;
+            case 8:
+                if (!settled())
+                    return;
+                unit.Command("traffic");
+                phase = 9;
+                return;
+            case 9:
+                if (unit.CountLines(QStringLiteral("TRAFFIC END")) < 2)
+                    return;
+                vxwiretally::Stop();
+                fromUnitWrites = EditorTraffic() + UnitTraffic(unit, 2);
+                editor.Finish();
+                return;
+            default:
+                return;
+            }
+        });
+        QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+        QCOMPARE(result, 0);
+
+        // Frames of a row's parameter each side sent (TCP; the meters' stream is not a write).
+        const auto frames = [](const QList<sTraffic>& traffic, const QString& side, const sLinkRow& row) {
+            quint64 count = 0;
+            for (const sTraffic& t : traffic)
+                // (the unit's lines come trimmed: one object's name ends in a blank)
+                if (!t.mUDP && t.mSide == side && t.mObject.trimmed() == QLatin1String(row.mObject).trimmed()
+                    && t.mMethod == row.mMethod)
+                    count += t.mFrames;
+            return count;
+        };
+        QStringList failures;
+        for (const sLinkRow& row : rows) {
+            if (!row.mFromEditor.isEmpty()) {
+                const quint64 there = frames(fromEditorWrites, QStringLiteral("editor"), row);
+                const quint64 back = frames(fromEditorWrites, QStringLiteral("unit"), row);
+                if (there != 1 || back != 0)
+                    failures << QStringLiteral("%1 written in the editor: %2 frames to the unit, %3 back")
+                                    .arg(QLatin1String(row.mKind)).arg(there).arg(back);
+            }
+            if (!row.mFromUnit.isEmpty()) {
+                const quint64 there = frames(fromUnitWrites, QStringLiteral("unit"), row);
+                const quint64 back = frames(fromUnitWrites, QStringLiteral("editor"), row);
+                if (there != 1 || back != 0)
+                    failures << QStringLiteral("%1 written on the unit: %2 frames to the editor, %3 back")
+                                    .arg(QLatin1String(row.mKind)).arg(there).arg(back);
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
     }
 };
 

@@ -8,11 +8,15 @@
 #include "editor/app/editorseams.h"
 #include "editor/app/editortesthelpers.h"
 #include "editor/app/restartrecord.h"
+#include "editor/remote/mixerconfigurationremoteconnection.h"
 #include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/showmanagerremoteconnection.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/unit/unitprocess.h"
 #include "model/engine/torvidentification.h"
 #include "model/scenes/patchintermediate.h"
+#include "net/core/networktransport.h"
+#include "net/core/registryrouter.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
@@ -73,6 +77,7 @@ private slots:
     void unitConfigurationChangeRestartsAndReconnectsAsSlave();
     void localConfigurationChangeRecallsPatchZeroThenReconnectsAsMaster();
     void showRecallWhileConnectedReconnectsAsMaster();
+    void strayWritesToTheWatchersRestartNothing();
 };
 
 void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
@@ -296,6 +301,74 @@ void tst_RemoteRestart::showRecallWhileConnectedReconnectsAsMaster()
     unit.Command("scenes");
     QVERIFY(unit.WaitForLine(QStringLiteral("SCENES"), 5000));
     QCOMPARE(unit.LinesWith(QStringLiteral("SCENES")).last(), QStringLiteral("SCENES 5"));
+}
+
+// What restarts the program is taken only from the watched objects on their own links: a one-byte
+// 01 (a mute's payload) at the show-recall watcher's methods, and a whole mixer configuration at
+// the configuration watcher's, from another local object or from another handle on the unit's
+// connection, are each refused with one report; the program stays connected and does not restart.
+void tst_RemoteRestart::strayWritesToTheWatchersRestartNothing()
+{
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({ "--admin-password", "secret" }));
+    cRestartTestSeams seams;
+    cInProcessEditor editor(unit, QStringLiteral("secret"), &seams);
+    QElapsedTimer clock;
+    bool stillConnected = false;
+    int reasonAfter = -1;
+    int result = -1;
+    const QByteArray output = vxtest::CaptureStdout([&] { result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3: {
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            cRegistryLocker locker;
+            const UWORD unitConnection = GetNetworkTransport()->GetConnectionForHost("127.0.0.1");
+            const cNetObject* shows = GetRegistryRouter()->FindObject(cShowManagerRemoteConnection::kObjectName);
+            const cNetObject* mixes = GetRegistryRouter()->FindObject(cMixerConfigurationRemoteConnection::kObjectName);
+            QVERIFY(shows && mixes && unitConnection != 0);
+            const sMixerConfigurationSettings other = MakeMixerConfiguration(2, 0, 4, 0, 4, 0, 1, 0, 1);
+            cVXNetMessage configuration(sMixerConfigurationSettings::kMessageSize + 1);
+            other.PackMessage(configuration, 0);
+            const auto post = [](cVXNetMessage message, const cNetObject* to, UWORD method, UWORD connection,
+                                 UWORD source) {
+                message.SetDestination(to->GetHandle());
+                message.SetMethod(method);
+                message.SetConnectionId(connection);
+                message.SetSource(source);
+                GetRegistryRouter()->PostNetMessage(message);
+            };
+            cVXNetMessage on(1);
+            on.SetUBYTE(1, 0);
+            // From a local object that is not the show manager (the editor's own surface soft controls).
+            const UWORD stray = GetRegistryRouter()->FindObject("Surface Soft Controls")->GetHandle();
+            post(on, shows, cShowManagerRemoteConnection::M_LOCAL_SHOW_RECALLED, 0, stray);
+            post(on, shows, cShowManagerRemoteConnection::M_UNIT_SHOW_RECALLED, unitConnection, 4321);
+            post(configuration, mixes, cMixerConfigurationRemoteConnection::M_LOCAL_CONFIGURATION, 0, stray);
+            post(configuration, mixes, cMixerConfigurationRemoteConnection::M_UNIT_CONFIGURATION, unitConnection, 4321);
+            clock.start();
+            phase = 4;
+            return;
+        }
+        case 4: // the pump has long passed them; a restart would have ended this run
+            if (clock.elapsed() < 1000)
+                return;
+            stillConnected = cInProcessEditor::IsConnectedWithDialogShut();
+            reasonAfter = GetRestartRecord().GetRestartReason();
+            phase = 5;
+            editor.Finish();
+            return;
+        default:
+            return;
+        }
+    }); });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(editor.Program().GetRunCount(), 1);
+    QVERIFY(stillConnected);
+    QCOMPARE(reasonAfter, int(RESTART_REASON_NONE));
+    QVERIFY(seams.mTasks.isEmpty());
+    QCOMPARE(QString::fromLatin1(output).count(QStringLiteral("refused: not the watched")), 4);
 }
 
 VX_TEST_CLASS(tst_RemoteRestart)

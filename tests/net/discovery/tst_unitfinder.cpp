@@ -29,6 +29,7 @@ private slots:
     void answerPayloadGivesTheName();
     void atMost256Units();
     void unitAddressAndDestruction();
+    void stoppedPollingAsksNothingAndLosesNothing();
 };
 
 void tst_UnitFinder::sendsFindTextEveryTick()
@@ -257,6 +258,31 @@ void tst_UnitFinder::unitAddressAndDestruction()
     }
     // Destruction drops the list without reports.
     QCOMPARE(lostReports, 0);
+}
+
+// While polling is off (the editor is connected) no find request goes out and no unit counts down;
+// back on, the silent unit is lost within five ticks.
+void tst_UnitFinder::stoppedPollingAsksNothingAndLosesNothing()
+{
+    cScriptedUnit unit;
+    unit.Answer("Dravo Find", QByteArray("Unit A", 7));
+    cUnitFinder finder("Dravo Find", nullptr, Loopback(), unit.Port(), kFastTickMs);
+    QSignalSpy found(&finder, &cUnitFinder::UnitFound);
+    QSignalSpy lost(&finder, &cUnitFinder::UnitLost);
+    QTRY_COMPARE(found.size(), 1);
+
+    finder.SetPolling(false);
+    QVERIFY(!finder.IsPolling());
+    unit.SetSilent(true);
+    const int asked = unit.Requests().size();
+    QTest::qWait(kFastTickMs * 12);
+    QCOMPARE(unit.Requests().size(), asked);
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(finder.GetFoundUnits().size(), 1);
+
+    finder.SetPolling(true);
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 10000);
+    QVERIFY(unit.Requests().size() > asked);
 }
 
 VX_TEST_CLASS(tst_UnitFinder)
