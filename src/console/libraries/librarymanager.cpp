@@ -3,10 +3,12 @@
 #include "console/libraries/librarymanager.h"
 
 #include "console/libraries/librarymanagerlock.h"
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/monotonicclock.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
+#include "net/records/userprofile.h"
 #include "net/services/datafolders.h"
 
 #include <QByteArray>
@@ -459,6 +461,9 @@ void cLibraryManager::EntrypointMessage(cVXNetMessage& message)
     case M_LIBRARY_REMOVED:
     case M_LIBRARY_ADDED:
     case M_LIBRARY_RENAMED: {
+        // The console's own libraries change only by the unit's link or a login with the right.
+        if (!cConnectionRights::Instance().MayChange(message, kObjectName, PERMISSION_LIBRARY_MANAGER))
+            return;
         cOperationLock lock(this);
         bool accepted = false;
         if (method == M_LIBRARY_CLEAR)

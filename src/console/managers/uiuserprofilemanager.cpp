@@ -1,5 +1,6 @@
 #include "console/managers/uiuserprofilemanager.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/systembuilder.h"
 
@@ -218,7 +219,11 @@ void cUIUserProfileManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     if (method >= kFirstProfileMethod && method < kFirstProfileMethod + kNumberOfUsers) {
-        NewUserProfileMessage(message, static_cast<UWORD>(method - kFirstProfileMethod));
+        // The mirror answers the pages' permission questions: it takes profiles only from the
+        // profile manager it is linked with (local, or the unit's over the unit's link) or the
+        // administrator's login.
+        if (cConnectionRights::Instance().MayChange(message, mObjectName, cConnectionRights::kAdministratorOnly))
+            NewUserProfileMessage(message, static_cast<UWORD>(method - kFirstProfileMethod));
         return;
     }
     cNetObject::EntrypointMessage(message);

@@ -1,8 +1,10 @@
 #include "console/show/showmanagernetobject.h"
 
 #include "console/show/showmanager.h"
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
+#include "net/records/userprofile.h"
 
 #include <QMetaObject>
 #include <cstring>
@@ -87,6 +89,9 @@ void cShowManagerNetObject::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("Show Recall State cannot be set my a message");
         return;
     case M_LAST_SHOW_RECALLED: {
+        // The show the console stands on: named only by the unit's link or a login with the right.
+        if (!cConnectionRights::Instance().MayChange(message, mObjectName, PERMISSION_SHOW_MANAGER))
+            return;
         if (message.GetLength() < 1) {
             VX_REPORT_ERROR("%s: empty show name message dropped", mObjectName);
             return;

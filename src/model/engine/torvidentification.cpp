@@ -2,10 +2,12 @@
 
 #include "model/audio/audiocoredminterface.h"
 #include "model/engine/torvbox.h"
+#include "net/core/connectionrights.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/seekobject.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/userprofile.h"
 #include "net/services/editorversion.h"
 
 #include <cstring>
@@ -115,10 +117,14 @@ void cTorvIdentification::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
     case M_SET_MIXER_CONFIGURATION:
-        MixerConfigurationMessage(message);
-        break;
     case M_SET_STEREO_LINKS:
-        StereoLinkMessage(message);
+        // The configuration the show is built on: only the unit's link or a login with the right.
+        if (!cConnectionRights::Instance().MayChange(message, mObjectName, PERMISSION_CONFIGURATION))
+            break;
+        if (message.GetMethod() == M_SET_MIXER_CONFIGURATION)
+            MixerConfigurationMessage(message);
+        else
+            StereoLinkMessage(message);
         break;
     default:
         cTorvBoxIdentificationBase::EntrypointMessage(message);

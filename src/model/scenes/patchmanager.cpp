@@ -3,8 +3,10 @@
 #include "model/scenes/sceneengineinterface.h"
 #include "model/scenes/sceneenvironment.h"
 #include "model/scenes/scenesafemanager.h"
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
+#include "net/records/userprofile.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
@@ -72,9 +74,52 @@ void cPatchManager::SetCrossfadeTicks(UWORD ticks)
 
 // --- Messages -----------------------------------------------------------------------------------
 
+namespace {
+
+// The permission a message that changes the stored scenes needs; kNoPermission for the others
+// (recalls, reads, answers).
+constexpr int kNoPermission = -2;
+int PermissionForMethod(UWORD method)
+{
+    switch (method) {
+    case cPatchManager::M_PATCH_STORE_OBJECTS:
+    case cPatchManager::M_PATCH_STORE:
+    case cPatchManager::M_PATCH_UPLOAD_START:
+    case cPatchManager::M_PATCH_UPLOAD_DATA:
+        return PERMISSION_SCENE_STORE;
+    case cPatchManager::M_PATCH_REMOVE_OBJECTS:
+    case cPatchManager::M_PATCH_DELETE:
+    case cPatchManager::M_PATCH_DELETE_ALL:
+    case cPatchManager::M_PATCH_PASTE:
+    case cPatchManager::M_PATCH_REMOVE_EMBEDDED_RECALL:
+    case cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER:
+    case cPatchManager::P_NAME:
+    case cPatchManager::P_DESCRIPTION:
+    case cPatchManager::P_CROSSFADE_TIME:
+        return PERMISSION_SCENE_EDIT;
+    case cPatchManager::M_PATCH_PRE_SHOW_RECALL:
+    case cPatchManager::M_PATCH_POST_SHOW_RECALL:
+        return PERMISSION_SHOW_MANAGER;
+    case cPatchManager::M_PATCH_SET_RECALL_DELEGATE:
+        return PERMISSION_SCENE_RECALL;
+    default:
+        return kNoPermission;
+    }
+}
+
+} // namespace
+
 void cPatchManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
+    // The stored scenes change only by the unit's link or a login with the right; a refused store
+    // is answered as failed, so its sender does not wait.
+    if (const int permission = PermissionForMethod(method);
+        permission != kNoPermission && !cConnectionRights::Instance().MayChange(message, GetObjectName(), permission)) {
+        if (method == M_PATCH_STORE)
+            ReplyTo(message, M_REPLY_FAIL);
+        return;
+    }
     if ((method == M_REPLY_OK || method == M_REPLY_FAIL) && mAbandonedHandle != kNoHandle
         && message.GetSource() == mAbandonedHandle && message.GetConnectionId() == mAbandonedConnection) {
         VX_REPORT_ERROR("Late answer from handle %X ignored: its request was given up", message.GetSource());

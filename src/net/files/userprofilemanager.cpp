@@ -1,5 +1,6 @@
 #include "net/files/userprofilemanager.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafilenames.h"
@@ -222,6 +223,10 @@ void cUserProfileManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const UWORD id = static_cast<UWORD>(method - kFirstProfileMethod);
+    // Profiles (and with them the passwords and permissions) change only by the unit's link or
+    // the administrator's login.
+    if (!cConnectionRights::Instance().MayChange(message, kObjectName, cConnectionRights::kAdministratorOnly))
+        return;
 
     if (message.GetLength() < cUserProfile::kMessageOverhead) {
         VX_REPORT_ERROR("User profile message for user %d too short: %u bytes", static_cast<int>(id),

@@ -1,13 +1,30 @@
 #include "net/session/editorconnectionmanager.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/records/userprofile.h"
 #include "net/transport/networkconnection.h"
 
 #include <QMetaType>
 #include <algorithm>
+
+namespace {
+
+std::uint64_t AdminPermissions()
+{
+    cUserProfile admin;
+    admin.MakeAdminProfile();
+    std::uint64_t permissions = 0;
+    for (int permission = 0; permission < cUserProfile::kNumberOfPermissions; ++permission)
+        if (admin.HasPermission(static_cast<eUserPermissions>(permission)))
+            permissions |= std::uint64_t(1) << permission;
+    return permissions;
+}
+
+} // namespace
 
 cEditorConnectionManager::cEditorConnectionManager()
     : QObject(nullptr)
@@ -95,6 +112,11 @@ void cEditorConnectionManager::RegisterEditorConnection(const cVXNetMessage& mes
     if (std::find(mEditorConnectionIds.begin(), mEditorConnectionIds.end(), connectionId)
         == mEditorConnectionIds.end())
         mEditorConnectionIds.push_back(connectionId);
+    // An editor registers after its login, which checks the password of this console's Admin
+    // profile on the editor's side (the password never travels): the connection acts as the
+    // administrator from now on, with the Admin profile's permissions.
+    cConnectionRights::Instance().LoggedIn(connectionId, cConnectionRights::kAdministratorUserId,
+                                           AdminPermissions());
 }
 
 void cEditorConnectionManager::HoldRequestsMessage(const cVXNetMessage& message)

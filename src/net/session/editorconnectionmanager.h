@@ -2,7 +2,9 @@
 // that has connected registers its connection here (method 0x101) and asks to be accepted
 // (method 0x100 with its name). The manager keeps the requests and answers all of them with
 // M_REPLY_OK whenever editor connections are not held back (parameter 0); it never refuses one.
-// When a registered editor connection closes, parameter 1 informs its subscribers with the byte 0;
+// A registration logs the connection in as the administrator (net/core/connectionrights.h): it
+// may then change the console's own data. When a registered editor connection closes, parameter 1
+// informs its subscribers with the byte 0;
 // it is linked both ways with parameter 76 of the unit's "Channel Mapper".
 //
 // | method | payload                          | meaning                                       |

@@ -1,5 +1,6 @@
 #include "net/transport/networkconnection.h"
 
+#include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
@@ -240,6 +241,8 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing)
             mIdsInUse[index] = true;
             ++mNumberOfConnections;
             emit NumberOfConnectionsChanged(mNumberOfConnections);
+            // Only the connections this program opens are its link to its unit.
+            cConnectionRights::Instance().ConnectionOpened(static_cast<UWORD>(index + 1), outgoing);
             return static_cast<UWORD>(index + 1);
         }
     }
@@ -258,6 +261,7 @@ void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
     if (!mIdsInUse[connectionId - 1u])
         return;
     mIdsInUse[connectionId - 1u] = false;
+    cConnectionRights::Instance().ConnectionClosed(connectionId);
     --mNumberOfConnections;
     mRefusingIncoming = false;
     emit NumberOfConnectionsChanged(mNumberOfConnections);

@@ -4,6 +4,8 @@
 #include "console/managers/managertesthelpers.h"
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/managers/userpermissiongroups.h"
+#include "net/core/connectionrights.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -211,6 +213,34 @@ private slots:
         QVERIFY(manager.ShouldRecallLoginScene(7));
         fixture.mRuntime.mRuntime.TickPass();
         QCOMPARE(fixture.mProfiles.Count(0x1007), 0);
+    }
+
+    // The mirror answers the pages' permission questions: a profile from a greeted peer is
+    // refused with a report and the mirror keeps its own; the administrator's login changes it.
+    void profilesOnlyFromTheLinkOrTheAdministrator()
+    {
+        sProfilesFixture fixture;
+        Manager& manager = *fixture.mManager;
+        cSignalLog log(manager);
+        cConnectionRights& rights = cConnectionRights::Instance();
+        rights.ConnectionOpened(5, false);
+        rights.ConnectionOpened(6, false);
+        rights.LoggedIn(6, 0, 0);
+        cUserProfile forged = StoredProfile(3);
+        forged.SetComment("forged");
+        vxtest::cReportCapture reports;
+        fixture.mRuntime.mRuntime.Post(vxtest::MakeMessage(manager.GetHandle(), 0x1005, ProfileMessage(forged), 0x44, 5));
+        fixture.mRuntime.mRuntime.Drain();
+        QCOMPARE(QByteArray(manager.GetUserProfile(3).GetComment()), QByteArray());
+        QVERIFY(log.mLog.isEmpty());
+        QCOMPARE(reports.CountErrors(QStringLiteral("UI User Profile Manager: message 0x1005 from connection 5")), 1);
+
+        fixture.mRuntime.mRuntime.Post(vxtest::MakeMessage(manager.GetHandle(), 0x1005, ProfileMessage(forged), 0x44, 6));
+        fixture.mRuntime.mRuntime.Drain();
+        QCOMPARE(QByteArray(manager.GetUserProfile(3).GetComment()), QByteArray("forged"));
+        QCOMPARE(log.mLog, QStringList { QStringLiteral("UserProfileChanged 3") });
+        rights.ConnectionClosed(5);
+        rights.ConnectionClosed(6);
     }
 
     void permissionGroups()

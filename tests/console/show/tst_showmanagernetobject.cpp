@@ -1,9 +1,10 @@
 // "Show Manager Net Object" on the message pump: the recall state cannot be set from the network,
 // a show name from the network reaches the show manager on the GUI thread (a name that could not
-// be a show's is refused), new subscribers get the current values, and the last show recalled is
-// read back at start-up.
+// be a show's is refused, and so is a name from a peer without a login), new subscribers get the
+// current values, and the last show recalled is read back at start-up.
 #include "console/show/showmanagernetobject.h"
 #include "console/show/showtesthelpers.h"
+#include "net/core/connectionrights.h"
 #include "support/testregistry.h"
 
 #include <QSignalSpy>
@@ -103,6 +104,26 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(recalled.count(), 0);
         QCOMPARE(ReadAll(GetLastShowRecalledFile()), QByteArray());
+    }
+
+    // The show the console stands on is named only by the unit's link or a login with the right:
+    // a greeted peer's name is refused with a report and reaches neither the manager nor its file.
+    void nameFromAPeerWithoutALoginIsRefused()
+    {
+        constexpr UWORD kPeer = 5;
+        cConnectionRights::Instance().ConnectionOpened(kPeer, false);
+        QSignalSpy recalled(&Manager(), &cShowManager::ShowRecalled);
+        vxtest::cReportCapture reports;
+        const QByteArray payload("Hijacked", 9);
+        mFixture->Runtime().Post(vxtest::MakeMessage(NetObject().GetHandle(), kName,
+                                                     std::vector<UBYTE>(payload.begin(), payload.end()), 0x44, kPeer));
+        QVERIFY(mFixture->Runtime().WaitUntilIdle());
+        QCOMPARE(reports.CountErrors(QStringLiteral("Show Manager Net Object: message 0x1001 from connection 5")), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(recalled.count(), 0);
+        QCOMPARE(ReadAll(GetLastShowRecalledFile()), QByteArray());
+        QVERIFY(NetObject().GetLastShowRecalledText().isEmpty());
+        cConnectionRights::Instance().ConnectionClosed(kPeer);
     }
 
     void newSubscribersGetTheCurrentValues()

@@ -70,7 +70,7 @@ inline std::vector<sLinkRow> LinkRows()
         { "FX send mixer", "FX Send Mixer 01", 0x1000, "0100", "0080" },
         { "FX return mixer", "FX Return Mixer 01", 0x1080, "0100", "0080" },
         { "FX return PEQ", "Parametric EQ, FX Return 01 Left", 0x1002, "01", "00" },
-        // User key 1: mute of input 1, then of input 2.
+        // Two settings of user key 1: a mute whose strip type is 0 (no channel), numbers 0 and 1.
         { "soft key", "Surface Soft Controls", 0x1015, "020000", "020001" },
         { "output polarity", "Output Socket Polarity", 0x1000, "01", "00" },
         { "preamp", "Remote Quorl Analogue Input, Number 01", 0x1001, "9c00", "9d00" },

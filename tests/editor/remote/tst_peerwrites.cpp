@@ -3,16 +3,15 @@
 // trims, preamp gains, monitor, gate, delay and effect values outside their ranges are clamped,
 // flags other than 0 or 1, colours outside the palette and compressor ratios past the table are
 // refused, over-long payloads are cut, each with one report, and no other subscriber ever sees the
-// raw value. Library changes from the peer are checked row by row, kept to the console's own
-// libraries and logged.
+// raw value. Library changes from the peer, once logged in, are checked row by row, kept to the
+// console's own libraries and logged.
 #include "console/libraries/librarymanager.h"
+#include "editor/remote/greetedpeer.h"
 #include "editor/unit/unitprocess.h"
 #include "model/audio/inputmixer.h"
 #include "net/core/netmethods.h"
 #include "support/testregistry.h"
 
-#include <QHostAddress>
-#include <QTcpSocket>
 #include <QTest>
 #include <algorithm>
 
@@ -21,77 +20,10 @@ namespace tst_peerwrites {
 using vxunittest::cUnitProcess;
 using vxunittest::WaitUntil;
 
+using cPeer = vxremotetest::cGreetedPeer;
+
 constexpr int kWaitMs = 10000;
-constexpr UWORD kPeerHandle = 0x0321;
 constexpr int kLeftBankStrips = 12; // the unit's console
-
-QByteArray Word(UWORD word)
-{
-    QByteArray bytes;
-    return bytes.append(char(word >> 8)).append(char(word & 0xFF));
-}
-
-QByteArray ObjectFrame(UWORD destination, UWORD method, const QByteArray& payload)
-{
-    QByteArray frame(1, char(0xF0));
-    frame += Word(0) + Word(destination) + Word(kPeerHandle) + Word(method) + Word(UWORD(payload.size()));
-    return frame + payload + char(0xF7);
-}
-
-// A greeted raw client: finds objects by name and writes their parameters.
-class cPeer
-{
-public:
-    explicit cPeer(quint16 port)
-    {
-        mSocket.connectToHost(QHostAddress::LocalHost, port);
-        const QByteArray hello = QByteArray::fromHex("01030009");
-        mSocket.write(QByteArray(1, char(0xE0)) + Word(UWORD(hello.size())) + hello + char(0xE7));
-    }
-    void Send(UWORD destination, UWORD method, const QByteArray& payload)
-    {
-        mSocket.write(ObjectFrame(destination, method, payload));
-    }
-    // The handle the unit's registry answers for the name (0 when none came).
-    UWORD Find(const QByteArray& name)
-    {
-        mReplies.clear();
-        Send(0, M_REG_FIND_OBJECT, name + '\0');
-        WaitUntil([&] { return Read(), !mReplies.isEmpty(); }, kWaitMs);
-        return mReplies.isEmpty() || mReplies.first().size() < 2 ? 0 : UWORD((quint8(mReplies.first()[0]) << 8) | quint8(mReplies.first()[1]));
-    }
-
-private:
-    // Collects the payloads of M_REPLY_OK frames; skips util frames and everything else.
-    void Read()
-    {
-        mBuffer += mSocket.readAll();
-        for (;;) {
-            if (mBuffer.size() >= 3 && quint8(mBuffer[0]) == 0xE0) {
-                const int end = 3 + ((quint8(mBuffer[1]) << 8) | quint8(mBuffer[2])) + 1;
-                if (mBuffer.size() < end)
-                    return;
-                mBuffer.remove(0, end);
-            } else if (mBuffer.size() >= 11 && quint8(mBuffer[0]) == 0xF0) {
-                const int length = (quint8(mBuffer[9]) << 8) | quint8(mBuffer[10]);
-                if (mBuffer.size() < 11 + length + 1)
-                    return;
-                const int method = (quint8(mBuffer[7]) << 8) | quint8(mBuffer[8]);
-                if (method == M_REPLY_OK)
-                    mReplies << mBuffer.mid(11, length);
-                mBuffer.remove(0, 11 + length + 1);
-            } else if (!mBuffer.isEmpty() && quint8(mBuffer[0]) != 0xE0 && quint8(mBuffer[0]) != 0xF0) {
-                mBuffer.remove(0, 1);
-            } else {
-                return;
-            }
-        }
-    }
-
-    QTcpSocket mSocket;
-    QByteArray mBuffer;
-    QList<QByteArray> mReplies;
-};
 
 class tst_PeerWrites : public QObject
 {
@@ -454,17 +386,15 @@ private slots:
 
     void libraryChangesAreCheckedAndLogged()
     {
+        // Only a peer that logged in (an editor registers its connection after its login) changes
+        // the console's libraries at all.
+        const UWORD editors = mPeer->Find("Editor Connection Manager");
+        QVERIFY(editors != 0);
+        mPeer->Send(editors, 0x101, {});
         const UWORD handle = mPeer->Find(cLibraryManager::kObjectName);
         QVERIFY(handle != 0);
-        auto key = [](const QByteArray& name, int location) {
-            return name.leftJustified(19, '\0') + char(location) + QByteArray("GATE").leftJustified(13, '\0');
-        };
-        auto library = [](const QByteArray& key, const QList<QByteArray>& rows) {
-            QByteArray bytes = key + char(rows.size());
-            for (const QByteArray& row : rows)
-                bytes += Word(UWORD(row.size())) + row;
-            return bytes;
-        };
+        auto key = [](const QByteArray& name, int location) { return vxremotetest::LibraryKey(name, location); };
+        auto library = vxremotetest::LibraryPayload;
         const int refusedBefore = mUnit.CountLines(QStringLiteral("Library Manager: message 0x1002"));
         // Onto the USB drive, and an empty row: refused.
         mPeer->Send(handle, cLibraryManager::M_LIBRARY_ADDED, library(key("Peer USB", 2), { "\x01" }));

@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTest>
+#include <memory>
 
 namespace tst_quietwire {
 
@@ -264,6 +265,142 @@ private slots:
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    // Soft key 1 set to mute input 1 and "Sel Follows PAFL" turned on in the editor while
+    // connected: both stay as they were put, on both sides. Then input 1 is muted and unmuted from
+    // the editor and from the unit: each mute reaches input 1 only, on both sides, the key's LED
+    // follows it, no error line is written and nothing restarts.
+    void aSoftKeyMuteWorksBothWaysWithoutStrayWrites()
+    {
+        constexpr UWORD kKey1Setting = 0x1015;
+        constexpr UWORD kKey1LEDSetting = 0x101F;
+        constexpr char kMuteInput1Key[] = "020100"; // mute (2) of an input (1), number 0
+        constexpr UWORD kKey1LED = 0x100B; // LED states follow the 10 switch states
+        constexpr UWORD kSelFollowsPAFL = 0x1001;
+        constexpr UWORD kMuteInput1 = 0x1690;
+        constexpr char kProbeName[] = "Soft Key Mute Probe";
+        vxunittest::cUnitProcess unit;
+        QVERIFY(unit.Start({ "--admin-password", "secret", "--mixer-config", kMixerConfiguration }));
+        for (const char* watch : { "watch Input_Mixer 1690", "watch Input_Mixer 1691", "watch Surface_Soft_Controls 100b" })
+            unit.Command(watch);
+
+        cInProcessEditor editor(unit, QStringLiteral("secret"));
+        editor.mRunLimitMs = 60000;
+        std::unique_ptr<vxtest::cRecordingProbe> probe;
+        QElapsedTimer clock;
+        QStringList failures;
+        // The editor's latest value of a probed parameter (probe method index), or empty.
+        const auto latest = [&](int index) {
+            const auto received = probe->ReceivedWithMethod(UWORD(PARAMETER_BASE + index));
+            return received.empty() ? QByteArray()
+                                    : QByteArray(reinterpret_cast<const char*>(received.back().GetPayloadPointer(0)),
+                                                 received.back().GetLength())
+                                          .toHex();
+        };
+        const auto unitValue = [&](const QString& what) {
+            const QStringList lines = unit.LinesWith(QStringLiteral("VALUE ") + what + QLatin1Char(' '));
+            return lines.isEmpty() ? QString() : lines.last().section(QLatin1Char(' '), -2, -2);
+        };
+        // Steps after the key is set: who mutes, and the mute expected on both sides.
+        struct sStep
+        {
+            bool fromUnit;
+            const char* mute;
+        };
+        const std::vector<sStep> steps = { { false, "01" }, { false, "00" }, { true, "01" }, { true, "00" } };
+        std::size_t step = 0;
+        int result = -1;
+        const QByteArray output = vxtest::CaptureStdout([&] { result = editor.Run([&](int& phase) {
+            switch (phase) {
+            case 3:
+                if (!cInProcessEditor::IsConnectedWithDialogShut() || GetSystemBuilder()->IsBusy())
+                    return;
+                {
+                    cRegistryLocker locker;
+                    probe = std::make_unique<vxtest::cRecordingProbe>(kProbeName, 5);
+                    AddParameterLinkingCommand("Surface Soft Controls", kKey1Setting, kProbeName, PARAMETER_BASE, false, 0, 1);
+                    AddParameterLinkingCommand("Bank Switcher Manager", kSelFollowsPAFL, kProbeName, PARAMETER_BASE + 1,
+                                               false, 0, 1);
+                    AddParameterLinkingCommand("Input Mixer", kMuteInput1, kProbeName, PARAMETER_BASE + 2, false, 0, 1);
+                    AddParameterLinkingCommand("Input Mixer", kMuteInput1 + 1, kProbeName, PARAMETER_BASE + 3, false, 0, 1);
+                    AddParameterLinkingCommand("Surface Soft Controls", kKey1LED, kProbeName, PARAMETER_BASE + 4, false, 0, 1);
+                }
+                // The key and its LED, as the soft-key page sets them.
+                SetInEditor("Surface Soft Controls", kKey1Setting, QByteArray::fromHex(kMuteInput1Key));
+                SetInEditor("Surface Soft Controls", kKey1LEDSetting, QByteArray::fromHex(kMuteInput1Key));
+                SetInEditor("Bank Switcher Manager", kSelFollowsPAFL, QByteArray::fromHex("01"));
+                clock.start();
+                phase = 4;
+                return;
+            case 4: // settled: the key and the option stay where they were put
+                if (clock.elapsed() < 1500 || GetSystemBuilder()->IsBusy())
+                    return;
+                unit.Command("get Surface_Soft_Controls 1015");
+                unit.Command("get Bank_Switcher_Manager 1001");
+                phase = 5;
+                return;
+            case 5:
+                if (unit.LinesWith(QStringLiteral("CURRENT Bank Switcher Manager 0x1001 ")).isEmpty())
+                    return;
+                if (latest(0) != kMuteInput1Key || latest(1) != "01")
+                    failures << QStringLiteral("editor: key 1 %1, Sel Follows PAFL %2").arg(latest(0), latest(1));
+                if (!unit.HasLine(QStringLiteral("CURRENT Surface Soft Controls 0x1015 020100 0"))
+                    || !unit.HasLine(QStringLiteral("CURRENT Bank Switcher Manager 0x1001 01 0")))
+                    failures << QStringLiteral("unit: ") + unit.LinesWith(QStringLiteral("CURRENT ")).join(QLatin1String("; "));
+                phase = 6;
+                return;
+            case 6: // the next mute
+                if (step == steps.size()) {
+                    phase = 8;
+                    editor.Finish();
+                    return;
+                }
+                if (steps[step].fromUnit)
+                    unit.Command(QByteArray("set Input_Mixer 1690 ") + steps[step].mute);
+                else
+                    SetInEditor("Input Mixer", kMuteInput1, QByteArray::fromHex(steps[step].mute));
+                clock.restart();
+                phase = 7;
+                return;
+            case 7: { // both sides muted as asked, the LED with them
+                const QString mute = QLatin1String(steps[step].mute);
+                const bool done = latest(2) == mute && latest(4) == mute && unitValue(QStringLiteral("Input Mixer 0x1690")) == mute
+                    && unitValue(QStringLiteral("Surface Soft Controls 0x100b")) == mute;
+                if (!done && clock.elapsed() < 5000)
+                    return;
+                if (!done)
+                    failures << QStringLiteral("step %1: editor mute %2 LED %3, unit mute %4 LED %5")
+                                    .arg(step)
+                                    .arg(latest(2), latest(4), unitValue(QStringLiteral("Input Mixer 0x1690")),
+                                         unitValue(QStringLiteral("Surface Soft Controls 0x100b")));
+                ++step;
+                phase = 6;
+                return;
+            }
+            default:
+                return;
+            }
+        }); });
+        if (probe) {
+            cRegistryLocker locker;
+            // Input 2's mute was never told anything: no mute landed on another input.
+            if (probe->Count(PARAMETER_BASE + 3) > 1)
+                failures << QStringLiteral("input 2's mute was told %1 times").arg(probe->Count(PARAMETER_BASE + 3));
+            probe.reset();
+        }
+        QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+        QCOMPARE(result, 0);
+        QCOMPARE(editor.Program().GetRunCount(), 1);
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+        QVERIFY2(unit.LinesWith(QStringLiteral("VALUE Input Mixer 0x1691 ")).size() <= 1,
+                 qPrintable(unit.LinesWith(QStringLiteral("VALUE Input Mixer 0x1691 ")).join(QLatin1Char('\n'))));
+        QCOMPARE(unit.Errors(), QStringList());
+        QStringList editorErrors;
+        for (const QByteArray& line : output.split('\n'))
+            if (line.contains("ERROR:"))
+                editorErrors << QString::fromLatin1(line);
+        QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
     }
 };
 

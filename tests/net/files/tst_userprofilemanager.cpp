@@ -1,6 +1,8 @@
 // The user profile manager on real profile files: the default files of a fresh start, the
 // administrator that keeps its name, activity and permissions, profile messages in and out,
-// refused malformed messages, and the line format read back.
+// refused malformed messages, profiles only from the unit's link or the administrator's login, and
+// the line format read back.
+#include "net/core/connectionrights.h"
 #include "net/files/filestesthelpers.h"
 #include "net/files/userprofilemanager.h"
 #include "net/records/passwordhash.h"
@@ -184,6 +186,55 @@ private slots:
         cUserProfile read;
         QVERIFY(manager.ReadUserProfile(cUserProfileManager::GetUserProfileFileName(3), read));
         QVERIFY(read == profile);
+    }
+
+    // A profile (and with it a password hash and permissions) from a greeted peer or a login of
+    // another user than the administrator is refused with a report: memory and file stay as they
+    // were. The administrator's login changes it.
+    void profilesChangeOnlyByTheAdministrator_data()
+    {
+        QTest::addColumn<QString>("connection");
+        QTest::addColumn<QString>("refusal"); // empty: taken
+        QTest::newRow("greeted peer") << "peer" << "refused: neither the unit's link nor logged in";
+        QTest::newRow("login of user 2") << "user 2" << "refused: logged in as user 2, only the administrator";
+        QTest::newRow("administrator's login") << "administrator" << QString();
+        QTest::newRow("the unit's link") << "unit" << QString();
+    }
+    void profilesChangeOnlyByTheAdministrator()
+    {
+        QFETCH(QString, connection);
+        QFETCH(QString, refusal);
+        constexpr UWORD kConnection = 5;
+        cConnectionRights& rights = cConnectionRights::Instance();
+        rights.ConnectionOpened(kConnection, connection == QLatin1String("unit"));
+        if (connection == QLatin1String("user 2"))
+            rights.LoggedIn(kConnection, 2, ~std::uint64_t(0));
+        else if (connection == QLatin1String("administrator"))
+            rights.LoggedIn(kConnection, 0, ~std::uint64_t(0));
+
+        vxtest::cTestRuntime runtime;
+        cUserProfileManager manager;
+        const QStringList fileBefore = ProfileLines(cUserProfileManager::GetUserProfileFileName(3));
+        cUserProfile profile = manager.GetUserProfile(3);
+        profile.SetActive(true);
+        profile.SetPasswordHash(99);
+        cVXNetMessage message = ProfileMessage(profile, manager.GetHandle(), PARAMETER_BASE + 3, 0x44);
+        message.SetConnectionId(kConnection);
+        vxtest::cReportCapture reports;
+        runtime.Post(message);
+        runtime.Drain();
+
+        if (refusal.isEmpty()) {
+            QVERIFY(manager.GetUserProfile(3) == profile);
+            QCOMPARE(ProfileLines(cUserProfileManager::GetUserProfileFileName(3)).at(2), QStringLiteral("99"));
+            QCOMPARE(reports.CountErrors(QStringLiteral(" refused: ")), 0);
+        } else {
+            QVERIFY(manager.GetUserProfile(3).GetPasswordHash() != 99);
+            QCOMPARE(ProfileLines(cUserProfileManager::GetUserProfileFileName(3)), fileBefore);
+            QCOMPARE(reports.CountErrors(QStringLiteral("User Profile Manager: message 0x1003 from connection 5")), 1);
+            QCOMPARE(reports.CountErrors(refusal), 1);
+        }
+        rights.ConnectionClosed(kConnection);
     }
 
     void newSubscriberGetsTheProfileAtOnce()

@@ -1,5 +1,8 @@
 // The unit's editor connection manager: held and answered requests, registered editor connections
-// and what their closing tells the channel mapper, and messages too short to read.
+// and what their closing tells the channel mapper, the login a registration makes, and messages
+// too short to read.
+#include "net/core/connectionrights.h"
+#include "net/records/userprofile.h"
 #include "net/session/editorconnectionmanager.h"
 #include "net/transport/networkconnection.h"
 #include "support/nettesthelpers.h"
@@ -178,6 +181,25 @@ private slots:
 
         unit.CloseConnection(4); // already gone
         QCOMPARE(unit.mChannelMapper.Count(0x104C), 1);
+    }
+
+    void registeringLogsTheConnectionInAsTheAdministrator()
+    {
+        vxtest::cTestRuntime runtime;
+        sUnit unit(runtime);
+        cConnectionRights& rights = cConnectionRights::Instance();
+        rights.ConnectionOpened(8, false);
+        rights.ConnectionOpened(9, false);
+        // A request alone (without the registration that follows the login) is no login.
+        unit.Send(0x100, NamePayload("Desk"), 0, 9);
+        QCOMPARE(rights.KindOf(9), cConnectionRights::eKind::NONE);
+        unit.Send(0x101, {}, 0, 8);
+        QCOMPARE(rights.KindOf(8), cConnectionRights::eKind::LOGGED_IN);
+        for (eUserPermissions permission : { PERMISSION_LIBRARY_MANAGER, PERMISSION_CONFIGURATION,
+                                             PERMISSION_SCENE_STORE, PERMISSION_SHOW_MANAGER })
+            QVERIFY(rights.Allows(8, permission));
+        QVERIFY(rights.Allows(8, cConnectionRights::kAdministratorOnly));
+        QVERIFY(!rights.Allows(9, PERMISSION_CONFIGURATION));
     }
 
     void requestRemembersNameAndAsker()

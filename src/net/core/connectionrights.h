@@ -1,0 +1,73 @@
+// Who may change the console's own data over the network: its libraries at location 1, the mixer
+// configuration, the stored scenes, the shows and the user profiles. Any host on the LAN can
+// greet this program and write to its objects; such a write is taken only from
+//   - a local writer (connection id 0, or none: a call within this program),
+//   - this program's own link to the unit it is connected to (the connection it opened; the pool
+//     marks it when it hands out the id), or
+//   - a connection that logged in (an editor that registered with the "Editor Connection
+//     Manager" after its login to this unit's Admin profile) whose profile holds the permission.
+// Everything else is refused with one report that names the connection and its host.
+//
+// The objects that keep such data ask MayChange before they take a write; the transport and the
+// editor connection manager fill the table. An id handed out again starts with no rights.
+//
+// Threads: the table has its own lock; it is filled on the pool's thread and the pump and asked
+// on the pump.
+#pragma once
+
+#include "net/core/vxtypes.h"
+
+#include <QMutex>
+#include <array>
+#include <cstdint>
+
+class cVXNetMessage;
+
+class cConnectionRights
+{
+public:
+    // Connection ids the table covers (the pool hands out 1 to 20); larger ones have no rights.
+    static constexpr int kMaxConnectionId = 64;
+    // The permission of a change only the administrator (user 0) may make: the user profiles.
+    static constexpr int kAdministratorOnly = -1;
+    static constexpr UWORD kAdministratorUserId = 0;
+
+    enum class eKind : UBYTE
+    {
+        NONE,      // a greeted peer, nothing more
+        UNIT_LINK, // this program's own connection to its unit
+        LOGGED_IN, // a peer logged in with a user profile
+    };
+
+    static cConnectionRights& Instance();
+
+    // The transport: an id was handed out (an outgoing one is this program's link to its unit),
+    // or its connection is gone. Both forget any login of an earlier connection with the id.
+    void ConnectionOpened(UWORD connectionId, bool ownUnitLink);
+    void ConnectionClosed(UWORD connectionId);
+    // The login: the connection acts for user `userId` with these permissions (bit n for
+    // permission n). A unit link stays a unit link.
+    void LoggedIn(UWORD connectionId, UWORD userId, std::uint64_t permissions);
+
+    eKind KindOf(UWORD connectionId) const;
+
+    // Whether the message's connection may make a change that needs `permission` (an
+    // eUserPermissions value, or kAdministratorOnly). A refusal is reported once, with the
+    // object's name, the method, the connection and its host.
+    bool MayChange(const cVXNetMessage& message, const char* objectName, int permission);
+    // The same without a report.
+    bool Allows(UWORD connectionId, int permission) const;
+
+private:
+    cConnectionRights() = default;
+    static bool IsLocal(UWORD connectionId) { return connectionId == kLocalConnection || connectionId == kNoConnection; }
+
+    struct sEntry
+    {
+        eKind mKind = eKind::NONE;
+        UWORD mUserId = 0;
+        std::uint64_t mPermissions = 0;
+    };
+    mutable QMutex mLock;
+    std::array<sEntry, kMaxConnectionId + 1> mEntries {};
+};
