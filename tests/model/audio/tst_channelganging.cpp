@@ -162,6 +162,10 @@ private slots:
         QCOMPARE(rig.Informed(0x1604), std::vector<UWORD> { SWORDToUWORD(-2560) });
         const std::vector<cRecordingMIDIReporter::sCall> expected { { "level", 3, 0, SWORDToUWORD(-2560) } };
         QVERIFY(midi.mCalls == expected);
+        // The same level again: the member's subscribers, told it already, are not told it again.
+        rig.watcher.Clear();
+        rig.Send(rig.Input(), 0x1603, Level(-2560));
+        QVERIFY(rig.Informed(0x1604).empty());
         // Mutes are not ganged here.
         rig.Send(rig.Input(), cInputMixer::kMuteBase + 3, { 1 });
         QCOMPARE(int(rig.Input().GetInputAttributes(4).mMute), 0);
