@@ -917,7 +917,23 @@ private:
             else if (HasWord(row.mVariant, "corner"))
                 // A front plate whose middle carries controls: the name in its upper left corner.
                 name = QRectF(rect.width() * 0.03, rect.height() * 0.05, rect.width() * 0.34, rect.height() * 0.22);
-            FitText(p, name, row.mLabel, QColor(255, 255, 255, 70));
+            // A plate whose label lists "window@x:y:w:h" parts after its name (";" between them)
+            // has a light display window at each place: the dark texts a panel writes there (its
+            // input's name, its library entry) read on it; a "display@x:y:w:h" part is a black
+            // display for bright coloured texts.
+            const QStringList parts = row.mLabel.split(QLatin1Char(';'));
+            for (const QString& part : parts.mid(1)) {
+                const QStringList textAndPlace = part.split(QLatin1Char('@'));
+                const QStringList place = textAndPlace.value(1).split(QLatin1Char(':'));
+                const bool light = textAndPlace.value(0) == QLatin1String("window");
+                if (textAndPlace.size() != 2 || !(light || textAndPlace[0] == QLatin1String("display")) || place.size() != 4)
+                    throw std::runtime_error("bad plate window: " + part.toStdString());
+                const QRectF at(place[0].toDouble(), place[1].toDouble(), place[2].toDouble(), place[3].toDouble());
+                p.setPen(QPen(light ? QColor(10, 10, 10) : QColor(90, 90, 90), 1));
+                p.setBrush(light ? QColor(222, 218, 200) : QColor(0, 0, 0));
+                p.drawRoundedRect(at.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+            }
+            FitText(p, name, parts.value(0), QColor(255, 255, 255, 70));
             return;
         }
         // A skin's label is a list of "text@x:y:w:h" parts separated by ";": its title and the legends

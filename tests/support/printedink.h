@@ -27,4 +27,19 @@ inline int PrintedInk(const QImage& picture, const QRect& area, int margin = 20)
     return count;
 }
 
+// Whether an area of a picture is one flat colour: a display window drawn under a text, which carries
+// no word of the picture's own.
+inline bool IsFlat(const QImage& picture, const QRect& area)
+{
+    const QRect inside = area & picture.rect();
+    if (inside.isEmpty())
+        return false;
+    const QRgb first = picture.pixel(inside.topLeft());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (picture.pixel(x, y) != first)
+                return false;
+    return true;
+}
+
 } // namespace vxtest

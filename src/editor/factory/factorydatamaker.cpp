@@ -27,6 +27,7 @@
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 #include "ui/fx/fximages.h"
+#include "ui/fx/fxguiidentity.h"
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QDateTime>
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr int kStepMs = 20;
-constexpr UWORD kStepZero = 0x8000;
 // The status layout of the FX manager (see fxmanagernetobject.h).
 constexpr UWORD kStatusNameOffset = 3;
 constexpr UWORD kStatusFirstPageOffset = 22;
@@ -51,6 +51,8 @@ QString BlockName(const cProcessingDriver* driver)
     const cProcessingBlock* block = driver ? driver->GetBlock() : nullptr;
     return block ? QString::fromLatin1(block->GetObjectName()) : QString();
 }
+
+constexpr UWORD kStepZero = 0x8000;
 
 QString FXManagerName(int unit)
 {
@@ -88,20 +90,38 @@ void cFactoryDataMaker::Start()
     mTimer.start();
 }
 
-quint16 cFactoryDataMaker::DefaultSlotValue(unsigned long programType, unsigned short slot)
+cFactoryDataMaker::sSlotDefault cFactoryDataMaker::SlotDefault(unsigned long programType, unsigned short slot)
 {
     const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(programType, slot);
     if (parameter.IsEmpty())
-        return 0;
+        return { programType, slot, 0, DEFAULT_EMPTY };
     if (parameter.IsFixed())
-        return static_cast<quint16>(parameter.mFixedValue);
+        return { programType, slot, static_cast<quint16>(parameter.mFixedValue), DEFAULT_FIXED };
     const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
-    // The catalogue's value of the slot is its start value when it is one of the type's values.
+    // The definition's value of the slot is its default when it is one of the type's values.
     if (parameter.mFixedValue != 0 && type.mMinimum <= parameter.mFixedValue && parameter.mFixedValue <= type.mMaximum)
-        return static_cast<quint16>(parameter.mFixedValue);
+        return { programType, slot, static_cast<quint16>(parameter.mFixedValue), DEFAULT_DEFINITION };
+    // No default given: a neutral value of the type, marked as such in the table (the step value zero,
+    // no offset, 0 dB or off, where the range holds it, else the middle of the range, which keeps
+    // the FX manager's rules between parameters, the crossovers' order among them, satisfied).
     if (type.mMinimum <= kStepZero && kStepZero <= type.mMaximum)
-        return kStepZero;
-    return static_cast<quint16>((ULONG(type.mMinimum) + ULONG(type.mMaximum)) / 2);
+        return { programType, slot, kStepZero, DEFAULT_NONE };
+    return { programType, slot, static_cast<quint16>((ULONG(type.mMinimum) + ULONG(type.mMaximum)) / 2), DEFAULT_NONE };
+}
+
+quint16 cFactoryDataMaker::DefaultSlotValue(unsigned long programType, unsigned short slot)
+{
+    return SlotDefault(programType, slot).mValue;
+}
+
+QList<cFactoryDataMaker::sSlotDefault> cFactoryDataMaker::DefaultsTable()
+{
+    QList<sSlotDefault> table;
+    for (const unsigned long program : FactoryPrograms())
+        for (UWORD slot = 0; slot < kFXParameterSlots; ++slot)
+            if (const sSlotDefault row = SlotDefault(program, slot); row.mSource != DEFAULT_EMPTY)
+                table << row;
+    return table;
 }
 
 QList<unsigned long> cFactoryDataMaker::FactoryPrograms()
@@ -343,6 +363,30 @@ bool cFactoryDataMaker::CopyResults()
             mError = QStringLiteral("could not write %1").arg(to);
             return false;
         }
+    }
+    return WriteDefaultsTable(QFileInfo(libraryTarget).path() + QStringLiteral("/FX Defaults.csv"));
+}
+
+bool cFactoryDataMaker::WriteDefaultsTable(const QString& path)
+{
+    static const char* const kSources[] = { "empty", "fixed", "definition", "none given (neutral value)" };
+    QByteArray text = "# The values the factory effect libraries carry, slot by slot, and where each comes from.\n"
+                      "program,name,slot,parameter,value,source\n";
+    for (const sSlotDefault& row : DefaultsTable()) {
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(row.mProgram, row.mSlot);
+        text += QStringLiteral("%1,%2,%3,%4,0x%5,%6\n")
+                    .arg(row.mProgram)
+                    .arg(QString::fromLatin1(cFXProgramDefine::GetProgramName(row.mProgram)))
+                    .arg(row.mSlot)
+                    .arg(cFXGUIIdentity::GetParameterCaption(parameter.mType, parameter.mSubType))
+                    .arg(row.mValue, 4, 16, QLatin1Char('0'))
+                    .arg(QLatin1String(kSources[row.mSource]))
+                    .toLatin1();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()) {
+        mError = QStringLiteral("could not write %1").arg(path);
+        return false;
     }
     return true;
 }

@@ -37,11 +37,29 @@ public:
     void Start();
     QString GetError() const { return mError; }
 
-    // The value an effect program's slot starts with: the fixed value of a fixed slot; else the
-    // catalogue's value of the slot when it lies in the type's range; else the step value zero
-    // (no offset, 0 dB, off) when the range holds it; else the middle of the range. The FX manager
-    // keeps the value within its rules when it takes the status.
+    // Where the value an effect library entry carries for a slot comes from.
+    enum eDefaultSource
+    {
+        DEFAULT_EMPTY,      // the program has no parameter in the slot (0)
+        DEFAULT_FIXED,      // the program holds the slot at its fixed value
+        DEFAULT_DEFINITION, // the program's definition gives the slot's value
+        DEFAULT_NONE,       // the definition gives no value: a neutral value of the type (see SlotDefault)
+    };
+    struct sSlotDefault
+    {
+        unsigned long mProgram = 0;
+        unsigned short mSlot = 0;
+        quint16 mValue = 0;
+        eDefaultSource mSource = DEFAULT_EMPTY;
+    };
+    // The value a factory effect library entry carries for a slot, and where it comes from.
+    static sSlotDefault SlotDefault(unsigned long programType, unsigned short slot);
     static quint16 DefaultSlotValue(unsigned long programType, unsigned short slot);
+    // Every parameter slot of every factory program with its value and source: the table that says
+    // which values the program definitions give and which they leave open.
+    static QList<sSlotDefault> DefaultsTable();
+    // Writes that table beside the factory libraries ("FX Defaults.csv"); false with the error set.
+    bool WriteDefaultsTable(const QString& path);
     // The effect programs a user can load: those of the listed effect categories whose effect
     // type the rack shows with a logo of its own, and the empty rack.
     static QList<unsigned long> FactoryPrograms();

@@ -108,6 +108,8 @@ public:
     // to half its width; in the smaller size where the larger finds no place. A control with no
     // free place nearby, on a backdrop widget, stacked with another shown control, in a component
     // with a label of its own or a switch whose caption is the name or names its states gets none.
+    // A knob or fader whose value nothing else on the panel shows has its value (value and units
+    // texts, following the control) beneath its name where the plate has room for both.
     // Again after a change of program within the panel's type and when the panel shows or hides a
     // bound control.
     static void PrintPlateLegends(cFXControlUnitBase* panel);
@@ -117,6 +119,9 @@ public:
     static void MarkSeeThrough(QWidget* picture) { picture->setProperty(kSeeThrough, true); }
     static bool IsSeeThrough(const QWidget* widget);
     static constexpr const char* kSeeThrough = "plateShowsThrough";
+    // A key whose pictures carry its caption ("LINK", "1", "ABOVE") needs none written on it.
+    static void MarkCaptionInPicture(QWidget* key) { key->setProperty(kCaptionInPicture, true); }
+    static constexpr const char* kCaptionInPicture = "captionInPicture";
 
     // Hides or disables a control; one that is going out of reach is first released from the
     // external controller.

@@ -124,6 +124,8 @@ cDigitalDelayPanelBase::cDigitalDelayPanelBase(const char* formName, QWidget* pa
         }
         rotary->AddDeltaListener(this);
     }
+    // The tap buttons show the delays' values themselves: their legends name them only.
+    PrintPlateLabels();
 }
 
 cDigitalDelayPanelBase::~cDigitalDelayPanelBase()

@@ -33,6 +33,7 @@ cDimensionControlUnit::cDimensionControlUnit(const char* formName, QWidget* pare
     for (int i = 0; i < kModeButtons; ++i) {
         mModeButtons[i]->SetSwitchImages(sets[i]);
         mModeButtons[i]->setGeometry(places[i]);
+        cFXPanelAnatomy::MarkCaptionInPicture(mModeButtons[i]);
     }
     // A press drives the hidden switch (whose driver writes the mode); a mode from the network
     // selects the button. Neither returns to where it came from.

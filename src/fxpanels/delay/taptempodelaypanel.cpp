@@ -137,6 +137,8 @@ void cTapTempoDelayPanel::FinishTapControls()
         connect(mode, &cUserControlSwitch::StateChangedSignal, this, &cTapTempoDelayPanel::ControlsState,
                 Qt::QueuedConnection);
     ControlsState();
+    // The tap buttons show the delays' values themselves: their legends name them only.
+    PrintPlateLabels();
 }
 
 void cTapTempoDelayPanel::TapPressed(eTap tap, long time)

@@ -60,6 +60,8 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
         button->SetSwitchImages(buttons);
         button->setFixedSize(51, 37);
         button->SetMomentary(true);
+        button->SetLabel(tr("Flatten"), &FC_SWIS_BLKCN_10_255_255_255, &FC_SWIS_BLKCN_10_0_0_0,
+                         &FC_SWIS_BLKCN_10_128_128_128);
         button->move(at);
         connect(button, &cSwitchWidget::StateChangedSignal, this, slot);
         return button;
@@ -105,6 +107,8 @@ cVocalShifterControlUnit::cVocalShifterControlUnit(const char* formName, QWidget
     }
     cFXControlUnitBase::SetStateMapForLinearOffsetParam(mLinkedOctaveSwitch,
                                                         cFXPanelAnatomy::SlotType(this, kLeftOctaveSlot));
+    // The knobs show their values themselves: their legends name them only.
+    PrintPlateLabels();
 }
 
 // The twin has no driver: its turn reaches the left rotary as a turn of the user's, so the left

@@ -285,6 +285,8 @@ void cDynamicEQ4ControlUnit::PlaceWidgets()
         band.mCutBoost->move(Column(216, 160, b));
         band.mPotMarks->move(Column(206, 155, b));
         band.mAboveBelow->move(Column(210, 223, b));
+        // Its pictures read ABOVE and BELOW.
+        cFXPanelAnatomy::MarkCaptionInPicture(band.mAboveBelow);
         band.mThreshold->move(Column(139, 219, b));
         band.mThresholdMeter->resize(15, 73);
         band.mFocusedMeter->resize(4, 34);

@@ -61,6 +61,8 @@ cModulatorFlangerControlUnit::cModulatorFlangerControlUnit(const char* formName,
     mLFOContainer = new cRadioButtonContainer(this);
     for (int i = 0; i < kLFOButtons; ++i) {
         mLFOButtons[i] = CreateButton(kLFOButtonPositions[i]);
+        // The four waveforms by number, the fifth the manual LFO.
+        SetCaption(mLFOButtons[i], i == kManualLFOButton ? tr("MANUAL") : tr("LFO %1").arg(i + 1));
         mLFOLEDs[i] = CreateLED(i == kManualLFOButton ? images->GetFlangerGreenLEDImages()
                                                       : images->GetFlangerRedLEDImages(),
                                 kLFOLEDPositions[i]);
@@ -92,6 +94,9 @@ cModulatorFlangerControlUnit::cModulatorFlangerControlUnit(const char* formName,
     mPredelayContainer = new cRadioButtonContainer(this);
     for (int i = 0; i < kPredelayButtons; ++i) {
         mPredelayButtons[i] = CreateButton({ 524 + 80 * i, 177 });
+        // The predelays the program's three steps give (12, 8 and 7 samples at 48 kHz).
+        static const char* const kPredelays[kPredelayButtons] = { "0.25 ms", "0.17 ms", "0.15 ms" };
+        SetCaption(mPredelayButtons[i], QString::fromLatin1(kPredelays[i]));
         mPredelayLEDs[i] = CreateLED(images->GetFlangerYellowLEDImages(), { 577 + 80 * i, 185 });
         connect(mPredelayButtons[i], &cSwitchWidget::StateChangedSignal, mPredelayLEDs[i],
                 qOverload<UBYTE>(&cLEDWidget::SetLED), Qt::QueuedConnection);
@@ -114,6 +119,11 @@ cLEDWidget* cModulatorFlangerControlUnit::CreateLED(const std::pair<QImage, QIma
     led->SetImage(pictures, false);
     led->setGeometry(QRect(at, kLEDSize));
     return led;
+}
+
+void cModulatorFlangerControlUnit::SetCaption(cSwitchWidget* button, const QString& caption)
+{
+    button->SetLabel(caption, &FC_SWIS_BLKCN_9_255_255_255, &FC_SWIS_BLKCN_9_0_0_0, &FC_SWIS_BLKCN_9_128_128_128);
 }
 
 cSwitchWidget* cModulatorFlangerControlUnit::CreateButton(QPoint at)

@@ -49,6 +49,8 @@ public slots:
 
 private:
     cLEDWidget* CreateLED(const std::pair<QImage, QImage>* pictures, QPoint at);
+    // Writes a group button's caption on it.
+    static void SetCaption(cSwitchWidget* button, const QString& caption);
     cSwitchWidget* CreateButton(QPoint at);
 
     cRotaryWidget* mSpeedRotary = nullptr;

@@ -1,5 +1,7 @@
 #include "fxpanels/modulation/pitchdoublercontrolunit.h"
 
+#include <QRegularExpression>
+
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/panels/fxfaderstyles.h"
 #include "model/surface/valuelookuptable.h"
@@ -96,9 +98,19 @@ cPitchDoublerControlUnit::cPitchDoublerControlUnit(const char* formName, QWidget
     AddControl(mWidth, 8, true);
     BindControls();
     ConnectReadouts();
+    // The readouts show the faders' and the levels' values: their legends name them only.
+    PrintPlateLabels();
 }
 
 cPitchDoublerControlUnit::~cPitchDoublerControlUnit() = default;
+
+QString cPitchDoublerControlUnit::LegendText(UWORD slot, const QString& parameterName) const
+{
+    // Slots 4 to 7: each voice's LFO speed and depth.
+    if (slot >= 4 && slot <= 7)
+        return QString(parameterName).remove(QRegularExpression(QStringLiteral("^(Left|Right)\\s+")));
+    return parameterName;
+}
 
 void cPitchDoublerControlUnit::CreateVoiceFaders(sVoice& voice)
 {

@@ -44,6 +44,8 @@ public:
 
     cPitchDoublerControlUnit(const char* formName, QWidget* parent, cFXUnit* unit);
     ~cPitchDoublerControlUnit() override;
+    // The LFO knobs stand in their voice's box: their legends leave out the side ("LFO Speed").
+    QString LegendText(UWORD slot, const QString& parameterName) const override;
     void ProgTypeChanged() override {}
 
     const sVoice& GetVoice(eSide side) const { return mVoices[side]; }

@@ -253,9 +253,13 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
         band.mListen =
             cFXPanelAnatomy::CreateSwitch(band.mSelectArea, images->GetMultiBandCompressorPFLButtonSwitch(), QSize(30, 17));
         band.mListen->SetMomentary(true);
+        // Its pictures read PFL.
+        cFXPanelAnatomy::MarkCaptionInPicture(band.mListen);
         band.mIn = cFXPanelAnatomy::CreateSwitch(band.mColumn, images->GetMultiBandCompressorInButtonSwitch(),
                                                  QSize(50, 29));
         band.mIn->SetImageMargins(10, 10, 2, 10);
+        // Its pictures read IN.
+        cFXPanelAnatomy::MarkCaptionInPicture(band.mIn);
         band.mGain = CreateValueControl(band.mColumn, SMALL_IMAGES, QSize(54, 27));
         band.mThreshold = CreateValueControl(band.mColumn, THRESHOLD_IMAGES, QSize(55, 44));
         band.mRatio = CreateValueControl(band.mColumn, SMALL_IMAGES, QSize(54, 27));
@@ -294,9 +298,11 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
     mLinkButton = new cSwitchWidget(this);
     mLinkButton->SetSwitchImages(images->GetMultiBandCompressorLinkButtonSwitch());
     mLinkButton->SetImageMargins(5, 5);
+    cFXPanelAnatomy::MarkCaptionInPicture(mLinkButton);
     mRelativeButton = new cSwitchWidget(this);
     mRelativeButton->SetSwitchImages(images->GetMultiBandCompressorRelativeButtonSwitch());
     mRelativeButton->SetImageMargins(5, 5);
+    cFXPanelAnatomy::MarkCaptionInPicture(mRelativeButton);
 
     const auto hiddenControl = [this](const char* format, cUserControlDriverWrapper** wrapper) {
         auto* control = new cFXMouseRedirectingValueWidget(this);

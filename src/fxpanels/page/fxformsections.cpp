@@ -80,6 +80,10 @@ std::string DriverName(const char* base, int n, const char* suffix)
     return Format(base, n + 1) + " " + suffix;
 }
 
+// The send, return and current-mix levels are gain codes (1/256 dB around 0x8000, 0 for off): shown
+// in dB with one decimal, "-Inf" at the bottom.
+constexpr const sVXCCFormat& kLevelFormat = kCCFormatDbMinusInfOneDecimal;
+
 constexpr const char* kSendBase = "FXSend %d Control";
 constexpr const char* kReturnBase = "FXReturn %d Control";
 constexpr const char* kCurrentMixBase = "FXCurrent Mix %d Control";
@@ -282,7 +286,7 @@ void cFXForm::BuildSendSection(int n)
     s.mSendFader->setMinimumSize(30, 63);
     s.mSendFader->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     s.mSendFader->SetTravelGeometry(15, 0, 0, 0);
-    auto* faderDriver = new cUserControlDriverWrapper(GetCCFormat(1), s.mSendFader,
+    auto* faderDriver = new cUserControlDriverWrapper(kLevelFormat, s.mSendFader,
                                                       DriverName(kSendBase, n, "Fader").c_str(), &VALUE_LOOKUP_255,
                                                       controllers);
     auto* faderWithValue = new cWidgetWithValue(s.mSendFader, faderDriver->GetValueInterpreter(),
@@ -345,7 +349,7 @@ void cFXForm::BuildReturnSection(int n)
     s.mReturnFader->setMinimumSize(30, 63);
     s.mReturnFader->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
     s.mReturnFader->SetTravelGeometry(15, 0, 0, 0);
-    auto* faderDriver = new cUserControlDriverWrapper(GetCCFormat(1), s.mReturnFader,
+    auto* faderDriver = new cUserControlDriverWrapper(kLevelFormat, s.mReturnFader,
                                                       DriverName(kReturnBase, n, "Fader").c_str(), &VALUE_LOOKUP_255,
                                                       mServices.mBack.mControllers);
     s.mReturnFaderHolder = new cWidgetWithValue(s.mReturnFader, faderDriver->GetValueInterpreter(),
@@ -362,7 +366,7 @@ void cFXForm::BuildCurrentMixSection(int n)
     auto* rotary = new cRotaryWidget(this);
     rotary->setFixedSize(50, 40);
     rotary->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    new cUserControlDriverWrapper(GetCCFormat(1), rotary, DriverName(kCurrentMixBase, n, "Current Mix Send Level").c_str(),
+    new cUserControlDriverWrapper(kLevelFormat, rotary, DriverName(kCurrentMixBase, n, "Current Mix Send Level").c_str(),
                                   0x5800, 0x8A00, 1, mServices.mBack.mControllers, eControlRepresentation::LINEAR);
     s.mCurrentMixSendComponent = new cLabeledComponent(s.mCurrentMixPanel);
     s.mCurrentMixSendComponent->Setup(SectionTr("Send level"), &FC_SWIS_BLKCN_12_255_255_255, rotary, 2, 0);

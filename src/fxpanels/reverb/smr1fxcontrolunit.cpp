@@ -79,6 +79,9 @@ void cSMR1FXControlUnit::CreateWidgets()
     for (int i = 0; i < kPlaceholders; ++i) {
         mPlaceholders[i] = CreateValueWidget(true);
         mPlaceholders[i]->setEnabled(false);
+        // Not a blank plate: the place of a control that expert mode shows.
+        mPlaceholders[i]->GetTextDisplay()->SetFontAndColour(&FC_SWIS_BLKCN_12_128_128_128);
+        mPlaceholders[i]->GetTextDisplay()->SetText(tr("Expert"));
         mPlaceholderComponents[i] = labelled(mPlaceholders[i], nullptr);
     }
     for (UWORD slot = kMainControls; slot < kMainControls + kExpertControls; ++slot) {
@@ -139,7 +142,7 @@ void cSMR1FXControlUnit::ProgTypeChanged()
         if (cUserControlDriverWrapper* driver = GetDriver(slot))
             driver->GetValueInterpreter()->ThreadSafeSetFormat(GetCCFormat(int(type.mFormat)));
         mControls[slot]->SetExternalControlDisabled(parameter.IsFixed());
-        mLabels[slot]->SetText(cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed());
+        mLabels[slot]->SetText(cFXGUIIdentity::GetParameterCaption(parameter.mType, parameter.mSubType));
         const bool inUse = !parameter.IsEmpty();
         cFXPanelAnatomy::SetControlEnabled(mControls[slot], inUse);
         mLabels[slot]->setVisible(inUse);

@@ -1,6 +1,7 @@
 // The delay programs (two-tap, two-tap with sub-sampling, stereo, tap-tempo, bucket-brigade) and
 // the tape echo.
 #include "model/fx/fxeffecthandlers.h"
+#include "model/fx/fxvaluelookups.h"
 #include "model/fx/fxtaputility.h"
 #include "net/core/coefflookup.h"
 #include "net/core/convert.h"
@@ -18,11 +19,8 @@ constexpr ULONG kLongestTap = 129600;
 constexpr ULONG kSubSampleLimit = 32640;
 constexpr ULONG kSubSampleMax = 65280;
 
-// Regeneration levels (1/256 dB) of steps 0 to 27 (step 0 off; the bucket brigade goes on past 20).
-constexpr SWORD kRegeneration[28] = {
-    -32767, -32767, -7680, -6400, -5120, -3840, -3072, -2560, -2048, -1792, -1536, -1280, -1152, -1024,
-    -896,   -768,   -640,  -512,  -448,  -384,  -256,  -128,  0,     128,   256,   384,   512,   640,
-};
+// The regeneration levels are shared with the panels.
+using fxlookup::kRegeneration;
 
 enum eDelayType : ULONG
 {
@@ -360,17 +358,12 @@ void BBDelayChange(const cFXWords& w)
 
 constexpr UWORD kEchoHeadGains[11] = { 0x8000, 0x8000, 0x8000, 0x8100, 0x8100, 0x8100,
                                        0x8100, 0x8200, 0x8200, 0x8300, 0x8300 };
-constexpr UWORD kEchoToneGains[11] = { 0x7600, 0x7800, 0x7B00, 0x7D00, 0x7F00, 0x8000,
-                                       0x8100, 0x8300, 0x8500, 0x8800, 0x8A00 };
+using fxlookup::kEchoToneGains;
 constexpr float kEchoHeadLevels[7][3] = {
     { 1.0f, 0, 0 }, { 0, 1.0f, 0 }, { 0, 0, 1.0f }, { 0.8f, 0.8f, 0 }, { 0, 0.8f, 0.8f }, { 0.8f, 0, 0.8f },
     { 0.8f, 0.8f, 0.8f },
 };
-constexpr float kEchoIntensity[33] = {
-    -90.0f, -90.0f, -30.0f, -25.0f, -20.0f, -15.0f, -12.0f, -10.0f, -8.0f, -7.0f, -6.0f,
-    -5.0f,  -4.5f,  -4.0f,  -3.5f,  -3.0f,  -2.5f,  -2.0f,  -1.75f, -1.5f, -1.0f, -0.5f,
-    0.0f,   0.5f,   1.0f,   1.5f,   2.0f,   2.5f,   3.0f,   3.5f,   4.0f,  4.5f,  5.0f,
-};
+using fxlookup::kEchoIntensity;
 constexpr double kEchoFullScale = 8388607.0;
 
 ULONG EchoWord(double value)

@@ -1,6 +1,7 @@
 // The dynamics programs: de-esser, four-band dynamic equaliser, multiband compressors (four and
 // three bands) and the transient designer.
 #include "model/fx/fxeffecthandlers.h"
+#include "model/fx/fxvaluelookups.h"
 #include "net/core/errorreport.h"
 
 #include <algorithm>
@@ -102,8 +103,7 @@ constexpr double kDeEsserResponse[21] = { 0,     0.00390625, 0.0055, 0.0063, 0.0
 
 ULONG DeEsserReductionWord(int step)
 {
-    const int clamped = std::clamp(step, 0, 40);
-    const int level = static_cast<int>(std::trunc(-153.6 * clamped));
+    const int level = fxlookup::DeEsserReductionLevel(step);
     if (level < -255)
         return static_cast<ULONG>(static_cast<SLONG>(std::trunc(level / 256.0 * 17476.0 + 720896.0)));
     return 0x150000;

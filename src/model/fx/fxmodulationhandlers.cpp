@@ -1,6 +1,7 @@
 // The modulation programs (flanger, choruses, doubler, tremolo, phaser), the sub-harmonic
 // synthesiser, the pitch shifters, the rotary speaker and the dimension chorus.
 #include "model/fx/fxeffecthandlers.h"
+#include "model/fx/fxvaluelookups.h"
 #include "model/processing/filterdesign.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
@@ -59,34 +60,8 @@ enum eModulationType : ULONG
     MD_DIM_INSERT = 215,
 };
 
-// Rates (Hz) and lengths (samples) by step; step 0 is 0.
-constexpr double kFlangerRate[21] = { 0,   0.05, 0.08, 0.12, 0.15, 0.17, 0.2, 0.25, 0.3, 0.4, 0.5,
-                                      0.6, 0.7,  0.8,  1,    1.2,  1.5,  2,   2.6,  3.2, 4 };
-constexpr double kChorusRate[21] = { 0,   0.05, 0.1, 0.13, 0.15, 0.17, 0.2, 0.25, 0.3, 0.4, 0.5,
-                                     0.6, 0.7,  0.8, 0.9,  1,    1.2,  1.4, 1.6,  1.8, 2 };
-constexpr double kChorus12Rate[21] = { 0,   0.1, 0.13, 0.15, 0.17, 0.19, 0.21, 0.24, 0.27, 0.3, 0.33,
-                                       0.37, 0.4, 0.45, 0.5, 0.55, 0.6,  0.65, 0.7,  0.75, 0.8 };
-constexpr double kPhaserRate[21] = { 0,    0.1,  0.13, 0.18, 0.24, 0.33, 0.41, 0.51, 0.64, 0.79, 1,
-                                     1.27, 1.62, 2.06, 2.62, 3.33, 4.15, 5.17, 6.44, 8.03, 10 };
-constexpr double kPanRate[21] = { 0,   0.05, 0.08, 0.12, 0.15, 0.17, 0.2, 0.3, 0.4, 0.5, 0.6,
-                                  0.7, 0.8,  1,    1.2,  1.5,  2,    2.5, 3,   3.5, 4 };
-constexpr ULONG kFlangerDepth[21] = { 0, 14, 24, 33, 43, 52, 62, 72, 81, 91, 100, 110, 124, 144, 168, 192, 240, 288, 384, 480, 576 };
-constexpr ULONG kChorusDepth[21] = { 0,   72,  96,  120, 144, 168, 192, 215, 240,  288, 336,
-                                     384, 431, 528, 576, 672, 768, 863, 960, 1104, 1344 };
-constexpr ULONG kDoublerDepth[21] = { 0,   4,   24,  33,  48,  96,   144,  192,  240,  288, 384,
-                                      480, 576, 672, 768, 863, 1008, 1152, 1296, 1440, 1584 };
-constexpr ULONG kChorus12Depth[21] = { 0,   72,  96,  120, 144, 168, 192, 215, 240, 254, 268,
-                                       288, 302, 316, 336, 350, 364, 384, 398, 412, 431 };
-constexpr ULONG kDoublerPredelay[21] = { 0,    480,  720,  960,  1104, 1296, 1440, 1584, 1727, 1872, 2016,
-                                         2160, 2304, 2448, 2592, 2688, 2880, 3120, 3360, 3840, 4320 };
-constexpr SWORD kModRegeneration[21] = { 0,    -32767, -4096, -3072, -2304, -1792, -1536, -1280, -1152, -1024, -896,
-                                         -819, -742,   -665,  -588,  -512,  -460,  -409,  -358,  -307,  -204 };
-constexpr SWORD kSubHarmonicLevel[21] = { 0,     -32767, -12800, -11520, -10240, -8960, -7680, -6400, -5632, -5120, -4608,
-                                          -4096, -3584,  -3072,  -2560,  -2048,  -1536, -1024, -512,  -256,  0 };
-constexpr double kPitchRate[21] = { 0,   0.1, 0.15, 0.17, 0.2, 0.25, 0.3, 0.4, 0.6, 0.8, 1,
-                                    1.2, 1.5, 1.8,  2,    3.5, 4,    5,   6,   8,   10 };
-constexpr double kRotorRate[21] = { 0,   0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1,
-                                    1.2, 1.4, 1.6, 1.8, 2,   3,   4,   5,   6,   6.66 };
+// The step tables (rates, depths, predelays, levels) are shared with the panels.
+using namespace fxlookup;
 
 
 

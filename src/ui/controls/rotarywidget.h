@@ -47,6 +47,8 @@ public:
     void SetPosition(float position) override;
     void SetPositionFromUser(float position) override;
     void SetRotaryImage(const sRotaryImages* images, bool resizeToImage);
+    // The picture record given, or null for a drawn knob.
+    const sRotaryImages* GetRotaryImages() const { return mRotaryImages; }
     // 0 none, 1 from the start of the sweep to the pointer, 2 from the top to the pointer.
     void SetArcStyle(int style);
     void SetArcColour(const QColor& colour);

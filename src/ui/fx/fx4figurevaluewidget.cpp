@@ -93,6 +93,8 @@ void cFX4FigureValueWidget::LayoutTextDisplays()
         if (!display)
             continue;
         display->SetAlignment(alignment);
+        // A figure wider than its box is drawn smaller, never cut.
+        display->SetShrinkToWidth(true);
         display->setGeometry(offset + margin + figure * box, 0, box, h);
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/fx/fxguiidentity.h"
 
 #include "model/fx/fxprogramdefine.h"
+#include "model/fx/fxvaluelookups.h"
 #include "net/core/errorreport.h"
 #include "ui/utility/kivuiutility.h"
 
@@ -68,6 +69,67 @@ constexpr const char* kComposedLabels[] = {
 constexpr ULONG kFirstComposedKind = 55;
 static_assert(std::size(kComposedLabels) == 88 - kFirstComposedKind + 1);
 
+// The words a user reads for the parameter types whose 12-character table names are abbreviated
+// identifiers ("DelayInHPF", "ModMltVoice"); a type not listed reads as its table name.
+struct sTypeCaption
+{
+    ULONG mType;
+    const char* mCaption;
+};
+constexpr sTypeCaption kTypeCaptions[] = {
+    { 9, "Reflection Detail" }, { 15, "LF Crossover" },   { 22, "Anti-Alias" },     { 25, "Mode" },
+    { 26, "Feedback" },         { 27, "Width" },          { 28, "Input HPF" },      { 29, "Input LPF" },
+    { 30, "Damping Freq" },     { 31, "Damping Slope" },  { 32, "Link" },           { 33, "LFO Speed" },
+    { 34, "LFO Shape" },        { 35, "LFO Phase" },      { 36, "Pan Speed" },      { 37, "Pan Depth" },
+    { 38, "Multi Voice" },      { 39, "Depth" },          { 40, "Predelay" },       { 41, "Width" },
+    { 42, "Feedback" },         { 43, "Mode" },           { 44, "Type" },           { 48, "Input Bell Gain" },
+    { 49, "Harmonic Freq" },    { 50, "Sub Level" },      { 51, "Sub Phase" },      { 52, "Predelay" },
+    { 53, "Reflections" },      { 54, "Attack" },         { 55, "Hold" },           { 56, "Release" },
+    { 57, "Width" },            { 58, "Diffusion" },      { 59, "HF Cut" },         { 60, "LF Cut" },
+    { 61, "Resonance" },        { 62, "Filters" },        { 63, "Depth" },          { 64, "Offset" },
+    { 67, "Drive Gain" },       { 68, "LFO Shape" },      { 69, "Input" },          { 70, "Coefficients" },
+    { 71, "L/R HPF" },          { 72, "Sub HPF" },        { 74, "Delay" },          { 75, "Mute" },
+    { 76, "Crossover" },        { 77, "L/R High X-Over" }, { 78, "Sub High X-Over" }, { 79, "Sub Low X-Over" },
+    { 90, "Test" },           { 106, "Mic Separation" }, { 107, "Motor Stop" },
+    { 109, "Drive Bypass" },    { 116, "In" },            { 134, "In" },            { 119, "Trim" },          { 120, "Side Chain" },    { 126, "Freq 1" },
+    { 127, "Freq 2" },     { 128, "Freq 3" },   { 141, "Mode" },          { 147, "Emphasis Freq" },
+    { 148, "Emphasis Gain" },   { 152, "Shelf Cut" },     { 161, "HF Threshold" },  { 163, "Excite Drive" },
+    { 164, "Excite Freq" },     { 165, "Quantise" },      { 168, "Stage 1 Drive" }, { 169, "Stage 1 Freq" },
+    { 170, "Stage 2 Drive" },   { 171, "Stage 2 Freq" },  { 172, "Stage 3 Drive" }, { 173, "Stage 3 Freq" },
+    { 174, "Stage 1 Boost" },   { 175, "Stage 1 Recover" }, { 176, "Stage 2 Boost" }, { 177, "Stage 2 Recover" },
+    { 178, "Stage 3 Boost" },   { 179, "Stage 3 Recover" }, { 180, "Global Tempo" }, { 181, "Delay" },
+    { 182, "Feedback" },        { 183, "Width" },         { 184, "Link" },          { 185, "Input HPF" },
+    { 186, "Input LPF" },       { 187, "HF Damping" },    { 188, "LF Damping" },    { 189, "Note" },
+    { 190, "BPM / ms" },        { 191, "Distortion" },    { 192, "EQ" },            { 193, "Note Mode" },
+    { 195, "Mode" },            { 196, "Feedback" },      { 197, "Width" },         { 198, "Input HPF" },
+    { 199, "Input LPF" },       { 200, "Damping Freq" },  { 201, "Damping Slope" }, { 202, "Link" },
+    { 204, "BPM / ms" },        { 205, "Note Mode" },     { 215, "Insert / Send" },
+};
+
+// The sub-parameter kinds whose texts name the program or abbreviate: what a user reads on the
+// program's own panel.
+struct sKindCaption
+{
+    ULONG mKind;
+    const char* mCaption;
+};
+constexpr sKindCaption kKindCaptions[] = {
+    { 16, "Depth" },     { 17, "Depth" },       { 18, "Depth" },     { 19, "Speed" },       { 20, "Speed" },
+    { 21, "Speed" },     { 22, "Predelay" },    { 23, "Predelay" },  { 24, "Predelay" },    { 25, "Width" },
+    { 26, "Width" },     { 27, "Width" },       { 28, "Predelay" },  { 29, "Speed" },       { 30, "Depth" },
+    { 31, "Infra Level" }, { 32, "Sub Level" }, { 33, "Feedback" },  { 34, "Filters A" },   { 35, "Filters B" },
+    { 38, "Speed" },
+};
+
+// The channel and band words before a type's caption (kinds 55 to 88); bands count from 1.
+constexpr const char* kComposedCaptions[] = {
+    "Left ",   "Right ",  "Ch1 ",     "Ch2 ",     "Band 1 ",  "Band 2 ",  "Band 3 ", "Band 4 ", "Band 1 ",
+    "Band 2 ", "Band 3 ", "Band 4 ",  "Chan 1 ",  "Chan 2 ",  "Left ",    "Right ",  "Left 1 ", "Left 2 ",
+    "Left 3 ", "Right 1 ", "Right 2 ", "Right 3 ", "Left ",   "Right ",   "Left 1 ", "Left 2 ", "Left 3 ",
+    "Right 1 ", "Right 2 ", "Right 3 ", "Left ",   "Right ",   "Left ",    "Right ",
+};
+static_assert(std::size(kComposedCaptions) == 34);
+
 const sMBCompAttackReleaseType& AttackReleaseType(int type)
 {
     static const sMBCompAttackReleaseType types[cFXGUIIdentity::kNumberOfAttackReleaseTypes + 1] = {
@@ -118,6 +180,36 @@ QString cFXGUIIdentity::GetParameterName(ULONG type, ULONG kind)
     if (kind < static_cast<ULONG>(kNumberOfKinds))
         return QString::fromLatin1(KindTexts()[kind]);
     return QStringLiteral("Unhandled SubParam");
+}
+
+QString cFXGUIIdentity::GetParameterTypeCaption(ULONG type)
+{
+    for (const sTypeCaption& caption : kTypeCaptions)
+        if (caption.mType == type)
+            return QString::fromLatin1(caption.mCaption);
+    return GetParameterTypeName(type).simplified();
+}
+
+QString cFXGUIIdentity::GetParameterCaption(ULONG type, ULONG kind)
+{
+    if (kind == 0)
+        return GetParameterTypeCaption(type);
+    if (kind >= kFirstComposedKind && kind <= 88)
+        return QString::fromLatin1(kComposedCaptions[kind - kFirstComposedKind]) + GetParameterTypeCaption(type);
+    for (const sKindCaption& caption : kKindCaptions)
+        if (caption.mKind == kind)
+            return QString::fromLatin1(caption.mCaption);
+    return GetParameterName(type, kind).simplified();
+}
+
+sValueAndUnitsText cFXGUIIdentity::GetValueTexts(ULONG type, ULONG kind, UWORD value, const sVXCCFormat& format,
+                                                 double exponent)
+{
+    const fxlookup::sStepLookup lookup = fxlookup::FindStepLookup(type, kind);
+    if (!lookup.IsValid())
+        return InterpretCCValue(value, format, exponent);
+    const fxlookup::sStepTexts texts = fxlookup::StepTexts(lookup, value);
+    return { QString::fromStdString(texts.mValue), QString::fromStdString(texts.mUnits) };
 }
 
 QString cFXGUIIdentity::GetMBCSlopeName(eMBCompSlopeMode mode)

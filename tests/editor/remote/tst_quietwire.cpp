@@ -77,6 +77,19 @@ QString Describe(const sTraffic& row)
         .arg(row.mBytes);
 }
 
+// Besides one parameter of each link kind, parameters that once echoed without end: a soft key's
+// LED setting, the bank switcher manager's "Sel Follows PAFL" and its first custom rotary (the
+// automatic mic mixer's on count is the idle test's: it changes only with an input assignment,
+// whose fader links each side makes for itself).
+std::vector<sLinkRow> QuietRows()
+{
+    std::vector<sLinkRow> rows = LinkRows();
+    rows.push_back({ "soft LED", "Surface Soft Controls", 0x101F, "020100", "020101" });
+    rows.push_back({ "Sel Follows PAFL", "Bank Switcher Manager", 0x1001, "01", "00" });
+    rows.push_back({ "custom rotary", "Bank Switcher Manager", 0x100E, "01", "03" });
+    return rows;
+}
+
 class tst_QuietWire : public QObject
 {
     Q_OBJECT
@@ -149,8 +162,9 @@ private slots:
         QVERIFY2(tcpBytes * 1000 / kQuietMs < 1024, qPrintable(QStringLiteral("%1 bytes").arg(tcpBytes)));
     }
 
-    // One value of every link kind written in the editor crosses to the unit once and does not come
-    // back; then one written on the unit crosses to the editor once and does not come back.
+    // One value of every link kind (and of the parameters that once echoed) written in the editor
+    // crosses to the unit once and does not come back; then one written on the unit crosses to the
+    // editor once and does not come back.
     void eachKindCrossesOnceAndDoesNotComeBack_data()
     {
         QTest::addColumn<bool>("master");
@@ -161,7 +175,7 @@ private slots:
     void eachKindCrossesOnceAndDoesNotComeBack()
     {
         QFETCH(bool, master);
-        const std::vector<sLinkRow> rows = LinkRows();
+        const std::vector<sLinkRow> rows = QuietRows();
         vxunittest::cUnitProcess unit;
         QVERIFY(unit.Start({ "--admin-password", "secret", "--mixer-config", kMixerConfiguration }));
         for (const sLinkRow& row : rows)

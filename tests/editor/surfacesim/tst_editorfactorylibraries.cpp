@@ -1,7 +1,8 @@
 // The factory libraries and the factory show that the build makes beside the editor program, in
 // the running program (its application folder set to the program's): every effect program a user
 // can load has a factory library in the list of its category on the FX page, and recalling it into
-// a rack slot loads that program into the slot's FX manager; the gate, compressor, parametric EQ,
+// a rack slot loads that program into the slot's FX manager with the defaults its definition gives
+// (a neutral value where it gives none); the gate, compressor, parametric EQ,
 // graphic EQ, input and mix libraries and the show of the default configuration are there too.
 // The help manual is printed beside the program too.
 // Each recalled program's panel is shown, front and back (pictured on a real X display as
@@ -36,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace tst_editorfactorylibraries {
 
@@ -56,6 +59,7 @@ private:
     void Check();
     void CheckProcessingLibraries(cLibraryManager* libraries);
     void RecallEveryProgram(cLibraryManager* libraries);
+    void CheckDefaults(int unit, ULONG program);
 
     QTemporaryDir mHome;
     cTouchScreenSimFormWindow* mWindow = nullptr;
@@ -111,6 +115,9 @@ void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
             return;
         QTRY_COMPARE_WITH_TIMEOUT(LoadedProgram(kUnit), program, 10000);
         ++recalled;
+        CheckDefaults(kUnit, program);
+        if (QTest::currentTestFailed())
+            return;
         // The program's panel, front and back, as the page shows them.
         QTRY_VERIFY2(form->GetShownPanel() == form->GetFrontPanel(kUnit) && form->GetShownPanel()->isVisible(),
                      what.constData());
@@ -125,6 +132,55 @@ void tst_EditorFactoryLibraries::RecallEveryProgram(cLibraryManager* libraries)
         QTRY_VERIFY2(!form->IsShowingBackPanel(), what.constData());
     }
     QVERIFY(recalled > 20);
+}
+
+// The value the program's definition gives a slot: the fixed value of a slot it holds fixed, else the
+// value its slot row carries when that is one of the type's values; none otherwise.
+std::optional<UWORD> DefinitionDefault(ULONG program, UWORD slot)
+{
+    const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, slot);
+    if (parameter.IsFixed())
+        return UWORD(parameter.mFixedValue);
+    const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+    if (parameter.mFixedValue != 0 && type.mMinimum <= parameter.mFixedValue && parameter.mFixedValue <= type.mMaximum)
+        return UWORD(parameter.mFixedValue);
+    return std::nullopt;
+}
+
+// A recalled factory entry holds, slot by slot, the value the program's definition gives (a slot the
+// definition gives no value holds one of its type's values, which the factory maker's table marks
+// as given by none). Spot checks from the definitions' tables keep the rule itself honest: the
+// two-tap delay's input filters, the flanger's speed, the chorus's pan depth and the phaser's offset.
+void tst_EditorFactoryLibraries::CheckDefaults(int unit, ULONG program)
+{
+    cRegistryLocker locker;
+    auto* manager = dynamic_cast<cFXManagerNetObject*>(
+        GetRegistryRouter()->FindObject(factoryfxtest::FXManagerName(unit).constData()));
+    QVERIFY(manager);
+    const QByteArray what = factoryfxtest::Describe(program);
+    for (UWORD slot = 0; slot < kFXParameterSlots; ++slot) {
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(program, slot);
+        if (parameter.IsEmpty())
+            continue;
+        const std::optional<UWORD> given = DefinitionDefault(program, slot);
+        const UWORD held = manager->GetStoredValue(UBYTE(slot));
+        const QString where = QStringLiteral("%1 slot %2: 0x%3").arg(QString::fromLatin1(what)).arg(slot).arg(held, 4, 16, QLatin1Char('0'));
+        if (given) {
+            QVERIFY2(held == *given, qPrintable(where + QStringLiteral(", the definition's 0x%1").arg(*given, 4, 16, QLatin1Char('0'))));
+        } else {
+            // None given: a value of the type's range (the factory maker's table marks the slot).
+            const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+            QVERIFY2(type.mMinimum <= held && held <= type.mMaximum, qPrintable(where + QStringLiteral(" outside its range")));
+        }
+    }
+    static const std::map<std::pair<ULONG, UWORD>, UWORD> kFromTheTables = {
+        { { IFX_TWO_TAP_DELAY, 0 }, 0x29CB }, { { IFX_TWO_TAP_DELAY, 1 }, 0xDD2E },
+        { { IFX_FLANGER, 2 }, 0x8040 },       { { IFX_CHORUS, 9 }, 0x8100 },
+        { { IFX_PHASER, 15 }, 0x9000 },       { { IFX_CHORUS, 10 }, 0x8010 },
+    };
+    for (const auto& [where, value] : kFromTheTables)
+        if (where.first == program)
+            QCOMPARE(manager->GetStoredValue(UBYTE(where.second)), value);
 }
 
 void tst_EditorFactoryLibraries::Check()

@@ -1,4 +1,5 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
+#include "fxpanels/anatomy/fxvalueplate.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "fxpanels/modulation/flangercontrolunit.h"
@@ -156,6 +157,48 @@ private slots:
         cRotaryWidget other(&panel);
         cFXPanelAnatomy::BindControl(&panel, &other, open, true, eControlRepresentation::LINEAR, "Open");
         QVERIFY(!other.IsExternalControlDisabled());
+    }
+
+    // A knob's value stands under its legend and follows the engine, in the program's own unit: the
+    // chorus's speed through its rate table, its pan depth through its level format; a value shown
+    // elsewhere on the panel (the pitch doubler's readouts) is not shown twice.
+    void valuesUnderTheLegendsFollowTheEngine()
+    {
+        cPanelFixture f(0, IFX_CHORUS);
+        cModulatorChorusControlUnit panel("FXForm", nullptr, f.Unit());
+        f.Settle();
+        const auto plateOf = [&panel](UWORD slot) -> cFXValuePlate* {
+            for (cFXValuePlate* plate : panel.findChildren<cFXValuePlate*>())
+                if (plate->GetSlot() == slot)
+                    return plate;
+            return nullptr;
+        };
+        cFXValuePlate* speed = plateOf(2);
+        QVERIFY(speed);
+        f.SetSlot(2, Step(10));
+        QTRY_COMPARE(speed->GetText(), QStringLiteral("0.50 Hz"));
+        f.SetSlot(2, Step(20));
+        QTRY_COMPARE(speed->GetText(), QStringLiteral("2.00 Hz"));
+        cFXValuePlate* panDepth = plateOf(9);
+        QVERIFY(panDepth);
+        // The pan depth's format: the level negated, less 20 dB; the deepest reads "Off".
+        f.SetSlot(9, 0x8000 + 6 * 256);
+        QTRY_COMPARE(panDepth->GetText(), QStringLiteral("-26.0 dB"));
+        f.SetSlot(9, 0x9400);
+        QTRY_COMPARE(panDepth->GetText(), QStringLiteral("Off"));
+        // Under its legend, inside it.
+        bool under = false;
+        for (const cFXControlUnitBase::sPlateLabel& label : panel.GetPlateLabels())
+            if (label.mSlot == 2)
+                under = label.mValueRect == speed->geometry() && label.mRect.contains(speed->geometry());
+        QVERIFY(under);
+
+        cPanelFixture pitch(1, IFX_PITCH_DOUBLER);
+        cPitchDoublerControlUnit doubler("FXForm", nullptr, pitch.Unit());
+        pitch.Settle();
+        for (const cFXValuePlate* plate : doubler.findChildren<cFXValuePlate*>())
+            QVERIFY2(plate->GetSlot() != 2 && plate->GetSlot() != 0 && plate->GetSlot() != 12,
+                     qPrintable(QString::number(plate->GetSlot())));
     }
 };
 

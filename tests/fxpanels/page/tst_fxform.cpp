@@ -32,6 +32,11 @@
 #include "ui/widgets/faderwidget.h"
 #include "ui/widgets/colouredwidget.h"
 #include "ui/widgets/labeledcomponent.h"
+#include "ui/widgets/widgetwithvalue.h"
+#include "ui/controls/twintextwidget.h"
+#include "ui/controls/rotarywidget.h"
+#include "ui/controls/vxccvalueinterpreterqobject.h"
+#include "net/records/valueformat.h"
 #include "ui/widgets/styledpanel.h"
 
 #include <QDir>
@@ -365,6 +370,48 @@ private slots:
         f.mPoints.UnassignTarget(TARGET_FX_UNIT_INPUTS, 20);
         f.Deliver();
         QVERIFY(page.GetSendAssignments(5).isEmpty());
+    }
+
+    // The send and return faders and the current mix's send level are levels: their texts read in
+    // dB ("-Inf" at the bottom), never the raw gain code.
+    void levelsReadInDecibels_data()
+    {
+        QTest::addColumn<UWORD>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unity") << UWORD(0x8000) << QStringLiteral("0.0 dB");
+        QTest::newRow("top") << UWORD(0x8A00) << QStringLiteral("10.0 dB");
+        QTest::newRow("below") << UWORD(0x8000 - 6 * 256) << QStringLiteral("-6.0 dB");
+        QTest::newRow("off") << UWORD(0) << QStringLiteral("-Inf dB");
+    }
+    void levelsReadInDecibels()
+    {
+        QFETCH(UWORD, value);
+        QFETCH(QString, text);
+        sPageFixture f;
+        cFXForm& page = *f.mPage;
+        const cFXForm::sSections& s = page.GetSections(2);
+        const auto shown = [](QWidget* holder) {
+            cWidgetWithValue* box = qobject_cast<cWidgetWithValue*>(holder);
+            if (!box)
+                box = holder->findChild<cWidgetWithValue*>();
+            return box ? box->GetValueText() : nullptr;
+        };
+        for (QWidget* holder : { static_cast<QWidget*>(s.mSendFaderComponent), static_cast<QWidget*>(s.mReturnFaderHolder) }) {
+            cTwinTextWidget* texts = shown(holder);
+            QVERIFY(texts);
+            auto* fader = holder->findChild<cFaderWidget*>();
+            QVERIFY(fader);
+            auto* wrapper = fader->findChild<cUserControlDriverWrapper*>();
+            QVERIFY(wrapper);
+            QCOMPARE(wrapper->GetValueInterpreter()->GetFormat().mDisplayType, int(CC_DISPLAY_DB_MINUS_INF));
+            wrapper->GetValueInterpreter()->ThreadSafeSetValue(value);
+            QTRY_COMPARE(texts->GetFirstDisplay()->GetText() + texts->GetSecondDisplay()->GetText(), text);
+        }
+        auto* rotary = s.mCurrentMixSendComponent->findChild<cRotaryWidget*>();
+        QVERIFY(rotary);
+        auto* wrapper = rotary->findChild<cUserControlDriverWrapper*>();
+        QVERIFY(wrapper);
+        QCOMPARE(wrapper->GetValueInterpreter()->GetFormat().mDisplayType, int(CC_DISPLAY_DB_MINUS_INF));
     }
 
     void currentMixSends()

@@ -143,7 +143,7 @@ void CheckLegends(UWORD program, cFXControlUnitBase* anatomy, const QString& wha
         if (button && button->GetLabel()
             && (button->CaptionsStates()
                 || button->GetLabel()->GetText().trimmed().compare(
-                       cFXGUIIdentity::GetParameterName(parameter.mType, parameter.mSubType).trimmed(), Qt::CaseInsensitive)
+                       cFXGUIIdentity::GetParameterCaption(parameter.mType, parameter.mSubType), Qt::CaseInsensitive)
                        == 0))
             continue;
         const bool labelled = std::any_of(labels.begin(), labels.end(), [&](const auto& l) { return l.mSlot == bound.mSlot; });
@@ -292,9 +292,12 @@ private slots:
             const QImage plate = panel->PrintsLegends() ? panel->GetPlainBackground() : panel->GetBackgroundPixmap().toImage();
             if (plate.isNull())
                 continue;
+            // A display window under a text (one flat colour) carries no word.
+            const auto flat = [&plate](const QRect& area) { return vxtest::IsFlat(plate, area); };
             for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (!child->property(cFXPanelAnatomy::kSeeThrough).toBool()
-                    && child->width() * child->height() < plate.width() * plate.height() / 2)
+                    && child->width() * child->height() < plate.width() * plate.height() / 2
+                    && !((qobject_cast<const cTextDisplay*>(child) || qobject_cast<const cFXLibraryScroller*>(child)) && flat(child->geometry().adjusted(12, 12, -12, -12))))
                     QVERIFY2(vxtest::PrintedInk(plate, child->geometry().adjusted(12, 12, -12, -12), 30) == 0,
                              qPrintable(QStringLiteral("program %1 (%2): %3 at %4,%5")
                                             .arg(program)

@@ -63,8 +63,9 @@ private slots:
 
         const QImage plate = images->GetSMR1Background();
         QVERIFY2(InkedPixels(plate, plate.rect()) > 50, "the plate carries the effect's name");
+        // A text on a display window of its own (one flat colour) has no word under it.
         for (QWidget* control : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(InkedPixels(plate, control->geometry()) == 0,
+            QVERIFY2(vxtest::IsFlat(plate, control->geometry().adjusted(2, 2, -2, -2)) || InkedPixels(plate, control->geometry()) == 0,
                      qPrintable(QStringLiteral("%1 at %2,%3").arg(control->metaObject()->className()).arg(control->x()).arg(control->y())));
     }
 

@@ -1,0 +1,293 @@
+// Every effect program the FX library offers, its front and back panel as the panel factory makes
+// them: every value printed under a legend reads as the program's own table (or its value format)
+// gives the value, with the unit where the table has one; every knob has a pointer to show its
+// setting; every key has a caption (its own, a legend or its picture set's words); the legends and
+// texts keep off each other and stay on the panel; the header texts read at a contrast of 4.5:1.
+#include "editor/surfacesim/factoryfxrecall.h"
+#include "fxpanels/anatomy/fxpanelanatomy.h"
+#include "fxpanels/anatomy/fxvalueplate.h"
+#include "fxpanels/framework/fxcontrolunitbase.h"
+#include "fxpanels/framework/fxlibraryscroller.h"
+#include "fxpanels/framework/usercontrolswitch.h"
+#include "fxpanels/page/fxpanelfactory.h"
+#include "fxpanels/panels/fxcontrolunitbackpanelbase.h"
+#include "fxpanels/panels/fxuniversalbackpanel.h"
+#include "fxpanels/panels/fxpanelstesthelpers.h"
+#include "model/fx/fxprogramdefine.h"
+#include "model/fx/fxvaluelookups.h"
+#include "support/artworkfonts.h"
+#include "support/testregistry.h"
+#include "ui/constants/fontdescriptor.h"
+#include "ui/controls/rotarywidget.h"
+#include "ui/controls/textdisplay.h"
+#include "ui/controls/usercontrol.h"
+#include "ui/controls/vxccvalueinterpreterqobject.h"
+#include "ui/fx/fxguiidentity.h"
+#include "ui/switches/switchwidget.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+namespace tst_fxpanelreadable {
+
+// The relative luminance of a colour (sRGB) and the contrast of two.
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The mean colour of the plate under an area.
+QColor MeanColour(const QImage& plate, const QRect& area)
+{
+    const QRect inside = area & plate.rect();
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c = plate.pixelColor(x, y);
+            r += c.redF();
+            g += c.greenF();
+            b += c.blueF();
+            ++n;
+        }
+    return n ? QColor::fromRgbF(float(r / n), float(g / n), float(b / n)) : QColor();
+}
+
+// A pointer picture shows a setting: turned a quarter, it differs from itself.
+bool ShowsASetting(const QImage& pointer)
+{
+    if (pointer.isNull())
+        return false;
+    const QImage image = pointer.convertToFormat(QImage::Format_ARGB32);
+    const QImage turned = image.transformed(QTransform().rotate(90)).convertToFormat(QImage::Format_ARGB32);
+    if (turned.size() != image.size())
+        return true;
+    int differing = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            differing += std::abs(qAlpha(image.pixel(x, y)) - qAlpha(turned.pixel(x, y))) > 64 ? 1 : 0;
+    return differing > image.width();
+}
+
+std::unique_ptr<cFXControlUnitBase> PanelFor(fxpaneltest::sRackFixture& rack, ULONG program)
+{
+    rack.LoadProgram(program);
+    return std::unique_ptr<cFXControlUnitBase>(CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+}
+
+// The shown widgets of a kind within the panel.
+template <typename T>
+QList<T*> Shown(QWidget* panel)
+{
+    QList<T*> shown;
+    for (T* widget : panel->findChildren<T*>())
+        if (widget->isVisibleTo(panel))
+            shown << widget;
+    return shown;
+}
+
+QRect InPanel(const QWidget* widget, const QWidget* panel)
+{
+    return QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+}
+
+// What front and back panels share: knobs with pointers, keys with captions, legends in words,
+// texts on the panel, unclipped and off the legends, and no control partly under a widget above it.
+void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& legends,
+                 const std::vector<cFXControlUnitBase::sSlotControl>& bound)
+{
+    // Pointers.
+    for (const cRotaryWidget* rotary : Shown<cRotaryWidget>(panel))
+        if (const sRotaryImages* images = rotary->GetRotaryImages())
+            QVERIFY2(ShowsASetting(images->mPointer),
+                     qPrintable(QStringLiteral("knob at %1,%2 has no pointer").arg(rotary->x()).arg(rotary->y())));
+
+    // Captions: a key reads its label, a legend names its slot, or its pictures carry words.
+    const auto captioned = [&](const QWidget* key, const cTextDisplay* label) {
+        if (label && !label->GetText().trimmed().isEmpty())
+            return true;
+        for (const cFXControlUnitBase::sSlotControl& slotControl : bound)
+            if (slotControl.mControl == key)
+                for (const auto& legend : legends)
+                    if (legend.mSlot == slotControl.mSlot)
+                        return true;
+        return key->property("captionInPicture").toBool();
+    };
+    for (const cSwitchWidget* key : Shown<cSwitchWidget>(panel))
+        QVERIFY2(captioned(key, key->GetLabel()),
+                 qPrintable(QStringLiteral("key at %1,%2 has no caption").arg(InPanel(key, panel).x()).arg(InPanel(key, panel).y())));
+    for (const cUserControlSwitch* key : Shown<cUserControlSwitch>(panel))
+        QVERIFY2(captioned(key, key->GetLabel()),
+                 qPrintable(QStringLiteral("switch at %1,%2 has no caption").arg(InPanel(key, panel).x()).arg(InPanel(key, panel).y())));
+
+    // Captions are words: no abbreviated table name among the legends.
+    for (const auto& legend : legends)
+        for (const char* identifier : { "DelayInHPF", "DlyDampSlpe", "ModMltVoice", "PhasrLFOSel", "SubHarmPh",
+                                        "ModLFOPhase", "IP Bell", "B 0 ", "B 1 " })
+            QVERIFY2(!legend.mText.contains(QLatin1String(identifier)), qPrintable(legend.mText));
+
+    // Texts: inside the panel, off each other and off the legends.
+    QList<QPair<QRect, QString>> texts;
+    for (const cTextDisplay* text : Shown<cTextDisplay>(panel)) {
+        // Blank, or a row of a list, which scrolls its rows through its view.
+        const auto inList = [panel](const QWidget* widget) {
+            for (const QWidget* up = widget->parentWidget(); up && up != panel; up = up->parentWidget())
+                if (up->inherits("QAbstractScrollArea") || QByteArray(up->metaObject()->className()).contains("List"))
+                    return true;
+            return false;
+        };
+        if (text->GetText().trimmed().isEmpty() || inList(text))
+            continue;
+        const QRect place = InPanel(text, panel);
+        QVERIFY2(panel->rect().contains(place), qPrintable(text->GetText() + QStringLiteral(" outside the panel")));
+        // The text fits its display (none clipped).
+        if (text->GetFontAndColour() && text->GetOrientation() == Qt::Horizontal && !text->ShrinksToWidth())
+            QVERIFY2(QFontMetrics(text->GetFontAndColour()->GetFont()).horizontalAdvance(text->GetText()) <= place.width() + 2,
+                     qPrintable(QStringLiteral("\"%1\" clipped in %2 wide").arg(text->GetText()).arg(place.width())));
+        texts << qMakePair(place, text->GetText());
+    }
+    for (const auto& legend : legends)
+        for (const auto& [place, text] : texts)
+            QVERIFY2(!legend.mRect.intersects(place),
+                     qPrintable(QStringLiteral("legend \"%1\" over \"%2\"").arg(legend.mText, text)));
+
+    // No control is partly covered by a widget drawn above it (a housing over a knob).
+    const QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const int plateArea = cFXControlUnitBase::kWidth * cFXControlUnitBase::kHeight;
+    for (int i = 0; i < children.size(); ++i) {
+        const auto* control = qobject_cast<const cUserControl*>(children[i]);
+        if (!control || !control->isVisibleTo(panel))
+            continue;
+        for (int j = i + 1; j < children.size(); ++j) {
+            const QWidget* above = children[j];
+            if (!above->isVisibleTo(panel) || cFXPanelAnatomy::IsSeeThrough(above)
+                || above->testAttribute(Qt::WA_TransparentForMouseEvents) || above->width() * above->height() >= plateArea / 2
+                || qobject_cast<const cUserControl*>(above))
+                continue;
+            // What the control draws: its place less the margins round its picture.
+            const QRect drawn = control->geometry().adjusted(5, 5, -5, -5);
+            const QRect overlap = above->geometry() & drawn;
+            QVERIFY2(overlap.isEmpty() || overlap == drawn,
+                     qPrintable(QStringLiteral("%1 at %2,%3 partly under %4 at %5,%6")
+                                    .arg(control->metaObject()->className())
+                                    .arg(control->x())
+                                    .arg(control->y())
+                                    .arg(above->metaObject()->className())
+                                    .arg(above->x())
+                                    .arg(above->y())));
+        }
+    }
+}
+
+class TestFXPanelReadable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
+    void everyOfferedProgram_data()
+    {
+        QTest::addColumn<int>("program");
+        for (const ULONG program : factoryfxtest::OfferedPrograms())
+            if (program != IFX_EMPTY_RACK)
+                QTest::addRow("%lu %s", program, cFXProgramDefine::GetProgramName(program)) << int(program);
+    }
+
+    void everyOfferedProgram()
+    {
+        QFETCH(int, program);
+        fxpaneltest::sRackFixture rack;
+        std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
+        panel->resize(cFXControlUnitBase::kWidth, cFXControlUnitBase::kHeight);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+
+        // Values: each printed value reads as its slot's table or format gives the value now held.
+        const QList<cFXValuePlate*> plates = panel->findChildren<cFXValuePlate*>();
+        for (const cFXValuePlate* plate : plates) {
+            const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(ULONG(program), plate->GetSlot());
+            const QString where = QStringLiteral("slot %1 value \"%2\"").arg(plate->GetSlot()).arg(plate->GetText());
+            QVERIFY2(!plate->GetText().isEmpty(), qPrintable(where));
+            const fxlookup::sStepLookup lookup = fxlookup::FindStepLookup(parameter.mType, parameter.mSubType);
+            if (lookup.IsValid()) {
+                const QString text = plate->GetText();
+                QVERIFY2(text.endsWith(QStringLiteral(" Hz")) || text.endsWith(QStringLiteral(" ms"))
+                             || text.endsWith(QStringLiteral(" dB")) || text == QStringLiteral("Off"),
+                         qPrintable(where + QStringLiteral(": no unit")));
+            }
+            // Every step of the range reads through the same texts the plate shows.
+            const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+            for (int value = type.mMinimum; value <= type.mMaximum; value += std::max(1, (type.mMaximum - type.mMinimum) / 8)) {
+                const QString text = plate->TextOf(UWORD(value));
+                QVERIFY2(!text.isEmpty(), qPrintable(where));
+                if (lookup.IsValid()) {
+                    const fxlookup::sStepTexts step = fxlookup::StepTexts(lookup, UWORD(value));
+                    QCOMPARE(text, QString::fromStdString(step.mValue + step.mUnits));
+                }
+            }
+        }
+
+        CheckLayout(panel.get(), panel->GetPlateLabels(), panel->GetSlotControls());
+        if (QTest::currentTestFailed())
+            return;
+
+        // Header texts readable on the plate.
+        const QImage plate = panel->GetBackgroundPixmap().toImage();
+        QVERIFY(!plate.isNull());
+        for (const cTextDisplay* header : Shown<cTextDisplay>(panel.get())) {
+            const bool isHeader = header->parentWidget() == panel.get()
+                                  || qobject_cast<const cFXLibraryScroller*>(header->parentWidget());
+            if (!isHeader || !header->GetFontAndColour() || header->GetText().trimmed().isEmpty())
+                continue;
+            const QRect place = InPanel(header, panel.get());
+            // Only texts drawn straight on the plate (not on a widget of their own below them).
+            bool onPlate = true;
+            for (const QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != header && other != header->parentWidget() && other->isVisible()
+                    && other->geometry().contains(place) && other->width() * other->height() < plate.width() * plate.height() / 2)
+                    onPlate = false;
+            if (!onPlate)
+                continue;
+            const double contrast = Contrast(header->GetFontAndColour()->GetTextColour(), MeanColour(plate, place));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("\"%1\" at %2,%3: contrast %4")
+                                                      .arg(header->GetText())
+                                                      .arg(place.x())
+                                                      .arg(place.y())
+                                                      .arg(contrast, 0, 'f', 2)));
+        }
+    }
+
+    // The back panel of a unit: the same rules for its keys, knobs and texts.
+    void backPanel()
+    {
+        fxpaneltest::sRackFixture rack;
+        rack.LoadProgram(IFX_FLANGER);
+        cFXUniversalBackPanel back(nullptr, rack.Unit(0), rack.Services(), &rack.mImages);
+        back.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&back));
+        QCoreApplication::processEvents();
+        CheckLayout(&back, {}, {});
+        if (QTest::currentTestFailed())
+            return;
+        // Its view of the outputs too.
+        QTest::mouseClick(back.GetViewOutputsButton(), Qt::LeftButton);
+        QTRY_VERIFY(back.GetOutputsBackdrop()->isVisible());
+        CheckLayout(&back, {}, {});
+    }
+};
+
+VX_TEST_CLASS(TestFXPanelReadable)
+} // namespace tst_fxpanelreadable
+#include "tst_fxpanelreadable.moc"
