@@ -175,7 +175,7 @@ void cCustomMeteringManager::SaveState(tCustomMeteringRows rows)
     PrepareInform(message, kRowsMethod, 0);
     PackRows(rows, message);
     cRegistryLocker locker;
-    InformListMembers(message);
+    InformValue(message, nullptr);
 }
 
 void cCustomMeteringManager::EntrypointMessage(cVXNetMessage& message)
@@ -190,13 +190,11 @@ void cCustomMeteringManager::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     SetRows(rows);
-    // Keys of unknown strip types were left out: the other subscribers get the rows as taken, not
-    // the keys refused here. The received message carries them, so the sender is still skipped.
+    // Keys of unknown strip types were left out: the subscribers get the rows as taken, not the
+    // keys refused here, and the sender too when some were refused.
     cVXNetMessage taken(message);
     PackRows(rows, taken);
-    if (taken.GetLength() != message.GetLength())
-        message = taken;
-    InformListMembers(message);
+    InformValue(taken, &message);
 }
 
 void cCustomMeteringManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

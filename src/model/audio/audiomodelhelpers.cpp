@@ -22,20 +22,24 @@ void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD met
     object.InformListMembers(message);
 }
 
+void InformStoredValue(cNetObject& object, UWORD method, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
+{
+    cVXNetMessage message(length);
+    message.SetMethod(method);
+    for (UWORD i = 0; i < length; ++i)
+        message.SetUBYTE(bytes[i], i);
+    object.InformValue(message, cause);
+}
+
 void cParameterInformer::StoredByte(UWORD method, UBYTE value, const cVXNetMessage* cause)
 {
-    cVXNetMessage message(1);
-    message.SetMethod(method);
-    message.SetUBYTE(value, 0);
-    mObject.InformValue(message, cause);
+    InformStoredValue(mObject, method, &value, 1, cause);
 }
 
 void cParameterInformer::StoredWord(UWORD method, UWORD value, const cVXNetMessage* cause)
 {
-    cVXNetMessage message(2);
-    message.SetMethod(method);
-    message.SetUWORD(value, 0);
-    mObject.InformValue(message, cause);
+    const UBYTE bytes[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
+    InformStoredValue(mObject, method, bytes, 2, cause);
 }
 
 void cParameterInformer::Word(UWORD method, UWORD value)

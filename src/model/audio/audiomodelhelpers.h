@@ -37,6 +37,12 @@ tState* AllocateModelState(cBatteryBackedSRAMManager* sram, std::unique_ptr<tSta
 void InformEverySubscriber(cNetObject& object, cVXNetMessage& message, UWORD method, const UBYTE* bytes,
                            UWORD length);
 
+// Tells the subscribers of `method` of `object` the `length` bytes it now holds, by the bus's rule
+// (cNetObject::InformValue): not back to the writer of `cause`, to nobody when they are the bytes
+// last told, to a writer whose value was not taken the stored one alone.
+void InformStoredValue(cNetObject& object, UWORD method, const UBYTE* bytes, UWORD length,
+                       const cVXNetMessage* cause = nullptr);
+
 // Informs of one object's parameters, built in a scratch message of its own and sent to every
 // subscriber: flags as one byte 0/1, levels as offset-binary words, pan positions (kept x 256) as
 // the word 0-74.

@@ -458,23 +458,23 @@ bool cChannelGangingBase::SameGang(const sChannelGang& a, const sChannelGang& b)
            && std::memcmp(a.mAttributes, b.mAttributes, sizeof a.mAttributes) == 0;
 }
 
-void cChannelGangingBase::InformGang(UBYTE gang)
+void cChannelGangingBase::InformGang(UBYTE gang, const cVXNetMessage* cause)
 {
     UBYTE bytes[kGangRecordSize];
     WriteGang(mGangs[gang], bytes);
-    InformEverySubscriber(*this, mInformBuild, sChannelGangingParameters::GangMethod(gang), bytes, kGangRecordSize);
+    InformStoredValue(*this, sChannelGangingParameters::GangMethod(gang), bytes, kGangRecordSize, cause);
 }
 
-bool cChannelGangingBase::SetGang(UBYTE gang, const sChannelGang& record)
+bool cChannelGangingBase::SetGang(UBYTE gang, const sChannelGang& record, const cVXNetMessage* cause)
 {
     LinkGang(gang, kUnlink);
     sChannelGang stored = record;
     const bool dropped = DropLinkedRightChannels(stored);
     mGangs[gang] = stored;
     LinkGang(gang, kLink);
-    // Every subscriber, the sender too, learns the gang as stored.
+    // Every subscriber learns the gang as stored, the sender too (its record was not taken whole).
     if (dropped)
-        InformGang(gang);
+        InformGang(gang, cause);
     return dropped;
 }
 
@@ -525,7 +525,7 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
                               { kFlags + 10, kFlag }, { kFlags + 11, kFlag }, { kFlags + 12, kFlag } }))
         return;
     // A record that lost members was informed as stored; the received one would show them again.
-    if (!SetGang(static_cast<UBYTE>(method - PARAMETER_BASE), ReadGang(message, 0)))
+    if (!SetGang(static_cast<UBYTE>(method - PARAMETER_BASE), ReadGang(message, 0), &message))
         InformListMembers(message);
 }
 

@@ -88,8 +88,9 @@ protected:
     static void ResetGang(sChannelGang& gang);
 
 private:
-    // Stores a gang written to its parameter and links it again; whether members were dropped.
-    bool SetGang(UBYTE gang, const sChannelGang& record);
+    // Stores a gang written to its parameter and links it again; whether members were dropped (the
+    // gang as stored is then told, to the writer of `cause` too).
+    bool SetGang(UBYTE gang, const sChannelGang& record, const cVXNetMessage* cause);
     void SetStatus(const cVXNetMessage& message);
     void GetStatus(const cVXNetMessage& request);
     void LinkProcessing(UBYTE unlink, UBYTE gang, UBYTE leader, UBYTE member);
@@ -103,7 +104,8 @@ private:
     static bool GangRecordInRange(const cVXNetMessage& message, UWORD offset);
     static void WriteGang(const sChannelGang& gang, UBYTE* bytes);
     static bool SameGang(const sChannelGang& a, const sChannelGang& b);
-    void InformGang(UBYTE gang);
+    // Tells the gang as stored by the bus's rule (cNetObject::InformValue).
+    void InformGang(UBYTE gang, const cVXNetMessage* cause = nullptr);
 
     sChannelGang mOwnGangs[kNumberOfGangs];
     sChannelGang* mGangs = mOwnGangs;
@@ -115,7 +117,6 @@ private:
     UBYTE mSceneSafe = 0;
     UBYTE mRecallFilter = 0;
     bool mSuspended = false;
-    cVXNetMessage mInformBuild;
 };
 
 class cChannelGangingMaster : public cChannelGangingBase

@@ -239,9 +239,10 @@ void cDCALevelsAndMutes::LevelMessage(const cVXNetMessage& message, UBYTE dca)
 {
     const UWORD level = message.GetUWORD(0);
     if (mState->mFaderToZero[dca] != 0) {
-        // The DCA works as a mute group: its control snaps back to 0 dB, the sender's too.
+        // The DCA works as a mute group: the sender's control snaps back to 0 dB.
+        const UBYTE zero[2] = { static_cast<UBYTE>(kDCAZeroDB >> 8), static_cast<UBYTE>(kDCAZeroDB & 0xFF) };
         if (level != kDCAZeroDB)
-            InformWord(static_cast<UWORD>(PARAMETER_BASE + kLevelParam + dca), kDCAZeroDB);
+            InformStoredValue(*this, static_cast<UWORD>(PARAMETER_BASE + kLevelParam + dca), zero, 2, &message);
         return;
     }
     mState->mLevels[dca].Set(UWORDToSWORD(level));

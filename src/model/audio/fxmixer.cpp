@@ -267,8 +267,11 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
         const bool mute = message.GetUBYTE(0) != 0;
         const bool changed = IsChannelMuted(input) != mute;
         SetChannelMute(input, mute);
-        if (changed)
-            InformMute(input);
+        if (changed) {
+            // The mute as it is now, not back to its writer.
+            const UBYTE muted = BoolToUBYTE(IsChannelMuted(input));
+            InformStoredValue(*this, static_cast<UWORD>(kMuteBase + input), &muted, 1, &message);
+        }
         if (mMIDIReporter)
             mMIDIReporter->SendFXReturnMute(Strip(input), mute);
         return false; // informed above, only when it changed

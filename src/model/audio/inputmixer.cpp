@@ -192,7 +192,9 @@ void cInputMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
     mMemberInform.SetDestination(kInputMixerNoHandle);
     mMemberInform.SetSource(kInputMixerNoHandle);
     mMemberInform.SetMethod(method);
-    InformListMembers(mMemberInform);
+    // A gang member follows the written value, an own change told by the bus's rule: its
+    // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
+    cNetObject::InformValue(mMemberInform, nullptr);
 }
 
 // --- Safe flags ----------------------------------------------------------------------------------

@@ -166,7 +166,9 @@ void cMixMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
     mMemberInform.SetDestination(kMixParameterNoHandle);
     mMemberInform.SetSource(kMixParameterNoHandle);
     mMemberInform.SetMethod(method);
-    InformListMembers(mMemberInform);
+    // A gang member follows the written value, an own change told by the bus's rule: its
+    // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
+    cNetObject::InformValue(mMemberInform, nullptr);
 }
 
 void cMixMixer::InformMute(UBYTE mix)

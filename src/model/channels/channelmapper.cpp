@@ -304,6 +304,12 @@ void cChannelMapper::InformByte(UWORD parameter, UBYTE value)
     InformListMembers(mScratch);
 }
 
+void cChannelMapper::InformOwnByte(UWORD parameter, UBYTE value)
+{
+    PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + parameter), 1).SetUBYTE(value, 0);
+    InformValue(mScratch, nullptr);
+}
+
 void cChannelMapper::InformShownEntry(UBYTE slot)
 {
     const sPatchBayEntry entry = mPatchBay[mShownBlock][slot];
@@ -621,7 +627,7 @@ void cChannelMapper::SetTalkbackAssign(UBYTE bus, bool on)
     const UBYTE right = RightBusOfPair(bus);
     if (right != sMixerConfigurationSettings::kInvalidNumber) {
         mTalkbackAssigns[right] = BoolToUBYTE(on);
-        InformByte(static_cast<UWORD>(P_TALKBACK_ASSIGNS + right), BoolToUBYTE(on));
+        InformOwnByte(static_cast<UWORD>(P_TALKBACK_ASSIGNS + right), BoolToUBYTE(on));
     }
     if (IsTalkbackActive()) {
         MarkBus(bus);
@@ -654,7 +660,7 @@ void cChannelMapper::SetSignalGeneratorAssign(UBYTE bus, bool on)
     const UBYTE right = RightBusOfPair(bus);
     if (right != sMixerConfigurationSettings::kInvalidNumber) {
         mSignalGeneratorAssigns[right] = BoolToUBYTE(on);
-        InformByte(static_cast<UWORD>(P_SIGNAL_GENERATOR_ASSIGNS + right), BoolToUBYTE(on));
+        InformOwnByte(static_cast<UWORD>(P_SIGNAL_GENERATOR_ASSIGNS + right), BoolToUBYTE(on));
     }
     if (!IsBusFedByTalkback(bus))
         MarkBus(bus);

@@ -180,6 +180,9 @@ private:
     bool ReadTable(const cVXNetMessage& message, UWORD offset, UBYTE entries, std::vector<sAudioSource>& sources) const;
     void InformTable(UWORD parameter);
     void InformByte(UWORD parameter, UBYTE value);
+    // A pair's right bus following its left one, told by the bus's rule (cNetObject::InformValue):
+    // nobody hears it again while it does not change.
+    void InformOwnByte(UWORD parameter, UBYTE value);
     void InformShownBlock();
     void InformShownEntry(UBYTE slot);
 

@@ -117,10 +117,13 @@ void cSideChainSelect::EntrypointMessage(cVXNetMessage& message)
     // one cut.
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
         return;
-    if (Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1))))
+    if (Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1)))) {
         InformListMembers(message);
-    else
-        InformSource(); // the sender's control shows the kept source again
+    } else {
+        // The sender's control shows the kept source again.
+        const UBYTE kept[2] = { mSource, mSwitch };
+        InformStored(PARAMETER_BASE, kept, 2, &message);
+    }
 }
 
 void cSideChainSelect::SetStatus(const cVXNetMessage& message)

@@ -41,8 +41,9 @@ bool cPreAmpOptionManager::StoreOption(UBYTE channel, UBYTE value)
 void cPreAmpOptionManager::SetOption(UBYTE channel, UBYTE value)
 {
     StoreOption(channel, value);
+    // An own change (all to trim, a pair cleared): subscribers hear only an option that changed.
     PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + channel), 1).SetUBYTE(value, 0);
-    InformListMembers(mScratch);
+    InformValue(mScratch, nullptr);
 }
 
 void cPreAmpOptionManager::SwitchAll(UBYTE from)

@@ -56,12 +56,13 @@ void cZerodBInput::EntrypointMessage(cVXNetMessage& message)
     const UWORD received = width == 2 ? message.GetUWORD(0) : message.GetUBYTE(0);
     if (received == fixed)
         return;
+    // The writer is told the fixed value back (the others hold it already).
     cVXNetMessage& inform = PrepareInform(mScratch, message.GetMethod(), width);
     if (width == 2)
         inform.SetUWORD(fixed, 0);
     else
         inform.SetUBYTE(static_cast<UBYTE>(fixed), 0);
-    InformListMembers(inform);
+    InformValue(inform, &message);
 }
 
 void cZerodBInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)

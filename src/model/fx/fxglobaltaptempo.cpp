@@ -126,8 +126,5 @@ void cFXGlobalTapTempo::SetPeriod(cVXNetMessage& message)
     mPeriod = period;
     WriteTempoToDSP();
     // A clamped period goes to the sender too, so that its control shows what is kept.
-    if (period == received)
-        InformListMembers(message);
-    else
-        InformAllUWORD(kPeriodParameter, period);
+    InformWrittenWord(message, received);
 }

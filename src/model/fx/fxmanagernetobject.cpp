@@ -198,9 +198,7 @@ void cFXManagerNetObject::SetSlotValue(UBYTE slot, cVXNetMessage& message)
     StoreValue(slot, message.GetUWORD(0));
     if (ForceParameterIntoRange(slot))
         message.SetUWORD(mValues[slot].Get(), 0);
-    if (message.GetUWORD(0) != sent)
-        message.SetConnectionId(kNoConnection);
-    InformListMembers(message);
+    InformWrittenWord(message, sent);
 }
 
 void cFXManagerNetObject::SetMix(cVXNetMessage& message)
@@ -208,11 +206,9 @@ void cFXManagerNetObject::SetMix(cVXNetMessage& message)
     const UWORD sent = message.GetLength() >= 2 ? message.GetUWORD(0) : 0;
     if (!CheckParameterPayload(mObjectName, message, kMixRange))
         return;
-    if (message.GetUWORD(0) != sent)
-        message.SetConnectionId(kNoConnection);
     mMix = message.GetUWORD(0);
     UpdateWetDry();
-    InformListMembers(message);
+    InformWrittenWord(message, sent);
 }
 
 void cFXManagerNetObject::SetName(const cVXNetMessage& message)

@@ -386,7 +386,7 @@ void cCompressor::ThresholdMessage(const cVXNetMessage& message)
     if (clamped == threshold)
         InformListMembers(message);
     else
-        InformCurrent(P_THRESHOLD); // the sender too, so that its control snaps back
+        InformStoredUWORD(message.GetMethod(), SWORDToUWORD(mThreshold), &message); // its control snaps back
 }
 
 void cCompressor::TypeMessage(const cVXNetMessage& message)

@@ -43,6 +43,31 @@ void cProcessingObject::InformAllUWORD(UWORD method, UWORD value)
     InformPrepared();
 }
 
+void cProcessingObject::InformStored(UWORD method, const UBYTE* data, UWORD length, const cVXNetMessage* cause)
+{
+    cVXNetMessage& message = PrepareInform(method, length);
+    for (UWORD i = 0; i < length; ++i)
+        message.SetUBYTE(data[i], i);
+    InformValue(message, cause);
+}
+
+void cProcessingObject::InformStoredUWORD(UWORD method, UWORD value, const cVXNetMessage* cause)
+{
+    PrepareInform(method, 2).SetUWORD(value, 0);
+    InformValue(mValueMessage, cause);
+}
+
+void cProcessingObject::InformWrittenWord(const cVXNetMessage& message, UWORD written)
+{
+    if (message.GetLength() >= 2 && message.GetUWORD(0) == written) {
+        InformListMembers(message);
+        return;
+    }
+    cVXNetMessage cause(message);
+    cause.SetUWORD(written, 0);
+    InformValue(message, &cause);
+}
+
 void cProcessingObject::SendValue(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* data, UWORD length)
 {
     cVXNetMessage& message = PrepareReply(connectionId, handle, method, length);

@@ -20,6 +20,15 @@ protected:
     void InformAll(UWORD method, const UBYTE* data, UWORD length);
     void InformAllUBYTE(UWORD method, UBYTE value);
     void InformAllUWORD(UWORD method, UWORD value);
+    // Tells the subscribers a value the object holds in answer to the write `cause`, by the bus's
+    // rule (cNetObject::InformValue): the writer only when its value was not taken as written (its
+    // control snaps back), the others only when the value is not the one last told.
+    void InformStored(UWORD method, const UBYTE* data, UWORD length, const cVXNetMessage* cause);
+    void InformStoredUWORD(UWORD method, UWORD value, const cVXNetMessage* cause);
+    // Tells a word parameter written as `written` and stored as `message` carries it now (clamped
+    // by the payload check or a rule): passed on as it came when taken as written, else by the
+    // bus's rule, the writer too.
+    void InformWrittenWord(const cVXNetMessage& message, UWORD written);
 
     // Sends a value to one subscriber (UpdateNewObject).
     void SendValue(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* data, UWORD length);

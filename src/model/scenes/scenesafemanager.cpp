@@ -590,7 +590,10 @@ void cSceneSafeManager::InformParameter(UWORD method, UBYTE value, bool alsoNext
         mParameterMessage.SetMethod(target);
         mParameterMessage.SetLength(1);
         mParameterMessage.SetUBYTE(value, 0);
-        InformListMembers(mParameterMessage);
+        // A flag that follows from another (a record's items, its fully-safe flag, a pair's second
+        // channel) or from a recall: told by the bus's rule, so a flag told already (by the
+        // linked copy that wrote the same record) is not told again.
+        InformValue(mParameterMessage, nullptr);
     }
 }
 

@@ -445,9 +445,11 @@ bool cBankSwitcher::PackVisibleChannelStripSettingsMessage(cVXNetMessage& messag
 
 void cBankSwitcher::InformVisible()
 {
+    // Follows from the assignments and the layer: told by the bus's rule, so strips that did not
+    // change (an assignment written again, a layer key pressed on the layer shown) are not told again.
     cVXNetMessage& message = PrepareInform(mInformMessage, PARAMETER_BASE + P_VISIBLE, 0);
     if (PackVisibleChannelStripSettingsMessage(message))
-        InformListMembers(message);
+        InformValue(message, nullptr);
 }
 
 void cBankSwitcher::InformAssignments()

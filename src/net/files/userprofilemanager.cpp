@@ -242,13 +242,11 @@ void cUserProfileManager::EntrypointMessage(cVXNetMessage& message)
     WriteUserProfile(GetUserProfileFileName(id), stored);
 
     // The subscribers hear what was stored (for the administrator, its kept name, active flag and
-    // permissions), from the original sender, which is skipped.
+    // permissions); the sender only when that is not what it wrote.
     cVXNetMessage inform;
     stored.ToMessage(inform);
     inform.SetMethod(method);
-    inform.SetSource(message.GetSource());
-    inform.SetConnectionId(message.GetConnectionId());
-    InformListMembers(inform);
+    InformValue(inform, &message);
 }
 
 void cUserProfileManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,

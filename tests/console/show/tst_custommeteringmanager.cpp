@@ -144,12 +144,21 @@ private slots:
         vxtest::cTestRuntime runtime;
         cCustomMeteringManager manager("Custom Metering Manager Name 2", 2);
         cRecordingProbe other("Other Page");
+        cRecordingProbe writer("Writing Page");
         runtime.Subscribe(manager, 0x1000, other, 0x1000);
+        runtime.Subscribe(manager, 0x1000, writer, 0x1000);
         other.Clear();
+        writer.Clear();
         cReportCapture reports;
-        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), 0x1000, std::vector<UBYTE>(payload.begin(), payload.end())));
+        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), 0x1000, std::vector<UBYTE>(payload.begin(), payload.end()),
+                                         writer.GetHandle()));
         runtime.Drain();
         QCOMPARE(other.Count(0x1000), taken ? 1 : 0);
+        // The writer hears the rows back only when some of its keys were left out.
+        QCOMPARE(writer.Count(0x1000), taken && passedOn != payload ? 1 : 0);
+        if (writer.Count(0x1000) == 1)
+            QCOMPARE(vxtest::PayloadOf(writer.ReceivedWithMethod(0x1000).back()),
+                     std::vector<UBYTE>(passedOn.begin(), passedOn.end()));
         QCOMPARE(reports.Errors().isEmpty(), taken);
         if (taken) {
             QCOMPARE(int(manager.GetRows().value(0).size()), keys);

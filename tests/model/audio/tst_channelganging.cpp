@@ -162,6 +162,10 @@ private slots:
         QCOMPARE(rig.Informed(0x1604), std::vector<UWORD> { SWORDToUWORD(-2560) });
         const std::vector<cRecordingMIDIReporter::sCall> expected { { "level", 3, 0, SWORDToUWORD(-2560) } };
         QVERIFY(midi.mCalls == expected);
+        // The same level again: the member's subscribers, told it already, are not told it again.
+        rig.watcher.Clear();
+        rig.Send(rig.Input(), 0x1603, Level(-2560));
+        QVERIFY(rig.Informed(0x1604).empty());
         // Mutes are not ganged here.
         rig.Send(rig.Input(), cInputMixer::kMuteBase + 3, { 1 });
         QCOMPARE(int(rig.Input().GetInputAttributes(4).mMute), 0);
@@ -175,12 +179,24 @@ private slots:
         cRecordingProbe watcher("Watcher", 16);
         rig.runtime.Subscribe(*rig.gangs, PARAMETER_BASE + 0, watcher, PARAMETER_BASE + 0);
         rig.runtime.Subscribe(*rig.gangs, PARAMETER_BASE + 1, watcher, PARAMETER_BASE + 1);
+        // The writer subscribes too, as a linked copy does.
+        rig.runtime.Subscribe(*rig.gangs, PARAMETER_BASE + 0, rig.sender, PARAMETER_BASE + 0);
+        rig.sender.Clear();
         rig.Send(PARAMETER_BASE + 0, GangRecord(STRIP_INPUT, { 4, 5, 6 }, {}));
         QCOMPARE(int(rig.gangs->GetGang(0)->mMembers[1]), 255);
-        const std::vector<cVXNetMessage> informed = watcher.ReceivedWithMethod(PARAMETER_BASE + 0);
-        QCOMPARE(int(informed.size()), 1);
-        QCOMPARE(int(informed[0].GetUBYTE(2)), 255);
-        QCOMPARE(int(informed[0].GetUBYTE(3)), 6);
+        for (const cRecordingProbe* probe : { &watcher, &rig.sender }) {
+            const std::vector<cVXNetMessage> informed = probe->ReceivedWithMethod(PARAMETER_BASE + 0);
+            QCOMPARE(int(informed.size()), 1);
+            QCOMPARE(int(informed[0].GetUBYTE(2)), 255);
+            QCOMPARE(int(informed[0].GetUBYTE(3)), 6);
+        }
+        // The same record again: the writer is told the gang as stored once more, the others,
+        // who hold it, nothing.
+        watcher.Clear();
+        rig.sender.Clear();
+        rig.Send(PARAMETER_BASE + 0, GangRecord(STRIP_INPUT, { 4, 5, 6 }, {}));
+        QCOMPARE(rig.sender.Count(PARAMETER_BASE + 0), 1);
+        QCOMPARE(watcher.Count(PARAMETER_BASE + 0), 0);
 
         // Linking inputs 3 and 4 later takes input 4 out of a gang, which is informed.
         rig.Send(PARAMETER_BASE + 1, GangRecord(STRIP_INPUT, { 2, 3 }, {}));

@@ -168,6 +168,18 @@ private slots:
         QVERIFY(reports.HasError("cSideChainSelect::RefreshSource: Out of range source index 9"));
         QVERIFY(rig.rack.Recorder().WritesOn(kInputDSP1).empty());
         QCOMPARE(int(key->GetSource()), 5);
+        // The writer's control is told the kept source and switch (5, "Post Ins Ret") each time;
+        // the others are not told the unchanged setting again and again.
+        rig.Watch(*key, PARAMETER_BASE);
+        rig.runtime.Subscribe(*key, PARAMETER_BASE, rig.sender, PARAMETER_BASE);
+        for (int round = 0; round < 2; ++round) {
+            rig.sender.Clear();
+            rig.watcher.Clear();
+            rig.Send(*key, PARAMETER_BASE, { 9, 1 });
+            QCOMPARE(rig.sender.Count(PARAMETER_BASE), 1);
+            QCOMPARE(vxtest::PayloadOf(rig.sender.ReceivedWithMethod(PARAMETER_BASE).front()), (std::vector<UBYTE> { 5, 0 }));
+            QCOMPARE(rig.watcher.Count(PARAMETER_BASE), round == 0 ? 1 : 0);
+        }
 
         // 255 is the channel itself again.
         rig.Send(*key, PARAMETER_BASE, { 255, 1 });

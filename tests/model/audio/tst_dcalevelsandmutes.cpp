@@ -177,12 +177,18 @@ private slots:
         QCOMPARE(rig.Mixer().GetDCALevel(2), SWORD(0));
         QCOMPARE(rig.Informed(PARAMETER_BASE + 2).back(), kZeroDB);
 
-        // A new level is refused: everyone, the sender too, is told 0 dB.
-        rig.sender.Clear();
-        rig.SendDCA(2, Level(-2560));
-        QCOMPARE(rig.dcas->GetLevel(2), SWORD(0));
-        QCOMPARE(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 2).size(), std::size_t(1));
-        QCOMPARE(vxaudiotest::FirstWord(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 2)[0]), kZeroDB);
+        // A new level is refused: the sender is told 0 dB, each time; the others are not told the
+        // unchanged 0 dB again and again.
+        for (int round = 0; round < 2; ++round) {
+            rig.sender.Clear();
+            rig.watcher.Clear();
+            rig.SendDCA(2, Level(-2560));
+            QCOMPARE(rig.dcas->GetLevel(2), SWORD(0));
+            QCOMPARE(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 2).size(), std::size_t(1));
+            QCOMPARE(vxaudiotest::FirstWord(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 2)[0]), kZeroDB);
+            if (round == 1)
+                QVERIFY(rig.watcher.Received().empty());
+        }
         // 0 dB itself changes nothing and informs nobody.
         rig.watcher.Clear();
         rig.sender.Clear();

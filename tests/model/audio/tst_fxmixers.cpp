@@ -161,6 +161,24 @@ private slots:
         QCOMPARE(SWORDToUWORD(mixer.GetInputAttributes(0).mFader.mCurrent), fader);
     }
 
+    // A mute written by a subscriber (a page, or the linked copy on the other side of a link) is
+    // told to the others once and never back to its writer, who would take it as a new write.
+    void returnMuteIsNotToldBackToItsWriter()
+    {
+        sFXRig rig;
+        cFXMixer& mixer = rig.Return();
+        rig.Watch(mixer, cFXMixer::kMuteBase + 1, true);
+        for (int round = 0; round < 2; ++round) {
+            rig.Send(mixer, cFXMixer::kMuteBase + 1, { 1 });
+            QVERIFY(mixer.IsChannelMuted(1));
+            QCOMPARE(rig.Informed(cFXMixer::kMuteBase + 1, false), std::vector<UWORD> { 1 });
+            QCOMPARE(rig.sender.Count(cFXMixer::kMuteBase + 1), 0);
+        }
+        rig.Send(mixer, cFXMixer::kMuteBase + 1, { 0 });
+        QCOMPARE(rig.Informed(cFXMixer::kMuteBase + 1, false), (std::vector<UWORD> { 1, 0 }));
+        QCOMPARE(rig.sender.Count(cFXMixer::kMuteBase + 1), 0);
+    }
+
     // The MIDI setters act on the pair's first input; the all-inputs parameters inform each
     // input's own parameter that changed; a new subscriber gets the current send pan.
     void returnSettersAndAllInputs()

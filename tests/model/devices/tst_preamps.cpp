@@ -186,6 +186,19 @@ private slots:
         rig.watcher.Clear();
         rig.Send(zero, PARAMETER_BASE + 0, { 1 });
         QVERIFY(rig.watcher.Received().empty());
+
+        // A writer that subscribes (a linked copy) is told the fixed value back each time; the
+        // others are not told the unchanged value again and again.
+        rig.runtime.Subscribe(zero, PARAMETER_BASE + 1, rig.sender, PARAMETER_BASE + 1);
+        for (int round = 0; round < 3; ++round) {
+            rig.watcher.Clear();
+            rig.sender.Clear();
+            rig.Send(zero, PARAMETER_BASE + 1, { 1 });
+            QCOMPARE(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 1).size(), std::size_t(1));
+            QCOMPARE(int(rig.sender.ReceivedWithMethod(PARAMETER_BASE + 1)[0].GetUBYTE(0)), 0);
+            if (round > 0)
+                QVERIFY(rig.watcher.Received().empty());
+        }
     }
 
     void preampOptionsSwitchTogetherAndByPair()

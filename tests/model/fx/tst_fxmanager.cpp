@@ -329,6 +329,16 @@ private slots:
         QCOMPARE(fx.Manager(0).GetMix(), UWORD(44));
         QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
         QCOMPARE(fx.mRig.mRecorder.Writes().size(), std::size_t(2)); // wet and dry
+        // The same write again: its sender is told the kept mix once more, another subscriber,
+        // who holds it, nothing.
+        cRecordingProbe other("Other", 1);
+        fx.mRig.Subscribe(fx.Manager(0), tManager::kMixParameter, other, 0x1000);
+        fx.Send(0, tManager::kMixParameter, Word(45), sender.GetHandle());
+        sender.Clear();
+        other.Clear();
+        fx.Send(0, tManager::kMixParameter, Word(45), sender.GetHandle());
+        QCOMPARE(Words(sender, 0x1000), std::vector<UWORD> { 44 });
+        QCOMPARE(other.Count(0x1000), 0);
 
         fx.Send(0, tManager::kMixParameter, Word(10));
         sender.Clear();

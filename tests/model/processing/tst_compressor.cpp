@@ -141,6 +141,13 @@ private slots:
         QCOMPARE(Words(*compressor.mProbe, Method(cCompressor::P_THRESHOLD)), std::vector<UWORD> { 0x8000 });
         QCOMPARE(Words(page, Method(cCompressor::P_THRESHOLD)), std::vector<UWORD> { 0x8000 });
         QCOMPARE(compressor.Word(22), cCoeffLookup::Shared().GetCoefficient(-4623));
+        // Again: the sender's control snaps back once more; the page, which shows 0 already, is
+        // not told it again.
+        compressor.mProbe->Clear();
+        page.Clear();
+        compressor.Send(cCompressor::P_THRESHOLD, Word(SWORDToUWORD(-4608)));
+        QCOMPARE(Words(*compressor.mProbe, Method(cCompressor::P_THRESHOLD)), std::vector<UWORD> { 0x8000 });
+        QCOMPARE(page.Count(Method(cCompressor::P_THRESHOLD)), 0);
         // Type 4 reaches -18 dB: the value is kept and the sender is not told.
         compressor.Send(cCompressor::P_TYPE, { COMPRESS_16T });
         compressor.mProbe->Clear();

@@ -115,6 +115,39 @@ private slots:
         QVERIFY(engine.mAudio.mPushes.last().startsWith(QStringLiteral("InputSafe 5 ")));
     }
 
+    // A record's items follow its all-items parameter: told when they change, not again when the
+    // same all-items value is written once more (by a page, or by the linked copy that set them).
+    void itemsFollowingTheRecordAreToldOnlyWhenTheyChange()
+    {
+        vxtest::cTestRuntime runtime;
+        cFakeSceneEngine engine;
+        cSceneSafeManager manager("Scene safe manager", nullptr, 1, 0, false);
+        cRecordingProbe probe("Safe Probe", 1);
+        std::vector<UWORD> items;
+        for (int item = 0; item < 13; ++item)
+            items.push_back(static_cast<UWORD>(PARAMETER_BASE + 48 + 48 * item + 7));
+        for (UWORD method : items)
+            runtime.Subscribe(manager, method, probe, method);
+        probe.Clear();
+        const auto itemsHeard = [&] {
+            int count = 0;
+            for (UWORD method : items)
+                count += probe.Count(method);
+            return count;
+        };
+        for (int round = 0; round < 2; ++round) {
+            probe.Clear();
+            runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 7, { 1 }));
+            runtime.Drain();
+            QCOMPARE(manager.GetInputChannelFlags(7).mPEQ, UBYTE(1));
+            QCOMPARE(itemsHeard(), round == 0 ? 13 : 0);
+        }
+        probe.Clear();
+        runtime.Post(vxtest::MakeMessage(manager.GetHandle(), PARAMETER_BASE + 7, { 0 }));
+        runtime.Drain();
+        QCOMPARE(itemsHeard(), 13);
+    }
+
     void clearingInformsEveryParameterWithZero()
     {
         vxtest::cTestRuntime runtime;

@@ -272,6 +272,12 @@ private slots:
         QCOMPARE(pairs[2 * 8 + 4], std::make_pair(int(STRIP_FX_RETURN), 0));
         QCOMPARE(pairs[2 * 8 + 5], std::make_pair(0, 0));
         QCOMPARE(pairs[2 * 8 + 0], std::make_pair(0, 0));
+        // The same FX return in use again, or the layer shown written again, changes no strip: the
+        // visible strips are not told again.
+        visible.Clear();
+        rig.Send(middle, cBankSwitcher::P_FX_RETURN_IN_USE + 0, { 1 });
+        rig.Send(middle, cBankSwitcher::P_LAYER, { 2 });
+        QCOMPARE(visible.Count(kInform), 0);
     }
 
     void resetSnapsFadersAndTheFaderLawReachesTheStrip()

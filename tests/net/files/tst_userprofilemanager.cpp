@@ -146,12 +146,21 @@ private slots:
         QVERIFY(stored.HasPermission(PERMISSION_AMM));
         QCOMPARE(stored.GetPasswordHash(), ULONG(123456789));
 
-        // The other subscribers hear the stored administrator, the sender nothing.
+        // The other subscribers hear the stored administrator; so does the sender, whose name,
+        // activity and permissions were not taken (its page shows the kept ones).
         QCOMPARE(mirror.Count(PARAMETER_BASE), 1);
-        QCOMPARE(sender.Count(PARAMETER_BASE), 0);
-        cUserProfile heard;
-        QVERIFY(heard.FromMessage(mirror.ReceivedWithMethod(PARAMETER_BASE).front()));
-        QVERIFY(heard == stored);
+        QCOMPARE(sender.Count(PARAMETER_BASE), 1);
+        for (const cRecordingProbe* probe : { &mirror, &sender }) {
+            cUserProfile heard;
+            QVERIFY(heard.FromMessage(probe->ReceivedWithMethod(PARAMETER_BASE).front()));
+            QVERIFY(heard == stored);
+        }
+        // The same attempt again changes nothing: the mirror hears nothing new, the sender the
+        // kept administrator again.
+        runtime.Post(ProfileMessage(attempt, manager.GetHandle(), PARAMETER_BASE, sender.GetHandle()));
+        runtime.Drain();
+        QCOMPARE(mirror.Count(PARAMETER_BASE), 1);
+        QCOMPARE(sender.Count(PARAMETER_BASE), 2);
     }
 
     void ordinaryUserIsReplacedWhole()

@@ -13,6 +13,7 @@
 #include "ui_meteringsourceselectmenu.h"
 
 #include <QCoreApplication>
+#include <QSignalBlocker>
 #include <cstdio>
 
 namespace {
@@ -146,12 +147,15 @@ void cMeteringSourceSelectMenu::EntrypointMessage(cVXNetMessage& message)
 
 void cMeteringSourceSelectMenu::SelectReceivedType(UWORD method, int type)
 {
+    // A type received is shown, not sent back to the object that told it.
     if (method == kInputMethod) {
         const int row = RowOf(kInputPoints, type);
+        const QSignalBlocker blocker(mInputSourcePointList);
         if (row >= 0)
             mInputSourcePointList->SetSelectedIndex(row);
     } else {
         const int row = RowOf(kMixPoints, type);
+        const QSignalBlocker blocker(mMixSourcePointList);
         if (row >= 0)
             mMixSourcePointList->SetSelectedIndex(row);
     }

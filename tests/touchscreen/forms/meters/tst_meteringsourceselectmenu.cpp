@@ -49,6 +49,8 @@ private slots:
         rig.Drain();
         QCOMPARE(menu.GetInputList()->GetSelectedItemText(), QStringLiteral("Post Delay"));
         QCOMPARE(menu.GetMixList()->GetSelectedItemText(), QStringLiteral("Post Fader"));
+        // The types it was told are not written back.
+        QCOMPARE(rig.mGlobalSources.Count(0x1000), 0);
 
         // "Post Gate/PEQ": type 2 on 0x1000.
         rig.mGlobalSources.Clear();
@@ -94,6 +96,14 @@ private slots:
         rig.Drain();
         QCOMPARE(reports.Errors().size(), 1);
         QCOMPARE(mixMenu->GetInputList()->GetSelectedIndex(), 1);
+
+        // A type told by the global object moves the input menu's own list too, and is not sent
+        // back to it (the menu would write the value it was just told).
+        rig.mGlobalSources.Clear();
+        rig.mGlobalSources.Send(0x1000, { 3 });
+        rig.Drain();
+        QCOMPARE(inputs.GetSourceMenu()->GetInputList()->GetSelectedItemText(), QStringLiteral("Post Compressor"));
+        QCOMPARE(rig.mGlobalSources.Count(0x1000), 0);
     }
 };
 
