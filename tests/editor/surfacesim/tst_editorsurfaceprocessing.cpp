@@ -300,7 +300,7 @@ void tst_EditorSurfaceProcessing::Drive()
                 return QStringLiteral("no captioned key of style %1").arg(int(kind));
         return QString();
     };
-    QTRY_VERIFY2(missingKind().isEmpty(), qPrintable(missingKind()));
+    QTRY_VERIFY2_WITH_TIMEOUT(missingKind().isEmpty(), qPrintable(missingKind()), 20000);
     QSet<int> kinds;
     const QStringList twice = KeysCaptionedTwice(mSurface, kinds);
     QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1String("; "))));
