@@ -11,6 +11,7 @@
 #include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/discovery/unitfinder.h"
+#include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
 #include "support/testregistry.h"
@@ -19,6 +20,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -75,6 +80,7 @@ private slots:
     void restartTasksRecallFirstThenReconnect();
     void threeRestartCyclesTearDownInOrder();
     void uiManagersAreRebuiltByEveryRun();
+    void aLinkedDataFolderIsRefusedBeforeAnyWrite();
 
 private:
     // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
@@ -498,6 +504,66 @@ void tst_EditorProgram::uiManagersAreRebuiltByEveryRun()
     QCOMPARE(holdersDestroyed, 3);
     QVERIFY(!cKivUIManagerHolder::ExistingInstance());
     QCOMPARE(mSeams->CountCalls(QStringLiteral("DestroyUIManagers")), 3);
+}
+
+// Every file and folder below `root` (links listed, not followed), with its size.
+QStringList TreeOf(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << it.filePath().mid(root.size()) + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    entries.sort();
+    return entries;
+}
+
+void tst_EditorProgram::aLinkedDataFolderIsRefusedBeforeAnyWrite()
+{
+    SetAskConsoleIDOnStart(false);
+    // The data folder is a link to a folder elsewhere (standing in for "/").
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString data = GetDataFolder().chopped(1);
+    const QString kept = data + QStringLiteral(".kept");
+    QVERIFY(QDir().mkpath(QFileInfo(data).path()));
+    if (QFileInfo::exists(data))
+        QVERIFY(QDir().rename(data, kept));
+    QVERIFY(QFile::link(outside.path(), data));
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
+    const QStringList dataBefore = TreeOf(dataHome);
+    const QStringList cacheBefore = TreeOf(cacheHome);
+
+    QString text;
+    WhenModalShown(QStringLiteral("Data Folders"), [&](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            text = box->text();
+        dialog->accept();
+    }, &mFailures);
+    bool runStarted = false;
+    const int result = RunProgram([&](cEditorProgram&, int) {
+        runStarted = true;
+        QCoreApplication::exit(0);
+    });
+    const QStringList dataAfter = TreeOf(dataHome);
+    const QStringList cacheAfter = TreeOf(cacheHome);
+    const QStringList outsideAfter = TreeOf(outside.path());
+    QFile::remove(data);
+    if (QFileInfo::exists(kept))
+        QVERIFY(QDir().rename(kept, data));
+
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 1);
+    QVERIFY(!runStarted);
+    QVERIFY2(text.contains(QStringLiteral("The data folder ") + data + QStringLiteral(" is a link to ") + outside.path()),
+             qPrintable(text));
+    // Nothing was written where the link points, nor anywhere else in the data and cache trees.
+    QVERIFY2(outsideAfter.isEmpty(), qPrintable(outsideAfter.join(QLatin1Char('\n'))));
+    QCOMPARE(dataAfter, dataBefore);
+    QCOMPARE(cacheAfter, cacheBefore);
 }
 
 VX_TEST_CLASS(tst_EditorProgram)
