@@ -332,6 +332,35 @@ private slots:
         QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(9));
     }
 
+    // A new scene on a disk with room for its recall filter but not for the scene: the store
+    // fails and leaves no file the allocation table does not list.
+    void aNewSceneThatCannotBeWrittenLeavesNoFiles()
+    {
+        cSceneRig rig;
+        QVERIFY(rig.mTree.IsValid());
+        const QStringList before = QDir(PatchesPath(QString())).entryList(QDir::Files);
+        rig.Object(0).mStatus = QByteArray(4000, 'x');
+        vxtest::cReportCapture reports;
+        {
+            const cFileSizeLimit limit(2000); // the default filter (1,240 bytes) fits, the scene does not
+            rig.Send(cPatchManager::M_PATCH_STORE, Word(2));
+        }
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 0);
+        QVERIFY(reports.HasError(QStringLiteral("Failed to open patch file")));
+        const cPatchAllocationTable& table = rig.mManager->GetAllocationTable();
+        QVERIFY(!table.IsInUse(2));
+        QVERIFY(table.FileName(2).isEmpty() && table.FilterFileName(2).isEmpty());
+        QCOMPARE(QDir(PatchesPath(QString())).entryList(QDir::Files), before);
+
+        // With room again the same scene is stored whole.
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(2));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY(table.IsInUse(2));
+        QVERIFY(QFileInfo::exists(PatchesPath(QStringLiteral("FilterPatch2.dat"))));
+    }
+
     void aRefusingObjectHoldsUpNothing()
     {
         cSceneRig rig;
