@@ -455,9 +455,11 @@ QString cShowManager::CheckShowMembers(sMixerConfigurationSettings& configuratio
         if (entry.size() > limit)
             return QStringLiteral("%1 holds %2 bytes, at most %3 expected").arg(path).arg(entry.size()).arg(limit);
     }
-    configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder);
-    // No mix at all is what a missing or unreadable file gives, never what a show was saved with.
-    if (!configuration.IsValid() || configuration == sMixerConfigurationSettings {})
+    // A missing or unreadable file is refused; every count at 0 is a configuration a show may be
+    // saved with (the configuration page allows it).
+    bool read = false;
+    configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder, &read);
+    if (!read || !configuration.IsValid())
         return QStringLiteral("%1/%2 is missing or holds no valid mixer configuration")
             .arg(QLatin1String(cMixConfigurationArchiverRestorer::kFolderName),
                  QLatin1String(cMixConfigurationArchiverRestorer::kFileName));
@@ -478,6 +480,8 @@ void cShowManager::CallRestorers()
     if (changed)
         ShowDiscoverySendMixerConfiguration(configuration);
     mRestoring = true;
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->ClearRestoreFailure();
     for (cArchiverRestorerBase* member : mArchiverRestorers)
         member->Restore(folder, mRecallVersion);
     QMetaObject::invokeMethod(this, &cShowManager::RestoreComplete, Qt::QueuedConnection);
@@ -517,6 +521,18 @@ void cShowManager::RecallPatchZeroDelivered()
     mOperation = OPERATION_NONE;
     mNetObject->ShowRecallFinished();
     const QString name = mLastShowRecalled;
+    // A member whose piece could not be put in place (a scene file not written, the patch manager
+    // not taking the scenes) makes the recall a failure, never "complete".
+    QStringList failed;
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        if (member->HasRestoreFailed())
+            failed << QLatin1String(member->GetMemberName());
+    if (!failed.isEmpty()) {
+        VX_REPORT_ERROR("Show \"%s\" not fully recalled: %s could not be restored", ShowManagerText(name).constData(),
+                        ShowManagerText(failed.join(QStringLiteral(", "))).constData());
+        emit ShowRecallFailed();
+        return;
+    }
     emit ShowRecalled(name);
     WriteLastShowRecalledFile(name);
 }

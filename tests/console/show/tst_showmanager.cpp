@@ -197,7 +197,6 @@ private slots:
         QTest::newRow("missing file") << QByteArray("missing") << int(cShowManager::RECALL_UNPACK_FAILED);
         QTest::newRow("version line too long") << QByteArray("long version") << int(cShowManager::RECALL_BAD_VERSION);
         QTest::newRow("no mixer configuration") << QByteArray("no mix") << int(cShowManager::RECALL_BAD_MEMBER);
-        QTest::newRow("all-zero mixer configuration") << QByteArray("zero mix") << int(cShowManager::RECALL_BAD_MEMBER);
         QTest::newRow("mixer configuration is a folder") << QByteArray("mix folder")
                                                          << int(cShowManager::RECALL_BAD_MEMBER);
         QTest::newRow("member file too large") << QByteArray("big member") << int(cShowManager::RECALL_BAD_MEMBER);
@@ -220,8 +219,6 @@ private slots:
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", QByteArray(8000, '8') + "\n"));
             } else if (kind.endsWith("mix") || kind == "mix folder" || kind == "big member") {
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", VersionLine(8)));
-                if (kind == "zero mix")
-                    entries.push_back(vxshowtest::FileEntry("Show/MixConfig/MixConfig.dat", "1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"));
                 if (kind == "mix folder") {
                     vxshowtest::sTestEntry folder;
                     folder.mPath = "Show/MixConfig/MixConfig.dat";
@@ -318,6 +315,28 @@ private slots:
         sMixerConfigurationSettings asked {};
         QCOMPARE(asked.UnpackMessage(sent.front()), 9);
         QVERIFY(asked == saved);
+    }
+
+    // Every count at 0 with main mode "None" is a configuration the page allows and a show may be
+    // saved with: it is recalled, and the unit is asked to take it.
+    void aShowWithAnAllZeroConfigurationIsRecalled()
+    {
+        const sMixerConfigurationSettings zero {};
+        QVERIFY(zero.IsValid());
+        mFixture->SetDiscoveryConfiguration(zero);
+        QVERIFY(mFixture->Save("Empty"));
+        QCOMPARE(vxshowtest::ReadTestArchive(GetShowsFolder() + "Empty.tar.bz2").mContents.value("Show/MixConfig/MixConfig.dat"),
+                 QByteArray("1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"));
+        mFixture->SetDiscoveryConfiguration(sMixerConfigurationSettings { 2, 1, 0, 2, 4, 2, 1, 1, 2 });
+        mFixture->Identification().Clear();
+        int recalled = 0;
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Empty"), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        const std::vector<cVXNetMessage> sent = mFixture->Identification().ReceivedWithMethod(0x102);
+        QCOMPARE(sent.size(), std::size_t(1));
+        sMixerConfigurationSettings asked { 1, 1, 1, 1, 1, 1, 1, 1, 1 };
+        QCOMPARE(asked.UnpackMessage(sent.front()), 9);
+        QVERIFY(asked == zero);
     }
 
     void unchangedConfigurationIsNotSentAndVersionTwoIsPassedOn()

@@ -8,15 +8,14 @@
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace tst_patchmanager {
 
 using vxscenetest::cSceneRig;
 using vxscenetest::PatchesPath;
 using vxscenetest::Word;
+using vxtest::cFileSizeLimit;
 
 // The record of an object as a scene stores it: [BE16 L][name\0][0x00][payload].
 QByteArray Record(const QByteArray& name, const QByteArray& payload)
@@ -60,31 +59,6 @@ public:
 
 private:
     UWORD mManagerHandle;
-};
-
-// Writes fail beyond `bytes` while it lives (and the signal that would end the process is ignored).
-class cFileSizeLimit
-{
-public:
-    explicit cFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mOld;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~cFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-    cFileSizeLimit(const cFileSizeLimit&) = delete;
-    cFileSizeLimit& operator=(const cFileSizeLimit&) = delete;
-
-private:
-    rlimit mOld {};
-    void (*mOldHandler)(int) = nullptr;
 };
 
 class TestPatchManager : public QObject
