@@ -35,12 +35,13 @@ void KeepUnreadableFile(const QString& path)
 
 } // namespace
 
-cFile* cLibraryManager::AcquireLibraryFile(const QString& path)
+cFile* cLibraryManager::AcquireLibraryFile(const QString& path, bool readOnly)
 {
     sFileDef definition;
     definition.mPath = path;
     definition.mBinary = false;
     definition.mMaxReadSize = kMaxLibraryFileSize;
+    definition.mReadOnly = readOnly;
     return cFileManager::Instance()->GetFile(definition, this);
 }
 
