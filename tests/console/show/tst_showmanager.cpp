@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -107,6 +108,24 @@ private slots:
         QVERIFY(mFixture->IsValid());
     }
     void cleanup() { mFixture.reset(); }
+
+    // Working folders a save or recall cut off by a crash left behind go when the show manager
+    // starts: a link among them goes itself, never what it leads to; other files stay.
+    void staleWorkingFoldersAreRemovedAtStart()
+    {
+        mFixture.reset();
+        cShowFixture fixture(false);
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid() && WriteAll(outside.filePath("keep.dat"), "kept"));
+        const QString temp = GetTempFolder();
+        QVERIFY(WriteAll(temp + "ShowRecall-AbC123/Show/MIDI/MIDISettings.dat", "1\n"));
+        QVERIFY(QDir().mkpath(temp + "ShowSave-x1y2z3/Show"));
+        QVERIFY(QFile::link(outside.path(), temp + "ShowRecall-link12"));
+        QVERIFY(WriteAll(temp + "CopiedPatch.dat", "patch"));
+        vxshowtest::cTestShowServices::Create();
+        QCOMPARE(TemporaryEntries(), QStringList { "CopiedPatch.dat" });
+        QCOMPARE(ReadAll(outside.filePath("keep.dat")), QByteArray("kept"));
+    }
 
     void savePacksEveryMemberIntoTheShowsFolder()
     {
