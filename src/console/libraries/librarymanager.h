@@ -82,6 +82,8 @@ public:
     // A library file is read up to this many libraries (what the pages offer for a location): the
     // rest of the file is left unread, with a report.
     static constexpr int kMaxLibrariesPerFile = kMaxInternalLibraries;
+    // Sections of a file looked at, kept or dropped, before the rest is left unread.
+    static constexpr int kMaxSectionsPerFile = 4 * kMaxLibrariesPerFile;
     // The largest library file that is read.
     static constexpr qint64 kMaxLibraryFileSize = qint64(48) * 1024 * 1024;
     static constexpr UBYTE kLibraryFileVersion = 1;

@@ -147,11 +147,14 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         keys.insert({ library->mKey.mName, library->mKey.mType });
     bool whole = true;
     int read = 0;
+    int kept = 0;
     for (QString line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength); !line.isNull();
          line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength)) {
         if (line != LIBRARY_SECTION_MARKER)
             continue;
-        if (read == kMaxLibrariesPerFile) {
+        // At most what a location holds is kept; sections that are dropped count too, up to a
+        // bound, so that a file of endless bad sections is not read to its end.
+        if (kept == kMaxLibrariesPerFile || read == kMaxSectionsPerFile) {
             reports.Add(cLibraryLoadReports::TOO_MANY,
                         "More than " + QByteArray::number(kMaxLibrariesPerFile) + " libraries: the rest is not read");
             whole = false;
@@ -179,6 +182,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         }
         keys.insert({ library->mKey.mName, library->mKey.mType });
         list->append(library.release());
+        ++kept;
     }
     return whole;
 }

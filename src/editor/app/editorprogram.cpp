@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QHostAddress>
 #include <QMessageBox>
+#include <QTimer>
 #include <atomic>
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -137,6 +138,18 @@ int cEditorProgram::Run()
         ApplyEnvironmentOverrides();
         cNetworkConnection::InstallRouterHook();
         mMainWindow = new cEditorMainWindow(nullptr);
+        // A read-only data folder is said once, when the first run is up; what can be read is read.
+        const QStringList readOnly = ReadOnlyBaseFolders();
+        for (const QString& line : readOnly)
+            VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+        if (!readOnly.isEmpty()) {
+            QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
+                auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Data Folders"), text,
+                                            QMessageBox::Ok, window);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            });
+        }
         result = RunRestartLoop();
         delete mMainWindow;
         mMainWindow = nullptr;

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -353,6 +356,29 @@ QStringList LinkedBaseFolders()
     const QString temp = DataFoldersVersionLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("Temp");
     DataFoldersAddLinks(lines, QStringLiteral("temporary folder"), cache, temp);
     lines.removeDuplicates();
+    return lines;
+}
+
+QStringList ReadOnlyBaseFolders()
+{
+    QStringList lines;
+    const std::pair<QString, QString> folders[] = {
+        { QStringLiteral("The data folder %1 cannot be written: the saved settings, scenes and libraries are read "
+                         "from it, but changes to them are not kept."),
+          GetDataFolder() },
+        { QStringLiteral("The persistent data folder %1 cannot be written: no event log and no user profile changes "
+                         "are kept."),
+          GetPersistentDataFolder() },
+        { QStringLiteral("The shows folder %1 cannot be written: shows can be recalled but not stored."),
+          GetShowsFolder() },
+    };
+    for (const auto& [text, folder] : folders) {
+        const QString path = DataFoldersWithoutSeparator(folder);
+        // Asked of the system rather than read from the permission bits: a read-only file system,
+        // and the rights the program has (effective ones).
+        if (QFileInfo(path).isDir() && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
+            lines << text.arg(path);
+    }
     return lines;
 }
 

@@ -84,6 +84,9 @@ QString GetFactorySetupMarkerFile();
 // The program does not follow such a link (a link to "/" would have it write across the system);
 // empty when none is a link.
 QStringList LinkedBaseFolders();
+// The base folders that exist but cannot be written (a read-only disk or folder), each said in
+// plain words with what it means: what they hold is read, changes are not kept.
+QStringList ReadOnlyBaseFolders();
 // The same for the folders below a USB drive folder (the USB root and its shows, libraries and
 // event-logs folders).
 QStringList LinkedUSBFolders(const QString& usbDriveFolder);

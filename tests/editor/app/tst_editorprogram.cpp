@@ -14,6 +14,7 @@
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
+#include "support/nopermissionoverride.h"
 #include "support/testregistry.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -81,6 +82,7 @@ private slots:
     void threeRestartCyclesTearDownInOrder();
     void uiManagersAreRebuiltByEveryRun();
     void aLinkedDataFolderIsRefusedBeforeAnyWrite();
+    void aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn();
 
 private:
     // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
@@ -564,6 +566,42 @@ void tst_EditorProgram::aLinkedDataFolderIsRefusedBeforeAnyWrite()
     QVERIFY2(outsideAfter.isEmpty(), qPrintable(outsideAfter.join(QLatin1Char('\n'))));
     QCOMPARE(dataAfter, dataBefore);
     QCOMPARE(cacheAfter, cacheBefore);
+}
+
+// A data folder that cannot be written (a read-only disk): the user is told once, in plain words,
+// and the editor runs on what it can read.
+void tst_EditorProgram::aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn()
+{
+    SetAskConsoleIDOnStart(false);
+    const QString data = GetDataFolder().chopped(1);
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+    QStringList texts;
+    int boxes = 0;
+    bool runStarted = false;
+    int result = -1;
+    {
+        // The program's own thread obeys the folder's rights (tests run as root).
+        vxtest::cNoPermissionOverride obeyPermissions;
+        WhenModalShown(QStringLiteral("Data Folders"), [&](QDialog* dialog) {
+            ++boxes;
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                texts << box->text();
+            dialog->accept();
+        }, &mFailures);
+        result = RunProgram([&](cEditorProgram& program, int) {
+            runStarted = true;
+            // Closed once the box has been answered.
+            When([&] { return boxes > 0 || !mFailures.isEmpty(); }, [&program] { program.GetMainWindow()->close(); });
+        });
+    }
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    QVERIFY(runStarted);
+    QCOMPARE(boxes, 1);
+    QVERIFY2(texts.value(0).startsWith(QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be written")),
+             qPrintable(texts.value(0)));
 }
 
 VX_TEST_CLASS(tst_EditorProgram)

@@ -303,9 +303,13 @@ private slots:
     void outOfLibraryMemory()
     {
         QByteArray more;
-        for (int i = 0; i < cLibraryManager::kMaxInternalLibraries - 3; ++i)
+        // The file holds 250 (no more is read from a file); "amp" went to the USB drive and comes
+        // back as the 250th.
+        for (int i = 0; i < cLibraryManager::kMaxInternalLibraries - 4; ++i)
             more += Section("L" + QByteArray::number(i));
         sPanel panel(more);
+        QCOMPARE(panel.mManager->CopyLibrary(Key("amp", LIBRARY_LOCATION_USB), LIBRARY_LOCATION_INTERNAL),
+                 cLibraryManager::LIBRARY_COPY_DONE);
         QVERIFY(!panel.mManager->IsLibrarySpaceAvailable());
         panel.Store(QStringLiteral("crunch"));
         QCOMPARE(PopupText(panel.mForm->GetMemoryErrorPopup()), QStringLiteral("Memory Error / Out of library memory"));
