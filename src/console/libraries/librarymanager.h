@@ -195,6 +195,9 @@ public:
 
 signals:
     void LibraryChangedSignal(eLibraryLocation location);
+    // A location's library file could not be written (a full or read-only disk): the libraries
+    // are kept in memory only. Emitted from any thread.
+    void LibraryFileNotWritten();
 
 public slots:
     void USBHotplugChanged(bool present);

@@ -78,6 +78,7 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
     if (!file->ReplaceContent(content)) {
         VX_REPORT_ERROR("Library file of location %d not written: the file keeps its previous libraries",
                         static_cast<int>(location));
+        emit LibraryFileNotWritten();
         return false;
     }
     return true;

@@ -287,7 +287,9 @@ bool cFile::ReplaceContent(const QByteArray& content)
     }
     CreateFolderForFile(path);
     QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a short write (a full disk) shows in write()'s count; buffered, the flush at
+    // commit could cut the file short and still report success.
+    if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(),
                         save.errorString().toLocal8Bit().constData());
         return false;

@@ -4,6 +4,7 @@
 #include "net/files/filestesthelpers.h"
 #include "support/nettesthelpers.h"
 #include "support/nopermissionoverride.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -245,6 +246,28 @@ private slots:
         QCOMPARE(reports.CountErrors(QStringLiteral("Cannot open: ")), 0);
         // Nothing else was made beside it.
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("settings.dat") });
+    }
+
+    // A rewrite on a full disk fails and leaves the file whole (never cut where the disk ended).
+    void aRewriteOnAFullDiskKeepsTheFileWhole()
+    {
+        const QString path = DataPath(QStringLiteral("full/settings.dat"));
+        const QByteArray content("{START_VX_VERSION}1{END_VX_VERSION}\nold\n");
+        QVERIFY(WriteAll(path, content));
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        vxtest::cReportCapture reports;
+        bool replaced = true;
+        {
+            const vxtest::cFileSizeLimit full(64);
+            replaced = file->ReplaceContent(QByteArray(500, 'n'));
+        }
+        manager->ReleaseFile(file, &mRequesterA);
+        QVERIFY(!replaced);
+        QVERIFY(reports.HasError(QStringLiteral("Cannot write: ") + path));
+        QCOMPARE(ReadAll(path), content);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList { "settings.dat" });
     }
 
     void versionOperationsOnAnUnopenableFileAreReported()

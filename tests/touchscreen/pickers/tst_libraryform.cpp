@@ -177,6 +177,27 @@ private slots:
     }
 
     // A recall goes to the targets and the linked targets; a store only takes the targets.
+    // A change of the libraries on a full disk (here a rename): the page says that the libraries
+    // could not be written.
+    void aChangeThatCannotBeWrittenIsSaid()
+    {
+        sPanel panel;
+        vxtest::cReportCapture reports;
+        const QByteArray before = vxtest::ReadAll(GetLibraryFile());
+        {
+            const vxtest::cFileSizeLimit full(64);
+            QCOMPARE(panel.mManager->RenameLibrary(Key("crunch"), QStringLiteral("Crunchy")),
+                     cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
+        }
+        // The file is whole as it was, never cut at the disk's end.
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
+        QVERIFY(reports.HasError(QStringLiteral("Library file of location 1 not written")));
+        QVERIFY(panel.mForm->GetNotWrittenPopup());
+        QTRY_VERIFY(panel.mForm->GetNotWrittenPopup()->IsDisplayed());
+        QCOMPARE(PopupText(panel.mForm->GetNotWrittenPopup()),
+                 QStringLiteral("Library Not Stored / The libraries could not be written to the disk (full or read only)"));
+    }
+
     void recallAndStore()
     {
         sPanel panel;
