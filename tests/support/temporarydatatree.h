@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace vxtest {
 
@@ -42,6 +44,31 @@ private:
     QTemporaryDir mDir;
     QByteArray mOldData;
     QByteArray mOldCache;
+};
+
+// A file system that is full for files past a size: writes fail beyond `bytes` while it lives (and the signal that would end the process is ignored).
+class cFileSizeLimit
+{
+public:
+    explicit cFileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &mOld);
+        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mOld;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~cFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &mOld);
+        std::signal(SIGXFSZ, mOldHandler);
+    }
+    cFileSizeLimit(const cFileSizeLimit&) = delete;
+    cFileSizeLimit& operator=(const cFileSizeLimit&) = delete;
+
+private:
+    rlimit mOld {};
+    void (*mOldHandler)(int) = nullptr;
 };
 
 inline QByteArray ReadAll(const QString& path)

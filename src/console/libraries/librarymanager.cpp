@@ -110,7 +110,7 @@ cLibraryManager::cLibraryManager(const cMonotonicClock* clock)
     // The factory libraries come with the program: a program folder without them is left as it is
     // (no file is made there), and the factory location stays empty.
     if (QFile::exists(GetFactoryLibraryFile()))
-        mLibraryFiles[LIBRARY_LOCATION_FACTORY] = AcquireLibraryFile(GetFactoryLibraryFile());
+        mLibraryFiles[LIBRARY_LOCATION_FACTORY] = AcquireLibraryFile(GetFactoryLibraryFile(), true);
     mLibraryFiles[LIBRARY_LOCATION_INTERNAL] = AcquireLibraryFile(GetLibraryFile());
     if (files->IsUSBPresent())
         mLibraryFiles[LIBRARY_LOCATION_USB] = AcquireLibraryFile(files->GetUSBFolder() + GetUSBLibraryFile());

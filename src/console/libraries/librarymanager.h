@@ -79,9 +79,11 @@ public:
     static constexpr int kLibraryHeaderLength = kKeyLength + 1;
     static constexpr int kMaxLibraryMessageLength = 15000;
     static constexpr int kMaxInternalLibraries = 250;
-    // A library file is read up to this many libraries (a location holds far fewer): the rest of
-    // the file is left unread, with a report.
-    static constexpr int kMaxLibrariesPerFile = 1000;
+    // A library file is read up to this many libraries (what the pages offer for a location): the
+    // rest of the file is left unread, with a report.
+    static constexpr int kMaxLibrariesPerFile = kMaxInternalLibraries;
+    // Sections of a file looked at, kept or dropped, before the rest is left unread.
+    static constexpr int kMaxSectionsPerFile = 4 * kMaxLibrariesPerFile;
     // The largest library file that is read.
     static constexpr qint64 kMaxLibraryFileSize = qint64(48) * 1024 * 1024;
     static constexpr UBYTE kLibraryFileVersion = 1;
@@ -193,6 +195,9 @@ public:
 
 signals:
     void LibraryChangedSignal(eLibraryLocation location);
+    // A location's library file could not be written (a full or read-only disk): the libraries
+    // are kept in memory only. Emitted from any thread.
+    void LibraryFileNotWritten();
 
 public slots:
     void USBHotplugChanged(bool present);
@@ -218,7 +223,8 @@ private:
     void ClearLibraries(eLibraryLocation location);
 
     // --- Files.
-    cFile* AcquireLibraryFile(const QString& path);
+    // `readOnly`: the factory file, which comes with the program and is never written.
+    cFile* AcquireLibraryFile(const QString& path, bool readOnly = false);
     // False when the location has no file (no USB drive) or its file could not be rewritten.
     bool UpdateLibraryFile(eLibraryLocation location);
     // The whole text of a location's file.

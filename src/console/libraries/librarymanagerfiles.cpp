@@ -35,12 +35,13 @@ void KeepUnreadableFile(const QString& path)
 
 } // namespace
 
-cFile* cLibraryManager::AcquireLibraryFile(const QString& path)
+cFile* cLibraryManager::AcquireLibraryFile(const QString& path, bool readOnly)
 {
     sFileDef definition;
     definition.mPath = path;
     definition.mBinary = false;
     definition.mMaxReadSize = kMaxLibraryFileSize;
+    definition.mReadOnly = readOnly;
     return cFileManager::Instance()->GetFile(definition, this);
 }
 
@@ -77,6 +78,7 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
     if (!file->ReplaceContent(content)) {
         VX_REPORT_ERROR("Library file of location %d not written: the file keeps its previous libraries",
                         static_cast<int>(location));
+        emit LibraryFileNotWritten();
         return false;
     }
     return true;
@@ -146,11 +148,14 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         keys.insert({ library->mKey.mName, library->mKey.mType });
     bool whole = true;
     int read = 0;
+    int kept = 0;
     for (QString line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength); !line.isNull();
          line = ReadBoundedLine(stream, DataFileLimits::kMaxLineLength)) {
         if (line != LIBRARY_SECTION_MARKER)
             continue;
-        if (read == kMaxLibrariesPerFile) {
+        // At most what a location holds is kept; sections that are dropped count too, up to a
+        // bound, so that a file of endless bad sections is not read to its end.
+        if (kept == kMaxLibrariesPerFile || read == kMaxSectionsPerFile) {
             reports.Add(cLibraryLoadReports::TOO_MANY,
                         "More than " + QByteArray::number(kMaxLibrariesPerFile) + " libraries: the rest is not read");
             whole = false;
@@ -178,6 +183,7 @@ bool cLibraryManager::AddLibrariesFromFile(QTextStream& stream, eLibraryLocation
         }
         keys.insert({ library->mKey.mName, library->mKey.mType });
         list->append(library.release());
+        ++kept;
     }
     return whole;
 }

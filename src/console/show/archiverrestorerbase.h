@@ -7,7 +7,8 @@
 // and emits nothing. A member that finishes later returns false from the start of the call until
 // it has ended, whichever way, and then emits ArchiveComplete() or RestoreComplete(). No member
 // ever blocks: it returns and finishes in a later message or signal. A member whose piece could
-// not be archived says so through HasArchiveFailed once it has ended, and the save fails.
+// not be archived says so through HasArchiveFailed once it has ended, and the save fails; one whose
+// piece could not be restored says so through HasRestoreFailed, and the recall fails.
 //
 // Section files lie at the folder's absolute path, a separator, the member's own sub-folder, a
 // separator and the file name; they are taken through the file manager with the member as
@@ -38,6 +39,10 @@ public:
     virtual bool HasArchiveFailed();
     // The show manager calls it before each Archive.
     void ClearArchiveFailure() { mPieceNotWritten = false; }
+    // True when the restoring step ended without this member's piece in place (it could not be
+    // written or was not taken): the recall fails. The show manager clears it before each Restore.
+    bool HasRestoreFailed() const { return mPieceNotRestored.load(); }
+    void ClearRestoreFailure() { mPieceNotRestored = false; }
     // Writes this member's piece into the folder.
     virtual void Archive(QDir folder) = 0;
     // Before any member restores: whether the recalled show holds a valid mixer configuration that
@@ -63,7 +68,10 @@ signals:
 protected:
     // This member's piece could not be written (the member reports why): the save fails. Any thread.
     void ArchiveFailed() { mPieceNotWritten = true; }
+    // This member's piece could not be put in place (the member reports why): the recall fails.
+    void RestoreFailed() { mPieceNotRestored = true; }
 
 private:
     std::atomic<bool> mPieceNotWritten { false };
+    std::atomic<bool> mPieceNotRestored { false };
 };

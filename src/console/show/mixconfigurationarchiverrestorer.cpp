@@ -36,8 +36,10 @@ void cMixConfigurationArchiverRestorer::Archive(QDir folder)
 
 void cMixConfigurationArchiverRestorer::Restore(QDir, UBYTE) {}
 
-sMixerConfigurationSettings cMixConfigurationArchiverRestorer::ReadMixerConfiguration(const QDir& folder)
+sMixerConfigurationSettings cMixConfigurationArchiverRestorer::ReadMixerConfiguration(const QDir& folder, bool* read)
 {
+    if (read)
+        *read = false;
     sMixerConfigurationSettings configuration {};
     cHeldFile file(SectionFilePath(folder, QLatin1String(kFolderName), QLatin1String(kFileName)), this);
     if (!file) {
@@ -47,8 +49,11 @@ sMixerConfigurationSettings cMixConfigurationArchiverRestorer::ReadMixerConfigur
     if (!file->Exists() || !file->CheckReadSize(DataFileLimits::kLineFile))
         return configuration;
     file->Rewind();
-    sMixerConfigurationSettings read {};
-    if (read.ReadFromText(file->GetTextStream()))
-        configuration = read;
+    sMixerConfigurationSettings fromFile {};
+    if (fromFile.ReadFromText(file->GetTextStream())) {
+        configuration = fromFile;
+        if (read)
+            *read = true;
+    }
     return configuration;
 }

@@ -24,6 +24,7 @@ public:
     void Restore(QDir folder, UBYTE showVersion) override;
 
     // The configuration stored below the folder; all nine bytes 0 when the file is missing or not
-    // of version 1 ("Invalid Version Number").
-    sMixerConfigurationSettings ReadMixerConfiguration(const QDir& folder);
+    // of version 1 ("Invalid Version Number"), which `read` (when given, false then) tells apart
+    // from a show saved with every count at 0.
+    sMixerConfigurationSettings ReadMixerConfiguration(const QDir& folder, bool* read = nullptr);
 };

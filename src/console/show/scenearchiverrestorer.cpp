@@ -105,20 +105,27 @@ void cSceneArchiverRestorer::CopyPatchesToArchive()
 {
     const QString target = SectionFolderPath(mArchiveFolder, QLatin1String(kPatchesSection));
     QDir().mkpath(target);
-    CopyFiles(GetPatchesFolder(), target);
+    if (!CopyFiles(GetPatchesFolder(), target))
+        ArchiveFailed();
     mArchiveComplete = true;
     emit ArchiveComplete();
 }
 
-void cSceneArchiverRestorer::CopyFiles(const QString& from, const QString& to)
+bool cSceneArchiverRestorer::CopyFiles(const QString& from, const QString& to)
 {
+    bool copied = true;
     const QDir source(from);
     for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
         const QString destination = to + QDir::separator() + entry.fileName();
         QFile::remove(destination);
-        if (!QFile::copy(entry.absoluteFilePath(), destination))
+        if (!QFile::copy(entry.absoluteFilePath(), destination)) {
             VX_REPORT_ERROR("Could not copy scene file %s", entry.fileName().toLocal8Bit().constData());
+            // No part of a scene file is left behind.
+            QFile::remove(destination);
+            copied = false;
+        }
     }
+    return copied;
 }
 
 // --- Recalling -------------------------------------------------------------------------------
@@ -157,13 +164,15 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
     StopWaiting();
     if (!ok) {
         VX_REPORT_ERROR("PreShowRecall did not Complete");
+        RestoreFailed();
         EndRestore();
         return;
     }
     const QString patches = GetPatchesFolder();
     RecursivelyRemoveDirectory(patches, GetDataFolder());
     QDir().mkpath(patches);
-    CopyFiles(SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection)), patches);
+    if (!CopyFiles(SectionFolderPath(mRestoreFolder, QLatin1String(kPatchesSection)), patches))
+        RestoreFailed();
     mWaitConnection = connect(mIntermediate, &cPatchIntermediate::PostShowRecallComplete, this,
                               &cSceneArchiverRestorer::PostShowRecallComplete, Qt::QueuedConnection);
     const UBYTE version = mShowVersion;
@@ -176,8 +185,10 @@ void cSceneArchiverRestorer::PreShowRecallComplete(bool ok)
 void cSceneArchiverRestorer::PostShowRecallComplete(bool ok)
 {
     StopWaiting();
-    if (!ok)
+    if (!ok) {
         VX_REPORT_ERROR("PostShowRecall did not Complete");
+        RestoreFailed();
+    }
     EndRestore();
 }
 

@@ -72,7 +72,8 @@ private:
     void CopyPatchesToArchive();
     void EndRestore();
     // Every plain file of `from` into `to` under its own name.
-    static void CopyFiles(const QString& from, const QString& to);
+    // False (each file reported) when a file could not be copied.
+    static bool CopyFiles(const QString& from, const QString& to);
 
     QDir mArchiveFolder;
     bool mArchiveComplete = false;

@@ -26,6 +26,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -69,6 +71,7 @@ cShowManager::cShowManager(QObject* parent)
 
     ReadLastShowRecalledFile();
 
+    RemoveStaleWorkingRoots();
     RemoveUnfinishedArchives(GetShowsFolderOf(SHOW_LOCATION_UNIT));
     if (cFileManager::Instance()->IsUSBPresent())
         RemoveUnfinishedArchives(GetShowsFolderOf(SHOW_LOCATION_USB));
@@ -233,6 +236,44 @@ void cShowManager::SetCurrentShow(const cShow& show)
 
 // --- The working folder ----------------------------------------------------------------------
 
+namespace {
+
+// The working roots of the show managers of this process (more than one lives in some tests):
+// they are not stale.
+QMutex& ShowManagerLiveRootsLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+QSet<QString>& ShowManagerLiveRoots()
+{
+    static QSet<QString> roots;
+    return roots;
+}
+
+} // namespace
+
+void cShowManager::RemoveStaleWorkingRoots()
+{
+    // A save or recall cut off by a crash or a kill leaves its working root behind.
+    const QDir temp(GetTempFolder());
+    const QStringList patterns { QStringLiteral("ShowSave-*"), QStringLiteral("ShowRecall-*") };
+    QMutexLocker locker(&ShowManagerLiveRootsLock());
+    for (const QFileInfo& entry : temp.entryInfoList(patterns, QDir::AllEntries | QDir::Hidden | QDir::System)) {
+        if (ShowManagerLiveRoots().contains(entry.absoluteFilePath()))
+            continue;
+        // A link goes itself; a folder with its tree, never following links inside it.
+        const bool removed = entry.isDir() && !entry.isSymLink() ? QDir(entry.absoluteFilePath()).removeRecursively()
+                                                                  : QFile::remove(entry.absoluteFilePath());
+        if (removed)
+            VX_REPORT_EVENT("Working folder %s of an unfinished show left behind, removed",
+                            ShowManagerText(entry.fileName()).constData());
+        else
+            VX_REPORT_ERROR("Unable to remove directory: %s", ShowManagerText(entry.absoluteFilePath()).constData());
+    }
+}
+
 bool cShowManager::MakeWorkingRoot(const char* templateName)
 {
     RemoveWorkingRoot();
@@ -243,11 +284,17 @@ bool cShowManager::MakeWorkingRoot(const char* templateName)
         mWorkingRoot.reset();
         return false;
     }
+    QMutexLocker locker(&ShowManagerLiveRootsLock());
+    ShowManagerLiveRoots().insert(QFileInfo(mWorkingRoot->path()).absoluteFilePath());
     return true;
 }
 
 void cShowManager::RemoveWorkingRoot()
 {
+    if (mWorkingRoot) {
+        QMutexLocker locker(&ShowManagerLiveRootsLock());
+        ShowManagerLiveRoots().remove(QFileInfo(mWorkingRoot->path()).absoluteFilePath());
+    }
     // QTemporaryDir removes its tree without following links.
     if (mWorkingRoot && !mWorkingRoot->remove())
         VX_REPORT_ERROR("Unable to remove directory: %s", ShowManagerText(mWorkingRoot->path()).constData());
@@ -455,9 +502,11 @@ QString cShowManager::CheckShowMembers(sMixerConfigurationSettings& configuratio
         if (entry.size() > limit)
             return QStringLiteral("%1 holds %2 bytes, at most %3 expected").arg(path).arg(entry.size()).arg(limit);
     }
-    configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder);
-    // No mix at all is what a missing or unreadable file gives, never what a show was saved with.
-    if (!configuration.IsValid() || configuration == sMixerConfigurationSettings {})
+    // A missing or unreadable file is refused; every count at 0 is a configuration a show may be
+    // saved with (the configuration page allows it).
+    bool read = false;
+    configuration = mMixConfigurationArchiverRestorer->ReadMixerConfiguration(folder, &read);
+    if (!read || !configuration.IsValid())
         return QStringLiteral("%1/%2 is missing or holds no valid mixer configuration")
             .arg(QLatin1String(cMixConfigurationArchiverRestorer::kFolderName),
                  QLatin1String(cMixConfigurationArchiverRestorer::kFileName));
@@ -478,6 +527,8 @@ void cShowManager::CallRestorers()
     if (changed)
         ShowDiscoverySendMixerConfiguration(configuration);
     mRestoring = true;
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        member->ClearRestoreFailure();
     for (cArchiverRestorerBase* member : mArchiverRestorers)
         member->Restore(folder, mRecallVersion);
     QMetaObject::invokeMethod(this, &cShowManager::RestoreComplete, Qt::QueuedConnection);
@@ -517,6 +568,18 @@ void cShowManager::RecallPatchZeroDelivered()
     mOperation = OPERATION_NONE;
     mNetObject->ShowRecallFinished();
     const QString name = mLastShowRecalled;
+    // A member whose piece could not be put in place (a scene file not written, the patch manager
+    // not taking the scenes) makes the recall a failure, never "complete".
+    QStringList failed;
+    for (cArchiverRestorerBase* member : mArchiverRestorers)
+        if (member->HasRestoreFailed())
+            failed << QLatin1String(member->GetMemberName());
+    if (!failed.isEmpty()) {
+        VX_REPORT_ERROR("Show \"%s\" not fully recalled: %s could not be restored", ShowManagerText(name).constData(),
+                        ShowManagerText(failed.join(QStringLiteral(", "))).constData());
+        emit ShowRecallFailed();
+        return;
+    }
     emit ShowRecalled(name);
     WriteLastShowRecalledFile(name);
 }

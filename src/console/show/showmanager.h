@@ -165,6 +165,8 @@ private:
     void CreateMembers();
     // Removes the "<name>.tar.bz2.part" files a save cut short left in a shows folder.
     static void RemoveUnfinishedArchives(const QString& folder);
+    // Removes the working roots (ShowSave-*, ShowRecall-*) that no show manager of this process holds.
+    static void RemoveStaleWorkingRoots();
     // Every file the members will restore from is a plain, readable file within the size of its
     // kind, and the mixer configuration reads and is valid; otherwise the problem, naming the file.
     QString CheckShowMembers(sMixerConfigurationSettings& configuration);

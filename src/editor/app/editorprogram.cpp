@@ -12,6 +12,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
+#include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
 #include "net/services/eventloggercontroller.h"
@@ -22,8 +23,9 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QHostAddress>
+#include <QMessageBox>
+#include <QTimer>
 #include <atomic>
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -109,6 +111,19 @@ int cEditorProgram::Run()
     if (!mSignalManager)
         mSignalManager = new cUnixSignalManager;
 
+    // Before anything is written: a base folder that is a link would take the program's writes
+    // wherever it points.
+    const QStringList linked = LinkedBaseFolders();
+    if (!linked.isEmpty()) {
+        const QString text = linked.join(QLatin1Char('\n'));
+        qCritical().noquote() << text;
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
+                        QStringLiteral("The editor cannot start.\n\n") + text);
+        box.exec();
+        cApplicationUtility::RemoveApplicationFonts();
+        return 1;
+    }
+
     mEventLoggerController = cEventLoggerController::Create();
     InstallEventLogCopyToUSB();
 
@@ -132,6 +147,18 @@ int cEditorProgram::Run()
         ShowMainWindowFirst();
         if (!fontsLoaded)
             cApplicationUtility::LoadFonts();
+        // A read-only data folder is said once, when the first run is up; what can be read is read.
+        const QStringList readOnly = ReadOnlyBaseFolders();
+        for (const QString& line : readOnly)
+            VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+        if (!readOnly.isEmpty()) {
+            QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
+                auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Data Folders"), text,
+                                            QMessageBox::Ok, window);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            });
+        }
         if (!IsTerminationRequested())
             result = RunRestartLoop();
         delete mMainWindow;
@@ -211,7 +238,12 @@ int cEditorProgram::RunRestartLoop()
 
         if (!IsUSBDriveLocationDefault()) {
             const QString location = GetUSBDriveLocation();
-            cFileManager::Instance()->SetUSBPaths(location, location);
+            // A USB folder that is a link is not used: nothing is written where it points.
+            const QStringList linked = LinkedUSBFolders(location);
+            if (linked.isEmpty())
+                cFileManager::Instance()->SetUSBPaths(location, location);
+            for (const QString& line : linked)
+                VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
         }
 
         ++mRunCount;

@@ -247,6 +247,8 @@ private:
     bool CopyFileAtomically(const QString& from, const QString& to);
     bool ReadPatchFile(const QString& path, cPatch& p);
     bool WriteFilterFile(UWORD patch, cSceneSafeManager* filter);
+    // A record that was not in use and whose scene could not be written: its files go, its names too.
+    void ForgetUnstoredRecord(UWORD patch);
     void FreeCorruptRecord(UWORD patch);
 
     // Announcements and answers.

@@ -115,6 +115,17 @@ bool cPatchManager::WriteFilterFile(UWORD patch, cSceneSafeManager* filter)
     return WriteFileAtomically(FilterFilePath(patch), buffer.data());
 }
 
+void cPatchManager::ForgetUnstoredRecord(UWORD patch)
+{
+    // A scene that could not be written leaves no files the table does not list (the filter copied
+    // for it, anything under its names) and no names in its free record.
+    for (const QString& path : { PatchFilePath(patch), FilterFilePath(patch) })
+        if (!path.isEmpty())
+            QFile::remove(path);
+    mTable.SetNames(patch, QByteArray(), QByteArray());
+    mPatchAllocated[patch - 1] = false;
+}
+
 void cPatchManager::FreeCorruptRecord(UWORD patch)
 {
     mTable.SetInUse(patch, false);
@@ -270,7 +281,8 @@ bool cPatchManager::StorePatchToFlash(UWORD patch, const cPatch& p)
     if (mPageFilter && patch == mRecallFilterPagePatch)
         mPageFilter->CommitChanges(true);
 
-    if (!mTable.IsInUse(patch) || PatchFilePath(patch).isEmpty() || FilterFilePath(patch).isEmpty()) {
+    const bool wasInUse = mTable.IsInUse(patch);
+    if (!wasInUse || PatchFilePath(patch).isEmpty() || FilterFilePath(patch).isEmpty()) {
         const QByteArray fileName = DataFileNames::PatchFile(patch);
         mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
         const QString defaultFilter = GetDataFolder() + QLatin1String(DataFileNames::kDefaultSceneFilter);
@@ -279,6 +291,8 @@ bool cPatchManager::StorePatchToFlash(UWORD patch, const cPatch& p)
     }
     if (!WriteFileAtomically(PatchFilePath(patch), p.FileImage())) {
         VX_REPORT_ERROR("Failed to open patch file");
+        if (!wasInUse)
+            ForgetUnstoredRecord(patch);
         return false;
     }
     mTable.SetInUse(patch, true);
@@ -296,6 +310,8 @@ bool cPatchManager::CreateEmptyPatchFile(UWORD patch)
     const cPatch empty;
     if (!WriteFileAtomically(PatchFilePath(patch), empty.FileImage())) {
         VX_REPORT_ERROR("Failed to open patch file");
+        if (!mTable.IsInUse(patch))
+            ForgetUnstoredRecord(patch);
         return false;
     }
     mTable.SetInUse(patch, true);

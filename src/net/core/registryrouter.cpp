@@ -144,12 +144,16 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cVXNetMessage& message)
         const bool small = message.GetLength() <= cVXNetMessagePool::kSmallPayload;
         const UWORD free = small ? mPools.Small().GetFreeCount() : mPools.Large().GetFreeCount();
         if (free <= (small ? kSmallReservedForLocal : kLargeReservedForLocal)) {
-            if (!mPeerLimitReported) {
-                mPeerLimitReported = true;
+            // Reported at the start of each run of drops, and how many it dropped when it ends.
+            if (mPeerDropsInRun++ == 0)
                 VX_REPORT_ERROR("Message Pools Full for connections, message from connection %u dropped",
                                 message.GetConnectionId());
-            }
             return false;
+        }
+        if (mPeerDropsInRun > 0) {
+            VX_REPORT_ERROR("Message Pools Full for connections: %llu messages from connections dropped",
+                            static_cast<unsigned long long>(mPeerDropsInRun));
+            mPeerDropsInRun = 0;
         }
     }
     sPooledVXNetMessage* pooled = mPools.GetVXNetMessage(message.GetLength());
@@ -166,6 +170,7 @@ bool cRegistryRouter::AddMessageToMessageBuffer(const cVXNetMessage& message)
         }
         return false;
     }
+    mPoolsFullReported = false; // the next run of drops is reported again
     pooled->mMessage.CopyFrom(message);
     mRing[static_cast<std::size_t>(write)] = pooled;
     mBufferedCount.fetch_add(1);

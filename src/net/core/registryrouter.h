@@ -104,7 +104,8 @@ private:
     cVXNetMessagePool mPools;
     std::atomic<bool> mDispatchEnabled { true };
     bool mPoolsFullReported = false;
-    bool mPeerLimitReported = false;
+    // Peer messages dropped in the present run of drops (0: none running).
+    quint64 mPeerDropsInRun = 0;
 
     QMutex mPumpMutex;
     QWaitCondition mPumpWake;

@@ -8,6 +8,7 @@
 
 cBatteryBackedSRAMManager::cBatteryBackedSRAMManager(const QString& fileName, ULONG size, bool clear)
     : mSizeOfSRAM(size)
+    , mFileName(fileName)
 {
     CreateFolderForFile(fileName);
 
@@ -17,11 +18,18 @@ cBatteryBackedSRAMManager::cBatteryBackedSRAMManager(const QString& fileName, UL
                         fileName.toLocal8Bit().constData());
         mFile.reset();
         UseMemoryFallback();
+        if (!clear)
+            ReadIntoMemory(fileName);
         return;
     }
 
     mFile->flush();
     const qint64 length = mFile->size();
+    mStartedEmpty = clear || length == 0;
+    if (length > static_cast<qint64>(size))
+        VX_REPORT_ERROR("SRAM File too long (%lld of %lu bytes), only its first bytes are used: %s",
+                        static_cast<long long>(length), static_cast<unsigned long>(size),
+                        fileName.toLocal8Bit().constData());
     if (length == 0) {
         // A new file: the store's size of zeros.
         if (!mFile->resize(size))
@@ -66,6 +74,28 @@ cBatteryBackedSRAMManager::~cBatteryBackedSRAMManager()
     }
 }
 
+bool cBatteryBackedSRAMManager::ReadIntoMemory(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!IsPlainFile(fileName) || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(mSizeOfSRAM);
+    std::memcpy(mFallback.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    mStartedEmpty = bytes.isEmpty();
+    VX_REPORT_ERROR("SRAM File cannot be written, the saved settings are read from it: %s",
+                    fileName.toLocal8Bit().constData());
+    return true;
+}
+
+void cBatteryBackedSRAMManager::RecordsWereReset()
+{
+    if (mStartedEmpty || mResetReported)
+        return;
+    mResetReported = true;
+    VX_REPORT_ERROR("The saved settings in %s are not valid: they are reset to their defaults",
+                    mFileName.toLocal8Bit().constData());
+}
+
 void cBatteryBackedSRAMManager::UseMemoryFallback()
 {
     VX_REPORT_ERROR("SRAM kept in memory only (%lu bytes): settings will not survive a restart",
@@ -75,6 +105,7 @@ void cBatteryBackedSRAMManager::UseMemoryFallback()
     mStartAddress = mFallback.get();
     mNextFreeOffset = 0;
     mMapped = false;
+    mStartedEmpty = true;
 }
 
 void* cBatteryBackedSRAMManager::AllocateBBSRAM(std::size_t size)

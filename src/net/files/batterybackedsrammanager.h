@@ -4,9 +4,10 @@
 // the same region on the next run when the same requests are made in the same order.
 //
 // A new or empty file starts out all zeros; a shorter file is grown to the store's size, keeping
-// its bytes; a longer one is mapped for its first `size` bytes and left untouched. When the file
-// cannot be opened or mapped, the store works on a zeroed memory buffer of the same size (and
-// says so), so that start-up goes on without persistence. A request that does not fit is served
+// its bytes; a longer one is mapped for its first `size` bytes and left untouched (said). When the
+// file cannot be opened or mapped, the store works on a memory buffer of the same size (and says
+// so), so that start-up goes on without persistence: zeroed, or holding what a file that can be
+// read but not written holds. A request that does not fit is served
 // from a zeroed scratch block of its own: the caller never gets an address outside a buffer.
 //
 // No lock: all requests come from the constructors of the owner's model, on one thread.
@@ -43,14 +44,24 @@ public:
     void SetAllocatedSize(std::size_t offset) { mNextFreeOffset = offset; }
     // True when `address` lies inside the store (for tests and diagnostics).
     bool Contains(const void* address) const;
+    // An owner found its records not valid in a store that held saved state (a damaged or foreign
+    // file) and starts them afresh: said once per store, naming the file.
+    void RecordsWereReset();
+    // The store began without saved state (a new or cleared file, or memory only).
+    bool StartedEmpty() const { return mStartedEmpty; }
 
 private:
     void UseMemoryFallback();
+    // The file cannot be written: what it holds is read into the memory buffer.
+    bool ReadIntoMemory(const QString& fileName);
 
     ULONG mSizeOfSRAM = 0;
     UBYTE* mStartAddress = nullptr;
     std::size_t mNextFreeOffset = 0;
     bool mMapped = false;
+    bool mStartedEmpty = true;
+    bool mResetReported = false;
+    QString mFileName;
     std::unique_ptr<QFile> mFile;
     std::unique_ptr<UBYTE[]> mFallback;
     std::vector<std::unique_ptr<UBYTE[]>> mScratchBlocks;

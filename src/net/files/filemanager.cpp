@@ -82,6 +82,7 @@ cFile::cFile(const sFileDef& definition)
     : mFileName(definition.mPath)
     , mBinary(definition.mBinary)
     , mMaxReadSize(definition.mMaxReadSize)
+    , mReadOnly(definition.mReadOnly)
 {
     mFile.setFileName(FileManagerNormalisedPath(mFileName));
     mExists = mFile.exists();
@@ -107,13 +108,25 @@ void cFile::Open()
         mDataStream.setDevice(nullptr);
         return;
     }
-    if (!mExists)
+    if (!mExists && !mReadOnly)
         CreateFolderForFile(mFile.fileName());
 
-    QIODevice::OpenMode mode = QIODevice::ReadWrite;
-    if (!mBinary)
-        mode |= QIODevice::Text;
-    if (!mFile.open(mode)) {
+    const QIODevice::OpenMode text = mBinary ? QIODevice::NotOpen : QIODevice::Text;
+    mOpenedReadOnly = mReadOnly;
+    bool opened = false;
+    if (mReadOnly) {
+        opened = mFile.open(QIODevice::ReadOnly | text);
+    } else {
+        opened = mFile.open(QIODevice::ReadWrite | text);
+        // A file that is there but cannot be written (a read-only data folder) is still read.
+        if (!opened && mFile.exists()) {
+            opened = mFile.open(QIODevice::ReadOnly | text);
+            mOpenedReadOnly = opened;
+            if (opened)
+                VX_REPORT_ERROR("Cannot write %s: it is read only", mFile.fileName().toLocal8Bit().constData());
+        }
+    }
+    if (!opened) {
         VX_REPORT_ERROR("Cannot open: %s, %d, - %s", mFile.fileName().toLocal8Bit().constData(),
                         static_cast<int>(mFile.error()), mFile.errorString().toLocal8Bit().constData());
     }
@@ -263,6 +276,10 @@ QString cFile::ReadBoundedLine(qsizetype maxLength, bool* tooLong)
 bool cFile::ReplaceContent(const QByteArray& content)
 {
     const QString path = mFile.fileName();
+    if (mReadOnly) {
+        VX_REPORT_ERROR("Read-only file, not written: %s", path.toLocal8Bit().constData());
+        return false;
+    }
     // The save file would write through a link to wherever it leads.
     if (!IsPlainFileOrMissing(path)) {
         VX_REPORT_ERROR("Not a plain file, not written: %s", path.toLocal8Bit().constData());
@@ -270,7 +287,9 @@ bool cFile::ReplaceContent(const QByteArray& content)
     }
     CreateFolderForFile(path);
     QSaveFile save(path);
-    if (!save.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a short write (a full disk) shows in write()'s count; buffered, the flush at
+    // commit could cut the file short and still report success.
+    if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(),
                         save.errorString().toLocal8Bit().constData());
         return false;

@@ -54,6 +54,8 @@ struct sFileDef
     // A file larger than this when it is opened reads as empty (reported): its holder finds no
     // content and may write a new one. Writing is not limited.
     qint64 mMaxReadSize = DataFileLimits::kSettingsFile;
+    // Only read (a file that comes with the program): opened read-only, never created or written.
+    bool mReadOnly = false;
 };
 
 // Makes the folder that will hold `path` (with all missing parents) when it does not exist;
@@ -95,6 +97,8 @@ public:
     // never opened.
     bool Exists() const { return mExists; }
     bool IsOpen() const { return mFile.isOpen(); }
+    // Open for reading only (asked for, or the file cannot be written).
+    bool IsOpenedReadOnly() const { return mOpenedReadOnly; }
     bool IsBinary() const { return mBinary; }
     // The path exactly as the definition gave it.
     const QString& GetFileName() const { return mFileName; }
@@ -157,6 +161,10 @@ private:
     bool mBinary = false;
     bool mExists = false;
     qint64 mMaxReadSize = DataFileLimits::kSettingsFile;
+    // Asked for read-only, or opened so because the file or its folder cannot be written (its
+    // content is still read; writing it fails with a report).
+    bool mReadOnly = false;
+    bool mOpenedReadOnly = false;
     // The file was larger than mMaxReadSize when opened: it reads as empty until it is rewritten.
     bool mTooLarge = false;
     void* mRequester = nullptr;

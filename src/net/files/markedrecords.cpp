@@ -20,6 +20,8 @@ UBYTE* AllocateMarkedRecords(cBatteryBackedSRAMManager* sram, std::size_t bytes,
         end = records + bytes;
     }
     fresh = ReadRecordField<UWORD>(start, 0) != startMarker || ReadRecordField<UWORD>(end, 0) != endMarker;
+    if (fresh && sram)
+        sram->RecordsWereReset();
     WriteRecordField(start, 0, startMarker);
     WriteRecordField(end, 0, endMarker);
     return records;

@@ -29,7 +29,8 @@ bool ScenePlaylistWriteFile(const QString& path, const QByteArray& bytes)
 {
     CreateFolderForFile(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // Unbuffered: a short write (a full disk) shows in write()'s count.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
         VX_REPORT_ERROR("Could not write play list file: %s - %s", path.toLocal8Bit().constData(),
                         file.errorString().toLocal8Bit().constData());
         file.cancelWriting();

@@ -25,7 +25,11 @@ cKivSurfaceHardwareDiscovery::cKivSurfaceHardwareDiscovery(cUSBManager* manager)
     mHardwareIDCode = kDesktopHardwareIDCode;
 
     // The settings accessor, not the member of the same name.
-    if (::GetConsoleID() == kConsoleIDDravo140) {
+    const int configured = ::GetConsoleID();
+    if (configured != kConsoleIDDravo50 && configured != kConsoleIDDravo140)
+        VX_REPORT_ERROR("Console ID %d in the settings is not a console model (%d or %d): the Dravo-50 console is used",
+                        configured, kConsoleIDDravo50, kConsoleIDDravo140);
+    if (configured == kConsoleIDDravo140) {
         mHardwareIDCode = 0x56;
         SetConsoleID(kConsoleIDDravo140);
         return;

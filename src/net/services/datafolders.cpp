@@ -7,8 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -303,6 +307,91 @@ QString GetUSBPlaybackFolder()
 QString GetFactorySetupMarkerFile()
 {
     return DataFoldersFile(GetUSBRootFolderName(), kDataFoldersFactorySetupMarker);
+}
+
+namespace {
+
+QString DataFoldersWithoutSeparator(const QString& folder)
+{
+    return folder.endsWith(DataFoldersSeparator()) ? folder.left(folder.size() - 1) : folder;
+}
+
+// Adds a line for each folder from `top` down to `folder` (both included) that is a link.
+void DataFoldersAddLinks(QStringList& lines, const QString& what, const QString& top, const QString& folder)
+{
+    const QString end = DataFoldersWithoutSeparator(folder);
+    QString path = DataFoldersWithoutSeparator(top);
+    const QString rest = end.startsWith(path) ? end.mid(path.size()) : QString();
+    QStringList steps { path };
+    for (const QString& part : rest.split(DataFoldersSeparator(), Qt::SkipEmptyParts))
+        steps << (path += DataFoldersSeparator() + part);
+    for (const QString& step : steps) {
+        const QFileInfo info(step);
+        if (info.isSymLink()) {
+            lines << QStringLiteral("The %1 %2 is a link to %3. Links are not followed for the program's data: "
+                                    "replace the link with a folder.")
+                         .arg(what, step, info.symLinkTarget());
+            return;
+        }
+    }
+}
+
+} // namespace
+
+QStringList LinkedBaseFolders()
+{
+    QStringList lines;
+    const QString dataLocation = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + DataFoldersSeparator() + QString::fromLatin1(kEditorOrganisationName);
+    DataFoldersAddLinks(lines, QStringLiteral("data folder"), dataLocation, GetDataFolder());
+    const QString libraries = QFileInfo(GetLibraryFile()).path();
+    DataFoldersAddLinks(lines, QStringLiteral("libraries folder"), libraries, libraries);
+    DataFoldersAddLinks(lines, QStringLiteral("persistent data folder"), GetPersistentDataFolder(),
+                        GetPersistentDataFolder());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        + DataFoldersSeparator() + QString::fromLatin1(kEditorOrganisationName);
+    DataFoldersAddLinks(lines, QStringLiteral("shows folder"), documents, GetShowsFolder());
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+        + DataFoldersSeparator() + QString::fromLatin1(kEditorOrganisationName);
+    const QString temp = DataFoldersVersionLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("Temp");
+    DataFoldersAddLinks(lines, QStringLiteral("temporary folder"), cache, temp);
+    lines.removeDuplicates();
+    return lines;
+}
+
+QStringList ReadOnlyBaseFolders()
+{
+    QStringList lines;
+    const std::pair<QString, QString> folders[] = {
+        { QStringLiteral("The data folder %1 cannot be written: the saved settings, scenes and libraries are read "
+                         "from it, but changes to them are not kept."),
+          GetDataFolder() },
+        { QStringLiteral("The persistent data folder %1 cannot be written: no event log and no user profile changes "
+                         "are kept."),
+          GetPersistentDataFolder() },
+        { QStringLiteral("The shows folder %1 cannot be written: shows can be recalled but not stored."),
+          GetShowsFolder() },
+    };
+    for (const auto& [text, folder] : folders) {
+        const QString path = DataFoldersWithoutSeparator(folder);
+        // Asked of the system rather than read from the permission bits: a read-only file system,
+        // and the rights the program has (effective ones).
+        if (QFileInfo(path).isDir() && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
+            lines << text.arg(path);
+    }
+    return lines;
+}
+
+QStringList LinkedUSBFolders(const QString& usbDriveFolder)
+{
+    QStringList lines;
+    const QString drive = usbDriveFolder.endsWith(DataFoldersSeparator()) ? usbDriveFolder
+                                                                          : usbDriveFolder + DataFoldersSeparator();
+    const QString root = drive + GetUSBRootFolderName();
+    DataFoldersAddLinks(lines, QStringLiteral("USB folder"), root, root);
+    for (const QString& folder : { GetUSBShowsFolder(), QFileInfo(GetUSBLibraryFile()).path(), GetUSBEventLogsFolder() })
+        DataFoldersAddLinks(lines, QStringLiteral("USB folder"), drive + folder, drive + folder);
+    return lines;
 }
 
 cFileEventLogger* CreateEventLogger()

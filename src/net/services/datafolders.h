@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class cFileEventLogger;
 
@@ -76,6 +77,19 @@ QString GetUSBEventLogsFolder();
 QString GetUSBRecordFolder();
 QString GetUSBPlaybackFolder();
 QString GetFactorySetupMarkerFile();
+
+// The base folders this program keeps its data in that are symbolic links, each said in plain
+// words: the data and persistent data folders (and the program's own folders above them), the
+// libraries folder, the documents folder with the shows folder and the private temporary folder.
+// The program does not follow such a link (a link to "/" would have it write across the system);
+// empty when none is a link.
+QStringList LinkedBaseFolders();
+// The base folders that exist but cannot be written (a read-only disk or folder), each said in
+// plain words with what it means: what they hold is read, changes are not kept.
+QStringList ReadOnlyBaseFolders();
+// The same for the folders below a USB drive folder (the USB root and its shows, libraries and
+// event-logs folders).
+QStringList LinkedUSBFolders(const QString& usbDriveFolder);
 
 // A new file event logger on the event-logs folder with the file name "EventLog.log"; the
 // caller owns it.

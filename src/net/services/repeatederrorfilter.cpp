@@ -1,9 +1,39 @@
 #include "net/services/repeatederrorfilter.h"
 
-QByteArray cRepeatedErrorFilter::KindOf(const QByteArray& text)
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The key of a place's shared run: no kind starts with this byte (texts hold no control bytes).
+constexpr char kOtherTextsMark = '\x01';
+
+} // namespace
+
+QByteArray cRepeatedErrorFilter::PlaceOf(const QByteArray& text)
 {
     const qsizetype place = text.lastIndexOf("\t(");
     return place >= 0 && text.endsWith(')') ? text.mid(place) : text;
+}
+
+QByteArray cRepeatedErrorFilter::KindOf(const QByteArray& text)
+{
+    const QByteArray place = PlaceOf(text);
+    const QByteArray message = place.size() == text.size() ? text : text.left(text.size() - place.size());
+    QByteArray kind = place;
+    kind.reserve(place.size() + message.size() + 1);
+    kind.append('\n');
+    bool inNumber = false;
+    for (const char c : message) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit)
+            kind.append(c);
+        else if (!inNumber)
+            kind.append('#');
+        inNumber = digit;
+    }
+    return kind;
 }
 
 QByteArray cRepeatedErrorFilter::Summary(const QByteArray& firstText, quint64 repeats)
@@ -12,41 +42,90 @@ QByteArray cRepeatedErrorFilter::Summary(const QByteArray& firstText, quint64 re
         + firstText;
 }
 
+QByteArray cRepeatedErrorFilter::OtherTextsSummary(const QByteArray& firstText, quint64 count)
+{
+    return QByteArray::number(count) + (count == 1 ? " more error" : " more errors")
+        + " of other texts from the same place left out, the first: " + firstText;
+}
+
+QByteArray cRepeatedErrorFilter::SummaryOf(const sRun& run)
+{
+    return run.mOtherTexts ? OtherTextsSummary(run.mFirstText, run.mRepeats) : Summary(run.mFirstText, run.mRepeats);
+}
+
+void cRepeatedErrorFilter::Forget(const QByteArray& firstText, bool otherTexts)
+{
+    if (otherTexts)
+        return;
+    auto kinds = mKindsOfPlace.find(PlaceOf(firstText));
+    if (kinds != mKindsOfPlace.end() && --*kinds <= 0)
+        mKindsOfPlace.erase(kinds);
+}
+
 QList<QByteArray> cRepeatedErrorFilter::Offer(const QByteArray& text, qint64 nowMs)
 {
     QList<QByteArray> lines;
-    const QByteArray kind = KindOf(text);
+    QByteArray kind = KindOf(text);
     auto run = mRuns.find(kind);
+    if (run == mRuns.end() && mKindsOfPlace.value(PlaceOf(text)) >= kMaxKindsPerPlace) {
+        // The place has many kinds running: this one shares the place's run of other texts, which
+        // logs nothing until its summary (the count and the first text).
+        kind = kOtherTextsMark + PlaceOf(text);
+        run = mRuns.find(kind);
+        if (run == mRuns.end()) {
+            if (mRuns.size() < kMaxRuns) {
+                mRuns.insert(kind, sRun { text, nowMs, 1, true });
+                return lines;
+            }
+            lines.append(text);
+            return lines;
+        }
+    }
     if (run != mRuns.end()) {
         if (nowMs - run->mStartMs < mWindowMs) {
             ++run->mRepeats;
             return lines;
         }
         if (run->mRepeats > 0)
-            lines.append(Summary(run->mFirstText, run->mRepeats));
-        *run = sRun { text, nowMs, 0 };
+            lines.append(SummaryOf(*run));
+        if (run->mOtherTexts) {
+            // Over: the error starts a run of its own kind when the place has room again.
+            mRuns.erase(run);
+            lines.append(Offer(text, nowMs));
+            return lines;
+        }
+        *run = sRun { text, nowMs, 0, false };
         lines.append(text);
         return lines;
     }
     if (mRuns.size() >= kMaxRuns)
         lines.append(TakeFinished(nowMs));
-    if (mRuns.size() < kMaxRuns)
-        mRuns.insert(kind, sRun { text, nowMs, 0 });
+    if (mRuns.size() < kMaxRuns) {
+        mRuns.insert(kind, sRun { text, nowMs, 0, false });
+        mKindsOfPlace[PlaceOf(text)] += 1;
+    }
     lines.append(text);
     return lines;
 }
 
 QList<QByteArray> cRepeatedErrorFilter::TakeFinished(qint64 nowMs, bool all)
 {
-    QList<QByteArray> lines;
+    // The summaries in the order their runs started.
+    std::vector<std::pair<qint64, QByteArray>> finished;
     for (auto run = mRuns.begin(); run != mRuns.end();) {
         if (all || nowMs - run->mStartMs >= mWindowMs) {
             if (run->mRepeats > 0)
-                lines.append(Summary(run->mFirstText, run->mRepeats));
+                finished.emplace_back(run->mStartMs, SummaryOf(*run));
+            Forget(run->mFirstText, run->mOtherTexts);
             run = mRuns.erase(run);
         } else {
             ++run;
         }
     }
+    std::stable_sort(finished.begin(), finished.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first || (a.first == b.first && a.second < b.second); });
+    QList<QByteArray> lines;
+    for (auto& [start, line] : finished)
+        lines.append(std::move(line));
     return lines;
 }

@@ -1,8 +1,12 @@
 // Keeps one kind of error from flooding the event log. The kind of an error is the place that
-// reported it (the "\t(<file>:<line>)" the error reporter appends), or its whole text when it names
-// none. The first error of a kind is logged in full and opens a run of `windowMs`; errors of that
-// kind within the run are only counted. When the run is over (the next error of the kind after
-// the window, or TakeFinished), one line tells how many were left out, with the first one's text.
+// reported it (the "\t(<file>:<line>)" the error reporter appends) together with its text, the
+// numbers in the text left out: "row 1 dropped" and "row 2 dropped" of one place are one kind,
+// "an empty row" and "bad name or type" of that place are two. The first error of a kind is logged
+// in full and opens a run of `windowMs`; errors of that kind within the run are only counted. When
+// the run is over (the next error of the kind after the window, or TakeFinished), one line tells
+// how many were left out, with the first one's text. One place keeps at most kMaxKindsPerPlace
+// runs at once; errors of further kinds of that place within the window are counted together and
+// summed up as errors of other texts.
 // Not thread-safe: the logger guards it.
 #pragma once
 
@@ -16,6 +20,8 @@ public:
     static constexpr qint64 kDefaultWindowMs = 60000;
     // Runs kept at once; an error of a further kind is logged unfiltered.
     static constexpr int kMaxRuns = 256;
+    // Runs of one place kept at once (the rest of the place's kinds share one run).
+    static constexpr int kMaxKindsPerPlace = 16;
 
     explicit cRepeatedErrorFilter(qint64 windowMs = kDefaultWindowMs) : mWindowMs(windowMs) {}
     void SetWindow(qint64 windowMs) { mWindowMs = windowMs; }
@@ -26,10 +32,18 @@ public:
     // Ends the runs whose window has passed at `nowMs` (every run with `all`); their summaries.
     QList<QByteArray> TakeFinished(qint64 nowMs, bool all = false);
     // Forgets every run without a summary (the log was cleared).
-    void Clear() { mRuns.clear(); }
+    void Clear()
+    {
+        mRuns.clear();
+        mKindsOfPlace.clear();
+    }
 
+    // The reporting place ("\t(<file>:<line>)"), or the whole text when it names none.
+    static QByteArray PlaceOf(const QByteArray& text);
+    // The place and the text with its numbers left out.
     static QByteArray KindOf(const QByteArray& text);
     static QByteArray Summary(const QByteArray& firstText, quint64 repeats);
+    static QByteArray OtherTextsSummary(const QByteArray& firstText, quint64 count);
 
 private:
     struct sRun
@@ -37,7 +51,14 @@ private:
         QByteArray mFirstText;
         qint64 mStartMs = 0;
         quint64 mRepeats = 0;
+        // The shared run of a place's further kinds (keyed by the place alone).
+        bool mOtherTexts = false;
     };
+    void Forget(const QByteArray& firstText, bool otherTexts);
+    static QByteArray SummaryOf(const sRun& run);
+
     qint64 mWindowMs;
     QHash<QByteArray, sRun> mRuns;
+    // Runs of each place (not counting the shared one).
+    QHash<QByteArray, int> mKindsOfPlace;
 };

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
 
@@ -40,6 +41,20 @@ const bool gNetworkConnectionHookInstalled = [] {
     cNetworkConnection::InstallRouterHook();
     return true;
 }();
+
+// The peer of an accepted socket (an IPv4 address mapped into IPv6 as the IPv4 address, as the
+// server thread names it); a null address when the socket has none.
+QHostAddress PeerAddressOfSocket(qintptr socketDescriptor)
+{
+    sockaddr_storage storage {};
+    socklen_t length = sizeof storage;
+    if (::getpeername(static_cast<int>(socketDescriptor), reinterpret_cast<sockaddr*>(&storage), &length) != 0)
+        return {};
+    const QHostAddress address(reinterpret_cast<const sockaddr*>(&storage));
+    bool convertible = false;
+    const quint32 ipv4 = address.toIPv4Address(&convertible);
+    return convertible ? QHostAddress(ipv4) : address;
+}
 
 } // namespace
 
@@ -184,6 +199,9 @@ void cNetworkConnection::CloseAllConnections()
         // Threads on their way out are waited for too: none may outlive the pool.
         threads.insert(threads.end(), mRetiringThreads.begin(), mRetiringThreads.end());
         mRetiringThreads.clear();
+        for (const sWaitingIncoming& waiting : mWaitingIncoming)
+            ::close(static_cast<int>(waiting.mSocket));
+        mWaitingIncoming.clear();
     }
     for (cConnectionThreadBase* thread : threads)
         thread->quit();
@@ -229,16 +247,20 @@ cLostCommsReceiverController* cNetworkConnection::GetLostCommsReceiver()
 UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing)
 {
     QMutexLocker locker(&mPoolLock);
-    if (!outgoing && mNumberOfConnections >= kMaxConnections - kIdsKeptForOutgoing) {
+    // Sockets waiting for the ids of connections closed for them have those ids already.
+    const int waiting = static_cast<int>(mWaitingIncoming.size());
+    if (!outgoing && mNumberOfIncoming + waiting >= kMaxConnections - kIdsKeptForOutgoing) {
         if (!mRefusingIncoming) {
             mRefusingIncoming = true;
-            VX_REPORT_ERROR("All availible connections are in use");
+            VX_REPORT_ERROR("All available connections are in use");
         }
         return kNoConnection;
     }
     for (int index = 0; index < kMaxConnections; ++index) {
         if (!mIdsInUse[index]) {
             mIdsInUse[index] = true;
+            mIdIsIncoming[index] = !outgoing;
+            mNumberOfIncoming += outgoing ? 0 : 1;
             ++mNumberOfConnections;
             emit NumberOfConnectionsChanged(mNumberOfConnections);
             // Only the connections this program opens are its link to its unit.
@@ -246,7 +268,7 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID(bool outgoing)
             return static_cast<UWORD>(index + 1);
         }
     }
-    VX_REPORT_ERROR("All availible connections are in use");
+    VX_REPORT_ERROR("All available connections are in use");
     return kNoConnection;
 }
 
@@ -261,10 +283,17 @@ void cNetworkConnection::ReleaseConnectionID(UWORD connectionId)
     if (!mIdsInUse[connectionId - 1u])
         return;
     mIdsInUse[connectionId - 1u] = false;
+    if (mIdIsIncoming[connectionId - 1u]) {
+        mIdIsIncoming[connectionId - 1u] = false;
+        --mNumberOfIncoming;
+    }
     cConnectionRights::Instance().ConnectionClosed(connectionId);
     --mNumberOfConnections;
     mRefusingIncoming = false;
     emit NumberOfConnectionsChanged(mNumberOfConnections);
+    // Released from any thread: a socket waiting for this id is taken over on the pool's thread.
+    if (!mWaitingIncoming.empty())
+        QMetaObject::invokeMethod(this, [this] { ServeWaitingIncoming(); }, Qt::QueuedConnection);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -353,6 +382,32 @@ UWORD cNetworkConnection::ConnectToHostBlocking(const std::string& host)
 
 void cNetworkConnection::NewIncomingConnection(qintptr socketDescriptor)
 {
+    AcceptIncoming(socketDescriptor, true);
+}
+
+void cNetworkConnection::AcceptIncoming(qintptr socketDescriptor, bool mayMakeRoom)
+{
+    const QHostAddress peer = PeerAddressOfSocket(socketDescriptor);
+    if (mayMakeRoom) {
+        QMutexLocker locker(&mPoolLock);
+        const int waiting = static_cast<int>(mWaitingIncoming.size());
+        if (mNumberOfIncoming + waiting >= kMaxConnections - kIdsKeptForOutgoing) {
+            const int victim = FairShareVictim(peer);
+            if (victim >= 0) {
+                const QByteArray victimPeer = mIncomingPeer[victim].toString().toLatin1();
+                VX_REPORT_EVENT("Connection %d from %s closed: that address holds %d of the %d accepted connections; "
+                                "its id is given to %s",
+                                victim + 1, victimPeer.constData(), IncomingFrom(mIncomingPeer[victim]),
+                                mNumberOfIncoming, peer.toString().toLatin1().constData());
+                mMakingRoom[victim] = true;
+                mWaitingIncoming.push_back({ socketDescriptor, peer });
+                // No farewell: the peer may not be reading.
+                mThreads[victim]->SetLostComms(true);
+                emit CallDisconnectAtIndex(static_cast<UWORD>(victim));
+                return;
+            }
+        }
+    }
     const UWORD connectionId = AcquireNextAvaiableConnectionID(false);
     if (connectionId == kNoConnection) {
         ::close(static_cast<int>(socketDescriptor)); // not served
@@ -361,27 +416,106 @@ void cNetworkConnection::NewIncomingConnection(qintptr socketDescriptor)
     auto* thread = new cServerConnectionThread(connectionId, socketDescriptor);
     connect(thread, &cConnectionThreadBase::ConnectionThreadDisconnected, this,
             &cNetworkConnection::ConnectionThreadHasDisconnected);
+    {
+        QMutexLocker locker(&mPoolLock);
+        const int index = connectionId - 1;
+        mIncomingPeer[index] = peer;
+        mAcceptedAt[index] = ++mAcceptCount;
+        mMakingRoom[index] = false;
+    }
     // In its slot before it reads: the answer to the peer's first message is sent through the
     // slot, and one sent before the connection was placed would be lost.
     PlaceInSlot(thread);
     thread->start(QThread::NormalPriority);
 }
 
+int cNetworkConnection::IncomingFrom(const QHostAddress& peer) const
+{
+    int count = 0;
+    for (int index = 0; index < kMaxConnections; ++index)
+        if (mThreads[index] && mIdIsIncoming[index] && !mMakingRoom[index] && mIncomingPeer[index] == peer)
+            ++count;
+    for (const sWaitingIncoming& waiting : mWaitingIncoming)
+        if (waiting.mPeer == peer)
+            ++count;
+    return count;
+}
+
+int cNetworkConnection::FairShareVictim(const QHostAddress& peer) const
+{
+    // The busiest address, by the connections it holds now.
+    int busiest = -1;
+    int busiestCount = 0;
+    for (int index = 0; index < kMaxConnections; ++index) {
+        if (!mThreads[index] || !mIdIsIncoming[index] || mMakingRoom[index])
+            continue;
+        const int count = IncomingFrom(mIncomingPeer[index]);
+        if (count > busiestCount) {
+            busiest = index;
+            busiestCount = count;
+        }
+    }
+    // Only an address that would still hold more than the newcomer's gives one up.
+    if (busiest < 0 || busiestCount <= IncomingFrom(peer) + 1)
+        return -1;
+    const QHostAddress& address = mIncomingPeer[busiest];
+    int victim = -1;
+    bool victimGreeted = true;
+    for (int index = 0; index < kMaxConnections; ++index) {
+        if (!mThreads[index] || !mIdIsIncoming[index] || mMakingRoom[index] || mIncomingPeer[index] != address)
+            continue;
+        const bool greeted = mThreads[index]->HasUDPConnection();
+        const bool better = victim < 0 || (victimGreeted && !greeted)
+                            || (greeted == victimGreeted && mAcceptedAt[index] > mAcceptedAt[victim]);
+        if (better) {
+            victim = index;
+            victimGreeted = greeted;
+        }
+    }
+    return victim;
+}
+
+void cNetworkConnection::ServeWaitingIncoming()
+{
+    qintptr socketDescriptor = -1;
+    {
+        QMutexLocker locker(&mPoolLock);
+        if (mWaitingIncoming.empty())
+            return;
+        socketDescriptor = mWaitingIncoming.front().mSocket;
+        mWaitingIncoming.erase(mWaitingIncoming.begin());
+    }
+    AcceptIncoming(socketDescriptor, false);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Lookup and control by host
 
-int cNetworkConnection::IndexForHost(const std::string& host) const
+int cNetworkConnection::IndexForHost(const std::string& host, bool outgoingOnly) const
 {
-    for (int index = 0; index < kMaxConnections; ++index)
-        if (mThreads[index] && mThreads[index]->GetHostNameRef() == host)
+    int incoming = -1;
+    for (int index = 0; index < kMaxConnections; ++index) {
+        if (!mThreads[index] || mThreads[index]->GetHostNameRef() != host)
+            continue;
+        if (!mIdIsIncoming[index])
             return index;
-    return -1;
+        if (incoming < 0)
+            incoming = index;
+    }
+    return outgoingOnly ? -1 : incoming;
 }
 
 UWORD cNetworkConnection::GetConnectionIdForHost(const std::string& host)
 {
     QMutexLocker locker(&mPoolLock);
     const int index = IndexForHost(host);
+    return index < 0 ? kNoConnection : static_cast<UWORD>(index + 1);
+}
+
+UWORD cNetworkConnection::GetOutgoingConnectionIdForHost(const std::string& host)
+{
+    QMutexLocker locker(&mPoolLock);
+    const int index = IndexForHost(host, true);
     return index < 0 ? kNoConnection : static_cast<UWORD>(index + 1);
 }
 
@@ -410,8 +544,9 @@ bool cNetworkConnection::DisconnectConnection(UWORD connectionId)
 
 void cNetworkConnection::SetHostIsLegacy(const std::string& host)
 {
+    // Only this program's own connection runs the legacy exchange.
     QMutexLocker locker(&mPoolLock);
-    const int index = IndexForHost(host);
+    const int index = IndexForHost(host, true);
     if (index < 0) {
         VX_REPORT_ERROR("Cannot find connection for host: %s", host.c_str());
         return;
@@ -474,7 +609,9 @@ UWORD cNetworkConnection::GetConnectionForHost(const char* host)
 {
     if (!host)
         return kNoConnection;
-    const UWORD connectionId = GetConnectionIdForHost(host);
+    // What is meant for a unit goes on the connection this program opened to it, never on one a
+    // peer opened from the unit's address.
+    const UWORD connectionId = GetOutgoingConnectionIdForHost(host);
     return connectionId != kNoConnection ? connectionId : ConnectToHostBlocking(host);
 }
 
@@ -600,6 +737,8 @@ void cNetworkConnection::DisconnectAtIndex(UWORD index)
     {
         QMutexLocker locker(&mPoolLock);
         mThreads[index] = nullptr;
+        mIncomingPeer[index] = QHostAddress();
+        mMakingRoom[index] = false;
     }
     RetireThread(thread);
 }

@@ -21,9 +21,18 @@
 //
 // No peer may lock the program out: a connection the peer closes is removed at once, an accepted
 // connection that does not greet within the greeting time-out is closed, accepted connections
-// never take the last free id (it is kept for this program's own connection to a unit), and a
-// removed connection's thread ends and is deleted without holding up the main thread (an orderly
-// farewell may wait on a slow peer); its id is free again when it has ended.
+// never hold more than kMaxConnections - kIdsKeptForOutgoing ids (the rest is kept for this
+// program's own connections to units), and a removed connection's thread ends and is deleted
+// without holding up the main thread (an orderly farewell may wait on a slow peer); its id is free
+// again when it has ended. When the accepted connections hold all their ids, a newcomer from an
+// address that holds fewer of them than the busiest address is served in place of one of the
+// busiest address's connections (one that has not greeted, else its newest): one host opening many
+// connections never keeps others from being served.
+//
+// Lookups by host name find this program's own (outgoing) connection to that host: a peer that
+// connected from the unit's address never takes what is meant for the unit. Only where no own
+// connection exists do the general lookups (GetConnectionIdForHost, DisconnectFromHost) fall back
+// to a connection the host opened.
 //
 // The send buffer limit bounds the bytes waiting to be written to one peer (queued frames and the
 // socket's write buffer). A peer that stops reading while its heartbeat goes on is closed when it
@@ -111,6 +120,8 @@ public:
 
     // Lookup and control by host.
     UWORD GetConnectionIdForHost(const std::string& host);
+    // This program's own connection to the host, never one the host opened; kNoConnection when none.
+    UWORD GetOutgoingConnectionIdForHost(const std::string& host);
     void DisconnectFromHost(const std::string& host);
     // Closes the one connection with this id (a host may have several: its own server-side ones
     // beside this program's link to it); false when the id holds none.
@@ -150,8 +161,16 @@ public slots:
 
 private:
     cNetworkConnection();
-    // Pool lock held.
-    int IndexForHost(const std::string& host) const;
+    // Pool lock held. The own connection to the host first, else (unless outgoingOnly) the first
+    // one the host opened; -1 when none.
+    int IndexForHost(const std::string& host, bool outgoingOnly = false) const;
+    // Takes over an accepted socket; `mayMakeRoom`: a full pool may close the busiest address's
+    // connection for it (the socket then waits for that id).
+    void AcceptIncoming(qintptr socketDescriptor, bool mayMakeRoom);
+    // Pool lock held. The slot of the connection to close for a newcomer from `peer`, or -1.
+    int FairShareVictim(const QHostAddress& peer) const;
+    int IncomingFrom(const QHostAddress& peer) const;
+    void ServeWaitingIncoming();
     cClientConnectionThread* StartClientThread(const std::string& host, UWORD& connectionId);
     // Puts an established or accepted connection into its slot (id - 1).
     void PlaceInSlot(cConnectionThreadBase* thread);
@@ -174,6 +193,22 @@ private:
     std::vector<cConnectionThreadBase*> mRetiringThreads;
     // Incoming connections are being refused for want of ids (reported once until an id is free).
     bool mRefusingIncoming = false;
+    // Ids held by accepted connections, and their count.
+    std::array<bool, kMaxConnections> mIdIsIncoming {};
+    int mNumberOfIncoming = 0;
+    // Per slot of an accepted connection: the peer's address, when it was accepted (a running
+    // count), and whether it is being closed to make room.
+    std::array<QHostAddress, kMaxConnections> mIncomingPeer {};
+    std::array<quint64, kMaxConnections> mAcceptedAt {};
+    std::array<bool, kMaxConnections> mMakingRoom {};
+    quint64 mAcceptCount = 0;
+    // Accepted sockets waiting for the id of a connection closed for them, with their peers.
+    struct sWaitingIncoming
+    {
+        qintptr mSocket;
+        QHostAddress mPeer;
+    };
+    std::vector<sWaitingIncoming> mWaitingIncoming;
     cLostCommsSenderController* mSender = nullptr;
     cLostCommsReceiverController* mReceiver = nullptr;
 };

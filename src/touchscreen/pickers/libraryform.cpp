@@ -71,6 +71,9 @@ void cLibraryForm::Setup(cFormBase* parentForm, cLibraryManager* manager, cUIUse
     connect(ui->mOverwriteButton, &cSwitchWidget::Released, this, &cLibraryForm::OverwriteButtonClicked);
     if (mLibraryManager)
         connect(mLibraryManager, &cLibraryManager::LibraryChangedSignal, this, &cLibraryForm::LibrariesChanged);
+    if (mLibraryManager)
+        connect(mLibraryManager, &cLibraryManager::LibraryFileNotWritten, this, &cLibraryForm::LibraryFileNotWritten,
+                Qt::QueuedConnection);
     connect(ui->mLibraryList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
 
     mBlocker = new cPermissionBlockingWidget(this, parentForm, PERMISSION_LIBRARIES, users);
@@ -92,6 +95,14 @@ void cLibraryForm::SetLibraryType(const QString& type, const QString& typeName)
     mLibraryListDriver->setParent(ui->mLibraryList);
 }
 
+void cLibraryForm::LibraryFileNotWritten()
+{
+    if (!isVisible())
+        return;
+    if (cPopupMessage* popup = MessagePopup(POPUP_NOT_WRITTEN))
+        popup->Display();
+}
+
 cPopupMessage* cLibraryForm::MakeMessagePopup(int which)
 {
     const QString selectText = cUICommonTr::tr("Select a library", "Library popups");
@@ -109,6 +120,11 @@ cPopupMessage* cLibraryForm::MakeMessagePopup(int which)
     case POPUP_EMPTY_NAME:
         title = QCoreApplication::translate("Common Popup Messages", "Empty Name");
         message = QCoreApplication::translate("Common Popup Messages", "Please enter a name");
+        break;
+    case POPUP_NOT_WRITTEN:
+        title = cUICommonTr::tr("Library Not Stored", "Library popups");
+        message = cUICommonTr::tr("The libraries could not be written to the disk (full or read only)",
+                                  "Library popups");
         break;
     default:
         title = cUICommonTr::tr("Memory Error", "Library popups");

@@ -68,6 +68,7 @@ public:
     cPopupMessage* GetOverwriteErrorPopup() { return MessagePopup(POPUP_OVERWRITE_ERROR); }
     cPopupMessage* GetEmptyNamePopup() { return MessagePopup(POPUP_EMPTY_NAME); }
     cPopupMessage* GetMemoryErrorPopup() { return MessagePopup(POPUP_MEMORY_ERROR); }
+    cPopupMessage* GetNotWrittenPopup() { return MessagePopup(POPUP_NOT_WRITTEN); }
     cPopupMessage* GetOverwriteConfirmPopup() const { return mOverwriteConfirmPopup; }
 
 public slots:
@@ -75,6 +76,8 @@ public slots:
     void StoreNewButtonClicked();
     void OverwriteButtonClicked();
     void LibrariesChanged();
+    // The manager could not write a library file: said on the page that shows this panel.
+    void LibraryFileNotWritten();
     void SelectedLibraryChanged();
     void PopupResult(cPopupMessage* popup, eMessageResult result);
     void KeyboardResult(cKeyboardForm* keyboard, eMessageResult result);
@@ -94,6 +97,7 @@ private:
         POPUP_OVERWRITE_ERROR,
         POPUP_EMPTY_NAME,
         POPUP_MEMORY_ERROR,
+        POPUP_NOT_WRITTEN,
         NUMBER_OF_MESSAGE_POPUPS
     };
     // The failure popup, made on the first call after SetLibraryType; null before it.

@@ -199,12 +199,30 @@ private slots:
         cLibraryManager& manager = fixture.Manager();
         QCOMPARE(manager.RenameLibrary(Key("Plain"), "Evil\n\n[Library]\r\nInjected"), cLibraryManager::LIBRARY_COPY_DONE);
         manager.CreateLibrary(Key("Typed", LIBRARY_LOCATION_INTERNAL, "GATE\n\n[Library]"), {}, nullptr);
-        QCOMPARE(manager.CopyLibrary(Key("Typed", LIBRARY_LOCATION_INTERNAL, "GATE  [Library]"), LIBRARY_LOCATION_FACTORY),
-                 cLibraryManager::LIBRARY_COPY_DONE);
+        // The type was kept with its line ends made spaces (found under that key).
+        QCOMPARE(manager.CopyLibrary(Key("Typed", LIBRARY_LOCATION_INTERNAL, "GATE  [Library]"), LIBRARY_LOCATION_INTERNAL),
+                 cLibraryManager::LIBRARY_COPY_NOT_UNIQUE);
         fixture.Restart();
         QList<cLibraryManager::sLibraryKey> keys;
         fixture.Manager().GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
         QCOMPARE(keys, QList<cLibraryManager::sLibraryKey> { Key("Evil  [Library]  Injected") });
+    }
+
+    // The factory libraries come with the program: their file is opened read-only and never
+    // written, so a copy into the factory location is refused and the file stays as it is.
+    void theFactoryFileIsNeverWritten()
+    {
+        cLibraryFixture fixture;
+        const QByteArray factory = VersionLine(1) + "[Library]\nFactory\nGATE\n1,\n\n";
+        QVERIFY(vxtest::WriteAll(GetFactoryLibraryFile(), factory));
+        QVERIFY(vxtest::WriteAll(GetLibraryFile(), VersionLine(1) + "[Library]\nMine\nGATE\n1,\n\n"));
+        cLibraryManager& manager = fixture.Manager();
+        QCOMPARE(manager.GetNumberOfLibraries(LIBRARY_LOCATION_FACTORY), 1);
+        vxtest::cReportCapture reports;
+        QCOMPARE(manager.CopyLibrary(Key("Mine"), LIBRARY_LOCATION_FACTORY), cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
+        QVERIFY(reports.HasError(QStringLiteral("Read-only file, not written")));
+        QCOMPARE(vxtest::ReadAll(GetFactoryLibraryFile()), factory);
+        fixture.Restart();
         QCOMPARE(fixture.Manager().GetNumberOfLibraries(LIBRARY_LOCATION_FACTORY), 1);
     }
 

@@ -181,12 +181,51 @@ private slots:
         QVERIFY(reports.HasError(QStringLiteral("Show \"Four\" not saved: cSceneArchiverRestorer could not save its part")));
         QCOMPARE(vxtest::ReadAll(show), showBefore);
         QVERIFY(!QFileInfo::exists(show + QStringLiteral(".part")));
-        // It refuses the pre-show recall: the scenes stay as they are.
+        // It refuses the pre-show recall: the scenes stay as they are, and the recall fails.
         int recalled = 0;
+        QSignalSpy failed(&fixture.Manager(), &cShowManager::ShowRecallFailed);
         QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Four")), &recalled), int(cShowManager::RECALL_STARTED));
-        QCOMPARE(recalled, 1);
+        QCOMPARE(recalled, 0);
+        QCOMPARE(failed.count(), 1);
         QVERIFY(reports.HasError(QStringLiteral("PreShowRecall did not Complete")));
+        QVERIFY(reports.HasError(QStringLiteral("Show \"Four\" not fully recalled: cSceneArchiverRestorer could not be restored")));
         QCOMPARE(PatchesSnapshot(), before);
+    }
+
+    // Scene files that cannot be written at a recall (a full disk): the recall fails, it is
+    // never reported complete, and no part of a scene file is left.
+    void scenesThatCannotBeWrittenFailTheRecall()
+    {
+        vxshowtest::cShowFixture fixture;
+        QVERIFY(fixture.IsValid());
+        cSceneMemory scenes(vxshowtest::cTestShowServices::Existing()->GetScenePlaylistManager());
+        QVERIFY(WaitFor([&] { return scenes.IsIdle(); }));
+        QVERIFY(scenes.Store(6));
+        QVERIFY(fixture.Save(QStringLiteral("Six")));
+        const QMap<QString, QByteArray> saved = PatchesSnapshot();
+        vxtest::cReportCapture reports;
+        int recalled = 0;
+        QSignalSpy failed(&fixture.Manager(), &cShowManager::ShowRecallFailed);
+        {
+            // Once the show is unpacked and the patch manager has let go of its scenes, the disk is
+            // full for the allocation table (50,500 bytes).
+            std::unique_ptr<vxtest::cFileSizeLimit> limit;
+            QObject context;
+            QObject::connect(scenes.mIntermediate.get(), &cPatchIntermediate::PreShowRecallComplete, &context,
+                             [&](bool) { limit = std::make_unique<vxtest::cFileSizeLimit>(20000); },
+                             Qt::DirectConnection);
+            QCOMPARE(fixture.Recall(fixture.UnitShow(QStringLiteral("Six")), &recalled), int(cShowManager::RECALL_STARTED));
+            QVERIFY(limit);
+        }
+        QCOMPARE(recalled, 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("Could not copy scene file PatchMap.dat")));
+        QVERIFY(reports.HasError(QStringLiteral("Show \"Six\" not fully recalled: cSceneArchiverRestorer could not be restored")));
+        // The scene files that were copied are whole (the patch manager's own table aside).
+        const QMap<QString, QByteArray> restored = PatchesSnapshot();
+        for (auto it = restored.begin(); it != restored.end(); ++it)
+            if (it.key() != QLatin1String("PatchMap.dat") && it.key() != QLatin1String("PatchZero.dat"))
+                QCOMPARE(it.value(), saved.value(it.key()));
     }
 
     void withoutAPatchManagerTheScenesAreSavedAsTheyAre()

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -108,6 +109,24 @@ private slots:
     }
     void cleanup() { mFixture.reset(); }
 
+    // Working folders a save or recall cut off by a crash left behind go when the show manager
+    // starts: a link among them goes itself, never what it leads to; other files stay.
+    void staleWorkingFoldersAreRemovedAtStart()
+    {
+        mFixture.reset();
+        cShowFixture fixture(false);
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid() && WriteAll(outside.filePath("keep.dat"), "kept"));
+        const QString temp = GetTempFolder();
+        QVERIFY(WriteAll(temp + "ShowRecall-AbC123/Show/MIDI/MIDISettings.dat", "1\n"));
+        QVERIFY(QDir().mkpath(temp + "ShowSave-x1y2z3/Show"));
+        QVERIFY(QFile::link(outside.path(), temp + "ShowRecall-link12"));
+        QVERIFY(WriteAll(temp + "CopiedPatch.dat", "patch"));
+        vxshowtest::cTestShowServices::Create();
+        QCOMPARE(TemporaryEntries(), QStringList { "CopiedPatch.dat" });
+        QCOMPARE(ReadAll(outside.filePath("keep.dat")), QByteArray("kept"));
+    }
+
     void savePacksEveryMemberIntoTheShowsFolder()
     {
         QSignalSpy archived(&Manager(), &cShowManager::ShowArchived);
@@ -197,7 +216,6 @@ private slots:
         QTest::newRow("missing file") << QByteArray("missing") << int(cShowManager::RECALL_UNPACK_FAILED);
         QTest::newRow("version line too long") << QByteArray("long version") << int(cShowManager::RECALL_BAD_VERSION);
         QTest::newRow("no mixer configuration") << QByteArray("no mix") << int(cShowManager::RECALL_BAD_MEMBER);
-        QTest::newRow("all-zero mixer configuration") << QByteArray("zero mix") << int(cShowManager::RECALL_BAD_MEMBER);
         QTest::newRow("mixer configuration is a folder") << QByteArray("mix folder")
                                                          << int(cShowManager::RECALL_BAD_MEMBER);
         QTest::newRow("member file too large") << QByteArray("big member") << int(cShowManager::RECALL_BAD_MEMBER);
@@ -220,8 +238,6 @@ private slots:
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", QByteArray(8000, '8') + "\n"));
             } else if (kind.endsWith("mix") || kind == "mix folder" || kind == "big member") {
                 entries.push_back(vxshowtest::FileEntry("Show/Version.dat", VersionLine(8)));
-                if (kind == "zero mix")
-                    entries.push_back(vxshowtest::FileEntry("Show/MixConfig/MixConfig.dat", "1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"));
                 if (kind == "mix folder") {
                     vxshowtest::sTestEntry folder;
                     folder.mPath = "Show/MixConfig/MixConfig.dat";
@@ -318,6 +334,28 @@ private slots:
         sMixerConfigurationSettings asked {};
         QCOMPARE(asked.UnpackMessage(sent.front()), 9);
         QVERIFY(asked == saved);
+    }
+
+    // Every count at 0 with main mode "None" is a configuration the page allows and a show may be
+    // saved with: it is recalled, and the unit is asked to take it.
+    void aShowWithAnAllZeroConfigurationIsRecalled()
+    {
+        const sMixerConfigurationSettings zero {};
+        QVERIFY(zero.IsValid());
+        mFixture->SetDiscoveryConfiguration(zero);
+        QVERIFY(mFixture->Save("Empty"));
+        QCOMPARE(vxshowtest::ReadTestArchive(GetShowsFolder() + "Empty.tar.bz2").mContents.value("Show/MixConfig/MixConfig.dat"),
+                 QByteArray("1\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"));
+        mFixture->SetDiscoveryConfiguration(sMixerConfigurationSettings { 2, 1, 0, 2, 4, 2, 1, 1, 2 });
+        mFixture->Identification().Clear();
+        int recalled = 0;
+        QCOMPARE(mFixture->Recall(mFixture->UnitShow("Empty"), &recalled), int(cShowManager::RECALL_STARTED));
+        QCOMPARE(recalled, 1);
+        const std::vector<cVXNetMessage> sent = mFixture->Identification().ReceivedWithMethod(0x102);
+        QCOMPARE(sent.size(), std::size_t(1));
+        sMixerConfigurationSettings asked { 1, 1, 1, 1, 1, 1, 1, 1, 1 };
+        QCOMPARE(asked.UnpackMessage(sent.front()), 9);
+        QVERIFY(asked == zero);
     }
 
     void unchangedConfigurationIsNotSentAndVersionTwoIsPassedOn()

@@ -129,7 +129,9 @@ private slots:
         cMixConfigurationArchiverRestorer member(nullptr);
         member.Archive(Folder());
         QCOMPARE(ReadAll(Folder().filePath("MixConfig/MixConfig.dat")), QByteArray("1\n2\n1\n0\n2\n4\n2\n1\n1\n2\n"));
-        QVERIFY(member.ReadMixerConfiguration(Folder()) == configuration);
+        bool read = false;
+        QVERIFY(member.ReadMixerConfiguration(Folder(), &read) == configuration);
+        QVERIFY(read);
         // Restoring is the manager's business: the member's own Restore changes nothing.
         member.Restore(Folder(), 8);
         QCOMPARE(ReadAll(Folder().filePath("MixConfig/MixConfig.dat")), QByteArray("1\n2\n1\n0\n2\n4\n2\n1\n1\n2\n"));
@@ -148,7 +150,9 @@ private slots:
             QVERIFY(WriteAll(Folder().filePath("MixConfig/MixConfig.dat"), file));
         vxtest::cReportCapture reports;
         cMixConfigurationArchiverRestorer member(nullptr);
-        QVERIFY(member.ReadMixerConfiguration(Folder()) == sMixerConfigurationSettings {});
+        bool read = true;
+        QVERIFY(member.ReadMixerConfiguration(Folder(), &read) == sMixerConfigurationSettings {});
+        QVERIFY(!read);
         QVERIFY(reports.HasError("Invalid Version Number"));
     }
 

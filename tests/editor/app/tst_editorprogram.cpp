@@ -11,14 +11,20 @@
 #include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/discovery/unitfinder.h"
+#include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
+#include "support/nopermissionoverride.h"
 #include "support/testregistry.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -98,6 +104,8 @@ private slots:
     void restartTasksRecallFirstThenReconnect();
     void threeRestartCyclesTearDownInOrder();
     void uiManagersAreRebuiltByEveryRun();
+    void aLinkedDataFolderIsRefusedBeforeAnyWrite();
+    void aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn();
 
 private:
     // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
@@ -545,6 +553,102 @@ void tst_EditorProgram::uiManagersAreRebuiltByEveryRun()
     QCOMPARE(holdersDestroyed, 3);
     QVERIFY(!cKivUIManagerHolder::ExistingInstance());
     QCOMPARE(mSeams->CountCalls(QStringLiteral("DestroyUIManagers")), 3);
+}
+
+// Every file and folder below `root` (links listed, not followed), with its size.
+QStringList TreeOf(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << it.filePath().mid(root.size()) + QLatin1Char(' ') + QString::number(it.fileInfo().size());
+    }
+    entries.sort();
+    return entries;
+}
+
+void tst_EditorProgram::aLinkedDataFolderIsRefusedBeforeAnyWrite()
+{
+    SetAskConsoleIDOnStart(false);
+    // The data folder is a link to a folder elsewhere (standing in for "/").
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString data = GetDataFolder().chopped(1);
+    const QString kept = data + QStringLiteral(".kept");
+    QVERIFY(QDir().mkpath(QFileInfo(data).path()));
+    if (QFileInfo::exists(data))
+        QVERIFY(QDir().rename(data, kept));
+    QVERIFY(QFile::link(outside.path(), data));
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString cacheHome = qEnvironmentVariable("XDG_CACHE_HOME");
+    const QStringList dataBefore = TreeOf(dataHome);
+    const QStringList cacheBefore = TreeOf(cacheHome);
+
+    QString text;
+    WhenModalShown(QStringLiteral("Data Folders"), [&](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            text = box->text();
+        dialog->accept();
+    }, &mFailures);
+    bool runStarted = false;
+    const int result = RunProgram([&](cEditorProgram&, int) {
+        runStarted = true;
+        QCoreApplication::exit(0);
+    });
+    const QStringList dataAfter = TreeOf(dataHome);
+    const QStringList cacheAfter = TreeOf(cacheHome);
+    const QStringList outsideAfter = TreeOf(outside.path());
+    QFile::remove(data);
+    if (QFileInfo::exists(kept))
+        QVERIFY(QDir().rename(kept, data));
+
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 1);
+    QVERIFY(!runStarted);
+    QVERIFY2(text.contains(QStringLiteral("The data folder ") + data + QStringLiteral(" is a link to ") + outside.path()),
+             qPrintable(text));
+    // Nothing was written where the link points, nor anywhere else in the data and cache trees.
+    QVERIFY2(outsideAfter.isEmpty(), qPrintable(outsideAfter.join(QLatin1Char('\n'))));
+    QCOMPARE(dataAfter, dataBefore);
+    QCOMPARE(cacheAfter, cacheBefore);
+}
+
+// A data folder that cannot be written (a read-only disk): the user is told once, in plain words,
+// and the editor runs on what it can read.
+void tst_EditorProgram::aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn()
+{
+    SetAskConsoleIDOnStart(false);
+    const QString data = GetDataFolder().chopped(1);
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ExeOwner));
+    QStringList texts;
+    int boxes = 0;
+    bool runStarted = false;
+    int result = -1;
+    {
+        // The program's own thread obeys the folder's rights (tests run as root).
+        vxtest::cNoPermissionOverride obeyPermissions;
+        WhenModalShown(QStringLiteral("Data Folders"), [&](QDialog* dialog) {
+            ++boxes;
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                texts << box->text();
+            dialog->accept();
+        }, &mFailures);
+        result = RunProgram([&](cEditorProgram& program, int) {
+            runStarted = true;
+            // Closed once the box has been answered.
+            When([&] { return boxes > 0 || !mFailures.isEmpty(); }, [&program] { program.GetMainWindow()->close(); });
+        });
+    }
+    QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    QVERIFY(runStarted);
+    QCOMPARE(boxes, 1);
+    QVERIFY2(texts.value(0).startsWith(QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be written")),
+             qPrintable(texts.value(0)));
 }
 
 VX_TEST_CLASS(tst_EditorProgram)

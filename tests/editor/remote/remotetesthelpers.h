@@ -20,6 +20,26 @@ namespace vxremotetest {
 
 using vxtest::FreeLoopbackPort;
 
+// A util frame of the network protocol around `payload`.
+inline QByteArray UtilFrame(const QByteArray& payload)
+{
+    QByteArray frame;
+    frame.append(char(0xE0)).append(char(payload.size() >> 8)).append(char(payload.size() & 0xFF));
+    return frame.append(payload).append(char(0xE7));
+}
+
+// The greeting a connecting peer sends (HELLO with its UDP port).
+inline QByteArray Hello(quint16 udpPort)
+{
+    return UtilFrame(QByteArray::fromHex("0103") + QByteArray(1, char(udpPort >> 8)) + QByteArray(1, char(udpPort)));
+}
+
+// Whether the bytes start with the HELLO ACK a served greeting gets.
+inline bool IsHelloAck(const QByteArray& reply)
+{
+    return reply.size() >= 8 && reply.startsWith(QByteArray::fromHex("e0000402"));
+}
+
 // Runs the event loop of the test thread until `done` holds or the time is up.
 inline bool WaitFor(const std::function<bool()>& done, int timeoutMs)
 {

@@ -158,24 +158,12 @@ private:
     int mFd;
 };
 
-QByteArray UtilFrame(const QByteArray& payload)
-{
-    QByteArray frame;
-    frame.append(char(0xE0)).append(char(payload.size() >> 8)).append(char(payload.size() & 0xFF));
-    return frame.append(payload).append(char(0xE7));
-}
-
-QByteArray Hello(quint16 udpPort)
-{
-    return UtilFrame(QByteArray::fromHex("0103") + QByteArray(1, char(udpPort >> 8)) + QByteArray(1, char(udpPort)));
-}
-
 // The UDP port of a HELLO ACK (0 when the program closed the connection unanswered or nothing came
 // within the limit).
 quint16 ReadHelloAck(cRawSocket& socket)
 {
     const QByteArray reply = socket.ReceiveWithin(kAnswerLimitMs);
-    if (reply.size() < 8 || !reply.startsWith(QByteArray::fromHex("e0000402")))
+    if (!IsHelloAck(reply))
         return 0;
     return static_cast<quint16>((quint8(reply[5]) << 8) | quint8(reply[6]));
 }

@@ -8,15 +8,14 @@
 #include <QFileInfo>
 #include <QTest>
 #include <algorithm>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace tst_patchmanager {
 
 using vxscenetest::cSceneRig;
 using vxscenetest::PatchesPath;
 using vxscenetest::Word;
+using vxtest::cFileSizeLimit;
 
 // The record of an object as a scene stores it: [BE16 L][name\0][0x00][payload].
 QByteArray Record(const QByteArray& name, const QByteArray& payload)
@@ -60,31 +59,6 @@ public:
 
 private:
     UWORD mManagerHandle;
-};
-
-// Writes fail beyond `bytes` while it lives (and the signal that would end the process is ignored).
-class cFileSizeLimit
-{
-public:
-    explicit cFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &mOld);
-        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mOld;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~cFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &mOld);
-        std::signal(SIGXFSZ, mOldHandler);
-    }
-    cFileSizeLimit(const cFileSizeLimit&) = delete;
-    cFileSizeLimit& operator=(const cFileSizeLimit&) = delete;
-
-private:
-    rlimit mOld {};
-    void (*mOldHandler)(int) = nullptr;
 };
 
 class TestPatchManager : public QObject
@@ -330,6 +304,35 @@ private slots:
         rig.Send(cPatchManager::M_PATCH_STORE, Word(9));
         QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
         QVERIFY(!rig.mManager->GetAllocationTable().IsInUse(9));
+    }
+
+    // A new scene on a disk with room for its recall filter but not for the scene: the store
+    // fails and leaves no file the allocation table does not list.
+    void aNewSceneThatCannotBeWrittenLeavesNoFiles()
+    {
+        cSceneRig rig;
+        QVERIFY(rig.mTree.IsValid());
+        const QStringList before = QDir(PatchesPath(QString())).entryList(QDir::Files);
+        rig.Object(0).mStatus = QByteArray(4000, 'x');
+        vxtest::cReportCapture reports;
+        {
+            const cFileSizeLimit limit(2000); // the default filter (1,240 bytes) fits, the scene does not
+            rig.Send(cPatchManager::M_PATCH_STORE, Word(2));
+        }
+        QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 0);
+        QVERIFY(reports.HasError(QStringLiteral("Failed to open patch file")));
+        const cPatchAllocationTable& table = rig.mManager->GetAllocationTable();
+        QVERIFY(!table.IsInUse(2));
+        QVERIFY(table.FileName(2).isEmpty() && table.FilterFileName(2).isEmpty());
+        QCOMPARE(QDir(PatchesPath(QString())).entryList(QDir::Files), before);
+
+        // With room again the same scene is stored whole.
+        rig.mClient->Clear();
+        rig.Send(cPatchManager::M_PATCH_STORE, Word(2));
+        QCOMPARE(rig.Received(M_REPLY_OK).size(), 1);
+        QVERIFY(table.IsInUse(2));
+        QVERIFY(QFileInfo::exists(PatchesPath(QStringLiteral("FilterPatch2.dat"))));
     }
 
     void aRefusingObjectHoldsUpNothing()

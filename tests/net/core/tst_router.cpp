@@ -330,6 +330,28 @@ private slots:
         QCOMPARE(runtime.Router().GetNumberOfBufferedMessages(), UWORD(50040));
     }
 
+    // Every run of a peer's drops is reported where it starts, with its count where it ends.
+    void eachRunOfPeerDropsIsReported()
+    {
+        vxtest::cTestRuntime runtime;
+        vxtest::cRecordingProbe probe("Probe");
+        vxtest::cReportCapture capture;
+        const cVXNetMessage fromPeer = vxtest::MakeMessage(probe.GetHandle(), PARAMETER_BASE, { 1, 2 }, 7, 3);
+        runtime.StartPump();
+        for (int run = 0; run < 2; ++run) {
+            runtime.Router().SetMessageDispatchEnabled(false);
+            for (int i = 0; i < 40000 + 1000; ++i)
+                runtime.Post(fromPeer);
+            runtime.Router().SetMessageDispatchEnabled(true);
+            runtime.Post(vxtest::MakeMessage(probe.GetHandle(), PARAMETER_BASE, { 1, 2 })); // wakes the pump
+            QVERIFY(runtime.WaitUntilIdle(20000));
+        }
+        runtime.Post(fromPeer);
+        runtime.StopPump();
+        QCOMPARE(capture.CountErrors("Message Pools Full for connections, message from connection 3 dropped"), 2);
+        QCOMPARE(capture.CountErrors("Message Pools Full for connections: 1000 messages from connections dropped"), 2);
+    }
+
     void disabledDispatchKeepsMessages()
     {
         vxtest::cTestRuntime runtime;

@@ -4,6 +4,8 @@
 // buffer.
 #include "net/files/batterybackedsrammanager.h"
 #include "net/files/filestesthelpers.h"
+#include "net/files/markedrecords.h"
+#include "support/nopermissionoverride.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 
@@ -159,6 +161,71 @@ private slots:
         QVERIFY(!store.Contains(later));
         QCOMPARE(reports.CountErrors(QStringLiteral("Alloccation out of range")), 2);
         QCOMPARE(first[0], UBYTE(0));
+    }
+
+    // Saved state that is not valid (a damaged or foreign file, a 2 GB file of zeros) is reset
+    // by its owners: said once per store, with the file; a new file is reset without a word.
+    void invalidSavedStateIsReportedWhenReset_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("2 GB of zeros") << QStringLiteral("huge");
+        QTest::newRow("new file") << QStringLiteral("new");
+    }
+    void invalidSavedStateIsReportedWhenReset()
+    {
+        QFETCH(QString, kind);
+        const QString file = GetSRAMFolder() + QStringLiteral("settings");
+        if (kind == QStringLiteral("random")) {
+            QByteArray bytes(4096, Qt::Uninitialized);
+            for (int i = 0; i < bytes.size(); ++i)
+                bytes[i] = char((i * 7919 + 13) & 0xFF);
+            QVERIFY(vxfilestest::WriteAll(file, bytes));
+        } else if (kind == QStringLiteral("huge")) {
+            QVERIFY(vxfilestest::WriteAll(file, QByteArray()));
+            QFile huge(file);
+            QVERIFY(huge.open(QIODevice::ReadWrite) && huge.resize(qint64(2) * 1024 * 1024 * 1024));
+        }
+        vxtest::cReportCapture reports;
+        cBatteryBackedSRAMManager store(file, 4096, false);
+        std::unique_ptr<UBYTE[]> own;
+        bool fresh = false;
+        for (int owner = 0; owner < 3; ++owner) {
+            AllocateMarkedRecords(&store, 100, 0x1234, 0x5678, own, fresh);
+            QVERIFY(fresh);
+        }
+        const QString reset = QStringLiteral("The saved settings in ") + file + QStringLiteral(" are not valid");
+        QCOMPARE(reports.CountErrors(reset), kind == QStringLiteral("new") ? 0 : 1);
+        QCOMPARE(reports.CountErrors(QStringLiteral("SRAM File too long")), kind == QStringLiteral("huge") ? 1 : 0);
+    }
+
+    // A file that can be read but not written (a read-only data folder): the saved state is read
+    // into memory, said once; nothing is written to the file.
+    void readOnlyFileIsReadIntoMemory()
+    {
+        const QString file = GetSRAMFolder() + QStringLiteral("settings");
+        const QByteArray saved = QByteArray(10, '\x42') + QByteArray(4086, '\0');
+        QVERIFY(vxfilestest::WriteAll(file, saved));
+        const QString folder = QFileInfo(file).absolutePath();
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        vxtest::cReportCapture reports;
+        bool mapped = true;
+        QByteArray read;
+        {
+            vxtest::cNoPermissionOverride obeyPermissions;
+            cBatteryBackedSRAMManager store(file, 4096, false);
+            mapped = store.IsMapped();
+            auto* region = static_cast<UBYTE*>(store.AllocateBBSRAM(4096));
+            read = QByteArray(reinterpret_cast<const char*>(region), 10);
+            region[0] = 0x99; // memory only
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!mapped);
+        QCOMPARE(read, QByteArray(10, '\x42'));
+        QCOMPARE(reports.CountErrors(QStringLiteral("SRAM File cannot be written, the saved settings are read from it")), 1);
+        QCOMPARE(vxfilestest::ReadAll(file), saved);
     }
 
     void unusableFileFallsBackToZeroedMemory_data()

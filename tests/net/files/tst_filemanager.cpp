@@ -3,6 +3,8 @@
 // replacement, Latin-1 text, and the table used from two threads at once.
 #include "net/files/filestesthelpers.h"
 #include "support/nettesthelpers.h"
+#include "support/nopermissionoverride.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -192,6 +194,80 @@ private slots:
         file->GetTextStream() << "plain" << Qt::endl;
         manager->ReleaseFile(file, &mRequesterA);
         QCOMPARE(ReadAll(path), QByteArray("plain\n"));
+    }
+
+    // A read-only data folder (a write-protected card, a full-disk remount): its files are still
+    // read, each said once; a rewrite fails with a report and the file stays whole. A file that
+    // comes with the program is opened read-only however its folder is, and never written.
+    void readOnlyFilesAreReadAndNotWritten_data()
+    {
+        QTest::addColumn<bool>("askedReadOnly");
+        QTest::newRow("read-only folder") << false;
+        QTest::newRow("asked read-only") << true;
+    }
+    void readOnlyFilesAreReadAndNotWritten()
+    {
+        QFETCH(bool, askedReadOnly);
+        const QString path = DataPath(QStringLiteral("ro/settings.dat"));
+        const QByteArray content("{START_VX_VERSION}1{END_VX_VERSION}\nkept\n");
+        QVERIFY(WriteAll(path, content));
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!askedReadOnly) {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        vxtest::cReportCapture reports;
+        bool replaced = true;
+        QString read;
+        bool readOnly = false;
+        {
+            vxtest::cNoPermissionOverride obeyPermissions;
+            cFileManager* manager = cFileManager::Instance();
+            sFileDef definition { path, false };
+            definition.mReadOnly = askedReadOnly;
+            cFile* file = manager->GetFile(definition, &mRequesterA);
+            QVERIFY(file);
+            readOnly = file->IsOpenedReadOnly();
+            ULONG version = 0;
+            QVERIFY(file->ReadVersion(version));
+            read = file->GetTextStream().readLine();
+            replaced = file->ReplaceContent("other\n");
+            manager->ReleaseFile(file, &mRequesterA);
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(readOnly);
+        QCOMPARE(read, QStringLiteral("kept"));
+        QVERIFY(!replaced);
+        QCOMPARE(ReadAll(path), content);
+        QCOMPARE(reports.CountErrors(QStringLiteral("Cannot write ") + path + QStringLiteral(": it is read only")),
+                 askedReadOnly ? 0 : 1);
+        QVERIFY(reports.HasError(askedReadOnly ? QStringLiteral("Read-only file, not written") : QStringLiteral("Cannot write")));
+        QCOMPARE(reports.CountErrors(QStringLiteral("Cannot open: ")), 0);
+        // Nothing else was made beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("settings.dat") });
+    }
+
+    // A rewrite on a full disk fails and leaves the file whole (never cut where the disk ended).
+    void aRewriteOnAFullDiskKeepsTheFileWhole()
+    {
+        const QString path = DataPath(QStringLiteral("full/settings.dat"));
+        const QByteArray content("{START_VX_VERSION}1{END_VX_VERSION}\nold\n");
+        QVERIFY(WriteAll(path, content));
+        cFileManager* manager = cFileManager::Instance();
+        cFile* file = manager->GetFile(sFileDef { path, false }, &mRequesterA);
+        QVERIFY(file);
+        vxtest::cReportCapture reports;
+        bool replaced = true;
+        {
+            const vxtest::cFileSizeLimit full(64);
+            replaced = file->ReplaceContent(QByteArray(500, 'n'));
+        }
+        manager->ReleaseFile(file, &mRequesterA);
+        QVERIFY(!replaced);
+        QVERIFY(reports.HasError(QStringLiteral("Cannot write: ") + path));
+        QCOMPARE(ReadAll(path), content);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList { "settings.dat" });
     }
 
     void versionOperationsOnAnUnopenableFileAreReported()

@@ -81,7 +81,13 @@ private slots:
         QCOMPARE(int(discovery.GetNumberOfUserLEDs()), userKeys);
         QCOMPARE(QString::fromStdString(discovery.GetConsoleString()), name);
         QCOMPARE(int(discovery.GetAllBanks().size()), 3);
-        QVERIFY(capture.Errors().isEmpty());
+        // A value that names no console model is said (once), and the 50-strip console is used.
+        if (setting == QVariant(7))
+            QCOMPARE(capture.Errors(), QStringList { capture.Errors().value(0) });
+        if (setting == QVariant(7))
+            QVERIFY(capture.HasError(QStringLiteral("Console ID 7 in the settings is not a console model (2 or 3)")));
+        else
+            QVERIFY(capture.Errors().isEmpty());
     }
 
     void bankOrderAndSwitcherNames()

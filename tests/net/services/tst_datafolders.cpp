@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QMap>
+#include <QFile>
 #include <QTest>
 #include <functional>
 
@@ -115,6 +118,91 @@ private slots:
                          || QDir::homePath().startsWith(QDir::tempPath() + QLatin1Char('/')),
                      qPrintable(path));
         }
+    }
+
+    // Each base folder made a link (to a folder outside the tree) is named; without links nothing is.
+    void linkedBaseFoldersAreNamed_data()
+    {
+        QTest::addColumn<QString>("linked"); // which base is a link: "data", "libraries", ...
+        QTest::addColumn<QString>("named");  // the start of the one line expected ("" for none)
+        QTest::newRow("none") << QString() << QString();
+        QTest::newRow("data folder") << QStringLiteral("data") << QStringLiteral("The data folder ");
+        QTest::newRow("the program's folder above it") << QStringLiteral("version")
+                                                      << QStringLiteral("The data folder ");
+        QTest::newRow("libraries folder") << QStringLiteral("libraries") << QStringLiteral("The libraries folder ");
+        QTest::newRow("persistent data folder") << QStringLiteral("persistent")
+                                                << QStringLiteral("The persistent data folder ");
+        QTest::newRow("shows folder") << QStringLiteral("shows") << QStringLiteral("The shows folder ");
+        QTest::newRow("temporary folder") << QStringLiteral("temp") << QStringLiteral("The temporary folder ");
+    }
+
+    void linkedBaseFoldersAreNamed()
+    {
+        QFETCH(QString, linked);
+        QFETCH(QString, named);
+        QTemporaryDir home;
+        QTemporaryDir outside;
+        QVERIFY(home.isValid() && outside.isValid());
+        const QStringList variables { "HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR" };
+        QList<QByteArray> saved;
+        for (const QString& variable : variables)
+            saved << qgetenv(variable.toLatin1().constData());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/cache")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
+        qunsetenv("XDG_DOCUMENTS_DIR");
+
+        auto bare = [](const QString& folder) { return folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder; };
+        const QString version = VersionBase("XDG_DATA_HOME");
+        const QMap<QString, QString> bases {
+            { QStringLiteral("data"), bare(GetDataFolder()) },
+            { QStringLiteral("version"), bare(version) },
+            { QStringLiteral("libraries"), QFileInfo(GetLibraryFile()).path() },
+            { QStringLiteral("persistent"), bare(GetPersistentDataFolder()) },
+            { QStringLiteral("shows"), bare(GetShowsFolder()) },
+            { QStringLiteral("temp"), bare(VersionBase("XDG_CACHE_HOME") + QStringLiteral("Temp")) },
+        };
+        // Real folders everywhere but the one made a link.
+        for (auto it = bases.begin(); it != bases.end(); ++it)
+            if (it.key() != linked && !(linked == QStringLiteral("version") && it.value().startsWith(version)))
+                QVERIFY(QDir().mkpath(it.value()));
+        if (!linked.isEmpty()) {
+            const QString link = bases.value(linked);
+            QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+            if (QFileInfo::exists(link))
+                QVERIFY(QDir(link).removeRecursively());
+            QVERIFY(QFile::link(outside.path(), link));
+        }
+        const QStringList lines = LinkedBaseFolders();
+        for (int i = 0; i < variables.size(); ++i)
+            qputenv(variables[i].toLatin1().constData(), saved[i]);
+
+        if (named.isEmpty()) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+            return;
+        }
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(named + bases.value(linked) + QStringLiteral(" is a link to ") + outside.path()),
+                 qPrintable(lines.first()));
+        QVERIFY(lines.first().endsWith(QStringLiteral("replace the link with a folder.")));
+        // Nothing was made where the link points.
+        QVERIFY(QDir(outside.path()).isEmpty());
+    }
+
+    void linkedUSBFoldersAreNamed()
+    {
+        QTemporaryDir drive;
+        QTemporaryDir outside;
+        QVERIFY(drive.isValid() && outside.isValid());
+        QVERIFY(LinkedUSBFolders(drive.path()).isEmpty());
+        QVERIFY(QDir().mkpath(drive.path() + QStringLiteral("/VessmarkDravo/Shows")));
+        QVERIFY(LinkedUSBFolders(drive.path()).isEmpty());
+        QVERIFY(QFile::link(outside.path(), drive.path() + QStringLiteral("/VessmarkDravo/Libraries")));
+        const QStringList lines = LinkedUSBFolders(drive.path());
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().startsWith(QStringLiteral("The USB folder ") + drive.path()
+                                         + QStringLiteral("/VessmarkDravo/Libraries is a link to ")));
     }
 
     void numberedNamesAreTheStoredOnes()

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <QThread>
 #include <memory>
 #include <vector>
@@ -239,6 +240,27 @@ private slots:
                 accounted += match.captured(1).toLongLong();
         }
         QCOMPARE(accounted, qint64(kFlood));
+    }
+
+    // Two different errors of one place (one reporting line, two texts) within the repeat window:
+    // both are in the log, each in full.
+    void differentErrorsOfOnePlaceAreBothLogged()
+    {
+        cFileEventLogger* logger = Start();
+        vxtest::CaptureStdout([] {
+            for (const char* text : { "an empty row", "bad name or type", "an empty row" })
+                VX_REPORT_ERROR("Library row refused: %s", text);
+        });
+        logger->ReleaseFiles();
+        QStringList texts;
+        for (const QString& line : ReadLines(mDir->filePath(QStringLiteral("EventLog.log"))))
+            texts << cFileEventLogger::UnescapeEventText(StoredText(line));
+        auto starting = [&](const QString& start) {
+            return std::count_if(texts.begin(), texts.end(), [&](const QString& text) { return text.startsWith(start); });
+        };
+        QCOMPARE(starting(QStringLiteral("ERROR: Library row refused: an empty row\t(")), 1);
+        QCOMPARE(starting(QStringLiteral("ERROR: Library row refused: bad name or type\t(")), 1);
+        QCOMPARE(starting(QStringLiteral("Error repeated 1 more time: ERROR: Library row refused: an empty row\t(")), 1);
     }
 
     void eventsFromSeveralThreadsAllArriveWhole()

@@ -1,5 +1,6 @@
-// The repeat filter of the event log: per kind of error (its reporting place) the first is logged,
-// repeats within the window are counted, and the count comes as one line when the run is over.
+// The repeat filter of the event log: per kind of error (its reporting place and its text, numbers
+// aside) the first is logged, repeats within the window are counted, and the count comes as one
+// line when the run is over.
 #include "net/services/repeatederrorfilter.h"
 #include "support/testregistry.h"
 
@@ -29,6 +30,14 @@ private slots:
         QTest::newRow("after the window a new run")
             << QList<QByteArray> { "0 " + a, "10 " + a, "1000 " + a2, "1001 " + a2 }
             << QList<QByteArray> { a, "Error repeated 1 more time: " + a, a2, "Error repeated 1 more time: " + a2 };
+        const QByteArray c = "ERROR: an empty row\t(src/a.cpp:10)";
+        QTest::newRow("different texts of one place each kept")
+            << QList<QByteArray> { "0 " + a, "5 " + c, "10 " + a2, "12 " + c }
+            << QList<QByteArray> { a, c, "Error repeated 1 more time: " + a, "Error repeated 1 more time: " + c };
+        QTest::newRow("a place in the text is not the place")
+            << QList<QByteArray> { "0 x (src/a.cpp:10) y\t(src/b.cpp:1)", "1 x (src/a.cpp:11) y\t(src/b.cpp:1)" }
+            << QList<QByteArray> { "x (src/a.cpp:10) y\t(src/b.cpp:1)",
+                                   "Error repeated 1 more time: x (src/a.cpp:10) y\t(src/b.cpp:1)" };
         QTest::newRow("texts without a place are their own kind")
             << QList<QByteArray> { "0 plain", "1 plain", "2 other plain" }
             << QList<QByteArray> { "plain", "other plain", "Error repeated 1 more time: plain" };
@@ -47,6 +56,25 @@ private slots:
         lines += filter.TakeFinished(10000);
         QCOMPARE(lines, logged);
         QVERIFY(filter.TakeFinished(20000, true).isEmpty());
+    }
+
+    // A place reporting ever new texts (names a peer chose) keeps a bounded number of runs: the
+    // further texts are counted together, and every error is accounted for.
+    void manyTextsOfOnePlaceAreBounded()
+    {
+        cRepeatedErrorFilter filter(1000);
+        constexpr int kTexts = cRepeatedErrorFilter::kMaxKindsPerPlace + 10;
+        QList<QByteArray> lines;
+        for (int i = 0; i < kTexts; ++i)
+            lines += filter.Offer("ERROR: bad name " + QByteArray(1, char('a' + i)) + "\t(src/n.cpp:5)", i);
+        QCOMPARE(lines.size(), cRepeatedErrorFilter::kMaxKindsPerPlace);
+        // Another place is not held up by it.
+        QCOMPARE(filter.Offer("ERROR: other\t(src/o.cpp:1)", 50), QList<QByteArray> { "ERROR: other\t(src/o.cpp:1)" });
+        const QList<QByteArray> summaries = filter.TakeFinished(100, true);
+        QCOMPARE(summaries, QList<QByteArray> { "10 more errors of other texts from the same place left out, the first: "
+                                                "ERROR: bad name q\t(src/n.cpp:5)" });
+        // After the window the place has room again.
+        QCOMPARE(filter.Offer("ERROR: bad name z\t(src/n.cpp:5)", 5000).size(), 1);
     }
 
     void aRunStillOpenIsSummedUpWhenAllAreTaken()

@@ -1,8 +1,9 @@
 // No peer may lock a program out of its connections. Against the peer process (the same pool and
 // TCP server in another process), raw sockets play hostile hosts: connections closed without a
 // greeting, greeted connections that vanish without a farewell, and idle connections that never
-// greet. Every one of them gives its slot back at once (or after the greeting time-out), and the
-// peer's own outgoing connection always finds a free id.
+// greet, and one host holding every id the server gives out. Every one of them gives its slot back
+// at once (or after the greeting time-out), a crowding host gives way to clients from other
+// addresses, and the peer's own outgoing connection always finds a free id.
 #include "net/transport/transporttesthelpers.h"
 #include "support/testregistry.h"
 
@@ -26,9 +27,11 @@ QByteArray HelloFrame(quint16 udpPort)
     return frame;
 }
 
-std::unique_ptr<QTcpSocket> Open(quint16 port)
+std::unique_ptr<QTcpSocket> Open(quint16 port, const QHostAddress& from = QHostAddress(QHostAddress::LocalHost))
 {
     auto socket = std::make_unique<QTcpSocket>();
+    if (!socket->bind(from, 0))
+        return nullptr;
     socket->connectToHost(QHostAddress::LocalHost, port);
     return socket->waitForConnected(5000) ? std::move(socket) : nullptr;
 }
@@ -106,7 +109,7 @@ private slots:
         }
         // 19 served, the rest closed by the peer, the refusal reported once.
         QVERIFY(WaitFor([&] { return LastCount(peer) == 19; }, 5000));
-        QVERIFY(WaitFor([&] { return peer.CountLines(QStringLiteral("All availible connections are in use")) == 1; },
+        QVERIFY(WaitFor([&] { return peer.CountLines(QStringLiteral("All available connections are in use")) == 1; },
                         5000));
 
         // The peer's own connection to a unit still gets an id while every other slot is held.
@@ -121,6 +124,60 @@ private slots:
         QCOMPARE(peer.CountLines(QStringLiteral("No greeting from 127.0.0.1 within 1500 ms")), 19);
         for (auto& socket : sockets)
             QVERIFY(WaitFor([&] { return socket->state() == QAbstractSocket::UnconnectedState; }, 5000));
+    }
+
+    void aCrowdingAddressGivesWayToOthers()
+    {
+        cPeerProcess peer;
+        QVERIFY(peer.Start());
+        auto greet = [](QTcpSocket& socket, quint16 udpPort) {
+            socket.write(HelloFrame(udpPort));
+            return WaitFor([&] { return socket.bytesAvailable() >= 8 || socket.state() != QAbstractSocket::ConnectedState; },
+                           5000)
+                   && socket.readAll().startsWith(QByteArray::fromHex("e0000402"));
+        };
+        auto closed = [](QTcpSocket& socket) {
+            return WaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
+        };
+        // One host takes every id the peer's server gives out: 18 greeted, one (the fourth) idle.
+        constexpr int kIdle = 3;
+        std::vector<std::unique_ptr<QTcpSocket>> crowd;
+        for (int i = 0; i < 19; ++i) {
+            crowd.push_back(Open(peer.Port()));
+            QVERIFY(crowd.back());
+            if (i != kIdle)
+                QVERIFY(greet(*crowd.back(), static_cast<quint16>(4000 + i)));
+        }
+        QVERIFY(WaitFor([&] { return LastCount(peer) == 19; }, 5000));
+
+        // A further one from the same host is refused: it would hold even more.
+        std::unique_ptr<QTcpSocket> more = Open(peer.Port());
+        QVERIFY(more);
+        QVERIFY(!greet(*more, 4100));
+        QVERIFY(closed(*more));
+
+        // A client from another address is served in place of the crowd's idle connection, the
+        // next one from a third address in place of its newest.
+        std::unique_ptr<QTcpSocket> other = Open(peer.Port(), QHostAddress(QStringLiteral("127.0.0.3")));
+        QVERIFY(other);
+        QVERIFY(greet(*other, 4200));
+        QVERIFY(closed(*crowd[kIdle]));
+        std::unique_ptr<QTcpSocket> third = Open(peer.Port(), QHostAddress(QStringLiteral("127.0.0.4")));
+        QVERIFY(third);
+        QVERIFY(greet(*third, 4300));
+        QVERIFY(closed(*crowd.back()));
+        for (int i = 0; i + 1 < int(crowd.size()); ++i)
+            QVERIFY2(i == kIdle || crowd[std::size_t(i)]->state() == QAbstractSocket::ConnectedState, qPrintable(QString::number(i)));
+        QVERIFY(other->state() == QAbstractSocket::ConnectedState);
+        QVERIFY(WaitFor([&] { return LastCount(peer) == 19; }, 5000));
+        QCOMPARE(peer.CountLines(QStringLiteral("CONNECTIONS 20")), 0);
+
+        // The peer's own connection to a unit still gets the id kept for it.
+        QTcpServer unit;
+        QVERIFY(unit.listen(QHostAddress::LocalHost, 0));
+        peer.Command("connect 127.0.0.1 " + QByteArray::number(unit.serverPort()));
+        QVERIFY(peer.WaitForLine(QStringLiteral("CONNECTED "), 5000));
+        QCOMPARE(peer.CountLines(QStringLiteral("CONNECTFAILED")), 0);
     }
 };
 

@@ -177,6 +177,27 @@ private slots:
     }
 
     // A recall goes to the targets and the linked targets; a store only takes the targets.
+    // A change of the libraries on a full disk (here a rename): the page says that the libraries
+    // could not be written.
+    void aChangeThatCannotBeWrittenIsSaid()
+    {
+        sPanel panel;
+        vxtest::cReportCapture reports;
+        const QByteArray before = vxtest::ReadAll(GetLibraryFile());
+        {
+            const vxtest::cFileSizeLimit full(64);
+            QCOMPARE(panel.mManager->RenameLibrary(Key("crunch"), QStringLiteral("Crunchy")),
+                     cLibraryManager::LIBRARY_COPY_NOT_WRITTEN);
+        }
+        // The file is whole as it was, never cut at the disk's end.
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
+        QVERIFY(reports.HasError(QStringLiteral("Library file of location 1 not written")));
+        QVERIFY(panel.mForm->GetNotWrittenPopup());
+        QTRY_VERIFY(panel.mForm->GetNotWrittenPopup()->IsDisplayed());
+        QCOMPARE(PopupText(panel.mForm->GetNotWrittenPopup()),
+                 QStringLiteral("Library Not Stored / The libraries could not be written to the disk (full or read only)"));
+    }
+
     void recallAndStore()
     {
         sPanel panel;
@@ -303,9 +324,13 @@ private slots:
     void outOfLibraryMemory()
     {
         QByteArray more;
-        for (int i = 0; i < cLibraryManager::kMaxInternalLibraries - 3; ++i)
+        // The file holds 250 (no more is read from a file); "amp" went to the USB drive and comes
+        // back as the 250th.
+        for (int i = 0; i < cLibraryManager::kMaxInternalLibraries - 4; ++i)
             more += Section("L" + QByteArray::number(i));
         sPanel panel(more);
+        QCOMPARE(panel.mManager->CopyLibrary(Key("amp", LIBRARY_LOCATION_USB), LIBRARY_LOCATION_INTERNAL),
+                 cLibraryManager::LIBRARY_COPY_DONE);
         QVERIFY(!panel.mManager->IsLibrarySpaceAvailable());
         panel.Store(QStringLiteral("crunch"));
         QCOMPARE(PopupText(panel.mForm->GetMemoryErrorPopup()), QStringLiteral("Memory Error / Out of library memory"));

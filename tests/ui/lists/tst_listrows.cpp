@@ -243,6 +243,28 @@ private slots:
         }
     }
 
+    // A name of the longest length (18 characters) ends before the type column: the column shows
+    // the type alone, as it does beside a short name.
+    void aLongNameStaysOutOfTheTypeColumn()
+    {
+        auto paint = [](const QString& name) {
+            cLibraryListWidgetPainter row(sLibraryKey(name, LIBRARY_LOCATION_FACTORY, QStringLiteral("Gate")), true);
+            QImage image(300, 40, QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setFont(QFont(QStringLiteral("Swis721 BlkCn BT"), 13));
+            painter.setPen(QColor(189, 189, 189));
+            row.Paint(&painter, QRect(0, 0, 300, 40));
+            return image;
+        };
+        const QImage shortName = paint(QStringLiteral("W"));
+        const QImage longName = paint(QString(kMaxLibraryNameLength, QLatin1Char('W')));
+        const QRect typeColumn(229, 0, 71, 40);
+        QCOMPARE(longName.copy(typeColumn), shortName.copy(typeColumn));
+        // The name still fills its own room.
+        QVERIFY(!IsBlank(longName, QRect(150, 0, 70, 40)));
+    }
+
     void sortOrders()
     {
         cLibraryListWidgetPainter alpha(sLibraryKey(QStringLiteral("alpha"), LIBRARY_LOCATION_FACTORY, QString()), false);

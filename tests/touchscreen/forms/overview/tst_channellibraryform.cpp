@@ -268,9 +268,19 @@ private slots:
     void OutOfLibraryMemory()
     {
         QByteArray more;
-        for (int i = 0; i < 250 - 3; ++i) // with "crunch", "Ring" and "Glue"
+        // With "crunch", "Ring", "Glue" and "amp" the file holds 250 (no more is read from a file);
+        // "amp" went to the USB drive, and a copy of it under another name is the 250th.
+        for (int i = 0; i < 250 - 4; ++i)
             more += Section("L" + QByteArray::number(i), "Input", 1);
         sLibrary library(more);
+        QCOMPARE(library.mManager->CopyLibrary(vxlibrarytest::Key(QStringLiteral("amp"), LIBRARY_LOCATION_USB,
+                                                                  QStringLiteral("Input")),
+                                               LIBRARY_LOCATION_INTERNAL),
+                 cLibraryManager::LIBRARY_COPY_DONE);
+        QCOMPARE(library.mManager->RenameLibrary(vxlibrarytest::Key(QStringLiteral("amp"), LIBRARY_LOCATION_INTERNAL,
+                                                                    QStringLiteral("Input")),
+                                                 QStringLiteral("amp copy")),
+                 cLibraryManager::LIBRARY_COPY_DONE);
         QVERIFY(!library.mManager->IsLibrarySpaceAvailable());
         library.Select(SLOT_INPUT, 0);
         library.Store(QStringLiteral("new"));
