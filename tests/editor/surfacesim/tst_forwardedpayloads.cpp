@@ -1,0 +1,300 @@
+// The editor program (in-process, offline) with the model it builds: one object of every class,
+// every parameter of it, written from another object with a long, a short and an empty payload.
+// Whatever a subscriber of that parameter is told afterwards has the length the object answers a
+// new subscriber with (its stored value), or nothing is told: no object passes a payload on
+// longer or shorter than what it holds.
+#include "editor/surfacesim/editorruntesthelpers.h"
+#include "net/core/netobject.h"
+#include "net/core/registryrouter.h"
+#include "net/core/systembuilder.h"
+#include "support/testregistry.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <QTest>
+#include <atomic>
+#include <cxxabi.h>
+#include <map>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace tst_forwardedpayloads {
+
+constexpr UWORD kFenceMethod = 0x0F0F;
+// A write longer than the value by this much stays in the router's small pool up to 192 bytes.
+constexpr UWORD kLongExtra = 64;
+// Writes posted before the ring is drained: few enough that the pools never run out.
+constexpr int kBatch = 1500;
+constexpr int kLargeBatch = 10;
+
+// One parameter under test: the object, its method and what it answered as a new subscriber.
+struct sParameter
+{
+    UWORD mHandle = 0;
+    UWORD mMethod = 0;
+    QByteArray mClass;
+    QByteArray mObjectName;
+    bool mAnswered = false;
+    std::vector<UBYTE> mStored;
+};
+
+// Records what it is told, by inform method; a fence message marks the end of a batch.
+class cLengthProbe : public cNetObject
+{
+public:
+    explicit cLengthProbe(const char* name)
+        : cNetObject(name, 0, false, false)
+    {
+    }
+    ~cLengthProbe() override { Unregister(); }
+
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        const UWORD method = message.GetMethod();
+        if (method == kFenceMethod) {
+            mFences.fetch_add(1);
+            return;
+        }
+        if (method < PARAMETER_BASE) {
+            cNetObject::EntrypointMessage(message);
+            return;
+        }
+        const UBYTE* bytes = message.GetPayloadPointer(0);
+        QMutexLocker locker(&mLock);
+        mTold[method].emplace_back(bytes, bytes + message.GetLength());
+        ++mCount;
+    }
+
+    std::map<UWORD, std::vector<std::vector<UBYTE>>> Take()
+    {
+        QMutexLocker locker(&mLock);
+        return std::exchange(mTold, {});
+    }
+    int Count()
+    {
+        QMutexLocker locker(&mLock);
+        return mCount;
+    }
+    std::atomic<int> mFences { 0 };
+
+private:
+    QMutex mLock;
+    std::map<UWORD, std::vector<std::vector<UBYTE>>> mTold;
+    int mCount = 0;
+};
+
+// The writer: its messages come from a handle of its own, never the subscriber's.
+class cWriter : public cNetObject
+{
+public:
+    cWriter()
+        : cNetObject("Forwarded Payload Writer", 0, false, false)
+    {
+    }
+    ~cWriter() override { Unregister(); }
+    void EntrypointMessage(cVXNetMessage& message) override
+    {
+        if (message.GetMethod() < PARAMETER_BASE)
+            cNetObject::EntrypointMessage(message);
+    }
+};
+
+QByteArray Demangled(const std::type_info& type)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    QByteArray text = status == 0 && name ? QByteArray(name) : QByteArray(type.name());
+    std::free(name);
+    return text;
+}
+
+void Post(UWORD destination, UWORD source, UWORD method, const std::vector<UBYTE>& payload)
+{
+    cVXNetMessage message(static_cast<UWORD>(payload.size()));
+    message.SetConnectionId(kLocalConnection);
+    message.SetDestination(destination);
+    message.SetSource(source);
+    message.SetMethod(method);
+    message.SetLength(static_cast<UWORD>(payload.size()));
+    for (std::size_t i = 0; i < payload.size(); ++i)
+        message.SetUBYTE(payload[i], static_cast<UWORD>(i));
+    SendNetMessage(message);
+}
+
+// Waits until what the batch set off has been delivered: a few fences go round one after the
+// other, so the messages the writes made, and the ones those made in turn, are in before the last
+// (objects that answer from the GUI thread or a tick get their turn meanwhile). Meters keep
+// informing, so the probe is never quiet.
+bool Settle(cLengthProbe& probe)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int round = 0; round < 3; ++round) {
+        const int fences = probe.mFences.load();
+        {
+            cRegistryLocker locker;
+            Post(probe.GetHandle(), probe.GetHandle(), kFenceMethod, {});
+        }
+        while (probe.mFences.load() == fences) {
+            QTest::qWait(2);
+            if (timer.elapsed() > 30000)
+                return false;
+        }
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+class tst_ForwardedPayloads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyObjectPassesOnWhatItStored();
+};
+
+void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
+{
+    QTemporaryDir home;
+    QVERIFY(editorruntest::UsePrivateHome(home));
+    editorruntest::PrepareEditorRun();
+    QStringList offenders;
+    int classes = 0;
+    int parameters = 0;
+    bool settled = true;
+    const bool reached = editorruntest::RunEditorWith([&](cEditorProgram&) {
+        QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy(), 30000);
+        std::unique_ptr<cLengthProbe> probe;
+        std::unique_ptr<cWriter> writer;
+        std::vector<sParameter> table;
+        {
+            cRegistryLocker locker;
+            probe = std::make_unique<cLengthProbe>("Forwarded Payload Probe");
+            writer = std::make_unique<cWriter>();
+            std::map<QByteArray, cNetObject*> firstOfClass;
+            for (UWORD handle = 1; handle < cRegistryRouter::kMaxHandles; ++handle) {
+                cNetObject* object = GetRegistryRouter()->ObjectForHandle(handle);
+                if (!object || object == probe.get() || object == writer.get() || object->GetNumberOfParameters() == 0)
+                    continue;
+                firstOfClass.emplace(Demangled(typeid(*object)), object);
+            }
+            for (const auto& [name, object] : firstOfClass) {
+                for (UWORD index = 0; index < object->GetNumberOfParameters(); ++index) {
+                    sParameter parameter;
+                    parameter.mHandle = object->GetHandle();
+                    parameter.mMethod = static_cast<UWORD>(PARAMETER_BASE + index);
+                    parameter.mClass = name;
+                    parameter.mObjectName = object->GetObjectName();
+                    table.push_back(parameter);
+                }
+            }
+            classes = int(firstOfClass.size());
+            parameters = int(table.size());
+        }
+        QVERIFY(table.size() < 0xFFFF - PARAMETER_BASE);
+        // The probe subscribes to every parameter under an inform method of its own and takes what
+        // each object answers a new subscriber with as its stored value.
+        for (std::size_t i = 0; i < table.size(); i += kBatch) {
+            {
+                cRegistryLocker locker;
+                for (std::size_t j = i; j < std::min(table.size(), i + kBatch); ++j) {
+                    cVXNetMessage subscription(10);
+                    subscription.SetConnectionId(kLocalConnection);
+                    subscription.SetDestination(table[j].mHandle);
+                    subscription.SetSource(probe->GetHandle());
+                    subscription.SetMethod(M_OBJECT_ADD_TO_INFORM_LIST);
+                    subscription.SetUWORD(kLocalConnection, 0);
+                    subscription.SetUWORD(probe->GetHandle(), 2);
+                    subscription.SetUWORD(static_cast<UWORD>(PARAMETER_BASE + j), 4);
+                    subscription.SetUWORD(table[j].mMethod, 6);
+                    subscription.SetUBYTE(0, 8);
+                    subscription.SetUBYTE(1, 9);
+                    SendNetMessage(subscription);
+                }
+            }
+            settled = Settle(*probe) && settled;
+        }
+        for (const auto& [method, told] : probe->Take()) {
+            sParameter& parameter = table[method - PARAMETER_BASE];
+            parameter.mAnswered = true;
+            parameter.mStored = told.back();
+        }
+        // The writes, each kind in batches; what the probe is told is checked after each batch.
+        struct sWrite
+        {
+            const char* mName;
+            std::vector<UBYTE> (*mPayload)(const sParameter&);
+        };
+        const sWrite writes[] = {
+            { "long",
+              [](const sParameter& parameter) {
+                  std::vector<UBYTE> payload = parameter.mStored;
+                  payload.resize(payload.size() + kLongExtra, 0);
+                  return payload;
+              } },
+            { "short",
+              [](const sParameter& parameter) {
+                  std::vector<UBYTE> payload = parameter.mStored;
+                  payload.resize(payload.empty() ? 0 : payload.size() - 1);
+                  return payload;
+              } },
+            { "empty", [](const sParameter&) { return std::vector<UBYTE>(); } },
+        };
+        std::map<std::size_t, QStringList> found;
+        for (const sWrite& write : writes) {
+            std::size_t next = 0;
+            while (next < table.size()) {
+                {
+                    cRegistryLocker locker;
+                    int large = 0;
+                    for (int posted = 0; next < table.size() && posted < kBatch && large < kLargeBatch; ++next) {
+                        const sParameter& parameter = table[next];
+                        if (!parameter.mAnswered)
+                            continue;
+                        const std::vector<UBYTE> payload = write.mPayload(parameter);
+                        large += payload.size() > 200 ? 1 : 0;
+                        Post(parameter.mHandle, writer->GetHandle(), parameter.mMethod, payload);
+                        ++posted;
+                    }
+                }
+                settled = Settle(*probe) && settled;
+                for (const auto& [method, told] : probe->Take()) {
+                    const std::size_t index = method - PARAMETER_BASE;
+                    const sParameter& parameter = table[index];
+                    for (const std::vector<UBYTE>& payload : told)
+                        if (!parameter.mAnswered || payload.size() != parameter.mStored.size())
+                            found[index] << QStringLiteral("%1 write: told %2 bytes").arg(QLatin1String(write.mName)).arg(payload.size());
+                }
+            }
+        }
+        for (const auto& [index, lines] : found) {
+            const sParameter& parameter = table[index];
+            QStringList unique = lines;
+            unique.removeDuplicates();
+            offenders << QStringLiteral("%1 \"%2\" 0x%3 (stored %4 bytes%5): %6")
+                             .arg(QString::fromLatin1(parameter.mClass), QString::fromLatin1(parameter.mObjectName))
+                             .arg(parameter.mMethod, 0, 16)
+                             .arg(parameter.mStored.size())
+                             .arg(parameter.mAnswered ? QString() : QStringLiteral(", no answer"))
+                             .arg(unique.join(QStringLiteral(", ")));
+        }
+        cRegistryLocker locker;
+        probe.reset();
+        writer.reset();
+    });
+    QVERIFY(reached);
+    QVERIFY(settled);
+    qInfo("%d classes, %d parameters", classes, parameters);
+    QVERIFY(classes > 100);
+    for (const QString& line : offenders)
+        qWarning("%s", qPrintable(line));
+    QVERIFY2(offenders.isEmpty(), qPrintable(QStringLiteral("%1 parameters pass on what they did not store").arg(offenders.size())));
+}
+
+VX_TEST_CLASS(tst_ForwardedPayloads)
+
+} // namespace tst_forwardedpayloads
+
+#include "tst_forwardedpayloads.moc"
