@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cxxabi.h>
 #include <map>
@@ -29,6 +30,19 @@ constexpr UWORD kLongExtra = 64;
 constexpr int kBatch = 1500;
 constexpr int kLargeBatch = 10;
 
+// Parameters with a second width besides the one they answer with: a continuous controller's range
+// may carry its value (7 bytes), a compressor's type has a second byte when a recall sends it.
+struct sSecondWidth
+{
+    const char* mClassPrefix;
+    UWORD mMethod;
+    std::size_t mBytes;
+};
+constexpr sSecondWidth kSecondWidths[] = {
+    { "cContinuousController", 0x1002, 7 },
+    { "cCompressor", 0x1008, 2 },
+};
+
 // One parameter under test: the object, its method and what it answered as a new subscriber.
 struct sParameter
 {
@@ -38,6 +52,17 @@ struct sParameter
     QByteArray mObjectName;
     bool mAnswered = false;
     std::vector<UBYTE> mStored;
+    std::size_t mSecondWidth = 0;
+    // A text of its own width (its characters and the NUL, nothing after it), as a strip's text.
+    static bool IsText(const std::vector<UBYTE>& bytes)
+    {
+        return !bytes.empty() && bytes.back() == 0 && std::find(bytes.begin(), bytes.end(), 0) == bytes.end() - 1;
+    }
+    bool Fits(const std::vector<UBYTE>& told) const
+    {
+        return told.size() == mStored.size() || (mSecondWidth != 0 && told.size() == mSecondWidth)
+            || (IsText(mStored) && IsText(told));
+    }
 };
 
 // Records what it is told, by inform method; a fence message marks the end of a batch.
@@ -123,6 +148,29 @@ void Post(UWORD destination, UWORD source, UWORD method, const std::vector<UBYTE
     SendNetMessage(message);
 }
 
+// Adds (or removes) `probe` to the inform list of each parameter of the table named by `indices`,
+// under inform method PARAMETER_BASE + its index; an added one asks for the present value.
+void Subscribe(const cLengthProbe& probe, const std::vector<sParameter>& table, const std::vector<std::size_t>& indices,
+               std::size_t from, std::size_t count, bool add)
+{
+    cRegistryLocker locker;
+    for (std::size_t j = from; j < std::min(indices.size(), from + count); ++j) {
+        const std::size_t index = indices[j];
+        cVXNetMessage subscription(10);
+        subscription.SetConnectionId(kLocalConnection);
+        subscription.SetDestination(table[index].mHandle);
+        subscription.SetSource(probe.GetHandle());
+        subscription.SetMethod(add ? M_OBJECT_ADD_TO_INFORM_LIST : M_OBJECT_REMOVE_FROM_INFORM_LIST);
+        subscription.SetUWORD(kLocalConnection, 0);
+        subscription.SetUWORD(probe.GetHandle(), 2);
+        subscription.SetUWORD(static_cast<UWORD>(PARAMETER_BASE + index), 4);
+        subscription.SetUWORD(table[index].mMethod, 6);
+        subscription.SetUBYTE(0, 8);
+        subscription.SetUBYTE(add ? 1 : 0, 9);
+        SendNetMessage(subscription);
+    }
+}
+
 // Waits until what the batch set off has been delivered: a few fences go round one after the
 // other, so the messages the writes made, and the ones those made in turn, are in before the last
 // (objects that answer from the GUI thread or a tick get their turn meanwhile). Meters keep
@@ -167,16 +215,18 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
     const bool reached = editorruntest::RunEditorWith([&](cEditorProgram&) {
         QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy(), 30000);
         std::unique_ptr<cLengthProbe> probe;
+        std::unique_ptr<cLengthProbe> asker;
         std::unique_ptr<cWriter> writer;
         std::vector<sParameter> table;
         {
             cRegistryLocker locker;
             probe = std::make_unique<cLengthProbe>("Forwarded Payload Probe");
+            asker = std::make_unique<cLengthProbe>("Forwarded Payload Asker");
             writer = std::make_unique<cWriter>();
             std::map<QByteArray, cNetObject*> firstOfClass;
             for (UWORD handle = 1; handle < cRegistryRouter::kMaxHandles; ++handle) {
                 cNetObject* object = GetRegistryRouter()->ObjectForHandle(handle);
-                if (!object || object == probe.get() || object == writer.get() || object->GetNumberOfParameters() == 0)
+                if (!object || object == probe.get() || object == asker.get() || object == writer.get() || object->GetNumberOfParameters() == 0)
                     continue;
                 firstOfClass.emplace(Demangled(typeid(*object)), object);
             }
@@ -187,6 +237,9 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                     parameter.mMethod = static_cast<UWORD>(PARAMETER_BASE + index);
                     parameter.mClass = name;
                     parameter.mObjectName = object->GetObjectName();
+                    for (const sSecondWidth& second : kSecondWidths)
+                        if (name.startsWith(second.mClassPrefix) && parameter.mMethod == second.mMethod)
+                            parameter.mSecondWidth = second.mBytes;
                     table.push_back(parameter);
                 }
             }
@@ -195,32 +248,33 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         }
         QVERIFY(table.size() < 0xFFFF - PARAMETER_BASE);
         // The probe subscribes to every parameter under an inform method of its own and takes what
-        // each object answers a new subscriber with as its stored value.
-        for (std::size_t i = 0; i < table.size(); i += kBatch) {
-            {
-                cRegistryLocker locker;
-                for (std::size_t j = i; j < std::min(table.size(), i + kBatch); ++j) {
-                    cVXNetMessage subscription(10);
-                    subscription.SetConnectionId(kLocalConnection);
-                    subscription.SetDestination(table[j].mHandle);
-                    subscription.SetSource(probe->GetHandle());
-                    subscription.SetMethod(M_OBJECT_ADD_TO_INFORM_LIST);
-                    subscription.SetUWORD(kLocalConnection, 0);
-                    subscription.SetUWORD(probe->GetHandle(), 2);
-                    subscription.SetUWORD(static_cast<UWORD>(PARAMETER_BASE + j), 4);
-                    subscription.SetUWORD(table[j].mMethod, 6);
-                    subscription.SetUBYTE(0, 8);
-                    subscription.SetUBYTE(1, 9);
-                    SendNetMessage(subscription);
-                }
-            }
+        // each object answers a new subscriber with as its stored value (an empty answer is an
+        // event's: nothing is stored).
+        std::vector<std::size_t> all(table.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = i;
+        for (std::size_t i = 0; i < all.size(); i += kBatch) {
+            Subscribe(*probe, table, all, i, kBatch, true);
             settled = Settle(*probe) && settled;
         }
         for (const auto& [method, told] : probe->Take()) {
             sParameter& parameter = table[method - PARAMETER_BASE];
-            parameter.mAnswered = true;
+            parameter.mAnswered = !told.back().empty();
             parameter.mStored = told.back();
         }
+        // A value of variable width (a text) may have changed with a write to another parameter:
+        // the length told is then the one the object answers with afterwards.
+        auto reask = [&](const std::vector<std::size_t>& indices) {
+            std::map<std::size_t, std::size_t> answers;
+            for (std::size_t i = 0; i < indices.size(); i += kBatch) {
+                Subscribe(*asker, table, indices, i, kBatch, true);
+                settled = Settle(*probe) && settled;
+                for (const auto& [method, told] : asker->Take())
+                    answers[method - PARAMETER_BASE] = told.back().size();
+                Subscribe(*asker, table, indices, i, kBatch, false);
+            }
+            return answers;
+        };
         // The writes, each kind in batches; what the probe is told is checked after each batch.
         struct sWrite
         {
@@ -260,11 +314,23 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                     }
                 }
                 settled = Settle(*probe) && settled;
-                for (const auto& [method, told] : probe->Take()) {
-                    const std::size_t index = method - PARAMETER_BASE;
+                const auto told = probe->Take();
+                std::vector<std::size_t> suspects;
+                for (const auto& [method, payloads] : told) {
+                    const sParameter& parameter = table[method - PARAMETER_BASE];
+                    for (const std::vector<UBYTE>& payload : payloads)
+                        if (parameter.mAnswered && !parameter.Fits(payload)) {
+                            suspects.push_back(method - PARAMETER_BASE);
+                            break;
+                        }
+                }
+                const std::map<std::size_t, std::size_t> now = reask(suspects);
+                for (const std::size_t index : suspects) {
                     const sParameter& parameter = table[index];
-                    for (const std::vector<UBYTE>& payload : told)
-                        if (!parameter.mAnswered || payload.size() != parameter.mStored.size())
+                    const auto answer = now.find(index);
+                    for (const std::vector<UBYTE>& payload : told.at(static_cast<UWORD>(PARAMETER_BASE + index)))
+                        if (!parameter.Fits(payload)
+                            && (answer == now.end() || payload.size() != answer->second))
                             found[index] << QStringLiteral("%1 write: told %2 bytes").arg(QLatin1String(write.mName)).arg(payload.size());
                 }
             }
@@ -282,6 +348,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         }
         cRegistryLocker locker;
         probe.reset();
+        asker.reset();
         writer.reset();
     });
     QVERIFY(reached);
