@@ -2,11 +2,13 @@
 // every parameter of it, written from another object with a long, a short and an empty payload.
 // Whatever a subscriber of that parameter is told afterwards has the length the object answers a
 // new subscriber with (its stored value), or nothing is told: no object passes a payload on
-// longer or shorter than what it holds.
+// longer or shorter than what it holds. A parameter that answers with nothing (an event, a relay)
+// gets a write longer than anything the model passes on, and must not pass it on whole.
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "net/core/netobject.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/core/vxnetmessagepool.h"
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
@@ -26,6 +28,8 @@ namespace tst_forwardedpayloads {
 constexpr UWORD kFenceMethod = 0x0F0F;
 // A write longer than the value by this much stays in the router's small pool up to 192 bytes.
 constexpr UWORD kLongExtra = 64;
+// The write to a parameter that answers nothing: longer than anything the model passes on.
+constexpr std::size_t kUnansweredLong = 250;
 // Writes posted before the ring is drained: few enough that the pools never run out.
 constexpr int kBatch = 1500;
 constexpr int kLargeBatch = 10;
@@ -42,6 +46,11 @@ constexpr sSecondWidth kSecondWidths[] = {
     { "cContinuousController", 0x1002, 7 },
     { "cCompressor", 0x1008, 2 },
 };
+// MIDI data: bytes of the MIDI stream, as many as came (a system-exclusive message may be long).
+constexpr sSecondWidth kAnyWidth[] = {
+    { "cStageBoxMIDIManager", 0x1002, 0 },
+    { "cStageBoxMIDIManager", 0x1003, 0 },
+};
 
 // One parameter under test: the object, its method and what it answered as a new subscriber.
 struct sParameter
@@ -53,6 +62,7 @@ struct sParameter
     bool mAnswered = false;
     std::vector<UBYTE> mStored;
     std::size_t mSecondWidth = 0;
+    bool mAnyWidth = false;
     // A text of its own width (its characters and the NUL, nothing after it), as a strip's text.
     static bool IsText(const std::vector<UBYTE>& bytes)
     {
@@ -213,7 +223,18 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
     int parameters = 0;
     bool settled = true;
     const bool reached = editorruntest::RunEditorWith([&](cEditorProgram&) {
-        QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy(), 30000);
+        // The model is whole when the builder is idle and no object was added for a while.
+        const auto objectCount = [] {
+            cRegistryLocker locker;
+            int count = 0;
+            for (UWORD handle = 1; handle < cRegistryRouter::kMaxHandles; ++handle)
+                count += GetRegistryRouter()->ObjectForHandle(handle) ? 1 : 0;
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(GetSeamTouchScreenWindow() != nullptr, 20000);
+        int lastCount = -1;
+        QTRY_VERIFY_WITH_TIMEOUT(!GetSystemBuilder()->IsBusy() && std::exchange(lastCount, objectCount()) == lastCount,
+                                 30000);
         std::unique_ptr<cLengthProbe> probe;
         std::unique_ptr<cLengthProbe> asker;
         std::unique_ptr<cWriter> writer;
@@ -237,6 +258,9 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                     parameter.mMethod = static_cast<UWORD>(PARAMETER_BASE + index);
                     parameter.mClass = name;
                     parameter.mObjectName = object->GetObjectName();
+                    for (const sSecondWidth& any : kAnyWidth)
+                        parameter.mAnyWidth = parameter.mAnyWidth
+                                              || (name.startsWith(any.mClassPrefix) && parameter.mMethod == any.mMethod);
                     for (const sSecondWidth& second : kSecondWidths)
                         if (name.startsWith(second.mClassPrefix) && parameter.mMethod == second.mMethod)
                             parameter.mSecondWidth = second.mBytes;
@@ -280,6 +304,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         {
             const char* mName;
             std::vector<UBYTE> (*mPayload)(const sParameter&);
+            bool mUnanswered = false; // written to the parameters that answer nothing
         };
         const sWrite writes[] = {
             { "long",
@@ -295,6 +320,9 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                   return payload;
               } },
             { "empty", [](const sParameter&) { return std::vector<UBYTE>(); } },
+            // A parameter without a stored value (an event, a relay) has no width to compare
+            // with, but a payload far longer than any passed on whole is a fault all the same.
+            { "long", [](const sParameter&) { return std::vector<UBYTE>(kUnansweredLong, 0); }, true },
         };
         std::map<std::size_t, QStringList> found;
         for (const sWrite& write : writes) {
@@ -305,16 +333,22 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                     int large = 0;
                     for (int posted = 0; next < table.size() && posted < kBatch && large < kLargeBatch; ++next) {
                         const sParameter& parameter = table[next];
-                        if (!parameter.mAnswered)
+                        if (parameter.mAnswered == write.mUnanswered)
                             continue;
                         const std::vector<UBYTE> payload = write.mPayload(parameter);
-                        large += payload.size() > 200 ? 1 : 0;
+                        large += payload.size() > cVXNetMessagePool::kSmallPayload ? 1 : 0;
                         Post(parameter.mHandle, writer->GetHandle(), parameter.mMethod, payload);
                         ++posted;
                     }
                 }
                 settled = Settle(*probe) && settled;
                 const auto told = probe->Take();
+                for (const auto& [method, payloads] : told) {
+                    const std::size_t index = method - PARAMETER_BASE;
+                    for (const std::vector<UBYTE>& payload : payloads)
+                        if (!table[index].mAnswered && !table[index].mAnyWidth && payload.size() == kUnansweredLong)
+                            found[index] << QStringLiteral("passed on a write of %1 bytes whole").arg(payload.size());
+                }
                 std::vector<std::size_t> suspects;
                 for (const auto& [method, payloads] : told) {
                     const sParameter& parameter = table[method - PARAMETER_BASE];
