@@ -222,6 +222,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
     int classes = 0;
     int parameters = 0;
     bool settled = true;
+    bool fitsInformMethods = false;
     const bool reached = editorruntest::RunEditorWith([&](cEditorProgram&) {
         // The model is whole when the builder is idle and no object was added for a while.
         const auto objectCount = [] {
@@ -270,7 +271,10 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
             classes = int(firstOfClass.size());
             parameters = int(table.size());
         }
-        QVERIFY(table.size() < 0xFFFF - PARAMETER_BASE);
+        // Each parameter has an inform method of its own (what remains after PARAMETER_BASE).
+        fitsInformMethods = table.size() < 0xFFFF - PARAMETER_BASE;
+        if (!fitsInformMethods)
+            table.clear();
         // The probe subscribes to every parameter under an inform method of its own and takes what
         // each object answers a new subscriber with as its stored value (an empty answer is an
         // event's: nothing is stored).
@@ -386,6 +390,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         writer.reset();
     });
     QVERIFY(reached);
+    QVERIFY(fitsInformMethods);
     QVERIFY(settled);
     qInfo("%d classes, %d parameters", classes, parameters);
     QVERIFY(classes > 100);
