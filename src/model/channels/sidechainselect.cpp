@@ -117,8 +117,10 @@ void cSideChainSelect::EntrypointMessage(cVXNetMessage& message)
     // one cut.
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
         return;
-    if (Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1))))
+    if (Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1)))) {
+        message.SetUBYTE(BoolToUBYTE(UBYTEToBool(message.GetUBYTE(1))), 1); // the switch as kept
         InformListMembers(message);
+    }
     else
         InformSource(); // the sender's control shows the kept source again
 }

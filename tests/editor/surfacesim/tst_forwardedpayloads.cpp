@@ -34,22 +34,39 @@ constexpr std::size_t kUnansweredLong = 250;
 constexpr int kBatch = 1500;
 constexpr int kLargeBatch = 10;
 
-// Parameters with a second width besides the one they answer with: a continuous controller's range
-// may carry its value (7 bytes), a compressor's type has a second byte when a recall sends it.
-struct sSecondWidth
+// Parameters of the classes whose demangled name starts with the prefix, from the method on.
+struct sClassParameters
 {
     const char* mClassPrefix;
     UWORD mMethod;
-    std::size_t mBytes;
+    std::size_t mNumber; // each list says what it counts
 };
-constexpr sSecondWidth kSecondWidths[] = {
+// Parameters with a second width (the number) besides the one they answer with: a continuous
+// controller's range may carry its value (7 bytes), a compressor's type has a second byte when a
+// recall sends it.
+constexpr sClassParameters kSecondWidths[] = {
     { "cContinuousController", 0x1002, 7 },
     { "cCompressor", 0x1008, 2 },
 };
 // MIDI data: bytes of the MIDI stream, as many as came (a system-exclusive message may be long).
-constexpr sSecondWidth kAnyWidth[] = {
+constexpr sClassParameters kAnyWidth[] = {
     { "cStageBoxMIDIManager", 0x1002, 0 },
     { "cStageBoxMIDIManager", 0x1003, 0 },
+};
+
+// Parameters known to pass on a written value other than the one they then hold, left to their
+// owners: the automatic mic mixer's values; a bank switcher's mix keys, whose inform (the frozen
+// state) and answer (the selected mix) are two different things; records the object recomputes
+// (EQ band records and curves, the patch manager's scene list, device status) and a compressor
+// intermediate's inform-only range; a continuous controller's value, passed on as received while
+// its driver may limit it, and a MIDI strip's fader and rotaries, passed on as checked while they
+// are kept in seven bits (both as their tests have it). The number is how many parameters from the method on (0:
+// every parameter of the class). Their lengths are checked by the other writes.
+constexpr sClassParameters kKnownValueRelays[] = {
+    { "cAutoMicMixer", 0, 0 },           { "cBankSwitcher", 0x117B, 28 },    { "cCompressorIntermediate", 0x1005, 1 },
+    { "cGraphicEq", 0, 0 },              { "cKivPatchManager", 0x1002, 1 }, { "cParametricEQ", 0x1001, 1 },
+    { "cQuorlDeviceStatusRepeater", 0, 0 }, { "cContinuousController", 0x1000, 1 },
+    { "cStripMIDIController", 0x1036, 5 },
 };
 
 // One parameter under test: the object, its method and what it answered as a new subscriber.
@@ -63,6 +80,7 @@ struct sParameter
     std::vector<UBYTE> mStored;
     std::size_t mSecondWidth = 0;
     bool mAnyWidth = false;
+    bool mKnownValueRelay = false;
     // A text of its own width (its characters and the NUL, nothing after it), as a strip's text.
     static bool IsText(const std::vector<UBYTE>& bytes)
     {
@@ -259,12 +277,18 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                     parameter.mMethod = static_cast<UWORD>(PARAMETER_BASE + index);
                     parameter.mClass = name;
                     parameter.mObjectName = object->GetObjectName();
-                    for (const sSecondWidth& any : kAnyWidth)
+                    for (const sClassParameters& any : kAnyWidth)
                         parameter.mAnyWidth = parameter.mAnyWidth
                                               || (name.startsWith(any.mClassPrefix) && parameter.mMethod == any.mMethod);
-                    for (const sSecondWidth& second : kSecondWidths)
+                    for (const sClassParameters& known : kKnownValueRelays)
+                        parameter.mKnownValueRelay = parameter.mKnownValueRelay
+                                                     || (name.startsWith(known.mClassPrefix)
+                                                         && (known.mNumber == 0
+                                                             || (parameter.mMethod >= known.mMethod
+                                                                 && parameter.mMethod < known.mMethod + known.mNumber)));
+                    for (const sClassParameters& second : kSecondWidths)
                         if (name.startsWith(second.mClassPrefix) && parameter.mMethod == second.mMethod)
-                            parameter.mSecondWidth = second.mBytes;
+                            parameter.mSecondWidth = second.mNumber;
                     table.push_back(parameter);
                 }
             }
@@ -293,12 +317,12 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
         // A value of variable width (a text) may have changed with a write to another parameter:
         // the length told is then the one the object answers with afterwards.
         auto reask = [&](const std::vector<std::size_t>& indices) {
-            std::map<std::size_t, std::size_t> answers;
+            std::map<std::size_t, std::vector<UBYTE>> answers;
             for (std::size_t i = 0; i < indices.size(); i += kBatch) {
                 Subscribe(*asker, table, indices, i, kBatch, true);
                 settled = Settle(*probe) && settled;
                 for (const auto& [method, told] : asker->Take())
-                    answers[method - PARAMETER_BASE] = told.back().size();
+                    answers[method - PARAMETER_BASE] = told.back();
                 Subscribe(*asker, table, indices, i, kBatch, false);
             }
             return answers;
@@ -309,6 +333,7 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
             const char* mName;
             std::vector<UBYTE> (*mPayload)(const sParameter&);
             bool mUnanswered = false; // written to the parameters that answer nothing
+            bool mValues = false;     // what is told last is what the object then holds
         };
         const sWrite writes[] = {
             { "long",
@@ -327,6 +352,10 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
             // A parameter without a stored value (an event, a relay) has no width to compare
             // with, but a payload far longer than any passed on whole is a fault all the same.
             { "long", [](const sParameter&) { return std::vector<UBYTE>(kUnansweredLong, 0); }, true },
+            // Every byte 0xFF: a value a check clamps or refuses; the others are told the value as
+            // kept (or nothing), never the one written.
+            { "all-FF", [](const sParameter& parameter) { return std::vector<UBYTE>(parameter.mStored.size(), 0xFF); },
+              false, true },
         };
         std::map<std::size_t, QStringList> found;
         for (const sWrite& write : writes) {
@@ -356,19 +385,37 @@ void tst_ForwardedPayloads::everyObjectPassesOnWhatItStored()
                 std::vector<std::size_t> suspects;
                 for (const auto& [method, payloads] : told) {
                     const sParameter& parameter = table[method - PARAMETER_BASE];
+                    if (!parameter.mAnswered)
+                        continue;
+                    if (write.mValues) {
+                        if (!parameter.mKnownValueRelay)
+                            suspects.push_back(method - PARAMETER_BASE);
+                        continue;
+                    }
                     for (const std::vector<UBYTE>& payload : payloads)
-                        if (parameter.mAnswered && !parameter.Fits(payload)) {
+                        if (!parameter.Fits(payload)) {
                             suspects.push_back(method - PARAMETER_BASE);
                             break;
                         }
                 }
-                const std::map<std::size_t, std::size_t> now = reask(suspects);
+                const std::map<std::size_t, std::vector<UBYTE>> now = reask(suspects);
+                if (write.mValues) {
+                    for (const std::size_t index : suspects) {
+                        const auto answer = now.find(index);
+                        const std::vector<UBYTE>& last = told.at(static_cast<UWORD>(PARAMETER_BASE + index)).back();
+                        if (answer != now.end() && last != answer->second)
+                            found[index] << QStringLiteral("all-FF write: told %1, holds %2")
+                                                .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(last.data()), qsizetype(last.size())).toHex()),
+                                                     QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(answer->second.data()), qsizetype(answer->second.size())).toHex()));
+                    }
+                    continue;
+                }
                 for (const std::size_t index : suspects) {
                     const sParameter& parameter = table[index];
                     const auto answer = now.find(index);
                     for (const std::vector<UBYTE>& payload : told.at(static_cast<UWORD>(PARAMETER_BASE + index)))
                         if (!parameter.Fits(payload)
-                            && (answer == now.end() || payload.size() != answer->second))
+                            && (answer == now.end() || payload.size() != answer->second.size()))
                             found[index] << QStringLiteral("%1 write: told %2 bytes").arg(QLatin1String(write.mName)).arg(payload.size());
                 }
             }
