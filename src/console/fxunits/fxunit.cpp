@@ -9,6 +9,7 @@
 #include "model/fx/fxprogramdefine.h"
 #include "net/core/continuouscontroller.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 
@@ -490,7 +491,9 @@ void cFXUnit::EntrypointMessage(cVXNetMessage& message)
     case kReturnShortParameter:
     case kSendShortParameter:
     case kInsertedParameter:
-        InformListMembers(message);
+        // Relayed as it came, so only a flag of one byte.
+        if (CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+            InformListMembers(message);
         return;
     default:
         cNetObject::EntrypointMessage(message);

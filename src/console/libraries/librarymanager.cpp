@@ -6,6 +6,7 @@
 #include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/core/monotonicclock.h"
+#include "net/core/parametercheck.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
 #include "net/records/userprofile.h"
@@ -649,16 +650,14 @@ void cLibraryManager::SendAllLibraries(UWORD connectionId, UWORD handle)
 
 namespace {
 
-// A name for a line of the library file: not empty, no control characters (line breaks are
+// A name for a line of the library file: not empty, printable as every name (line breaks are
 // already blanks in a key).
 bool IsFileLineText(const QString& text)
 {
     if (text.isEmpty())
         return false;
-    for (const QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
-    return true;
+    const QByteArray latin1 = text.toLatin1();
+    return !latin1.contains('\0') && IsPrintableName(latin1.constData(), static_cast<std::size_t>(latin1.size()));
 }
 
 bool IsLibraryType(const QString& type)

@@ -217,6 +217,7 @@ void cUIBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
 void cUIBankSwitcherManager::StripsMessage(const cVXNetMessage& message, eBank bank, bool visible)
 {
     QList<sUIStripAssignmentEvent> changes;
+    UWORD kept = 0;
     {
         QMutexLocker locker(&mAssignmentsLock);
         sBankTables* tables = TablesOf(bank);
@@ -231,6 +232,7 @@ void cUIBankSwitcherManager::StripsMessage(const cVXNetMessage& message, eBank b
                             message.GetLength(), 2 * cChannelStripAssignments::kNumberOfLayers * strips);
             return;
         }
+        kept = static_cast<UWORD>(2 * cChannelStripAssignments::kNumberOfLayers * strips);
         for (UBYTE layer = 0; layer < cChannelStripAssignments::kNumberOfLayers; ++layer) {
             for (UBYTE strip = 0; strip < strips; ++strip) {
                 const auto offset = static_cast<UWORD>(2 * (layer * strips + strip));
@@ -249,7 +251,14 @@ void cUIBankSwitcherManager::StripsMessage(const cVXNetMessage& message, eBank b
         else
             CallListeners(changes, nullptr);
     }
-    InformListMembers(message);
+    // The others are told the table as kept, not what came after it.
+    if (message.GetLength() > kept) {
+        cVXNetMessage table(message);
+        table.SetLength(kept);
+        InformListMembers(table);
+    } else {
+        InformListMembers(message);
+    }
 }
 
 void cUIBankSwitcherManager::LayerLinkMessage(const cVXNetMessage& message)

@@ -130,5 +130,9 @@ void cUICustomRotaryManager::NewCustomRotarySettingMessage(cVXNetMessage& messag
     }
     if (changed)
         emit CustomRotarySetingChanged(id, setting);
+    // The others are told the setting as kept: the mode, and for a channel its key.
+    const UWORD kept = mode == CUSTOM_ROTARY_MODE_CHANNEL ? kChannelSettingLength : 1;
+    if (message.GetLength() > kept)
+        message.SetLength(kept);
     InformListMembers(message);
 }

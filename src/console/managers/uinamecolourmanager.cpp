@@ -2,6 +2,7 @@
 
 #include "console/routing/discoveredunit.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 #include "net/records/namecolourparameters.h"
 
@@ -390,6 +391,10 @@ void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
                             static_cast<int>(info.mKey.mStripType), info.mKey.mStripNumber);
             return;
         }
+        // What is passed on is what is kept: one colour byte, or a printable name in its field.
+        if (info.mColour ? !CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1))
+                         : !CheckNamePayload(mObjectName, message, kNameLength))
+            return;
         if (info.mColour)
             ColourMessage(message, info.mEntry, info.mKey);
         else

@@ -157,7 +157,11 @@ void cUISoftControlManager::SettingMessage(const cVXNetMessage& message, bool le
     }
     if (changed)
         Tell(led, index, received.get(), nullptr);
-    InformListMembers(message);
+    // The others are told the setting as read (its own bytes), with the writer's address kept
+    // so that the writer is skipped.
+    cVXNetMessage kept(message);
+    received->Pack(kept);
+    InformListMembers(kept);
 }
 
 void cUISoftControlManager::SendSettings(const QList<UWORD>& indices, bool led)

@@ -246,6 +246,8 @@ void cUIUserProfileManager::NewUserProfileMessage(cVXNetMessage& message, UWORD 
         emit UserProfileChanged(id);
     if (activeChanged)
         emit NumberOfActiveUsersChanged();
+    // The others are told the profile as read, not what came after it.
+    received.ToMessage(message);
     InformListMembers(message);
     mProfileReceived[id] = true;
     CheckEnquiry();
@@ -269,6 +271,7 @@ void cUIUserProfileManager::NewUserIDMessage(cVXNetMessage& message)
             emit UserLogin(id);
         if (id != oldId)
             CurrentUserChange(oldId);
+        message.SetLength(2);
         InformListMembers(message);
     }
     mUserIdReceived = true;

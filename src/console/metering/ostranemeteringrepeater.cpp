@@ -185,8 +185,16 @@ void cOstraneMeteringRepeater::HandleFrame(const cVXNetMessage& message, UWORD f
     else
         HandleLevels(message, frame);
 
-    if (frame == FRAME_MIX_C || frame == FRAME_MIX_D)
-        InformListMembers(message);
+    if (frame == FRAME_MIX_C || frame == FRAME_MIX_D) {
+        // Passed on as a frame of its own width, whatever came after it.
+        if (message.GetLength() > needed) {
+            cVXNetMessage frameOnly(message);
+            frameOnly.SetLength(needed);
+            InformListMembers(frameOnly);
+        } else {
+            InformListMembers(message);
+        }
+    }
     if (frame == FRAME_BANDS) {
         IndicatorPass();
         SendLevel(kEndOfFrameLevelMethod, kLowestLevel, 1);

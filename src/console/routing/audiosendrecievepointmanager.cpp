@@ -576,7 +576,14 @@ void cAudioSendRecievePointManager::HandleRoutingMessage(const cVXNetMessage& me
         if (!mLastSent[type].isEmpty() && mTicks.load() - mLastSentTick[type] <= kAnswerTicks
             && RoutingTable(type) != mLastSent[type])
             mSendAgain[type] = true;
-        InformListMembers(message);
+        if (message.GetLength() > 2 * count) {
+            // The others are told the table as applied, not what came after it.
+            cVXNetMessage applied(message);
+            applied.SetLength(static_cast<UWORD>(2 * count));
+            InformListMembers(applied);
+        } else {
+            InformListMembers(message);
+        }
         mTrackInformChanges = true;
 
         RepatchQueuedParents();

@@ -6,6 +6,7 @@
 #include "net/records/lcdbacklightcolours.h"
 #include "net/files/batterybackedsrammanager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -62,6 +63,9 @@ void cNameColourManager::SetRecallFilter(UBYTE channel, UBYTE flag)
 
 bool cNameColourManager::StoreName(UBYTE channel, const char* text, std::size_t available)
 {
+    // A name with a control character is not taken (the callers report it).
+    if (!IsPrintableName(text, std::min<std::size_t>(available, kNameLength)))
+        return false;
     char name[kNameSize] = {};
     for (std::size_t i = 0; i < kNameLength && i < available && text[i] != '\0'; ++i)
         name[i] = text[i];
@@ -76,6 +80,11 @@ bool cNameColourManager::SetName(UBYTE channel, const char* name)
 {
     if (channel >= mChannels || !name)
         return false;
+    if (!IsPrintableName(name, kNameLength)) {
+        VX_REPORT_ERROR("%s: name for channel %u holds a control character; the name is kept", mObjectName,
+                        channel + 1);
+        return false;
+    }
     if (!StoreName(channel, name, kNameLength))
         return false;
     InformName(channel);
@@ -130,6 +139,11 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
     }
     if (index < mChannels) {
         const UBYTE channel = static_cast<UBYTE>(index);
+        if (!IsPrintableName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)),
+                             std::min<std::size_t>(message.GetLength(), kNameLength))) {
+            VX_REPORT_ERROR("%s: name for channel %u holds a control character; dropped", mObjectName, channel + 1);
+            return;
+        }
         StoreName(channel, reinterpret_cast<const char*>(message.GetPayloadPointer(0)), message.GetLength());
         // The others see what is stored: at most eight characters and the NUL.
         message.SetLength(kNameSize);
@@ -178,13 +192,19 @@ void cNameColourManager::SetStatus(const cVXNetMessage& message, bool honourFlag
     auto guarded = [&](UBYTE channel) {
         return honourFlags && (mSceneSafe[channel] != 0 || mRecallFilter[channel] != 0);
     };
+    int badNames = 0;
     for (UBYTE channel = 0; channel < mChannels; ++channel) {
         if (guarded(channel))
             continue;
-        const auto* slot = message.GetPayloadPointer(static_cast<UWORD>(1 + channel * kNameSize));
-        if (StoreName(channel, reinterpret_cast<const char*>(slot), kNameSize))
+        const auto* slot = reinterpret_cast<const char*>(message.GetPayloadPointer(static_cast<UWORD>(1 + channel * kNameSize)));
+        if (!IsPrintableName(slot, kNameLength))
+            ++badNames;
+        else if (StoreName(channel, slot, kNameSize))
             InformName(channel);
     }
+    if (badNames > 0)
+        VX_REPORT_ERROR("%s: store record with %d names holding a control character; those channels keep theirs",
+                        mObjectName, badNames);
     const UWORD colours = static_cast<UWORD>(1 + mChannels * kNameSize);
     int badColours = 0;
     for (UBYTE channel = 0; channel < mChannels; ++channel) {

@@ -258,6 +258,9 @@ void cInsertIntermediate::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     mValues[index] = BoolToUBYTE(UBYTEToBool(message.GetUBYTE(0)));
+    // The others are told the one byte as stored.
+    message.SetLength(1);
+    message.SetUBYTE(mValues[index], 0);
     InformListMembers(message);
 }
 

@@ -118,6 +118,7 @@ void cSideChainSelect::EntrypointMessage(cVXNetMessage& message)
     if (!CheckParameterPayload(mObjectName, message, sParameterRange::Raw(2)))
         return;
     if (Apply(message.GetUBYTE(0), UBYTEToBool(message.GetUBYTE(1)))) {
+        message.SetUBYTE(BoolToUBYTE(UBYTEToBool(message.GetUBYTE(1))), 1); // the switch as kept
         InformListMembers(message);
     } else {
         // The sender's control shows the kept source again.

@@ -211,14 +211,17 @@ void cFXManagerNetObject::SetMix(cVXNetMessage& message)
     InformWrittenWord(message, sent);
 }
 
-void cFXManagerNetObject::SetName(const cVXNetMessage& message)
+void cFXManagerNetObject::SetName(cVXNetMessage& message)
 {
-    if (!HasPayload(message, 1))
+    if (!CheckNamePayload(mObjectName, message, kNameFieldLength))
         return;
     char name[kNameFieldLength] = {};
     message.GetString(0, name, sizeof name);
-    for (UWORD i = 0; i < kNameFieldLength; ++i)
+    for (UWORD i = 0; i < kNameFieldLength; ++i) {
         mName[i] = name[i];
+        // The others are told the name as stored, with its terminator.
+        message.SetUBYTE(static_cast<UBYTE>(name[i]), i);
+    }
     InformListMembers(message);
 }
 
@@ -307,8 +310,12 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connecti
 
     char name[kNameFieldLength] = {};
     message.GetString(kFXStatusNameOffset, name, sizeof name);
-    for (UWORD i = 0; i < kNameFieldLength; ++i)
-        mName[i] = name[i];
+    if (IsPrintableName(name, sizeof name)) {
+        for (UWORD i = 0; i < kNameFieldLength; ++i)
+            mName[i] = name[i];
+    } else {
+        VX_REPORT_ERROR("%s: program name in the status holds a control character; the name is kept", mObjectName);
+    }
 
     const auto take = [this](UBYTE slot, UWORD value) {
         if (mProgramChangePending) {
@@ -347,9 +354,13 @@ void cFXManagerNetObject::SetStatus(const cVXNetMessage& message, UWORD connecti
             mParameterChanged[lock] = true;
     }
 
-    cVXNetMessage& status = PrepareInformFrom(connectionId, handle, kStatusParameter, message.GetLength());
-    for (UWORD i = 0; i < message.GetLength(); ++i)
+    // The others are told the status of the version's length, with the name as stored.
+    cVXNetMessage& status = PrepareInformFrom(connectionId, handle, kStatusParameter, needed);
+    for (UWORD i = 0; i < needed; ++i)
         status.SetUBYTE(message.GetUBYTE(i), i);
+    GetProgramName(name);
+    for (UWORD i = 0; i < kNameFieldLength; ++i)
+        status.SetUBYTE(static_cast<UBYTE>(name[i]), static_cast<UWORD>(kFXStatusNameOffset + i));
     if (version != 1)
         status.SetUWORD(mMix.Get(), kFXStatusMixOffset);
     InformListMembers(status);

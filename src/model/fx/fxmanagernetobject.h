@@ -153,7 +153,7 @@ private:
     static UWORD LimitMix(UWORD mix);
     // What a value slot accepts: the range of its parameter type in the loaded program (clamped).
     sParameterRange GetSlotRange(UBYTE slot) const;
-    void SetName(const cVXNetMessage& message);
+    void SetName(cVXNetMessage& message);
     // Stores a value and marks the slot changed when it differs.
     bool StoreValue(UBYTE slot, UWORD value);
     bool ClampToRange(UBYTE slot);

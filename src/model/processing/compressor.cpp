@@ -326,6 +326,9 @@ void cCompressor::EntrypointMessage(cVXNetMessage& message)
     const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
     if (parameter == P_TYPE ? !HasPayload(message, 1) : !CheckParameterPayload(mObjectName, message, kRanges[parameter]))
         return;
+    // A type is one byte from a control, two from a recall; a longer one is cut to two.
+    if (parameter == P_TYPE && message.GetLength() > 2)
+        CheckRecordPayload(mObjectName, message, 2, {});
     switch (parameter) {
     case P_GAIN:
         mGain = UWORDToSWORD(message.GetUWORD(0));

@@ -85,6 +85,7 @@ void cDigitalAttenuator::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_POLARITY:
         mPolarity = message.GetUBYTE(0) != 0 ? 1 : 0;
+        message.SetUBYTE(mPolarity, 0); // passed on as kept
         if (!mMute)
             UpdateDriver();
         break;

@@ -327,6 +327,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
     if (method >= kBandRecordMethod && method < kCorrectedGainMethod) {
         if (!HasPayload(message, kGraphicEqBandRecordLength))
             return;
+        CheckRecordPayload(mObjectName, message, kGraphicEqBandRecordLength, {}); // passed on as kept
         BandRecordMessage(message, static_cast<UBYTE>(method - kBandRecordMethod));
         InformListMembers(message);
         return;
@@ -344,6 +345,7 @@ void cGraphicEqIntermediate::EntrypointMessage(cVXNetMessage& message)
     case M_LONG_FORM:
         if (!HasPayload(message, kGraphicEqLongFormLength))
             return;
+        CheckRecordPayload(mObjectName, message, kGraphicEqLongFormLength, {}); // passed on as kept
         LongFormMessage(message);
         break;
     case M_TYPE:

@@ -31,7 +31,8 @@ void cMirrorIntermediate::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     const eKind kind = mParameters[parameter].mKind;
-    if (kind != MIRROR_INFORM_ONLY && !CheckWrite(static_cast<UWORD>(parameter), message))
+    // An inform-only value is not kept, but what is passed on has its width all the same.
+    if (!CheckWrite(static_cast<UWORD>(parameter), message))
         return;
     switch (kind) {
     case MIRROR_WORD:

@@ -324,11 +324,14 @@ void cParametricEqIntermediate::EntrypointMessage(cVXNetMessage& message)
     const UWORD method = message.GetMethod();
     switch (method) {
     case M_BAND_SET:
-        if (HasPayload(message, cParametricEQ::kBandSetLength))
+        // Both are passed on as kept: a longer one is cut to its record.
+        if (HasPayload(message, cParametricEQ::kBandSetLength)
+            && CheckRecordPayload(mObjectName, message, cParametricEQ::kBandSetLength, {}))
             BandSetMessage(message);
         return;
     case M_ALL_BANDS:
-        if (HasPayload(message, static_cast<UWORD>(sPEQBand::kLength * mBands + 1)))
+        if (HasPayload(message, static_cast<UWORD>(sPEQBand::kLength * mBands + 1))
+            && CheckRecordPayload(mObjectName, message, static_cast<UWORD>(sPEQBand::kLength * mBands + 1), {}))
             AllBandsMessage(message);
         return;
     case M_BLOCK_BYPASS:

@@ -936,6 +936,13 @@ void cPatchManager::ParameterEdit(cVXNetMessage& message)
                              { { 0, kSceneRange } });
     if (!checked)
         return;
+    if (method != P_CROSSFADE_TIME
+        && !IsPrintableName(reinterpret_cast<const char*>(message.GetPayloadPointer(2)),
+                            static_cast<std::size_t>(message.GetLength() - 2))) {
+        VX_REPORT_ERROR("%s: scene %s holds a control character; dropped", GetObjectName(),
+                        method == P_NAME ? "name" : "description");
+        return;
+    }
     const UWORD patch = message.GetUWORD(0);
     LoadPatch(patch);
     if (method == P_DESCRIPTION) // the description is kept terminated, and passed on as kept

@@ -344,6 +344,9 @@ void cChannelSelector::EntrypointMessage(cVXNetMessage& message)
     }
     switch (method) {
     case kChannelSelect:
+        // Strip type, strip number and channel: a longer select is cut before it is passed on.
+        if (message.GetLength() > 3)
+            CheckRecordPayload(mObjectName, message, 3, {});
         ChannelSelectPressed(message);
         return;
     case kPFLOnSelectDisabled:
@@ -351,7 +354,10 @@ void cChannelSelector::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("PFL on select disabled without a value");
             return;
         }
+        CheckParameterPayload(mObjectName, message, sParameterRange::Raw(1));
         *mPFLOnSelectDisabled = message.GetUBYTE(0) != 0 ? 1 : 0;
+        // The others are told the flag as stored.
+        message.SetUBYTE(*mPFLOnSelectDisabled, 0);
         InformListMembers(message);
         return;
     default:
@@ -649,6 +655,9 @@ bool cChannelSelector::SwitchMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("Channel Selector: switch 0x%X without a value", method);
             return true;
         }
+        // A touch is one byte, 0 or 1, as the switch object sends it.
+        if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
+            return true;
         const UBYTE touched = message.GetUBYTE(0);
         if (entry.mPoint != 0)
             SetSelectPFLPoint(touched, entry.mPoint);
@@ -683,6 +692,10 @@ void cChannelSelector::GainSelect(const cVXNetMessage& message)
 {
     if (message.GetLength() < 1) {
         VX_REPORT_ERROR("Channel Selector: gain select without a value");
+        return;
+    }
+    if (message.GetUBYTE(0) > 1) {
+        VX_REPORT_ERROR("Channel Selector: gain select value %u outside 0 to 1; dropped", message.GetUBYTE(0));
         return;
     }
     const UBYTE touched = message.GetUBYTE(0);

@@ -2,6 +2,7 @@
 
 #include "model/surface/surfacelinkqueue.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 #include <QMutexLocker>
 #include <utility>
@@ -170,6 +171,7 @@ void cUserIdentification::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("%s: login from connection %d refused", GetObjectName(), message.GetConnectionId());
             return;
         }
+        CheckParameterPayload(GetObjectName(), message, sParameterRange::Raw(2));
         if (UpdateCurrentUserID(message.GetUWORD(0)))
             InformListMembers(message);
         return;

@@ -2,6 +2,7 @@
 
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void cContinuousController::EntrypointMessage(cVXNetMessage& message)
                             message.GetLength());
             return;
         }
+        CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kContinuousControllerValueLength));
         if (mDriver) {
             mDriver->NewValue(message.GetUWORD(0));
             // The driver may have limited or quantised it; the next poll then sees no change.
@@ -96,6 +98,7 @@ void cContinuousController::EntrypointMessage(cVXNetMessage& message)
                             message.GetLength());
             return;
         }
+        CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kContinuousControllerFlagLength));
         if (mDriver)
             mDriver->NewFlag(message.GetUBYTE(0) != 0);
         InformListMembers(message);
@@ -106,13 +109,18 @@ void cContinuousController::EntrypointMessage(cVXNetMessage& message)
     }
 }
 
-void cContinuousController::ContinuousControllerRange(const cVXNetMessage& message)
+void cContinuousController::ContinuousControllerRange(cVXNetMessage& message)
 {
     if (message.GetLength() < kContinuousControllerRangeLength) {
         VX_REPORT_ERROR("Continuous controller \"%s\": range message too short (%d bytes)", mObjectName,
                         message.GetLength());
         return;
     }
+    // A range, or a range with its value: what is passed on is one of the two.
+    CheckParameterPayload(mObjectName, message,
+                          sParameterRange::Raw(message.GetLength() >= kContinuousControllerRangeWithValueLength
+                                                   ? kContinuousControllerRangeWithValueLength
+                                                   : kContinuousControllerRangeLength));
     const UWORD lower = message.GetUWORD(0);
     const UWORD upper = message.GetUWORD(2);
     const bool flag = message.GetUBYTE(4) != 0;
@@ -265,6 +273,7 @@ void cContinuousControllerWithDelta::EntrypointMessage(cVXNetMessage& message)
                         message.GetLength());
         return;
     }
+    CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kContinuousControllerDeltaLength));
     if (mDeltaDriver)
         mDeltaDriver->NewDelta(message.GetSWORD(0));
     InformListMembers(message);

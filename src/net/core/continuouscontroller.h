@@ -44,7 +44,7 @@ public:
     void PostContinuousControllerRangeAndValue(UWORD lower, UWORD upper, UWORD value);
 
     // The range message handler (0x1002).
-    void ContinuousControllerRange(const cVXNetMessage& message);
+    void ContinuousControllerRange(cVXNetMessage& message);
 
     UWORD GetValue() const { return mValue; }
     UBYTE GetTouched() const { return mTouched; }

@@ -57,6 +57,8 @@ void cMeterNet::EntrypointMessage(cVXNetMessage& message)
     const SWORD level = SmoothLevel(message.GetSWORD(0), jump);
     if (mDriver)
         mDriver->NewMeterValue(level);
-    // Subscribers get the raw level, not the smoothed one.
+    // Subscribers get the raw level, not the smoothed one: the level and, when it came, the jump.
+    if (message.GetLength() > kMeterNetJumpOffset + 1)
+        message.SetLength(kMeterNetJumpOffset + 1);
     InformListMembers(message);
 }

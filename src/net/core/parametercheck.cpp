@@ -2,6 +2,9 @@
 
 #include "net/core/errorreport.h"
 
+#include <cstring>
+#include <vector>
+
 bool CheckParameterPayload(const char* objectName, cVXNetMessage& message, const sParameterRange& range)
 {
     const UWORD method = message.GetMethod();
@@ -93,5 +96,42 @@ bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD by
     }
     if (cut && !reported)
         VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, bytes, length);
+    return true;
+}
+
+bool IsPrintableName(const char* text, std::size_t length)
+{
+    for (std::size_t i = 0; i < length && text[i] != '\0'; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || (c >= 0x7F && c < 0xA0))
+            return false;
+    }
+    return true;
+}
+
+bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD bytes)
+{
+    const UWORD method = message.GetMethod();
+    const UWORD length = message.GetLength();
+    if (length == 0) {
+        VX_REPORT_ERROR("%s: empty name for parameter 0x%X; dropped", objectName, method);
+        return false;
+    }
+    const UWORD kept = length < bytes ? length : bytes;
+    const auto* text = reinterpret_cast<const char*>(message.GetPayloadPointer(0));
+    if (!IsPrintableName(text, kept)) {
+        VX_REPORT_ERROR("%s: name for parameter 0x%X holds a control character; dropped", objectName, method);
+        return false;
+    }
+    if (length > bytes) {
+        VX_REPORT_ERROR("%s: parameter 0x%X takes %u bytes, got %u; cut", objectName, method, bytes, length);
+        message.SetLength(bytes);
+    } else if (length < bytes) {
+        // Growing may take a new buffer without the old bytes.
+        std::vector<UBYTE> field(bytes, 0);
+        std::memcpy(field.data(), message.GetPayloadPointer(0), length);
+        message.SetLength(bytes);
+        std::memcpy(message.GetPayloadPointer(0), field.data(), bytes);
+    }
     return true;
 }

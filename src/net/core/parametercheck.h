@@ -10,6 +10,7 @@
 #include "net/core/vxnetmessage.h"
 #include "net/core/vxtypes.h"
 
+#include <cstddef>
 #include <initializer_list>
 
 struct sParameterRange
@@ -50,3 +51,15 @@ struct sRecordField
 // the whole record, or is clamped where its range says so). One report per message.
 bool CheckRecordPayload(const char* objectName, cVXNetMessage& message, UWORD bytes,
                         std::initializer_list<sRecordField> fields);
+
+// Names (channel, unit, scene, show, library and the like) are drawn and written to files as they
+// are, so they hold printable Latin-1 characters only: none below 0x20, not 0x7F, none of 0x80 to
+// 0x9F. The text is `length` bytes or ends at a NUL before that.
+bool IsPrintableName(const char* text, std::size_t length);
+
+// The check for a name parameter of `bytes` bytes (its text, ended by a NUL or by the field's
+// end): an empty payload is refused, a longer one cut, a shorter one filled with NULs to the
+// field's width, and a name with a control character (a line break, an escape sequence) is
+// refused rather than cleaned, so that nothing keeps or passes on a name its writer did not
+// send. One report per message.
+bool CheckNamePayload(const char* objectName, cVXNetMessage& message, UWORD bytes);

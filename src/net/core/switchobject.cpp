@@ -1,6 +1,7 @@
 #include "net/core/switchobject.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/switchbasedriver.h"
 
 namespace {
@@ -50,6 +51,7 @@ void cSwitchObject::EntrypointMessage(cVXNetMessage& message)
             VX_REPORT_ERROR("Switch \"%s\": state message too short (%d bytes)", mObjectName, message.GetLength());
             return;
         }
+        CheckParameterPayload(mObjectName, message, sParameterRange::Raw(kSwitchObjectStateLength));
         const UBYTE state = message.GetUBYTE(0);
         if (mDriver)
             mDriver->SetSwitchState(state);

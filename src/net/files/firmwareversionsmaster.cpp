@@ -64,6 +64,9 @@ void cFirmwareVersionsMaster::EntrypointMessage(cVXNetMessage& message)
             return;
         }
         NewVersionReceived(message, mVersions[method - PARAMETER_BASE]);
+        // The others are told the text as stored, in its field of 30 bytes.
+        message.SetLength(kTextSize);
+        std::memcpy(message.GetPayloadPointer(0), mVersions[method - PARAMETER_BASE], kTextSize);
         InformListMembers(message);
         return;
     }

@@ -1,6 +1,7 @@
 #include "net/identity/channelmapperdiscovery.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/systembuilder.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 #include "net/records/channelmapperparameters.h"
@@ -97,7 +98,12 @@ void cChannelMapperDiscovery::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
-        SourceTableMessage(static_cast<UBYTE>(method - PARAMETER_BASE), message);
+        const UBYTE parameter = static_cast<UBYTE>(method - PARAMETER_BASE);
+        // A table is passed on as well: a longer one is cut to its entries.
+        const auto bytes = static_cast<UWORD>(2 * mTables[parameter].mEntries.size());
+        if (message.GetLength() > bytes)
+            CheckRecordPayload(mObjectName, message, bytes, {});
+        SourceTableMessage(parameter, message);
         return;
     }
     cNetObject::EntrypointMessage(message);

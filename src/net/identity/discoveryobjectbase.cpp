@@ -1,6 +1,7 @@
 #include "net/identity/discoveryobjectbase.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/seekobject.h"
 #include "net/core/systembuilder.h"
 
@@ -173,6 +174,10 @@ void cDiscoveryObjectBase::NameReceived(const cVXNetMessage& message)
         return;
     }
     const UWORD count = std::min<UWORD>(length, kUnitNameLength);
+    if (!IsPrintableName(reinterpret_cast<const char*>(message.GetPayloadPointer(0)), count)) {
+        VX_REPORT_ERROR("%s: unit name holds a control character; dropped", mObjectName);
+        return;
+    }
     for (UWORD i = 0; i < count; ++i)
         mUnitName[i] = static_cast<char>(message.GetUBYTE(i));
     mUnitName[count] = '\0';

@@ -38,5 +38,8 @@ void cPreAmpOptionDiscovery::EntrypointMessage(cVXNetMessage& message)
     mOptions[input] = UBYTEToBool(message.GetUBYTE(0));
     if (mListener)
         mListener->PreAmpOptionChanged(input);
+    // The others are told the option as kept: one byte, 0 or 1.
+    message.SetLength(1);
+    message.SetUBYTE(BoolToUBYTE(mOptions[input]), 0);
     InformListMembers(message);
 }

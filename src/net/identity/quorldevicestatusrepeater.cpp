@@ -2,6 +2,7 @@
 
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
+#include "net/core/parametercheck.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 
@@ -100,6 +101,9 @@ void cQuorlDeviceStatusRepeater::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     if (method >= kStatusMethod && method < kStatusMethod + kNumberOfDevices) {
+        // A status is passed on as well: a longer one is cut to its record.
+        if (message.GetLength() > kStatusMessageLength)
+            CheckRecordPayload(mObjectName, message, kStatusMessageLength, {});
         HandleStatusMessage(message, static_cast<UBYTE>(method - kStatusMethod));
         return;
     }

@@ -119,7 +119,7 @@ void cEditorConnectionManager::RegisterEditorConnection(const cVXNetMessage& mes
                                            AdminPermissions());
 }
 
-void cEditorConnectionManager::HoldRequestsMessage(const cVXNetMessage& message)
+void cEditorConnectionManager::HoldRequestsMessage(cVXNetMessage& message)
 {
     if (message.GetLength() < 1) {
         VX_REPORT_ERROR("Editor connection hold flag without a value dropped, ConnId: %u", message.GetConnectionId());
@@ -128,6 +128,9 @@ void cEditorConnectionManager::HoldRequestsMessage(const cVXNetMessage& message)
     mHoldRequests = UBYTEToBool(message.GetUBYTE(0));
     if (!mHoldRequests)
         AnswerRequests();
+    // The others are told the flag as kept: one byte, 0 or 1.
+    message.SetLength(1);
+    message.SetUBYTE(BoolToUBYTE(mHoldRequests), 0);
     InformListMembers(message);
 }
 

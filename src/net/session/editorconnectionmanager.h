@@ -78,7 +78,7 @@ protected:
     // checks the payload length first and drops a short message with a report.
     void RequestConnection(const cVXNetMessage& message);
     void RegisterEditorConnection(const cVXNetMessage& message);
-    void HoldRequestsMessage(const cVXNetMessage& message);
+    void HoldRequestsMessage(cVXNetMessage& message);
 
 private:
     bool mHoldRequests = false;

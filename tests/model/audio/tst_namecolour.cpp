@@ -111,6 +111,39 @@ private slots:
         QCOMPARE(QByteArray(dcas.GetName(2)), QByteArray("Scene"));
     }
 
+    // A name with a control character (from a peer, a page or a store record) is refused with a
+    // report: the channel keeps its name and nobody is told the refused one.
+    void aNameWithAControlCharacterIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::newRow("start of heading") << QByteArray("\x01Kick");
+        QTest::newRow("start of text") << QByteArray("Ki\x02" "ck");
+        QTest::newRow("line feed") << QByteArray("Kick\nSn");
+        QTest::newRow("carriage return") << QByteArray("Kick\r");
+        QTest::newRow("escape sequence") << QByteArray("\x1b[31mRed");
+        QTest::newRow("delete") << QByteArray("Kick\x7f");
+        QTest::newRow("latin-1 control") << QByteArray("Kick\x85");
+    }
+    void aNameWithAControlCharacterIsRefused()
+    {
+        QFETCH(QByteArray, name);
+        sObjectRig rig;
+        cNameColourManager inputs("Input Channel Name Colour Manager", 48, 2, "", nullptr, 1);
+        rig.Watch(inputs, PARAMETER_BASE + 5);
+        cReportCapture reports;
+        rig.Send(inputs, PARAMETER_BASE + 5, Text(name.constData()));
+        QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("6"));
+        QVERIFY(!inputs.SetName(5, name.constData()));
+        rig.Send(inputs, M_ALL_SET_CURRENT_STORE, sObjectRig::Record(48, name.constData(), 1));
+        QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("6"));
+        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 5), 0);
+        QCOMPARE(reports.CountErrors(QStringLiteral("control character")), 3);
+        // Latin-1 letters are names like any other.
+        rig.Send(inputs, PARAMETER_BASE + 5, Text("Ch\xe9ur"));
+        QCOMPARE(QByteArray(inputs.GetName(5)), QByteArray("Ch\xe9ur"));
+        QCOMPARE(rig.watcher.Count(PARAMETER_BASE + 5), 1);
+    }
+
     void setNameInformsOnlyAChange()
     {
         sObjectRig rig;
