@@ -290,12 +290,13 @@ void tst_EditorSurfaceProcessing::Drive()
     // and rotary-function keys): the caption is the key's own, its picture carries none. The check
     // sees the lettering of a picture that has some.
     QVERIFY(PictureCarriesLettering(QPixmap(QStringLiteral(":/AMM/BM-Off.png"))));
-    // (The strips show their keys once the surface model's first states have reached them.)
+    // (The strips show their keys once the surface model's first states have reached them. The
+    // Pre and On keys carry a caption only while the mix shown has sends, which depends on the
+    // state a run starts from: they are checked whenever they show one.)
     const auto missingKind = [this] {
         QSet<int> kinds;
         KeysCaptionedTwice(mSurface, kinds);
-        for (eSwitchStyle kind : { SURFACE_MUTE_STYLE, SURFACE_CHANNEL_SEL_STYLE, SURFACE_MIX_STYLE, SURFACE_PAFL_STYLE,
-                                   SURFACE_PRE_POST_STYLE, SURFACE_MIX_ASSIGN_STYLE })
+        for (eSwitchStyle kind : { SURFACE_MUTE_STYLE, SURFACE_CHANNEL_SEL_STYLE, SURFACE_MIX_STYLE, SURFACE_PAFL_STYLE })
             if (!kinds.contains(int(kind)))
                 return QStringLiteral("no captioned key of style %1").arg(int(kind));
         return QString();
