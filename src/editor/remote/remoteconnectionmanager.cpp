@@ -14,6 +14,7 @@
 #include "editor/remote/showmanagerremoteconnection.h"
 #include "editor/remote/slaveconnectioninitialiser.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -289,14 +290,37 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
         VX_REPORT_ERROR("Unknown connection event %d", static_cast<int>(event));
         return;
     }
-    const sTransition transition = GetTransition(mState.load(), event);
+    const eState previous = mState.load();
+    const sTransition transition = GetTransition(previous, event);
     mState.store(transition.mNextState);
+    // Offline work is what the user changes while idle; once connected, the editor holds the
+    // unit's settings and nothing of its own.
+    if (transition.mNextState != IDLE_STATE)
+        vx::SetLocalChangesOnline(true);
+    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE)
+        vx::ClearLocalChange();
     if (HasProgressLimit(transition.mNextState))
         mProgressLimitTimer.start(mProgressLimitMs);
     else
         mProgressLimitTimer.stop();
     emit ConnectionStateChanged(transition.mNextState);
     PerformAction(transition.mAction);
+    if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
+        CountLocalChangesWhenSettled();
+}
+
+void cRemoteConnectionManager::CountLocalChangesWhenSettled()
+{
+    // After the touch-screen window queued above is rebuilt and linked: its own set-up is no change.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            WhenSystemBuilderIdle(this, "counting offline changes", kSystemBuilderWaitLimitMs, [this](bool) {
+                if (mState.load() == IDLE_STATE)
+                    vx::SetLocalChangesOnline(false);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 bool cRemoteConnectionManager::HasProgressLimit(eState state)

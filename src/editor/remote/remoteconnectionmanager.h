@@ -287,6 +287,8 @@ private:
     void PostEvent(eEvent event);
     void PostSlot(void (cRemoteConnectionManager::*slot)());
     void PostFailure(eError error);
+    // Back to idle: offline changes count again once the rebuilt windows are linked.
+    void CountLocalChangesWhenSettled();
     // The two identification checks; both end with one posted event.
     void CompareVersions(const std::string& text, const std::string& expected, bool markLegacy);
     // The links are in place: the show-recall watch starts and the step ends.
