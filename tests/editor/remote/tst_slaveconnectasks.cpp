@@ -261,9 +261,7 @@ void tst_SlaveConnectAsks::offlineWorkMakesTheSlaveConnectAsk()
             if (manager->GetState() != tManager::IDLE_STATE || !vx::AreLocalChangesCounted())
                 return;
             phase = 5;
-            GetRemoteConnectionDialog()->show();
-            QTest::mouseClick(GetRemoteConnectionDialog()->findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")),
-                              Qt::LeftButton);
+            cInProcessEditor::ConnectAgainAsSlave();
             return;
         case 5:
             if (!cInProcessEditor::IsConnectedWithDialogShut())
