@@ -81,15 +81,14 @@ void cUSBDriverDSP::QueueCommand(ULONG commandWord, ULONG dataWord, UBYTE dspNum
 {
     if (!CheckDSPNumber(dspNumber))
         return;
-    bool firstOverflow = false;
+    bool full = false;
     {
         QMutexLocker locker(&mRingLock);
         sRingState& ring = mState[dspNumber];
         // A ring is empty when its indexes are equal: the write index must never catch the read
         // index, so a full ring makes room first.
         if (UsbDriverDspNext(ring.mWriteIndex) == ring.mReadIndex) {
-            firstOverflow = !mOverflowReported;
-            mOverflowReported = true;
+            full = true;
             DropOldest(dspNumber, ring);
         }
         ULONG* command = Command(dspNumber, ring.mWriteIndex);
@@ -100,13 +99,18 @@ void cUSBDriverDSP::QueueCommand(ULONG commandWord, ULONG dataWord, UBYTE dspNum
             mObserver(dspNumber, commandWord, dataWord);
     }
     // (Outside the ring lock: the device lock is never taken inside it.) Without a device nothing
-    // drains the rings, so a full one is what a box without DSPs expects, not a fault.
-    if (firstOverflow) {
-        if (mUSBManager && mUSBManager->IsDeviceOpen())
+    // drains the rings, so a full one is what a box without DSPs expects (the editor at every
+    // start): nothing to report. With a device open it is a fault, reported once until the rings
+    // have emptied.
+    if (full && mUSBManager && mUSBManager->IsDeviceOpen()) {
+        bool first = false;
+        {
+            QMutexLocker locker(&mRingLock);
+            first = !mOverflowReported;
+            mOverflowReported = true;
+        }
+        if (first)
             VX_REPORT_ERROR("DSP %d command ring full - the oldest commands are dropped", dspNumber);
-        else
-            VX_REPORT_EVENT("DSP %d command ring full with no device open - the oldest commands are dropped",
-                            dspNumber);
     }
 }
 

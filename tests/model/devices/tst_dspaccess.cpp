@@ -220,9 +220,10 @@ private slots:
             rig.mDriver.QueueCommand(0x100000 | ULONG(i), ULONG(i), 2);
         QCOMPARE(rig.mDriver.GetQueuedCommandCount(2), capacity);
         QCOMPARE(rig.mDriver.GetDroppedCommandCount(2), ULONG(11));
-        // No device is open: nothing could drain the ring, so the overflow is only an event.
+        // No device is open: nothing could drain the ring, so the overflow is no fault and not
+        // reported at all (the editor fills its rings at every start).
         QVERIFY(reports.Errors().isEmpty());
-        QCOMPARE(reports.Events().filter(QStringLiteral("command ring full with no device open")).size(), 1);
+        QVERIFY(reports.Events().filter(QStringLiteral("command ring full")).isEmpty());
 
         // The ring holds the newest 4,095 commands: the first to go out is number 11, and the
         // recorder saw every write in order.
