@@ -1,5 +1,6 @@
 #include "editor/remote/remoteconnectionmanager.h"
 
+#include "console/managers/uiunitnamemanager.h"
 #include "editor/app/editorbuildinfo.h"
 #include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
@@ -23,6 +24,7 @@
 #include "net/services/editorversion.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/networkconnection.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 
 #include <QCoreApplication>
@@ -303,6 +305,8 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
         mProgressLimitTimer.start(mProgressLimitMs);
     else
         mProgressLimitTimer.stop();
+    if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
+        ShowConnectedUnitName(false);
     emit ConnectionStateChanged(transition.mNextState);
     PerformAction(transition.mAction);
     if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
@@ -731,8 +735,17 @@ void cRemoteConnectionManager::DestroyUIDialog()
     PostEvent(SUCCESS_EVENT);
 }
 
+void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr)
+        names->SetConnectedUnitName(connected ? QString::fromLatin1(GetUnitName().c_str()) : QString());
+}
+
 void cRemoteConnectionManager::CreateUIDialog()
 {
+    // The pages made now show the unit's name while connected, the editor's own offline.
+    ShowConnectedUnitName(mState.load() != IDLE_STATE);
     if (cKivApplication* application = cKivApplication::ExistingInstance()) {
         if (cEditorGUIDialog* dialog = application->GetEditorGUIDialog())
             cEditorSeams::Get().CreateTouchScreenWindow(dialog);

@@ -3,8 +3,10 @@
 // input 3 with its Sel key and opens the PEQ tab. Every rebuild of the window keeps that view: the
 // connect, the disconnect, the restart of a show recalled on the unit while connected and the
 // restart of a mixer configuration changed on the unit while connected. Each time the window is
-// open at the same place, on the PEQ tab, with input 3 selected.
+// open at the same place, on the PEQ tab, with input 3 selected. Connected, the pages show the
+// unit's name (the Home title, Setup > Network "Unit Name"), offline the editor's own.
 #include "console/channels/channel.h"
+#include "console/managers/uiunitnamemanager.h"
 #include "editor/app/editorprogram.h"
 #include "editor/program/programseams.h"
 #include "editor/remote/remoteendtoend.h"
@@ -18,6 +20,7 @@
 #include "support/testregistry.h"
 #include "touchscreen/forms/processing/processingform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/tab.h"
@@ -36,6 +39,8 @@ using tManager = cRemoteConnectionManager;
 
 const QPoint kPlace(131, 57);
 const sChannelStripKey kInput3 { STRIP_INPUT, 2 };
+const QString kEditorName = QStringLiteral("Dravo Editor");
+const QString kUnitName = QStringLiteral("Dravo Unit");
 
 // The Sel key of the left bank's third strip (input 3).
 cSwitchWidget* ThirdSelKey(const cEditorGUIDialog* surface)
@@ -53,8 +58,9 @@ cProcessingForm* ProcessingPage(const cEditorGUIDialog* surface)
                                                        : nullptr;
 }
 
-// What is not as the user left it ("" when all is).
-QString Difference(const cEditorGUIDialog* surface)
+// What is not as the user left it ("" when all is), or the unit name the pages show when it is
+// not `unitName`.
+QString Difference(const cEditorGUIDialog* surface, const QString& unitName)
 {
     const cTouchScreenSimFormWindow* window = surface ? surface->GetTouchScreenWindow() : nullptr;
     if (!window)
@@ -73,6 +79,10 @@ QString Difference(const cEditorGUIDialog* surface)
     const cTab* tab = page ? page->GetLayout()->mTabWidget->GetCurrentTab() : nullptr;
     if (!tab || tab != page->GetTab(cProcessingForm::TAB_PEQ))
         return QStringLiteral("the tab is %1").arg(tab ? tab->GetLabel() : QStringLiteral("none"));
+    const QString title = page->GetLayout()->mUnitNameLabel->GetText();
+    const QString network = cKivUIManagerHolder::ExistingInstance()->GetUIUnitNameManager()->GetUnitName();
+    if (title != unitName || network != unitName)
+        return QStringLiteral("the pages name the unit \"%1\" and \"%2\"").arg(title, network);
     return QString();
 }
 
@@ -115,14 +125,15 @@ void tst_TouchScreenKept::everyRebuildKeepsPlacePageAndChannel()
         if (!page || !selected || !(selected->GetChannelStripKey() == kInput3) || page->GetChannel() != selected)
             return false;
         page->ShowPEQTab();
-        return Difference(surface).isEmpty();
+        return Difference(surface, kEditorName).isEmpty();
     };
 
     QStringList seen;
     QString last;
     const auto kept = [&](const QString& when) {
-        last = when + QStringLiteral(": ") + Difference(cEditorGUIDialog::Current());
-        if (!Difference(cEditorGUIDialog::Current()).isEmpty())
+        const QString name = when == QStringLiteral("disconnect") ? kEditorName : kUnitName;
+        last = when + QStringLiteral(": ") + Difference(cEditorGUIDialog::Current(), name);
+        if (!Difference(cEditorGUIDialog::Current(), name).isEmpty())
             return false;
         seen << when;
         return true;
