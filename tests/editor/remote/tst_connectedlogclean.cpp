@@ -1,7 +1,8 @@
 // The whole editor program in this process, connected to the unit program, as a user works: the
 // FX return fader moved on the unit (the level the console's own pages write), a show recalled on
 // the unit while connected (the editor restarts and reconnects), then Disconnect. Neither program
-// writes an error line (nor the editor the DSP ring report of a start without devices).
+// writes an error line (nor the editor the DSP ring report of a start without devices), and the
+// unit logs both closes of the editor's connection as orderly ones.
 #include "editor/app/editorprogram.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
@@ -84,8 +85,11 @@ void tst_ConnectedLogClean::faderShowRecallAndDisconnectLogNoError()
     QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
     const QStringList unitErrors = unit.LinesWith(QStringLiteral("ERROR:"));
     QVERIFY2(unitErrors.isEmpty(), qPrintable(unitErrors.mid(0, 10).join(QLatin1Char('\n'))));
-    // The restart's close and the Disconnect reached the unit.
-    QCOMPARE(unit.CountLines(QStringLiteral("DISCONNECTED")), 2);
+    // The restart's close and the Disconnect: both orderly (error flag 0).
+    const QStringList closes = unit.LinesWith(QStringLiteral("DISCONNECTED"));
+    QCOMPARE(closes.size(), 2);
+    for (const QString& close : closes)
+        QVERIFY2(close.endsWith(QStringLiteral(" 0")), qPrintable(closes.join(QLatin1Char('\n'))));
 }
 
 VX_TEST_CLASS(tst_ConnectedLogClean)
