@@ -4,6 +4,7 @@
 
 #include "console/libraries/librarymanagerlock.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/files/filemanager.h"
 #include "net/identity/diskutilities.h"
 
@@ -81,6 +82,9 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
         emit LibraryFileNotWritten();
         return false;
     }
+    // The user's own libraries changed (while online the unit's changes are not counted).
+    if (location != LIBRARY_LOCATION_FACTORY)
+        vx::NoteLocalChange();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "net/identity/stageboxdiscoveryobjectbase.h"
 
 #include <QByteArray>
+#include <QMutexLocker>
 
 cUIUnitNameManager::cUIUnitNameManager(QObject* parent)
     : QObject(parent)
@@ -22,10 +23,27 @@ cUIUnitNameManager::~cUIUnitNameManager()
 
 QString cUIUnitNameManager::GetUnitName() const
 {
+    {
+        QMutexLocker locker(&mConnectedNameLock);
+        if (!mConnectedUnitName.isEmpty())
+            return mConnectedUnitName;
+    }
     // The pump writes the name under the registry lock.
     cRegistryLocker locker;
     const cStageBoxDiscoveryObjectBase* unit = cDiscovery::Instance()->GetDiscoveryObject();
     return unit ? QString::fromLatin1(unit->GetUnitName()) : QString();
+}
+
+void cUIUnitNameManager::SetConnectedUnitName(const QString& name)
+{
+    const QString before = GetUnitName();
+    {
+        QMutexLocker locker(&mConnectedNameLock);
+        mConnectedUnitName = name.left(kMaxUnitNameLength);
+    }
+    const QString shown = GetUnitName();
+    if (shown != before)
+        emit UnitNameChanged(shown);
 }
 
 void cUIUnitNameManager::SetUnitName(const QString& name)

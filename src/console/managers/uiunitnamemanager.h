@@ -6,6 +6,7 @@
 
 #include "net/core/netobject.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -21,8 +22,12 @@ public:
     explicit cUIUnitNameManager(QObject* parent = nullptr);
     ~cUIUnitNameManager() override;
 
-    // The discovery object's name (empty before it exists). Any thread.
+    // The name to show: the connected unit's while one is set, else the discovery object's (empty
+    // before it exists). Any thread.
     QString GetUnitName() const;
+    // The name of the unit the editor is connected to, shown in place of its own; empty when
+    // offline. Emits UnitNameChanged when the shown name changes. GUI thread.
+    void SetConnectedUnitName(const QString& name);
     // Keeps the first 16 bytes of the name's Latin-1 form; the announcement comes back through the
     // link. GUI thread.
     void SetUnitName(const QString& name);
@@ -31,4 +36,8 @@ public:
 
 signals:
     void UnitNameChanged(QString name);
+
+private:
+    mutable QMutex mConnectedNameLock;
+    QString mConnectedUnitName;
 };

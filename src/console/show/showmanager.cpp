@@ -16,6 +16,7 @@
 #include "console/show/showmanagernetobject.h"
 #include "console/show/storelinearchiverrestorer.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
 #include "net/files/filemanager.h"
@@ -420,6 +421,7 @@ void cShowManager::FinishSave()
     mOperation = OPERATION_NONE;
     RefreshShowLists();
     if (packed) {
+        vx::NoteLocalChange();
         emit ShowArchived();
     } else {
         VX_REPORT_ERROR("Show \"%s\" could not be saved", ShowManagerText(mArchiveName).constData());
@@ -708,6 +710,7 @@ void cShowManager::RemoveShow(cShow* show)
     if (owned)
         delete show;
     SyncFileSystem();
+    vx::NoteLocalChange();
     emit ShowsChanged();
 }
 
@@ -732,6 +735,7 @@ int cShowManager::RenameShow(cShow* show, const QString& newName)
     }
     SyncFileSystem();
     RefreshShowLists();
+    vx::NoteLocalChange();
     return RENAME_DONE;
 }
 

@@ -113,7 +113,9 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent)
     mContentWidget->setObjectName(QStringLiteral("mContentWidget"));
     mContentWidget->setGeometry(0, 0, kWidth, kContentHeight);
     mNotificationWidget = new cEditorNotificationWidget(mUi->mCentralWidget);
-    mNotificationWidget->setGeometry(0, 0, kWidth, kContentHeight);
+    // A box over the middle of the surface, as other boxes open: the windows stay in view.
+    mNotificationWidget->setGeometry((kWidth - kNoticeWidth) / 2, (kContentHeight - kNoticeHeight) / 2, kNoticeWidth,
+                                     kNoticeHeight);
     mNotificationWidget->hide();
     mContentWidget->stackUnder(mNotificationWidget);
 }

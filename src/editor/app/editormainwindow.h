@@ -32,6 +32,9 @@ public:
     static constexpr int kWidth = 1008;
     static constexpr int kHeight = 730;
     static constexpr int kContentHeight = 709;
+    // The restart and connection notice.
+    static constexpr int kNoticeWidth = 460;
+    static constexpr int kNoticeHeight = 120;
 
     explicit cEditorMainWindow(QWidget* parent = nullptr);
     ~cEditorMainWindow() override;

@@ -10,6 +10,7 @@
 #include "editor/app/singleapplication.h"
 #include "editor/app/unixsignalmanager.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
@@ -222,7 +223,11 @@ int cEditorProgram::RunRestartLoop()
 {
     cRestartRecord& record = GetRestartRecord();
     int result = 0;
+    // The user's own work is counted from the end of the first start-up on (it outlives restarts).
+    vx::ClearLocalChange();
     for (;;) {
+        vx::SetLocalChangesWatched(false);
+        vx::SetLocalChangesOnline(false);
         record.ClearRestartReason();
         QElapsedTimer runTime;
         runTime.start();
@@ -266,6 +271,8 @@ int cEditorProgram::RunRestartLoop()
         if (!record.HasRestartReason() || IsTerminationRequested())
             break;
     }
+    vx::SetLocalChangesWatched(false);
+    vx::ClearLocalChange();
     return result;
 }
 

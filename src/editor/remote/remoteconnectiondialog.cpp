@@ -7,6 +7,7 @@
 #include "editor/remote/ipaddressvalidator.h"
 #include "model/engine/torvbox.h"
 #include "model/scenes/kivpatchmanager.h"
+#include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/services/editorsettings.h"
@@ -209,6 +210,8 @@ void cRemoteConnectionDialog::ConnectAsSlaveButtonPressed()
 
 bool cRemoteConnectionDialog::EditorHoldsOwnWork()
 {
+    if (vx::HasLocalChange())
+        return true;
     sRestartShow show;
     if (cEditorSeams::Get().GetLastRecalledShow(show))
         return true;

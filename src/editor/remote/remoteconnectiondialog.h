@@ -67,8 +67,9 @@ public:
     // title.
     QString GetErrorText(cRemoteConnectionManager::eError error) const;
     static QString GetErrorTitle(cRemoteConnectionManager::eError error);
-    // Whether a connect as slave would replace work of the editor's own: stored scenes or a show
-    // saved or recalled in this run. Such a connect asks first.
+    // Whether a connect as slave would replace work of the editor's own: anything changed offline
+    // since the start or the last connect (a parameter, a name, a library, a show, the mixer
+    // configuration), stored scenes or a recalled show. Such a connect asks first.
     static bool EditorHoldsOwnWork();
 
 public slots:

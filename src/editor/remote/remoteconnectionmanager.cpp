@@ -1,5 +1,6 @@
 #include "editor/remote/remoteconnectionmanager.h"
 
+#include "console/managers/uiunitnamemanager.h"
 #include "editor/app/editorbuildinfo.h"
 #include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
@@ -14,6 +15,7 @@
 #include "editor/remote/showmanagerremoteconnection.h"
 #include "editor/remote/slaveconnectioninitialiser.h"
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -22,6 +24,7 @@
 #include "net/services/editorversion.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/networkconnection.h"
+#include "ui/managers/kivuimanagerholder.h"
 
 
 #include <QCoreApplication>
@@ -289,14 +292,39 @@ void cRemoteConnectionManager::ProcessEvent(cRemoteConnectionManager::eEvent eve
         VX_REPORT_ERROR("Unknown connection event %d", static_cast<int>(event));
         return;
     }
-    const sTransition transition = GetTransition(mState.load(), event);
+    const eState previous = mState.load();
+    const sTransition transition = GetTransition(previous, event);
     mState.store(transition.mNextState);
+    // Offline work is what the user changes while idle; once connected, the editor holds the
+    // unit's settings and nothing of its own.
+    if (transition.mNextState != IDLE_STATE)
+        vx::SetLocalChangesOnline(true);
+    if (transition.mNextState == CONNECTED_STATE && previous != CONNECTED_STATE)
+        vx::ClearLocalChange();
     if (HasProgressLimit(transition.mNextState))
         mProgressLimitTimer.start(mProgressLimitMs);
     else
         mProgressLimitTimer.stop();
+    if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
+        ShowConnectedUnitName(false);
     emit ConnectionStateChanged(transition.mNextState);
     PerformAction(transition.mAction);
+    if (transition.mNextState == IDLE_STATE && previous != IDLE_STATE)
+        CountLocalChangesWhenSettled();
+}
+
+void cRemoteConnectionManager::CountLocalChangesWhenSettled()
+{
+    // After the touch-screen window queued above is rebuilt and linked: its own set-up is no change.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            WhenSystemBuilderIdle(this, "counting offline changes", kSystemBuilderWaitLimitMs, [this](bool) {
+                if (mState.load() == IDLE_STATE)
+                    vx::SetLocalChangesOnline(false);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 bool cRemoteConnectionManager::HasProgressLimit(eState state)
@@ -707,8 +735,17 @@ void cRemoteConnectionManager::DestroyUIDialog()
     PostEvent(SUCCESS_EVENT);
 }
 
+void cRemoteConnectionManager::ShowConnectedUnitName(bool connected)
+{
+    const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (cUIUnitNameManager* names = holder ? holder->GetUIUnitNameManager() : nullptr)
+        names->SetConnectedUnitName(connected ? QString::fromLatin1(GetUnitName().c_str()) : QString());
+}
+
 void cRemoteConnectionManager::CreateUIDialog()
 {
+    // The pages made now show the unit's name while connected, the editor's own offline.
+    ShowConnectedUnitName(mState.load() != IDLE_STATE);
     if (cKivApplication* application = cKivApplication::ExistingInstance()) {
         if (cEditorGUIDialog* dialog = application->GetEditorGUIDialog())
             cEditorSeams::Get().CreateTouchScreenWindow(dialog);

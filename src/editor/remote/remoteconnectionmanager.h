@@ -287,6 +287,10 @@ private:
     void PostEvent(eEvent event);
     void PostSlot(void (cRemoteConnectionManager::*slot)());
     void PostFailure(eError error);
+    // The touch screen's pages show the connected unit's name (or, offline, the editor's own).
+    void ShowConnectedUnitName(bool connected);
+    // Back to idle: offline changes count again once the rebuilt windows are linked.
+    void CountLocalChangesWhenSettled();
     // The two identification checks; both end with one posted event.
     void CompareVersions(const std::string& text, const std::string& expected, bool markLegacy);
     // The links are in place: the show-recall watch starts and the step ends.

@@ -1,11 +1,13 @@
 #include "editor/remote/remoteuserloginmanager.h"
 
+#include "editor/remote/remoteconnectiondialog.h"
 #include "editor/remote/remotemessagehelpers.h"
 #include "editor/remote/userlogindialog.h"
 #include "net/core/errorreport.h"
 #include "net/core/registryrouter.h"
 #include "net/records/passwordhash.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDialog>
 #include <QMutexLocker>
@@ -98,6 +100,16 @@ void cRemoteUserLoginManager::Authorise()
     dialog->SetUserNameEnabled(false);
     dialog->ShowWrongCredential(false);
     mDialog = dialog;
+    // Over the connect dialog the user pressed Connect in (it has no parent, so the window system
+    // would place it anywhere).
+    const QWidget* over = nullptr;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<const cRemoteConnectionDialog*>(window) && window->isVisible())
+            over = window;
+    if (over) {
+        dialog->adjustSize();
+        dialog->move(over->frameGeometry().center() - dialog->rect().center());
+    }
     connect(dialog, &QDialog::finished, this, [this, dialog](int answer) {
         bool result = false;
         if (answer == QDialog::Accepted) {

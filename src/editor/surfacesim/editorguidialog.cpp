@@ -3,6 +3,8 @@
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "editor/app/kivapplication.h"
+#include "editor/app/restartrecord.h"
+#include "net/services/editorsettings.h"
 #include "editor/surfacecontrols/channelbankwidget.h"
 #include "editor/surfacecontrols/surfacecontrolsenvironment.h"
 #include "editor/surfacesim/minihomescreenform.h"
@@ -13,6 +15,7 @@
 #include "editor/surfacesim/tftbuttonsimform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "net/core/registryrouter.h"
+#include "net/core/systembuilderwait.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "touchscreen/shell/userinterfacedialog.h"
 #include "ui/constants/styles.h"
@@ -24,6 +27,10 @@
 #include "ui/switches/switchcontroldriverwrapper.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/switches/switchwidgetdriver.h"
+#include "ui/tabs/tab.h"
+#include "ui/tabs/tabbar.h"
+#include "ui/tabs/tabgroup.h"
+#include "ui/tabs/tabwidget.h"
 #include "ui/toolbars/warningnotificationbuttonwidget.h"
 #include "ui/utility/drawingutility.h"
 #include "ui/widgets/colouredwidget.h"
@@ -35,6 +42,7 @@
 #include <utility>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -67,6 +75,59 @@ void StyleSurfaceLabel(cTextDisplay* label, const QString& text)
 {
     label->SetFontAndColour(&FC_SWIS_CN_8_BOLD_225_225_225);
     label->SetText(text);
+}
+
+} // namespace
+
+namespace {
+
+// What the touch-screen window taken down last showed, for the window built next: in this run
+// (a connect or disconnect) or in the next one (a restart).
+struct sKeptTouchScreenView
+{
+    bool mKept = false;
+    bool mOpen = false;
+    bool mHasPosition = false;
+    QPoint mPosition;
+    bool mHasTFTState = false;
+    eTFTSwitchStates mTFTState = TFT_PROCESSING;
+    QString mProcessingTab;
+    bool mHasSelection = false;
+    sChannelStripKey mSelection {};
+};
+
+sKeptTouchScreenView& KeptView()
+{
+    static sKeptTouchScreenView view;
+    return view;
+}
+
+// Selects the channel when it exists and is not selected already.
+void SelectKeptChannel(const sChannelStripKey& selection)
+{
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (!holder || !holder->GetChannelSelectListener())
+        return;
+    bool exists = false;
+    bool same = false;
+    {
+        cRegistryLocker lock;
+        const cChannelManager* channels = holder->GetChannelManager();
+        exists = channels && channels->GetChannel(selection.mStripType, selection.mStripNumber);
+        const cChannel* selected = holder->GetSelectedChannel();
+        same = selected && selected->GetChannelStripKey() == selection;
+    }
+    if (exists && !same)
+        holder->GetChannelSelectListener()->SelectChannel(selection);
+}
+
+// The tabs of the processing page in the window (null before the page is made).
+cTabControllerAbstract* ProcessingTabs(const QWidget* window)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->inherits("cProcessingForm"))
+            return widget->findChild<cTabWidget*>(QStringLiteral("mTabWidget"));
+    return nullptr;
 }
 
 } // namespace
@@ -137,6 +198,9 @@ cEditorGUIDialog::cEditorGUIDialog(QWidget* parent)
 cEditorGUIDialog::~cEditorGUIDialog()
 {
     DestroyTouchScreenWindow();
+    // The next run of a restart opens the window as it was; a program that ends forgets it.
+    if (!GetRestartRecord().HasRestartReason())
+        KeptView() = sKeptTouchScreenView {};
     cRegistryLocker lock;
     delete mSyncLockDummyDriver;
     mSyncLockDummyDriver = nullptr;
@@ -251,12 +315,27 @@ void cEditorGUIDialog::DestroyTouchScreenWindow()
 {
     if (!mTouchScreenWindow)
         return;
-    mReopenTouchScreenWindow = mTouchScreenWindow->isVisible();
+    sKeptTouchScreenView& kept = KeptView();
+    kept = sKeptTouchScreenView {};
+    kept.mKept = true;
+    kept.mOpen = mTouchScreenWindow->isVisible();
+    kept.mHasPosition = mTouchScreenWindow->testAttribute(Qt::WA_Moved) || kept.mOpen;
+    kept.mPosition = mTouchScreenWindow->pos();
+    // Where the user put it is where it opens next, also after the program ends.
+    if (kept.mHasPosition)
+        SetTouchscreenWindowPosition(kept.mPosition);
+    if (const cUserInterfaceDialog* dialog = mTouchScreenWindow->GetUserInterfaceDialog()) {
+        kept.mHasTFTState = true;
+        kept.mTFTState = dialog->GetCurrentTFTState();
+    }
+    if (const cTabControllerAbstract* tabs = ProcessingTabs(mTouchScreenWindow))
+        if (const cTab* tab = tabs->GetCurrentTab())
+            kept.mProcessingTab = tab->GetLabel();
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     const cChannel* selected = holder ? holder->GetSelectedChannel() : nullptr;
-    mHasKeptSelection = selected != nullptr;
+    kept.mHasSelection = selected != nullptr;
     if (selected)
-        mKeptSelection = selected->GetChannelStripKey();
+        kept.mSelection = selected->GetChannelStripKey();
     cTouchScreenSimFormWindow* window = mTouchScreenWindow;
     mTouchScreenWindow = nullptr;
     cRegistryLocker lock;
@@ -265,24 +344,53 @@ void cEditorGUIDialog::DestroyTouchScreenWindow()
 
 void cEditorGUIDialog::RestoreAfterRebuild()
 {
-    const bool reopen = std::exchange(mReopenTouchScreenWindow, false);
-    const bool hasSelection = std::exchange(mHasKeptSelection, false);
-    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    // A new mixer configuration resets the surface's selection; the channel chosen before is taken
-    // again when it still exists.
-    if (hasSelection && holder && !holder->GetSelectedChannel() && holder->GetChannelSelectListener()) {
-        bool exists = false;
-        {
-            cRegistryLocker lock;
-            const cChannelManager* channels = holder->GetChannelManager();
-            exists = channels && channels->GetChannel(mKeptSelection.mStripType, mKeptSelection.mStripNumber);
+    sKeptTouchScreenView kept = std::exchange(KeptView(), sKeptTouchScreenView {});
+    if (!kept.mKept)
+        return;
+    if (kept.mHasPosition)
+        mTouchScreenWindow->move(kept.mPosition);
+    // A new mixer configuration or a restart resets the surface's selection; the channel chosen
+    // before is taken again when it still exists, once the surface's links are made.
+    if (kept.mHasSelection)
+        WhenSystemBuilderIdle(this, "selecting the channel kept over the rebuild", kSystemBuilderWaitLimitMs,
+                              [selection = kept.mSelection](bool) { SelectKeptChannel(selection); });
+    if (!kept.mOpen)
+        return;
+    // The page the window showed, then the window on it.
+    cUserInterfaceDialog* dialog = mTouchScreenWindow->GetUserInterfaceDialog();
+    if (kept.mHasTFTState && dialog && dialog->GetCurrentTFTState() != kept.mTFTState)
+        TFTSwitchStateChanged(kept.mTFTState);
+    mUi->mTFTButtonSimForm->FollowTFTSwitchState();
+    mTouchScreenWindow->showNormal();
+    mKeptProcessingTab = kept.mProcessingTab;
+    if (!mKeptProcessingTab.isEmpty())
+        RestoreProcessingTab(kTabRestoreAttempts);
+}
+
+void cEditorGUIDialog::RestoreProcessingTab(int attemptsLeft)
+{
+    if (!mTouchScreenWindow || mKeptProcessingTab.isEmpty())
+        return;
+    if (cTabControllerAbstract* tabs = ProcessingTabs(mTouchScreenWindow)) {
+        const cTab* current = tabs->GetCurrentTab();
+        if (current && current->GetLabel() == mKeptProcessingTab) {
+            mKeptProcessingTab.clear();
+            return;
         }
-        if (exists)
-            holder->GetChannelSelectListener()->SelectChannel(mKeptSelection);
+        if (const cTabGroup* group = tabs->GetActiveGroup()) {
+            for (cTab* tab : group->GetTabs()) {
+                if (tab->GetLabel() == mKeptProcessingTab && tab->IsVisible()) {
+                    tabs->RequestTabChangeToTab(tab);
+                    break;
+                }
+            }
+        }
     }
-    // The TFT keys show the present state again, which shows the window on it.
-    if (reopen)
-        mUi->mTFTButtonSimForm->FollowTFTSwitchState();
+    if (attemptsLeft <= 0) {
+        mKeptProcessingTab.clear();
+        return;
+    }
+    QTimer::singleShot(kTabRestorePollMs, this, [this, attemptsLeft] { RestoreProcessingTab(attemptsLeft - 1); });
 }
 
 void cEditorGUIDialog::SurfaceSelButtonPressed()

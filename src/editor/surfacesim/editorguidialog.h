@@ -21,6 +21,7 @@
 #include "ui/constants/screenstates.h"
 
 #include <QList>
+#include <QString>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -88,6 +89,9 @@ private:
     void CreateBanks();
     void SetupBankSwitching();
     void RestoreAfterRebuild();
+    // Takes the processing page's kept tab again once the page shows the kept channel's tabs
+    // (the selection reaches the page later); gives up after a while.
+    void RestoreProcessingTab(int attemptsLeft);
 
     std::unique_ptr<Ui::cEditorGUIDialog> mUi;
     QList<cChannelBankWidget*> mBanks;
@@ -96,8 +100,8 @@ private:
     cSwitchControlDriverWrapper* mAltViewDriverWrapper = nullptr;
     cSwitchWidgetDriver* mSyncLockDummyDriver = nullptr;
     cRadioButtonContainer* mBankSwitches = nullptr;
-    // What the window taken down last showed: open or not, and the selected channel.
-    bool mReopenTouchScreenWindow = false;
-    bool mHasKeptSelection = false;
-    sChannelStripKey mKeptSelection {};
+    // The processing page's tab the rebuilt window takes again (empty: none pending).
+    QString mKeptProcessingTab;
+    static constexpr int kTabRestoreAttempts = 150;
+    static constexpr int kTabRestorePollMs = 20;
 };

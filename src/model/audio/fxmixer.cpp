@@ -244,7 +244,9 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
     const UBYTE input = place.mInput;
     const UBYTE item = place.mItem;
     const UWORD word = place.mWord;
-    const bool flag = UBYTEToBool(message.GetUBYTE(0));
+    // Read as a flag only by the flag parameters: a level's first byte is no flag.
+    const UBYTE byte = message.GetUBYTE(0);
+    auto flag = [byte]() { return UBYTEToBool(byte); };
 
     switch (block->mBase) {
     case kCrosspointBase:
@@ -256,12 +258,12 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
             mMIDIReporter->SendFXReturnLevel(Strip(input), word);
         return true;
     case kMainAssignBase:
-        SetMainAssignment(input, flag);
+        SetMainAssignment(input, flag());
         if (mMIDIReporter)
-            mMIDIReporter->SendFXReturnMainAssign(Strip(input), flag);
+            mMIDIReporter->SendFXReturnMainAssign(Strip(input), flag());
         return true;
     case kMainMonoAssignBase:
-        SetMainMonoAssignment(input, flag);
+        SetMainMonoAssignment(input, flag());
         return true;
     case kMuteBase: {
         const bool mute = message.GetUBYTE(0) != 0;
@@ -281,16 +283,16 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
         UpdateChannelCrosspoints(input);
         return true;
     case kListenBase:
-        SetChannelPAFL(input, flag);
+        SetChannelPAFL(input, flag());
         return true;
     case kBusAssignBase:
-        SetBusAssignment(input, item, flag);
+        SetBusAssignment(input, item, flag());
         return true;
     case kSendOnBase:
-        SetSendOn(input, item, flag);
+        SetSendOn(input, item, flag());
         return true;
     case kPreFadeBase:
-        SetSendPreFade(input, item, flag);
+        SetSendPreFade(input, item, flag());
         return true;
     case kSendLevelBase:
         SetSendLevel(input, item, UWORDToSWORD(word));
@@ -301,15 +303,15 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
         SetSendPan(input, item, static_cast<UWORD>(word << 8), true);
         return true;
     case kDCAAssignBase:
-        SetChannelDCAAssignment(item, input, flag);
+        SetChannelDCAAssignment(item, input, flag());
         if (mMIDIReporter)
-            mMIDIReporter->SendFXReturnDCAAssign(Strip(input), item, flag);
+            mMIDIReporter->SendFXReturnDCAAssign(Strip(input), item, flag());
         return true;
     case kFlagABase:
-        SetMonitorFollow1(input, flag);
+        SetMonitorFollow1(input, flag());
         return true;
     case kFlagBBase:
-        SetMonitorFollow2(input, flag);
+        SetMonitorFollow2(input, flag());
         return true;
     default: {
         // Bus `item` of every input: each input that differs is set and its own parameter informed.
@@ -321,15 +323,15 @@ bool cFXMixer::HandleParameter(cVXNetMessage& message)
             const UBYTE current = own == kBusAssignBase ? r.mBusAssign[item]
                                   : own == kSendOnBase  ? r.mSendOn[item]
                                                         : r.mSendPreFade[item];
-            if ((current != 0) == flag)
+            if ((current != 0) == flag())
                 continue;
             if (own == kBusAssignBase)
-                SetBusAssignment(i, item, flag);
+                SetBusAssignment(i, item, flag());
             else if (own == kSendOnBase)
-                SetSendOn(i, item, flag);
+                SetSendOn(i, item, flag());
             else
-                SetSendPreFade(i, item, flag);
-            InformFlag(static_cast<UWORD>(own + kNumberOfBusRows * i + item), flag);
+                SetSendPreFade(i, item, flag());
+            InformFlag(static_cast<UWORD>(own + kNumberOfBusRows * i + item), flag());
         }
         return true;
     }

@@ -1,6 +1,7 @@
 #include "net/core/registryrouter.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/localchanges.h"
 #include "net/core/netobject.h"
 #include "net/core/networktransport.h"
 #include "net/core/systembuilder.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -31,6 +33,7 @@ cRegistryRouter::cRegistryRouter()
     : mNameTable(800)
     , mHandleTable(kMaxHandles, nullptr)
     , mFreeHandles(kMaxHandles)
+    , mWatchedHandles(kMaxHandles, false)
     , mRing(kRingSize, nullptr)
 {
     for (UWORD i = 0; i < kMaxHandles; ++i)
@@ -61,6 +64,7 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject* object)
     }
     object->SetHandle(handle);
     mHandleTable[handle - 1] = object;
+    mWatchedHandles[handle - 1] = IsWatchedName(object->GetObjectName());
 }
 
 void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
@@ -72,6 +76,7 @@ void cRegistryRouter::UnregisterNetworkObject(cNetObject* object)
     const UWORD handle = object->GetHandle();
     if (handle >= 1 && handle <= kMaxHandles && mHandleTable[handle - 1] == object) {
         mHandleTable[handle - 1] = nullptr;
+        mWatchedHandles[handle - 1] = false;
         ReleaseHandle(handle);
     }
     // The links still queued for this object would otherwise be sought without end (and hold back
@@ -202,9 +207,46 @@ void cRegistryRouter::DeliverMessage(cVXNetMessage& message)
         return;
     }
     if (destination <= kMaxHandles) {
-        if (cNetObject* object = mHandleTable[destination - 1])
+        if (cNetObject* object = mHandleTable[destination - 1]) {
+            if (mWatchedHandles[destination - 1] && message.GetConnectionId() == kLocalConnection
+                && message.GetMethod() >= PARAMETER_BASE && message.GetLength() > 0
+                && !IsWatchedHandle(message.GetSource())) {
+                vx::NoteLocalChange();
+            }
             object->EntrypointMessage(message);
+        }
     }
+}
+
+void cRegistryRouter::WatchForLocalChanges(const std::vector<std::string>& names,
+                                           const std::vector<std::string>& suffixes)
+{
+    QMutexLocker locker(&mRegistryLock);
+    mWatchedNames = std::unordered_set<std::string>(names.begin(), names.end());
+    mWatchedSuffixes = suffixes;
+    for (UWORD handle = 1; handle <= kMaxHandles; ++handle) {
+        const cNetObject* object = mHandleTable[handle - 1];
+        mWatchedHandles[handle - 1] = object && IsWatchedName(object->GetObjectName());
+    }
+}
+
+bool cRegistryRouter::IsWatchedName(const char* name) const
+{
+    if (mWatchedNames.empty() && mWatchedSuffixes.empty())
+        return false;
+    const std::string_view text(name);
+    if (mWatchedNames.count(std::string(text)) > 0)
+        return true;
+    for (const std::string& suffix : mWatchedSuffixes)
+        if (text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix)
+            return true;
+    return false;
+}
+
+bool cRegistryRouter::IsWatchedForLocalChanges(UWORD handle) const
+{
+    QMutexLocker locker(const_cast<QRecursiveMutex*>(&mRegistryLock));
+    return IsWatchedHandle(handle);
 }
 
 void cRegistryRouter::EntrypointMessage(cVXNetMessage& message)

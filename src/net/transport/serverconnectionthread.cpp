@@ -74,6 +74,12 @@ void cServerConnectionThread::PeerSocketEnded(QAbstractSocket::SocketError error
     // A farewell, an earlier error or the greeting time-out has ended the connection already.
     if (HasEnded())
         return;
+    // The peer said farewell and closed while this side was still answering it (its own farewell
+    // meets the closed socket): an orderly end, which the connection's close reports. (Read
+    // without the send lock: only this thread sets and deletes the connection, and the socket may
+    // report this from inside a close that holds the lock.)
+    if (mTCPConnection && mTCPConnection->IsByeReceived())
+        return;
     SetError(error);
     emit CallDisconnectedSignal();
 }

@@ -5,6 +5,7 @@
 #include "net/core/registryrouter.h"
 #include "net/transport/networkconnection.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
 
@@ -209,7 +210,16 @@ void cTCPConnection::Close(bool lostComms)
         if (mSocket->state() == QAbstractSocket::ConnectedState) {
             static const char bye[7] = { char(0xE0), 0x00, 0x03, 'B', 'Y', 'E', char(0xE7) };
             mSocket->write(bye, sizeof bye);
-            mSocket->waitForBytesWritten(kByeWriteTimeoutMs);
+            // Everything waiting goes out, the farewell last: one wait writes only what the
+            // system takes at once, and the socket is deleted after this (what is left unwritten
+            // is lost, and the peer sees a close without a farewell).
+            QElapsedTimer writing;
+            writing.start();
+            while (mSocket->bytesToWrite() > 0 && mSocket->state() == QAbstractSocket::ConnectedState) {
+                const qint64 left = kByeWriteTimeoutMs - writing.elapsed();
+                if (left <= 0 || !mSocket->waitForBytesWritten(static_cast<int>(left)))
+                    break;
+            }
         }
         mClosed.store(true);
     } else if (mSocket->isOpen()) {

@@ -121,9 +121,13 @@ void cSceneIndicationPanel::PatchNameChanged(UWORD number)
 {
     cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
     cPatchIntermediate* patches = holder != nullptr ? holder->GetPatchIntermediate() : nullptr;
-    if (patches == nullptr || number != patches->GetNextPatch())
+    if (patches == nullptr)
         return;
-    SetNextScene(number, patches->GetPatchName(number));
+    // The current scene renamed shows its new name at once: the old one names no scene any more.
+    if (number != 0 && number == patches->GetCurrentPatch())
+        SetCurrentScene(number, patches->GetPatchName(number));
+    if (number == patches->GetNextPatch())
+        SetNextScene(number, patches->GetPatchName(number));
 }
 
 int cSceneIndicationPanel::HalfWidth() const

@@ -496,6 +496,14 @@ public:
         return manager && manager->GetState() == tManager::CONNECTED_STATE && !(dialog && dialog->isVisible());
     }
 
+    // Opens the connect dialog again and presses "connect as slave" (a connect after a disconnect).
+    static void ConnectAgainAsSlave()
+    {
+        cRemoteConnectionDialog* dialog = GetRemoteConnectionDialog();
+        dialog->show();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("mConnectAsSlaveButton")), Qt::LeftButton);
+    }
+
     cEditorProgram& Program() { return *mProgram; }
     cModalWatcher& Watcher() { return mWatcher; }
     QStringList Failures() const { return mFailures; }

@@ -195,9 +195,13 @@ void tst_RemoteConnect::loginWrongThenRightPassword()
 
     int logins = 0;
     QStringList checks;
+    bool overTheConnectDialog = true;
     editor.Watcher().SetHandler([&](QDialog* dialog) {
         if (dialog->windowTitle() != QStringLiteral("Login"))
             return false;
+        // It opens over the connect dialog, not wherever the window system puts it.
+        overTheConnectDialog = overTheConnectDialog
+            && editor.Dialog().frameGeometry().contains(dialog->frameGeometry().center());
         auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("mUserNameEdit"));
         auto* password = dialog->findChild<QLineEdit*>(QStringLiteral("mPasswordEdit"));
         auto* wrong = dialog->findChild<QLabel*>(QStringLiteral("mWrongCredentialLabel"));
@@ -208,10 +212,13 @@ void tst_RemoteConnect::loginWrongThenRightPassword()
         QTest::keyClick(password, Qt::Key_Return);
         return true;
     });
+    // The connect dialog away from the screen's corner, where a window without a place opens.
+    editor.Dialog().move(420, 260);
     editor.Connect(false);
     QVERIFY2(editor.WaitForState(tManager::CONNECTED_STATE), qPrintable(checks.join(QLatin1Char('\n'))));
     // The wrong password showed the notice and emptied the field.
     QCOMPARE(checks, QStringList({ "Admin disabled - []", "Admin disabled wrong []" }));
+    QVERIFY(overTheConnectDialog);
     QVERIFY(editor.mErrors.isEmpty());
     // The password never travelled, neither as typed nor padded.
     QVERIFY(!editor.Transport().AnyPayloadContains("secret"));

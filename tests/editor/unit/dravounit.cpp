@@ -52,7 +52,8 @@
 // Standard input, one command a line:
 //   mixer-config LIST        change the mixer configuration as the unit's own pages do (informs
 //                            every subscriber of "Torv Box Identification" parameter 3)
-//   show-recall              the show manager reports a show recall under way (parameter 0 = 1)
+//   show-recall              the show manager reports a show recall under way and then ended
+//                            (parameter 0 = 1, then 0)
 //   show-name NAME           the show manager names the last show recalled (parameter 1, the
 //                            name and a zero byte)
 //   hold 0|1                 set the editor connection manager's hold flag (1 holds requests)
@@ -616,7 +617,9 @@ int main(int argc, char** argv)
             }
             SendMixerConfiguration(identificationHandle, *configuration);
         } else if (command == "show-recall" && UnitShowNetObject()) {
+            // A recall that runs and ends, as on the console: connections made later find none under way.
             UnitShowNetObject()->ShowRecallStarted();
+            UnitShowNetObject()->ShowRecallFinished();
         } else if (command == "show-name" && words.size() == 2 && UnitShowNetObject()) {
             UnitShowNetObject()->LocalLastShowRecalled(QString::fromLatin1(words[1]));
         } else if (command == "hold" && words.size() == 2 && (words[1] == "0" || words[1] == "1")

@@ -363,9 +363,12 @@ private slots:
         QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 1; }, 10000));
         QCOMPARE(shows.ReceivedWithMethod(PARAMETER_BASE).back().GetUBYTE(0), UBYTE(0));
 
+        // A recall under way, then ended.
         unit.Command("show-recall");
-        QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 2; }, 10000));
-        QCOMPARE(shows.ReceivedWithMethod(PARAMETER_BASE).back().GetUBYTE(0), UBYTE(1));
+        QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 3; }, 10000));
+        const std::vector<cVXNetMessage> states = shows.ReceivedWithMethod(PARAMETER_BASE);
+        QCOMPARE(states[1].GetUBYTE(0), UBYTE(1));
+        QCOMPARE(states[2].GetUBYTE(0), UBYTE(0));
 
         // The unit ends the connection: the editor's pool loses it.
         QVERIFY(editor.Pool().GetConnectionIdForHost("127.0.0.1") != kNoConnection);

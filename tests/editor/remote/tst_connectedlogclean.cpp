@@ -1,0 +1,99 @@
+// The whole editor program in this process, connected to the unit program, as a user works: the
+// FX return fader moved on the unit (the level the console's own pages write), a show recalled on
+// the unit while connected (the editor restarts and reconnects), then Disconnect. Neither program
+// writes an error line (nor the editor the DSP ring report of a start without devices), and the
+// unit logs both closes of the editor's connection as orderly ones.
+#include "editor/app/editorprogram.h"
+#include "editor/remote/remoteconnectionmanager.h"
+#include "editor/remote/remoteendtoend.h"
+#include "editor/unit/unitprocess.h"
+#include "support/nettesthelpers.h"
+#include "support/temporarydatatree.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace tst_connectedlogclean {
+
+using namespace vxremotetest;
+using tManager = cRemoteConnectionManager;
+
+class tst_ConnectedLogClean : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faderShowRecallAndDisconnectLogNoError();
+};
+
+void tst_ConnectedLogClean::faderShowRecallAndDisconnectLogNoError()
+{
+    vxtest::cTemporaryDataTree data;
+    QVERIFY(data.IsValid());
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({}));
+    cInProcessEditor editor(unit, QString());
+    int result = -1;
+    int waited = 0;
+    const QByteArray output = vxtest::CaptureStdout([&] {
+        result = editor.Run([&](int& phase) {
+            switch (phase) {
+            case 3:
+                if (!cInProcessEditor::IsConnectedWithDialogShut())
+                    return;
+                phase = 4;
+                // The first return's fader to a level whose first byte is 0x71, as the unit's page sets it.
+                unit.Command("set FX_Return_Mixer_01 1080 7100");
+                return;
+            case 4: // the level has reached the editor (half a second), then the recall
+                if (++waited < 25)
+                    return;
+                phase = 5;
+                unit.Command("show-recall");
+                return;
+            case 10: // the restart's run reconnects by itself
+                if (!cInProcessEditor::IsConnectedWithDialogShut())
+                    return;
+                waited = 0;
+                phase = 11;
+                return;
+            case 11:
+                if (++waited < 25)
+                    return;
+                phase = 12;
+                tManager::ExistingInstance()->UserDisconnect();
+                return;
+            case 12:
+                if (tManager::ExistingInstance()->GetState() != tManager::IDLE_STATE
+                    || unit.CountLines(QStringLiteral("DISCONNECTED")) < 2)
+                    return;
+                phase = 13;
+                editor.Finish();
+                return;
+            default:
+                return;
+            }
+        });
+    });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(editor.Program().GetRunCount(), 2);
+    QStringList editorErrors;
+    for (const QByteArray& line : output.split('\n'))
+        if (line.contains("ERROR:") || line.contains("command ring full"))
+            editorErrors << QString::fromLatin1(line);
+    QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
+    const QStringList unitErrors = unit.LinesWith(QStringLiteral("ERROR:"));
+    QVERIFY2(unitErrors.isEmpty(), qPrintable(unitErrors.mid(0, 10).join(QLatin1Char('\n'))));
+    // The restart's close and the Disconnect: both orderly (error flag 0).
+    const QStringList closes = unit.LinesWith(QStringLiteral("DISCONNECTED"));
+    QCOMPARE(closes.size(), 2);
+    for (const QString& close : closes)
+        QVERIFY2(close.endsWith(QStringLiteral(" 0")), qPrintable(closes.join(QLatin1Char('\n'))));
+}
+
+VX_TEST_CLASS(tst_ConnectedLogClean)
+
+} // namespace tst_connectedlogclean
+
+#include "tst_connectedlogclean.moc"
