@@ -100,14 +100,12 @@ void cUSBDriverDSP::QueueCommand(ULONG commandWord, ULONG dataWord, UBYTE dspNum
             mObserver(dspNumber, commandWord, dataWord);
     }
     // (Outside the ring lock: the device lock is never taken inside it.) Without a device nothing
-    // drains the rings, so a full one is what a box without DSPs expects, not a fault, and nothing
-    // a user of the event log could act on: it is only traced.
+    // drains the rings, so a full one is what a box without DSPs expects (the editor at every
+    // start), not a fault: nothing to report. With a device open it is reported once until the
+    // rings have emptied.
     if (firstOverflow) {
         if (mUSBManager && mUSBManager->IsDeviceOpen())
             VX_REPORT_ERROR("DSP %d command ring full - the oldest commands are dropped", dspNumber);
-        else
-            VX_REPORT_TRACE("DSP %d command ring full with no device open - the oldest commands are dropped",
-                            dspNumber);
     }
 }
 
