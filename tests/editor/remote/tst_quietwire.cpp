@@ -78,15 +78,16 @@ QString Describe(const sTraffic& row)
 }
 
 // Besides one parameter of each link kind, parameters that once echoed without end: a soft key's
-// LED setting, the bank switcher manager's "Sel Follows PAFL" and its first custom rotary (the
-// automatic mic mixer's on count is the idle test's: it changes only with an input assignment,
-// whose fader links each side makes for itself).
+// LED setting, the bank switcher manager's "Sel Follows PAFL" and its first custom rotary, and an
+// FX unit's mix. (The automatic mic mixer's on count is the idle test's: it changes only with an
+// input assignment, whose fader links each side makes for itself.)
 std::vector<sLinkRow> QuietRows()
 {
     std::vector<sLinkRow> rows = LinkRows();
     rows.push_back({ "soft LED", "Surface Soft Controls", 0x101F, "020100", "020101" });
     rows.push_back({ "Sel Follows PAFL", "Bank Switcher Manager", 0x1001, "01", "00" });
     rows.push_back({ "custom rotary", "Bank Switcher Manager", 0x100E, "01", "03" });
+    rows.push_back({ "FX unit mix", "FX Manager 01", 0x1062, "0014", "001e" });
     return rows;
 }
 
