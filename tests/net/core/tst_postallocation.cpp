@@ -40,6 +40,26 @@ void operator delete[](void* p, std::size_t) noexcept
 {
     std::free(p);
 }
+// The nothrow forms too (std::stable_sort's buffer comes from one and goes back through the sized
+// delete above): every form of one family, or a sanitizer build sees new and free mixed.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    if (tst_postallocation::tCounting)
+        ++tst_postallocation::tAllocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept
+{
+    std::free(p);
+}
 
 namespace tst_postallocation {
 
