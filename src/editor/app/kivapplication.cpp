@@ -8,6 +8,7 @@
 #include "model/audio/audiocoredm.h"
 #include "model/channels/channelmapper.h"
 #include "model/engine/torvbox.h"
+#include "model/scenes/patchintermediate.h"
 #include "model/processing/channelprocessingnames.h"
 #include "model/scenes/kivpatchmanager.h"
 #include "model/scenes/sceneengineinterface.h"
@@ -427,6 +428,12 @@ void cKivApplication::DoRecallPatchZeroTask()
 
 void cKivApplication::PatchZeroRecalled()
 {
+    // Patch zero held the settings of the scene current before the restart: it stays current.
+    if (const unsigned scene = GetRestartRecord().GetCurrentScene(); scene != 0) {
+        const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+        if (cPatchIntermediate* patches = holder ? holder->GetPatchIntermediate() : nullptr)
+            patches->KeepCurrentPatch(static_cast<UWORD>(scene));
+    }
     QMetaObject::invokeMethod(this, &cKivApplication::DoReconnectTask, Qt::QueuedConnection);
 }
 

@@ -21,6 +21,7 @@ void cRestartRecord::Reset()
     mConnectAsMaster = false;
     mRecallPatchZero = false;
     mRecallShow = false;
+    mCurrentScene = 0;
     mUnitName.clear();
     mUnitAddress.clear();
     mShowToRecall = sRestartShow { QFileInfo(), 0 };

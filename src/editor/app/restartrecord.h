@@ -66,6 +66,11 @@ public:
     sRestartShow GetShowToRecall() const { return mShowToRecall; }
     void ClearShowRecall() { mRecallShow = false; }
 
+    // The scene (1 to 500) that was current when the restart came, 0 for none: the patch zero
+    // recall after the rebuild brings back its settings, so it is shown as current again.
+    void SetCurrentScene(unsigned scene) { mCurrentScene = scene; }
+    unsigned GetCurrentScene() const { return mCurrentScene; }
+
 private:
     int mReason = RESTART_REASON_NONE;
     bool mReconnect = false;
@@ -75,6 +80,7 @@ private:
     bool mRecallPatchZero = false;
     bool mRecallShow = false;
     sRestartShow mShowToRecall;
+    unsigned mCurrentScene = 0;
 };
 
 // The process-wide restart record (made before first use, never destroyed explicitly).

@@ -14,6 +14,7 @@
 #include "editor/remote/remoteuserloginmanager.h"
 #include "editor/remote/showmanagerremoteconnection.h"
 #include "editor/remote/slaveconnectioninitialiser.h"
+#include "model/scenes/patchintermediate.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
 #include "net/core/processinstance.h"
@@ -1069,8 +1070,15 @@ void cRemoteConnectionManager::Restart(int reason, bool master, bool recallPatch
     record.Reset();
     record.SetRestartReason(reason);
     record.SetReconnect(GetUnitName(), GetHostAddress(), master);
-    if (recallPatchZero)
+    if (recallPatchZero) {
         record.SetRecallPatchZero(true);
+        const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+        if (const cPatchIntermediate* patches = holder ? holder->GetPatchIntermediate() : nullptr) {
+            const UWORD current = patches->GetCurrentPatch();
+            if (current >= 1 && current <= cPatchIntermediate::kNumberOfPatches)
+                record.SetCurrentScene(current);
+        }
+    }
     if (recallShow) {
         sRestartShow show;
         if (cEditorSeams::Get().GetLastRecalledShow(show))

@@ -105,6 +105,14 @@ void cPatchIntermediate::LeaveBusyState()
     emit Idle();
 }
 
+void cPatchIntermediate::KeepCurrentPatch(UWORD patch)
+{
+    if (patch < 1 || patch > kNumberOfPatches)
+        return;
+    mCurrentPatch.store(patch);
+    emit PatchRecalled(GetPatchName(patch), patch);
+}
+
 void cPatchIntermediate::RecallPatch(UWORD patch)
 {
     if (patch == kNoPatch)

@@ -100,6 +100,9 @@ public:
 
     // --- Requests (GUI thread).
     void RecallPatch(UWORD patch);
+    // Makes a scene (1 to 500) current again without recalling it, when the settings in force are
+    // already its own (a rebuilt model whose patch zero holds them); announced as a recall.
+    void KeepCurrentPatch(UWORD patch);
     // True when the request was sent (false: refused, busy, or no patch manager).
     bool StorePatch(UWORD patch);
     void DeletePatch(UWORD patch);
