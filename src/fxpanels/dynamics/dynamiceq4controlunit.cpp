@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
+#include "fxpanels/anatomy/fxvalueplate.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
@@ -318,12 +319,23 @@ void cDynamicEQ4ControlUnit::BindParameters()
         mBands[std::size_t(b)].mAboveBelowDriver =
             bind(mBands[std::size_t(b)].mAboveBelow, kAboveBelowSlot + b, false);
     for (int b = 0; b < kBands; ++b)
-        mBands[std::size_t(b)].mCutBoostDriver =
-            bind(mBands[std::size_t(b)].mCutBoost, kCutBoostSlot + b, true);
+    {
+        sBand& band = mBands[std::size_t(b)];
+        band.mCutBoostDriver = bind(band.mCutBoost, kCutBoostSlot + b, true);
+        // Under the release key, left of the threshold meter, above the cut meter.
+        band.mCutBoostValue = cFXPanelAnatomy::CreateValuePlate(
+            band.mFade, band.mCutBoostDriver->GetValueInterpreter(), UWORD(kCutBoostSlot + b),
+            cFXProgramDefine::GetParameter(kProgram, UWORD(kCutBoostSlot + b)), 8);
+        band.mCutBoostValue->setGeometry(QRect(QPoint(141, 189) - Column(137, 153, 0), QSize(50, 17)));
+        band.mCutBoostValue->setVisible(band.mCutBoost->isVisibleTo(this));
+    }
     for (int b = 0; b < kBands; ++b) {
         sBand& band = mBands[std::size_t(b)];
         band.mThresholdDriver = bind(band.mThreshold, kThresholdSlot + b, false);
-        band.mThreshold->ConnectValueInterpreter(band.mThresholdDriver->GetValueInterpreter());
+        // The threshold reads in dB from its step, not as the bare step its value format gives.
+        band.mThreshold->ConnectValueInterpreter(
+            new cFXValueTexts(band.mThresholdDriver->GetValueInterpreter(),
+                              cFXProgramDefine::GetParameter(kProgram, UWORD(kThresholdSlot + b)), band.mThreshold));
     }
     for (int b = 0; b < kBands; ++b) {
         sBand& band = mBands[std::size_t(b)];
@@ -448,6 +460,8 @@ void cDynamicEQ4ControlUnit::SetParamPageVisible(UBYTE page)
         band.mListen->setVisible(!thresholdPage);
         band.mRelease->setVisible(thresholdPage);
         cFXPanelAnatomy::SetControlVisible(band.mCutBoost, thresholdPage);
+        if (band.mCutBoostValue)
+            band.mCutBoostValue->setVisible(thresholdPage);
         band.mPotMarks->setVisible(thresholdPage);
         band.mAboveBelow->setVisible(thresholdPage);
         band.mCutFrame->setVisible(thresholdPage);
