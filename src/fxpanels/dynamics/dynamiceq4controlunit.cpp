@@ -160,6 +160,9 @@ void cDynamicEQ4ControlUnit::BuildLayout()
     for (sBand& band : mBands)
         band.mThreshold =
             MakeValueWidget(this, images ? images->GetDynamicEQSquareControlImages() : nullptr, QSize(51, 44));
+    // The threshold in dB left of the focused meter that stands in the box's right edge.
+    for (sBand& band : mBands)
+        band.mThreshold->SetTextLayout(cKivUIUtility::ALIGN_LEFT, 3);
     for (sBand& band : mBands) {
         band.mListen = MakeSwitch(this, images ? images->GetDynamicEQGreenButtonSwitch() : nullptr, QSize(73, 28),
                                   QStringLiteral("Listen"), QStringLiteral("Listen"));
@@ -323,10 +326,17 @@ void cDynamicEQ4ControlUnit::BindParameters()
         sBand& band = mBands[std::size_t(b)];
         band.mCutBoostDriver = bind(band.mCutBoost, kCutBoostSlot + b, true);
         // Under the release key, left of the threshold meter, above the cut meter.
+        // In a see-through holder of its own: the legends' reprint replaces only its own values.
+        auto* holder = new QWidget(this);
+        holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cFXPanelAnatomy::MarkSeeThrough(holder);
+        holder->setGeometry(QRect(Column(141, 189, b), QSize(50, 17)));
+        // Beneath the large graph's backdrop, like the band controls.
+        holder->stackUnder(band.mCutBoost);
         band.mCutBoostValue = cFXPanelAnatomy::CreateValuePlate(
-            band.mFade, band.mCutBoostDriver->GetValueInterpreter(), UWORD(kCutBoostSlot + b),
+            holder, band.mCutBoostDriver->GetValueInterpreter(), UWORD(kCutBoostSlot + b),
             cFXProgramDefine::GetParameter(kProgram, UWORD(kCutBoostSlot + b)), 8);
-        band.mCutBoostValue->setGeometry(QRect(QPoint(141, 189) - Column(137, 153, 0), QSize(50, 17)));
+        band.mCutBoostValue->setGeometry(holder->rect());
         band.mCutBoostValue->setVisible(band.mCutBoost->isVisibleTo(this));
     }
     for (int b = 0; b < kBands; ++b) {
