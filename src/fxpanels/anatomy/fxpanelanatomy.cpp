@@ -292,6 +292,12 @@ QString cFXPanelAnatomy::WithoutChannel(const QString& parameterName)
     return QString(parameterName).remove(kChannel);
 }
 
+cFXValuePlate* cFXPanelAnatomy::CreateValuePlate(QWidget* parent, cVXCCValueInterpreterQObject* interpreter,
+                                                 UWORD slot, const sIFXCCParameter& parameter, int pointSize)
+{
+    return new cFXValuePlate(interpreter, slot, parameter, ValueFont(pointSize), kValueColour, parent);
+}
+
 void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
 {
     const QImage& plain = panel->GetPlainBackground();

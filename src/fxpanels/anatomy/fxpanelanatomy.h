@@ -21,6 +21,8 @@ class cRotaryWidget;
 class cSwitchImages;
 struct sRotaryImages;
 class cFXImages;
+class cFXValuePlate;
+class cVXCCValueInterpreterQObject;
 class cImageWidget;
 class QImage;
 class cFXLibraryScroller;
@@ -66,6 +68,11 @@ public:
     // A picture at its own size that lets touches through to what lies below (shades, fades,
     // marks).
     static cImageWidget* CreatePicture(QWidget* panel, const QImage& image);
+    // A slot's value printed in the legends' value face and colour, for a control whose legend the
+    // panel's own picture carries; a child of parent (not of the panel: a reprint of the legends
+    // leaves it).
+    static cFXValuePlate* CreateValuePlate(QWidget* parent, cVXCCValueInterpreterQObject* interpreter, UWORD slot,
+                                           const sIFXCCParameter& parameter, int pointSize);
 
     // "<form> FXUnit <unit> ParamControl <slot + 1><suffix>".
     static QByteArray ControlDriverName(const cFXControlUnitBase* panel, UWORD slot, const char* suffix = "");

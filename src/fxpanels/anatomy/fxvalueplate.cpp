@@ -23,6 +23,28 @@ cFXValuePlate::cFXValuePlate(cVXCCValueInterpreterQObject* interpreter, UWORD sl
     Refresh();
 }
 
+cFXValueTexts::cFXValueTexts(cVXCCValueInterpreterQObject* source, const sIFXCCParameter& parameter, QObject* parent)
+    : cValueInterpreterQObject(parent)
+    , mSource(source)
+    , mParameter(parameter)
+{
+    // Following the source's value text also marks the value as shown, so no plate repeats it.
+    connect(source, &cValueInterpreterQObject::ValueTextChanged, this, &cFXValueTexts::UpdateTexts);
+    connect(source, &cValueInterpreterQObject::ValueChanged, this, &cFXValueTexts::UpdateTexts);
+}
+
+void cFXValueTexts::UpdateTexts()
+{
+    if (!mSource)
+        return;
+    const sValueAndUnitsText texts = cFXGUIIdentity::GetValueTexts(
+        mParameter.mType, mParameter.mSubType, mSource->GetInterpretedValue(), mSource->GetFormat(),
+        mSource->GetExponent());
+    emit ValueTextChanged(texts.mValueText);
+    emit UnitsTextChanged(texts.mUnitsText);
+    emit ValueChanged();
+}
+
 QString cFXValuePlate::TextOf(UWORD value) const
 {
     if (!mInterpreter)

@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
+#include "fxpanels/anatomy/fxvalueplate.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
@@ -159,6 +160,9 @@ void cDynamicEQ4ControlUnit::BuildLayout()
     for (sBand& band : mBands)
         band.mThreshold =
             MakeValueWidget(this, images ? images->GetDynamicEQSquareControlImages() : nullptr, QSize(51, 44));
+    // The threshold in dB left of the focused meter that stands in the box's right edge.
+    for (sBand& band : mBands)
+        band.mThreshold->SetTextLayout(cKivUIUtility::ALIGN_LEFT, 3);
     for (sBand& band : mBands) {
         band.mListen = MakeSwitch(this, images ? images->GetDynamicEQGreenButtonSwitch() : nullptr, QSize(73, 28),
                                   QStringLiteral("Listen"), QStringLiteral("Listen"));
@@ -318,12 +322,30 @@ void cDynamicEQ4ControlUnit::BindParameters()
         mBands[std::size_t(b)].mAboveBelowDriver =
             bind(mBands[std::size_t(b)].mAboveBelow, kAboveBelowSlot + b, false);
     for (int b = 0; b < kBands; ++b)
-        mBands[std::size_t(b)].mCutBoostDriver =
-            bind(mBands[std::size_t(b)].mCutBoost, kCutBoostSlot + b, true);
+    {
+        sBand& band = mBands[std::size_t(b)];
+        band.mCutBoostDriver = bind(band.mCutBoost, kCutBoostSlot + b, true);
+        // Under the release key, left of the threshold meter, above the cut meter.
+        // In a see-through holder of its own: the legends' reprint replaces only its own values.
+        auto* holder = new QWidget(this);
+        holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        cFXPanelAnatomy::MarkSeeThrough(holder);
+        holder->setGeometry(QRect(Column(141, 189, b), QSize(50, 17)));
+        // Beneath the large graph's backdrop, like the band controls.
+        holder->stackUnder(band.mCutBoost);
+        band.mCutBoostValue = cFXPanelAnatomy::CreateValuePlate(
+            holder, band.mCutBoostDriver->GetValueInterpreter(), UWORD(kCutBoostSlot + b),
+            cFXProgramDefine::GetParameter(kProgram, UWORD(kCutBoostSlot + b)), 8);
+        band.mCutBoostValue->setGeometry(holder->rect());
+        band.mCutBoostValue->setVisible(band.mCutBoost->isVisibleTo(this));
+    }
     for (int b = 0; b < kBands; ++b) {
         sBand& band = mBands[std::size_t(b)];
         band.mThresholdDriver = bind(band.mThreshold, kThresholdSlot + b, false);
-        band.mThreshold->ConnectValueInterpreter(band.mThresholdDriver->GetValueInterpreter());
+        // The threshold reads in dB from its step, not as the bare step its value format gives.
+        band.mThreshold->ConnectValueInterpreter(
+            new cFXValueTexts(band.mThresholdDriver->GetValueInterpreter(),
+                              cFXProgramDefine::GetParameter(kProgram, UWORD(kThresholdSlot + b)), band.mThreshold));
     }
     for (int b = 0; b < kBands; ++b) {
         sBand& band = mBands[std::size_t(b)];
@@ -448,6 +470,8 @@ void cDynamicEQ4ControlUnit::SetParamPageVisible(UBYTE page)
         band.mListen->setVisible(!thresholdPage);
         band.mRelease->setVisible(thresholdPage);
         cFXPanelAnatomy::SetControlVisible(band.mCutBoost, thresholdPage);
+        if (band.mCutBoostValue)
+            band.mCutBoostValue->setVisible(thresholdPage);
         band.mPotMarks->setVisible(thresholdPage);
         band.mAboveBelow->setVisible(thresholdPage);
         band.mCutFrame->setVisible(thresholdPage);

@@ -18,6 +18,7 @@
 class cColouredWidget;
 class cFXLibraryScroller;
 class cFXThresholdFocusedMeterWidget;
+class cFXValuePlate;
 class cFXThresholdMeterWidget;
 class cImageWidget;
 class cMeterWidget;
@@ -60,6 +61,8 @@ public:
         cUserControlSwitch* mAboveBelow = nullptr;
         cImageWidget* mPotMarks = nullptr;
         cRotaryWidget* mCutBoost = nullptr;
+        // The cut/boost ratio, printed beside the knob (the pot marks carry its legend).
+        cFXValuePlate* mCutBoostValue = nullptr;
         cValueWidget* mThreshold = nullptr;
         cUserControlSwitch* mListen = nullptr;
         cValueWidget* mFrequency = nullptr;

@@ -135,8 +135,6 @@ void DeEsserSettingsChange(const cFXWords& w)
 
 // --- Dynamic equaliser -------------------------------------------------------------------------------
 
-constexpr double kCutBoostRatios[25] = { 1.0,  1.04, 1.08, 1.12, 1.16, 1.2, 1.26, 1.32, 1.4, 1.5, 1.6, 1.7, 1.8,
-                                         2.0,  2.3,  2.6,  3.0,  3.5,  4.0, 5.0,  6.0,  8.0, 12.0, 18.0, 25.0 };
 constexpr UWORD kDynEQQ[33] = { 148, 161, 179, 204, 230, 256, 281, 307, 320, 332, 345,  358,  371,  384,  396,  409, 422,
                                 455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077 };
 // Words +8, +10, +11, +17 by release (0, 1), boost (after inversion) and band.
@@ -166,7 +164,7 @@ void DynEQSetCutBoostAndEQ(const cFXWords& w, ULONG subType)
     BandWord(w, band, 6, above ? 0 : kFXWordFullScale);
     if (above)
         boost = !boost;
-    const SLONG word = f >= 24 ? RatioWord(kCutBoostRatios[f - 24]) : -RatioWord(kCutBoostRatios[24 - f]);
+    const SLONG word = f >= 24 ? RatioWord(fxlookup::kDynEQCutBoostRatio[f - 24]) : -RatioWord(fxlookup::kDynEQCutBoostRatio[24 - f]);
     BandWord(w, band, 7, static_cast<ULONG>(word));
     const int release = w.TakeStep(DY_DEQ_RELEASE, subType);
     if (release == 0 || release == 1) {

@@ -241,15 +241,7 @@ void StdModDelayPtrs(const cFXWords& w)
         break;
     }
 
-    const ULONG t = static_cast<ULONG>(std::max(0, widthStep));
-    const ULONG x = static_cast<ULONG>(std::trunc(t * 0.001 * 48000.0));
-    ULONG u = x;
-    if (widthSub == 25 && t <= 1)
-        u = t == 0 ? 0 : 33;
-    else if (widthSub == 26 && t <= 1)
-        u = t == 0 ? 0 : 480;
-    else if (widthSub == 27 && t <= 1)
-        u = t == 0 ? 144 : 480;
+    const ULONG u = fxlookup::ModWidthSamples(widthSub, widthStep);
     w.P(9, b);
     w.P(11, f);
     w.P(17, b + c);

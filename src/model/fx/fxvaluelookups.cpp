@@ -55,6 +55,27 @@ double EchoIntensity(int step)
     return Entry(kEchoIntensity, step) * 256.0;
 }
 
+template <ULONG kSubType>
+double ModWidth(int step)
+{
+    return double(ModWidthSamples(kSubType, step));
+}
+
+// The dynamic equaliser's threshold: a dB a step, 18 dB below the step.
+double DynEQThreshold(int step)
+{
+    return double(step - 18);
+}
+
+// The dynamic equaliser's cut/boost: the ratio, negative for a cut; a step above 48 is step 0.
+double DynEQCutBoost(int step)
+{
+    if (step < 0 || step > 48)
+        step = 0;
+    const int k = step - 24;
+    return k < 0 ? -kDynEQCutBoostRatio[-k] : kDynEQCutBoostRatio[k];
+}
+
 std::string Number(double value, int decimals)
 {
     char text[32];
@@ -97,6 +118,21 @@ sStepLookup FindStepLookup(ULONG type, ULONG subType)
         default:
             return {};
         }
+    case 41: // the modulation width
+        switch (subType) {
+        case 25:
+            return { &ModWidth<25>, U::SAMPLES_AS_MS, 0 };
+        case 26:
+            return { &ModWidth<26>, U::SAMPLES_AS_MS, 0 };
+        case 27:
+            return { &ModWidth<27>, U::SAMPLES_AS_MS, 0 };
+        default:
+            return { &ModWidth<0>, U::SAMPLES_AS_MS, 0 };
+        }
+    case 112: // the dynamic equaliser's cut/boost
+        return { &DynEQCutBoost, U::RATIO, -1000 };
+    case 113: // the dynamic equaliser's threshold
+        return { &DynEQThreshold, U::WHOLE_DB, -1000 };
     case 40: // the doubler's predelay
         return subType == 24 ? sStepLookup { &EntryOf<kDoublerPredelay>, U::SAMPLES_AS_MS, 0 } : sStepLookup {};
     case 42: // the modulation regeneration
@@ -157,6 +193,13 @@ sStepTexts StepTexts(const sStepLookup& lookup, UWORD value)
         if (entry <= 0)
             return { "Off", "" };
         return { Number(20.0 * std::log10(entry), 1), " dB" };
+    case eStepUnit::RATIO: {
+        const double ratio = std::fabs(entry);
+        const std::string number = Number(ratio, ratio < 10 ? 2 : 1);
+        if (ratio <= 1.0)
+            return { number, ":1" };
+        return { (entry < 0 ? "-" : "+") + number, ":1" };
+    }
     }
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include "net/core/vxtypes.h"
 
+#include <cmath>
 #include <string>
 
 namespace fxlookup {
@@ -57,6 +58,32 @@ inline constexpr float kEchoIntensity[33] = {
     0.0f,   0.5f,   1.0f,   1.5f,   2.0f,   2.5f,   3.0f,   3.5f,   4.0f,  4.5f,  5.0f,
 };
 
+// The dynamic equaliser's cut/boost ratios: step 24 is 1:1, step 24 - k cuts and 24 + k boosts
+// by ratio k (k = 0 to 24).
+inline constexpr double kDynEQCutBoostRatio[25] = { 1.0, 1.04, 1.08, 1.12, 1.16, 1.2, 1.26, 1.32, 1.4,
+                                                    1.5, 1.6,  1.7,  1.8,  2.0,  2.3, 2.6,  3.0,  3.5,
+                                                    4.0, 5.0,  6.0,  8.0,  12.0, 18.0, 25.0 };
+
+// The modulation width in samples of a step: a millisecond a step at 48 kHz, with the first two
+// steps of the flanger (sub-parameter 25), chorus (26) and doubler (27) their own.
+inline ULONG ModWidthSamples(ULONG subType, int step)
+{
+    const int t = step < 0 ? 0 : step;
+    if (t <= 1) {
+        switch (subType) {
+        case 25:
+            return t == 0 ? 0 : 33;
+        case 26:
+            return t == 0 ? 0 : 480;
+        case 27:
+            return t == 0 ? 144 : 480;
+        default:
+            break;
+        }
+    }
+    return static_cast<ULONG>(std::trunc(t * 0.001 * 48000.0));
+}
+
 // The de-esser's reduction of a step (0 to 40) in 1/256 dB: 0.6 dB a step, truncated.
 inline int DeEsserReductionLevel(int step)
 {
@@ -72,6 +99,7 @@ enum class eStepUnit
     GAIN_DB,          // 1/256 dB, -32767 and below read "Off"
     GAIN_FACTOR,      // a gain factor, read in dB
     WHOLE_DB,         // whole decibels
+    RATIO,            // a ratio to 1, signed: "-2.00:1" cuts, "+2.00:1" boosts, "1.00:1" neither
 };
 
 // One parameter's step table: the entry of each step and its unit.

@@ -1,5 +1,7 @@
 #include "ui/dyneqgraph/dyneqpanelmath.h"
 
+#include "model/fx/fxvaluelookups.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,11 +12,6 @@ constexpr std::array<int, cDynEQPanelMath::kWidthCount> kWidthQ = {
     455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077,
 };
 
-// The ratios of the cut/boost steps away from the centre, step 1 first.
-constexpr std::array<double, 24> kCutBoostRatios = {
-    1.04, 1.08, 1.12, 1.16, 1.2, 1.26, 1.32, 1.4, 1.5, 1.6, 1.7, 1.8,
-    2.0,  2.3,  2.6,  3.0,  3.5, 4.0,  5.0,  6.0, 8.0, 12.0, 18.0, 25.0,
-};
 
 } // namespace
 
@@ -46,9 +43,9 @@ double cDynEQPanelMath::CutBoostG(int index)
         return 0.0;
     }
     if (index < kCentre) {
-        return 1.0 / kCutBoostRatios[kCentre - index - 1] - 1.0;
+        return 1.0 / fxlookup::kDynEQCutBoostRatio[kCentre - index] - 1.0;
     }
-    return 1.0 - 1.0 / kCutBoostRatios[index - kCentre - 1];
+    return 1.0 - 1.0 / fxlookup::kDynEQCutBoostRatio[index - kCentre];
 }
 
 SWORD cDynEQPanelMath::ThresholdWord(int index)

@@ -21,6 +21,8 @@
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrol.h"
+#include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/controls/valuewidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/switches/switchwidget.h"
@@ -83,6 +85,18 @@ std::unique_ptr<cFXControlUnitBase> PanelFor(fxpaneltest::sRackFixture& rack, UL
 {
     rack.LoadProgram(program);
     return std::unique_ptr<cFXControlUnitBase>(CreateFXControlUnit("FXForm", nullptr, rack.Unit(0), &rack.mImages));
+}
+
+// Shows the panel at its size and lets it settle (its legends are printed from the event loop).
+bool ShowPanel(cFXControlUnitBase* panel)
+{
+    panel->resize(cFXControlUnitBase::kWidth, cFXControlUnitBase::kHeight);
+    panel->show();
+    if (!QTest::qWaitForWindowExposed(panel))
+        return false;
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    return true;
 }
 
 // The shown widgets of a kind within the panel.
@@ -208,11 +222,7 @@ private slots:
         QFETCH(int, program);
         fxpaneltest::sRackFixture rack;
         std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
-        panel->resize(cFXControlUnitBase::kWidth, cFXControlUnitBase::kHeight);
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
-        for (int round = 0; round < 3; ++round)
-            QCoreApplication::processEvents();
+        QVERIFY(ShowPanel(panel.get()));
 
         // Values: each printed value reads as its slot's table or format gives the value now held.
         const QList<cFXValuePlate*> plates = panel->findChildren<cFXValuePlate*>();
@@ -224,7 +234,8 @@ private slots:
             if (lookup.IsValid()) {
                 const QString text = plate->GetText();
                 QVERIFY2(text.endsWith(QStringLiteral(" Hz")) || text.endsWith(QStringLiteral(" ms"))
-                             || text.endsWith(QStringLiteral(" dB")) || text == QStringLiteral("Off"),
+                             || text.endsWith(QStringLiteral(" dB")) || text.endsWith(QStringLiteral(":1"))
+                             || text == QStringLiteral("Off"),
                          qPrintable(where + QStringLiteral(": no unit")));
             }
             // Every step of the range reads through the same texts the plate shows.
@@ -267,6 +278,67 @@ private slots:
                                                       .arg(place.y())
                                                       .arg(contrast, 0, 'f', 2)));
         }
+    }
+
+    // Stepped parameters whose steps mean a time, a level or a ratio: whatever shows the value of
+    // the slot (the value printed under its legend, or the control's own value box) reads it in its
+    // unit, as the program's table gives it, at the value held and over the range.
+    void steppedValuesCarryTheirUnit_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("unit");
+        for (int b = 0; b < 4; ++b) {
+            QTest::addRow("dynamic EQ band %d cut/boost", b + 1) << 28 << 8 + b << ":1";
+            QTest::addRow("dynamic EQ band %d threshold", b + 1) << 28 << 12 + b << " dB";
+        }
+    }
+    void steppedValuesCarryTheirUnit()
+    {
+        QFETCH(int, program);
+        QFETCH(int, slot);
+        QFETCH(QString, unit);
+        fxpaneltest::sRackFixture rack;
+        std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
+        QVERIFY(ShowPanel(panel.get()));
+
+        const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(ULONG(program), UWORD(slot));
+        const fxlookup::sStepLookup lookup = fxlookup::FindStepLookup(parameter.mType, parameter.mSubType);
+        QVERIFY2(lookup.IsValid(), "no table for the parameter");
+        const auto expected = [&](UWORD value) {
+            const fxlookup::sStepTexts texts = fxlookup::StepTexts(lookup, value);
+            return QString::fromStdString(texts.mValue + texts.mUnits);
+        };
+
+        // The value the slot's control holds (its driver's interpreter).
+        const cVXCCValueInterpreterQObject* interpreter = nullptr;
+        const cValueWidget* box = nullptr;
+        for (const cFXControlUnitBase::sSlotControl& bound : panel->GetSlotControls()) {
+            if (bound.mSlot != UWORD(slot))
+                continue;
+            if (const auto* driver =
+                    bound.mControl->findChild<cUserControlDriverWrapper*>(QString(), Qt::FindDirectChildrenOnly))
+                interpreter = driver->GetValueInterpreter();
+            if (bound.mControl->isVisible())
+                box = qobject_cast<const cValueWidget*>(bound.mControl);
+        }
+        QVERIFY2(interpreter, "no control bound to the slot");
+        const QString held = expected(interpreter->GetInterpretedValue());
+
+        QStringList shown;
+        for (const cFXValuePlate* plate : panel->findChildren<cFXValuePlate*>())
+            if (plate->GetSlot() == UWORD(slot) && plate->isVisible()) {
+                shown << plate->GetText();
+                QCOMPARE(plate->GetText(), held);
+            }
+        if (box && box->GetText().trimmed() != QString()) {
+            const QString text = box->GetText().simplified();
+            shown << text;
+            QCOMPARE(text, held.simplified());
+        }
+        QVERIFY2(!shown.isEmpty(), "the value is not shown");
+        for (const QString& text : std::as_const(shown))
+            QVERIFY2(text.endsWith(unit), qPrintable(QStringLiteral("\"%1\" has no \"%2\"").arg(text, unit)));
     }
 
     // The back panel of a unit: the same rules for its keys, knobs and texts.

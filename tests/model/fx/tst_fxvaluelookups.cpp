@@ -51,6 +51,19 @@ private slots:
         QTest::newRow("echo bass lowest") << 210 << 0 << 0 << "-10.0 dB";
         QTest::newRow("echo treble flat") << 211 << 0 << 5 << "0.0 dB";
         QTest::newRow("echo intensity") << 209 << 0 << 18 << "-1.8 dB";
+        // Modulation widths: a millisecond a step, the first two steps each program's own.
+        QTest::newRow("flanger width step 1") << 41 << 25 << 1 << "0.69 ms";
+        QTest::newRow("chorus width step 1") << 41 << 26 << 1 << "10.00 ms";
+        QTest::newRow("doubler width step 0") << 41 << 27 << 0 << "3.00 ms";
+        QTest::newRow("doubler width step 7") << 41 << 27 << 7 << "7.00 ms";
+        // The dynamic equaliser's threshold (18 dB below the step) and cut/boost ratio.
+        QTest::newRow("dyn EQ threshold lowest") << 113 << 59 << -50 << "-68 dB";
+        QTest::newRow("dyn EQ threshold top") << 113 << 62 << 18 << "0 dB";
+        QTest::newRow("dyn EQ full cut") << 112 << 59 << 0 << "-25.0:1";
+        QTest::newRow("dyn EQ slight cut") << 112 << 60 << 23 << "-1.04:1";
+        QTest::newRow("dyn EQ flat") << 112 << 61 << 24 << "1.00:1";
+        QTest::newRow("dyn EQ boost") << 112 << 62 << 37 << "+2.00:1";
+        QTest::newRow("dyn EQ past the range") << 112 << 59 << 49 << "-25.0:1";
         // A step past a table reads as its last entry.
         QTest::newRow("past the table") << 33 << 19 << 40 << "4.00 Hz";
     }
