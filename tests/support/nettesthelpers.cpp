@@ -268,4 +268,13 @@ QByteArray CaptureStdout(const std::function<void()>& body)
     return file.readAll();
 }
 
+QStringList ErrorLines(const QByteArray& output, const QByteArray& alsoText)
+{
+    QStringList lines;
+    for (const QByteArray& line : output.split('\n'))
+        if (line.contains("ERROR:") || (!alsoText.isEmpty() && line.contains(alsoText)))
+            lines << QString::fromLatin1(line);
+    return lines;
+}
+
 } // namespace vxtest

@@ -105,5 +105,8 @@ public:
 
 // Runs `body` while standard output goes to a temporary file; returns what was written.
 QByteArray CaptureStdout(const std::function<void()>& body);
+// The error reporter's console lines ("ERROR: ...") in captured output, and the lines that hold
+// `alsoText` when it is given.
+QStringList ErrorLines(const QByteArray& output, const QByteArray& alsoText = {});
 
 } // namespace vxtest

@@ -78,10 +78,7 @@ void tst_ConnectedLogClean::faderShowRecallAndDisconnectLogNoError()
     QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
     QCOMPARE(result, 0);
     QCOMPARE(editor.Program().GetRunCount(), 2);
-    QStringList editorErrors;
-    for (const QByteArray& line : output.split('\n'))
-        if (line.contains("ERROR:") || line.contains("command ring full"))
-            editorErrors << QString::fromLatin1(line);
+    const QStringList editorErrors = vxtest::ErrorLines(output, "command ring full");
     QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
     const QStringList unitErrors = unit.LinesWith(QStringLiteral("ERROR:"));
     QVERIFY2(unitErrors.isEmpty(), qPrintable(unitErrors.mid(0, 10).join(QLatin1Char('\n'))));

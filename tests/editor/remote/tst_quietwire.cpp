@@ -411,10 +411,7 @@ private slots:
         QVERIFY2(unit.LinesWith(QStringLiteral("VALUE Input Mixer 0x1691 ")).size() <= 1,
                  qPrintable(unit.LinesWith(QStringLiteral("VALUE Input Mixer 0x1691 ")).join(QLatin1Char('\n'))));
         QCOMPARE(unit.Errors(), QStringList());
-        QStringList editorErrors;
-        for (const QByteArray& line : output.split('\n'))
-            if (line.contains("ERROR:"))
-                editorErrors << QString::fromLatin1(line);
+        const QStringList editorErrors = vxtest::ErrorLines(output);
         QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
     }
 };

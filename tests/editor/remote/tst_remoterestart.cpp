@@ -129,10 +129,7 @@ void tst_RemoteRestart::unitConfigurationChangeRestartsAndReconnectsAsSlave()
     QCOMPARE(editor.FoundUnit(), QStringLiteral("Dravo Unit"));
     QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED));
     // Neither run wrote an error line: every object the connection ties is the program's own.
-    QStringList editorErrors;
-    for (const QByteArray& line : output.split('\n'))
-        if (line.contains("ERROR:"))
-            editorErrors << QString::fromLatin1(line);
+    const QStringList editorErrors = vxtest::ErrorLines(output);
     QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY(reconnectedAsSlave);
     QCOMPARE(notices, QStringList({ "Mixer configuration changed, reconnecting...",

@@ -197,10 +197,7 @@ private slots:
         // The unit's own store and recall of a scene leave no error line on the unit; the editor,
         // on the unit's machine, writes none either.
         QCOMPARE(unit.Errors(), QStringList());
-        QStringList editorErrors;
-        for (const QByteArray& line : output.split('\n'))
-            if (line.contains("ERROR:"))
-                editorErrors << QString::fromLatin1(line);
+        const QStringList editorErrors = vxtest::ErrorLines(output);
         QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.join(QLatin1Char('\n'))));
     }
 

@@ -118,10 +118,7 @@ void tst_EditorScenesQuiet::scenesPageWritesNoErrorLine()
     const int start = output.indexOf(kQuietStart);
     const int end = output.indexOf(kQuietEnd);
     QVERIFY(start >= 0 && end > start);
-    QStringList errors;
-    for (const QByteArray& line : output.mid(start, end - start).split('\n'))
-        if (line.contains("ERROR:"))
-            errors << QString::fromLatin1(line);
+    const QStringList errors = vxtest::ErrorLines(output.mid(start, end - start));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY2(unit.LinesWith(QStringLiteral("with no ActionTick")).isEmpty(),
              qPrintable(unit.LinesWith(QStringLiteral("with no ActionTick")).mid(0, 5).join(QLatin1Char('\n'))));
