@@ -16,6 +16,7 @@
 #include "touchscreen/forms/scenes/embeddedpatchrecallform.h"
 #include "touchscreen/forms/scenes/scenestabform.h"
 #include "touchscreen/shell/userinterfacedialog.h"
+#include "ui/switches/switchwidget.h"
 #include "ui_touchscreensimformwindow.h"
 
 #include <QTest>
