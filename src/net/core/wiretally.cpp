@@ -17,7 +17,9 @@ namespace {
 // A frame's header on the wire: connection id, destination, source, method and length words.
 constexpr std::uint64_t kFrameHeaderBytes = 10;
 
-using tKey = std::tuple<UWORD, UWORD, UWORD, bool>;
+// Connection, source, destination, method, UDP: two links of one object that carry the same method
+// to different objects are two rows, not one parameter told twice.
+using tKey = std::tuple<UWORD, UWORD, UWORD, UWORD, bool>;
 
 struct sCount
 {
@@ -64,7 +66,8 @@ void Count(const cVXNetMessage& message, bool udp)
     if (!gCounting.load(std::memory_order_relaxed))
         return;
     QMutexLocker locker(&gLock);
-    sCount& count = Counts()[tKey { message.GetConnectionId(), message.GetSource(), message.GetMethod(), udp }];
+    sCount& count = Counts()[tKey { message.GetConnectionId(), message.GetSource(), message.GetDestination(),
+                                      message.GetMethod(), udp }];
     ++count.mFrames;
     count.mBytes += kFrameHeaderBytes + message.GetLength();
 }
@@ -76,7 +79,7 @@ std::vector<sWireTallyRow> Rows()
         QMutexLocker locker(&gLock);
         for (const auto& [key, count] : Counts()) {
             sWireTallyRow row;
-            std::tie(row.mConnectionId, row.mSource, row.mMethod, row.mUDP) = key;
+            std::tie(row.mConnectionId, row.mSource, row.mDestination, row.mMethod, row.mUDP) = key;
             row.mFrames = count.mFrames;
             row.mBytes = count.mBytes;
             rows.push_back(row);
@@ -99,7 +102,7 @@ sWireTotals Totals(bool udp)
     QMutexLocker locker(&gLock);
     sWireTotals totals;
     for (const auto& [key, count] : Counts()) {
-        if (std::get<3>(key) != udp)
+        if (std::get<4>(key) != udp)
             continue;
         totals.mFrames += count.mFrames;
         totals.mBytes += count.mBytes;

@@ -1,7 +1,8 @@
-// A count of the object messages this program sends to its peers, by connection, sending object
-// and method: what crosses the wire when nobody touches anything, which object echoes, how many
-// bytes a change costs. Off until started; while on, every message SendNetMessage or
-// SendNetMessageUDP hands to the network transport is counted (local messages are not).
+// A count of the object messages this program sends to its peers, by connection, sending object,
+// receiving object (its handle on the peer) and method: what crosses the wire when nobody touches
+// anything, which object echoes, how many bytes a change costs. Off until started; while on, every
+// message SendNetMessage or SendNetMessageUDP hands to the network transport is counted (local
+// messages are not).
 //
 // Threads: any. Counting takes a mutex of its own; the report names objects through the registry
 // router and so takes the registry lock (never call it while holding a connection's send lock).
@@ -19,6 +20,7 @@ struct sWireTallyRow
 {
     UWORD mConnectionId = 0;
     UWORD mSource = 0;
+    UWORD mDestination = 0;
     UWORD mMethod = 0;
     bool mUDP = false;
     std::uint64_t mFrames = 0;

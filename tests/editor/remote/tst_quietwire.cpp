@@ -37,13 +37,14 @@ struct sTraffic
     quint64 mBytes = 0;
     UWORD mMethod = 0;
     QString mObject;
+    UWORD mDestination = 0;
 };
 
 // What the unit printed after "traffic" in the round-th count it was asked for: one row a
 // connection, object and method.
 QList<sTraffic> UnitTraffic(const vxunittest::cUnitProcess& unit, int round = 1)
 {
-    static const QRegularExpression line(QStringLiteral("^TRAFFIC (TCP|UDP) \\d+ (\\d+) (\\d+) 0x([0-9a-f]+) (.*)$"));
+    static const QRegularExpression line(QStringLiteral("^TRAFFIC (TCP|UDP) \\d+ (\\d+) (\\d+) (\\d+) 0x([0-9a-f]+) (.*)$"));
     QList<sTraffic> rows;
     int started = 0;
     for (const QString& text : unit.LinesWith(QStringLiteral("TRAFFIC "))) {
@@ -53,8 +54,9 @@ QList<sTraffic> UnitTraffic(const vxunittest::cUnitProcess& unit, int round = 1)
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch())
             continue;
-        rows.append({ QStringLiteral("unit"), match.captured(1) == QStringLiteral("UDP"), match.captured(2).toULongLong(),
-                      match.captured(3).toULongLong(), UWORD(match.captured(4).toUInt(nullptr, 16)), match.captured(5) });
+        rows.append({ QStringLiteral("unit"), match.captured(1) == QStringLiteral("UDP"), match.captured(3).toULongLong(),
+                      match.captured(4).toULongLong(), UWORD(match.captured(5).toUInt(nullptr, 16)), match.captured(6),
+                      UWORD(match.captured(2).toUInt()) });
     }
     return rows;
 }
@@ -64,15 +66,16 @@ QList<sTraffic> EditorTraffic()
     QList<sTraffic> rows;
     for (const sWireTallyRow& row : vxwiretally::Rows())
         rows.append({ QStringLiteral("editor"), row.mUDP, row.mFrames, row.mBytes, row.mMethod,
-                      QString::fromLatin1(row.mObjectName.c_str()) });
+                      QString::fromLatin1(row.mObjectName.c_str()), row.mDestination });
     return rows;
 }
 
 QString Describe(const sTraffic& row)
 {
-    return QStringLiteral("%1 %2 \"%3\" 0x%4: %5 frames, %6 bytes")
+    return QStringLiteral("%1 %2 \"%3\" 0x%4 to handle %5: %6 frames, %7 bytes")
         .arg(row.mSide, row.mUDP ? QStringLiteral("UDP") : QStringLiteral("TCP"), row.mObject)
         .arg(row.mMethod, 0, 16)
+        .arg(row.mDestination)
         .arg(row.mFrames)
         .arg(row.mBytes);
 }
@@ -90,6 +93,27 @@ std::vector<sLinkRow> QuietRows()
     rows.push_back({ "FX unit mix", "FX Manager 01", 0x1062, "0014", "001e" });
     return rows;
 }
+
+// Connected with the dialog shut and the system builder idle for a second on end: the links a
+// connection queues in steps (the show recall links come after the model's) are all made before
+// anything is counted.
+class cLinksSettled
+{
+public:
+    bool operator()()
+    {
+        if (!cInProcessEditor::IsConnectedWithDialogShut() || GetSystemBuilder()->IsBusy()) {
+            mIdle.invalidate();
+            return false;
+        }
+        if (!mIdle.isValid())
+            mIdle.start();
+        return mIdle.elapsed() >= 1000;
+    }
+
+private:
+    QElapsedTimer mIdle;
+};
 
 class tst_QuietWire : public QObject
 {
@@ -113,12 +137,13 @@ private slots:
         editor.mConnectAsMaster = master;
         editor.mRunLimitMs = 60000;
         QElapsedTimer clock;
+        cLinksSettled linksSettled;
         QList<sTraffic> traffic;
         bool findersPolling = true;
         const int result = editor.Run([&](int& phase) {
             switch (phase) {
             case 3: // connected and every link made: both sides start counting
-                if (!cInProcessEditor::IsConnectedWithDialogShut() || GetSystemBuilder()->IsBusy())
+                if (!linksSettled())
                     return;
                 vxwiretally::Start();
                 unit.Command("traffic-start");
@@ -190,10 +215,11 @@ private slots:
         QList<sTraffic> fromEditorWrites;
         QList<sTraffic> fromUnitWrites;
         const auto settled = [&] { return clock.elapsed() >= 1500 && !GetSystemBuilder()->IsBusy(); };
+        cLinksSettled linksSettled;
         const int result = editor.Run([&](int& phase) {
             switch (phase) {
             case 3: // connected, every link made: count, and write every row in the editor
-                if (!cInProcessEditor::IsConnectedWithDialogShut() || GetSystemBuilder()->IsBusy())
+                if (!linksSettled())
                     return;
                 vxwiretally::Start();
                 unit.Command("traffic-start");

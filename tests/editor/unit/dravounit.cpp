@@ -74,8 +74,9 @@
 //   traffic-start            count the object messages the unit sends to its peers from now on
 //                            (prints "TRAFFIC STARTED")
 //   traffic                  print what was counted, most frames first, one line a connection,
-//                            object and method: "TRAFFIC TCP|UDP <connection id> <frames> <bytes>
-//                            0x<method> <object name>", then "TRAFFIC END"
+//                            object, receiving handle and method: "TRAFFIC TCP|UDP <connection id>
+//                            <destination handle> <frames> <bytes> 0x<method> <object name>",
+//                            then "TRAFFIC END"
 //   quit                     (also on the end of the input)
 // Exit status: 0 after quit, 2 for a bad option, 1 when the TCP server cannot listen.
 #include "console/metering/ostranemeteringrepeater.h"
@@ -706,7 +707,7 @@ int main(int argc, char** argv)
         } else if (command == "traffic") {
             for (const sWireTallyRow& row : vxwiretally::Rows())
                 PrintLine(QByteArray("TRAFFIC ") + (row.mUDP ? "UDP " : "TCP ") + QByteArray::number(row.mConnectionId)
-                          + " " + QByteArray::number(row.mFrames) + " " + QByteArray::number(row.mBytes) + " 0x"
+                          + " " + QByteArray::number(row.mDestination) + " " + QByteArray::number(row.mFrames) + " " + QByteArray::number(row.mBytes) + " 0x"
                           + QByteArray::number(row.mMethod, 16) + " " + QByteArray(row.mObjectName.c_str()));
             PrintLine("TRAFFIC END");
         } else {
