@@ -39,6 +39,9 @@ namespace {
 
 using tBandSlot = void (cDynamicEQ4ControlUnit::*)();
 
+// Where the focused threshold meter stands inside the 51 pixels wide threshold box.
+constexpr int kFocusedMeterX = 42;
+
 // The graph's grid: 30 to 90 Hz, 100 to 900 Hz and 1 to 10 kHz, with 100 Hz, 1 kHz and 10 kHz
 // stronger; +-6 and +-12 dB, 0 dB stronger.
 const UWORD kGridFrequencies[] = { 13395, 15307, 16791, 18002, 19028, 19915, 20698, 21398, 26007,
@@ -160,9 +163,9 @@ void cDynamicEQ4ControlUnit::BuildLayout()
     for (sBand& band : mBands)
         band.mThreshold =
             MakeValueWidget(this, images ? images->GetDynamicEQSquareControlImages() : nullptr, QSize(51, 44));
-    // The threshold in dB left of the focused meter that stands in the box's right edge.
+    // The threshold over its "dB", both left of the focused meter that stands in the box's right edge.
     for (sBand& band : mBands)
-        band.mThreshold->SetTextLayout(cKivUIUtility::ALIGN_LEFT, 3);
+        band.mThreshold->SetStackedTextLayout(3, 51 - kFocusedMeterX);
     for (sBand& band : mBands) {
         band.mListen = MakeSwitch(this, images ? images->GetDynamicEQGreenButtonSwitch() : nullptr, QSize(73, 28),
                                   QStringLiteral("Listen"), QStringLiteral("Listen"));
@@ -189,7 +192,7 @@ void cDynamicEQ4ControlUnit::BuildLayout()
             band.mFocusedMeter = new cFXThresholdFocusedMeterWidget(
                 sFXMeterNames::ThresholdFocusedMeter(mFormName, unitNumber + 1, b + 1).constData(),
                 -6912, -3072, band.mThreshold);
-            band.mFocusedMeter->move(42, 5);
+            band.mFocusedMeter->move(kFocusedMeterX, 5);
             band.mFocusedMeter->LinkToMeterPoint(sMeterPoint { eMeterType(41 + b), UBYTE(unitNumber) }, 0);
         }
         for (int b = 0; b < kBands; ++b) {

@@ -8,6 +8,7 @@
 #include "fxpanels/reverb/gatedverbcontrolunit.h"
 #include "fxpanels/reverb/gatedverbgraphwidget.h"
 #include "fxpanels/reverb/smr1fxcontrolunit.h"
+#include "support/artworkfonts.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -92,6 +93,9 @@ class TestFXPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pictures show the program's own fonts, as the editor draws them.
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
     void panelScreenshots_data() { AddFileRows(Screens().keys()); }
     void panelScreenshots()
     {

@@ -8,6 +8,7 @@
 #include "fxpanels/delay/subharmoniccontrolunit.h"
 #include "fxpanels/delay/vocalshiftercontrolunit.h"
 #include "fxpanels/framework/usercontrolswitch.h"
+#include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/fx/fxtapnotewidget.h"
 #include "ui/meters/vumeterwidget.h"
@@ -105,6 +106,9 @@ class TestDelayPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pictures show the program's own fonts, as the editor draws them.
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
     void panelScreenshots_data() { AddFileRows(Screens().keys()); }
     void panelScreenshots()
     {

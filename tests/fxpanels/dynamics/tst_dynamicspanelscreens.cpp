@@ -6,6 +6,7 @@
 #include "fxpanels/dynamics/dynamiceq4controlunit.h"
 #include "fxpanels/dynamics/dynamicspaneltesthelpers.h"
 #include "fxpanels/dynamics/transientdesignercontrolunit.h"
+#include "support/artworkfonts.h"
 #include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotaryvaluewidget.h"
@@ -37,6 +38,9 @@ class TestDynamicsPanelScreens : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pictures show the program's own fonts, as the editor draws them.
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
     void deEsserLinked()
     {
         sPanelFixture<cDeEsserControlUnit> panel(9, { { 6, 0x8010 }, { 0, 33408 } });

@@ -6,6 +6,7 @@
 #include "fxpanels/multibandcomp/multibcompressorthreecontrolunit.h"
 #include "fxpanels/multibandcomp/multibcomppaneltesthelpers.h"
 #include "net/core/convert.h"
+#include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/textdisplay.h"
@@ -81,6 +82,9 @@ class TestMultiBCompScreenshots : public QObject
 {
     Q_OBJECT
 private slots:
+    // The pictures show the program's own fonts, as the editor draws them.
+    void initTestCase() { vxtest::LoadArtworkFonts(); }
+
     void panels_data()
     {
         QTest::addColumn<QString>("name");
