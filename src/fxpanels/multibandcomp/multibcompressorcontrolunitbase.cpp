@@ -2,6 +2,7 @@
 
 #include "console/fxunits/fxunit.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
+#include "fxpanels/anatomy/fxvalueplate.h"
 #include "fxpanels/framework/fxlibraryscroller.h"
 #include "fxpanels/framework/fxmeternames.h"
 #include "fxpanels/framework/usercontrolswitch.h"
@@ -36,6 +37,9 @@
 namespace {
 
 const char kFolder[] = ":/FXIMBCompDynEQ/MultiBandCompressor/";
+
+// Where the focused threshold meter stands inside the 55 pixels wide threshold box.
+constexpr int kFocusedMeterX = 45;
 
 // The areas the pictures cover: a band panel holds its attack and release controls, the fades
 // cover a band column and a band panel inside their edges, the backdrop frames the large graph.
@@ -262,6 +266,8 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
         cFXPanelAnatomy::MarkCaptionInPicture(band.mIn);
         band.mGain = CreateValueControl(band.mColumn, SMALL_IMAGES, QSize(54, 27));
         band.mThreshold = CreateValueControl(band.mColumn, THRESHOLD_IMAGES, QSize(55, 44));
+        // The threshold over its "dB", both left of the focused meter in the box's right edge.
+        band.mThreshold->SetStackedTextLayout(3, 55 - kFocusedMeterX);
         band.mRatio = CreateValueControl(band.mColumn, SMALL_IMAGES, QSize(54, 27));
         {
             const QByteArray meterName = sFXMeterNames::ThresholdMeter(mFormName, unitIndex + 1, programBand + 1);
@@ -349,7 +355,7 @@ void cMultiBCompressorControlUnitBase::PlaceWidgets()
         band.mRatio->move(80, 63);
         band.mThreshold->move(5, 46);
         band.mThresholdMeter->setGeometry(62, 15, 15, 75);
-        band.mFocusedMeter->setGeometry(45, 5, 4, 34);
+        band.mFocusedMeter->setGeometry(kFocusedMeterX, 5, 4, 34);
         band.mPanel->move(2, 132);
         band.mAttack->move(9, 50);
         band.mRelease->move(9, 99);
@@ -396,8 +402,15 @@ void cMultiBCompressorControlUnitBase::BindParameters()
         }
         AddSlotControl(slot, band.mRatio);
     }
-    for (int b = 0; b < count; ++b)
-        mBands[std::size_t(b)].mThresholdWrapper = bindValue(mBands[std::size_t(b)].mThreshold, slotOf(kThresholdSlot, b));
+    // The thresholds read in dB from their step, not as the bare step their value format gives.
+    for (int b = 0; b < count; ++b) {
+        sBand& band = mBands[std::size_t(b)];
+        const UWORD slot = slotOf(kThresholdSlot, b);
+        band.mThresholdWrapper = bind(band.mThreshold, slot);
+        band.mThreshold->ConnectValueInterpreter(new cFXValueTexts(band.mThresholdWrapper->GetValueInterpreter(),
+                                                                   cFXProgramDefine::GetParameter(mLayout.mProgram, slot),
+                                                                   band.mThreshold));
+    }
     mSlopeWrapper = bind(mSlopeSwitch, kSlopeSlot);
     mTrimWrapper = bindValue(mTrimControl, kTrimSlot);
     mTypeWrapper = bind(mTypeSwitch, kTypeSlot);

@@ -87,6 +87,8 @@ public:
     struct sLayout
     {
         int mFXType;
+        // The effect program whose parameters the panel edits.
+        ULONG mProgram;
         const char* mHelpName;
         const char* mBackgroundFile;
         int mBandCount;

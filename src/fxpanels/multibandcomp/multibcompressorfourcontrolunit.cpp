@@ -3,6 +3,7 @@
 
 const cMultiBCompressorControlUnitBase::sLayout cMultiBCompressorFourControlUnit::kLayout = {
     kFXType,
+    IFX_MULTIBC_FOUR,
     "FXMBCFour",
     "MultiBCompFourFXUnitBackground.png",
     4,

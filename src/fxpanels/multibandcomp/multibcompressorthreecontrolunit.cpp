@@ -3,6 +3,7 @@
 
 const cMultiBCompressorControlUnitBase::sLayout cMultiBCompressorThreeControlUnit::kLayout = {
     kFXType,
+    IFX_MULTIBC_THREE,
     "FXMBCThree",
     "MultiBCompThreeFXUnitBackground.png",
     3,

@@ -221,12 +221,6 @@ void ListenChange(const cFXWords& w, ULONG type, const ULONG* subTypes, const UB
 
 // --- Multiband compressors -----------------------------------------------------------------------------
 
-constexpr double kMultiBandRatios[53] = { 1,   1.025, 1.05, 1.075, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3, 1.35,
-                                          1.4, 1.45,  1.5,  1.55,  1.6, 1.65,  1.7,  1.75,  1.8, 1.9,  2.0, 2.1,
-                                          2.2, 2.3,   2.4,  2.5,   2.6, 2.8,   3.0,  3.2,   3.4, 3.6,  3.8, 4.0,
-                                          4.2, 4.4,   4.6,  4.8,   5.0, 5.2,   5.5,  6.0,   6.5, 7.0,  7.5, 8.0,
-                                          9.0, 10,    12,   16,    20 };
-
 // The bands a program has: four, or three (no third band).
 int MultiBandBands(bool four, UBYTE bands[4])
 {
@@ -379,7 +373,7 @@ void ProcessMultiBComp(cFXManagerNetObject& manager, const sIFXCCParameter& para
         break;
     case DY_MBC_RATIO: {
         const UBYTE band = MultiBCompGetBand(parameter.mSubType);
-        const double ratio = FXTableEntry(kMultiBandRatios, w.TakeStep(DY_MBC_RATIO, parameter.mSubType));
+        const double ratio = FXTableEntry(fxlookup::kMultiBandRatio, w.TakeStep(DY_MBC_RATIO, parameter.mSubType));
         BandWord(w, band, 7, static_cast<ULONG>(-RatioWord(ratio)));
         break;
     }

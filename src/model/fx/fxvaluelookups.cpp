@@ -61,7 +61,14 @@ double ModWidth(int step)
     return double(ModWidthSamples(kSubType, step));
 }
 
-// The dynamic equaliser's threshold: a dB a step, 18 dB below the step.
+// The multiband compressors' band gains and output trim: half a dB a step (in 1/256 dB).
+double HalfDBStep(int step)
+{
+    return double(step) * 128.0;
+}
+
+// The dynamic equaliser's and the multiband compressors' threshold: a dB a step, 18 dB below the
+// step.
 double DynEQThreshold(int step)
 {
     return double(step - 18);
@@ -129,9 +136,15 @@ sStepLookup FindStepLookup(ULONG type, ULONG subType)
         default:
             return { &ModWidth<0>, U::SAMPLES_AS_MS, 0 };
         }
+    case 124: // the multiband compressors' band gain and output trim
+    case 135:
+        return { &HalfDBStep, U::GAIN_DB, -1000 };
+    case 125: // the multiband compressors' ratio
+        return { &EntryOf<kMultiBandRatio>, U::COMPRESSION, 0 };
     case 112: // the dynamic equaliser's cut/boost
         return { &DynEQCutBoost, U::RATIO, -1000 };
     case 113: // the dynamic equaliser's threshold
+    case 121: // the multiband compressors' threshold
         return { &DynEQThreshold, U::WHOLE_DB, -1000 };
     case 40: // the doubler's predelay
         return subType == 24 ? sStepLookup { &EntryOf<kDoublerPredelay>, U::SAMPLES_AS_MS, 0 } : sStepLookup {};
@@ -193,6 +206,8 @@ sStepTexts StepTexts(const sStepLookup& lookup, UWORD value)
         if (entry <= 0)
             return { "Off", "" };
         return { Number(20.0 * std::log10(entry), 1), " dB" };
+    case eStepUnit::COMPRESSION:
+        return { Number(entry, entry < 10 ? 2 : 1), ":1" };
     case eStepUnit::RATIO: {
         const double ratio = std::fabs(entry);
         const std::string number = Number(ratio, ratio < 10 ? 2 : 1);

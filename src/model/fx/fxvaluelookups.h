@@ -64,6 +64,13 @@ inline constexpr double kDynEQCutBoostRatio[25] = { 1.0, 1.04, 1.08, 1.12, 1.16,
                                                     1.5, 1.6,  1.7,  1.8,  2.0,  2.3, 2.6,  3.0,  3.5,
                                                     4.0, 5.0,  6.0,  8.0,  12.0, 18.0, 25.0 };
 
+// The multiband compressors' ratios to 1 of steps 0 to 52.
+inline constexpr double kMultiBandRatio[53] = { 1,   1.025, 1.05, 1.075, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3,
+                                                1.35, 1.4, 1.45, 1.5, 1.55, 1.6, 1.65, 1.7, 1.75, 1.8, 1.9,
+                                                2.0, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.8, 3.0, 3.2, 3.4,
+                                                3.6, 3.8, 4.0, 4.2, 4.4, 4.6, 4.8, 5.0, 5.2, 5.5, 6.0,
+                                                6.5, 7.0, 7.5, 8.0, 9.0, 10,  12,  16,  20 };
+
 // The modulation width in samples of a step: a millisecond a step at 48 kHz, with the first two
 // steps of the flanger (sub-parameter 25), chorus (26) and doubler (27) their own.
 inline ULONG ModWidthSamples(ULONG subType, int step)
@@ -100,6 +107,7 @@ enum class eStepUnit
     GAIN_FACTOR,      // a gain factor, read in dB
     WHOLE_DB,         // whole decibels
     RATIO,            // a ratio to 1, signed: "-2.00:1" cuts, "+2.00:1" boosts, "1.00:1" neither
+    COMPRESSION,      // a compression ratio to 1: "2.50:1"
 };
 
 // One parameter's step table: the entry of each step and its unit.

@@ -1,9 +1,11 @@
 #include "ui/fxgraphs/multibcompsplanepeqband.h"
 
+#include "model/fx/fxvaluelookups.h"
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -13,12 +15,6 @@ constexpr double kRoot2 = 1.41421356237219;
 constexpr int kSlope6Shapes[12] = { 11, 9, 10, 9, 11, 9, 10, 9, 11, 9, 10, 9 };
 constexpr int kSlope18Shapes[12] = { 11, 12, 10, 8, 11, 12, 10, 8, 11, 12, 10, 8 };
 constexpr int kSlope24Shapes[12] = { 12, 12, 8, 8, 12, 12, 8, 8, 12, 12, 8, 8 };
-
-constexpr double kRatios[kMBCompRatioCount] = {
-    1,   1.025, 1.05, 1.075, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3, 1.35, 1.4, 1.45, 1.5, 1.55, 1.6, 1.65,
-    1.7, 1.75,  1.8,  1.9,   2,   2.1,   2.2,  2.3,   2.4, 2.5,  2.6, 2.8,  3,   3.2,  3.4, 3.6,  3.8, 4,
-    4.2, 4.4,   4.6,  4.8,   5,   5.2,   5.5,  6,     6.5, 7,    7.5, 8,    9,   10,   12,  16,   20,
-};
 
 } // namespace
 
@@ -124,7 +120,8 @@ double ComplexMagnitude(double re, double im)
 
 double MBCompRatio(UWORD ratioIndex)
 {
-    return kRatios[ratioIndex < kMBCompRatioCount ? ratioIndex : kMBCompRatioCount - 1];
+    static_assert(std::size(fxlookup::kMultiBandRatio) == kMBCompRatioCount);
+    return fxlookup::kMultiBandRatio[ratioIndex < kMBCompRatioCount ? ratioIndex : kMBCompRatioCount - 1];
 }
 
 double MBCompRatioFactor(UWORD ratioIndex)

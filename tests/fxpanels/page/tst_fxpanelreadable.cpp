@@ -15,6 +15,7 @@
 #include "fxpanels/panels/fxpanelstesthelpers.h"
 #include "model/fx/fxprogramdefine.h"
 #include "model/fx/fxvaluelookups.h"
+#include "net/records/valueinterpretation.h"
 #include "support/artworkfonts.h"
 #include "support/testregistry.h"
 #include "ui/constants/fontdescriptor.h"
@@ -28,6 +29,7 @@
 #include "ui/switches/switchwidget.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -174,6 +176,26 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
         for (const auto& [place, text] : texts)
             QVERIFY2(!legend.mRect.intersects(place),
                      qPrintable(QStringLiteral("legend \"%1\" over \"%2\"").arg(legend.mText, text)));
+    // The two texts of a value box lie within it and clear of anything else it holds (a meter).
+    for (const cValueWidget* box : Shown<cValueWidget>(panel)) {
+        const QList<cTextDisplay*> own { box->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly) };
+        for (const cTextDisplay* text : own) {
+            if (text->GetText().trimmed().isEmpty() || !text->isVisibleTo(box))
+                continue;
+            const QRect drawn = text->geometry();
+            QVERIFY2(box->rect().contains(drawn),
+                     qPrintable(QStringLiteral("\"%1\" outside its box at %2,%3")
+                                    .arg(text->GetText()).arg(InPanel(box, panel).x()).arg(InPanel(box, panel).y())));
+            for (const QWidget* inside : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (!qobject_cast<const cTextDisplay*>(inside) && inside->isVisibleTo(box))
+                    QVERIFY2(!inside->geometry().intersects(drawn),
+                             qPrintable(QStringLiteral("\"%1\" under the %2 in its box at %3,%4")
+                                            .arg(text->GetText())
+                                            .arg(inside->metaObject()->className())
+                                            .arg(InPanel(box, panel).x())
+                                            .arg(InPanel(box, panel).y())));
+        }
+    }
 
     // No control is partly covered by a widget drawn above it (a housing over a knob).
     const QList<QWidget*> children = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
@@ -287,10 +309,36 @@ private slots:
     {
         QTest::addColumn<int>("program");
         QTest::addColumn<int>("slot");
+        // The unit the texts end in (a pattern).
         QTest::addColumn<QString>("unit");
+        // 0: the text reads exactly as the table gives it; else the number it shows lies this close
+        // to the table's entry (a list of names rounds the entries).
+        QTest::addColumn<double>("tolerance");
         for (int b = 0; b < 4; ++b) {
-            QTest::addRow("dynamic EQ band %d cut/boost", b + 1) << 28 << 8 + b << ":1";
-            QTest::addRow("dynamic EQ band %d threshold", b + 1) << 28 << 12 + b << " dB";
+            QTest::addRow("dynamic EQ band %d cut/boost", b + 1) << 28 << 8 + b << ":1" << 0.0;
+            QTest::addRow("dynamic EQ band %d threshold", b + 1) << 28 << 12 + b << " dB" << 0.0;
+        }
+        // The multiband compressors: thresholds in dB, ratios by their names.
+        for (int b = 0; b < 4; ++b) {
+            QTest::addRow("four-band %d threshold", b + 1) << 29 << 0 + b << " dB" << 0.0;
+            QTest::addRow("four-band %d ratio", b + 1) << 29 << 12 + b << ":1" << 0.0051;
+        }
+        for (int b = 0; b < 3; ++b) {
+            QTest::addRow("three-band %d threshold", b + 1) << 30 << 0 + b << " dB" << 0.0;
+            QTest::addRow("three-band %d ratio", b + 1) << 30 << 12 + b << ":1" << 0.0051;
+        }
+        // Gains and trim in half dB; attack and release times (of the band whose panel shows at
+        // start) and crossover frequencies in the log codes of their value formats. The unit is a
+        // pattern: "(\u00b5|m)?s" reads microseconds, milliseconds or seconds.
+        for (const int program : { 29, 30 }) {
+            const char* name = program == 29 ? "four-band" : "three-band";
+            for (int b = 0; b < (program == 29 ? 4 : 3); ++b)
+                QTest::addRow("%s %d gain", name, b + 1) << program << 8 + b << " dB" << 0.0;
+            QTest::addRow("%s attack", name) << program << 28 << " (\u00b5|m)?s" << 0.0;
+            QTest::addRow("%s release", name) << program << 32 << " (\u00b5|m)?s" << 0.0;
+            for (int c = 0; c < (program == 29 ? 3 : 2); ++c)
+                QTest::addRow("%s crossover %d", name, c + 1) << program << 20 + c << " k?Hz" << 0.0;
+            QTest::addRow("%s trim", name) << program << 24 << " dB" << 0.0;
         }
     }
     void steppedValuesCarryTheirUnit()
@@ -298,47 +346,87 @@ private slots:
         QFETCH(int, program);
         QFETCH(int, slot);
         QFETCH(QString, unit);
+        QFETCH(double, tolerance);
         fxpaneltest::sRackFixture rack;
         std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
         QVERIFY(ShowPanel(panel.get()));
 
         const sIFXCCParameter parameter = cFXProgramDefine::GetParameter(ULONG(program), UWORD(slot));
+        const sIFXDSPParameterType type = cFXProgramDefine::GetParameterType(parameter.mType);
+        // The step table where the program has one, else the value format of the slot's type.
         const fxlookup::sStepLookup lookup = fxlookup::FindStepLookup(parameter.mType, parameter.mSubType);
-        QVERIFY2(lookup.IsValid(), "no table for the parameter");
+        QVERIFY2(lookup.IsValid() || tolerance == 0.0, "no table for the parameter");
         const auto expected = [&](UWORD value) {
+            if (!lookup.IsValid()) {
+                const sValueAndUnitsText texts = InterpretCCValue(value, GetCCFormat(int(type.mFormat)), 1.0);
+                return texts.mValueText + QLatin1Char(' ') + texts.mUnitsText;
+            }
             const fxlookup::sStepTexts texts = fxlookup::StepTexts(lookup, value);
             return QString::fromStdString(texts.mValue + texts.mUnits);
         };
+        const QRegularExpression unitAtEnd(unit + QLatin1Char('$'));
 
         // The value the slot's control holds (its driver's interpreter).
         const cVXCCValueInterpreterQObject* interpreter = nullptr;
-        const cValueWidget* box = nullptr;
+        cUserControlDriverWrapper* driver = nullptr;
+        cValueWidget* box = nullptr;
         for (const cFXControlUnitBase::sSlotControl& bound : panel->GetSlotControls()) {
             if (bound.mSlot != UWORD(slot))
                 continue;
-            if (const auto* driver =
-                    bound.mControl->findChild<cUserControlDriverWrapper*>(QString(), Qt::FindDirectChildrenOnly))
+            if ((driver = bound.mControl->findChild<cUserControlDriverWrapper*>(QString(), Qt::FindDirectChildrenOnly)))
                 interpreter = driver->GetValueInterpreter();
             if (bound.mControl->isVisible())
-                box = qobject_cast<const cValueWidget*>(bound.mControl);
+                box = qobject_cast<cValueWidget*>(bound.mControl);
         }
         QVERIFY2(interpreter, "no control bound to the slot");
-        const QString held = expected(interpreter->GetInterpretedValue());
 
-        QStringList shown;
-        for (const cFXValuePlate* plate : panel->findChildren<cFXValuePlate*>())
-            if (plate->GetSlot() == UWORD(slot) && plate->isVisible()) {
-                shown << plate->GetText();
-                QCOMPARE(plate->GetText(), held);
+        // What shows the value reads the value the control holds.
+        const auto checkShown = [&] {
+            const UWORD value = interpreter->GetInterpretedValue();
+            const QString held = expected(value);
+            const auto readsAsHeld = [&](const QString& text) {
+                if (tolerance == 0.0) {
+                    QCOMPARE(text.simplified(), held.simplified());
+                    return;
+                }
+                bool number = false;
+                const double shownNumber = text.section(QLatin1Char(':'), 0, 0).trimmed().toDouble(&number);
+                QVERIFY2(number, qPrintable(text));
+                const double entry = lookup.mEntry(std::max(fxlookup::StepOf(value), lookup.mLowestStep));
+                QVERIFY2(std::fabs(shownNumber - entry) <= tolerance,
+                         qPrintable(QStringLiteral("\"%1\" for %2").arg(text).arg(entry)));
+            };
+            QStringList shown;
+            for (const cFXValuePlate* plate : panel->findChildren<cFXValuePlate*>())
+                if (plate->GetSlot() == UWORD(slot) && plate->isVisible()) {
+                    shown << plate->GetText();
+                    readsAsHeld(plate->GetText());
+                }
+            // The box's value and units texts as they read side by side ("-6" and ".0 dB").
+            if (box && box->GetText().trimmed() != QString()) {
+                const QString text = (box->GetTextDisplay()->GetText() + box->GetUnitsTextDisplay()->GetText()).simplified();
+                shown << text;
+                readsAsHeld(text);
             }
-        if (box && box->GetText().trimmed() != QString()) {
-            const QString text = box->GetText().simplified();
-            shown << text;
-            QCOMPARE(text, held.simplified());
+            QVERIFY2(!shown.isEmpty(), "the value is not shown");
+            for (const QString& text : std::as_const(shown))
+                QVERIFY2(unitAtEnd.match(text).hasMatch(),
+                         qPrintable(QStringLiteral("\"%1\" has no \"%2\"").arg(text, unit)));
+        };
+        checkShown();
+        if (QTest::currentTestFailed())
+            return;
+        // And over the range: the lowest, a middle and the highest value set on the control.
+        const int lowest = type.mMinimum;
+        const int highest = type.mMaximum;
+        for (const int value : { lowest, lowest + (highest - lowest) / 32 * 16, highest }) {
+            driver->PostContinuousControllerValue(UWORD(value));
+            rack.Deliver();
+            QTRY_COMPARE(int(interpreter->GetInterpretedValue()), value);
+            checkShown();
+            if (QTest::currentTestFailed())
+                return;
         }
-        QVERIFY2(!shown.isEmpty(), "the value is not shown");
-        for (const QString& text : std::as_const(shown))
-            QVERIFY2(text.endsWith(unit), qPrintable(QStringLiteral("\"%1\" has no \"%2\"").arg(text, unit)));
     }
 
     // The back panel of a unit: the same rules for its keys, knobs and texts.

@@ -64,6 +64,15 @@ private slots:
         QTest::newRow("dyn EQ flat") << 112 << 61 << 24 << "1.00:1";
         QTest::newRow("dyn EQ boost") << 112 << 62 << 37 << "+2.00:1";
         QTest::newRow("dyn EQ past the range") << 112 << 59 << 49 << "-25.0:1";
+        // The multiband compressors' threshold (18 dB below the step, as the dynamic EQ's) and ratio.
+        QTest::newRow("multiband threshold lowest") << 121 << 63 << -46 << "-64 dB";
+        QTest::newRow("multiband threshold top") << 121 << 66 << 18 << "0 dB";
+        QTest::newRow("multiband gain lowest") << 124 << 63 << -12 << "-6.0 dB";
+        QTest::newRow("multiband gain highest") << 124 << 66 << 36 << "18.0 dB";
+        QTest::newRow("multiband trim half dB") << 135 << 0 << -3 << "-1.5 dB";
+        QTest::newRow("multiband ratio flat") << 125 << 63 << 0 << "1.00:1";
+        QTest::newRow("multiband ratio 2.5") << 125 << 64 << 27 << "2.50:1";
+        QTest::newRow("multiband ratio highest") << 125 << 66 << 52 << "20.0:1";
         // A step past a table reads as its last entry.
         QTest::newRow("past the table") << 33 << 19 << 40 << "4.00 Hz";
     }
