@@ -490,9 +490,9 @@ private:
             p.setPen(QPen(QColor(0, 0, 0, 140), 1));
             p.drawLine(QPointF(2, 1.5), QPointF(rect.width() - 2, 1.5));
         }
-        // A button marked "top" names itself small in its top band: the switch drawn with it
-        // captions its state across the middle.
-        const QRectF textRect = HasWord(row.mVariant, "top") ? QRectF(2, 1, rect.width() - 4, qMin(10.0, rect.height() / 3))
+        // A button marked "top" names itself small in its top band (a sixth of a tall button): the
+        // switch or value drawn with it writes its state or value across the middle.
+        const QRectF textRect = HasWord(row.mVariant, "top") ? QRectF(2, 1, rect.width() - 4, qMax(10.0, rect.height() / 6))
                                 : small || !lamp.isValid() ? rect.adjusted(2, 2, -2, -2)
                                                            : rect.adjusted(2, rect.height() * 0.25, -2, -2);
         FitText(p, textRect.translated(0, down ? 1 : 0), row.mLabel, disabled ? QColor(125, 125, 125) : QColor(232, 232, 232));

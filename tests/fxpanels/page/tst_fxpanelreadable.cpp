@@ -24,6 +24,7 @@
 #include "ui/controls/usercontrol.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/valuewidget.h"
+#include "ui/meters/meterwidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
 #include "ui/switches/switchwidget.h"
@@ -32,6 +33,7 @@
 #include <QRegularExpression>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -117,6 +119,40 @@ QRect InPanel(const QWidget* widget, const QWidget* panel)
     return QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size());
 }
 
+// Whether the picture of a value box has lettering under its value or units text: the box drawn
+// without its texts, where many pixels under a text stand far off the middle shade there (strokes
+// of letters; a plain face or a soft gradient has none). Empty when clear, else what lies where.
+QString LetteringUnderTexts(cValueWidget* box)
+{
+    QList<cTextDisplay*> texts;
+    for (cTextDisplay* text : box->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+        if (text->isVisibleTo(box) && !text->GetText().trimmed().isEmpty())
+            texts << text;
+    if (texts.isEmpty())
+        return {};
+    for (cTextDisplay* text : std::as_const(texts))
+        text->hide();
+    const QImage picture = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    for (cTextDisplay* text : std::as_const(texts))
+        text->show();
+    for (const cTextDisplay* text : std::as_const(texts)) {
+        const QRect area = text->geometry() & picture.rect();
+        std::vector<int> shades;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                shades.push_back(qGray(picture.pixel(x, y)));
+        if (shades.empty())
+            continue;
+        std::vector<int> sorted = shades;
+        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+        const int middle = sorted[sorted.size() / 2];
+        const auto strokes = std::count_if(shades.begin(), shades.end(), [middle](int shade) { return std::abs(shade - middle) > 80; });
+        if (strokes * 25 > long(shades.size()))
+            return QStringLiteral("lettering under \"%1\" (%2 of %3 pixels)").arg(text->GetText()).arg(strokes).arg(shades.size());
+    }
+    return {};
+}
+
 // What front and back panels share: knobs with pointers, keys with captions, legends in words,
 // texts on the panel, unclipped and off the legends, and no control partly under a widget above it.
 void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& legends,
@@ -176,8 +212,12 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
         for (const auto& [place, text] : texts)
             QVERIFY2(!legend.mRect.intersects(place),
                      qPrintable(QStringLiteral("legend \"%1\" over \"%2\"").arg(legend.mText, text)));
-    // The two texts of a value box lie within it and clear of anything else it holds (a meter).
-    for (const cValueWidget* box : Shown<cValueWidget>(panel)) {
+    // The two texts of a value box lie within it and clear of anything else it holds (a meter),
+    // and no lettering of its picture lies under them (a caption drawn in the artwork).
+    for (cValueWidget* box : Shown<cValueWidget>(panel)) {
+        const QString lettering = LetteringUnderTexts(box);
+        QVERIFY2(lettering.isEmpty(), qPrintable(QStringLiteral("%1 at %2,%3").arg(lettering)
+                                                     .arg(InPanel(box, panel).x()).arg(InPanel(box, panel).y())));
         const QList<cTextDisplay*> own { box->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly) };
         for (const cTextDisplay* text : own) {
             if (text->GetText().trimmed().isEmpty() || !text->isVisibleTo(box))
@@ -213,6 +253,14 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
             // What the control draws: its place less the margins round its picture.
             const QRect drawn = control->geometry().adjusted(5, 5, -5, -5);
             const QRect overlap = above->geometry() & drawn;
+            // A lamp set in a key's corner (the tap keys' LEDs) may lie on it, clear of its texts.
+            if (qobject_cast<const cMeterWidget*>(above) && above->width() <= 20 && above->height() <= 20) {
+                for (const cTextDisplay* text : control->findChildren<cTextDisplay*>(QString(), Qt::FindDirectChildrenOnly))
+                    QVERIFY2(!text->isVisibleTo(panel) || text->GetText().trimmed().isEmpty()
+                                 || !above->geometry().intersects(InPanel(text, panel)),
+                             qPrintable(QStringLiteral("lamp at %1,%2 over \"%3\"").arg(above->x()).arg(above->y()).arg(text->GetText())));
+                continue;
+            }
             QVERIFY2(overlap.isEmpty() || overlap == drawn,
                      qPrintable(QStringLiteral("%1 at %2,%3 partly under %4 at %5,%6")
                                     .arg(control->metaObject()->className())
@@ -237,6 +285,9 @@ private slots:
         for (const ULONG program : factoryfxtest::OfferedPrograms())
             if (program != IFX_EMPTY_RACK)
                 QTest::addRow("%lu %s", program, cFXProgramDefine::GetProgramName(program)) << int(program);
+        // The delay panels a unit shows when a show or a connected unit loads their programs.
+        for (const ULONG program : { 10UL, 20UL })
+            QTest::addRow("%lu %s", program, cFXProgramDefine::GetProgramName(program)) << int(program);
     }
 
     void everyOfferedProgram()
