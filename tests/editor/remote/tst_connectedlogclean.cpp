@@ -1,5 +1,6 @@
 // The whole editor program in this process, connected to the unit program, as a user works: the
-// FX return fader moved on the unit (the level the console's own pages write), a show recalled on
+// FX return fader moved on the unit (the level the console's own pages write), a scene that changes a
+// compressor's type recalled on the unit, a show recalled on
 // the unit while connected (the editor restarts and reconnects), then Disconnect. Neither program
 // writes an error line (nor the editor the DSP ring report of a start without devices), and the
 // unit logs both closes of the editor's connection as orderly ones.
@@ -45,11 +46,27 @@ void tst_ConnectedLogClean::faderShowRecallAndDisconnectLogNoError()
                 // The first return's fader to a level whose first byte is 0x71, as the unit's page sets it.
                 unit.Command("set FX_Return_Mixer_01 1080 7100");
                 return;
-            case 4: // the level has reached the editor (half a second), then the recall
+            case 4: // the level has reached the editor (half a second), then a scene that holds
+                    // another type for input 40's compressor is stored, the type set back and the
+                    // scene recalled (a recall tells the type with its second byte), each step
+                    // after the one before has gone through
                 if (++waited < 25)
                     return;
+                waited = 0;
                 phase = 5;
-                unit.Command("show-recall");
+                unit.Command("set Compressor,_Input_Channel_40_-_Intermediate 1008 02");
+                unit.Command("store-all 7");
+                return;
+            case 5:
+            case 6:
+            case 7:
+                if (++waited < 25)
+                    return;
+                waited = 0;
+                unit.Command(phase == 5   ? "set Compressor,_Input_Channel_40_-_Intermediate 1008 00"
+                             : phase == 6 ? "recall 7"
+                                          : "show-recall");
+                ++phase;
                 return;
             case 10: // the restart's run reconnects by itself
                 if (!cInProcessEditor::IsConnectedWithDialogShut())
