@@ -12,6 +12,8 @@
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
+#include <QAction>
+#include <QMessageBox>
 #include <QTest>
 
 namespace tst_connectedlogclean {
@@ -25,6 +27,7 @@ class tst_ConnectedLogClean : public QObject
 
 private slots:
     void faderShowRecallAndDisconnectLogNoError();
+    void exitWhileConnectedEndsWithAnOrderlyClose();
 };
 
 void tst_ConnectedLogClean::faderShowRecallAndDisconnectLogNoError()
@@ -104,6 +107,46 @@ void tst_ConnectedLogClean::faderShowRecallAndDisconnectLogNoError()
     QCOMPARE(closes.size(), 2);
     for (const QString& close : closes)
         QVERIFY2(close.endsWith(QStringLiteral(" 0")), qPrintable(closes.join(QLatin1Char('\n'))));
+}
+
+// File > Exit while connected asks first; Yes ends the program's run (no restart), the unit logs
+// the editor's close as an orderly one and neither program writes an error line.
+void tst_ConnectedLogClean::exitWhileConnectedEndsWithAnOrderlyClose()
+{
+    vxtest::cTemporaryDataTree data;
+    QVERIFY(data.IsValid());
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({}));
+    cInProcessEditor editor(unit, QString());
+    int result = -1;
+    bool asked = false;
+    const QByteArray output = vxtest::CaptureStdout([&] {
+        result = editor.Run([&](int& phase) {
+            if (phase != 3 || !cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            phase = 4;
+            editor.Watcher().SetOneShot(QStringLiteral("Warning"), [&](QDialog* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                asked = box && box->text().startsWith(QStringLiteral("Editor is currently connected"));
+                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+            });
+            for (QAction* action : editor.Program().GetMainWindow()->findChildren<QAction*>())
+                if (action->text() == QStringLiteral("E&xit"))
+                    action->trigger();
+        });
+    });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(editor.FailureReport()));
+    QVERIFY(asked);
+    QCOMPARE(result, 0);
+    QCOMPARE(editor.Program().GetRunCount(), 1);
+    QVERIFY(unit.WaitForLine(QStringLiteral("DISCONNECTED"), 10000));
+    const QStringList closes = unit.LinesWith(QStringLiteral("DISCONNECTED"));
+    QCOMPARE(closes.size(), 1);
+    QVERIFY2(closes.front().endsWith(QStringLiteral(" 0")), qPrintable(closes.front()));
+    const QStringList editorErrors = vxtest::ErrorLines(output, "command ring full");
+    QVERIFY2(editorErrors.isEmpty(), qPrintable(editorErrors.mid(0, 10).join(QLatin1Char('\n'))));
+    const QStringList unitErrors = unit.LinesWith(QStringLiteral("ERROR:"));
+    QVERIFY2(unitErrors.isEmpty(), qPrintable(unitErrors.mid(0, 10).join(QLatin1Char('\n'))));
 }
 
 VX_TEST_CLASS(tst_ConnectedLogClean)
