@@ -1,7 +1,6 @@
 #include "editor/surfacesim/editorguidialog.h"
 
 #include "console/channels/channel.h"
-#include "console/channels/channelmanager.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
 #include "net/services/editorsettings.h"
@@ -21,7 +20,6 @@
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
-#include "ui/managers/kivuichannelselectlistener.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/radiobuttoncontainer.h"
 #include "ui/switches/switchcontroldriverwrapper.h"
@@ -100,25 +98,6 @@ sKeptTouchScreenView& KeptView()
 {
     static sKeptTouchScreenView view;
     return view;
-}
-
-// Selects the channel when it exists and is not selected already.
-void SelectKeptChannel(const sChannelStripKey& selection)
-{
-    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    if (!holder || !holder->GetChannelSelectListener())
-        return;
-    bool exists = false;
-    bool same = false;
-    {
-        cRegistryLocker lock;
-        const cChannelManager* channels = holder->GetChannelManager();
-        exists = channels && channels->GetChannel(selection.mStripType, selection.mStripNumber);
-        const cChannel* selected = holder->GetSelectedChannel();
-        same = selected && selected->GetChannelStripKey() == selection;
-    }
-    if (exists && !same)
-        holder->GetChannelSelectListener()->SelectChannel(selection);
 }
 
 // The tabs of the processing page in the window (null before the page is made).
@@ -332,10 +311,8 @@ void cEditorGUIDialog::DestroyTouchScreenWindow()
         if (const cTab* tab = tabs->GetCurrentTab())
             kept.mProcessingTab = tab->GetLabel();
     const cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
-    const cChannel* selected = holder ? holder->GetSelectedChannel() : nullptr;
-    kept.mHasSelection = selected != nullptr;
-    if (selected)
-        kept.mSelection = selected->GetChannelStripKey();
+    kept.mSelection = holder ? holder->GetSelectedChannelKey() : sChannelStripKey {};
+    kept.mHasSelection = !kept.mSelection.IsEmpty();
     cTouchScreenSimFormWindow* window = mTouchScreenWindow;
     mTouchScreenWindow = nullptr;
     cRegistryLocker lock;
@@ -353,7 +330,10 @@ void cEditorGUIDialog::RestoreAfterRebuild()
     // before is taken again when it still exists, once the surface's links are made.
     if (kept.mHasSelection)
         WhenSystemBuilderIdle(this, "selecting the channel kept over the rebuild", kSystemBuilderWaitLimitMs,
-                              [selection = kept.mSelection](bool) { SelectKeptChannel(selection); });
+                              [selection = kept.mSelection](bool) {
+                                  if (cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance())
+                                      holder->SelectChannelIfPresent(selection);
+                              });
     if (!kept.mOpen)
         return;
     // The page the window showed, then the window on it.

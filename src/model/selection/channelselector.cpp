@@ -373,7 +373,11 @@ void cChannelSelector::ChannelValue(const sFamily& family, int type, UBYTE index
     // The same range as the selected parameter it stands for: a value outside it is refused or
     // clamped before it is mirrored and passed on.
     const UBYTE width = ValueWidth(family, sub);
-    if (!CheckParameterPayload(mObjectName, message, SelectedRange(static_cast<UWORD>(family.mSelected + sub), width)))
+    const sParameterRange range = SelectedRange(static_cast<UWORD>(family.mSelected + sub), width);
+    // A compressor tells a type that a recall set with a second byte (type, 1); the type is kept.
+    const bool recalledType = family.mSelected == kCompType && message.GetLength() >= 2;
+    if (recalledType ? !CheckRecordPayload(mObjectName, message, 2, { { 0, range } })
+                     : !CheckParameterPayload(mObjectName, message, range))
         return;
     const bool selected = type == mSelectedType && index == mSelectedChannel;
     if (family.mSelected == kPreAmpGain && mPreAmpRefreshPending && selected) {

@@ -1,7 +1,10 @@
 // The running editor offline: Setup > Config > Mixer Config, a valid change from the default
 // configuration (1 stereo group, 8 FX sends), Apply and Yes. The model is rebuilt with the new
 // configuration, the page completes its apply (patch zero recalled into the new configuration) and
-// the Mix group of the channel-selection toolbar shows the new buses.
+// the Mix group of the channel-selection toolbar shows the new buses. Input 3, selected before, is
+// still the selected channel (it exists in the new configuration too).
+#include "console/channels/channel.h"
+#include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
 #include "editor/surfacesim/editorruntesthelpers.h"
 #include "editor/surfacesim/tftbuttonsimform.h"
@@ -17,6 +20,7 @@
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/framework/formholder.h"
+#include "ui/managers/kivuimanagerholder.h"
 #include "ui/framework/popupmessage.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/tabs/metatabwidget.h"
@@ -47,6 +51,26 @@ QList<int> MixButtons(cTouchScreenSimFormWindow* window)
     for (const sChannelStripKey& key : toolbar->GetChannelStripKeys(cChannelSelectionSouthToolbar::GROUP_MIX, 0))
         types << int(key.mStripType);
     return types;
+}
+
+const sChannelStripKey kInput3 { STRIP_INPUT, 2 };
+
+// The channel-selection toolbar's button of input 3 (the toolbar opens on the inputs).
+cChannelSelectButton* Input3Button(cTouchScreenSimFormWindow* window)
+{
+    auto* toolbar = FindIn<cChannelSelectionSouthToolbar>(window);
+    if (!toolbar)
+        return nullptr;
+    for (cChannelSelectButton* button : toolbar->GetChannelButtons())
+        if (button->GetChannelStripKey() == kInput3 && button->isVisible())
+            return button;
+    return nullptr;
+}
+
+bool Input3Selected()
+{
+    const cChannel* selected = cKivUIManagerHolder::ExistingInstance()->GetSelectedChannel();
+    return selected && selected->GetChannelStripKey() == kInput3;
 }
 
 class tst_EditorMixerConfig : public QObject
@@ -91,6 +115,9 @@ void tst_EditorMixerConfig::Apply()
     QVERIFY(window);
     cUserInterfaceDialog* dialog = window->GetUserInterfaceDialog();
     QVERIFY(dialog);
+    QTRY_VERIFY(Input3Button(window) && Input3Button(window)->isEnabled());
+    QTest::mouseClick(Input3Button(window), Qt::LeftButton);
+    QTRY_VERIFY(Input3Selected());
     QTest::mouseClick(window->GetUi()->mTFTButtonSimForm->GetButtons()[TFT_SETUP], Qt::LeftButton);
     cMenuHandlerBase* handler = dialog->GetMenuHandler(TFT_SETUP);
     QVERIFY(handler);
@@ -133,6 +160,7 @@ void tst_EditorMixerConfig::CheckApplied()
     QVERIFY(!mPage->GetApplyingPopup()->IsDisplayed() && !mPage->GetFailedPopup()->IsDisplayed());
     QTRY_COMPARE(MixButtons(mWindow).count(int(STRIP_STEREO_GROUP)), 2);
     QVERIFY(!mPage->findChild<QWidget*>(QStringLiteral("mApplyButton"))->isEnabled());
+    QTRY_VERIFY(Input3Selected());
 }
 
 void tst_EditorMixerConfig::offlineChangeIsApplied()

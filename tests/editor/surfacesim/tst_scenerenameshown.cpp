@@ -3,18 +3,26 @@
 // by its new name at once ("Current: 1" over it), not only after the next recall. And a scene stored
 // and recalled offline, then a connect as master and a change of the editor's own mixer
 // configuration while connected: the program restarts, brings back the settings through patch zero
-// and reconnects; the scene that was current stays current, named in the bottom bar.
+// and reconnects; the scene that was current stays current, named in the bottom bar. The Last Scene
+// line of both home pages (the surface window's and the touch screen's) follows the recall and
+// stays over that restart too. And connected as slave, a scene recalled on the unit and then the
+// unit's own mixer configuration changed: after the restart the bottom bar and both home pages
+// still name it.
 #include "editor/program/programseams.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
 #include "editor/surfacesim/editorguidialog.h"
+#include "editor/surfacesim/minihomescreenform.h"
 #include "editor/surfacesim/touchscreensimformwindow.h"
 #include "model/scenes/patchintermediate.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
+#include "touchscreen/shell/homescreen.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/toolbars/sceneindicationpanel.h"
+#include "ui_homescreen.h"
+#include "ui_minihomescreenform.h"
 #include "ui_sceneindicationpanel.h"
 
 #include <QTest>
@@ -42,6 +50,18 @@ QString CurrentSceneShown()
             return panel->GetUi()->mCurrentSceneTitle->GetText() + QLatin1Char(' ')
                 + panel->GetUi()->mCurrentSceneLabel->GetText();
     return QString();
+}
+
+// The Last Scene texts of the surface window's home panel and of the touch screen's home page,
+// "surface | touch screen" ("?" for a page not there).
+QString LastSceneShown()
+{
+    const cEditorGUIDialog* surface = cEditorGUIDialog::Current();
+    const QWidget* window = surface ? surface->GetTouchScreenWindow() : nullptr;
+    const auto* mini = surface ? surface->findChild<cMiniHomeScreenForm*>() : nullptr;
+    const auto* home = window ? window->findChild<cHomeScreen*>() : nullptr;
+    return (mini ? mini->GetUi()->mLastSceneText->GetText() : QStringLiteral("?")) + QStringLiteral(" | ")
+        + (home ? home->GetUi()->mLastSceneText->GetText() : QStringLiteral("?"));
 }
 
 // Stores scene 1, names it "Intro" and recalls it, a step per poll (step 0 to 2); true from
@@ -77,6 +97,7 @@ private slots:
     void initTestCase() { RegisterProgramSeams(eProgramSurfaceWindow::MAKE_SURFACE_WINDOW); }
     void renamedCurrentSceneShowsItsNewName();
     void currentSceneStaysOverAMixerConfigurationRestart();
+    void scenesOverTheUnitsMixerConfigurationRestart();
 };
 
 void tst_SceneRenameShown::renamedCurrentSceneShowsItsNewName()
@@ -89,6 +110,7 @@ void tst_SceneRenameShown::renamedCurrentSceneShowsItsNewName()
     int step = 0;
     QString beforeRename;
     QString afterRename;
+    QString lastAfterRecall;
     // Everything offline, before the connect the harness would make: the step ends the program.
     editor.mConnectWhen = [&] {
         cPatchIntermediate* patches = Patches();
@@ -96,7 +118,10 @@ void tst_SceneRenameShown::renamedCurrentSceneShowsItsNewName()
             return false;
         switch (step) {
         case 2:
+            if (LastSceneShown() != QStringLiteral("Intro | Intro"))
+                return false;
             beforeRename = CurrentSceneShown();
+            lastAfterRecall = LastSceneShown();
             patches->SetPatchName(1, "Opening");
             step = 3;
             return false;
@@ -113,8 +138,12 @@ void tst_SceneRenameShown::renamedCurrentSceneShowsItsNewName()
     };
     const int result = editor.Run([](int&) {});
     QVERIFY2(editor.Failures().isEmpty(),
-             qPrintable(QStringLiteral("step %1, shown \"%2\"\n").arg(step).arg(CurrentSceneShown()) + editor.FailureReport()));
+             qPrintable(QStringLiteral("step %1, shown \"%2\", last scene \"%3\"\n")
+                            .arg(step)
+                            .arg(CurrentSceneShown(), LastSceneShown())
+                        + editor.FailureReport()));
     QCOMPARE(result, 0);
+    QCOMPARE(lastAfterRecall, QStringLiteral("Intro | Intro"));
     QCOMPARE(beforeRename, QStringLiteral("Current: 1 Intro"));
     QCOMPARE(afterRename, QStringLiteral("Current: 1 Opening"));
 }
@@ -131,11 +160,14 @@ void tst_SceneRenameShown::currentSceneStaysOverAMixerConfigurationRestart()
     int step = 0;
     QString beforeRestart;
     QString afterRestart;
+    QString lastBeforeRestart;
+    QString lastAfterRestart;
     UWORD currentAfterRestart = cPatchIntermediate::kNoPatch;
     // Offline first: scene 1 stored, named and recalled; then the harness connects as master.
     editor.mConnectWhen = [&] {
-        if (step < 3 && RecallIntro(step)) {
+        if (step < 3 && RecallIntro(step) && LastSceneShown() == QStringLiteral("Intro | Intro")) {
             beforeRestart = CurrentSceneShown();
+            lastBeforeRestart = LastSceneShown();
             step = 3;
         }
         return step >= 3;
@@ -154,9 +186,12 @@ void tst_SceneRenameShown::currentSceneStaysOverAMixerConfigurationRestart()
             if (!cInProcessEditor::IsConnectedWithDialogShut())
                 return;
             // The bottom bar is given up to 5 s to name the scene (the names are read at start).
-            if (CurrentSceneShown() != QStringLiteral("Current: 1 Intro") && ++waited < 250)
+            if ((CurrentSceneShown() != QStringLiteral("Current: 1 Intro")
+                 || LastSceneShown() != QStringLiteral("Intro | Intro"))
+                && ++waited < 250)
                 return;
             afterRestart = CurrentSceneShown();
+            lastAfterRestart = LastSceneShown();
             currentAfterRestart = Patches() ? Patches()->GetCurrentPatch() : cPatchIntermediate::kNoPatch;
             phase = 11;
             editor.Finish();
@@ -171,7 +206,69 @@ void tst_SceneRenameShown::currentSceneStaysOverAMixerConfigurationRestart()
     QCOMPARE(editor.Program().GetRunCount(), 2);
     QCOMPARE(beforeRestart, QStringLiteral("Current: 1 Intro"));
     QCOMPARE(afterRestart, QStringLiteral("Current: 1 Intro"));
+    QCOMPARE(lastBeforeRestart, QStringLiteral("Intro | Intro"));
+    QCOMPARE(lastAfterRestart, QStringLiteral("Intro | Intro"));
     QCOMPARE(currentAfterRestart, UWORD(1));
+}
+
+// Connected as slave, a scene stored and recalled on the unit, then the unit's own mixer
+// configuration changes: the editor restarts and reconnects, and the bottom bar and both home pages
+// still name the unit's current scene.
+void tst_SceneRenameShown::scenesOverTheUnitsMixerConfigurationRestart()
+{
+    vxtest::cTemporaryDataTree data;
+    QVERIFY(data.IsValid());
+    vxunittest::cUnitProcess unit;
+    QVERIFY(unit.Start({}));
+    cInProcessEditor editor(unit, QString());
+    const QString current = QStringLiteral("Current: 4 Scene 4");
+    const QString last = QStringLiteral("Scene 4 | Scene 4");
+    const auto shown = [] { return CurrentSceneShown() + QStringLiteral(" / ") + LastSceneShown(); };
+    int waited = 0;
+    QString beforeRestart;
+    QString afterRestart;
+    const int result = editor.Run([&](int& phase) {
+        switch (phase) {
+        case 3:
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            phase = 4;
+            unit.Command("store-all 4");
+            return;
+        case 4: // half a second for the store, then the recall
+            if (++waited < 25)
+                return;
+            waited = 0;
+            unit.Command("recall 4");
+            phase = 5;
+            return;
+        case 5: // the editor names it (up to 5 s), then the unit's configuration changes
+            if ((CurrentSceneShown() != current || LastSceneShown() != last) && ++waited < 250)
+                return;
+            waited = 0;
+            beforeRestart = shown();
+            unit.Command("mixer-config 2,0,4,0,4,0,1,0,1");
+            phase = 6;
+            return;
+        case 10: // the second run, reconnected by itself; up to 5 s for the names
+            if (!cInProcessEditor::IsConnectedWithDialogShut())
+                return;
+            if ((CurrentSceneShown() != current || LastSceneShown() != last) && ++waited < 250)
+                return;
+            afterRestart = shown();
+            phase = 11;
+            editor.Finish();
+            return;
+        default:
+            return;
+        }
+    });
+    QVERIFY2(editor.Failures().isEmpty(), qPrintable(shown() + QLatin1Char('\n') + editor.FailureReport()));
+    QCOMPARE(result, 0);
+    QCOMPARE(editor.Program().GetRunCount(), 2);
+    QCOMPARE(editor.FirstRunRestartReason(), int(RESTART_REASON_UNIT_MIXER_CONFIGURATION_CHANGED));
+    QCOMPARE(beforeRestart, current + QStringLiteral(" / ") + last);
+    QCOMPARE(afterRestart, current + QStringLiteral(" / ") + last);
 }
 
 VX_TEST_CLASS(tst_SceneRenameShown)

@@ -228,6 +228,38 @@ private slots:
         QVERIFY(reports.HasError("value 5 for parameter 0x1150 outside 0 to 1; dropped"));
     }
 
+    // A compressor whose type a recall set tells it with a second byte (type, 1); the selector keeps
+    // and shows the type without a report, for inputs (input 40 here) and mixes alike. A longer
+    // payload is still cut with its report, and a type past the last still refused.
+    void aRecalledCompressorTypeIsTakenWhole()
+    {
+        sRig rig;
+        cFakeModelObject input("Compressor, Input Channel 40 - Intermediate", 12);
+        cFakeModelObject mix("Compressor, Mix Channel 01 - Intermediate", 12);
+        rig.Build();
+        rig.Select(STRIP_INPUT, 39, 39);
+        rig.runtime.Subscribe(*rig.selector, cChannelSelector::kCompType, rig.probe, kInform);
+        rig.probe.Clear();
+        cReportCapture reports;
+        input.Send(0x1008, { 2, 1 });
+        rig.runtime.Drain(kLinkRounds);
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputCompType + 39), QByteArray(1, '\2'));
+        QCOMPARE(LastPayload(rig.probe, kInform), std::vector<UBYTE> { 2 });
+        mix.Send(0x1008, { 1, 1 });
+        rig.runtime.Drain(kLinkRounds);
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kMixCompType), QByteArray(1, '\1'));
+        QCOMPARE(rig.probe.Count(kInform), 1);
+        QVERIFY2(reports.Errors().isEmpty(), qPrintable(reports.Errors().join('\n')));
+
+        input.Send(0x1008, { 1, 1, 0 });
+        input.Send(0x1008, { 9, 1 });
+        rig.runtime.Drain(kLinkRounds);
+        QCOMPARE(rig.selector->GetMirrorValue(cChannelSelector::kInputCompType + 39), QByteArray(1, '\1'));
+        QCOMPARE(reports.Errors().size(), 2);
+        QVERIFY(reports.HasError("parameter 0x1B9B takes 2 bytes, got 3; cut"));
+        QVERIFY(reports.HasError("value 9 at byte 0 of parameter 0x1B9B outside 0 to"));
+    }
+
     void selectPFLAndTheKeptFlag()
     {
         QTemporaryDir folder;
