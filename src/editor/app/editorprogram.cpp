@@ -9,6 +9,7 @@
 #include "editor/app/restartrecord.h"
 #include "editor/app/singleapplication.h"
 #include "editor/app/unixsignalmanager.h"
+#include "touchscreen/shell/userinterfacedialog.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
@@ -255,6 +256,9 @@ void cEditorProgram::BuildRun()
 {
     QElapsedTimer runTime;
     runTime.start();
+    // The touch-screen window comes after the model and the surface window: its background is
+    // read on a worker meanwhile.
+    cUserInterfaceDialog::ReadPicturesAhead();
     cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
     CreateRegistryRouterAndSystemBuilder(1);
 
