@@ -9,7 +9,6 @@
 #include "editor/app/restartrecord.h"
 #include "editor/app/singleapplication.h"
 #include "editor/app/unixsignalmanager.h"
-#include "touchscreen/shell/userinterfacedialog.h"
 #include "net/core/errorreport.h"
 #include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
@@ -19,15 +18,16 @@
 #include "net/services/editorversion.h"
 #include "net/services/eventloggercontroller.h"
 #include "net/transport/networkconnection.h"
+#include "touchscreen/shell/userinterfacedialog.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QInputEvent>
-#include <QPointer>
 #include <QHostAddress>
+#include <QInputEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <cstdlib>
@@ -174,8 +174,8 @@ constexpr int kFirstPaintLimitMs = 500;
 
 // Calls `next` from the event loop once the watched window has been painted (queued behind the
 // paint, so the paint and its flush to the screen are done), or once the limit has passed without
-// a paint. Until then user input is held back: what the window's menus open needs the run that
-// `next` builds. A window gone or closed meanwhile calls nothing.
+// a paint. User input that comes before is dropped: what the window's menus open needs the run
+// that `next` builds. A window gone or closed meanwhile calls nothing.
 class cAfterFirstPaint : public QObject
 {
 public:
