@@ -18,17 +18,21 @@
 #include "net/services/editorversion.h"
 #include "net/services/eventloggercontroller.h"
 #include "net/transport/networkconnection.h"
+#include "touchscreen/shell/userinterfacedialog.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QHostAddress>
+#include <QInputEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -145,21 +149,8 @@ int cEditorProgram::Run()
         ApplyEnvironmentOverrides();
         cNetworkConnection::InstallRouterHook();
         mMainWindow = new cEditorMainWindow(nullptr);
+        mFontsLoaded = fontsLoaded;
         ShowMainWindowFirst();
-        if (!fontsLoaded)
-            cApplicationUtility::LoadFonts();
-        // A read-only data folder is said once, when the first run is up; what can be read is read.
-        const QStringList readOnly = ReadOnlyBaseFolders();
-        for (const QString& line : readOnly)
-            VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
-        if (!readOnly.isEmpty()) {
-            QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
-                auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Data Folders"), text,
-                                            QMessageBox::Ok, window);
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->open();
-            });
-        }
         if (!IsTerminationRequested())
             result = RunRestartLoop();
         delete mMainWindow;
@@ -177,46 +168,120 @@ int cEditorProgram::Run()
 
 namespace {
 
-// Ends an event loop once the watched window has been painted (the loop returns after the paint
-// and its flush to the screen are done).
-class cFirstPaintWatcher : public QObject
-{
-public:
-    explicit cFirstPaintWatcher(QEventLoop* loop)
-        : mLoop(loop)
-    {
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            mLoop->quit();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QEventLoop* mLoop;
-};
-
 // How long the first paint of the main window is waited for at most (a window system that never
 // exposes it, a display that is not there).
 constexpr int kFirstPaintLimitMs = 500;
+
+// Calls `next` from the event loop once the watched window has been painted (queued behind the
+// paint, so the paint and its flush to the screen are done), or once the limit has passed without
+// a paint. User input that comes before is dropped: what the window's menus open needs the run
+// that `next` builds. A window gone or closed meanwhile calls nothing.
+class cAfterFirstPaint : public QObject
+{
+public:
+    cAfterFirstPaint(QWidget* window, std::function<void()> next)
+        : mWindow(window)
+        , mNext(std::move(next))
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kFirstPaintLimitMs, this, &cAfterFirstPaint::Continue);
+    }
+
+    ~cAfterFirstPaint() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (mDone)
+            return false;
+        if (event->type() == QEvent::Paint && watched == mWindow && !mQueued) {
+            mQueued = true;
+            QMetaObject::invokeMethod(this, &cAfterFirstPaint::Continue, Qt::QueuedConnection);
+        }
+        return IsUserInput(event);
+    }
+
+private:
+    static bool IsUserInput(const QEvent* event)
+    {
+        return dynamic_cast<const QInputEvent*>(event) != nullptr || event->type() == QEvent::Shortcut;
+    }
+
+    void Continue()
+    {
+        if (std::exchange(mDone, true))
+            return;
+        qApp->removeEventFilter(this);
+        // A window closed meanwhile ends the program: its quit follows, and no run is built.
+        if (mWindow && mWindow->isVisible())
+            mNext();
+    }
+
+    QPointer<QWidget> mWindow;
+    std::function<void()> mNext;
+    bool mQueued = false;
+    bool mDone = false;
+};
 
 } // namespace
 
 void cEditorProgram::ShowMainWindowFirst()
 {
-    // The window shows its own background and menus at once; the first run's StartAndShow then
-    // finds it visible and fills it with the surface window. Until it has been painted the event
-    // loop runs here with user input held back (it comes in the run's own loop).
+    // The window shows its own background and menus at once; the first run is built from the
+    // event loop once it has been painted, and its StartAndShow then finds it visible and fills
+    // it with the surface window.
     mMainWindow->ShowConsoleTitle();
     mMainWindow->setVisible(true);
-    QEventLoop loop;
-    cFirstPaintWatcher watcher(&loop);
-    mMainWindow->installEventFilter(&watcher);
-    QTimer::singleShot(kFirstPaintLimitMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    mMainWindow->removeEventFilter(&watcher);
+}
+
+void cEditorProgram::FinishStart()
+{
+    if (!mFontsLoaded)
+        cApplicationUtility::LoadFonts();
+    mFontsLoaded = true;
+    // A read-only data folder is said once, when the first run is up; what can be read is read.
+    const QStringList readOnly = ReadOnlyBaseFolders();
+    for (const QString& line : readOnly)
+        VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+    if (!readOnly.isEmpty()) {
+        QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
+            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Data Folders"), text,
+                                        QMessageBox::Ok, window);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        });
+    }
+}
+
+void cEditorProgram::BuildRun()
+{
+    QElapsedTimer runTime;
+    runTime.start();
+    // The touch-screen window comes after the model and the surface window: its background is
+    // read on a worker meanwhile.
+    cUserInterfaceDialog::ReadPicturesAhead();
+    cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
+    CreateRegistryRouterAndSystemBuilder(1);
+
+    cKivApplication* application = cKivApplication::Instance();
+    application->SetMainWindow(mMainWindow);
+
+    qDebug().noquote() << QStringLiteral("Booted in: %1ms").arg(runTime.elapsed());
+    qDebug().noquote() << QStringLiteral("Booted");
+    VX_REPORT_EVENT("System Started");
+
+    if (!IsUSBDriveLocationDefault()) {
+        const QString location = GetUSBDriveLocation();
+        // A USB folder that is a link is not used: nothing is written where it points.
+        const QStringList linked = LinkedUSBFolders(location);
+        if (linked.isEmpty())
+            cFileManager::Instance()->SetUSBPaths(location, location);
+        for (const QString& line : linked)
+            VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+    }
+
+    ++mRunCount;
+    emit RunStarted(mRunCount);
+    SetActionTicksEnabled(true);
 }
 
 int cEditorProgram::RunRestartLoop()
@@ -229,33 +294,22 @@ int cEditorProgram::RunRestartLoop()
         vx::SetLocalChangesWatched(false);
         vx::SetLocalChangesOnline(false);
         record.ClearRestartReason();
-        QElapsedTimer runTime;
-        runTime.start();
-        cNetworkConnection::SetNetworkConnectionAccessAllowed(true);
-        CreateRegistryRouterAndSystemBuilder(1);
-
-        cKivApplication* application = cKivApplication::Instance();
-        application->SetMainWindow(mMainWindow);
-
-        qDebug().noquote() << QStringLiteral("Booted in: %1ms").arg(runTime.elapsed());
-        qDebug().noquote() << QStringLiteral("Booted");
-        VX_REPORT_EVENT("System Started");
-
-        if (!IsUSBDriveLocationDefault()) {
-            const QString location = GetUSBDriveLocation();
-            // A USB folder that is a link is not used: nothing is written where it points.
-            const QStringList linked = LinkedUSBFolders(location);
-            if (linked.isEmpty())
-                cFileManager::Instance()->SetUSBPaths(location, location);
-            for (const QString& line : linked)
-                VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
+        const int runsBefore = mRunCount;
+        if (runsBefore == 0) {
+            // The first run is built from the event loop, after the main window's first paint.
+            cAfterFirstPaint start(mMainWindow, [this] {
+                FinishStart();
+                BuildRun();
+            });
+            result = QApplication::exec();
+        } else {
+            BuildRun();
+            result = QApplication::exec();
         }
-
-        ++mRunCount;
-        emit RunStarted(mRunCount);
-        SetActionTicksEnabled(true);
-        result = QApplication::exec();
         SetActionTicksEnabled(false);
+        // Closed or ended before the first run was built: there is no run to tear down.
+        if (mRunCount == runsBefore)
+            break;
 
         TearDownRun();
         emit RunEnded(mRunCount);

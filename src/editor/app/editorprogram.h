@@ -1,12 +1,14 @@
 // What the editor's program entry does, kept in the library so that tests can drive it in-process.
 //
 // Start-up, once per process (the application object and its single-instance guard exist):
-// application names, meta types, the embedded fonts, the event logger on its thread, the hardware
-// set-up dialog when the settings ask for it, the main window. Then the restart loop: each run
-// builds the network-object world (registry router, system builder, connection pool, application
-// singleton with the local console model), runs the event loop, tears the world down in a fixed
-// order and, when the restart record holds a reason, shows it and starts over in the same
-// process. SIGTERM and SIGINT end the running loop and leave through the same teardown.
+// application names, meta types, the event logger on its thread, the hardware set-up dialog when
+// the settings ask for it (the embedded fonts before it), the main window, shown at once. Then the
+// restart loop: each run builds the network-object world (registry router, system builder,
+// connection pool, application singleton with the local console model), runs the event loop,
+// tears the world down in a fixed order and, when the restart record holds a reason, shows it and
+// starts over in the same process. The first run is built from its own event loop once the main
+// window has been painted (the fonts just before it when no dialog needed them). SIGTERM and
+// SIGINT end the running loop and leave through the same teardown.
 #pragma once
 
 #include <QObject>
@@ -48,7 +50,8 @@ public:
     static void TearDownRun();
 
 signals:
-    // A run has been built and its event loop is about to start (the main window is prepared).
+    // A run has been built and its event loop runs or is about to start (the first run is built
+    // from the event loop once the main window has been painted; later ones before their loop).
     void RunStarted(int runNumber);
     // A run's world has been torn down.
     void RunEnded(int runNumber);
@@ -59,11 +62,18 @@ private:
     // Puts the new main window on the screen before the first run builds the model and the
     // surface window that fills it.
     void ShowMainWindowFirst();
+    // What the first run waits for after that first paint: the embedded fonts (unless the set-up
+    // dialog needed them already) and the word about read-only data folders.
+    void FinishStart();
+    // Builds one run's world (registry router, system builder, application with its model) and
+    // starts it: RunStarted, action ticks.
+    void BuildRun();
 
     cEditorMainWindow* mMainWindow = nullptr;
     cEventLoggerController* mEventLoggerController = nullptr;
     cUnixSignalManager* mSignalManager = nullptr;
     int mRunCount = 0;
+    bool mFontsLoaded = false;
 };
 
 // The whole program: takes the boot time, makes the application object with the single-instance

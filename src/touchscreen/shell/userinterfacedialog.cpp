@@ -147,6 +147,11 @@ cUserInterfaceDialog::cUserInterfaceDialog(int hostMode, QWidget* parent, const 
             &cUserInterfaceDialog::RecallingShow, Qt::DirectConnection);
 }
 
+void cUserInterfaceDialog::ReadPicturesAhead()
+{
+    sharedpixmaps::ReadAhead({ QString::fromLatin1(kBackgroundImage) });
+}
+
 cUserInterfaceDialog::~cUserInterfaceDialog()
 {
     ClearTouchScreenHost(this);

@@ -95,6 +95,10 @@ public:
     cUserInterfaceDialog(int hostMode, QWidget* parent, const sUserInterfaceDialogServices& services = {});
     ~cUserInterfaceDialog() override;
 
+    // Starts reading the pictures the dialog draws at once (its background) on a worker, for a
+    // program that builds other things before the dialog (sharedpixmaps::ReadAhead).
+    static void ReadPicturesAhead();
+
     // --- cSouthToolbarHostInterface and cTouchScreenHostInterface.
     int GetHostMode() const override { return mHostMode; }
     const sUserInterfaceDialogServices& GetServices() const { return mServices; }

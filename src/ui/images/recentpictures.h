@@ -53,6 +53,9 @@ public:
         return &found->mPicture;
     }
 
+    // Whether a picture is kept under the key (not counted as asked).
+    bool Contains(const tKey& key) const { return mEntries.contains(key); }
+
     // Keeps the picture under the key, asked now, and trims the store for it.
     void Insert(const tKey& key, const tPicture& picture)
     {

@@ -1,8 +1,12 @@
 #include "ui/images/sharedpixmaps.h"
 
+#include "resources/artworkresources.h"
 #include "ui/images/recentpictures.h"
 
 #include <QCoreApplication>
+#include <QFuture>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
 namespace {
@@ -49,6 +53,30 @@ cRecentPictures<QString, sSharedPixmap>& Store()
     return store;
 }
 
+// The files being read ahead, by path (GUI thread only).
+QHash<QString, QFuture<QImage>>& ReadsAhead()
+{
+    static QHash<QString, QFuture<QImage>> reads;
+    static const bool cleared = [] {
+        qAddPostRoutine([] { ReadsAhead().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return reads;
+}
+
+// The pixmap of a file: from the image read ahead when that read is done, else read here.
+QPixmap ReadPixmap(const QString& path)
+{
+    const QFuture<QImage> read = ReadsAhead().take(path);
+    if (read.isValid() && read.isFinished()) {
+        const QImage image = read.result();
+        if (!image.isNull())
+            return QPixmap::fromImage(image);
+    }
+    return QPixmap(path);
+}
+
 // The pixmap kept under the key, asked now, or the one `make` gives (with its image), kept unless null.
 template <typename tMake>
 QPixmap Shared(const QString& key, tMake&& make)
@@ -80,7 +108,16 @@ QPixmap FromImage(const QImage& image)
 
 QPixmap FromFile(const QString& path)
 {
-    return Shared(path, [&path] { return sSharedPixmap { QPixmap(path), QImage() }; });
+    return Shared(path, [&path] { return sSharedPixmap { ReadPixmap(path), QImage() }; });
+}
+
+void ReadAhead(const QStringList& paths)
+{
+    InitArtworkResources();
+    QHash<QString, QFuture<QImage>>& reads = ReadsAhead();
+    for (const QString& path : paths)
+        if (!reads.contains(path) && !Store().Contains(path))
+            reads.insert(path, QtConcurrent::run([path] { return QImage(path); }));
 }
 
 qsizetype GetUnheldBytes()

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QStringList>
 
 namespace sharedpixmaps {
 
@@ -16,6 +17,11 @@ QPixmap FromImage(const QImage& image);
 // widget that draws it; a file that cannot be read gives a null pixmap and is read again at the
 // next ask.
 QPixmap FromFile(const QString& path);
+// Starts reading picture files on the global thread pool (while the GUI thread builds something
+// else), so that a later FromFile of one makes its pixmap from the image read. FromFile never
+// waits for a read: one not finished by then is dropped and the file read there, as without the
+// read-ahead. Files already kept or being read are not read again.
+void ReadAhead(const QStringList& paths);
 
 // Bytes of the kept pixmaps and their images that no widget holds, and their budget.
 qsizetype GetUnheldBytes();

@@ -20,6 +20,7 @@
 #include "ui/managers/kivuimanagerholder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -29,15 +30,19 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTcpSocket>
+#include <functional>
 #include <unistd.h>
+#include <utility>
 
 namespace tst_editorprogram {
 
@@ -97,6 +102,8 @@ private slots:
     void setUpDialogDoNotAskAgainSkipsItNextTime();
     void mainWindowOfARun();
     void mainWindowPaintedBeforeTheModelIsBuilt();
+    void inputBeforeTheFirstRunIsDropped();
+    void mainWindowClosedBeforeTheFirstRunEndsWithoutARun();
     void preferencesRestartInTheSameProcess_data();
     void preferencesRestartInTheSameProcess();
     void restartForUnitMixerConfigurationReconnectsAsSlave();
@@ -314,6 +321,137 @@ void tst_EditorProgram::mainWindowPaintedBeforeTheModelIsBuilt()
     QVERIFY(!first.mApplicationExisted);
     QCOMPARE(first.mTitle, QStringLiteral("Dravo-50 Editor Surface"));
     QVERIFY(visibleAtRun);
+}
+
+// User input is seen by the main window itself once a user event of each kind reaches it.
+class cInputProbe : public QObject
+{
+public:
+    QList<QEvent::Type> mSeen;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            mSeen.append(event->type());
+        return false;
+    }
+};
+
+// Sends a key press and a mouse press to the window as the window system would deliver them.
+void SendUserInput(QWidget* window)
+{
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_P, Qt::AltModifier);
+    QApplication::sendEvent(window, &key);
+    const QPointF at(window->width() / 2.0, window->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, window->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+}
+
+// Calls `atPaint` at the first paint of the editor's main window (before the program sees it).
+class cAtFirstMainWindowPaint : public QObject
+{
+public:
+    explicit cAtFirstMainWindowPaint(std::function<void(cEditorMainWindow*)> atPaint)
+        : mAtPaint(std::move(atPaint))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && mAtPaint)
+            if (auto* window = qobject_cast<cEditorMainWindow*>(watched))
+                std::exchange(mAtPaint, nullptr)(window);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(cEditorMainWindow*)> mAtPaint;
+};
+
+// Closes the editor's main window when the window system first exposes it, before its first paint.
+class cAtFirstMainWindowExpose : public QObject
+{
+public:
+    bool mClosed = false;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Expose || mClosed)
+            return false;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<cEditorMainWindow*>(widget); window && window->windowHandle() == watched) {
+                mClosed = true;
+                window->close();
+                return true;
+            }
+        return false;
+    }
+};
+
+// Input that comes while the first run is not built yet (its menus need the run) never reaches
+// the window; once the run is built it does.
+void tst_EditorProgram::inputBeforeTheFirstRunIsDropped()
+{
+    SetAskConsoleIDOnStart(false);
+    cInputProbe beforeRun;
+    bool applicationAtPaint = true;
+    // Installed before the program's own filter: it sees the paint after the program does.
+    cAtFirstMainWindowPaint atPaint([&](cEditorMainWindow* window) {
+        applicationAtPaint = cKivApplication::ExistingInstance() != nullptr;
+        window->installEventFilter(&beforeRun);
+        SendUserInput(window);
+        window->removeEventFilter(&beforeRun);
+    });
+    qApp->installEventFilter(&atPaint);
+    cInputProbe inRun;
+    const int result = RunProgram([&](cEditorProgram& program, int) {
+        Later(0, [&program, &inRun] {
+            cEditorMainWindow* window = program.GetMainWindow();
+            window->installEventFilter(&inRun);
+            SendUserInput(window);
+            window->removeEventFilter(&inRun);
+            window->close();
+        });
+    });
+    qApp->removeEventFilter(&atPaint);
+
+    QCOMPARE(result, 0);
+    QVERIFY(!applicationAtPaint);
+    QVERIFY2(beforeRun.mSeen.isEmpty(), "input before the first run reached the main window");
+    QCOMPARE(inRun.mSeen, (QList<QEvent::Type> { QEvent::KeyPress, QEvent::MouseButtonPress }));
+}
+
+// A main window closed before the first run is built (here as soon as it is exposed) ends the program: no run is built or torn
+// down, and the program returns.
+void tst_EditorProgram::mainWindowClosedBeforeTheFirstRunEndsWithoutARun()
+{
+    SetAskConsoleIDOnStart(false);
+    cAtFirstMainWindowExpose atExpose;
+    qApp->installEventFilter(&atExpose);
+    bool runStarted = false;
+    bool runEnded = false;
+    int runCount = -1;
+    int result = -1;
+    {
+        cEditorProgram program;
+        connect(&program, &cEditorProgram::RunStarted, &program, [&](int) {
+            runStarted = true;
+            program.GetMainWindow()->close();
+        });
+        connect(&program, &cEditorProgram::RunEnded, &program, [&](int) { runEnded = true; });
+        result = program.Run();
+        runCount = program.GetRunCount();
+    }
+    qApp->removeEventFilter(&atExpose);
+
+    QVERIFY(atExpose.mClosed);
+    QCOMPARE(result, 0);
+    QVERIFY(!runStarted);
+    QVERIFY(!runEnded);
+    QCOMPARE(runCount, 0);
+    QVERIFY(!cKivApplication::ExistingInstance());
+    QVERIFY2(!ReadEventLog().contains(QStringLiteral("System Started")), qPrintable(ReadEventLog().join(QLatin1Char('\n'))));
 }
 
 void tst_EditorProgram::preferencesRestartInTheSameProcess_data()

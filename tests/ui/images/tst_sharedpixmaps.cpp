@@ -4,7 +4,10 @@
 #include "ui/images/recentpictures.h"
 #include "ui/images/sharedpixmaps.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace tst_sharedpixmaps {
 
@@ -94,6 +97,34 @@ private slots:
         QCOMPARE(sharedpixmaps::FromFile(path).cacheKey(), first.cacheKey());
         QCOMPARE(first.toImage(), QPixmap(path).toImage());
         QVERIFY(sharedpixmaps::FromFile(QStringLiteral(":/Backgrounds/NoSuchPicture.png")).isNull());
+    }
+
+    // A file read ahead gives the pixmap a direct read gives, made from the image read on the
+    // worker (the file is gone by the ask); an unreadable one gives none and is read again later.
+    void filesReadAheadGiveTheirPixmapOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        QImage picture(37, 23, QImage::Format_ARGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgba(x * 7, y * 11, (x * y) % 256, 128 + x));
+        QVERIFY(picture.save(path));
+        const QImage direct = QPixmap(path).toImage();
+        const QString missing = folder.filePath(QStringLiteral("missing.png"));
+
+        sharedpixmaps::ReadAhead({ path, missing });
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QFile::remove(path));
+        const QPixmap first = sharedpixmaps::FromFile(path);
+        QVERIFY(!first.isNull());
+        QCOMPARE(first.toImage(), direct);
+        QCOMPARE(sharedpixmaps::FromFile(path).cacheKey(), first.cacheKey());
+
+        QVERIFY(sharedpixmaps::FromFile(missing).isNull());
+        QVERIFY(picture.save(missing));
+        QCOMPARE(sharedpixmaps::FromFile(missing).toImage(), direct);
     }
 };
 
