@@ -13,6 +13,7 @@
 #include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
+#include "net/files/storenotice.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
@@ -87,6 +88,18 @@ void KeepLargeBlocksMapped()
 #endif
 }
 
+// A warning in a box of its own over `window`, not waited for; while a box of that title is open
+// a second one is not opened (a run of failed stores is said once).
+void SayInABox(QWidget* window, const QString& title, const QString& text)
+{
+    for (const QMessageBox* open : window->findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (open->windowTitle() == title && open->isVisible())
+            return;
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 } // namespace
 
 cEditorProgram::cEditorProgram() = default;
@@ -154,12 +167,13 @@ int cEditorProgram::Run()
             VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
         if (!readOnly.isEmpty()) {
             QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
-                auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Data Folders"), text,
-                                            QMessageBox::Ok, window);
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->open();
+                SayInABox(window, QStringLiteral("Data Folders"), text);
             });
         }
+        // A store the user started that the disk did not take (preferences, a user profile).
+        connect(&cStoreNotice::Instance(), &cStoreNotice::NotStored, mMainWindow,
+                [window = mMainWindow](const QString& title, const QString& text) { SayInABox(window, title, text); },
+                Qt::QueuedConnection);
         if (!IsTerminationRequested())
             result = RunRestartLoop();
         delete mMainWindow;

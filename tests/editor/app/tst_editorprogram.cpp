@@ -11,6 +11,7 @@
 #include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/discovery/unitfinder.h"
+#include "net/files/storenotice.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
@@ -37,6 +38,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTcpSocket>
+#include <thread>
 #include <unistd.h>
 
 namespace tst_editorprogram {
@@ -106,6 +108,7 @@ private slots:
     void uiManagersAreRebuiltByEveryRun();
     void aLinkedDataFolderIsRefusedBeforeAnyWrite();
     void aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn();
+    void aStoreTheDiskDidNotTakeIsSaidInABox();
 
 private:
     // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
@@ -649,6 +652,36 @@ void tst_EditorProgram::aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn()
     QCOMPARE(boxes, 1);
     QVERIFY2(texts.value(0).startsWith(QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be written")),
              qPrintable(texts.value(0)));
+}
+
+// A store the disk did not take (said from any thread) opens a box over the main window with its
+// title and text; a second notice of the same kind while the box is open opens no other.
+void tst_EditorProgram::aStoreTheDiskDidNotTakeIsSaidInABox()
+{
+    SetAskConsoleIDOnStart(false);
+    QStringList texts;
+    int boxes = 0;
+    WhenModalShown(QStringLiteral("Preferences Not Stored"), [&](QDialog* dialog) {
+        ++boxes;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            texts << box->text();
+        // The second notice came while this box was open: no further box of the kind.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != dialog && widget->isVisible() && widget->windowTitle() == dialog->windowTitle())
+                ++boxes;
+        dialog->accept();
+    }, &mFailures);
+    const int result = RunProgram([&](cEditorProgram& program, int) {
+        std::thread([] {
+            cStoreNotice::Say(QStringLiteral("Preferences Not Stored"), QStringLiteral("first"));
+            cStoreNotice::Say(QStringLiteral("Preferences Not Stored"), QStringLiteral("second"));
+        }).join();
+        When([&] { return boxes > 0 || !mFailures.isEmpty(); }, [&program] { program.GetMainWindow()->close(); });
+    });
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(texts, QStringList { QStringLiteral("first") });
 }
 
 VX_TEST_CLASS(tst_EditorProgram)

@@ -154,6 +154,25 @@ private slots:
         QCOMPARE(form.GetUserList()->GetSelectedItemDescription(), QStringLiteral("New One"));
     }
 
+    // A store that the disk does not take (full): the panel says so and the file keeps what it held.
+    void aStoreTheDiskDoesNotTakeIsSaid()
+    {
+        sLibraryPanel p;
+        cFXLibraryForm& form = *p.mForm;
+        form.SetFXUnit(0);
+        form.SetLibraryOpen(true);
+        const QByteArray before = vxtest::ReadAll(GetLibraryFile());
+        {
+            const vxtest::cFileSizeLimit full(before.size() + 8);
+            form.StoreNamedLibrary(QStringLiteral("New One"));
+            p.Drain();
+        }
+        p.Drain();
+        QVERIFY(form.GetNotWrittenPopup()->IsDisplayed());
+        QCOMPARE(form.GetNotWrittenPopup()->objectName(), QStringLiteral("Library Not Stored"));
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
+    }
+
     void outOfLibraryMemory()
     {
         QByteArray many;
