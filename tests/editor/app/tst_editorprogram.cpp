@@ -16,6 +16,7 @@
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
 #include "support/nopermissionoverride.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -109,6 +110,7 @@ private slots:
     void aLinkedDataFolderIsRefusedBeforeAnyWrite();
     void aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn();
     void aStoreTheDiskDidNotTakeIsSaidInABox();
+    void aReadOnlyPersistentDataFolderKeepsTheEventLogElsewhere();
 
 private:
     // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
@@ -682,6 +684,49 @@ void tst_EditorProgram::aStoreTheDiskDidNotTakeIsSaidInABox()
     QCOMPARE(result, 0);
     QCOMPARE(boxes, 1);
     QCOMPARE(texts, QStringList { QStringLiteral("first") });
+}
+
+// A persistent data folder that cannot be written: the event log is kept in the per-user cache
+// folder instead, which the start message names once; nothing is written below the folder.
+void tst_EditorProgram::aReadOnlyPersistentDataFolderKeepsTheEventLogElsewhere()
+{
+    SetAskConsoleIDOnStart(false);
+    const QString persistent = GetPersistentDataFolder().chopped(1);
+    QVERIFY(QDir().mkpath(persistent));
+    const QString fallback = GetFallbackEventLogsFolder();
+    QDir(fallback).removeRecursively();
+    const QStringList persistentBefore = TreeOf(persistent);
+    QVERIFY(QFile::setPermissions(persistent, QFile::ReadOwner | QFile::ExeOwner));
+    QStringList texts;
+    int result = -1;
+    {
+        // The program's threads obey the folder's rights (tests run as root); the logger's thread
+        // is started from this one and keeps its rights.
+        vxtest::cNoPermissionOverride obeyPermissions;
+        WhenModalShown(QStringLiteral("Data Folders"), [&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                texts << box->text();
+            dialog->accept();
+        }, &mFailures);
+        result = RunProgram([&](cEditorProgram& program, int) {
+            When([&] { return !texts.isEmpty() || !mFailures.isEmpty(); }, [&program] { program.GetMainWindow()->close(); });
+        });
+    }
+    QFile::setPermissions(persistent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray log = vxtest::ReadAll(fallback + QStringLiteral("EventLog.log"));
+    const QStringList persistentAfter = TreeOf(persistent);
+    QDir(fallback).removeRecursively();
+
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    const QString said = QStringLiteral("The persistent data folder ") + persistent +
+                         QStringLiteral(" cannot be written: the event log is kept in ") + fallback.chopped(1) +
+                         QStringLiteral(" instead");
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.at(0).contains(said), qPrintable(texts.at(0)));
+    QVERIFY2(log.contains("System Started"), log.constData());
+    QVERIFY2(log.contains(said.toLocal8Bit()), log.constData());
+    QCOMPARE(persistentAfter, persistentBefore);
 }
 
 VX_TEST_CLASS(tst_EditorProgram)
