@@ -131,9 +131,15 @@ int cEditorProgram::Run()
     if (!linked.isEmpty()) {
         const QString text = linked.join(QLatin1Char('\n'));
         qCritical().noquote() << text;
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
-                        QStringLiteral("The editor cannot start.\n\n") + text);
-        box.exec();
+        // A headless test run (the offscreen platform, and VX_HEADLESS_REFUSAL set) ends on the
+        // printed text: nobody could answer the box there.
+        const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
+            && qEnvironmentVariableIsSet("VX_HEADLESS_REFUSAL");
+        if (!headless) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
+                            QStringLiteral("The editor cannot start.\n\n") + text);
+            box.exec();
+        }
         cApplicationUtility::RemoveApplicationFonts();
         return 1;
     }
