@@ -10,6 +10,7 @@
 #include "editor/program/programseams.h"
 #include "model/scenes/patchintermediate.h"
 #include "net/services/datafolders.h"
+#include "support/screenshotcapture.h"
 #include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/scenes/scenesform.h"
@@ -86,6 +87,8 @@ void tst_SceneStoreFullDisk::aSceneStoredOnAFullDiskIsSaidAtOnce()
             if (!popup || !popup->IsDisplayed())
                 return false;
             full.reset();
+            // The picture of the page with its message (written with VX_SCREENSHOT_DIR set).
+            vxtest::CaptureWindow(*window, QStringLiteral("scene-not-stored.png"));
             QStringList lines;
             for (const cTextDisplay* text : popup->findChildren<cTextDisplay*>())
                 lines << text->GetText();

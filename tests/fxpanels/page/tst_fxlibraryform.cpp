@@ -8,6 +8,7 @@
 #include "model/fx/fxprogramdefine.h"
 #include "net/records/librarytypes.h"
 #include "support/artworkfonts.h"
+#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/keyboards/keyboardform.h"
 #include "ui/framework/formholder.h"
@@ -170,6 +171,7 @@ private slots:
         p.Drain();
         QVERIFY(form.GetNotWrittenPopup()->IsDisplayed());
         QCOMPARE(form.GetNotWrittenPopup()->objectName(), QStringLiteral("Library Not Stored"));
+        vxtest::CaptureWindow(p.mHolder, QStringLiteral("fx-library-not-stored.png"));
         QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
     }
 

@@ -6,6 +6,7 @@
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
 #include "support/nopermissionoverride.h"
+#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "touchscreen/setup/setuptesthelpers.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
@@ -216,6 +217,7 @@ private slots:
         }
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(Displayed(), kNotStored);
+        vxtest::CaptureWindow(*mHolder, QStringLiteral("library-manager-not-stored.png"));
         QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "amp", "Ring" }));
         QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
         Answer(eMessageResult(0));

@@ -653,7 +653,8 @@ void cScenesForm::PatchStoreFinished(UWORD patch, bool stored)
         return;
     mSentStore = kNoScene;
     if (!stored)
-        SayNotStored(tr("Scene %1 was not stored:\nit could not be written (a full or read-only disk).").arg(patch));
+        SayNotStored(
+            tr("Scene %1 was not stored:\nit could not be written (a full or read-only disk, or no answer).").arg(patch));
 }
 
 void cScenesForm::SayNotStored(const QString& message)
