@@ -230,10 +230,19 @@ void cLibraryManager::DeleteLibrary(sLibraryKey key)
         return;
     }
     TakeLibraryFromList(library);
+    // The library stays unless the location's file no longer holds it: a restart would bring it
+    // back.
+    if (!UpdateLibraryFile(key.mLocation)) {
+        AddLibraryToList(library);
+        ReportLibraryNotWritten(key);
+        return;
+    }
     delete library;
     if (key.mLocation == LIBRARY_LOCATION_INTERNAL)
         QueueLibraryRemoved(key);
-    LocationChanged(key.mLocation);
+    if (key.mLocation == LIBRARY_LOCATION_USB)
+        SyncFileSystem();
+    emit LibraryChangedSignal(key.mLocation);
 }
 
 // --- USB drive -------------------------------------------------------------------------------

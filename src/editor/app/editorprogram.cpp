@@ -13,6 +13,7 @@
 #include "net/core/localchanges.h"
 #include "net/core/registryrouter.h"
 #include "net/files/filemanager.h"
+#include "net/files/storenotice.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/services/editorversion.h"
@@ -91,6 +92,18 @@ void KeepLargeBlocksMapped()
 #endif
 }
 
+// A warning in a box of its own over `window`, not waited for; while a box of that title is open
+// a second one is not opened (a run of failed stores is said once).
+void SayInABox(QWidget* window, const QString& title, const QString& text)
+{
+    for (const QMessageBox* open : window->findChildren<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (open->windowTitle() == title && open->isVisible())
+            return;
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 } // namespace
 
 cEditorProgram::cEditorProgram() = default;
@@ -122,9 +135,15 @@ int cEditorProgram::Run()
     if (!linked.isEmpty()) {
         const QString text = linked.join(QLatin1Char('\n'));
         qCritical().noquote() << text;
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
-                        QStringLiteral("The editor cannot start.\n\n") + text);
-        box.exec();
+        // A headless test run (the offscreen platform, and VX_HEADLESS_REFUSAL set) ends on the
+        // printed text: nobody could answer the box there.
+        const bool headless = QGuiApplication::platformName() == QLatin1String("offscreen")
+            && qEnvironmentVariableIsSet("VX_HEADLESS_REFUSAL");
+        if (!headless) {
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Data Folders"),
+                            QStringLiteral("The editor cannot start.\n\n") + text);
+            box.exec();
+        }
         cApplicationUtility::RemoveApplicationFonts();
         return 1;
     }
@@ -151,6 +170,10 @@ int cEditorProgram::Run()
         mMainWindow = new cEditorMainWindow(nullptr);
         mFontsLoaded = fontsLoaded;
         ShowMainWindowFirst();
+        // A store the user started that the disk did not take (preferences, a user profile).
+        connect(&cStoreNotice::Instance(), &cStoreNotice::NotStored, mMainWindow,
+                [window = mMainWindow](const QString& title, const QString& text) { SayInABox(window, title, text); },
+                Qt::QueuedConnection);
         if (!IsTerminationRequested())
             result = RunRestartLoop();
         delete mMainWindow;
@@ -244,10 +267,7 @@ void cEditorProgram::FinishStart()
         VX_REPORT_ERROR("%s", line.toLocal8Bit().constData());
     if (!readOnly.isEmpty()) {
         QTimer::singleShot(0, mMainWindow, [window = mMainWindow, text = readOnly.join(QLatin1Char('\n'))] {
-            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Data Folders"), text,
-                                        QMessageBox::Ok, window);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
+            SayInABox(window, QStringLiteral("Data Folders"), text);
         });
     }
 }

@@ -13,6 +13,7 @@
 #include "net/records/userprofile.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
+#include "ui/constants/uitranslators.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
@@ -164,6 +165,7 @@ cFXLibraryForm::cFXLibraryForm(const char* nameSuffix, int width, int height, QW
     mEmptyNamePopup = popup(QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                             QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
     mMemoryErrorPopup = popup(LibraryCommonTr("Memory Error", "Library popups"), LibraryCommonTr("Out of library memory", "Library popups"));
+    mNotWrittenPopup = popup(LibraryNotStoredTitle(), LibraryNotStoredText());
 
     connect(mLibraryButton, &cSwitchWidget::StateChangedSignal, this, &cFXLibraryForm::LibraryButtonClicked);
     connect(mStoreNewButton, &cSwitchWidget::Released, this, &cFXLibraryForm::StoreNewButtonClicked);
@@ -173,6 +175,13 @@ cFXLibraryForm::cFXLibraryForm(const char* nameSuffix, int width, int height, QW
     connect(mUserUSBButton, &cSwitchWidget::Pressed, this, &cFXLibraryForm::UserUSBButtonClicked);
     if (mServices.mLibraries)
         connect(mServices.mLibraries, &cLibraryManager::LibraryChangedSignal, this, &cFXLibraryForm::LibrariesChanged);
+    // A store the disk did not take (the manager writes its file when the store's last object
+    // answered): said while the page is shown.
+    if (mServices.mLibraries)
+        connect(mServices.mLibraries, &cLibraryManager::LibraryFileNotWritten, this, [this] {
+            if (isVisible())
+                mNotWrittenPopup->Display();
+        }, Qt::QueuedConnection);
     connect(mCategoryList, &cListboxWidget::SelectedItemChanged, this, &cFXLibraryForm::SelectedLibraryTypeChanged);
     for (cListboxWidget* list : mFactoryLists)
         connect(list, &cListboxWidget::SelectedItemChanged, this, &cFXLibraryForm::SelectedLibraryChanged);

@@ -92,6 +92,7 @@ public:
     cPopupMessage* GetMemoryErrorPopup() const { return mMemoryErrorPopup; }
     cPopupMessage* GetEmptyNamePopup() const { return mEmptyNamePopup; }
     cPopupMessage* GetRecallErrorPopup() const { return mRecallErrorPopup; }
+    cPopupMessage* GetNotWrittenPopup() const { return mNotWrittenPopup; }
     // The name store of "Store New" after the keyboard (as a positive keyboard answer).
     void StoreNamedLibrary(const QString& name);
 
@@ -158,5 +159,6 @@ private:
     cPopupMessage* mOverwriteErrorPopup = nullptr;
     cPopupMessage* mEmptyNamePopup = nullptr;
     cPopupMessage* mMemoryErrorPopup = nullptr;
+    cPopupMessage* mNotWrittenPopup = nullptr;
     cPopupMessage* mOverwriteConfirmPopup = nullptr;
 };

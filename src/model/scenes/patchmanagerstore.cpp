@@ -123,6 +123,7 @@ void cPatchManager::ForgetUnstoredRecord(UWORD patch)
         if (!path.isEmpty())
             QFile::remove(path);
     mTable.SetNames(patch, QByteArray(), QByteArray());
+    mTable.SetInUse(patch, false);
     mPatchAllocated[patch - 1] = false;
 }
 
@@ -278,11 +279,13 @@ bool cPatchManager::StorePatchToFlash(UWORD patch, const cPatch& p)
     if (!ValidScene(patch, "Store patch") || !mTable.IsAvailable())
         return false;
     cActionTicksOff ticksOff;
+    // Taken before the Scenes page's filter is committed: that commit makes a new scene an empty
+    // one (its filter and an empty scene file), which a failed store must take away again.
+    const bool wasInUse = mTable.IsInUse(patch);
     if (mPageFilter && patch == mRecallFilterPagePatch)
         mPageFilter->CommitChanges(true);
 
-    const bool wasInUse = mTable.IsInUse(patch);
-    if (!wasInUse || PatchFilePath(patch).isEmpty() || FilterFilePath(patch).isEmpty()) {
+    if (!mTable.IsInUse(patch) || PatchFilePath(patch).isEmpty() || FilterFilePath(patch).isEmpty()) {
         const QByteArray fileName = DataFileNames::PatchFile(patch);
         mTable.SetNames(patch, fileName, DataFileNames::PatchFilterFile(fileName));
         const QString defaultFilter = GetDataFolder() + QLatin1String(DataFileNames::kDefaultSceneFilter);
@@ -291,8 +294,12 @@ bool cPatchManager::StorePatchToFlash(UWORD patch, const cPatch& p)
     }
     if (!WriteFileAtomically(PatchFilePath(patch), p.FileImage())) {
         VX_REPORT_ERROR("Failed to open patch file");
-        if (!wasInUse)
+        if (!wasInUse) {
+            const bool madeEmpty = mTable.IsInUse(patch);
             ForgetUnstoredRecord(patch);
+            if (madeEmpty)
+                AnnounceAllocation(false);
+        }
         return false;
     }
     mTable.SetInUse(patch, true);

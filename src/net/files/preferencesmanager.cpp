@@ -3,6 +3,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
+#include "net/files/storenotice.h"
 #include "net/services/datafolders.h"
 
 #include <QByteArray>
@@ -102,12 +103,12 @@ void cPreferencesManager::Reset()
     Save();
 }
 
-void cPreferencesManager::Save()
+bool cPreferencesManager::Save()
 {
     cFileManager* manager = cFileManager::Instance();
     cFile* file = manager->GetFile(sFileDef { GetPreferencesFile(), false }, this);
     if (!file)
-        return;
+        return false;
 
     QByteArray content;
     {
@@ -121,8 +122,18 @@ void cPreferencesManager::Save()
             out << PreferencesManagerFlagText(value) << '\n';
         out.flush();
     }
-    file->ReplaceContent(content);
+    // The file keeps the previous preferences when the disk does not take the new ones (reported).
+    const bool written = file->ReplaceContent(content);
     manager->ReleaseFile(file, this);
+    return written;
+}
+
+void cPreferencesManager::StoreForUser()
+{
+    if (!Save())
+        cStoreNotice::Say(QStringLiteral("Preferences Not Stored"),
+                          QStringLiteral("The preferences could not be written to the disk (full or read only): "
+                                         "they are kept until the editor ends."));
 }
 
 void cPreferencesManager::RestoreFromFile(cFile* file)
@@ -130,59 +141,59 @@ void cPreferencesManager::RestoreFromFile(cFile* file)
     if (!file)
         return;
     Load(file);
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetUSBAudioAutoPlayNextTrack(bool value)
 {
     mUSBAudioAutoPlayNextTrack = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetFillPEQGraphSeparateCurves(bool value)
 {
     mFillPEQGraphSeparateCurves = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetShowRTAPeakBand(bool value)
 {
     mShowRTAPeakBand = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetUSBAudioAutoRepeatCurrentTrack(bool value)
 {
     mUSBAudioAutoRepeatCurrentTrack = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetShowAllUSBAudioFiles(bool value)
 {
     mShowAllUSBAudioFiles = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetShowPlaybackUSBAudioFiles(bool value)
 {
     mShowPlaybackUSBAudioFiles = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetShowRecordedUSBAudioFiles(bool value)
 {
     mShowRecordedUSBAudioFiles = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetSyncStripAssignsLayersWithSurface(bool value)
 {
     mSyncStripAssignsLayersWithSurface = value;
-    Save();
+    StoreForUser();
 }
 
 void cPreferencesManager::SetSceneEditingConifmration(UBYTE value)
 {
     mSceneEditingConfirmation = UBYTEToBool(value);
-    Save();
+    StoreForUser();
 }

@@ -61,7 +61,10 @@ signals:
 private:
     void Load(cFile* file);
     void Reset();
-    void Save();
+    // Writes the preferences file; false when it could not be written (the file keeps the old ones).
+    bool Save();
+    // Save for a change the user made (a setter, a show's preferences): a failure is said to the user.
+    void StoreForUser();
 
     bool mUSBAudioAutoPlayNextTrack = false;
     bool mFillPEQGraphSeparateCurves = false;

@@ -3,6 +3,7 @@
 #include "net/core/connectionrights.h"
 #include "net/core/errorreport.h"
 #include "net/files/filemanager.h"
+#include "net/files/storenotice.h"
 #include "net/services/datafilenames.h"
 #include "net/services/datafolders.h"
 
@@ -159,12 +160,12 @@ bool cUserProfileManager::ReadUserProfile(const QString& path, cUserProfile& pro
     return true;
 }
 
-void cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfile& profile)
+bool cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfile& profile)
 {
     cFileManager* manager = cFileManager::Instance();
     cFile* file = manager->GetFile(sFileDef { path, false }, this);
     if (!file)
-        return;
+        return false;
 
     QByteArray content;
     {
@@ -180,8 +181,10 @@ void cUserProfileManager::WriteUserProfile(const QString& path, const cUserProfi
             out << (profile.HasPermission(static_cast<eUserPermissions>(i)) ? 1 : 0) << '\n';
         out.flush();
     }
-    file->ReplaceContent(content);
+    // The file keeps the previous profile when the disk does not take the new one (reported).
+    const bool written = file->ReplaceContent(content);
     manager->ReleaseFile(file, this);
+    return written;
 }
 
 void cUserProfileManager::ResetAdminProfile()
@@ -239,7 +242,11 @@ void cUserProfileManager::EntrypointMessage(cVXNetMessage& message)
 
     SetUserProfile(profile, id);
     const cUserProfile stored = GetUserProfile(id);
-    WriteUserProfile(GetUserProfileFileName(id), stored);
+    if (!WriteUserProfile(GetUserProfileFileName(id), stored))
+        cStoreNotice::Say(QStringLiteral("User Profile Not Stored"),
+                          QStringLiteral("The user profile %1 could not be written to the disk (full or read only): "
+                                         "the change is kept until the editor ends.")
+                              .arg(QString::fromLatin1(stored.GetName())));
 
     // The subscribers hear what was stored (for the administrator, its kept name, active flag and
     // permissions); the sender only when that is not what it wrote.

@@ -43,9 +43,9 @@ public:
     // Reads one profile file into `profile`; false (reported) when the file manager hands out no
     // file or the version is not 1 to 3.
     bool ReadUserProfile(const QString& path, cUserProfile& profile);
-    // Writes one profile file (whole, replacing the old one); nothing is written when the file
-    // manager hands out no file.
-    void WriteUserProfile(const QString& path, const cUserProfile& profile);
+    // Writes one profile file (whole, replacing the old one); false when the file manager hands
+    // out no file or the file could not be written (it keeps the previous profile, reported).
+    bool WriteUserProfile(const QString& path, const cUserProfile& profile);
     // Deletes the administrator's file; the next start writes a fresh default one.
     void ResetAdminProfile();
 

@@ -259,9 +259,31 @@ QString GetPersistentDataFolder()
     return DataFoldersFolder(DataFoldersVersionLocation(QStandardPaths::GenericDataLocation), "PersistentData");
 }
 
+namespace {
+
+// True when `folder` exists and cannot be written (asked of the system with the program's
+// effective rights: a read-only file system or folder).
+bool DataFoldersUnwritable(const QString& folder)
+{
+    const QString path = folder.endsWith(QDir::separator()) ? folder.chopped(1) : folder;
+    return QFileInfo(path).isDir() && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0;
+}
+
+} // namespace
+
 QString GetEventLogsFolder()
 {
-    return DataFoldersFolder(GetPersistentDataFolder(), DataFileNames::kEventLogsFolder);
+    const QString persistent = GetPersistentDataFolder();
+    const QString folder = DataFoldersFolder(persistent, DataFileNames::kEventLogsFolder);
+    if (DataFoldersUnwritable(persistent) || DataFoldersUnwritable(folder))
+        return GetFallbackEventLogsFolder();
+    return folder;
+}
+
+QString GetFallbackEventLogsFolder()
+{
+    return DataFoldersFolder(DataFoldersVersionLocation(QStandardPaths::GenericCacheLocation),
+                             DataFileNames::kEventLogsFolder);
 }
 
 QString GetUserProfilesFolder()
@@ -355,6 +377,7 @@ QStringList LinkedBaseFolders()
         + DataFoldersSeparator() + QString::fromLatin1(kEditorOrganisationName);
     const QString temp = DataFoldersVersionLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("Temp");
     DataFoldersAddLinks(lines, QStringLiteral("temporary folder"), cache, temp);
+    DataFoldersAddLinks(lines, QStringLiteral("event log folder"), cache, GetFallbackEventLogsFolder());
     lines.removeDuplicates();
     return lines;
 }
@@ -366,18 +389,18 @@ QStringList ReadOnlyBaseFolders()
         { QStringLiteral("The data folder %1 cannot be written: the saved settings, scenes and libraries are read "
                          "from it, but changes to them are not kept."),
           GetDataFolder() },
-        { QStringLiteral("The persistent data folder %1 cannot be written: no event log and no user profile changes "
-                         "are kept."),
+        { QStringLiteral("The persistent data folder %1 cannot be written: the event log is kept in %2 instead, "
+                         "and user profile changes are not kept.")
+              .arg(QStringLiteral("%1"), DataFoldersWithoutSeparator(GetFallbackEventLogsFolder())),
           GetPersistentDataFolder() },
         { QStringLiteral("The shows folder %1 cannot be written: shows can be recalled but not stored."),
           GetShowsFolder() },
     };
     for (const auto& [text, folder] : folders) {
-        const QString path = DataFoldersWithoutSeparator(folder);
         // Asked of the system rather than read from the permission bits: a read-only file system,
         // and the rights the program has (effective ones).
-        if (QFileInfo(path).isDir() && ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0)
-            lines << text.arg(path);
+        if (DataFoldersUnwritable(folder))
+            lines << text.arg(DataFoldersWithoutSeparator(folder));
     }
     return lines;
 }

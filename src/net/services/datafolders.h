@@ -63,7 +63,12 @@ QString GetPatchMapFile();
 
 // Persistent data folder.
 QString GetPersistentDataFolder();
+// The event-logs folder below the persistent data folder; when that folder (or the event-logs
+// folder in it) exists and cannot be written, the fallback below.
 QString GetEventLogsFolder();
+// Where the event log is kept when the persistent data folder cannot be written: the per-user
+// cache location of this version + "EventLogs/".
+QString GetFallbackEventLogsFolder();
 QString GetUserProfilesFolder();
 
 // Home folder.

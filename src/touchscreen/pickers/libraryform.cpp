@@ -122,9 +122,8 @@ cPopupMessage* cLibraryForm::MakeMessagePopup(int which)
         message = QCoreApplication::translate("Common Popup Messages", "Please enter a name");
         break;
     case POPUP_NOT_WRITTEN:
-        title = cUICommonTr::tr("Library Not Stored", "Library popups");
-        message = cUICommonTr::tr("The libraries could not be written to the disk (full or read only)",
-                                  "Library popups");
+        title = LibraryNotStoredTitle();
+        message = LibraryNotStoredText();
         break;
     default:
         title = cUICommonTr::tr("Memory Error", "Library popups");

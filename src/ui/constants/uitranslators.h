@@ -17,6 +17,17 @@ class cUICommonTr : public QObject
     Q_OBJECT
 };
 
+// What every library page says when a library file could not be written (a full or read-only
+// disk): the title and the message of its popup.
+inline QString LibraryNotStoredTitle()
+{
+    return cUICommonTr::tr("Library Not Stored", "Library popups");
+}
+inline QString LibraryNotStoredText()
+{
+    return cUICommonTr::tr("The libraries could not be written to the disk (full or read only)", "Library popups");
+}
+
 // Formats whose argument order a translation may change ("%1 %2", "%1%2", "%1/%2").
 class cUIArgumentOrderTr : public QObject
 {

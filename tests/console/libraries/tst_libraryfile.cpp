@@ -243,6 +243,11 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(reports.HasError("not written"));
         QCOMPARE(cLibraryFixture::InternalFile(), file);
+        // The library is still offered: the file that a restart reads holds it.
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Keep")).size(), 1);
     }
 };
 

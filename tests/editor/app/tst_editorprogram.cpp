@@ -11,10 +11,12 @@
 #include "net/discovery/findtexts.h"
 #include "net/discovery/multiunitfinder.h"
 #include "net/discovery/unitfinder.h"
+#include "net/files/storenotice.h"
 #include "net/services/datafolders.h"
 #include "net/services/editorsettings.h"
 #include "net/transport/vxnettcpserver.h"
 #include "support/nopermissionoverride.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 #include "ui/graphics/graphicsfactory.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -41,6 +43,7 @@
 #include <QTest>
 #include <QTcpSocket>
 #include <functional>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -113,6 +116,8 @@ private slots:
     void uiManagersAreRebuiltByEveryRun();
     void aLinkedDataFolderIsRefusedBeforeAnyWrite();
     void aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn();
+    void aStoreTheDiskDidNotTakeIsSaidInABox();
+    void aReadOnlyPersistentDataFolderKeepsTheEventLogElsewhere();
 
 private:
     // Runs the program with the recording seams; `onRun` is called as each run's loop starts.
@@ -787,6 +792,79 @@ void tst_EditorProgram::aReadOnlyDataFolderIsSaidOnceAndTheRunGoesOn()
     QCOMPARE(boxes, 1);
     QVERIFY2(texts.value(0).startsWith(QStringLiteral("The data folder ") + data + QStringLiteral(" cannot be written")),
              qPrintable(texts.value(0)));
+}
+
+// A store the disk did not take (said from any thread) opens a box over the main window with its
+// title and text; a second notice of the same kind while the box is open opens no other.
+void tst_EditorProgram::aStoreTheDiskDidNotTakeIsSaidInABox()
+{
+    SetAskConsoleIDOnStart(false);
+    QStringList texts;
+    int boxes = 0;
+    WhenModalShown(QStringLiteral("Preferences Not Stored"), [&](QDialog* dialog) {
+        ++boxes;
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            texts << box->text();
+        // The second notice came while this box was open: no further box of the kind.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != dialog && widget->isVisible() && widget->windowTitle() == dialog->windowTitle())
+                ++boxes;
+        dialog->accept();
+    }, &mFailures);
+    const int result = RunProgram([&](cEditorProgram& program, int) {
+        std::thread([] {
+            cStoreNotice::Say(QStringLiteral("Preferences Not Stored"), QStringLiteral("first"));
+            cStoreNotice::Say(QStringLiteral("Preferences Not Stored"), QStringLiteral("second"));
+        }).join();
+        When([&] { return boxes > 0 || !mFailures.isEmpty(); }, [&program] { program.GetMainWindow()->close(); });
+    });
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    QCOMPARE(boxes, 1);
+    QCOMPARE(texts, QStringList { QStringLiteral("first") });
+}
+
+// A persistent data folder that cannot be written: the event log is kept in the per-user cache
+// folder instead, which the start message names once; nothing is written below the folder.
+void tst_EditorProgram::aReadOnlyPersistentDataFolderKeepsTheEventLogElsewhere()
+{
+    SetAskConsoleIDOnStart(false);
+    const QString persistent = GetPersistentDataFolder().chopped(1);
+    QVERIFY(QDir().mkpath(persistent));
+    const QString fallback = GetFallbackEventLogsFolder();
+    QDir(fallback).removeRecursively();
+    const QStringList persistentBefore = TreeOf(persistent);
+    QVERIFY(QFile::setPermissions(persistent, QFile::ReadOwner | QFile::ExeOwner));
+    QStringList texts;
+    int result = -1;
+    {
+        // The program's threads obey the folder's rights (tests run as root); the logger's thread
+        // is started from this one and keeps its rights.
+        vxtest::cNoPermissionOverride obeyPermissions;
+        WhenModalShown(QStringLiteral("Data Folders"), [&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                texts << box->text();
+            dialog->accept();
+        }, &mFailures);
+        result = RunProgram([&](cEditorProgram& program, int) {
+            When([&] { return !texts.isEmpty() || !mFailures.isEmpty(); }, [&program] { program.GetMainWindow()->close(); });
+        });
+    }
+    QFile::setPermissions(persistent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray log = vxtest::ReadAll(fallback + QStringLiteral("EventLog.log"));
+    const QStringList persistentAfter = TreeOf(persistent);
+    QDir(fallback).removeRecursively();
+
+    QVERIFY2(mFailures.isEmpty(), qPrintable(mFailures.join(QLatin1Char('\n'))));
+    QCOMPARE(result, 0);
+    const QString said = QStringLiteral("The persistent data folder ") + persistent +
+                         QStringLiteral(" cannot be written: the event log is kept in ") + fallback.chopped(1) +
+                         QStringLiteral(" instead");
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.at(0).contains(said), qPrintable(texts.at(0)));
+    QVERIFY2(log.contains("System Started"), log.constData());
+    QVERIFY2(log.contains(said.toLocal8Bit()), log.constData());
+    QCOMPARE(persistentAfter, persistentBefore);
 }
 
 VX_TEST_CLASS(tst_EditorProgram)

@@ -8,6 +8,7 @@
 #include "model/fx/fxprogramdefine.h"
 #include "net/records/librarytypes.h"
 #include "support/artworkfonts.h"
+#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "ui/keyboards/keyboardform.h"
 #include "ui/framework/formholder.h"
@@ -152,6 +153,26 @@ private slots:
         p.Drain();
         QVERIFY(Names(form.GetUserList()).contains("New One"));
         QCOMPARE(form.GetUserList()->GetSelectedItemDescription(), QStringLiteral("New One"));
+    }
+
+    // A store that the disk does not take (full): the panel says so and the file keeps what it held.
+    void aStoreTheDiskDoesNotTakeIsSaid()
+    {
+        sLibraryPanel p;
+        cFXLibraryForm& form = *p.mForm;
+        form.SetFXUnit(0);
+        form.SetLibraryOpen(true);
+        const QByteArray before = vxtest::ReadAll(GetLibraryFile());
+        {
+            const vxtest::cFileSizeLimit full(before.size() + 8);
+            form.StoreNamedLibrary(QStringLiteral("New One"));
+            p.Drain();
+        }
+        p.Drain();
+        QVERIFY(form.GetNotWrittenPopup()->IsDisplayed());
+        QCOMPARE(form.GetNotWrittenPopup()->objectName(), QStringLiteral("Library Not Stored"));
+        vxtest::CaptureWindow(p.mHolder, QStringLiteral("fx-library-not-stored.png"));
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
     }
 
     void outOfLibraryMemory()

@@ -307,9 +307,18 @@ private slots:
     }
 
     // A new scene on a disk with room for its recall filter but not for the scene: the store
-    // fails and leaves no file the allocation table does not list.
+    // fails and leaves no file the allocation table does not list, also when the Scenes page
+    // loaded the scene's recall filter first (as it does before every store; committing it makes
+    // an empty scene).
+    void aNewSceneThatCannotBeWrittenLeavesNoFiles_data()
+    {
+        QTest::addColumn<bool>("pageFilterFirst");
+        QTest::newRow("store alone") << false;
+        QTest::newRow("the page's filter loaded first") << true;
+    }
     void aNewSceneThatCannotBeWrittenLeavesNoFiles()
     {
+        QFETCH(bool, pageFilterFirst);
         cSceneRig rig;
         QVERIFY(rig.mTree.IsValid());
         const QStringList before = QDir(PatchesPath(QString())).entryList(QDir::Files);
@@ -317,6 +326,8 @@ private slots:
         vxtest::cReportCapture reports;
         {
             const cFileSizeLimit limit(2000); // the default filter (1,240 bytes) fits, the scene does not
+            if (pageFilterFirst)
+                rig.Send(cPatchManager::M_PATCH_LOAD_RECALL_FILTER, Word(2));
             rig.Send(cPatchManager::M_PATCH_STORE, Word(2));
         }
         QCOMPARE(rig.Received(M_REPLY_FAIL).size(), 1);

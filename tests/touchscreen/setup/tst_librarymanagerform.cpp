@@ -5,6 +5,8 @@
 #include "console/libraries/librarytesthelpers.h"
 #include "net/files/filemanager.h"
 #include "net/services/datafolders.h"
+#include "support/nopermissionoverride.h"
+#include "support/screenshotcapture.h"
 #include "support/testregistry.h"
 #include "touchscreen/setup/setuptesthelpers.h"
 #include "touchscreen/forms/setup/librarymanagerform.h"
@@ -22,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace tst_librarymanagerform {
@@ -32,6 +35,8 @@ using setuptest::Rows;
 
 using vxlibrarytest::cLibraryFixture;
 using vxlibrarytest::VersionLine;
+
+const QString kNotStored = QStringLiteral("Library Not Stored / The libraries could not be written to the disk (full or read only)");
 
 QByteArray Section(const QByteArray& name, const QByteArray& type = "GATE")
 {
@@ -177,7 +182,7 @@ private slots:
 
         Select(Ui().mSBCLibrariesList, "amp");
         emit Ui().mCopyToUSBButton->Released();
-        QCOMPARE(Displayed(), QStringLiteral("Error / Library could not be written"));
+        QCOMPARE(Displayed(), kNotStored);
         Answer(eMessageResult(0));
         QCOMPARE(Rows(Ui().mUSBLibrariesList), QStringList());
 
@@ -186,7 +191,7 @@ private slots:
         cKeyboardForm* keyboard = mPage->GetKeyboard(false);
         keyboard->SetText(QStringLiteral("drive"));
         emit keyboard->KeyboardResult(keyboard, eMessageResult(0));
-        QCOMPARE(Displayed(), QStringLiteral("Error / Library could not be written"));
+        QCOMPARE(Displayed(), kNotStored);
         Answer(eMessageResult(0));
         QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "amp" }));
 
@@ -194,6 +199,31 @@ private slots:
             QVERIFY(QFile::remove(file));
             QVERIFY(QFile::rename(file + QStringLiteral(".real"), file));
         }
+    }
+
+    // A delete that a read-only folder does not take: said, the library stays listed and in the
+    // file (a restart would bring it back).
+    void ADeleteTheFileCannotTake()
+    {
+        MakePage(Section("amp") + Section("Ring"));
+        const QByteArray before = vxtest::ReadAll(GetLibraryFile());
+        const QString folder = QFileInfo(GetLibraryFile()).absolutePath();
+        Select(Ui().mSBCLibrariesList, "amp");
+        emit Ui().mSBCDeleteButton->Released();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        {
+            vxtest::cNoPermissionOverride obeyPermissions;
+            Answer(eMessageResult(0));
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(Displayed(), kNotStored);
+        vxtest::CaptureWindow(*mHolder, QStringLiteral("library-manager-not-stored.png"));
+        QCOMPARE(Rows(Ui().mSBCLibrariesList), QStringList({ "amp", "Ring" }));
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
+        Answer(eMessageResult(0));
+        // A queued notice does not bring the answered popup back.
+        QCoreApplication::processEvents();
+        QCOMPARE(mPage->GetDisplayedPopup(), nullptr);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "net/records/userprofile.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
+#include "ui/constants/uitranslators.h"
 #include "ui/controls/externalcontrollermanagerbase.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
@@ -106,6 +107,9 @@ void cChannelLibraryForm::SetLibraryManager(cLibraryManager* manager)
     mLibraryManager = manager;
     if (mLibraryManager)
         connect(mLibraryManager, &cLibraryManager::LibraryChangedSignal, this, &cChannelLibraryForm::LibrariesChanged);
+    if (mLibraryManager)
+        connect(mLibraryManager, &cLibraryManager::LibraryFileNotWritten, this,
+                &cChannelLibraryForm::LibraryFileNotWritten, Qt::QueuedConnection);
     RefreshList();
 }
 
@@ -137,12 +141,22 @@ cPopupMessage* cChannelLibraryForm::MakeMessagePopup(int which)
         title = QCoreApplication::translate("Common Popup Messages", "Empty Name");
         message = QCoreApplication::translate("Common Popup Messages", "Please enter a name");
         break;
+    case POPUP_NOT_WRITTEN:
+        title = LibraryNotStoredTitle();
+        message = LibraryNotStoredText();
+        break;
     default:
         title = CommonText("Memory Error", "Library popups");
         message = CommonText("Out of library memory", "Library popups");
         break;
     }
     return new cPopupMessage(this, title, message, BUTTONS_OK, kLibraryNoIcon, true, true, this);
+}
+
+void cChannelLibraryForm::LibraryFileNotWritten()
+{
+    if (isVisible())
+        mMessagePopups.Display(POPUP_NOT_WRITTEN);
 }
 
 void cChannelLibraryForm::resizeEvent(QResizeEvent* event)

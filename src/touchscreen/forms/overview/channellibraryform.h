@@ -113,6 +113,7 @@ public:
     cPopupMessage* GetOverwriteErrorPopup() { return MessagePopup(POPUP_OVERWRITE_ERROR); }
     cPopupMessage* GetEmptyNamePopup() { return MessagePopup(POPUP_EMPTY_NAME); }
     cPopupMessage* GetMemoryPopup() { return MessagePopup(POPUP_MEMORY_ERROR); }
+    cPopupMessage* GetNotWrittenPopup() { return MessagePopup(POPUP_NOT_WRITTEN); }
     cPopupMessage* GetOverwriteConfirmation() const { return mOverwriteConfirmation; }
 
 public slots:
@@ -121,6 +122,8 @@ public slots:
     void StoreNewButtonClicked();
     void OverwriteButtonClicked();
     void LibrariesChanged();
+    // The manager could not write a library file: said while this panel is shown.
+    void LibraryFileNotWritten();
     void SelectedLibraryChanged();
     void KeyboardResult(cKeyboardForm* keyboard, eMessageResult result);
     void ChangeChannel(cChannel* channel);
@@ -146,6 +149,7 @@ private:
         POPUP_OVERWRITE_ERROR,
         POPUP_EMPTY_NAME,
         POPUP_MEMORY_ERROR,
+        POPUP_NOT_WRITTEN,
         NUMBER_OF_MESSAGE_POPUPS
     };
     // The failure popup, made on the first call after SetLibraryType; null before it.

@@ -256,6 +256,8 @@ void cScenesForm::MakeConnections()
                 Qt::QueuedConnection);
         connect(mPatches, &cPatchIntermediate::NextPatchIndexChanged, this, &cScenesForm::NextPatchIndexChanged);
         connect(mPatches, &cPatchIntermediate::Idle, this, &cScenesForm::PatchIntermediateIdle, Qt::QueuedConnection);
+        connect(mPatches, &cPatchIntermediate::PatchStoreFinished, this, &cScenesForm::PatchStoreFinished,
+                Qt::QueuedConnection);
     }
     if (mPlaylistManager != nullptr)
         connect(mPlaylistManager, &cScenePlaylistManager::PlaylistChanged, this, &cScenesForm::PlaylistChanged);
@@ -614,7 +616,8 @@ void cScenesForm::StoreSelectedScene(UWORD scene)
         return;
     }
     mPatches->RecallFilterPageForceLoadFilter(scene);
-    mPatches->StorePatch(scene);
+    if (mPatches->StorePatch(scene))
+        mSentStore = scene;
 }
 
 void cScenesForm::SetStoreWaitLimit(int milliseconds)
@@ -641,11 +644,23 @@ void cScenesForm::PendingStoreTimedOut()
     VX_REPORT_ERROR("Store of patch %d given up - the patch intermediate stayed busy", scene);
     mPendingStore = kNoScene;
     UpdateStoreButton();
+    SayNotStored(tr("Scene %1 was not stored:\nthe console's scene store stayed busy.").arg(scene));
+}
+
+void cScenesForm::PatchStoreFinished(UWORD patch, bool stored)
+{
+    if (patch != mSentStore)
+        return;
+    mSentStore = kNoScene;
+    if (!stored)
+        SayNotStored(
+            tr("Scene %1 was not stored:\nit could not be written (a full or read-only disk, or no answer).").arg(patch));
+}
+
+void cScenesForm::SayNotStored(const QString& message)
+{
     delete mStoreFailedPopup;
-    mStoreFailedPopup = new cPopupMessage(this, tr("Scene Not Stored"),
-                                          tr("Scene %1 was not stored:\nthe console's scene store stayed busy.")
-                                              .arg(scene),
-                                          BUTTONS_OK, 0, true, true);
+    mStoreFailedPopup = new cPopupMessage(this, tr("Scene Not Stored"), message, BUTTONS_OK, 0, true, true);
     mStoreFailedPopup->Display();
 }
 

@@ -125,8 +125,12 @@ public slots:
     void PatchIntermediateIdle();
     // The waiting store's time is up: it is given up with a message.
     void PendingStoreTimedOut();
+    // The patch manager answered a store: a store this page sent that was not stored is said.
+    void PatchStoreFinished(UWORD patch, bool stored);
 
 private:
+    // "Scene Not Stored" with `message`, in place of the last such popup.
+    void SayNotStored(const QString& message);
     // One confirmation question: its popup (the last one asked) and the scene it asks about.
     struct sConfirmation
     {
@@ -185,6 +189,8 @@ private:
     bool mMakeHiddenPanelsArmed = false;
     bool mSceneControlsEnabled = true;
     UWORD mPendingStore = 0xFFFF;
+    // The store this page sent last and whose answer has not come yet (0xFFFF: none).
+    UWORD mSentStore = 0xFFFF;
     QTimer* mPendingStoreTimer = nullptr;
     cPopupMessage* mStoreFailedPopup = nullptr;
 };

@@ -94,6 +94,14 @@ void cLibraryManagerForm::MakeConnections()
 {
     if (mLibraries != nullptr)
         connect(mLibraries, &cLibraryManager::LibraryChangedSignal, this, &cLibraryManagerForm::LibraryChangedSlot);
+    // A change of this page (a delete too) or a store of another that the disk did not take: said
+    // while the page is up. Emitted on this thread by the page's own changes (said before the
+    // change returns), queued from the library manager's pump.
+    if (mLibraries != nullptr)
+        connect(mLibraries, &cLibraryManager::LibraryFileNotWritten, this, [this] {
+            if (IsActive())
+                mNotWrittenPopup->Display();
+        });
     connect(cFileManager::Instance(), &cFileManager::USBHotplugChanged, this, &cLibraryManagerForm::USBHotplugChanged);
     for (cSwitchWidget* button : { ui->mSBCDeleteButton, ui->mUSBDeleteButton })
         connect(button, &cSwitchWidget::Released, this, &cLibraryManagerForm::DeleteButtonClicked);
@@ -118,7 +126,7 @@ void cLibraryManagerForm::CreatePopups()
     mEmptyNamePopup = new cPopupMessage(this, QCoreApplication::translate("Common Popup Messages", "Empty Name"),
                                         QCoreApplication::translate("Common Popup Messages", "Please enter a name"),
                                         BUTTONS_OK, kWarningIcon, true, true);
-    mNotWrittenPopup = new cPopupMessage(this, tr("Error"), tr("Library could not be written"), BUTTONS_OK,
+    mNotWrittenPopup = new cPopupMessage(this, LibraryNotStoredTitle(), LibraryNotStoredText(), BUTTONS_OK,
                                          kWarningIcon, true, true);
     for (cPopupMessage* popup : { mDeleteSBCLibraryPopup, mDeleteUSBLibraryPopup, mLibraryNameExistsPopup,
                                   mCopyingPopup, mEmptyNamePopup, mNotWrittenPopup })

@@ -265,6 +265,24 @@ private slots:
         QCOMPARE(library.mTile->GetOverwriteConfirmation(), question);
     }
 
+    // A store that the disk does not take (full): the tile says so and the file keeps what it held.
+    void AStoreTheDiskDoesNotTakeIsSaid()
+    {
+        sLibrary library;
+        library.Select(SLOT_INPUT, 0);
+        library.MakeObjects();
+        library.Open();
+        const QByteArray before = vxtest::ReadAll(GetLibraryFile());
+        {
+            const vxtest::cFileSizeLimit full(before.size() + 8);
+            library.Store(QStringLiteral("new"));
+        }
+        library.Deliver();
+        QVERIFY(library.mTile->GetNotWrittenPopup()->IsDisplayed());
+        QCOMPARE(library.mTile->GetNotWrittenPopup()->objectName(), QStringLiteral("Library Not Stored"));
+        QCOMPARE(vxtest::ReadAll(GetLibraryFile()), before);
+    }
+
     void OutOfLibraryMemory()
     {
         QByteArray more;

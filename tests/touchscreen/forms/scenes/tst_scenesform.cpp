@@ -173,6 +173,35 @@ private slots:
         QCOMPARE(rig.Requests(cPatchManager::M_PATCH_LOAD_RECALL_FILTER), QList<UWORD> { 7 });
     }
 
+    // The patch manager answers a store of this page with a failure (the scene could not be
+    // written): the page says so at once; a store that succeeds says nothing.
+    void aStoreThatFailsIsSaidAtOnce()
+    {
+        cScenePagesRig rig;
+        sScenesPage page(rig);
+        const Ui_cScenesForm& ui = page.Ui();
+        page.Select(6);
+        emit ui.mStoreButton->Released();
+        rig.Drain();
+        rig.Answer();
+        QCoreApplication::processEvents();
+        QVERIFY(!page.mPage->GetStoreFailedPopup());
+
+        page.Select(2);
+        emit ui.mStoreButton->Released();
+        rig.Drain();
+        QCOMPARE(rig.Requests(cPatchManager::M_PATCH_STORE), (QList<UWORD> { 7, 3 }));
+        rig.Answer(M_REPLY_FAIL);
+        QTRY_VERIFY(page.mPage->GetStoreFailedPopup() && page.mPage->GetStoreFailedPopup()->IsDisplayed());
+        QCOMPARE(page.mPage->GetStoreFailedPopup()->objectName(), QStringLiteral("Scene Not Stored"));
+        QStringList lines;
+        for (cTextDisplay* text : page.mPage->GetStoreFailedPopup()->findChildren<cTextDisplay*>())
+            lines << text->GetText();
+        QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Scene 3 was not stored")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(ui.mStoreButton->isEnabled());
+    }
+
     void keyboardsEditNameAndDescription()
     {
         cScenePagesRig rig;
