@@ -13,6 +13,7 @@
 #include "model/fx/fxmanagername.h"
 #include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxprogramdefine.h"
+#include "model/fx/fxtaputility.h"
 #include "model/fx/fxvaluelookups.h"
 #include "model/processing/compressordriver.h"
 #include "model/processing/delaydriver.h"
@@ -87,6 +88,7 @@ enum class eNoDefaultKind
     HIGH_CUT,  // a low-pass or high damping: its highest frequency
     CROSSOVER, // a multiband crossover: spread with the program's others over the range
     FEEDBACK,  // a regeneration or echo intensity: the lowest level of its table
+    TAP_NOTE,  // a tempo delay's note: as the FX manager's rules hold it
 };
 
 eNoDefaultKind NoDefaultKind(ULONG parameterType)
@@ -128,6 +130,9 @@ eNoDefaultKind NoDefaultKind(ULONG parameterType)
     case 196:
     case 209: // the echo's intensity
         return eNoDefaultKind::FEEDBACK;
+    case IFX_PARAM_NOTE_V1:
+    case IFX_PARAM_NOTE:
+        return eNoDefaultKind::TAP_NOTE;
     default:
         return eNoDefaultKind::NEUTRAL;
     }
@@ -216,6 +221,28 @@ std::optional<UWORD> SpreadCrossover(unsigned long programType, ULONG parameterT
     return UWORD(low + (high - low) * ULONG(index + 1) / ULONG(crossovers.size() + 1));
 }
 
+// A note of the bucket brigade or the tap delay while the program's own value of its BPM/ms
+// switch is milliseconds: the FX manager sets both notes to the quarter note when the switch goes to
+// milliseconds, and keeps a note no longer than tap 1's delay allows.
+std::optional<UWORD> TapNoteValue(unsigned long programType)
+{
+    const bool bucket = programType == IFX_BUCKET_BRIGADE;
+    const ULONG modeType = bucket ? IFX_PARAM_BPM_MS_MODE_V1 : IFX_PARAM_BPM_MS_MODE;
+    const ULONG delayType = bucket ? IFX_PARAM_DELAY_V1 : IFX_PARAM_DELAY;
+    const ULONG tap1 = bucket ? IFX_SUB_BB_TAP_1 : IFX_SUB_DELAY_TAP_1;
+    if (!cFXProgramDefine::HasParameter(programType, modeType, IFX_SUB_NONE)
+        || !cFXProgramDefine::HasParameter(programType, delayType, tap1))
+        return std::nullopt;
+    const UWORD mode = cFactoryDataMaker::DefaultSlotValue(
+        programType, cFXProgramDefine::GetParameterIndex(programType, modeType, IFX_SUB_NONE));
+    if (fxlookup::StepOf(mode) != 0)
+        return std::nullopt;
+    const UWORD delay
+        = cFactoryDataMaker::DefaultSlotValue(programType, cFXProgramDefine::GetParameterIndex(programType, delayType, tap1));
+    const int longest = cFXTapUtility::GetMaxNoteForTempo(cFXTapUtility::TempoToPeriodMs(delay));
+    return UWORD(kStepZero + 16 * std::min(int(FX_TAP_NOTE_QUARTER), longest));
+}
+
 } // namespace
 
 cFactoryDataMaker::cFactoryDataMaker(const QString& outputFolder, QObject* parent)
@@ -268,6 +295,10 @@ cFactoryDataMaker::sSlotDefault cFactoryDataMaker::SlotDefault(unsigned long pro
     case eNoDefaultKind::FEEDBACK:
         value = LeastLevelValue(parameter, type);
         source = DEFAULT_NONE_NO_FEEDBACK;
+        break;
+    case eNoDefaultKind::TAP_NOTE:
+        value = TapNoteValue(programType);
+        source = DEFAULT_NONE_QUARTER_NOTE;
         break;
     case eNoDefaultKind::NEUTRAL:
         break;
@@ -548,8 +579,9 @@ bool cFactoryDataMaker::WriteDefaultsTable(const QString& path)
                                             "none given (flat)",
                                             "none given (open)",
                                             "none given (crossovers spread)",
-                                            "none given (no feedback)" };
-    static_assert(std::size(kSources) == DEFAULT_NONE_NO_FEEDBACK + 1);
+                                            "none given (no feedback)",
+                                            "none given (quarter note)" };
+    static_assert(std::size(kSources) == DEFAULT_NONE_QUARTER_NOTE + 1);
     QByteArray text = "# The values the factory effect libraries carry, slot by slot, and where each comes from.\n"
                       "program,name,slot,parameter,value,source\n";
     for (const sSlotDefault& row : DefaultsTable()) {

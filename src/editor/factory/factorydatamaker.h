@@ -49,6 +49,8 @@ public:
         DEFAULT_NONE_OPEN,   // a cut filter at its most open end: a high-pass lowest, a low-pass highest
         DEFAULT_NONE_SPREAD, // a crossover, the program's crossovers spread evenly over their range
         DEFAULT_NONE_NO_FEEDBACK, // a feedback at its least: the lowest level of its table
+        DEFAULT_NONE_QUARTER_NOTE, // a tempo delay's note in milliseconds mode: the quarter note the
+                                   // FX manager holds it at there
     };
     struct sSlotDefault
     {
