@@ -13,6 +13,8 @@
 #include "model/fx/fxmanagername.h"
 #include "model/fx/fxmanagernetobject.h"
 #include "model/fx/fxprogramdefine.h"
+#include "model/fx/fxtaputility.h"
+#include "model/fx/fxvaluelookups.h"
 #include "model/processing/compressordriver.h"
 #include "model/processing/delaydriver.h"
 #include "model/processing/digitalattenuatordriver.h"
@@ -35,7 +37,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 
 namespace {
 
@@ -73,6 +78,171 @@ bool HasSecondPage(unsigned long programType)
     return false;
 }
 
+// How a slot the definition gives no value is filled, by its parameter type (the numbers of the
+// program definitions' parameter-type table).
+enum class eNoDefaultKind
+{
+    NEUTRAL,   // nothing of the type leaves the sound unchanged: its step zero or the middle
+    FLAT,      // a gain, trim, ratio or cut/boost: the step its lookup reads as no change
+    LOW_CUT,   // a high-pass or low damping: its lowest frequency (the reverbs' LF cut is off there)
+    HIGH_CUT,  // a low-pass or high damping: its highest frequency
+    CROSSOVER, // a multiband crossover: spread with the program's others over the range
+    FEEDBACK,  // a regeneration or echo intensity: the lowest level of its table
+    TAP_NOTE,  // a tempo delay's note: as the FX manager's rules hold it
+};
+
+eNoDefaultKind NoDefaultKind(ULONG parameterType)
+{
+    switch (parameterType) {
+    case 48:  // the sub-harmonic's input bell gain
+    case 93:  // the de-esser's reduction
+    case 112: // the dynamic equaliser's cut/boost
+    case 119: // the dynamic equaliser's trim
+    case 124: // the multiband compressors' band gain, ratio and output trim
+    case 125:
+    case 135:
+    case 136: // the transient designer's pre gain and output gain
+    case 139:
+    case 206: // the echo's input gain, bass, treble and echo volume
+    case 210:
+    case 211:
+    case 212:
+        return eNoDefaultKind::FLAT;
+    case IFX_PARAM_LF_CUT:
+    case IFX_PARAM_GV_LF_CUT:
+    case 185: // the bucket brigade's and the tap delay's input high-pass
+    case 198:
+    case 188: // the bucket brigade's LF damping
+        return eNoDefaultKind::LOW_CUT;
+    case IFX_PARAM_HF_DECAY: // the reverbs' high shelf
+    case IFX_PARAM_HF_CUT:
+    case IFX_PARAM_GV_HF_CUT:
+    case 186: // the bucket brigade's and the tap delay's input low-pass
+    case 199:
+    case 187: // their HF damping
+    case 200:
+        return eNoDefaultKind::HIGH_CUT;
+    case IFX_PARAM_XOVER_FREQ_0:
+    case IFX_PARAM_XOVER_FREQ_1:
+    case IFX_PARAM_XOVER_FREQ_2:
+        return eNoDefaultKind::CROSSOVER;
+    case 182: // the bucket brigade's and the tap delay's regeneration
+    case 196:
+    case 209: // the echo's intensity
+        return eNoDefaultKind::FEEDBACK;
+    case IFX_PARAM_NOTE_V1:
+    case IFX_PARAM_NOTE:
+        return eNoDefaultKind::TAP_NOTE;
+    default:
+        return eNoDefaultKind::NEUTRAL;
+    }
+}
+
+// The step values of a type's range, lowest first.
+QList<UWORD> StepValues(const sIFXDSPParameterType& type)
+{
+    QList<UWORD> values;
+    for (int step = fxlookup::StepOf(type.mMinimum) - 1; step <= fxlookup::StepOf(type.mMaximum) + 1; ++step) {
+        const long value = long(kStepZero) + 16L * step;
+        if (value >= type.mMinimum && value <= type.mMaximum)
+            values << UWORD(value);
+    }
+    return values;
+}
+
+// The entry a step value's lookup gives (the handler reads a step below its lowest as the lowest).
+double LookupEntry(const fxlookup::sStepLookup& lookup, UWORD value)
+{
+    return lookup.mEntry(std::max(fxlookup::StepOf(value), lookup.mLowestStep));
+}
+
+bool LeavesUnchanged(const fxlookup::sStepLookup& lookup, UWORD value)
+{
+    const double entry = LookupEntry(lookup, value);
+    switch (lookup.mUnit) {
+    case fxlookup::eStepUnit::GAIN_DB:
+    case fxlookup::eStepUnit::WHOLE_DB:
+        return entry == 0.0;
+    case fxlookup::eStepUnit::GAIN_FACTOR:
+    case fxlookup::eStepUnit::COMPRESSION:
+        return entry == 1.0;
+    case fxlookup::eStepUnit::RATIO:
+        return std::fabs(entry) == 1.0;
+    case fxlookup::eStepUnit::HERTZ:
+    case fxlookup::eStepUnit::SAMPLES_AS_MS:
+        break;
+    }
+    return false;
+}
+
+// The step of the range that leaves the sound unchanged, read through the parameter's lookup (a
+// trim without a step table through the definitions' half-decibel steps); none where the range
+// holds no such step.
+std::optional<UWORD> FlatValue(const sIFXCCParameter& parameter, const sIFXDSPParameterType& type)
+{
+    const fxlookup::sStepLookup lookup = fxlookup::FindStepLookup(parameter.mType, parameter.mSubType);
+    for (const UWORD value : StepValues(type)) {
+        if (lookup.IsValid() ? LeavesUnchanged(lookup, value)
+                             : type.mFormat == 9 && cFXProgramDefine::ParameterValueToDB(value) == 0.0f)
+            return value;
+    }
+    return std::nullopt;
+}
+
+// The step of the range whose level the lookup gives lowest (a regeneration's "Off").
+std::optional<UWORD> LeastLevelValue(const sIFXCCParameter& parameter, const sIFXDSPParameterType& type)
+{
+    const fxlookup::sStepLookup lookup = fxlookup::FindStepLookup(parameter.mType, parameter.mSubType);
+    if (!lookup.IsValid() || lookup.mUnit != fxlookup::eStepUnit::GAIN_DB)
+        return std::nullopt;
+    std::optional<UWORD> least;
+    for (const UWORD value : StepValues(type))
+        if (!least || LookupEntry(lookup, value) < LookupEntry(lookup, *least))
+            least = value;
+    return least;
+}
+
+// A crossover among the program's crossovers (low, middle, high, those it has), spread evenly in
+// frequency code (so in octaves) between the lowest crossover's minimum and the highest's maximum:
+// in their order and far enough apart for the FX manager's rules between them.
+std::optional<UWORD> SpreadCrossover(unsigned long programType, ULONG parameterType)
+{
+    QList<ULONG> crossovers;
+    for (const ULONG type : { IFX_PARAM_XOVER_FREQ_0, IFX_PARAM_XOVER_FREQ_1, IFX_PARAM_XOVER_FREQ_2 })
+        if (cFXProgramDefine::HasParameter(programType, type, IFX_SUB_NONE))
+            crossovers << type;
+    const qsizetype index = crossovers.indexOf(parameterType);
+    if (index < 0)
+        return std::nullopt;
+    const ULONG low = cFXProgramDefine::GetParameterType(crossovers.first()).mMinimum;
+    const ULONG high = cFXProgramDefine::GetParameterType(crossovers.last()).mMaximum;
+    if (high <= low)
+        return std::nullopt;
+    return UWORD(low + (high - low) * ULONG(index + 1) / ULONG(crossovers.size() + 1));
+}
+
+// A note of the bucket brigade or the tap delay while the program's own value of its BPM/ms
+// switch is milliseconds: the FX manager sets both notes to the quarter note when the switch goes to
+// milliseconds, and keeps a note no longer than tap 1's delay allows.
+std::optional<UWORD> TapNoteValue(unsigned long programType)
+{
+    const bool bucket = programType == IFX_BUCKET_BRIGADE;
+    const ULONG modeType = bucket ? IFX_PARAM_BPM_MS_MODE_V1 : IFX_PARAM_BPM_MS_MODE;
+    const ULONG delayType = bucket ? IFX_PARAM_DELAY_V1 : IFX_PARAM_DELAY;
+    const ULONG tap1 = bucket ? IFX_SUB_BB_TAP_1 : IFX_SUB_DELAY_TAP_1;
+    if (!cFXProgramDefine::HasParameter(programType, modeType, IFX_SUB_NONE)
+        || !cFXProgramDefine::HasParameter(programType, delayType, tap1))
+        return std::nullopt;
+    const UWORD mode = cFactoryDataMaker::DefaultSlotValue(
+        programType, cFXProgramDefine::GetParameterIndex(programType, modeType, IFX_SUB_NONE));
+    if (fxlookup::StepOf(mode) != 0)
+        return std::nullopt;
+    const UWORD delay
+        = cFactoryDataMaker::DefaultSlotValue(programType, cFXProgramDefine::GetParameterIndex(programType, delayType, tap1));
+    const int longest = cFXTapUtility::GetMaxNoteForTempo(cFXTapUtility::TempoToPeriodMs(delay));
+    return UWORD(kStepZero + 16 * std::min(int(FX_TAP_NOTE_QUARTER), longest));
+}
+
 } // namespace
 
 cFactoryDataMaker::cFactoryDataMaker(const QString& outputFolder, QObject* parent)
@@ -101,9 +271,42 @@ cFactoryDataMaker::sSlotDefault cFactoryDataMaker::SlotDefault(unsigned long pro
     // The definition's value of the slot is its default when it is one of the type's values.
     if (parameter.mFixedValue != 0 && type.mMinimum <= parameter.mFixedValue && parameter.mFixedValue <= type.mMaximum)
         return { programType, slot, static_cast<quint16>(parameter.mFixedValue), DEFAULT_DEFINITION };
-    // No default given: a neutral value of the type, marked as such in the table (the step value zero,
-    // no offset, 0 dB or off, where the range holds it, else the middle of the range, which keeps
-    // the FX manager's rules between parameters, the crossovers' order among them, satisfied).
+    // No default given: the value of its type that leaves the sound unchanged or is the most open,
+    // read from the program's lookups, each marked in the table by the rule that gave it.
+    std::optional<UWORD> value;
+    eDefaultSource source = DEFAULT_NONE;
+    switch (NoDefaultKind(parameter.mType)) {
+    case eNoDefaultKind::FLAT:
+        value = FlatValue(parameter, type);
+        source = DEFAULT_NONE_FLAT;
+        break;
+    case eNoDefaultKind::LOW_CUT:
+        value = type.mMinimum;
+        source = DEFAULT_NONE_OPEN;
+        break;
+    case eNoDefaultKind::HIGH_CUT:
+        value = type.mMaximum;
+        source = DEFAULT_NONE_OPEN;
+        break;
+    case eNoDefaultKind::CROSSOVER:
+        value = SpreadCrossover(programType, parameter.mType);
+        source = DEFAULT_NONE_SPREAD;
+        break;
+    case eNoDefaultKind::FEEDBACK:
+        value = LeastLevelValue(parameter, type);
+        source = DEFAULT_NONE_NO_FEEDBACK;
+        break;
+    case eNoDefaultKind::TAP_NOTE:
+        value = TapNoteValue(programType);
+        source = DEFAULT_NONE_QUARTER_NOTE;
+        break;
+    case eNoDefaultKind::NEUTRAL:
+        break;
+    }
+    if (value && type.mMinimum <= *value && *value <= type.mMaximum)
+        return { programType, slot, *value, source };
+    // Else a neutral value of the type: the step value zero (no offset, 0 dB or off) where the
+    // range holds it, else the middle of the range.
     if (type.mMinimum <= kStepZero && kStepZero <= type.mMaximum)
         return { programType, slot, kStepZero, DEFAULT_NONE };
     return { programType, slot, static_cast<quint16>((ULONG(type.mMinimum) + ULONG(type.mMaximum)) / 2), DEFAULT_NONE };
@@ -369,7 +572,16 @@ bool cFactoryDataMaker::CopyResults()
 
 bool cFactoryDataMaker::WriteDefaultsTable(const QString& path)
 {
-    static const char* const kSources[] = { "empty", "fixed", "definition", "none given (neutral value)" };
+    static const char* const kSources[] = { "empty",
+                                            "fixed",
+                                            "definition",
+                                            "none given (neutral value)",
+                                            "none given (flat)",
+                                            "none given (open)",
+                                            "none given (crossovers spread)",
+                                            "none given (no feedback)",
+                                            "none given (quarter note)" };
+    static_assert(std::size(kSources) == DEFAULT_NONE_QUARTER_NOTE + 1);
     QByteArray text = "# The values the factory effect libraries carry, slot by slot, and where each comes from.\n"
                       "program,name,slot,parameter,value,source\n";
     for (const sSlotDefault& row : DefaultsTable()) {

@@ -43,7 +43,14 @@ public:
         DEFAULT_EMPTY,      // the program has no parameter in the slot (0)
         DEFAULT_FIXED,      // the program holds the slot at its fixed value
         DEFAULT_DEFINITION, // the program's definition gives the slot's value
-        DEFAULT_NONE,       // the definition gives no value: a neutral value of the type (see SlotDefault)
+        // The definition gives no value; the slot holds, by its parameter type (see SlotDefault):
+        DEFAULT_NONE,        // a neutral value of the type: its step zero, else the middle of its range
+        DEFAULT_NONE_FLAT,   // the step that leaves the sound unchanged: 0 dB, 1:1, no reduction
+        DEFAULT_NONE_OPEN,   // a cut filter at its most open end: a high-pass lowest, a low-pass highest
+        DEFAULT_NONE_SPREAD, // a crossover, the program's crossovers spread evenly over their range
+        DEFAULT_NONE_NO_FEEDBACK, // a feedback at its least: the lowest level of its table
+        DEFAULT_NONE_QUARTER_NOTE, // a tempo delay's note in milliseconds mode: the quarter note the
+                                   // FX manager holds it at there
     };
     struct sSlotDefault
     {
