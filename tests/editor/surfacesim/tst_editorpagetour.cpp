@@ -10,6 +10,7 @@
 // group, both Memory pages and the Control pages the editor has; I/O: the patch bay page; Scenes:
 // every tab; Meters: every tab; Ganging: the gang page, its Mix members tab and another gang. On a
 // real X display (VX_SCREENSHOT_DIR set) every stop is written as a picture under tour/.
+#include "console/channels/routingmanager.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
@@ -77,6 +78,7 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
 #include "ui_gangingform.h"
+#include "ui_routingform.h"
 #include "ui_inputoverviewform.h"
 #include "ui_parentmeteringform.h"
 #include "ui_processingform.h"
@@ -119,6 +121,8 @@ const std::map<QString, QString>& HelpSections()
         { QStringLiteral("mix-insert"), QStringLiteral("processing.html#Insert") },
         { QStringLiteral("input-routing"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("input-routing-dir-out-src"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("input-routing-aux"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("input-routing-direct-out"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("mix-geq"), QStringLiteral("processing.html#GEQ") },
         { QStringLiteral("mix-overview"), QStringLiteral("processing.html#Overview") },
         { QStringLiteral("mix-ext-in"), QStringLiteral("processing.html#MixExtIn") },
@@ -357,6 +361,21 @@ void tst_EditorPageTour::ProcessingTour()
         visit(stop);
         if (QTest::currentTestFailed())
             return;
+    }
+
+    // The routing page (the last stop) on its Aux tab (the mono auxes, then the stereo ones) and
+    // its Direct Out tab.
+    if (auto* routing = dynamic_cast<cRoutingForm*>(form->GetSubPage(P::PAGE_ROUTING)); routing && routing->isVisible()) {
+        const std::pair<cTab*, const char*> tabs[] = { { routing->GetTab(ROUTING_AUX), "input-routing-aux" },
+                                                       { routing->GetDirectOutTab(), "input-routing-direct-out" } };
+        for (const auto& [tab, picture] : tabs) {
+            QVERIFY2(tab, picture);
+            routing->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
+            QTRY_VERIFY2(tab->GetPage()->isVisible(), picture);
+            Shoot(QString::fromLatin1(picture));
+        }
+    } else {
+        QFAIL("the routing page is not the last input stop");
     }
 
     cChannel* input = form->GetChannel();
