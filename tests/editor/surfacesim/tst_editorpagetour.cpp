@@ -64,7 +64,9 @@
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/lists/listselectionwidget.h"
 #include "ui/routing/socketwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/strips/channelstripwidget.h"
@@ -78,6 +80,7 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
 #include "ui_gangingform.h"
+#include "ui_insertform.h"
 #include "ui_routingform.h"
 #include "ui_inputoverviewform.h"
 #include "ui_parentmeteringform.h"
@@ -122,6 +125,7 @@ const std::map<QString, QString>& HelpSections()
         { QStringLiteral("input-routing"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("input-routing-dir-out-src"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("input-routing-aux"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("input-insert-rack-fx"), QStringLiteral("processing.html#Insert") },
         { QStringLiteral("input-routing-direct-out"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("mix-geq"), QStringLiteral("processing.html#GEQ") },
         { QStringLiteral("mix-overview"), QStringLiteral("processing.html#Overview") },
@@ -376,6 +380,17 @@ void tst_EditorPageTour::ProcessingTour()
         }
     } else {
         QFAIL("the routing page is not the last input stop");
+    }
+    // The insert page with "Rack FX" chosen (staged, then cancelled): the lines under the FX unit
+    // tell what feeds the unit's inputs and what its outputs feed.
+    ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, &pagetour::Is<cInsertForm>, "input-insert");
+    if (auto* insert = dynamic_cast<cInsertForm*>(form->GetSubPage(P::PAGE_INSERT))) {
+        const Ui_cInsertForm& ui = *insert->GetLayout();
+        ui.mSendTargetSelect->SetSelectedIndex(3);
+        QTRY_VERIFY(!ui.mSendLeftDescription->GetText().isEmpty() && !ui.mReturnDescription->GetText().isEmpty());
+        Shoot(QStringLiteral("input-insert-rack-fx"));
+        QTest::mouseClick(ui.mCancelButton, Qt::LeftButton);
+        QTRY_COMPARE(ui.mSendTargetSelect->GetSelectedIndex(), 0);
     }
 
     cChannel* input = form->GetChannel();
