@@ -459,7 +459,9 @@ private:
     }
 
     // A push button: shaded face (darker and inverted while down), a lamp strip of the colour word
-    // (bright when on, dim when off) and the label; disabled buttons are flat and grey.
+    // (bright when on, dim when off) and the label; disabled buttons are flat and grey. A lit
+    // "backlit" key glows over its whole face in its lamp colour (a shade deeper while held): the
+    // switch drawn with it writes its lit caption in black, which reads on the lamp colour.
     void DrawButton(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const bool down = HasWord(row.mVariant, "down");
@@ -475,7 +477,10 @@ private:
         FillShaded(p, rect, top, bottom, radius);
         const QColor lamp = ColourFromWord(row.mVariant, QColor());
         const bool small = rect.height() < 20;
-        if (lamp.isValid() && !disabled) {
+        if (lamp.isValid() && on && !disabled && HasWord(row.mVariant, "backlit")) {
+            const QColor glow = down ? lamp : lamp.lighter(115);
+            FillShaded(p, rect.adjusted(1, 1, -1, -1), glow.lighter(108), glow.darker(108), radius);
+        } else if (lamp.isValid() && !disabled) {
             const QRectF lampRect = small ? QRectF(rect.width() * 0.25, rect.height() * 0.25, rect.width() * 0.5, rect.height() * 0.3)
                                           : QRectF(rect.width() * 0.2, rect.height() * 0.12, rect.width() * 0.6,
                                                    qMax(2.0, rect.height() * 0.12));

@@ -5,6 +5,7 @@
 #include "net/core/convert.h"
 #include "net/core/errorreport.h"
 #include "ui/constants/fonts.h"
+#include "ui/widgets/faderlawscale.h"
 #include "ui/widgets/faderwidget.h"
 
 #include <QPainter>
@@ -18,22 +19,12 @@ int RoundHalfUp(double x)
     return static_cast<int>(x + 0.5);
 }
 
-constexpr int kLeftStrokeEnd = 14;
-constexpr int kRightStrokeStart = 25;
-constexpr int kRightStrokeEnd = 31;
-constexpr int kOffTickStart = 11;
-
 QPen ScalePen(const QColor& colour)
 {
     return QPen(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 } // namespace
-
-const cEditorFaderStyles::sScaleMark cEditorFaderStyles::kGainMarks[kNumberOfGainMarks] = {
-    { 0x0A00, 11, "10" },  { 0x0500, 7, "5" },    { 0, 7, "0" },        { -0x0500, 7, "5" },
-    { -0x0A00, 11, "10" }, { -0x1400, 11, "20" }, { -0x1E00, 11, "30" }, { -0x2800, 11, "40" },
-};
 
 void cEditorFaderStyles::ApplyTo(cFaderWidget* fader, eEditorFaderStyle style)
 {
@@ -82,11 +73,6 @@ bool cEditorFaderStyles::HasArea() const
     return mFaderWidget != nullptr && mFaderWidget->width() > 0 && mFaderWidget->height() > 0;
 }
 
-int cEditorFaderStyles::PositionOfGain(SWORD gain)
-{
-    return cFaderLaw::PositionOfGain(SWORDToUWORD(gain));
-}
-
 double cEditorFaderStyles::MarkHeight(int position, int height, int knobHeight)
 {
     const double top = knobHeight * 0.5 + 0.5 - 1.0;
@@ -103,40 +89,10 @@ void cEditorFaderStyles::CreateScale()
 {
     if (!HasArea())
         return;
-    const int width = mFaderWidget->width();
     const int height = mFaderWidget->height();
     const int knobHeight = mKnob.height();
-    QPixmap scale(width, height);
-    scale.fill(QColor(0, 0, 0, 0));
-
-    QPainterPath ticks;
-    auto addTick = [&ticks](double y, int start) {
-        ticks.moveTo(start, y);
-        ticks.lineTo(kLeftStrokeEnd, y);
-        ticks.moveTo(kRightStrokeStart, y);
-        ticks.lineTo(kRightStrokeEnd, y);
-    };
-    double markHeights[kNumberOfGainMarks];
-    for (int i = 0; i < kNumberOfGainMarks; ++i) {
-        markHeights[i] = MarkHeight(PositionOfGain(kGainMarks[i].mGain), height, knobHeight);
-        addTick(markHeights[i], kGainMarks[i].mTickStart);
-    }
-    const double offHeight = OffMarkHeight(height, knobHeight);
-    addTick(offHeight, kOffTickStart);
-
-    QPainter painter(&scale);
-    const QPen pen = ScalePen(QColor(145, 145, 145));
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(ticks);
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    painter.setFont(FD_SWIS_CN_6_BOLD.GetFont());
-    for (int i = 0; i < kNumberOfGainMarks; ++i)
-        painter.drawText(QRectF(2, markHeights[i] - 4, 8, 8), flags, QString::fromLatin1(kGainMarks[i].mLabel));
-    painter.setFont(FD_SWIS_CN_8_BOLD.GetFont());
-    painter.drawText(QRectF(2, offHeight - 4, 8, 8), flags, QString(QChar(0x221E)));
-    painter.end();
-    mScale = scale;
+    mScale = cFaderLawScale::Draw(mFaderWidget->width(), height,
+                                  [&](int position) { return MarkHeight(position, height, knobHeight); });
 }
 
 void cEditorFaderStyles::CreateFader()

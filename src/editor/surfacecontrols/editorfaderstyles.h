@@ -1,5 +1,6 @@
 // The look of the simulated strips' faders: the surface's fader knob, a thin dark slot and a dB
-// scale beside it whose marks sit where the console's fader law puts +10 dB to -40 dB and off.
+// scale beside it whose marks sit where the console's fader law puts +10 dB to -40 dB and off
+// (cFaderLawScale).
 // The fader owns the style object (its image data) and asks it for the scale, cap and track
 // pictures whenever it rebuilds them; a fader with no area gets none.
 //
@@ -20,16 +21,6 @@ enum eEditorFaderStyle : int
 class cEditorFaderStyles : public cFaderImageData
 {
 public:
-    // One mark of the scale: its gain (1/256 dB), where its tick starts and its label.
-    struct sScaleMark
-    {
-        SWORD mGain;
-        int mTickStart;
-        const char* mLabel;
-    };
-    static constexpr int kNumberOfGainMarks = 8;
-    static const sScaleMark kGainMarks[kNumberOfGainMarks];
-
     // Restyles the fader's editor style, or gives the fader a new one.
     static void ApplyTo(cFaderWidget* fader, eEditorFaderStyle style);
 
@@ -47,8 +38,6 @@ public:
     // `knobHeight` pixels high; the off mark lies at the bottom of the travel.
     static double MarkHeight(int position, int height, int knobHeight);
     static double OffMarkHeight(int height, int knobHeight);
-    // The fader-law position of a gain.
-    static int PositionOfGain(SWORD gain);
 
     void CreateScale() override;
     void CreateFader() override;

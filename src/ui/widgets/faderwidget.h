@@ -35,6 +35,8 @@ public:
     void RequestRedraw();
 
     UBYTE GetCapSize() const { return mCapSize; }
+    UWORD GetTopInset() const { return mTopInset; }
+    UWORD GetBottomInset() const { return mBottomInset; }
     int GetTravel() const { return mTravel.load(std::memory_order_relaxed); }
     int GetCapOffset() const { return mCapOffset.load(std::memory_order_relaxed); }
     bool IsPressed() const { return mPressed.load(std::memory_order_relaxed); }

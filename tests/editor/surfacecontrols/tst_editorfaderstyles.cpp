@@ -6,6 +6,7 @@
 #include "editor/surfacecontrols/simsurfaceimages.h"
 #include "support/nettesthelpers.h"
 #include "support/testregistry.h"
+#include "ui/widgets/faderlawscale.h"
 #include "ui/widgets/faderwidget.h"
 
 #include <QImage>
@@ -48,16 +49,16 @@ private slots:
     // A 40-pixel knob on a 200-pixel fader: the travel runs from 19.5 over 160 pixels.
     void markHeightsFollowTheFaderLaw()
     {
-        QCOMPARE(cEditorFaderStyles::PositionOfGain(0), 196);
-        QCOMPARE(cEditorFaderStyles::PositionOfGain(0x0A00), 255);
-        QCOMPARE(cEditorFaderStyles::PositionOfGain(-0x0A00), 124);
-        QCOMPARE(cEditorFaderStyles::PositionOfGain(-0x1400), 93);
-        QCOMPARE(cEditorFaderStyles::PositionOfGain(-0x2800), 31);
+        QCOMPARE(cFaderLawScale::PositionOfGain(0), 196);
+        QCOMPARE(cFaderLawScale::PositionOfGain(0x0A00), 255);
+        QCOMPARE(cFaderLawScale::PositionOfGain(-0x0A00), 124);
+        QCOMPARE(cFaderLawScale::PositionOfGain(-0x1400), 93);
+        QCOMPARE(cFaderLawScale::PositionOfGain(-0x2800), 31);
         QVERIFY(std::abs(cEditorFaderStyles::MarkHeight(196, 200, 40) - 56.5) < 0.05);
         QCOMPARE(cEditorFaderStyles::MarkHeight(255, 200, 40), 19.5);
         QCOMPARE(cEditorFaderStyles::OffMarkHeight(200, 40), 179.5);
-        QCOMPARE(cEditorFaderStyles::kGainMarks[2].mTickStart, 7);  // 0 dB
-        QCOMPARE(cEditorFaderStyles::kGainMarks[4].mTickStart, 11); // -10 dB
+        QCOMPARE(cFaderLawScale::kMarks[2].mTickStart, 7);  // 0 dB
+        QCOMPARE(cFaderLawScale::kMarks[4].mTickStart, 11); // -10 dB
     }
 
     void picturesOfTheSurfaceStyle()

@@ -10,6 +10,7 @@
 // group, both Memory pages and the Control pages the editor has; I/O: the patch bay page; Scenes:
 // every tab; Meters: every tab; Ganging: the gang page, its Mix members tab and another gang. On a
 // real X display (VX_SCREENSHOT_DIR set) every stop is written as a picture under tour/.
+#include "console/channels/routingmanager.h"
 #include "editor/app/editormainwindow.h"
 #include "editor/surfacecontrols/channelselectbutton.h"
 #include "editor/surfacecontrols/channelselectionsouthtoolbar.h"
@@ -63,7 +64,9 @@
 #include "ui/controls/fxmousewidgets.h"
 #include "ui/controls/valuewidget.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/controls/textdisplay.h"
 #include "ui/lists/listboxwidget.h"
+#include "ui/lists/listselectionwidget.h"
 #include "ui/routing/socketwidget.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/strips/channelstripwidget.h"
@@ -77,6 +80,8 @@
 #include "ui/widgets/imagewidget.h"
 #include "ui_channelselectionsouthtoolbar.h"
 #include "ui_gangingform.h"
+#include "ui_insertform.h"
+#include "ui_routingform.h"
 #include "ui_inputoverviewform.h"
 #include "ui_parentmeteringform.h"
 #include "ui_processingform.h"
@@ -119,6 +124,9 @@ const std::map<QString, QString>& HelpSections()
         { QStringLiteral("mix-insert"), QStringLiteral("processing.html#Insert") },
         { QStringLiteral("input-routing"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("input-routing-dir-out-src"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("input-routing-aux"), QStringLiteral("processing.html#Routing") },
+        { QStringLiteral("input-insert-rack-fx"), QStringLiteral("processing.html#Insert") },
+        { QStringLiteral("input-routing-direct-out"), QStringLiteral("processing.html#Routing") },
         { QStringLiteral("mix-geq"), QStringLiteral("processing.html#GEQ") },
         { QStringLiteral("mix-overview"), QStringLiteral("processing.html#Overview") },
         { QStringLiteral("mix-ext-in"), QStringLiteral("processing.html#MixExtIn") },
@@ -357,6 +365,32 @@ void tst_EditorPageTour::ProcessingTour()
         visit(stop);
         if (QTest::currentTestFailed())
             return;
+    }
+
+    // The routing page (the last stop) on its Aux tab (the mono auxes, then the stereo ones) and
+    // its Direct Out tab.
+    if (auto* routing = dynamic_cast<cRoutingForm*>(form->GetSubPage(P::PAGE_ROUTING)); routing && routing->isVisible()) {
+        const std::pair<cTab*, const char*> tabs[] = { { routing->GetTab(ROUTING_AUX), "input-routing-aux" },
+                                                       { routing->GetDirectOutTab(), "input-routing-direct-out" } };
+        for (const auto& [tab, picture] : tabs) {
+            QVERIFY2(tab, picture);
+            routing->GetLayout()->mTabWidget->RequestTabChangeToTab(tab);
+            QTRY_VERIFY2(tab->GetPage()->isVisible(), picture);
+            Shoot(QString::fromLatin1(picture));
+        }
+    } else {
+        QFAIL("the routing page is not the last input stop");
+    }
+    // The insert page with "Rack FX" chosen (staged, then cancelled): the lines under the FX unit
+    // tell what feeds the unit's inputs and what its outputs feed.
+    ShowProcessingTab(form, P::TAB_INSERT, P::PAGE_INSERT, &pagetour::Is<cInsertForm>, "input-insert");
+    if (auto* insert = dynamic_cast<cInsertForm*>(form->GetSubPage(P::PAGE_INSERT))) {
+        const Ui_cInsertForm& ui = *insert->GetLayout();
+        ui.mSendTargetSelect->SetSelectedIndex(3);
+        QTRY_VERIFY(!ui.mSendLeftDescription->GetText().isEmpty() && !ui.mReturnDescription->GetText().isEmpty());
+        Shoot(QStringLiteral("input-insert-rack-fx"));
+        QTest::mouseClick(ui.mCancelButton, Qt::LeftButton);
+        QTRY_COMPARE(ui.mSendTargetSelect->GetSelectedIndex(), 0);
     }
 
     cChannel* input = form->GetChannel();

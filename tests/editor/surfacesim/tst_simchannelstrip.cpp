@@ -6,6 +6,8 @@
 #include "editor/surfacesim/simchannelstripwidget.h"
 #include "editor/surfacesim/surfacesimtesthelpers.h"
 #include "editor/surfacesim/editorguidialog.h"
+#include "support/artworkfonts.h"
+#include "support/captioncontrast.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/utility/kivuiutility.h"
@@ -23,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <cstring>
+#include <map>
 
 namespace tst_simchannelstrip {
 
@@ -251,6 +254,44 @@ private slots:
             QVERIFY(!f.Ui().mMeter->IsStereo());
         f.mStrip.SetChannel(nullptr);
         QCOMPARE(f.mStrip.GetLinkedMeterPoint().mMeterType, METER_TYPE_NONE);
+    }
+
+    // The strip's captioned keys read in both states: the caption, dark on a lit key and light on
+    // a dark one, stands out from the key's face by 4.5:1 at least.
+    void keyCaptionsReadLitAndDark_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("state");
+        for (const char* key : { "Mute", "Sel", "Mix", "PAFL" })
+            for (int state : { 0, 1 })
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(key), state ? "lit" : "dark")))
+                    << QString::fromLatin1(key) << state;
+    }
+    void keyCaptionsReadLitAndDark()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, state);
+        vxtest::LoadArtworkFonts();
+        sStripFixture f;
+        f.mStrip.show();
+        f.mStrip.LinkToSurface(false);
+        const std::map<QString, std::pair<cSwitchWidget*, vxtest::cFakeModelObject*>> keys {
+            { QStringLiteral("Mute"), { f.Ui().mMuteButton, &f.mChannel.mMute } },
+            { QStringLiteral("Sel"), { f.Ui().mSelButton, &f.mChannel.mSelect } },
+            { QStringLiteral("Mix"), { f.Ui().mMixButton, &f.mChannel.mMix } },
+            { QStringLiteral("PAFL"), { f.Ui().mPAFLButton, &f.mChannel.mPAFL } },
+        };
+        auto [button, model] = keys.at(key);
+        model->Send(0x1000, { UBYTE(state) });
+        f.mRun.Drain();
+        QTRY_COMPARE(int(button->GetState()), state);
+        // An input strip: every key enabled (the channel's own links are not needed here).
+        f.mStrip.SetChannel(f.mRun.Channels()->GetChannel(STRIP_INPUT, 0));
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button->GetLabelText(), key);
+        const double contrast = vxtest::CaptionContrast(button, button->GetLabel(),
+                                                        button->GetLabel()->GetFontAndColour()->GetTextColour());
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1:1").arg(contrast, 0, 'f', 2)));
     }
 
     // Left on the LCD: Sel off lights it and announces the press; Sel on darkens it silently; Sel

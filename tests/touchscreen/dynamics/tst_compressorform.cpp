@@ -71,6 +71,37 @@ private slots:
         }
     }
 
+    // Each skin knob's picture prints the ends of its range beside the knob's foot, left and right
+    // ("-46 dB" and "+18 dB", "1:1" and "INF", the gain's "-18 dB" and "+18 dB"); the gain range
+    // is the one the compressor sends for these two types (-18 dB to +18 dB, below).
+    void SkinsPrintTheirKnobRanges_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<int>("knob");
+        for (const char* skin : { "16T", "16 VU" })
+            for (int knob = 0; knob < 3; ++knob)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(skin), knob == 0 ? "threshold" : knob == 1 ? "ratio" : "gain")))
+                    << QString::fromLatin1(skin) << knob;
+    }
+    void SkinsPrintTheirKnobRanges()
+    {
+        QFETCH(QString, skin);
+        QFETCH(int, knob);
+        sPage page;
+        const sCompressorFormWidgets& w = page.mPage->GetWidgets();
+        const bool t = skin == QStringLiteral("16T");
+        cImageWidget* background = t ? w.m16TBackground : w.m16VUBackground;
+        const cRotaryWidget* knobs[] = { t ? w.m16TThresholdKnob : w.m16VUThresholdKnob,
+                                         t ? w.m16TRatioKnob : w.m16VURatioKnob, t ? w.m16TGainKnob : w.m16VUGainKnob };
+        const QRect at = knobs[knob]->geometry();
+        const QImage plate = background->GetPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        const int foot = at.bottom() - at.height() / 3;
+        const QRect left(at.left() - 40, foot, 40, at.height() / 3);
+        const QRect right(at.right() + 1, foot, 36, at.height() / 3);
+        QVERIFY2(vxtest::PrintedInk(plate, left) > 20, "nothing printed left of the knob's foot");
+        QVERIFY2(vxtest::PrintedInk(plate, right) > 20, "nothing printed right of the knob's foot");
+    }
+
     void ControlsReachTheSelectedCompressor()
     {
         sPage page;

@@ -285,6 +285,38 @@ private slots:
                  page.Unit(1)->GetAudioSendPoint(1));
     }
 
+    // "Rack FX", unit 2: the lines under the unit read the long descriptions of what feeds its two
+    // inputs and of what its two outputs feed (an FX return input reads "FX Return, <return
+    // number> <name> <side>"), and a rename of that return shows at once.
+    void RackFXLinesNameWhatFeedsAndIsFed()
+    {
+        sPage page;
+        page.Select(page.Input(2));
+        page.SelectRows(cInsertForm::SELECTION_RACK_FX, -1);
+        page.SetValue(page.mForm->GetSendLeftSocketDriver(), 1);
+        page.SetValue(page.mForm->GetReturnSocketDriver(), 1);
+        cFXUnit* unit = page.Unit(1);
+        const auto fedBy = [](const cAudioRecievePoint* input) {
+            return input->GetSendPoint() ? input->GetSendPoint()->GetDescription() : QString();
+        };
+        QCOMPARE(page.Ui().mSendLeftDescription->GetText(), fedBy(unit->GetAudioRecievePoint(0)));
+        QCOMPARE(page.Ui().mSendLeftSecondDescription->GetText(), fedBy(unit->GetAudioRecievePoint(1)));
+        const QList<cAudioRecievePoint*> left = unit->GetAudioSendPoint(0)->GetRecievePoints();
+        const QList<cAudioRecievePoint*> right = unit->GetAudioSendPoint(1)->GetRecievePoints();
+        QVERIFY(!left.isEmpty() && !right.isEmpty());
+        QCOMPARE(left.first()->GetTargetType(), TARGET_FX_RETURN_INPUTS);
+        cChannel* fxReturn = page.mRun.Channels()->GetChannel(STRIP_FX_RETURN, left.first()->GetTargetNumber() / 2);
+        QVERIFY(fxReturn);
+        const QString number = QString::number(left.first()->GetTargetNumber() / 2 + 1);
+        QCOMPARE(page.Ui().mReturnDescription->GetText(),
+                 QStringLiteral("FX Return, %1 %2 Left").arg(number, fxReturn->GetName()));
+        QCOMPARE(page.Ui().mReturnSecondDescription->GetText(),
+                 QStringLiteral("FX Return, %1 %2 Right").arg(number, fxReturn->GetName()));
+        fxReturn->SetName(QStringLiteral("Plate"));
+        page.Deliver();
+        QTRY_COMPARE(page.Ui().mReturnDescription->GetText(), QStringLiteral("FX Return, %1 Plate Left").arg(number));
+    }
+
     void StereoSendOnOneSocketTwice()
     {
         sPage page;

@@ -229,6 +229,40 @@ private slots:
         QCOMPARE(p.MemberNumbers(), QList<int>({ 0, 1 }));
     }
 
+    // The attribute grid keeps every panel in its place, whatever a gang hides: Trim, HPF, Gate,
+    // PEQ, GEQ, Compressor across the top row and Delay, Fader, Mute, Pans, Routing below, 98
+    // pixels apart; a hidden panel (an input gang's GEQ, a mix gang's HPF and Gate) leaves its
+    // place empty rather than moving the others up.
+    void attributeGridKeepsItsPlaces_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("hidden");
+        QTest::newRow("input gang") << int(STRIP_INPUT) << QList<int> { 6 };
+        QTest::newRow("aux gang") << int(STRIP_MONO_AUX) << QList<int> { 2, 3 };
+        QTest::newRow("matrix gang") << int(STRIP_MONO_MATRIX) << QList<int> { 2, 3, 11 };
+    }
+    void attributeGridKeepsItsPlaces()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, hidden);
+        sGangingRig rig;
+        sPage p(rig);
+        cGangAttributeAssignmentForm* attributes = p.Attributes();
+        attributes->SetGangChannelStripType(eChannelStripType(type));
+        // Attribute index and its place (x, y) in the grid.
+        const std::pair<int, QPoint> places[] = {
+            { 0, { 0, 1 } },   { 2, { 98, 1 } },  { 3, { 196, 1 } },  { 4, { 294, 1 } },
+            { 6, { 392, 1 } }, { 5, { 490, 1 } }, { 8, { 0, 84 } },   { 9, { 98, 84 } },
+            { 10, { 196, 84 } }, { 11, { 294, 84 } }, { 12, { 392, 84 } },
+        };
+        for (const auto& [index, place] : places) {
+            const cStyledPanel* panel = attributes->GetPanel(index);
+            QVERIFY(panel);
+            QCOMPARE(panel->geometry(), QRect(place, QSize(90, 75)));
+            QCOMPARE(panel->isHidden(), hidden.contains(index));
+        }
+    }
+
     void attributeSwitchesAndBlocking()
     {
         sGangingRig rig;

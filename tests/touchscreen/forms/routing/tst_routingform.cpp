@@ -17,6 +17,8 @@
 #include "touchscreen/processing/processingtesthelpers.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
+#include "ui/controls/valuewidget.h"
+#include "ui/widgets/faderimagedata.h"
 #include "ui/widgets/faderwidget.h"
 #include "ui/framework/permissionblockingwidget.h"
 #include "ui/framework/popupmessage.h"
@@ -321,6 +323,48 @@ private slots:
         // Only inputs serve the "DIR OUT SRC" menu.
         page.Select(page.Of(STRIP_MONO_AUX));
         QVERIFY(!page.mForm->IsContextMenuEnabled());
+    }
+
+    // The direct-output fader follows the channel faders' law and carries their dB scale: with the
+    // level at a marked gain, a tick of the scale lies level with the middle of the cap, and the
+    // value under the fader reads that gain in dB.
+    void DirectOutFaderHasTheFaderLawScale_data()
+    {
+        QTest::addColumn<int>("gain");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("+10 dB") << 0x8A00 << "10.0";
+        QTest::newRow("0 dB") << 0x8000 << "0.0";
+        QTest::newRow("-10 dB") << 0x7600 << "-10.0";
+        QTest::newRow("-40 dB") << 0x5800 << "-40.0";
+    }
+    void DirectOutFaderHasTheFaderLawScale()
+    {
+        QFETCH(int, gain);
+        QFETCH(QString, text);
+        sPage page;
+        page.mForm->resize(790, 510);
+        page.mForm->show();
+        page.Select(page.Input(0));
+        page.Ui().mTabWidget->RequestTabChangeToTab(page.mForm->GetDirectOutTab());
+        page.mDirectLeft.Send(0x1001, { UBYTE(gain >> 8), UBYTE(gain & 0xFF) });
+        page.Deliver();
+        QWidget* tab = page.mForm->GetDirectOutTab()->GetPage();
+        auto* fader = tab->findChild<cFaderWidget*>();
+        auto* value = tab->findChild<cValueWidget*>();
+        QVERIFY(fader && value && fader->isVisible());
+        QTRY_COMPARE(value->GetTextDisplay()->GetText().trimmed(), text);
+        QCOMPARE(value->GetUnitsTextDisplay()->GetText().trimmed(), QStringLiteral("dB"));
+        const QImage scale = fader->GetImageData()->mScale.toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(scale.size(), fader->size());
+        const int middle = fader->GetCapRect().center().y();
+        const auto tickAt = [&](int y) {
+            for (int x = fader->width() / 2 - 8; x < fader->width() / 2 - 6; ++x)
+                if (y >= 0 && y < scale.height() && qAlpha(scale.pixel(x, y)) > 100)
+                    return true;
+            return false;
+        };
+        QVERIFY2(tickAt(middle) || tickAt(middle - 1) || tickAt(middle + 1),
+                 qPrintable(QStringLiteral("no mark level with the cap at %1").arg(middle)));
     }
 
     void StereoSendSource()
