@@ -17,6 +17,7 @@
 #include "model/fx/fxvaluelookups.h"
 #include "net/records/valueinterpretation.h"
 #include "support/artworkfonts.h"
+#include "support/captioncontrast.h"
 #include "support/testregistry.h"
 #include "ui/constants/fontdescriptor.h"
 #include "ui/controls/rotarywidget.h"
@@ -38,19 +39,6 @@
 #include <memory>
 
 namespace tst_fxpanelreadable {
-
-// The relative luminance of a colour (sRGB) and the contrast of two.
-double Luminance(const QColor& colour)
-{
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The mean colour of the plate under an area.
 QColor MeanColour(const QImage& plate, const QRect& area)
@@ -344,7 +332,7 @@ private slots:
                     onPlate = false;
             if (!onPlate)
                 continue;
-            const double contrast = Contrast(header->GetFontAndColour()->GetTextColour(), MeanColour(plate, place));
+            const double contrast = vxtest::ContrastRatio(header->GetFontAndColour()->GetTextColour(), MeanColour(plate, place));
             QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("\"%1\" at %2,%3: contrast %4")
                                                       .arg(header->GetText())
                                                       .arg(place.x())
