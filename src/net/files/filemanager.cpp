@@ -294,10 +294,26 @@ bool cFile::ReplaceContent(const QByteArray& content)
                         save.errorString().toLocal8Bit().constData());
         return false;
     }
-    if (save.write(content) != content.size() || !save.commit()) {
+    // A write the disk took only in part sets no error: the rest is written again, so that the
+    // write that fails names the reason (a full disk, a file size limit).
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 count = save.write(content.constData() + written, content.size() - written);
+        if (count <= 0)
+            break;
+        written += count;
+    }
+    if (written != content.size()) {
+        const QString reason = save.error() != QFileDevice::NoError
+            ? save.errorString()
+            : QStringLiteral("the disk took %1 of %2 bytes").arg(written).arg(content.size());
+        VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
+        save.cancelWriting();
+        return false;
+    }
+    if (!save.commit()) {
         VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(),
                         save.errorString().toLocal8Bit().constData());
-        save.cancelWriting();
         return false;
     }
 

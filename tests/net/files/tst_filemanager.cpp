@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 
@@ -265,7 +267,9 @@ private slots:
         }
         manager->ReleaseFile(file, &mRequesterA);
         QVERIFY(!replaced);
-        QVERIFY(reports.HasError(QStringLiteral("Cannot write: ") + path));
+        // The line names the disk's reason, not the save's "Unknown error" after a short write.
+        QVERIFY(reports.HasError(QStringLiteral("Cannot write: ") + path + QStringLiteral(" - ")
+                                 + QString::fromLocal8Bit(std::strerror(EFBIG))));
         QCOMPARE(ReadAll(path), content);
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList { "settings.dat" });
     }
