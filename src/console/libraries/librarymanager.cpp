@@ -290,10 +290,61 @@ void cLibraryManager::ProcessNextCommand()
     mState = STATE_IDLE;
     for (int location = 0; location < kNumberOfLibraryLocations; ++location) {
         if (mLibraryFileDirty[location]) {
-            UpdateLibraryFile(static_cast<eLibraryLocation>(location));
+            if (!UpdateLibraryFile(static_cast<eLibraryLocation>(location)))
+                PutBackUnwrittenStores(static_cast<eLibraryLocation>(location));
             mLibraryFileDirty[location] = false;
         }
     }
+    mUnwrittenStores.clear();
+}
+
+void cLibraryManager::NoteUnwrittenStore(const sLibraryKey& key, std::shared_ptr<const tLibraryRows> rowsInFile)
+{
+    QMutexLocker locker(&mLibraryMutex);
+    for (const sUnwrittenStore& store : std::as_const(mUnwrittenStores))
+        if (store.mKey == key)
+            return;
+    mUnwrittenStores.append({ key, std::move(rowsInFile) });
+}
+
+void cLibraryManager::UnwrittenStoresWritten(eLibraryLocation location)
+{
+    QMutexLocker locker(&mLibraryMutex);
+    for (auto it = mUnwrittenStores.begin(); it != mUnwrittenStores.end();) {
+        if (it->mKey.mLocation != location) {
+            ++it;
+        } else if (const sLibrary* library = FindLibrary(it->mKey)) {
+            it->mRowsInFile = std::make_shared<const tLibraryRows>(library->mDataList);
+            ++it;
+        } else {
+            it = mUnwrittenStores.erase(it);
+        }
+    }
+}
+
+void cLibraryManager::PutBackUnwrittenStores(eLibraryLocation location)
+{
+    QMutexLocker locker(&mLibraryMutex);
+    bool changed = false;
+    for (const sUnwrittenStore& store : std::as_const(mUnwrittenStores)) {
+        sLibrary* library = store.mKey.mLocation == location ? FindLibrary(store.mKey) : nullptr;
+        if (!library)
+            continue;
+        ReportLibraryNotWritten(store.mKey);
+        changed = true;
+        if (store.mRowsInFile) {
+            library->mDataList = *store.mRowsInFile;
+            if (location == LIBRARY_LOCATION_INTERNAL)
+                QueueLibraryAdded(store.mKey);
+        } else {
+            TakeLibraryFromList(library);
+            delete library;
+            if (location == LIBRARY_LOCATION_INTERNAL)
+                QueueLibraryRemoved(store.mKey);
+        }
+    }
+    if (changed)
+        emit LibraryChangedSignal(location);
 }
 
 void cLibraryManager::SendGetStatus()

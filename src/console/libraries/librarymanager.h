@@ -242,6 +242,12 @@ private:
     void SeekHeadCommand();
     void ProcessEvent(eEvent event, const cVXNetMessage* message);
     void ProcessNextCommand();
+    // Notes the library a store is about to change (before it changes), once per idle queue.
+    void NoteUnwrittenStore(const sLibraryKey& key, std::shared_ptr<const tLibraryRows> rowsInFile);
+    // After a write of the location's file: what the file now holds of the noted libraries.
+    void UnwrittenStoresWritten(eLibraryLocation location);
+    // The location's file did not take the stores: the noted libraries are put back as it holds them.
+    void PutBackUnwrittenStores(eLibraryLocation location);
     void SendGetStatus();
     void StoreStatus(const cVXNetMessage& reply);
     void GetStatusFailed();
@@ -272,6 +278,15 @@ private:
 
     std::array<cFile*, kNumberOfLibraryLocations> mLibraryFiles {};
     std::array<bool, kNumberOfLibraryLocations> mLibraryFileDirty {};
+    // The libraries stores changed since the queue was last idle, with what their location's file
+    // holds of them (no rows: the file does not hold the library): put back when the file does
+    // not take the stores, so that the lists never offer what a restart would not read.
+    struct sUnwrittenStore
+    {
+        sLibraryKey mKey;
+        std::shared_ptr<const tLibraryRows> mRowsInFile;
+    };
+    QList<sUnwrittenStore> mUnwrittenStores;
     std::array<QList<sLibrary*>, kNumberOfLibraryLocations> mLibraries;
     std::list<std::unique_ptr<sLibraryCommand>> mCommandQueue;
     UWORD mFoundHandle = kNoHandle;

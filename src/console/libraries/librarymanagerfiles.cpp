@@ -82,6 +82,7 @@ bool cLibraryManager::UpdateLibraryFile(eLibraryLocation location)
         emit LibraryFileNotWritten();
         return false;
     }
+    UnwrittenStoresWritten(location);
     // The user's own libraries changed (while online the unit's changes are not counted).
     if (location != LIBRARY_LOCATION_FACTORY)
         vx::NoteLocalChange();

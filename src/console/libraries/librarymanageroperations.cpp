@@ -83,6 +83,8 @@ void cLibraryManager::CreateLibrary(sLibraryKey key, QList<QString> objectNames,
     for (int i = 0; i < objectNames.size() && i < kMaxObjectsPerCall; ++i)
         commands.push_back(std::make_unique<sLibraryStoreCommand>(key, objectNames.at(i), nullptr));
     Q_UNUSED(flags);
+    if (!commands.empty())
+        NoteUnwrittenStore(key, nullptr);
     AppendCommands(commands);
 }
 
@@ -95,13 +97,15 @@ void cLibraryManager::UpdateLibrary(sLibraryKey key, QList<QString> objectNames,
         return;
     }
     const auto rowsBefore = std::make_shared<const tLibraryRows>(library->mDataList);
-    library->mDataList.clear();
     std::list<std::unique_ptr<sLibraryCommand>> commands;
     for (int i = 0; i < objectNames.size() && i < kMaxObjectsPerCall; ++i) {
         commands.push_back(std::make_unique<sLibraryStoreCommand>(library->mKey, objectNames.at(i), nullptr));
         commands.back()->mRowsBeforeUpdate = rowsBefore;
     }
     Q_UNUSED(flags);
+    if (!commands.empty())
+        NoteUnwrittenStore(library->mKey, rowsBefore);
+    library->mDataList.clear();
     AppendCommands(commands);
 }
 
@@ -229,11 +233,13 @@ void cLibraryManager::DeleteLibrary(sLibraryKey key)
         ReportLibraryNotFound(key);
         return;
     }
-    TakeLibraryFromList(library);
-    // The library stays unless the location's file no longer holds it: a restart would bring it
-    // back.
+    QList<sLibrary*>& list = mLibraries[key.mLocation];
+    const qsizetype index = list.indexOf(library);
+    list.removeAt(index);
+    // The library stays, at its place, unless the location's file no longer holds it: a restart
+    // would bring it back.
     if (!UpdateLibraryFile(key.mLocation)) {
-        AddLibraryToList(library);
+        list.insert(index, library);
         ReportLibraryNotWritten(key);
         return;
     }

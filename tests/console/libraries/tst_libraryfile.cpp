@@ -229,7 +229,7 @@ private slots:
     void failedWriteKeepsOldFile()
     {
         cLibraryFixture fixture;
-        const QByteArray file = VersionLine(1) + "[Library]\nKeep\nGATE\n1,\n\n";
+        const QByteArray file = VersionLine(1) + "[Library]\nKeep\nGATE\n1,\n\n[Library]\nNext\nGATE\n2,\n\n";
         QVERIFY(vxtest::WriteAll(GetLibraryFile(), file));
         cLibraryManager& manager = fixture.Manager();
         // The folder cannot take a new file: the rewrite fails and the old file stays whole.
@@ -243,11 +243,15 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(reports.HasError("not written"));
         QCOMPARE(cLibraryFixture::InternalFile(), file);
-        // The library is still offered: the file that a restart reads holds it.
+        // The library is still offered, at its place: as the file that a restart reads holds it.
         QList<cLibraryManager::sLibraryKey> keys;
         manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
-        QCOMPARE(keys.size(), 1);
+        QCOMPARE(keys, (QList<cLibraryManager::sLibraryKey> { Key("Keep"), Key("Next") }));
         QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Keep")).size(), 1);
+        fixture.Restart();
+        QList<cLibraryManager::sLibraryKey> restarted;
+        fixture.Manager().GetLibraryKeys(&restarted, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(restarted, keys);
     }
 };
 

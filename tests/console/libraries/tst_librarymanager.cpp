@@ -3,11 +3,15 @@
 // the command time limit, the exchange with peers (a new subscriber, change notifications, names
 // cut to 18 characters, crafted messages), the page operations and the USB drive.
 #include "console/libraries/librarytesthelpers.h"
+#include "support/nopermissionoverride.h"
+#include "support/temporarydatatree.h"
 #include "support/testregistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace tst_librarymanager {
 
@@ -174,6 +178,82 @@ private slots:
         manager.UpdateLibrary(Key("Bus"), { "Comp 4" }, nullptr);
         fixture.Runtime().Drain();
         QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Bus")), (tLibraryRows { Row({ 8 }) }));
+    }
+
+    // A store whose location's file the disk does not take: the library is put back as the file
+    // holds it (a new one goes, an update keeps its old rows), so the lists offer what a restart
+    // reads; the pages are told, and the peers hear the library as it is kept.
+    void aStoreTheFileDoesNotTakeIsPutBack_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("new library, full disk") << false << true;
+        QTest::newRow("new library, read-only folder") << false << false;
+        QTest::newRow("update, full disk") << true << true;
+        QTest::newRow("update, read-only folder") << true << false;
+    }
+    void aStoreTheFileDoesNotTakeIsPutBack()
+    {
+        QFETCH(bool, update);
+        QFETCH(bool, fullDisk);
+        cLibraryFixture fixture;
+        fixture.AddObject("Comp 1", "\x05");
+        fixture.AddObject("Comp 2", QByteArray(200, '\x06'));
+        cLibraryManager& manager = fixture.Manager();
+        vxtest::cRecordingProbe& peer = fixture.AddProbe("Peer Library Manager");
+        for (UWORD method = cLibraryManager::M_LIBRARY_REMOVED; method <= cLibraryManager::M_LIBRARY_RENAMED; ++method)
+            fixture.Runtime().Subscribe(manager, method, peer, method);
+        manager.CreateLibrary(Key("Bus"), { "Comp 1" }, nullptr);
+        fixture.Runtime().Drain();
+        fixture.Runtime().TickPass();
+        peer.Clear();
+        const QByteArray file = cLibraryFixture::InternalFile();
+        QCOMPARE(file, VersionLine(1) + "[Library]\nBus\nGATE\n5,\n\n");
+
+        QSignalSpy notWritten(&manager, &cLibraryManager::LibraryFileNotWritten);
+        vxtest::cReportCapture reports;
+        const QString folder = QFileInfo(GetLibraryFile()).absolutePath();
+        {
+            std::unique_ptr<vxtest::cFileSizeLimit> full;
+            std::unique_ptr<vxtest::cNoPermissionOverride> obeyPermissions;
+            if (fullDisk) {
+                full = std::make_unique<vxtest::cFileSizeLimit>(file.size() + 16);
+            } else {
+                QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+                obeyPermissions = std::make_unique<vxtest::cNoPermissionOverride>();
+            }
+            if (update)
+                manager.UpdateLibrary(Key("Bus"), { "Comp 2", "Comp 1" }, nullptr);
+            else
+                manager.CreateLibrary(Key("Wide"), { "Comp 2", "Comp 1" }, nullptr);
+            fixture.Runtime().Drain();
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(manager.GetState(), cLibraryManager::STATE_IDLE);
+        QCOMPARE(cLibraryFixture::InternalFile(), file);
+        QCOMPARE(notWritten.count(), 1);
+        QVERIFY(reports.HasError(QStringLiteral("Library not written, nothing changed. Name: \"")
+                                 + (update ? "Bus" : "Wide")));
+
+        QList<cLibraryManager::sLibraryKey> keys;
+        manager.GetLibraryKeys(&keys, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(keys, QList<cLibraryManager::sLibraryKey> { Key("Bus") });
+        QCOMPARE(manager.GetCopyOfLibraryDataList(Key("Bus")), tLibraryRows { Row({ 5 }) });
+        // Peers are told the library as it is kept: a new one removed again, an update's old rows.
+        fixture.Runtime().TickPass();
+        if (update) {
+            const std::vector<cVXNetMessage> added = peer.ReceivedWithMethod(cLibraryManager::M_LIBRARY_ADDED);
+            QVERIFY(!added.empty());
+            QCOMPARE(added.back().GetLength(), UWORD(cLibraryManager::kLibraryHeaderLength + 2 + 1));
+        } else {
+            QCOMPARE(peer.Count(cLibraryManager::M_LIBRARY_REMOVED), 1);
+        }
+        // What the lists offer is what a restart reads.
+        fixture.Restart();
+        QList<cLibraryManager::sLibraryKey> restarted;
+        fixture.Manager().GetLibraryKeys(&restarted, LIBRARY_LOCATION_INTERNAL);
+        QCOMPARE(restarted, keys);
+        QCOMPARE(fixture.Manager().GetCopyOfLibraryDataList(Key("Bus")), tLibraryRows { Row({ 5 }) });
     }
 
     void recallSendsFirstByteFlagsAndRest()
