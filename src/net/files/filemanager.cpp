@@ -54,6 +54,30 @@ bool IsPlainFileOrMissing(const QString& path)
     return S_ISREG(status.st_mode);
 }
 
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    QSaveFile save(path);
+    // Unbuffered: a short write (a full disk) shows in write()'s count; buffered, the flush at
+    // commit could cut the file short and still report success.
+    bool written = save.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    // A write the disk took only in part sets no error: the rest is written again, so that the
+    // write that fails names the reason (a full disk, a file size limit).
+    qint64 count = 0;
+    while (written && count < bytes.size()) {
+        const qint64 step = save.write(bytes.constData() + count, bytes.size() - count);
+        written = step > 0;
+        count += written ? step : 0;
+    }
+    if (written && save.commit())
+        return true;
+    if (reason)
+        *reason = save.error() != QFileDevice::NoError
+            ? save.errorString()
+            : QStringLiteral("the disk took %1 of %2 bytes").arg(count).arg(bytes.size());
+    save.cancelWriting();
+    return false;
+}
+
 QString ReadBoundedLine(QTextStream& stream, qsizetype maxLength, bool* tooLong)
 {
     if (tooLong)
@@ -286,34 +310,9 @@ bool cFile::ReplaceContent(const QByteArray& content)
         return false;
     }
     CreateFolderForFile(path);
-    QSaveFile save(path);
-    // Unbuffered: a short write (a full disk) shows in write()'s count; buffered, the flush at
-    // commit could cut the file short and still report success.
-    if (!save.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(),
-                        save.errorString().toLocal8Bit().constData());
-        return false;
-    }
-    // A write the disk took only in part sets no error: the rest is written again, so that the
-    // write that fails names the reason (a full disk, a file size limit).
-    qint64 written = 0;
-    while (written < content.size()) {
-        const qint64 count = save.write(content.constData() + written, content.size() - written);
-        if (count <= 0)
-            break;
-        written += count;
-    }
-    if (written != content.size()) {
-        const QString reason = save.error() != QFileDevice::NoError
-            ? save.errorString()
-            : QStringLiteral("the disk took %1 of %2 bytes").arg(written).arg(content.size());
+    QString reason;
+    if (!WriteWholeFile(path, content, &reason)) {
         VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(), reason.toLocal8Bit().constData());
-        save.cancelWriting();
-        return false;
-    }
-    if (!save.commit()) {
-        VX_REPORT_ERROR("Cannot write: %s - %s", path.toLocal8Bit().constData(),
-                        save.errorString().toLocal8Bit().constData());
         return false;
     }
 

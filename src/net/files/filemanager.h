@@ -68,6 +68,10 @@ bool CreateFolderForFile(const QString& path);
 bool IsPlainFile(const QString& path);
 // Whether nothing but a plain file is at `path` (nothing at all also counts).
 bool IsPlainFileOrMissing(const QString& path);
+// Writes `bytes` as the whole new content of `path` through a temporary file that replaces it only
+// when written whole (the old file stays otherwise); false with the system's reason in `reason`
+// (a full disk, a read-only folder).
+bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 // The next line of `stream`, at most `maxLength` characters: of a longer line the first
 // `maxLength` characters, with `tooLong` set; the rest of it is skipped in pieces, so that no line

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -28,12 +27,10 @@ bool ScenePlaylistReadFile(const QString& path, QByteArray& bytes)
 bool ScenePlaylistWriteFile(const QString& path, const QByteArray& bytes)
 {
     CreateFolderForFile(path);
-    QSaveFile file(path);
-    // Unbuffered: a short write (a full disk) shows in write()'s count.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString reason;
+    if (!WriteWholeFile(path, bytes, &reason)) {
         VX_REPORT_ERROR("Could not write play list file: %s - %s", path.toLocal8Bit().constData(),
-                        file.errorString().toLocal8Bit().constData());
-        file.cancelWriting();
+                        reason.toLocal8Bit().constData());
         return false;
     }
     return true;
