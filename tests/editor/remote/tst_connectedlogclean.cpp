@@ -128,7 +128,10 @@ void tst_ConnectedLogClean::exitWhileConnectedEndsWithAnOrderlyClose()
             editor.Watcher().SetOneShot(QStringLiteral("Warning"), [&](QDialog* dialog) {
                 auto* box = qobject_cast<QMessageBox*>(dialog);
                 asked = box && box->text().startsWith(QStringLiteral("Editor is currently connected"));
-                QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                if (box && box->button(QMessageBox::Yes))
+                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                else if (dialog)
+                    dialog->reject();
             });
             for (QAction* action : editor.Program().GetMainWindow()->findChildren<QAction*>())
                 if (action->text() == QStringLiteral("E&xit"))
