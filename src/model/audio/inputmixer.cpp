@@ -194,7 +194,7 @@ void cInputMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
     mMemberInform.SetMethod(method);
     // A gang member follows the written value, an own change told by the bus's rule: its
     // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
-    cNetObject::InformValue(mMemberInform, nullptr);
+    InformValue(mMemberInform, nullptr);
 }
 
 // --- Safe flags ----------------------------------------------------------------------------------

@@ -168,7 +168,7 @@ void cMixMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
     mMemberInform.SetMethod(method);
     // A gang member follows the written value, an own change told by the bus's rule: its
     // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
-    cNetObject::InformValue(mMemberInform, nullptr);
+    InformValue(mMemberInform, nullptr);
 }
 
 void cMixMixer::InformMute(UBYTE mix)

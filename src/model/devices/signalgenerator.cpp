@@ -332,7 +332,7 @@ void cSignalGeneratorManager::InformSetting(int parameter, UWORD before, const c
         inform.SetUWORD(value, 0);
     else
         inform.SetUBYTE(static_cast<UBYTE>(value), 0);
-    cNetObject::InformValue(inform, cause);
+    InformValue(inform, cause);
 }
 
 void cSignalGeneratorManager::SetStatus(const cVXNetMessage& message)
