@@ -298,8 +298,8 @@ protected:
     UBYTE LeftOfPair(UBYTE input) const;
     // The partner record to copy into (the right side) when the input is the left side of a pair.
     sInputAttributes* Partner(UBYTE input);
-    // Sends `length` (1 or 2) bytes of `value` under `method` to every subscriber, told before or
-    // not (a whole table, a value a write of the same parameter leaves as written).
+    // Sends `length` (1 or 2) bytes of `value` under `method` to every subscriber, none skipped
+    // and whether told before or not.
     void InformOwnValue(UWORD method, UWORD value, UWORD length);
     void InformFlag(UWORD method, bool value) { InformOwnValue(method, value ? 1 : 0, 1); }
     void InformLevel(UWORD method, SWORD level);
