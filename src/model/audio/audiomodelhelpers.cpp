@@ -42,6 +42,23 @@ void cParameterInformer::StoredWord(UWORD method, UWORD value, const cVXNetMessa
     InformStoredValue(mObject, method, bytes, 2, cause);
 }
 
+void cParameterInformer::ChangedByte(UWORD method, UBYTE before, UBYTE value)
+{
+    if (before != value)
+        StoredByte(method, value);
+}
+
+void cParameterInformer::ChangedWord(UWORD method, UWORD before, UWORD value)
+{
+    if (before != value)
+        StoredWord(method, value);
+}
+
+void cParameterInformer::ChangedLevel(UWORD method, SWORD before, SWORD value)
+{
+    ChangedWord(method, SWORDToUWORD(before), SWORDToUWORD(value));
+}
+
 void cParameterInformer::Word(UWORD method, UWORD value)
 {
     const UBYTE bytes[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };

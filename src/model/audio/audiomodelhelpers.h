@@ -64,6 +64,18 @@ public:
     // not taken the stored one alone.
     void StoredByte(UWORD method, UBYTE value, const cVXNetMessage* cause = nullptr);
     void StoredWord(UWORD method, UWORD value, const cVXNetMessage* cause = nullptr);
+    // A value the object changed of its own from `before` (a gang member following its leader, a
+    // stage-box MIDI setting): nobody is told when it is the value it held, else it is told by the
+    // bus's rule. The record's old value decides, since the rule's memory holds only values told.
+    void ChangedByte(UWORD method, UBYTE before, UBYTE value);
+    void ChangedWord(UWORD method, UWORD before, UWORD value);
+    void ChangedFlag(UWORD method, bool before, bool value) { ChangedByte(method, before ? 1 : 0, value ? 1 : 0); }
+    void ChangedLevel(UWORD method, SWORD before, SWORD value);
+    // Positions kept x 256, told as the word 0-74.
+    void ChangedPosition(UWORD method, UWORD before256, UWORD value256)
+    {
+        ChangedWord(method, static_cast<UWORD>(before256 >> 8), static_cast<UWORD>(value256 >> 8));
+    }
     void Flag(UWORD method, bool value) { Byte(method, value ? 1 : 0); }
     void Word(UWORD method, UWORD value);
     void Level(UWORD method, SWORD level);

@@ -194,7 +194,7 @@ void cInputMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
     mMemberInform.SetMethod(method);
     // A gang member follows the written value, an own change told by the bus's rule: its
     // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
-    cNetObject::InformValue(mMemberInform, nullptr);
+    InformValue(mMemberInform, nullptr);
 }
 
 // --- Safe flags ----------------------------------------------------------------------------------
@@ -532,31 +532,36 @@ void cInputMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD inform
 
 // --- Channel ganging -----------------------------------------------------------------------------
 
+// A member follows its leader; only the member's values that change are told (by the bus's rule).
+
 void cInputMixer::CopyChannelLevel(UBYTE from, UBYTE to)
 {
     if (from >= kNumberOfInputs || to >= kNumberOfInputs)
         return;
+    const SWORD before = Record(to).mFader.mCurrent;
     const SWORD level = Record(from).mFader.mCurrent;
     SetChannelLevel(to, level);
-    InformLevel(static_cast<UWORD>(kFaderBase + to), level);
+    mChanges.ChangedLevel(static_cast<UWORD>(kFaderBase + to), before, level);
 }
 
 void cInputMixer::CopyMute(UBYTE from, UBYTE to)
 {
     if (from >= kNumberOfInputs || to >= kNumberOfInputs)
         return;
+    const bool before = IsChannelMuted(to);
     SetChannelMute(to, Record(from).mMute != 0);
-    InformMute(to);
+    mChanges.ChangedFlag(static_cast<UWORD>(kMuteBase + to), before, IsChannelMuted(to));
 }
 
 void cInputMixer::CopyMainPan(UBYTE from, UBYTE to)
 {
     if (from >= kNumberOfInputs || to >= kNumberOfInputs)
         return;
+    const UWORD before = Record(to).mMainPan.mCurrent;
     const UWORD position256 = Record(from).mMainPan.mCurrent;
     SetMainPan(to, position256, true);
     UpdateChannelCrosspoints(to);
-    InformPosition(static_cast<UWORD>(kMainPanBase + to), position256);
+    mChanges.ChangedPosition(static_cast<UWORD>(kMainPanBase + to), before, position256);
 }
 
 void cInputMixer::CopySendPans(UBYTE from, UBYTE to)
@@ -564,9 +569,10 @@ void cInputMixer::CopySendPans(UBYTE from, UBYTE to)
     if (from >= kNumberOfInputs || to >= kNumberOfInputs)
         return;
     for (UBYTE row = 0; row < kNumberOfBusRows; row += 2) {
+        const UWORD before = Record(to).mSendPan[row].mCurrent;
         const UWORD position256 = Record(from).mSendPan[row].mCurrent;
         SetSendPan(to, row, position256, true);
-        InformPosition(static_cast<UWORD>(kSendPanBase + to * kNumberOfBusRows + row), position256);
+        mChanges.ChangedPosition(static_cast<UWORD>(kSendPanBase + to * kNumberOfBusRows + row), before, position256);
     }
 }
 
@@ -575,31 +581,37 @@ void cInputMixer::CopyRouting(UBYTE from, UBYTE to)
     if (from >= kNumberOfInputs || to >= kNumberOfInputs)
         return;
     const sInputAttributes& leader = Record(from);
+    const sInputAttributes before = Record(to);
     SetMainAssignment(to, leader.mMainAssign != 0);
-    InformFlag(static_cast<UWORD>(kMainAssignBase + to), leader.mMainAssign != 0);
+    mChanges.ChangedFlag(static_cast<UWORD>(kMainAssignBase + to), before.mMainAssign != 0, leader.mMainAssign != 0);
     SetMainMonoAssignment(to, leader.mMainMonoAssign != 0);
-    InformFlag(static_cast<UWORD>(kMainMonoAssignBase + to), leader.mMainMonoAssign != 0);
+    mChanges.ChangedFlag(static_cast<UWORD>(kMainMonoAssignBase + to), before.mMainMonoAssign != 0,
+                         leader.mMainMonoAssign != 0);
     const UWORD rowBase = static_cast<UWORD>(to * kNumberOfBusRows);
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         SetBusAssignment(to, row, leader.mBusAssign[row] != 0);
-        InformFlag(static_cast<UWORD>(kBusAssignBase + rowBase + row), leader.mBusAssign[row] != 0);
+        mChanges.ChangedFlag(static_cast<UWORD>(kBusAssignBase + rowBase + row), before.mBusAssign[row] != 0,
+                             leader.mBusAssign[row] != 0);
     }
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         SetSendOn(to, row, leader.mSendOn[row] != 0);
-        InformFlag(static_cast<UWORD>(kSendOnBase + rowBase + row), leader.mSendOn[row] != 0);
+        mChanges.ChangedFlag(static_cast<UWORD>(kSendOnBase + rowBase + row), before.mSendOn[row] != 0,
+                             leader.mSendOn[row] != 0);
     }
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         SetSendPreFade(to, row, leader.mSendPreFade[row] != 0);
-        InformFlag(static_cast<UWORD>(kPreFadeBase + rowBase + row), leader.mSendPreFade[row] != 0);
+        mChanges.ChangedFlag(static_cast<UWORD>(kPreFadeBase + rowBase + row), before.mSendPreFade[row] != 0,
+                             leader.mSendPreFade[row] != 0);
     }
     for (UBYTE row = 0; row < kNumberOfBusRows; ++row) {
         const SWORD level = leader.mSendLevel[row].mCurrent;
         SetSendLevel(to, row, level);
-        InformLevel(static_cast<UWORD>(kSendLevelBase + rowBase + row), level);
+        mChanges.ChangedLevel(static_cast<UWORD>(kSendLevelBase + rowBase + row), before.mSendLevel[row].mCurrent, level);
     }
     for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca) {
         SetChannelDCAAssignment(dca, to, leader.mDCAAssign[dca] != 0);
-        InformFlag(static_cast<UWORD>(kDCAAssignBase + to * kNumberOfDCAs + dca), leader.mDCAAssign[dca] != 0);
+        mChanges.ChangedFlag(static_cast<UWORD>(kDCAAssignBase + to * kNumberOfDCAs + dca), before.mDCAAssign[dca] != 0,
+                             leader.mDCAAssign[dca] != 0);
     }
 }
 

@@ -742,15 +742,19 @@ void cMixer::SetChannelDCAAssignment(UBYTE dca, UBYTE input, bool member)
     if (dca >= kNumberOfDCAs || input >= mNumberOfInputs)
         return;
     sInputAttributes* partner = Partner(input);
+    const bool mutedBefore = IsChannelDCAMuted(input);
+    const bool partnerMutedBefore = partner && IsChannelDCAMuted(static_cast<UBYTE>(input + 1));
     mRecords[input].mDCAAssign[dca] = member ? 1 : 0;
     if (partner)
         partner->mDCAAssign[dca] = member ? 1 : 0;
     UpdateChannelCrosspoints(input);
     if (mDCAListens[dca] && mDCAs)
         mDCAs->UpdatePAFLStatus(0, 0, 0);
-    InformDCAMuted(input, IsChannelDCAMuted(input));
-    if (partner)
-        InformDCAMuted(static_cast<UBYTE>(input + 1), IsChannelDCAMuted(static_cast<UBYTE>(input + 1)));
+    // The DCA mute a channel follows, told when it changed.
+    if (IsChannelDCAMuted(input) != mutedBefore)
+        InformDCAMuted(input, !mutedBefore);
+    if (partner && IsChannelDCAMuted(static_cast<UBYTE>(input + 1)) != partnerMutedBefore)
+        InformDCAMuted(static_cast<UBYTE>(input + 1), !partnerMutedBefore);
 }
 
 // --- Image control gains -----------------------------------------------------------------------
@@ -885,7 +889,7 @@ void cMixer::SetListenBusesDisabled(bool disabled)
 
 // --- Informs -----------------------------------------------------------------------------------
 
-void cMixer::InformValue(UWORD method, UWORD value, UWORD length)
+void cMixer::InformOwnValue(UWORD method, UWORD value, UWORD length)
 {
     const UBYTE word[2] = { static_cast<UBYTE>(value >> 8), static_cast<UBYTE>(value) };
     const UBYTE byte = static_cast<UBYTE>(value);
@@ -894,7 +898,7 @@ void cMixer::InformValue(UWORD method, UWORD value, UWORD length)
 
 void cMixer::InformLevel(UWORD method, SWORD level)
 {
-    InformValue(method, SWORDToUWORD(level), 2);
+    InformOwnValue(method, SWORDToUWORD(level), 2);
 }
 
 void cMixer::InformListen(UBYTE input)
@@ -1333,8 +1337,9 @@ void cMixer::SetChannelLevelFromRemote(UBYTE input, UWORD level)
     if (input >= mNumberOfInputs)
         return;
     input = LeftOfPair(input);
+    const SWORD before = mRecords[input].mFader.mCurrent;
     SetChannelLevel(input, UWORDToSWORD(level));
-    InformValue(static_cast<UWORD>(GetFaderParamBase() + input), level, 2);
+    mChanges.ChangedWord(static_cast<UWORD>(GetFaderParamBase() + input), SWORDToUWORD(before), level);
 }
 
 void cMixer::SetMuteFromRemote(UBYTE input, bool mute)
@@ -1342,8 +1347,10 @@ void cMixer::SetMuteFromRemote(UBYTE input, bool mute)
     if (input >= mNumberOfInputs)
         return;
     input = LeftOfPair(input);
+    const bool before = IsChannelMuted(input);
     SetChannelMute(input, mute);
-    InformMute(input);
+    if (IsChannelMuted(input) != before)
+        InformMute(input);
 }
 
 void cMixer::SetMainAssignmentFromRemote(UBYTE input, bool assigned)
@@ -1351,8 +1358,9 @@ void cMixer::SetMainAssignmentFromRemote(UBYTE input, bool assigned)
     if (input >= mNumberOfInputs)
         return;
     input = LeftOfPair(input);
+    const bool before = mRecords[input].mMainAssign != 0;
     SetMainAssignment(input, assigned);
-    InformFlag(static_cast<UWORD>(GetMainAssignParamBase() + input), assigned);
+    mChanges.ChangedFlag(static_cast<UWORD>(GetMainAssignParamBase() + input), before, assigned);
 }
 
 void cMixer::SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level)
@@ -1360,14 +1368,17 @@ void cMixer::SetSendLevelFromRemote(UBYTE input, UBYTE row, UWORD level)
     if (input >= mNumberOfInputs || row >= kNumberOfBusRows)
         return;
     input = LeftOfPair(input);
+    const SWORD before = mRecords[input].mSendLevel[row].mCurrent;
     SetSendLevel(input, row, UWORDToSWORD(level));
-    InformValue(static_cast<UWORD>(GetSendLevelParamBase() + input * kNumberOfBusRows + row), level, 2);
+    mChanges.ChangedWord(static_cast<UWORD>(GetSendLevelParamBase() + input * kNumberOfBusRows + row),
+                         SWORDToUWORD(before), level);
 }
 
 void cMixer::SetDCAAssignmentFromRemote(UBYTE dca, UBYTE input, bool member)
 {
     if (input >= mNumberOfInputs || dca >= kNumberOfDCAs)
         return;
+    const bool before = mRecords[input].mDCAAssign[dca] != 0;
     SetChannelDCAAssignment(dca, input, member);
-    InformFlag(static_cast<UWORD>(GetDCAAssignParamBase() + input * kNumberOfDCAs + dca), member);
+    mChanges.ChangedFlag(static_cast<UWORD>(GetDCAAssignParamBase() + input * kNumberOfDCAs + dca), before, member);
 }

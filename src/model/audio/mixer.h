@@ -298,12 +298,16 @@ protected:
     UBYTE LeftOfPair(UBYTE input) const;
     // The partner record to copy into (the right side) when the input is the left side of a pair.
     sInputAttributes* Partner(UBYTE input);
-    // Sends `length` (1 or 2) bytes of `value` under `method` to every subscriber.
-    void InformValue(UWORD method, UWORD value, UWORD length);
-    void InformFlag(UWORD method, bool value) { InformValue(method, value ? 1 : 0, 1); }
+    // Sends `length` (1 or 2) bytes of `value` under `method` to every subscriber, none skipped
+    // and whether told before or not.
+    void InformOwnValue(UWORD method, UWORD value, UWORD length);
+    void InformFlag(UWORD method, bool value) { InformOwnValue(method, value ? 1 : 0, 1); }
     void InformLevel(UWORD method, SWORD level);
     // Positions 0-74 as UWORD.
-    void InformPosition(UWORD method, UWORD position256) { InformValue(method, position256 >> 8, 2); }
+    void InformPosition(UWORD method, UWORD position256) { InformOwnValue(method, position256 >> 8, 2); }
+    // Values the mixer changed of its own (a gang member following its leader, a stage-box MIDI
+    // setting), told only when they differ from the record's old value, by the bus's rule.
+    cParameterInformer mChanges { *this };
     void InformListen(UBYTE input);
     // The level the crosspoints of an input are computed from: the left side's for a right side.
     SWORD GetPairLevel(UBYTE input) const;

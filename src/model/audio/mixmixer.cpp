@@ -962,13 +962,17 @@ void cMixMixer::SetMixDCAAssignment(UBYTE dca, UBYTE mix, bool member)
 {
     if (dca >= kNumberOfDCAs || !IsValidMix(mix))
         return;
-    ForRecordAndPartner(mix, [dca, member](sMixAttributes& r) { r.mDCAAssign[dca] = member ? 1 : 0; });
     const bool pair = IsLeftOfPair(mix);
+    const bool mutedBefore = IsMixDCAMuted(mix);
+    const bool partnerMutedBefore = pair && IsMixDCAMuted(static_cast<UBYTE>(mix + 1));
+    ForRecordAndPartner(mix, [dca, member](sMixAttributes& r) { r.mDCAAssign[dca] = member ? 1 : 0; });
     UpdateOutputGain(mix);
     if (pair)
         UpdateOutputGain(static_cast<UBYTE>(mix + 1));
-    InformDCAMuted(mix);
-    if (pair)
+    // The DCA mute a mix follows, told when it changed.
+    if (IsMixDCAMuted(mix) != mutedBefore)
+        InformDCAMuted(mix);
+    if (pair && IsMixDCAMuted(static_cast<UBYTE>(mix + 1)) != partnerMutedBefore)
         InformDCAMuted(static_cast<UBYTE>(mix + 1));
     UpdateChannelCrosspoints(mix);
     if (mDCAListens[dca] && mDCAs)

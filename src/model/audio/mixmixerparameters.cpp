@@ -168,7 +168,7 @@ void cMixMixer::InformWithPayload(UWORD method, const cVXNetMessage& received)
     mMemberInform.SetMethod(method);
     // A gang member follows the written value, an own change told by the bus's rule: its
     // subscribers hear nothing when they were told that value already (a linked copy's gang sent it).
-    cNetObject::InformValue(mMemberInform, nullptr);
+    InformValue(mMemberInform, nullptr);
 }
 
 void cMixMixer::InformMute(UBYTE mix)
@@ -536,31 +536,36 @@ void cMixMixer::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMe
 
 // --- Channel ganging -----------------------------------------------------------------------------
 
+// A member follows its leader; only the member's values that change are told (by the bus's rule).
+
 void cMixMixer::CopyMixLevel(UBYTE from, UBYTE to)
 {
     if (!IsValidMix(from) || !IsValidMix(to))
         return;
+    const SWORD before = mRecords[to].mFader.mCurrent;
     const SWORD level = mRecords[from].mFader.mCurrent;
     SetMixLevel(to, level);
-    mInformer.Level(static_cast<UWORD>(kFaderBase + to), level);
+    mInformer.ChangedLevel(static_cast<UWORD>(kFaderBase + to), before, level);
 }
 
 void cMixMixer::CopyMixMute(UBYTE from, UBYTE to)
 {
     if (!IsValidMix(from) || !IsValidMix(to))
         return;
+    const bool before = mRecords[to].mMute != 0;
     SetMixMute(to, mRecords[from].mMute != 0);
-    InformMute(to);
+    mInformer.ChangedFlag(static_cast<UWORD>(kMuteBase + to), before, mRecords[to].mMute != 0);
 }
 
 void cMixMixer::CopyMixMainPan(UBYTE from, UBYTE to)
 {
     if (!IsValidMix(from) || !IsValidMix(to))
         return;
+    const UWORD before = mRecords[to].mMainPan.mCurrent;
     const UWORD position256 = mRecords[from].mMainPan.mCurrent;
     SetMixMainPan(to, position256, true);
     UpdateChannelCrosspoints(to);
-    mInformer.Position(static_cast<UWORD>(kMainPanBase + to), position256);
+    mInformer.ChangedPosition(static_cast<UWORD>(kMainPanBase + to), before, position256);
 }
 
 void cMixMixer::CopyGroupSendPans(UBYTE from, UBYTE to)
@@ -568,9 +573,10 @@ void cMixMixer::CopyGroupSendPans(UBYTE from, UBYTE to)
     if (!IsValidMix(from) || !IsValidMix(to))
         return;
     for (UBYTE d = 0; d < kNumberOfMixes; d += 2) {
+        const UWORD before = mRecords[to].mGroupSendPan[d].mCurrent;
         const UWORD position256 = mRecords[from].mGroupSendPan[d].mCurrent;
         SetGroupSendPan(to, d, position256, true);
-        mInformer.Position(static_cast<UWORD>(kGroupSendPanBase + kNumberOfMixes * to + d), position256);
+        mInformer.ChangedPosition(static_cast<UWORD>(kGroupSendPanBase + kNumberOfMixes * to + d), before, position256);
     }
 }
 
@@ -579,9 +585,10 @@ void cMixMixer::CopyMatrixSendPans(UBYTE from, UBYTE to)
     if (!IsValidMix(from) || !IsValidMix(to))
         return;
     for (UBYTE d = mFirstMatrixRecord; d < kNumberOfMixes; d += 2) {
+        const UWORD before = mRecords[to].mMatrixSendPan[d].mCurrent;
         const UWORD position256 = mRecords[from].mMatrixSendPan[d].mCurrent;
         SetMatrixSendPan(to, d, position256, true);
-        mInformer.Position(static_cast<UWORD>(kMatrixSendPanBase + kNumberOfMixes * to + d), position256);
+        mInformer.ChangedPosition(static_cast<UWORD>(kMatrixSendPanBase + kNumberOfMixes * to + d), before, position256);
     }
 }
 
@@ -590,15 +597,19 @@ void cMixMixer::CopyMatrixSends(UBYTE from, UBYTE to)
     if (!IsValidMix(from) || !IsValidMix(to))
         return;
     const sMixAttributes& leader = mRecords[from];
+    const sMixAttributes before = mRecords[to];
     const UWORD row = static_cast<UWORD>(kNumberOfMixes * to);
     for (UBYTE d = mFirstMatrixRecord; d < kNumberOfMixes; ++d) {
         SetMatrixSendOn(to, d, leader.mMatrixSendOn[d] != 0);
-        mInformer.Flag(static_cast<UWORD>(kMatrixSendOnBase + row + d), leader.mMatrixSendOn[d] != 0);
+        mInformer.ChangedFlag(static_cast<UWORD>(kMatrixSendOnBase + row + d), before.mMatrixSendOn[d] != 0,
+                              leader.mMatrixSendOn[d] != 0);
         SetMatrixSendPreFade(to, d, leader.mMatrixPreFade[d] != 0);
-        mInformer.Flag(static_cast<UWORD>(kMatrixPreFadeBase + row + d), leader.mMatrixPreFade[d] != 0);
+        mInformer.ChangedFlag(static_cast<UWORD>(kMatrixPreFadeBase + row + d), before.mMatrixPreFade[d] != 0,
+                              leader.mMatrixPreFade[d] != 0);
         const SWORD level = leader.mMatrixSendLevel[d].mCurrent;
         SetMatrixSendLevel(to, d, level);
-        mInformer.Level(static_cast<UWORD>(kMatrixSendLevelBase + row + d), level);
+        mInformer.ChangedLevel(static_cast<UWORD>(kMatrixSendLevelBase + row + d), before.mMatrixSendLevel[d].mCurrent,
+                               level);
     }
 }
 
@@ -607,23 +618,29 @@ void cMixMixer::CopyMixRouting(UBYTE from, UBYTE to)
     if (!IsValidMix(from) || !IsValidMix(to))
         return;
     const sMixAttributes& leader = mRecords[from];
+    const sMixAttributes before = mRecords[to];
     SetMixMainAssignment(to, leader.mMainAssign != 0);
-    mInformer.Flag(static_cast<UWORD>(kMainAssignBase + to), leader.mMainAssign != 0);
+    mInformer.ChangedFlag(static_cast<UWORD>(kMainAssignBase + to), before.mMainAssign != 0, leader.mMainAssign != 0);
     SetMixMainMonoAssignment(to, leader.mMainMonoAssign != 0);
-    mInformer.Flag(static_cast<UWORD>(kMainMonoAssignBase + to), leader.mMainMonoAssign != 0);
+    mInformer.ChangedFlag(static_cast<UWORD>(kMainMonoAssignBase + to), before.mMainMonoAssign != 0,
+                          leader.mMainMonoAssign != 0);
     const UWORD row = static_cast<UWORD>(kNumberOfMixes * to);
     for (UBYTE d = 0; d < kNumberOfMixes; ++d) {
         SetGroupSendOn(to, d, leader.mGroupSendOn[d] != 0);
-        mInformer.Flag(static_cast<UWORD>(kGroupSendOnBase + row + d), leader.mGroupSendOn[d] != 0);
+        mInformer.ChangedFlag(static_cast<UWORD>(kGroupSendOnBase + row + d), before.mGroupSendOn[d] != 0,
+                              leader.mGroupSendOn[d] != 0);
         SetGroupSendPreFade(to, d, leader.mGroupPreFade[d] != 0);
-        mInformer.Flag(static_cast<UWORD>(kGroupPreFadeBase + row + d), leader.mGroupPreFade[d] != 0);
+        mInformer.ChangedFlag(static_cast<UWORD>(kGroupPreFadeBase + row + d), before.mGroupPreFade[d] != 0,
+                              leader.mGroupPreFade[d] != 0);
         const SWORD level = leader.mGroupSendLevel[d].mCurrent;
         SetGroupSendLevel(to, d, level);
-        mInformer.Level(static_cast<UWORD>(kGroupSendLevelBase + row + d), level);
+        mInformer.ChangedLevel(static_cast<UWORD>(kGroupSendLevelBase + row + d), before.mGroupSendLevel[d].mCurrent,
+                               level);
     }
     for (UBYTE dca = 0; dca < kNumberOfDCAs; ++dca) {
         SetMixDCAAssignment(dca, to, leader.mDCAAssign[dca] != 0);
-        mInformer.Flag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + to), leader.mDCAAssign[dca] != 0);
+        mInformer.ChangedFlag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + to), before.mDCAAssign[dca] != 0,
+                              leader.mDCAAssign[dca] != 0);
     }
 }
 
@@ -633,40 +650,46 @@ void cMixMixer::SetMixLevelFromRemote(UBYTE mix, UWORD level)
 {
     if (!IsValidMix(mix))
         return;
+    const SWORD before = mRecords[mix].mFader.mCurrent;
     SetMixLevel(mix, UWORDToSWORD(level));
-    mInformer.Word(static_cast<UWORD>(kFaderBase + mix), level);
+    mInformer.ChangedWord(static_cast<UWORD>(kFaderBase + mix), SWORDToUWORD(before), level);
 }
 
 void cMixMixer::SetMixMuteFromRemote(UBYTE mix, bool mute)
 {
     if (!IsValidMix(mix))
         return;
+    const bool before = mRecords[mix].mMute != 0;
     SetMixMute(mix, mute);
-    mInformer.Flag(static_cast<UWORD>(kMuteBase + mix), mute);
+    mInformer.ChangedFlag(static_cast<UWORD>(kMuteBase + mix), before, mute);
 }
 
 void cMixMixer::SetMixMainAssignmentFromRemote(UBYTE mix, bool assigned)
 {
     if (!IsValidMix(mix))
         return;
+    const bool before = mRecords[mix].mMainAssign != 0;
     SetMixMainAssignment(mix, assigned);
-    mInformer.Flag(static_cast<UWORD>(kMainAssignBase + mix), assigned);
+    mInformer.ChangedFlag(static_cast<UWORD>(kMainAssignBase + mix), before, assigned);
 }
 
 void cMixMixer::SetGroupSendLevelFromRemote(UBYTE group, UBYTE aux, UWORD level)
 {
     if (!IsValidMix(group) || !IsValidMix(aux))
         return;
+    const SWORD before = mRecords[group].mGroupSendLevel[aux].mCurrent;
     SetGroupSendLevel(group, aux, UWORDToSWORD(level));
-    mInformer.Word(static_cast<UWORD>(kGroupSendLevelBase + kNumberOfMixes * group + aux), level);
+    mInformer.ChangedWord(static_cast<UWORD>(kGroupSendLevelBase + kNumberOfMixes * group + aux), SWORDToUWORD(before),
+                          level);
 }
 
 void cMixMixer::SetMixDCAAssignmentFromRemote(UBYTE dca, UBYTE mix, bool member)
 {
     if (dca >= kNumberOfDCAs || !IsValidMix(mix))
         return;
+    const bool before = mRecords[mix].mDCAAssign[dca] != 0;
     SetMixDCAAssignment(dca, mix, member);
-    mInformer.Flag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + mix), member);
+    mInformer.ChangedFlag(static_cast<UWORD>(kDCAAssignBase + kNumberOfMixes * dca + mix), before, member);
 }
 
 // --- Status --------------------------------------------------------------------------------------

@@ -283,6 +283,7 @@ void cSignalGeneratorManager::EntrypointMessage(cVXNetMessage& message)
     }
     if (!CheckParameterPayload(mObjectName, message, kRanges[index]))
         return;
+    const UWORD before = NetworkValue(index);
     switch (index) {
     case P_SIGNAL_TYPE:
         WriteRecordField<ULONG>(mRecords, kGeneratorType, message.GetUBYTE(0));
@@ -301,17 +302,37 @@ void cSignalGeneratorManager::EntrypointMessage(cVXNetMessage& message)
         MuteStep();
         break;
     }
-    InformListMembers(message);
+    InformSetting(index, before, &message);
 }
 
-void cSignalGeneratorManager::InformValue(UWORD method, UWORD value, UWORD width)
+UWORD cSignalGeneratorManager::NetworkValue(int parameter) const
 {
-    cVXNetMessage& inform = PrepareInform(mScratch, method, width);
+    switch (parameter) {
+    case P_SIGNAL_TYPE:
+        return static_cast<UWORD>(GetSignalType() & 0xFF);
+    case P_FREQUENCY:
+        return GetFrequencyCode();
+    case P_LEVEL:
+        return LevelToNetwork(GetLevel());
+    default:
+        return BoolToUBYTE(GetMute());
+    }
+}
+
+void cSignalGeneratorManager::InformSetting(int parameter, UWORD before, const cVXNetMessage* cause)
+{
+    const UWORD value = NetworkValue(parameter);
+    const UWORD width = NetworkWidth(parameter);
+    const bool takenAsWritten = cause
+        && (width == 2 ? cause->GetUWORD(0) == value : cause->GetUBYTE(0) == static_cast<UBYTE>(value));
+    if (value == before && (!cause || takenAsWritten))
+        return;
+    cVXNetMessage& inform = PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + parameter), width);
     if (width == 2)
         inform.SetUWORD(value, 0);
     else
         inform.SetUBYTE(static_cast<UBYTE>(value), 0);
-    InformListMembers(inform);
+    InformValue(inform, cause);
 }
 
 void cSignalGeneratorManager::SetStatus(const cVXNetMessage& message)
@@ -324,6 +345,9 @@ void cSignalGeneratorManager::SetStatus(const cVXNetMessage& message)
         VX_REPORT_ERROR("%s: status needs %u bytes, got %u", mObjectName, kStatusLength, message.GetLength());
         return;
     }
+    UWORD before[kNumberOfParameters];
+    for (int parameter = 0; parameter < kNumberOfParameters; ++parameter)
+        before[parameter] = NetworkValue(parameter);
     WriteRecordField<ULONG>(mRecords, kGeneratorType, message.GetUBYTE(1));
     WriteRecordField<UWORD>(mRecords, kGeneratorFrequency, message.GetUWORD(2));
     WriteRecordField<SWORD>(mRecords, kGeneratorLevel, message.GetSWORD(4));
@@ -331,10 +355,9 @@ void cSignalGeneratorManager::SetStatus(const cVXNetMessage& message)
     OnSignalTypeChange();
     MuteStep();
     OnFrequencyChange();
-    InformValue(PARAMETER_BASE + 0, static_cast<UWORD>(GetSignalType() & 0xFF), 1);
-    InformValue(PARAMETER_BASE + 1, GetFrequencyCode(), 2);
-    InformValue(PARAMETER_BASE + 2, LevelToNetwork(GetLevel()), 2);
-    InformValue(PARAMETER_BASE + 3, BoolToUBYTE(GetMute()), 1);
+    // A status is a change of the generator's own: only the settings it changed are told.
+    for (int parameter = 0; parameter < kNumberOfParameters; ++parameter)
+        InformSetting(parameter, before[parameter], nullptr);
 }
 
 void cSignalGeneratorManager::GetStatus(const cVXNetMessage& request)

@@ -119,7 +119,14 @@ private:
     void MuteStep();
     void SetStatus(const cVXNetMessage& message);
     void GetStatus(const cVXNetMessage& request);
-    void InformValue(UWORD method, UWORD value, UWORD width);
+    // A parameter's value as the network carries it, and its width in bytes.
+    UWORD NetworkValue(int parameter) const;
+    static UWORD NetworkWidth(int parameter) { return parameter == 1 || parameter == 2 ? 2 : 1; }
+    // Tells the subscribers a parameter's stored value after `cause` (a write, or null for a status)
+    // when it differs from `before`, the value it had, by the bus's rule (cNetObject::InformValue);
+    // a writer whose value was not taken as written hears the stored value even when it did not
+    // change.
+    void InformSetting(int parameter, UWORD before, const cVXNetMessage* cause);
 
     cSignalGeneratorDriver* mDriver;
     UBYTE* mRecords = nullptr;

@@ -67,7 +67,10 @@ public:
 
 private:
     void HandleStatusMessage(const cVXNetMessage& message, UBYTE device);
-    void InformValue(UWORD method, const UBYTE* data, UWORD length);
+    // Tells every subscriber one value taken from a status, or a quality-of-service event. The
+    // status handling decides what is due (a first message tells everything, a moved device its
+    // description again), so the values are not held back as told before.
+    void InformStatusPart(UWORD method, const UBYTE* data, UWORD length);
     // The description as sent: Latin-1, cut to 20 characters (reported).
     QByteArray DescriptionBytes(UBYTE device) const;
 

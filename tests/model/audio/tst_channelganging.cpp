@@ -9,6 +9,7 @@
 #include <QTest>
 #include <algorithm>
 #include <initializer_list>
+#include <map>
 
 namespace tst_channelganging {
 
@@ -170,6 +171,84 @@ private slots:
         rig.Send(rig.Input(), cInputMixer::kMuteBase + 3, { 1 });
         QCOMPARE(int(rig.Input().GetInputAttributes(4).mMute), 0);
         rig.Input().SetStageBoxMIDIManager(nullptr);
+    }
+
+    // Making a gang copies the leader's mixer settings to the member; the member's subscribers are
+    // told only the values that changed, each once, and nothing of a member that matched already.
+    void gangingTellsOnlyTheMembersChangedValues_data()
+    {
+        QTest::addColumn<bool>("input");
+        // Writes to the leader before the gang: "method=payload in hex".
+        QTest::addColumn<QStringList>("leaderWrites");
+        QTest::addColumn<QList<int>>("told");
+        auto write = [](int method, const QByteArray& hex) { return QStringLiteral("%1=%2").arg(method).arg(QString::fromLatin1(hex)); };
+        using M = cInputMixer;
+        using X = cMixMixer;
+        QTest::newRow("input, values equal") << true << QStringList() << QList<int>();
+        // Inputs 1 (leads) and 3.
+        QTest::newRow("input, values differ")
+            << true
+            << QStringList { write(M::kFaderBase, "7e00"), write(M::kMuteBase, "01"), write(M::kMainPanBase, "000a"),
+                             write(M::kBusAssignBase + 3, "01"), write(M::kSendLevelBase + 4, "7c00"),
+                             write(M::kDCAAssignBase + 5, "01") }
+            << QList<int> { M::kFaderBase + 2, M::kMuteBase + 2, M::kMainPanBase + 2, M::kBusAssignBase + 2 * 30 + 3,
+                            M::kSendLevelBase + 2 * 30 + 4, M::kDCAAssignBase + 2 * 16 + 5 };
+        QTest::newRow("mix, values equal") << false << QStringList() << QList<int>();
+        // Mono groups 1 (record 0, leads) and 2 (record 1).
+        QTest::newRow("mix, values differ")
+            << false
+            << QStringList { write(X::kFaderBase, "7e00"), write(X::kMuteBase, "01"), write(X::kMainPanBase, "000a"),
+                             write(X::kDCAAssignBase + 20 * 5, "01") }
+            << QList<int> { X::kFaderBase + 1, X::kMuteBase + 1, X::kMainPanBase + 1, X::kDCAAssignBase + 20 * 5 + 1 };
+    }
+
+    void gangingTellsOnlyTheMembersChangedValues()
+    {
+        QFETCH(bool, input);
+        QFETCH(QStringList, leaderWrites);
+        QFETCH(QList<int>, told);
+        sMixSideRig rig(MixTestConfiguration(), true);
+        cNetObject& mixer = input ? static_cast<cNetObject&>(rig.Input()) : static_cast<cNetObject&>(rig.Mix());
+        for (const QString& entry : leaderWrites) {
+            const QStringList parts = entry.split('=');
+            const QByteArray bytes = QByteArray::fromHex(parts[1].toLatin1());
+            rig.Send(mixer, UWORD(parts[0].toInt()), std::vector<UBYTE>(bytes.begin(), bytes.end()));
+        }
+        const UWORD parameters = input ? cInputMixer::kNumberOfParameters : cMixMixer::kNumberOfParameters;
+        for (UWORD index = 0; index < parameters; ++index)
+            rig.runtime.Subscribe(mixer, UWORD(PARAMETER_BASE + index), rig.watcher, UWORD(PARAMETER_BASE + index));
+        rig.watcher.Clear();
+
+        const std::vector<UBYTE> gang = input ? GangRecord(STRIP_INPUT, { 0, 2 }, { sChannelGang::GANG_FADER,
+                                                           sChannelGang::GANG_MUTE, sChannelGang::GANG_PANS,
+                                                           sChannelGang::GANG_ROUTING })
+                                              : GangRecord(STRIP_MONO_GROUP, { 0, 1 }, { sChannelGang::GANG_FADER,
+                                                           sChannelGang::GANG_MUTE, sChannelGang::GANG_PANS,
+                                                           sChannelGang::GANG_ROUTING });
+        rig.Send(*rig.gangs, PARAMETER_BASE + 0, gang);
+        QVERIFY(input ? rig.gangs->IsInputChannelGanged(2) : rig.gangs->IsMixChannelGanged(1));
+        // The input's crosspoint gains follow its fader, mute and pan: derived values, told at each
+        // change, only the member's, ending with the gains it holds.
+        QList<int> informed;
+        std::map<int, UWORD> crosspoints;
+        for (const cVXNetMessage& message : rig.watcher.Received()) {
+            if (input && message.GetMethod() < cInputMixer::kFaderBase)
+                crosspoints[message.GetMethod()] = message.GetUWORD(0);
+            else
+                informed << message.GetMethod();
+        }
+        QCOMPARE(informed, told);
+        for (const auto& [method, gain] : crosspoints) {
+            constexpr int kRowsPerInput = 32;
+            const int index = method - cInputMixer::kCrosspointBase;
+            QCOMPARE(index / kRowsPerInput, 2);
+            QCOMPARE(gain, SWORDToUWORD(rig.Input().GetCrosspoint(2, UBYTE(index % kRowsPerInput))));
+        }
+        QCOMPARE(crosspoints.empty(), told.isEmpty() || !input);
+        if (input)
+            QCOMPARE(rig.Input().GetInputAttributes(2).mFader.mCurrent, rig.Input().GetInputAttributes(0).mFader.mCurrent);
+        else
+            QCOMPARE(rig.Mix().GetMixAttributes(1).mFader.mCurrent, rig.Mix().GetMixAttributes(0).mFader.mCurrent);
     }
 
     void rightChannelsOfLinkedPairsLeaveInputGangs()

@@ -176,6 +176,55 @@ private slots:
         QVERIFY(!gangs.mMixer);
     }
 
+    // A stage-box MIDI setting is a change of the mixer's own: told once when it changes the
+    // input, to nobody when the input holds it already (also when nobody was told it before).
+    void stageBoxMIDISettingsTellOnlyChanges_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<UWORD>("value");
+        QTest::newRow("fader") << 0 << int(cInputMixer::kFaderBase + 3) << SWORDToUWORD(-1280);
+        QTest::newRow("mute") << 1 << int(cInputMixer::kMuteBase + 3) << UWORD(1);
+        QTest::newRow("main assignment") << 2 << int(cInputMixer::kMainAssignBase + 3) << UWORD(0);
+        QTest::newRow("send level") << 3 << int(RowMethod(cInputMixer::kSendLevelBase, 3, 6)) << SWORDToUWORD(-2560);
+        QTest::newRow("DCA assignment") << 4 << int(cInputMixer::kDCAAssignBase + 3 * 16 + 7) << UWORD(1);
+    }
+
+    void stageBoxMIDISettingsTellOnlyChanges()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, method);
+        QFETCH(UWORD, value);
+        sMixerRig rig;
+        rig.Watch(rig.Mixer(), UWORD(method));
+        auto set = [&](UWORD v) {
+            switch (kind) {
+            case 0: rig.Mixer().SetChannelLevelFromRemote(3, v); break;
+            case 1: rig.Mixer().SetMuteFromRemote(3, v != 0); break;
+            case 2: rig.Mixer().SetMainAssignmentFromRemote(3, v != 0); break;
+            case 3: rig.Mixer().SetSendLevelFromRemote(3, 6, v); break;
+            default: rig.Mixer().SetDCAAssignmentFromRemote(7, 3, v != 0); break;
+            }
+            rig.runtime.Drain();
+        };
+        const bool word = kind == 0 || kind == 3;
+        const auto& r = rig.Mixer().GetInputAttributes(3);
+        const UWORD held = kind == 0   ? SWORDToUWORD(r.mFader.mCurrent)
+                           : kind == 1 ? UWORD(r.mMute)
+                           : kind == 2 ? UWORD(r.mMainAssign)
+                           : kind == 3 ? SWORDToUWORD(r.mSendLevel[6].mCurrent)
+                                       : UWORD(r.mDCAAssign[7]);
+        QVERIFY(held != value);
+        // The value the input holds, never told before: told nobody.
+        set(held);
+        QVERIFY(rig.Informed(UWORD(method), word).empty());
+        // A new value: told once; the same again: nothing.
+        set(value);
+        QCOMPARE(rig.Informed(UWORD(method), word), std::vector<UWORD> { value });
+        set(value);
+        QCOMPARE(rig.Informed(UWORD(method), word), std::vector<UWORD> { value });
+    }
+
     void remoteChangesOfAPairLandOnItsLeftSide()
     {
         sInputConfigurationSettings links;

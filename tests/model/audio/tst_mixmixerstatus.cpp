@@ -198,9 +198,11 @@ private slots:
         rig.SendMix(M::kDCAAssignBase + 20 * 3 + 5, { 1 });
         QCOMPARE(int(rig.Mix().GetMixAttributes(5).mDCAAssign[3]), 1);
         QCOMPARE(int(rig.Mix().GetMixAttributes(3).mDCAAssign[5]), 0);
+        // Joining an unmuted DCA leaves the mix's DCA mute as it was: nobody is told it.
+        QVERIFY(rig.Informed(MixMethod(M::kDCAMutedBase, 5), false).empty());
         rig.SendDCA(cDCALevelsAndMutes::kMuteParam + 3, { 1 });
         QVERIFY(rig.Mix().IsMixDCAMuted(5));
-        QCOMPARE(rig.Informed(MixMethod(M::kDCAMutedBase, 5), false), (std::vector<UWORD> { 0, 1 }));
+        QCOMPARE(rig.Informed(MixMethod(M::kDCAMutedBase, 5), false), (std::vector<UWORD> { 1 }));
     }
 
     void theAllGroupsSetterInformsOnlyTheGroupsItChanges()

@@ -107,6 +107,75 @@ private slots:
         QVERIFY(rig.YWrites().empty());
     }
 
+    // A write is passed on by the bus's rule: the others hear the stored value once, the writer
+    // only when its value was not stored as written, nobody when the setting did not change.
+    void writesAreToldOnceAndNotBackToTheirWriter_data()
+    {
+        QTest::addColumn<int>("parameter");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<UWORD>("stored");
+        QTest::newRow("type") << 0 << QByteArray::fromHex("01") << UWORD(1);
+        QTest::newRow("frequency") << 1 << QByteArray::fromHex("8000") << UWORD(0x8000);
+        QTest::newRow("level") << 2 << QByteArray::fromHex("7000") << UWORD(0x7000);
+        QTest::newRow("mute") << 3 << QByteArray::fromHex("01") << UWORD(1);
+        // Stored as off, which is told with the offset: the writer hears the stored value.
+        QTest::newRow("level off") << 2 << QByteArray::fromHex("0000") << UWORD(0x1E0B);
+    }
+
+    void writesAreToldOnceAndNotBackToTheirWriter()
+    {
+        QFETCH(int, parameter);
+        QFETCH(QByteArray, written);
+        QFETCH(UWORD, stored);
+        sGeneratorRig rig;
+        const UWORD method = Method(UWORD(parameter));
+        rig.Watch(rig.Manager(), method);
+        rig.runtime.Subscribe(rig.Manager(), method, rig.sender, method);
+        rig.sender.Clear();
+        const std::vector<UBYTE> payload(written.begin(), written.end());
+        const bool word = written.size() == 2;
+        auto told = [&](const vxtest::cRecordingProbe& probe) {
+            std::vector<UWORD> values;
+            for (const cVXNetMessage& message : probe.ReceivedWithMethod(method))
+                values.push_back(word ? message.GetUWORD(0) : message.GetUBYTE(0));
+            return values;
+        };
+        const bool asWritten = (word ? UWORD(UBYTE(written[0]) << 8 | UBYTE(written[1])) : UWORD(UBYTE(written[0]))) == stored;
+        rig.Send(rig.Manager(), method, payload);
+        QCOMPARE(told(rig.watcher), std::vector<UWORD> { stored });
+        QCOMPARE(told(rig.sender), asWritten ? std::vector<UWORD>() : std::vector<UWORD> { stored });
+
+        // The same write again changes nothing: the others are not told again.
+        rig.watcher.Clear();
+        rig.sender.Clear();
+        rig.Send(rig.Manager(), method, payload);
+        QVERIFY(told(rig.watcher).empty());
+        QCOMPARE(told(rig.sender), asWritten ? std::vector<UWORD>() : std::vector<UWORD> { stored });
+    }
+
+    // A status tells the settings it changes, each once, and nothing of those it leaves.
+    void aStatusTellsOnlyTheSettingsItChanges()
+    {
+        sGeneratorRig rig;
+        for (UWORD parameter = 0; parameter < cSignalGeneratorManager::kNumberOfParameters; ++parameter)
+            rig.runtime.Subscribe(rig.Manager(), Method(parameter), rig.watcher, Method(parameter));
+        rig.watcher.Clear();
+        rig.sender.Clear();
+        rig.Send(rig.Manager(), M_ALL_GET_CURRENT_STORE, {});
+        const cVXNetMessage current = rig.sender.ReceivedWithMethod(M_REPLY_OK).at(0);
+        std::vector<UBYTE> status(current.GetPayloadPointer(0), current.GetPayloadPointer(0) + current.GetLength());
+        rig.Send(rig.Manager(), M_ALL_SET_CURRENT_STORE, status);
+        QVERIFY(rig.watcher.Received().empty());
+
+        status[6] = 1; // muted, the rest as it is
+        rig.Send(rig.Manager(), M_ALL_SET_CURRENT_STORE, status);
+        QVERIFY(rig.Manager().GetMute());
+        const std::vector<cVXNetMessage> informed = rig.watcher.Received();
+        QCOMPARE(informed.size(), std::size_t(1));
+        QCOMPARE(int(informed[0].GetMethod()), int(Method(3)));
+        QCOMPARE(int(informed[0].GetUBYTE(0)), 1);
+    }
+
     void statusesAreAppliedAndARecallIsReported()
     {
         sGeneratorRig rig;
