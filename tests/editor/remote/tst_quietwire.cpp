@@ -8,6 +8,7 @@
 #include "editor/remote/linkkindrows.h"
 #include "editor/remote/remoteconnectionmanager.h"
 #include "editor/remote/remoteendtoend.h"
+#include "editor/remote/wiretraffic.h"
 #include "editor/unit/unitprocess.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
@@ -17,7 +18,6 @@
 #include "support/testregistry.h"
 
 #include <QElapsedTimer>
-#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -25,60 +25,10 @@ namespace tst_quietwire {
 
 using namespace vxremotetest;
 using namespace vxlinkkinds;
+using namespace vxwiretraffic;
 
 // How long the link stays untouched while both sides count.
 constexpr qint64 kQuietMs = 10000;
-
-struct sTraffic
-{
-    QString mSide;
-    bool mUDP = false;
-    quint64 mFrames = 0;
-    quint64 mBytes = 0;
-    UWORD mMethod = 0;
-    QString mObject;
-    UWORD mDestination = 0;
-};
-
-// What the unit printed after "traffic" in the round-th count it was asked for: one row a
-// connection, object and method.
-QList<sTraffic> UnitTraffic(const vxunittest::cUnitProcess& unit, int round = 1)
-{
-    static const QRegularExpression line(QStringLiteral("^TRAFFIC (TCP|UDP) \\d+ (\\d+) (\\d+) (\\d+) 0x([0-9a-f]+) (.*)$"));
-    QList<sTraffic> rows;
-    int started = 0;
-    for (const QString& text : unit.LinesWith(QStringLiteral("TRAFFIC "))) {
-        started += text == QStringLiteral("TRAFFIC STARTED") ? 1 : 0;
-        if (started != round)
-            continue;
-        const QRegularExpressionMatch match = line.match(text);
-        if (!match.hasMatch())
-            continue;
-        rows.append({ QStringLiteral("unit"), match.captured(1) == QStringLiteral("UDP"), match.captured(3).toULongLong(),
-                      match.captured(4).toULongLong(), UWORD(match.captured(5).toUInt(nullptr, 16)), match.captured(6),
-                      UWORD(match.captured(2).toUInt()) });
-    }
-    return rows;
-}
-
-QList<sTraffic> EditorTraffic()
-{
-    QList<sTraffic> rows;
-    for (const sWireTallyRow& row : vxwiretally::Rows())
-        rows.append({ QStringLiteral("editor"), row.mUDP, row.mFrames, row.mBytes, row.mMethod,
-                      QString::fromLatin1(row.mObjectName.c_str()), row.mDestination });
-    return rows;
-}
-
-QString Describe(const sTraffic& row)
-{
-    return QStringLiteral("%1 %2 \"%3\" 0x%4 to handle %5: %6 frames, %7 bytes")
-        .arg(row.mSide, row.mUDP ? QStringLiteral("UDP") : QStringLiteral("TCP"), row.mObject)
-        .arg(row.mMethod, 0, 16)
-        .arg(row.mDestination)
-        .arg(row.mFrames)
-        .arg(row.mBytes);
-}
 
 // Besides one parameter of each link kind, parameters that once echoed without end: a soft key's
 // LED setting, the bank switcher manager's "Sel Follows PAFL" and its first custom rotary, and an
@@ -93,27 +43,6 @@ std::vector<sLinkRow> QuietRows()
     rows.push_back({ "FX unit mix", "FX Manager 01", 0x1062, "0014", "001e" });
     return rows;
 }
-
-// Connected with the dialog shut and the system builder idle for a second on end: the links a
-// connection queues in steps (the show recall links come after the model's) are all made before
-// anything is counted.
-class cLinksSettled
-{
-public:
-    bool operator()()
-    {
-        if (!cInProcessEditor::IsConnectedWithDialogShut() || GetSystemBuilder()->IsBusy()) {
-            mIdle.invalidate();
-            return false;
-        }
-        if (!mIdle.isValid())
-            mIdle.start();
-        return mIdle.elapsed() >= 1000;
-    }
-
-private:
-    QElapsedTimer mIdle;
-};
 
 class tst_QuietWire : public QObject
 {
