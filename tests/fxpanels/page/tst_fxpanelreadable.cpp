@@ -29,6 +29,7 @@
 #include "ui/meters/meterwidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
+#include "ui/images/switchimages.h"
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/faderimagedata.h"
 #include "ui/widgets/faderwidget.h"
@@ -209,11 +210,32 @@ QString CutPicture(QWidget* panel)
         fits(fader, lowest, "cap at the bottom");
         fits(fader, lowest.translated(0, -std::max(0, fader->GetTravel())), "cap at the top");
     }
-    // A switch draws its picture scaled into its place: it is cut only where the place is.
-    for (cSwitchWidget* key : Shown<cSwitchWidget>(panel))
+    // A switch draws its picture scaled into its place (the widget less its margins): the place
+    // lies in the widget and keeps the picture's proportions, within a tenth (a picture drawn into
+    // a place of another shape is squashed).
+    const auto keyFits = [&](const QWidget* key, const cSwitchImages* images, const QRect& place) {
+        fits(key, place, "picture place");
+        const QSize picture = images ? images->GetPixmap(0).size() : QSize();
+        if (picture.isEmpty() || place.isEmpty())
+            return;
+        const double own = double(picture.width()) / picture.height();
+        const double drawn = double(place.width()) / place.height();
+        if (std::fabs(drawn / own - 1.0) > 0.1)
+            cut << QStringLiteral("%1: %2x%3 picture squashed into %4x%5")
+                       .arg(where(key))
+                       .arg(picture.width())
+                       .arg(picture.height())
+                       .arg(place.width())
+                       .arg(place.height());
+    };
+    for (cSwitchWidget* key : Shown<cSwitchWidget>(panel)) {
         controls << key;
-    for (cUserControlSwitch* key : Shown<cUserControlSwitch>(panel))
+        keyFits(key, key->GetSwitchImages(), key->GetPictureRect());
+    }
+    for (cUserControlSwitch* key : Shown<cUserControlSwitch>(panel)) {
         controls << key;
+        keyFits(key, key->GetImages(), key->GetPictureRect());
+    }
     for (const QWidget* control : std::as_const(controls)) {
         for (const QWidget* up = control; up != panel && up->parentWidget(); up = up->parentWidget())
             if (!up->parentWidget()->rect().contains(up->geometry())) {
