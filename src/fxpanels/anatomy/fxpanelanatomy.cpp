@@ -31,6 +31,8 @@ std::atomic<cFXImages*> gImages { nullptr };
 // where the larger finds no free place.
 constexpr int kLegendPointSizes[] = { 10, 8 };
 constexpr int kLegendGap = 1;
+// How far in from the plate's edge a legend starts (clear of the frame line).
+constexpr int kPlateFrame = 4;
 constexpr int kLegendPadding = 4;
 const QColor kLegendColour(205, 205, 205);
 
@@ -308,6 +310,8 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     const ULONG program = ProgramType(panel);
     QList<cFXControlUnitBase::sPlateLabel> labels;
     const QRect plate(QPoint(0, 0), plain.size());
+    // The plate's frame line runs round it 2.5 pixels in from its edge: legends stay inside it.
+    const QRect inside = plate.adjusted(kPlateFrame, kPlateFrame, -kPlateFrame, -kPlateFrame);
     // Everything on the plate that a legend must not cover: the widgets over it, those in a
     // see-through one included, but for backdrops covering half the plate or more.
     QList<QRect> taken;
@@ -396,7 +400,7 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
                 for (const int y : { below, above })
                     places << QRect(QPoint(centreX - slide, y), size) << QRect(QPoint(centreX + slide, y), size);
             const auto place = std::find_if(places.begin(), places.end(), [&](const QRect& candidate) {
-                return plate.contains(candidate)
+                return inside.contains(candidate)
                        && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); });
             });
             if (place == places.end())

@@ -301,6 +301,10 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
                      qPrintable(QStringLiteral("\"%1\" clipped in %2 wide").arg(text->GetText()).arg(place.width())));
         texts << qMakePair(place, text->GetText());
     }
+    // Legends keep off the plate's frame line, 2.5 pixels in from its edge.
+    for (const auto& legend : legends)
+        QVERIFY2(panel->rect().adjusted(4, 4, -4, -4).contains(legend.mRect),
+                 qPrintable(QStringLiteral("legend \"%1\" on the plate's frame").arg(legend.mText)));
     for (const auto& legend : legends)
         for (const auto& [place, text] : texts)
             QVERIFY2(!legend.mRect.intersects(place),
