@@ -315,11 +315,15 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     // Everything on the plate that a legend must not cover: the widgets over it, those in a
     // see-through one included, but for backdrops covering half the plate or more.
     QList<QRect> taken;
+    // The shaded picture boxes a legend lies wholly in or wholly off (never across their edges).
+    QList<QRect> boxes;
     const int plateArea = plate.width() * plate.height();
     const std::function<void(const QWidget*, QPoint)> take = [&](const QWidget* parent, QPoint offset) {
         for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isWindow())
                 continue;
+            if (IsSeeThrough(child) && qobject_cast<const cImageWidget*>(child) && !child->isHidden())
+                boxes << child->geometry().translated(offset);
             if (IsSeeThrough(child))
                 take(child, offset + child->pos());
             else if (child->width() * child->height() < plateArea / 2)
@@ -401,7 +405,10 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
                     places << QRect(QPoint(centreX - slide, y), size) << QRect(QPoint(centreX + slide, y), size);
             const auto place = std::find_if(places.begin(), places.end(), [&](const QRect& candidate) {
                 return inside.contains(candidate)
-                       && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); });
+                       && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); })
+                       && std::none_of(boxes.begin(), boxes.end(), [&](const QRect& r) {
+                              return r.intersects(candidate) && !r.contains(candidate);
+                          });
             });
             if (place == places.end())
                 continue;

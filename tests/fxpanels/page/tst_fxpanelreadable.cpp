@@ -31,6 +31,7 @@
 #include "ui/fx/fxguiidentity.h"
 #include "ui/images/switchimages.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/widgets/imagewidget.h"
 #include "ui/widgets/faderimagedata.h"
 #include "ui/widgets/faderwidget.h"
 
@@ -305,6 +306,14 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
     for (const auto& legend : legends)
         QVERIFY2(panel->rect().adjusted(4, 4, -4, -4).contains(legend.mRect),
                  qPrintable(QStringLiteral("legend \"%1\" on the plate's frame").arg(legend.mText)));
+    // A legend lies wholly in a shaded picture box on the plate or wholly off it, never across its
+    // edge.
+    for (const QWidget* box : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (box->isVisibleTo(panel) && cFXPanelAnatomy::IsSeeThrough(box) && qobject_cast<const cImageWidget*>(box))
+            for (const auto& legend : legends)
+                QVERIFY2(!legend.mRect.intersects(box->geometry()) || box->geometry().contains(legend.mRect),
+                         qPrintable(QStringLiteral("legend \"%1\" across the edge of the box at %2,%3")
+                                        .arg(legend.mText).arg(box->x()).arg(box->y())));
     for (const auto& legend : legends)
         for (const auto& [place, text] : texts)
             QVERIFY2(!legend.mRect.intersects(place),
