@@ -1225,9 +1225,23 @@ private:
         p.drawEllipse(end, thick * 0.7, thick * 0.7);
     }
 
+    // A word; "note": the sign of a note (a head and its stem), for a place too narrow for a word.
     void DrawLabel(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
-        FitText(p, rect, row.mLabel, QColor(225, 225, 225));
+        const QColor ink(225, 225, 225);
+        if (!HasWord(row.mVariant, "note")) {
+            FitText(p, rect, row.mLabel, ink);
+            return;
+        }
+        const qreal headWidth = qMax(3.0, rect.width() - 1);
+        const qreal headHeight = qMax(2.0, headWidth * 0.7);
+        const QRectF head(rect.left(), rect.bottom() - headHeight, headWidth, headHeight);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(head);
+        p.setPen(QPen(ink, 1));
+        const qreal stemX = head.right() - 0.5;
+        p.drawLine(QPointF(stemX, rect.top() + 0.5), QPointF(stemX, head.center().y()));
     }
 
     // A shade: black from transparent at the top to half opaque at the bottom.
