@@ -334,8 +334,19 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     const auto& controls = panel->GetSlotControls();
     for (const cFXControlUnitBase::sSlotControl& bound : controls) {
         const cUserControl* control = bound.mControl;
+        // A hidden control keeps its legend while an unbound twin of it stands in its place (the
+        // linked voice of the vocal shifter).
+        const auto standsIn = [&](const cUserControl* hidden) {
+            for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child != hidden && !child->isHidden() && child->geometry() == hidden->geometry()
+                    && child->metaObject() == hidden->metaObject()
+                    && std::none_of(controls.begin(), controls.end(),
+                                    [child](const cFXControlUnitBase::sSlotControl& other) { return other.mControl == child; }))
+                    return true;
+            return false;
+        };
         // A control in a component of its own carries its label there.
-        if (!control || control->parentWidget() != panel || control->isHidden())
+        if (!control || control->parentWidget() != panel || (control->isHidden() && !standsIn(control)))
             continue;
         // A control on a backdrop of its own (a coloured box over the plate) is not on the plate.
         const QRect area = control->geometry();
