@@ -21,6 +21,7 @@
 #include "support/captioncontrast.h"
 #include "support/testregistry.h"
 #include "ui/constants/fontdescriptor.h"
+#include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrol.h"
@@ -257,6 +258,24 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
         if (const sRotaryImages* images = rotary->GetRotaryImages())
             QVERIFY2(ShowsASetting(images->mPointer),
                      qPrintable(QStringLiteral("knob at %1,%2 has no pointer").arg(rotary->x()).arg(rotary->y())));
+
+    // A knob that writes its value over its picture: the value reads at 4.5:1 on the picture there.
+    for (cRotaryValueWidget* knob : Shown<cRotaryValueWidget>(panel)) {
+        const sRotaryImages* images = knob->GetRotaryImages();
+        const cTextDisplay* value = knob->GetTextDisplay();
+        if (!images || !value || !value->isVisibleTo(knob) || value->GetText().trimmed().isEmpty() || !value->GetFontAndColour())
+            continue;
+        const QFontMetrics metrics(value->GetFontAndColour()->GetFont());
+        const QSize ink(metrics.horizontalAdvance(value->GetText()), metrics.ascent());
+        const QRect area(value->geometry().center() - QPoint(ink.width() / 2, ink.height() / 2), ink);
+        const QImage face = images->mNormalBackground.convertToFormat(QImage::Format_ARGB32);
+        const double contrast = vxtest::ContrastRatio(value->GetFontAndColour()->GetTextColour(), MeanColour(face, area));
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("value \"%1\" on the knob at %2,%3: contrast %4")
+                                                  .arg(value->GetText())
+                                                  .arg(InPanel(knob, panel).x())
+                                                  .arg(InPanel(knob, panel).y())
+                                                  .arg(contrast, 0, 'f', 2)));
+    }
 
     // Captions: a key reads its label, a legend names its slot, or its pictures carry words.
     const auto captioned = [&](const QWidget* key, const cTextDisplay* label) {
