@@ -1034,7 +1034,8 @@ private:
     }
 
     // Rotary bases: a shaded knob; "on" adds a lit ring of the colour word (orange when none),
-    // "disabled" dims it; a colour word alone tints the cap.
+    // "disabled" dims it; a colour word alone tints the cap; "window": the cap is a light display
+    // for the value the knob writes over its middle (its pointer turns round the rim).
     void DrawRotary(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const bool disabled = HasWord(row.mVariant, "disabled");
@@ -1059,13 +1060,24 @@ private:
         p.setPen(QPen(QColor(8, 8, 8), 1));
         p.setBrush(cap);
         p.drawEllipse(knob);
+        if (HasWord(row.mVariant, "window")) {
+            p.setBrush(disabled ? QColor(150, 150, 146) : QColor(228, 228, 220));
+            p.drawEllipse(knob.adjusted(ring * 0.8, ring * 0.8, -ring * 0.8, -ring * 0.8));
+        }
     }
 
-    // Pointers: a line from the centre to the top on a transparent square, or tick marks round it.
+    // Pointers: a line from the centre to the top on a transparent square, or tick marks round it;
+    // "rim": a short line at the top of the rim only (round a knob's display window).
     void DrawPointer(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
         const QRectF box = Square(rect, 1);
         const QColor colour = ColourFromWord(row.mVariant, QColor(240, 240, 240));
+        if (HasWord(row.mVariant, "rim")) {
+            const qreal ring = qMax(2.0, box.width() / 12);
+            p.setPen(QPen(colour, qMax(2.0, box.width() / 16), Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(box.center().x(), box.top() + ring * 0.9), QPointF(box.center().x(), box.top() + ring * 2.3));
+            return;
+        }
         if (HasWord(row.mVariant, "marks")) {
             p.setPen(QPen(colour, 1.2));
             for (int i = 0; i <= 10; ++i) {
@@ -1225,9 +1237,23 @@ private:
         p.drawEllipse(end, thick * 0.7, thick * 0.7);
     }
 
+    // A word; "note": the sign of a note (a head and its stem), for a place too narrow for a word.
     void DrawLabel(QPainter& p, const QRectF& rect, const sArtworkRow& row) const
     {
-        FitText(p, rect, row.mLabel, QColor(225, 225, 225));
+        const QColor ink(225, 225, 225);
+        if (!HasWord(row.mVariant, "note")) {
+            FitText(p, rect, row.mLabel, ink);
+            return;
+        }
+        const qreal headWidth = qMax(3.0, rect.width() - 1);
+        const qreal headHeight = qMax(2.0, headWidth * 0.7);
+        const QRectF head(rect.left(), rect.bottom() - headHeight, headWidth, headHeight);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(head);
+        p.setPen(QPen(ink, 1));
+        const qreal stemX = head.right() - 0.5;
+        p.drawLine(QPointF(stemX, rect.top() + 0.5), QPointF(stemX, head.center().y()));
     }
 
     // A shade: black from transparent at the top to half opaque at the bottom.

@@ -31,6 +31,8 @@ std::atomic<cFXImages*> gImages { nullptr };
 // where the larger finds no free place.
 constexpr int kLegendPointSizes[] = { 10, 8 };
 constexpr int kLegendGap = 1;
+// How far in from the plate's edge a legend starts (clear of the frame line).
+constexpr int kPlateFrame = 4;
 constexpr int kLegendPadding = 4;
 const QColor kLegendColour(205, 205, 205);
 
@@ -308,14 +310,20 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     const ULONG program = ProgramType(panel);
     QList<cFXControlUnitBase::sPlateLabel> labels;
     const QRect plate(QPoint(0, 0), plain.size());
+    // The plate's frame line runs round it 2.5 pixels in from its edge: legends stay inside it.
+    const QRect inside = plate.adjusted(kPlateFrame, kPlateFrame, -kPlateFrame, -kPlateFrame);
     // Everything on the plate that a legend must not cover: the widgets over it, those in a
     // see-through one included, but for backdrops covering half the plate or more.
     QList<QRect> taken;
+    // The shaded picture boxes a legend lies wholly in or wholly off (never across their edges).
+    QList<QRect> boxes;
     const int plateArea = plate.width() * plate.height();
     const std::function<void(const QWidget*, QPoint)> take = [&](const QWidget* parent, QPoint offset) {
         for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (child->isWindow())
                 continue;
+            if (IsSeeThrough(child) && qobject_cast<const cImageWidget*>(child) && !child->isHidden())
+                boxes << child->geometry().translated(offset);
             if (IsSeeThrough(child))
                 take(child, offset + child->pos());
             else if (child->width() * child->height() < plateArea / 2)
@@ -326,8 +334,19 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
     const auto& controls = panel->GetSlotControls();
     for (const cFXControlUnitBase::sSlotControl& bound : controls) {
         const cUserControl* control = bound.mControl;
+        // A hidden control keeps its legend while an unbound twin of it stands in its place (the
+        // linked voice of the vocal shifter).
+        const auto standsIn = [&](const cUserControl* hidden) {
+            for (const QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child != hidden && !child->isHidden() && child->geometry() == hidden->geometry()
+                    && child->metaObject() == hidden->metaObject()
+                    && std::none_of(controls.begin(), controls.end(),
+                                    [child](const cFXControlUnitBase::sSlotControl& other) { return other.mControl == child; }))
+                    return true;
+            return false;
+        };
         // A control in a component of its own carries its label there.
-        if (!control || control->parentWidget() != panel || control->isHidden())
+        if (!control || control->parentWidget() != panel || (control->isHidden() && !standsIn(control)))
             continue;
         // A control on a backdrop of its own (a coloured box over the plate) is not on the plate.
         const QRect area = control->geometry();
@@ -396,8 +415,11 @@ void cFXPanelAnatomy::PrintPlateLegends(cFXControlUnitBase* panel)
                 for (const int y : { below, above })
                     places << QRect(QPoint(centreX - slide, y), size) << QRect(QPoint(centreX + slide, y), size);
             const auto place = std::find_if(places.begin(), places.end(), [&](const QRect& candidate) {
-                return plate.contains(candidate)
-                       && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); });
+                return inside.contains(candidate)
+                       && std::none_of(taken.begin(), taken.end(), [&](const QRect& r) { return r.intersects(candidate); })
+                       && std::none_of(boxes.begin(), boxes.end(), [&](const QRect& r) {
+                              return r.intersects(candidate) && !r.contains(candidate);
+                          });
             });
             if (place == places.end())
                 continue;

@@ -39,8 +39,10 @@ cStereoBeatDelayControlUnit::cStereoBeatDelayControlUnit(const char* formName, Q
 
     const auto switchOf = [this](cSwitchImages* set, const QRect& at, bool vertical) {
         auto* button = new cUserControlSwitch(set, this);
+        // The vertical switch pictures (21 x 37) keep their size in the 51 x 47 places: 15 pixels
+        // in from the sides, 5 from top and bottom.
         if (vertical)
-            button->SetImageMargins(15, 5, 15, 5);
+            button->SetImageMarginsSymmetric(15, 5);
         button->setGeometry(at);
         return button;
     };

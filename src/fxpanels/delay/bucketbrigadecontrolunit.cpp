@@ -42,9 +42,11 @@ cBucketBrigadeControlUnit::cBucketBrigadeControlUnit(const char* formName, QWidg
     cRotaryWidget* lfDamp = rotary(small, { 634, 68, 44, 44 });
     cRotaryWidget* regeneration = rotary(images->GetBucketBrigadeLargeRotaryImages(), { 553, 162, 52, 52 });
 
-    const auto switchOf = [this](cSwitchImages* set, const QRect& at, int vertical) {
+    // The margins leave each picture its own size: the two-position pictures (30 x 45) sit 10
+    // pixels in from the sides and 5 from top and bottom of their 50 x 55 places.
+    const auto switchOf = [this](cSwitchImages* set, const QRect& at, int horizontal) {
         auto* button = new cUserControlSwitch(set, this);
-        button->SetImageMargins(vertical, 5, vertical, 5);
+        button->SetImageMarginsSymmetric(horizontal, 5);
         button->setGeometry(at);
         return button;
     };

@@ -13,6 +13,7 @@
 #include "ui/constants/fontdescriptor.h"
 #include "ui/controls/usercontrol.h"
 
+#include <QRect>
 #include <QString>
 #include <array>
 #include <memory>
@@ -43,6 +44,11 @@ public:
     void SetImageMarginsSymmetric(int horizontal, int vertical);
     bool IsPressedDown() const { return mPressed; }
     cSwitchImages* GetImages() const { return mImages; }
+    // Where the picture is drawn: the widget less the image margins.
+    QRect GetPictureRect() const
+    {
+        return rect().adjusted(mImageMargins[3], mImageMargins[0], -mImageMargins[1], -mImageMargins[2]);
+    }
 
     // Builds (or rebuilds) the label; an empty on text takes the off text. Styles are copied.
     void SetLabel(const QString& offText, const QString& onText, const sFontAndColour* offStyle,

@@ -106,8 +106,9 @@ cPitchDoublerControlUnit::~cPitchDoublerControlUnit() = default;
 
 QString cPitchDoublerControlUnit::LegendText(UWORD slot, const QString& parameterName) const
 {
-    // Slots 4 to 7: each voice's LFO speed and depth.
-    if (slot >= 4 && slot <= 7)
+    // Slots 4 to 7 and 10, 11: each voice's LFO speed and depth and its modulation key, in the
+    // voice's shaded box (which names no side: the box stands on its side of the panel).
+    if ((slot >= 4 && slot <= 7) || slot == 10 || slot == 11)
         return QString(parameterName).remove(QRegularExpression(QStringLiteral("^(Left|Right)\\s+")));
     return parameterName;
 }

@@ -46,6 +46,11 @@ public:
     bool IsDown() const { return mDown; }
     eSwitchStyle GetStyle() const { return mStyle; }
     cSwitchImages* GetSwitchImages() const { return mImages; }
+    // Where the picture is drawn: the widget less the image margins.
+    QRect GetPictureRect() const
+    {
+        return rect().adjusted(mHorizontalImageMargin, mVerticalImageMargin, -mHorizontalImageMargin, -mVerticalImageMargin);
+    }
     cTextDisplay* GetLabel() const { return mLabel; }
     bool IsMomentary() const { return mMomentary; }
     bool GetActOnPress() const { return mActOnPress; }

@@ -1,10 +1,12 @@
 #include "fxpanels/anatomy/fxpanelfixture.h"
 #include "fxpanels/delay/vocalshiftercontrolunit.h"
+#include "fxpanels/framework/fxcontrolunitbase.h"
 #include "fxpanels/framework/usercontrolswitch.h"
 #include "support/testregistry.h"
 #include "ui/controls/rotaryvaluewidget.h"
 #include "ui/switches/switchwidget.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -67,6 +69,37 @@ private slots:
         f.SetSlot(cPanel::kLinkSlot, 0x8000);
         QVERIFY(!panel.GetRightCentsRotary()->isHidden());
         QVERIFY(panel.GetLinkedCentsRotary()->isHidden());
+    }
+
+    // Linked, the twins stand in the right voice's places: the right voice's legends stay printed.
+    void linkedVoiceKeepsItsLegends()
+    {
+        cPanelFixture f(0, IFX_VOCAL_SHIFT);
+        cPanel panel("FXForm", nullptr, f.Unit());
+        panel.resize(cFXControlUnitBase::kWidth, cFXControlUnitBase::kHeight);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        f.Settle();
+        const auto legendOf = [&panel](UWORD slot) {
+            for (const cFXControlUnitBase::sPlateLabel& legend : panel.GetPlateLabels())
+                if (legend.mSlot == slot)
+                    return legend.mText;
+            return QString();
+        };
+        const UWORD right[] = { cPanel::kRightSemitonesSlot, cPanel::kRightCentsSlot, cPanel::kRightOctaveSlot };
+        QStringList unlinked;
+        for (const UWORD slot : right)
+            unlinked << legendOf(slot);
+        for (const QString& legend : std::as_const(unlinked))
+            QVERIFY(legend.startsWith(QStringLiteral("Right ")));
+        f.SetSlot(cPanel::kLinkSlot, 0x8010);
+        QVERIFY(!panel.GetLinkedOctaveSwitch()->isHidden());
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        QStringList linked;
+        for (const UWORD slot : right)
+            linked << legendOf(slot);
+        QCOMPARE(linked, unlinked);
     }
 
     void flattenPostsNoShiftOnPressAndRelease_data()

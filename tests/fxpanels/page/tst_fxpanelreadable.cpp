@@ -2,7 +2,8 @@
 // them: every value printed under a legend reads as the program's own table (or its value format)
 // gives the value, with the unit where the table has one; every knob has a pointer to show its
 // setting; every key has a caption (its own, a legend or its picture set's words); the legends and
-// texts keep off each other and stay on the panel; the header texts read at a contrast of 4.5:1.
+// texts keep off each other and stay on the panel; the header texts read at a contrast of 4.5:1;
+// every knob, fader and switch picture lies whole inside its widget and the widget on its panel.
 #include "editor/surfacesim/factoryfxrecall.h"
 #include "fxpanels/anatomy/fxpanelanatomy.h"
 #include "fxpanels/anatomy/fxvalueplate.h"
@@ -20,6 +21,7 @@
 #include "support/captioncontrast.h"
 #include "support/testregistry.h"
 #include "ui/constants/fontdescriptor.h"
+#include "ui/controls/rotaryvaluewidget.h"
 #include "ui/controls/rotarywidget.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontrol.h"
@@ -28,7 +30,11 @@
 #include "ui/meters/meterwidget.h"
 #include "ui/controls/vxccvalueinterpreterqobject.h"
 #include "ui/fx/fxguiidentity.h"
+#include "ui/images/switchimages.h"
 #include "ui/switches/switchwidget.h"
+#include "ui/widgets/imagewidget.h"
+#include "ui/widgets/faderimagedata.h"
+#include "ui/widgets/faderwidget.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -141,6 +147,107 @@ QString LetteringUnderTexts(cValueWidget* box)
     return {};
 }
 
+// Every rotary, fader and switch draws its picture whole: the picture lies inside the widget that
+// draws it (a knob paints its pictures from its top left corner, so a larger picture is cut on the
+// right and below), and the widget lies inside its parent and the panel. Empty when all fit, else
+// what is cut where.
+QString CutPicture(QWidget* panel)
+{
+    QStringList cut;
+    const auto where = [panel](const QWidget* widget) {
+        const QRect place = InPanel(widget, panel);
+        return QStringLiteral("%1 at %2,%3 (%4x%5)")
+            .arg(widget->metaObject()->className())
+            .arg(place.x())
+            .arg(place.y())
+            .arg(place.width())
+            .arg(place.height());
+    };
+    const auto fits = [&](const QWidget* widget, const QRect& picture, const char* what) {
+        if (!picture.isEmpty() && !widget->rect().contains(picture))
+            cut << QStringLiteral("%1: %2 %3,%4 %5x%6 cut")
+                       .arg(where(widget), QLatin1String(what))
+                       .arg(picture.x())
+                       .arg(picture.y())
+                       .arg(picture.width())
+                       .arg(picture.height());
+    };
+    QList<QWidget*> controls;
+    for (cRotaryWidget* rotary : Shown<cRotaryWidget>(panel)) {
+        controls << rotary;
+        if (const sRotaryImages* images = rotary->GetRotaryImages()) {
+            fits(rotary, QRect(QPoint(0, 0), images->mNormalBackground.size()), "knob picture");
+            fits(rotary, QRect(QPoint(0, 0), images->mConnectedBackground.size()), "attached knob picture");
+            fits(rotary, QRect(QPoint(0, 0), images->mDisabledBackground.size()), "disabled knob picture");
+            const int side = images->mPointer.width() / 2 * 2;
+            const QRect pointer(images->mPointerLeft, images->mPointerTop, side, side);
+            fits(rotary, pointer, "pointer");
+            // The pointer turns about the middle of the knob, within a pixel (a smaller knob picture
+            // is centred in the widget, the pointer is not).
+            const QSize knob = images->mNormalBackground.size();
+            const auto middle = [](int picture, int widget) {
+                return (picture < widget ? (widget - picture) / 2 : 0) + picture / 2.0;
+            };
+            const QPointF knobMiddle(middle(knob.width(), rotary->width()), middle(knob.height(), rotary->height()));
+            const QPointF pointerMiddle(pointer.x() + side / 2.0, pointer.y() + side / 2.0);
+            if (!knob.isEmpty() && side > 0 && (std::fabs(pointerMiddle.x() - knobMiddle.x()) > 1.0 || std::fabs(pointerMiddle.y() - knobMiddle.y()) > 1.0))
+                cut << QStringLiteral("%1: pointer turns about %2,%3, the knob's middle is %4,%5")
+                           .arg(where(rotary))
+                           .arg(pointerMiddle.x())
+                           .arg(pointerMiddle.y())
+                           .arg(knobMiddle.x())
+                           .arg(knobMiddle.y());
+        }
+    }
+    for (cFaderWidget* fader : Shown<cFaderWidget>(panel)) {
+        controls << fader;
+        const cFaderImageData* images = fader->GetImageData();
+        if (!images)
+            continue;
+        fits(fader, QRect(QPoint(0, 0), images->mScale.size()), "scale");
+        fits(fader, QRect(QPoint(0, 0), images->mBackground.size()), "track");
+        // The cap at both ends of its travel.
+        const QRect cap = fader->GetCapRect();
+        const QRect lowest(cap.x(), fader->GetTopInset() + std::max(0, fader->GetTravel()), cap.width(), cap.height());
+        fits(fader, lowest, "cap at the bottom");
+        fits(fader, lowest.translated(0, -std::max(0, fader->GetTravel())), "cap at the top");
+    }
+    // A switch draws its picture scaled into its place (the widget less its margins): the place
+    // lies in the widget and keeps the picture's proportions, within a tenth (a picture drawn into
+    // a place of another shape is squashed).
+    const auto keyFits = [&](const QWidget* key, const cSwitchImages* images, const QRect& place) {
+        fits(key, place, "picture place");
+        const QSize picture = images ? images->GetPixmap(0).size() : QSize();
+        if (picture.isEmpty() || place.isEmpty())
+            return;
+        const double own = double(picture.width()) / picture.height();
+        const double drawn = double(place.width()) / place.height();
+        if (std::fabs(drawn / own - 1.0) > 0.1)
+            cut << QStringLiteral("%1: %2x%3 picture squashed into %4x%5")
+                       .arg(where(key))
+                       .arg(picture.width())
+                       .arg(picture.height())
+                       .arg(place.width())
+                       .arg(place.height());
+    };
+    for (cSwitchWidget* key : Shown<cSwitchWidget>(panel)) {
+        controls << key;
+        keyFits(key, key->GetSwitchImages(), key->GetPictureRect());
+    }
+    for (cUserControlSwitch* key : Shown<cUserControlSwitch>(panel)) {
+        controls << key;
+        keyFits(key, key->GetImages(), key->GetPictureRect());
+    }
+    for (const QWidget* control : std::as_const(controls)) {
+        for (const QWidget* up = control; up != panel && up->parentWidget(); up = up->parentWidget())
+            if (!up->parentWidget()->rect().contains(up->geometry())) {
+                cut << QStringLiteral("%1: outside its parent %2").arg(where(control), up->parentWidget()->metaObject()->className());
+                break;
+            }
+    }
+    return cut.join(QStringLiteral("; "));
+}
+
 // What front and back panels share: knobs with pointers, keys with captions, legends in words,
 // texts on the panel, unclipped and off the legends, and no control partly under a widget above it.
 void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& legends,
@@ -151,6 +258,24 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
         if (const sRotaryImages* images = rotary->GetRotaryImages())
             QVERIFY2(ShowsASetting(images->mPointer),
                      qPrintable(QStringLiteral("knob at %1,%2 has no pointer").arg(rotary->x()).arg(rotary->y())));
+
+    // A knob that writes its value over its picture: the value reads at 4.5:1 on the picture there.
+    for (cRotaryValueWidget* knob : Shown<cRotaryValueWidget>(panel)) {
+        const sRotaryImages* images = knob->GetRotaryImages();
+        const cTextDisplay* value = knob->GetTextDisplay();
+        if (!images || !value || !value->isVisibleTo(knob) || value->GetText().trimmed().isEmpty() || !value->GetFontAndColour())
+            continue;
+        const QFontMetrics metrics(value->GetFontAndColour()->GetFont());
+        const QSize ink(metrics.horizontalAdvance(value->GetText()), metrics.ascent());
+        const QRect area(value->geometry().center() - QPoint(ink.width() / 2, ink.height() / 2), ink);
+        const QImage face = images->mNormalBackground.convertToFormat(QImage::Format_ARGB32);
+        const double contrast = vxtest::ContrastRatio(value->GetFontAndColour()->GetTextColour(), MeanColour(face, area));
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("value \"%1\" on the knob at %2,%3: contrast %4")
+                                                  .arg(value->GetText())
+                                                  .arg(InPanel(knob, panel).x())
+                                                  .arg(InPanel(knob, panel).y())
+                                                  .arg(contrast, 0, 'f', 2)));
+    }
 
     // Captions: a key reads its label, a legend names its slot, or its pictures carry words.
     const auto captioned = [&](const QWidget* key, const cTextDisplay* label) {
@@ -196,6 +321,18 @@ void CheckLayout(QWidget* panel, const QList<cFXControlUnitBase::sPlateLabel>& l
                      qPrintable(QStringLiteral("\"%1\" clipped in %2 wide").arg(text->GetText()).arg(place.width())));
         texts << qMakePair(place, text->GetText());
     }
+    // Legends keep off the plate's frame line, 2.5 pixels in from its edge.
+    for (const auto& legend : legends)
+        QVERIFY2(panel->rect().adjusted(4, 4, -4, -4).contains(legend.mRect),
+                 qPrintable(QStringLiteral("legend \"%1\" on the plate's frame").arg(legend.mText)));
+    // A legend lies wholly in a shaded picture box on the plate or wholly off it, never across its
+    // edge.
+    for (const QWidget* box : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (box->isVisibleTo(panel) && cFXPanelAnatomy::IsSeeThrough(box) && qobject_cast<const cImageWidget*>(box))
+            for (const auto& legend : legends)
+                QVERIFY2(!legend.mRect.intersects(box->geometry()) || box->geometry().contains(legend.mRect),
+                         qPrintable(QStringLiteral("legend \"%1\" across the edge of the box at %2,%3")
+                                        .arg(legend.mText).arg(box->x()).arg(box->y())));
     for (const auto& legend : legends)
         for (const auto& [place, text] : texts)
             QVERIFY2(!legend.mRect.intersects(place),
@@ -466,6 +603,30 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // The pictures of every knob, fader and switch lie whole inside their widgets, and the widgets
+    // inside their panel: on the front panel of every program and on its back panel, both views.
+    void picturesLieWholeInTheirWidgets_data() { everyOfferedProgram_data(); }
+    void picturesLieWholeInTheirWidgets()
+    {
+        QFETCH(int, program);
+        fxpaneltest::sRackFixture rack;
+        std::unique_ptr<cFXControlUnitBase> panel = PanelFor(rack, ULONG(program));
+        QVERIFY(ShowPanel(panel.get()));
+        const QString front = CutPicture(panel.get());
+        QVERIFY2(front.isEmpty(), qPrintable(QStringLiteral("front panel: ") + front));
+
+        cFXUniversalBackPanel back(nullptr, rack.Unit(0), rack.Services(), &rack.mImages);
+        back.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&back));
+        QCoreApplication::processEvents();
+        const QString inputs = CutPicture(&back);
+        QVERIFY2(inputs.isEmpty(), qPrintable(QStringLiteral("back panel: ") + inputs));
+        QTest::mouseClick(back.GetViewOutputsButton(), Qt::LeftButton);
+        QTRY_VERIFY(back.GetOutputsBackdrop()->isVisible());
+        const QString outputs = CutPicture(&back);
+        QVERIFY2(outputs.isEmpty(), qPrintable(QStringLiteral("back panel, outputs: ") + outputs));
     }
 
     // The back panel of a unit: the same rules for its keys, knobs and texts.
