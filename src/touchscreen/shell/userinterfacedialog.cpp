@@ -26,6 +26,7 @@
 #include "ui/framework/formbase.h"
 #include "ui/framework/formholder.h"
 #include "ui/framework/popupmessage.h"
+#include "ui/images/imagemanager.h"
 #include "ui/images/sharedpixmaps.h"
 #include "ui/managers/kivuimanagerholder.h"
 #include "ui/switches/switchwidget.h"
@@ -150,6 +151,8 @@ cUserInterfaceDialog::cUserInterfaceDialog(int hostMode, QWidget* parent, const 
 void cUserInterfaceDialog::ReadPicturesAhead()
 {
     sharedpixmaps::ReadAhead({ QString::fromLatin1(kBackgroundImage) });
+    // The pages' image caches, made with the first page.
+    cImageManager::ReadPicturesAhead();
 }
 
 cUserInterfaceDialog::~cUserInterfaceDialog()

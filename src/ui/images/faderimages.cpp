@@ -1,6 +1,7 @@
 #include "ui/images/faderimages.h"
 
 #include "net/core/errorreport.h"
+#include "ui/images/sharedpixmaps.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ static_assert(sizeof(kFaderImagePaths) / sizeof(kFaderImagePaths[0]) == kFaderSt
 cFaderImages::cFaderImages()
 {
     for (int i = 0; i < kFaderStyleCount; ++i)
-        mImages[i] = QImage(QString::fromLatin1(kFaderImagePaths[i]));
+        mImages[i] = sharedpixmaps::ImageFromFile(QString::fromLatin1(kFaderImagePaths[i]));
 }
 
 cFaderImages::~cFaderImages() = default;

@@ -1,5 +1,7 @@
 #include "ui/images/iconimages.h"
 
+#include "ui/images/sharedpixmaps.h"
+
 namespace {
 
 const char* const kIconPaths[] = {
@@ -46,7 +48,7 @@ static_assert(sizeof(kIconPaths) / sizeof(kIconPaths[0]) == cIconImages::ICON_CO
 cIconImages::cIconImages()
 {
     for (int i = 0; i < ICON_COUNT; ++i)
-        mImages[i] = QImage(QString::fromLatin1(kIconPaths[i]));
+        mImages[i] = sharedpixmaps::ImageFromFile(QString::fromLatin1(kIconPaths[i]));
     mTickCrossImages = std::make_unique<sImagePair>(sImagePair { GetRedCross18x18(), GetGreenTick18x18() });
 }
 

@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/processinstance.h"
 #include "resources/artworkresources.h"
+#include "ui/images/sharedpixmaps.h"
 
 namespace {
 
@@ -42,6 +43,20 @@ void cImageManager::DestroyInstance()
     gImageManager.DestroyInstance();
 }
 
+void cImageManager::ReadPicturesAhead()
+{
+    if (gImageManager.ExistingInstance())
+        return;
+    QStringList paths;
+    for (int i = 0; i < cIconImages::ICON_COUNT; ++i)
+        paths << QString::fromLatin1(cIconImages::GetPath(static_cast<cIconImages::eIcon>(i)));
+    for (int i = 0; i < kFaderStyleCount; ++i)
+        paths << QString::fromLatin1(cFaderImages::GetPath(static_cast<eFaderStyle>(i)));
+    for (const char* path : kManagerImagePaths)
+        paths << QString::fromLatin1(path);
+    sharedpixmaps::ReadAhead(paths);
+}
+
 cImageManager::cImageManager()
 {
     InitArtworkResources();
@@ -49,7 +64,7 @@ cImageManager::cImageManager()
     mFaderImages = std::make_unique<cFaderImages>();
     mTextureImages = std::make_unique<cTextureImages>();
     for (int i = 0; i < IMAGE_COUNT; ++i)
-        mImages[i] = QImage(QString::fromLatin1(kManagerImagePaths[i]));
+        mImages[i] = sharedpixmaps::ImageFromFile(QString::fromLatin1(kManagerImagePaths[i]));
 
     for (int i = 0; i < cIconImages::ICON_COUNT; ++i) {
         const auto icon = static_cast<cIconImages::eIcon>(i);

@@ -42,6 +42,10 @@ public:
     static cImageManager* Instance();
     // Deletes the manager; a later Instance() builds a new one and decodes everything again.
     static void DestroyInstance();
+    // Starts decoding the pictures the manager decodes when it is made (but the textures) on a
+    // worker, for a program that builds other things first; nothing when the manager exists.
+    // GUI thread.
+    static void ReadPicturesAhead();
 
     virtual ~cImageManager();
     cImageManager(const cImageManager&) = delete;

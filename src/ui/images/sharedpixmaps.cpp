@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QFuture>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QtConcurrent/QtConcurrentRun>
 #include <utility>
 
@@ -53,27 +55,47 @@ cRecentPictures<QString, sSharedPixmap>& Store()
     return store;
 }
 
-// The files being read ahead, by path (GUI thread only).
-QHash<QString, QFuture<QImage>>& ReadsAhead()
+// The files being read ahead, by path, and the lock that guards them (a store's pictures are
+// taken from any thread).
+struct sReadsAhead
 {
-    static QHash<QString, QFuture<QImage>> reads;
+    QMutex mLock;
+    QHash<QString, QFuture<QImage>> mReads;
+};
+
+sReadsAhead& ReadsAhead()
+{
+    static sReadsAhead reads;
     static const bool cleared = [] {
-        qAddPostRoutine([] { ReadsAhead().clear(); });
+        qAddPostRoutine([] {
+            QMutexLocker lock(&ReadsAhead().mLock);
+            ReadsAhead().mReads.clear();
+        });
         return true;
     }();
     Q_UNUSED(cleared);
     return reads;
 }
 
+// The image of a file read ahead, when that read is done and gave one (the read is dropped
+// either way; a null image means: read it here).
+QImage TakeReadImage(const QString& path)
+{
+    sReadsAhead& reads = ReadsAhead();
+    QFuture<QImage> read;
+    {
+        QMutexLocker lock(&reads.mLock);
+        read = reads.mReads.take(path);
+    }
+    return read.isValid() && read.isFinished() ? read.result() : QImage();
+}
+
 // The pixmap of a file: from the image read ahead when that read is done, else read here.
 QPixmap ReadPixmap(const QString& path)
 {
-    const QFuture<QImage> read = ReadsAhead().take(path);
-    if (read.isValid() && read.isFinished()) {
-        const QImage image = read.result();
-        if (!image.isNull())
-            return QPixmap::fromImage(image);
-    }
+    const QImage image = TakeReadImage(path);
+    if (!image.isNull())
+        return QPixmap::fromImage(image);
     return QPixmap(path);
 }
 
@@ -114,10 +136,17 @@ QPixmap FromFile(const QString& path)
 void ReadAhead(const QStringList& paths)
 {
     InitArtworkResources();
-    QHash<QString, QFuture<QImage>>& reads = ReadsAhead();
+    sReadsAhead& reads = ReadsAhead();
+    QMutexLocker lock(&reads.mLock);
     for (const QString& path : paths)
-        if (!reads.contains(path) && !Store().Contains(path))
-            reads.insert(path, QtConcurrent::run([path] { return QImage(path); }));
+        if (!reads.mReads.contains(path) && !Store().Contains(path))
+            reads.mReads.insert(path, QtConcurrent::run([path] { return QImage(path); }));
+}
+
+QImage ImageFromFile(const QString& path)
+{
+    const QImage image = TakeReadImage(path);
+    return image.isNull() ? QImage(path) : image;
 }
 
 qsizetype GetUnheldBytes()

@@ -2,7 +2,8 @@
 // data, equal cacheKey(), as the image stores hand out their pictures) draw the same pixmap
 // instead of each converting a copy of their own; a repeated ask gives the same pixmap (equal
 // cacheKey()) for as long as anyone holds it. Pixmaps no widget holds any longer are kept for the
-// next ask within a budget (least recently asked go first). GUI thread only.
+// next ask within a budget (least recently asked go first). GUI thread only, but for
+// ImageFromFile.
 #pragma once
 
 #include <QImage>
@@ -22,6 +23,10 @@ QPixmap FromFile(const QString& path);
 // waits for a read: one not finished by then is dropped and the file read there, as without the
 // read-ahead. Files already kept or being read are not read again.
 void ReadAhead(const QStringList& paths);
+// The image of a picture file (for a store that keeps images, not pixmaps): the one read ahead
+// when that read is done, else read here; either way the read ahead is dropped, so a second ask
+// reads the file again. Never waits for a read. Any thread.
+QImage ImageFromFile(const QString& path);
 
 // Bytes of the kept pixmaps and their images that no widget holds, and their budget.
 qsizetype GetUnheldBytes();

@@ -1,6 +1,7 @@
 #include "ui/images/switchimages.h"
 
 #include "net/core/errorreport.h"
+#include "ui/images/sharedpixmaps.h"
 #include "ui/utility/drawingutility.h"
 
 #include <QPainter>
@@ -156,8 +157,8 @@ void cSwitchImageFiles::LoadPixmap(UBYTE state, eDisplayState displayState, cons
         return;
     }
     // Loading replaces the picture without the warning of SetPixmap.
-    QPixmap picture(QString::fromLatin1(fileName ? fileName : ""));
-    SetPixmapQuietly(state, displayState, picture);
+    // One pixmap for every key showing the same file.
+    SetPixmapQuietly(state, displayState, sharedpixmaps::FromFile(QString::fromLatin1(fileName ? fileName : "")));
 }
 
 void cSwitchImageFiles::LoadPixmapWhenRead(UBYTE state, eDisplayState displayState, const char* fileName)
@@ -193,7 +194,8 @@ void cSwitchImageFiles::ReadPictures(UBYTE state)
     later.mPending = false;
     for (int display = 0; display < kNumberOfDisplayStates; ++display)
         if (!later.mFiles[display].isNull())
-            SetPixmapQuietly(state, eDisplayState(display), QPixmap(QString::fromLatin1(later.mFiles[display])));
+            SetPixmapQuietly(state, eDisplayState(display),
+                             sharedpixmaps::FromFile(QString::fromLatin1(later.mFiles[display])));
     const QPixmap up = GetPixmap(state);
     if (mDownScaleWhenRead > 0.0f)
         SetPixmapQuietly(state, DISPLAY_DOWN, DownPicture(up, mDownScaleWhenRead));

@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <atomic>
 #include <memory>
 
@@ -77,6 +78,36 @@ private slots:
     }
 
     // Concurrent first calls build one manager; after DestroyInstance the next one is new.
+    // Pictures decoded ahead on a worker are the ones the manager holds when it is made later, on
+    // any thread: the same pixels as its own decode, each in its place.
+    void picturesReadAheadAreTheManagersOwn()
+    {
+        cImageManager::DestroyInstance();
+        QStringList paths;
+        QList<QImage> direct;
+        for (int i = 0; i < cIconImages::ICON_COUNT; ++i)
+            paths << QString::fromLatin1(cIconImages::GetPath(static_cast<cIconImages::eIcon>(i)));
+        for (int i = 0; i < kFaderStyleCount; ++i)
+            paths << QString::fromLatin1(cFaderImages::GetPath(static_cast<eFaderStyle>(i)));
+        for (int i = 0; i < cImageManager::IMAGE_COUNT; ++i)
+            paths << QString::fromLatin1(cImageManager::GetPath(static_cast<cImageManager::eImage>(i)));
+        InitArtworkResources();
+        for (const QString& path : paths)
+            direct << QImage(path);
+
+        cImageManager::ReadPicturesAhead();
+        QThreadPool::globalInstance()->waitForDone();
+        cImageManager* made = nullptr;
+        std::unique_ptr<QThread> maker(QThread::create([&made] { made = cImageManager::Instance(); }));
+        maker->start();
+        QVERIFY(maker->wait(30000));
+        QCOMPARE(made, cImageManager::Instance());
+        for (int i = 0; i < paths.size(); ++i) {
+            QVERIFY2(!made->GetImage(paths[i]).isNull(), qPrintable(paths[i]));
+            QVERIFY2(made->GetImage(paths[i]) == direct[i], qPrintable(paths[i]));
+        }
+    }
+
     void oneManagerPerRun()
     {
         cImageManager::DestroyInstance();

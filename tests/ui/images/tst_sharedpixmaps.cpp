@@ -3,13 +3,31 @@
 #include "support/testregistry.h"
 #include "ui/images/recentpictures.h"
 #include "ui/images/sharedpixmaps.h"
+#include "ui/images/switchimages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
+#include <memory>
 
 namespace tst_sharedpixmaps {
+
+// A picture file of 37 x 23 pixels, every pixel different, written into the folder.
+QString WritePictureFile(const QTemporaryDir& folder, const QString& name, QImage* written = nullptr)
+{
+    QImage picture(37, 23, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgba(x * 7, y * 11, (x * y) % 256, 128 + x));
+    const QString path = folder.filePath(name);
+    if (!picture.save(path))
+        return QString();
+    if (written)
+        *written = picture;
+    return path;
+}
 
 // A picture of `kib` KiB (32 bits a pixel, 256 pixels a row), of one colour.
 QImage Picture(int kib, QRgb colour = 0xff204060)
@@ -105,12 +123,9 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("picture.png"));
-        QImage picture(37, 23, QImage::Format_ARGB32);
-        for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x)
-                picture.setPixel(x, y, qRgba(x * 7, y * 11, (x * y) % 256, 128 + x));
-        QVERIFY(picture.save(path));
+        QImage picture;
+        const QString path = WritePictureFile(folder, QStringLiteral("picture.png"), &picture);
+        QVERIFY(!path.isEmpty());
         const QImage direct = QPixmap(path).toImage();
         const QString missing = folder.filePath(QStringLiteral("missing.png"));
 
@@ -125,6 +140,63 @@ private slots:
         QVERIFY(sharedpixmaps::FromFile(missing).isNull());
         QVERIFY(picture.save(missing));
         QCOMPARE(sharedpixmaps::FromFile(missing).toImage(), direct);
+    }
+
+    // An image store takes the image read ahead on whatever thread it is made (the file is gone
+    // by then), once: a second ask reads the file again. An unreadable file read ahead is read
+    // again at the ask.
+    void imagesReadAheadAreTakenOnAnyThreadOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QImage picture;
+        const QString path = WritePictureFile(folder, QStringLiteral("store.png"), &picture);
+        QVERIFY(!path.isEmpty());
+        const QImage direct(path);
+        const QString missing = folder.filePath(QStringLiteral("later.png"));
+
+        sharedpixmaps::ReadAhead({ path, missing });
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(picture.save(missing));
+        QImage taken;
+        QImage later;
+        std::unique_ptr<QThread> store(QThread::create([&] {
+            taken = sharedpixmaps::ImageFromFile(path);
+            later = sharedpixmaps::ImageFromFile(missing);
+        }));
+        store->start();
+        QVERIFY(store->wait(30000));
+        QVERIFY(!taken.isNull());
+        QCOMPARE(taken, direct);
+        QCOMPARE(later, direct);
+        QVERIFY(sharedpixmaps::ImageFromFile(path).isNull());
+    }
+
+    // Keys showing the same file draw one pixmap of it, in every display state given that file
+    // and in every key, read or read when first drawn.
+    void switchPicturesOfOneFileShareOnePixmap()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = WritePictureFile(folder, QStringLiteral("key.png"));
+        QVERIFY(!path.isEmpty());
+        const QByteArray file = path.toLatin1();
+        const std::unique_ptr<cSwitchImageFiles> first(cSwitchImageFiles::CreateFromFile(file.constData(), { 37, 23 }));
+        const std::unique_ptr<cSwitchImageFiles> second(cSwitchImageFiles::CreateFromFile(file.constData(), { 37, 23 }));
+        cSwitchImageFiles later(2);
+        later.SetSize(37, 23);
+        later.LoadPixmapWhenRead(1, cSwitchImages::DISPLAY_UP, file.constData());
+        QVERIFY(!later.IsStateRead(1));
+
+        const QPixmap up = first->GetPixmap(0);
+        QVERIFY(!up.isNull());
+        QCOMPARE(up.toImage(), QPixmap(path).toImage());
+        QCOMPARE(first->GetDownPixmap(0).cacheKey(), up.cacheKey());
+        QCOMPARE(first->GetDisabledPixmap(0).cacheKey(), up.cacheKey());
+        QCOMPARE(second->GetPixmap(0).cacheKey(), up.cacheKey());
+        QCOMPARE(later.GetPixmap(1).cacheKey(), up.cacheKey());
+        QVERIFY(later.IsStateRead(1));
     }
 };
 
