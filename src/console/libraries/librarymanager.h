@@ -236,6 +236,8 @@ private:
     void ReadLibraryFile(cFile* file, eLibraryLocation location);
     // Rewrites a location's file after a change, syncs a USB drive and emits the signal.
     void LocationChanged(eLibraryLocation location);
+    // After the location's file was written: the USB drive synced, the change signalled.
+    void LocationWritten(eLibraryLocation location);
 
     // --- Command queue (under mLibraryMutex).
     void AppendCommands(std::list<std::unique_ptr<sLibraryCommand>>& commands);

@@ -234,6 +234,11 @@ void cLibraryManager::RestoreLibrariesFromFile(cFile* file)
 void cLibraryManager::LocationChanged(eLibraryLocation location)
 {
     UpdateLibraryFile(location);
+    LocationWritten(location);
+}
+
+void cLibraryManager::LocationWritten(eLibraryLocation location)
+{
     if (location == LIBRARY_LOCATION_USB)
         SyncFileSystem();
     emit LibraryChangedSignal(location);

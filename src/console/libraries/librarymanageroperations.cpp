@@ -246,9 +246,7 @@ void cLibraryManager::DeleteLibrary(sLibraryKey key)
     delete library;
     if (key.mLocation == LIBRARY_LOCATION_INTERNAL)
         QueueLibraryRemoved(key);
-    if (key.mLocation == LIBRARY_LOCATION_USB)
-        SyncFileSystem();
-    emit LibraryChangedSignal(key.mLocation);
+    LocationWritten(key.mLocation);
 }
 
 // --- USB drive -------------------------------------------------------------------------------
