@@ -102,6 +102,11 @@ void cSceneIndicationPanel::PatchRecalled(QString name, UWORD number)
 {
     if (number == 0)
         return;
+    // The name the scene holds now: the signal's name was read on the pump when the recall was
+    // told, and a rename made since (its own signal already handled) must not be undone by it.
+    cKivUIManagerHolder* holder = cKivUIManagerHolder::ExistingInstance();
+    if (cPatchIntermediate* patches = holder != nullptr ? holder->GetPatchIntermediate() : nullptr)
+        name = patches->GetPatchName(number);
     SetCurrentScene(number, name);
     mRecallTimer->start(kRecallHighlightMs);
     ApplyStyles();
