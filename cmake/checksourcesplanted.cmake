@@ -23,14 +23,31 @@ function(expect tree expected)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
-foreach(tree clean upward cycle registration twotypes)
+foreach(tree clean upward cycle registration twotypes undeclared private unheld)
   plant(${tree} src/ui/base/base.h "#pragma once")
   plant(${tree} src/touchscreen/page/page.h "#pragma once\n#include \"fxpanels/panel/panel.h\"")
+  # Through the panel library's PUBLIC dependency.
+  plant(${tree} src/touchscreen/page/page.cpp "#include \"ui/base/base.h\"")
   plant(${tree} src/fxpanels/panel/panel.h "#pragma once\n#include \"ui/base/base.h\"")
   plant(${tree} src/ui/other/other.h "#pragma once\n#include \"ui/base/base.h\"")
   plant(${tree} bench/bench_base.cpp
         "#include \"bench/benchprogram.h\"\n\nnamespace bench_base {\n\nvoid BM_Base(benchmark::State& state)\n{\n    for (auto _ : state) {\n    }\n}\n\nint Main(int argc, char** argv)\n{\n    BENCHMARK(BM_Base);\n    return vxbench::RunBenchmarks(argc, argv);\n}\nVX_BENCH_MAIN(Main)\n\n} // namespace bench_base")
+  # Each folder one library; what a library includes it declares.
+  plant(${tree} src/CMakeLists.txt "add_subdirectory(ui)\nadd_subdirectory(fxpanels)\nadd_subdirectory(touchscreen)")
+  plant(${tree} src/ui/CMakeLists.txt
+        "# base: the base.\nvx_add_library(vxuibase DIR \${CMAKE_CURRENT_SOURCE_DIR}/base PUBLIC Qt6::Core)\nvx_add_library(vxuiother DIR \${CMAKE_CURRENT_SOURCE_DIR}/other\n               PUBLIC vxuibase)")
+  plant(${tree} src/fxpanels/CMakeLists.txt
+        "vx_add_library(vxfxpanelspanel DIR \${CMAKE_CURRENT_SOURCE_DIR}/panel PUBLIC vxuibase)")
+  plant(${tree} src/touchscreen/CMakeLists.txt
+        "vx_add_library(vxtouchscreenpage DIR \${CMAKE_CURRENT_SOURCE_DIR}/page\n               PRIVATE Qt6::Widgets PUBLIC vxfxpanelspanel)")
 endforeach()
+# An FX panel including a library its folder does not declare (the line is named).
+plant(undeclared src/fxpanels/panel/panel.cpp "// The panel.\n#include \"ui/base/base.h\"\n#include \"ui/other/other.h\"")
+# A PRIVATE dependency is not passed on: the page's include of ui/base no longer comes with the panel.
+plant(private src/fxpanels/CMakeLists.txt
+      "vx_add_library(vxfxpanelspanel DIR \${CMAKE_CURRENT_SOURCE_DIR}/panel PRIVATE vxuibase)")
+# A folder whose sources no library holds.
+plant(unheld src/ui/stray/stray.h "#pragma once\n#include \"ui/base/base.h\"")
 # An FX panel reaching up to a touch-screen page.
 plant(upward src/fxpanels/panel/panel.cpp "#include \"touchscreen/page/page.h\"")
 # Two folders of one layer including each other.
@@ -48,3 +65,6 @@ expect(upward "src/fxpanels/panel/panel.cpp: includes \"touchscreen/page/page.h\
 expect(cycle "folder cycle: src/ui/base -> src/ui/other")
 expect(registration "bench/bench_base.cpp: registers a benchmark outside its main")
 expect(twotypes "defines eKind, which src/")
+expect(undeclared "src/fxpanels/panel/panel.cpp:3: vxfxpanelspanel includes \"ui/other/other.h\" of vxuiother, which vxfxpanelspanel does not declare")
+expect(private "src/touchscreen/page/page.cpp:1: vxtouchscreenpage includes \"ui/base/base.h\" of vxuibase, which vxtouchscreenpage does not declare")
+expect(unheld "src/ui/stray: no library or program of the CMakeLists.txt files holds its sources")
