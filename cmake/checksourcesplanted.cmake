@@ -23,7 +23,7 @@ function(expect tree expected)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK})
-foreach(tree clean upward cycle registration twotypes undeclared private unheld)
+foreach(tree clean upward cycle registration twotypes undeclared private privateheader unheld)
   plant(${tree} src/ui/base/base.h "#pragma once")
   plant(${tree} src/touchscreen/page/page.h "#pragma once\n#include \"fxpanels/panel/panel.h\"")
   # Through the panel library's PUBLIC dependency.
@@ -46,6 +46,9 @@ plant(undeclared src/fxpanels/panel/panel.cpp "// The panel.\n#include \"ui/base
 # A PRIVATE dependency is not passed on: the page's include of ui/base no longer comes with the panel.
 plant(private src/fxpanels/CMakeLists.txt
       "vx_add_library(vxfxpanelspanel DIR \${CMAKE_CURRENT_SOURCE_DIR}/panel PRIVATE vxuibase)")
+# A header including what its library declares PRIVATE: the library's users include it too.
+plant(privateheader src/ui/CMakeLists.txt
+      "vx_add_library(vxuibase DIR \${CMAKE_CURRENT_SOURCE_DIR}/base)\nvx_add_library(vxuiother DIR \${CMAKE_CURRENT_SOURCE_DIR}/other PRIVATE vxuibase)")
 # A folder whose sources no library holds.
 plant(unheld src/ui/stray/stray.h "#pragma once\n#include \"ui/base/base.h\"")
 # An FX panel reaching up to a touch-screen page.
@@ -67,4 +70,5 @@ expect(registration "bench/bench_base.cpp: registers a benchmark outside its mai
 expect(twotypes "defines eKind, which src/")
 expect(undeclared "src/fxpanels/panel/panel.cpp:3: vxfxpanelspanel includes \"ui/other/other.h\" of vxuiother, which vxfxpanelspanel does not declare")
 expect(private "src/touchscreen/page/page.cpp:1: vxtouchscreenpage includes \"ui/base/base.h\" of vxuibase, which vxtouchscreenpage does not declare")
+expect(privateheader "src/ui/other/other.h:2: a header of vxuiother includes \"ui/base/base.h\" of vxuibase, which vxuiother reaches through PRIVATE only")
 expect(unheld "src/ui/stray: no library or program of the CMakeLists.txt files holds its sources")
