@@ -13,12 +13,12 @@
 
 #include "console/show/show.h"
 #include "console/show/showmanager.h"
+#include "net/core/systembuilderwait.h"
 #include "ui/framework/formbase.h"
 
 #include <QFutureWatcher>
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 
 class cKeyboardForm;
@@ -47,8 +47,10 @@ public:
     // The popup displayed last (null when none is displayed).
     cPopupMessage* GetDisplayedPopup() const;
     bool IsCopying() const { return mCopyWatcher != nullptr; }
-    // How often RecallComplete looks at the system builder.
-    static constexpr int kBuilderPollMs = 10;
+    // How long a finished recall waits for the system builder before it reports "Recall complete"
+    // regardless.
+    void SetBuilderWaitLimit(int milliseconds) { mBuilderWaitLimitMs = milliseconds; }
+    bool IsWaitingForBuilder() const { return mWaitingForBuilder; }
 
 signals:
     void InvokeActionRecall();
@@ -97,7 +99,6 @@ private:
     void StartArchive(const QString& name, eShowLocation location);
     void ShowError(const QString& text);
     void EndRecallWithError(cPopupMessage* popup, const char* logFormat, const QString& name);
-    void PollBuilder();
 
     cListboxWidget* ListOfSender() const;
     const cShow* SelectedShow(const cListboxWidget* list) const;
@@ -138,7 +139,8 @@ private:
     cKeyboardForm* mSBCRenameKeyboard = nullptr;
     cKeyboardForm* mUSBRenameKeyboard = nullptr;
     cKeyboardForm* mStoreShowKeyboard = nullptr;
-    QTimer mBuilderPoll;
+    bool mWaitingForBuilder = false;
+    int mBuilderWaitLimitMs = kSystemBuilderWaitLimitMs;
     QList<QPointer<cPopupMessage>> mPopups;
     std::unique_ptr<Ui::cShowManagerForm> ui;
 };
