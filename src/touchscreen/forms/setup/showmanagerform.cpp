@@ -1,6 +1,7 @@
 #include "touchscreen/forms/setup/showmanagerform.h"
 
 #include "net/core/errorreport.h"
+#include "net/core/systembuilderwait.h"
 #include "net/files/filemanager.h"
 #include "net/services/eventlogger.h"
 #include "touchscreen/forms/setup/memorypages.h"
@@ -624,8 +625,8 @@ void cShowManagerForm::RecallComplete()
     if (mWaitingForBuilder)
         return;
     mWaitingForBuilder = true;
-    WhenSystemBuilderIdle(this, mBuilderWaitLimitMs, "show recall reported complete regardless", SystemBuilderIsIdle,
-                          [this](bool) {
+    WhenSystemBuilderIdle(this, kSystemBuilderWaitLimitMs, "show recall reported complete regardless",
+                          SystemBuilderIsIdle, [this](bool) {
                               mWaitingForBuilder = false;
                               if (mRecallingPopup->IsDisplayed()) {
                                   mRecallingPopup->Close();

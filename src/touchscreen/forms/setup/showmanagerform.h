@@ -13,7 +13,6 @@
 
 #include "console/show/show.h"
 #include "console/show/showmanager.h"
-#include "net/core/systembuilderwait.h"
 #include "ui/framework/formbase.h"
 
 #include <QFutureWatcher>
@@ -47,10 +46,6 @@ public:
     // The popup displayed last (null when none is displayed).
     cPopupMessage* GetDisplayedPopup() const;
     bool IsCopying() const { return mCopyWatcher != nullptr; }
-    // How long a finished recall waits for the system builder before it reports "Recall complete"
-    // regardless.
-    void SetBuilderWaitLimit(int milliseconds) { mBuilderWaitLimitMs = milliseconds; }
-    bool IsWaitingForBuilder() const { return mWaitingForBuilder; }
 
 signals:
     void InvokeActionRecall();
@@ -140,7 +135,6 @@ private:
     cKeyboardForm* mUSBRenameKeyboard = nullptr;
     cKeyboardForm* mStoreShowKeyboard = nullptr;
     bool mWaitingForBuilder = false;
-    int mBuilderWaitLimitMs = kSystemBuilderWaitLimitMs;
     QList<QPointer<cPopupMessage>> mPopups;
     std::unique_ptr<Ui::cShowManagerForm> ui;
 };
