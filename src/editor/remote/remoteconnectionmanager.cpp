@@ -5,7 +5,6 @@
 #include "editor/app/editorseams.h"
 #include "editor/app/kivapplication.h"
 #include "editor/app/restartrecord.h"
-#include "net/core/systembuilderwait.h"
 #include "editor/links/remoteparameterlinkmanager.h"
 #include "editor/remote/editorconnectionrequester.h"
 #include "editor/remote/kivsurfaceidentificationdiscovery.h"
@@ -20,13 +19,14 @@
 #include "net/core/processinstance.h"
 #include "net/core/registryrouter.h"
 #include "net/core/systembuilder.h"
+#include "net/core/systembuilderwait.h"
 #include "net/identity/discovery.h"
 #include "net/identity/stageboxdiscoveryobjectbase.h"
+#include "net/records/unittypes.h"
 #include "net/services/editorversion.h"
 #include "net/transport/clientconnectionthread.h"
 #include "net/transport/networkconnection.h"
 #include "ui/managers/kivuimanagerholder.h"
-
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -548,7 +548,7 @@ std::string cRemoteConnectionManager::GetRequiredVersionText()
 
 std::string cRemoteConnectionManager::GetExpectedSurfaceType(int consoleID)
 {
-    return consoleID == 3 ? kDravo140SurfaceType : kDravo50SurfaceType;
+    return consoleID == 3 ? kSurface140TypeText : kSurface50TypeText;
 }
 
 void cRemoteConnectionManager::HardwareIDReceived(const std::string& text)
@@ -561,8 +561,8 @@ void cRemoteConnectionManager::HardwareIDReceived(const std::string& text)
 
 void cRemoteConnectionManager::CheckTorvBoxID(const std::string& text)
 {
-    const std::string expected = std::string(kTorvBoxIdentificationType) + " " + GetExpectedVersionText();
-    if (text.rfind(kTorvBoxIdentificationType, 0) != 0 && text.rfind(kTorvBoxIdentificationFamily, 0) != 0) {
+    const std::string expected = std::string(kStageboxTypeText) + " " + GetExpectedVersionText();
+    if (text.rfind(kStageboxTypeText, 0) != 0 && text.rfind(kUnitFamilyText, 0) != 0) {
         PostFailure(CONSOLE_TYPE_MISMATCH_ERROR);
         return;
     }

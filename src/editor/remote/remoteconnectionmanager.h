@@ -132,12 +132,6 @@ public:
     // The entry of the transition table for (state, event).
     static sTransition GetTransition(eState state, eEvent event);
 
-    // The surface type and Torv Box texts the identification checks expect.
-    static constexpr char kTorvBoxIdentificationType[] = "DravoStagebox";
-    static constexpr char kTorvBoxIdentificationFamily[] = "Dravo";
-    static constexpr char kDravo50SurfaceType[] = "Dravo50Surface";
-    static constexpr char kDravo140SurfaceType[] = "Dravo140Surface";
-
     // How long a step may wait for the system builder (also: how long the link step may go on
     // without progress) before it fails.
     static constexpr int kDefaultSystemBuilderWaitLimitMs = kSystemBuilderWaitLimitMs;
@@ -211,7 +205,7 @@ public:
     static std::string GetExpectedVersionText();
     // What of it a unit must match: "V", the major digit, the point and the first minor digit ("V1.0").
     static std::string GetRequiredVersionText();
-    // The surface type expected for a console id ("Dravo140Surface" for 3, else "Dravo50Surface").
+    // The surface type expected for a console id (kSurface140TypeText for 3, else kSurface50TypeText).
     static std::string GetExpectedSurfaceType(int consoleID);
     // The editor's own unit name, sent with the acceptance request.
     static std::string GetLocalUnitName();

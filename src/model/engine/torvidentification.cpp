@@ -7,6 +7,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/seekobject.h"
 #include "net/files/batterybackedsrammanager.h"
+#include "net/records/unittypes.h"
 #include "net/records/userprofile.h"
 #include "net/services/editorversion.h"
 
@@ -134,7 +135,7 @@ void cTorvIdentification::EntrypointMessage(cVXNetMessage& message)
 
 void cTorvIdentification::SendStatus(const cVXNetMessage& request)
 {
-    QByteArray text(kIdentificationText);
+    QByteArray text(kStageboxTypeText);
     text += ' ';
     text += mVersionText;
     SendToSubscriber(request.GetConnectionId(), request.GetSource(), M_REPLY_OK,

@@ -42,7 +42,6 @@ class cTorvIdentification : public cTorvBoxIdentificationBase, public sTorvIdent
 {
 public:
     static constexpr UWORD kNumberOfParameters = 8;
-    static constexpr char kIdentificationText[] = "DravoStagebox";
 
     static constexpr UWORD kFirstMarker = 0x62D3;
     static constexpr UWORD kSecondMarker = 0x122D;
@@ -60,7 +59,7 @@ public:
     void EntrypointMessage(cVXNetMessage& message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod) override;
 
-    // Answers M_REPLY_OK to the requester with "DravoStagebox", a blank and the version text,
+    // Answers M_REPLY_OK to the requester with kStageboxTypeText, a blank and the version text,
     // NUL-terminated.
     void SendStatus(const cVXNetMessage& request) override;
     // The application's build status (the owner's), 0 without an owner.

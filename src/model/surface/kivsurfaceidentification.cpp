@@ -3,6 +3,7 @@
 #include "net/core/errorreport.h"
 #include "net/core/netmethods.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
+#include "net/records/unittypes.h"
 #include "net/services/editorversion.h"
 
 #include <QByteArray>
@@ -23,7 +24,7 @@ cKivSurfaceIdentification::~cKivSurfaceIdentification()
 QByteArray cKivSurfaceIdentification::GetBoxTypeText() const
 {
     const ULONG id = mHardware ? mHardware->GetConsoleID() : 0;
-    const char* type = id == 2 ? "Dravo50Surface" : id == 3 ? "Dravo140Surface" : nullptr;
+    const char* type = id == 2 ? kSurface50TypeText : id == 3 ? kSurface140TypeText : nullptr;
     if (!type)
         return {};
     return QByteArray(type) + ' ' + QByteArray(kEditorVersionAndRevisionText);

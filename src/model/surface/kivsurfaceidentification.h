@@ -1,5 +1,5 @@
 // "Kiv Surface Identification": which console surface this is. Method 0x100 answers the sender
-// with M_REPLY_OK and the surface type ("Dravo50Surface" for console id 2, "Dravo140Surface" for
+// with M_REPLY_OK and the surface type (kSurface50TypeText for console id 2, kSurface140TypeText for
 // 3), a space, the program's version text and a NUL; another console id is reported ("Unknown
 // Console ID: %d") and answered with M_REPLY_FAIL and an empty text. Method 0x101 answers
 // M_REPLY_OK and one byte, the surface's build status.

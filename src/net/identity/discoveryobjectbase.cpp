@@ -45,18 +45,6 @@ constexpr sDiscoveryObjectTransition kDiscoveryObjectTransitions[6][3] = {
     { { 5, DISCOVERY_ACTION_REPORT }, { 5, DISCOVERY_ACTION_REPORT }, { 5, DISCOVERY_ACTION_REPORT } },
 };
 
-struct sDiscoveryObjectUnitType
-{
-    const char* mText;
-    eDiscoveredUnitType mType;
-};
-
-constexpr sDiscoveryObjectUnitType kDiscoveryObjectUnitTypes[] = {
-    { "DravoStagebox", DISCOVERED_UNIT_STAGEBOX },
-    { "Dravo50Surface", DISCOVERED_UNIT_SURFACE_50 },
-    { "Dravo140Surface", DISCOVERED_UNIT_SURFACE_140 },
-};
-
 void DiscoveryObjectCopyText(char* dest, std::size_t size, const char* text)
 {
     const char* source = text ? text : "";
@@ -298,13 +286,7 @@ bool cDiscoveryObjectBase::ParseVersion(const char* text, UBYTE& major, UBYTE& m
 void cDiscoveryObjectBase::StoreUnitType(const cVXNetMessage& reply)
 {
     reply.GetString(0, mUnitTypeText, sizeof mUnitTypeText);
-    eDiscoveredUnitType type = DISCOVERED_UNIT_UNKNOWN;
-    for (const sDiscoveryObjectUnitType& entry : kDiscoveryObjectUnitTypes) {
-        if (std::strncmp(mUnitTypeText, entry.mText, std::strlen(entry.mText)) == 0) {
-            type = entry.mType;
-            break;
-        }
-    }
+    const eDiscoveredUnitType type = UnitTypeOfIdentification(mUnitTypeText);
     if (type == DISCOVERED_UNIT_UNKNOWN) {
         VX_REPORT_ERROR("Connection to unknown unit type '%s' is not supported", mUnitTypeText);
         return;

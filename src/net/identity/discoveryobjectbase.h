@@ -12,16 +12,9 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/records/unittypes.h"
 
 #include <string>
-
-enum eDiscoveredUnitType : UBYTE
-{
-    DISCOVERED_UNIT_UNKNOWN = 0,
-    DISCOVERED_UNIT_STAGEBOX = 1,    // "DravoStagebox"
-    DISCOVERED_UNIT_SURFACE_50 = 2,  // "Dravo50Surface"
-    DISCOVERED_UNIT_SURFACE_140 = 3, // "Dravo140Surface"
-};
 
 class cDiscoveryObjectBase : public cNetObject
 {

@@ -553,13 +553,13 @@ void cUserInterfaceDialog::TFTSwitchStateChanged(eTFTSwitchStates state)
     mCurrentTFTState = state;
 }
 
-void cUserInterfaceDialog::TFTSwitchPressedFromUI(UBYTE key)
+void cUserInterfaceDialog::TFTSwitchPressedFromUI(eTFTSwitchStates key)
 {
     if (mTFTSwitchRotaryManager != nullptr && !mTornDown)
-        mTFTSwitchRotaryManager->TFTSwitchPressedFromUI(eTFTSwitchStates(key));
+        mTFTSwitchRotaryManager->TFTSwitchPressedFromUI(key);
 }
 
-void cUserInterfaceDialog::SetScreenState(int state)
+void cUserInterfaceDialog::SetScreenState(eScreenState state)
 {
     if (mTornDown || !mMenuHandlersCreated)
         return;
@@ -573,16 +573,16 @@ void cUserInterfaceDialog::SetScreenState(int state)
     case SCREEN_STATE_BRIGHTNESS:
     case SCREEN_STATE_DIAGNOSTICS:
     case SCREEN_STATE_AMM:
-        mSetupMenuHandler->SetScreenState(eScreenState(state));
+        mSetupMenuHandler->SetScreenState(state);
         break;
     case SCREEN_STATE_PROCESSING_HOME:
-        mProcessingMenuHandler->SetScreenState(eScreenState(state));
+        mProcessingMenuHandler->SetScreenState(state);
         break;
     case SCREEN_STATE_USB_OUTPUTS:
-        mOutputsMenuHandler->SetScreenState(eScreenState(state));
+        mOutputsMenuHandler->SetScreenState(state);
         break;
     default:
-        VX_REPORT_ERROR("Unknown screen state %d", state);
+        VX_REPORT_ERROR("Unknown screen state %d", int(state));
         return;
     }
     if (state == SCREEN_STATE_BRIGHTNESS)

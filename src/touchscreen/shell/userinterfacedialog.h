@@ -87,8 +87,6 @@ class cUserInterfaceDialog : public QWidget,
     Q_OBJECT
 
 public:
-    static constexpr int kHostModeConsole = 0;
-    static constexpr int kHostModeEditor = 1;
     static constexpr auto& kSelectSwitchNameFormat = sSurfaceControlNames::kSelectSwitchFormat;
     static constexpr char kSupportAddress[] = "https://support.example.invalid/tickets";
 
@@ -103,9 +101,9 @@ public:
     int GetHostMode() const override { return mHostMode; }
     const sUserInterfaceDialogServices& GetServices() const { return mServices; }
     bool IsHomeScreenVisible() const override;
-    void TFTSwitchPressedFromUI(UBYTE key) override;
-    // A screen state (eScreenState); see the table in the source.
-    void SetScreenState(int state) override;
+    void TFTSwitchPressedFromUI(eTFTSwitchStates key) override;
+    // See the table in the source.
+    void SetScreenState(eScreenState state) override;
 
     // --- cFormHostInterface.
     void AddWidgetToLayer(const sLayeredWidgetDetail& detail) override;

@@ -18,9 +18,13 @@ struct sInterfaceLanguages
 class cTouchScreenHostInterface
 {
 public:
+    // The host modes: the console's own screen, the editor's touch-screen window.
+    static constexpr int kHostModeConsole = 0;
+    static constexpr int kHostModeEditor = 1;
+
     virtual ~cTouchScreenHostInterface();
 
-    // 0 on the console, 1 in the editor's touch-screen window.
+    // kHostModeConsole or kHostModeEditor.
     virtual int GetHostMode() const = 0;
     // While busy the dialog parks changes of the shown page.
     virtual void SetBusy(bool busy) = 0;
@@ -40,7 +44,7 @@ cTouchScreenHostInterface* GetTouchScreenHost();
 void SetTouchScreenHost(cTouchScreenHostInterface* host);
 // Clears the registration only when `host` is the registered one.
 void ClearTouchScreenHost(cTouchScreenHostInterface* host);
-// The registered host's mode; 0 (console) without a host.
+// The registered host's mode; kHostModeConsole without a host.
 int GetTouchScreenHostMode();
 // Sets the registered host's busy flag; nothing without a host.
 void SetTouchScreenHostBusy(bool busy);

@@ -8,6 +8,7 @@
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/devicestatus/quorldevicestatusdriver.h"
+#include "ui/framework/touchscreenhost.h"
 #include "ui/images/switchimages.h"
 #include "ui/managers/kivuichannelselectlistener.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kButtonSize = 40;
 constexpr int kAMMStates = 49;
-constexpr int kHostModeEditor = 1;
-constexpr UBYTE kTFTProcessing = 0;
-constexpr UBYTE kTFTSetup = 6;
-constexpr int kScreenStateUSBAudio = 0;
-constexpr int kScreenStateHome = 3;
-constexpr int kScreenStateAMM = 5;
 
 const char* const kImageFiles[] = {
     ":/Buttons/InformationButton_40x40.png",      ":/Buttons/QuorlButton_40x40.png",
@@ -164,7 +159,7 @@ void cSouthToolbar::CreateIndicatorButtons()
     mWarningButton->setFixedSize(buttonSize);
     InsertIndicator(mWarningButton);
 
-    if (mHost == nullptr || mHost->GetHostMode() == 0)
+    if (mHost == nullptr || mHost->GetHostMode() == cTouchScreenHostInterface::kHostModeConsole)
         mUSBAudioButton = MakeButton(mImages[IMAGES_USB_PLAYING].get(), buttonSize);
     UpdateUSBAudioButton();
 
@@ -209,7 +204,8 @@ void cSouthToolbar::UpdateNotificationButton()
 
 void cSouthToolbar::ReportStatusNotificationWaiting()
 {
-    if (mHost != nullptr && (mHost->GetHostMode() == kHostModeEditor || mHost->IsHomeScreenVisible()))
+    if (mHost != nullptr
+        && (mHost->GetHostMode() == cTouchScreenHostInterface::kHostModeEditor || mHost->IsHomeScreenVisible()))
         return;
     mNotificationUnread = true;
     UpdateNotificationButton();
@@ -233,10 +229,10 @@ void cSouthToolbar::GoHome()
 {
     if (mHost == nullptr || mHost->IsHomeScreenVisible())
         return;
-    mHost->TFTSwitchPressedFromUI(kTFTProcessing);
+    mHost->TFTSwitchPressedFromUI(TFT_PROCESSING);
     if (mServices.mChannelSelect != nullptr)
         mServices.mChannelSelect->SelectChannel(sChannelStripKey { eChannelStripType(0), 0 });
-    mHost->SetScreenState(kScreenStateHome);
+    mHost->SetScreenState(SCREEN_STATE_PROCESSING_HOME);
 }
 
 void cSouthToolbar::NotificationButtonPressed()
@@ -253,16 +249,16 @@ void cSouthToolbar::AMMButtonPressed()
 {
     if (mHost == nullptr)
         return;
-    mHost->TFTSwitchPressedFromUI(kTFTSetup);
-    mHost->SetScreenState(kScreenStateAMM);
+    mHost->TFTSwitchPressedFromUI(TFT_SETUP);
+    mHost->SetScreenState(SCREEN_STATE_AMM);
 }
 
 void cSouthToolbar::USBPlaybackButtonPressed()
 {
     if (mHost == nullptr)
         return;
-    mHost->TFTSwitchPressedFromUI(kTFTSetup);
-    mHost->SetScreenState(kScreenStateUSBAudio);
+    mHost->TFTSwitchPressedFromUI(TFT_SETUP);
+    mHost->SetScreenState(SCREEN_STATE_USB_AUDIO);
 }
 
 void cSouthToolbar::USBAudioPlayStateChange(eUSBAudioPlayState state)

@@ -4,19 +4,19 @@
 // The dialog implements it (and emits NotificationReported(), which the toolbar connects by name).
 #pragma once
 
-#include "net/core/vxtypes.h"
+#include "ui/constants/screenstates.h"
 
 class cSouthToolbarHostInterface
 {
 public:
     virtual ~cSouthToolbarHostInterface();
 
-    // 0 on the console, 1 in the editor's touch-screen window.
+    // cTouchScreenHostInterface::kHostModeConsole or kHostModeEditor.
     virtual int GetHostMode() const = 0;
     virtual bool IsHomeScreenVisible() const = 0;
     virtual void HelpButtonPressed() = 0;
-    // A press and release of TFT menu key `key` (0 processing, 6 setup).
-    virtual void TFTSwitchPressedFromUI(UBYTE key) = 0;
-    // 0 USB audio setup, 2 diagnostics, 3 the processing page's home tab, 5 the mic mixer setup.
-    virtual void SetScreenState(int state) = 0;
+    // A press and release of TFT menu key `key`.
+    virtual void TFTSwitchPressedFromUI(eTFTSwitchStates key) = 0;
+    // Makes the page of `state` jump to its view.
+    virtual void SetScreenState(eScreenState state) = 0;
 };

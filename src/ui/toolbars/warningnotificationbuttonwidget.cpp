@@ -32,8 +32,8 @@ void cWarningNotificationButtonWidget::ErrorEventSlot()
 void cWarningNotificationButtonWidget::WarningButtonPressed()
 {
     if (mHost != nullptr) {
-        mHost->TFTSwitchPressedFromUI(kSetupTFTState);
-        mHost->SetScreenState(kDiagnosticsScreenState);
+        mHost->TFTSwitchPressedFromUI(TFT_SETUP);
+        mHost->SetScreenState(SCREEN_STATE_DIAGNOSTICS);
     }
     hide();
 }

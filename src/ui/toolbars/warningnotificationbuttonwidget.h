@@ -1,7 +1,7 @@
 // The 40 x 40 warning button of the toolbars: hidden until an error is written to the event log,
 // shown by every logged error (from any thread, queued to the GUI thread), and hidden again by a
 // press, which also takes the user to the event log: the Setup TFT switch pressed from the user
-// interface, then screen state 2 (the setup page's "Diagnostics" tab). Without a host (the dialog
+// interface, then SCREEN_STATE_DIAGNOSTICS (the setup page's "Diagnostics" tab). Without a host (the dialog
 // and its TFT switch manager) a press only hides the button. GUI thread only.
 #pragma once
 
@@ -18,9 +18,6 @@ class cWarningNotificationButtonWidget : public cSwitchWidget
     Q_OBJECT
 
 public:
-    static constexpr int kSetupTFTState = 6;
-    static constexpr int kDiagnosticsScreenState = 2;
-
     // `logger` defaults to the running event logger (none: the button never shows by itself).
     explicit cWarningNotificationButtonWidget(QWidget* parent, cSouthToolbarHostInterface* host = nullptr,
                                               cBaseEventLogger* logger = nullptr);

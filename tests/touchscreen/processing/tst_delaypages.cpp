@@ -8,14 +8,15 @@
 #include "model/processing/delaydriver.h"
 #include "model/processing/delayintermediate.h"
 #include "model/processing/delaysettings.h"
+#include "net/core/systembuilderwait.h"
 #include "net/files/batterybackedsrammanager.h"
 #include "support/fakemodelobject.h"
 #include "support/testregistry.h"
-#include "touchscreen/processing/processingtesthelpers.h"
 #include "support/uimanagerholderrun.h"
 #include "touchscreen/forms/delayunits/delayunitsform.h"
 #include "touchscreen/forms/processing/inputdelayform.h"
 #include "touchscreen/forms/processing/mixdelayform.h"
+#include "touchscreen/processing/processingtesthelpers.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/controls/textdisplay.h"
 #include "ui/controls/usercontroldriverwrapper.h"
@@ -119,6 +120,15 @@ struct sPages
     {
         mRun.mRuntime.Post(vxtest::MakeMessage(object.GetHandle(), method, payload));
         Deliver();
+    }
+    // A mixer configuration with two stereo auxes and the main, as the holder and both pages hear of it.
+    void ChangeToTwoStereoAuxes()
+    {
+        vxtest::SetDiscoveredConfiguration(mRun.mRuntime,
+                                           vxtest::MakeMixerConfiguration(0, 0, 0, 0, 0, 2, MAIN_MIX_LR, 0, 0),
+                                           channeltest::LinkedPairs({ 1 }));
+        mInput->InputConfigurationChanged();
+        mRun.mHolder->HandleMixerConfigurationChange(true);
     }
     cDelayIntermediate& InputIntermediate(int slot) const { return *mIntermediates[std::size_t(slot)]; }
     cDelayIntermediate& MixIntermediate(int slot) const { return *mIntermediates[std::size_t(48 + slot)]; }
@@ -453,13 +463,8 @@ private slots:
         sPages pages;
         pages.mMix->DelayUnitsChanged(3);
         pages.mRun.mRuntime.Drain();
-        // A configuration with two stereo auxes and the main.
-        vxtest::SetDiscoveredConfiguration(pages.mRun.mRuntime,
-                                           vxtest::MakeMixerConfiguration(0, 0, 0, 0, 0, 2, MAIN_MIX_LR, 0, 0),
-                                           channeltest::LinkedPairs({ 1 }));
         // Links still queued with the builder hold the rebuild back until they are made.
-        pages.mInput->InputConfigurationChanged();
-        pages.mRun.mHolder->HandleMixerConfigurationChange(true);
+        pages.ChangeToTwoStereoAuxes();
         QVERIFY(pages.mMix->IsRebuildPending());
         QCOMPARE(pages.mMix->GetNumberOfFields(), 13);
         pages.Deliver();
@@ -470,6 +475,31 @@ private slots:
         QCOMPARE(pages.mMix->GetColumn(0).mDelayWrapper->GetValueInterpreter()->GetFormat(),
                  kDelayUnitsTable[3].mFormat);
         QCOMPARE(pages.mMix->GetTabWidget()->GetCurrentTab(), pages.mMix->GetTab(cMixDelayForm::TAB_GROUP));
+    }
+
+    void MixRebuildGoesAheadAtTheWaitLimit()
+    {
+        sPages pages;
+        pages.mMix->SetBuilderWaitLimit(50);
+        pages.ChangeToTwoStereoAuxes();
+        QVERIFY(pages.mMix->IsRebuildPending());
+        // A second change while the page waits joins the wait.
+        pages.mMix->MixerConfigurationChanged();
+        // Nothing is delivered: the builder keeps its links queued past the limit. The page stops
+        // waiting, says so once and shows the new configuration.
+        pages.mReports.Clear();
+        QTRY_VERIFY(!pages.mMix->IsRebuildPending());
+        QCOMPARE(pages.mReports.CountErrors("System builder still busy after 50 ms: mix delay page rebuilt regardless"),
+                 1);
+        QCOMPARE(pages.mMix->GetNumberOfFields(), 3);
+        QCOMPARE(pages.mMix->GetColumn(0).mHeaderDisplay->GetText(), QStringLiteral("StAux 1"));
+        // The builder working off its queue later brings no second rebuild or report.
+        cValueWidget* field = pages.mMix->GetColumn(0).mField;
+        pages.Deliver();
+        QVERIFY(SystemBuilderIsIdle());
+        QVERIFY(!pages.mMix->IsRebuildPending());
+        QCOMPARE(pages.mMix->GetColumn(0).mField, field);
+        QCOMPARE(pages.mReports.CountErrors("System builder still busy"), 1);
     }
 
     void MixUnitsReachOnlyTheMixPage()

@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(f.CurrentHolderName(), QStringLiteral("mProcessingFormHolder"));
 
         dialog.SetScreenState(SCREEN_STATE_BRIGHTNESS);
-        dialog.SetScreenState(9);
+        dialog.SetScreenState(eScreenState(9));
         // Reaches the Setup page even while busy; in the editor's window it has no dimmer page.
         QCOMPARE(GetStandInCalls(), QStringList());
         QVERIFY(f.mDialog->GetMenuHandler(TFT_SETUP)->GetFormHolder() != nullptr);
@@ -247,6 +247,26 @@ private slots:
         QVERIFY(dialog.GetFXMenuHandler()->GetExistingFormHolder() == nullptr);
     }
 
+    // The south toolbar's buttons, on the dialog itself: each lands on the page and view it names.
+    void SouthToolbarButtonsReachTheirPages()
+    {
+        sDialogFixture f;
+        QVERIFY(f.mUsers.LoginUser(1, shelltest::kHash, nullptr));
+        f.Start();
+        cSouthToolbar* toolbar = f.mDialog->GetSouthToolbar();
+        QVERIFY(toolbar != nullptr);
+        f.mDialog->TFTSwitchStateChanged(TFT_SCENES);
+        ClearStandInCalls();
+        toolbar->AMMButtonPressed();
+        QTRY_COMPARE(f.mDialog->GetCurrentTFTState(), TFT_SETUP);
+        QCOMPARE(f.CurrentHolderName(), QStringLiteral("mSetupFormHolder"));
+        toolbar->QuorlButtonPressed();
+        QTRY_COMPARE(f.mDialog->GetCurrentTFTState(), TFT_PROCESSING);
+        QCOMPARE(f.CurrentHolderName(), QStringLiteral("mProcessingFormHolder"));
+        QCOMPARE(CountCalls("cProcessingForm::SetScreenState 3"), 1);
+        QCOMPARE(f.mReports.CountErrors("Unknown screen state"), 0);
+    }
+
     void ScreenStatesGoToTheirPages()
     {
         sDialogFixture f;
@@ -256,7 +276,7 @@ private slots:
         f.mDialog->SetScreenState(SCREEN_STATE_BRIGHTNESS);
         f.mDialog->SetScreenState(SCREEN_STATE_PROCESSING_HOME);
         f.mDialog->SetScreenState(SCREEN_STATE_USB_OUTPUTS);
-        f.mDialog->SetScreenState(9);
+        f.mDialog->SetScreenState(eScreenState(9));
         QCOMPARE(GetStandInCalls(),
                  QStringList({ "cProcessingForm::SetScreenState 3", "cOutputsForm::created",
                                "cOutputsForm::SetScreenState 4" }));

@@ -22,8 +22,8 @@ public:
     int GetHostMode() const override { return mHostMode; }
     bool IsHomeScreenVisible() const override { return mHomeScreenVisible; }
     void HelpButtonPressed() override { mCalls << QStringLiteral("help"); }
-    void TFTSwitchPressedFromUI(UBYTE key) override { mCalls << QStringLiteral("TFT %1").arg(key); }
-    void SetScreenState(int state) override { mCalls << QStringLiteral("screen %1").arg(state); }
+    void TFTSwitchPressedFromUI(eTFTSwitchStates key) override { mCalls << QStringLiteral("TFT %1").arg(int(key)); }
+    void SetScreenState(eScreenState state) override { mCalls << QStringLiteral("screen %1").arg(int(state)); }
 
     int mHostMode = 0;
     bool mHomeScreenVisible = false;

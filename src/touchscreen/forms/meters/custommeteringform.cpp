@@ -3,8 +3,6 @@
 #include "console/managers/uiuserprofilemanager.h"
 #include "console/routing/discoveredunit.h"
 #include "console/show/custommeteringmanager.h"
-#include "net/core/registryrouter.h"
-#include "net/core/systembuilder.h"
 #include "net/records/mixerconfigurationsettings.h"
 #include "touchscreen/forms/meters/custommeteringeditmenu.h"
 #include "touchscreen/forms/meters/meteringpagehelpers.h"
@@ -16,18 +14,11 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QTimer>
 
 namespace {
 
 constexpr int kGapWidth = 29;
 constexpr int kNumberOfPermissions = 40;
-
-bool BuilderBusy()
-{
-    const cSystemBuilder* builder = GetSystemBuilder();
-    return builder && builder->IsBusy();
-}
 
 } // namespace
 
@@ -43,10 +34,6 @@ cCustomMeteringForm::cCustomMeteringForm(const QString& namePrefix, UBYTE screen
     mLayout = new QHBoxLayout(this);
     mStripRows = new cStripLayoutManager(0, 16, 0, 1, 0, 0, 0, this);
     mLayout->addWidget(mStripRows);
-    mRebuildTimer = new QTimer(this);
-    mRebuildTimer->setSingleShot(true);
-    mRebuildTimer->setInterval(1);
-    connect(mRebuildTimer, &QTimer::timeout, this, &cCustomMeteringForm::RebuildWhenIdle);
 
     cCustomMeteringManager* manager = cKivUIManagerHolder::Instance()->GetCustomMeteringManager(mScreenIndex);
     SavedStateHasChanged(manager ? manager->GetRows() : QList<QList<sChannelStripKey>> {});
@@ -70,7 +57,12 @@ QString cCustomMeteringForm::GetStripNamePrefix(UBYTE position, UBYTE row) const
 
 bool cCustomMeteringForm::IsRebuildPending() const
 {
-    return mRebuildTimer->isActive();
+    return mWaitingForBuilder;
+}
+
+void cCustomMeteringForm::SetBuilderWaitLimit(int milliseconds)
+{
+    mBuilderWaitLimitMs = milliseconds;
 }
 
 void cCustomMeteringForm::SavedStateHasChanged(QList<QList<sChannelStripKey>> rows)
@@ -81,11 +73,15 @@ void cCustomMeteringForm::SavedStateHasChanged(QList<QList<sChannelStripKey>> ro
 
 void cCustomMeteringForm::RebuildWhenIdle()
 {
-    if (BuilderBusy()) {
-        mRebuildTimer->start();
+    // One wait at a time: the rebuild takes the rows saved last when the wait ends.
+    if (mWaitingForBuilder)
         return;
-    }
-    BuildStrips(mPendingRows);
+    mWaitingForBuilder = true;
+    WhenSystemBuilderIdle(this, mBuilderWaitLimitMs, "custom meter screen rebuilt regardless", SystemBuilderIsIdle,
+                          [this](bool) {
+                              mWaitingForBuilder = false;
+                              BuildStrips(mPendingRows);
+                          });
 }
 
 void cCustomMeteringForm::BuildStrips(const QList<QList<sChannelStripKey>>& rows)

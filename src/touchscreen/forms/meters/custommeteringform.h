@@ -4,10 +4,12 @@
 // that do not exist are left out and the row closes up. The metering page's screens carry the
 // "SETUP" south-toolbar menu with the edit menu (CreateSetupMenu), enabled by "Control Setup".
 //
-// Rebuilt whole on every saved-state change; the rebuild waits (without blocking the GUI thread)
-// until the system builder is idle. GUI thread.
+// Rebuilt whole on every saved-state change; the rebuild waits (WhenSystemBuilderIdle, without
+// blocking the GUI thread) until the system builder is idle, and goes ahead regardless, with a
+// report, when the builder is still busy at the wait limit. GUI thread.
 #pragma once
 
+#include "net/core/systembuilderwait.h"
 #include "net/records/channelstripkey.h"
 #include "net/records/userprofile.h"
 #include "ui/framework/formbase.h"
@@ -15,7 +17,6 @@
 #include <QList>
 
 class QHBoxLayout;
-class QTimer;
 class cCustomMeteringEditMenu;
 class cSouthToolbarContextMenu;
 class cStripLayoutManager;
@@ -43,6 +44,8 @@ public:
     cCustomMeteringEditMenu* GetEditMenu() const { return mEditMenu; }
     // Whether a rebuild waits for the system builder.
     bool IsRebuildPending() const;
+    // How long a rebuild waits for the builder before it goes ahead regardless.
+    void SetBuilderWaitLimit(int milliseconds);
 
 public slots:
     void SavedStateHasChanged(QList<QList<sChannelStripKey>> rows);
@@ -62,6 +65,7 @@ private:
     cStripLayoutManager* mStripRows = nullptr;
     cSouthToolbarContextMenu* mSetupMenu = nullptr;
     cCustomMeteringEditMenu* mEditMenu = nullptr;
-    QTimer* mRebuildTimer = nullptr;
+    bool mWaitingForBuilder = false;
+    int mBuilderWaitLimitMs = kSystemBuilderWaitLimitMs;
     QList<QList<sChannelStripKey>> mPendingRows;
 };

@@ -1,13 +1,12 @@
 #include "touchscreen/forms/processing/mixdelayform.h"
 
-#include "model/processing/delayparameters.h"
 #include "console/channels/channel.h"
 #include "console/channels/channelmanager.h"
 #include "console/routing/discoveredunit.h"
 #include "model/processing/channelprocessingnames.h"
+#include "model/processing/delayparameters.h"
 #include "net/core/errorreport.h"
-#include "net/core/registryrouter.h"
-#include "net/core/systembuilder.h"
+#include "net/core/systembuilderwait.h"
 #include "touchscreen/forms/delayunits/delayunitsform.h"
 #include "ui/controls/usercontroldriverwrapper.h"
 #include "ui/managers/kivuimanagerholder.h"
@@ -19,7 +18,6 @@
 
 #include <QGridLayout>
 #include <QSpacerItem>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 
@@ -28,12 +26,6 @@ namespace mixdelayform {
 // The strip type whose long name labels each tab.
 constexpr eChannelStripType kTabStripTypes[cMixDelayForm::NUMBER_OF_TABS] = { STRIP_MONO_GROUP, STRIP_MONO_AUX,
                                                                               STRIP_MAIN_MC, STRIP_MONO_MATRIX };
-
-bool IsBuilderBusy()
-{
-    const cSystemBuilder* builder = GetSystemBuilder();
-    return builder != nullptr && builder->IsBusy();
-}
 
 } // namespace mixdelayform
 
@@ -47,9 +39,6 @@ cMixDelayForm::cMixDelayForm(QWidget* parent)
     mLayout = new QVBoxLayout(this);
     mLayout->setSpacing(5);
     mLayout->setContentsMargins(0, 0, 0, 0);
-    mBuilderPoll = new QTimer(this);
-    mBuilderPoll->setInterval(1);
-    connect(mBuilderPoll, &QTimer::timeout, this, &cMixDelayForm::RebuildWhenBuilderIdle);
     Rebuild();
     CreateContextMenu();
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
@@ -108,7 +97,12 @@ QList<cValueWidget*> cMixDelayForm::GetDelayFields() const
 
 bool cMixDelayForm::IsRebuildPending() const
 {
-    return mBuilderPoll->isActive();
+    return mWaitingForBuilder;
+}
+
+void cMixDelayForm::SetBuilderWaitLimit(int milliseconds)
+{
+    mBuilderWaitLimitMs = milliseconds;
 }
 
 void cMixDelayForm::MixerConfigurationChanged()
@@ -118,15 +112,17 @@ void cMixDelayForm::MixerConfigurationChanged()
 
 void cMixDelayForm::RebuildWhenBuilderIdle()
 {
-    // The links of the new configuration's model objects are made first; the page looks again
-    // a millisecond later rather than waiting on the GUI thread.
-    if (mixdelayform::IsBuilderBusy()) {
-        if (!mBuilderPoll->isActive())
-            mBuilderPoll->start();
+    // The links of the new configuration's model objects are made first. One wait at a time: the
+    // rebuild reads the configuration as it is when the wait ends. A builder still busy at the
+    // limit leaves a report and the page shows the new configuration regardless.
+    if (mWaitingForBuilder)
         return;
-    }
-    mBuilderPoll->stop();
-    Rebuild();
+    mWaitingForBuilder = true;
+    WhenSystemBuilderIdle(this, mBuilderWaitLimitMs, "mix delay page rebuilt regardless", SystemBuilderIsIdle,
+                          [this](bool) {
+                              mWaitingForBuilder = false;
+                              Rebuild();
+                          });
 }
 
 void cMixDelayForm::Rebuild()

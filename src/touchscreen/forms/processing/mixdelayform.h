@@ -6,13 +6,14 @@
 // for the fields of a rebuild.
 //
 // A mixer configuration change rebuilds every column once the system builder has worked off its
-// linking commands: the page looks at the builder's busy flag again every millisecond from a timer
-// and never blocks the GUI thread. Groups are guarded by the input delay permission, the other
+// linking commands (WhenSystemBuilderIdle, never blocking the GUI thread), or regardless, with a
+// report, when the builder is still busy at the wait limit. Groups are guarded by the input delay permission, the other
 // mixes by the mix delay permission.
 //
 // GUI thread only.
 #pragma once
 
+#include "net/core/systembuilderwait.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelstripkey.h"
 #include "net/records/userprofile.h"
@@ -21,7 +22,6 @@
 
 #include <QList>
 
-class QTimer;
 class QVBoxLayout;
 class cChannel;
 class cDelayUnitsForm;
@@ -67,11 +67,14 @@ public:
     cDelayUnitsForm* GetDelayUnitsForm() const { return mDelayUnitsForm; }
     cSouthToolbarContextMenu* GetContextMenu() const { return mContextMenu; }
     const cDelayFieldFormat& GetFieldFormat() const { return mFieldFormat; }
+    // Whether a rebuild waits for the system builder.
     bool IsRebuildPending() const;
+    // How long a rebuild waits for the builder before it goes ahead regardless.
+    void SetBuilderWaitLimit(int milliseconds);
 
 public slots:
     void ChangeChannel(cChannel* channel);
-    // Rebuilds at once when the system builder is idle, else once it is.
+    // Rebuilds at once when the system builder is idle, else once it is (or the wait limit passed).
     void MixerConfigurationChanged();
     void DelayUnitsChanged(UBYTE units);
     void SetTemperature(float celsius);
@@ -99,7 +102,8 @@ private:
     cTabWidget* mTabWidget = nullptr;
     sDelayTabs mTabs;
     QList<sMixField> mFields;
-    QTimer* mBuilderPoll = nullptr;
+    bool mWaitingForBuilder = false;
+    int mBuilderWaitLimitMs = kSystemBuilderWaitLimitMs;
     cSouthToolbarContextMenu* mContextMenu = nullptr;
     cDelayUnitsForm* mDelayUnitsForm = nullptr;
     cDelayFieldFormat mFieldFormat;

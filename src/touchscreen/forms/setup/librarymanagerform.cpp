@@ -74,8 +74,8 @@ void cLibraryManagerForm::SetupUI()
         icon->SetImage(icons.GetDelete(), 0);
     for (cImageWidget* icon : { ui->mSBCRenameIcon, ui->mUSBRenameIcon })
         icon->SetImage(icons.GetEdit(), 0);
-    SetUpButton(ui->mCopyToSBCButton,
-                GetTouchScreenHostMode() == 1 ? tr("<< Copy To Editor") : tr("<< Copy To Dravo"), GREY_KEY_STYLE);
+    const bool editor = GetTouchScreenHostMode() == cTouchScreenHostInterface::kHostModeEditor;
+    SetUpButton(ui->mCopyToSBCButton, editor ? tr("<< Copy To Editor") : tr("<< Copy To Dravo"), GREY_KEY_STYLE);
     SetUpButton(ui->mCopyToUSBButton, tr("Copy To USB >>"), GREY_KEY_STYLE);
 
     mSBCListboxDriverWrapper = new cListboxControlDriverWrapper(ui->mSBCLibrariesList,

@@ -120,7 +120,7 @@ constexpr std::array<sSetupGroupDefinition, cSetupForm::GROUP_COUNT> kGroups { {
 
 bool IsConsoleHost()
 {
-    return GetTouchScreenHostMode() == 0;
+    return GetTouchScreenHostMode() == cTouchScreenHostInterface::kHostModeConsole;
 }
 
 // The factory tab's marker on the USB drive. Without a USB drive folder there is no marker (a

@@ -1,11 +1,10 @@
 #include "touchscreen/forms/setup/showmanagerform.h"
 
 #include "net/core/errorreport.h"
-#include "net/core/registryrouter.h"
-#include "net/core/systembuilder.h"
+#include "net/core/systembuilderwait.h"
 #include "net/files/filemanager.h"
 #include "net/services/eventlogger.h"
-#include "ui/keyboards/keyboardform.h"
+#include "touchscreen/forms/setup/memorypages.h"
 #include "ui/constants/pageconstants.h"
 #include "ui/constants/styles.h"
 #include "ui/constants/switchstyle.h"
@@ -15,6 +14,7 @@
 #include "ui/framework/touchscreenhost.h"
 #include "ui/images/iconimages.h"
 #include "ui/images/imagemanager.h"
+#include "ui/keyboards/keyboardform.h"
 #include "ui/lists/listboxcontroldriverwrapper.h"
 #include "ui/lists/listboxwidget.h"
 #include "ui/lists/showlistwidgetpainter.h"
@@ -22,7 +22,6 @@
 #include "ui/switches/switchwidget.h"
 #include "ui/widgets/imagewidget.h"
 #include "ui/widgets/styledpanel.h"
-#include "touchscreen/forms/setup/memorypages.h"
 #include "ui_showmanagerform.h"
 
 #include <QCoreApplication>
@@ -50,8 +49,6 @@ cShowManagerForm::cShowManagerForm(QWidget* parent, cShowManager* shows)
     mShows = shows != nullptr ? shows : (holder != nullptr ? holder->GetShowManager() : nullptr);
     SetHelpLinks(QStringLiteral("ShowManager"));
     ui->setupUi(this);
-    mBuilderPoll.setInterval(kBuilderPollMs);
-    connect(&mBuilderPoll, &QTimer::timeout, this, &cShowManagerForm::PollBuilder);
     SetupUI();
     MakeConnections();
     CreatePopups();
@@ -102,8 +99,8 @@ void cShowManagerForm::SetupUI()
         SetUpButton(side.mInfo, tr("Info"), GREY_KEY_STYLE);
         SetUpButton(side.mUpdate, cUICommonTr::tr("Overwrite", "Button label"), AMBER_KEY_STYLE);
     }
-    SetUpButton(ui->mCopyToSBCButton,
-                GetTouchScreenHostMode() == 1 ? tr("<< Copy To Editor") : tr("<< Copy To Dravo"), GREY_KEY_STYLE);
+    const bool editor = GetTouchScreenHostMode() == cTouchScreenHostInterface::kHostModeEditor;
+    SetUpButton(ui->mCopyToSBCButton, editor ? tr("<< Copy To Editor") : tr("<< Copy To Dravo"), GREY_KEY_STYLE);
     SetUpButton(ui->mCopyToUSBButton, tr("Copy To USB >>"), GREY_KEY_STYLE);
     SetUpButton(ui->mArchiveNewShowButton, tr("Store Show"), AMBER_KEY_STYLE);
 
@@ -623,22 +620,19 @@ void cShowManagerForm::InvokeLateredActionRecall()
 
 void cShowManagerForm::RecallComplete()
 {
-    // The recalled values are still being linked: look again every few milliseconds.
-    if (!mBuilderPoll.isActive())
-        mBuilderPoll.start();
-    PollBuilder();
-}
-
-void cShowManagerForm::PollBuilder()
-{
-    cSystemBuilder* builder = GetSystemBuilder();
-    if (builder != nullptr && builder->IsBusy())
+    // The recalled values are still being linked: "Recall complete" once they are, or, with a
+    // report, when the builder is still busy at the wait limit.
+    if (mWaitingForBuilder)
         return;
-    mBuilderPoll.stop();
-    if (mRecallingPopup->IsDisplayed()) {
-        mRecallingPopup->Close();
-        mShowRecalledPopup->Display();
-    }
+    mWaitingForBuilder = true;
+    WhenSystemBuilderIdle(this, kSystemBuilderWaitLimitMs, "show recall reported complete regardless",
+                          SystemBuilderIsIdle, [this](bool) {
+                              mWaitingForBuilder = false;
+                              if (mRecallingPopup->IsDisplayed()) {
+                                  mRecallingPopup->Close();
+                                  mShowRecalledPopup->Display();
+                              }
+                          });
 }
 
 void cShowManagerForm::RecallFailed()

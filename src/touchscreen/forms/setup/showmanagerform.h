@@ -18,7 +18,6 @@
 #include <QFutureWatcher>
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 
 class cKeyboardForm;
@@ -47,8 +46,6 @@ public:
     // The popup displayed last (null when none is displayed).
     cPopupMessage* GetDisplayedPopup() const;
     bool IsCopying() const { return mCopyWatcher != nullptr; }
-    // How often RecallComplete looks at the system builder.
-    static constexpr int kBuilderPollMs = 10;
 
 signals:
     void InvokeActionRecall();
@@ -97,7 +94,6 @@ private:
     void StartArchive(const QString& name, eShowLocation location);
     void ShowError(const QString& text);
     void EndRecallWithError(cPopupMessage* popup, const char* logFormat, const QString& name);
-    void PollBuilder();
 
     cListboxWidget* ListOfSender() const;
     const cShow* SelectedShow(const cListboxWidget* list) const;
@@ -138,7 +134,7 @@ private:
     cKeyboardForm* mSBCRenameKeyboard = nullptr;
     cKeyboardForm* mUSBRenameKeyboard = nullptr;
     cKeyboardForm* mStoreShowKeyboard = nullptr;
-    QTimer mBuilderPoll;
+    bool mWaitingForBuilder = false;
     QList<QPointer<cPopupMessage>> mPopups;
     std::unique_ptr<Ui::cShowManagerForm> ui;
 };

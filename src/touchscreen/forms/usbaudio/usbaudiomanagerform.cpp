@@ -48,7 +48,6 @@ constexpr int kPanelStyle = 8;
 constexpr UBYTE kTitleHeight = 32;
 constexpr int kErrorIcon = 0;
 constexpr int kQuestionIcon = 2;
-constexpr int kOutputsMenuKey = 3;
 const QColor kSocketPanelColour(40, 40, 40);
 
 void LabelButton(cSwitchWidget* button, const QString& label, eSwitchStyle style)
@@ -623,8 +622,8 @@ void cUSBAudioManagerForm::AssignPressed()
         host = dynamic_cast<cSouthToolbarHostInterface*>(window());
     if (host == nullptr)
         return;
-    host->TFTSwitchPressedFromUI(kOutputsMenuKey);
-    host->SetScreenState(4);
+    host->TFTSwitchPressedFromUI(TFT_IO);
+    host->SetScreenState(SCREEN_STATE_USB_OUTPUTS);
 }
 
 void cUSBAudioManagerForm::PlaybackAssignPressed()

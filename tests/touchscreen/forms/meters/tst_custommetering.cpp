@@ -3,6 +3,9 @@
 #include "console/fxunits/fxrack.h"
 #include "console/fxunits/fxunit.h"
 #include "console/show/custommeteringmanager.h"
+#include "net/core/systembuilder.h"
+#include "net/core/systembuilderwait.h"
+#include "support/nettesthelpers.h"
 #include "support/testregistry.h"
 #include "touchscreen/forms/meters/custommeteringeditmenu.h"
 #include "touchscreen/forms/meters/custommeteringform.h"
@@ -121,6 +124,39 @@ private slots:
         QVERIFY(!page.GetSetupMenu()->isEnabled());
         page.PermissionChanged(true, PERMISSION_CONTROL_SETUP);
         QVERIFY(page.GetSetupMenu()->isEnabled());
+    }
+
+    void rebuildWaitsForTheBuilder_data()
+    {
+        QTest::addColumn<bool>("builderIdles");
+        QTest::newRow("builder idles in time") << true;
+        QTest::newRow("builder still busy at the limit") << false;
+    }
+
+    void rebuildWaitsForTheBuilder()
+    {
+        QFETCH(bool, builderIdles);
+        sMetersRig rig;
+        cCustomMeteringForm page(QStringLiteral("Metering Screen"), 1, false, false);
+        page.SetBuilderWaitLimit(builderIdles ? 60000 : 50);
+        // A link between two local objects keeps the builder busy until the ring is delivered.
+        AddParameterLinkingCommand("Global Metering Sources", 0x1000, "Metering Repeater", 0x1000, false, 0, 0);
+        QVERIFY(!SystemBuilderIsIdle());
+        vxtest::cReportCapture reports;
+        page.SavedStateHasChanged({ { Key(1, 0) } });
+        // A second change while the page waits joins the wait; the rows saved last are built.
+        page.SavedStateHasChanged({ { Key(1, 2), Key(1, 3) } });
+        QVERIFY(page.IsRebuildPending());
+        QVERIFY(meterstest::AllRows(page.GetStripRows()).value(0).isEmpty());
+        if (builderIdles)
+            rig.Drain();
+        QTRY_VERIFY(!page.IsRebuildPending());
+        QCOMPARE(meterstest::AllRows(page.GetStripRows()), QList<QStringList>({ { "1.2", "1.3" } }));
+        QCOMPARE(reports.CountErrors("System builder still busy after 50 ms: custom meter screen rebuilt regardless"),
+                 builderIdles ? 0 : 1);
+        rig.Drain();
+        QVERIFY(SystemBuilderIsIdle());
+        QVERIFY(!page.IsRebuildPending());
     }
 
     void editorApplyCancelAndRows()

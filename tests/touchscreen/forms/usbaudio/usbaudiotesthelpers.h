@@ -79,8 +79,8 @@ public:
     int GetHostMode() const override { return 0; }
     bool IsHomeScreenVisible() const override { return false; }
     void HelpButtonPressed() override {}
-    void TFTSwitchPressedFromUI(UBYTE key) override { mCalls << QStringLiteral("key %1").arg(key); }
-    void SetScreenState(int state) override { mCalls << QStringLiteral("state %1").arg(state); }
+    void TFTSwitchPressedFromUI(eTFTSwitchStates key) override { mCalls << QStringLiteral("key %1").arg(int(key)); }
+    void SetScreenState(eScreenState state) override { mCalls << QStringLiteral("state %1").arg(int(state)); }
 
     QStringList mCalls;
 };
