@@ -60,7 +60,7 @@ void OpenWithDesktop(const QString& file, QObject* context, const std::function<
 
 } // namespace
 
-cEditorMainWindow::cEditorMainWindow(QWidget* parent)
+cEditorMainWindow::cEditorMainWindow(QWidget* parent, eMenus menus)
     : QMainWindow(parent,
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                       | Qt::CustomizeWindowHint)
@@ -69,7 +69,6 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent)
 {
     mUi->setupUi(this);
     setFixedSize(kWidth, kHeight);
-    setWindowIcon(QIcon(QStringLiteral(":/Resources/Logos/Icon.svg")));
     setWindowTitle(QLatin1String(kEditorProductName) + QStringLiteral(" Surface"));
 
     if (HasSurfaceWindowPosition()) {
@@ -92,22 +91,14 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent)
     mManualAction = new QAction(tr("&Manual"), this);
     connect(mManualAction, &QAction::triggered, this, &cEditorMainWindow::OpenHelpManual);
 
-    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
-    fileMenu->addAction(mPreferencesAction);
-    fileMenu->addAction(mUSBDriveAction);
-    fileMenu->addSeparator();
-    fileMenu->addAction(mExitAction);
     // The touch-screen window, while no surface window brings it up.
     mTouchScreenAction = new QAction(tr("&Touch Screen"), this);
     connect(mTouchScreenAction, &QAction::triggered, this, [] {
         if (const auto& show = cEditorSeams::GetTouchScreenWindowHooks().mShow)
             show();
     });
-    QMenu* windowMenu = menuBar()->addMenu(tr("&Window"));
-    windowMenu->addAction(mTouchScreenAction);
-    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
-    helpMenu->addAction(mAboutAction);
-    helpMenu->addAction(mManualAction);
+    if (menus == eMenus::Now)
+        AddMenus();
 
     mContentWidget = new QWidget(mUi->mCentralWidget);
     mContentWidget->setObjectName(QStringLiteral("mContentWidget"));
@@ -123,6 +114,24 @@ cEditorMainWindow::cEditorMainWindow(QWidget* parent)
 cEditorMainWindow::~cEditorMainWindow()
 {
     delete mUi;
+}
+
+void cEditorMainWindow::AddMenus()
+{
+    if (std::exchange(mMenusAdded, true))
+        return;
+    setWindowIcon(QIcon(QStringLiteral(":/Resources/Logos/Icon.svg")));
+    menuBar()->setObjectName(QStringLiteral("mMenuBar"));
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(mPreferencesAction);
+    fileMenu->addAction(mUSBDriveAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(mExitAction);
+    QMenu* windowMenu = menuBar()->addMenu(tr("&Window"));
+    windowMenu->addAction(mTouchScreenAction);
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->addAction(mAboutAction);
+    helpMenu->addAction(mManualAction);
 }
 
 void cEditorMainWindow::ShowConsoleTitle()

@@ -36,8 +36,17 @@ public:
     static constexpr int kNoticeWidth = 460;
     static constexpr int kNoticeHeight = 120;
 
-    explicit cEditorMainWindow(QWidget* parent = nullptr);
+    // When the menu bar and the window icon are made: with the window (Now), or by AddMenus once
+    // the window has been shown (the program's first frame: a menu bar measures its texts and
+    // makes its style's icons, which loads the fonts and the picture format plugins).
+    enum class eMenus { Now, Later };
+
+    explicit cEditorMainWindow(QWidget* parent = nullptr, eMenus menus = eMenus::Now);
     ~cEditorMainWindow() override;
+
+    // Makes the menu bar (File, Window, Help) and sets the window icon; the second call does
+    // nothing.
+    void AddMenus();
 
     QWidget* GetContentWidget() const { return mContentWidget; }
     cEditorNotificationWidget* GetNotificationWidget() const { return mNotificationWidget; }
@@ -106,4 +115,5 @@ private:
     QPointer<QMessageBox> mManualNotice;
     tDocumentOpener mDocumentOpener;
     bool mCloseConfirmed = false;
+    bool mMenusAdded = false;
 };

@@ -167,7 +167,7 @@ int cEditorProgram::Run()
     if (setUpAccepted) {
         ApplyEnvironmentOverrides();
         cNetworkConnection::InstallRouterHook();
-        mMainWindow = new cEditorMainWindow(nullptr);
+        mMainWindow = new cEditorMainWindow(nullptr, cEditorMainWindow::eMenus::Later);
         mFontsLoaded = fontsLoaded;
         ShowMainWindowFirst();
         // A store the user started that the disk did not take (preferences, a user profile).
@@ -249,9 +249,9 @@ private:
 
 void cEditorProgram::ShowMainWindowFirst()
 {
-    // The window shows its own background and menus at once; the first run is built from the
-    // event loop once it has been painted, and its StartAndShow then finds it visible and fills
-    // it with the surface window.
+    // The window shows its own background at once; its menus, the first run's fonts and the run
+    // itself come from the event loop once it has been painted, and the run's StartAndShow then
+    // finds it visible and fills it with the surface window.
     mMainWindow->ShowConsoleTitle();
     mMainWindow->setVisible(true);
 }
@@ -318,6 +318,7 @@ int cEditorProgram::RunRestartLoop()
         if (runsBefore == 0) {
             // The first run is built from the event loop, after the main window's first paint.
             cAfterFirstPaint start(mMainWindow, [this] {
+                mMainWindow->AddMenus();
                 FinishStart();
                 BuildRun();
             });

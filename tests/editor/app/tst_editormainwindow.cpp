@@ -10,6 +10,8 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -33,6 +35,7 @@ class tst_EditorMainWindow : public QObject
 private slots:
     void init();
     void constructionLayout();
+    void menusAddedLaterMatchTheMenusMadeAtOnce();
     void restartNoticeEndsTheExtraLoop_data();
     void restartNoticeEndsTheExtraLoop();
     void noticeFollowsTheReconnection_data();
@@ -71,6 +74,53 @@ void tst_EditorMainWindow::constructionLayout()
     QVERIFY(siblings.indexOf(window.GetContentWidget()) < siblings.indexOf(window.GetNotificationWidget()));
     QCOMPARE(window.GetPreferencesAction()->shortcut(), QKeySequence(QKeySequence::Preferences));
     QCOMPARE(window.GetExitAction()->shortcut(), QKeySequence(QKeySequence::Close));
+}
+
+namespace {
+
+// The menu bar's menus as "Title: action, action, -, action" lines; none without a menu bar.
+QStringList MenuLines(const QMainWindow& window)
+{
+    QStringList lines;
+    const QMenuBar* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!bar)
+        return lines;
+    for (const QAction* menu : bar->actions()) {
+        QStringList items;
+        for (const QAction* action : menu->menu()->actions())
+            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        lines << menu->text() + QStringLiteral(": ") + items.join(QStringLiteral(", "));
+    }
+    return lines;
+}
+
+} // namespace
+
+// A window made without its menus (the program's first frame) has no menu bar and no icon until
+// AddMenus; then it has the same menus, icon and layout as a window made with them, and a second
+// AddMenus changes nothing.
+void tst_EditorMainWindow::menusAddedLaterMatchTheMenusMadeAtOnce()
+{
+    cEditorMainWindow now;
+    cEditorMainWindow later(nullptr, cEditorMainWindow::eMenus::Later);
+    now.show();
+    later.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&later));
+    QVERIFY(MenuLines(later).isEmpty());
+    QVERIFY(later.windowIcon().isNull());
+    QCOMPARE(later.GetContentWidget()->geometry(), QRect(0, 0, 1008, 709));
+
+    later.AddMenus();
+    later.AddMenus();
+    const QStringList expected { QStringLiteral("&File: &Preferences, &USB Drive, -, E&xit"),
+                                 QStringLiteral("&Window: &Touch Screen"), QStringLiteral("&Help: &About, &Manual") };
+    QCOMPARE(MenuLines(now), expected);
+    QCOMPARE(MenuLines(later), expected);
+    QCOMPARE(later.menuBar()->objectName(), now.menuBar()->objectName());
+    QVERIFY(!later.windowIcon().isNull());
+    QTRY_COMPARE(later.centralWidget()->geometry(), now.centralWidget()->geometry());
+    QCOMPARE(later.menuBar()->geometry(), now.menuBar()->geometry());
+    QCOMPARE(later.GetContentWidget()->geometry(), QRect(0, 0, 1008, 709));
 }
 
 void tst_EditorMainWindow::restartNoticeEndsTheExtraLoop_data()

@@ -76,10 +76,17 @@ QStringList RestartTasks(const QStringList& calls)
 class cMainWindowPaints : public QObject
 {
 public:
+    static int MenuCount(const QMainWindow& window)
+    {
+        const QMenuBar* bar = window.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        return bar ? int(bar->actions().size()) : 0;
+    }
+
     struct sPaint
     {
         bool mApplicationExisted = false;
         QString mTitle;
+        int mMenus = 0;
     };
 
     QList<sPaint> mPaints;
@@ -88,7 +95,8 @@ public:
     {
         if (event->type() == QEvent::Paint)
             if (auto* window = qobject_cast<cEditorMainWindow*>(watched))
-                mPaints.append({ cKivApplication::ExistingInstance() != nullptr, window->windowTitle() });
+                mPaints.append({ cKivApplication::ExistingInstance() != nullptr, window->windowTitle(),
+                                 MenuCount(*window) });
         return QObject::eventFilter(watched, event);
     }
 };
@@ -313,9 +321,11 @@ void tst_EditorProgram::mainWindowPaintedBeforeTheModelIsBuilt()
     qApp->installEventFilter(&paints);
     int paintsBeforeRun = -1;
     bool visibleAtRun = false;
+    int menusAtRun = -1;
     const int result = RunProgram([&](cEditorProgram& program, int) {
         paintsBeforeRun = int(paints.mPaints.size());
         visibleAtRun = program.GetMainWindow()->isVisible();
+        menusAtRun = cMainWindowPaints::MenuCount(*program.GetMainWindow());
         Later(0, [&program] { program.GetMainWindow()->close(); });
     });
     qApp->removeEventFilter(&paints);
@@ -325,7 +335,11 @@ void tst_EditorProgram::mainWindowPaintedBeforeTheModelIsBuilt()
     const cMainWindowPaints::sPaint& first = paints.mPaints.first();
     QVERIFY(!first.mApplicationExisted);
     QCOMPARE(first.mTitle, QStringLiteral("Dravo-50 Editor Surface"));
+    // The first frame is the window's background: the menu bar (its texts need the fonts, its
+    // style icons the picture plugins) comes with the run, before the run's own menus.
+    QCOMPARE(first.mMenus, 0);
     QVERIFY(visibleAtRun);
+    QCOMPARE(menusAtRun, 3);
 }
 
 // User input is seen by the main window itself once a user event of each kind reaches it.

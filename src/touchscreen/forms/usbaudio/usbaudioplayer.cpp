@@ -1,8 +1,39 @@
 #include "touchscreen/forms/usbaudio/usbaudioplayer.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "net/core/errorreport.h"
+#include "touchscreen/forms/usbaudioplayback/usbaudioplayback.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+namespace {
+
+// The playback module's make function, from beside the program or else from the build's own
+// folder (test programs live elsewhere); null when neither loads (reported once).
+tCreateUSBAudioPlayback PlaybackMaker()
+{
+    static const tCreateUSBAudioPlayback maker = []() -> tCreateUSBAudioPlayback {
+        const QString name = QString::fromLatin1(kUSBAudioPlaybackModule);
+        QStringList reasons;
+        for (const QString& folder : { QCoreApplication::applicationDirPath(), QStringLiteral(VX_USB_AUDIO_PLAYBACK_DIR) }) {
+            static QLibrary library;
+            library.setFileName(folder + QLatin1Char('/') + name);
+            if (library.load()) {
+                if (auto function = reinterpret_cast<tCreateUSBAudioPlayback>(library.resolve(kCreateUSBAudioPlaybackFunction)))
+                    return function;
+                library.unload();
+            }
+            reasons << library.errorString();
+        }
+        const QByteArray reason = reasons.join(QStringLiteral("; ")).toLocal8Bit();
+        VX_REPORT_ERROR("USB audio playback is not possible: %s could not be loaded (%s)", kUSBAudioPlaybackModule,
+                        reason.constData());
+        return nullptr;
+    }();
+    return maker;
+}
+
+} // namespace
 
 cUSBAudioPlayer::cUSBAudioPlayer(QObject* parent)
     : QObject(parent)
@@ -13,20 +44,22 @@ cUSBAudioPlayer::~cUSBAudioPlayer() = default;
 
 cMultimediaUSBAudioPlayer::cMultimediaUSBAudioPlayer(QObject* parent)
     : cUSBAudioPlayer(parent)
-    , mPlayer(new QMediaPlayer(this))
-    , mOutput(new QAudioOutput(this))
 {
-    mPlayer->setAudioOutput(mOutput);
-    connect(mPlayer, &QMediaPlayer::playbackStateChanged, this, &cMultimediaUSBAudioPlayer::FollowPlayer);
-    connect(mPlayer, &QMediaPlayer::mediaStatusChanged, this, &cMultimediaUSBAudioPlayer::MediaStatusChanged);
-    connect(mPlayer, &QMediaPlayer::errorOccurred, this, &cMultimediaUSBAudioPlayer::FollowPlayer);
-    connect(mPlayer, &QMediaPlayer::positionChanged, this, &cMultimediaUSBAudioPlayer::PositionChanged);
-    connect(mPlayer, &QMediaPlayer::durationChanged, this, &cUSBAudioPlayer::DurationChanged);
+    const tCreateUSBAudioPlayback make = PlaybackMaker();
+    if (!make)
+        return;
+    cUSBAudioPlayback::sListener listener;
+    listener.mStateChanged = [this] { FollowPlayer(); };
+    listener.mStatusChanged = [this] { MediaStatusChanged(); };
+    listener.mPositionChanged = [this](qint64 position) { PositionChanged(position); };
+    listener.mDurationChanged = [this](qint64 duration) { emit DurationChanged(duration); };
+    mPlayback.reset(make(listener));
 }
 
 cMultimediaUSBAudioPlayer::~cMultimediaUSBAudioPlayer()
 {
-    mPlayer->disconnect(this);
+    // The playback (and its calls back) goes before the rest of the player.
+    mPlayback.reset();
 }
 
 void cMultimediaUSBAudioPlayer::SetCurrentSource(const QString& path)
@@ -35,64 +68,76 @@ void cMultimediaUSBAudioPlayer::SetCurrentSource(const QString& path)
     mSource = path;
     mLastTickSecond = -1;
     mAboutToFinishSent = false;
-    mPlayer->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    if (mPlayback)
+        mPlayback->SetSource(path);
     FollowPlayer();
 }
 
 void cMultimediaUSBAudioPlayer::Play()
 {
-    mPlayer->play();
+    if (mPlayback)
+        mPlayback->Play();
     FollowPlayer();
 }
 
 void cMultimediaUSBAudioPlayer::Pause()
 {
-    mPlayer->pause();
+    if (mPlayback)
+        mPlayback->Pause();
     FollowPlayer();
 }
 
 void cMultimediaUSBAudioPlayer::Stop()
 {
-    mPlayer->stop();
+    if (mPlayback)
+        mPlayback->Stop();
     mAboutToFinishSent = false;
     FollowPlayer();
 }
 
 qint64 cMultimediaUSBAudioPlayer::GetPosition() const
 {
-    return mPlayer->position();
+    return mPlayback ? mPlayback->GetPosition() : 0;
 }
 
 qint64 cMultimediaUSBAudioPlayer::GetDuration() const
 {
-    return mPlayer->duration();
+    return mPlayback ? mPlayback->GetDuration() : 0;
 }
 
 void cMultimediaUSBAudioPlayer::Seek(qint64 position)
 {
-    mPlayer->setPosition(position);
+    if (mPlayback)
+        mPlayback->Seek(position);
 }
 
 void cMultimediaUSBAudioPlayer::FollowPlayer()
 {
-    const QMediaPlayer::MediaStatus status = mPlayer->mediaStatus();
+    using eStatus = cUSBAudioPlayback::eStatus;
     eUSBAudioPlayState state = USB_AUDIO_STOPPED;
-    if (mPlayer->error() != QMediaPlayer::NoError || status == QMediaPlayer::InvalidMedia) {
+    if (!mPlayback) {
+        // Nothing can play: a source is in error, no source is stopped.
+        state = mSource.isEmpty() ? USB_AUDIO_STOPPED : USB_AUDIO_ERROR;
+        SetState(state);
+        return;
+    }
+    const eStatus status = mPlayback->GetStatus();
+    if (mPlayback->HasError() || status == eStatus::InvalidMedia) {
         state = USB_AUDIO_ERROR;
     } else {
-        switch (mPlayer->playbackState()) {
-        case QMediaPlayer::PlayingState:
-            if (status == QMediaPlayer::LoadingMedia)
+        switch (mPlayback->GetPlayback()) {
+        case cUSBAudioPlayback::ePlayback::Playing:
+            if (status == eStatus::Loading)
                 state = USB_AUDIO_LOADING;
-            else if (status == QMediaPlayer::StalledMedia || status == QMediaPlayer::BufferingMedia)
+            else if (status == eStatus::Stalled || status == eStatus::Buffering)
                 state = USB_AUDIO_BUFFERING;
             else
                 state = USB_AUDIO_PLAYING;
             break;
-        case QMediaPlayer::PausedState:
+        case cUSBAudioPlayback::ePlayback::Paused:
             state = USB_AUDIO_PAUSED;
             break;
-        case QMediaPlayer::StoppedState:
+        case cUSBAudioPlayback::ePlayback::Stopped:
             state = USB_AUDIO_STOPPED;
             break;
         }
@@ -116,7 +161,7 @@ void cMultimediaUSBAudioPlayer::PositionChanged(qint64 position)
         mLastTickSecond = second;
         emit Tick(position);
     }
-    const qint64 duration = mPlayer->duration();
+    const qint64 duration = GetDuration();
     if (!mAboutToFinishSent && duration > 0 && duration - position <= kAboutToFinishMs) {
         mAboutToFinishSent = true;
         emit AboutToFinish();
@@ -125,7 +170,7 @@ void cMultimediaUSBAudioPlayer::PositionChanged(qint64 position)
 
 void cMultimediaUSBAudioPlayer::MediaStatusChanged()
 {
-    if (mPlayer->mediaStatus() != QMediaPlayer::EndOfMedia) {
+    if (!mPlayback || mPlayback->GetStatus() != cUSBAudioPlayback::eStatus::EndOfMedia) {
         FollowPlayer();
         return;
     }

@@ -4,7 +4,9 @@
 // states (eUSBAudioPlayState: loading 0 to error 5).
 //
 // cUSBAudioPlayer is the interface the page talks to; cMultimediaUSBAudioPlayer plays through Qt
-// Multimedia (a media player with an audio output). Tests give the page a player of their own.
+// Multimedia (a media player with an audio output) in the playback module it loads when first made
+// (forms/usbaudioplayback). Without the module every source is in error, and the load's failure is
+// reported once. Tests give the page a player of their own.
 // GUI thread only.
 #pragma once
 
@@ -13,8 +15,9 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
+
+class cUSBAudioPlayback;
 
 class cUSBAudioPlayer : public QObject
 {
@@ -80,8 +83,8 @@ private:
     void MediaStatusChanged();
     void SetState(eUSBAudioPlayState state);
 
-    QMediaPlayer* mPlayer = nullptr;
-    QAudioOutput* mOutput = nullptr;
+    // Null when the playback module could not be loaded.
+    std::unique_ptr<cUSBAudioPlayback> mPlayback;
     QString mSource;
     QString mQueued;
     eUSBAudioPlayState mState = USB_AUDIO_STOPPED;
