@@ -91,8 +91,9 @@ void cEditorFaderStyles::CreateScale()
         return;
     const int height = mFaderWidget->height();
     const int knobHeight = mKnob.height();
-    mScale = cFaderLawScale::Draw(mFaderWidget->width(), height,
-                                  [&](int position) { return MarkHeight(position, height, knobHeight); });
+    const QString layout = QStringLiteral("surface knob %1").arg(knobHeight);
+    mScale = cFaderLawScale::DrawShared(layout, mFaderWidget->width(), height,
+                                        [&](int position) { return MarkHeight(position, height, knobHeight); });
 }
 
 void cEditorFaderStyles::CreateFader()

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The largest widget size: measuring at this width keeps the text on one line.
-constexpr int kLargestWidth = 16777215;
 // The height of the measuring box and the width used for "no width given".
 constexpr int kMeasureExtent = 2000;
 // How far above the top edge tight-top text is placed at least (more for text without tall letters).
@@ -194,8 +192,11 @@ QSize cTextDisplay::minimumSizeHint() const
         return mMinimumSizeHint;
     const_cast<cTextDisplay*>(this)->ensurePolished();
     mSizeHintsValid = true;
+    // The text is measured unwrapped (the measuring flags carry no wrapping): the width offered
+    // moves the box, never changes its size, so the widths a label tries (none, 0 and the
+    // largest) all give this one size.
     mSizeHint = SizeForWidth(-1);
-    mMinimumSizeHint = QSize(SizeForWidth(0).width(), qMin(mSizeHint.height(), SizeForWidth(kLargestWidth).height()));
+    mMinimumSizeHint = mSizeHint;
     mCachedSizePolicy = sizePolicy();
     return mMinimumSizeHint;
 }
@@ -207,9 +208,9 @@ QSize cTextDisplay::sizeHint() const
     return mSizeHint;
 }
 
-int cTextDisplay::heightForWidth(int width) const
+int cTextDisplay::heightForWidth(int) const
 {
-    return SizeForWidth(width).height();
+    return sizeHint().height();
 }
 
 QPixmap cTextDisplay::RenderPixmap() const

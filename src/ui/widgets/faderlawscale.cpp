@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <algorithm>
 
 namespace {
@@ -69,6 +70,18 @@ QPixmap cFaderLawScale::Draw(int width, int height, const std::function<double(i
     return scale;
 }
 
+QPixmap cFaderLawScale::DrawShared(const QString& layout, int width, int height,
+                                   const std::function<double(int position)>& heightOf)
+{
+    const QString key = QStringLiteral("vx.faderlawscale %1x%2 %3").arg(width).arg(height).arg(layout);
+    QPixmap scale;
+    if (QPixmapCache::find(key, &scale))
+        return scale;
+    scale = Draw(width, height, heightOf);
+    QPixmapCache::insert(key, scale);
+    return scale;
+}
+
 double cFaderLawScaleData::MarkHeight(const cFaderWidget* fader, int position)
 {
     // From the fader's size: a resize builds the scale before the fader takes its new travel.
@@ -81,6 +94,10 @@ void cFaderLawScaleData::CreateScale()
     if (mFaderWidget == nullptr || mFaderWidget->width() <= 0 || mFaderWidget->height() <= 0)
         return;
     const cFaderWidget* fader = mFaderWidget;
-    mScale = cFaderLawScale::Draw(fader->width(), fader->height(),
-                                  [fader](int position) { return MarkHeight(fader, position); });
+    const QString layout = QStringLiteral("insets %1 %2 cap %3")
+                               .arg(fader->GetTopInset())
+                               .arg(fader->GetBottomInset())
+                               .arg(fader->GetCapSize());
+    mScale = cFaderLawScale::DrawShared(layout, fader->width(), fader->height(),
+                                        [fader](int position) { return MarkHeight(fader, position); });
 }

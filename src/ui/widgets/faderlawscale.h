@@ -31,6 +31,11 @@ public:
     // A transparent width x height picture of the scale; `heightOf` gives the height on the fader of
     // a fader-law position (0 is off).
     static QPixmap Draw(int width, int height, const std::function<double(int position)>& heightOf);
+    // Draw's picture, shared through the pixmap cache: `layout` names everything besides the size
+    // that `heightOf` depends on (the cap, the insets), so faders of one size and layout, a bank
+    // of them, share one picture drawn once.
+    static QPixmap DrawShared(const QString& layout, int width, int height,
+                              const std::function<double(int position)>& heightOf);
 };
 
 class cFaderLawScaleData : public cFaderImageData

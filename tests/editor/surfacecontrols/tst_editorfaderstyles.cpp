@@ -93,6 +93,48 @@ private slots:
         QCOMPARE(track.pixelColor(slotX + 10, 150).alpha(), 0);
     }
 
+    // Faders of one size share one scale picture; another height or another cap draws its own,
+    // with the marks at its own heights.
+    void scalesSharedBySizeAndCap()
+    {
+        sImagesRun images;
+        cFaderWidget first;
+        cFaderWidget second;
+        cFaderWidget shorter;
+        first.resize(40, 300);
+        second.resize(40, 300);
+        shorter.resize(40, 250);
+        for (cFaderWidget* fader : { &first, &second, &shorter })
+            cEditorFaderStyles::ApplyTo(fader, EDITOR_FADER_STYLE_SURFACE);
+        QCoreApplication::processEvents();
+        const QPixmap& scale = first.GetImageData()->mScale;
+        QVERIFY(!scale.isNull());
+        QCOMPARE(second.GetImageData()->mScale.cacheKey(), scale.cacheKey());
+        const QPixmap& shorterScale = shorter.GetImageData()->mScale;
+        QVERIFY(shorterScale.cacheKey() != scale.cacheKey());
+        QCOMPARE(shorterScale.size(), QSize(40, 250));
+        const int knobHeight = static_cast<cEditorFaderStyles*>(first.GetImageData())->GetKnob().height();
+        QVERIFY(PaintedNear(shorterScale.toImage(), 27, cEditorFaderStyles::MarkHeight(196, 250, knobHeight)));
+        QVERIFY(!PaintedNear(scale.toImage(), 27, cEditorFaderStyles::MarkHeight(196, 250, knobHeight)));
+
+        // The plain fader's scale: the same size with another cap is another picture.
+        cFaderWidget plain;
+        cFaderWidget otherCap;
+        for (cFaderWidget* fader : { &plain, &otherCap }) {
+            fader->resize(40, 300);
+            fader->SetImageData(new cFaderLawScaleData);
+        }
+        plain.SetTravelGeometry(20, 0, 0, 0);
+        otherCap.SetTravelGeometry(40, 0, 0, 0);
+        plain.GetImageData()->CreateScale();
+        otherCap.GetImageData()->CreateScale();
+        const QImage plainScale = plain.GetImageData()->mScale.toImage();
+        const QImage otherCapScale = otherCap.GetImageData()->mScale.toImage();
+        QVERIFY(plainScale != otherCapScale);
+        QVERIFY(PaintedNear(plainScale, 27, cFaderLawScaleData::MarkHeight(&plain, 196)));
+        QVERIFY(PaintedNear(otherCapScale, 27, cFaderLawScaleData::MarkHeight(&otherCap, 196)));
+    }
+
     // An unknown style is reported and changes nothing; the same style again builds nothing; a
     // fader without area gets no pictures.
     void unknownRepeatedAndEmpty()

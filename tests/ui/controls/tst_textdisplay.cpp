@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -170,6 +171,44 @@ private slots:
         plain.setMinimumSize(300, 50);
         plain.SetText(QStringLiteral("Threshold"));
         QCOMPARE(plain.sizeHint(), QSize(300, 50));
+    }
+
+    // The size hints are a label's: the same text, font, alignment, indent and margin give a
+    // QLabel's size hint and minimum size hint, and the height for any width is the hint's.
+    void sizeHintsAsALabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("indent");
+        QTest::addColumn<int>("margin");
+        const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+        const int centre = int(Qt::AlignCenter);
+        const int bottomRight = int(Qt::AlignRight | Qt::AlignBottom);
+        QTest::newRow("word") << QStringLiteral("Gain") << centre << -1 << 0;
+        QTest::newRow("words, left, indent") << QStringLiteral("Low Mid Frequency") << left << 6 << 0;
+        QTest::newRow("two lines, margin") << QStringLiteral("Ch 1\nKick") << centre << -1 << 3;
+        QTest::newRow("bottom right, indent and margin") << QStringLiteral("-12.5 dB") << bottomRight << 4 << 2;
+    }
+    void sizeHintsAsALabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, alignment);
+        QFETCH(int, indent);
+        QFETCH(int, margin);
+        QWidget parent;
+        cTextDisplay display(text, &FC_SWIS_BLKCN_14_255_255_255, &parent);
+        display.SetAlignment(Qt::Alignment(alignment));
+        display.SetIndent(SWORD(indent));
+        display.SetMargin(margin);
+        QLabel label(text, &parent);
+        label.setFont(FD_SWIS_BLKCN_14.GetFont());
+        label.setAlignment(Qt::Alignment(alignment));
+        label.setIndent(indent);
+        label.setMargin(margin);
+        QCOMPARE(display.sizeHint(), label.sizeHint());
+        QCOMPARE(display.minimumSizeHint(), label.minimumSizeHint());
+        for (const int width : { 0, 10, 500 })
+            QCOMPARE(display.heightForWidth(width), display.sizeHint().height());
     }
 
     // Nothing is rendered at width 0; the first paint after a size renders the text.
