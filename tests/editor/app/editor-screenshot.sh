@@ -9,7 +9,7 @@
 # editor runs with a private home (settings, logs and data in a temporary folder, never the real
 # home), skips the set-up dialog, and is ended with SIGTERM once the picture is taken. Needs
 # Xvfb, xwininfo and ImageMagick's import (packages xvfb, x11-apps, imagemagick); the display is
-# started by tests/support/xvfbrun.sh, which lets Xvfb take a free display number itself.
+# started by tests/support/xvfbrun.sh on a display number whose lock Xvfb could take.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
