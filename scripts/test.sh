@@ -13,8 +13,8 @@ RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$RUNTIME_DIR"
 export XDG_RUNTIME_DIR="$RUNTIME_DIR"
 # Most tests wait on other processes, sockets and timers rather than compute: three at a time per
-# core keeps the machine busy (the slow loss tests and the long ones start first, and the tests that
-# start the unit program run one per core at a time, see tests/CMakeLists.txt). On 2 cores a cold
+# core keeps the machine busy (the slow loss tests and the long ones start first, and only a few
+# tests that start the unit program run at a time, see tests/CMakeLists.txt). On 2 cores a cold
 # run took 186 s at -j6 against 215 s at -j4 (bench/BUILD.md).
 CTEST=(ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$((JOBS * 3))" --timeout 600 "$@")
 if unshare -n true 2>/dev/null; then
