@@ -8,7 +8,8 @@
 # touch-screen window that comes up is taken as well (needs xdotool). The
 # editor runs with a private home (settings, logs and data in a temporary folder, never the real
 # home), skips the set-up dialog, and is ended with SIGTERM once the picture is taken. Needs
-# xvfb-run, xwininfo and ImageMagick's import (packages xvfb, xauth, x11-apps, imagemagick).
+# Xvfb, xwininfo and ImageMagick's import (packages xvfb, x11-apps, imagemagick); the display is
+# started by tests/support/xvfbrun.sh on a display number whose lock Xvfb could take.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
@@ -20,7 +21,7 @@ if [ "$CONSOLE_ID" = 3 ]; then CONSOLE="Dravo-140"; else CONSOLE="Dravo-50"; fi
 TITLE="$CONSOLE Editor Surface"
 
 if [ "${VX_SCREENSHOT_INSIDE_XVFB:-}" != 1 ]; then
-  for tool in xvfb-run xwininfo import; do
+  for tool in Xvfb xwininfo import; do
     command -v "$tool" >/dev/null || { echo "editor-screenshot: $tool is not installed" >&2; exit 1; }
   done
   HOME_DIR="$(mktemp -d)"
@@ -35,7 +36,7 @@ if [ "${VX_SCREENSHOT_INSIDE_XVFB:-}" != 1 ]; then
          VX_TCP_PORT="${VX_TCP_PORT:-$(shuf -i 40000-59999 -n 1)}" VX_DISCOVERY_DESTINATION=127.0.0.1 \
          VX_DISCOVERY_PORT="${VX_DISCOVERY_PORT:-$(shuf -i 40000-59999 -n 1)}" VX_SCREENSHOT_INSIDE_XVFB=1 \
          QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=96
-  exec xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' "$0" "$PROGRAM" "$OUT" "$CONSOLE_ID" $TOUCH_OUT
+  exec sh "$ROOT/tests/support/xvfbrun.sh" "$0" "$PROGRAM" "$OUT" "$CONSOLE_ID" $TOUCH_OUT
 fi
 
 "$PROGRAM" >"$HOME/editor.log" 2>&1 &
