@@ -12,11 +12,12 @@ export QT_QPA_PLATFORM=offscreen
 RUNTIME_DIR="$(mktemp -d)"
 chmod 700 "$RUNTIME_DIR"
 export XDG_RUNTIME_DIR="$RUNTIME_DIR"
-# Most tests wait on other processes, sockets and timers rather than compute: three at a time per
+# Most tests wait on other processes, sockets and timers rather than compute: two at a time per
 # core keeps the machine busy (the slow loss tests and the long ones start first, and only a few
-# tests that start the unit program run at a time, see tests/CMakeLists.txt). On 2 cores a cold
-# run took 186 s at -j6 against 215 s at -j4 (bench/BUILD.md).
-CTEST=(ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$((JOBS * 3))" --timeout 600 "$@")
+# tests that start the unit program run at a time, see tests/CMakeLists.txt). Three per core was
+# faster on 2 cores (186 s against 215 s, bench/BUILD.md) but crowds the connected tests' phase
+# limits, which a loaded machine has run out before.
+CTEST=(ctest --test-dir "$BUILD" --output-on-failure --no-tests=error -j"$((JOBS * 2))" --timeout 600 "$@")
 if unshare -n true 2>/dev/null; then
   echo "test: running in a private network namespace (loopback only)"
   exec unshare -n bash -c 'ip link set lo up && exec "$@"' bash "${CTEST[@]}"
