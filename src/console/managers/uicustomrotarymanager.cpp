@@ -17,8 +17,8 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char* name)
 {
     for (UWORD id = 0; id < kNumberOfRotaries; ++id)
         AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
-                                           static_cast<UWORD>(kBankSwitcherManagerFirstMethod + id), mObjectName,
-                                           static_cast<UWORD>(kFirstMethod + id), true, 0, 0xFF);
+                                           kBankSwitcherManagerFirstMethod + id, mObjectName,
+                                           kFirstMethod + id, true, 0, 0xFF);
 }
 
 cUICustomRotaryManager::~cUICustomRotaryManager()

@@ -196,8 +196,8 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
     for (int band = 0; band < mLayout.mBandCount; ++band) {
         const UBYTE programBand = mLayout.mProgramBands[std::size_t(band)];
         const sMeterPoint point { eMeterType(45 + programBand), UBYTE(unitIndex) };
-        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cMeteringUtility::GetParamPoint(point), displayName.constData(),
-                                   UWORD(256 + programBand), false, 0, 0);
+        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(cMeteringUtility::GetParamPoint(point)), displayName.constData(),
+                                   cParameterMethod(256 + programBand), false, 0, 0);
     }
     mLargeGraphBackground = new cImageWidget(this);
     const QImage backdrop = images->GetMultiBandCompressorLargeGraphBackground();

@@ -8,6 +8,7 @@
 // while changing, 0x1003 bypass of all channels, 0x1004 + j the time of channel j.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/processing/processingobject.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
@@ -48,6 +49,9 @@ private:
 
     UBYTE mChannels;
 };
+
+template <>
+inline constexpr bool kMethodEnumeration<cLegacyDelay::eMethod> = true;
 
 class cInputLegacyDelay : public cLegacyDelay
 {

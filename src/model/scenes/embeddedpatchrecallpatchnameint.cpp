@@ -47,7 +47,7 @@ void cEmbeddedPatchRecallPatchNameInt::LinkToStageBoxManagers(const std::string&
                   { "/Patch Name Description Manager", 0x8001, kNamesParameter } };
     for (const auto& link : links) {
         sParameterLinkingCommand command = CreateParameterLinkingCommand(
-            (unitName + link.mManager).c_str(), link.mSourceMethod, GetObjectName(), link.mDestinationMethod, false, 0, 1);
+            (unitName + link.mManager).c_str(), cParameterMethod(link.mSourceMethod), GetObjectName(), cParameterMethod(link.mDestinationMethod), false, 0, 1);
         command.mCallBackObject = this;
         command.mCallBackFunction = &cEmbeddedPatchRecallPatchNameInt::CallBackFunction;
         builder->AddLinkCommandToList(command, true);

@@ -27,7 +27,7 @@ constexpr UWORD kUploadFilter = cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER;    
 constexpr UWORD kSetRecallDelegate = cPatchManager::M_PATCH_SET_RECALL_DELEGATE;   // 0x117
 constexpr UWORD kIntermediateLastRecalled = cPatchIntermediate::P_CURRENT_PATCH;
 
-static_assert(cOPTM::kNumberOfParameters == cOPTM::P_MASTER_LAST_RECALLED - PARAMETER_BASE + 1);
+static_assert(cOPTM::kNumberOfParameters == IndexOf(cParameterMethod(cOPTM::P_MASTER_LAST_RECALLED), 1));
 
 constexpr ULONG kFilterHeaderSize = 6;
 
@@ -223,7 +223,7 @@ void cOnlinePatchTransferManager::SetRecallDelegate()
 void cOnlinePatchTransferManager::LinkToMe(const std::string& source, UWORD sourceMethod, UWORD myMethod, UBYTE unlink,
                                            UBYTE sendCurrent)
 {
-    AddParameterLinkingCommand(source.c_str(), sourceMethod, mObjectName, myMethod, false, unlink, sendCurrent);
+    AddParameterLinkingCommand(source.c_str(), cParameterMethod(sourceMethod), mObjectName, cParameterMethod(myMethod), false, unlink, sendCurrent);
 }
 
 bool cOnlinePatchTransferManager::IsSeekingState(eOnlinePatchTransferState state)
@@ -550,7 +550,7 @@ void cOnlinePatchTransferManager::FinishInitialPatchTransfer()
     LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, P_MASTER_PATCH_CHANGED, 0, 0);
     LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, P_SLAVE_PATCH_CHANGED, 0, 0);
     for (UWORD method : { cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION, cPatchManager::P_CROSSFADE_TIME })
-        AddParameterLinkingCommand(mMasterPath.c_str(), method, mSlavePath.c_str(), method, true, 0, 0);
+        AddParameterLinkingCommand(mMasterPath.c_str(), cParameterMethod(method), mSlavePath.c_str(), cParameterMethod(method), true, 0, 0);
 }
 
 void cOnlinePatchTransferManager::FinishInitialRecallFilterTransfer()

@@ -25,6 +25,7 @@
 // exists from the unit's start, unlike the editor's own patch intermediate.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/scenes/patch.h"
 #include "net/core/seekobject.h"
 
@@ -196,3 +197,6 @@ private:
     // Set while the failure event only says that every queue is empty.
     bool mNothingToDownload = false;
 };
+
+template <>
+inline constexpr bool kMethodEnumeration<cOnlinePatchTransferManager::eParameter> = true;

@@ -23,6 +23,7 @@
 #include "model/selection/channelselectorparameters.h"
 #include "model/selection/channelsourcelookup.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -44,7 +45,7 @@ enum eOstraneChannelType : int
 class cChannelSelector : public cNetObject, public sChannelSelectorParameters
 {
 public:
-    static constexpr UWORD kFirstMethod = 0x1000;
+    static constexpr cParameterMethod kFirstMethod = cParameterMethod(0x1000);
     static constexpr UWORD kNumberOfParameters = kLastMethod - kFirstMethod + 1; // 4,349
     static constexpr UBYTE kNumberOfInputs = 48;
     static constexpr UBYTE kNumberOfFXReturns = 8;

@@ -53,7 +53,7 @@ using names = sChannelProcessingNames;
 void cChannelSelector::Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod,
                             bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
 {
-    AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, bothDirections, unlink,
+    AddOptionalParameterLinkingCommand(source, cParameterMethod(sourceMethod), destination, cParameterMethod(destinationMethod), bothDirections, unlink,
                                        sendCurrent);
 }
 
@@ -341,7 +341,7 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
             using preampParameters = sAnalogueInputParameters;
             constexpr preampParameters::eParameter kPreamp[] = { preampParameters::P_GAIN,
                                                                  preampParameters::P_PHANTOM_POWER, preampParameters::P_PAD };
-            const UWORD preamp = static_cast<UWORD>(PARAMETER_BASE + kPreamp[k]);
+            const UWORD preamp = MethodOf(cParameterIndex(kPreamp[k]));
             if (stereo && right)
                 Link(mObjectName, selector[k], name, preamp, false, unlink, 0);
             else
@@ -350,7 +350,7 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
         if (type == OSTRANE_CHANNEL_INPUT) {
             char directOutput[kNameSize];
             std::snprintf(directOutput, sizeof directOutput, sChannelProcessingNames::kInputDirectOutput, channel + 1);
-            Link(name, static_cast<UWORD>(PARAMETER_BASE + sAnalogueInputParameters::P_GAIN), directOutput,
+            Link(name, MethodOf(sAnalogueInputParameters::P_GAIN), directOutput,
                  sDirectOutputParameters::M_PREAMP_GAIN, false, unlink, 0xFF);
         }
     }

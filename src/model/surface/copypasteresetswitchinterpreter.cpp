@@ -32,13 +32,13 @@ constexpr UBYTE kFXReturnTarget = 9;
 constexpr UBYTE kBankSelectTarget = 1;
 constexpr UBYTE kBankMixTarget = 2;
 constexpr UWORD kNumberOfFXReturnKeys = 8;
-constexpr UWORD kBankAssignmentOfSelectMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENT_OF_SELECT;
-constexpr UWORD kBankAssignmentOfMixMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENT_OF_MIX;
-constexpr UWORD kBankSwitcherManagerSelectedMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
+constexpr cParameterMethod kBankAssignmentOfSelectMethod = MethodOf(sBankSwitcherParameters::P_ASSIGNMENT_OF_SELECT);
+constexpr cParameterMethod kBankAssignmentOfMixMethod = MethodOf(sBankSwitcherParameters::P_ASSIGNMENT_OF_MIX);
+constexpr cParameterMethod kBankSwitcherManagerSelectedMethod = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
 
 void Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod, bool current)
 {
-    AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, false, 0, current ? 1 : 0);
+    AddOptionalParameterLinkingCommand(source, cParameterMethod(sourceMethod), destination, cParameterMethod(destinationMethod), false, 0, current ? 1 : 0);
 }
 
 } // namespace

@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr UWORD kSelectedChannelMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
-constexpr UWORD kShownMixMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CURRENT_MIX;
+constexpr cParameterMethod kSelectedChannelMethod = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
+constexpr cParameterMethod kShownMixMethod = MethodOf(sBankSwitcherManagerParameters::P_CURRENT_MIX);
 constexpr UWORD kPatchManagerSceneMethod = sPatchManagerParameters::P_RECALL;
-constexpr UWORD kPAFLActiveMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kAnyListenParam;
-constexpr UWORD kPAFLClearMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kClearListensParam;
+constexpr cParameterMethod kPAFLActiveMethod = MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam));
+constexpr cParameterMethod kPAFLClearMethod = MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kClearListensParam));
 constexpr UWORD kMIDIOutMethod = sMIDIManagerParameters::kMIDIDataMethod;
 
 cSoftControlAssignmentHelpers* Helpers()
@@ -191,7 +191,7 @@ cPAFLClearSoftControl::~cPAFLClearSoftControl()
 
 void cPAFLClearSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE + 1) {
+    if (message.GetMethod() != MethodOf(cParameterIndex(1))) {
         cSoftControl::EntrypointMessage(message);
         return;
     }
@@ -276,7 +276,7 @@ cSceneSelectSoftControl::~cSceneSelectSoftControl()
 
 void cSceneSelectSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() == PARAMETER_BASE || message.GetMethod() == PARAMETER_BASE + 1)
+    if (message.GetMethod() == PARAMETER_BASE || message.GetMethod() == MethodOf(cParameterIndex(1)))
         return;
     cSoftControl::EntrypointMessage(message);
 }

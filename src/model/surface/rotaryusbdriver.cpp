@@ -162,7 +162,7 @@ cMultiContinuousControllerDriver::~cMultiContinuousControllerDriver()
 
 void cMultiContinuousControllerDriver::LinkSelectorFrom(const char* selector)
 {
-    AddOptionalParameterLinkingCommand(selector, PARAMETER_BASE, mObjectName, PARAMETER_BASE, false, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, cParameterMethod(PARAMETER_BASE), mObjectName, cParameterMethod(PARAMETER_BASE), false, 0, 1);
 }
 
 void cMultiContinuousControllerDriver::EntrypointMessage(cVXNetMessage& message)

@@ -272,7 +272,7 @@ void cSendBusStrip::TogglePre()
 
 void cSendBusStrip::MainAssignChanged(const cVXNetMessage& message)
 {
-    const bool second = message.GetMethod() == PARAMETER_BASE + P_CENTRE_ASSIGN;
+    const bool second = message.GetMethod() == MethodOf(P_CENTRE_ASSIGN);
     const bool centreMode = MixerConfiguration().mMainMixMode == MAIN_MIX_LR_M;
     switch (mCurrentMixChannelType) {
     case STRIP_MAIN_MC:
@@ -325,7 +325,7 @@ void cSendBusStrip::SetSendPan(UWORD pan, UBYTE bus)
 void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE + P_GROUP_FIRST || method >= PARAMETER_BASE + kNumberOfSendParameters) {
+    if (method < MethodOf(cParameterIndex(P_GROUP_FIRST)) || method >= MethodOf(cParameterIndex(kNumberOfSendParameters))) {
         cChannelStripControl::EntrypointMessage(message);
         return;
     }

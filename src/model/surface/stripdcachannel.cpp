@@ -120,14 +120,14 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
     // The monitor outputs' meters are their PAFL points and their indicators the selected-channel
     // indicators D to F (the IEM pair first, then the wedge).
     using meters = sMeteringRepeaterParameters;
-    const UWORD meter = ParameterIndex(
-        cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0));
-    const UWORD peak = ParameterIndex(meters::Indicator(meters::kIndicatorA), iem ? 3 : 5);
+    const UWORD meter = IndexOf(
+        cParameterMethod(cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0)));
+    const UWORD peak = IndexOf(cParameterMethod(meters::Indicator(meters::kIndicatorA)), iem ? 3 : 5);
     LinkToStrip(meters::kObjectName, meter, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, peak, P_PEAK_LEFT, false, true, false, false);
     if (iem) {
         LinkToStrip(meters::kObjectName,
-                    ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0)),
+                    IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0))),
                     P_METER_RIGHT, false, false, false, false);
         LinkToStrip(meters::kObjectName, UWORD(peak + 1), P_PEAK_RIGHT, false, true, false, false);
     }

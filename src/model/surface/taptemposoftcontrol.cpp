@@ -99,8 +99,8 @@ void cTapTempoSoftControl::LinkForProgram(bool unlink)
 void cTapTempoSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const bool handled = method == PARAMETER_BASE + 0 || method == PARAMETER_BASE + 1 ||
-                         (method >= PARAMETER_BASE + 4 && method <= PARAMETER_BASE + 7) || method == PARAMETER_BASE + 9;
+    const bool handled = method == MethodOf(cParameterIndex(0)) || method == MethodOf(cParameterIndex(1)) ||
+                         (method >= MethodOf(cParameterIndex(4)) && method <= MethodOf(cParameterIndex(7))) || method == MethodOf(cParameterIndex(9));
     if (!handled) {
         cSoftControl::EntrypointMessage(message);
         return;
@@ -132,7 +132,7 @@ void cTapTempoSoftControl::EntrypointMessage(cVXNetMessage& message)
         break;
     case 4:
     case 5:
-        if (cFXTapUtility::IsTapDelayProgram(mProgramType) && mFirstDelay == (method == PARAMETER_BASE + 4))
+        if (cFXTapUtility::IsTapDelayProgram(mProgramType) && mFirstDelay == (method == MethodOf(cParameterIndex(4))))
             SetLEDState(UWORDToSWORD(value) <= cFXTapUtility::GetTapDelayMeterThreshold(mProgramType) ? 1 : 0);
         break;
     case 9:

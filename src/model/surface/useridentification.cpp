@@ -55,7 +55,7 @@ void cUserIdentification::Initialise()
         mPreviousUser = id;
     }
     for (UWORD i = 0; i < kNumberOfUsers; ++i)
-        QueueSurfaceLink({ mProfileSource, UWORD(PARAMETER_BASE + i), GetObjectName(), UWORD(kFirstProfileMethod + i),
+        QueueSurfaceLink({ mProfileSource, MethodOf(cParameterIndex(i)), GetObjectName(), UWORD(kFirstProfileMethod + i),
                            false, 0, 1 });
 }
 

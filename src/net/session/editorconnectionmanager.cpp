@@ -44,7 +44,7 @@ cEditorConnectionManager::cEditorConnectionManager()
     connect(this, &cEditorConnectionManager::DisconnectedConnectionIdSignal, this,
             &cEditorConnectionManager::DisconnectedConnectionId, Qt::QueuedConnection);
 
-    AddParameterLinkingCommand(kChannelMapperName, kChannelMapperMethod, mObjectName, M_EDITOR_CONNECTION_CLOSED,
+    AddParameterLinkingCommand(kChannelMapperName, kChannelMapperMethod, mObjectName, cParameterMethod(M_EDITOR_CONNECTION_CLOSED),
                                true, 0, 0);
 }
 

@@ -17,7 +17,7 @@ void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, UWORD
         VX_REPORT_ERROR("Link: the LED driver has no LED object");
         return;
     }
-    AddParameterLinkingCommand(sourceObject, sourceMethod, driver.GetAudioObject()->GetObjectName(), M_LED_STATE, false,
+    AddParameterLinkingCommand(sourceObject, cParameterMethod(sourceMethod), driver.GetAudioObject()->GetObjectName(), M_LED_STATE, false,
                                unlink, 1);
 }
 

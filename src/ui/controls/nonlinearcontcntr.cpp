@@ -76,13 +76,13 @@ void cNonLinearContCntrDriver::LinkValueTo(const char* objectName, UWORD paramet
 {
     if (mAudioObject)
         AddParameterLinkingCommand(mAudioObject->GetObjectName(), M_NON_LINEAR_CONTROLLER_VALUE, objectName,
-                                   parameterMethod, false, unlink, 1);
+                                   cParameterMethod(parameterMethod), false, unlink, 1);
 }
 
 void cNonLinearContCntrDriver::LinkValueFrom(const char* objectName, UWORD parameterMethod, UBYTE unlink)
 {
     if (mAudioObject)
-        AddParameterLinkingCommand(objectName, parameterMethod, mAudioObject->GetObjectName(),
+        AddParameterLinkingCommand(objectName, cParameterMethod(parameterMethod), mAudioObject->GetObjectName(),
                                    M_NON_LINEAR_CONTROLLER_VALUE, true, unlink, 1);
 }
 

@@ -14,6 +14,7 @@
 // position into an index, and a changed index snaps the control to that index's position.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
 #include "net/records/valueformat.h"
@@ -32,6 +33,9 @@ enum eNonLinearControllerMethod : UWORD {
     M_NON_LINEAR_CONTROLLER_INDEX = 0x1004,
     M_NON_LINEAR_CONTROLLER_INDEX_RANGE = 0x1005,
 };
+
+template <>
+inline constexpr bool kMethodEnumeration<eNonLinearControllerMethod> = true;
 
 inline constexpr UWORD kNonLinearControllerParameters = 6;
 

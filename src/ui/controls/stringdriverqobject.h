@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QMutex>
 #include <QObject>
@@ -14,7 +15,7 @@ class cStringDriverQObject : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr UWORD kTextMethod = 0x1000;
+    static constexpr cParameterMethod kTextMethod = cParameterMethod(0x1000);
 
     explicit cStringDriverQObject(const char* objectName);
     ~cStringDriverQObject() override;

@@ -114,7 +114,7 @@ void cUserControlDriverWrapper::Link(const char* objectName, UWORD parameterMeth
     if (mNonLinearDriver)
         mNonLinearDriver->LinkValueFrom(objectName, parameterMethod, unlink);
     else if (mCCDriver)
-        mCCDriver->LinkValueFrom(objectName, parameterMethod, unlink, true);
+        mCCDriver->LinkValueFrom(objectName, cParameterMethod(parameterMethod), unlink, true);
 }
 
 void cUserControlDriverWrapper::LinkTo(const char* objectName, UWORD parameterMethod, UBYTE unlink)
@@ -122,7 +122,7 @@ void cUserControlDriverWrapper::LinkTo(const char* objectName, UWORD parameterMe
     if (mNonLinearDriver)
         mNonLinearDriver->LinkValueTo(objectName, parameterMethod, unlink);
     else if (mCCDriver)
-        mCCDriver->LinkValueTo(objectName, parameterMethod, unlink, false);
+        mCCDriver->LinkValueTo(objectName, cParameterMethod(parameterMethod), unlink, false);
 }
 
 void cUserControlDriverWrapper::LinkRange(const char* objectName, UWORD parameterMethod, UBYTE unlink)
@@ -132,7 +132,7 @@ void cUserControlDriverWrapper::LinkRange(const char* objectName, UWORD paramete
         return;
     }
     if (mCCDriver)
-        mCCDriver->LinkRangeFrom(objectName, parameterMethod, unlink);
+        mCCDriver->LinkRangeFrom(objectName, cParameterMethod(parameterMethod), unlink);
 }
 
 void cUserControlDriverWrapper::PostContinuousControllerValue(UWORD value)

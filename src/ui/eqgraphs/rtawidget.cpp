@@ -132,7 +132,7 @@ void cRTAWidget::LinkMeters(UBYTE remove)
     cRTAWidgetDriver* driver = GetRTADriver();
     if (!driver)
         return;
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kPeakBandParameter, driver->GetObjectName(),
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kPeakBandParameter), driver->GetObjectName(),
                                cRTAWidgetDriver::kPeakBandMethod, false, remove, 0);
     AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, kShowPeakBandParameter, driver->GetObjectName(),
                                cRTAWidgetDriver::kShowPeakBandMethod, false, remove, 1);

@@ -33,9 +33,9 @@ cListboxControlDriverWrapper::~cListboxControlDriverWrapper()
 void cListboxControlDriverWrapper::Link(const char* objectName, UWORD parameterMethod, UBYTE unlink)
 {
     if (mSwitchDriver != nullptr)
-        mSwitchDriver->LinkFrom(objectName, parameterMethod, unlink, 1);
+        mSwitchDriver->LinkFrom(objectName, cParameterMethod(parameterMethod), unlink, 1);
     else if (mDeltaDriver != nullptr)
-        mDeltaDriver->LinkValueFrom(objectName, parameterMethod, unlink, true);
+        mDeltaDriver->LinkValueFrom(objectName, cParameterMethod(parameterMethod), unlink, true);
 }
 
 void cListboxControlDriverWrapper::PostValue(UWORD value)

@@ -53,9 +53,9 @@ void cSafesFreezeInLayersActionObject::LinkToBankSwitcher(const char* bankSwitch
 {
     if (bankSwitcherName == nullptr)
         return;
-    AddParameterLinkingCommand(bankSwitcherName, UWORD(kBankSwitcherSafeMethod + mStripIndex), mObjectName,
+    AddParameterLinkingCommand(bankSwitcherName, kBankSwitcherSafeMethod + mStripIndex, mObjectName,
                                kSafeMethod, true, 0, 1);
-    AddParameterLinkingCommand(bankSwitcherName, UWORD(kBankSwitcherFreezeMethod + mStripIndex), mObjectName,
+    AddParameterLinkingCommand(bankSwitcherName, kBankSwitcherFreezeMethod + mStripIndex, mObjectName,
                                kFreezeMethod, true, 0, 1);
     AddParameterLinkingCommand(mObjectName, kResetFrozenMethod, kManagerName, kManagerResetFrozenMethod, false, 0, 0);
 }

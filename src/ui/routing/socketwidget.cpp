@@ -37,7 +37,7 @@ std::atomic<int> gSocketLampDriverCounter { 0 };
 const QColor kUnlinkedColour(255, 128, 0, 192);
 const QColor kUnpatchedColour(224, 224, 224, 192);
 constexpr int kLighterFactor = 150;
-constexpr UWORD kPhantomPowerParam = PARAMETER_BASE + sAnalogueInputParameters::P_PHANTOM_POWER;
+constexpr cParameterMethod kPhantomPowerParam = MethodOf(sAnalogueInputParameters::P_PHANTOM_POWER);
 
 // A socket cell's lamp: the state arriving on the pump is stored in the lamp, which repaints
 // later on the GUI thread; a lamp gone first is never touched.

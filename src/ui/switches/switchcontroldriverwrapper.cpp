@@ -69,7 +69,7 @@ void cSwitchControlDriverWrapper::Link(const char* objectName, UWORD method, UBY
         VX_REPORT_ERROR("Link: the switch control has gone");
         return;
     }
-    mDriver->LinkFrom(objectName, method, unlink, sendCurrentValue);
+    mDriver->LinkFrom(objectName, cParameterMethod(method), unlink, sendCurrentValue);
 }
 
 cNetObject* cSwitchControlDriverWrapper::GetNetObject() const

@@ -69,8 +69,8 @@ private slots:
                     probe = std::make_unique<vxtest::cRecordingProbe>(kProbeName, UWORD(rows.size()));
                     for (std::size_t i = 0; i < rows.size(); ++i)
                         AddParameterLinkingCommand(rows[i].mEditorObject ? rows[i].mEditorObject : rows[i].mObject,
-                                                   rows[i].mEditorMethod ? rows[i].mEditorMethod : rows[i].mMethod,
-                                                   kProbeName, UWORD(PARAMETER_BASE + i), false, 0, 0);
+                                                   cParameterMethod(rows[i].mEditorMethod ? rows[i].mEditorMethod : rows[i].mMethod),
+                                                   kProbeName, cParameterMethod(PARAMETER_BASE + i), false, 0, 0);
                 }
                 phase = 4;
                 return;

@@ -132,7 +132,7 @@ private slots:
         }
         QSignalSpy pressed(driver, &cSwitchWidgetDriver::Pressed);
         QSignalSpy changed(driver, &cSwitchWidgetDriver::StateChanged);
-        driver->LinkFrom("Control Surface Reset Switch", 0x1000, 0, 0);
+        driver->LinkFrom("Control Surface Reset Switch", cParameterMethod(0x1000), 0, 0);
         runtime.Drain();
         runtime.TickPass();
         model.Send(0x1000, { 1 });

@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr UWORD kSignalType = PARAMETER_BASE + sSignalGeneratorParameters::P_SIGNAL_TYPE;
-constexpr UWORD kFrequency = PARAMETER_BASE + sSignalGeneratorParameters::P_FREQUENCY;
-constexpr UWORD kLevel = PARAMETER_BASE + sSignalGeneratorParameters::P_LEVEL;
-constexpr UWORD kMute = PARAMETER_BASE + sSignalGeneratorParameters::P_MUTE;
+constexpr cParameterMethod kSignalType = MethodOf(sSignalGeneratorParameters::P_SIGNAL_TYPE);
+constexpr cParameterMethod kFrequency = MethodOf(sSignalGeneratorParameters::P_FREQUENCY);
+constexpr cParameterMethod kLevel = MethodOf(sSignalGeneratorParameters::P_LEVEL);
+constexpr cParameterMethod kMute = MethodOf(sSignalGeneratorParameters::P_MUTE);
 constexpr UBYTE kMeterType = 28;
 
 // Index = the model's signal type.

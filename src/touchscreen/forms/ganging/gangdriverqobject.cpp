@@ -22,7 +22,7 @@ cGangDriverQObject::cGangDriverQObject(UBYTE gangIndex, QObject* parent)
     , mGangIndex(gangIndex)
     , mGang(ResetRecord())
 {
-    AddParameterLinkingCommand(sChannelGangingParameters::kObjectName, sChannelGangingParameters::GangMethod(gangIndex), GetObjectName(), kGangMethod, true,
+    AddParameterLinkingCommand(sChannelGangingParameters::kObjectName, cParameterMethod(sChannelGangingParameters::GangMethod(gangIndex)), GetObjectName(), kGangMethod, true,
                                0, 1);
 }
 

@@ -95,7 +95,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(cFormBase* ownerForm, QWidget* parent)
     list->SetSelectedIndex(0);
 
     mAuxModeDriver = new cSwitchWidgetDriver("MADI Aux BNC Mode Driver", nullptr, this);
-    mAuxModeDriver->LinkFrom(setup.constData(), kAuxModeMethod, 0, 1);
+    mAuxModeDriver->LinkFrom(setup.constData(), cParameterMethod(kAuxModeMethod), 0, 1);
     connect(mAuxModeDriver, &cSwitchWidgetDriver::Pressed, this, &cMADIOptionCardForm::AuxBNCModeChanged);
 
     mAuxModeListDriver = new cListboxControlDriverWrapper(list->GetListbox(), "MADI Aux BNC Mode Combo",

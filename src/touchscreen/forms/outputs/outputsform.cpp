@@ -52,7 +52,7 @@
 
 namespace outputsform {
 
-constexpr UWORD kMonitorPortMode = PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION;
+constexpr cParameterMethod kMonitorPortMode = MethodOf(sQuorlMasterNodeParameters::P_CONFIGURATION);
 constexpr UBYTE kNone = 255;
 constexpr int kMonoCount = 64;
 
@@ -840,7 +840,7 @@ void cOutputsForm::LinkSelectedSocketControls(bool unlink)
         mPolarityDriver->Link(name.c_str(), polarity, flag, 1);
     }
     if (stereoLink != 0) {
-        mStereoLinkDriver->LinkFrom(mStereoLinkDevice.c_str(), stereoLink, flag, 1);
+        mStereoLinkDriver->LinkFrom(mStereoLinkDevice.c_str(), cParameterMethod(stereoLink), flag, 1);
         if (!unlink)
             StereoLinkDriverChanged(mStereoLinkDriver->GetSwitchState());
     }

@@ -562,7 +562,7 @@ void cPreampForm::LinkSceneSafe(UBYTE unlink)
     mSceneSafeDriver->Link(kSceneSafeManager, mLeftSocket->GetSceneSafeParam(), unlink, 1);
     if (mRightSocket != nullptr && mRightSocket->HasPreamp() && mSceneSafeDriver->GetNetObject() != nullptr)
         AddParameterLinkingCommand(mSceneSafeDriver->GetNetObject()->GetObjectName(), M_SWITCH_STATE, kSceneSafeManager,
-                                   mRightSocket->GetSceneSafeParam(), false, unlink, 0);
+                                   cParameterMethod(mRightSocket->GetSceneSafeParam()), false, unlink, 0);
 }
 
 void cPreampForm::LinkPreampOption(UBYTE unlink)
@@ -571,8 +571,8 @@ void cPreampForm::LinkPreampOption(UBYTE unlink)
         PreampOptionChanged(0);
         return;
     }
-    const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetSlotIndex()); // the option of the channel
-    mPreampOptionDriver->LinkFrom(kPreampOptionManager, parameter, unlink, 1);
+    const UWORD parameter = MethodOf(cParameterIndex(mChannel->GetSlotIndex())); // the option of the channel
+    mPreampOptionDriver->LinkFrom(kPreampOptionManager, cParameterMethod(parameter), unlink, 1);
     mPreampOnSurfaceDriver->Link(kPreampOptionManager, parameter, unlink, 1);
     mTrimOnSurfaceDriver->Link(kPreampOptionManager, parameter, unlink, 1);
 }

@@ -56,7 +56,7 @@ namespace routingform {
 
 constexpr UWORD kSendSourcePoint = sSendSourceSelectParameters::Method(sSendSourceSelectParameters::P_SOURCE_POINT);
 constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
-constexpr UWORD kDCAZeroBase = PARAMETER_BASE + sDCALevelsAndMutesParameters::kFaderToZeroParam;
+constexpr cParameterMethod kDCAZeroBase = MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kFaderToZeroParam));
 constexpr UWORD kSendLowest = 0x5800;
 constexpr UWORD kSendHighest = 0x8A00;
 constexpr UWORD kPanHighest = 74;
@@ -730,10 +730,10 @@ void cRoutingForm::LinkSendSourceSelect(UBYTE flag)
     } else if (mLinkedSendSourceLeft.empty()) {
         return;
     }
-    mSourceSelectDriver->LinkFrom(mLinkedSendSourceLeft.c_str(), kSendSourcePoint, flag, 1);
+    mSourceSelectDriver->LinkFrom(mLinkedSendSourceLeft.c_str(), cParameterMethod(kSendSourcePoint), flag, 1);
     if (!mLinkedSendSourceRight.empty() && mSourceSelectDriver->GetSwitchObject() != nullptr)
         AddParameterLinkingCommand(mSourceSelectDriver->GetSwitchObject()->GetObjectName(), M_SWITCH_STATE,
-                                   mLinkedSendSourceRight.c_str(), kSendSourcePoint, false, flag, 1);
+                                   mLinkedSendSourceRight.c_str(), cParameterMethod(kSendSourcePoint), false, flag, 1);
     if (flag != 0x00) {
         mLinkedSendSourceLeft.clear();
         mLinkedSendSourceRight.clear();
