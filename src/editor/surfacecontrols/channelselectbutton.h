@@ -38,7 +38,6 @@ class cChannelSelectButton : public QWidget,
     Q_OBJECT
 public:
     static constexpr cParameterMethod kSelectionMethod = cParameterMethod(0x1000);
-    static constexpr cParameterMethod kBankSwitcherManagerSelectionMethod = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr int kNameLength = 5;
     static constexpr int kHighlightAlpha = 100;

@@ -2,7 +2,7 @@
 // written. The selector (model/selection/channelselector.h) derives from this table; the surface,
 // the processing and overview pages, the PAFL settings and the editor's surface simulation name the
 // parameters from here. The numbers are the wire's. Links that take parameter indexes use
-// IndexOf() (net/core/netmethods.h).
+// IndexOf() (net/core/parameteraddress.h).
 #pragma once
 
 #include "net/core/parameteraddress.h"
@@ -27,72 +27,72 @@ struct sChannelSelectorParameters
     static constexpr cParameterMethod kAnalogueGainSelect = cParameterMethod(0x1FFE);
     static constexpr cParameterMethod kTrimSelect = cParameterMethod(0x1FFF);
     // Notifications of the gain select switches (sent when a gain, analogue gain or trim is selected).
-    static constexpr UWORD kGainSelected = 0x2000;
-    static constexpr UWORD kAnalogueGainSelected = 0x2001;
-    static constexpr UWORD kTrimSelected = 0x2002;
+    static constexpr cParameterMethod kGainSelected = cParameterMethod(0x2000);
+    static constexpr cParameterMethod kAnalogueGainSelected = cParameterMethod(0x2001);
+    static constexpr cParameterMethod kTrimSelected = cParameterMethod(0x2002);
     // Gate and its side chain.
-    static constexpr UWORD kGateSideChainHighPass = 0x2003;
-    static constexpr UWORD kGateSideChainLowPass = 0x2004;
-    static constexpr UWORD kGateAttack = 0x2005;
-    static constexpr UWORD kGateRelease = 0x2006;
-    static constexpr UWORD kGateThreshold = 0x2007;
-    static constexpr UWORD kGateDepth = 0x2008;
-    static constexpr UWORD kGateHold = 0x2009;
-    static constexpr UWORD kGateSideChainIn = 0x200A;
-    static constexpr UWORD kGateSideChainSelectSwitch = 0x200B;
-    static constexpr UWORD kGateIn = 0x200C;
-    static constexpr UWORD kGateSelectSwitch = 0x200D;
+    static constexpr cParameterMethod kGateSideChainHighPass = cParameterMethod(0x2003);
+    static constexpr cParameterMethod kGateSideChainLowPass = cParameterMethod(0x2004);
+    static constexpr cParameterMethod kGateAttack = cParameterMethod(0x2005);
+    static constexpr cParameterMethod kGateRelease = cParameterMethod(0x2006);
+    static constexpr cParameterMethod kGateThreshold = cParameterMethod(0x2007);
+    static constexpr cParameterMethod kGateDepth = cParameterMethod(0x2008);
+    static constexpr cParameterMethod kGateHold = cParameterMethod(0x2009);
+    static constexpr cParameterMethod kGateSideChainIn = cParameterMethod(0x200A);
+    static constexpr cParameterMethod kGateSideChainSelectSwitch = cParameterMethod(0x200B);
+    static constexpr cParameterMethod kGateIn = cParameterMethod(0x200C);
+    static constexpr cParameterMethod kGateSelectSwitch = cParameterMethod(0x200D);
     // Insert.
-    static constexpr UWORD kInsertIn = 0x200E;
-    static constexpr UWORD kInsertBypass = 0x200F;
-    static constexpr UWORD kInsertOperatingLevel = 0x2010;
+    static constexpr cParameterMethod kInsertIn = cParameterMethod(0x200E);
+    static constexpr cParameterMethod kInsertBypass = cParameterMethod(0x200F);
+    static constexpr cParameterMethod kInsertOperatingLevel = cParameterMethod(0x2010);
     // PEQ: width, frequency, gain and range of band b (0 LF to 3 HF) at kPEQFirst + 4b + 0..3.
-    static constexpr UWORD kPEQFirst = 0x2011;
+    static constexpr cParameterMethod kPEQFirst = cParameterMethod(0x2011);
     static constexpr UWORD kPEQValuesPerBand = 4;
     static constexpr int kPEQWidth = 0;
     static constexpr int kPEQFrequency = 1;
     static constexpr int kPEQGain = 2;
     static constexpr int kPEQRange = 3;
-    static constexpr UWORD PEQValue(int band, int value)
+    static constexpr cParameterMethod PEQValue(int band, int value)
     {
-        return static_cast<UWORD>(kPEQFirst + kPEQValuesPerBand * band + value);
+        return kPEQFirst + (kPEQValuesPerBand * band + value);
     }
-    static constexpr UWORD kPEQIn = 0x2021;
-    static constexpr UWORD kPEQSelectSwitch = 0x2022;
-    static constexpr UWORD kPEQLowBandType = 0x2023;
-    static constexpr UWORD kPEQHighBandType = 0x2024;
+    static constexpr cParameterMethod kPEQIn = cParameterMethod(0x2021);
+    static constexpr cParameterMethod kPEQSelectSwitch = cParameterMethod(0x2022);
+    static constexpr cParameterMethod kPEQLowBandType = cParameterMethod(0x2023);
+    static constexpr cParameterMethod kPEQHighBandType = cParameterMethod(0x2024);
     // Compressor and its side chain.
-    static constexpr UWORD kCompSideChainHighPass = 0x2025;
-    static constexpr UWORD kCompSideChainLowPass = 0x2026;
-    static constexpr UWORD kCompAttack = 0x2027;
-    static constexpr UWORD kCompRelease = 0x2028;
-    static constexpr UWORD kCompSideChainIn = 0x2029;
-    static constexpr UWORD kCompSideChainSelectSwitch = 0x202A;
-    static constexpr UWORD kCompThreshold = 0x202B;
-    static constexpr UWORD kCompKnee = 0x202C;
-    static constexpr UWORD kCompRatio = 0x202D;
-    static constexpr UWORD kCompGain = 0x202E;
-    static constexpr UWORD kCompGainRange = 0x202F;
-    static constexpr UWORD kCompIn = 0x2030;
-    static constexpr UWORD kCompType = 0x2031;
-    static constexpr UWORD kCompSelectSwitch = 0x2032;
-    static constexpr UWORD kCompParallel = 0x2033;
-    static constexpr UWORD kCompDry = 0x2034;
-    static constexpr UWORD kCompWet = 0x2035;
-    static constexpr UWORD kRoutingSelectSwitch = 0x2036;
+    static constexpr cParameterMethod kCompSideChainHighPass = cParameterMethod(0x2025);
+    static constexpr cParameterMethod kCompSideChainLowPass = cParameterMethod(0x2026);
+    static constexpr cParameterMethod kCompAttack = cParameterMethod(0x2027);
+    static constexpr cParameterMethod kCompRelease = cParameterMethod(0x2028);
+    static constexpr cParameterMethod kCompSideChainIn = cParameterMethod(0x2029);
+    static constexpr cParameterMethod kCompSideChainSelectSwitch = cParameterMethod(0x202A);
+    static constexpr cParameterMethod kCompThreshold = cParameterMethod(0x202B);
+    static constexpr cParameterMethod kCompKnee = cParameterMethod(0x202C);
+    static constexpr cParameterMethod kCompRatio = cParameterMethod(0x202D);
+    static constexpr cParameterMethod kCompGain = cParameterMethod(0x202E);
+    static constexpr cParameterMethod kCompGainRange = cParameterMethod(0x202F);
+    static constexpr cParameterMethod kCompIn = cParameterMethod(0x2030);
+    static constexpr cParameterMethod kCompType = cParameterMethod(0x2031);
+    static constexpr cParameterMethod kCompSelectSwitch = cParameterMethod(0x2032);
+    static constexpr cParameterMethod kCompParallel = cParameterMethod(0x2033);
+    static constexpr cParameterMethod kCompDry = cParameterMethod(0x2034);
+    static constexpr cParameterMethod kCompWet = cParameterMethod(0x2035);
+    static constexpr cParameterMethod kRoutingSelectSwitch = cParameterMethod(0x2036);
     // GEQ (mixes only): band gains kGEQFirstBand + band (28 bands).
-    static constexpr UWORD kGEQFirstBand = 0x2037;
-    static constexpr UWORD kGEQIn = 0x2053;
-    static constexpr UWORD kGEQType = 0x2054;
-    static constexpr UWORD kGEQOption = 0x2055;
-    static constexpr UWORD kGEQCurve = 0x2056;
-    static constexpr UWORD kGEQTrigger = 0x2057;
+    static constexpr cParameterMethod kGEQFirstBand = cParameterMethod(0x2037);
+    static constexpr cParameterMethod kGEQIn = cParameterMethod(0x2053);
+    static constexpr cParameterMethod kGEQType = cParameterMethod(0x2054);
+    static constexpr cParameterMethod kGEQOption = cParameterMethod(0x2055);
+    static constexpr cParameterMethod kGEQCurve = cParameterMethod(0x2056);
+    static constexpr cParameterMethod kGEQTrigger = cParameterMethod(0x2057);
     // Selection: (strip type, strip number, channel index), selection changed, PFL on select.
-    static constexpr UWORD kChannelSelect = 0x2058;
-    static constexpr UWORD kSelectionChanged = 0x2059;
-    static constexpr UWORD kPFLOnSelectDisabled = 0x205A;
+    static constexpr cParameterMethod kChannelSelect = cParameterMethod(0x2058);
+    static constexpr cParameterMethod kSelectionChanged = cParameterMethod(0x2059);
+    static constexpr cParameterMethod kPFLOnSelectDisabled = cParameterMethod(0x205A);
     static constexpr cParameterMethod kSelectPFLPoint = cParameterMethod(0x205B);
-    static constexpr UWORD kGEQSelectSwitch = 0x205C;
+    static constexpr cParameterMethod kGEQSelectSwitch = cParameterMethod(0x205C);
 
     // Channel-side families (base + channel index; the PEQ bands 16 values and the GEQ bands 28 per
     // channel): the input, FX return and mix channels' values the selected ones mirror.
@@ -158,20 +158,20 @@ struct sChannelSelectorParameters
     static constexpr cParameterMethod kMixGEQIn = cParameterMethod(0x1F90);
     static constexpr cParameterMethod kMixGEQType = cParameterMethod(0x1FA4);
     static constexpr cParameterMethod kMixGEQOption = cParameterMethod(0x1FB8);
-    static constexpr UWORD kMixTrim = 0x2085;
-    static constexpr UWORD kMixPolarity = 0x2099;
-    static constexpr UWORD kMixInsertIn = 0x20C1;
-    static constexpr UWORD kMixInsertBypass = 0x20D5;
+    static constexpr cParameterMethod kMixTrim = cParameterMethod(0x2085);
+    static constexpr cParameterMethod kMixPolarity = cParameterMethod(0x2099);
+    static constexpr cParameterMethod kMixInsertIn = cParameterMethod(0x20C1);
+    static constexpr cParameterMethod kMixInsertBypass = cParameterMethod(0x20D5);
     static constexpr cParameterMethod kInputHPFFrequency = cParameterMethod(0x1000);
     static constexpr cParameterMethod kInputPreAmpGain = cParameterMethod(0x1090);
     static constexpr cParameterMethod kInputPhantomPower = cParameterMethod(0x10C0);
     static constexpr cParameterMethod kInputPad = cParameterMethod(0x1150);
     static constexpr cParameterMethod kMixGEQCurve = cParameterMethod(0x1FCC);
     static constexpr cParameterMethod kMixGEQTrigger = cParameterMethod(0x1FE0);
-    static constexpr UWORD kMixPreAmpGain = 0x205D;
-    static constexpr UWORD kMixPhantomPower = 0x2071;
-    static constexpr UWORD kMixPad = 0x20AD;
+    static constexpr cParameterMethod kMixPreAmpGain = cParameterMethod(0x205D);
+    static constexpr cParameterMethod kMixPhantomPower = cParameterMethod(0x2071);
+    static constexpr cParameterMethod kMixPad = cParameterMethod(0x20AD);
     // The last parameter (the mixes' insert operating level, + mix).
-    static constexpr UWORD kMixInsertOperatingLevel = 0x20E9;
+    static constexpr cParameterMethod kMixInsertOperatingLevel = cParameterMethod(0x20E9);
     static constexpr cParameterMethod kLastMethod = cParameterMethod(0x20FC);
 };

@@ -11,11 +11,7 @@
 
 namespace {
 
-constexpr cParameterMethod kSelectedChannelMethod = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
-constexpr cParameterMethod kShownMixMethod = MethodOf(sBankSwitcherManagerParameters::P_CURRENT_MIX);
 constexpr UWORD kPatchManagerSceneMethod = sPatchManagerParameters::P_RECALL;
-constexpr cParameterMethod kPAFLActiveMethod = MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam));
-constexpr cParameterMethod kPAFLClearMethod = MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kClearListensParam));
 constexpr UWORD kMIDIOutMethod = sMIDIManagerParameters::kMIDIDataMethod;
 
 cSoftControlAssignmentHelpers* Helpers()
@@ -124,7 +120,7 @@ cSelectTargetSoftControl::cSelectTargetSoftControl(const char* name, const cSoft
     , mChannel(ResolvedChannel())
 {
     CheckFunction(setting, { mix ? SOFT_MIX : SOFT_SEL });
-    LinkFrom(cSoftControl::kBankSwitcherManager, mix ? kShownMixMethod : kSelectedChannelMethod, 0, true, true);
+    LinkFrom(cSoftControl::kBankSwitcherManager, MethodOf(mix ? sBankSwitcherManagerParameters::P_CURRENT_MIX : sBankSwitcherManagerParameters::P_SELECTED_CHANNEL), 0, true, true);
 }
 
 cSelectTargetSoftControl::~cSelectTargetSoftControl()
@@ -180,8 +176,8 @@ cPAFLClearSoftControl::cPAFLClearSoftControl(const char* name, const cSoftSettin
 {
     char dca[cSoftControlAssignmentHelpers::kNameSize];
     cSoftControlAssignmentHelpers::PrefixedName(dca, sDCALevelsAndMutesParameters::kObjectName);
-    LinkFrom(dca, kPAFLActiveMethod, 1, false, true);
-    LinkTo(0, dca, kPAFLClearMethod);
+    LinkFrom(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam)), 1, false, true);
+    LinkTo(0, dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kClearListensParam)));
 }
 
 cPAFLClearSoftControl::~cPAFLClearSoftControl()

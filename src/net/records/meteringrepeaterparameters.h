@@ -3,7 +3,7 @@
 // net/records/meteringutility.h places). The repeater (console/metering) derives from this table;
 // the surface strips, the meters, the processing pages and the editor's links sit below it or
 // beside it, so the table lives with the shared records. Links that take parameter indexes use
-// IndexOf() (net/core/netmethods.h). The numbers are the wire's.
+// IndexOf() (net/core/parameteraddress.h). The numbers are the wire's.
 #pragma once
 
 #include "net/core/parameteraddress.h"

@@ -121,17 +121,17 @@ struct sDCALevelsAndMutesParameters
 {
     static constexpr char kObjectName[] = "DCA Levels and Mutes";
 
-    static constexpr UWORD kLevelParam = 0;        // + DCA
-    static constexpr UWORD kMuteParam = 16;        // + DCA
-    static constexpr UWORD kListenParam = 32;      // + DCA
-    static constexpr UWORD kAdditiveParam = 48;
-    static constexpr UWORD kListenStatusParam = 49;
-    static constexpr UWORD kOutputListenParam = 50;
-    static constexpr UWORD kAnyListenParam = 51;
-    static constexpr UWORD kClearListensParam = 52;
-    static constexpr UWORD kInputAFLParam = 53;
-    static constexpr UWORD kOutputAFLParam = 54;
-    static constexpr UWORD kFaderToZeroParam = 55; // + DCA
+    static constexpr cParameterIndex kLevelParam = cParameterIndex(0);        // + DCA
+    static constexpr cParameterIndex kMuteParam = cParameterIndex(16);        // + DCA
+    static constexpr cParameterIndex kListenParam = cParameterIndex(32);      // + DCA
+    static constexpr cParameterIndex kAdditiveParam = cParameterIndex(48);
+    static constexpr cParameterIndex kListenStatusParam = cParameterIndex(49);
+    static constexpr cParameterIndex kOutputListenParam = cParameterIndex(50);
+    static constexpr cParameterIndex kAnyListenParam = cParameterIndex(51);
+    static constexpr cParameterIndex kClearListensParam = cParameterIndex(52);
+    static constexpr cParameterIndex kInputAFLParam = cParameterIndex(53);
+    static constexpr cParameterIndex kOutputAFLParam = cParameterIndex(54);
+    static constexpr cParameterIndex kFaderToZeroParam = cParameterIndex(55); // + DCA
 };
 
 // "Monitor Mixer": the two monitor outputs (parameter indexes; the method is 0x1000 + index).
