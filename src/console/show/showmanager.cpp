@@ -220,7 +220,7 @@ void cShowManager::SetLastShowRecalled(const QString& name)
 void cShowManager::LinkToEditorConnectionManager()
 {
     AddParameterLinkingCommand(cShowManagerNetObject::kObjectName, cParameterMethod(cShowManagerNetObject::M_SHOW_RECALL_STATE),
-                               kEditorConnectionManagerName, cParameterMethod(PARAMETER_BASE), false, 0, 1);
+                               kEditorConnectionManagerName, MethodOf(cParameterIndex(0)), false, 0, 1);
 }
 
 cShow cShowManager::GetCurrentShow() const

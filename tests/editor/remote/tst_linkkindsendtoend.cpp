@@ -70,7 +70,7 @@ private slots:
                     for (std::size_t i = 0; i < rows.size(); ++i)
                         AddParameterLinkingCommand(rows[i].mEditorObject ? rows[i].mEditorObject : rows[i].mObject,
                                                    cParameterMethod(rows[i].mEditorMethod ? rows[i].mEditorMethod : rows[i].mMethod),
-                                                   kProbeName, cParameterMethod(PARAMETER_BASE + i), false, 0, 0);
+                                                   kProbeName, MethodOf(cParameterIndex(i)), false, 0, 0);
                 }
                 phase = 4;
                 return;
