@@ -190,9 +190,9 @@ QByteArray cFXUnit::GetParameterObjectName(UWORD slot)
         mIntermediates[slot] = new cFXCCIntermediate(name.constData());
     }
     AddModelParameterLinkingCommand(manager.constData(), cParameterMethod(kManagerRangeBase + slot), name.constData(),
-                               M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
+                                    M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
     AddModelParameterLinkingCommand(manager.constData(), cParameterMethod(kManagerValueBase + slot), name.constData(),
-                               M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
+                                    M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
     return name;
 }
 

@@ -28,8 +28,8 @@ cUIBankSwitcherManager::cUIBankSwitcherManager(const char* name, const cKivSurfa
                                        kLayerLinkMethod, true, 0, 0xFF);
     for (const sBankTables& tables : mBanks)
         AddOptionalParameterLinkingCommand(hardware.GetBankSwitcherName(tables.mBank).c_str(),
-                                           kBankSwitcherVisibleMethod, mObjectName,
-                                           kFirstVisibleMethod + tables.mBank, false, 0, 0xFF);
+                                           kBankSwitcherVisibleMethod, mObjectName, kFirstVisibleMethod + tables.mBank,
+                                           false, 0, 0xFF);
 }
 
 cUIBankSwitcherManager::~cUIBankSwitcherManager()

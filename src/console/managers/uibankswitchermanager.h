@@ -48,7 +48,8 @@ public:
     static constexpr cParameterMethod kFirstVisibleMethod = cParameterMethod(0x1004);
     static constexpr cParameterMethod kBankSwitcherAssignedMethod = MethodOf(sBankSwitcherParameters::P_ASSIGNMENTS);
     static constexpr cParameterMethod kBankSwitcherVisibleMethod = MethodOf(sBankSwitcherParameters::P_VISIBLE);
-    static constexpr cParameterMethod kBankSwitcherManagerLayerLinkMethod = MethodOf(sBankSwitcherManagerParameters::P_LAYER_LINKS);
+    static constexpr cParameterMethod kBankSwitcherManagerLayerLinkMethod
+        = MethodOf(sBankSwitcherManagerParameters::P_LAYER_LINKS);
     static constexpr int kNumberOfBanks = 3;
 
     // The banks and their strip counts come from the console model's surface hardware discovery.

@@ -16,8 +16,7 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char* name)
     , cNetObject(name, kNumberOfRotaries, true, false)
 {
     for (UWORD id = 0; id < kNumberOfRotaries; ++id)
-        AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
-                                           kBankSwitcherManagerFirstMethod + id, mObjectName,
+        AddOptionalParameterLinkingCommand(kBankSwitcherManagerName, kBankSwitcherManagerFirstMethod + id, mObjectName,
                                            kFirstMethod + id, true, 0, 0xFF);
 }
 

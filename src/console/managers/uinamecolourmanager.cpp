@@ -29,10 +29,7 @@ struct sNameColourTable
     bool mPrefixed;
     UBYTE mModelChannel; // the model object's channel of entry 0
 
-    constexpr UWORD BlockMethod() const
-    {
-        return MethodOf(cParameterIndex(2 * (mFirstEntry - mModelChannel)));
-    }
+    constexpr UWORD BlockMethod() const { return MethodOf(cParameterIndex(2 * (mFirstEntry - mModelChannel))); }
     constexpr UWORD FirstName() const
     {
         return static_cast<UWORD>(BlockMethod() + mModel.NameParameter(mModelChannel));
@@ -139,8 +136,8 @@ void cUINameColourManager::LinkToModel()
         for (UBYTE n = 0; n < t.mEntries; ++n) {
             const auto channel = static_cast<UBYTE>(t.mModelChannel + n);
             AddOptionalParameterLinkingCommand(model.c_str(),
-                                               MethodOf(cParameterIndex(t.mModel.NameParameter(channel))),
-                                               mObjectName, cParameterMethod(t.FirstName() + n), !monitor, 0, 0xFF);
+                                               MethodOf(cParameterIndex(t.mModel.NameParameter(channel))), mObjectName,
+                                               cParameterMethod(t.FirstName() + n), !monitor, 0, 0xFF);
             AddOptionalParameterLinkingCommand(model.c_str(),
                                                MethodOf(cParameterIndex(t.mModel.ColourParameter(channel))),
                                                mObjectName, cParameterMethod(t.FirstColour() + n), true, 0, 0xFF);

@@ -19,11 +19,13 @@ cUISoftControlManager::cUISoftControlManager(const char* name, const char* surfa
     const UWORD s = numberOfSwitches;
     const UWORD l = numberOfLEDs;
     for (UWORD i = 0; i < s; ++i)
-        AddOptionalParameterLinkingCommand(surfaceObjectName, cParameterMethod(sSoftControlsLayout::SwitchSettingMethod(s, l, i)), mObjectName,
-                                           cParameterMethod(mFirstSwitchParameter + i), true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(surfaceObjectName,
+                                           cParameterMethod(sSoftControlsLayout::SwitchSettingMethod(s, l, i)),
+                                           mObjectName, cParameterMethod(mFirstSwitchParameter + i), true, 0, 0xFF);
     for (UWORD j = 0; j < l; ++j)
-        AddOptionalParameterLinkingCommand(surfaceObjectName, cParameterMethod(sSoftControlsLayout::LEDSettingMethod(s, l, j)), mObjectName,
-                                           cParameterMethod(mFirstLEDParameter + j), true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(surfaceObjectName,
+                                           cParameterMethod(sSoftControlsLayout::LEDSettingMethod(s, l, j)),
+                                           mObjectName, cParameterMethod(mFirstLEDParameter + j), true, 0, 0xFF);
 }
 
 cUISoftControlManager::~cUISoftControlManager()

@@ -74,8 +74,10 @@ class cOXILOptionCard : public QObject, public cOptionCard
 public:
     static constexpr char kObjectName[] = "OXIL Option Card";
     static constexpr auto& kStatusObjectName = cOXILOptionCardStatus::kObjectName;
-    static constexpr cParameterMethod kRedundantMethod = cParameterMethod(0x1000);       // M_OXIL_OPTION_CARD_ENABLE_REDUNDANT
-    static constexpr cParameterMethod kInputRoutingModeMethod = cParameterMethod(0x1001); // M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE
+    static constexpr cParameterMethod kRedundantMethod
+        = cParameterMethod(0x1000); // M_OXIL_OPTION_CARD_ENABLE_REDUNDANT
+    static constexpr cParameterMethod kInputRoutingModeMethod
+        = cParameterMethod(0x1001); // M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE
     static constexpr cParameterMethod kModeMethod = cParameterMethod(0x1002);
     static constexpr int kNumberOfModes = 3;
 

@@ -166,8 +166,8 @@ void cAudioSendRecievePointManager::LinkToChannelMapper()
 {
     const std::string mapper = DiscoveredNamePrefix() + kChannelMapperName;
     for (const sPointManagerRoutingParameter& row : kPointManagerRoutingParameters)
-        AddOptionalParameterLinkingCommand(mapper.c_str(), cParameterMethod(row.mMapperParameter), mObjectName, cParameterMethod(row.mParameter), true, 0,
-                                           0xFF);
+        AddOptionalParameterLinkingCommand(mapper.c_str(), cParameterMethod(row.mMapperParameter), mObjectName,
+                                           cParameterMethod(row.mParameter), true, 0, 0xFF);
 }
 
 UWORD cAudioSendRecievePointManager::GetRoutingParameter(eAudioTargetType type)

@@ -33,13 +33,14 @@ QByteArray cMirrorArchiverRestorer::PrefixedName(const char* name)
 
 void cMirrorArchiverRestorer::LinkToModel(const QByteArray& modelObject, UWORD modelMethod, UWORD ownMethod)
 {
-    AddOptionalParameterLinkingCommand(modelObject.constData(), cParameterMethod(modelMethod), GetObjectName(), cParameterMethod(ownMethod), true, 0,
-                                       kSendCurrentValue);
+    AddOptionalParameterLinkingCommand(modelObject.constData(), cParameterMethod(modelMethod), GetObjectName(),
+                                       cParameterMethod(ownMethod), true, 0, kSendCurrentValue);
 }
 
 void cMirrorArchiverRestorer::LinkOwnToModel(UWORD ownMethod, const QByteArray& modelObject, UWORD modelMethod)
 {
-    AddOptionalParameterLinkingCommand(GetObjectName(), cParameterMethod(ownMethod), modelObject.constData(), cParameterMethod(modelMethod), false, 0, 0);
+    AddOptionalParameterLinkingCommand(GetObjectName(), cParameterMethod(ownMethod), modelObject.constData(),
+                                       cParameterMethod(modelMethod), false, 0, 0);
 }
 
 void cMirrorArchiverRestorer::AnnounceFlag(UWORD method, bool flag)

@@ -64,19 +64,24 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     LinkToModel(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAdditiveParam)), M_ADDITIVE_MODE);
     LinkToModel(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kInputAFLParam)), M_INPUT_AFL);
     LinkToModel(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kOutputAFLParam)), M_OUTPUT_AFL);
-    LinkToModel(bankSwitcher, MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL), M_MIX_FOLLOWS_INPUT_PAFL);
+    LinkToModel(bankSwitcher, MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL),
+                M_MIX_FOLLOWS_INPUT_PAFL);
     LinkToModel(bankSwitcher, MethodOf(sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL), M_SEL_FOLLOWS_PAFL);
     LinkToModel(bankSwitcher, MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL), M_MIX_FOLLOWS_MIX_PAFL);
-    LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName), MethodOf(sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM), M_IEM_MIX_TO_HEADPHONES);
+    LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName),
+                MethodOf(sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM), M_IEM_MIX_TO_HEADPHONES);
     LinkToModel(externalTalk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), M_EXTERNAL_TRIM);
-    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), MethodOf(sMonitorMixerParameters::PFL_TRIM), M_PFL_TRIM);
+    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), MethodOf(sMonitorMixerParameters::PFL_TRIM),
+                M_PFL_TRIM);
     const std::string pfl1 = sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, 1);
     const std::string pfl2 = sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, 2);
     LinkToModel(PrefixedName(pfl1.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME), M_PFL_DELAY);
     LinkOwnToModel(M_PFL_DELAY_2, PrefixedName(pfl2.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME));
     for (UWORD main = 0; main < 3; ++main) {
-        LinkToModel(mainGains, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
-        LinkToModel(mainGains, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
+        LinkToModel(mainGains, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main),
+                    static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
+        LinkToModel(mainGains, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main),
+                    static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
     }
     LinkToModel(PrefixedName(sChannelSelectorParameters::kObjectName), sChannelSelectorParameters::kPFLOnSelectDisabled, M_DISABLE_PFL_ON_SEL);
 }

@@ -66,5 +66,4 @@ private:
     std::array<std::atomic<UWORD>, kNumberOfParameters> mValues {};
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cPAFLSettingsArchiverRestorer::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cPAFLSettingsArchiverRestorer::eMethod> = true;

@@ -107,7 +107,8 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
 {
     LinkToModel(PrefixedName(sTalkbackSettingsParameters::kObjectName),
                 MethodOf(sTalkbackSettingsParameters::P_LATCHING), M_LATCHING);
-    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), MethodOf(sMonitorMixerParameters::DIM_ON_TALKBACK), M_DIM_PAFL);
+    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), MethodOf(sMonitorMixerParameters::DIM_ON_TALKBACK),
+                M_DIM_PAFL);
     LinkToModel(PrefixedName(sAudioCoreObjectNames::kTalkbackAttenuator),
                 sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), M_ATTENUATOR);
 }

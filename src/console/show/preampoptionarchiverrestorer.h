@@ -71,5 +71,4 @@ private:
     std::atomic<UWORD> mAttenuator { kDefaultAttenuator };
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cTalkbackArchiverRestorer::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cTalkbackArchiverRestorer::eMethod> = true;

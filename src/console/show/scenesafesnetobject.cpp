@@ -320,8 +320,8 @@ void cSceneSafesNetObject::LinkToSceneSafeManager(const char* path, bool unlink)
     const sMixerConfigurationSettings configuration = MixerConfiguration();
     auto link = [&](int index, UWORD offset) {
         const UWORD method = MethodOf(cParameterIndex(index));
-        AddParameterLinkingCommand(path, cParameterMethod(method + offset), GetObjectName(), cParameterMethod(method), true,
-                                   unlink ? 1 : 0, 0xFF);
+        AddParameterLinkingCommand(path, cParameterMethod(method + offset), GetObjectName(), cParameterMethod(method),
+                                   true, unlink ? 1 : 0, 0xFF);
     };
     for (int channel = 0; channel < kInputs; ++channel)
         for (int type = 1; type <= kInputTypes; ++type)

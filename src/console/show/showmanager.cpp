@@ -219,7 +219,8 @@ void cShowManager::SetLastShowRecalled(const QString& name)
 
 void cShowManager::LinkToEditorConnectionManager()
 {
-    AddParameterLinkingCommand(cShowManagerNetObject::kObjectName, cParameterMethod(cShowManagerNetObject::M_SHOW_RECALL_STATE),
+    AddParameterLinkingCommand(cShowManagerNetObject::kObjectName,
+                               cParameterMethod(cShowManagerNetObject::M_SHOW_RECALL_STATE),
                                kEditorConnectionManagerName, MethodOf(cParameterIndex(0)), false, 0, 1);
 }
 

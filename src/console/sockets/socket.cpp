@@ -36,7 +36,8 @@ constexpr char kLocationFormatComment[] = "%1:'Input'/'Output'";
 constexpr int kRemotePreamps = 48;
 constexpr int kLocalPreamps = 4;
 // The preamp safes: the remote preamps, then the local ones.
-constexpr cParameterMethod kRemoteSceneSafeBase = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kPreampParameters));
+constexpr cParameterMethod kRemoteSceneSafeBase
+    = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kPreampParameters));
 constexpr UWORD kLocalSceneSafeBase = kRemoteSceneSafeBase + kRemotePreamps;
 constexpr int kFirstAviomCardPort = 40;
 constexpr int kLastAviomCardPort = 55;

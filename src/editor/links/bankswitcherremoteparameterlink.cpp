@@ -17,7 +17,9 @@ void cBankSwitcherRemoteParameterLink::LinkParameters(bool unlink)
         }
     }
     sParameterLinkingCommand command = ObjectCommand(kManagerName, unlink);
-    QueueMethodRange(command, MethodOf(sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL), MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL));
+    QueueMethodRange(command, MethodOf(sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL),
+                     MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL));
     QueueMethod(command, MethodOf(sBankSwitcherManagerParameters::P_DISPLAY_MODE));
-    QueueMethodRange(command, MethodOf(sBankSwitcherManagerParameters::P_CUSTOM_ROTARY_1), MethodOf(sBankSwitcherManagerParameters::P_LAYER_LINKS));
+    QueueMethodRange(command, MethodOf(sBankSwitcherManagerParameters::P_CUSTOM_ROTARY_1),
+                     MethodOf(sBankSwitcherManagerParameters::P_LAYER_LINKS));
 }

@@ -71,15 +71,15 @@ cSwitchWidgetDriver* cDecoupledSwitchLEDDriver::GetSwitchDriver() const
 void cDecoupledSwitchLEDDriver::LinkSwitch(const char* sourceObject, UWORD sourceMethod, UBYTE unlink,
                                            UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(sourceObject, cParameterMethod(sourceMethod), mSwitchName.c_str(), M_SWITCH_STATE, true, unlink,
-                               sendCurrentValue);
+    AddParameterLinkingCommand(sourceObject, cParameterMethod(sourceMethod), mSwitchName.c_str(), M_SWITCH_STATE, true,
+                               unlink, sendCurrentValue);
 }
 
 void cDecoupledSwitchLEDDriver::LinkLED(const char* sourceObject, UWORD sourceMethod, UBYTE unlink,
                                         UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(sourceObject, cParameterMethod(sourceMethod), mLEDName.c_str(), M_LED_STATE, false, unlink,
-                               sendCurrentValue);
+    AddParameterLinkingCommand(sourceObject, cParameterMethod(sourceMethod), mLEDName.c_str(), M_LED_STATE, false,
+                               unlink, sendCurrentValue);
 }
 
 void cDecoupledSwitchLEDDriver::SwitchWidgetPressed()

@@ -162,7 +162,8 @@ void ProcessingSectionPanel(cStyledPanel* panel, int style, const QColor& backgr
 void AddProcessingLink(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod, bool both,
              UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(source, cParameterMethod(sourceMethod), destination, cParameterMethod(destinationMethod), both, 0, sendCurrentValue);
+    AddParameterLinkingCommand(source, cParameterMethod(sourceMethod), destination, cParameterMethod(destinationMethod),
+                               both, 0, sendCurrentValue);
 }
 
 // The surface's object and the section's object of the same control, both ways, current value sent.
@@ -619,7 +620,8 @@ void cProcessingSimForm::LinkControls()
     AddProcessingLink(selector, cs::kPEQHighBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kChannelSelect, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);
     const std::string lite = prefix + cChannelSelectorLite::kObjectName;
-    AddProcessingLink(lite.c_str(), MethodOf(cChannelSelectorLite::P_UPDATED), kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
+    AddProcessingLink(lite.c_str(), MethodOf(cChannelSelectorLite::P_UPDATED), kVisibilityManagerName,
+                      M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
     mSwitchWrappers[SW_GEQ_IN]->Link(selector, cs::kGEQIn, 0, 1);
 }
 

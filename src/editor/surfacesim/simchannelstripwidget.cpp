@@ -288,14 +288,15 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
     if (cKivApplication* application = cKivApplication::ExistingInstance())
         SetClipboard(application->GetCopyPasteResetActionObject());
     const std::string dcaMuteLED = SurfaceObject(sSurfaceControlNames::kChannelDCAMuteLEDFormat);
-    AddParameterLinkingCommand(dcaMuteLED.c_str(), cParameterMethod(kStateMethod), Name("DCA Led").c_str(), cParameterMethod(kStateMethod), true, unlink, 1);
+    AddParameterLinkingCommand(dcaMuteLED.c_str(), cParameterMethod(kStateMethod), Name("DCA Led").c_str(),
+                               cParameterMethod(kStateMethod), true, unlink, 1);
 
     if (!mBankSwitcherName.empty()) {
         const char* switcher = mBankSwitcherName.c_str();
         const UWORD s = GetStripIndex();
         const auto linkFrom = [&](const char* suffix, UWORD method, bool bothDirections) {
-            AddParameterLinkingCommand(switcher, cParameterMethod(method + s), Name(suffix).c_str(), cParameterMethod(kStateMethod), bothDirections,
-                                       unlink, 1);
+            AddParameterLinkingCommand(switcher, cParameterMethod(method + s), Name(suffix).c_str(),
+                                       cParameterMethod(kStateMethod), bothDirections, unlink, 1);
         };
         mStripTextDriver->Link(switcher, UWORD(kStripTextMethod + s), unlink, 1);
         linkFrom("Strip Type", kStripTypeMethod, true);
@@ -323,7 +324,8 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
         mRotaryDrivers[child]->LinkRangeFrom(childName.c_str(), cParameterMethod(kRangeMethod), unlink);
         mRotaryDrivers[child]->LinkValueFrom(childName.c_str(), cParameterMethod(kStateMethod), unlink, true);
     }
-    mFaderDriver->LinkValueFrom(SurfaceObject(sSurfaceControlNames::kMotorFaderFormat).c_str(), cParameterMethod(kStateMethod), unlink, true);
+    mFaderDriver->LinkValueFrom(SurfaceObject(sSurfaceControlNames::kMotorFaderFormat).c_str(),
+                                cParameterMethod(kStateMethod), unlink, true);
 
     // The safe and freeze links stay whatever the byte says.
     if (!mBankSwitcherName.empty())

@@ -196,7 +196,8 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
     for (int band = 0; band < mLayout.mBandCount; ++band) {
         const UBYTE programBand = mLayout.mProgramBands[std::size_t(band)];
         const sMeterPoint point { eMeterType(45 + programBand), UBYTE(unitIndex) };
-        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(cMeteringUtility::GetParamPoint(point)), displayName.constData(),
+        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
+                                   cParameterMethod(cMeteringUtility::GetParamPoint(point)), displayName.constData(),
                                    cParameterMethod(256 + programBand), false, 0, 0);
     }
     mLargeGraphBackground = new cImageWidget(this);

@@ -200,7 +200,8 @@ cSDRAMTestV4FXControlUnit::cSDRAMTestV4FXControlUnit(const char* formName, QWidg
         cRegistryLocker lock;
         mTextMeterNetObject = new cTextMeterNetObject(name.constData(), this);
     }
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(47), unit->GetUnitNumber())),
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
+                               cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(47), unit->GetUnitNumber())),
                                name.constData(), cParameterMethod(cTextMeterNetObject::kTextMethod), false, 0, 0);
     cTextDisplay* caption = new cTextDisplay(QStringLiteral("Data Index: "), &FC_SWIS_BLKCN_12_255_255_255, this);
     caption->setGeometry(QRect(QPoint(600, 5), QPoint(699, 24)));

@@ -130,8 +130,8 @@ void QueueGangLink(const char* source, const char* destination, UWORD method, UB
         VX_REPORT_ERROR("No system builder for link %s -> %s", source, destination);
         return;
     }
-    sParameterLinkingCommand command =
-        CreateParameterLinkingCommand(source, cParameterMethod(method), destination, cParameterMethod(method), true, unlink, sendCurrent ? 1 : 0);
+    sParameterLinkingCommand command = CreateParameterLinkingCommand(
+        source, cParameterMethod(method), destination, cParameterMethod(method), true, unlink, sendCurrent ? 1 : 0);
     command.mCallBackFunction = &GangLinkNotFound;
     builder->AddLinkCommandToList(command, true);
 }

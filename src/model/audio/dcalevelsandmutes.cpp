@@ -242,7 +242,8 @@ void cDCALevelsAndMutes::LevelMessage(const cVXNetMessage& message, UBYTE dca)
         // The DCA works as a mute group: the sender's control snaps back to 0 dB.
         const UBYTE zero[2] = { static_cast<UBYTE>(kDCAZeroDB >> 8), static_cast<UBYTE>(kDCAZeroDB & 0xFF) };
         if (level != kDCAZeroDB)
-            InformStoredValue(*this, static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), zero, 2, &message);
+            InformStoredValue(*this, static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), zero, 2,
+                              &message);
         return;
     }
     mState->mLevels[dca].Set(UWORDToSWORD(level));

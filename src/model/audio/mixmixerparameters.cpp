@@ -212,8 +212,9 @@ void cMixMixer::InformAll()
 void cMixMixer::QueueMainListenLinks()
 {
     for (UBYTE main = 0; main < kNumberOfMains; ++main) {
-        AddParameterLinkingCommand(cMainPAFLGains::kObjectName, MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main,
-                                   kObjectName, cParameterMethod(kMainListenLeftBase + main), false, 0, 1);
+        AddParameterLinkingCommand(cMainPAFLGains::kObjectName,
+                                   MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main, kObjectName,
+                                   cParameterMethod(kMainListenLeftBase + main), false, 0, 1);
     }
     for (UBYTE main = 0; main < kNumberOfMains; ++main) {
         AddParameterLinkingCommand(cMainPAFLGains::kObjectName,

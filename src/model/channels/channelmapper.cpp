@@ -288,8 +288,8 @@ bool cChannelMapper::ReadTable(const cVXNetMessage& message, UWORD offset, UBYTE
 void cChannelMapper::InformTable(UWORD parameter)
 {
     const cAudioSourceTable& table = mTables[ParameterTable(parameter)];
-    cVXNetMessage& inform = PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)),
-                                          static_cast<UWORD>(2 * table.Size()));
+    cVXNetMessage& inform
+        = PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), static_cast<UWORD>(2 * table.Size()));
     for (UBYTE i = 0; i < table.Size(); ++i) {
         const sAudioSource source = table.Get(i);
         inform.SetUBYTE(static_cast<UBYTE>(source.mSourceType), static_cast<UWORD>(2 * i));

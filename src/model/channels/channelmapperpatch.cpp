@@ -498,7 +498,7 @@ void cChannelMapper::LinkZerodB(const sAudioSource& source, bool set)
     auto queue = [&](UBYTE unlink) {
         for (UWORD p = 0; p < 3; ++p)
             AddOptionalParameterLinkingCommand(cZerodBInput::kObjectName, MethodOf(cParameterIndex(p)), preamp,
-                                       MethodOf(cParameterIndex(1)) + p, true, unlink, 1);
+                                               MethodOf(cParameterIndex(1)) + p, true, unlink, 1);
     };
     // Linked with the present value and unlinked again: the preamp takes the fixed settings once
     // and stays free.

@@ -232,12 +232,12 @@ cInsertIntermediate::cInsertIntermediate(const char* name, const char* insert, c
     : cNetObject(name, kNumberOfParameters, false, false)
 {
     for (UWORD p = 0; p < kNumberOfParameters; ++p)
-        AddModelParameterLinkingCommand(insert, MethodOf(cParameterIndex(p)), mObjectName,
-                                   MethodOf(cParameterIndex(p)), true, 0, 1);
+        AddModelParameterLinkingCommand(insert, MethodOf(cParameterIndex(p)), mObjectName, MethodOf(cParameterIndex(p)),
+                                        true, 0, 1);
     if (partner) {
         for (UWORD p = cInsertNetObject::P_BYPASS; p <= cInsertNetObject::P_LEVEL; ++p)
             AddModelParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(p)), partner,
-                                       MethodOf(cParameterIndex(p)), false, 0, 1);
+                                            MethodOf(cParameterIndex(p)), false, 0, 1);
     }
 }
 

@@ -11,7 +11,8 @@
 struct sAudioClockSourceParameters
 {
     static constexpr char kObjectName[] = "Audio Clock Source";
-    static constexpr cParameterMethod kSourceParameter = cParameterMethod(0x1000); // one byte: 0 the box's clock, 1 the option card's
+    static constexpr cParameterMethod kSourceParameter
+        = cParameterMethod(0x1000); // one byte: 0 the box's clock, 1 the option card's
 };
 
 struct sPLLLockedSourceParameters

@@ -165,7 +165,8 @@ void cMADIOptionCardStatus::ActionTick()
 void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                             UWORD parameterMethod)
 {
-    if (parameterMethod >= MethodOf(cParameterIndex(kFirstSetting)) && parameterMethod <= MethodOf(cParameterIndex(kLastSetting))) {
+    if (parameterMethod >= MethodOf(cParameterIndex(kFirstSetting))
+        && parameterMethod <= MethodOf(cParameterIndex(kLastSetting))) {
         SendTo(connectionId, handle, informMethod, { GetSetting(parameterMethod - PARAMETER_BASE) });
         return;
     }

@@ -176,8 +176,7 @@ void cQuorlMasterNode::ActionTick()
     for (int slot = 0; slot < 4; ++slot) {
         if (mDeviceChanged[static_cast<std::size_t>(slot)].exchange(false)) {
             const auto bytes = DeviceStatusBytes(slot);
-            InformAll(static_cast<UWORD>(MethodOf(P_DEVICE_STATUS_FIRST) + slot), bytes.data(),
-                      kDeviceStatusLength);
+            InformAll(static_cast<UWORD>(MethodOf(P_DEVICE_STATUS_FIRST) + slot), bytes.data(), kDeviceStatusLength);
         }
     }
     if (mLinkStatesChanged.exchange(false)) {

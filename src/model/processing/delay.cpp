@@ -20,7 +20,7 @@ cDelay::cDelay(const char* name, cDelayDriver* driver, UWORD settingsFlagMethod,
         mMarkers.Write();
     }
     AddModelParameterLinkingCommand(cDelaySettings::kObjectName, cParameterMethod(settingsFlagMethod), mObjectName,
-                               MethodOf(P_MUTE_WHILE_CHANGING), true, 0, 1);
+                                    MethodOf(P_MUTE_WHILE_CHANGING), true, 0, 1);
 }
 
 cDelay::~cDelay()

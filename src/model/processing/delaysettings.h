@@ -63,5 +63,4 @@ private:
     cSRAMValue<UWORD> mTemperature;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cDelaySettings::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cDelaySettings::eMethod> = true;

@@ -23,14 +23,14 @@ cDirectOutputGlobal::cDirectOutputGlobal(cBatteryBackedSRAMManager* sramManager)
     char name[cNetObject::kMaxNameLength + 1];
     for (int channel = 1; channel <= kDirectOutputs; ++channel) {
         std::snprintf(name, sizeof name, sChannelProcessingNames::kInputDirectOutput, channel);
-        AddModelParameterLinkingCommand(mObjectName, MethodOf(P_SOURCE), name,
-                                   MethodOf(cDirectOutput::P_SOURCE), false, 0, 1);
+        AddModelParameterLinkingCommand(mObjectName, MethodOf(P_SOURCE), name, MethodOf(cDirectOutput::P_SOURCE), false,
+                                        0, 1);
         AddModelParameterLinkingCommand(mObjectName, MethodOf(P_FOLLOW_FADER), name,
-                                   MethodOf(cDirectOutput::P_FOLLOW_FADER), false, 0, 1);
+                                        MethodOf(cDirectOutput::P_FOLLOW_FADER), false, 0, 1);
         AddModelParameterLinkingCommand(mObjectName, MethodOf(P_FOLLOW_MUTE), name,
-                                   MethodOf(cDirectOutput::P_FOLLOW_MUTE), false, 0, 1);
+                                        MethodOf(cDirectOutput::P_FOLLOW_MUTE), false, 0, 1);
         AddModelParameterLinkingCommand(mObjectName, MethodOf(P_COMPENSATION), name,
-                                   MethodOf(cDirectOutput::P_COMPENSATION), false, 0, 1);
+                                        MethodOf(cDirectOutput::P_COMPENSATION), false, 0, 1);
     }
 }
 

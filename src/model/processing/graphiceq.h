@@ -73,5 +73,4 @@ private:
     cSRAMValue<UBYTE> mSceneSafe;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cGraphicEq::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cGraphicEq::eMethod> = true;

@@ -19,5 +19,4 @@ struct sGraphicEqParameters
     };
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<sGraphicEqParameters::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<sGraphicEqParameters::eMethod> = true;

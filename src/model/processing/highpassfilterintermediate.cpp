@@ -48,9 +48,11 @@ cHighPassFilterIntermediate::cHighPassFilterIntermediate(const char* name, const
                                                          const char* secondBlock)
     : cProcessingObject(name, kNumberOfParameters, false)
 {
-    AddModelParameterLinkingCommand(firstBlock, MethodOf(cParameterIndex(0)), mObjectName, MethodOf(cParameterIndex(0)), true, 0, 1);
+    AddModelParameterLinkingCommand(firstBlock, MethodOf(cParameterIndex(0)), mObjectName, MethodOf(cParameterIndex(0)),
+                                    true, 0, 1);
     if (secondBlock)
-        AddModelParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(0)), secondBlock, MethodOf(cParameterIndex(0)), false, 0, 0);
+        AddModelParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(0)), secondBlock,
+                                        MethodOf(cParameterIndex(0)), false, 0, 0);
 }
 
 cHighPassFilterIntermediate::~cHighPassFilterIntermediate()

@@ -46,11 +46,12 @@ void cLegacyDelay::NewMixerConfiguration(const sMixerConfigurationSettings&)
 
 void cLegacyDelay::LinkSettings(UWORD unitsMethod, UWORD muteMethod)
 {
-    AddModelParameterLinkingCommand(mObjectName, M_UNITS, cDelaySettings::kObjectName, cParameterMethod(unitsMethod), false, 0, 0);
+    AddModelParameterLinkingCommand(mObjectName, M_UNITS, cDelaySettings::kObjectName, cParameterMethod(unitsMethod),
+                                    false, 0, 0);
     AddModelParameterLinkingCommand(mObjectName, M_TEMPERATURE, cDelaySettings::kObjectName,
                                cDelaySettings::M_TEMPERATURE, false, 0, 0);
-    AddModelParameterLinkingCommand(mObjectName, M_MUTE_WHILE_CHANGING, cDelaySettings::kObjectName, cParameterMethod(muteMethod), false, 0,
-                               0);
+    AddModelParameterLinkingCommand(mObjectName, M_MUTE_WHILE_CHANGING, cDelaySettings::kObjectName,
+                                    cParameterMethod(muteMethod), false, 0, 0);
 }
 
 void cLegacyDelay::LinkChannel(UBYTE channel, const char* block, bool unlink)
@@ -61,9 +62,8 @@ void cLegacyDelay::LinkChannel(UBYTE channel, const char* block, bool unlink)
     }
     const UBYTE remove = unlink ? 1 : 0;
     AddModelParameterLinkingCommand(mObjectName, cParameterMethod(M_FIRST_TIME + channel), block,
-                               MethodOf(cDelay::P_LEGACY_TIME), false, remove, 0);
-    AddModelParameterLinkingCommand(mObjectName, M_BYPASS, block, MethodOf(cDelay::P_LEGACY_BYPASS), false, remove,
-                               0);
+                                    MethodOf(cDelay::P_LEGACY_TIME), false, remove, 0);
+    AddModelParameterLinkingCommand(mObjectName, M_BYPASS, block, MethodOf(cDelay::P_LEGACY_BYPASS), false, remove, 0);
 }
 
 void cLegacyDelay::EntrypointMessage(cVXNetMessage& message)

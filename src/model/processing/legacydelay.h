@@ -50,8 +50,7 @@ private:
     UBYTE mChannels;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cLegacyDelay::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cLegacyDelay::eMethod> = true;
 
 class cInputLegacyDelay : public cLegacyDelay
 {

@@ -75,7 +75,8 @@ void cMirrorIntermediate::LinkFirstBlock(const char* block, const UWORD* order, 
 {
     for (int i = 0; i < count; ++i) {
         const UWORD method = MethodOf(cParameterIndex(order[i]));
-        AddModelParameterLinkingCommand(block, cParameterMethod(method), mObjectName, cParameterMethod(method), order[i] != blockToIntermediate, 0, 1);
+        AddModelParameterLinkingCommand(block, cParameterMethod(method), mObjectName, cParameterMethod(method),
+                                        order[i] != blockToIntermediate, 0, 1);
     }
 }
 
@@ -83,6 +84,7 @@ void cMirrorIntermediate::LinkSecondBlock(const char* block, const UWORD* order,
 {
     for (int i = 0; i < count; ++i) {
         const UWORD method = MethodOf(cParameterIndex(order[i]));
-        AddModelParameterLinkingCommand(mObjectName, cParameterMethod(method), block, cParameterMethod(method), false, 0, sendCurrent ? 1 : 0);
+        AddModelParameterLinkingCommand(mObjectName, cParameterMethod(method), block, cParameterMethod(method), false,
+                                        0, sendCurrent ? 1 : 0);
     }
 }

@@ -55,5 +55,4 @@ struct sParametricEqIntermediateParameters
     }
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<sParametricEqIntermediateParameters::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<sParametricEqIntermediateParameters::eMethod> = true;

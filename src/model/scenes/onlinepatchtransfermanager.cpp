@@ -223,7 +223,8 @@ void cOnlinePatchTransferManager::SetRecallDelegate()
 void cOnlinePatchTransferManager::LinkToMe(const std::string& source, UWORD sourceMethod, UWORD myMethod, UBYTE unlink,
                                            UBYTE sendCurrent)
 {
-    AddParameterLinkingCommand(source.c_str(), cParameterMethod(sourceMethod), mObjectName, cParameterMethod(myMethod), false, unlink, sendCurrent);
+    AddParameterLinkingCommand(source.c_str(), cParameterMethod(sourceMethod), mObjectName, cParameterMethod(myMethod),
+                               false, unlink, sendCurrent);
 }
 
 bool cOnlinePatchTransferManager::IsSeekingState(eOnlinePatchTransferState state)
@@ -550,7 +551,8 @@ void cOnlinePatchTransferManager::FinishInitialPatchTransfer()
     LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, P_MASTER_PATCH_CHANGED, 0, 0);
     LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, P_SLAVE_PATCH_CHANGED, 0, 0);
     for (UWORD method : { cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION, cPatchManager::P_CROSSFADE_TIME })
-        AddParameterLinkingCommand(mMasterPath.c_str(), cParameterMethod(method), mSlavePath.c_str(), cParameterMethod(method), true, 0, 0);
+        AddParameterLinkingCommand(mMasterPath.c_str(), cParameterMethod(method), mSlavePath.c_str(),
+                                   cParameterMethod(method), true, 0, 0);
 }
 
 void cOnlinePatchTransferManager::FinishInitialRecallFilterTransfer()

@@ -198,5 +198,4 @@ private:
     bool mNothingToDownload = false;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cOnlinePatchTransferManager::eParameter> = true;
+template <> inline constexpr bool kMethodEnumeration<cOnlinePatchTransferManager::eParameter> = true;

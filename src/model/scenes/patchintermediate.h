@@ -234,5 +234,4 @@ private:
     std::deque<UWORD> mSurfaceCommands;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cPatchIntermediate::eParameter> = true;
+template <> inline constexpr bool kMethodEnumeration<cPatchIntermediate::eParameter> = true;

@@ -29,5 +29,4 @@ struct sPatchManagerParameters
     };
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<sPatchManagerParameters::eParameter> = true;
+template <> inline constexpr bool kMethodEnumeration<sPatchManagerParameters::eParameter> = true;

@@ -53,8 +53,8 @@ using names = sChannelProcessingNames;
 void cChannelSelector::Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod,
                             bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
 {
-    AddOptionalParameterLinkingCommand(source, cParameterMethod(sourceMethod), destination, cParameterMethod(destinationMethod), bothDirections, unlink,
-                                       sendCurrent);
+    AddOptionalParameterLinkingCommand(source, cParameterMethod(sourceMethod), destination,
+                                       cParameterMethod(destinationMethod), bothDirections, unlink, sendCurrent);
 }
 
 void cChannelSelector::LinkFromObject(const char* object, UWORD objectMethod, UWORD selectorMethod, bool bothDirections,
@@ -350,8 +350,8 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
         if (type == OSTRANE_CHANNEL_INPUT) {
             char directOutput[kNameSize];
             std::snprintf(directOutput, sizeof directOutput, sChannelProcessingNames::kInputDirectOutput, channel + 1);
-            Link(name, MethodOf(sAnalogueInputParameters::P_GAIN), directOutput,
-                 sDirectOutputParameters::M_PREAMP_GAIN, false, unlink, 0xFF);
+            Link(name, MethodOf(sAnalogueInputParameters::P_GAIN), directOutput, sDirectOutputParameters::M_PREAMP_GAIN,
+                 false, unlink, 0xFF);
         }
     }
     if (!unlink && channel == mSelectedChannel && type == mSelectedType)

@@ -30,7 +30,8 @@ constexpr UWORD kBandZeroLow = 32737;
 constexpr UWORD kBandZeroHigh = 32799;
 constexpr UWORD kChannelSelectorGEQMethod = sChannelSelectorParameters::kGEQFirstBand;
 constexpr UWORD kMeteringRepeaterRTAMethod = sMeteringRepeaterParameters::kBandedSummaryMethod;
-constexpr cParameterMethod kSceneSafeClearAllMethod = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kClearParameter));
+constexpr cParameterMethod kSceneSafeClearAllMethod
+    = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kClearParameter));
 
 constexpr char kBandNames[cBankSwitcher::kNumberOfGEQBands][6] = {
     " 31  ", " 40  ", " 50  ", " 63  ", " 80  ", " 100 ", " 125 ", " 160 ", " 200 ", " 250 ",
@@ -54,8 +55,7 @@ void Link(const char* source, UWORD sourceIndex, const char* destination, UWORD 
           bool current)
 {
     AddOptionalParameterLinkingCommand(source, MethodOf(cParameterIndex(sourceIndex)), destination,
-                                       MethodOf(cParameterIndex(destinationIndex)), both, 0,
-                                       current ? 1 : 0);
+                                       MethodOf(cParameterIndex(destinationIndex)), both, 0, current ? 1 : 0);
 }
 
 bool IsInputPairLinked(const sInputConfigurationSettings& inputs, int input)
@@ -1412,11 +1412,10 @@ void cBankSwitcher::LinkSectionControls()
         std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelMixSwitchFormat, g);
         Link(own, static_cast<UWORD>(P_MIX + s), name, 0, true, true);
     }
-    AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kMeteringRepeaterRTAMethod), own, MethodOf(P_RTA),
-                                       false, 0, 0);
+    AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
+                                       cParameterMethod(kMeteringRepeaterRTAMethod), own, MethodOf(P_RTA), false, 0, 0);
     std::snprintf(name, sizeof name, "%s%s", prefix, sSceneSafeManagerParameters::kSceneSafeManagerName);
-    AddOptionalParameterLinkingCommand(own, MethodOf(P_CLEAR_ALL_SAFES), name, kSceneSafeClearAllMethod, false,
-                                       0, 0);
+    AddOptionalParameterLinkingCommand(own, MethodOf(P_CLEAR_ALL_SAFES), name, kSceneSafeClearAllMethod, false, 0, 0);
     std::snprintf(name, sizeof name, "%s%s", prefix, cFXChannelsTypes::kObjectName);
     for (UWORD n = 0; n < cFXChannelsTypes::kNumberOfUnits; ++n) {
         Link(name, IndexOf(cParameterMethod(cFXChannelsTypes::kReturnParameter), n), own,

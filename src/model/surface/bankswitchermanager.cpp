@@ -390,7 +390,8 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         SendNetMessage(reply);
         return;
     }
-    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters)) || method == MethodOf(cParameterIndex(10))) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))
+        || method == MethodOf(cParameterIndex(10))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -739,8 +740,8 @@ void cBankSwitcherManager::LinkManagerControls()
                                        cRadioSwitchManager::kSelectionMethod, true, 0, 1);
     char midi[sParameterLinkingCommand::kPathSize];
     std::snprintf(midi, sizeof midi, "%s%s", GetNamePrefix(), sStageBoxMIDIManagerParameters::kObjectName);
-    AddOptionalParameterLinkingCommand(kObjectName, MethodOf(P_CURRENT_MIX), midi, MethodOf(cParameterIndex(4)), true, 0,
-                                       1);
+    AddOptionalParameterLinkingCommand(kObjectName, MethodOf(P_CURRENT_MIX), midi, MethodOf(cParameterIndex(4)), true,
+                                       0, 1);
 }
 
 void cBankSwitcherManager::InputSourceChanged(UBYTE inputChannel, bool aboutToChange)

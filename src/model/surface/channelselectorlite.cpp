@@ -57,14 +57,17 @@ void cChannelSelectorLite::LinkToSelector()
                   sChannelSelectorParameters::kObjectName);
     auto own = [](UWORD index) { return MethodOf(cParameterIndex(index)); };
     using cs = sChannelSelectorParameters;
-    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kChannelSelect), mObjectName, own(P_CHANNEL), false, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kChannelSelect), mObjectName, own(P_CHANNEL),
+                                       false, 0, 1);
     AddOptionalParameterLinkingCommand(selector, cs::kPreAmpGain, mObjectName, own(P_GAIN), true, 0, 1);
     AddOptionalParameterLinkingCommand(selector, cs::kTrim, mObjectName, own(P_TRIM), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_RANGE), kRotaryName, own(2), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_ROTARY), kRotaryName, own(0), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_TRIM_LED), kTrimLEDName, own(0), false, 0, 1);
-    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kPEQLowBandType), mObjectName, own(P_LF_TYPE), false, 0, 0);
-    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kPEQHighBandType), mObjectName, own(P_HF_TYPE), false, 0, 0);
+    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kPEQLowBandType), mObjectName, own(P_LF_TYPE),
+                                       false, 0, 0);
+    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kPEQHighBandType), mObjectName, own(P_HF_TYPE),
+                                       false, 0, 0);
 }
 
 int cChannelSelectorLite::SourceClassOf(eChannelStripType type)

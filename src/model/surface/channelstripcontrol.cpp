@@ -19,7 +19,8 @@
 namespace {
 
 constexpr const char* kSceneSafeManagerName = sSceneSafeManagerParameters::kSceneSafeManagerName;
-constexpr cParameterMethod kSceneSafePreampMethod = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kPreampParameters));
+constexpr cParameterMethod kSceneSafePreampMethod
+    = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kPreampParameters));
 
 // A flag that passed its check: 0 or 1.
 bool ToBool(const cVXNetMessage& message)
@@ -752,11 +753,11 @@ void cChannelStripControl::LinkPreampSafe(UBYTE preamp, bool remove)
     RefreshSafeIndication();
     // The preamp safes are the local scene safe manager's, named without the unit prefix.
     const char* path = kSceneSafeManagerName;
-    QueueLink(path, static_cast<UWORD>(kSceneSafePreampMethod + preamp), mObjectName, MethodOf(P_PREAMP_SAFE),
-              true, remove, true);
+    QueueLink(path, static_cast<UWORD>(kSceneSafePreampMethod + preamp), mObjectName, MethodOf(P_PREAMP_SAFE), true,
+              remove, true);
     if (mStereo)
-        QueueLink(mObjectName, MethodOf(P_PREAMP_SAFE), path,
-                  static_cast<UWORD>(kSceneSafePreampMethod + 1 + preamp), false, remove, false);
+        QueueLink(mObjectName, MethodOf(P_PREAMP_SAFE), path, static_cast<UWORD>(kSceneSafePreampMethod + 1 + preamp),
+                  false, remove, false);
 }
 
 void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceIndex, UWORD index, bool bothWays,
@@ -764,15 +765,16 @@ void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceIndex, UW
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", source);
-    QueueLink(path, MethodOf(cParameterIndex(sourceIndex)), mObjectName,
-              MethodOf(cParameterIndex(index)), bothWays, unlink, currentValue);
+    QueueLink(path, MethodOf(cParameterIndex(sourceIndex)), mObjectName, MethodOf(cParameterIndex(index)), bothWays,
+              unlink, currentValue);
 }
 
 void cChannelStripControl::QueueLink(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
                                      UWORD destinationMethod, bool bothWays, bool unlink, bool currentValue)
 {
-    AddOptionalParameterLinkingCommand(sourcePath, cParameterMethod(sourceMethod), destinationPath, cParameterMethod(destinationMethod), bothWays,
-                                       unlink ? 1 : 0, currentValue ? 1 : 0);
+    AddOptionalParameterLinkingCommand(sourcePath, cParameterMethod(sourceMethod), destinationPath,
+                                       cParameterMethod(destinationMethod), bothWays, unlink ? 1 : 0,
+                                       currentValue ? 1 : 0);
 }
 
 void cChannelStripControl::LinkFromStrip(UWORD index, const char* destination, UWORD destinationIndex, bool unlink,
@@ -780,8 +782,8 @@ void cChannelStripControl::LinkFromStrip(UWORD index, const char* destination, U
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", destination);
-    QueueLink(mObjectName, MethodOf(cParameterIndex(index)), path,
-              MethodOf(cParameterIndex(destinationIndex)), false, unlink, false);
+    QueueLink(mObjectName, MethodOf(cParameterIndex(index)), path, MethodOf(cParameterIndex(destinationIndex)), false,
+              unlink, false);
 }
 
 void cChannelStripControl::RefreshMixKeyLED()

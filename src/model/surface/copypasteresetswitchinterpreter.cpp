@@ -33,8 +33,8 @@ constexpr UBYTE kBankSelectTarget = 1;
 constexpr UBYTE kBankMixTarget = 2;
 constexpr UWORD kNumberOfFXReturnKeys = 8;
 
-void Link(const char* source, cParameterMethod sourceMethod, const char* destination, cParameterMethod destinationMethod,
-          bool current)
+void Link(const char* source, cParameterMethod sourceMethod, const char* destination,
+          cParameterMethod destinationMethod, bool current)
 {
     AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, false, 0, current ? 1 : 0);
 }
@@ -46,8 +46,7 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
     for (UWORD i = 0; i < 3; ++i)
-        Link(kObjectName, kCopyMethod + i, kManagerName,
-             sCopyPasteResetManagerParameters::kCopyMethod + i, false);
+        Link(kObjectName, kCopyMethod + i, kManagerName, sCopyPasteResetManagerParameters::kCopyMethod + i, false);
     const char* keys[] = { sSurfaceControlNames::kCopySwitch, sSurfaceControlNames::kPasteSwitch, sSurfaceControlNames::kResetSwitch };
     for (UWORD i = 0; i < 3; ++i)
         Link(keys[i], M_SWITCH_STATE, kObjectName, kCopyKeyMethod + i, false);

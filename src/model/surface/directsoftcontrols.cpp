@@ -120,7 +120,10 @@ cSelectTargetSoftControl::cSelectTargetSoftControl(const char* name, const cSoft
     , mChannel(ResolvedChannel())
 {
     CheckFunction(setting, { mix ? SOFT_MIX : SOFT_SEL });
-    LinkFrom(cSoftControl::kBankSwitcherManager, MethodOf(mix ? sBankSwitcherManagerParameters::P_CURRENT_MIX : sBankSwitcherManagerParameters::P_SELECTED_CHANNEL), 0, true, true);
+    LinkFrom(cSoftControl::kBankSwitcherManager,
+             MethodOf(mix ? sBankSwitcherManagerParameters::P_CURRENT_MIX
+                          : sBankSwitcherManagerParameters::P_SELECTED_CHANNEL),
+             0, true, true);
 }
 
 cSelectTargetSoftControl::~cSelectTargetSoftControl()

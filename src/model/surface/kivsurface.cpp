@@ -531,7 +531,8 @@ void cKivSurface::TimerTick()
 
 void cKivSurface::LinkTFTControls()
 {
-    RootLink(sSurfaceControlNames::kTFTRotary, IndexOf(cParameterMethod(cContinuousControllerWithDeltaAndInformWatch::M_WATCHED)),
+    RootLink(sSurfaceControlNames::kTFTRotary,
+             IndexOf(cParameterMethod(cContinuousControllerWithDeltaAndInformWatch::M_WATCHED)),
              sSurfaceControlNames::kTFTLED, IndexOf(M_LED_STATE), false, 0);
 }
 
@@ -540,14 +541,17 @@ void cKivSurface::LinkBankSwitcherManager()
     using P = sChannelSelectorParameters;
     const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
     using manager = sBankSwitcherManagerParameters;
-    RootLink(cs, IndexOf(cParameterMethod(P::kChannelSelect)), kBankSwitcherManagerName, manager::P_SELECTED_CHANNEL, true, 1);
-    RootLink(cs, IndexOf(cParameterMethod(P::kSelectionChanged)), kBankSwitcherManagerName, manager::P_IGNORED_12, false, 0);
+    RootLink(cs, IndexOf(cParameterMethod(P::kChannelSelect)), kBankSwitcherManagerName, manager::P_SELECTED_CHANNEL,
+             true, 1);
+    RootLink(cs, IndexOf(cParameterMethod(P::kSelectionChanged)), kBankSwitcherManagerName, manager::P_IGNORED_12,
+             false, 0);
 }
 
 void cKivSurface::LinkMeters()
 {
     using meters = sMeteringRepeaterParameters;
-    const auto indicator = [](UWORD offset) { return IndexOf(cParameterMethod(meters::Indicator(meters::kIndicatorA)), offset); };
+    const auto indicator
+        = [](UWORD offset) { return IndexOf(cParameterMethod(meters::Indicator(meters::kIndicatorA)), offset); };
     // The main meters show the stereo monitor's PAFL.
     RootLink(kMeteringRepeaterName,
              IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_LEFT, 0))),
@@ -556,19 +560,23 @@ void cKivSurface::LinkMeters()
              IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0))),
              sSurfaceControlNames::kMainMeterRight, cParameterIndex(0), false, 0);
     LinkMonoMeters(0);
-    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorPreFader), sSurfaceControlNames::kGateThresholdMeter, cParameterIndex(0),
-             false, 0);
-    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorGateGR), sSurfaceControlNames::kGateGRMeter, cParameterIndex(0), false, 0);
-    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorPostFader), sSurfaceControlNames::kCompThresholdMeter, cParameterIndex(0),
-             false, 0);
-    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorCompGR), sSurfaceControlNames::kCompressorGRMeter, cParameterIndex(0),
-             false, 0);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorPreFader), sSurfaceControlNames::kGateThresholdMeter,
+             cParameterIndex(0), false, 0);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorGateGR), sSurfaceControlNames::kGateGRMeter,
+             cParameterIndex(0), false, 0);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorPostFader), sSurfaceControlNames::kCompThresholdMeter,
+             cParameterIndex(0), false, 0);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorCompGR), sSurfaceControlNames::kCompressorGRMeter,
+             cParameterIndex(0), false, 0);
     RootLink(kMeteringRepeaterName, indicator(0), sSurfaceControlNames::kDeAttenPeakLED, cParameterIndex(0), false, 1);
     RootLink(kMeteringRepeaterName, indicator(1), sSurfaceControlNames::kPEQPeakLED, cParameterIndex(0), false, 1);
-    RootLink(kMeteringRepeaterName, indicator(2), sSurfaceControlNames::kCompressorPeakLED, cParameterIndex(0), false, 1);
+    RootLink(kMeteringRepeaterName, indicator(2), sSurfaceControlNames::kCompressorPeakLED, cParameterIndex(0), false,
+             1);
     RootLink(kMeteringRepeaterName, indicator(3), sSurfaceControlNames::kPAFLLeftPeakLED, cParameterIndex(0), false, 1);
-    RootLink(kMeteringRepeaterName, indicator(4), sSurfaceControlNames::kPAFLRightPeakLED, cParameterIndex(0), false, 1);
-    RootLink(kBankSwitcherManagerName, sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, kMeteringRepeaterName, IndexOf(meters::kSelectionMethod), false, 1);
+    RootLink(kMeteringRepeaterName, indicator(4), sSurfaceControlNames::kPAFLRightPeakLED, cParameterIndex(0), false,
+             1);
+    RootLink(kBankSwitcherManagerName, sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, kMeteringRepeaterName,
+             IndexOf(meters::kSelectionMethod), false, 1);
 }
 
 void cKivSurface::LinkMonoMeters(UBYTE unlink)
@@ -590,18 +598,23 @@ void cKivSurface::LinkMonoMeters(UBYTE unlink)
         meter = IndexOf(cParameterMethod(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, m)));
         peak = IndexOf(cParameterMethod(meters::Indicator(meters::kFirstMixIndicator)), m);
     }
-    RootLink(kMeteringRepeaterName, cParameterIndex(meter), sSurfaceControlNames::kMainMeterMono, cParameterIndex(0), false, 0, unlink);
-    RootLink(kMeteringRepeaterName, cParameterIndex(peak), sSurfaceControlNames::kPAFLMonoPeakLED, cParameterIndex(0), false, 0, unlink);
+    RootLink(kMeteringRepeaterName, cParameterIndex(meter), sSurfaceControlNames::kMainMeterMono, cParameterIndex(0),
+             false, 0, unlink);
+    RootLink(kMeteringRepeaterName, cParameterIndex(peak), sSurfaceControlNames::kPAFLMonoPeakLED, cParameterIndex(0),
+             false, 0, unlink);
 }
 
 void cKivSurface::LinkProcessingSection()
 {
     using P = sChannelSelectorParameters;
     const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
-    RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName), cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam), sSurfaceControlNames::kPAFLLED, cParameterIndex(0), false,
-             1);
-    const auto toControl = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both,
-                                 UBYTE current) { RootLink(cs, cParameterIndex(parameter), control, cParameterIndex(controlParameter), both, current); };
+    RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName),
+             cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam), sSurfaceControlNames::kPAFLLED,
+             cParameterIndex(0), false, 1);
+    const auto toControl
+        = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both, UBYTE current) {
+              RootLink(cs, cParameterIndex(parameter), control, cParameterIndex(controlParameter), both, current);
+          };
     const auto toCS = [&cs](UWORD parameter, const std::string& control, UBYTE current) {
         RootLink(control, cParameterIndex(0), cs, cParameterIndex(parameter), false, current);
     };

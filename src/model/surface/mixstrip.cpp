@@ -66,8 +66,8 @@ void cMixStrip::CreateMixLinks(bool unlink)
     LinkToStrip(kMixMixer, IndexOf(cParameterMethod(mixMixer::kDCAMutedBase), m), P_DCA_MUTE, false, true, unlink);
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kListenBase, m), P_PAFL, true, true, unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAAssignBase, m + 20 * k),
-                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAAssignBase, m + 20 * k), static_cast<UWORD>(P_DCA_FIRST + k), true,
+                    true, unlink);
     LinkToStrip(kMixMixer, IndexOf(cParameterMethod(mixMixer::kMonitorFollow1Base), m), P_WEDGE, true, true, unlink);
     LinkToStrip(kMixMixer, IndexOf(cParameterMethod(mixMixer::kMonitorFollow2Base), m), P_IEM, true, true, unlink);
     LinkToStrip(meters::kObjectName, MixMeter(m), P_METER_LEFT, false, false, unlink, false);
@@ -154,8 +154,8 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
         if (mStereo) {
             char path[sParameterLinkingCommand::kPathSize];
             std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", second);
-            QueueLink(mObjectName, MethodOf(P_GAIN), path, MethodOf(sAnalogueInputParameters::P_GAIN), true,
-                      remove, false);
+            QueueLink(mObjectName, MethodOf(P_GAIN), path, MethodOf(sAnalogueInputParameters::P_GAIN), true, remove,
+                      false);
         }
     } else {
         const char* busType = MixerConfiguration().GetBusTypeName(mChannelIndex);

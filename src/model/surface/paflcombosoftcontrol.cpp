@@ -34,11 +34,11 @@ cPAFLComboSoftControl::cPAFLComboSoftControl(const char* name, const cSoftSettin
     if (object[0] != '\0' && pafl != 0) {
         LinkFrom(object, pafl, 0, true, true);
         if (UsesSelect())
-            LinkFrom(cSoftControl::kBankSwitcherManager,
-                     MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL), 1, true, true);
+            LinkFrom(cSoftControl::kBankSwitcherManager, MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL),
+                     1, true, true);
         if (UsesMix())
-            LinkFrom(cSoftControl::kBankSwitcherManager,
-                     MethodOf(sBankSwitcherManagerParameters::P_CURRENT_MIX), 2, true, true);
+            LinkFrom(cSoftControl::kBankSwitcherManager, MethodOf(sBankSwitcherManagerParameters::P_CURRENT_MIX), 2,
+                     true, true);
     }
     if (SceneSet())
         LinkFrom(sPatchManagerParameters::kObjectName, sPatchManagerParameters::P_RECALL, 3, true, true);

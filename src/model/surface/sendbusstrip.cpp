@@ -325,7 +325,8 @@ void cSendBusStrip::SetSendPan(UWORD pan, UBYTE bus)
 void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < MethodOf(cParameterIndex(P_GROUP_FIRST)) || method >= MethodOf(cParameterIndex(kNumberOfSendParameters))) {
+    if (method < MethodOf(cParameterIndex(P_GROUP_FIRST))
+        || method >= MethodOf(cParameterIndex(kNumberOfSendParameters))) {
         cChannelStripControl::EntrypointMessage(message);
         return;
     }

@@ -38,13 +38,12 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
     LinkToStrip(mixer, IndexOf(fxReturnMixer::kMainPanBase, p), P_PAN, true, true, unlink);
     LinkToStrip(mixer, IndexOf(fxReturnMixer::kListenBase, p), P_PAFL, true, true, unlink);
     const UWORD sends = static_cast<UWORD>(30 * p);
-    LinkSends(mixer, IndexOf(fxReturnMixer::kBusAssignBase, sends),
-              IndexOf(fxReturnMixer::kSendLevelBase, sends), IndexOf(fxReturnMixer::kSendOnBase, sends),
-              IndexOf(fxReturnMixer::kPreFadeBase, sends), IndexOf(fxReturnMixer::kSendPanBase, sends),
-              unlink);
+    LinkSends(mixer, IndexOf(fxReturnMixer::kBusAssignBase, sends), IndexOf(fxReturnMixer::kSendLevelBase, sends),
+              IndexOf(fxReturnMixer::kSendOnBase, sends), IndexOf(fxReturnMixer::kPreFadeBase, sends),
+              IndexOf(fxReturnMixer::kSendPanBase, sends), unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(mixer, IndexOf(fxReturnMixer::kDCAAssignBase, 16 * p + k),
-                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kDCAAssignBase, 16 * p + k), static_cast<UWORD>(P_DCA_FIRST + k),
+                    true, true, unlink);
     LinkToStrip(mixer, IndexOf(fxReturnMixer::kFlagABase, p), P_WEDGE, true, true, unlink);
     LinkToStrip(mixer, IndexOf(fxReturnMixer::kFlagBBase, p), P_IEM, true, true, unlink);
     LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kFXReturnParameters + c), P_SAFE, true, true, unlink);
@@ -61,6 +60,7 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
     LinkToStrip(meters::kObjectName,
                 IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_FX_RETURN_POST_EQ_RIGHT, number))),
                 P_METER_RIGHT, false, false, unlink, false);
-    LinkToStrip(meters::kObjectName, IndexOf(cParameterMethod(meters::Indicator(meters::kFirstEffectReturnIndicator)), mStripNumber),
+    LinkToStrip(meters::kObjectName,
+                IndexOf(cParameterMethod(meters::Indicator(meters::kFirstEffectReturnIndicator)), mStripNumber),
                 P_PEAK_LEFT, false, true, unlink, false);
 }

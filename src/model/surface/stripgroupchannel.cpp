@@ -47,10 +47,10 @@ cStripGroupChannel::cStripGroupChannel(const char* name, eChannelStripType type,
             return;
         LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupSendLevelBase, 20 * m + a),
                     static_cast<UWORD>(P_AUX_LEVEL + a), true, true, false);
-        LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupSendOnBase, 20 * m + a),
-                    static_cast<UWORD>(P_AUX_ON + a), true, true, false);
-        LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupPreFadeBase, 20 * m + a),
-                    static_cast<UWORD>(P_AUX_PRE + a), true, true, false);
+        LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupSendOnBase, 20 * m + a), static_cast<UWORD>(P_AUX_ON + a),
+                    true, true, false);
+        LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupPreFadeBase, 20 * m + a), static_cast<UWORD>(P_AUX_PRE + a),
+                    true, true, false);
         if (stereo)
             LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupSendPanBase, 20 * m + a),
                         static_cast<UWORD>(P_AUX_PAN + a), true, true, false);
@@ -219,7 +219,8 @@ void cStripGroupChannel::GetMixView(sMixView& view) const
 void cStripGroupChannel::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < MethodOf(cParameterIndex(P_INPUT_ASSIGN)) || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
+    if (method < MethodOf(cParameterIndex(P_INPUT_ASSIGN))
+        || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cMixStrip::EntrypointMessage(message);
         return;
     }

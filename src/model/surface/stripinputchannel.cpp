@@ -34,7 +34,8 @@ constexpr auto& kInputStripPreampOptions = sPreAmpOptionManagerParameters::kObje
 // The repeater's meter point and signal indicator of input `input` (parameter indexes).
 UWORD InputMeter(int input)
 {
-    return IndexOf(cParameterMethod(cMeteringUtility::GetInputParamPoint(METER_TYPE_INPUT_POST_COMPRESSOR, UBYTE(input))));
+    return IndexOf(
+        cParameterMethod(cMeteringUtility::GetInputParamPoint(METER_TYPE_INPUT_POST_COMPRESSOR, UBYTE(input))));
 }
 UWORD InputPeak(int input)
 {
@@ -73,21 +74,24 @@ void cStripInputChannel::CreateAssignments(bool unlink)
     const UWORD ch = mChannelIndex;
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kFaderBase, ch), P_LEVEL, true, true, unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainAssignBase, ch), P_MAIN_ASSIGN, true, true, unlink);
-    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainMonoAssignBase, ch), P_CENTRE_ASSIGN, true, true,
-                unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainMonoAssignBase, ch), P_CENTRE_ASSIGN, true, true, unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMuteBase, ch), P_MUTE, true, true, unlink);
-    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kDCAMutedBase), ch), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kDCAMutedBase), ch), P_DCA_MUTE, false, true,
+                unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainPanBase, ch), P_PAN, true, true, unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kListenBase, ch), P_PAFL, true, true, unlink);
     const UWORD sends = static_cast<UWORD>(ch * kNumberOfBuses);
     LinkSends(kInputStripMixer, IndexOf(inputMixer::kBusAssignBase, sends),
               IndexOf(cParameterMethod(inputMixer::kSendLevelBase), sends), IndexOf(inputMixer::kSendOnBase, sends),
-              IndexOf(cParameterMethod(inputMixer::kPreFadeBase), sends), IndexOf(cParameterMethod(inputMixer::kSendPanBase), sends), unlink);
+              IndexOf(cParameterMethod(inputMixer::kPreFadeBase), sends),
+              IndexOf(cParameterMethod(inputMixer::kSendPanBase), sends), unlink);
     for (UWORD k = 0; k < 16; ++k)
         LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kDCAAssignBase), ch * 16 + k),
                     static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
-    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kMonitorFollow1Base), ch), P_WEDGE, true, true, unlink);
-    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kMonitorFollow2Base), ch), P_IEM, true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kMonitorFollow1Base), ch), P_WEDGE, true, true,
+                unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kMonitorFollow2Base), ch), P_IEM, true, true,
+                unlink);
     LinkToStrip(kInputStripSafes, UWORD(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
     LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.NameParameter(ch), P_NAME, false, true, unlink);
     LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.ColourParameter(ch), P_COLOUR, false, true, unlink);

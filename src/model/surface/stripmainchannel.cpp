@@ -19,8 +19,8 @@ cStripMainChannel::cStripMainChannel(const char* name, eChannelStripType type, U
     LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
     LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
     if (type == STRIP_MAIN_LR)
-        LinkToStrip(mixMixer::kObjectName, IndexOf(cParameterMethod(mixMixer::kBalanceBase), mMixBus), P_BALANCE, true, true,
-                    false);
+        LinkToStrip(mixMixer::kObjectName, IndexOf(cParameterMethod(mixMixer::kBalanceBase), mMixBus), P_BALANCE, true,
+                    true, false);
 }
 
 cStripMainChannel::~cStripMainChannel() = default;

@@ -100,13 +100,14 @@ void cStripMIDIController::Links()
     AddOptionalParameterLinkingCommand(path, MethodOf(cParameterIndex(kSceneSafeFirst + n)), mObjectName,
                                        MethodOf(P_SAFE), true, 0, 1);
     std::snprintf(path, sizeof path, "%s%s", NamePrefix(), kMIDIStripOut);
-    AddOptionalParameterLinkingCommand(mObjectName, MethodOf(P_MIDI_OUT), path, sMIDIManagerParameters::kBaseMIDIDataMethod,
-                                       false, 0, 0);
+    AddOptionalParameterLinkingCommand(mObjectName, MethodOf(P_MIDI_OUT), path,
+                                       sMIDIManagerParameters::kBaseMIDIDataMethod, false, 0, 0);
     for (int k = 0; k < kNumberOfDefinitions; ++k) {
         AddOptionalParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(P_DEFINITION_FIRST + k)),
                                            kMIDIStripMatcher, MethodOf(cParameterIndex(n + 32 * k)), false, 0, 1);
-        AddOptionalParameterLinkingCommand(kMIDIStripMatcher, MethodOf(cParameterIndex(kMatcherReceivedFirst + n + 32 * k)),
-                                           mObjectName, MethodOf(cParameterIndex(P_RECEIVED_FIRST + k)), false, 0, 0);
+        AddOptionalParameterLinkingCommand(kMIDIStripMatcher,
+                                           MethodOf(cParameterIndex(kMatcherReceivedFirst + n + 32 * k)), mObjectName,
+                                           MethodOf(cParameterIndex(P_RECEIVED_FIRST + k)), false, 0, 0);
     }
 }
 

@@ -99,8 +99,9 @@ void cTapTempoSoftControl::LinkForProgram(bool unlink)
 void cTapTempoSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const bool handled = method == MethodOf(cParameterIndex(0)) || method == MethodOf(cParameterIndex(1)) ||
-                         (method >= MethodOf(cParameterIndex(4)) && method <= MethodOf(cParameterIndex(7))) || method == MethodOf(cParameterIndex(9));
+    const bool handled = method == MethodOf(cParameterIndex(0)) || method == MethodOf(cParameterIndex(1))
+        || (method >= MethodOf(cParameterIndex(4)) && method <= MethodOf(cParameterIndex(7)))
+        || method == MethodOf(cParameterIndex(9));
     if (!handled) {
         cSoftControl::EntrypointMessage(message);
         return;

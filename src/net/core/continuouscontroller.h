@@ -24,8 +24,7 @@ enum eContinuousControllerMethod : UWORD {
     M_CONTINUOUS_CONTROLLER_DELTA = 0x1004,
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<eContinuousControllerMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<eContinuousControllerMethod> = true;
 
 inline constexpr UWORD kContinuousControllerParameters = 4;
 inline constexpr UWORD kContinuousControllerWithDeltaParameters = 5;

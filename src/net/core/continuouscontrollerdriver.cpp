@@ -72,8 +72,8 @@ const char* cContinuousControllerDriver::OwnObjectNameForLink(const char* operat
     return mAudioObject->GetObjectName();
 }
 
-void cContinuousControllerDriver::LinkValueTo(const char* destinationPath, cParameterMethod destinationMethod, UBYTE unlink,
-                                              bool bothDirections)
+void cContinuousControllerDriver::LinkValueTo(const char* destinationPath, cParameterMethod destinationMethod,
+                                              UBYTE unlink, bool bothDirections)
 {
     if (const char* own = OwnObjectNameForLink("LinkValueTo"))
         AddParameterLinkingCommand(own, M_CONTINUOUS_CONTROLLER_VALUE, destinationPath, destinationMethod,
@@ -88,7 +88,8 @@ void cContinuousControllerDriver::LinkValueFrom(const char* sourcePath, cParamet
                                    unlink, 1);
 }
 
-void cContinuousControllerDriver::LinkRangeTo(const char* destinationPath, cParameterMethod destinationMethod, UBYTE unlink)
+void cContinuousControllerDriver::LinkRangeTo(const char* destinationPath, cParameterMethod destinationMethod,
+                                              UBYTE unlink)
 {
     if (const char* own = OwnObjectNameForLink("LinkRangeTo"))
         AddParameterLinkingCommand(own, M_CONTINUOUS_CONTROLLER_RANGE, destinationPath, destinationMethod, false,

@@ -42,7 +42,8 @@ public:
 
     // Queue linking commands (send-current-value set) between the controller's value (0x1000) or
     // range (0x1002) and another object's parameter.
-    void LinkValueTo(const char* destinationPath, cParameterMethod destinationMethod, UBYTE unlink, bool bothDirections);
+    void LinkValueTo(const char* destinationPath, cParameterMethod destinationMethod, UBYTE unlink,
+                     bool bothDirections);
     void LinkValueFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink, bool bothDirections);
     void LinkRangeTo(const char* destinationPath, cParameterMethod destinationMethod, UBYTE unlink);
     void LinkRangeFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink);

@@ -12,8 +12,7 @@ enum eLEDObjectMethod : UWORD {
     M_LED_STATE = 0x1000,
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<eLEDObjectMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<eLEDObjectMethod> = true;
 
 inline constexpr UWORD kLEDObjectParameters = 1;
 

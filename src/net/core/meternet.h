@@ -13,8 +13,7 @@ enum eMeterNetMethod : UWORD {
     M_METER_LEVEL = 0x1000,
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<eMeterNetMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<eMeterNetMethod> = true;
 
 inline constexpr UWORD kMeterNetParameters = 1;
 // Level meaning no signal.

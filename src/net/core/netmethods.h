@@ -30,6 +30,5 @@ inline constexpr UWORD kNumberOfGenericMethods = 18;
 inline constexpr UWORD NON_PARAMETER_BASE = 0x100;
 inline constexpr UWORD kMaxNumberOfParameters = 0xF000;
 
-
 // The name of a generic method ("M_REG_TICK" ...), or nullptr above 17.
 const char* GenericMethodName(UWORD method);

@@ -15,8 +15,7 @@ enum eSwitchObjectMethod : UWORD {
     M_SWITCH_SECONDARY_VALUE = 0x1001,
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<eSwitchObjectMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<eSwitchObjectMethod> = true;
 
 inline constexpr UWORD kSwitchObjectParameters = 2;
 

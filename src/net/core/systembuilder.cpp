@@ -80,8 +80,7 @@ int DropQueuedLinkingCommands(UWORD group)
 
 sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod,
                                                        const char* destinationPath, cParameterMethod destinationMethod,
-                                                       bool bothDirections, UBYTE unlink,
-                                                       UBYTE sendCurrentValue)
+                                                       bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue)
 {
     sParameterLinkingCommand command;
     command.mSourceMethod = sourceMethod;
@@ -99,8 +98,8 @@ sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, c
 namespace {
 
 void QueueParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
-                                  cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue,
-                                  UBYTE udp, tLinkingCallback givenUp)
+                                  cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink,
+                                  UBYTE sendCurrentValue, UBYTE udp, tLinkingCallback givenUp)
 {
     if (std::strlen(sourcePath ? sourcePath : "") >= sParameterLinkingCommand::kPathSize
         || std::strlen(destinationPath ? destinationPath : "") >= sParameterLinkingCommand::kPathSize) {
@@ -129,9 +128,9 @@ void AddParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceM
                                  sendCurrentValue, 0, nullptr);
 }
 
-void AddOptionalParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
-                                        cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink,
-                                        UBYTE sendCurrentValue, UBYTE udp)
+void AddOptionalParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod,
+                                        const char* destinationPath, cParameterMethod destinationMethod,
+                                        bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue, UBYTE udp)
 {
     QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
                                  sendCurrentValue, udp, &OptionalLinkGivenUp);

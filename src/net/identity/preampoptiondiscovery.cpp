@@ -14,8 +14,8 @@ cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* prefix, cPreAmpOption
     char source[sParameterLinkingCommand::kPathSize];
     std::snprintf(source, sizeof source, "%s%s", prefix ? prefix : "", kSourceName);
     for (UWORD i = 0; i < kNumberOfParameters; ++i)
-        AddParameterLinkingCommand(source, MethodOf(cParameterIndex(i)), kObjectName,
-                                   MethodOf(cParameterIndex(i)), false, 0, 0xFF);
+        AddParameterLinkingCommand(source, MethodOf(cParameterIndex(i)), kObjectName, MethodOf(cParameterIndex(i)),
+                                   false, 0, 0xFF);
 }
 
 cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()

@@ -44,7 +44,8 @@ public:
     static constexpr cParameterMethod kDescriptionMethod = cParameterMethod(0x1020);
 
     static constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
-    static constexpr cParameterMethod kMasterNodeStatusMethod = MethodOf(sQuorlMasterNodeParameters::P_DEVICE_STATUS_FIRST);
+    static constexpr cParameterMethod kMasterNodeStatusMethod
+        = MethodOf(sQuorlMasterNodeParameters::P_DEVICE_STATUS_FIRST);
 
     // Builds the records and links the master node's four statuses to parameters 0x1000 to 0x1003.
     explicit cQuorlDeviceStatusRepeater(const char* name);

@@ -213,28 +213,28 @@ void cStageBoxDiscoveryObjectBase::SetRowBValue(UBYTE index, UBYTE value)
 void cStageBoxDiscoveryObjectBase::LinkTrigger()
 {
     // The present trigger is sent at once, so a unit whose trigger is already set starts the links.
-    AddParameterLinkingCommand(GetIdentificationPath().c_str(), cParameterMethod(kStageBoxIdentificationLinkTrigger), mObjectName,
-                               kLinkTriggerMethod, false, 0, 1);
+    AddParameterLinkingCommand(GetIdentificationPath().c_str(), cParameterMethod(kStageBoxIdentificationLinkTrigger),
+                               mObjectName, kLinkTriggerMethod, false, 0, 1);
 }
 
 void cStageBoxDiscoveryObjectBase::LinkAll()
 {
     const std::string identification = GetIdentificationPath();
-    AddParameterLinkingCommand(identification.c_str(), cParameterMethod(kStageBoxIdentificationInputConfiguration), mObjectName,
-                               kInputConfigurationMethod, false, 0, 1);
-    AddParameterLinkingCommand(identification.c_str(), cParameterMethod(kStageBoxIdentificationMixerConfiguration), mObjectName,
-                               kMixerConfigurationMethod, false, 0, 1);
+    AddParameterLinkingCommand(identification.c_str(), cParameterMethod(kStageBoxIdentificationInputConfiguration),
+                               mObjectName, kInputConfigurationMethod, false, 0, 1);
+    AddParameterLinkingCommand(identification.c_str(), cParameterMethod(kStageBoxIdentificationMixerConfiguration),
+                               mObjectName, kMixerConfigurationMethod, false, 0, 1);
     const std::string mapper = std::string(mNamePrefix) + kStageBoxChannelMapperName;
     for (UWORD i = 0; i < kRowLength; ++i)
-        AddParameterLinkingCommand(mapper.c_str(), kStageBoxChannelMapperRowA + i, mObjectName,
-                                   kRowAMethod + i, true, 0, 1);
+        AddParameterLinkingCommand(mapper.c_str(), kStageBoxChannelMapperRowA + i, mObjectName, kRowAMethod + i, true,
+                                   0, 1);
     for (UWORD i = 0; i < kRowLength; ++i)
-        AddParameterLinkingCommand(mapper.c_str(), kStageBoxChannelMapperRowB + i, mObjectName,
-                                   kRowBMethod + i, true, 0, 1);
+        AddParameterLinkingCommand(mapper.c_str(), kStageBoxChannelMapperRowB + i, mObjectName, kRowBMethod + i, true,
+                                   0, 1);
     const std::string midi = std::string(mNamePrefix) + kStageBoxMIDIManagerName;
     if (cSystemBuilder* builder = GetSystemBuilder()) {
-        sParameterLinkingCommand command =
-            CreateParameterLinkingCommand(midi.c_str(), cParameterMethod(kStageBoxMIDIManagerSetting), mObjectName, kValueMethod, true, 0, 1);
+        sParameterLinkingCommand command = CreateParameterLinkingCommand(
+            midi.c_str(), cParameterMethod(kStageBoxMIDIManagerSetting), mObjectName, kValueMethod, true, 0, 1);
         command.mCallBackFunction = &StageBoxMIDILinkGivenUp;
         builder->AddLinkCommandToList(command, true);
     }

@@ -20,7 +20,8 @@ struct sMIDIManagerParameters
 struct sStageBoxMIDIManagerParameters
 {
     static constexpr char kObjectName[] = "MIDI Manager";
-    static constexpr cParameterMethod kSelectionMethod = MethodOf(cParameterIndex(sMIDIManagerParameters::kNumberOfBaseParameters));
+    static constexpr cParameterMethod kSelectionMethod
+        = MethodOf(cParameterIndex(sMIDIManagerParameters::kNumberOfBaseParameters));
     static constexpr UWORD kTempoMethod = kSelectionMethod + 1;
     static constexpr UWORD kLastMethod = kTempoMethod;
 };

@@ -121,9 +121,9 @@ struct sDCALevelsAndMutesParameters
 {
     static constexpr char kObjectName[] = "DCA Levels and Mutes";
 
-    static constexpr cParameterIndex kLevelParam = cParameterIndex(0);        // + DCA
-    static constexpr cParameterIndex kMuteParam = cParameterIndex(16);        // + DCA
-    static constexpr cParameterIndex kListenParam = cParameterIndex(32);      // + DCA
+    static constexpr cParameterIndex kLevelParam = cParameterIndex(0);   // + DCA
+    static constexpr cParameterIndex kMuteParam = cParameterIndex(16);   // + DCA
+    static constexpr cParameterIndex kListenParam = cParameterIndex(32); // + DCA
     static constexpr cParameterIndex kAdditiveParam = cParameterIndex(48);
     static constexpr cParameterIndex kListenStatusParam = cParameterIndex(49);
     static constexpr cParameterIndex kOutputListenParam = cParameterIndex(50);

@@ -37,7 +37,8 @@ public:
     static constexpr cParameterMethod kFirstSwitchMethod = cParameterMethod(0x1001);
     static constexpr cParameterMethod kFirstLEDMethod = cParameterMethod(0x1008);
     static constexpr cParameterMethod kProcessingAgainMethod = cParameterMethod(0x100F);
-    static constexpr cParameterMethod kBankSwitcherSelectMethod = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
+    static constexpr cParameterMethod kBankSwitcherSelectMethod
+        = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
     static constexpr UWORD kSetupHoldTicks = 50;
 
     // The dialog may be null (no page is shown then; the state still runs).

@@ -34,8 +34,7 @@ enum eNonLinearControllerMethod : UWORD {
     M_NON_LINEAR_CONTROLLER_INDEX_RANGE = 0x1005,
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<eNonLinearControllerMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<eNonLinearControllerMethod> = true;
 
 inline constexpr UWORD kNonLinearControllerParameters = 6;
 

@@ -116,8 +116,7 @@ enum eProcessingSimSurfaceVisibilityMethod : UWORD {
     M_PROCESSING_SIM_VISIBILITY_REFRESH = 0x1003,
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<eProcessingSimSurfaceVisibilityMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<eProcessingSimSurfaceVisibilityMethod> = true;
 
 class cProcessingSimSurfaceVisibilityManager : public cNetObject
 {

@@ -34,7 +34,8 @@ cVXCCExponentSwitcher::~cVXCCExponentSwitcher()
 
 void cVXCCExponentSwitcher::Link(const char* sourceObjectName, UWORD sourceMethod, UBYTE unlink)
 {
-    AddParameterLinkingCommand(sourceObjectName, cParameterMethod(sourceMethod), GetObjectName(), cParameterMethod(kStateMethod), false, unlink, 1);
+    AddParameterLinkingCommand(sourceObjectName, cParameterMethod(sourceMethod), GetObjectName(),
+                               cParameterMethod(kStateMethod), false, unlink, 1);
 }
 
 void cVXCCExponentSwitcher::EntrypointMessage(cVXNetMessage& message)

@@ -109,5 +109,4 @@ private:
     bool mHasFirmwareUpdateNotification = false;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cQuorlDeviceStatusWidget::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cQuorlDeviceStatusWidget::eMethod> = true;

@@ -55,5 +55,4 @@ private:
     QString mDescription;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cQuorlDeviceStatusDriver::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cQuorlDeviceStatusDriver::eMethod> = true;

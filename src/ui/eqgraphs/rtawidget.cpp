@@ -132,8 +132,8 @@ void cRTAWidget::LinkMeters(UBYTE remove)
     cRTAWidgetDriver* driver = GetRTADriver();
     if (!driver)
         return;
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kPeakBandParameter), driver->GetObjectName(),
-                               cRTAWidgetDriver::kPeakBandMethod, false, remove, 0);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kPeakBandParameter),
+                               driver->GetObjectName(), cRTAWidgetDriver::kPeakBandMethod, false, remove, 0);
     AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, kShowPeakBandParameter, driver->GetObjectName(),
                                cRTAWidgetDriver::kShowPeakBandMethod, false, remove, 1);
 }

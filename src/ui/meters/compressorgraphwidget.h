@@ -48,8 +48,7 @@ private:
     int mCompressorType = 0;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cCompressorGraphDriver::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cCompressorGraphDriver::eMethod> = true;
 
 class cCompressorGraphWidget : public QWidget
 {

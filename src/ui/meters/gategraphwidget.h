@@ -37,8 +37,7 @@ private:
     float mThreshold = 0;
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<cGateGraphDriver::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<cGateGraphDriver::eMethod> = true;
 
 class cGateGraphWidget : public QWidget
 {

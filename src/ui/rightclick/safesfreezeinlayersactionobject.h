@@ -30,7 +30,8 @@ public:
     static constexpr cParameterMethod kResetFrozenMethod = cParameterMethod(0x1002);
     static constexpr cParameterMethod kBankSwitcherSafeMethod = MethodOf(sBankSwitcherParameters::P_SAFE);
     static constexpr cParameterMethod kBankSwitcherFreezeMethod = MethodOf(sBankSwitcherParameters::P_FROZEN);
-    static constexpr cParameterMethod kManagerResetFrozenMethod = MethodOf(sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES);
+    static constexpr cParameterMethod kManagerResetFrozenMethod
+        = MethodOf(sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES);
     static constexpr auto& kManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr char kNameSuffix[] = "SafesFreeze Action Object";
 

@@ -176,7 +176,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("refusal");
         QTest::newRow("channel from an input on a stereo group")
-            << 1 << int(STRIP_INPUT) << UWORD(cCopyPasteResetManager::kPasteMethod) << 1 << int(STRIP_STEREO_GROUP) << 3;
+            << 1 << int(STRIP_INPUT) << UWORD(cCopyPasteResetManager::kPasteMethod) << 1 << int(STRIP_STEREO_GROUP)
+            << 3;
         QTest::newRow("reset channel on a DCA")
             << 0 << 0 << UWORD(cCopyPasteResetManager::kResetMethod) << 1 << int(STRIP_DCA) << 5;
         QTest::newRow("paste before any copy")

@@ -106,7 +106,8 @@ private slots:
         runtime.StartPump();
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("Source", cParameterMethod(0x1000), "Late Destination", cParameterMethod(0x1000), true, 0, 0);
+            AddParameterLinkingCommand("Source", cParameterMethod(0x1000), "Late Destination", cParameterMethod(0x1000),
+                                       true, 0, 0);
         }
         QTest::qWait(3000);
         QVERIFY(GetSystemBuilder()->IsBusy());
@@ -130,7 +131,8 @@ private slots:
         vxtest::cTestRuntime runtime;
         cRecordingProbe a("A", 1), b("B", 1);
         gCallbackCalls = 0;
-        sParameterLinkingCommand command = CreateParameterLinkingCommand("Missing", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+        sParameterLinkingCommand command = CreateParameterLinkingCommand("Missing", cParameterMethod(0x1000), "B",
+                                                                         cParameterMethod(0x1000), false, 0, 0);
         command.mCallBackFunction = &NotFoundCallback;
         GetSystemBuilder()->AddLinkCommandToList(command, false);
         AddParameterLinkingCommand("A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
@@ -308,8 +310,10 @@ private slots:
         QCOMPARE(builder->GetListedCount(), 1);
         {
             cRegistryLocker locker;
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "10.1.1.1/Missing 1", cParameterMethod(0x1000), false, 0, 0);
-            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "10.1.1.1/Missing 2", cParameterMethod(0x1000), false, 0, 0);
+            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "10.1.1.1/Missing 1", cParameterMethod(0x1000),
+                                       false, 0, 0);
+            AddParameterLinkingCommand("A", cParameterMethod(0x1000), "10.1.1.1/Missing 2", cParameterMethod(0x1000),
+                                       false, 0, 0);
             GetRegistryRouter()->RemoveConnection(4);
         }
         QCOMPARE(builder->GetListedCount(), 3);
@@ -356,7 +360,8 @@ private slots:
         {
             // Nothing is delivered while the registry is locked: the seek of the unit's object is unanswered.
             cRegistryLocker locker;
-            AddParameterLinkingCommand("10.1.1.1/Show", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1000), false, 0, 0);
+            AddParameterLinkingCommand("10.1.1.1/Show", cParameterMethod(0x1000), "Cell", cParameterMethod(0x1000),
+                                       false, 0, 0);
             cell.reset();
             GetRegistryRouter()->RemoveConnection(3);
             QCOMPARE(builder->GetListedCount(), 0);
@@ -383,14 +388,16 @@ private slots:
         SetNetworkTransport(&transport);
         cRecordingProbe b("B", 1);
         gCallbackCalls = 0;
-        sParameterLinkingCommand command = CreateParameterLinkingCommand("10.1.1.1/A", cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+        sParameterLinkingCommand command = CreateParameterLinkingCommand("10.1.1.1/A", cParameterMethod(0x1000), "B",
+                                                                         cParameterMethod(0x1000), false, 0, 0);
         command.mCallBackFunction = &NotFoundCallback;
         GetSystemBuilder()->AddLinkCommandToList(command, false);
         // The find for the unit's object fails (no such connection) and has a callback: given up.
         runtime.Drain();
         QCOMPARE(gCallbackCalls, 1);
 
-        command = CreateParameterLinkingCommand("B", cParameterMethod(0x1000), "10.1.1.1/A", cParameterMethod(0x1000), false, 0, 0);
+        command = CreateParameterLinkingCommand("B", cParameterMethod(0x1000), "10.1.1.1/A", cParameterMethod(0x1000),
+                                                false, 0, 0);
         command.mCallBackFunction = &NotFoundCallback;
         GetSystemBuilder()->AddLinkCommandToList(command, false);
         runtime.Router().RemoveConnection(4); // another unit: nothing happens
@@ -407,12 +414,13 @@ private slots:
         vxtest::cTestRuntime runtime;
         vxtest::cReportCapture capture;
         const QByteArray path(128, 'p');
-        AddParameterLinkingCommand(path.constData(), cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+        AddParameterLinkingCommand(path.constData(), cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0,
+                                   0);
         QVERIFY(capture.HasError("Linking path too long"));
         QCOMPARE(GetSystemBuilder()->GetAddedCount(), 0);
         const QByteArray fits(127, 'p');
-        const sParameterLinkingCommand command =
-            CreateParameterLinkingCommand(fits.constData(), cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
+        const sParameterLinkingCommand command = CreateParameterLinkingCommand(
+            fits.constData(), cParameterMethod(0x1000), "B", cParameterMethod(0x1000), false, 0, 0);
         QCOMPARE(QByteArray(command.mSourcePath), fits);
     }
 };

@@ -225,8 +225,8 @@ private slots:
         QTRY_COMPARE(widget.GetTextDisplay()->GetText(), QStringLiteral("0.0"));
         QCOMPARE(widget.GetUnitsTextDisplay()->GetText().trimmed(), QStringLiteral("dB"));
         runtime.TickPass();
-        AddParameterLinkingCommand("Main Level Control", M_CONTINUOUS_CONTROLLER_TOUCHED, "Main Level", cParameterMethod(0x1001), false,
-                                   0, 0);
+        AddParameterLinkingCommand("Main Level Control", M_CONTINUOUS_CONTROLLER_TOUCHED, "Main Level",
+                                   cParameterMethod(0x1001), false, 0, 0);
         runtime.Drain();
 
         const float start = widget.GetPosition();

@@ -24,7 +24,10 @@ inline constexpr UWORD kControllerValue = M_SWITCH_STATE;
 static_assert(kControllerValue == M_CONTINUOUS_CONTROLLER_VALUE);
 
 // Parameter p of the mixer object is method MethodOf(p).
-inline constexpr cParameterMethod Method(int parameter) { return MethodOf(cParameterIndex(parameter)); }
+inline constexpr cParameterMethod Method(int parameter)
+{
+    return MethodOf(cParameterIndex(parameter));
+}
 using tMixer = sAutoMicMixerParameters;
 inline constexpr int kGain = tMixer::P_GAINS; // + input: the gain the mixer applies
 inline constexpr int kOn = tMixer::P_ON;      // + input

@@ -121,20 +121,26 @@ const sSwitchRow* SwitchRows(int* count)
           &Ui_cPAFLForm::mIEMToHeadphonesSwitch, "PAFL IEM To Headphones Switch", sChannelMapperParameters::kObjectName,
           MethodOf(sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Mix PAFL"), &Ui_cPAFLForm::mMixFollowsMixPAFLLabel,
-          &Ui_cPAFLForm::mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
+          &Ui_cPAFLForm::mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch",
+          sBankSwitcherManagerParameters::kObjectName,
           MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Input PAFL"), &Ui_cPAFLForm::mMixFollowsInputPAFLLabel,
-          &Ui_cPAFLForm::mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
+          &Ui_cPAFLForm::mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch",
+          sBankSwitcherManagerParameters::kObjectName,
           MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Sel Follows PAFL"), &Ui_cPAFLForm::mSelFollowsPAFLLabel,
-          &Ui_cPAFLForm::mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
+          &Ui_cPAFLForm::mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch",
+          sBankSwitcherManagerParameters::kObjectName,
           MethodOf(sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Output AFL"), &Ui_cPAFLForm::mOutputAFLLabel, &Ui_cPAFLForm::mOutputAFLSwitch,
-          "PAFL Output AFL Switch", sDCALevelsAndMutesParameters::kObjectName, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kOutputAFLParam)) },
+          "PAFL Output AFL Switch", sDCALevelsAndMutesParameters::kObjectName,
+          MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kOutputAFLParam)) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Input AFL"), &Ui_cPAFLForm::mInputAFLLabel, &Ui_cPAFLForm::mInputAFLSwitch,
-          "PAFL Input AFL Switch", sDCALevelsAndMutesParameters::kObjectName, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kInputAFLParam)) },
+          "PAFL Input AFL Switch", sDCALevelsAndMutesParameters::kObjectName,
+          MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kInputAFLParam)) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Disable PFL on Sel"), &Ui_cPAFLForm::mDisablePAFLonSelLabel,
-          &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr, sChannelSelectorParameters::kPFLOnSelectDisabled },
+          &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr,
+          sChannelSelectorParameters::kPFLOnSelectDisabled },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Ext Ip Talk To PAFL"), &Ui_cPAFLForm::mExtIpToPAFLLabel,
           &Ui_cPAFLForm::mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch", kExtTalkToPAFL, kExtTalkOn },
     };
@@ -239,8 +245,8 @@ void cPAFLForm::LinkControls()
     const int monitors = channels != nullptr ? int(channels->GetMonitorChannels().size()) : 0;
     if (cNetObject* delay = mDelayDriver->GetNetObject()) {
         for (int i = 1; i < monitors; ++i)
-            AddParameterLinkingCommand(delay->GetObjectName(), cParameterMethod(kDelay), PFLDelayName(i + 1).constData(), cParameterMethod(kDelay), false,
-                                       0, 1);
+            AddParameterLinkingCommand(delay->GetObjectName(), cParameterMethod(kDelay),
+                                       PFLDelayName(i + 1).constData(), cParameterMethod(kDelay), false, 0, 1);
     }
     mExtIpTrimDriver->Link(kExtTalkToPAFL, kExtTrim, 0);
     mSelection->LinkMeter();

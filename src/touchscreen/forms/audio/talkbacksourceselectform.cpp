@@ -124,8 +124,10 @@ void cTalkbackSourceSelectForm::LinkControls()
     mHPFInDriver->Link(kTalkbackHPF, kHPFIn, 0, 1);
     mHPFFrequencyDriver->Link(kTalkbackHPF, kHPFFrequency, 0);
     if (cParametricWidgetDriver* graph = mUi->mHPFGraph->ParametricDriver()) {
-        AddParameterLinkingCommand(kTalkbackHPF, cParameterMethod(kHPFIn), graph->GetObjectName(), cParameterMethod(kHPFIn), true, 0, 1);
-        AddParameterLinkingCommand(kTalkbackHPF, cParameterMethod(kHPFFrequency), graph->GetObjectName(), cParameterMethod(kHPFFrequency), true, 0, 1);
+        AddParameterLinkingCommand(kTalkbackHPF, cParameterMethod(kHPFIn), graph->GetObjectName(),
+                                   cParameterMethod(kHPFIn), true, 0, 1);
+        AddParameterLinkingCommand(kTalkbackHPF, cParameterMethod(kHPFFrequency), graph->GetObjectName(),
+                                   cParameterMethod(kHPFFrequency), true, 0, 1);
     }
     mSelection->LinkMeter();
 }

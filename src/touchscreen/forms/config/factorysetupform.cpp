@@ -112,8 +112,9 @@ void cFactorySetupForm::LinkMACAddressNetObject()
     // A program without the remote-audio master node gives the links up (one report) rather than
     // seeking it for good ahead of every later link.
     for (const auto& [source, destination] : links)
-        AddOptionalParameterLinkingCommand(kMasterNodeName, cParameterMethod(source), cQuorlMACAddressNetObject::kObjectName, cParameterMethod(destination),
-                                           true, 0, 1);
+        AddOptionalParameterLinkingCommand(kMasterNodeName, cParameterMethod(source),
+                                           cQuorlMACAddressNetObject::kObjectName, cParameterMethod(destination), true,
+                                           0, 1);
 }
 
 QChar cFactorySetupForm::NibbleToHexChar(UBYTE value)

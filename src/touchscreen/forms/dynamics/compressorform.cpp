@@ -174,17 +174,22 @@ void cCompressorForm::LinkControls()
         AddParameterLinkingCommand(selector, cParameterMethod(link[0]), graph.c_str(), cParameterMethod(link[1]), true,
                                    0, 1);
     const QByteArray filter = mW.mSCFDisplayWin->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainIn), filter.constData(), sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompHighPass), filter.constData(), cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompLowPass), filter.constData(), cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainIn), filter.constData(),
+                               sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompHighPass), filter.constData(),
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompLowPass), filter.constData(),
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
 
     // Meters.
     mW.mSideChainOutputMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);
     mW.mGainReductionMeter->LinkToMeteringRepeater(kCompMeterGainReduction, 0);
     const QByteArray reduction = mW.mGainReductionMeter->objectName().toLatin1();
     const QByteArray histogram = mW.mHistogramMeter->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), reduction.constData(), cParameterMethod(kMeterState), false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), histogram.constData(), cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), reduction.constData(),
+                               cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), histogram.constData(),
+                               cParameterMethod(kMeterState), false, 0, 1);
     mW.mCompressorOutputMeter->LinkToMeteringRepeater(kCompMeterOutputLeft, kCompMeterOutputRight, 0, false);
 }
 

@@ -229,18 +229,24 @@ void cGateForm::LinkControls()
     std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateGraphFormat, kProcessing);
     AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), name, cGateGraphDriver::M_IN, true, 0, 1);
     AddParameterLinkingCommand(selector, cParameterMethod(kGateDepth), name, cGateGraphDriver::M_DEPTH, true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateThreshold), name, cGateGraphDriver::M_THRESHOLD, true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kGateThreshold), name, cGateGraphDriver::M_THRESHOLD, true, 0,
+                               1);
     std::snprintf(name, sizeof name, sDynamicsWidgetNames::kGateSideChainGraphFormat, kProcessing);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainIn), name, sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainHighPass), name, cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainLowPass), name, cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainIn), name,
+                               sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainHighPass), name,
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kGateSideChainLowPass), name,
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
 
     mUi->mSideChainOutputMeter->LinkToMeteringRepeater(kGateMeterSideChain, 0);
     mUi->mGainReductionMeter->LinkToMeteringRepeater(kGateMeterGainReduction, 0);
     const QByteArray reduction = mUi->mGainReductionMeter->objectName().toLatin1();
     const QByteArray histogram = mUi->mHistogramMeter->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), reduction.constData(), cParameterMethod(kMeterState), false, 0, 1);
-    AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), histogram.constData(), cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), reduction.constData(),
+                               cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kGateInOut), histogram.constData(),
+                               cParameterMethod(kMeterState), false, 0, 1);
 }
 
 void cGateForm::ChangeChannel(cChannel* channel)

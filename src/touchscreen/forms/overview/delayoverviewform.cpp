@@ -122,8 +122,9 @@ void cDelayOverviewForm::CreateControls(const QString& prefix)
 
 void cDelayOverviewForm::LinkTemperature()
 {
-    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(), cParameterMethod(kDelaySettingsTemperature),
-                               mDriver->GetObjectName(), cParameterMethod(kDelayTemperatureParameter), false, 0, 1);
+    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(),
+                               cParameterMethod(kDelaySettingsTemperature), mDriver->GetObjectName(),
+                               cParameterMethod(kDelayTemperatureParameter), false, 0, 1);
 }
 
 QByteArray cDelayOverviewForm::IntermediateName(const cChannel* channel)
@@ -154,8 +155,9 @@ void cDelayOverviewForm::LinkToObject(const QByteArray& name, UWORD unitsParamet
 {
     mDelayWrapper->Link(name.constData(), kDelayDelay, unlink);
     mBypassWrapper->Link(name.constData(), kDelayBypass, unlink, 1);
-    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(), cParameterMethod(unitsParameter),
-                               mDriver->GetObjectName(), cParameterMethod(kDelayUnitsParameter), false, unlink, 1);
+    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(),
+                               cParameterMethod(unitsParameter), mDriver->GetObjectName(),
+                               cParameterMethod(kDelayUnitsParameter), false, unlink, 1);
     if (unlink != 0)
         mLinkedObjectName.clear();
 }

@@ -48,9 +48,10 @@ cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
         AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQFirstBandGain + band),
                                    mUi->mGEQWidget->GetBandFaderNetObjectName(band),
                                    cParameterMethod(cUserControlDriverWrapper::kValueMethod), true, 0, 1);
-    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQInOut), faders.constData(), cParameterMethod(cGraphicEQWidgetDriver::kBypassMethod),
-                               false, 0, 1);
-    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQType), GetObjectName(), cParameterMethod(kTypeMethod), true, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQInOut), faders.constData(),
+                               cParameterMethod(cGraphicEQWidgetDriver::kBypassMethod), false, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQType), GetObjectName(),
+                               cParameterMethod(kTypeMethod), true, 0, 1);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();

@@ -234,11 +234,11 @@ void cMIDIStripForm::LinkStrip(bool unlink)
     const UBYTE sendCurrent = unlink ? 0 : kSendCurrentValue;
     for (int i : kLinkOrder) {
         const sRowDefinition& definition = kRows[i];
-        AddParameterLinkingCommand(strip, cParameterMethod(definition.mStripMessage), definition.mObjectName, cParameterMethod(kMessageParameter), true,
-                                   unlinkByte, sendCurrent);
+        AddParameterLinkingCommand(strip, cParameterMethod(definition.mStripMessage), definition.mObjectName,
+                                   cParameterMethod(kMessageParameter), true, unlinkByte, sendCurrent);
         if (definition.mStripLocal != 0)
-            AddParameterLinkingCommand(strip, cParameterMethod(definition.mStripLocal), definition.mObjectName, cParameterMethod(kLocalParameter), true,
-                                       unlinkByte, sendCurrent);
+            AddParameterLinkingCommand(strip, cParameterMethod(definition.mStripLocal), definition.mObjectName,
+                                       cParameterMethod(kLocalParameter), true, unlinkByte, sendCurrent);
     }
 }
 

@@ -270,9 +270,11 @@ void cParametricForm::LinkToChannelSelector()
         mFrequencyDrivers[std::size_t(band)]->LinkRange(selector, BandMethod(band, 3), 0);
 
     if (cSwitchObject* visibility = mLFTypeVisibilityDriver->GetSwitchObject())
-        AddParameterLinkingCommand(selector, cParameterMethod(kLFType), visibility->GetObjectName(), M_SWITCH_STATE, false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kLFType), visibility->GetObjectName(), M_SWITCH_STATE,
+                                   false, 0, 1);
     if (cSwitchObject* visibility = mHFTypeVisibilityDriver->GetSwitchObject())
-        AddParameterLinkingCommand(selector, cParameterMethod(kHFType), visibility->GetObjectName(), M_SWITCH_STATE, false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kHFType), visibility->GetObjectName(), M_SWITCH_STATE,
+                                   false, 0, 1);
 
     if (cHPFWidgetDriver* hpf = mUi->mPEQGraph->HPFDriver()) {
         hpf->LinkFromSelector(selector, true);
@@ -281,14 +283,21 @@ void cParametricForm::LinkToChannelSelector()
         const char* graph = peq->GetObjectName();
         for (int band = 0; band < kNumberOfBands; ++band) {
             const UBYTE b = UBYTE(band);
-            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 3)), graph, cParameterMethod(peq->RangeMethod(b)), false, 0, 1);
-            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 1)), graph, cParameterMethod(peq->FrequencyMethod(b)), true, 0, 1);
-            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 0)), graph, cParameterMethod(peq->WidthMethod(b)), true, 0, 1);
-            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 2)), graph, cParameterMethod(peq->GainMethod(b)), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 3)), graph,
+                                       cParameterMethod(peq->RangeMethod(b)), false, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 1)), graph,
+                                       cParameterMethod(peq->FrequencyMethod(b)), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 0)), graph,
+                                       cParameterMethod(peq->WidthMethod(b)), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 2)), graph,
+                                       cParameterMethod(peq->GainMethod(b)), true, 0, 1);
         }
-        AddParameterLinkingCommand(selector, cParameterMethod(kLFType), graph, cParameterMethod(peq->TypeMethod(0)), false, 0, 1);
-        AddParameterLinkingCommand(selector, cParameterMethod(kHFType), graph, cParameterMethod(peq->TypeMethod(kNumberOfBands - 1)), false, 0, 1);
-        AddParameterLinkingCommand(selector, cParameterMethod(kPEQInOut), graph, cParameterMethod(cParametricWidgetDriver::kBypassMethod), true, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kLFType), graph, cParameterMethod(peq->TypeMethod(0)),
+                                   false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kHFType), graph,
+                                   cParameterMethod(peq->TypeMethod(kNumberOfBands - 1)), false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kPEQInOut), graph,
+                                   cParameterMethod(cParametricWidgetDriver::kBypassMethod), true, 0, 1);
     }
     mUi->mPEQOutputMeter->LinkToMeteringRepeater(kPEQLeftMeterPoint, kPEQRightMeterPoint, 0, true);
 }

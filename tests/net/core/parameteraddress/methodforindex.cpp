@@ -3,8 +3,10 @@
 
 namespace {
 enum eParameter : UWORD { P_LEVEL = 0 };
-void TakesIndex(cParameterIndex) {}
+void TakesIndex(cParameterIndex)
+{
 }
+} // namespace
 
 void IndexWithAMethod()
 {

@@ -5,8 +5,10 @@
 
 namespace {
 enum eParameter : UWORD { P_LEVEL = 0, P_MUTE = 1 };
-void TakesIndex(cParameterIndex) {}
+void TakesIndex(cParameterIndex)
+{
 }
+} // namespace
 
 void LinkAsTheTreeDoes()
 {
