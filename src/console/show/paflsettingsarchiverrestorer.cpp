@@ -78,10 +78,10 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     LinkToModel(PrefixedName(pfl1.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME), M_PFL_DELAY);
     LinkOwnToModel(M_PFL_DELAY_2, PrefixedName(pfl2.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME));
     for (UWORD main = 0; main < 3; ++main) {
-        LinkToModel(mainGains, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main),
-                    static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
-        LinkToModel(mainGains, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main),
-                    static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
+        LinkToModel(mainGains, cParameterMethod(MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main),
+                    cParameterMethod(M_MAIN_LEFT_GAIN + main));
+        LinkToModel(mainGains, cParameterMethod(MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main),
+                    cParameterMethod(M_MAIN_RIGHT_GAIN + main));
     }
     LinkToModel(PrefixedName(sChannelSelectorParameters::kObjectName), sChannelSelectorParameters::kPFLOnSelectDisabled, M_DISABLE_PFL_ON_SEL);
 }

@@ -298,25 +298,25 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
             AddParameterLinkingCommand(switcher, cParameterMethod(method + s), Name(suffix).c_str(),
                                        cParameterMethod(kStateMethod), bothDirections, unlink, 1);
         };
-        mStripTextDriver->Link(switcher, UWORD(kStripTextMethod + s), unlink, 1);
+        mStripTextDriver->Link(switcher, cParameterMethod(kStripTextMethod + s), unlink, 1);
         linkFrom("Strip Type", kStripTypeMethod, true);
         linkFrom("Colour", kColourMethod, true);
         linkFrom("DCA Icon", kDCAIconMethod, false);
         linkFrom("Peak Led", kPeakLEDMethod, false);
         linkFrom("Safe Icon", kSafeIconMethod, false);
-        mPreSwitchDriver->LinkSwitch(switcher, UWORD(kPreSwitchMethod + s), unlink, 0);
-        mPreSwitchDriver->LinkLED(switcher, UWORD(kPreLEDMethod + s), unlink, 1);
+        mPreSwitchDriver->LinkSwitch(switcher, cParameterMethod(kPreSwitchMethod + s), unlink, 0);
+        mPreSwitchDriver->LinkLED(switcher, cParameterMethod(kPreLEDMethod + s), unlink, 1);
         linkFrom("Pre Post Mode", kPrePostModeMethod, true);
-        mOnSwitchDriver->LinkSwitch(switcher, UWORD(kOnSwitchMethod + s), unlink, 0);
-        mOnSwitchDriver->LinkLED(switcher, UWORD(kOnLEDMethod + s), unlink, 1);
+        mOnSwitchDriver->LinkSwitch(switcher, cParameterMethod(kOnSwitchMethod + s), unlink, 0);
+        mOnSwitchDriver->LinkLED(switcher, cParameterMethod(kOnLEDMethod + s), unlink, 1);
         linkFrom("On Mode", kOnModeMethod, true);
         linkFrom("Lower Display Type", kLowerDisplayTypeMethod, true);
     }
 
-    mMuteWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMuteSwitchFormat).c_str(), kStateMethod, unlink, 1);
-    mSelWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelSelectSwitchFormat).c_str(), kStateMethod, unlink, 1);
-    mMixWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMixSwitchFormat).c_str(), kStateMethod, unlink, 1);
-    mPAFLWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelPAFLSwitchFormat).c_str(), kStateMethod, unlink, 1);
+    mMuteWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMuteSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
+    mSelWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelSelectSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
+    mMixWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMixSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
+    mPAFLWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelPAFLSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
 
     const std::string rotary = SurfaceObject(sSurfaceControlNames::kChannelRotaryFormat);
     for (int child = 0; child < 4; ++child) {

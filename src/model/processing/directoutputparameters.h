@@ -22,3 +22,6 @@ struct sDirectOutputParameters
 
     static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };
+
+template <>
+inline constexpr bool kMethodEnumeration<sDirectOutputParameters::eMethod> = true;

@@ -44,14 +44,14 @@ void cLegacyDelay::NewMixerConfiguration(const sMixerConfigurationSettings&)
 {
 }
 
-void cLegacyDelay::LinkSettings(UWORD unitsMethod, UWORD muteMethod)
+void cLegacyDelay::LinkSettings(cParameterMethod unitsMethod, cParameterMethod muteMethod)
 {
-    AddModelParameterLinkingCommand(mObjectName, M_UNITS, cDelaySettings::kObjectName, cParameterMethod(unitsMethod),
+    AddModelParameterLinkingCommand(mObjectName, M_UNITS, cDelaySettings::kObjectName, unitsMethod,
                                     false, 0, 0);
     AddModelParameterLinkingCommand(mObjectName, M_TEMPERATURE, cDelaySettings::kObjectName,
                                cDelaySettings::M_TEMPERATURE, false, 0, 0);
     AddModelParameterLinkingCommand(mObjectName, M_MUTE_WHILE_CHANGING, cDelaySettings::kObjectName,
-                                    cParameterMethod(muteMethod), false, 0, 0);
+                                    muteMethod, false, 0, 0);
 }
 
 void cLegacyDelay::LinkChannel(UBYTE channel, const char* block, bool unlink)

@@ -40,7 +40,7 @@ public:
 
 protected:
     // The three links to "Delay Settings": units, temperature and the kind's mute flag.
-    void LinkSettings(UWORD unitsMethod, UWORD muteMethod);
+    void LinkSettings(cParameterMethod unitsMethod, cParameterMethod muteMethod);
     // Channel j to a delay block: its time and the common bypass.
     void LinkChannel(UBYTE channel, const char* block, bool unlink);
 

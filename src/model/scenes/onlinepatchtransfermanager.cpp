@@ -220,10 +220,10 @@ void cOnlinePatchTransferManager::SetRecallDelegate()
                                true, 0, 0);
 }
 
-void cOnlinePatchTransferManager::LinkToMe(const std::string& source, UWORD sourceMethod, UWORD myMethod, UBYTE unlink,
+void cOnlinePatchTransferManager::LinkToMe(const std::string& source, cParameterMethod sourceMethod, cParameterMethod myMethod, UBYTE unlink,
                                            UBYTE sendCurrent)
 {
-    AddParameterLinkingCommand(source.c_str(), cParameterMethod(sourceMethod), mObjectName, cParameterMethod(myMethod),
+    AddParameterLinkingCommand(source.c_str(), sourceMethod, mObjectName, myMethod,
                                false, unlink, sendCurrent);
 }
 

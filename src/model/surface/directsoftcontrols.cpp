@@ -44,7 +44,7 @@ cToggleSoftControl::~cToggleSoftControl()
     Unregister();
 }
 
-void cToggleSoftControl::LinkTarget(const char* object, UWORD method)
+void cToggleSoftControl::LinkTarget(const char* object, cParameterMethod method)
 {
     if (object[0] != '\0' && method != 0)
         LinkFrom(object, method, 0, true, true);
@@ -88,7 +88,7 @@ cMuteSoftControl::cMuteSoftControl(const char* name, const cSoftSetting* setting
     CheckFunction(setting, { SOFT_ON, SOFT_MUTE });
     char object[cSoftControlAssignmentHelpers::kNameSize];
     Helpers()->GetNetObjectName(object, mChannel);
-    LinkTarget(object, object[0] ? Helpers()->GetMuteParameter(mChannel) : 0);
+    LinkTarget(object, cParameterMethod(object[0] ? Helpers()->GetMuteParameter(mChannel) : 0));
 }
 
 cPAFLSoftControl::cPAFLSoftControl(const char* name, const cSoftSetting* setting, UWORD index,
@@ -98,7 +98,7 @@ cPAFLSoftControl::cPAFLSoftControl(const char* name, const cSoftSetting* setting
     CheckFunction(setting, { SOFT_PAFL });
     char object[cSoftControlAssignmentHelpers::kNameSize];
     Helpers()->GetNetObjectName(object, mChannel);
-    LinkTarget(object, object[0] ? Helpers()->GetPAFLParameter(mChannel) : 0);
+    LinkTarget(object, cParameterMethod(object[0] ? Helpers()->GetPAFLParameter(mChannel) : 0));
 }
 
 cTalkbackAssignSoftControl::cTalkbackAssignSoftControl(const char* name, const cSoftSetting* setting, UWORD index,
@@ -108,7 +108,7 @@ cTalkbackAssignSoftControl::cTalkbackAssignSoftControl(const char* name, const c
     CheckFunction(setting, { SOFT_TALKBACK_ASSIGN });
     char object[cSoftControlAssignmentHelpers::kNameSize];
     Helpers()->GetTalkbackAssignNetObjectName(object, mChannel);
-    LinkTarget(object, Helpers()->GetTalkbackAssignParameter(mChannel));
+    LinkTarget(object, cParameterMethod(Helpers()->GetTalkbackAssignParameter(mChannel)));
 }
 
 // Select and mix.
@@ -212,7 +212,7 @@ cSceneRecallSoftControl::cSceneRecallSoftControl(const char* name, const cSoftSe
 {
     if (const auto* recall = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
         mScene = recall->mScene;
-    LinkFrom(sPatchManagerParameters::kObjectName, kPatchManagerSceneMethod, 0, true, true);
+    LinkFrom(sPatchManagerParameters::kObjectName, cParameterMethod(kPatchManagerSceneMethod), 0, true, true);
 }
 
 cSceneRecallSoftControl::~cSceneRecallSoftControl()
@@ -300,7 +300,7 @@ cCustomMIDISoftControl::cCustomMIDISoftControl(const char* name, const cSoftSett
     }
     char manager[cSoftControlAssignmentHelpers::kNameSize];
     cSoftControlAssignmentHelpers::PrefixedName(manager, sStageBoxMIDIManagerParameters::kObjectName);
-    LinkTo(0, manager, kMIDIOutMethod);
+    LinkTo(0, manager, cParameterMethod(kMIDIOutMethod));
 }
 
 cCustomMIDISoftControl::~cCustomMIDISoftControl()

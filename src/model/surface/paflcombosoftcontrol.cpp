@@ -32,7 +32,7 @@ cPAFLComboSoftControl::cPAFLComboSoftControl(const char* name, const cSoftSettin
     helpers->GetNetObjectName(object, mChannel);
     const UWORD pafl = object[0] ? helpers->GetPAFLParameter(mChannel) : 0;
     if (object[0] != '\0' && pafl != 0) {
-        LinkFrom(object, pafl, 0, true, true);
+        LinkFrom(object, cParameterMethod(pafl), 0, true, true);
         if (UsesSelect())
             LinkFrom(cSoftControl::kBankSwitcherManager, MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL),
                      1, true, true);

@@ -40,18 +40,18 @@ void cSoftControl::SetLEDState(UBYTE state)
     mLEDState = state;
 }
 
-void cSoftControl::LinkFrom(const char* object, UWORD method, UWORD parameter, bool bothWays, bool sendCurrent,
+void cSoftControl::LinkFrom(const char* object, cParameterMethod method, UWORD parameter, bool bothWays, bool sendCurrent,
                             bool unlink)
 {
-    AddOptionalParameterLinkingCommand(object, cParameterMethod(method), mObjectName,
+    AddOptionalParameterLinkingCommand(object, method, mObjectName,
                                        MethodOf(cParameterIndex(parameter)), bothWays, unlink ? 1 : 0,
                                        sendCurrent ? 1 : 0);
 }
 
-void cSoftControl::LinkTo(UWORD parameter, const char* object, UWORD method, bool bothWays, bool unlink)
+void cSoftControl::LinkTo(UWORD parameter, const char* object, cParameterMethod method, bool bothWays, bool unlink)
 {
     AddOptionalParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(parameter)), object,
-                                       cParameterMethod(method), bothWays, unlink ? 1 : 0, 0);
+                                       method, bothWays, unlink ? 1 : 0, 0);
 }
 
 void cSoftControl::InformBytes(UWORD parameter, const UBYTE* bytes, UWORD length)

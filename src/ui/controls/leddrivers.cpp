@@ -11,13 +11,13 @@ cLEDControl::cLEDControl(QWidget* parent)
 
 cLEDControl::~cLEDControl() = default;
 
-void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, UWORD sourceMethod, UBYTE unlink)
+void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink)
 {
     if (!driver.GetAudioObject()) {
         VX_REPORT_ERROR("Link: the LED driver has no LED object");
         return;
     }
-    AddParameterLinkingCommand(sourceObject, cParameterMethod(sourceMethod), driver.GetAudioObject()->GetObjectName(),
+    AddParameterLinkingCommand(sourceObject, sourceMethod, driver.GetAudioObject()->GetObjectName(),
                                M_LED_STATE, false, unlink, 1);
 }
 

@@ -72,17 +72,17 @@ void cNonLinearContCntrDriver::StoreIndex(UWORD index)
     IndexChanged();
 }
 
-void cNonLinearContCntrDriver::LinkValueTo(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cNonLinearContCntrDriver::LinkValueTo(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mAudioObject)
         AddParameterLinkingCommand(mAudioObject->GetObjectName(), M_NON_LINEAR_CONTROLLER_VALUE, objectName,
-                                   cParameterMethod(parameterMethod), false, unlink, 1);
+                                   parameterMethod, false, unlink, 1);
 }
 
-void cNonLinearContCntrDriver::LinkValueFrom(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cNonLinearContCntrDriver::LinkValueFrom(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mAudioObject)
-        AddParameterLinkingCommand(objectName, cParameterMethod(parameterMethod), mAudioObject->GetObjectName(),
+        AddParameterLinkingCommand(objectName, parameterMethod, mAudioObject->GetObjectName(),
                                    M_NON_LINEAR_CONTROLLER_VALUE, true, unlink, 1);
 }
 

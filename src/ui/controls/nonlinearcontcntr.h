@@ -53,8 +53,8 @@ public:
 
     // Queue links (current value sent at once): value to another object's parameter one way, or
     // from another object's parameter in both directions. A non-zero unlink removes the link.
-    void LinkValueTo(const char* objectName, UWORD parameterMethod, UBYTE unlink);
-    void LinkValueFrom(const char* objectName, UWORD parameterMethod, UBYTE unlink);
+    void LinkValueTo(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
+    void LinkValueFrom(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
 
     // After every index change and every SetValue.
     virtual UWORD IndexChanged();

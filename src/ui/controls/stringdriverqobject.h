@@ -24,7 +24,7 @@ public:
     // A copy of the current text (any thread).
     std::string GetString() const;
     // Names are cut to 63 characters.
-    void Link(const char* sourceObject, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
+    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
 
 signals:
     void StringChanged(std::string text);

@@ -109,30 +109,30 @@ void cUserControlDriverWrapper::ValueChanged()
 {
 }
 
-void cUserControlDriverWrapper::Link(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cUserControlDriverWrapper::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mNonLinearDriver)
         mNonLinearDriver->LinkValueFrom(objectName, parameterMethod, unlink);
     else if (mCCDriver)
-        mCCDriver->LinkValueFrom(objectName, cParameterMethod(parameterMethod), unlink, true);
+        mCCDriver->LinkValueFrom(objectName, parameterMethod, unlink, true);
 }
 
-void cUserControlDriverWrapper::LinkTo(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cUserControlDriverWrapper::LinkTo(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mNonLinearDriver)
         mNonLinearDriver->LinkValueTo(objectName, parameterMethod, unlink);
     else if (mCCDriver)
-        mCCDriver->LinkValueTo(objectName, cParameterMethod(parameterMethod), unlink, false);
+        mCCDriver->LinkValueTo(objectName, parameterMethod, unlink, false);
 }
 
-void cUserControlDriverWrapper::LinkRange(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cUserControlDriverWrapper::LinkRange(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mRepresentation == eControlRepresentation::NON_LINEAR) {
         VX_REPORT_ERROR("LinkRange called for NON_LINEAR");
         return;
     }
     if (mCCDriver)
-        mCCDriver->LinkRangeFrom(objectName, cParameterMethod(parameterMethod), unlink);
+        mCCDriver->LinkRangeFrom(objectName, parameterMethod, unlink);
 }
 
 void cUserControlDriverWrapper::PostContinuousControllerValue(UWORD value)

@@ -32,9 +32,9 @@ cVXCCExponentSwitcher::~cVXCCExponentSwitcher()
     Unregister();
 }
 
-void cVXCCExponentSwitcher::Link(const char* sourceObjectName, UWORD sourceMethod, UBYTE unlink)
+void cVXCCExponentSwitcher::Link(const char* sourceObjectName, cParameterMethod sourceMethod, UBYTE unlink)
 {
-    AddParameterLinkingCommand(sourceObjectName, cParameterMethod(sourceMethod), GetObjectName(),
+    AddParameterLinkingCommand(sourceObjectName, sourceMethod, GetObjectName(),
                                cParameterMethod(kStateMethod), false, unlink, 1);
 }
 

@@ -30,12 +30,12 @@ cListboxControlDriverWrapper::~cListboxControlDriverWrapper()
     UserControlAboutToBeDeleted();
 }
 
-void cListboxControlDriverWrapper::Link(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cListboxControlDriverWrapper::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mSwitchDriver != nullptr)
-        mSwitchDriver->LinkFrom(objectName, cParameterMethod(parameterMethod), unlink, 1);
+        mSwitchDriver->LinkFrom(objectName, parameterMethod, unlink, 1);
     else if (mDeltaDriver != nullptr)
-        mDeltaDriver->LinkValueFrom(objectName, cParameterMethod(parameterMethod), unlink, true);
+        mDeltaDriver->LinkValueFrom(objectName, parameterMethod, unlink, true);
 }
 
 void cListboxControlDriverWrapper::PostValue(UWORD value)

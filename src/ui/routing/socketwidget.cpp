@@ -186,11 +186,11 @@ void cSocketWidget::CreateLamps()
     // A socket without a polarity switch leaves its lamp unlinked, so dark.
     if (const UWORD polarity = mSocket->GetPolarityParam(); polarity != 0) {
         std::snprintf(object, sizeof object, "%s%s", prefix.c_str(), sOutputPolarityParameters::kObjectName);
-        LinkLEDObject(*mIndicatorDriver, object, polarity, 0);
+        LinkLEDObject(*mIndicatorDriver, object, cParameterMethod(polarity), 0);
     }
     if (mAviomDriver) {
         std::snprintf(object, sizeof object, "%s%s", prefix.c_str(), mSocket->GetAviomSourceName());
-        LinkLEDObject(*mAviomDriver, object, mSocket->GetAviomRelativeParam(), 0);
+        LinkLEDObject(*mAviomDriver, object, cParameterMethod(mSocket->GetAviomRelativeParam()), 0);
     }
 }
 

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(wrapper->GetNetObject());
         QCOMPARE(runtime.Router().FindObject("Copy Key"), wrapper->GetNetObject());
 
-        wrapper->Link("Control Surface Copy Switch", 0x1000, 0, 1);
+        wrapper->Link("Control Surface Copy Switch", cParameterMethod(0x1000), 0, 1);
         runtime.Drain();
         QCOMPARE(widget.GetState(), UBYTE(1));
         runtime.TickPass();
@@ -171,7 +171,7 @@ private slots:
         }
         cSwitchControlDriverWrapper wrapper(&group, "Bank Buttons");
         QCOMPARE(group.objectName(), QStringLiteral("Bank Buttons"));
-        wrapper.Link("Bank Select", 0x1000, 0, 1);
+        wrapper.Link("Bank Select", cParameterMethod(0x1000), 0, 1);
         runtime.Drain();
         QCOMPARE(group.GetSelectedButton(), &buttons[2]);
         runtime.TickPass();

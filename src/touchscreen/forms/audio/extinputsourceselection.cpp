@@ -161,7 +161,7 @@ void cExtInputSourceSelection::Start()
 
 void cExtInputSourceSelection::LinkMeter()
 {
-    mWidgets.mTrimMeter->LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(eMeterType(mSettings.mMeterType), 0),
+    mWidgets.mTrimMeter->LinkToMeteringRepeater(cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(mSettings.mMeterType), 0)),
                                                 0);
 }
 
@@ -409,5 +409,5 @@ void cExtInputSourceSelection::LinkSceneSafe(UBYTE unlink)
 {
     if (mCurrentSocket == nullptr || !mCurrentSocket->HasPreamp())
         return;
-    mSceneSafeDriver->Link(audiopage::kSceneSafeManager, mCurrentSocket->GetSceneSafeParam(), unlink, 1);
+    mSceneSafeDriver->Link(audiopage::kSceneSafeManager, cParameterMethod(mCurrentSocket->GetSceneSafeParam()), unlink, 1);
 }

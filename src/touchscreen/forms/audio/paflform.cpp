@@ -237,9 +237,9 @@ void cPAFLForm::LinkControls()
     const QByteArray selector = audiopage::PrefixedName(sChannelSelectorParameters::kObjectName);
     for (int i = 0; i < count && i < mSwitchDrivers.size(); ++i)
         mSwitchDrivers[i]->Link(rows[i].mObject != nullptr ? rows[i].mObject : selector.constData(),
-                                rows[i].mParameter, 0, 1);
+                                cParameterMethod(rows[i].mParameter), 0, 1);
     mTrimDriver->Link(audiopage::kMonitorMixer, kPFLTrim, 0);
-    mDelayDriver->Link(PFLDelayName(1).constData(), kDelay, 0);
+    mDelayDriver->Link(PFLDelayName(1).constData(), cParameterMethod(kDelay), 0);
     // The further PFL delays follow the one field.
     cChannelManager* channels = cKivUIManagerHolder::Instance()->GetChannelManager();
     const int monitors = channels != nullptr ? int(channels->GetMonitorChannels().size()) : 0;
@@ -248,7 +248,7 @@ void cPAFLForm::LinkControls()
             AddParameterLinkingCommand(delay->GetObjectName(), cParameterMethod(kDelay),
                                        PFLDelayName(i + 1).constData(), cParameterMethod(kDelay), false, 0, 1);
     }
-    mExtIpTrimDriver->Link(kExtTalkToPAFL, kExtTrim, 0);
+    mExtIpTrimDriver->Link(kExtTalkToPAFL, cParameterMethod(kExtTrim), 0);
     mSelection->LinkMeter();
 }
 
@@ -315,7 +315,7 @@ void cPAFLForm::MixerConfigurationChanged()
             field->setObjectName(QString::fromLatin1(driverName));
             cUserControlDriverWrapper* driver =
                 audiopage::CreateValueDriver(field, driverName.constData(), format, 0x5800, 0x8000, 1);
-            driver->Link(kMainPAFLGains, side.mParameter, 0);
+            driver->Link(kMainPAFLGains, cParameterMethod(side.mParameter), 0);
         }
     }
 }

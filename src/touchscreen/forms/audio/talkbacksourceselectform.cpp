@@ -121,8 +121,8 @@ void cTalkbackSourceSelectForm::LinkControls()
         mLatchingDriver->Link(kTalkbackSettings, kLatching, 0, 1);
     if (mDimDriver != nullptr)
         mDimDriver->Link(audiopage::kMonitorMixer, kDimPAFL, 0, 1);
-    mHPFInDriver->Link(kTalkbackHPF, kHPFIn, 0, 1);
-    mHPFFrequencyDriver->Link(kTalkbackHPF, kHPFFrequency, 0);
+    mHPFInDriver->Link(kTalkbackHPF, cParameterMethod(kHPFIn), 0, 1);
+    mHPFFrequencyDriver->Link(kTalkbackHPF, cParameterMethod(kHPFFrequency), 0);
     if (cParametricWidgetDriver* graph = mUi->mHPFGraph->ParametricDriver()) {
         AddParameterLinkingCommand(kTalkbackHPF, cParameterMethod(kHPFIn), graph->GetObjectName(),
                                    cParameterMethod(kHPFIn), true, 0, 1);

@@ -102,7 +102,7 @@ cMIDIForm::cMIDIForm(QWidget* parent)
                                false, 0, 0);
     mChannelDriver->Link(kObjectName, kFieldChannelMethod, 0);
     for (std::size_t i = 0; i < kTransportButtons.size(); ++i)
-        mTransportDrivers[i]->Link(kMediatorName, kTransportButtons[i].mMediatorMethod, 0, 0);
+        mTransportDrivers[i]->Link(kMediatorName, cParameterMethod(kTransportButtons[i].mMediatorMethod), 0, 0);
 }
 
 cMIDIForm::~cMIDIForm()

@@ -837,7 +837,7 @@ void cOutputsForm::LinkSelectedSocketControls(bool unlink)
     }
     if (polarity != 0) {
         const std::string name = DiscoveredNamePrefix() + sOutputPolarityParameters::kObjectName;
-        mPolarityDriver->Link(name.c_str(), polarity, flag, 1);
+        mPolarityDriver->Link(name.c_str(), cParameterMethod(polarity), flag, 1);
     }
     if (stereoLink != 0) {
         mStereoLinkDriver->LinkFrom(mStereoLinkDevice.c_str(), cParameterMethod(stereoLink), flag, 1);

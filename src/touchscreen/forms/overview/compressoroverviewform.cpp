@@ -154,11 +154,11 @@ void cCompressorOverviewForm::LinkControls()
     for (const auto& link : graphLinks)
         AddParameterLinkingCommand(selector, cParameterMethod(link.mSelector), graphName.constData(),
                                    cParameterMethod(link.mGraph), true, 0, 1);
-    mGRMeter->LinkToMeteringRepeater(kCompReductionPoint, 0);
+    mGRMeter->LinkToMeteringRepeater(cParameterMethod(kCompReductionPoint), 0);
     AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), mGRMeter->objectName().toLatin1().constData(),
                                cParameterMethod(overviewtile::kMeterState), false, 0, 1);
     mOutputMeter->LinkToMeteringRepeater(kCompLeftOutputPoint, kCompRightOutputPoint, 0, true);
-    mTypeDriver->Link(selector, kCompType, 0);
+    mTypeDriver->Link(selector, cParameterMethod(kCompType), 0);
 }
 
 QString cCompressorOverviewForm::TitleOfType(int type)

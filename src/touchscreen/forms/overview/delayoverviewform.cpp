@@ -153,8 +153,8 @@ void cDelayOverviewForm::ChangeChannel(cChannel* channel)
 
 void cDelayOverviewForm::LinkToObject(const QByteArray& name, UWORD unitsParameter, UBYTE unlink)
 {
-    mDelayWrapper->Link(name.constData(), kDelayDelay, unlink);
-    mBypassWrapper->Link(name.constData(), kDelayBypass, unlink, 1);
+    mDelayWrapper->Link(name.constData(), cParameterMethod(kDelayDelay), unlink);
+    mBypassWrapper->Link(name.constData(), cParameterMethod(kDelayBypass), unlink, 1);
     AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(),
                                cParameterMethod(unitsParameter), mDriver->GetObjectName(),
                                cParameterMethod(kDelayUnitsParameter), false, unlink, 1);

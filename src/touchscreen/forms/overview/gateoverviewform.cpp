@@ -62,7 +62,7 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
                                cGateGraphDriver::M_DEPTH, true, 0, 1);
     AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateThreshold), gate.constData(),
                                cGateGraphDriver::M_THRESHOLD, true, 0, 1);
-    mUi->mGRMeter->LinkToMeteringRepeater(kGateGateReductionPoint, 0);
+    mUi->mGRMeter->LinkToMeteringRepeater(cParameterMethod(kGateGateReductionPoint), 0);
     AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateIn),
                                mUi->mGRMeter->objectName().toLatin1().constData(),
                                cParameterMethod(overviewtile::kMeterState), false, 0, 1);

@@ -147,11 +147,11 @@ void cGraphicEQForm::LinkControls()
                                cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 0xFF);
     AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kAnalyserPoint), analyser,
                                cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
-    mGEQTypeComboWrapper->Link(source, kType, 0);
+    mGEQTypeComboWrapper->Link(source, cParameterMethod(kType), 0);
     AddParameterLinkingCommand(source, cParameterMethod(kType), GetObjectName(), cParameterMethod(kTypeMethod), true, 0,
                                0xFF);
-    mInOutSwitchWrapper->Link(source, kInOut, 0, 0xFF);
-    mSelectSwitchWrapper->Link(source, kSelect, 0, 0);
+    mInOutSwitchWrapper->Link(source, cParameterMethod(kInOut), 0, 0xFF);
+    mSelectSwitchWrapper->Link(source, cParameterMethod(kSelect), 0, 0);
     mFaderFlipSwitchWrapper->Link(sSurfaceControlNames::kGEQFaderFlipSwitch, M_SWITCH_STATE, 0, 0xFF);
     mUi->mGEQOutputMeter->LinkToMeteringRepeater(kLeftMeterPoint, kRightMeterPoint, 0, false);
 }

@@ -254,20 +254,20 @@ void cParametricForm::LinkToChannelSelector()
 {
     const QByteArray selectorName = processingpage::ChannelSelectorName();
     const char* selector = selectorName.constData();
-    mInOutDriver->Link(selector, kPEQInOut, 0, 1);
-    mSelectDriver->Link(selector, kPEQSelect, 0, 1);
-    mHPFInOutDriver->Link(selector, kHPFIn, 0, 1);
-    mLFTypeDriver->Link(selector, kLFType, 0, 1);
-    mHFTypeDriver->Link(selector, kHFType, 0, 1);
+    mInOutDriver->Link(selector, cParameterMethod(kPEQInOut), 0, 1);
+    mSelectDriver->Link(selector, cParameterMethod(kPEQSelect), 0, 1);
+    mHPFInOutDriver->Link(selector, cParameterMethod(kHPFIn), 0, 1);
+    mLFTypeDriver->Link(selector, cParameterMethod(kLFType), 0, 1);
+    mHFTypeDriver->Link(selector, cParameterMethod(kHFType), 0, 1);
 
-    mHPFFrequencyDriver->Link(selector, kHPFFrequency, 0);
+    mHPFFrequencyDriver->Link(selector, cParameterMethod(kHPFFrequency), 0);
     for (int band = 0; band < kNumberOfBands; ++band) {
-        mWidthDrivers[std::size_t(band)]->Link(selector, BandMethod(band, 0), 0);
-        mFrequencyDrivers[std::size_t(band)]->Link(selector, BandMethod(band, 1), 0);
-        mGainDrivers[std::size_t(band)]->Link(selector, BandMethod(band, 2), 0);
+        mWidthDrivers[std::size_t(band)]->Link(selector, cParameterMethod(BandMethod(band, 0)), 0);
+        mFrequencyDrivers[std::size_t(band)]->Link(selector, cParameterMethod(BandMethod(band, 1)), 0);
+        mGainDrivers[std::size_t(band)]->Link(selector, cParameterMethod(BandMethod(band, 2)), 0);
     }
     for (int band = 0; band < kNumberOfBands; ++band)
-        mFrequencyDrivers[std::size_t(band)]->LinkRange(selector, BandMethod(band, 3), 0);
+        mFrequencyDrivers[std::size_t(band)]->LinkRange(selector, cParameterMethod(BandMethod(band, 3)), 0);
 
     if (cSwitchObject* visibility = mLFTypeVisibilityDriver->GetSwitchObject())
         AddParameterLinkingCommand(selector, cParameterMethod(kLFType), visibility->GetObjectName(), M_SWITCH_STATE,
