@@ -31,13 +31,15 @@ QByteArray cMirrorArchiverRestorer::PrefixedName(const char* name)
     return ShowDiscoveryNamePrefix() + name;
 }
 
-void cMirrorArchiverRestorer::LinkToModel(const QByteArray& modelObject, cParameterMethod modelMethod, cParameterMethod ownMethod)
+void cMirrorArchiverRestorer::LinkToModel(const QByteArray& modelObject, cParameterMethod modelMethod,
+                                          cParameterMethod ownMethod)
 {
     AddOptionalParameterLinkingCommand(modelObject.constData(), cParameterMethod(modelMethod), GetObjectName(),
                                        cParameterMethod(ownMethod), true, 0, kSendCurrentValue);
 }
 
-void cMirrorArchiverRestorer::LinkOwnToModel(cParameterMethod ownMethod, const QByteArray& modelObject, cParameterMethod modelMethod)
+void cMirrorArchiverRestorer::LinkOwnToModel(cParameterMethod ownMethod, const QByteArray& modelObject,
+                                             cParameterMethod modelMethod)
 {
     AddOptionalParameterLinkingCommand(GetObjectName(), cParameterMethod(ownMethod), modelObject.constData(),
                                        cParameterMethod(modelMethod), false, 0, 0);

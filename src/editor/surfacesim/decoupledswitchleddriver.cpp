@@ -71,15 +71,15 @@ cSwitchWidgetDriver* cDecoupledSwitchLEDDriver::GetSwitchDriver() const
 void cDecoupledSwitchLEDDriver::LinkSwitch(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink,
                                            UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(sourceObject, sourceMethod, mSwitchName.c_str(), M_SWITCH_STATE, true,
-                               unlink, sendCurrentValue);
+    AddParameterLinkingCommand(sourceObject, sourceMethod, mSwitchName.c_str(), M_SWITCH_STATE, true, unlink,
+                               sendCurrentValue);
 }
 
 void cDecoupledSwitchLEDDriver::LinkLED(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink,
                                         UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(sourceObject, sourceMethod, mLEDName.c_str(), M_LED_STATE, false,
-                               unlink, sendCurrentValue);
+    AddParameterLinkingCommand(sourceObject, sourceMethod, mLEDName.c_str(), M_LED_STATE, false, unlink,
+                               sendCurrentValue);
 }
 
 void cDecoupledSwitchLEDDriver::SwitchWidgetPressed()

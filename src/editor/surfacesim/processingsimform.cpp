@@ -613,9 +613,12 @@ void cProcessingSimForm::LinkControls()
     ui.mMainMeterRight->LinkToMeteringRepeater(cParameterMethod(4878), 0);
     LinkMonoMainMeter(false);
 
-    mLEDDrivers[LED_MAIN_PEAK_LEFT]->Link(sSurfaceControlNames::kPAFLLeftPeakLED, cParameterMethod(kProcessingState), 0);
-    mLEDDrivers[LED_MAIN_PEAK_RIGHT]->Link(sSurfaceControlNames::kPAFLRightPeakLED, cParameterMethod(kProcessingState), 0);
-    mLEDDrivers[LED_MAIN_PEAK_MONO]->Link(sSurfaceControlNames::kPAFLMonoPeakLED, cParameterMethod(kProcessingState), 0);
+    mLEDDrivers[LED_MAIN_PEAK_LEFT]->Link(sSurfaceControlNames::kPAFLLeftPeakLED, cParameterMethod(kProcessingState),
+                                          0);
+    mLEDDrivers[LED_MAIN_PEAK_RIGHT]->Link(sSurfaceControlNames::kPAFLRightPeakLED, cParameterMethod(kProcessingState),
+                                           0);
+    mLEDDrivers[LED_MAIN_PEAK_MONO]->Link(sSurfaceControlNames::kPAFLMonoPeakLED, cParameterMethod(kProcessingState),
+                                          0);
     AddProcessingLink(selector, cs::kPEQLowBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kPEQHighBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kChannelSelect, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);

@@ -313,10 +313,14 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
         linkFrom("Lower Display Type", kLowerDisplayTypeMethod, true);
     }
 
-    mMuteWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMuteSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
-    mSelWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelSelectSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
-    mMixWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMixSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
-    mPAFLWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelPAFLSwitchFormat).c_str(), cParameterMethod(kStateMethod), unlink, 1);
+    mMuteWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMuteSwitchFormat).c_str(),
+                       cParameterMethod(kStateMethod), unlink, 1);
+    mSelWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelSelectSwitchFormat).c_str(),
+                      cParameterMethod(kStateMethod), unlink, 1);
+    mMixWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMixSwitchFormat).c_str(),
+                      cParameterMethod(kStateMethod), unlink, 1);
+    mPAFLWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelPAFLSwitchFormat).c_str(),
+                       cParameterMethod(kStateMethod), unlink, 1);
 
     const std::string rotary = SurfaceObject(sSurfaceControlNames::kChannelRotaryFormat);
     for (int child = 0; child < 4; ++child) {

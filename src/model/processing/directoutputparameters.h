@@ -23,5 +23,4 @@ struct sDirectOutputParameters
     static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };
 
-template <>
-inline constexpr bool kMethodEnumeration<sDirectOutputParameters::eMethod> = true;
+template <> inline constexpr bool kMethodEnumeration<sDirectOutputParameters::eMethod> = true;

@@ -46,12 +46,11 @@ void cLegacyDelay::NewMixerConfiguration(const sMixerConfigurationSettings&)
 
 void cLegacyDelay::LinkSettings(cParameterMethod unitsMethod, cParameterMethod muteMethod)
 {
-    AddModelParameterLinkingCommand(mObjectName, M_UNITS, cDelaySettings::kObjectName, unitsMethod,
-                                    false, 0, 0);
+    AddModelParameterLinkingCommand(mObjectName, M_UNITS, cDelaySettings::kObjectName, unitsMethod, false, 0, 0);
     AddModelParameterLinkingCommand(mObjectName, M_TEMPERATURE, cDelaySettings::kObjectName,
                                cDelaySettings::M_TEMPERATURE, false, 0, 0);
-    AddModelParameterLinkingCommand(mObjectName, M_MUTE_WHILE_CHANGING, cDelaySettings::kObjectName,
-                                    muteMethod, false, 0, 0);
+    AddModelParameterLinkingCommand(mObjectName, M_MUTE_WHILE_CHANGING, cDelaySettings::kObjectName, muteMethod, false,
+                                    0, 0);
 }
 
 void cLegacyDelay::LinkChannel(UBYTE channel, const char* block, bool unlink)

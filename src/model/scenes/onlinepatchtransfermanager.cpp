@@ -220,11 +220,10 @@ void cOnlinePatchTransferManager::SetRecallDelegate()
                                true, 0, 0);
 }
 
-void cOnlinePatchTransferManager::LinkToMe(const std::string& source, cParameterMethod sourceMethod, cParameterMethod myMethod, UBYTE unlink,
-                                           UBYTE sendCurrent)
+void cOnlinePatchTransferManager::LinkToMe(const std::string& source, cParameterMethod sourceMethod,
+                                           cParameterMethod myMethod, UBYTE unlink, UBYTE sendCurrent)
 {
-    AddParameterLinkingCommand(source.c_str(), sourceMethod, mObjectName, myMethod,
-                               false, unlink, sendCurrent);
+    AddParameterLinkingCommand(source.c_str(), sourceMethod, mObjectName, myMethod, false, unlink, sendCurrent);
 }
 
 bool cOnlinePatchTransferManager::IsSeekingState(eOnlinePatchTransferState state)

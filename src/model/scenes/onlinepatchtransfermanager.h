@@ -155,7 +155,8 @@ private:
     void FinishInitialRecallFilterTransfer();
     void Send(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload, UWORD length);
     void SendWord(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
-    void LinkToMe(const std::string& source, cParameterMethod sourceMethod, cParameterMethod myMethod, UBYTE unlink, UBYTE sendCurrent);
+    void LinkToMe(const std::string& source, cParameterMethod sourceMethod, cParameterMethod myMethod, UBYTE unlink,
+                  UBYTE sendCurrent);
     bool ReadAllocation(const cVXNetMessage& message, std::array<bool, kNumberOfPatches>& allocation);
     void Queue(std::vector<UWORD>& queue, const cVXNetMessage& message);
 

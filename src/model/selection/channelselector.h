@@ -137,10 +137,10 @@ private:
     static UBYTE ValueWidth(const sFamily& family, int sub);
     static UWORD ChannelMethod(const sFamily& family, int type, UBYTE index, int sub);
 
-    void Link(const char* source, cParameterMethod sourceMethod, const char* destination, cParameterMethod destinationMethod,
-              bool bothDirections, UBYTE unlink, UBYTE sendCurrent);
-    void LinkFromObject(const char* object, cParameterMethod objectMethod, cParameterMethod selectorMethod, bool bothDirections = true,
-                        UBYTE sendCurrent = 0xFF);
+    void Link(const char* source, cParameterMethod sourceMethod, const char* destination,
+              cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink, UBYTE sendCurrent);
+    void LinkFromObject(const char* object, cParameterMethod objectMethod, cParameterMethod selectorMethod,
+                        bool bothDirections = true, UBYTE sendCurrent = 0xFF);
     void CreateHPFAssignments(UBYTE input);
     void CreateGateAssignments(UBYTE input);
     void CreatePEQAssignments(eOstraneChannelType type, UBYTE index);

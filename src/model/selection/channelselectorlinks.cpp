@@ -50,15 +50,15 @@ struct sObjectLink
 
 using names = sChannelProcessingNames;
 
-void cChannelSelector::Link(const char* source, cParameterMethod sourceMethod, const char* destination, cParameterMethod destinationMethod,
-                            bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
+void cChannelSelector::Link(const char* source, cParameterMethod sourceMethod, const char* destination,
+                            cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
 {
-    AddOptionalParameterLinkingCommand(source, sourceMethod, destination,
-                                       destinationMethod, bothDirections, unlink, sendCurrent);
+    AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, bothDirections, unlink,
+                                       sendCurrent);
 }
 
-void cChannelSelector::LinkFromObject(const char* object, cParameterMethod objectMethod, cParameterMethod selectorMethod, bool bothDirections,
-                                      UBYTE sendCurrent)
+void cChannelSelector::LinkFromObject(const char* object, cParameterMethod objectMethod,
+                                      cParameterMethod selectorMethod, bool bothDirections, UBYTE sendCurrent)
 {
     Link(object, objectMethod, mObjectName, selectorMethod, bothDirections, 0, sendCurrent);
 }
@@ -137,7 +137,8 @@ void cChannelSelector::CreateHPFAssignments(UBYTE input)
 {
     const std::string object = mPrefix + names::InputIntermediateName(names::kInputHighpassFilter, input + 1);
     const char* name = object.c_str();
-    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_FREQUENCY), cParameterMethod(kInputHPFFrequency + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_FREQUENCY),
+                   cParameterMethod(kInputHPFFrequency + input));
     LinkFromObject(name, hpfParameters::Method(hpfParameters::P_BYPASS), cParameterMethod(kInputHPFIn + input));
     LinkFromObject(name, hpfParameters::Method(hpfParameters::P_TYPE), cParameterMethod(kInputHPFType + input));
 }
@@ -148,8 +149,10 @@ void cChannelSelector::CreateGateAssignments(UBYTE input)
     const std::string sideChainObject = mPrefix + names::InputIntermediateName(names::kInputGateFilter, input + 1);
     const char* gate = gateObject.c_str();
     const char* sideChain = sideChainObject.c_str();
-    LinkFromObject(sideChain, cParameterMethod(peqParameters::kSideChainHighPass), cParameterMethod(kInputGateSideChainHighPass + input));
-    LinkFromObject(sideChain, cParameterMethod(peqParameters::kSideChainLowPass), cParameterMethod(kInputGateSideChainLowPass + input));
+    LinkFromObject(sideChain, cParameterMethod(peqParameters::kSideChainHighPass),
+                   cParameterMethod(kInputGateSideChainHighPass + input));
+    LinkFromObject(sideChain, cParameterMethod(peqParameters::kSideChainLowPass),
+                   cParameterMethod(kInputGateSideChainLowPass + input));
     static constexpr UWORD kGate[][2] = { { gateParameters::Method(gateParameters::P_ATTACK), kInputGateAttack },
                                           { gateParameters::Method(gateParameters::P_RELEASE), kInputGateRelease },
                                           { gateParameters::Method(gateParameters::P_THRESHOLD), kInputGateThreshold },
@@ -173,7 +176,8 @@ void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE i
     static constexpr insertParameters::eParameter kInsert[] = { insertParameters::P_ASSIGNED, insertParameters::P_BYPASS,
                                                                 insertParameters::P_LEVEL };
     for (int k = 0; k < 3; ++k)
-        LinkFromObject(name, insertParameters::Method(kInsert[k]), cParameterMethod((input ? kInputBases : kMixBases)[k] + index));
+        LinkFromObject(name, insertParameters::Method(kInsert[k]),
+                       cParameterMethod((input ? kInputBases : kMixBases)[k] + index));
 }
 
 void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE index)
@@ -191,12 +195,17 @@ void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE inde
     const char* name = object.c_str();
     for (UBYTE b = 0; b < peqParameters::kChannelBands; ++b) {
         const UWORD c = static_cast<UWORD>(kBands[type] + 16 * index + kPEQValuesPerBand * b);
-        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_WIDTH, b)), cParameterMethod(c + kPEQWidth));
-        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_FREQUENCY_RANGE, b)), cParameterMethod(c + kPEQRange), false);
-        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_FREQUENCY, b)), cParameterMethod(c + kPEQFrequency));
-        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_GAIN, b)), cParameterMethod(c + kPEQGain));
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_WIDTH, b)),
+                       cParameterMethod(c + kPEQWidth));
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_FREQUENCY_RANGE, b)),
+                       cParameterMethod(c + kPEQRange), false);
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_FREQUENCY, b)),
+                       cParameterMethod(c + kPEQFrequency));
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_GAIN, b)),
+                       cParameterMethod(c + kPEQGain));
     }
-    LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_TYPE, 0)), cParameterMethod(kLowOption[type] + index));
+    LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_TYPE, 0)),
+                   cParameterMethod(kLowOption[type] + index));
     LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_TYPE, peqParameters::kChannelBands - 1)),
                    cParameterMethod(kHighOption[type] + index));
     LinkFromObject(name, peqParameters::M_BYPASS, cParameterMethod(kIn[type] + index));

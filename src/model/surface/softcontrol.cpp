@@ -40,18 +40,17 @@ void cSoftControl::SetLEDState(UBYTE state)
     mLEDState = state;
 }
 
-void cSoftControl::LinkFrom(const char* object, cParameterMethod method, UWORD parameter, bool bothWays, bool sendCurrent,
-                            bool unlink)
+void cSoftControl::LinkFrom(const char* object, cParameterMethod method, UWORD parameter, bool bothWays,
+                            bool sendCurrent, bool unlink)
 {
-    AddOptionalParameterLinkingCommand(object, method, mObjectName,
-                                       MethodOf(cParameterIndex(parameter)), bothWays, unlink ? 1 : 0,
-                                       sendCurrent ? 1 : 0);
+    AddOptionalParameterLinkingCommand(object, method, mObjectName, MethodOf(cParameterIndex(parameter)), bothWays,
+                                       unlink ? 1 : 0, sendCurrent ? 1 : 0);
 }
 
 void cSoftControl::LinkTo(UWORD parameter, const char* object, cParameterMethod method, bool bothWays, bool unlink)
 {
-    AddOptionalParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(parameter)), object,
-                                       method, bothWays, unlink ? 1 : 0, 0);
+    AddOptionalParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(parameter)), object, method, bothWays,
+                                       unlink ? 1 : 0, 0);
 }
 
 void cSoftControl::InformBytes(UWORD parameter, const UBYTE* bytes, UWORD length)

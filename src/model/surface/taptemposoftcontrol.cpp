@@ -57,7 +57,8 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cSoftSetting*
     }
     cSoftControlAssignmentHelpers::Instance()->GetFXUnitNetObjectName(mFXUnitObjectName, mFXUnit);
     if (mFXUnitObjectName[0] != '\0' && mFXUnit < 8)
-        LinkFrom(mFXUnitObjectName, cParameterMethod(cFXTapUtility::GetFXProgramTypeParameter(mFXUnit)), 0, false, true);
+        LinkFrom(mFXUnitObjectName, cParameterMethod(cFXTapUtility::GetFXProgramTypeParameter(mFXUnit)), 0, false,
+                 true);
 }
 
 cTapTempoSoftControl::~cTapTempoSoftControl()

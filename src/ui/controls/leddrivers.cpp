@@ -17,8 +17,8 @@ void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, cPara
         VX_REPORT_ERROR("Link: the LED driver has no LED object");
         return;
     }
-    AddParameterLinkingCommand(sourceObject, sourceMethod, driver.GetAudioObject()->GetObjectName(),
-                               M_LED_STATE, false, unlink, 1);
+    AddParameterLinkingCommand(sourceObject, sourceMethod, driver.GetAudioObject()->GetObjectName(), M_LED_STATE, false,
+                               unlink, 1);
 }
 
 cLEDDriverQObject::cLEDDriverQObject(const std::string& objectName, QObject* parent)

@@ -37,7 +37,10 @@ public:
     ~cLEDDriverQObject() override;
 
     void NewLEDState(UBYTE state) override;
-    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink) { LinkLEDObject(*this, sourceObject, sourceMethod, unlink); }
+    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink)
+    {
+        LinkLEDObject(*this, sourceObject, sourceMethod, unlink);
+    }
     UBYTE GetLastState() const { return mLastState; }
 
 signals:
@@ -55,7 +58,10 @@ public:
     ~cLEDWidgetDriver() override;
 
     void NewLEDState(UBYTE state) override;
-    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink) { LinkLEDObject(*this, sourceObject, sourceMethod, unlink); }
+    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink)
+    {
+        LinkLEDObject(*this, sourceObject, sourceMethod, unlink);
+    }
 
 private:
     cLEDControl* mLED;

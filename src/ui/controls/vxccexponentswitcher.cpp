@@ -34,8 +34,8 @@ cVXCCExponentSwitcher::~cVXCCExponentSwitcher()
 
 void cVXCCExponentSwitcher::Link(const char* sourceObjectName, cParameterMethod sourceMethod, UBYTE unlink)
 {
-    AddParameterLinkingCommand(sourceObjectName, sourceMethod, GetObjectName(),
-                               cParameterMethod(kStateMethod), false, unlink, 1);
+    AddParameterLinkingCommand(sourceObjectName, sourceMethod, GetObjectName(), cParameterMethod(kStateMethod), false,
+                               unlink, 1);
 }
 
 void cVXCCExponentSwitcher::EntrypointMessage(cVXNetMessage& message)

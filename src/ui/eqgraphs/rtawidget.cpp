@@ -126,8 +126,10 @@ void cRTAWidget::Setup(const QString& name, UBYTE numberOfBands)
 void cRTAWidget::LinkMeters(UBYTE remove)
 {
     for (int band = 0; band < mLeftMeters.size(); ++band) {
-        mLeftMeters[band]->LinkToMeteringRepeater(cParameterMethod(cMeteringUtility::GetParamPoint(kLeftBandType, UBYTE(band))), remove);
-        mRightMeters[band]->LinkToMeteringRepeater(cParameterMethod(cMeteringUtility::GetParamPoint(kRightBandType, UBYTE(band))), remove);
+        mLeftMeters[band]->LinkToMeteringRepeater(
+            cParameterMethod(cMeteringUtility::GetParamPoint(kLeftBandType, UBYTE(band))), remove);
+        mRightMeters[band]->LinkToMeteringRepeater(
+            cParameterMethod(cMeteringUtility::GetParamPoint(kRightBandType, UBYTE(band))), remove);
     }
     cRTAWidgetDriver* driver = GetRTADriver();
     if (!driver)

@@ -38,8 +38,8 @@ void cMeteringSourcesSlaveQObject::LinkFrom(cParameterMethod sourceMethod, cPara
 {
     // The present types are asked for with the link: a page opened after the user chose another
     // source would otherwise show and meter the first-use points until the next change.
-    AddParameterLinkingCommand(sGlobal::kObjectName, sourceMethod, GetObjectName(),
-                               cParameterMethod(ownMethod), false, remove, remove ? 0 : 1);
+    AddParameterLinkingCommand(sGlobal::kObjectName, sourceMethod, GetObjectName(), cParameterMethod(ownMethod), false,
+                               remove, remove ? 0 : 1);
 }
 
 void cMeteringSourcesSlaveQObject::EntrypointMessage(cVXNetMessage& message)

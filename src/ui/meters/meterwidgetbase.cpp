@@ -29,8 +29,8 @@ void cMeterWidgetBase::CreateNetObject(const char* name)
 
 void cMeterWidgetBase::AddLevelLink(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
-    AddParameterLinkingCommand(objectName, parameterMethod, GetNetObjectName(),
-                               cParameterMethod(M_METER_WIDGET_LEVEL), false, remove, 0);
+    AddParameterLinkingCommand(objectName, parameterMethod, GetNetObjectName(), cParameterMethod(M_METER_WIDGET_LEVEL),
+                               false, remove, 0);
     if (remove == 0) {
         mLinkedObjectName = objectName;
         mLinkedParameter = parameterMethod;

@@ -161,8 +161,8 @@ void cExtInputSourceSelection::Start()
 
 void cExtInputSourceSelection::LinkMeter()
 {
-    mWidgets.mTrimMeter->LinkToMeteringRepeater(cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(mSettings.mMeterType), 0)),
-                                                0);
+    mWidgets.mTrimMeter->LinkToMeteringRepeater(
+        cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(mSettings.mMeterType), 0)), 0);
 }
 
 const QList<cSocket*>& cExtInputSourceSelection::LocationList(int type) const
@@ -409,5 +409,6 @@ void cExtInputSourceSelection::LinkSceneSafe(UBYTE unlink)
 {
     if (mCurrentSocket == nullptr || !mCurrentSocket->HasPreamp())
         return;
-    mSceneSafeDriver->Link(audiopage::kSceneSafeManager, cParameterMethod(mCurrentSocket->GetSceneSafeParam()), unlink, 1);
+    mSceneSafeDriver->Link(audiopage::kSceneSafeManager, cParameterMethod(mCurrentSocket->GetSceneSafeParam()), unlink,
+                           1);
 }

@@ -117,7 +117,8 @@ void cSigGenSettingsForm::LinkControls()
     mLevelDriver->Link(kModelObject, kLevel, 0);
     mFrequencyDriver->Link(kModelObject, kFrequency, 0);
     mMuteDriver->Link(kModelObject, kMute, 0, 1);
-    mUi->mOutputMeter->LinkToMeteringRepeater(cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(kMeterType), 0)), 0);
+    mUi->mOutputMeter->LinkToMeteringRepeater(
+        cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(kMeterType), 0)), 0);
 }
 
 void cSigGenSettingsForm::SignalTypeComboChanged(int index)

@@ -466,7 +466,8 @@ void cCompressorForm::Comp16VUThresholdChanged()
 void cCompressorForm::Comp16TInputStateChanged(UBYTE state)
 {
     const bool input = state == 0;
-    m16TInputOutputDriver->LinkToMeteringRepeater(cParameterMethod(input ? kCompMeterSideChain : kCompMeterOutputLeft), 0);
+    m16TInputOutputDriver->LinkToMeteringRepeater(cParameterMethod(input ? kCompMeterSideChain : kCompMeterOutputLeft),
+                                                  0);
     m16TInputOutputDriver->ResetLevel();
     mW.m16TInputIndicator->SetLED(input);
     mW.m16TOutputIndicator->SetLED(!input);
