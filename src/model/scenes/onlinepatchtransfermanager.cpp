@@ -27,7 +27,7 @@ constexpr UWORD kUploadFilter = cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER;    
 constexpr UWORD kSetRecallDelegate = cPatchManager::M_PATCH_SET_RECALL_DELEGATE;   // 0x117
 constexpr UWORD kIntermediateLastRecalled = cPatchIntermediate::P_CURRENT_PATCH;
 
-static_assert(cOPTM::kNumberOfParameters == IndexOf(cParameterMethod(cOPTM::P_MASTER_LAST_RECALLED), 1));
+static_assert(cOPTM::kNumberOfParameters == IndexOf(cOPTM::P_MASTER_LAST_RECALLED, 1));
 
 constexpr ULONG kFilterHeaderSize = 6;
 

@@ -1418,9 +1418,9 @@ void cBankSwitcher::LinkSectionControls()
     AddOptionalParameterLinkingCommand(own, MethodOf(P_CLEAR_ALL_SAFES), name, kSceneSafeClearAllMethod, false, 0, 0);
     std::snprintf(name, sizeof name, "%s%s", prefix, cFXChannelsTypes::kObjectName);
     for (UWORD n = 0; n < cFXChannelsTypes::kNumberOfUnits; ++n) {
-        Link(name, IndexOf(cParameterMethod(cFXChannelsTypes::kReturnParameter), n), own,
+        Link(name, IndexOf(cFXChannelsTypes::kReturnParameter, n), own,
              static_cast<UWORD>(P_FX_RETURN_IN_USE + n), false, true);
-        Link(name, IndexOf(cParameterMethod(cFXChannelsTypes::kSendParameter), n), own,
+        Link(name, IndexOf(cFXChannelsTypes::kSendParameter, n), own,
              static_cast<UWORD>(P_FX_SEND_IN_USE + n), false, true);
     }
 }

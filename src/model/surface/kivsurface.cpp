@@ -541,9 +541,9 @@ void cKivSurface::LinkBankSwitcherManager()
     using P = sChannelSelectorParameters;
     const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
     using manager = sBankSwitcherManagerParameters;
-    RootLink(cs, IndexOf(cParameterMethod(P::kChannelSelect)), kBankSwitcherManagerName, manager::P_SELECTED_CHANNEL,
+    RootLink(cs, IndexOf(P::kChannelSelect), kBankSwitcherManagerName, manager::P_SELECTED_CHANNEL,
              true, 1);
-    RootLink(cs, IndexOf(cParameterMethod(P::kSelectionChanged)), kBankSwitcherManagerName, manager::P_IGNORED_12,
+    RootLink(cs, IndexOf(P::kSelectionChanged), kBankSwitcherManagerName, manager::P_IGNORED_12,
              false, 0);
 }
 
@@ -628,9 +628,9 @@ void cKivSurface::LinkProcessingSection()
     toCS(IndexOf(P::kHPFSelectSwitch), SelectSwitch("HPF"), 1);
     toCS(IndexOf(P::kGainSelectSwitch), SelectSwitch("Gain"), 1);
     // Gate.
-    toControl(IndexOf(cParameterMethod(P::kGateThreshold)), sSurfaceControlNames::kGateThresholdRotary, 0, true, 0);
-    toControl(IndexOf(cParameterMethod(P::kGateIn)), InSwitch("Gate"), 0, true, 0);
-    toCS(IndexOf(cParameterMethod(P::kGateSelectSwitch)), SelectSwitch("Gate"), 0);
+    toControl(IndexOf(P::kGateThreshold), sSurfaceControlNames::kGateThresholdRotary, 0, true, 0);
+    toControl(IndexOf(P::kGateIn), InSwitch("Gate"), 0, true, 0);
+    toCS(IndexOf(P::kGateSelectSwitch), SelectSwitch("Gate"), 0);
     // PEQ bands.
     static constexpr const char* kBands[] = { "LF", "LM", "HM", "HF" };
     for (int b = 0; b < 4; ++b) {
@@ -638,21 +638,21 @@ void cKivSurface::LinkProcessingSection()
         char gain[64];
         std::snprintf(freqWidth, sizeof freqWidth, sSurfaceControlNames::kPEQFreqWidthRotaryFormat, kBands[b]);
         std::snprintf(gain, sizeof gain, sSurfaceControlNames::kPEQGainRotaryFormat, kBands[b]);
-        toControl(IndexOf(cParameterMethod(P::PEQValue(b, P::kPEQWidth))), RotaryChild(freqWidth, 2), 0, true, 0);
-        toControl(IndexOf(cParameterMethod(P::PEQValue(b, P::kPEQRange))), RotaryChild(freqWidth, 1), 2, false, 0);
-        toControl(IndexOf(cParameterMethod(P::PEQValue(b, P::kPEQFrequency))), RotaryChild(freqWidth, 1), 0, true, 0);
-        toControl(IndexOf(cParameterMethod(P::PEQValue(b, P::kPEQGain))), gain, 0, true, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQWidth)), RotaryChild(freqWidth, 2), 0, true, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQRange)), RotaryChild(freqWidth, 1), 2, false, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQFrequency)), RotaryChild(freqWidth, 1), 0, true, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQGain)), gain, 0, true, 0);
     }
-    toControl(IndexOf(cParameterMethod(P::kPEQIn)), InSwitch("PEQ"), 0, true, 0);
-    toCS(IndexOf(cParameterMethod(P::kPEQSelectSwitch)), SelectSwitch("PEQ"), 0);
+    toControl(IndexOf(P::kPEQIn), InSwitch("PEQ"), 0, true, 0);
+    toCS(IndexOf(P::kPEQSelectSwitch), SelectSwitch("PEQ"), 0);
     // Compressor.
     const char* ratioGain = sSurfaceControlNames::kCompRatioGainRotary;
-    toControl(IndexOf(cParameterMethod(P::kCompThreshold)), sSurfaceControlNames::kCompThresholdRotary, 0, true, 0);
-    toControl(IndexOf(cParameterMethod(P::kCompRatio)), RotaryChild(ratioGain, 1), 0, true, 0);
-    toControl(IndexOf(cParameterMethod(P::kCompGainRange)), RotaryChild(ratioGain, 2), 2, false, 0);
-    toControl(IndexOf(cParameterMethod(P::kCompGain)), RotaryChild(ratioGain, 2), 0, true, 0);
-    toControl(IndexOf(cParameterMethod(P::kCompIn)), InSwitch("Compressor"), 0, true, 0);
-    toCS(IndexOf(cParameterMethod(P::kCompSelectSwitch)), SelectSwitch("Compressor"), 0);
+    toControl(IndexOf(P::kCompThreshold), sSurfaceControlNames::kCompThresholdRotary, 0, true, 0);
+    toControl(IndexOf(P::kCompRatio), RotaryChild(ratioGain, 1), 0, true, 0);
+    toControl(IndexOf(P::kCompGainRange), RotaryChild(ratioGain, 2), 2, false, 0);
+    toControl(IndexOf(P::kCompGain), RotaryChild(ratioGain, 2), 0, true, 0);
+    toControl(IndexOf(P::kCompIn), InSwitch("Compressor"), 0, true, 0);
+    toCS(IndexOf(P::kCompSelectSwitch), SelectSwitch("Compressor"), 0);
     // Routing.
-    toCS(IndexOf(cParameterMethod(P::kRoutingSelectSwitch)), SelectSwitch("Routing"), 0);
+    toCS(IndexOf(P::kRoutingSelectSwitch), SelectSwitch("Routing"), 0);
 }

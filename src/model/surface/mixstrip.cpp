@@ -63,13 +63,13 @@ void cMixStrip::CreateMixLinks(bool unlink)
     constexpr const char* kMixMixer = mixMixer::kObjectName;
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kFaderBase, m), P_LEVEL, true, true, unlink);
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kMuteBase, m), P_MUTE, true, true, unlink);
-    LinkToStrip(kMixMixer, IndexOf(cParameterMethod(mixMixer::kDCAMutedBase), m), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAMutedBase, m), P_DCA_MUTE, false, true, unlink);
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kListenBase, m), P_PAFL, true, true, unlink);
     for (UWORD k = 0; k < 16; ++k)
         LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAAssignBase, m + 20 * k), static_cast<UWORD>(P_DCA_FIRST + k), true,
                     true, unlink);
-    LinkToStrip(kMixMixer, IndexOf(cParameterMethod(mixMixer::kMonitorFollow1Base), m), P_WEDGE, true, true, unlink);
-    LinkToStrip(kMixMixer, IndexOf(cParameterMethod(mixMixer::kMonitorFollow2Base), m), P_IEM, true, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kMonitorFollow1Base, m), P_WEDGE, true, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kMonitorFollow2Base, m), P_IEM, true, true, unlink);
     LinkToStrip(meters::kObjectName, MixMeter(m), P_METER_LEFT, false, false, unlink, false);
     LinkToStrip(meters::kObjectName, MixPeak(m), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {

@@ -82,11 +82,11 @@ void cStripAuxChannel::CreateAssignments()
         const UWORD s = static_cast<UWORD>(30 * i + b);
         LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendOnBase, s), static_cast<UWORD>(P_INPUT_ON + i), true, true,
                     false);
-        LinkToStrip(kAuxInputMixer, IndexOf(cParameterMethod(inputMixer::kPreFadeBase), s),
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kPreFadeBase, s),
                     static_cast<UWORD>(P_INPUT_PRE + i), true, true, false);
-        LinkToStrip(kAuxInputMixer, IndexOf(cParameterMethod(inputMixer::kSendLevelBase), s),
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendLevelBase, s),
                     static_cast<UWORD>(P_INPUT_LEVEL + i), true, true, false);
-        LinkToStrip(kAuxInputMixer, IndexOf(cParameterMethod(inputMixer::kSendPanBase), s),
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendPanBase, s),
                     static_cast<UWORD>(P_INPUT_PAN + i), true, true, false);
     }
     for (UWORD k = 0; k < 8; ++k) {

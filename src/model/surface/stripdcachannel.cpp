@@ -120,8 +120,8 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
     // The monitor outputs' meters are their PAFL points and their indicators the selected-channel
     // indicators D to F (the IEM pair first, then the wedge).
     using meters = sMeteringRepeaterParameters;
-    const UWORD meter = IndexOf(cParameterMethod(
-        cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0)));
+    const UWORD meter = IndexOf(
+        cParameterMethod(cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0)));
     const UWORD peak = IndexOf(cParameterMethod(meters::Indicator(meters::kIndicatorA)), iem ? 3 : 5);
     LinkToStrip(meters::kObjectName, meter, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, peak, P_PEAK_LEFT, false, true, false, false);

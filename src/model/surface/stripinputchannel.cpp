@@ -76,21 +76,21 @@ void cStripInputChannel::CreateAssignments(bool unlink)
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainAssignBase, ch), P_MAIN_ASSIGN, true, true, unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainMonoAssignBase, ch), P_CENTRE_ASSIGN, true, true, unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMuteBase, ch), P_MUTE, true, true, unlink);
-    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kDCAMutedBase), ch), P_DCA_MUTE, false, true,
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kDCAMutedBase, ch), P_DCA_MUTE, false, true,
                 unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainPanBase, ch), P_PAN, true, true, unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kListenBase, ch), P_PAFL, true, true, unlink);
     const UWORD sends = static_cast<UWORD>(ch * kNumberOfBuses);
     LinkSends(kInputStripMixer, IndexOf(inputMixer::kBusAssignBase, sends),
-              IndexOf(cParameterMethod(inputMixer::kSendLevelBase), sends), IndexOf(inputMixer::kSendOnBase, sends),
-              IndexOf(cParameterMethod(inputMixer::kPreFadeBase), sends),
-              IndexOf(cParameterMethod(inputMixer::kSendPanBase), sends), unlink);
+              IndexOf(inputMixer::kSendLevelBase, sends), IndexOf(inputMixer::kSendOnBase, sends),
+              IndexOf(inputMixer::kPreFadeBase, sends),
+              IndexOf(inputMixer::kSendPanBase, sends), unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kDCAAssignBase), ch * 16 + k),
+        LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kDCAAssignBase, ch * 16 + k),
                     static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
-    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kMonitorFollow1Base), ch), P_WEDGE, true, true,
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMonitorFollow1Base, ch), P_WEDGE, true, true,
                 unlink);
-    LinkToStrip(kInputStripMixer, IndexOf(cParameterMethod(inputMixer::kMonitorFollow2Base), ch), P_IEM, true, true,
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true,
                 unlink);
     LinkToStrip(kInputStripSafes, UWORD(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
     LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.NameParameter(ch), P_NAME, false, true, unlink);

@@ -19,7 +19,7 @@ cStripMainChannel::cStripMainChannel(const char* name, eChannelStripType type, U
     LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
     LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
     if (type == STRIP_MAIN_LR)
-        LinkToStrip(mixMixer::kObjectName, IndexOf(cParameterMethod(mixMixer::kBalanceBase), mMixBus), P_BALANCE, true,
+        LinkToStrip(mixMixer::kObjectName, IndexOf(mixMixer::kBalanceBase, mMixBus), P_BALANCE, true,
                     true, false);
 }
 

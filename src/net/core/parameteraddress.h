@@ -6,7 +6,6 @@
 // into the other implicitly: only MethodOf and IndexOf convert.
 #pragma once
 
-#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <type_traits>
@@ -17,19 +16,17 @@ inline constexpr UWORD PARAMETER_BASE = 0x1000;
 //   template <> inline constexpr bool kMethodEnumeration<eSwitchMethod> = true;
 // Its values then pass where a method is wanted and never where an index is; every other
 // enumeration names indexes.
-template <typename E> inline constexpr bool kMethodEnumeration = false;
+template <typename E>
+inline constexpr bool kMethodEnumeration = false;
 
 class cParameterIndex
 {
 public:
-    constexpr explicit cParameterIndex(UWORD index)
-        : mIndex(index)
-    {
-    }
+    constexpr explicit cParameterIndex(UWORD index) : mIndex(index) {}
     // The parameter tables' enumerations name indexes, so their values pass as they are.
     template <typename E>
-    requires(std::is_enum_v<E> && !kMethodEnumeration<E>) constexpr cParameterIndex(E index)
-        : mIndex(static_cast<UWORD>(index))
+        requires(std::is_enum_v<E> && !kMethodEnumeration<E>)
+    constexpr cParameterIndex(E index) : mIndex(static_cast<UWORD>(index))
     {
     }
 
@@ -44,13 +41,11 @@ private:
 class cParameterMethod
 {
 public:
-    constexpr explicit cParameterMethod(UWORD method)
-        : mMethod(method)
-    {
-    }
+    constexpr explicit cParameterMethod(UWORD method) : mMethod(method) {}
+    // An enumeration of methods (kMethodEnumeration) passes as it is.
     template <typename E>
-    requires(std::is_enum_v<E>&& kMethodEnumeration<E>) constexpr cParameterMethod(E method)
-        : mMethod(static_cast<UWORD>(method))
+        requires(std::is_enum_v<E> && kMethodEnumeration<E>)
+    constexpr cParameterMethod(E method) : mMethod(static_cast<UWORD>(method))
     {
     }
 
