@@ -760,13 +760,12 @@ void cChannelStripControl::LinkPreampSafe(UBYTE preamp, bool remove)
                   false, remove, false);
 }
 
-void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceIndex, UWORD index, bool bothWays,
-                                       bool currentValue, bool unlink, bool prefixed)
+void cChannelStripControl::LinkToStrip(const char* source, cParameterIndex sourceIndex, cParameterIndex index,
+                                       bool bothWays, bool currentValue, bool unlink, bool prefixed)
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", source);
-    QueueLink(path, MethodOf(cParameterIndex(sourceIndex)), mObjectName, MethodOf(cParameterIndex(index)), bothWays,
-              unlink, currentValue);
+    QueueLink(path, MethodOf(sourceIndex), mObjectName, MethodOf(index), bothWays, unlink, currentValue);
 }
 
 void cChannelStripControl::QueueLink(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
@@ -777,13 +776,12 @@ void cChannelStripControl::QueueLink(const char* sourcePath, UWORD sourceMethod,
                                        currentValue ? 1 : 0);
 }
 
-void cChannelStripControl::LinkFromStrip(UWORD index, const char* destination, UWORD destinationIndex, bool unlink,
-                                         bool prefixed)
+void cChannelStripControl::LinkFromStrip(cParameterIndex index, const char* destination,
+                                         cParameterIndex destinationIndex, bool unlink, bool prefixed)
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", destination);
-    QueueLink(mObjectName, MethodOf(cParameterIndex(index)), path, MethodOf(cParameterIndex(destinationIndex)), false,
-              unlink, false);
+    QueueLink(mObjectName, MethodOf(index), path, MethodOf(destinationIndex), false, unlink, false);
 }
 
 void cChannelStripControl::RefreshMixKeyLED()

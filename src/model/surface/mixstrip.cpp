@@ -66,23 +66,23 @@ void cMixStrip::CreateMixLinks(bool unlink)
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAMutedBase, m), P_DCA_MUTE, false, true, unlink);
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kListenBase, m), P_PAFL, true, true, unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAAssignBase, m + 20 * k), static_cast<UWORD>(P_DCA_FIRST + k), true,
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAAssignBase, m + 20 * k), cParameterIndex(P_DCA_FIRST + k), true,
                     true, unlink);
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kMonitorFollow1Base, m), P_WEDGE, true, true, unlink);
     LinkToStrip(kMixMixer, IndexOf(mixMixer::kMonitorFollow2Base, m), P_IEM, true, true, unlink);
-    LinkToStrip(meters::kObjectName, MixMeter(m), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip(meters::kObjectName, MixPeak(m), P_PEAK_LEFT, false, true, unlink, false);
+    LinkToStrip(meters::kObjectName, cParameterIndex(MixMeter(m)), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(meters::kObjectName, cParameterIndex(MixPeak(m)), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
-        LinkToStrip(meters::kObjectName, MixMeter(m + 1), P_METER_RIGHT, false, false, unlink, false);
-        LinkToStrip(meters::kObjectName, MixPeak(m + 1), P_PEAK_RIGHT, false, true, unlink, false);
+        LinkToStrip(meters::kObjectName, cParameterIndex(MixMeter(m + 1)), P_METER_RIGHT, false, false, unlink, false);
+        LinkToStrip(meters::kObjectName, cParameterIndex(MixPeak(m + 1)), P_PEAK_RIGHT, false, true, unlink, false);
     }
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kMixParameters + m), P_SAFE, true, true, unlink);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, cParameterIndex(sSceneSafeManagerParameters::kMixParameters + m), P_SAFE, true, true, unlink);
     CreatePreAmpAssignments(unlink);
     if (mStripType != STRIP_MONO_FX_SEND && mStripType != STRIP_STEREO_FX_SEND) {
         // The engine numbers its intermediates by mix channel; an aux's channel index is its send bus.
         const std::string compressor =
             sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kCompressorKind, mMixBus + 1);
-        LinkToStrip(compressor.c_str(), 0, P_COMPRESSOR, true, true, unlink);
+        LinkToStrip(compressor.c_str(), cParameterIndex(0), P_COMPRESSOR, true, true, unlink);
     }
 }
 
@@ -97,14 +97,14 @@ void cMixStrip::CreateMatrixSendLinks(bool unlink)
         if (b >= kNumberOfBuses)
             return;
         LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendLevelBase, 20 * m + b),
-                    static_cast<UWORD>(P_SEND_LEVEL_FIRST + b), true, true, unlink);
+                    cParameterIndex(P_SEND_LEVEL_FIRST + b), true, true, unlink);
         LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendOnBase, 20 * m + b),
-                    static_cast<UWORD>(P_SEND_ON_FIRST + b), true, true, unlink);
+                    cParameterIndex(P_SEND_ON_FIRST + b), true, true, unlink);
         LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixPreFadeBase, 20 * m + b),
-                    static_cast<UWORD>(P_SEND_PRE_FIRST + b), true, true, unlink);
+                    cParameterIndex(P_SEND_PRE_FIRST + b), true, true, unlink);
         if (stereo)
             LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendPanBase, 20 * m + b),
-                        static_cast<UWORD>(P_SEND_PAN_FIRST + b), true, true, unlink);
+                        cParameterIndex(P_SEND_PAN_FIRST + b), true, true, unlink);
     };
     for (UBYTE i = 0; i < c.mNumberOfMonoMatrices; ++i, b += 1)
         link(false);
@@ -162,7 +162,7 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
         char attenuator[96];
         std::snprintf(attenuator, sizeof attenuator, sChannelProcessingNames::kMixAttenuator, busType ? busType : "",
                       MixerConfiguration().GetMixNumberForBus(mChannelIndex) + 1, mStereo ? "Left" : "");
-        LinkToStrip(attenuator, 0, P_GAIN, true, true, remove);
+        LinkToStrip(attenuator, cParameterIndex(0), P_GAIN, true, true, remove);
     }
     if (!remove) {
         if (mHasPreamp)

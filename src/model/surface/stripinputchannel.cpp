@@ -87,33 +87,33 @@ void cStripInputChannel::CreateAssignments(bool unlink)
               IndexOf(inputMixer::kSendPanBase, sends), unlink);
     for (UWORD k = 0; k < 16; ++k)
         LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kDCAAssignBase, ch * 16 + k),
-                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
+                    cParameterIndex(P_DCA_FIRST + k), true, true, unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMonitorFollow1Base, ch), P_WEDGE, true, true,
                 unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true,
                 unlink);
-    LinkToStrip(kInputStripSafes, UWORD(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
-    LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.NameParameter(ch), P_NAME, false, true, unlink);
-    LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.ColourParameter(ch), P_COLOUR, false, true, unlink);
-    LinkToStrip(kInputStripMeters, InputMeter(ch), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip(kInputStripMeters, InputPeak(ch), P_PEAK_LEFT, false, true, unlink, false);
+    LinkToStrip(kInputStripSafes, cParameterIndex(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
+    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.NameParameter(ch)), P_NAME, false, true, unlink);
+    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.ColourParameter(ch)), P_COLOUR, false, true, unlink);
+    LinkToStrip(kInputStripMeters, cParameterIndex(InputMeter(ch)), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(kInputStripMeters, cParameterIndex(InputPeak(ch)), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
-        LinkToStrip(kInputStripMeters, InputMeter(ch + 1), P_METER_RIGHT, false, false, unlink, false);
-        LinkToStrip(kInputStripMeters, InputPeak(ch + 1), P_PEAK_RIGHT, false, true, unlink, false);
+        LinkToStrip(kInputStripMeters, cParameterIndex(InputMeter(ch + 1)), P_METER_RIGHT, false, false, unlink, false);
+        LinkToStrip(kInputStripMeters, cParameterIndex(InputPeak(ch + 1)), P_PEAK_RIGHT, false, true, unlink, false);
     }
-    LinkToStrip(kInputStripPreampOptions, ch, P_PREAMP_OPTION, false, true, unlink);
+    LinkToStrip(kInputStripPreampOptions, cParameterIndex(ch), cParameterIndex(P_PREAMP_OPTION), false, true, unlink);
     char object[64];
     std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 1);
-    LinkToStrip(object, sDirectOutputParameters::P_LEVEL, P_DIRECT_OUTPUT, true, true, unlink);
+    LinkToStrip(object, sDirectOutputParameters::P_LEVEL, cParameterIndex(P_DIRECT_OUTPUT), true, true, unlink);
     if (mStereo) {
         std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 2);
-        LinkFromStrip(P_DIRECT_OUTPUT, object, sDirectOutputParameters::P_LEVEL, unlink);
+        LinkFromStrip(cParameterIndex(P_DIRECT_OUTPUT), object, sDirectOutputParameters::P_LEVEL, unlink);
     }
     using names = sChannelProcessingNames;
     LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), sCompressorParameters::P_GAIN,
-                P_THRESHOLD, true, true, unlink);
+                cParameterIndex(P_THRESHOLD), true, true, unlink);
     LinkToStrip(names::InputIntermediateName(names::kInputHighpassFilter, ch + 1).c_str(),
-                sHighPassFilterParameters::P_FREQUENCY, P_HIGH_PASS, true, true, unlink);
+                sHighPassFilterParameters::P_FREQUENCY, cParameterIndex(P_HIGH_PASS), true, true, unlink);
 }
 
 sAudioSource cStripInputChannel::Source() const
