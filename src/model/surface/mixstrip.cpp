@@ -76,7 +76,8 @@ void cMixStrip::CreateMixLinks(bool unlink)
         LinkToStrip(meters::kObjectName, cParameterIndex(MixMeter(m + 1)), P_METER_RIGHT, false, false, unlink, false);
         LinkToStrip(meters::kObjectName, cParameterIndex(MixPeak(m + 1)), P_PEAK_RIGHT, false, true, unlink, false);
     }
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, cParameterIndex(sSceneSafeManagerParameters::kMixParameters + m), P_SAFE, true, true, unlink);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName,
+                cParameterIndex(sSceneSafeManagerParameters::kMixParameters + m), P_SAFE, true, true, unlink);
     CreatePreAmpAssignments(unlink);
     if (mStripType != STRIP_MONO_FX_SEND && mStripType != STRIP_STEREO_FX_SEND) {
         // The engine numbers its intermediates by mix channel; an aux's channel index is its send bus.
@@ -98,10 +99,10 @@ void cMixStrip::CreateMatrixSendLinks(bool unlink)
             return;
         LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendLevelBase, 20 * m + b),
                     cParameterIndex(P_SEND_LEVEL_FIRST + b), true, true, unlink);
-        LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendOnBase, 20 * m + b),
-                    cParameterIndex(P_SEND_ON_FIRST + b), true, true, unlink);
-        LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixPreFadeBase, 20 * m + b),
-                    cParameterIndex(P_SEND_PRE_FIRST + b), true, true, unlink);
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendOnBase, 20 * m + b), cParameterIndex(P_SEND_ON_FIRST + b),
+                    true, true, unlink);
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixPreFadeBase, 20 * m + b), cParameterIndex(P_SEND_PRE_FIRST + b),
+                    true, true, unlink);
         if (stereo)
             LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendPanBase, 20 * m + b),
                         cParameterIndex(P_SEND_PAN_FIRST + b), true, true, unlink);

@@ -82,12 +82,12 @@ void cStripAuxChannel::CreateAssignments()
         const UWORD s = static_cast<UWORD>(30 * i + b);
         LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendOnBase, s), cParameterIndex(P_INPUT_ON + i), true, true,
                     false);
-        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kPreFadeBase, s),
-                    cParameterIndex(P_INPUT_PRE + i), true, true, false);
-        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendLevelBase, s),
-                    cParameterIndex(P_INPUT_LEVEL + i), true, true, false);
-        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendPanBase, s),
-                    cParameterIndex(P_INPUT_PAN + i), true, true, false);
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kPreFadeBase, s), cParameterIndex(P_INPUT_PRE + i), true, true,
+                    false);
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendLevelBase, s), cParameterIndex(P_INPUT_LEVEL + i), true,
+                    true, false);
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendPanBase, s), cParameterIndex(P_INPUT_PAN + i), true, true,
+                    false);
     }
     for (UWORD k = 0; k < 8; ++k) {
         char mixer[32];
@@ -106,20 +106,21 @@ void cStripAuxChannel::CreateAssignments()
     const UWORD m = mMixBus;
     ForEachGroupBus(c, [&](UBYTE g) {
         const UWORD s = static_cast<UWORD>(20 * g + m);
-        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendOnBase, s), cParameterIndex(P_GROUP_ON + g), true,
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendOnBase, s), cParameterIndex(P_GROUP_ON + g), true, true,
+                    false);
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupPreFadeBase, s), cParameterIndex(P_GROUP_PRE + g), true, true,
+                    false);
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendLevelBase, s), cParameterIndex(P_GROUP_LEVEL + g), true,
                     true, false);
-        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupPreFadeBase, s), cParameterIndex(P_GROUP_PRE + g), true,
-                    true, false);
-        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendLevelBase, s), cParameterIndex(P_GROUP_LEVEL + g),
-                    true, true, false);
-        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendPanBase, s), cParameterIndex(P_GROUP_PAN + g), true,
-                    true, false);
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendPanBase, s), cParameterIndex(P_GROUP_PAN + g), true, true,
+                    false);
     });
     const bool stereo = mStripType == STRIP_STEREO_AUX || mStripType == STRIP_STEREO_FX_SEND;
     if (!mFXSend) {
         const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoAux : sNameColourManagerParameters::kMonoAux;
         LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(mStripNumber)), P_NAME, false, true, false);
-        LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(mStripNumber)), P_COLOUR, false, true, false);
+        LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(mStripNumber)), P_COLOUR, false, true,
+                    false);
         return;
     }
     const UWORD d = mFXChannel;
@@ -135,15 +136,18 @@ void cStripAuxChannel::CreateAssignments()
                     false);
     LinkToStrip(mixer, IndexOf(fxSendMixer::kOption1Param, s), P_WEDGE, true, true, false);
     LinkToStrip(mixer, IndexOf(fxSendMixer::kOption2Param, s), P_IEM, true, true, false);
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, cParameterIndex(sSceneSafeManagerParameters::kFXSendParameters + d), P_SAFE, true, true, false);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName,
+                cParameterIndex(sSceneSafeManagerParameters::kFXSendParameters + d), P_SAFE, true, true, false);
     const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoFXSend : sNameColourManagerParameters::kMonoFXSend;
     LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(mStripNumber)), P_NAME, false, true, false);
     LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(mStripNumber)), P_COLOUR, false, true, false);
     // The FX send's meters: the FX send points of its FX channel (a mono send has the left one
     // only), the points that feed its signal indicator.
     using meters = sMeteringRepeaterParameters;
-    const cParameterIndex left = IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_LEFT, UBYTE(d))));
-    const cParameterIndex right = IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_RIGHT, UBYTE(d))));
+    const cParameterIndex left
+        = IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_LEFT, UBYTE(d))));
+    const cParameterIndex right
+        = IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_RIGHT, UBYTE(d))));
     LinkToStrip(meters::kObjectName, left, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, IndexOf(cParameterMethod(meters::Indicator(meters::kFirstEffectSendIndicator)), d),
                 P_PEAK_LEFT, false, true, false, false);

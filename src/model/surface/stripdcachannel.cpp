@@ -84,7 +84,8 @@ cStripDCAChannel::cStripDCAChannel(const char* name, UBYTE number, cBankSwitcher
     LinkToStrip(dca::kObjectName, cParameterIndex(dca::kLevelParam + number), P_LEVEL, true, true, false);
     LinkToStrip(dca::kObjectName, cParameterIndex(dca::kMuteParam + number), P_MUTE, true, true, false);
     LinkToStrip(dca::kObjectName, cParameterIndex(dca::kListenParam + number), P_PAFL, true, true, false);
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, cParameterIndex(sSceneSafeManagerParameters::kDCAParameters + number), P_SAFE, true, true, false);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName,
+                cParameterIndex(sSceneSafeManagerParameters::kDCAParameters + number), P_SAFE, true, true, false);
     constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kDCA;
     LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(number)), P_NAME, false, true, false);
     LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(number)), P_COLOUR, false, true, false);
@@ -120,8 +121,8 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
     // The monitor outputs' meters are their PAFL points and their indicators the selected-channel
     // indicators D to F (the IEM pair first, then the wedge).
     using meters = sMeteringRepeaterParameters;
-    const cParameterIndex meter = IndexOf(
-        cParameterMethod(cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0)));
+    const cParameterIndex meter = IndexOf(cParameterMethod(
+        cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0)));
     const cParameterIndex peak = IndexOf(cParameterMethod(meters::Indicator(meters::kIndicatorA)), iem ? 3 : 5);
     LinkToStrip(meters::kObjectName, meter, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, peak, P_PEAK_LEFT, false, true, false, false);

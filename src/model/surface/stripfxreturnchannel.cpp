@@ -42,15 +42,15 @@ void cStripFXReturnChannel::CreateAssignments(bool unlink)
               IndexOf(fxReturnMixer::kSendOnBase, sends), IndexOf(fxReturnMixer::kPreFadeBase, sends),
               IndexOf(fxReturnMixer::kSendPanBase, sends), unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(mixer, IndexOf(fxReturnMixer::kDCAAssignBase, 16 * p + k), cParameterIndex(P_DCA_FIRST + k),
-                    true, true, unlink);
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kDCAAssignBase, 16 * p + k), cParameterIndex(P_DCA_FIRST + k), true,
+                    true, unlink);
     LinkToStrip(mixer, IndexOf(fxReturnMixer::kFlagABase, p), P_WEDGE, true, true, unlink);
     LinkToStrip(mixer, IndexOf(fxReturnMixer::kFlagBBase, p), P_IEM, true, true, unlink);
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, cParameterIndex(sSceneSafeManagerParameters::kFXReturnParameters + c), P_SAFE, true, true, unlink);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName,
+                cParameterIndex(sSceneSafeManagerParameters::kFXReturnParameters + c), P_SAFE, true, true, unlink);
     constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kFXReturn;
     LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(mStripNumber)), P_NAME, false, true, unlink);
-    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(mStripNumber)), P_COLOUR, false, true,
-                unlink);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(mStripNumber)), P_COLOUR, false, true, unlink);
     // The FX return's meters: its pre-fade post-EQ points.
     using meters = sMeteringRepeaterParameters;
     const UBYTE number = UBYTE(mStripNumber);

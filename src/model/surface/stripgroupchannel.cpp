@@ -38,8 +38,8 @@ cStripGroupChannel::cStripGroupChannel(const char* name, eChannelStripType type,
         char mixer[32];
         std::snprintf(mixer, sizeof mixer, fxReturnMixer::kObjectNameFormat, k / 2 + 1);
         const UWORD o = k % 2 ? 60 : 0;
-        LinkToStrip(mixer, IndexOf(fxReturnMixer::kBusAssignBase, o + m),
-                    cParameterIndex(P_FX_RETURN_ASSIGN + 2 * k), true, true, false);
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kBusAssignBase, o + m), cParameterIndex(P_FX_RETURN_ASSIGN + 2 * k),
+                    true, true, false);
     }
     const sMixerConfigurationSettings& c = MixerConfiguration();
     auto aux = [&](UBYTE a, bool stereo) {

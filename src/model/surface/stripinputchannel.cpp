@@ -92,9 +92,12 @@ void cStripInputChannel::CreateAssignments(bool unlink)
                 unlink);
     LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true,
                 unlink);
-    LinkToStrip(kInputStripSafes, cParameterIndex(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
-    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.NameParameter(ch)), P_NAME, false, true, unlink);
-    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.ColourParameter(ch)), P_COLOUR, false, true, unlink);
+    LinkToStrip(kInputStripSafes, cParameterIndex(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true,
+                true, unlink);
+    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.NameParameter(ch)), P_NAME, false, true,
+                unlink);
+    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.ColourParameter(ch)), P_COLOUR, false,
+                true, unlink);
     LinkToStrip(kInputStripMeters, cParameterIndex(InputMeter(ch)), P_METER_LEFT, false, false, unlink, false);
     LinkToStrip(kInputStripMeters, cParameterIndex(InputPeak(ch)), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
