@@ -345,12 +345,12 @@ UWORD cChannel::GetMuteParam() const
     case SLOT_FX_RETURN:
         return static_cast<UWORD>(sFXReturnMixerParameters::kMuteBase + i % 4);
     case SLOT_DCA:
-        return static_cast<UWORD>(PARAMETER_BASE + sDCALevelsAndMutesParameters::kMuteParam + i);
+        return static_cast<UWORD>(MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kMuteParam)) + i);
     case SLOT_MONITOR:
         if (i == 0)
-            return PARAMETER_BASE + sMonitorMixerParameters::MONITOR_1_MUTE;
+            return MethodOf(sMonitorMixerParameters::MONITOR_1_MUTE);
         if (i == 1)
-            return PARAMETER_BASE + sMonitorMixerParameters::MONITOR_2_MUTE;
+            return MethodOf(sMonitorMixerParameters::MONITOR_2_MUTE);
         VX_REPORT_ERROR("Unhandled Monitor Number %d", i);
         return 0;
     default:

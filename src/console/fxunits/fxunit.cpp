@@ -158,11 +158,11 @@ void cFXUnit::LinkToFXManager(const char* prefix)
     AddModelParameterLinkingCommand(manager.constData(), fxManager::kProgramTypeParameter, self, kProgramTypeParameter, false,
                                     0, 1);
     AddModelParameterLinkingCommand(manager.constData(), fxManager::kNameParameter, self, kProgramNameParameter, true, 0, 1);
-    AddModelParameterLinkingCommand(self, kReturnShortParameter, types.constData(), UWORD(fxTypes::kReturnParameter + unit),
+    AddModelParameterLinkingCommand(self, kReturnShortParameter, types.constData(), fxTypes::kReturnParameter + unit,
                                     false, 0, 1);
-    AddModelParameterLinkingCommand(self, kSendShortParameter, types.constData(), UWORD(fxTypes::kSendParameter + unit), false,
+    AddModelParameterLinkingCommand(self, kSendShortParameter, types.constData(), fxTypes::kSendParameter + unit, false,
                                     0, 1);
-    AddModelParameterLinkingCommand(self, kInsertedParameter, types.constData(), UWORD(fxTypes::kUnitParameter + unit), false,
+    AddModelParameterLinkingCommand(self, kInsertedParameter, types.constData(), fxTypes::kUnitParameter + unit, false,
                                     0, 1);
 }
 
@@ -189,10 +189,10 @@ QByteArray cFXUnit::GetParameterObjectName(UWORD slot)
         cRegistryLocker registry;
         mIntermediates[slot] = new cFXCCIntermediate(name.constData());
     }
-    AddModelParameterLinkingCommand(manager.constData(), kManagerRangeBase + slot, name.constData(),
-                               M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
-    AddModelParameterLinkingCommand(manager.constData(), kManagerValueBase + slot, name.constData(),
-                               M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
+    AddModelParameterLinkingCommand(manager.constData(), cParameterMethod(kManagerRangeBase + slot), name.constData(),
+                                    M_CONTINUOUS_CONTROLLER_RANGE, false, 0, 1);
+    AddModelParameterLinkingCommand(manager.constData(), cParameterMethod(kManagerValueBase + slot), name.constData(),
+                                    M_CONTINUOUS_CONTROLLER_VALUE, true, 0, 1);
     return name;
 }
 

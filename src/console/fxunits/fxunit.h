@@ -25,6 +25,7 @@
 #include "model/fx/fxmanagernetobject.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/fxunittype.h"
 
 #include <QByteArray>
@@ -54,11 +55,11 @@ public:
     static constexpr int kMaxPrefixLength = 16;
     static constexpr int kMaxProgramNameLength = 19;
 
-    static constexpr UWORD kProgramTypeParameter = 0x1000;
-    static constexpr UWORD kProgramNameParameter = 0x1001;
-    static constexpr UWORD kReturnShortParameter = 0x1002;
-    static constexpr UWORD kSendShortParameter = 0x1003;
-    static constexpr UWORD kInsertedParameter = 0x1004;
+    static constexpr cParameterMethod kProgramTypeParameter = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kProgramNameParameter = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kReturnShortParameter = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kSendShortParameter = cParameterMethod(0x1003);
+    static constexpr cParameterMethod kInsertedParameter = cParameterMethod(0x1004);
     static constexpr UWORD kNumberOfNetParameters = 5;
 
     // The FX manager's parameters of slot n: value and range.

@@ -41,6 +41,7 @@
 #include "console/libraries/library.h"
 #include "console/libraries/librarykey.h"
 #include "model/scenes/patchflags.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/seekobject.h"
 
 #include <QList>
@@ -68,11 +69,11 @@ public:
 
     static constexpr char kObjectName[] = "Library Manager";
     static constexpr UWORD kNumberOfParameters = 5;
-    static constexpr UWORD M_LIBRARY_CLEAR = PARAMETER_BASE + 0;
-    static constexpr UWORD M_LIBRARY_REMOVED = PARAMETER_BASE + 1;
-    static constexpr UWORD M_LIBRARY_ADDED = PARAMETER_BASE + 2;
-    static constexpr UWORD M_LIBRARY_RENAMED = PARAMETER_BASE + 3;
-    static constexpr UWORD M_LIBRARY_SUBSCRIBE_ALL = PARAMETER_BASE + 4;
+    static constexpr UWORD M_LIBRARY_CLEAR = MethodOf(cParameterIndex(0));
+    static constexpr UWORD M_LIBRARY_REMOVED = MethodOf(cParameterIndex(1));
+    static constexpr UWORD M_LIBRARY_ADDED = MethodOf(cParameterIndex(2));
+    static constexpr UWORD M_LIBRARY_RENAMED = MethodOf(cParameterIndex(3));
+    static constexpr UWORD M_LIBRARY_SUBSCRIBE_ALL = MethodOf(cParameterIndex(4));
     static constexpr int kNameFieldLength = kMaxLibraryNameLength + 1;
     static constexpr int kTypeFieldLength = kMaxLibraryTypeLength + 1;
     static constexpr int kKeyLength = kNameFieldLength + 1 + kTypeFieldLength;

@@ -63,7 +63,8 @@ cNetworkInterface::cNetworkInterface()
     : cNetObject(kObjectName, 1, false, false)
 {
     ReadFile();
-    AddOptionalParameterLinkingCommand(kLinkStatusName, PARAMETER_BASE, kObjectName, PARAMETER_BASE, false, 0, 1);
+    AddOptionalParameterLinkingCommand(kLinkStatusName, MethodOf(cParameterIndex(0)), kObjectName,
+                                       MethodOf(cParameterIndex(0)), false, 0, 1);
 }
 
 cNetworkInterface::~cNetworkInterface()

@@ -23,13 +23,13 @@ cUIBankSwitcherManager::cUIBankSwitcherManager(const char* name, const cKivSurfa
     for (const sBankTables& tables : mBanks)
         AddOptionalParameterLinkingCommand(hardware.GetBankSwitcherName(tables.mBank).c_str(),
                                            kBankSwitcherAssignedMethod, mObjectName,
-                                           static_cast<UWORD>(kFirstAssignedMethod + tables.mBank), true, 0, 0xFF);
+                                           kFirstAssignedMethod + tables.mBank, true, 0, 0xFF);
     AddOptionalParameterLinkingCommand(kBankSwitcherManagerName, kBankSwitcherManagerLayerLinkMethod, mObjectName,
                                        kLayerLinkMethod, true, 0, 0xFF);
     for (const sBankTables& tables : mBanks)
         AddOptionalParameterLinkingCommand(hardware.GetBankSwitcherName(tables.mBank).c_str(),
-                                           kBankSwitcherVisibleMethod, mObjectName,
-                                           static_cast<UWORD>(kFirstVisibleMethod + tables.mBank), false, 0, 0xFF);
+                                           kBankSwitcherVisibleMethod, mObjectName, kFirstVisibleMethod + tables.mBank,
+                                           false, 0, 0xFF);
 }
 
 cUIBankSwitcherManager::~cUIBankSwitcherManager()

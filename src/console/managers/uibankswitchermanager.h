@@ -43,12 +43,13 @@ public:
     static constexpr char kObjectName[] = "UI Bank Switcher Manager";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 7;
-    static constexpr UWORD kFirstAssignedMethod = 0x1000;
-    static constexpr UWORD kLayerLinkMethod = 0x1003;
-    static constexpr UWORD kFirstVisibleMethod = 0x1004;
-    static constexpr UWORD kBankSwitcherAssignedMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENTS;
-    static constexpr UWORD kBankSwitcherVisibleMethod = PARAMETER_BASE + sBankSwitcherParameters::P_VISIBLE;
-    static constexpr UWORD kBankSwitcherManagerLayerLinkMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_LAYER_LINKS;
+    static constexpr cParameterMethod kFirstAssignedMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kLayerLinkMethod = cParameterMethod(0x1003);
+    static constexpr cParameterMethod kFirstVisibleMethod = cParameterMethod(0x1004);
+    static constexpr cParameterMethod kBankSwitcherAssignedMethod = MethodOf(sBankSwitcherParameters::P_ASSIGNMENTS);
+    static constexpr cParameterMethod kBankSwitcherVisibleMethod = MethodOf(sBankSwitcherParameters::P_VISIBLE);
+    static constexpr cParameterMethod kBankSwitcherManagerLayerLinkMethod
+        = MethodOf(sBankSwitcherManagerParameters::P_LAYER_LINKS);
     static constexpr int kNumberOfBanks = 3;
 
     // The banks and their strip counts come from the console model's surface hardware discovery.

@@ -24,9 +24,9 @@ cUICopyPasteResetManager::cUICopyPasteResetManager(const char* name)
     AddOptionalParameterLinkingCommand(kCopyPasteResetManagerName, manager::kDoneMethod, mObjectName,
                                        kCompletedTaskMethod, false, 0, 0);
     for (UWORD task = COPY_PASTE_RESET_TASK_COPY; task <= COPY_PASTE_RESET_TASK_RESET; ++task)
-        AddOptionalParameterLinkingCommand(mObjectName, GetMethodFromTask(static_cast<eCopyPasteResetTask>(task)),
-                                           kCopyPasteResetManagerName, static_cast<UWORD>(manager::kCopyMethod + task - 1),
-                                           false, 0, 0);
+        AddOptionalParameterLinkingCommand(mObjectName,
+                                           cParameterMethod(GetMethodFromTask(static_cast<eCopyPasteResetTask>(task))),
+                                           kCopyPasteResetManagerName, manager::kCopyMethod + (task - 1), false, 0, 0);
 }
 
 cUICopyPasteResetManager::~cUICopyPasteResetManager()

@@ -17,6 +17,7 @@
 #include "model/selection/copypasteresetmanagerparameters.h"
 #include "model/surface/copypasteresetswitchinterpreter.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/channelstripkey.h"
 
 #include <QList>
@@ -67,13 +68,13 @@ public:
     static constexpr auto& kSwitchInterpreterName = cCopyPasteResetSwitchInterpreter::kObjectName;
     static constexpr auto& kCopyPasteResetManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 6;
-    static constexpr UWORD kStatusMethod = 0x1000;
-    static constexpr UWORD kArmedTaskMethod = 0x1001;
-    static constexpr UWORD kCompletedTaskMethod = 0x1002;
+    static constexpr cParameterMethod kStatusMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kArmedTaskMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kCompletedTaskMethod = cParameterMethod(0x1002);
     // The commands out, in task order; each goes to the manager's request of the same task.
-    static constexpr UWORD kCopyCommandMethod = 0x1003;
-    static constexpr UWORD kPasteCommandMethod = 0x1004;
-    static constexpr UWORD kResetCommandMethod = 0x1005;
+    static constexpr cParameterMethod kCopyCommandMethod = cParameterMethod(0x1003);
+    static constexpr cParameterMethod kPasteCommandMethod = cParameterMethod(0x1004);
+    static constexpr cParameterMethod kResetCommandMethod = cParameterMethod(0x1005);
 
     explicit cUICopyPasteResetManager(const char* name = kObjectName);
     ~cUICopyPasteResetManager() override;

@@ -16,9 +16,8 @@ cUICustomRotaryManager::cUICustomRotaryManager(const char* name)
     , cNetObject(name, kNumberOfRotaries, true, false)
 {
     for (UWORD id = 0; id < kNumberOfRotaries; ++id)
-        AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
-                                           static_cast<UWORD>(kBankSwitcherManagerFirstMethod + id), mObjectName,
-                                           static_cast<UWORD>(kFirstMethod + id), true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(kBankSwitcherManagerName, kBankSwitcherManagerFirstMethod + id, mObjectName,
+                                           kFirstMethod + id, true, 0, 0xFF);
 }
 
 cUICustomRotaryManager::~cUICustomRotaryManager()

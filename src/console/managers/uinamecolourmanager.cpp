@@ -29,10 +29,7 @@ struct sNameColourTable
     bool mPrefixed;
     UBYTE mModelChannel; // the model object's channel of entry 0
 
-    constexpr UWORD BlockMethod() const
-    {
-        return static_cast<UWORD>(PARAMETER_BASE + 2 * (mFirstEntry - mModelChannel));
-    }
+    constexpr UWORD BlockMethod() const { return MethodOf(cParameterIndex(2 * (mFirstEntry - mModelChannel))); }
     constexpr UWORD FirstName() const
     {
         return static_cast<UWORD>(BlockMethod() + mModel.NameParameter(mModelChannel));
@@ -61,7 +58,7 @@ constexpr std::array<sNameColourTable, 15> kTables = { {
     { STRIP_MIDI, 32, 213, sNameColours::kMIDIStrip, false, 0 },
 } };
 static_assert(kTables.back().FirstColour() + kTables.back().mEntries
-              == PARAMETER_BASE + cUINameColourManager::kNumberOfParameters);
+              == MethodOf(cParameterIndex(cUINameColourManager::kNumberOfParameters)));
 
 constexpr UWORD kNameLength = cUINameColourManager::kMaxNameLength + 1;
 
@@ -139,11 +136,11 @@ void cUINameColourManager::LinkToModel()
         for (UBYTE n = 0; n < t.mEntries; ++n) {
             const auto channel = static_cast<UBYTE>(t.mModelChannel + n);
             AddOptionalParameterLinkingCommand(model.c_str(),
-                                               static_cast<UWORD>(PARAMETER_BASE + t.mModel.NameParameter(channel)),
-                                               mObjectName, static_cast<UWORD>(t.FirstName() + n), !monitor, 0, 0xFF);
+                                               MethodOf(cParameterIndex(t.mModel.NameParameter(channel))), mObjectName,
+                                               cParameterMethod(t.FirstName() + n), !monitor, 0, 0xFF);
             AddOptionalParameterLinkingCommand(model.c_str(),
-                                               static_cast<UWORD>(PARAMETER_BASE + t.mModel.ColourParameter(channel)),
-                                               mObjectName, static_cast<UWORD>(t.FirstColour() + n), true, 0, 0xFF);
+                                               MethodOf(cParameterIndex(t.mModel.ColourParameter(channel))),
+                                               mObjectName, cParameterMethod(t.FirstColour() + n), true, 0, 0xFF);
         }
     }
 }
@@ -384,7 +381,7 @@ void cUINameColourManager::RemoveColourChangeListener(cColourChangeListener* lis
 void cUINameColourManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
+    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         const sParameterInfo& info = ParameterTable()[static_cast<std::size_t>(method - PARAMETER_BASE)];
         if (message.GetLength() == 0) {
             VX_REPORT_ERROR("Empty %s message 0x%X for strip (%d, %d) dropped", info.mColour ? "colour" : "name", method,

@@ -13,8 +13,8 @@ cUIOptionCardManager::cUIOptionCardManager(const char* namePrefix)
     : cNetObject(kObjectName, 1, false, false)
 {
     const std::string source = std::string(namePrefix ? namePrefix : "") + kOptionCardNetObjectName;
-    AddOptionalParameterLinkingCommand(source.c_str(), cOptionCardNetObject::kCardIdMethod, mObjectName, kCardIdMethod, false,
-                                       0, 0xFF);
+    AddOptionalParameterLinkingCommand(source.c_str(), cParameterMethod(cOptionCardNetObject::kCardIdMethod),
+                                       mObjectName, kCardIdMethod, false, 0, 0xFF);
 }
 
 cUIOptionCardManager::~cUIOptionCardManager()

@@ -9,7 +9,7 @@ cUISoftControlManager::cUISoftControlManager(const char* name, const char* surfa
                                              UWORD numberOfLEDs)
     : QObject(nullptr)
     , cNetObject(name, static_cast<UWORD>(numberOfSwitches + numberOfLEDs), true, false)
-    , mFirstLEDParameter(static_cast<UWORD>(PARAMETER_BASE + numberOfSwitches))
+    , mFirstLEDParameter(MethodOf(cParameterIndex(numberOfSwitches)))
 {
     for (UWORD i = 0; i < numberOfSwitches; ++i)
         mSwitches.push_back(std::make_shared<cUnusedSoftSetting>());
@@ -19,11 +19,13 @@ cUISoftControlManager::cUISoftControlManager(const char* name, const char* surfa
     const UWORD s = numberOfSwitches;
     const UWORD l = numberOfLEDs;
     for (UWORD i = 0; i < s; ++i)
-        AddOptionalParameterLinkingCommand(surfaceObjectName, sSoftControlsLayout::SwitchSettingMethod(s, l, i), mObjectName,
-                                           static_cast<UWORD>(mFirstSwitchParameter + i), true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(surfaceObjectName,
+                                           cParameterMethod(sSoftControlsLayout::SwitchSettingMethod(s, l, i)),
+                                           mObjectName, cParameterMethod(mFirstSwitchParameter + i), true, 0, 0xFF);
     for (UWORD j = 0; j < l; ++j)
-        AddOptionalParameterLinkingCommand(surfaceObjectName, sSoftControlsLayout::LEDSettingMethod(s, l, j), mObjectName,
-                                           static_cast<UWORD>(mFirstLEDParameter + j), true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(surfaceObjectName,
+                                           cParameterMethod(sSoftControlsLayout::LEDSettingMethod(s, l, j)),
+                                           mObjectName, cParameterMethod(mFirstLEDParameter + j), true, 0, 0xFF);
 }
 
 cUISoftControlManager::~cUISoftControlManager()

@@ -21,8 +21,8 @@ cUIUserProfileManager::cUIUserProfileManager(const char* namePrefix, std::functi
                                        kLastUserMethod, false, 0, 0xFF);
     const std::string profiles = std::string(namePrefix ? namePrefix : "") + kUserProfileManagerName;
     for (UWORD id = 0; id < kNumberOfUsers; ++id)
-        AddOptionalParameterLinkingCommand(profiles.c_str(), static_cast<UWORD>(kProfileSourceMethod + id), mObjectName,
-                                           static_cast<UWORD>(kFirstProfileMethod + id), true, 0, 0xFF);
+        AddOptionalParameterLinkingCommand(profiles.c_str(), cParameterMethod(kProfileSourceMethod + id), mObjectName,
+                                           kFirstProfileMethod + id, true, 0, 0xFF);
 }
 
 cUIUserProfileManager::~cUIUserProfileManager()

@@ -16,6 +16,7 @@
 
 #include "model/surface/kivsurfaceuseridentification.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/files/userprofilemanagerparameters.h"
 #include "net/records/userprofile.h"
 
@@ -45,9 +46,9 @@ public:
     static constexpr UWORD kNumberOfUsers = 10;
     static constexpr UWORD kLoggedOutId = 0xFFFF;
     static constexpr UWORD kNumberOfParameters = 12;
-    static constexpr UWORD kCurrentUserMethod = 0x1000;
-    static constexpr UWORD kLastUserMethod = 0x1001;
-    static constexpr UWORD kFirstProfileMethod = 0x1002;
+    static constexpr cParameterMethod kCurrentUserMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kLastUserMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kFirstProfileMethod = cParameterMethod(0x1002);
 
     // `namePrefix`: the local discovery object's prefix (empty in the editor). `enquiryComplete`
     // is called once, on the pump, when the current id and every profile have arrived.

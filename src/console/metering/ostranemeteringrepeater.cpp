@@ -110,9 +110,8 @@ void cOstraneMeteringRepeater::LinkToMeteringSources(const char* prefix, UBYTE u
 {
     const std::string sources = std::string(prefix ? prefix : "") + kMeteringSourcesName;
     for (UWORD i = 0; i < kNumberOfFrames; ++i)
-        AddOptionalParameterLinkingCommand(sources.c_str(), static_cast<UWORD>(kFirstFrameMethod + i), mObjectName,
-                                           static_cast<UWORD>(kFirstFrameMethod + i), false, unlink, 0,
-                                           overUDP ? 0xFF : 0);
+        AddOptionalParameterLinkingCommand(sources.c_str(), kFirstFrameMethod + i, mObjectName, kFirstFrameMethod + i,
+                                           false, unlink, 0, overUDP ? 0xFF : 0);
 }
 
 UWORD cOstraneMeteringRepeater::GetMeteringCacheIndex(UWORD point)

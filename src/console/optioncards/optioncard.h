@@ -16,6 +16,7 @@
 
 #include "model/devices/oxiloptioncardstatus.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QObject>
 #include <QString>
@@ -73,9 +74,11 @@ class cOXILOptionCard : public QObject, public cOptionCard
 public:
     static constexpr char kObjectName[] = "OXIL Option Card";
     static constexpr auto& kStatusObjectName = cOXILOptionCardStatus::kObjectName;
-    static constexpr UWORD kRedundantMethod = 0x1000;       // M_OXIL_OPTION_CARD_ENABLE_REDUNDANT
-    static constexpr UWORD kInputRoutingModeMethod = 0x1001; // M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE
-    static constexpr UWORD kModeMethod = 0x1002;
+    static constexpr cParameterMethod kRedundantMethod
+        = cParameterMethod(0x1000); // M_OXIL_OPTION_CARD_ENABLE_REDUNDANT
+    static constexpr cParameterMethod kInputRoutingModeMethod
+        = cParameterMethod(0x1001); // M_OXIL_OPTION_CARD_INPUT_ROUTING_MODE
+    static constexpr cParameterMethod kModeMethod = cParameterMethod(0x1002);
     static constexpr int kNumberOfModes = 3;
 
     // Links itself with the status object (given up with one report when the build has none).

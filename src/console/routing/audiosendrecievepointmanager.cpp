@@ -27,7 +27,7 @@ using mapper = sChannelMapperParameters;
 // The method of a channel mapper parameter and of one of the manager's own.
 constexpr UWORD Mapper(UWORD parameter)
 {
-    return static_cast<UWORD>(PARAMETER_BASE + parameter);
+    return MethodOf(cParameterIndex(parameter));
 }
 constexpr UWORD Own(int parameter)
 {
@@ -166,8 +166,8 @@ void cAudioSendRecievePointManager::LinkToChannelMapper()
 {
     const std::string mapper = DiscoveredNamePrefix() + kChannelMapperName;
     for (const sPointManagerRoutingParameter& row : kPointManagerRoutingParameters)
-        AddOptionalParameterLinkingCommand(mapper.c_str(), row.mMapperParameter, mObjectName, row.mParameter, true, 0,
-                                           0xFF);
+        AddOptionalParameterLinkingCommand(mapper.c_str(), cParameterMethod(row.mMapperParameter), mObjectName,
+                                           cParameterMethod(row.mParameter), true, 0, 0xFF);
 }
 
 UWORD cAudioSendRecievePointManager::GetRoutingParameter(eAudioTargetType type)

@@ -40,6 +40,7 @@
 
 #include "console/routing/audiopointparenttype.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/audiosource.h"
 #include "net/records/audiotarget.h"
 #include "net/records/channelmapperparameters.h"
@@ -64,8 +65,8 @@ class cAudioSendRecievePointManager : public cNetObject
 public:
     // The name under which the UI manager holder creates the manager (no unit prefix).
     static constexpr char kObjectName[] = "Audio Send Recieve Point Manager";
-    // The routing parameters, one per patchable target type (the method is PARAMETER_BASE +
-    // index); the mix insert returns and external inputs take one each for the seven mix kinds
+    // The routing parameters, one per patchable target type (the method is
+    // MethodOf(index)); the mix insert returns and external inputs take one each for the seven mix kinds
     // (mono group, stereo group, mono aux, stereo aux, main, mono matrix, stereo matrix).
     enum eParameter : UBYTE
     {
@@ -82,7 +83,7 @@ public:
         NUMBER_OF_PARAMETERS = 22,
     };
     static constexpr UWORD kNumberOfParameters = NUMBER_OF_PARAMETERS;
-    static constexpr UWORD Method(int parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(int parameter) { return MethodOf(cParameterIndex(parameter)); }
     // Action ticks after a table of ours during which routing of its type from the mapper may
     // have been written before it (1 s).
     static constexpr ULONG kAnswerTicks = 25;

@@ -16,6 +16,7 @@
 
 #include "console/show/meteringviewsarchiverrestorer.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/channelstripkey.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ public:
     static constexpr UBYTE kNumberOfManagers = 4;
     static constexpr UBYTE kFileVersion = 1;
     // Its one parameter: the saved rows.
-    static constexpr UWORD kRowsMethod = 0x1000;
+    static constexpr cParameterMethod kRowsMethod = cParameterMethod(0x1000);
 
     cCustomMeteringManager(const char* name, UBYTE number, QObject* parent = nullptr);
     ~cCustomMeteringManager() override;

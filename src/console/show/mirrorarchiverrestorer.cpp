@@ -31,15 +31,18 @@ QByteArray cMirrorArchiverRestorer::PrefixedName(const char* name)
     return ShowDiscoveryNamePrefix() + name;
 }
 
-void cMirrorArchiverRestorer::LinkToModel(const QByteArray& modelObject, UWORD modelMethod, UWORD ownMethod)
+void cMirrorArchiverRestorer::LinkToModel(const QByteArray& modelObject, cParameterMethod modelMethod,
+                                          cParameterMethod ownMethod)
 {
-    AddOptionalParameterLinkingCommand(modelObject.constData(), modelMethod, GetObjectName(), ownMethod, true, 0,
-                                       kSendCurrentValue);
+    AddOptionalParameterLinkingCommand(modelObject.constData(), cParameterMethod(modelMethod), GetObjectName(),
+                                       cParameterMethod(ownMethod), true, 0, kSendCurrentValue);
 }
 
-void cMirrorArchiverRestorer::LinkOwnToModel(UWORD ownMethod, const QByteArray& modelObject, UWORD modelMethod)
+void cMirrorArchiverRestorer::LinkOwnToModel(cParameterMethod ownMethod, const QByteArray& modelObject,
+                                             cParameterMethod modelMethod)
 {
-    AddOptionalParameterLinkingCommand(GetObjectName(), ownMethod, modelObject.constData(), modelMethod, false, 0, 0);
+    AddOptionalParameterLinkingCommand(GetObjectName(), cParameterMethod(ownMethod), modelObject.constData(),
+                                       cParameterMethod(modelMethod), false, 0, 0);
 }
 
 void cMirrorArchiverRestorer::AnnounceFlag(UWORD method, bool flag)

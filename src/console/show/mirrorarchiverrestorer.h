@@ -13,6 +13,7 @@
 
 #include "console/show/archiverrestorerbase.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QByteArray>
 
@@ -30,9 +31,9 @@ public:
 protected:
     // Mirrors `modelMethod` of `modelObject` on the own parameter `ownMethod` (both directions,
     // present value sent at once).
-    void LinkToModel(const QByteArray& modelObject, UWORD modelMethod, UWORD ownMethod);
+    void LinkToModel(const QByteArray& modelObject, cParameterMethod modelMethod, cParameterMethod ownMethod);
     // One direction only: the own parameter's announcements go to the model object, nothing comes back.
-    void LinkOwnToModel(UWORD ownMethod, const QByteArray& modelObject, UWORD modelMethod);
+    void LinkOwnToModel(cParameterMethod ownMethod, const QByteArray& modelObject, cParameterMethod modelMethod);
     // Announces a value on an own parameter to its subscribers (GUI thread; takes the registry lock).
     void AnnounceFlag(UWORD method, bool flag);
     void AnnounceWord(UWORD method, UWORD value);

@@ -61,22 +61,27 @@ cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(QObject* parent)
     const QByteArray bankSwitcher(sBankSwitcherManagerParameters::kObjectName);
     const QByteArray mainGains = PrefixedName(cMainPAFLGains::kObjectName);
     LinkToModel(externalTalk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE), M_EXTERNAL_TALK_ON);
-    LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam, M_ADDITIVE_MODE);
-    LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam, M_INPUT_AFL);
-    LinkToModel(dca, PARAMETER_BASE + sDCALevelsAndMutesParameters::kOutputAFLParam, M_OUTPUT_AFL);
-    LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL, M_MIX_FOLLOWS_INPUT_PAFL);
-    LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL, M_SEL_FOLLOWS_PAFL);
-    LinkToModel(bankSwitcher, PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL, M_MIX_FOLLOWS_MIX_PAFL);
-    LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName), PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM, M_IEM_MIX_TO_HEADPHONES);
+    LinkToModel(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAdditiveParam)), M_ADDITIVE_MODE);
+    LinkToModel(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kInputAFLParam)), M_INPUT_AFL);
+    LinkToModel(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kOutputAFLParam)), M_OUTPUT_AFL);
+    LinkToModel(bankSwitcher, MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL),
+                M_MIX_FOLLOWS_INPUT_PAFL);
+    LinkToModel(bankSwitcher, MethodOf(sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL), M_SEL_FOLLOWS_PAFL);
+    LinkToModel(bankSwitcher, MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL), M_MIX_FOLLOWS_MIX_PAFL);
+    LinkToModel(PrefixedName(sChannelMapperParameters::kObjectName),
+                MethodOf(sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM), M_IEM_MIX_TO_HEADPHONES);
     LinkToModel(externalTalk, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), M_EXTERNAL_TRIM);
-    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM, M_PFL_TRIM);
+    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), MethodOf(sMonitorMixerParameters::PFL_TRIM),
+                M_PFL_TRIM);
     const std::string pfl1 = sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, 1);
     const std::string pfl2 = sChannelProcessingNames::Numbered(sChannelProcessingNames::kPFLDelayFormat, 2);
     LinkToModel(PrefixedName(pfl1.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME), M_PFL_DELAY);
     LinkOwnToModel(M_PFL_DELAY_2, PrefixedName(pfl2.c_str()), sDelayParameters::Method(sDelayParameters::P_TIME));
     for (UWORD main = 0; main < 3; ++main) {
-        LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main), static_cast<UWORD>(M_MAIN_LEFT_GAIN + main));
-        LinkToModel(mainGains, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main), static_cast<UWORD>(M_MAIN_RIGHT_GAIN + main));
+        LinkToModel(mainGains, cParameterMethod(MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main),
+                    cParameterMethod(M_MAIN_LEFT_GAIN + main));
+        LinkToModel(mainGains, cParameterMethod(MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main),
+                    cParameterMethod(M_MAIN_RIGHT_GAIN + main));
     }
     LinkToModel(PrefixedName(sChannelSelectorParameters::kObjectName), sChannelSelectorParameters::kPFLOnSelectDisabled, M_DISABLE_PFL_ON_SEL);
 }

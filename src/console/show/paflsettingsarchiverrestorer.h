@@ -14,6 +14,7 @@
 // is reported).
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "console/show/mirrorarchiverrestorer.h"
 
 #include <array>
@@ -64,3 +65,5 @@ private:
 
     std::array<std::atomic<UWORD>, kNumberOfParameters> mValues {};
 };
+
+template <> inline constexpr bool kMethodEnumeration<cPAFLSettingsArchiverRestorer::eMethod> = true;

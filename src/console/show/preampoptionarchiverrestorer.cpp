@@ -43,7 +43,7 @@ cPreAmpOptionArchiverRestorer::cPreAmpOptionArchiverRestorer(QObject* parent)
 {
     const QByteArray manager = PrefixedName(sPreAmpOptionManagerParameters::kObjectName);
     for (UWORD input = 0; input < kNumberOfInputs; ++input)
-        LinkToModel(manager, static_cast<UWORD>(PARAMETER_BASE + input), static_cast<UWORD>(PARAMETER_BASE + input));
+        LinkToModel(manager, MethodOf(cParameterIndex(input)), MethodOf(cParameterIndex(input)));
 }
 
 cPreAmpOptionArchiverRestorer::~cPreAmpOptionArchiverRestorer() = default;
@@ -51,7 +51,7 @@ cPreAmpOptionArchiverRestorer::~cPreAmpOptionArchiverRestorer() = default;
 void cPreAmpOptionArchiverRestorer::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfInputs) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfInputs))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -98,7 +98,7 @@ void cPreAmpOptionArchiverRestorer::Restore(QDir folder, UBYTE showVersion)
     for (int input = 0; input < kNumberOfInputs; ++input) {
         const bool flag = IsTrue(lines.at(input));
         mFlags[input] = flag;
-        AnnounceFlag(static_cast<UWORD>(PARAMETER_BASE + input), flag);
+        AnnounceFlag(MethodOf(cParameterIndex(input)), flag);
     }
 }
 
@@ -106,8 +106,9 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(QObject* parent)
     : cMirrorArchiverRestorer(parent, kObjectName, 3)
 {
     LinkToModel(PrefixedName(sTalkbackSettingsParameters::kObjectName),
-                PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING, M_LATCHING);
-    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK, M_DIM_PAFL);
+                MethodOf(sTalkbackSettingsParameters::P_LATCHING), M_LATCHING);
+    LinkToModel(PrefixedName(sMonitorMixerParameters::kObjectName), MethodOf(sMonitorMixerParameters::DIM_ON_TALKBACK),
+                M_DIM_PAFL);
     LinkToModel(PrefixedName(sAudioCoreObjectNames::kTalkbackAttenuator),
                 sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN), M_ATTENUATOR);
 }

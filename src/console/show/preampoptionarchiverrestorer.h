@@ -13,6 +13,7 @@
 // latching on, dim off and 0x8000.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "console/show/mirrorarchiverrestorer.h"
 #include "net/records/preampoptionparameters.h"
 
@@ -69,3 +70,5 @@ private:
     std::atomic<bool> mDimPAFL { false };
     std::atomic<UWORD> mAttenuator { kDefaultAttenuator };
 };
+
+template <> inline constexpr bool kMethodEnumeration<cTalkbackArchiverRestorer::eMethod> = true;

@@ -25,7 +25,7 @@ constexpr int kSoftkeyStart = kOtherStart + cSafes::kOtherSafes;                
 constexpr int kMIDIStripStart = kSoftkeyStart + cSafes::kSoftKeys;                         // 1114
 constexpr int kPreampStart = kMIDIStripStart + cSafes::kMIDIStrips * cSafes::kMIDIStripTypes; // 1178
 static_assert(kPreampStart + cSafes::kPreampSockets == cSafes::kNumberOfSafes);
-static_assert(PARAMETER_BASE + cSafes::kNumberOfSafes - 1 == cSafes::kLastLinkedParameter);
+static_assert(MethodOf(cParameterIndex(cSafes::kNumberOfSafes)) - 1 == cSafes::kLastLinkedParameter);
 
 // The scene-safe manager's parameter of a flag is its method here plus the kind's offset.
 constexpr UWORD kInputOffset = 48;
@@ -157,7 +157,7 @@ void cSceneSafesNetObject::Set(int index, bool safe)
     if (index < 0)
         return;
     mSafes[index] = BoolToUBYTE(safe);
-    SetSafeAndInform(static_cast<UWORD>(PARAMETER_BASE + index), BoolToUBYTE(safe));
+    SetSafeAndInform(MethodOf(cParameterIndex(index)), BoolToUBYTE(safe));
 }
 
 void cSceneSafesNetObject::SetSafeAndInform(UWORD method, UBYTE value)
@@ -319,9 +319,9 @@ void cSceneSafesNetObject::LinkToSceneSafeManager(const char* path, bool unlink)
 {
     const sMixerConfigurationSettings configuration = MixerConfiguration();
     auto link = [&](int index, UWORD offset) {
-        const UWORD method = static_cast<UWORD>(PARAMETER_BASE + index);
-        AddParameterLinkingCommand(path, static_cast<UWORD>(method + offset), GetObjectName(), method, true,
-                                   unlink ? 1 : 0, 0xFF);
+        const UWORD method = MethodOf(cParameterIndex(index));
+        AddParameterLinkingCommand(path, cParameterMethod(method + offset), GetObjectName(), cParameterMethod(method),
+                                   true, unlink ? 1 : 0, 0xFF);
     };
     for (int channel = 0; channel < kInputs; ++channel)
         for (int type = 1; type <= kInputTypes; ++type)

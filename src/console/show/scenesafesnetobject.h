@@ -27,6 +27,7 @@
 // on the GUI thread and take the registry lock to inform. Numbers outside the table are refused.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/scenes/scenesafeparameters.h"
 #include "model/selection/channelsourcelookup.h"
 #include "net/core/netobject.h"
@@ -58,7 +59,7 @@ public:
     static constexpr char kObjectName[] = "Scene Safes Net Object";
     static constexpr const char* kSceneSafeManagerName = sSceneSafeManagerParameters::kSceneSafeManagerName;
     static constexpr UWORD kNumberOfSafes = 1230;
-    static constexpr UWORD kLastLinkedParameter = 0x14CD;
+    static constexpr cParameterMethod kLastLinkedParameter = cParameterMethod(0x14CD);
 
     static constexpr int kInputs = 48, kInputTypes = 13;
     static constexpr int kFXUnits = 8;
@@ -73,9 +74,9 @@ public:
     static constexpr int kMixPanType = 8;
 
     // The method of each Others flag (0x1440-0x144B): the Others follow the DCAs' flags.
-    static constexpr UWORD kFirstOtherSafeMethod = PARAMETER_BASE + kInputs * kInputTypes + kFXUnits
-                                                   + kFXReturns * kFXReturnTypes + kFXSends * kFXSendTypes
-                                                   + kMixes * kMixTypes + kDCAs * kDCATypes;
+    static constexpr UWORD kFirstOtherSafeMethod
+        = MethodOf(cParameterIndex(kInputs * kInputTypes + kFXUnits + kFXReturns * kFXReturnTypes
+                                   + kFXSends * kFXSendTypes + kMixes * kMixTypes + kDCAs * kDCATypes));
     static constexpr UWORD OtherSafeMethod(eOtherSafeType type) { return UWORD(kFirstOtherSafeMethod + type); }
 
     class cListener

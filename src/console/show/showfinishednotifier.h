@@ -9,6 +9,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QObject>
 #include <atomic>
@@ -19,7 +20,7 @@ class cShowFinishedNotifier : public QObject, public cNetObject
 
 public:
     static constexpr char kObjectName[] = "ShowFinishedNotifier";
-    static constexpr UWORD M_STATE = PARAMETER_BASE + 0;
+    static constexpr UWORD M_STATE = MethodOf(cParameterIndex(0));
 
     cShowFinishedNotifier();
     ~cShowFinishedNotifier() override;

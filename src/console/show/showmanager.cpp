@@ -219,8 +219,9 @@ void cShowManager::SetLastShowRecalled(const QString& name)
 
 void cShowManager::LinkToEditorConnectionManager()
 {
-    AddParameterLinkingCommand(cShowManagerNetObject::kObjectName, cShowManagerNetObject::M_SHOW_RECALL_STATE,
-                               kEditorConnectionManagerName, PARAMETER_BASE, false, 0, 1);
+    AddParameterLinkingCommand(cShowManagerNetObject::kObjectName,
+                               cParameterMethod(cShowManagerNetObject::M_SHOW_RECALL_STATE),
+                               kEditorConnectionManagerName, MethodOf(cParameterIndex(0)), false, 0, 1);
 }
 
 cShow cShowManager::GetCurrentShow() const

@@ -83,7 +83,8 @@ class cBankSwitcherManagerArchiverRestorer : public cStoreLineArchiverRestorer
 public:
     static constexpr char kObjectName[] = "Bank Switcher Manager Archiver Restorer";
     static constexpr auto& kModelObjectName = sBankSwitcherManagerParameters::kObjectName;
-    static constexpr UWORD kClearFixedAssignmentsMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES;
+    static constexpr cParameterMethod kClearFixedAssignmentsMethod
+        = MethodOf(sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES);
 
     explicit cBankSwitcherManagerArchiverRestorer(QObject* parent);
 

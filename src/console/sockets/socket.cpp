@@ -36,7 +36,8 @@ constexpr char kLocationFormatComment[] = "%1:'Input'/'Output'";
 constexpr int kRemotePreamps = 48;
 constexpr int kLocalPreamps = 4;
 // The preamp safes: the remote preamps, then the local ones.
-constexpr UWORD kRemoteSceneSafeBase = PARAMETER_BASE + sSceneSafeManagerParameters::kPreampParameters;
+constexpr cParameterMethod kRemoteSceneSafeBase
+    = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kPreampParameters));
 constexpr UWORD kLocalSceneSafeBase = kRemoteSceneSafeBase + kRemotePreamps;
 constexpr int kFirstAviomCardPort = 40;
 constexpr int kLastAviomCardPort = 55;
@@ -241,14 +242,14 @@ UWORD cSocket::GetPolarityParam() const
         return 0;
     switch (mLocation) {
     case SOCKET_LOCATION_LOCAL:
-        return static_cast<UWORD>(PARAMETER_BASE + sOutputPolarityParameters::kFirstLocal + mNumber);
+        return static_cast<UWORD>(MethodOf(cParameterIndex(sOutputPolarityParameters::kFirstLocal)) + mNumber);
     case SOCKET_LOCATION_REMOTE:
     case SOCKET_LOCATION_REMOTE_EXPANDER:
     case SOCKET_LOCATION_LOCAL_EXPANDER:
     case SOCKET_LOCATION_MONITOR:
-        return static_cast<UWORD>(PARAMETER_BASE + sOutputPolarityParameters::kFirstRemote + mNumber);
+        return static_cast<UWORD>(MethodOf(cParameterIndex(sOutputPolarityParameters::kFirstRemote)) + mNumber);
     case SOCKET_LOCATION_IO_PORT:
-        return static_cast<UWORD>(PARAMETER_BASE + sOutputPolarityParameters::kFirstIOPort + mNumber);
+        return static_cast<UWORD>(MethodOf(cParameterIndex(sOutputPolarityParameters::kFirstIOPort)) + mNumber);
     default:
         return 0;
     }
@@ -275,7 +276,7 @@ const char* cSocket::GetAviomSourceName() const
 UWORD cSocket::GetAviomRelativeParam() const
 {
     if (mLocation == SOCKET_LOCATION_MONITOR)
-        return static_cast<UWORD>(PARAMETER_BASE + sQuorlMasterNodeParameters::P_LINK_MASK_FIRST + mPort / 16);
+        return static_cast<UWORD>(MethodOf(sQuorlMasterNodeParameters::P_LINK_MASK_FIRST) + mPort / 16);
     if (IsAviomOptionCardPort())
         return cMiniMultiOutput::kPairMaskMethod;
     VX_REPORT_ERROR("Invalid socket for GetAviomRelativeParam");

@@ -13,11 +13,13 @@ void cBankSwitcherRemoteParameterLink::LinkParameters(bool unlink)
         for (eBank bank : discovery->GetBankList()) {
             const std::string name = discovery->GetBankSwitcherName(bank);
             sParameterLinkingCommand command = ObjectCommand(name.c_str(), unlink);
-            QueueMethod(command, PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENTS);
+            QueueMethod(command, MethodOf(sBankSwitcherParameters::P_ASSIGNMENTS));
         }
     }
     sParameterLinkingCommand command = ObjectCommand(kManagerName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL, PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL);
-    QueueMethod(command, PARAMETER_BASE + sBankSwitcherManagerParameters::P_DISPLAY_MODE);
-    QueueMethodRange(command, PARAMETER_BASE + sBankSwitcherManagerParameters::P_CUSTOM_ROTARY_1, PARAMETER_BASE + sBankSwitcherManagerParameters::P_LAYER_LINKS);
+    QueueMethodRange(command, MethodOf(sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL),
+                     MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL));
+    QueueMethod(command, MethodOf(sBankSwitcherManagerParameters::P_DISPLAY_MODE));
+    QueueMethodRange(command, MethodOf(sBankSwitcherManagerParameters::P_CUSTOM_ROTARY_1),
+                     MethodOf(sBankSwitcherManagerParameters::P_LAYER_LINKS));
 }

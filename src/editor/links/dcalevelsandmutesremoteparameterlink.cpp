@@ -5,7 +5,7 @@ void cDCALevelsAndMutesRemoteParameterLink::LinkParameters(bool unlink)
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
     for (UWORD dca = 0; dca < kNumberOfDCAs; ++dca) {
         for (UWORD base : { kLevelParam, kMuteParam, kListenParam, kFaderToZeroParam })
-            QueueMethod(command, PARAMETER_BASE + base + dca);
+            QueueMethod(command, MethodOf(cParameterIndex(base)) + dca);
     }
-    QueueMethod(command, PARAMETER_BASE + kAdditiveParam);
+    QueueMethod(command, MethodOf(cParameterIndex(kAdditiveParam)));
 }

@@ -3,5 +3,6 @@
 void cDirectOutputRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + sDirectOutputGlobalParameters::P_SOURCE, PARAMETER_BASE + sDirectOutputGlobalParameters::P_LAST);
+    QueueMethodRange(command, MethodOf(sDirectOutputGlobalParameters::P_SOURCE),
+                     MethodOf(sDirectOutputGlobalParameters::P_LAST));
 }

@@ -23,10 +23,10 @@ sParameterLinkingCommand cInputProcessingRemoteParameterLink::ChannelCommand(con
 void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
 {
     sParameterLinkingCommand attenuator = ChannelCommand(sChannelProcessingNames::kInputAttenuator, channel);
-    QueueMethodRange(attenuator, PARAMETER_BASE, PARAMETER_BASE + 2);
+    QueueMethodRange(attenuator, PARAMETER_BASE, MethodOf(cParameterIndex(2)));
     // The preamp option manager keeps one parameter per input channel.
     SetLinkPaths(kPreampOptionManagerName, attenuator);
-    QueueMethod(attenuator, static_cast<UWORD>(PARAMETER_BASE + channel));
+    QueueMethod(attenuator, MethodOf(cParameterIndex(channel)));
 
     sParameterLinkingCommand highpass = ChannelCommand(sChannelProcessingNames::kInputHighpassFilter, channel);
     QueueMethod(highpass, PARAMETER_BASE);
@@ -36,7 +36,7 @@ void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
 
     sParameterLinkingCommand gate = ChannelCommand(sChannelProcessingNames::kInputGate, channel);
     for (UWORD parameter : { 5, 0, 3, 1, 4, 2 })
-        QueueMethod(gate, static_cast<UWORD>(PARAMETER_BASE + parameter));
+        QueueMethod(gate, MethodOf(cParameterIndex(parameter)));
 
     sParameterLinkingCommand equaliser = ChannelCommand(sChannelProcessingNames::kInputPEQ, channel);
     QueueParametricEQMethods(equaliser);
@@ -46,10 +46,10 @@ void cInputProcessingRemoteParameterLink::LinkChannel(UBYTE channel)
 
     sParameterLinkingCommand compressor = ChannelCommand(sChannelProcessingNames::kInputCompressor, channel);
     for (UWORD parameter : { 8, 7, 0, 1, 2, 6, 3, 4, 9, 10, 11 })
-        QueueMethod(compressor, static_cast<UWORD>(PARAMETER_BASE + parameter));
+        QueueMethod(compressor, MethodOf(cParameterIndex(parameter)));
 
     sParameterLinkingCommand insert = ChannelCommand(sChannelProcessingNames::kInputInsert, channel);
-    QueueMethodRange(insert, PARAMETER_BASE + 1, PARAMETER_BASE + 2);
+    QueueMethodRange(insert, MethodOf(cParameterIndex(1)), MethodOf(cParameterIndex(2)));
 
     sParameterLinkingCommand gateSource = ChannelCommand(sChannelProcessingNames::kInputGateKey, channel);
     QueueMethod(gateSource, PARAMETER_BASE);

@@ -3,7 +3,7 @@
 void cLibraryManagerRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    for (UWORD method = PARAMETER_BASE; method <= PARAMETER_BASE + 3; ++method)
+    for (UWORD method = PARAMETER_BASE; method <= MethodOf(cParameterIndex(3)); ++method)
         QueueMethodWithoutValue(command, method);
-    QueueMethod(command, PARAMETER_BASE + 4, false);
+    QueueMethod(command, MethodOf(cParameterIndex(4)), false);
 }

@@ -6,7 +6,7 @@ void cMIDISettingsRemoteParameterLink::LinkParameters(bool unlink)
     QueueMethod(manager, sMIDIManagerParameters::kChannelMethod);
     sParameterLinkingCommand mediator = ObjectCommand(kMediatorName, unlink);
     using mediatorParameters = sMIDIMMCMediatorParameters;
-    for (UWORD method = PARAMETER_BASE + mediatorParameters::P_PLAY;
-         method <= PARAMETER_BASE + mediatorParameters::P_RECORD_STROBE; ++method)
+    for (UWORD method = MethodOf(mediatorParameters::P_PLAY); method <= MethodOf(mediatorParameters::P_RECORD_STROBE);
+         ++method)
         QueueMethodWithoutValue(mediator, method);
 }

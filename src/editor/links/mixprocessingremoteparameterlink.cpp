@@ -24,30 +24,30 @@ sParameterLinkingCommand cMixProcessingRemoteParameterLink::ChannelCommand(const
 void cMixProcessingRemoteParameterLink::LinkChannelProcessing(UBYTE index, const char* type, const char* side)
 {
     sParameterLinkingCommand attenuator = ChannelCommand(sChannelProcessingNames::kMixAttenuator, index, type, side);
-    QueueMethodRange(attenuator, PARAMETER_BASE, PARAMETER_BASE + 2);
+    QueueMethodRange(attenuator, PARAMETER_BASE, MethodOf(cParameterIndex(2)));
 
     sParameterLinkingCommand parametric = ChannelCommand(sChannelProcessingNames::kMixPEQ, index, type, side);
     QueueParametricEQMethods(parametric);
 
     sParameterLinkingCommand graphic = ChannelCommand(sChannelProcessingNames::kMixGEQ, index, type, side);
-    for (UWORD method = PARAMETER_BASE + 0x07; method <= PARAMETER_BASE + 0x22; ++method)
+    for (UWORD method = MethodOf(cParameterIndex(0x07)); method <= MethodOf(cParameterIndex(0x22)); ++method)
         QueueMethodWithoutValue(graphic, method);
-    QueueMethodWithoutValue(graphic, PARAMETER_BASE + 0x00);
-    QueueMethodWithoutValue(graphic, PARAMETER_BASE + 0x03);
-    QueueMethod(graphic, PARAMETER_BASE + 0x02);
+    QueueMethodWithoutValue(graphic, MethodOf(cParameterIndex(0x00)));
+    QueueMethodWithoutValue(graphic, MethodOf(cParameterIndex(0x03)));
+    QueueMethod(graphic, MethodOf(cParameterIndex(0x02)));
 
     sParameterLinkingCommand compressor = ChannelCommand(sChannelProcessingNames::kMixCompressor, index, type, side);
     for (UWORD parameter : { 8, 0, 1, 2, 3, 4, 6, 7, 9, 10, 11 })
-        QueueMethod(compressor, static_cast<UWORD>(PARAMETER_BASE + parameter));
+        QueueMethod(compressor, MethodOf(cParameterIndex(parameter)));
 
     sParameterLinkingCommand filter = ChannelCommand(sChannelProcessingNames::kMixCompressorFilter, index, type, side);
     QueueParametricEQMethods(filter);
 
     sParameterLinkingCommand delay = ChannelCommand(sChannelProcessingNames::kMixDelay, index, type, side);
-    QueueMethodRange(delay, PARAMETER_BASE, PARAMETER_BASE + 1);
+    QueueMethodRange(delay, PARAMETER_BASE, MethodOf(cParameterIndex(1)));
 
     sParameterLinkingCommand insert = ChannelCommand(sChannelProcessingNames::kMixInsert, index, type, side);
-    QueueMethodRange(insert, PARAMETER_BASE + 1, PARAMETER_BASE + 2);
+    QueueMethodRange(insert, MethodOf(cParameterIndex(1)), MethodOf(cParameterIndex(2)));
 }
 
 void cMixProcessingRemoteParameterLink::LinkSendSourceSelect(UBYTE index, const char* type, const char* side)

@@ -3,5 +3,5 @@
 void cMonitorMixerRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + MONITOR_1_LEVEL, PARAMETER_BASE + DIM_ON_TALKBACK);
+    QueueMethodRange(command, MethodOf(MONITOR_1_LEVEL), MethodOf(DIM_ON_TALKBACK));
 }

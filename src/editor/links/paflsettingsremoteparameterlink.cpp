@@ -37,7 +37,7 @@ void cPAFLSettingsRemoteParameterLink::LinkMainGains(bool unlink)
         return;
     sParameterLinkingCommand command = ObjectCommand(kMainGainsName, unlink);
     for (UWORD main = 0; main < mains; ++main) {
-        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main));
-        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main));
+        QueueMethod(command, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main));
+        QueueMethod(command, static_cast<UWORD>(MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main));
     }
 }

@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr UWORD kPreampFirstMethod = PARAMETER_BASE + sAnalogueInputParameters::P_FIRST;
-constexpr UWORD kPreampLastMethod = PARAMETER_BASE + sAnalogueInputParameters::P_LAST;
+constexpr cParameterMethod kPreampFirstMethod = MethodOf(sAnalogueInputParameters::P_FIRST);
+constexpr cParameterMethod kPreampLastMethod = MethodOf(sAnalogueInputParameters::P_LAST);
 
 } // namespace
 

@@ -5,14 +5,15 @@
 #pragma once
 
 #include "editor/links/remoteparameterlink.h"
+#include "net/core/parameteraddress.h"
 #include "net/identity/quorldevicestatusrepeater.h"
 
 class cQuorlDeviceRemoteParameterLink : public cRemoteParameterLink
 {
 public:
     static constexpr auto& kObjectName = cQuorlDeviceStatusRepeater::kObjectName;
-    static constexpr UWORD kFirstMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD kLastMethod = PARAMETER_BASE + 3;
+    static constexpr cParameterMethod kFirstMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kLastMethod = MethodOf(cParameterIndex(3));
 
     void LinkParameters(bool unlink) override;
 };

@@ -3,6 +3,6 @@
 void cQuorlMasterNodeRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + sQuorlMasterNodeParameters::P_LINK_MASK_FIRST,
-                     PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION);
+    QueueMethodRange(command, MethodOf(sQuorlMasterNodeParameters::P_LINK_MASK_FIRST),
+                     MethodOf(sQuorlMasterNodeParameters::P_CONFIGURATION));
 }

@@ -230,9 +230,9 @@ void cRemoteParameterLink::QueueMethodWithoutValue(sParameterLinkingCommand& com
 
 void cRemoteParameterLink::QueueParametricEQMethods(sParameterLinkingCommand& command)
 {
-    QueueMethodWithoutValue(command, PARAMETER_BASE + 0);
-    QueueMethod(command, PARAMETER_BASE + 1);
-    QueueMethod(command, PARAMETER_BASE + 2);
+    QueueMethodWithoutValue(command, MethodOf(cParameterIndex(0)));
+    QueueMethod(command, MethodOf(cParameterIndex(1)));
+    QueueMethod(command, MethodOf(cParameterIndex(2)));
 }
 
 void cRemoteParameterLink::QueueCommand(const sParameterLinkingCommand& command, bool bothDirections)

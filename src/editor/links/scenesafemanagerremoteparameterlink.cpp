@@ -9,25 +9,29 @@ void cSceneSafeManagerRemoteParameterLink::LinkParameters(bool unlink)
     const auto queueItems = [this, &command](UWORD first, UWORD count, UWORD items) {
         for (UWORD channel = 0; channel < count; ++channel)
             for (UWORD item = 0; item < items; ++item)
-                QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + first + count * (item + 1) + channel));
+                QueueMethod(command,
+                            static_cast<UWORD>(MethodOf(cParameterIndex(first)) + count * (item + 1) + channel));
     };
     queueItems(safes::kInputParameters, safes::kInputs, safes::kInputItems);
     // Each FX unit with the items of its FX send.
     for (UWORD unit = 0; unit < safes::kFXUnits; ++unit) {
-        QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + safes::kFXUnitParameters + unit));
+        QueueMethod(command, static_cast<UWORD>(MethodOf(cParameterIndex(safes::kFXUnitParameters)) + unit));
         for (UWORD item = 0; item < safes::kFXSendItems; ++item)
-            QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + safes::kFXSendParameters
-                                                    + safes::kFXSends * (item + 1) + unit));
+            QueueMethod(command,
+                        static_cast<UWORD>(MethodOf(cParameterIndex(safes::kFXSendParameters))
+                                           + safes::kFXSends * (item + 1) + unit));
     }
     queueItems(safes::kFXReturnParameters, safes::kFXReturnHalves, safes::kFXReturnItems);
     queueItems(safes::kMixParameters, safes::kMixes, safes::kMixItems);
     queueItems(safes::kDCAParameters, safes::kDCAs, safes::kDCAItems);
-    QueueMethodRange(command, PARAMETER_BASE + safes::kGeneralParameters,
-                     PARAMETER_BASE + safes::kMIDIStripParameters - 1);
+    QueueMethodRange(command, MethodOf(cParameterIndex(safes::kGeneralParameters)),
+                     MethodOf(cParameterIndex(safes::kMIDIStripParameters)) - 1);
     // The MIDI strips with their all-items flag.
     for (UWORD strip = 0; strip < safes::kMIDIStrips; ++strip)
         for (UWORD item = 0; item <= safes::kMIDIStripItems; ++item)
-            QueueMethod(command, static_cast<UWORD>(PARAMETER_BASE + safes::kMIDIStripParameters
-                                                    + safes::kMIDIStrips * item + strip));
-    QueueMethodRange(command, PARAMETER_BASE + safes::kPreampParameters, PARAMETER_BASE + safes::kClearParameter - 1);
+            QueueMethod(command,
+                        static_cast<UWORD>(MethodOf(cParameterIndex(safes::kMIDIStripParameters))
+                                           + safes::kMIDIStrips * item + strip));
+    QueueMethodRange(command, MethodOf(cParameterIndex(safes::kPreampParameters)),
+                     MethodOf(cParameterIndex(safes::kClearParameter)) - 1);
 }

@@ -3,5 +3,6 @@
 void cSignalGenRemoteParameterLink::LinkParameters(bool unlink)
 {
     sParameterLinkingCommand command = ObjectCommand(kObjectName, unlink);
-    QueueMethodRange(command, PARAMETER_BASE + sSignalGeneratorParameters::P_SIGNAL_TYPE, PARAMETER_BASE + sSignalGeneratorParameters::P_LAST);
+    QueueMethodRange(command, MethodOf(sSignalGeneratorParameters::P_SIGNAL_TYPE),
+                     MethodOf(sSignalGeneratorParameters::P_LAST));
 }

@@ -8,7 +8,7 @@ void cTalkbackSettingsRemoteParameterLink::LinkParameters(bool unlink)
     sParameterLinkingCommand attenuator = ObjectCommand(kAttenuatorName, unlink);
     QueueMethod(attenuator, sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN));
     sParameterLinkingCommand settings = ObjectCommand(kSettingsName, unlink);
-    QueueMethod(settings, PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING);
+    QueueMethod(settings, MethodOf(sTalkbackSettingsParameters::P_LATCHING));
     sParameterLinkingCommand highpass = ObjectCommand(kHighpassName, unlink);
     using filter = sParametricEQParameters;
     QueueMethodWithoutValue(highpass, filter::Method(filter::P_BAND_SET));

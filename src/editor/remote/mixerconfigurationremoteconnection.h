@@ -17,6 +17,7 @@
 
 #include "editor/remote/remotemessagehelpers.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/mixerconfigurationsettings.h"
 #include "net/records/torvidentificationparameters.h"
 
@@ -31,8 +32,8 @@ class cMixerConfigurationRemoteConnection : public QObject, public cNetObject
 public:
     static constexpr char kObjectName[] = "Mixer Configuration Remote Connection";
     static constexpr auto& kTorvBoxIdentificationName = sTorvIdentificationParameters::kObjectName;
-    static constexpr UWORD M_LOCAL_CONFIGURATION = PARAMETER_BASE + 0;
-    static constexpr UWORD M_UNIT_CONFIGURATION = PARAMETER_BASE + 1;
+    static constexpr UWORD M_LOCAL_CONFIGURATION = MethodOf(cParameterIndex(0));
+    static constexpr UWORD M_UNIT_CONFIGURATION = MethodOf(cParameterIndex(1));
     // Parameter 3 of the box: its mixer configuration; method 0x102 sets it.
     static constexpr UWORD M_BOX_MIXER_CONFIGURATION = sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
     static constexpr UWORD M_SET_BOX_MIXER_CONFIGURATION = sTorvIdentificationParameters::M_SET_MIXER_CONFIGURATION;

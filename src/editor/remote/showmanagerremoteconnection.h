@@ -15,6 +15,7 @@
 #include "console/show/showmanagernetobject.h"
 #include "editor/remote/remotemessagehelpers.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <string>
 
@@ -25,10 +26,10 @@ class cShowManagerRemoteConnection : public cNetObject
 public:
     static constexpr char kObjectName[] = "Show Recall Manager Remote Connection";
     static constexpr auto& kShowManagerName = cShowManagerNetObject::kObjectName;
-    static constexpr UWORD M_LOCAL_SHOW_RECALLED = PARAMETER_BASE + 0;
-    static constexpr UWORD M_UNIT_SHOW_RECALLED = PARAMETER_BASE + 1;
-    static constexpr UWORD M_SHOW_RECALLED = PARAMETER_BASE + 0;
-    static constexpr UWORD M_SHOW_PARAMETER_1 = PARAMETER_BASE + 1;
+    static constexpr UWORD M_LOCAL_SHOW_RECALLED = MethodOf(cParameterIndex(0));
+    static constexpr UWORD M_UNIT_SHOW_RECALLED = MethodOf(cParameterIndex(1));
+    static constexpr UWORD M_SHOW_RECALLED = MethodOf(cParameterIndex(0));
+    static constexpr UWORD M_SHOW_PARAMETER_1 = MethodOf(cParameterIndex(1));
     // Destination paths are copied with at most this many characters.
     static constexpr int kMaxDestinationPathLength = 63;
 

@@ -41,8 +41,8 @@ cChannelSelectButton::cChannelSelectButton(const char* objectName, QWidget* pare
     mUi->mChannelType->SetAlignment(Qt::AlignCenter);
     mUi->mChannelName->SetAlignment(Qt::AlignCenter);
     UpdateUI();
-    AddParameterLinkingCommand(kBankSwitcherManagerName, kBankSwitcherManagerSelectionMethod, mObjectName,
-                               kSelectionMethod, true, 0, 1);
+    AddParameterLinkingCommand(kBankSwitcherManagerName, MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL),
+                               mObjectName, kSelectionMethod, true, 0, 1);
 }
 
 cChannelSelectButton::~cChannelSelectButton()

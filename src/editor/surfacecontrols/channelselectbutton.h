@@ -37,8 +37,7 @@ class cChannelSelectButton : public QWidget,
 {
     Q_OBJECT
 public:
-    static constexpr UWORD kSelectionMethod = 0x1000;
-    static constexpr UWORD kBankSwitcherManagerSelectionMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
+    static constexpr cParameterMethod kSelectionMethod = cParameterMethod(0x1000);
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr int kNameLength = 5;
     static constexpr int kHighlightAlpha = 100;

@@ -68,14 +68,14 @@ cSwitchWidgetDriver* cDecoupledSwitchLEDDriver::GetSwitchDriver() const
     return mSwitchDriver;
 }
 
-void cDecoupledSwitchLEDDriver::LinkSwitch(const char* sourceObject, UWORD sourceMethod, UBYTE unlink,
+void cDecoupledSwitchLEDDriver::LinkSwitch(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink,
                                            UBYTE sendCurrentValue)
 {
     AddParameterLinkingCommand(sourceObject, sourceMethod, mSwitchName.c_str(), M_SWITCH_STATE, true, unlink,
                                sendCurrentValue);
 }
 
-void cDecoupledSwitchLEDDriver::LinkLED(const char* sourceObject, UWORD sourceMethod, UBYTE unlink,
+void cDecoupledSwitchLEDDriver::LinkLED(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink,
                                         UBYTE sendCurrentValue)
 {
     AddParameterLinkingCommand(sourceObject, sourceMethod, mLEDName.c_str(), M_LED_STATE, false, unlink,

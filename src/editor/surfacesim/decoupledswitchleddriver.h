@@ -10,6 +10,7 @@
 // object (it has no Qt parent) and makes and removes the links.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <QObject>
@@ -29,9 +30,9 @@ public:
     ~cDecoupledSwitchLEDDriver() override;
 
     // Both directions between the source's parameter and the switch object's state.
-    void LinkSwitch(const char* sourceObject, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
+    void LinkSwitch(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
     // One way, from the source's parameter to the LED object's state.
-    void LinkLED(const char* sourceObject, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
+    void LinkLED(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
 
     const std::string& GetSwitchName() const { return mSwitchName; }
     const std::string& GetLEDName() const { return mLEDName; }

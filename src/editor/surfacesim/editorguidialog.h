@@ -46,7 +46,7 @@ public:
     static constexpr char kSyncLockDriverName[] = "Sync Lock Editor Dummy Driver";
     static constexpr auto& kSyncLockSourceName = sPLLLockedSourceParameters::kObjectName;
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
-    static constexpr UWORD kAltViewMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_ALTERNATIVE_VIEW;
+    static constexpr cParameterMethod kAltViewMethod = MethodOf(sBankSwitcherManagerParameters::P_ALTERNATIVE_VIEW);
 
     explicit cEditorGUIDialog(QWidget* parent);
     ~cEditorGUIDialog() override;

@@ -162,7 +162,8 @@ void ProcessingSectionPanel(cStyledPanel* panel, int style, const QColor& backgr
 void AddProcessingLink(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod, bool both,
              UBYTE sendCurrentValue)
 {
-    AddParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, both, 0, sendCurrentValue);
+    AddParameterLinkingCommand(source, cParameterMethod(sourceMethod), destination, cParameterMethod(destinationMethod),
+                               both, 0, sendCurrentValue);
 }
 
 // The surface's object and the section's object of the same control, both ways, current value sent.
@@ -588,8 +589,8 @@ void cProcessingSimForm::LinkControls()
     rotaryWithRange(sSurfaceControlNames::kPreampGainRotary, "Control Surface Sim Preamp Gain Rotary");
     AddProcessingSurfaceLink(sSurfaceControlNames::kHPFRotary, "Control Surface Sim HPF Rotary");
     AddProcessingSurfaceLink(sSurfaceControlNames::kGateThresholdRotary, "Control Surface Sim Gate Threshold Rotary");
-    ui.mGateGainReductionLED->LinkToMeteringRepeater(5102, 0);
-    ui.mGateSideChainOutputMeter->LinkToMeteringRepeater(5103, 0);
+    ui.mGateGainReductionLED->LinkToMeteringRepeater(cParameterMethod(5102), 0);
+    ui.mGateSideChainOutputMeter->LinkToMeteringRepeater(cParameterMethod(5103), 0);
 
     for (const char* band : { "LF", "LM", "HM", "HF" }) {
         const std::string base = sSurfaceControlNames::Worded(sSurfaceControlNames::kPEQFreqWidthRotaryFormat, band);
@@ -605,21 +606,25 @@ void cProcessingSimForm::LinkControls()
     AddProcessingSurfaceLink(sSurfaceControlNames::RotaryChild(compressor, 1), "Control Surface Sim Comp Ratio Rotary");
     rotaryWithRange(sSurfaceControlNames::RotaryChild(compressor, 2), "Control Surface Sim Comp Gain Rotary");
     AddProcessingSurfaceLink(sSurfaceControlNames::kCompThresholdRotary, "Control Surface Sim Comp Threshold Rotary");
-    ui.mCompressorGainReductionMeter->LinkToMeteringRepeater(5104, 0);
+    ui.mCompressorGainReductionMeter->LinkToMeteringRepeater(cParameterMethod(5104), 0);
     AddProcessingLink(selector, cs::kCompIn, "Control Surface Sim Processing Sim Form Comp GR Meter", kProcessingMeterStateMethod, false, 1);
     ui.mCompressorOutputMeter->LinkToMeteringRepeater(5107, 5108, 0, false);
-    ui.mMainMeterLeft->LinkToMeteringRepeater(4877, 0);
-    ui.mMainMeterRight->LinkToMeteringRepeater(4878, 0);
+    ui.mMainMeterLeft->LinkToMeteringRepeater(cParameterMethod(4877), 0);
+    ui.mMainMeterRight->LinkToMeteringRepeater(cParameterMethod(4878), 0);
     LinkMonoMainMeter(false);
 
-    mLEDDrivers[LED_MAIN_PEAK_LEFT]->Link(sSurfaceControlNames::kPAFLLeftPeakLED, kProcessingState, 0);
-    mLEDDrivers[LED_MAIN_PEAK_RIGHT]->Link(sSurfaceControlNames::kPAFLRightPeakLED, kProcessingState, 0);
-    mLEDDrivers[LED_MAIN_PEAK_MONO]->Link(sSurfaceControlNames::kPAFLMonoPeakLED, kProcessingState, 0);
+    mLEDDrivers[LED_MAIN_PEAK_LEFT]->Link(sSurfaceControlNames::kPAFLLeftPeakLED, cParameterMethod(kProcessingState),
+                                          0);
+    mLEDDrivers[LED_MAIN_PEAK_RIGHT]->Link(sSurfaceControlNames::kPAFLRightPeakLED, cParameterMethod(kProcessingState),
+                                           0);
+    mLEDDrivers[LED_MAIN_PEAK_MONO]->Link(sSurfaceControlNames::kPAFLMonoPeakLED, cParameterMethod(kProcessingState),
+                                          0);
     AddProcessingLink(selector, cs::kPEQLowBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_FIRST_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kPEQHighBandType, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE, false, 1);
     AddProcessingLink(selector, cs::kChannelSelect, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_CHANNEL, false, 1);
     const std::string lite = prefix + cChannelSelectorLite::kObjectName;
-    AddProcessingLink(lite.c_str(), PARAMETER_BASE + cChannelSelectorLite::P_UPDATED, kVisibilityManagerName, M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
+    AddProcessingLink(lite.c_str(), MethodOf(cChannelSelectorLite::P_UPDATED), kVisibilityManagerName,
+                      M_PROCESSING_SIM_VISIBILITY_REFRESH, false, 0);
     mSwitchWrappers[SW_GEQ_IN]->Link(selector, cs::kGEQIn, 0, 1);
 }
 
@@ -637,7 +642,7 @@ UWORD cProcessingSimForm::MonoMainMeterPoint() const
 
 void cProcessingSimForm::LinkMonoMainMeter(bool remove)
 {
-    mUi->mMainMeterM->LinkToMeteringRepeater(MonoMainMeterPoint(), remove ? 1 : 0);
+    mUi->mMainMeterM->LinkToMeteringRepeater(cParameterMethod(MonoMainMeterPoint()), remove ? 1 : 0);
 }
 
 void cProcessingSimForm::MixerConfigChangedSlot()

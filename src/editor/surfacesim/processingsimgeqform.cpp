@@ -67,18 +67,26 @@ void cProcessingSimGEQForm::Link()
     const std::string selector = surfacesim::LocalPrefix() + sChannelSelectorParameters::kObjectName;
     const char* source = selector.c_str();
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
-        AddParameterLinkingCommand(source, UWORD(kGEQFirstBandMethod + band),
+        AddParameterLinkingCommand(source, cParameterMethod(kGEQFirstBandMethod + band),
                                    mUi->mGEQWidget->GetBandFaderNetObjectName(band),
-                                   cUserControlDriverWrapper::kValueMethod, true, 0, 1);
+                                   cParameterMethod(cUserControlDriverWrapper::kValueMethod), true, 0, 1);
     const std::string graph = std::string(kGraphName) + " GEQ Freq Response Graph";
     const std::string analyser = std::string(kGraphName) + " RTA Widget Driver";
-    AddParameterLinkingCommand(source, kGEQInMethod, kFadersName, cGraphicEQWidgetDriver::kBypassMethod, false, 0, 1);
-    AddParameterLinkingCommand(source, kGEQTypeMethod, kTypeDriverName, kTypeMethod, true, 0, 1);
-    AddParameterLinkingCommand(source, kGEQInMethod, graph.c_str(), cGraphicEQWidgetDriver::kBypassMethod, false, 0, 1);
-    AddParameterLinkingCommand(source, kGEQFilterDataMethod, graph.c_str(), cGraphicEQWidgetDriver::kGraphDataMethod, false, 0, 1);
-    AddParameterLinkingCommand(source, kGEQRedrawMethod, graph.c_str(), cGraphicEQWidgetDriver::kInvalidateGraphMethod, false, 0, 1);
-    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser.c_str(), cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 1);
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kGEQAnalyserPoint, analyser.c_str(), cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
+    AddParameterLinkingCommand(source, cParameterMethod(kGEQInMethod), kFadersName,
+                               cParameterMethod(cGraphicEQWidgetDriver::kBypassMethod), false, 0, 1);
+    AddParameterLinkingCommand(source, cParameterMethod(kGEQTypeMethod), kTypeDriverName, cParameterMethod(kTypeMethod),
+                               true, 0, 1);
+    AddParameterLinkingCommand(source, cParameterMethod(kGEQInMethod), graph.c_str(),
+                               cParameterMethod(cGraphicEQWidgetDriver::kBypassMethod), false, 0, 1);
+    AddParameterLinkingCommand(source, cParameterMethod(kGEQFilterDataMethod), graph.c_str(),
+                               cParameterMethod(cGraphicEQWidgetDriver::kGraphDataMethod), false, 0, 1);
+    AddParameterLinkingCommand(source, cParameterMethod(kGEQRedrawMethod), graph.c_str(),
+                               cParameterMethod(cGraphicEQWidgetDriver::kInvalidateGraphMethod), false, 0, 1);
+    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName,
+                               MethodOf(sBankSwitcherManagerParameters::P_RTA_OPTION), analyser.c_str(),
+                               cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 1);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kGEQAnalyserPoint),
+                               analyser.c_str(), cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 }
 

@@ -49,19 +49,19 @@
 namespace {
 
 // Bank switcher parameters, each the first of one per strip.
-constexpr UWORD kPreSwitchMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PRE_POST_KEY;
-constexpr UWORD kPreLEDMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PRE;
-constexpr UWORD kPrePostModeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PRE_POST_MODE;
-constexpr UWORD kOnSwitchMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ON_KEY;
-constexpr UWORD kOnLEDMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ON;
-constexpr UWORD kOnModeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ON_MODE;
-constexpr UWORD kDCAIconMethod = PARAMETER_BASE + sBankSwitcherParameters::P_IN_DCA_GROUP;
-constexpr UWORD kSafeIconMethod = PARAMETER_BASE + sBankSwitcherParameters::P_SAFE;
-constexpr UWORD kStripTextMethod = PARAMETER_BASE + sBankSwitcherParameters::P_TEXT;
-constexpr UWORD kColourMethod = PARAMETER_BASE + sBankSwitcherParameters::P_COLOUR;
-constexpr UWORD kStripTypeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_TYPE;
-constexpr UWORD kPeakLEDMethod = PARAMETER_BASE + sBankSwitcherParameters::P_PEAK;
-constexpr UWORD kLowerDisplayTypeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_LOWER_DISPLAY;
+constexpr cParameterMethod kPreSwitchMethod = MethodOf(sBankSwitcherParameters::P_PRE_POST_KEY);
+constexpr cParameterMethod kPreLEDMethod = MethodOf(sBankSwitcherParameters::P_PRE);
+constexpr cParameterMethod kPrePostModeMethod = MethodOf(sBankSwitcherParameters::P_PRE_POST_MODE);
+constexpr cParameterMethod kOnSwitchMethod = MethodOf(sBankSwitcherParameters::P_ON_KEY);
+constexpr cParameterMethod kOnLEDMethod = MethodOf(sBankSwitcherParameters::P_ON);
+constexpr cParameterMethod kOnModeMethod = MethodOf(sBankSwitcherParameters::P_ON_MODE);
+constexpr cParameterMethod kDCAIconMethod = MethodOf(sBankSwitcherParameters::P_IN_DCA_GROUP);
+constexpr cParameterMethod kSafeIconMethod = MethodOf(sBankSwitcherParameters::P_SAFE);
+constexpr cParameterMethod kStripTextMethod = MethodOf(sBankSwitcherParameters::P_TEXT);
+constexpr cParameterMethod kColourMethod = MethodOf(sBankSwitcherParameters::P_COLOUR);
+constexpr cParameterMethod kStripTypeMethod = MethodOf(sBankSwitcherParameters::P_TYPE);
+constexpr cParameterMethod kPeakLEDMethod = MethodOf(sBankSwitcherParameters::P_PEAK);
+constexpr cParameterMethod kLowerDisplayTypeMethod = MethodOf(sBankSwitcherParameters::P_LOWER_DISPLAY);
 
 // The state of the surface's switches and LEDs and the value of its controllers share a method.
 constexpr UWORD kStateMethod = M_SWITCH_STATE;
@@ -288,42 +288,48 @@ void cSimChannelStripWidget::LinkToSurface(bool unlinkFlag)
     if (cKivApplication* application = cKivApplication::ExistingInstance())
         SetClipboard(application->GetCopyPasteResetActionObject());
     const std::string dcaMuteLED = SurfaceObject(sSurfaceControlNames::kChannelDCAMuteLEDFormat);
-    AddParameterLinkingCommand(dcaMuteLED.c_str(), kStateMethod, Name("DCA Led").c_str(), kStateMethod, true, unlink, 1);
+    AddParameterLinkingCommand(dcaMuteLED.c_str(), cParameterMethod(kStateMethod), Name("DCA Led").c_str(),
+                               cParameterMethod(kStateMethod), true, unlink, 1);
 
     if (!mBankSwitcherName.empty()) {
         const char* switcher = mBankSwitcherName.c_str();
         const UWORD s = GetStripIndex();
         const auto linkFrom = [&](const char* suffix, UWORD method, bool bothDirections) {
-            AddParameterLinkingCommand(switcher, UWORD(method + s), Name(suffix).c_str(), kStateMethod, bothDirections,
-                                       unlink, 1);
+            AddParameterLinkingCommand(switcher, cParameterMethod(method + s), Name(suffix).c_str(),
+                                       cParameterMethod(kStateMethod), bothDirections, unlink, 1);
         };
-        mStripTextDriver->Link(switcher, UWORD(kStripTextMethod + s), unlink, 1);
+        mStripTextDriver->Link(switcher, cParameterMethod(kStripTextMethod + s), unlink, 1);
         linkFrom("Strip Type", kStripTypeMethod, true);
         linkFrom("Colour", kColourMethod, true);
         linkFrom("DCA Icon", kDCAIconMethod, false);
         linkFrom("Peak Led", kPeakLEDMethod, false);
         linkFrom("Safe Icon", kSafeIconMethod, false);
-        mPreSwitchDriver->LinkSwitch(switcher, UWORD(kPreSwitchMethod + s), unlink, 0);
-        mPreSwitchDriver->LinkLED(switcher, UWORD(kPreLEDMethod + s), unlink, 1);
+        mPreSwitchDriver->LinkSwitch(switcher, cParameterMethod(kPreSwitchMethod + s), unlink, 0);
+        mPreSwitchDriver->LinkLED(switcher, cParameterMethod(kPreLEDMethod + s), unlink, 1);
         linkFrom("Pre Post Mode", kPrePostModeMethod, true);
-        mOnSwitchDriver->LinkSwitch(switcher, UWORD(kOnSwitchMethod + s), unlink, 0);
-        mOnSwitchDriver->LinkLED(switcher, UWORD(kOnLEDMethod + s), unlink, 1);
+        mOnSwitchDriver->LinkSwitch(switcher, cParameterMethod(kOnSwitchMethod + s), unlink, 0);
+        mOnSwitchDriver->LinkLED(switcher, cParameterMethod(kOnLEDMethod + s), unlink, 1);
         linkFrom("On Mode", kOnModeMethod, true);
         linkFrom("Lower Display Type", kLowerDisplayTypeMethod, true);
     }
 
-    mMuteWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMuteSwitchFormat).c_str(), kStateMethod, unlink, 1);
-    mSelWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelSelectSwitchFormat).c_str(), kStateMethod, unlink, 1);
-    mMixWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMixSwitchFormat).c_str(), kStateMethod, unlink, 1);
-    mPAFLWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelPAFLSwitchFormat).c_str(), kStateMethod, unlink, 1);
+    mMuteWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMuteSwitchFormat).c_str(),
+                       cParameterMethod(kStateMethod), unlink, 1);
+    mSelWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelSelectSwitchFormat).c_str(),
+                      cParameterMethod(kStateMethod), unlink, 1);
+    mMixWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelMixSwitchFormat).c_str(),
+                      cParameterMethod(kStateMethod), unlink, 1);
+    mPAFLWrapper->Link(SurfaceObject(sSurfaceControlNames::kChannelPAFLSwitchFormat).c_str(),
+                       cParameterMethod(kStateMethod), unlink, 1);
 
     const std::string rotary = SurfaceObject(sSurfaceControlNames::kChannelRotaryFormat);
     for (int child = 0; child < 4; ++child) {
         const std::string childName = sSurfaceControlNames::RotaryChild(rotary.c_str(), child + 1);
-        mRotaryDrivers[child]->LinkRangeFrom(childName.c_str(), kRangeMethod, unlink);
-        mRotaryDrivers[child]->LinkValueFrom(childName.c_str(), kStateMethod, unlink, true);
+        mRotaryDrivers[child]->LinkRangeFrom(childName.c_str(), cParameterMethod(kRangeMethod), unlink);
+        mRotaryDrivers[child]->LinkValueFrom(childName.c_str(), cParameterMethod(kStateMethod), unlink, true);
     }
-    mFaderDriver->LinkValueFrom(SurfaceObject(sSurfaceControlNames::kMotorFaderFormat).c_str(), kStateMethod, unlink, true);
+    mFaderDriver->LinkValueFrom(SurfaceObject(sSurfaceControlNames::kMotorFaderFormat).c_str(),
+                                cParameterMethod(kStateMethod), unlink, true);
 
     // The safe and freeze links stay whatever the byte says.
     if (!mBankSwitcherName.empty())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/core/ledbasedriver.h"
+#include "net/core/parameteraddress.h"
 #include "ui/controls/leddrivers.h"
 #include "ui/widgets/ledwidget.h"
 
@@ -24,7 +25,7 @@ public:
         if (mLED)
             mLED->SetLED(state);
     }
-    void Link(const char* sourceObject, UWORD sourceMethod, UBYTE unlink)
+    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink)
     {
         LinkLEDObject(*this, sourceObject, sourceMethod, unlink);
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/surface/talkbacksettingsparameters.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelmapperparameters.h"
 
@@ -27,9 +28,9 @@ public:
     static constexpr char kTalkSwitchName[] = "Talkback Button Form Talkback Switch Driver";
     static constexpr char kLatchingDriverName[] = "Talkback Button Form Latching Driver";
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
-    static constexpr UWORD kTalkbackSwitchMethod = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ON_SECOND;
+    static constexpr cParameterMethod kTalkbackSwitchMethod = MethodOf(sChannelMapperParameters::P_TALKBACK_ON_SECOND);
     static constexpr auto& kTalkbackSettingsName = sTalkbackSettingsParameters::kObjectName;
-    static constexpr UWORD kLatchingMethod = PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING;
+    static constexpr cParameterMethod kLatchingMethod = MethodOf(sTalkbackSettingsParameters::P_LATCHING);
 
     explicit cTalkbackButtonForm(QWidget* parent);
     ~cTalkbackButtonForm() override;

@@ -270,9 +270,10 @@ void cDynamicEQ4ControlUnit::LinkGraphMeters()
         return;
     const char* meterName = mGraph->GetMeter()->GetObjectName();
     for (int b = 0; b < kBands; ++b)
-        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
-                                   cMeteringUtility::GetParamPoint(eMeterType(45 + b), mFXUnit->GetUnitNumber()),
-                                   meterName, UWORD(0x100 + b), false, 0, 0);
+        AddParameterLinkingCommand(
+            sMeteringRepeaterParameters::kObjectName,
+            cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(45 + b), mFXUnit->GetUnitNumber())), meterName,
+            cParameterMethod(0x100 + b), false, 0, 0);
 }
 
 void cDynamicEQ4ControlUnit::PlaceWidgets()

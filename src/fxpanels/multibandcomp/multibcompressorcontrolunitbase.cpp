@@ -196,8 +196,9 @@ void cMultiBCompressorControlUnitBase::BuildLayout()
     for (int band = 0; band < mLayout.mBandCount; ++band) {
         const UBYTE programBand = mLayout.mProgramBands[std::size_t(band)];
         const sMeterPoint point { eMeterType(45 + programBand), UBYTE(unitIndex) };
-        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cMeteringUtility::GetParamPoint(point), displayName.constData(),
-                                   UWORD(256 + programBand), false, 0, 0);
+        AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
+                                   cParameterMethod(cMeteringUtility::GetParamPoint(point)), displayName.constData(),
+                                   cParameterMethod(256 + programBand), false, 0, 0);
     }
     mLargeGraphBackground = new cImageWidget(this);
     const QImage backdrop = images->GetMultiBandCompressorLargeGraphBackground();
@@ -396,8 +397,10 @@ void cMultiBCompressorControlUnitBase::BindParameters()
         if (mFXUnit) {
             const QByteArray objectName = mFXUnit->GetParameterObjectName(slot);
             if (!objectName.isEmpty()) {
-                band.mRatioRepresenter->LinkRange(objectName.constData(), mFXUnit->GetParameterRangeMethod(slot), 0);
-                band.mRatioRepresenter->Link(objectName.constData(), mFXUnit->GetParameterMethod(slot), 0);
+                band.mRatioRepresenter->LinkRange(objectName.constData(),
+                                                  cParameterMethod(mFXUnit->GetParameterRangeMethod(slot)), 0);
+                band.mRatioRepresenter->Link(objectName.constData(),
+                                             cParameterMethod(mFXUnit->GetParameterMethod(slot)), 0);
             }
         }
         AddSlotControl(slot, band.mRatio);

@@ -221,8 +221,8 @@ void cFXForm::BuildToolbar()
     const std::string prefix = DiscoveredNamePrefix();
     const std::string tapTempo = prefix + sFXGlobalTapTempoParameters::kObjectName;
     AddOptionalParameterLinkingCommand(tapTempo.c_str(), sFXGlobalTapTempoParameters::kPeriodParameter,
-                                       "FX Global Tap Tempo Control", cUserControlDriverWrapper::kValueMethod, true, 0,
-                                       1);
+                                       "FX Global Tap Tempo Control",
+                                       cParameterMethod(cUserControlDriverWrapper::kValueMethod), true, 0, 1);
 
     const auto makeButton = [this](const char* label, int x) {
         cSwitchWidget* button = new cSwitchWidget(mNorthToolbar);

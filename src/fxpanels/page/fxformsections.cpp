@@ -97,8 +97,8 @@ std::string Prefixed(const std::string& name)
 sParameterLinkingCommand Command(const std::string& source, UWORD sourceMethod, const std::string& destination,
                                  UWORD destinationMethod, bool bothWays = true, UBYTE sendCurrent = 1)
 {
-    return CreateParameterLinkingCommand(source.c_str(), sourceMethod, destination.c_str(), destinationMethod,
-                                         bothWays, 0, sendCurrent);
+    return CreateParameterLinkingCommand(source.c_str(), cParameterMethod(sourceMethod), destination.c_str(),
+                                         cParameterMethod(destinationMethod), bothWays, 0, sendCurrent);
 }
 
 sMixerConfigurationSettings MixerConfiguration()
@@ -451,8 +451,9 @@ void cFXForm::LinkUnitFixedControls(int n)
 {
     AddOptionalParameterLinkingCommand(Prefixed(Format(sChannelProcessingNames::kFXReturnPEQIntermediate, n + 1)).c_str(),
                                        sParametricEqIntermediateParameters::M_BYPASS, DriverName(kReturnBase, n, "PEQ In").c_str(), M_SWITCH_STATE, true, 0, 1);
-    AddOptionalParameterLinkingCommand(Prefixed(sFXManagerName::ObjectName(n + 1)).c_str(), cFXManagerNetObject::kMixParameter,
-                                       DriverName(kInsertBase, n, "Wet Dry").c_str(), kFaderValue, true, 0, 1);
+    AddOptionalParameterLinkingCommand(
+        Prefixed(sFXManagerName::ObjectName(n + 1)).c_str(), cFXManagerNetObject::kMixParameter,
+        DriverName(kInsertBase, n, "Wet Dry").c_str(), cParameterMethod(kFaderValue), true, 0, 1);
 }
 
 void cFXForm::FinishSections(int n)
@@ -479,21 +480,21 @@ void cFXForm::LinkFixedControls()
 {
     const std::string globals = Prefixed(sDirectOutputGlobalParameters::kObjectName);
     const auto linkFrom = [&globals](cSwitchWidgetDriver* driver, UWORD method) {
-        AddOptionalParameterLinkingCommand(globals.c_str(), method, driver->GetSwitchObject()->GetObjectName(),
-                                           M_SWITCH_STATE, true, 0, 1);
+        AddOptionalParameterLinkingCommand(globals.c_str(), cParameterMethod(method),
+                                           driver->GetSwitchObject()->GetObjectName(), M_SWITCH_STATE, true, 0, 1);
     };
-    linkFrom(mDirectOutSourceDriver, PARAMETER_BASE + sDirectOutputGlobalParameters::P_SOURCE);
-    linkFrom(mDirectOutFollowFaderDriver, PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_FADER);
-    linkFrom(mDirectOutFollowMuteDriver, PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_MUTE);
+    linkFrom(mDirectOutSourceDriver, MethodOf(sDirectOutputGlobalParameters::P_SOURCE));
+    linkFrom(mDirectOutFollowFaderDriver, MethodOf(sDirectOutputGlobalParameters::P_FOLLOW_FADER));
+    linkFrom(mDirectOutFollowMuteDriver, MethodOf(sDirectOutputGlobalParameters::P_FOLLOW_MUTE));
 }
 
 // The model objects of a unit's routing may be missing from a build (or a test): such a link is
 // given up and reported once instead of holding up the builder's queue.
 static void QueueAssignment(const sParameterLinkingCommand& command)
 {
-    AddOptionalParameterLinkingCommand(command.mSourcePath, command.mSourceMethod, command.mDestinationPath,
-                                       command.mDestinationMethod, command.mBothDirections != 0, command.mUnlink,
-                                       command.mSendCurrentValue);
+    AddOptionalParameterLinkingCommand(command.mSourcePath, cParameterMethod(command.mSourceMethod),
+                                       command.mDestinationPath, cParameterMethod(command.mDestinationMethod),
+                                       command.mBothDirections != 0, command.mUnlink, command.mSendCurrentValue);
 }
 
 void cFXForm::LinkAssignments(const tAssignments& list)

@@ -11,6 +11,7 @@
 #include "console/libraries/library.h"
 #include "console/libraries/librarykey.h"
 #include "fxpanels/page/fxpageservices.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "ui/constants/switchstyle.h"
 #include "ui/framework/formbase.h"

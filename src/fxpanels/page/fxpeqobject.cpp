@@ -195,13 +195,14 @@ void cFXPEQObject::LinkControls()
     const char* name = object.c_str();
     // A driver's first parameter: a switch's state, an edit box's value.
     const auto link = [name](const std::string& driver, UWORD method, bool bothWays, UBYTE sendCurrent = 1,
-                              UWORD driverMethod = PARAMETER_BASE) {
-        AddOptionalParameterLinkingCommand(name, method, driver.c_str(), driverMethod, bothWays, 0, sendCurrent);
+                             UWORD driverMethod = PARAMETER_BASE) {
+        AddOptionalParameterLinkingCommand(name, cParameterMethod(method), driver.c_str(),
+                                           cParameterMethod(driverMethod), bothWays, 0, sendCurrent);
     };
     link(DriverName("PEQ In Out Switch"), kInOutMethod, true);
-    AddOptionalParameterLinkingCommand(DriverName("PEQ Select Switch").c_str(), M_SWITCH_STATE,
-                                       cCopyPasteResetSwitchInterpreter::kObjectName,
-                               UWORD(cCopyPasteResetSwitchInterpreter::kFirstFXReturnKeyMethod + mFXIndex), false, 0, 0);
+    AddOptionalParameterLinkingCommand(
+        DriverName("PEQ Select Switch").c_str(), M_SWITCH_STATE, cCopyPasteResetSwitchInterpreter::kObjectName,
+        cCopyPasteResetSwitchInterpreter::kFirstFXReturnKeyMethod + mFXIndex, false, 0, 0);
     const auto linkBand = [&](int band) {
         link(BoxName("%s PEQ %s Freq TFT Edit Box", band), UWORD(kRangeMethod + band), false, 1,
              M_CONTINUOUS_CONTROLLER_RANGE);

@@ -200,8 +200,9 @@ cSDRAMTestV4FXControlUnit::cSDRAMTestV4FXControlUnit(const char* formName, QWidg
         cRegistryLocker lock;
         mTextMeterNetObject = new cTextMeterNetObject(name.constData(), this);
     }
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cMeteringUtility::GetParamPoint(eMeterType(47), unit->GetUnitNumber()),
-                               name.constData(), cTextMeterNetObject::kTextMethod, false, 0, 0);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
+                               cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(47), unit->GetUnitNumber())),
+                               name.constData(), cParameterMethod(cTextMeterNetObject::kTextMethod), false, 0, 0);
     cTextDisplay* caption = new cTextDisplay(QStringLiteral("Data Index: "), &FC_SWIS_BLKCN_12_255_255_255, this);
     caption->setGeometry(QRect(QPoint(600, 5), QPoint(699, 24)));
     caption->SetAlignment(Qt::Alignment(0x84));
@@ -375,8 +376,8 @@ void cTestFXControlUnit::MakeSlots(int end)
         }
         control->ConnectValueInterpreter(mParamDriverObjects[std::size_t(i)]);
         mParamDrivers[std::size_t(i)] = driver;
-        driver->LinkRangeFrom(object.constData(), mFXUnit->GetParameterRangeMethod(UWORD(i)), 0);
-        driver->LinkValueFrom(object.constData(), mFXUnit->GetParameterMethod(UWORD(i)), 0, true);
+        driver->LinkRangeFrom(object.constData(), cParameterMethod(mFXUnit->GetParameterRangeMethod(UWORD(i))), 0);
+        driver->LinkValueFrom(object.constData(), cParameterMethod(mFXUnit->GetParameterMethod(UWORD(i))), 0, true);
         if (parameter.IsFixed()) {
             // The control holds the type's range; a program may fix a slot beyond it (the
             // tremolo's pan depth), which the control shows at its nearest end.

@@ -820,8 +820,8 @@ void cAudioCoreDM::RaiseBoardLines()
 void cAudioCoreDM::LinkPairAttenuators(const char* left, const char* right, bool unlink)
 {
     for (UWORD p = 0; p < 2; ++p)
-        AddModelParameterLinkingCommand(left, static_cast<UWORD>(PARAMETER_BASE + p), right,
-                                   static_cast<UWORD>(PARAMETER_BASE + p), false, unlink ? 1 : 0, 1);
+        AddModelParameterLinkingCommand(left, MethodOf(cParameterIndex(p)), right, MethodOf(cParameterIndex(p)), false,
+                                        unlink ? 1 : 0, 1);
 }
 
 void cAudioCoreDM::InputAttenuatorName(char* name, std::size_t size, int input)

@@ -52,9 +52,9 @@ constexpr SWORD kAmmChairThresholdTable[cAutoMicMixer::kChairThresholds] = {
     16384, -5120, -6400, -7680, -8704, -10240, -11520, -12800, -15360, -16384, -18432,
 };
 
-UWORD AmmMethod(UWORD index)
+cParameterMethod AmmMethod(UWORD index)
 {
-    return static_cast<UWORD>(PARAMETER_BASE + index);
+    return MethodOf(cParameterIndex(index));
 }
 
 SWORD AmmClampLevel(int level)
@@ -159,8 +159,8 @@ bool cAutoMicMixer::IsInputLinked(int input) const
 
 void cAutoMicMixer::LinkMuteAndFader(int input, bool bothWays)
 {
-    const UWORD mute = AmmMethod(static_cast<UWORD>(kAmmInputMixerMute + input));
-    const UWORD fader = AmmMethod(static_cast<UWORD>(kAmmInputMixerFader + input));
+    const cParameterMethod mute = AmmMethod(static_cast<UWORD>(kAmmInputMixerMute + input));
+    const cParameterMethod fader = AmmMethod(static_cast<UWORD>(kAmmInputMixerFader + input));
     AddModelParameterLinkingCommand(kInputMixerName, mute, kObjectName, AmmMethod(static_cast<UWORD>(P_MUTES + input)),
                                bothWays, 0, 1);
     AddModelParameterLinkingCommand(kInputMixerName, fader, kObjectName,
@@ -169,8 +169,8 @@ void cAutoMicMixer::LinkMuteAndFader(int input, bool bothWays)
 
 void cAutoMicMixer::LinkFader(int input)
 {
-    const UWORD setPoint = AmmMethod(static_cast<UWORD>(P_FADER_SET_POINTS + input));
-    const UWORD fader = AmmMethod(static_cast<UWORD>(kAmmInputMixerFader + input));
+    const cParameterMethod setPoint = AmmMethod(static_cast<UWORD>(P_FADER_SET_POINTS + input));
+    const cParameterMethod fader = AmmMethod(static_cast<UWORD>(kAmmInputMixerFader + input));
     // The fader takes 0 dB at once, then follows the set point both ways.
     AddModelParameterLinkingCommand(kObjectName, setPoint, kInputMixerName, fader, false, 0, 1);
     AddModelParameterLinkingCommand(kObjectName, setPoint, kInputMixerName, fader, true, 0, 1);
@@ -555,7 +555,7 @@ void cAutoMicMixer::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }

@@ -130,8 +130,8 @@ void QueueGangLink(const char* source, const char* destination, UWORD method, UB
         VX_REPORT_ERROR("No system builder for link %s -> %s", source, destination);
         return;
     }
-    sParameterLinkingCommand command =
-        CreateParameterLinkingCommand(source, method, destination, method, true, unlink, sendCurrent ? 1 : 0);
+    sParameterLinkingCommand command = CreateParameterLinkingCommand(
+        source, cParameterMethod(method), destination, cParameterMethod(method), true, unlink, sendCurrent ? 1 : 0);
     command.mCallBackFunction = &GangLinkNotFound;
     builder->AddLinkCommandToList(command, true);
 }
@@ -317,7 +317,7 @@ void cChannelGangingBase::LinkProcessing(UBYTE unlink, UBYTE gang, UBYTE leader,
         }
         for (int i = 0; i < row.mCount; ++i) {
             const sGangParameter& parameter = row.mParameters[i];
-            QueueGangLink(source, destination, static_cast<UWORD>(PARAMETER_BASE + parameter.mIndex), unlink,
+            QueueGangLink(source, destination, MethodOf(cParameterIndex(parameter.mIndex)), unlink,
                           parameter.mSendCurrent);
         }
     }
@@ -497,7 +497,7 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfGangs) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfGangs))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -531,7 +531,7 @@ void cChannelGangingBase::EntrypointMessage(cVXNetMessage& message)
 
 void cChannelGangingBase::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfGangs) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfGangs))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

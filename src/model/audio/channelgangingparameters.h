@@ -12,5 +12,5 @@ struct sChannelGangingParameters
     static constexpr UBYTE kNumberOfGangs = 8;
     static constexpr UWORD kNumberOfParameters = kNumberOfGangs;
 
-    static constexpr UWORD GangMethod(UBYTE gang) { return static_cast<UWORD>(PARAMETER_BASE + gang); }
+    static constexpr UWORD GangMethod(UBYTE gang) { return MethodOf(cParameterIndex(gang)); }
 };

@@ -185,7 +185,7 @@ void cDCALevelsAndMutes::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -242,7 +242,8 @@ void cDCALevelsAndMutes::LevelMessage(const cVXNetMessage& message, UBYTE dca)
         // The DCA works as a mute group: the sender's control snaps back to 0 dB.
         const UBYTE zero[2] = { static_cast<UBYTE>(kDCAZeroDB >> 8), static_cast<UBYTE>(kDCAZeroDB & 0xFF) };
         if (level != kDCAZeroDB)
-            InformStoredValue(*this, static_cast<UWORD>(PARAMETER_BASE + kLevelParam + dca), zero, 2, &message);
+            InformStoredValue(*this, static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), zero, 2,
+                              &message);
         return;
     }
     mState->mLevels[dca].Set(UWORDToSWORD(level));
@@ -275,7 +276,7 @@ void cDCALevelsAndMutes::FaderToZeroMessage(const cVXNetMessage& message, UBYTE 
         PushLevel(dca);
         if (mMIDIManager)
             mMIDIManager->SendDCALevel(dca, kDCAZeroDB);
-        InformWord(static_cast<UWORD>(PARAMETER_BASE + kLevelParam + dca), kDCAZeroDB);
+        InformWord(static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), kDCAZeroDB);
     }
     InformListMembers(message);
 }
@@ -332,7 +333,7 @@ void cDCALevelsAndMutes::SetDCALevel(UBYTE dca, UWORD level)
         return;
     mState->mLevels[dca].Set(UWORDToSWORD(level));
     PushLevel(dca);
-    InformWord(static_cast<UWORD>(PARAMETER_BASE + kLevelParam + dca), level);
+    InformWord(static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), level);
 }
 
 void cDCALevelsAndMutes::SetDCAMute(UBYTE dca, UBYTE mute)
@@ -341,7 +342,7 @@ void cDCALevelsAndMutes::SetDCAMute(UBYTE dca, UBYTE mute)
         return;
     mState->mMutes[dca] = mute != 0 ? 1 : 0;
     PushMute(dca);
-    InformByte(static_cast<UWORD>(PARAMETER_BASE + kMuteParam + dca), mute != 0 ? 1 : 0);
+    InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kMuteParam)) + dca), mute != 0 ? 1 : 0);
 }
 
 // --- Listen logic --------------------------------------------------------------------------------
@@ -376,7 +377,7 @@ void cDCALevelsAndMutes::ClearAllPAFL()
         if (mState->mListens[dca] == 0)
             continue;
         mState->mListens[dca] = 0;
-        InformByte(static_cast<UWORD>(PARAMETER_BASE + kListenParam + dca), 0);
+        InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kListenParam)) + dca), 0);
     }
     if (mInputMixer)
         mInputMixer->ClearAllListens();
@@ -418,9 +419,9 @@ void cDCALevelsAndMutes::UpdatePAFLStatus(UBYTE a, UBYTE b, UBYTE c)
     mInputSideActive = inputSide;
     mOutputSideActive = outputSide;
     const UBYTE status[kDCAListenStatusLength] = { static_cast<UBYTE>(inputSide ? 1 : 0), a, b, c };
-    InformBytes(static_cast<UWORD>(PARAMETER_BASE + kListenStatusParam), status, kDCAListenStatusLength);
-    InformByte(static_cast<UWORD>(PARAMETER_BASE + kOutputListenParam), outputSide ? 1 : 0);
-    InformByte(static_cast<UWORD>(PARAMETER_BASE + kAnyListenParam), (inputSide || outputSide) ? 1 : 0);
+    InformBytes(MethodOf(cParameterIndex(kListenStatusParam)), status, kDCAListenStatusLength);
+    InformByte(MethodOf(cParameterIndex(kOutputListenParam)), outputSide ? 1 : 0);
+    InformByte(MethodOf(cParameterIndex(kAnyListenParam)), (inputSide || outputSide) ? 1 : 0);
     if (mMixMixer)
         mMixMixer->SetNoListenActive(!(inputSide || outputSide));
     RefreshPFLTrim();
@@ -525,13 +526,13 @@ void cDCALevelsAndMutes::SetStatus(const cVXNetMessage& message, bool unconditio
         if (flags.mMute == 0 && mute != (mState->mMutes[dca] != 0)) {
             mState->mMutes[dca] = mute ? 1 : 0;
             PushMute(dca);
-            InformByte(static_cast<UWORD>(PARAMETER_BASE + kMuteParam + dca), mute ? 1 : 0);
+            InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kMuteParam)) + dca), mute ? 1 : 0);
         }
         if (flags.mLevel != 0)
             continue;
         if (faderToZero != (mState->mFaderToZero[dca] != 0)) {
             mState->mFaderToZero[dca] = faderToZero ? 1 : 0;
-            InformByte(static_cast<UWORD>(PARAMETER_BASE + kFaderToZeroParam + dca), faderToZero ? 1 : 0);
+            InformByte(static_cast<UWORD>(MethodOf(cParameterIndex(kFaderToZeroParam)) + dca), faderToZero ? 1 : 0);
         }
         sLevelRamp& ramp = mState->mLevels[dca];
         if (level != ramp.mTarget) {
@@ -543,7 +544,7 @@ void cDCALevelsAndMutes::SetStatus(const cVXNetMessage& message, bool unconditio
                 ramp.mCurrent = level;
                 PushLevel(dca);
             }
-            InformWord(static_cast<UWORD>(PARAMETER_BASE + kLevelParam + dca), SWORDToUWORD(level));
+            InformWord(static_cast<UWORD>(MethodOf(cParameterIndex(kLevelParam)) + dca), SWORDToUWORD(level));
         }
     }
 }

@@ -53,7 +53,7 @@ void cMainPAFLGains::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -65,7 +65,7 @@ void cMainPAFLGains::EntrypointMessage(cVXNetMessage& message)
 
 void cMainPAFLGains::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfParameters) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
@@ -78,7 +78,7 @@ void cMainPAFLGains::InformGain(UBYTE parameter)
 {
     const UWORD gain = GetGain(parameter);
     const UBYTE bytes[2] = { static_cast<UBYTE>(gain >> 8), static_cast<UBYTE>(gain) };
-    InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(PARAMETER_BASE + parameter), bytes, 2);
+    InformEverySubscriber(*this, mInformBuild, MethodOf(cParameterIndex(parameter)), bytes, 2);
 }
 
 void cMainPAFLGains::SetStatus(const cVXNetMessage& message)

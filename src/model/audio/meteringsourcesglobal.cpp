@@ -39,7 +39,7 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfLocations) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfLocations))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -53,7 +53,7 @@ void cMeteringSourcesGlobal::EntrypointMessage(cVXNetMessage& message)
 void cMeteringSourcesGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                              UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfLocations) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfLocations))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
@@ -75,7 +75,7 @@ void cMeteringSourcesGlobal::SetStatus(cVXNetMessage& message)
         if (type == mState->mTypes[location])
             continue;
         mState->mTypes[location] = type;
-        InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(PARAMETER_BASE + location), &type, 1);
+        InformEverySubscriber(*this, mInformBuild, MethodOf(cParameterIndex(location)), &type, 1);
     }
 }
 

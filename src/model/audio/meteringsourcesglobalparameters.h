@@ -13,5 +13,5 @@ struct sMeteringSourcesGlobalParameters
 
     enum eParameter : UWORD { P_INPUT_TYPE = 0, P_MIX_TYPE = 1, kNumberOfParameters = 2 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

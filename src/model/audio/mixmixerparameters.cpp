@@ -212,13 +212,14 @@ void cMixMixer::InformAll()
 void cMixMixer::QueueMainListenLinks()
 {
     for (UBYTE main = 0; main < kNumberOfMains; ++main) {
-        AddParameterLinkingCommand(cMainPAFLGains::kObjectName, static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kLeftGainParam + main),
-                                   kObjectName, static_cast<UWORD>(kMainListenLeftBase + main), false, 0, 1);
+        AddParameterLinkingCommand(cMainPAFLGains::kObjectName,
+                                   MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam)) + main, kObjectName,
+                                   cParameterMethod(kMainListenLeftBase + main), false, 0, 1);
     }
     for (UBYTE main = 0; main < kNumberOfMains; ++main) {
         AddParameterLinkingCommand(cMainPAFLGains::kObjectName,
-                                   static_cast<UWORD>(PARAMETER_BASE + cMainPAFLGains::kRightGainParam + main), kObjectName,
-                                   static_cast<UWORD>(kMainListenRightBase + main), false, 0, 1);
+                                   MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam)) + main, kObjectName,
+                                   cParameterMethod(kMainListenRightBase + main), false, 0, 1);
     }
 }
 

@@ -69,7 +69,7 @@ cMonitorMixer::cMonitorMixer(cMonitorMixerDriver* driver, cBatteryBackedSRAMMana
     WriteMonitorLevels();
     RefreshPFLTrim();
     AddParameterLinkingCommand(kTalkbackSource, kTalkbackSourceMethod, kObjectName,
-                               static_cast<UWORD>(PARAMETER_BASE + kTalkbackActiveParameter), false, 0, 1);
+                               MethodOf(cParameterIndex(kTalkbackActiveParameter)), false, 0, 1);
 }
 
 cMonitorMixer::~cMonitorMixer()
@@ -117,7 +117,7 @@ void cMonitorMixer::ChangeMonitorMute(UBYTE monitor, bool mute)
     (monitor == 0 ? mState->mMonitor1Mute : mState->mMonitor2Mute) = mute ? 1 : 0;
     WriteMonitor(monitor);
     const UBYTE value = mute ? 1 : 0;
-    const UWORD method = static_cast<UWORD>(PARAMETER_BASE + (monitor == 0 ? MONITOR_1_MUTE : MONITOR_2_MUTE));
+    const UWORD method = MethodOf(monitor == 0 ? MONITOR_1_MUTE : MONITOR_2_MUTE);
     InformEverySubscriber(*this, mInformBuild, method, &value, 1);
 }
 
@@ -135,7 +135,7 @@ void cMonitorMixer::EntrypointMessage(cVXNetMessage& message)
     if (method == M_ALL_SET_CURRENT_STORE || method == M_ALL_GET_CURRENT_STORE
         || method == M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)
         return;
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }

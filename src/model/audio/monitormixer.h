@@ -23,6 +23,7 @@
 
 #include "model/audio/dcamixers.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/parametercheck.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelmapperparameters.h"
@@ -76,7 +77,7 @@ public:
     static constexpr UWORD kTalkbackActiveParameter = TALKBACK_ACTIVE;
     // Where the talkback-active flag comes from.
     static constexpr const char* kTalkbackSource = sChannelMapperParameters::kObjectName;
-    static constexpr UWORD kTalkbackSourceMethod = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_STATUS;
+    static constexpr cParameterMethod kTalkbackSourceMethod = MethodOf(sChannelMapperParameters::P_TALKBACK_STATUS);
 
     // What each parameter accepts: the monitor levels up to the top of their faders (+10 dB,
     // clamped), the PFL trim within its control's -24 dB to 0 dB (clamped), flags 0 or 1.

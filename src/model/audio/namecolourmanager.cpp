@@ -102,13 +102,13 @@ bool cNameColourManager::SetColour(UBYTE channel, UBYTE colour)
 
 void cNameColourManager::InformName(UBYTE channel)
 {
-    InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(PARAMETER_BASE + channel),
+    InformEverySubscriber(*this, mInformBuild, MethodOf(cParameterIndex(channel)),
                           reinterpret_cast<const UBYTE*>(NameBuffer(channel)), kNameSize);
 }
 
 void cNameColourManager::InformColour(UBYTE channel)
 {
-    InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(PARAMETER_BASE + mChannels + channel),
+    InformEverySubscriber(*this, mInformBuild, static_cast<UWORD>(MethodOf(cParameterIndex(mChannels)) + channel),
                           &mColours[channel], 1);
 }
 
@@ -128,7 +128,7 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + 2 * mChannels) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(2 * mChannels))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -160,7 +160,7 @@ void cNameColourManager::EntrypointMessage(cVXNetMessage& message)
 
 void cNameColourManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + 2 * mChannels) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(2 * mChannels))) {
         VX_REPORT_ERROR("Method undefined at this level");
         return;
     }

@@ -288,8 +288,8 @@ bool cChannelMapper::ReadTable(const cVXNetMessage& message, UWORD offset, UBYTE
 void cChannelMapper::InformTable(UWORD parameter)
 {
     const cAudioSourceTable& table = mTables[ParameterTable(parameter)];
-    cVXNetMessage& inform = PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + parameter),
-                                          static_cast<UWORD>(2 * table.Size()));
+    cVXNetMessage& inform
+        = PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), static_cast<UWORD>(2 * table.Size()));
     for (UBYTE i = 0; i < table.Size(); ++i) {
         const sAudioSource source = table.Get(i);
         inform.SetUBYTE(static_cast<UBYTE>(source.mSourceType), static_cast<UWORD>(2 * i));
@@ -300,13 +300,13 @@ void cChannelMapper::InformTable(UWORD parameter)
 
 void cChannelMapper::InformByte(UWORD parameter, UBYTE value)
 {
-    PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + parameter), 1).SetUBYTE(value, 0);
+    PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), 1).SetUBYTE(value, 0);
     InformListMembers(mScratch);
 }
 
 void cChannelMapper::InformOwnByte(UWORD parameter, UBYTE value)
 {
-    PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + parameter), 1).SetUBYTE(value, 0);
+    PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), 1).SetUBYTE(value, 0);
     InformValue(mScratch, nullptr);
 }
 
@@ -356,7 +356,7 @@ void cChannelMapper::EntrypointMessage(cVXNetMessage& message)
         GetStatus(message);
         break;
     default:
-        if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters)
+        if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters)))
             ParameterMessage(static_cast<UWORD>(method - PARAMETER_BASE), message);
         else
             cNetObject::EntrypointMessage(message);
@@ -513,7 +513,7 @@ void cChannelMapper::UnpatchMissingSources(std::array<std::vector<sAudioSource>,
                 continue;
             if (missing++ == 0) {
                 first = source;
-                firstParameter = static_cast<UWORD>(PARAMETER_BASE + TableParameter(table));
+                firstParameter = MethodOf(cParameterIndex(TableParameter(table)));
                 firstEntry = static_cast<UBYTE>(entry);
             }
             source = sAudioSource {};

@@ -497,8 +497,8 @@ void cChannelMapper::LinkZerodB(const sAudioSource& source, bool set)
                   source.mSourceNumber + 1);
     auto queue = [&](UBYTE unlink) {
         for (UWORD p = 0; p < 3; ++p)
-            AddOptionalParameterLinkingCommand(cZerodBInput::kObjectName, static_cast<UWORD>(PARAMETER_BASE + p), preamp,
-                                       static_cast<UWORD>(PARAMETER_BASE + 1 + p), true, unlink, 1);
+            AddOptionalParameterLinkingCommand(cZerodBInput::kObjectName, MethodOf(cParameterIndex(p)), preamp,
+                                               MethodOf(cParameterIndex(1)) + p, true, unlink, 1);
     };
     // Linked with the present value and unlinked again: the preamp takes the fixed settings once
     // and stays free.

@@ -61,7 +61,7 @@ void cInsertNetObject::StartUpdate()
 void cInsertNetObject::SetInsertAssigned(bool assigned)
 {
     mAssigned = assigned;
-    InformAllUBYTE(PARAMETER_BASE + P_ASSIGNED, BoolToUBYTE(assigned));
+    InformAllUBYTE(MethodOf(P_ASSIGNED), BoolToUBYTE(assigned));
     StartUpdate();
 }
 
@@ -94,7 +94,7 @@ void cInsertNetObject::EntrypointMessage(cVXNetMessage& message)
         return;
     case P_BYPASS:
     case P_LEVEL: {
-        const bool bypass = method == PARAMETER_BASE + P_BYPASS;
+        const bool bypass = method == MethodOf(P_BYPASS);
         if (!CheckParameterPayload(mObjectName, message, bypass ? kBypassRange : kLevelRange))
             return;
         const UBYTE value = message.GetUBYTE(0) != 0 ? 1 : 0;
@@ -135,8 +135,8 @@ void cInsertNetObject::SetStatus(const cVXNetMessage& message)
     mBypass = bypass;
     mLevel = level;
     StartUpdate();
-    InformAllUBYTE(PARAMETER_BASE + P_BYPASS, bypass);
-    InformAllUBYTE(PARAMETER_BASE + P_LEVEL, level);
+    InformAllUBYTE(MethodOf(P_BYPASS), bypass);
+    InformAllUBYTE(MethodOf(P_LEVEL), level);
 }
 
 void cInsertNetObject::GetStatus(const cVXNetMessage& request)
@@ -232,12 +232,12 @@ cInsertIntermediate::cInsertIntermediate(const char* name, const char* insert, c
     : cNetObject(name, kNumberOfParameters, false, false)
 {
     for (UWORD p = 0; p < kNumberOfParameters; ++p)
-        AddModelParameterLinkingCommand(insert, static_cast<UWORD>(PARAMETER_BASE + p), mObjectName,
-                                   static_cast<UWORD>(PARAMETER_BASE + p), true, 0, 1);
+        AddModelParameterLinkingCommand(insert, MethodOf(cParameterIndex(p)), mObjectName, MethodOf(cParameterIndex(p)),
+                                        true, 0, 1);
     if (partner) {
         for (UWORD p = cInsertNetObject::P_BYPASS; p <= cInsertNetObject::P_LEVEL; ++p)
-            AddModelParameterLinkingCommand(mObjectName, static_cast<UWORD>(PARAMETER_BASE + p), partner,
-                                       static_cast<UWORD>(PARAMETER_BASE + p), false, 0, 1);
+            AddModelParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(p)), partner,
+                                            MethodOf(cParameterIndex(p)), false, 0, 1);
     }
 }
 

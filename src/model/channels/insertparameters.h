@@ -10,5 +10,5 @@ struct sInsertParameters
     // Parameter indexes: assigned (the return is patched), bypass, operating level (one byte each).
     enum eParameter : UWORD { P_ASSIGNED = 0, P_BYPASS = 1, P_LEVEL = 2, kNumberOfParameters = 3 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

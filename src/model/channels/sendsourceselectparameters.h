@@ -10,5 +10,5 @@ struct sSendSourceSelectParameters
     // Parameter index: the input channels' source point for the bus (one byte, 0-7).
     enum eParameter : UWORD { P_SOURCE_POINT = 0, kNumberOfParameters = 1 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

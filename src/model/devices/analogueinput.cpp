@@ -77,13 +77,13 @@ void cAnalogueInput::StorePhantomPower(bool on)
 
 void cAnalogueInput::InformGain()
 {
-    PrepareInform(mScratch, PARAMETER_BASE + P_GAIN, 2).SetUWORD(SWORDToUWORD(GetGain()), 0);
+    PrepareInform(mScratch, MethodOf(P_GAIN), 2).SetUWORD(SWORDToUWORD(GetGain()), 0);
     InformListMembers(mScratch);
 }
 
 void cAnalogueInput::InformFlag(UWORD parameter, bool value)
 {
-    PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + parameter), 1).SetUBYTE(BoolToUBYTE(value), 0);
+    PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), 1).SetUBYTE(BoolToUBYTE(value), 0);
     InformListMembers(mScratch);
 }
 
@@ -119,15 +119,15 @@ void cAnalogueInput::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     switch (method) {
-    case PARAMETER_BASE + P_GAIN:
-    case PARAMETER_BASE + P_PHANTOM_POWER:
-    case PARAMETER_BASE + P_PAD: {
-        const bool gain = method == PARAMETER_BASE + P_GAIN;
+    case MethodOf(P_GAIN):
+    case MethodOf(P_PHANTOM_POWER):
+    case MethodOf(P_PAD): {
+        const bool gain = method == MethodOf(P_GAIN);
         if (!CheckParameterPayload(mObjectName, message, gain ? kGainRange : sParameterRange::Flag()))
             return;
         if (gain)
             StoreGain(static_cast<SWORD>(message.GetUWORD(0) - 0x8000));
-        else if (method == PARAMETER_BASE + P_PHANTOM_POWER)
+        else if (method == MethodOf(P_PHANTOM_POWER))
             StorePhantomPower(message.GetUBYTE(0) != 0);
         else
             StorePad(message.GetUBYTE(0) != 0);
@@ -191,13 +191,13 @@ void cAnalogueInput::GetStatus(const cVXNetMessage& request)
 void cAnalogueInput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
     switch (parameterMethod) {
-    case PARAMETER_BASE + P_GAIN:
+    case MethodOf(P_GAIN):
         PrepareReply(connectionId, handle, informMethod, 2).SetUWORD(SWORDToUWORD(GetGain()), 0);
         break;
-    case PARAMETER_BASE + P_PHANTOM_POWER:
+    case MethodOf(P_PHANTOM_POWER):
         PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(BoolToUBYTE(GetPhantomPower()), 0);
         break;
-    case PARAMETER_BASE + P_PAD:
+    case MethodOf(P_PAD):
         PrepareReply(connectionId, handle, informMethod, 1).SetUBYTE(BoolToUBYTE(GetPad()), 0);
         break;
     default:

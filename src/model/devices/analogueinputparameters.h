@@ -1,10 +1,11 @@
 // The network names and the parameters of the analogue inputs (cAnalogueInput): the surface's four
 // preamps and the remote-audio link's 48, the one place they are written. The inputs derive from
 // this table and their drivers name them from here; the strips, the channel mapper, the channel
-// selector, the sockets, the scenes and the editor's link do too. The method is PARAMETER_BASE +
-// index (net/core/netmethods.h). The names and numbers are the wire's.
+// selector, the sockets, the scenes and the editor's link do too. The method is MethodOf(index)
+// (net/core/parameteraddress.h). The names and numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <cstddef>

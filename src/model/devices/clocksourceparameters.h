@@ -5,16 +5,18 @@
 // wire's methods.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sAudioClockSourceParameters
 {
     static constexpr char kObjectName[] = "Audio Clock Source";
-    static constexpr UWORD kSourceParameter = 0x1000; // one byte: 0 the box's clock, 1 the option card's
+    static constexpr cParameterMethod kSourceParameter
+        = cParameterMethod(0x1000); // one byte: 0 the box's clock, 1 the option card's
 };
 
 struct sPLLLockedSourceParameters
 {
     static constexpr char kObjectName[] = "PLL Locked Source";
-    static constexpr UWORD kLockedParameter = 0x1000; // one byte: 1 locked
+    static constexpr cParameterMethod kLockedParameter = cParameterMethod(0x1000); // one byte: 1 locked
 };

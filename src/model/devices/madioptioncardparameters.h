@@ -10,7 +10,7 @@ struct sMADIOptionCardParameters
 {
     static constexpr char kObjectName[] = "MADI Set-up Option Card";
 
-    // Parameter indexes (the method is PARAMETER_BASE + index). 1 to 5 are the stored settings.
+    // Parameter indexes (the method is MethodOf(index)). 1 to 5 are the stored settings.
     enum eParameter : UBYTE
     {
         P_CARD_STATUS = 0,    // version 1 and three status bytes, published once a second
@@ -24,5 +24,5 @@ struct sMADIOptionCardParameters
     static constexpr UWORD kFirstSetting = P_FIELD_A;
     static constexpr UWORD kLastSetting = P_INPUT_ROUTING;
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

@@ -144,7 +144,7 @@ void cMADIOptionCardStatus::SetStatus(const cVXNetMessage& message)
         UBYTE value = message.GetUBYTE(parameter);
         if (parameter == P_REDUNDANT_LINK)
             value = BoolToUBYTE(UBYTEToBool(value));
-        InformAll(PARAMETER_BASE + parameter, { StoreSetting(parameter, value) });
+        InformAll(MethodOf(cParameterIndex(parameter)), { StoreSetting(parameter, value) });
     }
 }
 
@@ -165,7 +165,8 @@ void cMADIOptionCardStatus::ActionTick()
 void cMADIOptionCardStatus::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                             UWORD parameterMethod)
 {
-    if (parameterMethod >= PARAMETER_BASE + kFirstSetting && parameterMethod <= PARAMETER_BASE + kLastSetting) {
+    if (parameterMethod >= MethodOf(cParameterIndex(kFirstSetting))
+        && parameterMethod <= MethodOf(cParameterIndex(kLastSetting))) {
         SendTo(connectionId, handle, informMethod, { GetSetting(parameterMethod - PARAMETER_BASE) });
         return;
     }

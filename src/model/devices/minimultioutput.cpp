@@ -49,7 +49,7 @@ void cMiniMultiOutput::SetStatus(const cVXNetMessage& message)
         return;
     for (int index = 0; index < 2; ++index) {
         StoreParameter(index, message.GetUBYTE(UWORD(index + 1)));
-        InformAll(static_cast<UWORD>(PARAMETER_BASE + index), { GetParameter(index) });
+        InformAll(MethodOf(cParameterIndex(index)), { GetParameter(index) });
     }
 }
 
@@ -60,7 +60,7 @@ std::vector<UBYTE> cMiniMultiOutput::GetStatusRecord() const
 
 void cMiniMultiOutput::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod == PARAMETER_BASE || parameterMethod == PARAMETER_BASE + 1) {
+    if (parameterMethod == PARAMETER_BASE || parameterMethod == MethodOf(cParameterIndex(1))) {
         SendTo(connectionId, handle, informMethod, { GetParameter(parameterMethod - PARAMETER_BASE) });
         return;
     }

@@ -98,7 +98,7 @@ void cOstraneMeteringSources::InformBlock(UWORD block)
     message.SetConnectionId(0xFFFF);
     message.SetDestination(0xFFFF);
     message.SetSource(0xFFFF);
-    message.SetMethod(static_cast<UWORD>(PARAMETER_BASE + block));
+    message.SetMethod(MethodOf(cParameterIndex(block)));
     if (block < 11) {
         const sMeteringSourcesBlock& range = kMeteringSourcesBlocks[block];
         message.SetLength(static_cast<UWORD>(range.mCount * 2));

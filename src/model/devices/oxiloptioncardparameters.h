@@ -11,7 +11,7 @@ struct sOXILOptionCardParameters
 {
     static constexpr char kObjectName[] = "OXIL Option Card Status. Option Card";
 
-    // Parameter indexes (the method is PARAMETER_BASE + index).
+    // Parameter indexes (the method is MethodOf(index)).
     enum eParameter : UBYTE
     {
         P_CARD_FLAG = 0,          // one byte
@@ -22,5 +22,5 @@ struct sOXILOptionCardParameters
         NUMBER_OF_PARAMETERS = 5,
     };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

@@ -42,7 +42,7 @@ void cPreAmpOptionManager::SetOption(UBYTE channel, UBYTE value)
 {
     StoreOption(channel, value);
     // An own change (all to trim, a pair cleared): subscribers hear only an option that changed.
-    PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + channel), 1).SetUBYTE(value, 0);
+    PrepareInform(mScratch, MethodOf(cParameterIndex(channel)), 1).SetUBYTE(value, 0);
     InformValue(mScratch, nullptr);
 }
 
@@ -62,7 +62,7 @@ void cPreAmpOptionManager::ClearPair(UBYTE channel)
 void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const bool parameter = method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters;
+    const bool parameter = method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters));
     if (!parameter && method != kAllToTrim && method != kAllToPreamp) {
         cNetObject::EntrypointMessage(message);
         return;
@@ -89,7 +89,7 @@ void cPreAmpOptionManager::EntrypointMessage(cVXNetMessage& message)
 void cPreAmpOptionManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                            UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfParameters) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

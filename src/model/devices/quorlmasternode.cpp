@@ -36,7 +36,7 @@ void cQuorlMasterNode::PushAll()
 void cQuorlMasterNode::InformSettings()
 {
     for (UWORD i = P_LINK_MASK_FIRST; i <= P_CONFIGURATION; ++i)
-        InformAll(static_cast<UWORD>(PARAMETER_BASE + i), { mRegion.Get<UBYTE>(i) });
+        InformAll(MethodOf(cParameterIndex(i)), { mRegion.Get<UBYTE>(i) });
 }
 
 void cQuorlMasterNode::MarkDeviceChanged(int slot)
@@ -75,16 +75,16 @@ std::array<UBYTE, cQuorlMasterNode::kDeviceStatusLength> cQuorlMasterNode::Devic
 void cQuorlMasterNode::InformMAC(int port)
 {
     const std::array<UBYTE, 6> mac = mDriver ? mDriver->GetPortMACAddress(port) : std::array<UBYTE, 6> {};
-    InformAll(static_cast<UWORD>(PARAMETER_BASE + P_QUORL_PORT_MAC + port), mac.data(), 6);
+    InformAll(static_cast<UWORD>(MethodOf(P_QUORL_PORT_MAC) + port), mac.data(), 6);
 }
 
 void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
     switch (method) {
-    case PARAMETER_BASE + P_LINK_MASK_FIRST:
-    case PARAMETER_BASE + P_LINK_MASK_FIRST + 1:
-    case PARAMETER_BASE + P_LINK_MASK_FIRST + 2: {
+    case MethodOf(P_LINK_MASK_FIRST):
+    case MethodOf(P_LINK_MASK_FIRST) + 1:
+    case MethodOf(P_LINK_MASK_FIRST) + 2: {
         if (!CheckParameterPayload(kObjectName, message, kMaskRange))
             return;
         const std::size_t index = method - PARAMETER_BASE - P_LINK_MASK_FIRST;
@@ -95,7 +95,7 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
             InformListMembers(message);
         break;
     }
-    case PARAMETER_BASE + P_CONFIGURATION:
+    case MethodOf(P_CONFIGURATION):
         if (!CheckParameterPayload(kObjectName, message, kConfigurationRange))
             return;
         mRegion.Set<UBYTE>(3, message.GetUBYTE(0));
@@ -103,8 +103,8 @@ void cQuorlMasterNode::EntrypointMessage(cVXNetMessage& message)
             mDriver->SetLinkConfigurationByte(message.GetUBYTE(0));
         InformListMembers(message);
         break;
-    case PARAMETER_BASE + P_QUORL_PORT_MAC:
-    case PARAMETER_BASE + P_EXPANDER_PORT_MAC: {
+    case MethodOf(P_QUORL_PORT_MAC):
+    case MethodOf(P_EXPANDER_PORT_MAC): {
         if (!CheckParameterPayload(kObjectName, message, kMACRange))
             return;
         UBYTE mac[6];
@@ -149,7 +149,7 @@ void cQuorlMasterNode::SetStatus(cVXNetMessage& message)
         if (message.GetUBYTE(1) != GetMaskByte(0)) {
             mRegion.Set<UBYTE>(0, message.GetUBYTE(1));
             PushAll();
-            InformAll(PARAMETER_BASE + P_LINK_MASK_FIRST, { GetMaskByte(0) });
+            InformAll(MethodOf(P_LINK_MASK_FIRST), { GetMaskByte(0) });
         }
         return;
     }
@@ -176,13 +176,12 @@ void cQuorlMasterNode::ActionTick()
     for (int slot = 0; slot < 4; ++slot) {
         if (mDeviceChanged[static_cast<std::size_t>(slot)].exchange(false)) {
             const auto bytes = DeviceStatusBytes(slot);
-            InformAll(static_cast<UWORD>(PARAMETER_BASE + P_DEVICE_STATUS_FIRST + slot), bytes.data(),
-                      kDeviceStatusLength);
+            InformAll(static_cast<UWORD>(MethodOf(P_DEVICE_STATUS_FIRST) + slot), bytes.data(), kDeviceStatusLength);
         }
     }
     if (mLinkStatesChanged.exchange(false)) {
         const auto flags = LinkFlags();
-        InformAll(PARAMETER_BASE + P_LINK_STATES, flags.data(), 4);
+        InformAll(MethodOf(P_LINK_STATES), flags.data(), 4);
     }
     if (mMACsChanged.exchange(false)) {
         InformMAC(0);

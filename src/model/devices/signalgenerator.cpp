@@ -327,7 +327,7 @@ void cSignalGeneratorManager::InformSetting(int parameter, UWORD before, const c
         && (width == 2 ? cause->GetUWORD(0) == value : cause->GetUBYTE(0) == static_cast<UBYTE>(value));
     if (value == before && (!cause || takenAsWritten))
         return;
-    cVXNetMessage& inform = PrepareInform(mScratch, static_cast<UWORD>(PARAMETER_BASE + parameter), width);
+    cVXNetMessage& inform = PrepareInform(mScratch, MethodOf(cParameterIndex(parameter)), width);
     if (width == 2)
         inform.SetUWORD(value, 0);
     else

@@ -1,9 +1,10 @@
 // The network name and the parameters of "Signal Generator Manager", the one place they are
 // written. cSignalGeneratorManager derives from this table; the signal generator page, the show
-// archiver and the editor's link name the values from here. The method is PARAMETER_BASE + index
+// archiver and the editor's link name the values from here. The method is MethodOf(index)
 // (net/core/netmethods.h). The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sSignalGeneratorParameters

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 class cDSPM5637x;
@@ -34,10 +35,10 @@ class cDspDiagnosticManager : public cNetObject
 public:
     static constexpr char kObjectName[] = "DSP Diagnostic Manager";
 
-    static constexpr UWORD M_GET_DSP_INFO = PARAMETER_BASE + 0;
-    static constexpr UWORD M_DSP_INFO_REPLY = PARAMETER_BASE + 1;
-    static constexpr UWORD M_SET_DSP_VALUE = PARAMETER_BASE + 2;
-    static constexpr UWORD M_SET_DSP_VALUE_ACK = PARAMETER_BASE + 3;
+    static constexpr UWORD M_GET_DSP_INFO = MethodOf(cParameterIndex(0));
+    static constexpr UWORD M_DSP_INFO_REPLY = MethodOf(cParameterIndex(1));
+    static constexpr UWORD M_SET_DSP_VALUE = MethodOf(cParameterIndex(2));
+    static constexpr UWORD M_SET_DSP_VALUE_ACK = MethodOf(cParameterIndex(3));
 
     static constexpr UWORD kReadRequestLength = 10;
     static constexpr UWORD kWriteRequestLength = 14;

@@ -498,10 +498,10 @@ int cTorvBox::GetBuildStatus() const
 
 void cTorvBox::LinkMIDIManagerToMMCMediator()
 {
-    AddParameterLinkingCommand(kTorvBoxMMCMediatorName, PARAMETER_BASE + sMIDIMMCMediatorParameters::P_MMC_OUT,
+    AddParameterLinkingCommand(kTorvBoxMMCMediatorName, MethodOf(sMIDIMMCMediatorParameters::P_MMC_OUT),
                                kTorvBoxMIDIManagerName, sMIDIManagerParameters::kMIDIDataMethod, false, 0, 1);
     AddParameterLinkingCommand(kTorvBoxMIDIManagerName, sMIDIManagerParameters::kChannelMethod, kTorvBoxMMCMediatorName,
-                               PARAMETER_BASE + sMIDIMMCMediatorParameters::P_CHANNEL, false, 0, 1);
+                               MethodOf(sMIDIMMCMediatorParameters::P_CHANNEL), false, 0, 1);
 }
 
 void cTorvBox::StopTCPMidiServerThread()

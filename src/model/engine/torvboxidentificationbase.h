@@ -18,6 +18,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "net/services/editorversion.h"
 
@@ -35,9 +36,9 @@ public:
 
     static constexpr UWORD M_SEND_STATUS = 0x100;
     static constexpr UWORD M_GET_BOX_TYPE = 0x101;
-    static constexpr UWORD M_PEER_BYTE = PARAMETER_BASE + 0;
-    static constexpr UWORD M_CONNECTIONS = PARAMETER_BASE + 1;
-    static constexpr UWORD M_NAME = PARAMETER_BASE + 2;
+    static constexpr UWORD M_PEER_BYTE = MethodOf(cParameterIndex(0));
+    static constexpr UWORD M_CONNECTIONS = MethodOf(cParameterIndex(1));
+    static constexpr UWORD M_NAME = MethodOf(cParameterIndex(2));
 
     // How the object learns the number of network connections in use; the application installs
     // the connection pool's count. Without one the count is 0.

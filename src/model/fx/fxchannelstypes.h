@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/processing/processingobject.h"
+#include "net/core/parameteraddress.h"
 
 // What the FX channel types object asks of its owner.
 class cFXChannelsTypesHost
@@ -24,9 +25,9 @@ class cFXChannelsTypes : public cProcessingObject
 public:
     static constexpr char kObjectName[] = "FX Channels Types Name";
     static constexpr UBYTE kNumberOfUnits = 8;
-    static constexpr UWORD kReturnParameter = 0x1000;
-    static constexpr UWORD kSendParameter = 0x1008;
-    static constexpr UWORD kUnitParameter = 0x1010;
+    static constexpr cParameterMethod kReturnParameter = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kSendParameter = cParameterMethod(0x1008);
+    static constexpr cParameterMethod kUnitParameter = cParameterMethod(0x1010);
     static constexpr UWORD kNumberOfParameters = 24;
 
     explicit cFXChannelsTypes(cFXChannelsTypesHost* host, const char* name = kObjectName);

@@ -4,11 +4,12 @@
 // the wire's methods.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sFXGlobalTapTempoParameters
 {
     static constexpr char kObjectName[] = "FX Global Tap Tempo";
-    static constexpr UWORD kPeriodParameter = 0x1000; // UWORD milliseconds
-    static constexpr UWORD kFlagParameter = 0x1001;   // UBYTE 0 or 1
+    static constexpr cParameterMethod kPeriodParameter = cParameterMethod(0x1000); // UWORD milliseconds
+    static constexpr cParameterMethod kFlagParameter = cParameterMethod(0x1001);   // UBYTE 0 or 1
 };

@@ -24,6 +24,7 @@
 #include "model/fx/fxprogramhandlers.h"
 #include "model/processing/processingobject.h"
 #include "model/processing/sramrecord.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/parametercheck.h"
 
 #include <cstdint>
@@ -44,13 +45,13 @@ public:
     };
 
     static constexpr UWORD kNumberOfParameters = 101;
-    static constexpr UWORD kProgramTypeParameter = 0x1000;
-    static constexpr UWORD kNameParameter = 0x1001;
-    static constexpr UWORD kFirstValueParameter = 0x1002;
-    static constexpr UWORD kFirstRangeParameter = 0x1032;
-    static constexpr UWORD kMixParameter = 0x1062;
-    static constexpr UWORD kListenParameter = 0x1063;
-    static constexpr UWORD kStatusParameter = 0x1064;
+    static constexpr cParameterMethod kProgramTypeParameter = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kNameParameter = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kFirstValueParameter = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kFirstRangeParameter = cParameterMethod(0x1032);
+    static constexpr cParameterMethod kMixParameter = cParameterMethod(0x1062);
+    static constexpr cParameterMethod kListenParameter = cParameterMethod(0x1063);
+    static constexpr cParameterMethod kStatusParameter = cParameterMethod(0x1064);
 
     static constexpr int kNameLength = 18;
     static constexpr UWORD kNameFieldLength = 19;

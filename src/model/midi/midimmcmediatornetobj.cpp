@@ -21,7 +21,7 @@ UBYTE cMIDIMMCMediatorNetObj::CommandOfSwitch(UWORD index)
 void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfSwitches) {
+    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfSwitches))) {
         if (!CheckParameterPayload(mObjectName, message, kSwitchRange))
             return;
         if (message.GetUBYTE(0) != 0)
@@ -48,7 +48,7 @@ void cMIDIMMCMediatorNetObj::EntrypointMessage(cVXNetMessage& message)
 void cMIDIMMCMediatorNetObj::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                              UWORD parameterMethod)
 {
-    if (parameterMethod >= PARAMETER_BASE && parameterMethod < PARAMETER_BASE + kNumberOfParameters) {
+    if (parameterMethod >= PARAMETER_BASE && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters))) {
         SendTo(connectionId, handle, informMethod, nullptr, 0);
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "model/devices/devicenetobject.h"
 #include "model/midi/midimmcmediatorparameters.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/parametercheck.h"
 
 class cMIDIMMCMediatorNetObj : public cDeviceNetObject, public sMIDIMMCMediatorParameters
@@ -18,8 +19,8 @@ class cMIDIMMCMediatorNetObj : public cDeviceNetObject, public sMIDIMMCMediatorP
 public:
     static constexpr UWORD kNumberOfParameters = 8;
     static constexpr UWORD kNumberOfSwitches = 6;
-    static constexpr UWORD M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = PARAMETER_BASE + P_MMC_OUT;
-    static constexpr UWORD kChannelMethod = PARAMETER_BASE + P_CHANNEL;
+    static constexpr UWORD M_MIDI_MMC_MEDIATOR_OFF_NODE_MESSAGE = MethodOf(P_MMC_OUT);
+    static constexpr cParameterMethod kChannelMethod = MethodOf(P_CHANNEL);
     static constexpr sParameterRange kSwitchRange = sParameterRange::Flag();
     static constexpr sParameterRange kChannelRange = sParameterRange::Byte(0, 15);
 

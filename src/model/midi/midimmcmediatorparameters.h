@@ -1,9 +1,10 @@
 // The network name and the parameters of "MIDI MMC Mediator" (the transport switches' MIDI Machine
 // Control), the one place they are written. cMIDIMMCMediatorNetObj derives from this table; the
 // engine, the MIDI page and the editor's link name the values from here. The method is
-// PARAMETER_BASE + index (net/core/netmethods.h). The numbers are the wire's.
+// MethodOf(index) (net/core/parameteraddress.h). The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sMIDIMMCMediatorParameters

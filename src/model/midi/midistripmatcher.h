@@ -12,6 +12,7 @@
 // arrive never meet a half-changed tree.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/devices/devicenetobject.h"
 #include "model/midi/midimatchmanager.h"
 #include "model/midi/midirunningstatusfixer.h"
@@ -27,7 +28,7 @@ public:
     static constexpr int kNumberOfIdentifiers = 256;
     static constexpr UWORD kNumberOfParameters = 512;
     static constexpr UWORD kMatchStringMethod = PARAMETER_BASE;
-    static constexpr UWORD kMatchedValueMethod = PARAMETER_BASE + 0x100;
+    static constexpr cParameterMethod kMatchedValueMethod = MethodOf(cParameterIndex(0x100));
     static constexpr UBYTE kWildcardByte = 0xFF;
     // What a peer writes: a match string of up to 15 bytes (a MIDI strip definition's longest)
     // whose count the payload holds, and a matched value that is a MIDI data byte. Anything else is

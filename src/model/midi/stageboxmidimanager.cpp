@@ -54,7 +54,8 @@ const sMixerConfigurationSettings& EmptyConfiguration()
 
 cStageBoxMIDIManager::cStageBoxMIDIManager(const char* name, const sStageBoxMIDITargets& targets,
                                            cAbstractMIDISendReceiver* transport, cBatteryBackedSRAMManager* sram)
-    : cMIDIManager(name, transport, static_cast<UWORD>(kLastMethod - PARAMETER_BASE + 1 - kNumberOfBaseParameters))
+    : cMIDIManager(name, transport,
+                   static_cast<UWORD>(IndexOf(cParameterMethod(kLastMethod), 1) - kNumberOfBaseParameters))
     , mTargets(targets)
     , mStripMatcher(std::make_unique<cMasterMIDIStripMatcher>())
     , mChannelCell(sram, 1, kStartMarker, kEndMarker)

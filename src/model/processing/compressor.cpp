@@ -290,14 +290,14 @@ void cCompressor::SetAutoAttackReleaseHoldAndDelay(bool recompute)
 
 void cCompressor::InformRange()
 {
-    WriteRange(PrepareInform(PARAMETER_BASE + P_THRESHOLD_RANGE, kRangeLength), SWORDToUWORD(ThresholdMinimum(mType)),
+    WriteRange(PrepareInform(MethodOf(P_THRESHOLD_RANGE), kRangeLength), SWORDToUWORD(ThresholdMinimum(mType)),
                SWORDToUWORD(kThresholdMaximum));
     InformPrepared();
 }
 
 void cCompressor::InformCurrent(UWORD parameter)
 {
-    const UWORD method = static_cast<UWORD>(PARAMETER_BASE + parameter);
+    const UWORD method = MethodOf(cParameterIndex(parameter));
     switch (parameter) {
     case P_GAIN: InformAllUWORD(method, SWORDToUWORD(mGain)); break;
     case P_SOFT_KNEE: InformAllUBYTE(method, mSoftKnee); break;
@@ -318,8 +318,8 @@ void cCompressor::InformCurrent(UWORD parameter)
 void cCompressor::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters
-        || method == PARAMETER_BASE + P_THRESHOLD_RANGE) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))
+        || method == MethodOf(P_THRESHOLD_RANGE)) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
@@ -479,7 +479,7 @@ void cCompressor::SetStatus(const cVXNetMessage& message)
         WriteRatio(ratio);
         SetAutoAttackReleaseHoldAndDelay(true);
         // Two bytes: the receivers take it as a recall, not as a control's change.
-        cVXNetMessage& typeMessage = PrepareInform(PARAMETER_BASE + P_TYPE, 2);
+        cVXNetMessage& typeMessage = PrepareInform(MethodOf(P_TYPE), 2);
         typeMessage.SetUBYTE(static_cast<UBYTE>(type), 0);
         typeMessage.SetUBYTE(1, 1);
         InformPrepared();

@@ -57,7 +57,7 @@ bool cCompressorIntermediate::CheckWrite(UWORD parameter, cVXNetMessage& message
 void cCompressorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod != PARAMETER_BASE + cCompressor::P_THRESHOLD_RANGE) {
+    if (parameterMethod != MethodOf(cCompressor::P_THRESHOLD_RANGE)) {
         cMirrorIntermediate::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

@@ -25,5 +25,5 @@ struct sCompressorParameters
         kNumberOfParameters = 12,
     };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

@@ -19,8 +19,8 @@ cDelay::cDelay(const char* name, cDelayDriver* driver, UWORD settingsFlagMethod,
         LoadDefaults();
         mMarkers.Write();
     }
-    AddModelParameterLinkingCommand(cDelaySettings::kObjectName, settingsFlagMethod, mObjectName,
-                               PARAMETER_BASE + P_MUTE_WHILE_CHANGING, true, 0, 1);
+    AddModelParameterLinkingCommand(cDelaySettings::kObjectName, cParameterMethod(settingsFlagMethod), mObjectName,
+                                    MethodOf(P_MUTE_WHILE_CHANGING), true, 0, 1);
 }
 
 cDelay::~cDelay()
@@ -84,9 +84,9 @@ void cDelay::ActionTick()
 void cDelay::LoadDefaults()
 {
     SetBypass(0);
-    InformAllUBYTE(PARAMETER_BASE + P_BYPASS, 0);
+    InformAllUBYTE(MethodOf(P_BYPASS), 0);
     SetTime(0);
-    InformAllUWORD(PARAMETER_BASE + P_TIME, 0);
+    InformAllUWORD(MethodOf(P_TIME), 0);
 }
 
 sParameterRange cDelay::GetRange(UWORD parameter) const
@@ -123,11 +123,11 @@ void cDelay::EntrypointMessage(cVXNetMessage& message)
         break;
     case P_LEGACY_TIME:
         SetTime(message.GetUWORD(0));
-        InformAllUWORD(PARAMETER_BASE + P_TIME, mTime);
+        InformAllUWORD(MethodOf(P_TIME), mTime);
         return;
     case P_LEGACY_BYPASS:
         SetBypass(message.GetUBYTE(0));
-        InformAllUBYTE(PARAMETER_BASE + P_BYPASS, mBypass);
+        InformAllUBYTE(MethodOf(P_BYPASS), mBypass);
         return;
     default:
         break;
@@ -147,9 +147,9 @@ void cDelay::SetStatus(const cVXNetMessage& message)
     if (version < kStatusVersion || !HasPayload(message, kStatusLength))
         return; // older records carry nothing this block reads
     SetTime(message.GetUWORD(1));
-    InformAllUWORD(PARAMETER_BASE + P_TIME, mTime);
+    InformAllUWORD(MethodOf(P_TIME), mTime);
     SetBypass(message.GetUBYTE(3));
-    InformAllUBYTE(PARAMETER_BASE + P_BYPASS, mBypass);
+    InformAllUBYTE(MethodOf(P_BYPASS), mBypass);
 }
 
 void cDelay::GetStatus(const cVXNetMessage& request)

@@ -17,5 +17,5 @@ struct sDelayParameters
         kNumberOfParameters = 5,
     };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

@@ -58,7 +58,7 @@ void cDelaySettings::LoadDefaults()
 {
     for (UWORD parameter = 0; parameter < 6; ++parameter) {
         SetValue(parameter, 0);
-        InformAllUBYTE(static_cast<UWORD>(PARAMETER_BASE + parameter), 0);
+        InformAllUBYTE(MethodOf(cParameterIndex(parameter)), 0);
     }
     SetValue(6, kDefaultTemperature);
     InformAllUWORD(M_TEMPERATURE, kDefaultTemperature);
@@ -67,7 +67,7 @@ void cDelaySettings::LoadDefaults()
 void cDelaySettings::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
+    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
         if (!CheckParameterPayload(mObjectName, message, kRanges[parameter]))
             return;
@@ -90,7 +90,7 @@ void cDelaySettings::EntrypointMessage(cVXNetMessage& message)
         for (UWORD parameter = 0; parameter < 6; ++parameter) {
             const UBYTE value = message.GetUBYTE(static_cast<UWORD>(1 + parameter));
             SetValue(parameter, value);
-            InformAllUBYTE(static_cast<UWORD>(PARAMETER_BASE + parameter), value);
+            InformAllUBYTE(MethodOf(cParameterIndex(parameter)), value);
         }
         SetValue(6, message.GetUWORD(7));
         InformAllUWORD(M_TEMPERATURE, mTemperature);

@@ -4,6 +4,7 @@
 // every message is stored and informed. The model only stores the units; the pages convert.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/processing/processingobject.h"
 #include "model/processing/sramrecord.h"
 #include "net/core/parametercheck.h"
@@ -61,3 +62,5 @@ private:
     cSRAMValue<UBYTE> mPFLMute;
     cSRAMValue<UWORD> mTemperature;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cDelaySettings::eMethod> = true;

@@ -57,9 +57,9 @@ void cDigitalAttenuator::Apply(SWORD gain, UBYTE polarity, UBYTE mute)
     mPolarity = polarity;
     mMute = mute;
     UpdateDriver();
-    InformAllUWORD(PARAMETER_BASE + P_GAIN, SWORDToUWORD(gain));
-    InformAllUBYTE(PARAMETER_BASE + P_POLARITY, polarity);
-    InformAllUBYTE(PARAMETER_BASE + P_MUTE, mute);
+    InformAllUWORD(MethodOf(P_GAIN), SWORDToUWORD(gain));
+    InformAllUBYTE(MethodOf(P_POLARITY), polarity);
+    InformAllUBYTE(MethodOf(P_MUTE), mute);
 }
 
 void cDigitalAttenuator::LoadDefaults()

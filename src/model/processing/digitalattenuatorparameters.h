@@ -11,5 +11,5 @@ struct sDigitalAttenuatorParameters
     // Parameter indexes: gain (offset binary, 1/256 dB), polarity invert (one byte), mute (one byte).
     enum eParameter : UWORD { P_GAIN = 0, P_POLARITY = 1, P_MUTE = 2, kNumberOfParameters = 3 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

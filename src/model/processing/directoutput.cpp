@@ -61,10 +61,10 @@ void cDirectOutput::LinkInputMixer(bool unlink)
     const UBYTE remove = unlink ? 1 : 0;
     const UBYTE sendCurrent = unlink ? 0 : 1;
     using mixer = sInputMixerParameters;
-    AddModelParameterLinkingCommand(mixer::kObjectName, static_cast<UWORD>(mixer::kFaderBase + channel), mObjectName,
-                                    M_FADER, false, remove, sendCurrent);
-    AddModelParameterLinkingCommand(mixer::kObjectName, static_cast<UWORD>(mixer::kMuteBase + channel), mObjectName,
-                                    M_MUTE, false, remove, sendCurrent);
+    AddModelParameterLinkingCommand(mixer::kObjectName, mixer::kFaderBase + channel, mObjectName,
+                                    cParameterMethod(M_FADER), false, remove, sendCurrent);
+    AddModelParameterLinkingCommand(mixer::kObjectName, mixer::kMuteBase + channel, mObjectName,
+                                    cParameterMethod(M_MUTE), false, remove, sendCurrent);
 }
 
 void cDirectOutput::InputConfigurationChanged()
@@ -98,7 +98,7 @@ void cDirectOutput::PreampGain(SWORD gain)
     } else if (mCompensation) {
         const int level = std::clamp(mLevel + mLastPreampGain - gain, int(kLowestLevel), int(kHighestLevel));
         mLevel = static_cast<SWORD>(level);
-        InformAllUWORD(PARAMETER_BASE + P_LEVEL, SWORDToUWORD(mLevel));
+        InformAllUWORD(MethodOf(P_LEVEL), SWORDToUWORD(mLevel));
         UpdateLevel();
     }
     mLastPreampGain = gain;
@@ -108,19 +108,19 @@ void cDirectOutput::LoadDefaults()
 {
     mLevel = 0;
     UpdateLevel();
-    InformAllUWORD(PARAMETER_BASE + P_LEVEL, SWORDToUWORD(0));
+    InformAllUWORD(MethodOf(P_LEVEL), SWORDToUWORD(0));
 }
 
 void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const bool isWord = method == PARAMETER_BASE + P_LEVEL || method == M_FADER || method == M_PREAMP_GAIN;
+    const bool isWord = method == MethodOf(P_LEVEL) || method == M_FADER || method == M_PREAMP_GAIN;
     switch (method) {
-    case PARAMETER_BASE + P_SOURCE:
-    case PARAMETER_BASE + P_LEVEL:
-    case PARAMETER_BASE + P_FOLLOW_FADER:
-    case PARAMETER_BASE + P_FOLLOW_MUTE:
-    case PARAMETER_BASE + P_COMPENSATION:
+    case MethodOf(P_SOURCE):
+    case MethodOf(P_LEVEL):
+    case MethodOf(P_FOLLOW_FADER):
+    case MethodOf(P_FOLLOW_MUTE):
+    case MethodOf(P_COMPENSATION):
     case M_FADER:
     case M_MUTE:
     case M_PREAMP_GAIN:
@@ -135,25 +135,25 @@ void cDirectOutput::EntrypointMessage(cVXNetMessage& message)
         return;
     }
     switch (method) {
-    case PARAMETER_BASE + P_SOURCE:
+    case MethodOf(P_SOURCE):
         mSource = message.GetUBYTE(0);
         mDriver->SetSource(mSource);
         InformListMembers(message);
         break;
-    case PARAMETER_BASE + P_LEVEL:
+    case MethodOf(P_LEVEL):
         mLevel = UWORDToSWORD(message.GetUWORD(0));
         UpdateLevel();
         InformListMembers(message);
         break;
-    case PARAMETER_BASE + P_FOLLOW_FADER:
+    case MethodOf(P_FOLLOW_FADER):
         mFollowFader = message.GetUBYTE(0) != 0;
         UpdateLevel();
         break;
-    case PARAMETER_BASE + P_FOLLOW_MUTE:
+    case MethodOf(P_FOLLOW_MUTE):
         mFollowMute = message.GetUBYTE(0) != 0;
         UpdateLevel();
         break;
-    case PARAMETER_BASE + P_COMPENSATION:
+    case MethodOf(P_COMPENSATION):
         mCompensation = message.GetUBYTE(0) != 0;
         break;
     case M_FADER:
@@ -190,7 +190,7 @@ void cDirectOutput::SetStatus(const cVXNetMessage& message)
         return;
     mLevel = level;
     UpdateLevel();
-    InformAllUWORD(PARAMETER_BASE + P_LEVEL, SWORDToUWORD(level));
+    InformAllUWORD(MethodOf(P_LEVEL), SWORDToUWORD(level));
 }
 
 void cDirectOutput::GetStatus(const cVXNetMessage& request)

@@ -23,14 +23,14 @@ cDirectOutputGlobal::cDirectOutputGlobal(cBatteryBackedSRAMManager* sramManager)
     char name[cNetObject::kMaxNameLength + 1];
     for (int channel = 1; channel <= kDirectOutputs; ++channel) {
         std::snprintf(name, sizeof name, sChannelProcessingNames::kInputDirectOutput, channel);
-        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_SOURCE, name,
-                                   PARAMETER_BASE + cDirectOutput::P_SOURCE, false, 0, 1);
-        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_FOLLOW_FADER, name,
-                                   PARAMETER_BASE + cDirectOutput::P_FOLLOW_FADER, false, 0, 1);
-        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_FOLLOW_MUTE, name,
-                                   PARAMETER_BASE + cDirectOutput::P_FOLLOW_MUTE, false, 0, 1);
-        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE + P_COMPENSATION, name,
-                                   PARAMETER_BASE + cDirectOutput::P_COMPENSATION, false, 0, 1);
+        AddModelParameterLinkingCommand(mObjectName, MethodOf(P_SOURCE), name, MethodOf(cDirectOutput::P_SOURCE), false,
+                                        0, 1);
+        AddModelParameterLinkingCommand(mObjectName, MethodOf(P_FOLLOW_FADER), name,
+                                        MethodOf(cDirectOutput::P_FOLLOW_FADER), false, 0, 1);
+        AddModelParameterLinkingCommand(mObjectName, MethodOf(P_FOLLOW_MUTE), name,
+                                        MethodOf(cDirectOutput::P_FOLLOW_MUTE), false, 0, 1);
+        AddModelParameterLinkingCommand(mObjectName, MethodOf(P_COMPENSATION), name,
+                                        MethodOf(cDirectOutput::P_COMPENSATION), false, 0, 1);
     }
 }
 
@@ -67,7 +67,7 @@ bool cDirectOutputGlobal::Change(UWORD parameter, UBYTE value)
 void cDirectOutputGlobal::Recall(UWORD parameter, UBYTE value)
 {
     if (Change(parameter, value))
-        InformAllUBYTE(static_cast<UWORD>(PARAMETER_BASE + parameter), value);
+        InformAllUBYTE(MethodOf(cParameterIndex(parameter)), value);
 }
 
 void cDirectOutputGlobal::LoadDefaults()
@@ -81,7 +81,7 @@ void cDirectOutputGlobal::LoadDefaults()
 void cDirectOutputGlobal::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
+    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         const UWORD parameter = static_cast<UWORD>(method - PARAMETER_BASE);
         if (!CheckParameterPayload(mObjectName, message,
                                    parameter == P_SOURCE ? kSourceRange : sParameterRange::Raw(1)))
@@ -128,7 +128,7 @@ void cDirectOutputGlobal::GetStatus(const cVXNetMessage& request)
 
 void cDirectOutputGlobal::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod >= PARAMETER_BASE && parameterMethod < PARAMETER_BASE + kNumberOfParameters)
+    if (parameterMethod >= PARAMETER_BASE && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
         SendUBYTE(connectionId, handle, informMethod, GetValue(static_cast<UWORD>(parameterMethod - PARAMETER_BASE)));
     else
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

@@ -1,9 +1,10 @@
 // The network name and the parameters of "Global Direct Outputs" (the settings all 48 direct
 // outputs share), the one place they are written. cDirectOutputGlobal derives from this table; the
 // scenes, the FX page, the direct output menu and the editor's link name the values from here. The
-// method is PARAMETER_BASE + index (net/core/netmethods.h). The numbers are the wire's.
+// method is MethodOf(index) (net/core/parameteraddress.h). The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sDirectOutputGlobalParameters

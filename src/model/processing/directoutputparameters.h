@@ -20,5 +20,7 @@ struct sDirectOutputParameters
     // Own methods: the channel's fader level and mute, the gain of the preamp feeding it.
     enum eMethod : UWORD { M_FADER = 0x100, M_MUTE = 0x101, M_PREAMP_GAIN = 0x102 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };
+
+template <> inline constexpr bool kMethodEnumeration<sDirectOutputParameters::eMethod> = true;

@@ -109,7 +109,7 @@ void cGate::WriteDepth()
 
 void cGate::InformCurrent(UWORD parameter)
 {
-    const UWORD method = static_cast<UWORD>(PARAMETER_BASE + parameter);
+    const UWORD method = MethodOf(cParameterIndex(parameter));
     switch (parameter) {
     case P_THRESHOLD: InformAllUWORD(method, SWORDToUWORD(mThreshold)); break;
     case P_ATTACK: InformAllUWORD(method, mAttack); break;
@@ -124,7 +124,7 @@ void cGate::InformCurrent(UWORD parameter)
 void cGate::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }

@@ -19,5 +19,5 @@ struct sGateParameters
         kNumberOfParameters = 6,
     };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

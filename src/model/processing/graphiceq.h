@@ -9,6 +9,7 @@
 // 0x1007 + b band b (gain and five words, 22 bytes).
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/processing/coefficienttables.h"
 #include "model/processing/processingblock.h"
 #include "model/processing/sramrecord.h"
@@ -71,3 +72,5 @@ private:
     cSRAMValue<UBYTE> mType;
     cSRAMValue<UBYTE> mSceneSafe;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cGraphicEq::eMethod> = true;

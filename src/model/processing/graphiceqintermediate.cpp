@@ -60,17 +60,18 @@ cGraphicEqIntermediate::cGraphicEqIntermediate(const char* name, int bands, cons
     if (bands != kBands)
         VX_REPORT_ERROR("Unhandled number of bands (%d)", bands);
     for (UWORD b = 0; b < kBands; ++b)
-        AddModelParameterLinkingCommand(firstBlock, static_cast<UWORD>(M_FIRST_USER_GAIN + b), mObjectName,
-                                   static_cast<UWORD>(kBandRecordMethod + b), true, 0, 0);
+        AddModelParameterLinkingCommand(firstBlock, cParameterMethod(M_FIRST_USER_GAIN + b), mObjectName,
+                                        cParameterMethod(kBandRecordMethod + b), true, 0, 0);
     AddModelParameterLinkingCommand(firstBlock, M_IN, mObjectName, M_IN, true, 0, 0);
     AddModelParameterLinkingCommand(firstBlock, M_TYPE, mObjectName, M_TYPE, true, 0, 0);
     AddModelParameterLinkingCommand(firstBlock, M_LONG_FORM, mObjectName, M_LONG_FORM, true, 0, 1);
     if (secondBlock) {
         for (UWORD b = 0; b < kBands; ++b)
-            AddModelParameterLinkingCommand(mObjectName, static_cast<UWORD>(kBandRecordMethod + b), secondBlock,
-                                       static_cast<UWORD>(M_FIRST_USER_GAIN + b), true, 0, 0);
+            AddModelParameterLinkingCommand(mObjectName, cParameterMethod(kBandRecordMethod + b), secondBlock,
+                                            cParameterMethod(M_FIRST_USER_GAIN + b), true, 0, 0);
         for (UWORD method : { M_LONG_FORM, M_IN, M_TYPE })
-            AddModelParameterLinkingCommand(mObjectName, method, secondBlock, method, true, 0, 0);
+            AddModelParameterLinkingCommand(mObjectName, cParameterMethod(method), secondBlock,
+                                            cParameterMethod(method), true, 0, 0);
     }
 }
 

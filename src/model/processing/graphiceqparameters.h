@@ -18,3 +18,5 @@ struct sGraphicEqParameters
         M_FIRST_USER_GAIN = 0x1007,
     };
 };
+
+template <> inline constexpr bool kMethodEnumeration<sGraphicEqParameters::eMethod> = true;

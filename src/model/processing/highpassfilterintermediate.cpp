@@ -48,9 +48,11 @@ cHighPassFilterIntermediate::cHighPassFilterIntermediate(const char* name, const
                                                          const char* secondBlock)
     : cProcessingObject(name, kNumberOfParameters, false)
 {
-    AddModelParameterLinkingCommand(firstBlock, PARAMETER_BASE, mObjectName, PARAMETER_BASE, true, 0, 1);
+    AddModelParameterLinkingCommand(firstBlock, MethodOf(cParameterIndex(0)), mObjectName, MethodOf(cParameterIndex(0)),
+                                    true, 0, 1);
     if (secondBlock)
-        AddModelParameterLinkingCommand(mObjectName, PARAMETER_BASE, secondBlock, PARAMETER_BASE, false, 0, 0);
+        AddModelParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(0)), secondBlock,
+                                        MethodOf(cParameterIndex(0)), false, 0, 0);
 }
 
 cHighPassFilterIntermediate::~cHighPassFilterIntermediate()
@@ -103,7 +105,7 @@ void cHighPassFilterIntermediate::Recompute()
     state.mFrequency = mFrequency;
     state.mType = static_cast<UBYTE>(mType);
     state.mBypass = BoolToUBYTE(mBypass);
-    state.ToMessage(PrepareInform(PARAMETER_BASE + P_PACKED, sHighPassFilterState::kLength));
+    state.ToMessage(PrepareInform(MethodOf(P_PACKED), sHighPassFilterState::kLength));
     InformPrepared();
 }
 
@@ -112,15 +114,15 @@ void cHighPassFilterIntermediate::PackedMessage(const cVXNetMessage& message)
     const sHighPassFilterState state = sHighPassFilterState::FromMessage(message);
     if (state.mFrequency != mFrequency) {
         mFrequency = state.mFrequency;
-        InformAllUWORD(PARAMETER_BASE + P_FREQUENCY, mFrequency);
+        InformAllUWORD(MethodOf(P_FREQUENCY), mFrequency);
     }
     if (state.mType != mType) {
         mType = state.mType;
-        InformAllUBYTE(PARAMETER_BASE + P_TYPE, state.mType);
+        InformAllUBYTE(MethodOf(P_TYPE), state.mType);
     }
     if ((state.mBypass != 0) != mBypass) {
         mBypass = state.mBypass != 0;
-        InformAllUBYTE(PARAMETER_BASE + P_BYPASS, BoolToUBYTE(mBypass));
+        InformAllUBYTE(MethodOf(P_BYPASS), BoolToUBYTE(mBypass));
     }
 }
 

@@ -12,5 +12,5 @@ struct sHighPassFilterParameters
     // code (UWORD), slope type (one byte).
     enum eParameter : UWORD { P_PACKED = 0, P_BYPASS = 1, P_FREQUENCY = 2, P_TYPE = 3, kNumberOfParameters = 4 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

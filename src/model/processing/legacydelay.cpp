@@ -44,13 +44,13 @@ void cLegacyDelay::NewMixerConfiguration(const sMixerConfigurationSettings&)
 {
 }
 
-void cLegacyDelay::LinkSettings(UWORD unitsMethod, UWORD muteMethod)
+void cLegacyDelay::LinkSettings(cParameterMethod unitsMethod, cParameterMethod muteMethod)
 {
     AddModelParameterLinkingCommand(mObjectName, M_UNITS, cDelaySettings::kObjectName, unitsMethod, false, 0, 0);
     AddModelParameterLinkingCommand(mObjectName, M_TEMPERATURE, cDelaySettings::kObjectName,
                                cDelaySettings::M_TEMPERATURE, false, 0, 0);
-    AddModelParameterLinkingCommand(mObjectName, M_MUTE_WHILE_CHANGING, cDelaySettings::kObjectName, muteMethod, false, 0,
-                               0);
+    AddModelParameterLinkingCommand(mObjectName, M_MUTE_WHILE_CHANGING, cDelaySettings::kObjectName, muteMethod, false,
+                                    0, 0);
 }
 
 void cLegacyDelay::LinkChannel(UBYTE channel, const char* block, bool unlink)
@@ -60,10 +60,9 @@ void cLegacyDelay::LinkChannel(UBYTE channel, const char* block, bool unlink)
         return;
     }
     const UBYTE remove = unlink ? 1 : 0;
-    AddModelParameterLinkingCommand(mObjectName, static_cast<UWORD>(M_FIRST_TIME + channel), block,
-                               PARAMETER_BASE + cDelay::P_LEGACY_TIME, false, remove, 0);
-    AddModelParameterLinkingCommand(mObjectName, M_BYPASS, block, PARAMETER_BASE + cDelay::P_LEGACY_BYPASS, false, remove,
-                               0);
+    AddModelParameterLinkingCommand(mObjectName, cParameterMethod(M_FIRST_TIME + channel), block,
+                                    MethodOf(cDelay::P_LEGACY_TIME), false, remove, 0);
+    AddModelParameterLinkingCommand(mObjectName, M_BYPASS, block, MethodOf(cDelay::P_LEGACY_BYPASS), false, remove, 0);
 }
 
 void cLegacyDelay::EntrypointMessage(cVXNetMessage& message)

@@ -8,6 +8,7 @@
 // while changing, 0x1003 bypass of all channels, 0x1004 + j the time of channel j.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/processing/processingobject.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
@@ -39,7 +40,7 @@ public:
 
 protected:
     // The three links to "Delay Settings": units, temperature and the kind's mute flag.
-    void LinkSettings(UWORD unitsMethod, UWORD muteMethod);
+    void LinkSettings(cParameterMethod unitsMethod, cParameterMethod muteMethod);
     // Channel j to a delay block: its time and the common bypass.
     void LinkChannel(UBYTE channel, const char* block, bool unlink);
 
@@ -48,6 +49,8 @@ private:
 
     UBYTE mChannels;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cLegacyDelay::eMethod> = true;
 
 class cInputLegacyDelay : public cLegacyDelay
 {

@@ -74,15 +74,17 @@ void cMirrorIntermediate::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
 void cMirrorIntermediate::LinkFirstBlock(const char* block, const UWORD* order, int count, int blockToIntermediate)
 {
     for (int i = 0; i < count; ++i) {
-        const UWORD method = static_cast<UWORD>(PARAMETER_BASE + order[i]);
-        AddModelParameterLinkingCommand(block, method, mObjectName, method, order[i] != blockToIntermediate, 0, 1);
+        const UWORD method = MethodOf(cParameterIndex(order[i]));
+        AddModelParameterLinkingCommand(block, cParameterMethod(method), mObjectName, cParameterMethod(method),
+                                        order[i] != blockToIntermediate, 0, 1);
     }
 }
 
 void cMirrorIntermediate::LinkSecondBlock(const char* block, const UWORD* order, int count, bool sendCurrent)
 {
     for (int i = 0; i < count; ++i) {
-        const UWORD method = static_cast<UWORD>(PARAMETER_BASE + order[i]);
-        AddModelParameterLinkingCommand(mObjectName, method, block, method, false, 0, sendCurrent ? 1 : 0);
+        const UWORD method = MethodOf(cParameterIndex(order[i]));
+        AddModelParameterLinkingCommand(mObjectName, cParameterMethod(method), block, cParameterMethod(method), false,
+                                        0, sendCurrent ? 1 : 0);
     }
 }

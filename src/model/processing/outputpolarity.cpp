@@ -63,7 +63,7 @@ void cOutputPolarity::SetFlag(UWORD parameter, UBYTE value)
 void cOutputPolarity::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cProcessingBlock::EntrypointMessage(message);
         return;
     }
@@ -80,7 +80,7 @@ void cOutputPolarity::LoadDefaults()
         if (!Flag(p))
             continue;
         SetFlag(p, 0);
-        InformAllUBYTE(static_cast<UWORD>(PARAMETER_BASE + p), 0);
+        InformAllUBYTE(MethodOf(cParameterIndex(p)), 0);
     }
 }
 
@@ -95,7 +95,7 @@ void cOutputPolarity::SetStatus(const cVXNetMessage& message)
         if (value == mFlags[p])
             continue;
         SetFlag(p, value);
-        InformAllUBYTE(static_cast<UWORD>(PARAMETER_BASE + p), value);
+        InformAllUBYTE(MethodOf(cParameterIndex(p)), value);
     }
 }
 
@@ -110,7 +110,7 @@ void cOutputPolarity::GetStatus(const cVXNetMessage& request)
 
 void cOutputPolarity::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod >= PARAMETER_BASE && parameterMethod < PARAMETER_BASE + kNumberOfParameters)
+    if (parameterMethod >= PARAMETER_BASE && parameterMethod < MethodOf(cParameterIndex(kNumberOfParameters)))
         SendUBYTE(connectionId, handle, informMethod, mFlags[parameterMethod - PARAMETER_BASE]);
     else
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);

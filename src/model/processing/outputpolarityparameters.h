@@ -1,10 +1,11 @@
 // The network name and the parameters of "Output Socket Polarity" (one polarity-invert flag per
 // physical output), the one place they are written. cOutputPolarity derives from this table; the
 // sockets, the scenes, the routing widgets, the outputs page and the editor's link name the values
-// from here. Parameter k (the method PARAMETER_BASE + k) is one byte, 1 = invert. The numbers are
+// from here. Parameter k (the method MethodOf(k)) is one byte, 1 = invert. The numbers are
 // the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sOutputPolarityParameters

@@ -126,8 +126,8 @@ void cParametricEQ::WriteAllBands(cVXNetMessage& message) const
 
 void cParametricEQ::InformBypassAndBands()
 {
-    InformAllUBYTE(PARAMETER_BASE + P_BYPASS, mBypass);
-    WriteAllBands(PrepareInform(PARAMETER_BASE + P_ALL_BANDS, AllBandsLength()));
+    InformAllUBYTE(MethodOf(P_BYPASS), mBypass);
+    WriteAllBands(PrepareInform(MethodOf(P_ALL_BANDS), AllBandsLength()));
     InformPrepared();
 }
 

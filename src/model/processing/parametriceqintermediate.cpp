@@ -63,13 +63,16 @@ cParametricEqIntermediate::cParametricEqIntermediate(const char* name, UBYTE ban
     , mBandValues(bands)
 {
     if (attributes)
-        AddModelParameterLinkingCommand(attributes, PARAMETER_BASE, mObjectName, M_FULL_RANGE, false, 0, 1);
-    AddModelParameterLinkingCommand(firstBlock, M_BAND_SET, mObjectName, M_BAND_SET, true, 0, 0);
-    AddModelParameterLinkingCommand(firstBlock, M_ALL_BANDS, mObjectName, M_ALL_BANDS, false, 0, 1);
-    AddModelParameterLinkingCommand(firstBlock, M_BLOCK_BYPASS, mObjectName, M_BLOCK_BYPASS, true, 0, 1);
+        AddModelParameterLinkingCommand(attributes, MethodOf(cParameterIndex(0)), mObjectName, M_FULL_RANGE, false, 0,
+                                        1);
+    AddModelParameterLinkingCommand(firstBlock, cParameterMethod(M_BAND_SET), mObjectName, M_BAND_SET, true, 0, 0);
+    AddModelParameterLinkingCommand(firstBlock, cParameterMethod(M_ALL_BANDS), mObjectName, M_ALL_BANDS, false, 0, 1);
+    AddModelParameterLinkingCommand(firstBlock, cParameterMethod(M_BLOCK_BYPASS), mObjectName, M_BLOCK_BYPASS, true, 0,
+                                    1);
     if (secondBlock) {
         for (UWORD method : { M_BAND_SET, M_ALL_BANDS, M_BLOCK_BYPASS })
-            AddModelParameterLinkingCommand(mObjectName, method, secondBlock, method, false, 0, 0);
+            AddModelParameterLinkingCommand(mObjectName, cParameterMethod(method), secondBlock,
+                                            cParameterMethod(method), false, 0, 0);
     }
 }
 

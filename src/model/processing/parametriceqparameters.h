@@ -11,7 +11,7 @@ struct sParametricEQParameters
     // Parameter indexes of the block: one band set (band number and the band), all bands, bypass.
     enum eParameter : UWORD { P_BAND_SET = 0, P_ALL_BANDS = 1, P_BYPASS = 2, kNumberOfParameters = 3 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };
 
 struct sParametricEqIntermediateParameters
@@ -51,6 +51,8 @@ struct sParametricEqIntermediateParameters
     // The methods of an intermediate of `bands` bands.
     static constexpr UWORD NumberOfParameters(UBYTE bands)
     {
-        return static_cast<UWORD>(M_FIRST_BAND_PARAMETER - PARAMETER_BASE + kBandParameters * bands);
+        return IndexOf(cParameterMethod(UWORD(M_FIRST_BAND_PARAMETER)), kBandParameters * bands);
     }
 };
+
+template <> inline constexpr bool kMethodEnumeration<sParametricEqIntermediateParameters::eMethod> = true;

@@ -11,5 +11,5 @@ struct sPEQAttributesParameters
     // The full-range flag (one byte).
     enum eParameter : UWORD { P_FULL_RANGE = 0, kNumberOfParameters = 1 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

@@ -46,8 +46,9 @@ void cEmbeddedPatchRecallPatchNameInt::LinkToStageBoxManagers(const std::string&
     } links[] = { { "/Patch Order Manager", 0x8000, kOrderParameter },
                   { "/Patch Name Description Manager", 0x8001, kNamesParameter } };
     for (const auto& link : links) {
-        sParameterLinkingCommand command = CreateParameterLinkingCommand(
-            (unitName + link.mManager).c_str(), link.mSourceMethod, GetObjectName(), link.mDestinationMethod, false, 0, 1);
+        sParameterLinkingCommand command
+            = CreateParameterLinkingCommand((unitName + link.mManager).c_str(), cParameterMethod(link.mSourceMethod),
+                                            GetObjectName(), cParameterMethod(link.mDestinationMethod), false, 0, 1);
         command.mCallBackObject = this;
         command.mCallBackFunction = &cEmbeddedPatchRecallPatchNameInt::CallBackFunction;
         builder->AddLinkCommandToList(command, true);

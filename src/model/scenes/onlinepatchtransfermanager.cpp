@@ -27,7 +27,7 @@ constexpr UWORD kUploadFilter = cPatchManager::M_PATCH_UPLOAD_RECALL_FILTER;    
 constexpr UWORD kSetRecallDelegate = cPatchManager::M_PATCH_SET_RECALL_DELEGATE;   // 0x117
 constexpr UWORD kIntermediateLastRecalled = cPatchIntermediate::P_CURRENT_PATCH;
 
-static_assert(cOPTM::kNumberOfParameters == cOPTM::P_MASTER_LAST_RECALLED - PARAMETER_BASE + 1);
+static_assert(cOPTM::kNumberOfParameters == IndexOf(cOPTM::P_MASTER_LAST_RECALLED, 1));
 
 constexpr ULONG kFilterHeaderSize = 6;
 
@@ -220,8 +220,8 @@ void cOnlinePatchTransferManager::SetRecallDelegate()
                                true, 0, 0);
 }
 
-void cOnlinePatchTransferManager::LinkToMe(const std::string& source, UWORD sourceMethod, UWORD myMethod, UBYTE unlink,
-                                           UBYTE sendCurrent)
+void cOnlinePatchTransferManager::LinkToMe(const std::string& source, cParameterMethod sourceMethod,
+                                           cParameterMethod myMethod, UBYTE unlink, UBYTE sendCurrent)
 {
     AddParameterLinkingCommand(source.c_str(), sourceMethod, mObjectName, myMethod, false, unlink, sendCurrent);
 }
@@ -550,7 +550,8 @@ void cOnlinePatchTransferManager::FinishInitialPatchTransfer()
     LinkToMe(mMasterPath, cPatchManager::P_CONTENT_CHANGED, P_MASTER_PATCH_CHANGED, 0, 0);
     LinkToMe(mSlavePath, cPatchManager::P_CONTENT_CHANGED, P_SLAVE_PATCH_CHANGED, 0, 0);
     for (UWORD method : { cPatchManager::P_NAME, cPatchManager::P_DESCRIPTION, cPatchManager::P_CROSSFADE_TIME })
-        AddParameterLinkingCommand(mMasterPath.c_str(), method, mSlavePath.c_str(), method, true, 0, 0);
+        AddParameterLinkingCommand(mMasterPath.c_str(), cParameterMethod(method), mSlavePath.c_str(),
+                                   cParameterMethod(method), true, 0, 0);
 }
 
 void cOnlinePatchTransferManager::FinishInitialRecallFilterTransfer()

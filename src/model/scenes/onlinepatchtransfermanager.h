@@ -25,6 +25,7 @@
 // exists from the unit's start, unlike the editor's own patch intermediate.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/scenes/patch.h"
 #include "net/core/seekobject.h"
 
@@ -154,7 +155,8 @@ private:
     void FinishInitialRecallFilterTransfer();
     void Send(UWORD connectionId, UWORD handle, UWORD method, const UBYTE* payload, UWORD length);
     void SendWord(UWORD connectionId, UWORD handle, UWORD method, UWORD value);
-    void LinkToMe(const std::string& source, UWORD sourceMethod, UWORD myMethod, UBYTE unlink, UBYTE sendCurrent);
+    void LinkToMe(const std::string& source, cParameterMethod sourceMethod, cParameterMethod myMethod, UBYTE unlink,
+                  UBYTE sendCurrent);
     bool ReadAllocation(const cVXNetMessage& message, std::array<bool, kNumberOfPatches>& allocation);
     void Queue(std::vector<UWORD>& queue, const cVXNetMessage& message);
 
@@ -196,3 +198,5 @@ private:
     // Set while the failure event only says that every queue is empty.
     bool mNothingToDownload = false;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cOnlinePatchTransferManager::eParameter> = true;

@@ -396,7 +396,8 @@ void cPatchIntermediate::FoundObject(const char* name, UWORD connectionId, UWORD
         { cPatchManager::P_RECALL_FINISHED, P_RECALL_COMPLETE, false, 0 },
     };
     for (const sLink& link : kLinks)
-        AddParameterLinkingCommand(name, link.mSource, kObjectName, link.mDestination, link.mBoth, 0, link.mSendCurrent);
+        AddParameterLinkingCommand(name, cParameterMethod(link.mSource), kObjectName,
+                                   cParameterMethod(link.mDestination), link.mBoth, 0, link.mSendCurrent);
     // The surface's scene-select keys; a build without the surface model has no such object.
     using relays = sSurfaceSceneSelectParameters;
     static constexpr struct
@@ -412,7 +413,7 @@ void cPatchIntermediate::FoundObject(const char* name, UWORD connectionId, UWORD
     static_assert(std::size(kRelays) == relays::kNumberOfParameters);
     for (const auto& link : kRelays)
         AddOptionalParameterLinkingCommand(kSurfaceSceneSelectName, relays::Method(link.mRelay), kObjectName,
-                                           link.mRequest, false, 0, 0);
+                                           cParameterMethod(link.mRequest), false, 0, 0);
 }
 
 void cPatchIntermediate::EntrypointMessage(cVXNetMessage& message)

@@ -38,6 +38,7 @@
 // a lock; signals are emitted with no lock held and reach GUI receivers queued.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "model/scenes/patchmanagerparameters.h"
 #include "model/scenes/playlist.h"
 #include "net/core/seekobject.h"
@@ -232,3 +233,5 @@ private:
     std::atomic<bool> mRecallInProgress { false };
     std::deque<UWORD> mSurfaceCommands;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cPatchIntermediate::eParameter> = true;

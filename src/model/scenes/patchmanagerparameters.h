@@ -3,6 +3,7 @@
 // managers and the scene transfers name the values from here. The numbers are the wire's methods.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sPatchManagerParameters
@@ -27,3 +28,5 @@ struct sPatchManagerParameters
         P_LAST = P_RECALL_FILTER_CHANGED,
     };
 };
+
+template <> inline constexpr bool kMethodEnumeration<sPatchManagerParameters::eParameter> = true;

@@ -193,7 +193,7 @@ void cSceneSafeManager::EntrypointMessage(cVXNetMessage& message)
         mChangesPending = true;
     } else if (method == M_ALL_GET_CURRENT_STORE) {
         GetStatus(message);
-    } else if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
+    } else if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         ParameterMessage(message);
     } else {
         cNetObject::EntrypointMessage(message);
@@ -266,7 +266,7 @@ void cSceneSafeManager::GetStatus(const cVXNetMessage& request)
 
 void cSceneSafeManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kClearParameter) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kClearParameter))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
@@ -386,7 +386,7 @@ bool cSceneSafeManager::IsFirstOfPair(eRecordKind kind, int index) const
 UWORD cSceneSafeManager::ParameterMethod(eRecordKind kind, int index, int item) const
 {
     const sKindLayout& layout = kKindLayouts[kind];
-    return static_cast<UWORD>(PARAMETER_BASE + layout.mFirstParameter + layout.mCount * (item + 1) + index);
+    return MethodOf(cParameterIndex(layout.mFirstParameter + layout.mCount * (item + 1) + index));
 }
 
 void cSceneSafeManager::SetRecordItem(eRecordKind kind, int index, int item, UBYTE value)
@@ -618,7 +618,7 @@ void cSceneSafeManager::SetAllSafes(UBYTE value)
     const sMixerConfigurationSettings configuration = SceneMixerConfiguration();
     for (int p = 0; p < kSafePreamps; ++p) {
         SetPreampFlag(p, value);
-        InformParameter(PARAMETER_BASE + kPreampParameters + p, value, false);
+        InformParameter(MethodOf(cParameterIndex(kPreampParameters)) + p, value, false);
     }
     for (int i = 0; i < kSafeInputs;) {
         const bool first = IsFirstOfPair(RECORD_INPUT, i);
@@ -628,7 +628,7 @@ void cSceneSafeManager::SetAllSafes(UBYTE value)
     }
     for (int u = 0; u < kSafeFXUnits; ++u) {
         SetFXUnitFlag(u, value);
-        InformParameter(PARAMETER_BASE + kFXUnitParameters + u, value, false);
+        InformParameter(MethodOf(cParameterIndex(kFXUnitParameters)) + u, value, false);
     }
     for (int h = 0; h < kSafeFXReturnHalves; ++h) {
         SetRecordAll(RECORD_FX_RETURN, h, value);
@@ -653,11 +653,11 @@ void cSceneSafeManager::SetAllSafes(UBYTE value)
     }
     for (int k = 0; k < kSafeSoftKeys; ++k) {
         SetSoftKeyFlag(k, value);
-        InformParameter(PARAMETER_BASE + kSoftKeyParameters + k, value, false);
+        InformParameter(MethodOf(cParameterIndex(kSoftKeyParameters)) + k, value, false);
     }
     for (int g = 0; g < kSafeGeneralFlags; ++g) {
         SetGeneralFlag(g, value);
-        InformParameter(PARAMETER_BASE + kGeneralParameters + g, value, false);
+        InformParameter(MethodOf(cParameterIndex(kGeneralParameters)) + g, value, false);
     }
     for (int s = 0; s < kSafeMIDIStrips; ++s) {
         SetRecordAll(RECORD_MIDI_STRIP, s, value);
@@ -677,7 +677,7 @@ void cSceneSafeManager::ClearSingles(UWORD firstParameter, int count, void (cSce
 {
     for (int index = 0; index < count; ++index) {
         (this->*setter)(index, 0);
-        InformParameter(static_cast<UWORD>(PARAMETER_BASE + firstParameter + index), 0, false);
+        InformParameter(static_cast<UWORD>(MethodOf(cParameterIndex(firstParameter)) + index), 0, false);
     }
 }
 
@@ -799,7 +799,7 @@ bool cSceneSafeManager::SetStatus(const UBYTE* block, std::size_t length)
     }
     for (int u = 0; u < kSafeFXUnits; ++u) {
         SetFXUnitFlag(u, flags.mFXUnits[u].mFXUnit);
-        InformParameter(PARAMETER_BASE + kFXUnitParameters + u, flags.mFXUnits[u].mFXUnit, false);
+        InformParameter(MethodOf(cParameterIndex(kFXUnitParameters)) + u, flags.mFXUnits[u].mFXUnit, false);
     }
     for (int h = 0; h < kSafeFXReturnHalves; ++h) {
         AssignRecord(RECORD_FX_RETURN, h, flags.mFXReturns[h].Bytes());
@@ -823,17 +823,17 @@ bool cSceneSafeManager::SetStatus(const UBYTE* block, std::size_t length)
     }
     for (int g = 0; g < kSafeGeneralFlags; ++g) {
         SetGeneralFlag(g, flags.mGeneral.Bytes()[g]);
-        InformParameter(PARAMETER_BASE + kGeneralParameters + g, flags.mGeneral.Bytes()[g], false);
+        InformParameter(MethodOf(cParameterIndex(kGeneralParameters)) + g, flags.mGeneral.Bytes()[g], false);
     }
     for (int k = 0; k < kSafeSoftKeys; ++k) {
         SetSoftKeyFlag(k, flags.mSoftKeys.mKeys[k]);
-        InformParameter(PARAMETER_BASE + kSoftKeyParameters + k, flags.mSoftKeys.mKeys[k], false);
+        InformParameter(MethodOf(cParameterIndex(kSoftKeyParameters)) + k, flags.mSoftKeys.mKeys[k], false);
     }
     for (int p = 0; p < kSafePreamps; ++p) {
         if (!read->mPreampAssigned[p])
             continue;
         SetPreampFlag(p, flags.mPreamps[p]);
-        InformParameter(PARAMETER_BASE + kPreampParameters + p, flags.mPreamps[p], false);
+        InformParameter(MethodOf(cParameterIndex(kPreampParameters)) + p, flags.mPreamps[p], false);
     }
     for (int s = 0; s < kSafeMIDIStrips; ++s) {
         AssignRecord(RECORD_MIDI_STRIP, s, flags.mMIDIStrips[s].Bytes());

@@ -1,10 +1,11 @@
 // The network names and the parameter blocks of the scene safe managers, the one place they are
 // written. The managers (model/scenes/scenesafemanager.h) derive from this table; the surface
 // strips, the scenes and audio pages, the show archivers and the editor's link name them from
-// here. Each parameter is one flag byte (method PARAMETER_BASE + index); the numbers are the
+// here. Each parameter is one flag byte (method MethodOf(index)); the numbers are the
 // wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sSceneSafeManagerParameters

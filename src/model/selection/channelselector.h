@@ -23,6 +23,7 @@
 #include "model/selection/channelselectorparameters.h"
 #include "model/selection/channelsourcelookup.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
 
@@ -44,7 +45,7 @@ enum eOstraneChannelType : int
 class cChannelSelector : public cNetObject, public sChannelSelectorParameters
 {
 public:
-    static constexpr UWORD kFirstMethod = 0x1000;
+    static constexpr cParameterMethod kFirstMethod = cParameterMethod(0x1000);
     static constexpr UWORD kNumberOfParameters = kLastMethod - kFirstMethod + 1; // 4,349
     static constexpr UBYTE kNumberOfInputs = 48;
     static constexpr UBYTE kNumberOfFXReturns = 8;
@@ -136,10 +137,10 @@ private:
     static UBYTE ValueWidth(const sFamily& family, int sub);
     static UWORD ChannelMethod(const sFamily& family, int type, UBYTE index, int sub);
 
-    void Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod,
-              bool bothDirections, UBYTE unlink, UBYTE sendCurrent);
-    void LinkFromObject(const char* object, UWORD objectMethod, UWORD selectorMethod, bool bothDirections = true,
-                        UBYTE sendCurrent = 0xFF);
+    void Link(const char* source, cParameterMethod sourceMethod, const char* destination,
+              cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink, UBYTE sendCurrent);
+    void LinkFromObject(const char* object, cParameterMethod objectMethod, cParameterMethod selectorMethod,
+                        bool bothDirections = true, UBYTE sendCurrent = 0xFF);
     void CreateHPFAssignments(UBYTE input);
     void CreateGateAssignments(UBYTE input);
     void CreatePEQAssignments(eOstraneChannelType type, UBYTE index);

@@ -50,15 +50,15 @@ struct sObjectLink
 
 using names = sChannelProcessingNames;
 
-void cChannelSelector::Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod,
-                            bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
+void cChannelSelector::Link(const char* source, cParameterMethod sourceMethod, const char* destination,
+                            cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink, UBYTE sendCurrent)
 {
     AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, bothDirections, unlink,
                                        sendCurrent);
 }
 
-void cChannelSelector::LinkFromObject(const char* object, UWORD objectMethod, UWORD selectorMethod, bool bothDirections,
-                                      UBYTE sendCurrent)
+void cChannelSelector::LinkFromObject(const char* object, cParameterMethod objectMethod,
+                                      cParameterMethod selectorMethod, bool bothDirections, UBYTE sendCurrent)
 {
     Link(object, objectMethod, mObjectName, selectorMethod, bothDirections, 0, sendCurrent);
 }
@@ -137,9 +137,10 @@ void cChannelSelector::CreateHPFAssignments(UBYTE input)
 {
     const std::string object = mPrefix + names::InputIntermediateName(names::kInputHighpassFilter, input + 1);
     const char* name = object.c_str();
-    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_FREQUENCY), static_cast<UWORD>(kInputHPFFrequency + input));
-    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_BYPASS), static_cast<UWORD>(kInputHPFIn + input));
-    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_TYPE), static_cast<UWORD>(kInputHPFType + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_FREQUENCY),
+                   cParameterMethod(kInputHPFFrequency + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_BYPASS), cParameterMethod(kInputHPFIn + input));
+    LinkFromObject(name, hpfParameters::Method(hpfParameters::P_TYPE), cParameterMethod(kInputHPFType + input));
 }
 
 void cChannelSelector::CreateGateAssignments(UBYTE input)
@@ -148,17 +149,19 @@ void cChannelSelector::CreateGateAssignments(UBYTE input)
     const std::string sideChainObject = mPrefix + names::InputIntermediateName(names::kInputGateFilter, input + 1);
     const char* gate = gateObject.c_str();
     const char* sideChain = sideChainObject.c_str();
-    LinkFromObject(sideChain, peqParameters::kSideChainHighPass, static_cast<UWORD>(kInputGateSideChainHighPass + input));
-    LinkFromObject(sideChain, peqParameters::kSideChainLowPass, static_cast<UWORD>(kInputGateSideChainLowPass + input));
+    LinkFromObject(sideChain, cParameterMethod(peqParameters::kSideChainHighPass),
+                   cParameterMethod(kInputGateSideChainHighPass + input));
+    LinkFromObject(sideChain, cParameterMethod(peqParameters::kSideChainLowPass),
+                   cParameterMethod(kInputGateSideChainLowPass + input));
     static constexpr UWORD kGate[][2] = { { gateParameters::Method(gateParameters::P_ATTACK), kInputGateAttack },
                                           { gateParameters::Method(gateParameters::P_RELEASE), kInputGateRelease },
                                           { gateParameters::Method(gateParameters::P_THRESHOLD), kInputGateThreshold },
                                           { gateParameters::Method(gateParameters::P_DEPTH), kInputGateDepth },
                                           { gateParameters::Method(gateParameters::P_HOLD), kInputGateHold } };
     for (const auto& link : kGate)
-        LinkFromObject(gate, link[0], static_cast<UWORD>(link[1] + input));
-    LinkFromObject(sideChain, peqParameters::M_BYPASS, static_cast<UWORD>(kInputGateSideChainIn + input));
-    LinkFromObject(gate, gateParameters::Method(gateParameters::P_IN), static_cast<UWORD>(kInputGateIn + input));
+        LinkFromObject(gate, cParameterMethod(link[0]), cParameterMethod(link[1] + input));
+    LinkFromObject(sideChain, peqParameters::M_BYPASS, cParameterMethod(kInputGateSideChainIn + input));
+    LinkFromObject(gate, gateParameters::Method(gateParameters::P_IN), cParameterMethod(kInputGateIn + input));
 }
 
 void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE index)
@@ -173,7 +176,8 @@ void cChannelSelector::CreateInsertAssignments(eOstraneChannelType type, UBYTE i
     static constexpr insertParameters::eParameter kInsert[] = { insertParameters::P_ASSIGNED, insertParameters::P_BYPASS,
                                                                 insertParameters::P_LEVEL };
     for (int k = 0; k < 3; ++k)
-        LinkFromObject(name, insertParameters::Method(kInsert[k]), static_cast<UWORD>((input ? kInputBases : kMixBases)[k] + index));
+        LinkFromObject(name, insertParameters::Method(kInsert[k]),
+                       cParameterMethod((input ? kInputBases : kMixBases)[k] + index));
 }
 
 void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE index)
@@ -191,15 +195,20 @@ void cChannelSelector::CreatePEQAssignments(eOstraneChannelType type, UBYTE inde
     const char* name = object.c_str();
     for (UBYTE b = 0; b < peqParameters::kChannelBands; ++b) {
         const UWORD c = static_cast<UWORD>(kBands[type] + 16 * index + kPEQValuesPerBand * b);
-        LinkFromObject(name, ChannelBand(peqParameters::BAND_WIDTH, b), static_cast<UWORD>(c + kPEQWidth));
-        LinkFromObject(name, ChannelBand(peqParameters::BAND_FREQUENCY_RANGE, b), static_cast<UWORD>(c + kPEQRange), false);
-        LinkFromObject(name, ChannelBand(peqParameters::BAND_FREQUENCY, b), static_cast<UWORD>(c + kPEQFrequency));
-        LinkFromObject(name, ChannelBand(peqParameters::BAND_GAIN, b), static_cast<UWORD>(c + kPEQGain));
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_WIDTH, b)),
+                       cParameterMethod(c + kPEQWidth));
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_FREQUENCY_RANGE, b)),
+                       cParameterMethod(c + kPEQRange), false);
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_FREQUENCY, b)),
+                       cParameterMethod(c + kPEQFrequency));
+        LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_GAIN, b)),
+                       cParameterMethod(c + kPEQGain));
     }
-    LinkFromObject(name, ChannelBand(peqParameters::BAND_TYPE, 0), static_cast<UWORD>(kLowOption[type] + index));
-    LinkFromObject(name, ChannelBand(peqParameters::BAND_TYPE, peqParameters::kChannelBands - 1),
-                   static_cast<UWORD>(kHighOption[type] + index));
-    LinkFromObject(name, peqParameters::M_BYPASS, static_cast<UWORD>(kIn[type] + index));
+    LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_TYPE, 0)),
+                   cParameterMethod(kLowOption[type] + index));
+    LinkFromObject(name, cParameterMethod(ChannelBand(peqParameters::BAND_TYPE, peqParameters::kChannelBands - 1)),
+                   cParameterMethod(kHighOption[type] + index));
+    LinkFromObject(name, peqParameters::M_BYPASS, cParameterMethod(kIn[type] + index));
 }
 
 void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBYTE index)
@@ -236,8 +245,8 @@ void cChannelSelector::CreateCompressorAssignments(eOstraneChannelType type, UBY
     const char* compressor = compressorObject.c_str();
     const char* sideChain = sideChainObject.c_str();
     for (const auto& entry : kLinks)
-        LinkFromObject(entry.mSideChain ? sideChain : compressor, entry.mLink.mObjectMethod,
-                       static_cast<UWORD>((input ? entry.mLink.mInputBase : entry.mLink.mMixBase) + index),
+        LinkFromObject(entry.mSideChain ? sideChain : compressor, cParameterMethod(entry.mLink.mObjectMethod),
+                       cParameterMethod((input ? entry.mLink.mInputBase : entry.mLink.mMixBase) + index),
                        entry.mLink.mBothDirections);
 }
 
@@ -246,13 +255,13 @@ void cChannelSelector::CreateGEQAssignments(UBYTE mix)
     const std::string object = mPrefix + names::MixIntermediateName(names::kGEQKind, mix + 1);
     const char* name = object.c_str();
     for (int k = 0; k < kNumberOfGEQBands; ++k)
-        LinkFromObject(name, static_cast<UWORD>(geqParameters::M_FIRST_USER_GAIN + k),
-                       static_cast<UWORD>(kMixGEQFirstBand + kNumberOfGEQBands * mix + k));
-    LinkFromObject(name, geqParameters::M_IN, static_cast<UWORD>(kMixGEQIn + mix));
-    LinkFromObject(name, geqParameters::M_TYPE, static_cast<UWORD>(kMixGEQType + mix));
-    LinkFromObject(name, geqParameters::M_NARROW_CUTS, static_cast<UWORD>(kMixGEQOption + mix));
-    LinkFromObject(name, geqParameters::M_COEFFICIENTS, static_cast<UWORD>(kMixGEQCurve + mix));
-    LinkFromObject(name, geqParameters::M_CHANGED, static_cast<UWORD>(kMixGEQTrigger + mix), true, 0);
+        LinkFromObject(name, cParameterMethod(geqParameters::M_FIRST_USER_GAIN + k),
+                       cParameterMethod(kMixGEQFirstBand + kNumberOfGEQBands * mix + k));
+    LinkFromObject(name, geqParameters::M_IN, cParameterMethod(kMixGEQIn + mix));
+    LinkFromObject(name, geqParameters::M_TYPE, cParameterMethod(kMixGEQType + mix));
+    LinkFromObject(name, geqParameters::M_NARROW_CUTS, cParameterMethod(kMixGEQOption + mix));
+    LinkFromObject(name, geqParameters::M_COEFFICIENTS, cParameterMethod(kMixGEQCurve + mix));
+    LinkFromObject(name, geqParameters::M_CHANGED, cParameterMethod(kMixGEQTrigger + mix), true, 0);
 }
 
 void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneChannelType type, UBYTE unlink)
@@ -274,9 +283,9 @@ void cChannelSelector::CreateStageBoxDAttenAssignments(UBYTE channel, eOstraneCh
         VX_REPORT_ERROR("Invalid channelType");
         return;
     }
-    Link(name, attenParameters::Method(attenParameters::P_GAIN), mObjectName, static_cast<UWORD>(trim + channel), true,
+    Link(name, attenParameters::Method(attenParameters::P_GAIN), mObjectName, cParameterMethod(trim + channel), true,
          unlink, 0xFF);
-    Link(name, attenParameters::Method(attenParameters::P_POLARITY), mObjectName, static_cast<UWORD>(polarity + channel),
+    Link(name, attenParameters::Method(attenParameters::P_POLARITY), mObjectName, cParameterMethod(polarity + channel),
          true, unlink, 0xFF);
 }
 
@@ -341,17 +350,17 @@ void cChannelSelector::CreateStageBoxPreAmpAssignments(eOstraneChannelType type,
             using preampParameters = sAnalogueInputParameters;
             constexpr preampParameters::eParameter kPreamp[] = { preampParameters::P_GAIN,
                                                                  preampParameters::P_PHANTOM_POWER, preampParameters::P_PAD };
-            const UWORD preamp = static_cast<UWORD>(PARAMETER_BASE + kPreamp[k]);
+            const cParameterMethod preamp = MethodOf(kPreamp[k]);
             if (stereo && right)
-                Link(mObjectName, selector[k], name, preamp, false, unlink, 0);
+                Link(mObjectName, cParameterMethod(selector[k]), name, preamp, false, unlink, 0);
             else
-                Link(name, preamp, mObjectName, selector[k], true, unlink, 0xFF);
+                Link(name, preamp, mObjectName, cParameterMethod(selector[k]), true, unlink, 0xFF);
         }
         if (type == OSTRANE_CHANNEL_INPUT) {
             char directOutput[kNameSize];
             std::snprintf(directOutput, sizeof directOutput, sChannelProcessingNames::kInputDirectOutput, channel + 1);
-            Link(name, static_cast<UWORD>(PARAMETER_BASE + sAnalogueInputParameters::P_GAIN), directOutput,
-                 sDirectOutputParameters::M_PREAMP_GAIN, false, unlink, 0xFF);
+            Link(name, MethodOf(sAnalogueInputParameters::P_GAIN), directOutput, sDirectOutputParameters::M_PREAMP_GAIN,
+                 false, unlink, 0xFF);
         }
     }
     if (!unlink && channel == mSelectedChannel && type == mSelectedType)

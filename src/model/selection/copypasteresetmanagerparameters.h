@@ -4,6 +4,7 @@
 // here. The numbers are the wire's methods.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sCopyPasteResetManagerParameters
@@ -11,11 +12,11 @@ struct sCopyPasteResetManagerParameters
     static constexpr char kObjectName[] = "Copy Paste Reset Manager";
 
     // The three requests in task order, then the answers.
-    static constexpr UWORD kCopyMethod = 0x1000;
-    static constexpr UWORD kPasteMethod = 0x1001;
-    static constexpr UWORD kResetMethod = 0x1002;
-    static constexpr UWORD kDoneMethod = 0x1003;
-    static constexpr UWORD kRefusedMethod = 0x1004;
+    static constexpr cParameterMethod kCopyMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kPasteMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kResetMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kDoneMethod = cParameterMethod(0x1003);
+    static constexpr cParameterMethod kRefusedMethod = cParameterMethod(0x1004);
 };
 
 // The network name of the mix assignments' copy, paste and reset object. It lives on the surface

@@ -30,7 +30,8 @@ constexpr UWORD kBandZeroLow = 32737;
 constexpr UWORD kBandZeroHigh = 32799;
 constexpr UWORD kChannelSelectorGEQMethod = sChannelSelectorParameters::kGEQFirstBand;
 constexpr UWORD kMeteringRepeaterRTAMethod = sMeteringRepeaterParameters::kBandedSummaryMethod;
-constexpr UWORD kSceneSafeClearAllMethod = PARAMETER_BASE + sSceneSafeManagerParameters::kClearParameter;
+constexpr cParameterMethod kSceneSafeClearAllMethod
+    = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kClearParameter));
 
 constexpr char kBandNames[cBankSwitcher::kNumberOfGEQBands][6] = {
     " 31  ", " 40  ", " 50  ", " 63  ", " 80  ", " 100 ", " 125 ", " 160 ", " 200 ", " 250 ",
@@ -53,9 +54,8 @@ constexpr sChannelStripKey kMixBankDefaults[cBankSwitcher::kNumberOfLayers][8] =
 void Link(const char* source, UWORD sourceIndex, const char* destination, UWORD destinationIndex, bool both,
           bool current)
 {
-    AddOptionalParameterLinkingCommand(source, static_cast<UWORD>(PARAMETER_BASE + sourceIndex), destination,
-                                       static_cast<UWORD>(PARAMETER_BASE + destinationIndex), both, 0,
-                                       current ? 1 : 0);
+    AddOptionalParameterLinkingCommand(source, MethodOf(cParameterIndex(sourceIndex)), destination,
+                                       MethodOf(cParameterIndex(destinationIndex)), both, 0, current ? 1 : 0);
 }
 
 bool IsInputPairLinked(const sInputConfigurationSettings& inputs, int input)
@@ -447,7 +447,7 @@ void cBankSwitcher::InformVisible()
 {
     // Follows from the assignments and the layer: told by the bus's rule, so strips that did not
     // change (an assignment written again, a layer key pressed on the layer shown) are not told again.
-    cVXNetMessage& message = PrepareInform(mInformMessage, PARAMETER_BASE + P_VISIBLE, 0);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(P_VISIBLE), 0);
     if (PackVisibleChannelStripSettingsMessage(message))
         InformValue(message, nullptr);
 }
@@ -455,7 +455,7 @@ void cBankSwitcher::InformVisible()
 void cBankSwitcher::InformAssignments()
 {
     const UWORD length = static_cast<UWORD>(mNumberOfLayers * mNumberOfStrips * 2);
-    cVXNetMessage& message = PrepareInform(mInformMessage, PARAMETER_BASE + P_ASSIGNMENTS, length);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(P_ASSIGNMENTS), length);
     UWORD offset = 0;
     for (UBYTE l = 0; l < mNumberOfLayers; ++l) {
         for (UBYTE s = 0; s < mNumberOfStrips; ++s) {
@@ -581,7 +581,7 @@ void cBankSwitcher::FXUseChanged(bool isReturn, UBYTE n, UBYTE value)
 
 void cBankSwitcher::Inform(UWORD index, const UBYTE* bytes, UWORD length)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + index), length);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
     InformListMembers(message);
@@ -695,7 +695,7 @@ void cBankSwitcher::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -1412,16 +1412,15 @@ void cBankSwitcher::LinkSectionControls()
         std::snprintf(name, sizeof name, sSurfaceControlNames::kChannelMixSwitchFormat, g);
         Link(own, static_cast<UWORD>(P_MIX + s), name, 0, true, true);
     }
-    AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kMeteringRepeaterRTAMethod, own, PARAMETER_BASE + P_RTA,
-                                       false, 0, 0);
+    AddOptionalParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName,
+                                       cParameterMethod(kMeteringRepeaterRTAMethod), own, MethodOf(P_RTA), false, 0, 0);
     std::snprintf(name, sizeof name, "%s%s", prefix, sSceneSafeManagerParameters::kSceneSafeManagerName);
-    AddOptionalParameterLinkingCommand(own, PARAMETER_BASE + P_CLEAR_ALL_SAFES, name, kSceneSafeClearAllMethod, false,
-                                       0, 0);
+    AddOptionalParameterLinkingCommand(own, MethodOf(P_CLEAR_ALL_SAFES), name, kSceneSafeClearAllMethod, false, 0, 0);
     std::snprintf(name, sizeof name, "%s%s", prefix, cFXChannelsTypes::kObjectName);
     for (UWORD n = 0; n < cFXChannelsTypes::kNumberOfUnits; ++n) {
-        Link(name, static_cast<UWORD>(cFXChannelsTypes::kReturnParameter - PARAMETER_BASE + n), own,
+        Link(name, IndexOf(cFXChannelsTypes::kReturnParameter, n), own,
              static_cast<UWORD>(P_FX_RETURN_IN_USE + n), false, true);
-        Link(name, static_cast<UWORD>(cFXChannelsTypes::kSendParameter - PARAMETER_BASE + n), own,
+        Link(name, IndexOf(cFXChannelsTypes::kSendParameter, n), own,
              static_cast<UWORD>(P_FX_SEND_IN_USE + n), false, true);
     }
 }
@@ -1435,7 +1434,7 @@ void cBankSwitcher::LinkChannelSelectorGEQ()
         for (const sPageRange& page : mPages)
             onPage = onPage || (band >= page.mFirst && band <= page.mLast);
         if (onPage)
-            AddOptionalParameterLinkingCommand(name, static_cast<UWORD>(kChannelSelectorGEQMethod + band), mObjectName,
-                                               static_cast<UWORD>(PARAMETER_BASE + P_GEQ_BAND + band), true, 0, 0);
+            AddOptionalParameterLinkingCommand(name, cParameterMethod(kChannelSelectorGEQMethod + band), mObjectName,
+                                               MethodOf(P_GEQ_BAND) + band, true, 0, 0);
     }
 }

@@ -195,7 +195,7 @@ void cBankSwitcherManager::SetOption(UWORD index, bool on, const cVXNetMessage* 
 void cBankSwitcherManager::InformStored(UWORD index, const UBYTE* bytes, UWORD length, const cVXNetMessage* cause)
 {
     cVXNetMessage message;
-    PrepareInform(message, static_cast<UWORD>(PARAMETER_BASE + index), length);
+    PrepareInform(message, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
     InformValue(message, cause);
@@ -203,7 +203,7 @@ void cBankSwitcherManager::InformStored(UWORD index, const UBYTE* bytes, UWORD l
 
 void cBankSwitcherManager::InformBytes(UWORD index, const UBYTE* bytes, UWORD length)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + index), length);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
     InformListMembers(message);
@@ -370,7 +370,7 @@ void cBankSwitcherManager::FillCustomRotaryModeMessage(cVXNetMessage& message, e
 void cBankSwitcherManager::InformCustomRotary(eCustomRotaryId id, const cVXNetMessage* cause)
 {
     cVXNetMessage inform;
-    PrepareInform(inform, static_cast<UWORD>(PARAMETER_BASE + P_CUSTOM_ROTARY_1 + id), 0);
+    PrepareInform(inform, static_cast<UWORD>(MethodOf(P_CUSTOM_ROTARY_1) + id), 0);
     FillCustomRotaryModeMessage(inform, id);
     InformValue(inform, cause);
 }
@@ -390,7 +390,8 @@ void cBankSwitcherManager::EntrypointMessage(cVXNetMessage& message)
         SendNetMessage(reply);
         return;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters || method == PARAMETER_BASE + 10) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))
+        || method == MethodOf(cParameterIndex(10))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -731,16 +732,16 @@ void cBankSwitcherManager::FreezeModeEnded()
 void cBankSwitcherManager::LinkManagerControls()
 {
     AddOptionalParameterLinkingCommand(sSurfaceControlNames::kGEQFaderFlipSwitch, M_SWITCH_STATE, kObjectName,
-                                       PARAMETER_BASE + P_GEQ_FLIP_KEY, false, 0, 0);
+                                       MethodOf(P_GEQ_FLIP_KEY), false, 0, 0);
     AddOptionalParameterLinkingCommand(sSurfaceControlNames::kAltViewSwitch, M_SWITCH_STATE, kObjectName,
-                                       PARAMETER_BASE + P_ALTERNATIVE_VIEW, false, 0, 1);
-    AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_ROTARY_FUNCTION,
+                                       MethodOf(P_ALTERNATIVE_VIEW), false, 0, 1);
+    AddOptionalParameterLinkingCommand(kObjectName, MethodOf(P_ROTARY_FUNCTION),
                                        sSurfaceControlNames::kEncoderFunctionSwitchManager,
                                        cRadioSwitchManager::kSelectionMethod, true, 0, 1);
     char midi[sParameterLinkingCommand::kPathSize];
     std::snprintf(midi, sizeof midi, "%s%s", GetNamePrefix(), sStageBoxMIDIManagerParameters::kObjectName);
-    AddOptionalParameterLinkingCommand(kObjectName, PARAMETER_BASE + P_CURRENT_MIX, midi, PARAMETER_BASE + 4, true, 0,
-                                       1);
+    AddOptionalParameterLinkingCommand(kObjectName, MethodOf(P_CURRENT_MIX), midi, MethodOf(cParameterIndex(4)), true,
+                                       0, 1);
 }
 
 void cBankSwitcherManager::InputSourceChanged(UBYTE inputChannel, bool aboutToChange)

@@ -4,13 +4,14 @@
 // Links that take methods add PARAMETER_BASE (net/core/netmethods.h). The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sBankSwitcherManagerParameters
 {
     static constexpr char kObjectName[] = "Bank Switcher Manager";
 
-    // Parameter indexes (the method is PARAMETER_BASE + index).
+    // Parameter indexes (the method is MethodOf(index)).
     enum eParameter : UWORD
     {
         P_RELAY = 0,

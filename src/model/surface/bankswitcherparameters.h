@@ -4,11 +4,12 @@
 // methods add PARAMETER_BASE (net/core/netmethods.h). The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sBankSwitcherParameters
 {
-    // Parameter indices (method = PARAMETER_BASE + index); per-strip blocks add the strip index.
+    // Parameter indices (method = MethodOf(index)); per-strip blocks add the strip index.
     enum eParameter : UWORD
     {
         P_ASSIGNMENT_OF_SELECT = 0,

@@ -55,16 +55,19 @@ void cChannelSelectorLite::LinkToSelector()
     char selector[sParameterLinkingCommand::kPathSize];
     std::snprintf(selector, sizeof selector, "%s%s", discovery ? discovery->GetNamePrefix() : "",
                   sChannelSelectorParameters::kObjectName);
-    auto own = [](UWORD index) { return static_cast<UWORD>(PARAMETER_BASE + index); };
+    auto own = [](UWORD index) { return MethodOf(cParameterIndex(index)); };
     using cs = sChannelSelectorParameters;
-    AddOptionalParameterLinkingCommand(selector, cs::kChannelSelect, mObjectName, own(P_CHANNEL), false, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kChannelSelect), mObjectName, own(P_CHANNEL),
+                                       false, 0, 1);
     AddOptionalParameterLinkingCommand(selector, cs::kPreAmpGain, mObjectName, own(P_GAIN), true, 0, 1);
     AddOptionalParameterLinkingCommand(selector, cs::kTrim, mObjectName, own(P_TRIM), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_RANGE), kRotaryName, own(2), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_ROTARY), kRotaryName, own(0), true, 0, 1);
     AddOptionalParameterLinkingCommand(mObjectName, own(P_TRIM_LED), kTrimLEDName, own(0), false, 0, 1);
-    AddOptionalParameterLinkingCommand(selector, cs::kPEQLowBandType, mObjectName, own(P_LF_TYPE), false, 0, 0);
-    AddOptionalParameterLinkingCommand(selector, cs::kPEQHighBandType, mObjectName, own(P_HF_TYPE), false, 0, 0);
+    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kPEQLowBandType), mObjectName, own(P_LF_TYPE),
+                                       false, 0, 0);
+    AddOptionalParameterLinkingCommand(selector, cParameterMethod(cs::kPEQHighBandType), mObjectName, own(P_HF_TYPE),
+                                       false, 0, 0);
 }
 
 int cChannelSelectorLite::SourceClassOf(eChannelStripType type)
@@ -102,7 +105,7 @@ bool cChannelSelectorLite::UsesPreampGain() const
 void cChannelSelectorLite::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE + P_CHANNEL || method > PARAMETER_BASE + P_ROTARY) {
+    if (method < MethodOf(P_CHANNEL) || method > MethodOf(P_ROTARY)) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -160,7 +163,7 @@ void cChannelSelectorLite::ChannelSelected(const cVXNetMessage& message)
 
 void cChannelSelectorLite::UpdateSurface()
 {
-    InformListMembers(PrepareInform(mInformMessage, PARAMETER_BASE + P_UPDATED, 0));
+    InformListMembers(PrepareInform(mInformMessage, MethodOf(P_UPDATED), 0));
     mManager.UpdateSurfaceControls(mSourceClass, mStripType, mChannel, mLFType, mHFType);
 }
 
@@ -194,14 +197,14 @@ void cChannelSelectorLite::FillRange(cVXNetMessage& message) const
 
 void cChannelSelectorLite::InformRange()
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, PARAMETER_BASE + P_RANGE, 5);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(P_RANGE), 5);
     FillRange(message);
     InformListMembers(message);
 }
 
 void cChannelSelectorLite::InformTrimLED()
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, PARAMETER_BASE + P_TRIM_LED, 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(P_TRIM_LED), 1);
     message.SetUBYTE(UsesPreampGain() ? 0 : 1, 0);
     InformListMembers(message);
 }
@@ -213,7 +216,7 @@ void cChannelSelectorLite::InformRotary()
 
 void cChannelSelectorLite::InformWord(UWORD index, UWORD value)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + index), 2);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 2);
     message.SetUWORD(value, 0);
     InformListMembers(message);
 }
@@ -221,19 +224,19 @@ void cChannelSelectorLite::InformWord(UWORD index, UWORD value)
 void cChannelSelectorLite::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
     switch (parameterMethod) {
-    case PARAMETER_BASE + P_RANGE: {
+    case MethodOf(P_RANGE): {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 5);
         FillRange(reply);
         SendNetMessage(reply);
         break;
     }
-    case PARAMETER_BASE + P_TRIM_LED: {
+    case MethodOf(P_TRIM_LED): {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 1);
         reply.SetUBYTE(UsesPreampGain() ? 0 : 1, 0);
         SendNetMessage(reply);
         break;
     }
-    case PARAMETER_BASE + P_ROTARY: {
+    case MethodOf(P_ROTARY): {
         cVXNetMessage& reply = PrepareReply(connectionId, handle, informMethod, 2);
         reply.SetUWORD(UsesPreampGain() ? mGain : mTrim, 0);
         SendNetMessage(reply);

@@ -19,7 +19,8 @@
 namespace {
 
 constexpr const char* kSceneSafeManagerName = sSceneSafeManagerParameters::kSceneSafeManagerName;
-constexpr UWORD kSceneSafePreampMethod = PARAMETER_BASE + sSceneSafeManagerParameters::kPreampParameters;
+constexpr cParameterMethod kSceneSafePreampMethod
+    = MethodOf(cParameterIndex(sSceneSafeManagerParameters::kPreampParameters));
 
 // A flag that passed its check: 0 or 1.
 bool ToBool(const cVXNetMessage& message)
@@ -95,7 +96,7 @@ const sParameterRange* cChannelStripControl::BaseParameterRange(UWORD index)
 void cChannelStripControl::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfBaseParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfBaseParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -327,14 +328,14 @@ std::string cChannelStripControl::GetDisplayName() const
 
 void cChannelStripControl::SendByte(UWORD index, UBYTE value)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + index), 1);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 1);
     message.SetUBYTE(value, 0);
     InformListMembers(message);
 }
 
 void cChannelStripControl::SendWord(UWORD index, UWORD value)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + index), 2);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), 2);
     message.SetUWORD(value, 0);
     InformListMembers(message);
 }
@@ -752,36 +753,35 @@ void cChannelStripControl::LinkPreampSafe(UBYTE preamp, bool remove)
     RefreshSafeIndication();
     // The preamp safes are the local scene safe manager's, named without the unit prefix.
     const char* path = kSceneSafeManagerName;
-    QueueLink(path, static_cast<UWORD>(kSceneSafePreampMethod + preamp), mObjectName, PARAMETER_BASE + P_PREAMP_SAFE,
-              true, remove, true);
+    QueueLink(path, static_cast<UWORD>(kSceneSafePreampMethod + preamp), mObjectName, MethodOf(P_PREAMP_SAFE), true,
+              remove, true);
     if (mStereo)
-        QueueLink(mObjectName, PARAMETER_BASE + P_PREAMP_SAFE, path,
-                  static_cast<UWORD>(kSceneSafePreampMethod + 1 + preamp), false, remove, false);
+        QueueLink(mObjectName, MethodOf(P_PREAMP_SAFE), path, static_cast<UWORD>(kSceneSafePreampMethod + 1 + preamp),
+                  false, remove, false);
 }
 
-void cChannelStripControl::LinkToStrip(const char* source, UWORD sourceIndex, UWORD index, bool bothWays,
-                                       bool currentValue, bool unlink, bool prefixed)
+void cChannelStripControl::LinkToStrip(const char* source, cParameterIndex sourceIndex, cParameterIndex index,
+                                       bool bothWays, bool currentValue, bool unlink, bool prefixed)
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", source);
-    QueueLink(path, static_cast<UWORD>(PARAMETER_BASE + sourceIndex), mObjectName,
-              static_cast<UWORD>(PARAMETER_BASE + index), bothWays, unlink, currentValue);
+    QueueLink(path, MethodOf(sourceIndex), mObjectName, MethodOf(index), bothWays, unlink, currentValue);
 }
 
 void cChannelStripControl::QueueLink(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
                                      UWORD destinationMethod, bool bothWays, bool unlink, bool currentValue)
 {
-    AddOptionalParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothWays,
-                                       unlink ? 1 : 0, currentValue ? 1 : 0);
+    AddOptionalParameterLinkingCommand(sourcePath, cParameterMethod(sourceMethod), destinationPath,
+                                       cParameterMethod(destinationMethod), bothWays, unlink ? 1 : 0,
+                                       currentValue ? 1 : 0);
 }
 
-void cChannelStripControl::LinkFromStrip(UWORD index, const char* destination, UWORD destinationIndex, bool unlink,
-                                         bool prefixed)
+void cChannelStripControl::LinkFromStrip(cParameterIndex index, const char* destination,
+                                         cParameterIndex destinationIndex, bool unlink, bool prefixed)
 {
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", destination);
-    QueueLink(mObjectName, static_cast<UWORD>(PARAMETER_BASE + index), path,
-              static_cast<UWORD>(PARAMETER_BASE + destinationIndex), false, unlink, false);
+    QueueLink(mObjectName, MethodOf(index), path, MethodOf(destinationIndex), false, unlink, false);
 }
 
 void cChannelStripControl::RefreshMixKeyLED()

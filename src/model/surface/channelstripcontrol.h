@@ -231,13 +231,13 @@ protected:
     bool ShowValues() const;
     // Queues (or with `unlink` removes) a link from parameter `sourceIndex` of the object named
     // `source` (after the unit's name prefix when `prefixed`) to parameter `index` of this strip.
-    void LinkToStrip(const char* source, UWORD sourceIndex, UWORD index, bool bothWays, bool currentValue, bool unlink,
-                     bool prefixed = true);
+    void LinkToStrip(const char* source, cParameterIndex sourceIndex, cParameterIndex index, bool bothWays,
+                     bool currentValue, bool unlink, bool prefixed = true);
     // Every link the strip makes goes through here to the system builder.
     virtual void QueueLink(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
                            UWORD destinationMethod, bool bothWays, bool unlink, bool currentValue);
     // The other way: parameter `index` of this strip passed on one way to the named object.
-    void LinkFromStrip(UWORD index, const char* destination, UWORD destinationIndex, bool unlink,
+    void LinkFromStrip(cParameterIndex index, const char* destination, cParameterIndex destinationIndex, bool unlink,
                        bool prefixed = true);
 
     cBankSwitcherManager* mManager;

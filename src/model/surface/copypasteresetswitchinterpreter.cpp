@@ -15,7 +15,7 @@ namespace {
 
 struct sBlockKey
 {
-    UWORD mSelectorMethod;
+    cParameterMethod mSelectorMethod;
     UBYTE mTarget;
 };
 
@@ -32,11 +32,9 @@ constexpr UBYTE kFXReturnTarget = 9;
 constexpr UBYTE kBankSelectTarget = 1;
 constexpr UBYTE kBankMixTarget = 2;
 constexpr UWORD kNumberOfFXReturnKeys = 8;
-constexpr UWORD kBankAssignmentOfSelectMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENT_OF_SELECT;
-constexpr UWORD kBankAssignmentOfMixMethod = PARAMETER_BASE + sBankSwitcherParameters::P_ASSIGNMENT_OF_MIX;
-constexpr UWORD kBankSwitcherManagerSelectedMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
 
-void Link(const char* source, UWORD sourceMethod, const char* destination, UWORD destinationMethod, bool current)
+void Link(const char* source, cParameterMethod sourceMethod, const char* destination,
+          cParameterMethod destinationMethod, bool current)
 {
     AddOptionalParameterLinkingCommand(source, sourceMethod, destination, destinationMethod, false, 0, current ? 1 : 0);
 }
@@ -48,21 +46,22 @@ cCopyPasteResetSwitchInterpreter::cCopyPasteResetSwitchInterpreter(const cKivSur
     : cNetObject(kObjectName, kNumberOfParameters, false, false)
 {
     for (UWORD i = 0; i < 3; ++i)
-        Link(kObjectName, static_cast<UWORD>(kCopyMethod + i), kManagerName,
-             static_cast<UWORD>(sCopyPasteResetManagerParameters::kCopyMethod + i), false);
+        Link(kObjectName, kCopyMethod + i, kManagerName, sCopyPasteResetManagerParameters::kCopyMethod + i, false);
     const char* keys[] = { sSurfaceControlNames::kCopySwitch, sSurfaceControlNames::kPasteSwitch, sSurfaceControlNames::kResetSwitch };
     for (UWORD i = 0; i < 3; ++i)
-        Link(keys[i], M_SWITCH_STATE, kObjectName, static_cast<UWORD>(kCopyKeyMethod + i), false);
+        Link(keys[i], M_SWITCH_STATE, kObjectName, kCopyKeyMethod + i, false);
     char selector[sParameterLinkingCommand::kPathSize];
     std::snprintf(selector, sizeof selector, "%s%s", namePrefix ? namePrefix : "", cs::kObjectName);
     for (UWORD i = 0; i < std::size(kBlockKeys); ++i)
-        Link(selector, kBlockKeys[i].mSelectorMethod, kObjectName, static_cast<UWORD>(kFirstBlockKeyMethod + i), false);
+        Link(selector, kBlockKeys[i].mSelectorMethod, kObjectName, kFirstBlockKeyMethod + i, false);
     for (eBank bank : hardware.GetBankList()) {
         const std::string name = hardware.GetBankSwitcherName(bank);
-        Link(name.c_str(), kBankAssignmentOfSelectMethod, kObjectName, kBankSelectMethod, false);
-        Link(name.c_str(), kBankAssignmentOfMixMethod, kObjectName, kBankMixMethod, false);
+        Link(name.c_str(), MethodOf(sBankSwitcherParameters::P_ASSIGNMENT_OF_SELECT), kObjectName, kBankSelectMethod,
+             false);
+        Link(name.c_str(), MethodOf(sBankSwitcherParameters::P_ASSIGNMENT_OF_MIX), kObjectName, kBankMixMethod, false);
     }
-    Link(sBankSwitcherManagerParameters::kObjectName, kBankSwitcherManagerSelectedMethod, kObjectName, kSelectedChannelMethod, true);
+    Link(sBankSwitcherManagerParameters::kObjectName, MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL),
+         kObjectName, kSelectedChannelMethod, true);
 }
 
 cCopyPasteResetSwitchInterpreter::~cCopyPasteResetSwitchInterpreter()

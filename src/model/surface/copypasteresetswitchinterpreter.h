@@ -16,6 +16,7 @@
 
 #include "model/selection/copypasteresetmanagerparameters.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/identity/kivsurfacehardwarediscoverybase.h"
 #include "net/records/channelstriptype.h"
 
@@ -25,14 +26,14 @@ public:
     static constexpr char kObjectName[] = "Copy Paste Reset Switch Interpreter";
     static constexpr auto& kManagerName = sCopyPasteResetManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 30;
-    static constexpr UWORD kCopyMethod = 0x1000;
-    static constexpr UWORD kCopyKeyMethod = 0x1003;
-    static constexpr UWORD kFirstBlockKeyMethod = 0x1006;
-    static constexpr UWORD kFirstFXReturnKeyMethod = 0x1011;
-    static constexpr UWORD kBankSelectMethod = 0x1019;
-    static constexpr UWORD kBankMixMethod = 0x101A;
-    static constexpr UWORD kSelectedChannelMethod = 0x101B;
-    static constexpr UWORD kModeMethod = 0x101C;
+    static constexpr cParameterMethod kCopyMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kCopyKeyMethod = cParameterMethod(0x1003);
+    static constexpr cParameterMethod kFirstBlockKeyMethod = cParameterMethod(0x1006);
+    static constexpr cParameterMethod kFirstFXReturnKeyMethod = cParameterMethod(0x1011);
+    static constexpr cParameterMethod kBankSelectMethod = cParameterMethod(0x1019);
+    static constexpr cParameterMethod kBankMixMethod = cParameterMethod(0x101A);
+    static constexpr cParameterMethod kSelectedChannelMethod = cParameterMethod(0x101B);
+    static constexpr cParameterMethod kModeMethod = cParameterMethod(0x101C);
 
     enum eMode : UBYTE
     {

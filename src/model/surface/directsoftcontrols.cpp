@@ -11,11 +11,7 @@
 
 namespace {
 
-constexpr UWORD kSelectedChannelMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
-constexpr UWORD kShownMixMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CURRENT_MIX;
 constexpr UWORD kPatchManagerSceneMethod = sPatchManagerParameters::P_RECALL;
-constexpr UWORD kPAFLActiveMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kAnyListenParam;
-constexpr UWORD kPAFLClearMethod = PARAMETER_BASE + sDCALevelsAndMutesParameters::kClearListensParam;
 constexpr UWORD kMIDIOutMethod = sMIDIManagerParameters::kMIDIDataMethod;
 
 cSoftControlAssignmentHelpers* Helpers()
@@ -48,7 +44,7 @@ cToggleSoftControl::~cToggleSoftControl()
     Unregister();
 }
 
-void cToggleSoftControl::LinkTarget(const char* object, UWORD method)
+void cToggleSoftControl::LinkTarget(const char* object, cParameterMethod method)
 {
     if (object[0] != '\0' && method != 0)
         LinkFrom(object, method, 0, true, true);
@@ -92,7 +88,7 @@ cMuteSoftControl::cMuteSoftControl(const char* name, const cSoftSetting* setting
     CheckFunction(setting, { SOFT_ON, SOFT_MUTE });
     char object[cSoftControlAssignmentHelpers::kNameSize];
     Helpers()->GetNetObjectName(object, mChannel);
-    LinkTarget(object, object[0] ? Helpers()->GetMuteParameter(mChannel) : 0);
+    LinkTarget(object, cParameterMethod(object[0] ? Helpers()->GetMuteParameter(mChannel) : 0));
 }
 
 cPAFLSoftControl::cPAFLSoftControl(const char* name, const cSoftSetting* setting, UWORD index,
@@ -102,7 +98,7 @@ cPAFLSoftControl::cPAFLSoftControl(const char* name, const cSoftSetting* setting
     CheckFunction(setting, { SOFT_PAFL });
     char object[cSoftControlAssignmentHelpers::kNameSize];
     Helpers()->GetNetObjectName(object, mChannel);
-    LinkTarget(object, object[0] ? Helpers()->GetPAFLParameter(mChannel) : 0);
+    LinkTarget(object, cParameterMethod(object[0] ? Helpers()->GetPAFLParameter(mChannel) : 0));
 }
 
 cTalkbackAssignSoftControl::cTalkbackAssignSoftControl(const char* name, const cSoftSetting* setting, UWORD index,
@@ -112,7 +108,7 @@ cTalkbackAssignSoftControl::cTalkbackAssignSoftControl(const char* name, const c
     CheckFunction(setting, { SOFT_TALKBACK_ASSIGN });
     char object[cSoftControlAssignmentHelpers::kNameSize];
     Helpers()->GetTalkbackAssignNetObjectName(object, mChannel);
-    LinkTarget(object, Helpers()->GetTalkbackAssignParameter(mChannel));
+    LinkTarget(object, cParameterMethod(Helpers()->GetTalkbackAssignParameter(mChannel)));
 }
 
 // Select and mix.
@@ -124,7 +120,10 @@ cSelectTargetSoftControl::cSelectTargetSoftControl(const char* name, const cSoft
     , mChannel(ResolvedChannel())
 {
     CheckFunction(setting, { mix ? SOFT_MIX : SOFT_SEL });
-    LinkFrom(cSoftControl::kBankSwitcherManager, mix ? kShownMixMethod : kSelectedChannelMethod, 0, true, true);
+    LinkFrom(cSoftControl::kBankSwitcherManager,
+             MethodOf(mix ? sBankSwitcherManagerParameters::P_CURRENT_MIX
+                          : sBankSwitcherManagerParameters::P_SELECTED_CHANNEL),
+             0, true, true);
 }
 
 cSelectTargetSoftControl::~cSelectTargetSoftControl()
@@ -180,8 +179,8 @@ cPAFLClearSoftControl::cPAFLClearSoftControl(const char* name, const cSoftSettin
 {
     char dca[cSoftControlAssignmentHelpers::kNameSize];
     cSoftControlAssignmentHelpers::PrefixedName(dca, sDCALevelsAndMutesParameters::kObjectName);
-    LinkFrom(dca, kPAFLActiveMethod, 1, false, true);
-    LinkTo(0, dca, kPAFLClearMethod);
+    LinkFrom(dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam)), 1, false, true);
+    LinkTo(0, dca, MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kClearListensParam)));
 }
 
 cPAFLClearSoftControl::~cPAFLClearSoftControl()
@@ -191,7 +190,7 @@ cPAFLClearSoftControl::~cPAFLClearSoftControl()
 
 void cPAFLClearSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE + 1) {
+    if (message.GetMethod() != MethodOf(cParameterIndex(1))) {
         cSoftControl::EntrypointMessage(message);
         return;
     }
@@ -213,7 +212,7 @@ cSceneRecallSoftControl::cSceneRecallSoftControl(const char* name, const cSoftSe
 {
     if (const auto* recall = dynamic_cast<const cSceneRecallSoftSetting*>(setting))
         mScene = recall->mScene;
-    LinkFrom(sPatchManagerParameters::kObjectName, kPatchManagerSceneMethod, 0, true, true);
+    LinkFrom(sPatchManagerParameters::kObjectName, cParameterMethod(kPatchManagerSceneMethod), 0, true, true);
 }
 
 cSceneRecallSoftControl::~cSceneRecallSoftControl()
@@ -276,7 +275,7 @@ cSceneSelectSoftControl::~cSceneSelectSoftControl()
 
 void cSceneSelectSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() == PARAMETER_BASE || message.GetMethod() == PARAMETER_BASE + 1)
+    if (message.GetMethod() == PARAMETER_BASE || message.GetMethod() == MethodOf(cParameterIndex(1)))
         return;
     cSoftControl::EntrypointMessage(message);
 }
@@ -301,7 +300,7 @@ cCustomMIDISoftControl::cCustomMIDISoftControl(const char* name, const cSoftSett
     }
     char manager[cSoftControlAssignmentHelpers::kNameSize];
     cSoftControlAssignmentHelpers::PrefixedName(manager, sStageBoxMIDIManagerParameters::kObjectName);
-    LinkTo(0, manager, kMIDIOutMethod);
+    LinkTo(0, manager, cParameterMethod(kMIDIOutMethod));
 }
 
 cCustomMIDISoftControl::~cCustomMIDISoftControl()

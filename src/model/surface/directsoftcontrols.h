@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/surface/softcontrol.h"
+#include "net/core/parameteraddress.h"
 
 #include <vector>
 
@@ -32,7 +33,7 @@ protected:
     cToggleSoftControl(const char* name, const cSoftSetting* setting, UWORD index, cSoftLEDCallback* callback,
                        bool ledInverted);
     // Makes the two-way link from the object and parameter when both are present.
-    void LinkTarget(const char* object, UWORD method);
+    void LinkTarget(const char* object, cParameterMethod method);
 
     sChannelStripKey mChannel;
     bool mFlag = false;

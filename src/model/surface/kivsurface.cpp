@@ -90,11 +90,11 @@ std::string SelectSwitch(const char* word)
 
 constexpr auto RotaryChild = &sSurfaceControlNames::RotaryChild;
 
-void RootLink(const std::string& source, UWORD sourceParameter, const std::string& destination, UWORD destinationParameter,
-          bool bothWays, UBYTE sendCurrentValue, UBYTE unlink = 0)
+void RootLink(const std::string& source, cParameterIndex sourceParameter, const std::string& destination,
+              cParameterIndex destinationParameter, bool bothWays, UBYTE sendCurrentValue, UBYTE unlink = 0)
 {
-    QueueSurfaceLink({ source.c_str(), UWORD(PARAMETER_BASE + sourceParameter), destination.c_str(),
-                       UWORD(PARAMETER_BASE + destinationParameter), bothWays, unlink, sendCurrentValue });
+    QueueSurfaceLink({ source.c_str(), MethodOf(sourceParameter), destination.c_str(), MethodOf(destinationParameter),
+                       bothWays, unlink, sendCurrentValue });
 }
 
 } // namespace
@@ -531,8 +531,9 @@ void cKivSurface::TimerTick()
 
 void cKivSurface::LinkTFTControls()
 {
-    RootLink(sSurfaceControlNames::kTFTRotary, ParameterIndex(cContinuousControllerWithDeltaAndInformWatch::M_WATCHED),
-             sSurfaceControlNames::kTFTLED, ParameterIndex(M_LED_STATE), false, 0);
+    RootLink(sSurfaceControlNames::kTFTRotary,
+             IndexOf(cParameterMethod(cContinuousControllerWithDeltaAndInformWatch::M_WATCHED)),
+             sSurfaceControlNames::kTFTLED, IndexOf(M_LED_STATE), false, 0);
 }
 
 void cKivSurface::LinkBankSwitcherManager()
@@ -540,35 +541,42 @@ void cKivSurface::LinkBankSwitcherManager()
     using P = sChannelSelectorParameters;
     const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
     using manager = sBankSwitcherManagerParameters;
-    RootLink(cs, ParameterIndex(P::kChannelSelect), kBankSwitcherManagerName, manager::P_SELECTED_CHANNEL, true, 1);
-    RootLink(cs, ParameterIndex(P::kSelectionChanged), kBankSwitcherManagerName, manager::P_IGNORED_12, false, 0);
+    RootLink(cs, IndexOf(P::kChannelSelect), kBankSwitcherManagerName, manager::P_SELECTED_CHANNEL,
+             true, 1);
+    RootLink(cs, IndexOf(P::kSelectionChanged), kBankSwitcherManagerName, manager::P_IGNORED_12,
+             false, 0);
 }
 
 void cKivSurface::LinkMeters()
 {
     using meters = sMeteringRepeaterParameters;
-    const auto indicator = [](UWORD offset) { return ParameterIndex(meters::Indicator(meters::kIndicatorA), offset); };
+    const auto indicator
+        = [](UWORD offset) { return IndexOf(cParameterMethod(meters::Indicator(meters::kIndicatorA)), offset); };
     // The main meters show the stereo monitor's PAFL.
     RootLink(kMeteringRepeaterName,
-             ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_LEFT, 0)),
-             sSurfaceControlNames::kMainMeterLeft, 0, false, 0);
+             IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_LEFT, 0))),
+             sSurfaceControlNames::kMainMeterLeft, cParameterIndex(0), false, 0);
     RootLink(kMeteringRepeaterName,
-             ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0)),
-             sSurfaceControlNames::kMainMeterRight, 0, false, 0);
+             IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0))),
+             sSurfaceControlNames::kMainMeterRight, cParameterIndex(0), false, 0);
     LinkMonoMeters(0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPreFader), sSurfaceControlNames::kGateThresholdMeter, 0,
-             false, 0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorGateGR), sSurfaceControlNames::kGateGRMeter, 0, false, 0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorPostFader), sSurfaceControlNames::kCompThresholdMeter, 0,
-             false, 0);
-    RootLink(kMeteringRepeaterName, ParameterIndex(meters::kMirrorCompGR), sSurfaceControlNames::kCompressorGRMeter, 0,
-             false, 0);
-    RootLink(kMeteringRepeaterName, indicator(0), sSurfaceControlNames::kDeAttenPeakLED, 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(1), sSurfaceControlNames::kPEQPeakLED, 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(2), sSurfaceControlNames::kCompressorPeakLED, 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(3), sSurfaceControlNames::kPAFLLeftPeakLED, 0, false, 1);
-    RootLink(kMeteringRepeaterName, indicator(4), sSurfaceControlNames::kPAFLRightPeakLED, 0, false, 1);
-    RootLink(kBankSwitcherManagerName, sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, kMeteringRepeaterName, ParameterIndex(meters::kSelectionMethod), false, 1);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorPreFader), sSurfaceControlNames::kGateThresholdMeter,
+             cParameterIndex(0), false, 0);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorGateGR), sSurfaceControlNames::kGateGRMeter,
+             cParameterIndex(0), false, 0);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorPostFader), sSurfaceControlNames::kCompThresholdMeter,
+             cParameterIndex(0), false, 0);
+    RootLink(kMeteringRepeaterName, IndexOf(meters::kMirrorCompGR), sSurfaceControlNames::kCompressorGRMeter,
+             cParameterIndex(0), false, 0);
+    RootLink(kMeteringRepeaterName, indicator(0), sSurfaceControlNames::kDeAttenPeakLED, cParameterIndex(0), false, 1);
+    RootLink(kMeteringRepeaterName, indicator(1), sSurfaceControlNames::kPEQPeakLED, cParameterIndex(0), false, 1);
+    RootLink(kMeteringRepeaterName, indicator(2), sSurfaceControlNames::kCompressorPeakLED, cParameterIndex(0), false,
+             1);
+    RootLink(kMeteringRepeaterName, indicator(3), sSurfaceControlNames::kPAFLLeftPeakLED, cParameterIndex(0), false, 1);
+    RootLink(kMeteringRepeaterName, indicator(4), sSurfaceControlNames::kPAFLRightPeakLED, cParameterIndex(0), false,
+             1);
+    RootLink(kBankSwitcherManagerName, sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, kMeteringRepeaterName,
+             IndexOf(meters::kSelectionMethod), false, 1);
 }
 
 void cKivSurface::LinkMonoMeters(UBYTE unlink)
@@ -579,45 +587,50 @@ void cKivSurface::LinkMonoMeters(UBYTE unlink)
         return;
     }
     using meters = sMeteringRepeaterParameters;
-    UWORD meter = ParameterIndex(meters::kEndOfFrameLevelMethod);
-    UWORD peak = ParameterIndex(meters::kEndOfFrameMethod);
+    UWORD meter = IndexOf(meters::kEndOfFrameLevelMethod);
+    UWORD peak = IndexOf(meters::kEndOfFrameMethod);
     if (mode >= MAIN_MIX_LR_MSUM) {
         const UBYTE m = mMixerConfiguration.GetNumberOfMixChannel(STRIP_MAIN_MC, 2);
         if (m == 255) {
             VX_REPORT_ERROR("Main mix mode %d: no mono main channel to meter", mode);
             return;
         }
-        meter = ParameterIndex(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, m));
-        peak = ParameterIndex(meters::Indicator(meters::kFirstMixIndicator), m);
+        meter = IndexOf(cParameterMethod(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, m)));
+        peak = IndexOf(cParameterMethod(meters::Indicator(meters::kFirstMixIndicator)), m);
     }
-    RootLink(kMeteringRepeaterName, meter, sSurfaceControlNames::kMainMeterMono, 0, false, 0, unlink);
-    RootLink(kMeteringRepeaterName, peak, sSurfaceControlNames::kPAFLMonoPeakLED, 0, false, 0, unlink);
+    RootLink(kMeteringRepeaterName, cParameterIndex(meter), sSurfaceControlNames::kMainMeterMono, cParameterIndex(0),
+             false, 0, unlink);
+    RootLink(kMeteringRepeaterName, cParameterIndex(peak), sSurfaceControlNames::kPAFLMonoPeakLED, cParameterIndex(0),
+             false, 0, unlink);
 }
 
 void cKivSurface::LinkProcessingSection()
 {
     using P = sChannelSelectorParameters;
     const std::string cs = Prefixed(UnitPrefix(), P::kObjectName);
-    RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName), sDCALevelsAndMutesParameters::kAnyListenParam, sSurfaceControlNames::kPAFLLED, 0, false,
-             1);
-    const auto toControl = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both,
-                                 UBYTE current) { RootLink(cs, parameter, control, controlParameter, both, current); };
+    RootLink(Prefixed(UnitPrefix(), sDCALevelsAndMutesParameters::kObjectName),
+             cParameterIndex(sDCALevelsAndMutesParameters::kAnyListenParam), sSurfaceControlNames::kPAFLLED,
+             cParameterIndex(0), false, 1);
+    const auto toControl
+        = [&cs](UWORD parameter, const std::string& control, UWORD controlParameter, bool both, UBYTE current) {
+              RootLink(cs, cParameterIndex(parameter), control, cParameterIndex(controlParameter), both, current);
+          };
     const auto toCS = [&cs](UWORD parameter, const std::string& control, UBYTE current) {
-        RootLink(control, 0, cs, parameter, false, current);
+        RootLink(control, cParameterIndex(0), cs, cParameterIndex(parameter), false, current);
     };
 
     // Preamp.
-    toControl(ParameterIndex(P::kPhantomPower), sSurfaceControlNames::k48VLED, 0, false, 1);
-    toControl(ParameterIndex(P::kPad), sSurfaceControlNames::kPadSwitch, 0, true, 1);
-    toControl(ParameterIndex(P::kHPFFrequency), sSurfaceControlNames::kHPFRotary, 0, true, 1);
-    toControl(ParameterIndex(P::kHPFIn), InSwitch("HPF"), 0, true, 1);
-    toControl(ParameterIndex(P::kPolarity), sSurfaceControlNames::kPolarityLED, 0, false, 1);
-    toCS(ParameterIndex(P::kHPFSelectSwitch), SelectSwitch("HPF"), 1);
-    toCS(ParameterIndex(P::kGainSelectSwitch), SelectSwitch("Gain"), 1);
+    toControl(IndexOf(P::kPhantomPower), sSurfaceControlNames::k48VLED, 0, false, 1);
+    toControl(IndexOf(P::kPad), sSurfaceControlNames::kPadSwitch, 0, true, 1);
+    toControl(IndexOf(P::kHPFFrequency), sSurfaceControlNames::kHPFRotary, 0, true, 1);
+    toControl(IndexOf(P::kHPFIn), InSwitch("HPF"), 0, true, 1);
+    toControl(IndexOf(P::kPolarity), sSurfaceControlNames::kPolarityLED, 0, false, 1);
+    toCS(IndexOf(P::kHPFSelectSwitch), SelectSwitch("HPF"), 1);
+    toCS(IndexOf(P::kGainSelectSwitch), SelectSwitch("Gain"), 1);
     // Gate.
-    toControl(ParameterIndex(P::kGateThreshold), sSurfaceControlNames::kGateThresholdRotary, 0, true, 0);
-    toControl(ParameterIndex(P::kGateIn), InSwitch("Gate"), 0, true, 0);
-    toCS(ParameterIndex(P::kGateSelectSwitch), SelectSwitch("Gate"), 0);
+    toControl(IndexOf(P::kGateThreshold), sSurfaceControlNames::kGateThresholdRotary, 0, true, 0);
+    toControl(IndexOf(P::kGateIn), InSwitch("Gate"), 0, true, 0);
+    toCS(IndexOf(P::kGateSelectSwitch), SelectSwitch("Gate"), 0);
     // PEQ bands.
     static constexpr const char* kBands[] = { "LF", "LM", "HM", "HF" };
     for (int b = 0; b < 4; ++b) {
@@ -625,21 +638,21 @@ void cKivSurface::LinkProcessingSection()
         char gain[64];
         std::snprintf(freqWidth, sizeof freqWidth, sSurfaceControlNames::kPEQFreqWidthRotaryFormat, kBands[b]);
         std::snprintf(gain, sizeof gain, sSurfaceControlNames::kPEQGainRotaryFormat, kBands[b]);
-        toControl(ParameterIndex(P::PEQValue(b, P::kPEQWidth)), RotaryChild(freqWidth, 2), 0, true, 0);
-        toControl(ParameterIndex(P::PEQValue(b, P::kPEQRange)), RotaryChild(freqWidth, 1), 2, false, 0);
-        toControl(ParameterIndex(P::PEQValue(b, P::kPEQFrequency)), RotaryChild(freqWidth, 1), 0, true, 0);
-        toControl(ParameterIndex(P::PEQValue(b, P::kPEQGain)), gain, 0, true, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQWidth)), RotaryChild(freqWidth, 2), 0, true, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQRange)), RotaryChild(freqWidth, 1), 2, false, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQFrequency)), RotaryChild(freqWidth, 1), 0, true, 0);
+        toControl(IndexOf(P::PEQValue(b, P::kPEQGain)), gain, 0, true, 0);
     }
-    toControl(ParameterIndex(P::kPEQIn), InSwitch("PEQ"), 0, true, 0);
-    toCS(ParameterIndex(P::kPEQSelectSwitch), SelectSwitch("PEQ"), 0);
+    toControl(IndexOf(P::kPEQIn), InSwitch("PEQ"), 0, true, 0);
+    toCS(IndexOf(P::kPEQSelectSwitch), SelectSwitch("PEQ"), 0);
     // Compressor.
     const char* ratioGain = sSurfaceControlNames::kCompRatioGainRotary;
-    toControl(ParameterIndex(P::kCompThreshold), sSurfaceControlNames::kCompThresholdRotary, 0, true, 0);
-    toControl(ParameterIndex(P::kCompRatio), RotaryChild(ratioGain, 1), 0, true, 0);
-    toControl(ParameterIndex(P::kCompGainRange), RotaryChild(ratioGain, 2), 2, false, 0);
-    toControl(ParameterIndex(P::kCompGain), RotaryChild(ratioGain, 2), 0, true, 0);
-    toControl(ParameterIndex(P::kCompIn), InSwitch("Compressor"), 0, true, 0);
-    toCS(ParameterIndex(P::kCompSelectSwitch), SelectSwitch("Compressor"), 0);
+    toControl(IndexOf(P::kCompThreshold), sSurfaceControlNames::kCompThresholdRotary, 0, true, 0);
+    toControl(IndexOf(P::kCompRatio), RotaryChild(ratioGain, 1), 0, true, 0);
+    toControl(IndexOf(P::kCompGainRange), RotaryChild(ratioGain, 2), 2, false, 0);
+    toControl(IndexOf(P::kCompGain), RotaryChild(ratioGain, 2), 0, true, 0);
+    toControl(IndexOf(P::kCompIn), InSwitch("Compressor"), 0, true, 0);
+    toCS(IndexOf(P::kCompSelectSwitch), SelectSwitch("Compressor"), 0);
     // Routing.
-    toCS(ParameterIndex(P::kRoutingSelectSwitch), SelectSwitch("Routing"), 0);
+    toCS(IndexOf(P::kRoutingSelectSwitch), SelectSwitch("Routing"), 0);
 }

@@ -10,7 +10,7 @@ struct sLEDBrightnessParameters
 {
     static constexpr char kObjectName[] = "LED Brightness";
 
-    // Parameter indexes (the method is PARAMETER_BASE + index); each is also the stored value's index.
+    // Parameter indexes (the method is MethodOf(index)); each is also the stored value's index.
     enum eParameter : UBYTE
     {
         P_LED_0 = 0,
@@ -20,5 +20,5 @@ struct sLEDBrightnessParameters
         NUMBER_OF_PARAMETERS = 4,
     };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

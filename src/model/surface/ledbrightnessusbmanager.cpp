@@ -77,7 +77,7 @@ cLEDBrightnessNetObject::~cLEDBrightnessNetObject()
 void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kValues) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kValues))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -95,7 +95,7 @@ void cLEDBrightnessNetObject::EntrypointMessage(cVXNetMessage& message)
 void cLEDBrightnessNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kValues) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kValues))) {
         VX_REPORT_ERROR("UpdateNewObject called for method: 0x%X", parameterMethod);
         return;
     }

@@ -29,7 +29,7 @@ cLevelSoftControl::cLevelSoftControl(const char* name, const cSoftSetting* setti
         parameter = helpers->GetSendGainParameter(mChannel, mSendChannel);
     }
     if (object[0] != '\0' && parameter != 0)
-        LinkFrom(object, parameter, 0, true, true);
+        LinkFrom(object, cParameterMethod(parameter), 0, true, true);
 }
 
 cLevelSoftControl::~cLevelSoftControl()

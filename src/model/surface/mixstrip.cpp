@@ -25,11 +25,11 @@ namespace {
 // The repeater's meter point and signal indicator of mix `mix` (parameter indexes).
 UWORD MixMeter(int mix)
 {
-    return ParameterIndex(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, UBYTE(mix)));
+    return IndexOf(cParameterMethod(cMeteringUtility::GetMixParamPoint(METER_TYPE_MIX_POST_FADER, UBYTE(mix))));
 }
 UWORD MixPeak(int mix)
 {
-    return ParameterIndex(meters::Indicator(meters::kFirstMixIndicator), mix);
+    return IndexOf(cParameterMethod(meters::Indicator(meters::kFirstMixIndicator)), mix);
 }
 
 } // namespace
@@ -61,28 +61,29 @@ void cMixStrip::CreateMixLinks(bool unlink)
 {
     const UWORD m = mMixBus;
     constexpr const char* kMixMixer = mixMixer::kObjectName;
-    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kFaderBase, m), P_LEVEL, true, true, unlink);
-    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMuteBase, m), P_MUTE, true, true, unlink);
-    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kDCAMutedBase, m), P_DCA_MUTE, false, true, unlink);
-    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kListenBase, m), P_PAFL, true, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kFaderBase, m), P_LEVEL, true, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kMuteBase, m), P_MUTE, true, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAMutedBase, m), P_DCA_MUTE, false, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kListenBase, m), P_PAFL, true, true, unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kDCAAssignBase, m + 20 * k),
-                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
-    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMonitorFollow1Base, m), P_WEDGE, true, true, unlink);
-    LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMonitorFollow2Base, m), P_IEM, true, true, unlink);
-    LinkToStrip(meters::kObjectName, MixMeter(m), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip(meters::kObjectName, MixPeak(m), P_PEAK_LEFT, false, true, unlink, false);
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kDCAAssignBase, m + 20 * k), cParameterIndex(P_DCA_FIRST + k), true,
+                    true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kMonitorFollow1Base, m), P_WEDGE, true, true, unlink);
+    LinkToStrip(kMixMixer, IndexOf(mixMixer::kMonitorFollow2Base, m), P_IEM, true, true, unlink);
+    LinkToStrip(meters::kObjectName, cParameterIndex(MixMeter(m)), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(meters::kObjectName, cParameterIndex(MixPeak(m)), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
-        LinkToStrip(meters::kObjectName, MixMeter(m + 1), P_METER_RIGHT, false, false, unlink, false);
-        LinkToStrip(meters::kObjectName, MixPeak(m + 1), P_PEAK_RIGHT, false, true, unlink, false);
+        LinkToStrip(meters::kObjectName, cParameterIndex(MixMeter(m + 1)), P_METER_RIGHT, false, false, unlink, false);
+        LinkToStrip(meters::kObjectName, cParameterIndex(MixPeak(m + 1)), P_PEAK_RIGHT, false, true, unlink, false);
     }
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kMixParameters + m), P_SAFE, true, true, unlink);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName,
+                cParameterIndex(sSceneSafeManagerParameters::kMixParameters + m), P_SAFE, true, true, unlink);
     CreatePreAmpAssignments(unlink);
     if (mStripType != STRIP_MONO_FX_SEND && mStripType != STRIP_STEREO_FX_SEND) {
         // The engine numbers its intermediates by mix channel; an aux's channel index is its send bus.
         const std::string compressor =
             sChannelProcessingNames::MixIntermediateName(sChannelProcessingNames::kCompressorKind, mMixBus + 1);
-        LinkToStrip(compressor.c_str(), 0, P_COMPRESSOR, true, true, unlink);
+        LinkToStrip(compressor.c_str(), cParameterIndex(0), P_COMPRESSOR, true, true, unlink);
     }
 }
 
@@ -96,15 +97,15 @@ void cMixStrip::CreateMatrixSendLinks(bool unlink)
     auto link = [&](bool stereo) {
         if (b >= kNumberOfBuses)
             return;
-        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixSendLevelBase, 20 * m + b),
-                    static_cast<UWORD>(P_SEND_LEVEL_FIRST + b), true, true, unlink);
-        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixSendOnBase, 20 * m + b),
-                    static_cast<UWORD>(P_SEND_ON_FIRST + b), true, true, unlink);
-        LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixPreFadeBase, 20 * m + b),
-                    static_cast<UWORD>(P_SEND_PRE_FIRST + b), true, true, unlink);
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendLevelBase, 20 * m + b),
+                    cParameterIndex(P_SEND_LEVEL_FIRST + b), true, true, unlink);
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendOnBase, 20 * m + b), cParameterIndex(P_SEND_ON_FIRST + b),
+                    true, true, unlink);
+        LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixPreFadeBase, 20 * m + b), cParameterIndex(P_SEND_PRE_FIRST + b),
+                    true, true, unlink);
         if (stereo)
-            LinkToStrip(kMixMixer, ParameterIndex(mixMixer::kMatrixSendPanBase, 20 * m + b),
-                        static_cast<UWORD>(P_SEND_PAN_FIRST + b), true, true, unlink);
+            LinkToStrip(kMixMixer, IndexOf(mixMixer::kMatrixSendPanBase, 20 * m + b),
+                        cParameterIndex(P_SEND_PAN_FIRST + b), true, true, unlink);
     };
     for (UBYTE i = 0; i < c.mNumberOfMonoMatrices; ++i, b += 1)
         link(false);
@@ -154,15 +155,15 @@ void cMixStrip::CreatePreAmpAssignments(bool remove)
         if (mStereo) {
             char path[sParameterLinkingCommand::kPathSize];
             std::snprintf(path, sizeof path, "%s%s", prefixed ? NamePrefix() : "", second);
-            QueueLink(mObjectName, PARAMETER_BASE + P_GAIN, path, PARAMETER_BASE + sAnalogueInputParameters::P_GAIN, true,
-                      remove, false);
+            QueueLink(mObjectName, MethodOf(P_GAIN), path, MethodOf(sAnalogueInputParameters::P_GAIN), true, remove,
+                      false);
         }
     } else {
         const char* busType = MixerConfiguration().GetBusTypeName(mChannelIndex);
         char attenuator[96];
         std::snprintf(attenuator, sizeof attenuator, sChannelProcessingNames::kMixAttenuator, busType ? busType : "",
                       MixerConfiguration().GetMixNumberForBus(mChannelIndex) + 1, mStereo ? "Left" : "");
-        LinkToStrip(attenuator, 0, P_GAIN, true, true, remove);
+        LinkToStrip(attenuator, cParameterIndex(0), P_GAIN, true, true, remove);
     }
     if (!remove) {
         if (mHasPreamp)
@@ -301,7 +302,7 @@ UWORD cMixStrip::GetSendPan(UBYTE bus) const
 void cMixStrip::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method == PARAMETER_BASE + P_GAIN) {
+    if (method == MethodOf(P_GAIN)) {
         if (!message.HasBytes(0, 2)) {
             VX_REPORT_ERROR("%s: parameter %u too short (%u bytes)", mObjectName, unsigned(P_GAIN), message.GetLength());
             return;
@@ -312,7 +313,7 @@ void cMixStrip::EntrypointMessage(cVXNetMessage& message)
             ShowGainDisplay(nullptr);
         return;
     }
-    if (method < PARAMETER_BASE + P_SEND_ON_FIRST || method > PARAMETER_BASE + P_COMPRESSOR) {
+    if (method < MethodOf(P_SEND_ON_FIRST) || method > MethodOf(P_COMPRESSOR)) {
         cChannelStripControl::EntrypointMessage(message);
         return;
     }

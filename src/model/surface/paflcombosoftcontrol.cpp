@@ -32,13 +32,13 @@ cPAFLComboSoftControl::cPAFLComboSoftControl(const char* name, const cSoftSettin
     helpers->GetNetObjectName(object, mChannel);
     const UWORD pafl = object[0] ? helpers->GetPAFLParameter(mChannel) : 0;
     if (object[0] != '\0' && pafl != 0) {
-        LinkFrom(object, pafl, 0, true, true);
+        LinkFrom(object, cParameterMethod(pafl), 0, true, true);
         if (UsesSelect())
-            LinkFrom(cSoftControl::kBankSwitcherManager,
-                     PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, 1, true, true);
+            LinkFrom(cSoftControl::kBankSwitcherManager, MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL),
+                     1, true, true);
         if (UsesMix())
-            LinkFrom(cSoftControl::kBankSwitcherManager,
-                     PARAMETER_BASE + sBankSwitcherManagerParameters::P_CURRENT_MIX, 2, true, true);
+            LinkFrom(cSoftControl::kBankSwitcherManager, MethodOf(sBankSwitcherManagerParameters::P_CURRENT_MIX), 2,
+                     true, true);
     }
     if (SceneSet())
         LinkFrom(sPatchManagerParameters::kObjectName, sPatchManagerParameters::P_RECALL, 3, true, true);
@@ -52,22 +52,22 @@ cPAFLComboSoftControl::~cPAFLComboSoftControl()
 void cPAFLComboSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
     switch (message.GetMethod()) {
-    case PARAMETER_BASE + 0:
+    case MethodOf(cParameterIndex(0)):
         if (!HasPayload(message, 1))
             return;
         mPAFL = UBYTEToBool(message.GetUBYTE(0));
         break;
-    case PARAMETER_BASE + 1:
+    case MethodOf(cParameterIndex(1)):
         if (!HasPayload(message, 2))
             return;
         mSelected = KeyOf(message);
         break;
-    case PARAMETER_BASE + 2:
+    case MethodOf(cParameterIndex(2)):
         if (!HasPayload(message, 2))
             return;
         mCurrentMix = KeyOf(message);
         break;
-    case PARAMETER_BASE + 3:
+    case MethodOf(cParameterIndex(3)):
         if (!HasPayload(message, 2))
             return;
         mCurrentScene = message.GetUWORD(0);

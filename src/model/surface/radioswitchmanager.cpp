@@ -16,8 +16,7 @@ cRadioSwitchManager::cRadioSwitchManager(const char* name, const char* switchNam
     char switchName[sParameterLinkingCommand::kPathSize];
     for (UBYTE i = 0; i < mNumberOfSwitches; ++i) {
         std::snprintf(switchName, sizeof switchName, mSwitchNameFormat.c_str(), i + 1);
-        AddOptionalParameterLinkingCommand(mObjectName, static_cast<UWORD>(kFirstSwitchMethod + i), switchName,
-                                           M_SWITCH_STATE, true, 0, 1);
+        AddOptionalParameterLinkingCommand(mObjectName, kFirstSwitchMethod + i, switchName, M_SWITCH_STATE, true, 0, 1);
     }
 }
 

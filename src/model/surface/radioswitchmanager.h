@@ -12,6 +12,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/userprofile.h"
 
 #include <functional>
@@ -21,9 +22,9 @@
 class cRadioSwitchManager : public cNetObject
 {
 public:
-    static constexpr UWORD kSelectionMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD kDisabledMethod = PARAMETER_BASE + 2;
-    static constexpr UWORD kFirstSwitchMethod = PARAMETER_BASE + 3;
+    static constexpr cParameterMethod kSelectionMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kDisabledMethod = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod kFirstSwitchMethod = MethodOf(cParameterIndex(3));
 
     cRadioSwitchManager(const char* name, const char* switchNameFormat, UBYTE numberOfSwitches);
     ~cRadioSwitchManager() override;

@@ -162,7 +162,8 @@ cMultiContinuousControllerDriver::~cMultiContinuousControllerDriver()
 
 void cMultiContinuousControllerDriver::LinkSelectorFrom(const char* selector)
 {
-    AddOptionalParameterLinkingCommand(selector, PARAMETER_BASE, mObjectName, PARAMETER_BASE, false, 0, 1);
+    AddOptionalParameterLinkingCommand(selector, MethodOf(cParameterIndex(0)), mObjectName,
+                                       MethodOf(cParameterIndex(0)), false, 0, 1);
 }
 
 void cMultiContinuousControllerDriver::EntrypointMessage(cVXNetMessage& message)

@@ -20,15 +20,15 @@ void cSendBusStrip::LinkSends(const char* mixer, UWORD group, UWORD level, UWORD
     const sMixerConfigurationSettings& c = MixerConfiguration();
     UBYTE bus = 0;
     for (UBYTE i = 0; i < c.mNumberOfMonoGroups && bus < kNumberOfBuses; ++i, ++bus)
-        LinkToStrip(mixer, static_cast<UWORD>(group + bus), static_cast<UWORD>(P_GROUP_FIRST + bus), true, true, unlink);
+        LinkToStrip(mixer, cParameterIndex(group + bus), cParameterIndex(P_GROUP_FIRST + bus), true, true, unlink);
     for (UBYTE i = 0; i < c.mNumberOfStereoGroups && bus < kNumberOfBuses; ++i, bus = static_cast<UBYTE>(bus + 2))
-        LinkToStrip(mixer, static_cast<UWORD>(group + bus), static_cast<UWORD>(P_GROUP_FIRST + bus), true, true, unlink);
+        LinkToStrip(mixer, cParameterIndex(group + bus), cParameterIndex(P_GROUP_FIRST + bus), true, true, unlink);
     auto sends = [&](UBYTE b, bool stereo) {
-        LinkToStrip(mixer, static_cast<UWORD>(level + b), static_cast<UWORD>(P_SEND_LEVEL_FIRST + b), true, true, unlink);
-        LinkToStrip(mixer, static_cast<UWORD>(on + b), static_cast<UWORD>(P_SEND_ON_FIRST + b), true, true, unlink);
-        LinkToStrip(mixer, static_cast<UWORD>(pre + b), static_cast<UWORD>(P_SEND_PRE_FIRST + b), true, true, unlink);
+        LinkToStrip(mixer, cParameterIndex(level + b), cParameterIndex(P_SEND_LEVEL_FIRST + b), true, true, unlink);
+        LinkToStrip(mixer, cParameterIndex(on + b), cParameterIndex(P_SEND_ON_FIRST + b), true, true, unlink);
+        LinkToStrip(mixer, cParameterIndex(pre + b), cParameterIndex(P_SEND_PRE_FIRST + b), true, true, unlink);
         if (stereo)
-            LinkToStrip(mixer, static_cast<UWORD>(pan + b), static_cast<UWORD>(P_SEND_PAN_FIRST + b), true, true, unlink);
+            LinkToStrip(mixer, cParameterIndex(pan + b), cParameterIndex(P_SEND_PAN_FIRST + b), true, true, unlink);
     };
     for (int i = 0; i < c.mNumberOfMonoFXSends + c.mNumberOfMonoAuxes && bus < kNumberOfBuses; ++i, ++bus)
         sends(bus, false);
@@ -272,7 +272,7 @@ void cSendBusStrip::TogglePre()
 
 void cSendBusStrip::MainAssignChanged(const cVXNetMessage& message)
 {
-    const bool second = message.GetMethod() == PARAMETER_BASE + P_CENTRE_ASSIGN;
+    const bool second = message.GetMethod() == MethodOf(P_CENTRE_ASSIGN);
     const bool centreMode = MixerConfiguration().mMainMixMode == MAIN_MIX_LR_M;
     switch (mCurrentMixChannelType) {
     case STRIP_MAIN_MC:
@@ -325,7 +325,8 @@ void cSendBusStrip::SetSendPan(UWORD pan, UBYTE bus)
 void cSendBusStrip::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE + P_GROUP_FIRST || method >= PARAMETER_BASE + kNumberOfSendParameters) {
+    if (method < MethodOf(cParameterIndex(P_GROUP_FIRST))
+        || method >= MethodOf(cParameterIndex(kNumberOfSendParameters))) {
         cChannelStripControl::EntrypointMessage(message);
         return;
     }

@@ -73,7 +73,7 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
         SendNetMessage(reply);
         return;
     }
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfFlags) {
+    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfFlags))) {
         // A flag other than 0 or 1 is refused; a longer payload is cut before the flag is passed on.
         if (!CheckParameterPayload(mObjectName, message, sParameterRange::Flag()))
             return;
@@ -87,7 +87,7 @@ void cSendOnRotariesManager::EntrypointMessage(cVXNetMessage& message)
 void cSendOnRotariesManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                              UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfFlags) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfFlags))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }
@@ -143,7 +143,7 @@ void cSendOnRotariesManager::SetStatus(const cVXNetMessage& message)
             if ((mFlags[flag] != 0) == on)
                 continue;
             SetFlag(flag, on);
-            cVXNetMessage& inform = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + flag), 1);
+            cVXNetMessage& inform = PrepareInform(mInformMessage, MethodOf(cParameterIndex(flag)), 1);
             inform.SetUBYTE(on ? 1 : 0, 0);
             InformListMembers(inform);
         }

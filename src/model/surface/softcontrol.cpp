@@ -40,22 +40,22 @@ void cSoftControl::SetLEDState(UBYTE state)
     mLEDState = state;
 }
 
-void cSoftControl::LinkFrom(const char* object, UWORD method, UWORD parameter, bool bothWays, bool sendCurrent,
-                            bool unlink)
+void cSoftControl::LinkFrom(const char* object, cParameterMethod method, UWORD parameter, bool bothWays,
+                            bool sendCurrent, bool unlink)
 {
-    AddOptionalParameterLinkingCommand(object, method, mObjectName, UWORD(PARAMETER_BASE + parameter), bothWays,
+    AddOptionalParameterLinkingCommand(object, method, mObjectName, MethodOf(cParameterIndex(parameter)), bothWays,
                                        unlink ? 1 : 0, sendCurrent ? 1 : 0);
 }
 
-void cSoftControl::LinkTo(UWORD parameter, const char* object, UWORD method, bool bothWays, bool unlink)
+void cSoftControl::LinkTo(UWORD parameter, const char* object, cParameterMethod method, bool bothWays, bool unlink)
 {
-    AddOptionalParameterLinkingCommand(mObjectName, UWORD(PARAMETER_BASE + parameter), object, method, bothWays,
+    AddOptionalParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(parameter)), object, method, bothWays,
                                        unlink ? 1 : 0, 0);
 }
 
 void cSoftControl::InformBytes(UWORD parameter, const UBYTE* bytes, UWORD length)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, UWORD(PARAMETER_BASE + parameter), length);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(parameter)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
     InformListMembers(message);

@@ -10,6 +10,7 @@
 
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/channelstripkey.h"
 
 #include <memory>
@@ -53,9 +54,11 @@ public:
 protected:
     // Queues a link from `object`'s `method` to own parameter `parameter` (0-based); two-way links
     // ask for the current value at once. Objects that a build lacks are given up.
-    void LinkFrom(const char* object, UWORD method, UWORD parameter, bool bothWays, bool sendCurrent, bool unlink = false);
+    void LinkFrom(const char* object, cParameterMethod method, UWORD parameter, bool bothWays, bool sendCurrent,
+                  bool unlink = false);
     // Queues a one-way link from own parameter `parameter` to `object`'s `method`.
-    void LinkTo(UWORD parameter, const char* object, UWORD method, bool bothWays = false, bool unlink = false);
+    void LinkTo(UWORD parameter, const char* object, cParameterMethod method, bool bothWays = false,
+                bool unlink = false);
     // Informs the subscribers of own parameter `parameter` with a payload.
     void InformByte(UWORD parameter, UBYTE value);
     void InformWord(UWORD parameter, UWORD value);

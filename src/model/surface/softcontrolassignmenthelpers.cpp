@@ -297,7 +297,7 @@ UWORD cSoftControlAssignmentHelpers::GetTalkbackAssignParameter(sChannelStripKey
     if (!IsBusType(key.mStripType) || !DoesChannelExist(key))
         return 0;
     const UBYTE mix = GetMixerConfiguration().GetNumberOfMixChannel(key);
-    return mix == kNoMix ? 0 : UWORD(PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS + mix);
+    return mix == kNoMix ? 0 : UWORD(MethodOf(sChannelMapperParameters::P_TALKBACK_ASSIGNS) + mix);
 }
 
 bool cSoftControlAssignmentHelpers::DoesChannelExist(sChannelStripKey key) const

@@ -132,7 +132,7 @@ void cSoftControlManager::LinkSwitch(const char* name, UWORD index)
         VX_REPORT_ERROR("Switch %d out of range. Switch Count %d", index, mNumberOfSwitches);
         return;
     }
-    AddParameterLinkingCommand(name, M_SWITCH_STATE, mObjectName, SwitchMethod(index), true, 0, 1);
+    AddParameterLinkingCommand(name, M_SWITCH_STATE, mObjectName, cParameterMethod(SwitchMethod(index)), true, 0, 1);
 }
 
 void cSoftControlManager::LinkLED(const char* name, UWORD index)
@@ -141,7 +141,7 @@ void cSoftControlManager::LinkLED(const char* name, UWORD index)
         VX_REPORT_ERROR("LED %d out of range. Number of soft LEDs %d", index, mNumberOfLEDs);
         return;
     }
-    AddParameterLinkingCommand(mObjectName, LEDMethod(index), name, M_LED_STATE, true, 0, 1);
+    AddParameterLinkingCommand(mObjectName, cParameterMethod(LEDMethod(index)), name, M_LED_STATE, true, 0, 1);
 }
 
 void cSoftControlManager::SetLEDState(UWORD index, bool state)
@@ -281,7 +281,7 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + GetNumberOfParameters()) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(GetNumberOfParameters()))) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -325,7 +325,7 @@ void cSoftControlManager::EntrypointMessage(cVXNetMessage& message)
 
 void cSoftControlManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + GetNumberOfParameters()) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(GetNumberOfParameters()))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

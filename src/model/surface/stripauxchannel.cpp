@@ -80,72 +80,76 @@ void cStripAuxChannel::CreateAssignments()
     const UWORD b = mSendBus;
     for (UWORD i = 0; i < kInputs; ++i) {
         const UWORD s = static_cast<UWORD>(30 * i + b);
-        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kSendOnBase, s), static_cast<UWORD>(P_INPUT_ON + i),
-                    true, true, false);
-        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kPreFadeBase, s), static_cast<UWORD>(P_INPUT_PRE + i),
-                    true, true, false);
-        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kSendLevelBase, s),
-                    static_cast<UWORD>(P_INPUT_LEVEL + i), true, true, false);
-        LinkToStrip(kAuxInputMixer, ParameterIndex(inputMixer::kSendPanBase, s), static_cast<UWORD>(P_INPUT_PAN + i),
-                    true, true, false);
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendOnBase, s), cParameterIndex(P_INPUT_ON + i), true, true,
+                    false);
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kPreFadeBase, s), cParameterIndex(P_INPUT_PRE + i), true, true,
+                    false);
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendLevelBase, s), cParameterIndex(P_INPUT_LEVEL + i), true,
+                    true, false);
+        LinkToStrip(kAuxInputMixer, IndexOf(inputMixer::kSendPanBase, s), cParameterIndex(P_INPUT_PAN + i), true, true,
+                    false);
     }
     for (UWORD k = 0; k < 8; ++k) {
         char mixer[32];
         std::snprintf(mixer, sizeof mixer, fxReturnMixer::kObjectNameFormat, k / 2 + 1);
         const UWORD o = static_cast<UWORD>((k % 2 ? 60 : 0) + b);
         const UWORD f = static_cast<UWORD>(2 * k);
-        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kSendOnBase, o), static_cast<UWORD>(P_FX_RETURN_ON + f), true,
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kSendOnBase, o), cParameterIndex(P_FX_RETURN_ON + f), true, true,
+                    false);
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kPreFadeBase, o), cParameterIndex(P_FX_RETURN_PRE + f), true, true,
+                    false);
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kSendLevelBase, o), cParameterIndex(P_FX_RETURN_LEVEL + f), true,
                     true, false);
-        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kPreFadeBase, o), static_cast<UWORD>(P_FX_RETURN_PRE + f),
-                    true, true, false);
-        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kSendLevelBase, o), static_cast<UWORD>(P_FX_RETURN_LEVEL + f),
-                    true, true, false);
-        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kSendPanBase, o), static_cast<UWORD>(P_FX_RETURN_PAN + f),
-                    true, true, false);
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kSendPanBase, o), cParameterIndex(P_FX_RETURN_PAN + f), true, true,
+                    false);
     }
     const UWORD m = mMixBus;
     ForEachGroupBus(c, [&](UBYTE g) {
         const UWORD s = static_cast<UWORD>(20 * g + m);
-        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupSendOnBase, s), static_cast<UWORD>(P_GROUP_ON + g),
-                    true, true, false);
-        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupPreFadeBase, s), static_cast<UWORD>(P_GROUP_PRE + g),
-                    true, true, false);
-        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupSendLevelBase, s),
-                    static_cast<UWORD>(P_GROUP_LEVEL + g), true, true, false);
-        LinkToStrip(kAuxMixMixer, ParameterIndex(mixMixer::kGroupSendPanBase, s), static_cast<UWORD>(P_GROUP_PAN + g),
-                    true, true, false);
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendOnBase, s), cParameterIndex(P_GROUP_ON + g), true, true,
+                    false);
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupPreFadeBase, s), cParameterIndex(P_GROUP_PRE + g), true, true,
+                    false);
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendLevelBase, s), cParameterIndex(P_GROUP_LEVEL + g), true,
+                    true, false);
+        LinkToStrip(kAuxMixMixer, IndexOf(mixMixer::kGroupSendPanBase, s), cParameterIndex(P_GROUP_PAN + g), true, true,
+                    false);
     });
     const bool stereo = mStripType == STRIP_STEREO_AUX || mStripType == STRIP_STEREO_FX_SEND;
     if (!mFXSend) {
         const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoAux : sNameColourManagerParameters::kMonoAux;
-        LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, false);
-        LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true, false);
+        LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(mStripNumber)), P_NAME, false, true, false);
+        LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(mStripNumber)), P_COLOUR, false, true,
+                    false);
         return;
     }
     const UWORD d = mFXChannel;
     const UWORD s = d % 2;
     char mixer[32];
     std::snprintf(mixer, sizeof mixer, fxSendMixer::kObjectNameFormat, d / 2 + 1);
-    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kLevelParam, s), P_LEVEL, true, true, false);
-    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kMuteParam, s), P_MUTE, true, true, false);
-    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kDCAMutedParam, s), P_DCA_MUTE, false, true, false);
-    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kListenParam, s), P_PAFL, true, true, false);
+    LinkToStrip(mixer, IndexOf(fxSendMixer::kLevelParam, s), P_LEVEL, true, true, false);
+    LinkToStrip(mixer, IndexOf(fxSendMixer::kMuteParam, s), P_MUTE, true, true, false);
+    LinkToStrip(mixer, IndexOf(fxSendMixer::kDCAMutedParam, s), P_DCA_MUTE, false, true, false);
+    LinkToStrip(mixer, IndexOf(fxSendMixer::kListenParam, s), P_PAFL, true, true, false);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(mixer, ParameterIndex(fxSendMixer::kDCAParam, s + 2 * k), static_cast<UWORD>(P_DCA_FIRST + k), true,
-                    true, false);
-    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption1Param, s), P_WEDGE, true, true, false);
-    LinkToStrip(mixer, ParameterIndex(fxSendMixer::kOption2Param, s), P_IEM, true, true, false);
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kFXSendParameters + d), P_SAFE, true, true, false);
+        LinkToStrip(mixer, IndexOf(fxSendMixer::kDCAParam, s + 2 * k), cParameterIndex(P_DCA_FIRST + k), true, true,
+                    false);
+    LinkToStrip(mixer, IndexOf(fxSendMixer::kOption1Param, s), P_WEDGE, true, true, false);
+    LinkToStrip(mixer, IndexOf(fxSendMixer::kOption2Param, s), P_IEM, true, true, false);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName,
+                cParameterIndex(sSceneSafeManagerParameters::kFXSendParameters + d), P_SAFE, true, true, false);
     const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoFXSend : sNameColourManagerParameters::kMonoFXSend;
-    LinkToStrip(names.mObjectName, names.NameParameter(mStripNumber), P_NAME, false, true, false);
-    LinkToStrip(names.mObjectName, names.ColourParameter(mStripNumber), P_COLOUR, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(mStripNumber)), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(mStripNumber)), P_COLOUR, false, true, false);
     // The FX send's meters: the FX send points of its FX channel (a mono send has the left one
     // only), the points that feed its signal indicator.
     using meters = sMeteringRepeaterParameters;
-    const UWORD left = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_LEFT, UBYTE(d)));
-    const UWORD right = ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_RIGHT, UBYTE(d)));
+    const cParameterIndex left
+        = IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_LEFT, UBYTE(d))));
+    const cParameterIndex right
+        = IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_FX_SEND_RIGHT, UBYTE(d))));
     LinkToStrip(meters::kObjectName, left, P_METER_LEFT, false, false, false, false);
-    LinkToStrip(meters::kObjectName, ParameterIndex(meters::Indicator(meters::kFirstEffectSendIndicator), d),
+    LinkToStrip(meters::kObjectName, IndexOf(cParameterMethod(meters::Indicator(meters::kFirstEffectSendIndicator)), d),
                 P_PEAK_LEFT, false, true, false, false);
     if (stereo)
         LinkToStrip(meters::kObjectName, right, P_METER_RIGHT, false, false, false, false);
@@ -256,7 +260,7 @@ void cStripAuxChannel::TogglePre()
 void cStripAuxChannel::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE + P_INPUT_ON || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < MethodOf(cParameterIndex(P_INPUT_ON)) || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cMixStrip::EntrypointMessage(message);
         return;
     }

@@ -81,13 +81,14 @@ cStripDCAChannel::cStripDCAChannel(const char* name, UBYTE number, cBankSwitcher
     mFirstChannel = number;
     std::snprintf(mNumberText, sizeof mNumberText, "%d", number + 1);
     using dca = sDCALevelsAndMutesParameters;
-    LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kLevelParam + number), P_LEVEL, true, true, false);
-    LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kMuteParam + number), P_MUTE, true, true, false);
-    LinkToStrip(dca::kObjectName, static_cast<UWORD>(dca::kListenParam + number), P_PAFL, true, true, false);
-    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName, static_cast<UWORD>(sSceneSafeManagerParameters::kDCAParameters + number), P_SAFE, true, true, false);
+    LinkToStrip(dca::kObjectName, cParameterIndex(dca::kLevelParam + number), P_LEVEL, true, true, false);
+    LinkToStrip(dca::kObjectName, cParameterIndex(dca::kMuteParam + number), P_MUTE, true, true, false);
+    LinkToStrip(dca::kObjectName, cParameterIndex(dca::kListenParam + number), P_PAFL, true, true, false);
+    LinkToStrip(sSceneSafeManagerParameters::kSceneSafeManagerName,
+                cParameterIndex(sSceneSafeManagerParameters::kDCAParameters + number), P_SAFE, true, true, false);
     constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kDCA;
-    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
-    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(number)), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(number)), P_COLOUR, false, true, false);
 }
 
 cStripDCAChannel::~cStripDCAChannel() = default;
@@ -115,21 +116,21 @@ cStripMonitorChannel::cStripMonitorChannel(const char* name, eChannelStripType t
     // Channel 0 the wedge, 1 the IEM.
     constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kMonitor;
     const UBYTE channel = iem ? 1 : 0;
-    LinkToStrip(names.mObjectName, names.ColourParameter(channel), P_COLOUR, false, true, false);
-    LinkToStrip(names.mObjectName, names.NameParameter(channel), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(channel)), P_COLOUR, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(channel)), P_NAME, false, true, false);
     // The monitor outputs' meters are their PAFL points and their indicators the selected-channel
     // indicators D to F (the IEM pair first, then the wedge).
     using meters = sMeteringRepeaterParameters;
-    const UWORD meter = ParameterIndex(
-        cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0));
-    const UWORD peak = ParameterIndex(meters::Indicator(meters::kIndicatorA), iem ? 3 : 5);
+    const cParameterIndex meter = IndexOf(cParameterMethod(
+        cMeteringUtility::GetParamPoint(iem ? METER_TYPE_STEREO_MONITOR_PAFL_LEFT : METER_TYPE_MONO_MONITOR_PAFL, 0)));
+    const cParameterIndex peak = IndexOf(cParameterMethod(meters::Indicator(meters::kIndicatorA)), iem ? 3 : 5);
     LinkToStrip(meters::kObjectName, meter, P_METER_LEFT, false, false, false, false);
     LinkToStrip(meters::kObjectName, peak, P_PEAK_LEFT, false, true, false, false);
     if (iem) {
         LinkToStrip(meters::kObjectName,
-                    ParameterIndex(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0)),
+                    IndexOf(cParameterMethod(cMeteringUtility::GetParamPoint(METER_TYPE_STEREO_MONITOR_PAFL_RIGHT, 0))),
                     P_METER_RIGHT, false, false, false, false);
-        LinkToStrip(meters::kObjectName, UWORD(peak + 1), P_PEAK_RIGHT, false, true, false, false);
+        LinkToStrip(meters::kObjectName, cParameterIndex(peak + 1), P_PEAK_RIGHT, false, true, false, false);
     }
 }
 

@@ -28,32 +28,32 @@ cStripGroupChannel::cStripGroupChannel(const char* name, eChannelStripType type,
     CreateMixLinks(false);
     CreateMatrixSendLinks(false);
     const UWORD m = mMixBus;
-    LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kMainAssignBase, m), P_MAIN_ASSIGN, true, true, false);
-    LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kMainMonoAssignBase, m), P_CENTRE_ASSIGN, true, true, false);
-    LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kMainPanBase, m), P_PAN, true, true, false);
+    LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kMainAssignBase, m), P_MAIN_ASSIGN, true, true, false);
+    LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kMainMonoAssignBase, m), P_CENTRE_ASSIGN, true, true, false);
+    LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kMainPanBase, m), P_PAN, true, true, false);
     for (UWORD i = 0; i < kInputs; ++i)
-        LinkToStrip(inputMixer::kObjectName, ParameterIndex(inputMixer::kBusAssignBase, 30 * i + m),
-                    static_cast<UWORD>(P_INPUT_ASSIGN + i), true, true, false);
+        LinkToStrip(inputMixer::kObjectName, IndexOf(inputMixer::kBusAssignBase, 30 * i + m),
+                    cParameterIndex(P_INPUT_ASSIGN + i), true, true, false);
     for (UWORD k = 0; k < 8; ++k) {
         char mixer[32];
         std::snprintf(mixer, sizeof mixer, fxReturnMixer::kObjectNameFormat, k / 2 + 1);
         const UWORD o = k % 2 ? 60 : 0;
-        LinkToStrip(mixer, ParameterIndex(fxReturnMixer::kBusAssignBase, o + m),
-                    static_cast<UWORD>(P_FX_RETURN_ASSIGN + 2 * k), true, true, false);
+        LinkToStrip(mixer, IndexOf(fxReturnMixer::kBusAssignBase, o + m), cParameterIndex(P_FX_RETURN_ASSIGN + 2 * k),
+                    true, true, false);
     }
     const sMixerConfigurationSettings& c = MixerConfiguration();
     auto aux = [&](UBYTE a, bool stereo) {
         if (a >= kBuses)
             return;
-        LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupSendLevelBase, 20 * m + a),
-                    static_cast<UWORD>(P_AUX_LEVEL + a), true, true, false);
-        LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupSendOnBase, 20 * m + a),
-                    static_cast<UWORD>(P_AUX_ON + a), true, true, false);
-        LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupPreFadeBase, 20 * m + a),
-                    static_cast<UWORD>(P_AUX_PRE + a), true, true, false);
+        LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupSendLevelBase, 20 * m + a),
+                    cParameterIndex(P_AUX_LEVEL + a), true, true, false);
+        LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupSendOnBase, 20 * m + a), cParameterIndex(P_AUX_ON + a),
+                    true, true, false);
+        LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupPreFadeBase, 20 * m + a), cParameterIndex(P_AUX_PRE + a),
+                    true, true, false);
         if (stereo)
-            LinkToStrip(kGroupMixMixer, ParameterIndex(mixMixer::kGroupSendPanBase, 20 * m + a),
-                        static_cast<UWORD>(P_AUX_PAN + a), true, true, false);
+            LinkToStrip(kGroupMixMixer, IndexOf(mixMixer::kGroupSendPanBase, 20 * m + a),
+                        cParameterIndex(P_AUX_PAN + a), true, true, false);
     };
     for (UBYTE n = 0; n < c.mNumberOfMonoAuxes; ++n)
         aux(c.GetNumberOfMixChannel(STRIP_MONO_AUX, n), false);
@@ -61,8 +61,8 @@ cStripGroupChannel::cStripGroupChannel(const char* name, eChannelStripType type,
         aux(c.GetNumberOfMixChannel(STRIP_STEREO_AUX, n), true);
     const bool stereo = type == STRIP_STEREO_GROUP;
     const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoGroup : sNameColourManagerParameters::kMonoGroup;
-    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
-    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(number)), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(number)), P_COLOUR, false, true, false);
 }
 
 cStripGroupChannel::~cStripGroupChannel() = default;
@@ -219,7 +219,8 @@ void cStripGroupChannel::GetMixView(sMixView& view) const
 void cStripGroupChannel::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE + P_INPUT_ASSIGN || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < MethodOf(cParameterIndex(P_INPUT_ASSIGN))
+        || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cMixStrip::EntrypointMessage(message);
         return;
     }

@@ -34,12 +34,13 @@ constexpr auto& kInputStripPreampOptions = sPreAmpOptionManagerParameters::kObje
 // The repeater's meter point and signal indicator of input `input` (parameter indexes).
 UWORD InputMeter(int input)
 {
-    return ParameterIndex(cMeteringUtility::GetInputParamPoint(METER_TYPE_INPUT_POST_COMPRESSOR, UBYTE(input)));
+    return IndexOf(
+        cParameterMethod(cMeteringUtility::GetInputParamPoint(METER_TYPE_INPUT_POST_COMPRESSOR, UBYTE(input))));
 }
 UWORD InputPeak(int input)
 {
     using meters = sMeteringRepeaterParameters;
-    return ParameterIndex(meters::Indicator(meters::kFirstInputIndicator), input);
+    return IndexOf(cParameterMethod(meters::Indicator(meters::kFirstInputIndicator)), input);
 }
 
 } // namespace
@@ -71,45 +72,51 @@ void cStripInputChannel::UpdateStereoNumberText()
 void cStripInputChannel::CreateAssignments(bool unlink)
 {
     const UWORD ch = mChannelIndex;
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kFaderBase, ch), P_LEVEL, true, true, unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMainAssignBase, ch), P_MAIN_ASSIGN, true, true, unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMainMonoAssignBase, ch), P_CENTRE_ASSIGN, true, true,
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kFaderBase, ch), P_LEVEL, true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainAssignBase, ch), P_MAIN_ASSIGN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainMonoAssignBase, ch), P_CENTRE_ASSIGN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMuteBase, ch), P_MUTE, true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kDCAMutedBase, ch), P_DCA_MUTE, false, true,
                 unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMuteBase, ch), P_MUTE, true, true, unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kDCAMutedBase, ch), P_DCA_MUTE, false, true, unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMainPanBase, ch), P_PAN, true, true, unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kListenBase, ch), P_PAFL, true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMainPanBase, ch), P_PAN, true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kListenBase, ch), P_PAFL, true, true, unlink);
     const UWORD sends = static_cast<UWORD>(ch * kNumberOfBuses);
-    LinkSends(kInputStripMixer, ParameterIndex(inputMixer::kBusAssignBase, sends),
-              ParameterIndex(inputMixer::kSendLevelBase, sends), ParameterIndex(inputMixer::kSendOnBase, sends),
-              ParameterIndex(inputMixer::kPreFadeBase, sends), ParameterIndex(inputMixer::kSendPanBase, sends), unlink);
+    LinkSends(kInputStripMixer, IndexOf(inputMixer::kBusAssignBase, sends),
+              IndexOf(inputMixer::kSendLevelBase, sends), IndexOf(inputMixer::kSendOnBase, sends),
+              IndexOf(inputMixer::kPreFadeBase, sends),
+              IndexOf(inputMixer::kSendPanBase, sends), unlink);
     for (UWORD k = 0; k < 16; ++k)
-        LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kDCAAssignBase, ch * 16 + k),
-                    static_cast<UWORD>(P_DCA_FIRST + k), true, true, unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow1Base, ch), P_WEDGE, true, true, unlink);
-    LinkToStrip(kInputStripMixer, ParameterIndex(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true, unlink);
-    LinkToStrip(kInputStripSafes, UWORD(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true, true, unlink);
-    LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.NameParameter(ch), P_NAME, false, true, unlink);
-    LinkToStrip(kInputStripNames.mObjectName, kInputStripNames.ColourParameter(ch), P_COLOUR, false, true, unlink);
-    LinkToStrip(kInputStripMeters, InputMeter(ch), P_METER_LEFT, false, false, unlink, false);
-    LinkToStrip(kInputStripMeters, InputPeak(ch), P_PEAK_LEFT, false, true, unlink, false);
+        LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kDCAAssignBase, ch * 16 + k),
+                    cParameterIndex(P_DCA_FIRST + k), true, true, unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMonitorFollow1Base, ch), P_WEDGE, true, true,
+                unlink);
+    LinkToStrip(kInputStripMixer, IndexOf(inputMixer::kMonitorFollow2Base, ch), P_IEM, true, true,
+                unlink);
+    LinkToStrip(kInputStripSafes, cParameterIndex(sSceneSafeManagerParameters::kInputParameters + ch), P_SAFE, true,
+                true, unlink);
+    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.NameParameter(ch)), P_NAME, false, true,
+                unlink);
+    LinkToStrip(kInputStripNames.mObjectName, cParameterIndex(kInputStripNames.ColourParameter(ch)), P_COLOUR, false,
+                true, unlink);
+    LinkToStrip(kInputStripMeters, cParameterIndex(InputMeter(ch)), P_METER_LEFT, false, false, unlink, false);
+    LinkToStrip(kInputStripMeters, cParameterIndex(InputPeak(ch)), P_PEAK_LEFT, false, true, unlink, false);
     if (mStereo) {
-        LinkToStrip(kInputStripMeters, InputMeter(ch + 1), P_METER_RIGHT, false, false, unlink, false);
-        LinkToStrip(kInputStripMeters, InputPeak(ch + 1), P_PEAK_RIGHT, false, true, unlink, false);
+        LinkToStrip(kInputStripMeters, cParameterIndex(InputMeter(ch + 1)), P_METER_RIGHT, false, false, unlink, false);
+        LinkToStrip(kInputStripMeters, cParameterIndex(InputPeak(ch + 1)), P_PEAK_RIGHT, false, true, unlink, false);
     }
-    LinkToStrip(kInputStripPreampOptions, ch, P_PREAMP_OPTION, false, true, unlink);
+    LinkToStrip(kInputStripPreampOptions, cParameterIndex(ch), cParameterIndex(P_PREAMP_OPTION), false, true, unlink);
     char object[64];
     std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 1);
-    LinkToStrip(object, sDirectOutputParameters::P_LEVEL, P_DIRECT_OUTPUT, true, true, unlink);
+    LinkToStrip(object, sDirectOutputParameters::P_LEVEL, cParameterIndex(P_DIRECT_OUTPUT), true, true, unlink);
     if (mStereo) {
         std::snprintf(object, sizeof object, sChannelProcessingNames::kInputDirectOutput, ch + 2);
-        LinkFromStrip(P_DIRECT_OUTPUT, object, sDirectOutputParameters::P_LEVEL, unlink);
+        LinkFromStrip(cParameterIndex(P_DIRECT_OUTPUT), object, sDirectOutputParameters::P_LEVEL, unlink);
     }
     using names = sChannelProcessingNames;
     LinkToStrip(names::InputIntermediateName(names::kInputCompressor, ch + 1).c_str(), sCompressorParameters::P_GAIN,
-                P_THRESHOLD, true, true, unlink);
+                cParameterIndex(P_THRESHOLD), true, true, unlink);
     LinkToStrip(names::InputIntermediateName(names::kInputHighpassFilter, ch + 1).c_str(),
-                sHighPassFilterParameters::P_FREQUENCY, P_HIGH_PASS, true, true, unlink);
+                sHighPassFilterParameters::P_FREQUENCY, cParameterIndex(P_HIGH_PASS), true, true, unlink);
 }
 
 sAudioSource cStripInputChannel::Source() const
@@ -248,8 +255,8 @@ void cStripInputChannel::GainRotaryMoved(UWORD gain, cChannelListener* from)
 void cStripInputChannel::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const bool own = method == PARAMETER_BASE + P_GAIN
-        || (method >= PARAMETER_BASE + P_DIRECT_OUTPUT && method <= PARAMETER_BASE + P_HIGH_PASS);
+    const bool own = method == MethodOf(P_GAIN)
+        || (method >= MethodOf(cParameterIndex(P_DIRECT_OUTPUT)) && method <= MethodOf(cParameterIndex(P_HIGH_PASS)));
     if (!own) {
         cSendBusStrip::EntrypointMessage(message);
         return;

@@ -16,11 +16,11 @@ cStripMainChannel::cStripMainChannel(const char* name, eChannelStripType type, U
     CreateMixLinks(false);
     CreateMatrixSendLinks(false);
     constexpr const sNameColourManagerName& names = sNameColourManagerParameters::kMain;
-    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
-    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(number)), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(number)), P_COLOUR, false, true, false);
     if (type == STRIP_MAIN_LR)
-        LinkToStrip(mixMixer::kObjectName, ParameterIndex(mixMixer::kBalanceBase, mMixBus), P_BALANCE, true, true,
-                    false);
+        LinkToStrip(mixMixer::kObjectName, IndexOf(mixMixer::kBalanceBase, mMixBus), cParameterIndex(P_BALANCE), true,
+                    true, false);
 }
 
 cStripMainChannel::~cStripMainChannel() = default;

@@ -22,15 +22,15 @@ cStripMatrixChannel::cStripMatrixChannel(const char* name, eChannelStripType typ
     mFeedingMixes = static_cast<UBYTE>(std::min<int>(feeding, kNumberOfBuses));
     const UWORD m = mMixBus;
     for (UWORD j = 0; j < mFeedingMixes; ++j) {
-        LinkToStrip(mixMixer::kObjectName, ParameterIndex(mixMixer::kMatrixSendOnBase, 20 * j + m),
-                    static_cast<UWORD>(P_FEED_ON_FIRST + j), true, true, false);
-        LinkToStrip(mixMixer::kObjectName, ParameterIndex(mixMixer::kMatrixPreFadeBase, 20 * j + m),
-                    static_cast<UWORD>(P_FEED_PRE_FIRST + j), true, true, false);
+        LinkToStrip(mixMixer::kObjectName, IndexOf(mixMixer::kMatrixSendOnBase, 20 * j + m),
+                    cParameterIndex(P_FEED_ON_FIRST + j), true, true, false);
+        LinkToStrip(mixMixer::kObjectName, IndexOf(mixMixer::kMatrixPreFadeBase, 20 * j + m),
+                    cParameterIndex(P_FEED_PRE_FIRST + j), true, true, false);
     }
     const bool stereo = type == STRIP_STEREO_MATRIX;
     const sNameColourManagerName& names = stereo ? sNameColourManagerParameters::kStereoMatrix : sNameColourManagerParameters::kMonoMatrix;
-    LinkToStrip(names.mObjectName, names.NameParameter(number), P_NAME, false, true, false);
-    LinkToStrip(names.mObjectName, names.ColourParameter(number), P_COLOUR, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.NameParameter(number)), P_NAME, false, true, false);
+    LinkToStrip(names.mObjectName, cParameterIndex(names.ColourParameter(number)), P_COLOUR, false, true, false);
 }
 
 cStripMatrixChannel::~cStripMatrixChannel() = default;
@@ -38,7 +38,7 @@ cStripMatrixChannel::~cStripMatrixChannel() = default;
 void cStripMatrixChannel::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE + P_FEED_ON_FIRST || method >= PARAMETER_BASE + P_MIX_PAN) {
+    if (method < MethodOf(cParameterIndex(P_FEED_ON_FIRST)) || method >= MethodOf(P_MIX_PAN)) {
         cMixStrip::EntrypointMessage(message);
         return;
     }

@@ -89,25 +89,25 @@ void cStripMIDIController::WriteDefaults()
 void cStripMIDIController::Links()
 {
     const UBYTE n = mStripNumber;
-    const UWORD p = PARAMETER_BASE;
     AddOptionalParameterLinkingCommand(kMIDIStripNames.mObjectName,
-                                       static_cast<UWORD>(p + kMIDIStripNames.NameParameter(n)), mObjectName,
-                                       p + P_NAME, false, 0, 1);
+                                       MethodOf(cParameterIndex(kMIDIStripNames.NameParameter(n))), mObjectName,
+                                       MethodOf(P_NAME), false, 0, 1);
     AddOptionalParameterLinkingCommand(kMIDIStripNames.mObjectName,
-                                       static_cast<UWORD>(p + kMIDIStripNames.ColourParameter(n)), mObjectName,
-                                       p + P_COLOUR, false, 0, 1);
+                                       MethodOf(cParameterIndex(kMIDIStripNames.ColourParameter(n))), mObjectName,
+                                       MethodOf(P_COLOUR), false, 0, 1);
     char path[sParameterLinkingCommand::kPathSize];
     std::snprintf(path, sizeof path, "%s%s", NamePrefix(), kMIDIStripSafes);
-    AddOptionalParameterLinkingCommand(path, static_cast<UWORD>(p + kSceneSafeFirst + n), mObjectName, p + P_SAFE,
-                                       true, 0, 1);
+    AddOptionalParameterLinkingCommand(path, MethodOf(cParameterIndex(kSceneSafeFirst + n)), mObjectName,
+                                       MethodOf(P_SAFE), true, 0, 1);
     std::snprintf(path, sizeof path, "%s%s", NamePrefix(), kMIDIStripOut);
-    AddOptionalParameterLinkingCommand(mObjectName, p + P_MIDI_OUT, path, sMIDIManagerParameters::kBaseMIDIDataMethod,
-                                       false, 0, 0);
+    AddOptionalParameterLinkingCommand(mObjectName, MethodOf(P_MIDI_OUT), path,
+                                       sMIDIManagerParameters::kBaseMIDIDataMethod, false, 0, 0);
     for (int k = 0; k < kNumberOfDefinitions; ++k) {
-        AddOptionalParameterLinkingCommand(mObjectName, static_cast<UWORD>(p + P_DEFINITION_FIRST + k), kMIDIStripMatcher,
-                                           static_cast<UWORD>(p + n + 32 * k), false, 0, 1);
-        AddOptionalParameterLinkingCommand(kMIDIStripMatcher, static_cast<UWORD>(p + kMatcherReceivedFirst + n + 32 * k),
-                                           mObjectName, static_cast<UWORD>(p + P_RECEIVED_FIRST + k), false, 0, 0);
+        AddOptionalParameterLinkingCommand(mObjectName, MethodOf(cParameterIndex(P_DEFINITION_FIRST + k)),
+                                           kMIDIStripMatcher, MethodOf(cParameterIndex(n + 32 * k)), false, 0, 1);
+        AddOptionalParameterLinkingCommand(kMIDIStripMatcher,
+                                           MethodOf(cParameterIndex(kMatcherReceivedFirst + n + 32 * k)), mObjectName,
+                                           MethodOf(cParameterIndex(P_RECEIVED_FIRST + k)), false, 0, 0);
     }
 }
 
@@ -131,7 +131,7 @@ const sParameterRange& cStripMIDIController::ParameterRange(UWORD index)
 
 void cStripMIDIController::SendBytes(UWORD index, const UBYTE* bytes, UWORD length)
 {
-    cVXNetMessage& message = PrepareInform(mInformMessage, static_cast<UWORD>(PARAMETER_BASE + index), length);
+    cVXNetMessage& message = PrepareInform(mInformMessage, MethodOf(cParameterIndex(index)), length);
     for (UWORD i = 0; i < length; ++i)
         message.SetUBYTE(bytes[i], i);
     InformListMembers(message);
@@ -335,7 +335,7 @@ void cStripMIDIController::EntrypointMessage(cVXNetMessage& message)
     default:
         break;
     }
-    if (method < PARAMETER_BASE + P_MIDI_OUT || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < MethodOf(P_MIDI_OUT) || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cChannelStripControl::EntrypointMessage(message);
         return;
     }
@@ -400,7 +400,7 @@ void cStripMIDIController::UpdateNewObject(UWORD connectionId, UWORD handle, UWO
                                            UWORD parameterMethod)
 {
     const UWORD index = static_cast<UWORD>(parameterMethod - PARAMETER_BASE);
-    if (parameterMethod < PARAMETER_BASE + P_MIDI_OUT) {
+    if (parameterMethod < MethodOf(P_MIDI_OUT)) {
         cChannelStripControl::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

@@ -20,8 +20,8 @@ void QueueSurfaceLink(const sSurfaceLink& link)
         recorder(link);
         return;
     }
-    AddOptionalParameterLinkingCommand(link.mSourcePath, link.mSourceMethod, link.mDestinationPath,
-                                       link.mDestinationMethod, link.mBothDirections, link.mUnlink,
+    AddOptionalParameterLinkingCommand(link.mSourcePath, cParameterMethod(link.mSourceMethod), link.mDestinationPath,
+                                       cParameterMethod(link.mDestinationMethod), link.mBothDirections, link.mUnlink,
                                        link.mSendCurrentValue);
 }
 

@@ -46,7 +46,7 @@ void cTalkbackSettings::SetTalkBackSwitchLatchingState()
 
 void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
 {
-    if (message.GetMethod() != PARAMETER_BASE + P_LATCHING) {
+    if (message.GetMethod() != MethodOf(P_LATCHING)) {
         cNetObject::EntrypointMessage(message);
         return;
     }
@@ -59,7 +59,7 @@ void cTalkbackSettings::EntrypointMessage(cVXNetMessage& message)
 
 void cTalkbackSettings::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod, UWORD parameterMethod)
 {
-    if (parameterMethod != PARAMETER_BASE + P_LATCHING) {
+    if (parameterMethod != MethodOf(P_LATCHING)) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

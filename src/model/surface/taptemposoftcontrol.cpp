@@ -52,12 +52,13 @@ cTapTempoSoftControl::cTapTempoSoftControl(const char* name, const cSoftSetting*
     } else if (mGlobal) {
         const UWORD meter = cMeteringUtility::GetParamPoint(kGlobalTapMeterType, 0);
         if (meter != kMeterRepeater)
-            LinkFrom(sMeteringRepeaterParameters::kObjectName, meter, 9, false, false);
+            LinkFrom(sMeteringRepeaterParameters::kObjectName, cParameterMethod(meter), 9, false, false);
         return;
     }
     cSoftControlAssignmentHelpers::Instance()->GetFXUnitNetObjectName(mFXUnitObjectName, mFXUnit);
     if (mFXUnitObjectName[0] != '\0' && mFXUnit < 8)
-        LinkFrom(mFXUnitObjectName, cFXTapUtility::GetFXProgramTypeParameter(mFXUnit), 0, false, true);
+        LinkFrom(mFXUnitObjectName, cParameterMethod(cFXTapUtility::GetFXProgramTypeParameter(mFXUnit)), 0, false,
+                 true);
 }
 
 cTapTempoSoftControl::~cTapTempoSoftControl()
@@ -74,9 +75,9 @@ void cTapTempoSoftControl::LinkForProgram(bool unlink)
         const UWORD first = helpers->GetTapDelayMeterParameter(mProgramType, mFXUnit, true);
         const UWORD second = helpers->GetTapDelayMeterParameter(mProgramType, mFXUnit, false);
         if (first != kMeterRepeater)
-            LinkFrom(sMeteringRepeaterParameters::kObjectName, first, 4, false, false, unlink);
+            LinkFrom(sMeteringRepeaterParameters::kObjectName, cParameterMethod(first), 4, false, false, unlink);
         if (second != kMeterRepeater)
-            LinkFrom(sMeteringRepeaterParameters::kObjectName, second, 5, false, false, unlink);
+            LinkFrom(sMeteringRepeaterParameters::kObjectName, cParameterMethod(second), 5, false, false, unlink);
         return;
     }
     const UWORD firstDelay = cFXTapUtility::GetTapDelayParameter(mProgramType, mFXUnit, true);
@@ -85,22 +86,23 @@ void cTapTempoSoftControl::LinkForProgram(bool unlink)
     const UWORD locked = cFXTapUtility::GetTapDelayLockedToGlobalParameter(mProgramType, mFXUnit);
     const UWORD bpm = cFXTapUtility::GetTapDelayBPMModeParameter(mProgramType, mFXUnit);
     if (firstDelay != 0)
-        LinkTo(2, mFXUnitObjectName, firstDelay, false, unlink);
+        LinkTo(2, mFXUnitObjectName, cParameterMethod(firstDelay), false, unlink);
     if (secondDelay != 0)
-        LinkTo(3, mFXUnitObjectName, secondDelay, false, unlink);
+        LinkTo(3, mFXUnitObjectName, cParameterMethod(secondDelay), false, unlink);
     if (linked != 0)
-        LinkFrom(mFXUnitObjectName, linked, 1, false, true, unlink);
+        LinkFrom(mFXUnitObjectName, cParameterMethod(linked), 1, false, true, unlink);
     if (locked != 0)
-        LinkFrom(mFXUnitObjectName, locked, 6, false, true, unlink);
+        LinkFrom(mFXUnitObjectName, cParameterMethod(locked), 6, false, true, unlink);
     if (bpm != 0)
-        LinkFrom(mFXUnitObjectName, bpm, 7, false, true, unlink);
+        LinkFrom(mFXUnitObjectName, cParameterMethod(bpm), 7, false, true, unlink);
 }
 
 void cTapTempoSoftControl::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    const bool handled = method == PARAMETER_BASE + 0 || method == PARAMETER_BASE + 1 ||
-                         (method >= PARAMETER_BASE + 4 && method <= PARAMETER_BASE + 7) || method == PARAMETER_BASE + 9;
+    const bool handled = method == MethodOf(cParameterIndex(0)) || method == MethodOf(cParameterIndex(1))
+        || (method >= MethodOf(cParameterIndex(4)) && method <= MethodOf(cParameterIndex(7)))
+        || method == MethodOf(cParameterIndex(9));
     if (!handled) {
         cSoftControl::EntrypointMessage(message);
         return;
@@ -132,7 +134,7 @@ void cTapTempoSoftControl::EntrypointMessage(cVXNetMessage& message)
         break;
     case 4:
     case 5:
-        if (cFXTapUtility::IsTapDelayProgram(mProgramType) && mFirstDelay == (method == PARAMETER_BASE + 4))
+        if (cFXTapUtility::IsTapDelayProgram(mProgramType) && mFirstDelay == (method == MethodOf(cParameterIndex(4))))
             SetLEDState(UWORDToSWORD(value) <= cFXTapUtility::GetTapDelayMeterThreshold(mProgramType) ? 1 : 0);
         break;
     case 9:

@@ -55,8 +55,8 @@ void cUserIdentification::Initialise()
         mPreviousUser = id;
     }
     for (UWORD i = 0; i < kNumberOfUsers; ++i)
-        QueueSurfaceLink({ mProfileSource, UWORD(PARAMETER_BASE + i), GetObjectName(), UWORD(kFirstProfileMethod + i),
-                           false, 0, 1 });
+        QueueSurfaceLink({ mProfileSource, MethodOf(cParameterIndex(i)), GetObjectName(),
+                           UWORD(kFirstProfileMethod + i), false, 0, 1 });
 }
 
 bool cUserIdentification::UpdateCurrentUserID(UWORD id)

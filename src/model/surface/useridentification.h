@@ -18,6 +18,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/userprofile.h"
 
 #include <QMutex>
@@ -29,10 +30,10 @@ class cUserIdentification : public cNetObject
 public:
     static constexpr UWORD kNumberOfUsers = 10;
     static constexpr UWORD kInvalidUserID = 0xFFFF;
-    static constexpr UWORD kCurrentUserMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD kPreviousUserMethod = PARAMETER_BASE + 1;
-    static constexpr UWORD kFirstProfileMethod = PARAMETER_BASE + 2;
-    static constexpr UWORD kLoginSceneMethod = PARAMETER_BASE + 12;
+    static constexpr cParameterMethod kCurrentUserMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kPreviousUserMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kFirstProfileMethod = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod kLoginSceneMethod = MethodOf(cParameterIndex(12));
 
     // Whether a login may come from the sender's connection (0: this program's own objects).
     using tLoginSenderCheck = std::function<bool(UWORD connectionId)>;

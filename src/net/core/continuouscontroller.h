@@ -4,6 +4,7 @@
 // driver. The delta form adds a fifth parameter for relative movement (endless rotaries).
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 
 class cContinuousControllerDriver;
@@ -22,6 +23,8 @@ enum eContinuousControllerMethod : UWORD {
     // SWORD delta (delta form only)
     M_CONTINUOUS_CONTROLLER_DELTA = 0x1004,
 };
+
+template <> inline constexpr bool kMethodEnumeration<eContinuousControllerMethod> = true;
 
 inline constexpr UWORD kContinuousControllerParameters = 4;
 inline constexpr UWORD kContinuousControllerWithDeltaParameters = 5;

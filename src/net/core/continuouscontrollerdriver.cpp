@@ -72,15 +72,15 @@ const char* cContinuousControllerDriver::OwnObjectNameForLink(const char* operat
     return mAudioObject->GetObjectName();
 }
 
-void cContinuousControllerDriver::LinkValueTo(const char* destinationPath, UWORD destinationMethod, UBYTE unlink,
-                                              bool bothDirections)
+void cContinuousControllerDriver::LinkValueTo(const char* destinationPath, cParameterMethod destinationMethod,
+                                              UBYTE unlink, bool bothDirections)
 {
     if (const char* own = OwnObjectNameForLink("LinkValueTo"))
         AddParameterLinkingCommand(own, M_CONTINUOUS_CONTROLLER_VALUE, destinationPath, destinationMethod,
                                    bothDirections, unlink, 1);
 }
 
-void cContinuousControllerDriver::LinkValueFrom(const char* sourcePath, UWORD sourceMethod, UBYTE unlink,
+void cContinuousControllerDriver::LinkValueFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink,
                                                 bool bothDirections)
 {
     if (const char* own = OwnObjectNameForLink("LinkValueFrom"))
@@ -88,14 +88,15 @@ void cContinuousControllerDriver::LinkValueFrom(const char* sourcePath, UWORD so
                                    unlink, 1);
 }
 
-void cContinuousControllerDriver::LinkRangeTo(const char* destinationPath, UWORD destinationMethod, UBYTE unlink)
+void cContinuousControllerDriver::LinkRangeTo(const char* destinationPath, cParameterMethod destinationMethod,
+                                              UBYTE unlink)
 {
     if (const char* own = OwnObjectNameForLink("LinkRangeTo"))
         AddParameterLinkingCommand(own, M_CONTINUOUS_CONTROLLER_RANGE, destinationPath, destinationMethod, false,
                                    unlink, 1);
 }
 
-void cContinuousControllerDriver::LinkRangeFrom(const char* sourcePath, UWORD sourceMethod, UBYTE unlink)
+void cContinuousControllerDriver::LinkRangeFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink)
 {
     if (const char* own = OwnObjectNameForLink("LinkRangeFrom"))
         AddParameterLinkingCommand(sourcePath, sourceMethod, own, M_CONTINUOUS_CONTROLLER_RANGE, false, unlink, 1);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "net/core/audiodriver.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <atomic>
@@ -41,10 +42,11 @@ public:
 
     // Queue linking commands (send-current-value set) between the controller's value (0x1000) or
     // range (0x1002) and another object's parameter.
-    void LinkValueTo(const char* destinationPath, UWORD destinationMethod, UBYTE unlink, bool bothDirections);
-    void LinkValueFrom(const char* sourcePath, UWORD sourceMethod, UBYTE unlink, bool bothDirections);
-    void LinkRangeTo(const char* destinationPath, UWORD destinationMethod, UBYTE unlink);
-    void LinkRangeFrom(const char* sourcePath, UWORD sourceMethod, UBYTE unlink);
+    void LinkValueTo(const char* destinationPath, cParameterMethod destinationMethod, UBYTE unlink,
+                     bool bothDirections);
+    void LinkValueFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink, bool bothDirections);
+    void LinkRangeTo(const char* destinationPath, cParameterMethod destinationMethod, UBYTE unlink);
+    void LinkRangeFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink);
 
     UWORD GetLower() const { return mLower.load(); }
     UWORD GetUpper() const { return mUpper.load(); }

@@ -2,6 +2,7 @@
 // network. Subscribers hear of a change once; the driver gets every state received.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 
 class cLEDBaseDriver;
@@ -10,6 +11,8 @@ enum eLEDObjectMethod : UWORD {
     // UBYTE LED state
     M_LED_STATE = 0x1000,
 };
+
+template <> inline constexpr bool kMethodEnumeration<eLEDObjectMethod> = true;
 
 inline constexpr UWORD kLEDObjectParameters = 1;
 

@@ -3,6 +3,7 @@
 // per message) before it goes to the driver; a jump byte other than 0 sets the level at once.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 
 class cMeterDisplayDriverBase;
@@ -11,6 +12,8 @@ enum eMeterNetMethod : UWORD {
     // SWORD level, then UBYTE jump
     M_METER_LEVEL = 0x1000,
 };
+
+template <> inline constexpr bool kMethodEnumeration<eMeterNetMethod> = true;
 
 inline constexpr UWORD kMeterNetParameters = 1;
 // Level meaning no signal.

@@ -2,6 +2,7 @@
 // 0x100 to 0xFFF are an object's own methods; 0x1000 + i addresses parameter i.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 enum eGenericMethod : UWORD {
@@ -27,14 +28,7 @@ enum eGenericMethod : UWORD {
 
 inline constexpr UWORD kNumberOfGenericMethods = 18;
 inline constexpr UWORD NON_PARAMETER_BASE = 0x100;
-inline constexpr UWORD PARAMETER_BASE = 0x1000;
 inline constexpr UWORD kMaxNumberOfParameters = 0xF000;
-
-// The index of the parameter at `method` plus `offset` (links that take parameter indexes).
-constexpr UWORD ParameterIndex(UWORD method, int offset = 0)
-{
-    return static_cast<UWORD>(method - PARAMETER_BASE + offset);
-}
 
 // The name of a generic method ("M_REG_TICK" ...), or nullptr above 17.
 const char* GenericMethodName(UWORD method);

@@ -27,7 +27,8 @@ cSwitchObject* cSwitchBaseDriver::GetSwitchObject() const
     return dynamic_cast<cSwitchObject*>(mAudioObject);
 }
 
-void cSwitchBaseDriver::LinkFrom(const char* sourcePath, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue)
+void cSwitchBaseDriver::LinkFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink,
+                                 UBYTE sendCurrentValue)
 {
     if (!mAudioObject) {
         VX_REPORT_ERROR("LinkFrom: the switch driver has no switch object to link");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "net/core/audiodriver.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 class cSwitchObject;
@@ -24,7 +25,7 @@ public:
     virtual void NewSecondaryValue(SWORD value);
 
     // Queues a link from the source's parameter to the switch state (0x1000), in both directions.
-    void LinkFrom(const char* sourcePath, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
+    void LinkFrom(const char* sourcePath, cParameterMethod sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
 
     // The owned switch object, or nullptr.
     cSwitchObject* GetSwitchObject() const;

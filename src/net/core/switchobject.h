@@ -3,6 +3,7 @@
 // informs its subscribers when the state changes.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 
 class cSwitchBaseDriver;
@@ -13,6 +14,8 @@ enum eSwitchObjectMethod : UWORD {
     // SWORD secondary value, passed to the driver; nobody is informed
     M_SWITCH_SECONDARY_VALUE = 0x1001,
 };
+
+template <> inline constexpr bool kMethodEnumeration<eSwitchObjectMethod> = true;
 
 inline constexpr UWORD kSwitchObjectParameters = 2;
 

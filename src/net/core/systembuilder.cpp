@@ -78,10 +78,9 @@ int DropQueuedLinkingCommands(UWORD group)
     return builder && group != 0 ? builder->DropCommandsOfGroup(group) : 0;
 }
 
-sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
-                                                       const char* destinationPath, UWORD destinationMethod,
-                                                       bool bothDirections, UBYTE unlink,
-                                                       UBYTE sendCurrentValue)
+sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod,
+                                                       const char* destinationPath, cParameterMethod destinationMethod,
+                                                       bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue)
 {
     sParameterLinkingCommand command;
     command.mSourceMethod = sourceMethod;
@@ -98,9 +97,9 @@ sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, U
 
 namespace {
 
-void QueueParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                  UWORD destinationMethod, bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue,
-                                  UBYTE udp, tLinkingCallback givenUp)
+void QueueParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
+                                  cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink,
+                                  UBYTE sendCurrentValue, UBYTE udp, tLinkingCallback givenUp)
 {
     if (std::strlen(sourcePath ? sourcePath : "") >= sParameterLinkingCommand::kPathSize
         || std::strlen(destinationPath ? destinationPath : "") >= sParameterLinkingCommand::kPathSize) {
@@ -121,24 +120,24 @@ void QueueParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, co
 
 } // namespace
 
-void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+void AddParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
+                                cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink,
                                 UBYTE sendCurrentValue)
 {
     QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
                                  sendCurrentValue, 0, nullptr);
 }
 
-void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                        UWORD destinationMethod, bool bothDirections, UBYTE unlink,
-                                        UBYTE sendCurrentValue, UBYTE udp)
+void AddOptionalParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod,
+                                        const char* destinationPath, cParameterMethod destinationMethod,
+                                        bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue, UBYTE udp)
 {
     QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,
                                  sendCurrentValue, udp, &OptionalLinkGivenUp);
 }
 
-void AddModelParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                     UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+void AddModelParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
+                                     cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink,
                                      UBYTE sendCurrentValue)
 {
     QueueParameterLinkingCommand(sourcePath, sourceMethod, destinationPath, destinationMethod, bothDirections, unlink,

@@ -4,6 +4,7 @@
 // host, "/" and an object name, so local and remote objects are linked alike. One builder per run.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/seekobject.h"
 
 #include <QMutex>
@@ -45,26 +46,25 @@ enum eSystemBuilderEvent {
 
 // Queues a link with the current builder (UDP off, no callback). Paths longer than 127
 // characters are reported and the command is not queued.
-void AddParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+void AddParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
+                                cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink,
                                 UBYTE sendCurrentValue);
 // The same for a link to an object that a build may lack (a model object that comes with a part not
 // built in this program): when an object of the command cannot be found, the command is given up
 // instead of being sought again for good, with one report per pair of paths in the process.
-void AddOptionalParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                        UWORD destinationMethod, bool bothDirections, UBYTE unlink,
-                                        UBYTE sendCurrentValue, UBYTE udp = 0);
+void AddOptionalParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod,
+                                        const char* destinationPath, cParameterMethod destinationMethod,
+                                        bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue, UBYTE udp = 0);
 // The same for a link between objects of the local model, which are made together: a command whose
 // object is gone by the time the builder reaches it (the part of the model it named was rebuilt
 // under other names, as a mixer configuration change does) is dropped without a report, so that it
 // never holds up the links after it.
-void AddModelParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod, const char* destinationPath,
-                                     UWORD destinationMethod, bool bothDirections, UBYTE unlink,
+void AddModelParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod, const char* destinationPath,
+                                     cParameterMethod destinationMethod, bool bothDirections, UBYTE unlink,
                                      UBYTE sendCurrentValue);
-sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, UWORD sourceMethod,
-                                                       const char* destinationPath, UWORD destinationMethod,
-                                                       bool bothDirections, UBYTE unlink,
-                                                       UBYTE sendCurrentValue);
+sParameterLinkingCommand CreateParameterLinkingCommand(const char* sourcePath, cParameterMethod sourceMethod,
+                                                       const char* destinationPath, cParameterMethod destinationMethod,
+                                                       bool bothDirections, UBYTE unlink, UBYTE sendCurrentValue);
 
 // Commands queued while a scope is open carry its group. A part of the model that is destroyed and
 // built again under the same object names (the mix side on a mixer configuration change) drops the

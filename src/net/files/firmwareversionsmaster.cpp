@@ -58,7 +58,7 @@ void cFirmwareVersionsMaster::EntrypointMessage(cVXNetMessage& message)
         VX_REPORT_ERROR("M_UI_FIRMWARE_VERSION not implemented");
         return;
     }
-    if (method > M_UI_FIRMWARE_VERSION && method < PARAMETER_BASE + kNumberOfVersions) {
+    if (method > M_UI_FIRMWARE_VERSION && method < MethodOf(cParameterIndex(kNumberOfVersions))) {
         if (message.GetLength() == 0) {
             VX_REPORT_ERROR("Empty version message for parameter 0x%X dropped", static_cast<unsigned>(method));
             return;
@@ -88,7 +88,7 @@ void cFirmwareVersionsMaster::NewVersionReceived(cVXNetMessage& message, char* t
 void cFirmwareVersionsMaster::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfVersions) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfVersions))) {
         VX_REPORT_ERROR("UpdateNewObject method undefined");
         return;
     }

@@ -46,8 +46,8 @@ cUIFirmwareVersions::~cUIFirmwareVersions()
 void cUIFirmwareVersions::LinkToMaster(const char* masterName)
 {
     for (UWORD i = 0; i < kNumberOfVersions; ++i)
-        AddOptionalParameterLinkingCommand(masterName, UWORD(PARAMETER_BASE + i), GetObjectName(),
-                                           UWORD(PARAMETER_BASE + i), false, 0, 1);
+        AddOptionalParameterLinkingCommand(masterName, MethodOf(cParameterIndex(i)), GetObjectName(),
+                                           MethodOf(cParameterIndex(i)), false, 0, 1);
 }
 
 QString cUIFirmwareVersions::GetVersion(int index) const
@@ -59,7 +59,7 @@ QString cUIFirmwareVersions::GetVersion(int index) const
 void cUIFirmwareVersions::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfVersions) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfVersions))) {
         cNetObject::EntrypointMessage(message);
         return;
     }

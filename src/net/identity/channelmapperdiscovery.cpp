@@ -85,8 +85,8 @@ cChannelMapperDiscovery::cChannelMapperDiscovery(const char* name, cStageBoxDisc
     mInputConfiguration = mDiscovery->GetInputConfiguration();
     const std::string mapper = std::string(mDiscovery->GetNamePrefix()) + sChannelMapperParameters::kObjectName;
     for (const sChannelMapperDiscoveryLink& link : kChannelMapperDiscoveryLinks)
-        AddParameterLinkingCommand(mapper.c_str(), static_cast<UWORD>(PARAMETER_BASE + link.mRemote), mObjectName,
-                                   static_cast<UWORD>(PARAMETER_BASE + link.mOwn), true, 0, 1);
+        AddParameterLinkingCommand(mapper.c_str(), MethodOf(cParameterIndex(link.mRemote)), mObjectName,
+                                   MethodOf(cParameterIndex(link.mOwn)), true, 0, 1);
 }
 
 cChannelMapperDiscovery::~cChannelMapperDiscovery()
@@ -97,7 +97,7 @@ cChannelMapperDiscovery::~cChannelMapperDiscovery()
 void cChannelMapperDiscovery::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method >= PARAMETER_BASE && method < PARAMETER_BASE + kNumberOfParameters) {
+    if (method >= PARAMETER_BASE && method < MethodOf(cParameterIndex(kNumberOfParameters))) {
         const UBYTE parameter = static_cast<UBYTE>(method - PARAMETER_BASE);
         // A table is passed on as well: a longer one is cut to its entries.
         const auto bytes = static_cast<UWORD>(2 * mTables[parameter].mEntries.size());
@@ -144,7 +144,7 @@ void cChannelMapperDiscovery::HaveChangedSource(UBYTE, const sAudioSource*, UBYT
 void cChannelMapperDiscovery::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD informMethod,
                                               UWORD parameterMethod)
 {
-    if (parameterMethod < PARAMETER_BASE || parameterMethod >= PARAMETER_BASE + kNumberOfParameters) {
+    if (parameterMethod < PARAMETER_BASE || parameterMethod >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::UpdateNewObject(connectionId, handle, informMethod, parameterMethod);
         return;
     }

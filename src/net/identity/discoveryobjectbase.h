@@ -12,6 +12,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/unittypes.h"
 
 #include <string>
@@ -26,10 +27,10 @@ public:
 
     static constexpr UWORD kTypeEnquiryMethod = 0x100;
     static constexpr UWORD kSecondEnquiryMethod = 0x101;
-    static constexpr UWORD kValueMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD kUnitNameMethod = PARAMETER_BASE + 1;
+    static constexpr cParameterMethod kValueMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kUnitNameMethod = MethodOf(cParameterIndex(1));
     // Parameter 2 of an identification object is the unit name.
-    static constexpr UWORD kIdentificationUnitNameMethod = PARAMETER_BASE + 2;
+    static constexpr cParameterMethod kIdentificationUnitNameMethod = MethodOf(cParameterIndex(2));
 
     // A failed seek is repeated after this many action ticks (10 s at 40 ms).
     static constexpr UWORD kSeekRepeatTicks = 250;

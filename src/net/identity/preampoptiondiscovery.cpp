@@ -14,8 +14,8 @@ cPreAmpOptionDiscovery::cPreAmpOptionDiscovery(const char* prefix, cPreAmpOption
     char source[sParameterLinkingCommand::kPathSize];
     std::snprintf(source, sizeof source, "%s%s", prefix ? prefix : "", kSourceName);
     for (UWORD i = 0; i < kNumberOfParameters; ++i)
-        AddParameterLinkingCommand(source, static_cast<UWORD>(PARAMETER_BASE + i), kObjectName,
-                                   static_cast<UWORD>(PARAMETER_BASE + i), false, 0, 0xFF);
+        AddParameterLinkingCommand(source, MethodOf(cParameterIndex(i)), kObjectName, MethodOf(cParameterIndex(i)),
+                                   false, 0, 0xFF);
 }
 
 cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()
@@ -26,7 +26,7 @@ cPreAmpOptionDiscovery::~cPreAmpOptionDiscovery()
 void cPreAmpOptionDiscovery::EntrypointMessage(cVXNetMessage& message)
 {
     const UWORD method = message.GetMethod();
-    if (method < PARAMETER_BASE || method >= PARAMETER_BASE + kNumberOfParameters) {
+    if (method < PARAMETER_BASE || method >= MethodOf(cParameterIndex(kNumberOfParameters))) {
         cNetObject::EntrypointMessage(message);
         return;
     }

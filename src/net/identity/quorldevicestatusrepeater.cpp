@@ -90,8 +90,7 @@ void cQuorlDeviceStatusRepeater::LinkToMasterNode(bool unlink)
     }
     for (UWORD d = 0; d < kNumberOfDevices; ++d) {
         sParameterLinkingCommand command = CreateParameterLinkingCommand(
-            kMasterNodeName, static_cast<UWORD>(kMasterNodeStatusMethod + d), mObjectName,
-            static_cast<UWORD>(kStatusMethod + d), false, unlink ? 1 : 0, 1);
+            kMasterNodeName, kMasterNodeStatusMethod + d, mObjectName, kStatusMethod + d, false, unlink ? 1 : 0, 1);
         command.mCallBackFunction = &QuorlDeviceStatusRepeaterLinkGivenUp;
         builder->AddLinkCommandToList(command, false);
     }

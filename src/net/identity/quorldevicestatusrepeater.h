@@ -17,6 +17,7 @@
 // description only when the board id, link type or position changed.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 #include "net/identity/quorldevicestatus.h"
 #include "net/records/quorlmasternodeparameters.h"
@@ -32,18 +33,19 @@ public:
     static constexpr int kMaxDescriptionLength = 20;
 
     static constexpr char kObjectName[] = "Quorl Device Status Repeater";
-    static constexpr UWORD kStatusMethod = 0x1000;
-    static constexpr UWORD kConnectedMethod = 0x1004;
-    static constexpr UWORD kLinkTypeMethod = 0x1008;
-    static constexpr UWORD kPositionMethod = 0x100C;
-    static constexpr UWORD kBoardIdMethod = 0x1010;
-    static constexpr UWORD kAudioSyncLockMethod = 0x1014;
-    static constexpr UWORD kFirmwareUpdateStateMethod = 0x1018;
+    static constexpr cParameterMethod kStatusMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kConnectedMethod = cParameterMethod(0x1004);
+    static constexpr cParameterMethod kLinkTypeMethod = cParameterMethod(0x1008);
+    static constexpr cParameterMethod kPositionMethod = cParameterMethod(0x100C);
+    static constexpr cParameterMethod kBoardIdMethod = cParameterMethod(0x1010);
+    static constexpr cParameterMethod kAudioSyncLockMethod = cParameterMethod(0x1014);
+    static constexpr cParameterMethod kFirmwareUpdateStateMethod = cParameterMethod(0x1018);
     static constexpr UWORD M_DEVICE_QOS_ERROR = 0x101C;
-    static constexpr UWORD kDescriptionMethod = 0x1020;
+    static constexpr cParameterMethod kDescriptionMethod = cParameterMethod(0x1020);
 
     static constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
-    static constexpr UWORD kMasterNodeStatusMethod = PARAMETER_BASE + sQuorlMasterNodeParameters::P_DEVICE_STATUS_FIRST;
+    static constexpr cParameterMethod kMasterNodeStatusMethod
+        = MethodOf(sQuorlMasterNodeParameters::P_DEVICE_STATUS_FIRST);
 
     // Builds the records and links the master node's four statuses to parameters 0x1000 to 0x1003.
     explicit cQuorlDeviceStatusRepeater(const char* name);

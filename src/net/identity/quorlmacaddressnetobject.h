@@ -5,6 +5,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/identity/macaddress.h"
 
 // The page that owns the object. Both calls come on the message pump; the page passes them on
@@ -22,9 +23,9 @@ class cQuorlMACAddressNetObject : public cNetObject
 public:
     static constexpr char kObjectName[] = "Quorl MAC Address";
     static constexpr UWORD kNumberOfParameters = 3;
-    static constexpr UWORD kFirstPortMethod = 0x1000;
-    static constexpr UWORD kSecondPortMethod = 0x1001;
-    static constexpr UWORD kMonitorsPortModeMethod = 0x1002;
+    static constexpr cParameterMethod kFirstPortMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kSecondPortMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kMonitorsPortModeMethod = cParameterMethod(0x1002);
 
     // The owner may be null: received values are then dropped.
     explicit cQuorlMACAddressNetObject(cQuorlMACAddressReceiver* owner);

@@ -20,8 +20,8 @@ constexpr auto& kStageBoxMIDIManagerName = sStageBoxMIDIManagerParameters::kObje
 constexpr UWORD kStageBoxIdentificationMixerConfiguration = sTorvIdentificationParameters::M_MIXER_CONFIGURATION;
 constexpr UWORD kStageBoxIdentificationInputConfiguration = sTorvIdentificationParameters::M_STEREO_LINKS;
 constexpr UWORD kStageBoxIdentificationLinkTrigger = sTorvIdentificationParameters::M_AUDIO_CORE_PRESENT;
-constexpr UWORD kStageBoxChannelMapperRowA = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS;
-constexpr UWORD kStageBoxChannelMapperRowB = PARAMETER_BASE + sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS;
+constexpr cParameterMethod kStageBoxChannelMapperRowA = MethodOf(sChannelMapperParameters::P_TALKBACK_ASSIGNS);
+constexpr cParameterMethod kStageBoxChannelMapperRowB = MethodOf(sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS);
 constexpr UWORD kStageBoxMIDIManagerSetting = sMIDIManagerParameters::kChannelMethod;
 
 // The system builder calls this in place of retrying when the MIDI manager of the MIDI-setting link
@@ -213,28 +213,28 @@ void cStageBoxDiscoveryObjectBase::SetRowBValue(UBYTE index, UBYTE value)
 void cStageBoxDiscoveryObjectBase::LinkTrigger()
 {
     // The present trigger is sent at once, so a unit whose trigger is already set starts the links.
-    AddParameterLinkingCommand(GetIdentificationPath().c_str(), kStageBoxIdentificationLinkTrigger, mObjectName,
-                               kLinkTriggerMethod, false, 0, 1);
+    AddParameterLinkingCommand(GetIdentificationPath().c_str(), cParameterMethod(kStageBoxIdentificationLinkTrigger),
+                               mObjectName, kLinkTriggerMethod, false, 0, 1);
 }
 
 void cStageBoxDiscoveryObjectBase::LinkAll()
 {
     const std::string identification = GetIdentificationPath();
-    AddParameterLinkingCommand(identification.c_str(), kStageBoxIdentificationInputConfiguration, mObjectName,
-                               kInputConfigurationMethod, false, 0, 1);
-    AddParameterLinkingCommand(identification.c_str(), kStageBoxIdentificationMixerConfiguration, mObjectName,
-                               kMixerConfigurationMethod, false, 0, 1);
+    AddParameterLinkingCommand(identification.c_str(), cParameterMethod(kStageBoxIdentificationInputConfiguration),
+                               mObjectName, kInputConfigurationMethod, false, 0, 1);
+    AddParameterLinkingCommand(identification.c_str(), cParameterMethod(kStageBoxIdentificationMixerConfiguration),
+                               mObjectName, kMixerConfigurationMethod, false, 0, 1);
     const std::string mapper = std::string(mNamePrefix) + kStageBoxChannelMapperName;
     for (UWORD i = 0; i < kRowLength; ++i)
-        AddParameterLinkingCommand(mapper.c_str(), static_cast<UWORD>(kStageBoxChannelMapperRowA + i), mObjectName,
-                                   static_cast<UWORD>(kRowAMethod + i), true, 0, 1);
+        AddParameterLinkingCommand(mapper.c_str(), kStageBoxChannelMapperRowA + i, mObjectName, kRowAMethod + i, true,
+                                   0, 1);
     for (UWORD i = 0; i < kRowLength; ++i)
-        AddParameterLinkingCommand(mapper.c_str(), static_cast<UWORD>(kStageBoxChannelMapperRowB + i), mObjectName,
-                                   static_cast<UWORD>(kRowBMethod + i), true, 0, 1);
+        AddParameterLinkingCommand(mapper.c_str(), kStageBoxChannelMapperRowB + i, mObjectName, kRowBMethod + i, true,
+                                   0, 1);
     const std::string midi = std::string(mNamePrefix) + kStageBoxMIDIManagerName;
     if (cSystemBuilder* builder = GetSystemBuilder()) {
-        sParameterLinkingCommand command =
-            CreateParameterLinkingCommand(midi.c_str(), kStageBoxMIDIManagerSetting, mObjectName, kValueMethod, true, 0, 1);
+        sParameterLinkingCommand command = CreateParameterLinkingCommand(
+            midi.c_str(), cParameterMethod(kStageBoxMIDIManagerSetting), mObjectName, kValueMethod, true, 0, 1);
         command.mCallBackFunction = &StageBoxMIDILinkGivenUp;
         builder->AddLinkCommandToList(command, true);
     }

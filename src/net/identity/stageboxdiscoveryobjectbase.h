@@ -12,6 +12,7 @@
 // first mixer configuration.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/identity/discoveryobjectbase.h"
 #include "net/records/inputconfigurationsettings.h"
 #include "net/records/mixerconfigurationsettings.h"
@@ -23,11 +24,11 @@ public:
     static constexpr int kRowLength = 20;
     static constexpr UWORD kMixerConfigurationRequestMethod = 0x102;
     static constexpr UWORD kInputConfigurationRequestMethod = 0x103;
-    static constexpr UWORD kMixerConfigurationMethod = PARAMETER_BASE + 2;
-    static constexpr UWORD kInputConfigurationMethod = PARAMETER_BASE + 3;
-    static constexpr UWORD kLinkTriggerMethod = PARAMETER_BASE + 4;
-    static constexpr UWORD kRowAMethod = PARAMETER_BASE + 5;
-    static constexpr UWORD kRowBMethod = PARAMETER_BASE + 25;
+    static constexpr cParameterMethod kMixerConfigurationMethod = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod kInputConfigurationMethod = MethodOf(cParameterIndex(3));
+    static constexpr cParameterMethod kLinkTriggerMethod = MethodOf(cParameterIndex(4));
+    static constexpr cParameterMethod kRowAMethod = MethodOf(cParameterIndex(5));
+    static constexpr cParameterMethod kRowBMethod = MethodOf(cParameterIndex(25));
     // The mixer configuration and its flag byte.
     static constexpr UWORD kMixerConfigurationMessageLength = sMixerConfigurationSettings::kMessageSize + 1;
 

@@ -1,10 +1,11 @@
 // The network name and the parameters of "AutoMicMixer" (the automatic mic mixer of the 48 inputs),
 // the one place they are written. cAutoMicMixer (model/audio) derives from this table; the scenes,
 // the south toolbar, the mixer's pages and the editor's link name the values from here (the scenes
-// sit below the audio core). The method is PARAMETER_BASE + index (net/core/netmethods.h); "+ input"
+// sit below the audio core). The method is MethodOf(index) (net/core/parameteraddress.h); "+ input"
 // marks a block of one parameter per input. The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sAutoMicMixerParameters

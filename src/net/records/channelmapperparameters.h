@@ -5,13 +5,14 @@
 // (net/core/netmethods.h). The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sChannelMapperParameters
 {
     static constexpr char kObjectName[] = "Channel Mapper";
 
-    // Parameter indexes (the method is PARAMETER_BASE + index).
+    // Parameter indexes (the method is MethodOf(index)).
     enum eParameter : UWORD {
         P_SHOWN_BLOCK = 0,
         P_SHOWN_SOURCE_BLOCKS = 1,   // + output of the shown block (16)

@@ -17,6 +17,7 @@
 // number offsets 3-5, 8/9, 12/13, 16/17 and 19. Pure functions: any thread.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "net/records/metertype.h"
 
@@ -26,15 +27,15 @@ public:
     cMeteringUtility() = delete;
 
     static constexpr int kLastMeterType = 51;
-    static constexpr UWORD kFirstInputPoint = 0x100D;
-    static constexpr UWORD kFirstMixPoint = 0x121D;
-    static constexpr UWORD kFirstSinglePoint = 0x130D;
-    static constexpr UWORD kFirstEffectBlock = 0x131D;
+    static constexpr cParameterMethod kFirstInputPoint = cParameterMethod(0x100D);
+    static constexpr cParameterMethod kFirstMixPoint = cParameterMethod(0x121D);
+    static constexpr cParameterMethod kFirstSinglePoint = cParameterMethod(0x130D);
+    static constexpr cParameterMethod kFirstEffectBlock = cParameterMethod(0x131D);
     static constexpr UWORD kEffectBlockSize = 20;
-    static constexpr UWORD kFirstBandPointA = 0x136E;
-    static constexpr UWORD kFirstBandPointB = 0x138D;
-    static constexpr UWORD kFirstEffectMeterPoint = 0x13AD;
-    static constexpr UWORD kLastSinglePoint = 0x13ED;
+    static constexpr cParameterMethod kFirstBandPointA = cParameterMethod(0x136E);
+    static constexpr cParameterMethod kFirstBandPointB = cParameterMethod(0x138D);
+    static constexpr cParameterMethod kFirstEffectMeterPoint = cParameterMethod(0x13AD);
+    static constexpr cParameterMethod kLastSinglePoint = cParameterMethod(0x13ED);
     static constexpr UWORD kInputTypeStride = 0x30;
     static constexpr UWORD kMixTypeStride = 0x14;
 

@@ -11,16 +11,17 @@
 struct sMIDIManagerParameters
 {
     static constexpr UWORD kNumberOfBaseParameters = 4;
-    static constexpr UWORD kSceneMethod = PARAMETER_BASE + 0;
-    static constexpr UWORD kChannelMethod = PARAMETER_BASE + 1;
-    static constexpr UWORD kMIDIDataMethod = PARAMETER_BASE + 2;
-    static constexpr UWORD kBaseMIDIDataMethod = PARAMETER_BASE + 3;
+    static constexpr cParameterMethod kSceneMethod = MethodOf(cParameterIndex(0));
+    static constexpr cParameterMethod kChannelMethod = MethodOf(cParameterIndex(1));
+    static constexpr cParameterMethod kMIDIDataMethod = MethodOf(cParameterIndex(2));
+    static constexpr cParameterMethod kBaseMIDIDataMethod = MethodOf(cParameterIndex(3));
 };
 
 struct sStageBoxMIDIManagerParameters
 {
     static constexpr char kObjectName[] = "MIDI Manager";
-    static constexpr UWORD kSelectionMethod = PARAMETER_BASE + sMIDIManagerParameters::kNumberOfBaseParameters;
+    static constexpr cParameterMethod kSelectionMethod
+        = MethodOf(cParameterIndex(sMIDIManagerParameters::kNumberOfBaseParameters));
     static constexpr UWORD kTempoMethod = kSelectionMethod + 1;
     static constexpr UWORD kLastMethod = kTempoMethod;
 };

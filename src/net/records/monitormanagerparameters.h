@@ -13,5 +13,5 @@ struct sMonitorManagerParameters
     // The listen selection: select type, channel type, first and second channel, FX number.
     enum eParameter : UWORD { P_LISTEN = 0, kNumberOfParameters = 1 };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

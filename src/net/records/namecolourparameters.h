@@ -4,10 +4,11 @@
 // editor's link name them from here, since some of those sit below the audio core. The names and
 // counts are the wire's.
 //
-// Parameter index c (the method PARAMETER_BASE + c) is channel c's name, index channels + c its
+// Parameter index c (the method MethodOf(c)) is channel c's name, index channels + c its
 // colour.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <array>

@@ -5,13 +5,14 @@
 // wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sPreAmpOptionManagerParameters
 {
     static constexpr char kObjectName[] = "PreAmp Option Manager";
 
-    // Parameter i (the method PARAMETER_BASE + i) is the option of input channel i + 1: 0 the
+    // Parameter i (the method MethodOf(i)) is the option of input channel i + 1: 0 the
     // channel's preamp, 1 its digital trim.
     static constexpr UWORD kNumberOfInputs = 48;
     // Methods that take a non-zero byte: every option at 0 becomes 1, or every option at 1 becomes 0.

@@ -2,9 +2,10 @@
 // state), the one place they are written. cQuorlMasterNode (model/devices) derives from this table;
 // the device status repeater, the sockets, the scenes, the outputs and factory set-up pages and the
 // editor's link name the values from here (the repeater sits below model). The method is
-// PARAMETER_BASE + index (net/core/netmethods.h). The numbers are the wire's.
+// MethodOf(index) (net/core/parameteraddress.h). The numbers are the wire's.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 struct sQuorlMasterNodeParameters

@@ -26,5 +26,5 @@ struct sSurfaceSceneSelectParameters
         kNumberOfParameters = 4,
     };
 
-    static constexpr UWORD Method(eParameter parameter) { return static_cast<UWORD>(PARAMETER_BASE + parameter); }
+    static constexpr cParameterMethod Method(eParameter parameter) { return MethodOf(parameter); }
 };

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "net/records/channelmapperparameters.h"
 #include "net/session/editorconnectionrequest.h"
@@ -36,12 +37,12 @@ public:
 
     static constexpr UWORD M_REQUEST_CONNECTION = 0x100;
     static constexpr UWORD M_REGISTER_EDITOR_CONNECTION = 0x101;
-    static constexpr UWORD M_HOLD_REQUESTS = PARAMETER_BASE + 0;
-    static constexpr UWORD M_EDITOR_CONNECTION_CLOSED = PARAMETER_BASE + 1;
+    static constexpr UWORD M_HOLD_REQUESTS = MethodOf(cParameterIndex(0));
+    static constexpr UWORD M_EDITOR_CONNECTION_CLOSED = MethodOf(cParameterIndex(1));
 
     // The channel mapper's parameter that follows parameter 1.
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
-    static constexpr UWORD kChannelMapperMethod = PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ON_SECOND;
+    static constexpr cParameterMethod kChannelMapperMethod = MethodOf(sChannelMapperParameters::P_TALKBACK_ON_SECOND);
 
     // Registers the object, follows the connection pool's closed connections and queues the link
     // with the channel mapper (both ways, no present value).

@@ -14,6 +14,7 @@
 // GUI thread only. The device status widgets' signals arrive queued from the message pump.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "ui/framework/formbase.h"
 

@@ -68,9 +68,9 @@ void cTFTSwitchRotaryManager::QueueLinks()
     // links up instead of holding the builder.
     for (int k = 0; k < kNumberOfTFTSwitchStates; ++k)
         AddOptionalParameterLinkingCommand(kSwitchNames[std::size_t(k)], M_SWITCH_STATE, kObjectName,
-                                           UWORD(kFirstSwitchMethod + k), false, 0, 0);
+                                           kFirstSwitchMethod + k, false, 0, 0);
     for (int k = 0; k < kNumberOfTFTSwitchStates; ++k)
-        AddOptionalParameterLinkingCommand(kObjectName, UWORD(kFirstLEDMethod + k), kLEDNames[std::size_t(k)], M_LED_STATE,
+        AddOptionalParameterLinkingCommand(kObjectName, kFirstLEDMethod + k, kLEDNames[std::size_t(k)], M_LED_STATE,
                                            false, 0, 1);
     AddOptionalParameterLinkingCommand(kObjectName, kProcessingAgainMethod, kBankSwitcherManagerName,
                                        kBankSwitcherSelectMethod, false, 0, 0);

@@ -33,11 +33,12 @@ public:
     static constexpr char kObjectName[] = "TFT Switch Rotary Manager Name";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr UWORD kNumberOfParameters = 16;
-    static constexpr UWORD kStateMethod = 0x1000;
-    static constexpr UWORD kFirstSwitchMethod = 0x1001;
-    static constexpr UWORD kFirstLEDMethod = 0x1008;
-    static constexpr UWORD kProcessingAgainMethod = 0x100F;
-    static constexpr UWORD kBankSwitcherSelectMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL;
+    static constexpr cParameterMethod kStateMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kFirstSwitchMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kFirstLEDMethod = cParameterMethod(0x1008);
+    static constexpr cParameterMethod kProcessingAgainMethod = cParameterMethod(0x100F);
+    static constexpr cParameterMethod kBankSwitcherSelectMethod
+        = MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL);
     static constexpr UWORD kSetupHoldTicks = 50;
 
     // The dialog may be null (no page is shown then; the state still runs).

@@ -11,8 +11,8 @@ namespace {
 std::atomic<cExternalControllerManagerBase*> gInstalledManager { nullptr };
 
 constexpr UWORD kControllerValue = PARAMETER_BASE;
-constexpr UWORD kControllerRange = PARAMETER_BASE + 2;
-constexpr UWORD kControllerDelta = PARAMETER_BASE + 4;
+constexpr cParameterMethod kControllerRange = MethodOf(cParameterIndex(2));
+constexpr cParameterMethod kControllerDelta = MethodOf(cParameterIndex(4));
 
 } // namespace
 
@@ -97,14 +97,15 @@ void cExternalControllerManagerBase::LinkAttachedWidget(UBYTE unlink)
     // The secondary method first (one way to the controller's range), then the parameter, both
     // when linking and when unlinking.
     if (mRangeMethod != 0)
-        AddParameterLinkingCommand(mObjectName.c_str(), mRangeMethod, controller, kControllerRange, false, unlink,
-                                   unlink ? 0 : 1);
+        AddParameterLinkingCommand(mObjectName.c_str(), cParameterMethod(mRangeMethod), controller, kControllerRange,
+                                   false, unlink, unlink ? 0 : 1);
     if (mControlType == CONTROL_TYPE_DELTA) {
-        AddParameterLinkingCommand(mObjectName.c_str(), mParameterMethod, controller, kControllerDelta, true, unlink, 0);
+        AddParameterLinkingCommand(mObjectName.c_str(), cParameterMethod(mParameterMethod), controller,
+                                   kControllerDelta, true, unlink, 0);
         return;
     }
-    AddParameterLinkingCommand(mObjectName.c_str(), mParameterMethod, controller, kControllerValue, true, unlink,
-                               unlink ? 0 : 1);
+    AddParameterLinkingCommand(mObjectName.c_str(), cParameterMethod(mParameterMethod), controller,
+                               cParameterMethod(kControllerValue), true, unlink, unlink ? 0 : 1);
 }
 
 void cExternalControllerManagerBase::DisconnectCurrentWidget()

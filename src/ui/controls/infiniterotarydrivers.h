@@ -9,6 +9,7 @@
 #include "net/core/audiodriver.h"
 #include "net/core/continuouscontrollerdriver.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QObject>
 #include <QWidget>
@@ -50,7 +51,7 @@ class cInfiniteDeltaDriver;
 class cInfiniteDeltaNetObject : public cNetObject
 {
 public:
-    static constexpr UWORD kStepMethod = 0x1000; // a signed count
+    static constexpr cParameterMethod kStepMethod = cParameterMethod(0x1000); // a signed count
 
     cInfiniteDeltaNetObject(const char* name, cInfiniteDeltaDriver* driver);
     ~cInfiniteDeltaNetObject() override;

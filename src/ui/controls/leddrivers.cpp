@@ -11,7 +11,7 @@ cLEDControl::cLEDControl(QWidget* parent)
 
 cLEDControl::~cLEDControl() = default;
 
-void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, UWORD sourceMethod, UBYTE unlink)
+void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink)
 {
     if (!driver.GetAudioObject()) {
         VX_REPORT_ERROR("Link: the LED driver has no LED object");

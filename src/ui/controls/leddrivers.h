@@ -5,6 +5,7 @@
 #pragma once
 
 #include "net/core/ledbasedriver.h"
+#include "net/core/parameteraddress.h"
 
 #include <QObject>
 #include <QWidget>
@@ -25,7 +26,7 @@ public:
 
 // Queues a link from the source's parameter to an LED object's state, one way, the present
 // state sent at once; a non-zero unlink removes it.
-void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, UWORD sourceMethod, UBYTE unlink);
+void LinkLEDObject(const cLEDBaseDriver& driver, const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink);
 
 class cLEDDriverQObject : public QObject, public cLEDBaseDriver
 {
@@ -36,7 +37,10 @@ public:
     ~cLEDDriverQObject() override;
 
     void NewLEDState(UBYTE state) override;
-    void Link(const char* sourceObject, UWORD sourceMethod, UBYTE unlink) { LinkLEDObject(*this, sourceObject, sourceMethod, unlink); }
+    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink)
+    {
+        LinkLEDObject(*this, sourceObject, sourceMethod, unlink);
+    }
     UBYTE GetLastState() const { return mLastState; }
 
 signals:
@@ -54,7 +58,10 @@ public:
     ~cLEDWidgetDriver() override;
 
     void NewLEDState(UBYTE state) override;
-    void Link(const char* sourceObject, UWORD sourceMethod, UBYTE unlink) { LinkLEDObject(*this, sourceObject, sourceMethod, unlink); }
+    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink)
+    {
+        LinkLEDObject(*this, sourceObject, sourceMethod, unlink);
+    }
 
 private:
     cLEDControl* mLED;

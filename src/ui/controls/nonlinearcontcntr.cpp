@@ -72,14 +72,14 @@ void cNonLinearContCntrDriver::StoreIndex(UWORD index)
     IndexChanged();
 }
 
-void cNonLinearContCntrDriver::LinkValueTo(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cNonLinearContCntrDriver::LinkValueTo(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mAudioObject)
         AddParameterLinkingCommand(mAudioObject->GetObjectName(), M_NON_LINEAR_CONTROLLER_VALUE, objectName,
                                    parameterMethod, false, unlink, 1);
 }
 
-void cNonLinearContCntrDriver::LinkValueFrom(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cNonLinearContCntrDriver::LinkValueFrom(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mAudioObject)
         AddParameterLinkingCommand(objectName, parameterMethod, mAudioObject->GetObjectName(),

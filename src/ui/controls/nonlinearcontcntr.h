@@ -14,6 +14,7 @@
 // position into an index, and a changed index snaps the control to that index's position.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
 #include "net/records/valueformat.h"
@@ -33,6 +34,8 @@ enum eNonLinearControllerMethod : UWORD {
     M_NON_LINEAR_CONTROLLER_INDEX_RANGE = 0x1005,
 };
 
+template <> inline constexpr bool kMethodEnumeration<eNonLinearControllerMethod> = true;
+
 inline constexpr UWORD kNonLinearControllerParameters = 6;
 
 class cNonLinearContCntrDriver : public cAudioDriver
@@ -50,8 +53,8 @@ public:
 
     // Queue links (current value sent at once): value to another object's parameter one way, or
     // from another object's parameter in both directions. A non-zero unlink removes the link.
-    void LinkValueTo(const char* objectName, UWORD parameterMethod, UBYTE unlink);
-    void LinkValueFrom(const char* objectName, UWORD parameterMethod, UBYTE unlink);
+    void LinkValueTo(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
+    void LinkValueFrom(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
 
     // After every index change and every SetValue.
     virtual UWORD IndexChanged();

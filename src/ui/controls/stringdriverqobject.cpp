@@ -46,7 +46,8 @@ void cStringDriverQObject::EntrypointMessage(cVXNetMessage& message)
     emit StringChanged(text);
 }
 
-void cStringDriverQObject::Link(const char* sourceObject, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue)
+void cStringDriverQObject::Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink,
+                                UBYTE sendCurrentValue)
 {
     sParameterLinkingCommand command;
     command.mSourceMethod = sourceMethod;

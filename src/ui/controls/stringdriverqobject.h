@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QMutex>
 #include <QObject>
@@ -14,7 +15,7 @@ class cStringDriverQObject : public QObject, public cNetObject
     Q_OBJECT
 
 public:
-    static constexpr UWORD kTextMethod = 0x1000;
+    static constexpr cParameterMethod kTextMethod = cParameterMethod(0x1000);
 
     explicit cStringDriverQObject(const char* objectName);
     ~cStringDriverQObject() override;
@@ -23,7 +24,7 @@ public:
     // A copy of the current text (any thread).
     std::string GetString() const;
     // Names are cut to 63 characters.
-    void Link(const char* sourceObject, UWORD sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
+    void Link(const char* sourceObject, cParameterMethod sourceMethod, UBYTE unlink, UBYTE sendCurrentValue);
 
 signals:
     void StringChanged(std::string text);

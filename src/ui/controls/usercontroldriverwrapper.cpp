@@ -109,7 +109,7 @@ void cUserControlDriverWrapper::ValueChanged()
 {
 }
 
-void cUserControlDriverWrapper::Link(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cUserControlDriverWrapper::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mNonLinearDriver)
         mNonLinearDriver->LinkValueFrom(objectName, parameterMethod, unlink);
@@ -117,7 +117,7 @@ void cUserControlDriverWrapper::Link(const char* objectName, UWORD parameterMeth
         mCCDriver->LinkValueFrom(objectName, parameterMethod, unlink, true);
 }
 
-void cUserControlDriverWrapper::LinkTo(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cUserControlDriverWrapper::LinkTo(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mNonLinearDriver)
         mNonLinearDriver->LinkValueTo(objectName, parameterMethod, unlink);
@@ -125,7 +125,7 @@ void cUserControlDriverWrapper::LinkTo(const char* objectName, UWORD parameterMe
         mCCDriver->LinkValueTo(objectName, parameterMethod, unlink, false);
 }
 
-void cUserControlDriverWrapper::LinkRange(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cUserControlDriverWrapper::LinkRange(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mRepresentation == eControlRepresentation::NON_LINEAR) {
         VX_REPORT_ERROR("LinkRange called for NON_LINEAR");

@@ -46,11 +46,11 @@ public:
 
     // The named object's parameter and the driver's value, both ways, the source's value sent at
     // once; a non-zero unlink removes the same link.
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE unlink);
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
     // The driver's value to the named object's parameter, one way, the driver's value sent at once.
-    void LinkTo(const char* objectName, UWORD parameterMethod, UBYTE unlink);
+    void LinkTo(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
     // The named object's parameter to the driver's range (not for NON_LINEAR: reported).
-    void LinkRange(const char* objectName, UWORD parameterMethod, UBYTE unlink);
+    void LinkRange(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
     // Posts to the driver's own controller (not for NON_LINEAR: reported).
     void PostContinuousControllerValue(UWORD value);
     void PostContinuousControllerRangeAndValue(UWORD lower, UWORD upper, UWORD value);

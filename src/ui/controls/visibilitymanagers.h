@@ -12,6 +12,7 @@
 //   to the processing-visibility logic.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 #include "net/core/switchbasedriver.h"
 #include "ui/controls/usercontrol.h"
@@ -114,6 +115,8 @@ enum eProcessingSimSurfaceVisibilityMethod : UWORD {
     M_PROCESSING_SIM_VISIBILITY_SECOND_EQ_TYPE = 0x1002,
     M_PROCESSING_SIM_VISIBILITY_REFRESH = 0x1003,
 };
+
+template <> inline constexpr bool kMethodEnumeration<eProcessingSimSurfaceVisibilityMethod> = true;
 
 class cProcessingSimSurfaceVisibilityManager : public cNetObject
 {

@@ -32,9 +32,10 @@ cVXCCExponentSwitcher::~cVXCCExponentSwitcher()
     Unregister();
 }
 
-void cVXCCExponentSwitcher::Link(const char* sourceObjectName, UWORD sourceMethod, UBYTE unlink)
+void cVXCCExponentSwitcher::Link(const char* sourceObjectName, cParameterMethod sourceMethod, UBYTE unlink)
 {
-    AddParameterLinkingCommand(sourceObjectName, sourceMethod, GetObjectName(), kStateMethod, false, unlink, 1);
+    AddParameterLinkingCommand(sourceObjectName, sourceMethod, GetObjectName(), cParameterMethod(kStateMethod), false,
+                               unlink, 1);
 }
 
 void cVXCCExponentSwitcher::EntrypointMessage(cVXNetMessage& message)

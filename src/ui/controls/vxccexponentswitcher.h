@@ -8,6 +8,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QObject>
 
@@ -24,7 +25,7 @@ public:
 
     // Queues a link from the source object's parameter to the switcher's 0x1000, with the
     // source's current value sent once linked; a non-zero `unlink` removes that link.
-    void Link(const char* sourceObjectName, UWORD sourceMethod, UBYTE unlink);
+    void Link(const char* sourceObjectName, cParameterMethod sourceMethod, UBYTE unlink);
 
     void EntrypointMessage(cVXNetMessage& message) override;
 

@@ -200,8 +200,8 @@ cDeviceNetworkNotificationWidget::~cDeviceNetworkNotificationWidget()
 
 void cDeviceNetworkNotificationWidget::Link(const char* sourcePath, UWORD sourceParameter, bool unlink)
 {
-    AddParameterLinkingCommand(sourcePath, sourceParameter, GetObjectName(), kValueMethod, false, unlink ? 1 : 0,
-                               mSendCurrentValue ? 1 : 0);
+    AddParameterLinkingCommand(sourcePath, cParameterMethod(sourceParameter), GetObjectName(), kValueMethod, false,
+                               unlink ? 1 : 0, mSendCurrentValue ? 1 : 0);
 }
 
 void cDeviceNetworkNotificationWidget::EntrypointMessage(cVXNetMessage& message)

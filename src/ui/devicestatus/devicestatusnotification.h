@@ -13,6 +13,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "ui/lists/abstractlistitem.h"
 
@@ -106,7 +107,7 @@ class cDeviceNetworkNotificationWidget : public cDeviceStatusNotificationWrapper
 
 public:
     // Its one parameter: the value it shows, linked from a status object.
-    static constexpr UWORD kValueMethod = 0x1000;
+    static constexpr cParameterMethod kValueMethod = cParameterMethod(0x1000);
 
     cDeviceNetworkNotificationWidget(const QString& text, const char* name, cDeviceStatusWidget* owner,
                                      QWidget* parent, bool sendCurrentValue);

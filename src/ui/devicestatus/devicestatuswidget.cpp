@@ -204,10 +204,10 @@ cQuorlDeviceStatusWidget::~cQuorlDeviceStatusWidget()
 void cQuorlDeviceStatusWidget::Link(bool unlink)
 {
     const UBYTE flag = unlink ? 1 : 0;
-    AddParameterLinkingCommand(kRepeaterName, UWORD(kRepeaterConnected + mDeviceIndex), GetObjectName(),
-                               kConnectedMethod, false, flag, 1);
-    AddParameterLinkingCommand(kRepeaterName, UWORD(kRepeaterDescription + mDeviceIndex), GetObjectName(),
-                               kDescriptionMethod, false, flag, 1);
+    AddParameterLinkingCommand(kRepeaterName, cParameterMethod(kRepeaterConnected + mDeviceIndex), GetObjectName(),
+                               cParameterMethod(kConnectedMethod), false, flag, 1);
+    AddParameterLinkingCommand(kRepeaterName, cParameterMethod(kRepeaterDescription + mDeviceIndex), GetObjectName(),
+                               cParameterMethod(kDescriptionMethod), false, flag, 1);
 }
 
 void cQuorlDeviceStatusWidget::EntrypointMessage(cVXNetMessage& message)

@@ -9,6 +9,7 @@
 // change anything.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
 #include "net/identity/quorldevicestatusrepeater.h"
@@ -107,3 +108,5 @@ private:
     bool mHasQOSNotification = false;
     bool mHasFirmwareUpdateNotification = false;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cQuorlDeviceStatusWidget::eMethod> = true;

@@ -38,8 +38,8 @@ cQuorlDeviceStatusDriver::~cQuorlDeviceStatusDriver()
 void cQuorlDeviceStatusDriver::Link(bool unlink)
 {
     for (const sDriverLink& link : kLinks)
-        AddParameterLinkingCommand(kRepeaterName, UWORD(link.mRepeaterMethod + mDeviceIndex), GetObjectName(),
-                                   link.mDriverMethod, false, unlink ? 1 : 0, 1);
+        AddParameterLinkingCommand(kRepeaterName, cParameterMethod(link.mRepeaterMethod + mDeviceIndex),
+                                   GetObjectName(), cParameterMethod(link.mDriverMethod), false, unlink ? 1 : 0, 1);
 }
 
 void cQuorlDeviceStatusDriver::EntrypointMessage(cVXNetMessage& message)

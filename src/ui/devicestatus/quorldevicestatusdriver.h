@@ -9,6 +9,7 @@
 // end, as Latin-1; a short payload is reported and ignored.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
 #include "net/identity/quorldevicestatusrepeater.h"
@@ -53,3 +54,5 @@ private:
     UBYTE mDevicePosition = 0;
     QString mDescription;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cQuorlDeviceStatusDriver::eMethod> = true;

@@ -197,10 +197,12 @@ void cHPFWidgetDriver::InformInitial()
 
 void cHPFWidgetDriver::LinkFromSelector(const char* selector, bool frequencyBothWays)
 {
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFIn, GetObjectName(), kBypass, false, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFFrequency, GetObjectName(), kFrequency,
-                               frequencyBothWays, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFType, GetObjectName(), kType, false, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFIn, GetObjectName(), cParameterMethod(kBypass),
+                               false, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFFrequency, GetObjectName(),
+                               cParameterMethod(kFrequency), frequencyBothWays, 0, 1);
+    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kHPFType, GetObjectName(), cParameterMethod(kType),
+                               false, 0, 1);
 }
 
 void cHPFWidgetDriver::Inform(UWORD method, UWORD value, UWORD length)

@@ -126,14 +126,16 @@ void cRTAWidget::Setup(const QString& name, UBYTE numberOfBands)
 void cRTAWidget::LinkMeters(UBYTE remove)
 {
     for (int band = 0; band < mLeftMeters.size(); ++band) {
-        mLeftMeters[band]->LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(kLeftBandType, UBYTE(band)), remove);
-        mRightMeters[band]->LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(kRightBandType, UBYTE(band)), remove);
+        mLeftMeters[band]->LinkToMeteringRepeater(
+            cParameterMethod(cMeteringUtility::GetParamPoint(kLeftBandType, UBYTE(band))), remove);
+        mRightMeters[band]->LinkToMeteringRepeater(
+            cParameterMethod(cMeteringUtility::GetParamPoint(kRightBandType, UBYTE(band))), remove);
     }
     cRTAWidgetDriver* driver = GetRTADriver();
     if (!driver)
         return;
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kPeakBandParameter, driver->GetObjectName(),
-                               cRTAWidgetDriver::kPeakBandMethod, false, remove, 0);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kPeakBandParameter),
+                               driver->GetObjectName(), cRTAWidgetDriver::kPeakBandMethod, false, remove, 0);
     AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, kShowPeakBandParameter, driver->GetObjectName(),
                                cRTAWidgetDriver::kShowPeakBandMethod, false, remove, 1);
 }

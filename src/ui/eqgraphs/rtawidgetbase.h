@@ -14,6 +14,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <QString>
@@ -63,10 +64,10 @@ private:
 class cRTAWidgetDriver : public cNetObject
 {
 public:
-    static constexpr UWORD kLevelsMethod = 0x1000;
-    static constexpr UWORD kPeakBandMethod = 0x1001;
-    static constexpr UWORD kShowPeakBandMethod = 0x1002;
-    static constexpr UWORD kFirstMeterMethod = 0x1003;
+    static constexpr cParameterMethod kLevelsMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kPeakBandMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kShowPeakBandMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kFirstMeterMethod = cParameterMethod(0x1003);
     // The peak band's place in the combined levels message (after 31 levels).
     static constexpr UWORD kCombinedPeakBandOffset = 62;
 

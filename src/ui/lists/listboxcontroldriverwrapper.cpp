@@ -30,7 +30,7 @@ cListboxControlDriverWrapper::~cListboxControlDriverWrapper()
     UserControlAboutToBeDeleted();
 }
 
-void cListboxControlDriverWrapper::Link(const char* objectName, UWORD parameterMethod, UBYTE unlink)
+void cListboxControlDriverWrapper::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink)
 {
     if (mSwitchDriver != nullptr)
         mSwitchDriver->LinkFrom(objectName, parameterMethod, unlink, 1);

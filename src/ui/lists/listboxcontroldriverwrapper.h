@@ -6,6 +6,7 @@
 // or with the wrapper, whichever comes first. GUI thread only.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <QObject>
@@ -31,7 +32,7 @@ public:
                                  cExternalControllerManagerBase* manager, int representation);
     ~cListboxControlDriverWrapper() override;
 
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE unlink);
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE unlink);
     void PostValue(UWORD value);
 
     cListboxSwitchDriverQObject* GetSwitchDriver() const { return mSwitchDriver; }

@@ -9,7 +9,8 @@ cKivUIChannelMapperListener::cKivUIChannelMapperListener(cKivUIManagerHolder* ho
     : cNetObject(kObjectName, 1, false, false)
     , mHolder(holder)
 {
-    AddOptionalParameterLinkingCommand(kChannelMapperName, PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_STATUS, mObjectName, kTalkbackMethod, false, 0, 0xFF);
+    AddOptionalParameterLinkingCommand(kChannelMapperName, MethodOf(sChannelMapperParameters::P_TALKBACK_STATUS),
+                                       mObjectName, kTalkbackMethod, false, 0, 0xFF);
 }
 
 cKivUIChannelMapperListener::~cKivUIChannelMapperListener()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/channelmapperparameters.h"
 
 class cKivUIManagerHolder;
@@ -13,7 +14,7 @@ class cKivUIChannelMapperListener : public cNetObject
 public:
     static constexpr char kObjectName[] = "UI Channel Mapper Listener";
     static constexpr const char* kChannelMapperName = sChannelMapperParameters::kObjectName;
-    static constexpr UWORD kTalkbackMethod = 0x1000;
+    static constexpr cParameterMethod kTalkbackMethod = cParameterMethod(0x1000);
 
     explicit cKivUIChannelMapperListener(cKivUIManagerHolder* holder);
     ~cKivUIChannelMapperListener() override;

@@ -22,10 +22,10 @@ cKivUIChannelSelectListener::cKivUIChannelSelectListener(cKivUIManagerHolder* ho
     , mHolder(holder)
 {
     AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
-                                       PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECTED_CHANNEL, mObjectName,
+                                       MethodOf(sBankSwitcherManagerParameters::P_SELECTED_CHANNEL), mObjectName,
                                        kSelectedChannelMethod, true, 0, 0xFF);
     AddOptionalParameterLinkingCommand(kBankSwitcherManagerName,
-                                       PARAMETER_BASE + sBankSwitcherManagerParameters::P_CURRENT_MIX, mObjectName,
+                                       MethodOf(sBankSwitcherManagerParameters::P_CURRENT_MIX), mObjectName,
                                        kSelectedMixChannelMethod, true, 0, 0xFF);
 }
 

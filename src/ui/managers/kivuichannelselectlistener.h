@@ -6,6 +6,7 @@
 
 #include "model/surface/bankswitchermanagerparameters.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/channelstripkey.h"
 
 class cKivUIManagerHolder;
@@ -15,8 +16,8 @@ class cKivUIChannelSelectListener : public cNetObject
 public:
     static constexpr char kObjectName[] = "UI Channel Select Listener";
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
-    static constexpr UWORD kSelectedChannelMethod = 0x1000;
-    static constexpr UWORD kSelectedMixChannelMethod = 0x1001;
+    static constexpr cParameterMethod kSelectedChannelMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kSelectedMixChannelMethod = cParameterMethod(0x1001);
     static constexpr UWORD kSelectionLength = 3;
 
     explicit cKivUIChannelSelectListener(cKivUIManagerHolder* holder);

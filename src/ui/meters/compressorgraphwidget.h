@@ -8,6 +8,7 @@
 // value is never echoed. Values shared by the pump and the GUI thread are atomics.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
 
@@ -26,7 +27,7 @@ public:
     // The graph's parameters: in (one byte), make-up gain and threshold (offset binary, 1/256 dB),
     // ratio code, soft knee and type (one byte each).
     enum eMethod : UWORD { M_IN = 0x1000, M_GAIN, M_THRESHOLD, M_RATIO, M_SOFT_KNEE, M_TYPE };
-    static constexpr UWORD kNumberOfParameters = M_TYPE - PARAMETER_BASE + 1;
+    static constexpr UWORD kNumberOfParameters = IndexOf(cParameterMethod(UWORD(M_TYPE)), 1);
 
     cCompressorGraphDriver(const char* name, cCompressorGraphWidget* widget);
     ~cCompressorGraphDriver() override;
@@ -46,6 +47,8 @@ private:
     bool mSoftKnee = false;
     int mCompressorType = 0;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cCompressorGraphDriver::eMethod> = true;
 
 class cCompressorGraphWidget : public QWidget
 {

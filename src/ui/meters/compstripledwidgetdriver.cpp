@@ -33,7 +33,7 @@ void cCompStripLEDWidgetDriver::NewMeterValue(GAIN level)
     UpdateLEDs();
 }
 
-void cCompStripLEDWidgetDriver::Link(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cCompStripLEDWidgetDriver::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
     AddLevelLink(objectName, parameterMethod, remove);
 }

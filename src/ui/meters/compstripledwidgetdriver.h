@@ -8,6 +8,7 @@
 // dark). Values arrive on the message pump: SetLED is safe there.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/ballisticlevel.h"
 #include "ui/meters/meterwidgetbase.h"
 
@@ -27,7 +28,7 @@ public:
     ~cCompStripLEDWidgetDriver() override;
 
     void NewMeterValue(GAIN level) override;
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) override;
 
     void SetAttackStep(GAIN step) { mLevel.SetAttackStep(step); }
     void SetReleaseStep(GAIN step) { mLevel.SetReleaseStep(step); }

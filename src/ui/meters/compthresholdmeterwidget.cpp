@@ -20,7 +20,7 @@ void cCompThresholdMeterWidget::NewMeterValue(GAIN level)
     UpdateLEDs();
 }
 
-void cCompThresholdMeterWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cCompThresholdMeterWidget::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
     AddLevelLink(objectName, parameterMethod, remove);
 }

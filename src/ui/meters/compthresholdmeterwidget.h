@@ -9,6 +9,7 @@
 // automatic connections.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/ballisticlevel.h"
 #include "ui/meters/meterwidgetbase.h"
 
@@ -28,7 +29,7 @@ public:
 
     void NewMeterValue(GAIN level) override;
     // The link is only queued; the level is not touched.
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) override;
 
     void SetThreshold(SWORD threshold);
     void ResetLevel() { mLevel.Reset(kMeterMinusInfinity); }

@@ -38,7 +38,7 @@ void cFXThresholdMeterBase::NewMeterValue(GAIN level)
     UpdateLitHeight();
 }
 
-void cFXThresholdMeterBase::Link(const char* objectName, UWORD parameterMethod, UBYTE flag)
+void cFXThresholdMeterBase::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE flag)
 {
     AddLevelLink(objectName, parameterMethod, flag);
     if (flag != 0)

@@ -12,6 +12,7 @@
 // deferred repaints. A scale whose two ends are equal is refused (reported): it lights nothing.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/ballisticlevel.h"
 #include "ui/meters/meterwidgetbase.h"
 
@@ -27,7 +28,7 @@ public:
 
     void NewMeterValue(GAIN level) override;
     // A non-zero flag removes the link and resets the level.
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE flag) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE flag) override;
     void ResetLevel();
     void SetAttackStep(GAIN step) { mLevel.SetAttackStep(step); }
     void SetReleaseStep(GAIN step) { mLevel.SetReleaseStep(step); }

@@ -7,6 +7,7 @@
 // into the widget on the message pump and sends only dragged, changed values on each tick.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/netobject.h"
 #include "net/core/vxtypes.h"
 
@@ -35,6 +36,8 @@ private:
     float mDepth = 0;
     float mThreshold = 0;
 };
+
+template <> inline constexpr bool kMethodEnumeration<cGateGraphDriver::eMethod> = true;
 
 class cGateGraphWidget : public QWidget
 {

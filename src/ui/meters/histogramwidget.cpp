@@ -163,13 +163,13 @@ void cHistogramWidget::UpdatePixmaps()
     UpdateLater(this);
 }
 
-void cHistogramWidget::Link(const char* objectName, UWORD index, UBYTE remove)
+void cHistogramWidget::Link(const char* objectName, cParameterMethod method, UBYTE remove)
 {
     if (!mSetUp) {
         VX_REPORT_ERROR("Don't attempt to Link() before Setup()");
         return;
     }
-    AddLevelLink(objectName, index, remove);
+    AddLevelLink(objectName, method, remove);
     mInner->mShowUnlitOnly = remove != 0;
     UpdateLater(mInner);
 }
@@ -177,7 +177,7 @@ void cHistogramWidget::Link(const char* objectName, UWORD index, UBYTE remove)
 void cHistogramWidget::LinkToMeterPoint(const sMeterPoint& point, UBYTE remove)
 {
     const UWORD index = cMeteringUtility::GetParamPoint(point);
-    cMeterWidgetBase::LinkToMeteringRepeater(index, remove);
+    cMeterWidgetBase::LinkToMeteringRepeater(cParameterMethod(index), remove);
     LoadHistory(index);
 }
 

@@ -8,6 +8,7 @@
 // inner painter's history lock.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/meterwidgetbase.h"
 
 #include <QMutex>
@@ -62,7 +63,7 @@ public:
     ~cHistogramWidget() override;
 
     void Setup(const char* name, GAIN minimum, GAIN maximum);
-    void Link(const char* objectName, UWORD index, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod method, UBYTE remove) override;
     // Links to the repeater's parameter of the point and loads that point's cached history.
     void LinkToMeterPoint(const sMeterPoint& point, UBYTE remove);
 

@@ -25,8 +25,8 @@ cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char* name, QOb
     setObjectName(QString::fromLatin1(name));
     mMeteringSourceTypes[INPUT_METERS] = kDefaultInputType;
     mMeteringSourceTypes[MIX_METERS] = kDefaultMixType;
-    LinkFrom(kInputSourceMethod, kInputSourceMethod, 0);
-    LinkFrom(kMixSourceMethod, kMixSourceMethod, 0);
+    LinkFrom(cParameterMethod(kInputSourceMethod), cParameterMethod(kInputSourceMethod), 0);
+    LinkFrom(cParameterMethod(kMixSourceMethod), cParameterMethod(kMixSourceMethod), 0);
 }
 
 cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject()
@@ -34,12 +34,12 @@ cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject()
     Unregister();
 }
 
-void cMeteringSourcesSlaveQObject::LinkFrom(UWORD sourceMethod, UWORD ownMethod, UBYTE remove)
+void cMeteringSourcesSlaveQObject::LinkFrom(cParameterMethod sourceMethod, cParameterMethod ownMethod, UBYTE remove)
 {
     // The present types are asked for with the link: a page opened after the user chose another
     // source would otherwise show and meter the first-use points until the next change.
-    AddParameterLinkingCommand(sGlobal::kObjectName, sourceMethod, GetObjectName(), ownMethod, false, remove,
-                               remove ? 0 : 1);
+    AddParameterLinkingCommand(sGlobal::kObjectName, sourceMethod, GetObjectName(), cParameterMethod(ownMethod), false,
+                               remove, remove ? 0 : 1);
 }
 
 void cMeteringSourcesSlaveQObject::EntrypointMessage(cVXNetMessage& message)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/metertype.h"
 
 #include <QObject>
@@ -33,7 +34,7 @@ signals:
     void MeteringSourceTypeChanged(eMeterType type, cMeteringSourcesSlaveQObject::eMeterLocation location);
 
 private:
-    void LinkFrom(UWORD sourceMethod, UWORD ownMethod, UBYTE remove);
+    void LinkFrom(cParameterMethod sourceMethod, cParameterMethod ownMethod, UBYTE remove);
 
     std::atomic<eMeterType> mMeteringSourceTypes[2];
 };

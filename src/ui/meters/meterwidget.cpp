@@ -361,7 +361,7 @@ void cMeterWidget::BuildPixmapsFromImages()
     mBackground = QPixmap();
 }
 
-void cMeterWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cMeterWidget::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
     if (!mSetUp) {
         VX_REPORT_ERROR("Don't attempt to Link() before Setup()");

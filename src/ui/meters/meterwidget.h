@@ -16,6 +16,7 @@
 // half-changed scale.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/meterwidgetbase.h"
 #include "net/records/metertype.h"
 
@@ -49,7 +50,7 @@ public:
     void NewMeterValue(GAIN level) override;
     void NewMeterState(bool state) override;
 
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) override;
 
     // LED-step mode: `thresholds` (rising, at least stepCount entries, kept by the caller) and
     // the painter's alignment. A null table with a count is refused.

@@ -27,9 +27,10 @@ void cMeterWidgetBase::CreateNetObject(const char* name)
     mAudioObject = new cMeterWidgetNetObject(name, this);
 }
 
-void cMeterWidgetBase::AddLevelLink(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cMeterWidgetBase::AddLevelLink(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
-    AddParameterLinkingCommand(objectName, parameterMethod, GetNetObjectName(), M_METER_WIDGET_LEVEL, false, remove, 0);
+    AddParameterLinkingCommand(objectName, parameterMethod, GetNetObjectName(), cParameterMethod(M_METER_WIDGET_LEVEL),
+                               false, remove, 0);
     if (remove == 0) {
         mLinkedObjectName = objectName;
         mLinkedParameter = parameterMethod;
@@ -44,10 +45,10 @@ void cMeterWidgetBase::Unlink()
     if (mLinkedObjectName.empty())
         return;
     const std::string name = mLinkedObjectName;
-    Link(name.c_str(), mLinkedParameter, 0xFF);
+    Link(name.c_str(), cParameterMethod(mLinkedParameter), 0xFF);
 }
 
-void cMeterWidgetBase::LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remove)
+void cMeterWidgetBase::LinkToMeteringRepeater(cParameterMethod parameterMethod, UBYTE remove)
 {
     if (remove == 0 && IsLinked())
         Unlink();
@@ -56,7 +57,7 @@ void cMeterWidgetBase::LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remov
 
 void cMeterWidgetBase::LinkToMeterPoint(const sMeterPoint& point, UBYTE remove)
 {
-    LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(point), remove);
+    LinkToMeteringRepeater(cParameterMethod(cMeteringUtility::GetParamPoint(point)), remove);
 }
 
 const char* cMeterWidgetBase::GetNetObjectName() const

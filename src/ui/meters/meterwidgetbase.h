@@ -14,6 +14,7 @@
 
 #include "net/core/audiodriver.h"
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <QPixmap>
@@ -41,11 +42,11 @@ public:
 
     // Subscribes (remove 0) or unsubscribes the network object's level method to the source
     // parameter; each meter adds its own steps around AddLevelLink.
-    virtual void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) = 0;
+    virtual void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) = 0;
     // The remembered link, removed.
     void Unlink();
     // A link to the "Metering Repeater", replacing a remembered one.
-    void LinkToMeteringRepeater(UWORD parameterMethod, UBYTE remove);
+    void LinkToMeteringRepeater(cParameterMethod parameterMethod, UBYTE remove);
     void LinkToMeterPoint(const sMeterPoint& point, UBYTE remove);
     bool IsLinked() const { return !mLinkedObjectName.empty(); }
     // The parameter method of the remembered link (0 without one).
@@ -53,7 +54,7 @@ public:
 
 protected:
     // The linking command, and the link remembered (remove 0) or forgotten.
-    void AddLevelLink(const char* objectName, UWORD parameterMethod, UBYTE remove);
+    void AddLevelLink(const char* objectName, cParameterMethod parameterMethod, UBYTE remove);
     // Makes the network object; called once, from the derived Setup (GUI thread).
     void CreateNetObject(const char* name);
     const char* GetNetObjectName() const;

@@ -87,7 +87,7 @@ void cMultiLEDWidget::UpdateStep(bool force)
     UpdateLater(this);
 }
 
-void cMultiLEDWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cMultiLEDWidget::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
     if (!mImages) {
         VX_REPORT_ERROR("Don't attempt to Link() before Setup()");

@@ -3,6 +3,7 @@
 // step repaints. Effect panels use it for small level lamps.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/meterwidgetbase.h"
 
 #include <QImage>
@@ -46,7 +47,7 @@ public:
     // The set stays with its owner; a missing or empty set is refused.
     virtual void Setup(const char* name, sMultiLEDImages* images, bool fixedSize);
     void NewMeterValue(GAIN level) override;
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) override;
 
     int GetLevel() const { return mLevel.load(); }
     UBYTE GetStep() const { return mStep.load(); }

@@ -170,7 +170,7 @@ void cPeakHoldMeterWidget::SetHighlighted(bool on)
     UpdateLater(mInner);
 }
 
-void cPeakHoldMeterWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cPeakHoldMeterWidget::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
     if (!mSetUp.load()) {
         VX_REPORT_ERROR("Don't attempt to Link() before Setup()");

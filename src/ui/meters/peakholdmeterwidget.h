@@ -15,6 +15,7 @@
 // flags as atomics. Pictures change only on the GUI thread.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/meterwidgetbase.h"
 
 #include <QMutex>
@@ -66,7 +67,7 @@ public:
 
     virtual void Setup(const char* name, GAIN bottom, GAIN top, int meterType, GAIN attackStep, GAIN releaseStep);
     void NewMeterValue(GAIN level) override;
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) override;
     // An empty hook for subclasses.
     virtual void PeakHoldHook() {}
 

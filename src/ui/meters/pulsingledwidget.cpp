@@ -110,7 +110,7 @@ void cPulsingLEDWidget::NewMeterValue(GAIN level)
     SelectFrameLocked(false);
 }
 
-void cPulsingLEDWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cPulsingLEDWidget::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
     if (!mFrameSet) {
         VX_REPORT_ERROR("Don't attempt to Link() before Setup()");

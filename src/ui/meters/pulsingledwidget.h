@@ -12,6 +12,7 @@
 // and the unlinked flag as atomics.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/meterwidgetbase.h"
 
 #include <QImage>
@@ -51,7 +52,7 @@ public:
     // The frame set is not owned and must outlive the LED.
     virtual void Setup(const char* name, GAIN bottom, GAIN top, sPulsingLEDImages* frameSet, bool fixedSize);
     void NewMeterValue(GAIN level) override;
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) override;
     // An empty hook for subclasses.
     virtual void PulsingLEDHook() {}
 

@@ -78,16 +78,16 @@ void cStereoReadyMeterContainer::LinkToMeteringRepeater(UWORD leftParameter, UWO
                                                         bool keepLinks)
 {
     mKeepLinks = keepLinks;
-    mLeftMeter->LinkToMeteringRepeater(leftParameter, remove);
-    mRightMeter->LinkToMeteringRepeater(rightParameter, remove);
+    mLeftMeter->LinkToMeteringRepeater(cParameterMethod(leftParameter), remove);
+    mRightMeter->LinkToMeteringRepeater(cParameterMethod(rightParameter), remove);
 }
 
 void cStereoReadyMeterContainer::Link(const char* objectName, UWORD leftParameter, UWORD rightParameter, UBYTE remove,
                                       bool keepLinks)
 {
     mKeepLinks = keepLinks;
-    mLeftMeter->Link(objectName, leftParameter, remove);
-    mRightMeter->Link(objectName, rightParameter, remove);
+    mLeftMeter->Link(objectName, cParameterMethod(leftParameter), remove);
+    mRightMeter->Link(objectName, cParameterMethod(rightParameter), remove);
 }
 
 void cStereoReadyMeterContainer::Unlink()

@@ -211,7 +211,7 @@ void cVUMeterWidget::PositionChanged(float position)
     UpdateFrameLocked(false);
 }
 
-void cVUMeterWidget::Link(const char* objectName, UWORD parameterMethod, UBYTE remove)
+void cVUMeterWidget::Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove)
 {
     if (!mFrameSet) {
         VX_REPORT_ERROR("Don't attempt to Link() before Setup()");

@@ -16,6 +16,7 @@
 // mLevelMutex; painting reads the frame as an atomic.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "ui/meters/meterwidgetbase.h"
 
 #include <QMutex>
@@ -87,7 +88,7 @@ public:
     virtual void Setup(const char* name, sVUMeterImages* frameSet, bool fixedSize, GAIN attackStep, GAIN releaseStep,
                        GAIN levelOffset);
     void NewMeterValue(GAIN level) override;
-    void Link(const char* objectName, UWORD parameterMethod, UBYTE remove) override;
+    void Link(const char* objectName, cParameterMethod parameterMethod, UBYTE remove) override;
     // An empty hook for subclasses.
     virtual void VUMeterHook() {}
 

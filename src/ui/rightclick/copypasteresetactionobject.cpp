@@ -7,8 +7,10 @@ cCopyPasteResetActionObject::cCopyPasteResetActionObject(const char* name)
     : cNetObject(name, kNumberOfParameters, false, false)
 {
     for (UWORD method : { kCopyMethod, kPasteMethod, kResetMethod })
-        AddParameterLinkingCommand(mObjectName, method, kManagerName, method, false, 0, 0);
-    AddParameterLinkingCommand(kManagerName, kCopiedMethod, mObjectName, kCopiedMethod, false, 0, 0);
+        AddParameterLinkingCommand(mObjectName, cParameterMethod(method), kManagerName, cParameterMethod(method), false,
+                                   0, 0);
+    AddParameterLinkingCommand(kManagerName, cParameterMethod(kCopiedMethod), mObjectName,
+                               cParameterMethod(kCopiedMethod), false, 0, 0);
 }
 
 cCopyPasteResetActionObject::~cCopyPasteResetActionObject()

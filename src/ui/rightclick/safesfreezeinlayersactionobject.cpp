@@ -53,10 +53,10 @@ void cSafesFreezeInLayersActionObject::LinkToBankSwitcher(const char* bankSwitch
 {
     if (bankSwitcherName == nullptr)
         return;
-    AddParameterLinkingCommand(bankSwitcherName, UWORD(kBankSwitcherSafeMethod + mStripIndex), mObjectName,
-                               kSafeMethod, true, 0, 1);
-    AddParameterLinkingCommand(bankSwitcherName, UWORD(kBankSwitcherFreezeMethod + mStripIndex), mObjectName,
-                               kFreezeMethod, true, 0, 1);
+    AddParameterLinkingCommand(bankSwitcherName, kBankSwitcherSafeMethod + mStripIndex, mObjectName, kSafeMethod, true,
+                               0, 1);
+    AddParameterLinkingCommand(bankSwitcherName, kBankSwitcherFreezeMethod + mStripIndex, mObjectName, kFreezeMethod,
+                               true, 0, 1);
     AddParameterLinkingCommand(mObjectName, kResetFrozenMethod, kManagerName, kManagerResetFrozenMethod, false, 0, 0);
 }
 

@@ -25,12 +25,13 @@ class cSafesFreezeInLayersActionObject : public QObject, public cNetObject
     Q_OBJECT
 public:
     static constexpr UWORD kNumberOfParameters = 3;
-    static constexpr UWORD kSafeMethod = 0x1000;
-    static constexpr UWORD kFreezeMethod = 0x1001;
-    static constexpr UWORD kResetFrozenMethod = 0x1002;
-    static constexpr UWORD kBankSwitcherSafeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_SAFE;
-    static constexpr UWORD kBankSwitcherFreezeMethod = PARAMETER_BASE + sBankSwitcherParameters::P_FROZEN;
-    static constexpr UWORD kManagerResetFrozenMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES;
+    static constexpr cParameterMethod kSafeMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kFreezeMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kResetFrozenMethod = cParameterMethod(0x1002);
+    static constexpr cParameterMethod kBankSwitcherSafeMethod = MethodOf(sBankSwitcherParameters::P_SAFE);
+    static constexpr cParameterMethod kBankSwitcherFreezeMethod = MethodOf(sBankSwitcherParameters::P_FROZEN);
+    static constexpr cParameterMethod kManagerResetFrozenMethod
+        = MethodOf(sBankSwitcherManagerParameters::P_CLEAR_ALL_FREEZES);
     static constexpr auto& kManagerName = sBankSwitcherManagerParameters::kObjectName;
     static constexpr char kNameSuffix[] = "SafesFreeze Action Object";
 

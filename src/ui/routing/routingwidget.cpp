@@ -211,15 +211,15 @@ void cRoutingWidget::LinkDrivers(UBYTE unlink)
     const int offset = params.GetParamOffset(mChannel, mMix, object);
     const auto param = [offset](UWORD base) { return static_cast<UWORD>(base + offset); };
     if (params.mAssignParam != 0) {
-        mAssignDriver->Link(object, param(params.mAssignParam), unlink, 1);
-        mAltAssignDriver->Link(object, param(params.mAssignParam), unlink, 1);
+        mAssignDriver->Link(object, cParameterMethod(param(params.mAssignParam)), unlink, 1);
+        mAltAssignDriver->Link(object, cParameterMethod(param(params.mAssignParam)), unlink, 1);
     }
     mUi->mSendRotary->setVisible(params.mLevelParam != 0);
     if (params.mLevelParam != 0)
-        mSendDriver->Link(object, param(params.mLevelParam), unlink);
+        mSendDriver->Link(object, cParameterMethod(param(params.mLevelParam)), unlink);
     mUi->mPrePostSwitch->setVisible(params.mPrePostParam != 0);
     if (params.mPrePostParam != 0)
-        mPrePostDriver->Link(object, param(params.mPrePostParam), unlink, 1);
+        mPrePostDriver->Link(object, cParameterMethod(param(params.mPrePostParam)), unlink, 1);
     // The pan follows the destination's width: the mix, or the source when the mix is the
     // record's channel side.
     const cChannel* destination = mMix;
@@ -229,7 +229,7 @@ void cRoutingWidget::LinkDrivers(UBYTE unlink)
     const bool pan = params.mPanParam != 0 && mPanAllowed;
     mUi->mPanRotary->setVisible(pan);
     if (pan)
-        mPanDriver->Link(object, param(params.mPanParam), unlink);
+        mPanDriver->Link(object, cParameterMethod(param(params.mPanParam)), unlink);
     mLinked = unlink == 0;
 }
 

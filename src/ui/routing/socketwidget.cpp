@@ -37,7 +37,7 @@ std::atomic<int> gSocketLampDriverCounter { 0 };
 const QColor kUnlinkedColour(255, 128, 0, 192);
 const QColor kUnpatchedColour(224, 224, 224, 192);
 constexpr int kLighterFactor = 150;
-constexpr UWORD kPhantomPowerParam = PARAMETER_BASE + sAnalogueInputParameters::P_PHANTOM_POWER;
+constexpr cParameterMethod kPhantomPowerParam = MethodOf(sAnalogueInputParameters::P_PHANTOM_POWER);
 
 // A socket cell's lamp: the state arriving on the pump is stored in the lamp, which repaints
 // later on the GUI thread; a lamp gone first is never touched.
@@ -186,11 +186,11 @@ void cSocketWidget::CreateLamps()
     // A socket without a polarity switch leaves its lamp unlinked, so dark.
     if (const UWORD polarity = mSocket->GetPolarityParam(); polarity != 0) {
         std::snprintf(object, sizeof object, "%s%s", prefix.c_str(), sOutputPolarityParameters::kObjectName);
-        LinkLEDObject(*mIndicatorDriver, object, polarity, 0);
+        LinkLEDObject(*mIndicatorDriver, object, cParameterMethod(polarity), 0);
     }
     if (mAviomDriver) {
         std::snprintf(object, sizeof object, "%s%s", prefix.c_str(), mSocket->GetAviomSourceName());
-        LinkLEDObject(*mAviomDriver, object, mSocket->GetAviomRelativeParam(), 0);
+        LinkLEDObject(*mAviomDriver, object, cParameterMethod(mSocket->GetAviomRelativeParam()), 0);
     }
 }
 

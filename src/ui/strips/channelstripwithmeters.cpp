@@ -146,8 +146,9 @@ void cChannelStripWithMeters::LinkGainReductionMeter(cMeterWidget* meter, const 
     if (!intermediate)
         return;
     const std::string source = DiscoveredNamePrefix() + intermediate;
-    AddParameterLinkingCommand(source.c_str(), stateMethod, meter->objectName().toLatin1().constData(),
-                               M_METER_WIDGET_STATE, false, 0, 1);
+    AddParameterLinkingCommand(source.c_str(), cParameterMethod(stateMethod),
+                               meter->objectName().toLatin1().constData(), cParameterMethod(M_METER_WIDGET_STATE),
+                               false, 0, 1);
 }
 
 void cChannelStripWithMeters::LinkGainReductionMeters()

@@ -63,7 +63,8 @@ void cSwitchControlDriverWrapper::SwitchControlAboutToBeDeleted()
     mDriver = nullptr;
 }
 
-void cSwitchControlDriverWrapper::Link(const char* objectName, UWORD method, UBYTE unlink, UBYTE sendCurrentValue)
+void cSwitchControlDriverWrapper::Link(const char* objectName, cParameterMethod method, UBYTE unlink,
+                                       UBYTE sendCurrentValue)
 {
     if (!mDriver) {
         VX_REPORT_ERROR("Link: the switch control has gone");

@@ -5,6 +5,7 @@
 // network message reaches a half-destroyed control.
 #pragma once
 
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 
 #include <QObject>
@@ -30,7 +31,7 @@ public:
 
     // Links (unlink 0) or unlinks the named object's parameter method with the switch state, both
     // directions; a nonzero sendCurrentValue makes the model send its value at once.
-    void Link(const char* objectName, UWORD method, UBYTE unlink, UBYTE sendCurrentValue);
+    void Link(const char* objectName, cParameterMethod method, UBYTE unlink, UBYTE sendCurrentValue);
     // The driver's switch object, or nullptr once the control has gone.
     cNetObject* GetNetObject() const;
     cSwitchWidgetDriver* GetDriver() const { return mDriver; }

@@ -84,7 +84,7 @@ public:
     };
     static constexpr int kNumberOfDevices = 4;
     static constexpr char kAMMDriverName[] = "AMM South Toolbar Switch Driver";
-    static constexpr UWORD kAMMCountMethod = PARAMETER_BASE + sAutoMicMixerParameters::P_ON_COUNT;
+    static constexpr cParameterMethod kAMMCountMethod = MethodOf(sAutoMicMixerParameters::P_ON_COUNT);
 
     cSouthToolbar(QWidget* dialog, cSouthToolbarHostInterface* host, bool bootFailure,
                   const sSouthToolbarServices& services = {});

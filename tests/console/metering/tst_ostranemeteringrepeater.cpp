@@ -201,8 +201,8 @@ private slots:
     void bandedFrame()
     {
         sRepeaterFixture fixture;
-        for (UWORD point : { UWORD(0x136E), UWORD(0x138D + 30), Repeater::kBandedSummaryMethod,
-                             Repeater::kLoudestBandMethod, UWORD(0x13AD + 63), UWORD(0x13ED) })
+        for (UWORD point : { UWORD(0x136E), UWORD(0x138D + 30), UWORD(Repeater::kBandedSummaryMethod),
+                             UWORD(Repeater::kLoudestBandMethod), UWORD(0x13AD + 63), UWORD(0x13ED) })
             fixture.Watch(point);
         std::map<int, GAIN> levels { { 0, -10 }, { 3, 500 }, { 31 + 7, 500 }, { 31 + 30, -3 }, { 62 + 63, 9 },
                                      { 126, 11 } };

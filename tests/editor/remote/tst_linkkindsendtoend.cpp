@@ -68,9 +68,10 @@ private slots:
                     cRegistryLocker locker;
                     probe = std::make_unique<vxtest::cRecordingProbe>(kProbeName, UWORD(rows.size()));
                     for (std::size_t i = 0; i < rows.size(); ++i)
-                        AddParameterLinkingCommand(rows[i].mEditorObject ? rows[i].mEditorObject : rows[i].mObject,
-                                                   rows[i].mEditorMethod ? rows[i].mEditorMethod : rows[i].mMethod,
-                                                   kProbeName, UWORD(PARAMETER_BASE + i), false, 0, 0);
+                        AddParameterLinkingCommand(
+                            rows[i].mEditorObject ? rows[i].mEditorObject : rows[i].mObject,
+                            cParameterMethod(rows[i].mEditorMethod ? rows[i].mEditorMethod : rows[i].mMethod),
+                            kProbeName, MethodOf(cParameterIndex(i)), false, 0, 0);
                 }
                 phase = 4;
                 return;

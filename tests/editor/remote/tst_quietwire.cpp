@@ -289,12 +289,16 @@ private slots:
                 {
                     cRegistryLocker locker;
                     probe = std::make_unique<vxtest::cRecordingProbe>(kProbeName, 5);
-                    AddParameterLinkingCommand("Surface Soft Controls", kKey1Setting, kProbeName, PARAMETER_BASE, false, 0, 1);
-                    AddParameterLinkingCommand("Bank Switcher Manager", kSelFollowsPAFL, kProbeName, PARAMETER_BASE + 1,
-                                               false, 0, 1);
-                    AddParameterLinkingCommand("Input Mixer", kMuteInput1, kProbeName, PARAMETER_BASE + 2, false, 0, 1);
-                    AddParameterLinkingCommand("Input Mixer", kMuteInput1 + 1, kProbeName, PARAMETER_BASE + 3, false, 0, 1);
-                    AddParameterLinkingCommand("Surface Soft Controls", kKey1LED, kProbeName, PARAMETER_BASE + 4, false, 0, 1);
+                    AddParameterLinkingCommand("Surface Soft Controls", cParameterMethod(kKey1Setting), kProbeName,
+                                               MethodOf(cParameterIndex(0)), false, 0, 1);
+                    AddParameterLinkingCommand("Bank Switcher Manager", cParameterMethod(kSelFollowsPAFL), kProbeName,
+                                               MethodOf(cParameterIndex(1)), false, 0, 1);
+                    AddParameterLinkingCommand("Input Mixer", cParameterMethod(kMuteInput1), kProbeName,
+                                               MethodOf(cParameterIndex(2)), false, 0, 1);
+                    AddParameterLinkingCommand("Input Mixer", cParameterMethod(kMuteInput1 + 1), kProbeName,
+                                               MethodOf(cParameterIndex(3)), false, 0, 1);
+                    AddParameterLinkingCommand("Surface Soft Controls", cParameterMethod(kKey1LED), kProbeName,
+                                               MethodOf(cParameterIndex(4)), false, 0, 1);
                 }
                 // The key and its LED, as the soft-key page sets them.
                 SetInEditor("Surface Soft Controls", kKey1Setting, QByteArray::fromHex(kMuteInput1Key));

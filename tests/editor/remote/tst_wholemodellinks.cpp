@@ -92,7 +92,8 @@ private slots:
                     cRegistryLocker locker;
                     probe = std::make_unique<vxtest::cRecordingProbe>(kProbeName, 1);
                     for (UWORD method : { kFader01, kFader02, kFader05, kFader06 })
-                        AddParameterLinkingCommand("Input Mixer", method, kProbeName, method, false, 0, 1);
+                        AddParameterLinkingCommand("Input Mixer", cParameterMethod(method), kProbeName,
+                                                   cParameterMethod(method), false, 0, 1);
                 }
                 suspendedWhileConnected = EditorGanging() && EditorGanging()->IsGangingSuspended();
                 gangedWhileConnected = EditorGanging() && EditorGanging()->IsInputChannelGanged(1);

@@ -62,8 +62,10 @@ private slots:
             {
                 cRegistryLocker locker;
                 probe = std::make_unique<vxtest::cRecordingProbe>(kProbeName, 2);
-                AddParameterLinkingCommand("Mix Mixer", mute, kProbeName, PARAMETER_BASE, false, 0, 1);
-                AddParameterLinkingCommand("Surface Soft Controls", kKey1LED, kProbeName, PARAMETER_BASE + 1, false, 0, 1);
+                AddParameterLinkingCommand("Mix Mixer", cParameterMethod(mute), kProbeName,
+                                           MethodOf(cParameterIndex(0)), false, 0, 1);
+                AddParameterLinkingCommand("Surface Soft Controls", cParameterMethod(kKey1LED), kProbeName,
+                                           MethodOf(cParameterIndex(1)), false, 0, 1);
             }
             const auto latest = [&](UWORD method) {
                 const auto received = probe->ReceivedWithMethod(method);

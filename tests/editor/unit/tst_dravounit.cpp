@@ -321,10 +321,10 @@ private slots:
         cEditorSide editor(unit.Port());
         cRecordingProbe profiles("Profile Probe", 1);
         cRecordingProbe configurations("Configuration Probe", 1);
-        AddParameterLinkingCommand("127.0.0.1/User Profile Manager", PARAMETER_BASE, "Profile Probe", PARAMETER_BASE,
-                                   false, 0, 1);
-        AddParameterLinkingCommand("127.0.0.1/Torv Box Identification", PARAMETER_BASE + 3, "Configuration Probe",
-                                   PARAMETER_BASE, false, 0, 1);
+        AddParameterLinkingCommand("127.0.0.1/User Profile Manager", MethodOf(cParameterIndex(0)), "Profile Probe",
+                                   MethodOf(cParameterIndex(0)), false, 0, 1);
+        AddParameterLinkingCommand("127.0.0.1/Torv Box Identification", MethodOf(cParameterIndex(3)),
+                                   "Configuration Probe", MethodOf(cParameterIndex(0)), false, 0, 1);
         QVERIFY(WaitForLinks(2));
         QVERIFY(WaitUntil([&] { return profiles.Count(PARAMETER_BASE) == 1 && configurations.Count(PARAMETER_BASE) == 1; },
                           10000));
@@ -357,8 +357,8 @@ private slots:
         QVERIFY2(unit.Start(), qPrintable(unit.Lines().join('\n')));
         cEditorSide editor(unit.Port());
         cRecordingProbe shows("Show Probe", 1);
-        AddParameterLinkingCommand("127.0.0.1/Show Manager Net Object", PARAMETER_BASE, "Show Probe", PARAMETER_BASE,
-                                   false, 0, 1);
+        AddParameterLinkingCommand("127.0.0.1/Show Manager Net Object", MethodOf(cParameterIndex(0)), "Show Probe",
+                                   MethodOf(cParameterIndex(0)), false, 0, 1);
         QVERIFY(WaitForLinks(1));
         QVERIFY(WaitUntil([&] { return shows.Count(PARAMETER_BASE) == 1; }, 10000));
         QCOMPARE(shows.ReceivedWithMethod(PARAMETER_BASE).back().GetUBYTE(0), UBYTE(0));

@@ -13,7 +13,8 @@ cParameterEcho::cParameterEcho(const char* name, const char* watchedName, const 
 {
     const UBYTE sendCurrentValue = mLabel == "CURRENT" ? 1 : 0;
     for (UWORD method : methods)
-        AddOptionalParameterLinkingCommand(watchedName, method, name, method, false, 0, sendCurrentValue);
+        AddOptionalParameterLinkingCommand(watchedName, cParameterMethod(method), name, cParameterMethod(method), false,
+                                           0, sendCurrentValue);
 }
 
 cParameterEcho::~cParameterEcho()

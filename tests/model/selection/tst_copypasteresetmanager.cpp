@@ -176,15 +176,16 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("refusal");
         QTest::newRow("channel from an input on a stereo group")
-            << 1 << int(STRIP_INPUT) << cCopyPasteResetManager::kPasteMethod << 1 << int(STRIP_STEREO_GROUP) << 3;
+            << 1 << int(STRIP_INPUT) << UWORD(cCopyPasteResetManager::kPasteMethod) << 1 << int(STRIP_STEREO_GROUP)
+            << 3;
         QTest::newRow("reset channel on a DCA")
-            << 0 << 0 << cCopyPasteResetManager::kResetMethod << 1 << int(STRIP_DCA) << 5;
+            << 0 << 0 << UWORD(cCopyPasteResetManager::kResetMethod) << 1 << int(STRIP_DCA) << 5;
         QTest::newRow("paste before any copy")
-            << 0 << 0 << cCopyPasteResetManager::kPasteMethod << 11 << int(STRIP_INPUT) << 3;
+            << 0 << 0 << UWORD(cCopyPasteResetManager::kPasteMethod) << 11 << int(STRIP_INPUT) << 3;
         QTest::newRow("copy trim of an FX send")
-            << 0 << 0 << cCopyPasteResetManager::kCopyMethod << 5 << int(STRIP_MONO_FX_SEND) << 1;
+            << 0 << 0 << UWORD(cCopyPasteResetManager::kCopyMethod) << 5 << int(STRIP_MONO_FX_SEND) << 1;
         QTest::newRow("copy mix assignments of a main")
-            << 0 << 0 << cCopyPasteResetManager::kCopyMethod << 2 << int(STRIP_MAIN_LR) << 1;
+            << 0 << 0 << UWORD(cCopyPasteResetManager::kCopyMethod) << 2 << int(STRIP_MAIN_LR) << 1;
     }
     void refusals()
     {

@@ -179,8 +179,8 @@ private slots:
             cSurfaceSoftControlManager manager(10, 10, nullptr);
             vxtest::cRecordingProbe probe("Soft Key Setting Probe", 1);
             const UWORD firstSetting = 0x1001 + 10 + 10;
-            AddParameterLinkingCommand(manager.GetObjectName(), firstSetting, probe.GetObjectName(), PARAMETER_BASE,
-                                       false, 0, 0);
+            AddParameterLinkingCommand(manager.GetObjectName(), cParameterMethod(firstSetting), probe.GetObjectName(),
+                                       MethodOf(cParameterIndex(0)), false, 0, 0);
             runtime.Drain();
             runtime.Post(MakeMessage(manager.GetHandle(), firstSetting, { SOFT_MUTE, STRIP_MONO_AUX, 0 }));
             runtime.Drain();

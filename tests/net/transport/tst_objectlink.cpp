@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(runtime.Pool().GetConnectionIdForHost("127.0.0.1"), UWORD(1));
 
         // The peer's object is the source: its present value (0) comes over at link time.
-        AddParameterLinkingCommand("127.0.0.1/Peer Fader", PARAMETER_BASE, "Local Fader", PARAMETER_BASE, true, 0, 1);
+        AddParameterLinkingCommand("127.0.0.1/Peer Fader", MethodOf(cParameterIndex(0)), "Local Fader",
+                                   MethodOf(cParameterIndex(0)), true, 0, 1);
         QVERIFY(WaitFor([&] { return GetSystemBuilder()->GetProcessedCount() == 1 && !GetSystemBuilder()->IsBusy(); },
                         10000));
         QVERIFY(WaitFor([&] { return local.Count(PARAMETER_BASE) == 1; }, 5000));

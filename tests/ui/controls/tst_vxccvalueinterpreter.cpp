@@ -171,7 +171,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(emitted.LastValue(), QStringLiteral("30")); // exponent 0 set by the constructor
 
-        switcher.Link("Preamp 1 Pad", PARAMETER_BASE, 0);
+        switcher.Link("Preamp 1 Pad", cParameterMethod(PARAMETER_BASE), 0);
         runtime.Drain();
         QCOMPARE(int(switcher.GetState()), 1);
         QCoreApplication::processEvents();
@@ -194,7 +194,7 @@ private slots:
         runtime.Post(vxtest::MakeMessage(switcher.GetHandle(), PARAMETER_BASE));
         runtime.Drain();
         QCOMPARE(capture.CountErrors(QStringLiteral("state message without payload")), 1);
-        switcher.Link("Preamp 1 Pad", PARAMETER_BASE, 1);
+        switcher.Link("Preamp 1 Pad", cParameterMethod(PARAMETER_BASE), 1);
         runtime.Drain();
         pad.Set(1);
         runtime.Drain();
@@ -210,7 +210,7 @@ private slots:
         cPadSwitch pad("Preamp 2 Pad");
         cVXCCExponentSwitcher switcher("Preamp Overview Preamp Pad Exponent Switcher", interpreter, 0.0, -5120.0,
                                        nullptr);
-        switcher.Link("Preamp 2 Pad", PARAMETER_BASE, 0);
+        switcher.Link("Preamp 2 Pad", cParameterMethod(PARAMETER_BASE), 0);
         runtime.Drain();
         {
             cRegistryLocker locker;

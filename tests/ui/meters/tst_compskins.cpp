@@ -132,7 +132,7 @@ private slots:
         cFakeModelObject repeater("Metering Repeater", 0x400);
         cCompThresholdMeterWidget meter("Comp 16T Threshold Meter");
         QCOMPARE(meter.size(), QSize(1, 1));
-        meter.LinkToMeteringRepeater(kThresholdPoint, 0);
+        meter.LinkToMeteringRepeater(cParameterMethod(kThresholdPoint), 0);
         runtime.Drain();
         meter.SetKnee(UBYTE(knee));
         meter.SetThreshold(SWORD(threshold));
@@ -189,7 +189,7 @@ private slots:
         }
         strip->SetAttackStep(0x7FFF);
         strip->SetReleaseStep(kMeterMinusInfinity);
-        strip->LinkToMeteringRepeater(kReductionPoint, 0);
+        strip->LinkToMeteringRepeater(cParameterMethod(kReductionPoint), 0);
         runtime.Drain();
         repeater.Send(kReductionPoint, Level(GAIN(level)));
         runtime.Drain();

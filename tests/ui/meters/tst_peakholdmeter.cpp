@@ -26,7 +26,7 @@ struct sAnalyserMeter
         : mRuntime(runtime)
     {
         mMeter.Setup("Test Peak Hold Meter", -12288, 0, 0, 0x7FFF, -768);
-        mMeter.Link("Metering Repeater", kPoint, 0);
+        mMeter.Link("Metering Repeater", cParameterMethod(kPoint), 0);
         runtime.Drain();
     }
     void Send(GAIN level)
@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(meter.size(), QSize(11, 80));
         QCOMPARE(meter.GetInnerMeter()->size(), QSize(9, 78));
         QCOMPARE(meter.sizeHint(), QSize(2, 3));
-        meter.Link("Metering Repeater", kPoint, 0);
+        meter.Link("Metering Repeater", cParameterMethod(kPoint), 0);
         QVERIFY(reports.HasError(QStringLiteral("Don't attempt to Link() before Setup()")));
         QVERIFY(!meter.IsLinked());
         meter.SetScale();
@@ -217,9 +217,9 @@ private slots:
         QCOMPARE(linked.mMeter.GetLevel(), int(kMeterMinusInfinity));
 
         // Linking to the repeater while linked first drops the old source.
-        linked.mMeter.LinkToMeteringRepeater(kPoint, 0);
+        linked.mMeter.LinkToMeteringRepeater(cParameterMethod(kPoint), 0);
         runtime.Drain();
-        linked.mMeter.LinkToMeteringRepeater(kPoint + 1, 0);
+        linked.mMeter.LinkToMeteringRepeater(cParameterMethod(kPoint + 1), 0);
         runtime.Drain();
         linked.Send(-1000);
         QCOMPARE(linked.mMeter.GetLevel(), int(kMeterMinusInfinity));

@@ -32,7 +32,7 @@ struct sCompressorVU
     {
         mMeter.Setup("Comp 16 VU Meter", mImages.Get16VUMeterImages(), true, 768, -64, 4608);
         mMeter.SetMeterType(0);
-        mMeter.Link("Metering Repeater", kPoint, 0);
+        mMeter.Link("Metering Repeater", cParameterMethod(kPoint), 0);
         runtime.Drain();
     }
     int Send(GAIN level)
@@ -138,11 +138,11 @@ private slots:
         cTestRuntime runtime;
         cReportCapture reports;
         cVUMeterWidget meter;
-        meter.Link("Metering Repeater", kPoint, 0);
+        meter.Link("Metering Repeater", cParameterMethod(kPoint), 0);
         QVERIFY(reports.HasError(QStringLiteral("Don't attempt to Link() before Setup()")));
         cPulsingLEDWidget led;
         reports.Clear();
-        led.Link("Metering Repeater", kPoint, 0);
+        led.Link("Metering Repeater", cParameterMethod(kPoint), 0);
         QVERIFY(reports.HasError(QStringLiteral("Don't attempt to Link() before Setup()")));
     }
 
@@ -218,7 +218,7 @@ private slots:
         };
         // Not linked: values are ignored.
         QCOMPARE(send(0), 0);
-        led.Link("Metering Repeater", 0x1331, 0);
+        led.Link("Metering Repeater", cParameterMethod(0x1331), 0);
         runtime.Drain();
         QCOMPARE(send(-12001), 0);
         QCOMPARE(led.GetLevel(), -12000);

@@ -20,7 +20,8 @@ QByteArray DriverName(const char* format, int input)
 
 void LinkFromMixer(const QByteArray& mixer, int parameter, const char* driverObject)
 {
-    AddParameterLinkingCommand(mixer.constData(), Method(parameter), driverObject, kControllerValue, false, 0, 1);
+    AddParameterLinkingCommand(mixer.constData(), Method(parameter), driverObject, cParameterMethod(kControllerValue),
+                               false, 0, 1);
 }
 
 } // namespace amm

@@ -23,8 +23,11 @@ inline constexpr int kShownInputs = 8;
 inline constexpr UWORD kControllerValue = M_SWITCH_STATE;
 static_assert(kControllerValue == M_CONTINUOUS_CONTROLLER_VALUE);
 
-// Parameter p of the mixer object is method PARAMETER_BASE + p.
-inline constexpr UWORD Method(int parameter) { return UWORD(PARAMETER_BASE + parameter); }
+// Parameter p of the mixer object is method MethodOf(p).
+inline constexpr cParameterMethod Method(int parameter)
+{
+    return MethodOf(cParameterIndex(parameter));
+}
 using tMixer = sAutoMicMixerParameters;
 inline constexpr int kGain = tMixer::P_GAINS; // + input: the gain the mixer applies
 inline constexpr int kOn = tMixer::P_ON;      // + input

@@ -375,10 +375,10 @@ void cAMMSetupForm::LinkControls()
     }
     mNOMAttenuationDriver->Link(mixer.constData(), amm::Method(amm::kNOMAttenuation), 0);
     if (cParametricWidgetDriver* graph = mGraph->ParametricDriver()) {
-        AddParameterLinkingCommand(mixer.constData(), amm::Method(amm::kHPF), graph->GetObjectName(), kGraphHPF, true,
-                                   0, 1);
-        AddParameterLinkingCommand(mixer.constData(), amm::Method(amm::kLPF), graph->GetObjectName(), kGraphLPF, true,
-                                   0, 1);
+        AddParameterLinkingCommand(mixer.constData(), amm::Method(amm::kHPF), graph->GetObjectName(),
+                                   cParameterMethod(kGraphHPF), true, 0, 1);
+        AddParameterLinkingCommand(mixer.constData(), amm::Method(amm::kLPF), graph->GetObjectName(),
+                                   cParameterMethod(kGraphLPF), true, 0, 1);
     }
 }
 

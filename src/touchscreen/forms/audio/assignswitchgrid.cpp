@@ -74,7 +74,8 @@ cStyledPanel* CreateAssignSwitchPanel(cFormBase* page, QBoxLayout* layout, bool 
             if (bus == sMixerConfigurationSettings::kInvalidNumber)
                 VX_REPORT_ERROR("%s has no mix bus: its switch is not linked", name.constData());
             else
-                strip->GetSwitchDriverWrapper()->Link(audiopage::kChannelMapper, UWORD(grid.mFirstMethod + bus), 0, 1);
+                strip->GetSwitchDriverWrapper()->Link(audiopage::kChannelMapper,
+                                                      cParameterMethod(grid.mFirstMethod + bus), 0, 1);
         }
         new cPermissionBlockingWidget(strip, page, PERMISSION_AUDIO_SETTINGS);
     }

@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr UWORD kPreampGain = PARAMETER_BASE + sAnalogueInputParameters::P_GAIN;
-constexpr UWORD kPreamp48V = PARAMETER_BASE + sAnalogueInputParameters::P_PHANTOM_POWER;
-constexpr UWORD kPreampPad = PARAMETER_BASE + sAnalogueInputParameters::P_PAD;
+constexpr cParameterMethod kPreampGain = MethodOf(sAnalogueInputParameters::P_GAIN);
+constexpr cParameterMethod kPreamp48V = MethodOf(sAnalogueInputParameters::P_PHANTOM_POWER);
+constexpr cParameterMethod kPreampPad = MethodOf(sAnalogueInputParameters::P_PAD);
 constexpr double kPadExponent = -5120.0; // the pad reads the gain 20 dB lower
 constexpr GAIN kMeterBottom = -12288;    // -48 dB
 constexpr GAIN kMeterAttack = 32767;
@@ -161,8 +161,8 @@ void cExtInputSourceSelection::Start()
 
 void cExtInputSourceSelection::LinkMeter()
 {
-    mWidgets.mTrimMeter->LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(eMeterType(mSettings.mMeterType), 0),
-                                                0);
+    mWidgets.mTrimMeter->LinkToMeteringRepeater(
+        cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(mSettings.mMeterType), 0)), 0);
 }
 
 const QList<cSocket*>& cExtInputSourceSelection::LocationList(int type) const
@@ -409,5 +409,6 @@ void cExtInputSourceSelection::LinkSceneSafe(UBYTE unlink)
 {
     if (mCurrentSocket == nullptr || !mCurrentSocket->HasPreamp())
         return;
-    mSceneSafeDriver->Link(audiopage::kSceneSafeManager, mCurrentSocket->GetSceneSafeParam(), unlink, 1);
+    mSceneSafeDriver->Link(audiopage::kSceneSafeManager, cParameterMethod(mCurrentSocket->GetSceneSafeParam()), unlink,
+                           1);
 }

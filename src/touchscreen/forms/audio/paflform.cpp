@@ -42,12 +42,12 @@ namespace {
 
 constexpr const char* kMainPAFLGains = cMainPAFLGains::kObjectName;
 constexpr auto& kExtTalkToPAFL = sAudioCoreObjectNames::kExternalTalkAttenuator;
-constexpr UWORD kPFLTrim = PARAMETER_BASE + sMonitorMixerParameters::PFL_TRIM;
+constexpr cParameterMethod kPFLTrim = MethodOf(sMonitorMixerParameters::PFL_TRIM);
 constexpr UWORD kDelay = sDelayParameters::Method(sDelayParameters::P_TIME);
 constexpr UWORD kExtTrim = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_GAIN);
 constexpr UWORD kExtTalkOn = sDigitalAttenuatorParameters::Method(sDigitalAttenuatorParameters::P_MUTE);
-constexpr UWORD kLeftGains = PARAMETER_BASE + cMainPAFLGains::kLeftGainParam;
-constexpr UWORD kRightGains = PARAMETER_BASE + cMainPAFLGains::kRightGainParam;
+constexpr cParameterMethod kLeftGains = MethodOf(cParameterIndex(cMainPAFLGains::kLeftGainParam));
+constexpr cParameterMethod kRightGains = MethodOf(cParameterIndex(cMainPAFLGains::kRightGainParam));
 constexpr UWORD kDelayHighest = 0x1FFC;
 constexpr UBYTE kExtIpMeterType = 29;
 
@@ -116,25 +116,31 @@ const sSwitchRow* SwitchRows(int* count)
     static const sSwitchRow kRows[] = {
         { QT_TRANSLATE_NOOP("cPAFLForm", "Additive Mode"), &Ui_cPAFLForm::mAdditiveModeLabel,
           &Ui_cPAFLForm::mAdditiveModeSwitch, "PAFL Additive Mode Switch", sDCALevelsAndMutesParameters::kObjectName,
-          PARAMETER_BASE + sDCALevelsAndMutesParameters::kAdditiveParam },
+          MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kAdditiveParam)) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "IEM Mix To Headphones"), &Ui_cPAFLForm::mIEMToHeadphonesLabel,
           &Ui_cPAFLForm::mIEMToHeadphonesSwitch, "PAFL IEM To Headphones Switch", sChannelMapperParameters::kObjectName,
-          PARAMETER_BASE + sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM },
+          MethodOf(sChannelMapperParameters::P_MONITOR_FOLLOWS_IEM) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Mix PAFL"), &Ui_cPAFLForm::mMixFollowsMixPAFLLabel,
-          &Ui_cPAFLForm::mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
-          PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL },
+          &Ui_cPAFLForm::mMixFollowsMixPAFLSwitch, "PAFL Mix Follows Mix PAFL Switch",
+          sBankSwitcherManagerParameters::kObjectName,
+          MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_MIX_PAFL) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Mix Follows Input PAFL"), &Ui_cPAFLForm::mMixFollowsInputPAFLLabel,
-          &Ui_cPAFLForm::mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
-          PARAMETER_BASE + sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL },
+          &Ui_cPAFLForm::mMixFollowsInputPAFLSwitch, "PAFL Mix Follows Input PAFL Switch",
+          sBankSwitcherManagerParameters::kObjectName,
+          MethodOf(sBankSwitcherManagerParameters::P_MIX_FOLLOWS_INPUT_PAFL) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Sel Follows PAFL"), &Ui_cPAFLForm::mSelFollowsPAFLLabel,
-          &Ui_cPAFLForm::mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch", sBankSwitcherManagerParameters::kObjectName,
-          PARAMETER_BASE + sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL },
+          &Ui_cPAFLForm::mSelFollowsPAFLSwitch, "PAFL Sel Follows PAFL Switch",
+          sBankSwitcherManagerParameters::kObjectName,
+          MethodOf(sBankSwitcherManagerParameters::P_SELECT_FOLLOWS_PAFL) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Output AFL"), &Ui_cPAFLForm::mOutputAFLLabel, &Ui_cPAFLForm::mOutputAFLSwitch,
-          "PAFL Output AFL Switch", sDCALevelsAndMutesParameters::kObjectName, PARAMETER_BASE + sDCALevelsAndMutesParameters::kOutputAFLParam },
+          "PAFL Output AFL Switch", sDCALevelsAndMutesParameters::kObjectName,
+          MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kOutputAFLParam)) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Input AFL"), &Ui_cPAFLForm::mInputAFLLabel, &Ui_cPAFLForm::mInputAFLSwitch,
-          "PAFL Input AFL Switch", sDCALevelsAndMutesParameters::kObjectName, PARAMETER_BASE + sDCALevelsAndMutesParameters::kInputAFLParam },
+          "PAFL Input AFL Switch", sDCALevelsAndMutesParameters::kObjectName,
+          MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kInputAFLParam)) },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Disable PFL on Sel"), &Ui_cPAFLForm::mDisablePAFLonSelLabel,
-          &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr, sChannelSelectorParameters::kPFLOnSelectDisabled },
+          &Ui_cPAFLForm::mDisablePAFLonSelSwitch, "PAFL Disable PFL SEL Switch", nullptr,
+          sChannelSelectorParameters::kPFLOnSelectDisabled },
         { QT_TRANSLATE_NOOP("cPAFLForm", "Ext Ip Talk To PAFL"), &Ui_cPAFLForm::mExtIpToPAFLLabel,
           &Ui_cPAFLForm::mExtIpToPAFLSwitch, "PAFL Ext Ip To PAFL Switch", kExtTalkToPAFL, kExtTalkOn },
     };
@@ -231,18 +237,18 @@ void cPAFLForm::LinkControls()
     const QByteArray selector = audiopage::PrefixedName(sChannelSelectorParameters::kObjectName);
     for (int i = 0; i < count && i < mSwitchDrivers.size(); ++i)
         mSwitchDrivers[i]->Link(rows[i].mObject != nullptr ? rows[i].mObject : selector.constData(),
-                                rows[i].mParameter, 0, 1);
+                                cParameterMethod(rows[i].mParameter), 0, 1);
     mTrimDriver->Link(audiopage::kMonitorMixer, kPFLTrim, 0);
-    mDelayDriver->Link(PFLDelayName(1).constData(), kDelay, 0);
+    mDelayDriver->Link(PFLDelayName(1).constData(), cParameterMethod(kDelay), 0);
     // The further PFL delays follow the one field.
     cChannelManager* channels = cKivUIManagerHolder::Instance()->GetChannelManager();
     const int monitors = channels != nullptr ? int(channels->GetMonitorChannels().size()) : 0;
     if (cNetObject* delay = mDelayDriver->GetNetObject()) {
         for (int i = 1; i < monitors; ++i)
-            AddParameterLinkingCommand(delay->GetObjectName(), kDelay, PFLDelayName(i + 1).constData(), kDelay, false,
-                                       0, 1);
+            AddParameterLinkingCommand(delay->GetObjectName(), cParameterMethod(kDelay),
+                                       PFLDelayName(i + 1).constData(), cParameterMethod(kDelay), false, 0, 1);
     }
-    mExtIpTrimDriver->Link(kExtTalkToPAFL, kExtTrim, 0);
+    mExtIpTrimDriver->Link(kExtTalkToPAFL, cParameterMethod(kExtTrim), 0);
     mSelection->LinkMeter();
 }
 
@@ -309,7 +315,7 @@ void cPAFLForm::MixerConfigurationChanged()
             field->setObjectName(QString::fromLatin1(driverName));
             cUserControlDriverWrapper* driver =
                 audiopage::CreateValueDriver(field, driverName.constData(), format, 0x5800, 0x8000, 1);
-            driver->Link(kMainPAFLGains, side.mParameter, 0);
+            driver->Link(kMainPAFLGains, cParameterMethod(side.mParameter), 0);
         }
     }
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr sAssignSwitchGrid kSigGenGrid { "SigGen Assign Switch %s %d", PARAMETER_BASE + sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS };
+constexpr sAssignSwitchGrid kSigGenGrid { "SigGen Assign Switch %s %d",
+                                          MethodOf(sChannelMapperParameters::P_SIGNAL_GENERATOR_ASSIGNS) };
 
 } // namespace
 

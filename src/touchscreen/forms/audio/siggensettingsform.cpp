@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr UWORD kSignalType = PARAMETER_BASE + sSignalGeneratorParameters::P_SIGNAL_TYPE;
-constexpr UWORD kFrequency = PARAMETER_BASE + sSignalGeneratorParameters::P_FREQUENCY;
-constexpr UWORD kLevel = PARAMETER_BASE + sSignalGeneratorParameters::P_LEVEL;
-constexpr UWORD kMute = PARAMETER_BASE + sSignalGeneratorParameters::P_MUTE;
+constexpr cParameterMethod kSignalType = MethodOf(sSignalGeneratorParameters::P_SIGNAL_TYPE);
+constexpr cParameterMethod kFrequency = MethodOf(sSignalGeneratorParameters::P_FREQUENCY);
+constexpr cParameterMethod kLevel = MethodOf(sSignalGeneratorParameters::P_LEVEL);
+constexpr cParameterMethod kMute = MethodOf(sSignalGeneratorParameters::P_MUTE);
 constexpr UBYTE kMeterType = 28;
 
 // Index = the model's signal type.
@@ -117,7 +117,8 @@ void cSigGenSettingsForm::LinkControls()
     mLevelDriver->Link(kModelObject, kLevel, 0);
     mFrequencyDriver->Link(kModelObject, kFrequency, 0);
     mMuteDriver->Link(kModelObject, kMute, 0, 1);
-    mUi->mOutputMeter->LinkToMeteringRepeater(cMeteringUtility::GetParamPoint(eMeterType(kMeterType), 0), 0);
+    mUi->mOutputMeter->LinkToMeteringRepeater(
+        cParameterMethod(cMeteringUtility::GetParamPoint(eMeterType(kMeterType), 0)), 0);
 }
 
 void cSigGenSettingsForm::SignalTypeComboChanged(int index)

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr sAssignSwitchGrid kTalkbackGrid { "Talkback Assign Switch %s %d", PARAMETER_BASE + sChannelMapperParameters::P_TALKBACK_ASSIGNS };
+constexpr sAssignSwitchGrid kTalkbackGrid { "Talkback Assign Switch %s %d",
+                                            MethodOf(sChannelMapperParameters::P_TALKBACK_ASSIGNS) };
 constexpr int kMainsHeight = 161;
 constexpr int kPermissionCount = 40;
 constexpr auto& kTalkbackAttenuator = sAudioCoreObjectNames::kTalkbackAttenuator;

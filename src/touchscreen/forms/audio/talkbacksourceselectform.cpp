@@ -25,8 +25,8 @@ namespace {
 constexpr auto& kTalkbackSettings = sTalkbackSettingsParameters::kObjectName;
 constexpr auto& kTalkbackHPF = sAudioCoreObjectNames::kTalkbackHighpassFilterIntermediate;
 constexpr char kGraphName[] = "Talkback Source HPF Graph";
-constexpr UWORD kLatching = PARAMETER_BASE + sTalkbackSettingsParameters::P_LATCHING;
-constexpr UWORD kDimPAFL = PARAMETER_BASE + sMonitorMixerParameters::DIM_ON_TALKBACK;
+constexpr cParameterMethod kLatching = MethodOf(sTalkbackSettingsParameters::P_LATCHING);
+constexpr cParameterMethod kDimPAFL = MethodOf(sMonitorMixerParameters::DIM_ON_TALKBACK);
 constexpr UWORD kHPFIn = sParametricEqIntermediateParameters::M_BYPASS;
 constexpr UWORD kHPFFrequency = sParametricEqIntermediateParameters::BandMethod(
     sParametricEqIntermediateParameters::kTalkbackBands, sParametricEqIntermediateParameters::BAND_FREQUENCY, 0);
@@ -121,11 +121,13 @@ void cTalkbackSourceSelectForm::LinkControls()
         mLatchingDriver->Link(kTalkbackSettings, kLatching, 0, 1);
     if (mDimDriver != nullptr)
         mDimDriver->Link(audiopage::kMonitorMixer, kDimPAFL, 0, 1);
-    mHPFInDriver->Link(kTalkbackHPF, kHPFIn, 0, 1);
-    mHPFFrequencyDriver->Link(kTalkbackHPF, kHPFFrequency, 0);
+    mHPFInDriver->Link(kTalkbackHPF, cParameterMethod(kHPFIn), 0, 1);
+    mHPFFrequencyDriver->Link(kTalkbackHPF, cParameterMethod(kHPFFrequency), 0);
     if (cParametricWidgetDriver* graph = mUi->mHPFGraph->ParametricDriver()) {
-        AddParameterLinkingCommand(kTalkbackHPF, kHPFIn, graph->GetObjectName(), kHPFIn, true, 0, 1);
-        AddParameterLinkingCommand(kTalkbackHPF, kHPFFrequency, graph->GetObjectName(), kHPFFrequency, true, 0, 1);
+        AddParameterLinkingCommand(kTalkbackHPF, cParameterMethod(kHPFIn), graph->GetObjectName(),
+                                   cParameterMethod(kHPFIn), true, 0, 1);
+        AddParameterLinkingCommand(kTalkbackHPF, cParameterMethod(kHPFFrequency), graph->GetObjectName(),
+                                   cParameterMethod(kHPFFrequency), true, 0, 1);
     }
     mSelection->LinkMeter();
 }

@@ -13,9 +13,9 @@
 namespace factorysetupform {
 
 constexpr auto& kMasterNodeName = sQuorlMasterNodeParameters::kObjectName;
-constexpr UWORD kMasterNodeLink1 = PARAMETER_BASE + sQuorlMasterNodeParameters::P_QUORL_PORT_MAC;
-constexpr UWORD kMasterNodeLink2 = PARAMETER_BASE + sQuorlMasterNodeParameters::P_EXPANDER_PORT_MAC;
-constexpr UWORD kMasterNodePortMode = PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION;
+constexpr cParameterMethod kMasterNodeLink1 = MethodOf(sQuorlMasterNodeParameters::P_QUORL_PORT_MAC);
+constexpr cParameterMethod kMasterNodeLink2 = MethodOf(sQuorlMasterNodeParameters::P_EXPANDER_PORT_MAC);
+constexpr cParameterMethod kMasterNodePortMode = MethodOf(sQuorlMasterNodeParameters::P_CONFIGURATION);
 
 cTextDisplay* MakeText(QWidget* parent, const QString& text, const QRect& place)
 {
@@ -112,8 +112,9 @@ void cFactorySetupForm::LinkMACAddressNetObject()
     // A program without the remote-audio master node gives the links up (one report) rather than
     // seeking it for good ahead of every later link.
     for (const auto& [source, destination] : links)
-        AddOptionalParameterLinkingCommand(kMasterNodeName, source, cQuorlMACAddressNetObject::kObjectName, destination,
-                                           true, 0, 1);
+        AddOptionalParameterLinkingCommand(kMasterNodeName, cParameterMethod(source),
+                                           cQuorlMACAddressNetObject::kObjectName, cParameterMethod(destination), true,
+                                           0, 1);
 }
 
 QChar cFactorySetupForm::NibbleToHexChar(UBYTE value)

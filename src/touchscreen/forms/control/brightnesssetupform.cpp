@@ -67,14 +67,14 @@ cBrightnessSetupForm::cBrightnessSetupForm(QWidget* parent)
 
     const char* ledLCD = NameOf(mLEDLCDDriver);
     const char* tft = NameOf(mTFTDriver);
-    AddParameterLinkingCommand(kBrightnessName, brightness::Method(brightness::P_LED_1), ledLCD, kControllerValueMethod,
-                               true, 0, kSendCurrentValue);
-    AddParameterLinkingCommand(ledLCD, kControllerValueMethod, kBrightnessName, brightness::Method(brightness::P_LED_0),
-                               true, 0, kSendCurrentValue);
-    AddParameterLinkingCommand(ledLCD, kControllerValueMethod, kBrightnessName, brightness::Method(brightness::P_LED_2),
-                               true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(kBrightnessName, brightness::Method(brightness::P_LED_1), ledLCD,
+                               cParameterMethod(kControllerValueMethod), true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(ledLCD, cParameterMethod(kControllerValueMethod), kBrightnessName,
+                               brightness::Method(brightness::P_LED_0), true, 0, kSendCurrentValue);
+    AddParameterLinkingCommand(ledLCD, cParameterMethod(kControllerValueMethod), kBrightnessName,
+                               brightness::Method(brightness::P_LED_2), true, 0, kSendCurrentValue);
     AddParameterLinkingCommand(kBrightnessName, brightness::Method(brightness::P_TOUCH_SCREEN), tft,
-                               kControllerValueMethod, true, 0, kSendCurrentValue);
+                               cParameterMethod(kControllerValueMethod), true, 0, kSendCurrentValue);
 }
 
 cBrightnessSetupForm::~cBrightnessSetupForm() = default;

@@ -41,12 +41,15 @@ struct sTransportButton
 };
 
 const std::array<sTransportButton, cMIDIForm::kNumberOfTransportButtons> kTransportButtons { {
-    { &Ui_cMIDIForm::mScrubBackwardButton, REWIND_STYLE, "MIDI Transport Backward Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_REWIND },
-    { &Ui_cMIDIForm::mPlayButton, PLAY_STYLE, "MIDI Play Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_PLAY },
-    { &Ui_cMIDIForm::mPauseButton, PAUSE_STYLE, "MIDI Pause Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_PAUSE },
-    { &Ui_cMIDIForm::mStopButton, STOP_STYLE, "MIDI Stop Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_STOP },
-    { &Ui_cMIDIForm::mScrubForwardButton, FAST_FORWARD_STYLE, "MIDI Transport Forward Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_FAST_FORWARD },
-    { &Ui_cMIDIForm::mRecordButton, RECORD_STYLE, "MIDI Record Switch", PARAMETER_BASE + sMIDIMMCMediatorParameters::P_RECORD_STROBE },
+    { &Ui_cMIDIForm::mScrubBackwardButton, REWIND_STYLE, "MIDI Transport Backward Switch",
+      MethodOf(sMIDIMMCMediatorParameters::P_REWIND) },
+    { &Ui_cMIDIForm::mPlayButton, PLAY_STYLE, "MIDI Play Switch", MethodOf(sMIDIMMCMediatorParameters::P_PLAY) },
+    { &Ui_cMIDIForm::mPauseButton, PAUSE_STYLE, "MIDI Pause Switch", MethodOf(sMIDIMMCMediatorParameters::P_PAUSE) },
+    { &Ui_cMIDIForm::mStopButton, STOP_STYLE, "MIDI Stop Switch", MethodOf(sMIDIMMCMediatorParameters::P_STOP) },
+    { &Ui_cMIDIForm::mScrubForwardButton, FAST_FORWARD_STYLE, "MIDI Transport Forward Switch",
+      MethodOf(sMIDIMMCMediatorParameters::P_FAST_FORWARD) },
+    { &Ui_cMIDIForm::mRecordButton, RECORD_STYLE, "MIDI Record Switch",
+      MethodOf(sMIDIMMCMediatorParameters::P_RECORD_STROBE) },
 } };
 
 } // namespace
@@ -99,7 +102,7 @@ cMIDIForm::cMIDIForm(QWidget* parent)
                                false, 0, 0);
     mChannelDriver->Link(kObjectName, kFieldChannelMethod, 0);
     for (std::size_t i = 0; i < kTransportButtons.size(); ++i)
-        mTransportDrivers[i]->Link(kMediatorName, kTransportButtons[i].mMediatorMethod, 0, 0);
+        mTransportDrivers[i]->Link(kMediatorName, cParameterMethod(kTransportButtons[i].mMediatorMethod), 0, 0);
 }
 
 cMIDIForm::~cMIDIForm()

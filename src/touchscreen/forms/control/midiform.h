@@ -15,6 +15,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "ui/framework/formbase.h"
 
 #include <array>
@@ -33,9 +34,9 @@ class cMIDIForm : public cFormBase, public cNetObject
 
 public:
     static constexpr char kObjectName[] = "MIDI Form Driver";
-    static constexpr UWORD kFieldChannelMethod = 0x1000;
-    static constexpr UWORD kManagerChannelMethod = 0x1001;
-    static constexpr UWORD kOffNodeMethod = 0x1002;
+    static constexpr cParameterMethod kFieldChannelMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kManagerChannelMethod = cParameterMethod(0x1001);
+    static constexpr cParameterMethod kOffNodeMethod = cParameterMethod(0x1002);
     static constexpr int kNumberOfTransportButtons = 6;
 
     explicit cMIDIForm(QWidget* parent = nullptr);

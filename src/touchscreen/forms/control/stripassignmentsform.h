@@ -48,8 +48,8 @@ public:
     // Whether the system builder has linked everything queued.
     using BuilderIdleCheck = std::function<bool()>;
 
-    static constexpr UWORD kBankSwitcherLayerMethod = PARAMETER_BASE + sBankSwitcherParameters::P_LAYER;
-    static constexpr UWORD kLayerGroupStateMethod = 0x1000;
+    static constexpr cParameterMethod kBankSwitcherLayerMethod = MethodOf(sBankSwitcherParameters::P_LAYER);
+    static constexpr cParameterMethod kLayerGroupStateMethod = cParameterMethod(0x1000);
     static constexpr char kLayerRadioName[] = "Strip Assigns Layer Radio";
     static constexpr int kNumberOfLayers = 4;
     static constexpr int kNoBank = 3;

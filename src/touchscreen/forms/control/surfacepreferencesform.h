@@ -23,8 +23,8 @@ class cSurfacePreferencesForm : public cFormBase
 
 public:
     static constexpr auto& kBankSwitcherManagerName = sBankSwitcherManagerParameters::kObjectName;
-    static constexpr UWORD kAltViewMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_DISPLAY_MODE;
-    static constexpr UWORD kParameterOnLCDMethod = PARAMETER_BASE + sBankSwitcherManagerParameters::P_SHOW_VALUES;
+    static constexpr cParameterMethod kAltViewMethod = MethodOf(sBankSwitcherManagerParameters::P_DISPLAY_MODE);
+    static constexpr cParameterMethod kParameterOnLCDMethod = MethodOf(sBankSwitcherManagerParameters::P_SHOW_VALUES);
 
     explicit cSurfacePreferencesForm(QWidget* parent);
     ~cSurfacePreferencesForm() override;

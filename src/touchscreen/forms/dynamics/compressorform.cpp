@@ -143,24 +143,24 @@ void cCompressorForm::LinkControls()
 {
     const char* selector = mSelectorName.c_str();
     // Switches.
-    mWrappers.mInOut->Link(selector, kCompInOut, 0, 1);
-    mWrappers.mKnee->Link(selector, kCompKnee, 0, 1);
-    mWrappers.mParallel->Link(selector, kCompParallel, 0, 1);
-    mWrappers.mSelect->Link(selector, kCompSelect, 0, 0);
-    mWrappers.mSideChainSelect->Link(selector, kCompSideChainSelect, 0, 0);
+    mWrappers.mInOut->Link(selector, cParameterMethod(kCompInOut), 0, 1);
+    mWrappers.mKnee->Link(selector, cParameterMethod(kCompKnee), 0, 1);
+    mWrappers.mParallel->Link(selector, cParameterMethod(kCompParallel), 0, 1);
+    mWrappers.mSelect->Link(selector, cParameterMethod(kCompSelect), 0, 0);
+    mWrappers.mSideChainSelect->Link(selector, cParameterMethod(kCompSideChainSelect), 0, 0);
     // The type list, then the fields.
-    mWrappers.mType->Link(selector, kCompType, 0);
-    mWrappers.mAttack->Link(selector, kCompAttack, 0);
-    mWrappers.mRelease->Link(selector, kCompRelease, 0);
-    mWrappers.mRatio->Link(selector, kCompRatio, 0);
-    mWrappers.mThreshold->Link(selector, kCompThreshold, 0);
-    mWrappers.mGain->LinkRange(selector, kCompGainRange, 0);
-    mWrappers.mGain->Link(selector, kCompGain, 0);
-    mWrappers.mDry->Link(selector, kCompDry, 0);
-    mWrappers.mWet->Link(selector, kCompWet, 0);
-    mWrappers.mHighPass->Link(selector, kCompHighPass, 0);
-    mWrappers.mLowPass->Link(selector, kCompLowPass, 0);
-    mWrappers.mSideChainIn->Link(selector, kCompSideChainIn, 0, 1);
+    mWrappers.mType->Link(selector, cParameterMethod(kCompType), 0);
+    mWrappers.mAttack->Link(selector, cParameterMethod(kCompAttack), 0);
+    mWrappers.mRelease->Link(selector, cParameterMethod(kCompRelease), 0);
+    mWrappers.mRatio->Link(selector, cParameterMethod(kCompRatio), 0);
+    mWrappers.mThreshold->Link(selector, cParameterMethod(kCompThreshold), 0);
+    mWrappers.mGain->LinkRange(selector, cParameterMethod(kCompGainRange), 0);
+    mWrappers.mGain->Link(selector, cParameterMethod(kCompGain), 0);
+    mWrappers.mDry->Link(selector, cParameterMethod(kCompDry), 0);
+    mWrappers.mWet->Link(selector, cParameterMethod(kCompWet), 0);
+    mWrappers.mHighPass->Link(selector, cParameterMethod(kCompHighPass), 0);
+    mWrappers.mLowPass->Link(selector, cParameterMethod(kCompLowPass), 0);
+    mWrappers.mSideChainIn->Link(selector, cParameterMethod(kCompSideChainIn), 0, 1);
 
     // Graphs.
     const std::string graph = mW.mCompGraph->GetDriver() ? mW.mCompGraph->GetDriver()->GetObjectName() : "";
@@ -171,42 +171,48 @@ void cCompressorForm::LinkControls()
                                                 { kCompKnee, cCompressorGraphDriver::M_SOFT_KNEE },
                                                 { kCompType, cCompressorGraphDriver::M_TYPE } };
     for (const auto& link : kGraphLinks)
-        AddParameterLinkingCommand(selector, link[0], graph.c_str(), link[1], true, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(link[0]), graph.c_str(), cParameterMethod(link[1]), true,
+                                   0, 1);
     const QByteArray filter = mW.mSCFDisplayWin->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, kCompSideChainIn, filter.constData(), sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, kCompHighPass, filter.constData(), sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
-    AddParameterLinkingCommand(selector, kCompLowPass, filter.constData(), sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainIn), filter.constData(),
+                               sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompHighPass), filter.constData(),
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompLowPass), filter.constData(),
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
 
     // Meters.
-    mW.mSideChainOutputMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);
-    mW.mGainReductionMeter->LinkToMeteringRepeater(kCompMeterGainReduction, 0);
+    mW.mSideChainOutputMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterSideChain), 0);
+    mW.mGainReductionMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterGainReduction), 0);
     const QByteArray reduction = mW.mGainReductionMeter->objectName().toLatin1();
     const QByteArray histogram = mW.mHistogramMeter->objectName().toLatin1();
-    AddParameterLinkingCommand(selector, kCompInOut, reduction.constData(), kMeterState, false, 0, 1);
-    AddParameterLinkingCommand(selector, kCompInOut, histogram.constData(), kMeterState, false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), reduction.constData(),
+                               cParameterMethod(kMeterState), false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), histogram.constData(),
+                               cParameterMethod(kMeterState), false, 0, 1);
     mW.mCompressorOutputMeter->LinkToMeteringRepeater(kCompMeterOutputLeft, kCompMeterOutputRight, 0, false);
 }
 
 void cCompressorForm::LinkSkins()
 {
     const char* selector = mSelectorName.c_str();
-    mWrappers.m16TKnee->Link(selector, kCompKnee, 0, 1);
+    mWrappers.m16TKnee->Link(selector, cParameterMethod(kCompKnee), 0, 1);
     // 16T skin.
     for (cUserControlDriverWrapper* knob : { mWrappers.m16TThreshold, mWrappers.m16VUThreshold })
-        knob->Link(selector, kCompThreshold, 0);
-    mWrappers.m16TRatio->Link(selector, kCompRatio, 0);
-    mWrappers.m16TGain->LinkRange(selector, kCompGainRange, 0);
-    mWrappers.m16TGain->Link(selector, kCompGain, 0);
-    mW.m16TThresholdMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);
+        knob->Link(selector, cParameterMethod(kCompThreshold), 0);
+    mWrappers.m16TRatio->Link(selector, cParameterMethod(kCompRatio), 0);
+    mWrappers.m16TGain->LinkRange(selector, cParameterMethod(kCompGainRange), 0);
+    mWrappers.m16TGain->Link(selector, cParameterMethod(kCompGain), 0);
+    mW.m16TThresholdMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterSideChain), 0);
     mW.m16TMeterSourceSwitch->SetState(0);
     Comp16TInputStateChanged(0);
-    m16TGainReductionDriver->LinkToMeteringRepeater(kCompMeterGainReduction, 0);
+    m16TGainReductionDriver->LinkToMeteringRepeater(cParameterMethod(kCompMeterGainReduction), 0);
     // 16 VU skin.
-    mWrappers.m16VURatio->Link(selector, kCompRatio, 0);
-    mWrappers.m16VUGain->LinkRange(selector, kCompGainRange, 0);
-    mWrappers.m16VUGain->Link(selector, kCompGain, 0);
+    mWrappers.m16VURatio->Link(selector, cParameterMethod(kCompRatio), 0);
+    mWrappers.m16VUGain->LinkRange(selector, cParameterMethod(kCompGainRange), 0);
+    mWrappers.m16VUGain->Link(selector, cParameterMethod(kCompGain), 0);
     Comp16VUGainPressed();
-    mW.m16VUThresholdMeter->LinkToMeteringRepeater(kCompMeterSideChain, 0);
+    mW.m16VUThresholdMeter->LinkToMeteringRepeater(cParameterMethod(kCompMeterSideChain), 0);
 }
 
 void cCompressorForm::ChangeChannel(cChannel* channel)
@@ -460,7 +466,8 @@ void cCompressorForm::Comp16VUThresholdChanged()
 void cCompressorForm::Comp16TInputStateChanged(UBYTE state)
 {
     const bool input = state == 0;
-    m16TInputOutputDriver->LinkToMeteringRepeater(input ? kCompMeterSideChain : kCompMeterOutputLeft, 0);
+    m16TInputOutputDriver->LinkToMeteringRepeater(cParameterMethod(input ? kCompMeterSideChain : kCompMeterOutputLeft),
+                                                  0);
     m16TInputOutputDriver->ResetLevel();
     mW.m16TInputIndicator->SetLED(input);
     mW.m16TOutputIndicator->SetLED(!input);
@@ -468,7 +475,7 @@ void cCompressorForm::Comp16TInputStateChanged(UBYTE state)
 
 void cCompressorForm::Set16VUSource(UWORD meterIndex, int ballistics, GAIN releaseStep, GAIN attackStep, int pressed)
 {
-    mW.m16VUMeter->LinkToMeteringRepeater(meterIndex, 0);
+    mW.m16VUMeter->LinkToMeteringRepeater(cParameterMethod(meterIndex), 0);
     mW.m16VUMeter->SetMeterType(ballistics);
     mW.m16VUMeter->SetReleaseStep(releaseStep);
     mW.m16VUMeter->SetAttackStep(attackStep);

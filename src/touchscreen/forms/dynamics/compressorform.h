@@ -14,6 +14,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "touchscreen/forms/dynamics/compressortypes.h"
 #include "ui/framework/formbase.h"
 #include "ui/meters/compressorgraphwidget.h"
@@ -168,7 +169,7 @@ class cCompressorForm : public cFormBase, public cNetObject
 public:
     static constexpr char kNetObjectName[] = "Comp Form NetObject";
     // Its one parameter: the compressor type of the shown channel.
-    static constexpr UWORD kCompTypeMethod = 0x1000;
+    static constexpr cParameterMethod kCompTypeMethod = cParameterMethod(0x1000);
     static constexpr QRect kSideChainPanelGeometry { 10, 55, 230, 325 };
 
     // `users` defaults to the UI manager holder's user-profile manager.

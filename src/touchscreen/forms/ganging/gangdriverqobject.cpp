@@ -22,8 +22,9 @@ cGangDriverQObject::cGangDriverQObject(UBYTE gangIndex, QObject* parent)
     , mGangIndex(gangIndex)
     , mGang(ResetRecord())
 {
-    AddParameterLinkingCommand(sChannelGangingParameters::kObjectName, sChannelGangingParameters::GangMethod(gangIndex), GetObjectName(), kGangMethod, true,
-                               0, 1);
+    AddParameterLinkingCommand(sChannelGangingParameters::kObjectName,
+                               cParameterMethod(sChannelGangingParameters::GangMethod(gangIndex)), GetObjectName(),
+                               kGangMethod, true, 0, 1);
 }
 
 cGangDriverQObject::~cGangDriverQObject()

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/records/channelstripkey.h"
 
 #include <QList>
@@ -27,7 +28,7 @@ public:
     static constexpr int kNumberOfMembers = 8;
     static constexpr int kNumberOfAttributes = 13;
     static constexpr UWORD kPayloadLength = 1 + kNumberOfMembers + kNumberOfAttributes;
-    static constexpr UWORD kGangMethod = 0x1000;
+    static constexpr cParameterMethod kGangMethod = cParameterMethod(0x1000);
     static constexpr UBYTE kEmptySlot = 0xFF;
     using tAttributes = std::array<UBYTE, kNumberOfAttributes>;
 

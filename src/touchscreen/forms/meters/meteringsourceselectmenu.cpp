@@ -77,8 +77,10 @@ cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(int location, QWidget* pare
     if (location == 1)
         mMixSourcePointListDriver = CreateDriver(mMixSourcePointList, "Mix");
 
-    AddParameterLinkingCommand(kGlobalMeteringSources, kInputMethod, GetObjectName(), kInputMethod, true, 0, 1);
-    AddParameterLinkingCommand(kGlobalMeteringSources, kMixMethod, GetObjectName(), kMixMethod, true, 0, 1);
+    AddParameterLinkingCommand(kGlobalMeteringSources, cParameterMethod(kInputMethod), GetObjectName(),
+                               cParameterMethod(kInputMethod), true, 0, 1);
+    AddParameterLinkingCommand(kGlobalMeteringSources, cParameterMethod(kMixMethod), GetObjectName(),
+                               cParameterMethod(kMixMethod), true, 0, 1);
 }
 
 cMeteringSourceSelectMenu::~cMeteringSourceSelectMenu()

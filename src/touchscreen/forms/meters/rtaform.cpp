@@ -85,5 +85,6 @@ void cRTAForm::CreateOptionsMenu()
 
 void cRTAForm::LinkPeakBandSwitch()
 {
-    mPeakBandSwitchDriver->Link(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, 0, 1);
+    mPeakBandSwitchDriver->Link(sBankSwitcherManagerParameters::kObjectName,
+                                MethodOf(sBankSwitcherManagerParameters::P_RTA_OPTION), 0, 1);
 }

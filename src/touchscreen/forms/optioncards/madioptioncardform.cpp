@@ -60,7 +60,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(cFormBase* ownerForm, QWidget* parent)
     connect(ui.mRedundantLinkSwitch, &cSwitchWidget::StateChangedSignal, this,
             &cMADIOptionCardForm::RedundantLinkSwitchStateChanged);
     mRedundantLinkDriver = new cSwitchControlDriverWrapper(ui.mRedundantLinkSwitch, "MADI Redundancy Switch");
-    mRedundantLinkDriver->Link(setup.constData(), kRedundantLinkMethod, 0, 1);
+    mRedundantLinkDriver->Link(setup.constData(), cParameterMethod(kRedundantLinkMethod), 0, 1);
 
     for (int i = 0; i < kNumberOfRoutingButtons; ++i) {
         auto* button = new cSwitchWidget(this);
@@ -84,7 +84,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(cFormBase* ownerForm, QWidget* parent)
     connect(mRoutingMaskSwitch, &cSwitchWidget::StateChangedSignal, this,
             &cMADIOptionCardForm::InputRoutingDummySwitchStateChanged);
     mRoutingMaskDriver = new cSwitchControlDriverWrapper(mRoutingMaskSwitch, "MADI Input Routing Switch Driver");
-    mRoutingMaskDriver->Link(setup.constData(), kRoutingMaskMethod, 0, 1);
+    mRoutingMaskDriver->Link(setup.constData(), cParameterMethod(kRoutingMaskMethod), 0, 1);
 
     cListSelectionWidget* list = ui.mAuxBNCModeCombo;
     list->CreatePopup(mOwnerForm);
@@ -95,7 +95,7 @@ cMADIOptionCardForm::cMADIOptionCardForm(cFormBase* ownerForm, QWidget* parent)
     list->SetSelectedIndex(0);
 
     mAuxModeDriver = new cSwitchWidgetDriver("MADI Aux BNC Mode Driver", nullptr, this);
-    mAuxModeDriver->LinkFrom(setup.constData(), kAuxModeMethod, 0, 1);
+    mAuxModeDriver->LinkFrom(setup.constData(), cParameterMethod(kAuxModeMethod), 0, 1);
     connect(mAuxModeDriver, &cSwitchWidgetDriver::Pressed, this, &cMADIOptionCardForm::AuxBNCModeChanged);
 
     mAuxModeListDriver = new cListboxControlDriverWrapper(list->GetListbox(), "MADI Aux BNC Mode Combo",

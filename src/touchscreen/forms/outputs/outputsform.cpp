@@ -52,7 +52,7 @@
 
 namespace outputsform {
 
-constexpr UWORD kMonitorPortMode = PARAMETER_BASE + sQuorlMasterNodeParameters::P_CONFIGURATION;
+constexpr cParameterMethod kMonitorPortMode = MethodOf(sQuorlMasterNodeParameters::P_CONFIGURATION);
 constexpr UBYTE kNone = 255;
 constexpr int kMonoCount = 64;
 
@@ -837,10 +837,10 @@ void cOutputsForm::LinkSelectedSocketControls(bool unlink)
     }
     if (polarity != 0) {
         const std::string name = DiscoveredNamePrefix() + sOutputPolarityParameters::kObjectName;
-        mPolarityDriver->Link(name.c_str(), polarity, flag, 1);
+        mPolarityDriver->Link(name.c_str(), cParameterMethod(polarity), flag, 1);
     }
     if (stereoLink != 0) {
-        mStereoLinkDriver->LinkFrom(mStereoLinkDevice.c_str(), stereoLink, flag, 1);
+        mStereoLinkDriver->LinkFrom(mStereoLinkDevice.c_str(), cParameterMethod(stereoLink), flag, 1);
         if (!unlink)
             StereoLinkDriverChanged(mStereoLinkDriver->GetSwitchState());
     }

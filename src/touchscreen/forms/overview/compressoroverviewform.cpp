@@ -134,9 +134,12 @@ void cCompressorOverviewForm::LinkControls()
                                       ? QByteArray(mSCFGraph->ParametricDriver()->GetObjectName())
                                       : QByteArray();
     const char* filter = filterName.constData();
-    AddParameterLinkingCommand(selector, kCompSideChainIn, filter, sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, kCompSideChainBand0, filter, sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
-    AddParameterLinkingCommand(selector, kCompSideChainBand1, filter, sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainIn), filter,
+                               sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainBand0), filter,
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass), true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompSideChainBand1), filter,
+                               cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass), true, 0, 1);
     const QByteArray graphName = mCompressorGraph->objectName().toLatin1();
     const struct
     {
@@ -149,12 +152,13 @@ void cCompressorOverviewForm::LinkControls()
                        { kCompKnee, cCompressorGraphDriver::M_SOFT_KNEE },
                        { kCompType, cCompressorGraphDriver::M_TYPE } };
     for (const auto& link : graphLinks)
-        AddParameterLinkingCommand(selector, link.mSelector, graphName.constData(), link.mGraph, true, 0, 1);
-    mGRMeter->LinkToMeteringRepeater(kCompReductionPoint, 0);
-    AddParameterLinkingCommand(selector, kCompInOut, mGRMeter->objectName().toLatin1().constData(),
-                               overviewtile::kMeterState, false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(link.mSelector), graphName.constData(),
+                                   cParameterMethod(link.mGraph), true, 0, 1);
+    mGRMeter->LinkToMeteringRepeater(cParameterMethod(kCompReductionPoint), 0);
+    AddParameterLinkingCommand(selector, cParameterMethod(kCompInOut), mGRMeter->objectName().toLatin1().constData(),
+                               cParameterMethod(overviewtile::kMeterState), false, 0, 1);
     mOutputMeter->LinkToMeteringRepeater(kCompLeftOutputPoint, kCompRightOutputPoint, 0, true);
-    mTypeDriver->Link(selector, kCompType, 0);
+    mTypeDriver->Link(selector, cParameterMethod(kCompType), 0);
 }
 
 QString cCompressorOverviewForm::TitleOfType(int type)

@@ -122,8 +122,9 @@ void cDelayOverviewForm::CreateControls(const QString& prefix)
 
 void cDelayOverviewForm::LinkTemperature()
 {
-    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(), kDelaySettingsTemperature,
-                               mDriver->GetObjectName(), kDelayTemperatureParameter, false, 0, 1);
+    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(),
+                               cParameterMethod(kDelaySettingsTemperature), mDriver->GetObjectName(),
+                               cParameterMethod(kDelayTemperatureParameter), false, 0, 1);
 }
 
 QByteArray cDelayOverviewForm::IntermediateName(const cChannel* channel)
@@ -152,10 +153,11 @@ void cDelayOverviewForm::ChangeChannel(cChannel* channel)
 
 void cDelayOverviewForm::LinkToObject(const QByteArray& name, UWORD unitsParameter, UBYTE unlink)
 {
-    mDelayWrapper->Link(name.constData(), kDelayDelay, unlink);
-    mBypassWrapper->Link(name.constData(), kDelayBypass, unlink, 1);
-    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(), unitsParameter,
-                               mDriver->GetObjectName(), kDelayUnitsParameter, false, unlink, 1);
+    mDelayWrapper->Link(name.constData(), cParameterMethod(kDelayDelay), unlink);
+    mBypassWrapper->Link(name.constData(), cParameterMethod(kDelayBypass), unlink, 1);
+    AddParameterLinkingCommand(overviewtile::ModelName(cDelaySettings::kObjectName).constData(),
+                               cParameterMethod(unitsParameter), mDriver->GetObjectName(),
+                               cParameterMethod(kDelayUnitsParameter), false, unlink, 1);
     if (unlink != 0)
         mLinkedObjectName.clear();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,8 +28,8 @@ class cDelayOverviewFormDriver : public cNetObject
 {
 public:
     // Its parameters, linked from the delay settings: the temperature and the delay units.
-    static constexpr UWORD kTemperatureMethod = 0x1000;
-    static constexpr UWORD kUnitsMethod = 0x1001;
+    static constexpr cParameterMethod kTemperatureMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kUnitsMethod = cParameterMethod(0x1001);
 
     cDelayOverviewFormDriver(const char* name, cDelayOverviewForm* tile);
     ~cDelayOverviewFormDriver() override;

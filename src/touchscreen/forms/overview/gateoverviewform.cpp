@@ -48,15 +48,24 @@ cGateOverviewForm::cGateOverviewForm(QWidget* parent)
     const char* selector = selectorName.constData();
     const char* filterObject = graph->ParametricDriver() != nullptr ? graph->ParametricDriver()->GetObjectName()
                                                                     : filter.constData();
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainIn, filterObject, sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainHighPass, filterObject, sParametricEqIntermediateParameters::kSideChainHighPass, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateSideChainLowPass, filterObject, sParametricEqIntermediateParameters::kSideChainLowPass, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateIn, gate.constData(), cGateGraphDriver::M_IN, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateDepth, gate.constData(), cGateGraphDriver::M_DEPTH, true, 0, 1);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateThreshold, gate.constData(), cGateGraphDriver::M_THRESHOLD, true, 0, 1);
-    mUi->mGRMeter->LinkToMeteringRepeater(kGateGateReductionPoint, 0);
-    AddParameterLinkingCommand(selector, sChannelSelectorParameters::kGateIn, mUi->mGRMeter->objectName().toLatin1().constData(),
-                               overviewtile::kMeterState, false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateSideChainIn), filterObject,
+                               sParametricEqIntermediateParameters::M_BYPASS, false, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateSideChainHighPass),
+                               filterObject, cParameterMethod(sParametricEqIntermediateParameters::kSideChainHighPass),
+                               true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateSideChainLowPass),
+                               filterObject, cParameterMethod(sParametricEqIntermediateParameters::kSideChainLowPass),
+                               true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateIn), gate.constData(),
+                               cGateGraphDriver::M_IN, true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateDepth), gate.constData(),
+                               cGateGraphDriver::M_DEPTH, true, 0, 1);
+    AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateThreshold), gate.constData(),
+                               cGateGraphDriver::M_THRESHOLD, true, 0, 1);
+    mUi->mGRMeter->LinkToMeteringRepeater(cParameterMethod(kGateGateReductionPoint), 0);
+    AddParameterLinkingCommand(selector, cParameterMethod(sChannelSelectorParameters::kGateIn),
+                               mUi->mGRMeter->objectName().toLatin1().constData(),
+                               cParameterMethod(overviewtile::kMeterState), false, 0, 1);
 
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cGateOverviewForm::ChangeChannel);

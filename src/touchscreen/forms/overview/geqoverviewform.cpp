@@ -45,12 +45,13 @@ cGEQOverviewForm::cGEQOverviewForm(QWidget* parent)
 
     const QByteArray selector = overviewtile::ChannelSelector();
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
-        AddParameterLinkingCommand(selector.constData(), UWORD(kGEQFirstBandGain + band),
+        AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQFirstBandGain + band),
                                    mUi->mGEQWidget->GetBandFaderNetObjectName(band),
-                                   cUserControlDriverWrapper::kValueMethod, true, 0, 1);
-    AddParameterLinkingCommand(selector.constData(), kGEQInOut, faders.constData(), cGraphicEQWidgetDriver::kBypassMethod,
-                               false, 0, 1);
-    AddParameterLinkingCommand(selector.constData(), kGEQType, GetObjectName(), kTypeMethod, true, 0, 1);
+                                   cParameterMethod(cUserControlDriverWrapper::kValueMethod), true, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQInOut), faders.constData(),
+                               cParameterMethod(cGraphicEQWidgetDriver::kBypassMethod), false, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kGEQType), GetObjectName(),
+                               cParameterMethod(kTypeMethod), true, 0, 1);
     mUi->mOutputMeter->LinkToMeteringRepeater(kGEQLeftMeterPoint, kGEQRightMeterPoint, 0, true);
 
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();

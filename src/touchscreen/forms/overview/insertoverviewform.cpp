@@ -83,8 +83,10 @@ void cInsertOverviewForm::Setup(const QString& pageType)
         mDriver = new cInsertOverviewFormDriver(name.constData(), this);
     }
     const QByteArray selector = overviewtile::ChannelSelector();
-    AddParameterLinkingCommand(selector.constData(), kInsertSelectorAssigned, name.constData(), kInsertAssigned, false, 0, 1);
-    AddParameterLinkingCommand(selector.constData(), kInsertSelectorBypassed, name.constData(), kInsertBypassed, false, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kInsertSelectorAssigned), name.constData(),
+                               cParameterMethod(kInsertAssigned), false, 0, 1);
+    AddParameterLinkingCommand(selector.constData(), cParameterMethod(kInsertSelectorBypassed), name.constData(),
+                               cParameterMethod(kInsertBypassed), false, 0, 1);
 }
 
 void cInsertOverviewForm::InsertSignaledAssigned(bool assigned)

@@ -75,15 +75,22 @@ void cPEQOverviewForm::LinkToChannelSelector()
         for (int band = 0; band < kPEQNumberOfBands; ++band) {
             const UBYTE b = UBYTE(band);
             const UWORD first = UWORD(kPEQFirstBandWidth + 4 * band);
-            AddParameterLinkingCommand(selector, UWORD(first + 3), graph, peq->RangeMethod(b), false, 0, 1);
-            AddParameterLinkingCommand(selector, UWORD(first + 1), graph, peq->FrequencyMethod(b), true, 0, 1);
-            AddParameterLinkingCommand(selector, first, graph, peq->WidthMethod(b), true, 0, 1);
-            AddParameterLinkingCommand(selector, UWORD(first + 2), graph, peq->GainMethod(b), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(first + 3), graph,
+                                       cParameterMethod(peq->RangeMethod(b)), false, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(first + 1), graph,
+                                       cParameterMethod(peq->FrequencyMethod(b)), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(first), graph, cParameterMethod(peq->WidthMethod(b)),
+                                       true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(first + 2), graph,
+                                       cParameterMethod(peq->GainMethod(b)), true, 0, 1);
             if (band == 0)
-                AddParameterLinkingCommand(selector, kPEQLFType, graph, peq->TypeMethod(0), false, 0, 1);
+                AddParameterLinkingCommand(selector, cParameterMethod(kPEQLFType), graph,
+                                           cParameterMethod(peq->TypeMethod(0)), false, 0, 1);
         }
-        AddParameterLinkingCommand(selector, kPEQHFType, graph, peq->TypeMethod(kPEQNumberOfBands - 1), false, 0, 1);
-        AddParameterLinkingCommand(selector, kPEQPEQInOut, graph, cParametricWidgetDriver::kBypassMethod, true, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kPEQHFType), graph,
+                                   cParameterMethod(peq->TypeMethod(kPEQNumberOfBands - 1)), false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kPEQPEQInOut), graph,
+                                   cParameterMethod(cParametricWidgetDriver::kBypassMethod), true, 0, 1);
     }
     mUi->mOutputMeter->LinkToMeteringRepeater(kPEQLeftMeterPoint, kPEQRightMeterPoint, 0, true);
 }

@@ -134,13 +134,13 @@ void cPreampOverviewForm::LinkControls()
     if (cHPFWidgetDriver* hpf = mUi->mHPFGraph->HPFDriver()) {
         hpf->LinkFromSelector(selector, false);
     }
-    mFreqDriver->Link(selector, kPreampHPFFrequency, 0);
-    mTrimDriver->Link(selector, kPreampTrim, 0);
-    mGainDriver->Link(selector, kPreampGain, 0);
+    mFreqDriver->Link(selector, cParameterMethod(kPreampHPFFrequency), 0);
+    mTrimDriver->Link(selector, cParameterMethod(kPreampTrim), 0);
+    mGainDriver->Link(selector, cParameterMethod(kPreampGain), 0);
     if (mPadSwitcher != nullptr)
-        mPadSwitcher->Link(selector, kPreampPad, 0);
-    mPolarityDriver->Link(selector, kPreampPolarity, 0, 1);
-    m48VDriver->Link(selector, kPreamp48V, 0, 1);
+        mPadSwitcher->Link(selector, cParameterMethod(kPreampPad), 0);
+    mPolarityDriver->Link(selector, cParameterMethod(kPreampPolarity), 0, 1);
+    m48VDriver->Link(selector, cParameterMethod(kPreamp48V), 0, 1);
 }
 
 void cPreampOverviewForm::ChangeChannel(cChannel* channel)

@@ -33,9 +33,10 @@ cSwitchWidget* MakeButton(QWidget* parent, QRect geometry, const QString& label)
 cGlobablPreAmpNetObject::cGlobablPreAmpNetObject()
     : cNetObject("Global PreAmp Option", 2, true, false)
 {
-    AddParameterLinkingCommand(GetObjectName(), kTrimOnSurfaceParameter, kManagerName, kAllToTrimMethod, false, 0, 0);
-    AddParameterLinkingCommand(GetObjectName(), kPreampOnSurfaceParameter, kManagerName, kAllToPreampMethod, false, 0,
-                               0);
+    AddParameterLinkingCommand(GetObjectName(), cParameterMethod(kTrimOnSurfaceParameter), kManagerName,
+                               cParameterMethod(kAllToTrimMethod), false, 0, 0);
+    AddParameterLinkingCommand(GetObjectName(), cParameterMethod(kPreampOnSurfaceParameter), kManagerName,
+                               cParameterMethod(kAllToPreampMethod), false, 0, 0);
 }
 
 cGlobablPreAmpNetObject::~cGlobablPreAmpNetObject()

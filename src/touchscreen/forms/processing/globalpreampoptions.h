@@ -7,6 +7,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "ui/framework/formbase.h"
 
 #include <QPointer>
@@ -21,8 +22,8 @@ class cGlobablPreAmpNetObject : public cNetObject
 {
 public:
     // Its parameters, each linked to the preamp option manager's request of the same kind.
-    static constexpr UWORD kTrimOnSurfaceMethod = 0x1000;
-    static constexpr UWORD kPreampOnSurfaceMethod = 0x1001;
+    static constexpr cParameterMethod kTrimOnSurfaceMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kPreampOnSurfaceMethod = cParameterMethod(0x1001);
 
     cGlobablPreAmpNetObject();
     ~cGlobablPreAmpNetObject() override;

@@ -125,25 +125,33 @@ void cGraphicEQForm::LinkControls()
     const QByteArray selector = processingpage::ChannelSelectorName();
     const char* source = selector.constData();
     for (UBYTE band = 0; band < kNumberOfBands; ++band)
-        AddParameterLinkingCommand(source, UWORD(kFirstBandGain + band), mUi->mGEQWidget->GetBandFaderNetObjectName(band),
-                                   cUserControlDriverWrapper::kValueMethod, true, 0, 0xFF);
+        AddParameterLinkingCommand(source, cParameterMethod(kFirstBandGain + band),
+                                   mUi->mGEQWidget->GetBandFaderNetObjectName(band),
+                                   cParameterMethod(cUserControlDriverWrapper::kValueMethod), true, 0, 0xFF);
     // The bank's driver is named as the bank; the plot's drivers after the plot's name.
     const char* faders = kFadersName;
     const QByteArray plotName = QByteArray(kPlotName) + " GEQ Freq Response Graph";
     const QByteArray analyserName = QByteArray(kPlotName) + " RTA Widget Driver";
     const char* plot = plotName.constData();
     const char* analyser = analyserName.constData();
-    AddParameterLinkingCommand(source, kInOut, faders, cGraphicEQWidgetDriver::kBypassMethod, false, 0, 0xFF);
-    AddParameterLinkingCommand(source, kInOut, plot, cGraphicEQWidgetDriver::kBypassMethod, false, 0, 0xFF);
-    AddParameterLinkingCommand(source, kCurveData, plot, cGraphicEQWidgetDriver::kGraphDataMethod, false, 0, 0xFF);
-    AddParameterLinkingCommand(source, kRedraw, plot, cGraphicEQWidgetDriver::kInvalidateGraphMethod, false, 0, 0xFF);
-    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName, PARAMETER_BASE + sBankSwitcherManagerParameters::P_RTA_OPTION, analyser,
+    AddParameterLinkingCommand(source, cParameterMethod(kInOut), faders,
+                               cParameterMethod(cGraphicEQWidgetDriver::kBypassMethod), false, 0, 0xFF);
+    AddParameterLinkingCommand(source, cParameterMethod(kInOut), plot,
+                               cParameterMethod(cGraphicEQWidgetDriver::kBypassMethod), false, 0, 0xFF);
+    AddParameterLinkingCommand(source, cParameterMethod(kCurveData), plot,
+                               cParameterMethod(cGraphicEQWidgetDriver::kGraphDataMethod), false, 0, 0xFF);
+    AddParameterLinkingCommand(source, cParameterMethod(kRedraw), plot,
+                               cParameterMethod(cGraphicEQWidgetDriver::kInvalidateGraphMethod), false, 0, 0xFF);
+    AddParameterLinkingCommand(sBankSwitcherManagerParameters::kObjectName,
+                               MethodOf(sBankSwitcherManagerParameters::P_RTA_OPTION), analyser,
                                cRTAWidgetDriver::kShowPeakBandMethod, false, 0, 0xFF);
-    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, kAnalyserPoint, analyser, cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
-    mGEQTypeComboWrapper->Link(source, kType, 0);
-    AddParameterLinkingCommand(source, kType, GetObjectName(), kTypeMethod, true, 0, 0xFF);
-    mInOutSwitchWrapper->Link(source, kInOut, 0, 0xFF);
-    mSelectSwitchWrapper->Link(source, kSelect, 0, 0);
+    AddParameterLinkingCommand(sMeteringRepeaterParameters::kObjectName, cParameterMethod(kAnalyserPoint), analyser,
+                               cRTAWidgetDriver::kLevelsMethod, false, 0, 0);
+    mGEQTypeComboWrapper->Link(source, cParameterMethod(kType), 0);
+    AddParameterLinkingCommand(source, cParameterMethod(kType), GetObjectName(), cParameterMethod(kTypeMethod), true, 0,
+                               0xFF);
+    mInOutSwitchWrapper->Link(source, cParameterMethod(kInOut), 0, 0xFF);
+    mSelectSwitchWrapper->Link(source, cParameterMethod(kSelect), 0, 0);
     mFaderFlipSwitchWrapper->Link(sSurfaceControlNames::kGEQFaderFlipSwitch, M_SWITCH_STATE, 0, 0xFF);
     mUi->mGEQOutputMeter->LinkToMeteringRepeater(kLeftMeterPoint, kRightMeterPoint, 0, false);
 }

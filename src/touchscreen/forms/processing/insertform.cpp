@@ -263,9 +263,9 @@ void cInsertForm::SetupSelectors()
 void cInsertForm::LinkSwitches()
 {
     const std::string selector = DiscoveredNamePrefix() + sChannelSelectorParameters::kObjectName;
-    mInSwitchDriver->Link(selector.c_str(), insertform::kInsertBypass, 0, 1);
-    mHighLevelSwitchDriver->Link(selector.c_str(), insertform::kInsertOperatingLevel, 0, 1);
-    mLowLevelSwitchDriver->Link(selector.c_str(), insertform::kInsertOperatingLevel, 0, 1);
+    mInSwitchDriver->Link(selector.c_str(), cParameterMethod(insertform::kInsertBypass), 0, 1);
+    mHighLevelSwitchDriver->Link(selector.c_str(), cParameterMethod(insertform::kInsertOperatingLevel), 0, 1);
+    mLowLevelSwitchDriver->Link(selector.c_str(), cParameterMethod(insertform::kInsertOperatingLevel), 0, 1);
 }
 
 int cInsertForm::GetSendRow() const

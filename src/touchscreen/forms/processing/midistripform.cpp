@@ -27,11 +27,11 @@ constexpr UWORD kLocalParameter = cMIDIStripNetObject::kLocalMethod;
 using strip = cStripMIDIController;
 constexpr UWORD Definition(strip::eDefinition definition)
 {
-    return static_cast<UWORD>(PARAMETER_BASE + strip::P_DEFINITION_FIRST + definition);
+    return static_cast<UWORD>(MethodOf(strip::P_DEFINITION_FIRST) + definition);
 }
 constexpr UWORD KeyMode(strip::eKey key)
 {
-    return static_cast<UWORD>(PARAMETER_BASE + strip::P_KEY_MODE_FIRST + key);
+    return static_cast<UWORD>(MethodOf(strip::P_KEY_MODE_FIRST) + key);
 }
 
 struct sRowDefinition
@@ -234,11 +234,11 @@ void cMIDIStripForm::LinkStrip(bool unlink)
     const UBYTE sendCurrent = unlink ? 0 : kSendCurrentValue;
     for (int i : kLinkOrder) {
         const sRowDefinition& definition = kRows[i];
-        AddParameterLinkingCommand(strip, definition.mStripMessage, definition.mObjectName, kMessageParameter, true,
-                                   unlinkByte, sendCurrent);
+        AddParameterLinkingCommand(strip, cParameterMethod(definition.mStripMessage), definition.mObjectName,
+                                   cParameterMethod(kMessageParameter), true, unlinkByte, sendCurrent);
         if (definition.mStripLocal != 0)
-            AddParameterLinkingCommand(strip, definition.mStripLocal, definition.mObjectName, kLocalParameter, true,
-                                       unlinkByte, sendCurrent);
+            AddParameterLinkingCommand(strip, cParameterMethod(definition.mStripLocal), definition.mObjectName,
+                                       cParameterMethod(kLocalParameter), true, unlinkByte, sendCurrent);
     }
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "net/core/netobject.h"
+#include "net/core/parameteraddress.h"
 #include "net/core/vxtypes.h"
 #include "ui/framework/formbase.h"
 
@@ -33,8 +34,8 @@ public:
     // The longest message a control sends.
     static constexpr int kMaxMessageLength = 15;
     // Its parameters: the message (count N, then N bytes) and the "Local" flag.
-    static constexpr UWORD kMessageMethod = 0x1000;
-    static constexpr UWORD kLocalMethod = 0x1001;
+    static constexpr cParameterMethod kMessageMethod = cParameterMethod(0x1000);
+    static constexpr cParameterMethod kLocalMethod = cParameterMethod(0x1001);
     static constexpr UWORD kNumberOfParameters = 2;
 
     // `editor` is also the Qt parent; `localSwitch` may be null.

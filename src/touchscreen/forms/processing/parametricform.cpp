@@ -254,25 +254,27 @@ void cParametricForm::LinkToChannelSelector()
 {
     const QByteArray selectorName = processingpage::ChannelSelectorName();
     const char* selector = selectorName.constData();
-    mInOutDriver->Link(selector, kPEQInOut, 0, 1);
-    mSelectDriver->Link(selector, kPEQSelect, 0, 1);
-    mHPFInOutDriver->Link(selector, kHPFIn, 0, 1);
-    mLFTypeDriver->Link(selector, kLFType, 0, 1);
-    mHFTypeDriver->Link(selector, kHFType, 0, 1);
+    mInOutDriver->Link(selector, cParameterMethod(kPEQInOut), 0, 1);
+    mSelectDriver->Link(selector, cParameterMethod(kPEQSelect), 0, 1);
+    mHPFInOutDriver->Link(selector, cParameterMethod(kHPFIn), 0, 1);
+    mLFTypeDriver->Link(selector, cParameterMethod(kLFType), 0, 1);
+    mHFTypeDriver->Link(selector, cParameterMethod(kHFType), 0, 1);
 
-    mHPFFrequencyDriver->Link(selector, kHPFFrequency, 0);
+    mHPFFrequencyDriver->Link(selector, cParameterMethod(kHPFFrequency), 0);
     for (int band = 0; band < kNumberOfBands; ++band) {
-        mWidthDrivers[std::size_t(band)]->Link(selector, BandMethod(band, 0), 0);
-        mFrequencyDrivers[std::size_t(band)]->Link(selector, BandMethod(band, 1), 0);
-        mGainDrivers[std::size_t(band)]->Link(selector, BandMethod(band, 2), 0);
+        mWidthDrivers[std::size_t(band)]->Link(selector, cParameterMethod(BandMethod(band, 0)), 0);
+        mFrequencyDrivers[std::size_t(band)]->Link(selector, cParameterMethod(BandMethod(band, 1)), 0);
+        mGainDrivers[std::size_t(band)]->Link(selector, cParameterMethod(BandMethod(band, 2)), 0);
     }
     for (int band = 0; band < kNumberOfBands; ++band)
-        mFrequencyDrivers[std::size_t(band)]->LinkRange(selector, BandMethod(band, 3), 0);
+        mFrequencyDrivers[std::size_t(band)]->LinkRange(selector, cParameterMethod(BandMethod(band, 3)), 0);
 
     if (cSwitchObject* visibility = mLFTypeVisibilityDriver->GetSwitchObject())
-        AddParameterLinkingCommand(selector, kLFType, visibility->GetObjectName(), M_SWITCH_STATE, false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kLFType), visibility->GetObjectName(), M_SWITCH_STATE,
+                                   false, 0, 1);
     if (cSwitchObject* visibility = mHFTypeVisibilityDriver->GetSwitchObject())
-        AddParameterLinkingCommand(selector, kHFType, visibility->GetObjectName(), M_SWITCH_STATE, false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kHFType), visibility->GetObjectName(), M_SWITCH_STATE,
+                                   false, 0, 1);
 
     if (cHPFWidgetDriver* hpf = mUi->mPEQGraph->HPFDriver()) {
         hpf->LinkFromSelector(selector, true);
@@ -281,14 +283,21 @@ void cParametricForm::LinkToChannelSelector()
         const char* graph = peq->GetObjectName();
         for (int band = 0; band < kNumberOfBands; ++band) {
             const UBYTE b = UBYTE(band);
-            AddParameterLinkingCommand(selector, BandMethod(band, 3), graph, peq->RangeMethod(b), false, 0, 1);
-            AddParameterLinkingCommand(selector, BandMethod(band, 1), graph, peq->FrequencyMethod(b), true, 0, 1);
-            AddParameterLinkingCommand(selector, BandMethod(band, 0), graph, peq->WidthMethod(b), true, 0, 1);
-            AddParameterLinkingCommand(selector, BandMethod(band, 2), graph, peq->GainMethod(b), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 3)), graph,
+                                       cParameterMethod(peq->RangeMethod(b)), false, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 1)), graph,
+                                       cParameterMethod(peq->FrequencyMethod(b)), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 0)), graph,
+                                       cParameterMethod(peq->WidthMethod(b)), true, 0, 1);
+            AddParameterLinkingCommand(selector, cParameterMethod(BandMethod(band, 2)), graph,
+                                       cParameterMethod(peq->GainMethod(b)), true, 0, 1);
         }
-        AddParameterLinkingCommand(selector, kLFType, graph, peq->TypeMethod(0), false, 0, 1);
-        AddParameterLinkingCommand(selector, kHFType, graph, peq->TypeMethod(kNumberOfBands - 1), false, 0, 1);
-        AddParameterLinkingCommand(selector, kPEQInOut, graph, cParametricWidgetDriver::kBypassMethod, true, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kLFType), graph, cParameterMethod(peq->TypeMethod(0)),
+                                   false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kHFType), graph,
+                                   cParameterMethod(peq->TypeMethod(kNumberOfBands - 1)), false, 0, 1);
+        AddParameterLinkingCommand(selector, cParameterMethod(kPEQInOut), graph,
+                                   cParameterMethod(cParametricWidgetDriver::kBypassMethod), true, 0, 1);
     }
     mUi->mPEQOutputMeter->LinkToMeteringRepeater(kPEQLeftMeterPoint, kPEQRightMeterPoint, 0, true);
 }

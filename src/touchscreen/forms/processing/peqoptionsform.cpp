@@ -31,8 +31,8 @@ cPEQOptionsForm::cPEQOptionsForm(QWidget* parent)
 {
     mUi->setupUi(this);
     SetupControls();
-    mInputFullRangeDriver->Link(sAudioCoreObjectNames::kInputPEQAttributes, kFullRange, 0, 1);
-    mMixFullRangeDriver->Link(sAudioCoreObjectNames::kMixPEQAttributes, kFullRange, 0, 1);
+    mInputFullRangeDriver->Link(sAudioCoreObjectNames::kInputPEQAttributes, cParameterMethod(kFullRange), 0, 1);
+    mMixFullRangeDriver->Link(sAudioCoreObjectNames::kMixPEQAttributes, cParameterMethod(kFullRange), 0, 1);
     cKivUIManagerHolder* holder = cKivUIManagerHolder::Instance();
     connect(holder, &cKivUIManagerHolder::ChannelChanged, this, &cPEQOptionsForm::ChangeChannel);
     ChangeChannel(holder->GetSelectedChannel());

@@ -367,20 +367,20 @@ void cPreampForm::LinkToChannelSelector()
 {
     const QByteArray selectorName = processingpage::ChannelSelectorName();
     const char* selector = selectorName.constData();
-    mGainDriver->Link(selector, kPreampGain, 0);
-    mPadDriver->Link(selector, kPad, 0, 1);
+    mGainDriver->Link(selector, cParameterMethod(kPreampGain), 0);
+    mPadDriver->Link(selector, cParameterMethod(kPad), 0, 1);
     if (mPadExponentSwitcher != nullptr)
-        mPadExponentSwitcher->Link(selector, kPad, 0);
-    m48VDriver->Link(selector, k48V, 0, 1);
-    mPreampSelDriver->Link(selector, kPreampSel, 0, 1);
-    mTrimDriver->Link(selector, kTrim, 0);
-    mPolarityDriver->Link(selector, kPolarity, 0, 1);
-    mTrimSelDriver->Link(selector, kTrimSel, 0, 1);
-    mHPFInDriver->Link(selector, kHPFIn, 0, 1);
+        mPadExponentSwitcher->Link(selector, cParameterMethod(kPad), 0);
+    m48VDriver->Link(selector, cParameterMethod(k48V), 0, 1);
+    mPreampSelDriver->Link(selector, cParameterMethod(kPreampSel), 0, 1);
+    mTrimDriver->Link(selector, cParameterMethod(kTrim), 0);
+    mPolarityDriver->Link(selector, cParameterMethod(kPolarity), 0, 1);
+    mTrimSelDriver->Link(selector, cParameterMethod(kTrimSel), 0, 1);
+    mHPFInDriver->Link(selector, cParameterMethod(kHPFIn), 0, 1);
     // The SEL key of the HPF gets no initial value.
-    mHPFSelDriver->Link(selector, kHPFSel, 0, 0);
-    mHPFFrequencyDriver->Link(selector, kHPFFrequency, 0);
-    mHPFTypeDriver->Link(selector, kHPFType, 0);
+    mHPFSelDriver->Link(selector, cParameterMethod(kHPFSel), 0, 0);
+    mHPFFrequencyDriver->Link(selector, cParameterMethod(kHPFFrequency), 0);
+    mHPFTypeDriver->Link(selector, cParameterMethod(kHPFType), 0);
     if (cHPFWidgetDriver* graph = mUi->mHPFGraph->HPFDriver()) {
         graph->LinkFromSelector(selector, false);
     }
@@ -559,10 +559,10 @@ void cPreampForm::LinkSceneSafe(UBYTE unlink)
 {
     if (mLeftSocket == nullptr || !mLeftSocket->HasPreamp())
         return;
-    mSceneSafeDriver->Link(kSceneSafeManager, mLeftSocket->GetSceneSafeParam(), unlink, 1);
+    mSceneSafeDriver->Link(kSceneSafeManager, cParameterMethod(mLeftSocket->GetSceneSafeParam()), unlink, 1);
     if (mRightSocket != nullptr && mRightSocket->HasPreamp() && mSceneSafeDriver->GetNetObject() != nullptr)
         AddParameterLinkingCommand(mSceneSafeDriver->GetNetObject()->GetObjectName(), M_SWITCH_STATE, kSceneSafeManager,
-                                   mRightSocket->GetSceneSafeParam(), false, unlink, 0);
+                                   cParameterMethod(mRightSocket->GetSceneSafeParam()), false, unlink, 0);
 }
 
 void cPreampForm::LinkPreampOption(UBYTE unlink)
@@ -571,10 +571,10 @@ void cPreampForm::LinkPreampOption(UBYTE unlink)
         PreampOptionChanged(0);
         return;
     }
-    const UWORD parameter = UWORD(PARAMETER_BASE + mChannel->GetSlotIndex()); // the option of the channel
-    mPreampOptionDriver->LinkFrom(kPreampOptionManager, parameter, unlink, 1);
-    mPreampOnSurfaceDriver->Link(kPreampOptionManager, parameter, unlink, 1);
-    mTrimOnSurfaceDriver->Link(kPreampOptionManager, parameter, unlink, 1);
+    const UWORD parameter = MethodOf(cParameterIndex(mChannel->GetSlotIndex())); // the option of the channel
+    mPreampOptionDriver->LinkFrom(kPreampOptionManager, cParameterMethod(parameter), unlink, 1);
+    mPreampOnSurfaceDriver->Link(kPreampOptionManager, cParameterMethod(parameter), unlink, 1);
+    mTrimOnSurfaceDriver->Link(kPreampOptionManager, cParameterMethod(parameter), unlink, 1);
 }
 
 void cPreampForm::PreampOptionChanged(UBYTE option)

@@ -25,9 +25,9 @@
 
 namespace directoutmenu {
 
-constexpr UWORD kSourcePoint = PARAMETER_BASE + sDirectOutputGlobalParameters::P_SOURCE;
-constexpr UWORD kFollowFader = PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_FADER;
-constexpr UWORD kFollowMute = PARAMETER_BASE + sDirectOutputGlobalParameters::P_FOLLOW_MUTE;
+constexpr cParameterMethod kSourcePoint = MethodOf(sDirectOutputGlobalParameters::P_SOURCE);
+constexpr cParameterMethod kFollowFader = MethodOf(sDirectOutputGlobalParameters::P_FOLLOW_FADER);
+constexpr cParameterMethod kFollowMute = MethodOf(sDirectOutputGlobalParameters::P_FOLLOW_MUTE);
 
 struct sRow
 {

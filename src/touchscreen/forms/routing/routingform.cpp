@@ -56,7 +56,7 @@ namespace routingform {
 
 constexpr UWORD kSendSourcePoint = sSendSourceSelectParameters::Method(sSendSourceSelectParameters::P_SOURCE_POINT);
 constexpr UWORD kDirectOutputLevel = sDirectOutputParameters::Method(sDirectOutputParameters::P_LEVEL);
-constexpr UWORD kDCAZeroBase = PARAMETER_BASE + sDCALevelsAndMutesParameters::kFaderToZeroParam;
+constexpr cParameterMethod kDCAZeroBase = MethodOf(cParameterIndex(sDCALevelsAndMutesParameters::kFaderToZeroParam));
 constexpr UWORD kSendLowest = 0x5800;
 constexpr UWORD kSendHighest = 0x8A00;
 constexpr UWORD kPanHighest = 74;
@@ -635,13 +635,13 @@ void cRoutingForm::LinkControlPanel(const sPanelLink& link, UBYTE flag)
 {
     const char* name = link.mObjectName.c_str();
     if (link.mAssign != 0)
-        mOnDriver->Link(name, link.mAssign, flag, 1);
+        mOnDriver->Link(name, cParameterMethod(link.mAssign), flag, 1);
     if (link.mLevel != 0)
-        mSendLevelDriver->Link(name, link.mLevel, flag);
+        mSendLevelDriver->Link(name, cParameterMethod(link.mLevel), flag);
     if (link.mPrePost != 0)
-        mPrePostDriver->Link(name, link.mPrePost, flag, 1);
+        mPrePostDriver->Link(name, cParameterMethod(link.mPrePost), flag, 1);
     if (link.mPan != 0)
-        mPanDriver->Link(name, link.mPan, flag);
+        mPanDriver->Link(name, cParameterMethod(link.mPan), flag);
 }
 
 void cRoutingForm::UpdateControlPanel()
@@ -730,10 +730,10 @@ void cRoutingForm::LinkSendSourceSelect(UBYTE flag)
     } else if (mLinkedSendSourceLeft.empty()) {
         return;
     }
-    mSourceSelectDriver->LinkFrom(mLinkedSendSourceLeft.c_str(), kSendSourcePoint, flag, 1);
+    mSourceSelectDriver->LinkFrom(mLinkedSendSourceLeft.c_str(), cParameterMethod(kSendSourcePoint), flag, 1);
     if (!mLinkedSendSourceRight.empty() && mSourceSelectDriver->GetSwitchObject() != nullptr)
         AddParameterLinkingCommand(mSourceSelectDriver->GetSwitchObject()->GetObjectName(), M_SWITCH_STATE,
-                                   mLinkedSendSourceRight.c_str(), kSendSourcePoint, false, flag, 1);
+                                   mLinkedSendSourceRight.c_str(), cParameterMethod(kSendSourcePoint), false, flag, 1);
     if (flag != 0x00) {
         mLinkedSendSourceLeft.clear();
         mLinkedSendSourceRight.clear();
@@ -754,7 +754,7 @@ void cRoutingForm::LinkDCAZero(UBYTE flag)
     } else if (mLinkedDCAZero.empty()) {
         return;
     }
-    mDCAZeroDriver->Link(mLinkedDCAZero.c_str(), mLinkedDCAZeroParameter, flag, 1);
+    mDCAZeroDriver->Link(mLinkedDCAZero.c_str(), cParameterMethod(mLinkedDCAZeroParameter), flag, 1);
     if (flag != 0x00)
         mLinkedDCAZero.clear();
 }
@@ -775,11 +775,11 @@ void cRoutingForm::LinkDirectOutput(UBYTE flag)
     } else if (mLinkedDirectOutput.empty()) {
         return;
     }
-    mDirectOutFaderDriver->Link(mLinkedDirectOutput.c_str(), kDirectOutputLevel, flag);
-    mDirectOutValueDriver->Link(mLinkedDirectOutput.c_str(), kDirectOutputLevel, flag);
+    mDirectOutFaderDriver->Link(mLinkedDirectOutput.c_str(), cParameterMethod(kDirectOutputLevel), flag);
+    mDirectOutValueDriver->Link(mLinkedDirectOutput.c_str(), cParameterMethod(kDirectOutputLevel), flag);
     if (!mLinkedDirectOutputRight.empty()) {
-        mDirectOutFaderDriver->LinkTo(mLinkedDirectOutputRight.c_str(), kDirectOutputLevel, flag);
-        mDirectOutValueDriver->LinkTo(mLinkedDirectOutputRight.c_str(), kDirectOutputLevel, flag);
+        mDirectOutFaderDriver->LinkTo(mLinkedDirectOutputRight.c_str(), cParameterMethod(kDirectOutputLevel), flag);
+        mDirectOutValueDriver->LinkTo(mLinkedDirectOutputRight.c_str(), cParameterMethod(kDirectOutputLevel), flag);
     }
     if (flag != 0x00) {
         mLinkedDirectOutput.clear();

@@ -299,7 +299,7 @@ void cSceneSafesForm::CreateOtherSafesPanel(eDisplayMode mode)
                          &FC_SWIS_BLKCN_12_128_128_128);
         button->SetActOnPress(false);
         auto* driver = new cSwitchControlDriverWrapper(button, driverName.constData());
-        driver->Link(object.constData(), method, 0, 1);
+        driver->Link(object.constData(), cParameterMethod(method), 0, 1);
         return button;
     };
     QList<cSwitchWidget*> fixed;

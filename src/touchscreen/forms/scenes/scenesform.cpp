@@ -126,7 +126,7 @@ void cScenesForm::SetupWidgets()
     if (mCrossFadeDriver->GetValueInterpreter() != nullptr)
         mCrossFadeWidget->ConnectValueInterpreter(mCrossFadeDriver->GetValueInterpreter());
     mUi->mCrossFade->Setup(tr("Crossfade Time"), &FC_SWIS_BLKCN_11_255_255_255, mCrossFadeWidget, 2, 0);
-    mCrossFadeDriver->Link(cPatchIntermediate::kObjectName, kNextCrossfadeTimeMethod, 0);
+    mCrossFadeDriver->Link(cPatchIntermediate::kObjectName, cParameterMethod(kNextCrossfadeTimeMethod), 0);
 
     mUi->mNameEdit->installEventFilter(this);
     mUi->mDescriptionEdit->installEventFilter(this);

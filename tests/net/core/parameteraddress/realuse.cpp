@@ -1,0 +1,20 @@
+// Compiles: a link names methods, a table's parameter names an index, and each turns into the
+// other only through its conversion.
+#include "net/core/parameteraddress.h"
+#include "net/core/systembuilder.h"
+
+namespace {
+enum eParameter : UWORD { P_LEVEL = 0, P_MUTE = 1 };
+void TakesIndex(cParameterIndex)
+{
+}
+} // namespace
+
+void LinkAsTheTreeDoes()
+{
+    AddParameterLinkingCommand("a", MethodOf(P_LEVEL), "b", MethodOf(cParameterIndex(3)), true, 0, 1);
+    TakesIndex(P_MUTE);
+    TakesIndex(IndexOf(MethodOf(P_MUTE)));
+    static_assert(MethodOf(P_MUTE).Value() == 0x1001);
+    static_assert(IndexOf(cParameterMethod(0x1005)) == cParameterIndex(5));
+}
