@@ -140,7 +140,8 @@ private slots:
         cCustomMeteringForm page(QStringLiteral("Metering Screen"), 1, false, false);
         page.SetBuilderWaitLimit(builderIdles ? 60000 : 50);
         // A link between two local objects keeps the builder busy until the ring is delivered.
-        AddParameterLinkingCommand("Global Metering Sources", 0x1000, "Metering Repeater", 0x1000, false, 0, 0);
+        AddParameterLinkingCommand("Global Metering Sources", MethodOf(cParameterIndex(0)), "Metering Repeater",
+                                   MethodOf(cParameterIndex(0)), false, 0, 0);
         QVERIFY(!SystemBuilderIsIdle());
         vxtest::cReportCapture reports;
         page.SavedStateHasChanged({ { Key(1, 0) } });
